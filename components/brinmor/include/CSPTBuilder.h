@@ -1,0 +1,27 @@
+#pragma once
+// The form record builder: stored rows to a typed form record by the form's
+// schema (pBuildSPT), and the current record back to a form data text
+// (pConvertToString).
+
+#include <QString>
+#include <QVariant>
+
+#include "mv/Database.h"
+
+class CSPTBuilder {
+public:
+    // Identifies the object for diagnostics; nothing assigns it.
+    QVariant ClassDebugID() const { return 0; }
+
+    // One record per row of `rsSrcFld` from its current row on, left on the
+    // last; no object when a DAT_FORM is Null or an item cannot be read.
+    // The source stands after its last row afterwards.
+    mv::Recordset pBuildSPT(const QString& sNmFrm, mv::Recordset& rsSrcFld);
+
+    // The form data text of the current record. Errors (no current record,
+    // a value the text cannot hold) reach the caller.
+    QString pConvertToString(const mv::Recordset& rsSrc);
+
+private:
+    mv::Recordset pFillFromDatForm(mv::Recordset rsNew, mv::Recordset& rsSrc);
+};

@@ -1,0 +1,75 @@
+#include "FormSchema.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace FormSchema {
+
+namespace {
+
+mv::Error notASchema(const QString& why) {
+    return mv::Error(mv::err::DataError, QStringLiteral("The form schema is not valid: %1").arg(why));
+}
+
+bool typeOf(const QString& t, mv::FieldType* type) {
+    static const QHash<QString, mv::FieldType> types{
+        {QStringLiteral("advarchar"), mv::FieldType::Text},     {QStringLiteral("adchar"), mv::FieldType::Text},
+        {QStringLiteral("adwchar"), mv::FieldType::Text},       {QStringLiteral("advarwchar"), mv::FieldType::Text},
+        {QStringLiteral("adlongvarchar"), mv::FieldType::Text}, {QStringLiteral("adlongvarwchar"), mv::FieldType::Text},
+        {QStringLiteral("adbstr"), mv::FieldType::Text},        {QStringLiteral("adinteger"), mv::FieldType::Integer},
+        {QStringLiteral("adsmallint"), mv::FieldType::Integer}, {QStringLiteral("adtinyint"), mv::FieldType::Integer},
+        {QStringLiteral("adbigint"), mv::FieldType::Integer},   {QStringLiteral("addouble"), mv::FieldType::Double},
+        {QStringLiteral("adsingle"), mv::FieldType::Double},    {QStringLiteral("adcurrency"), mv::FieldType::Double},
+        {QStringLiteral("adnumeric"), mv::FieldType::Double},   {QStringLiteral("addecimal"), mv::FieldType::Double},
+        {QStringLiteral("addate"), mv::FieldType::Date},        {QStringLiteral("addbdate"), mv::FieldType::Date},
+        {QStringLiteral("addbtimestamp"), mv::FieldType::Date}, {QStringLiteral("adboolean"), mv::FieldType::Boolean},
+    };
+    const auto it = types.constFind(t.toLower());
+    if (it == types.constEnd()) return false;
+    *type = *it;
+    return true;
+}
+
+struct CacheEntry {
+    QString text;
+    quint64 generation = 0;
+};
+
+}  // namespace
+
+QList<mv::Field> parse(const QString& schemaText) {
+    static const QRegularExpression head(QStringLiteral("^\\s*Shape\\s+Append\\s+"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression item(
+        QStringLiteral("^\\s*NEW\\s+([A-Za-z]+)\\s*(?:\\(\\s*(\\d+)\\s*\\))?\\s+AS\\s+\\[?([^\\]\\s]+)\\]?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto h = head.match(schemaText);
+    if (!h.hasMatch()) throw notASchema(QStringLiteral("it does not begin with \"Shape Append\""));
+    QList<mv::Field> fields;
+    for (const QString& part : schemaText.mid(h.capturedEnd()).split(u',')) {
+        const auto m = item.match(part);
+        if (!m.hasMatch()) throw notASchema(QStringLiteral("\"%1\"").arg(part.trimmed()));
+        mv::Field f;
+        if (!typeOf(m.captured(1), &f.type)) throw notASchema(QStringLiteral("unknown type %1").arg(m.captured(1)));
+        f.size = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
+        f.name = m.captured(3);
+        fields << f;
+    }
+    return fields;
+}
+
+QString text(const mv::Connection& connection, const QString& name) {
+    static QHash<QString, CacheEntry> cache;  // by database file and lower-case name
+    static const bool watching = (mv::watchTableWrites(QStringLiteral("refSchForm")), true);
+    Q_UNUSED(watching);
+    const QString key = connection.databaseFile() + u'|' + name.toLower();
+    const quint64 generation = mv::tableWriteGeneration();
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd() && it->generation == generation) return it->text;
+    const mv::Recordset rows =
+        connection.query(QStringLiteral("SELECT FrmSchema FROM refSchForm WHERE NmForm = ?"), {name});
+    const QString t = rows.isEmpty() ? QString() : rows.value(0).toString();
+    cache.insert(key, CacheEntry{t, generation});
+    return t;
+}
+
+}  // namespace FormSchema

@@ -1,0 +1,84 @@
+#pragma once
+// Services that tests must script: today's date, file dialogs, started
+// programs. No window calls QDate::currentDate, QFileDialog or QProcess itself.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace mv {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+    QDate today() const { return now().date(); }
+};
+
+struct FileDialogRequest {
+    enum Kind { Open, Save, Folder } kind = Open;
+    QString title;
+    QString directory;
+    QString fileName;
+    QString filter;  // "Text (*.txt);;All (*)"
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> choose(const FileDialogRequest& request) = 0;
+};
+
+class Commands {
+public:
+    virtual ~Commands() = default;
+    // Starts a program without a shell and without waiting. False (and the
+    // reason) when it cannot be started.
+    virtual bool start(const QString& program, const QStringList& arguments, QString* error) = 0;
+};
+
+Clock& clock();
+FileDialogs& fileDialogs();
+Commands& commands();
+void setClock(std::shared_ptr<Clock>);
+void setFileDialogs(std::shared_ptr<FileDialogs>);
+void setCommands(std::shared_ptr<Commands>);
+
+// Splits a command line kept in the settings into program and arguments
+// (double quotes group; no shell).
+QStringList splitCommandLine(const QString& line);
+
+// Scripted versions for tests.
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(QDateTime t) : t_(std::move(t)) {}
+    QDateTime now() const override { return t_; }
+    void set(QDateTime t) { t_ = std::move(t); }
+
+private:
+    QDateTime t_;
+};
+
+class ScriptedFileDialogs : public FileDialogs {
+public:
+    std::optional<QString> choose(const FileDialogRequest& request) override;
+    void answer(std::optional<QString> path) { answers_.append(std::move(path)); }
+    const QList<FileDialogRequest>& requests() const { return requests_; }
+
+private:
+    QList<std::optional<QString>> answers_;
+    QList<FileDialogRequest> requests_;
+};
+
+class RecordingCommands : public Commands {
+public:
+    bool start(const QString& program, const QStringList& arguments, QString* error) override;
+    QList<QStringList> started;  // program followed by its arguments
+    bool fail = false;
+};
+
+}  // namespace mv

@@ -1,0 +1,38 @@
+#pragma once
+// The one joiner for every text that goes into a stored form data text, and
+// the readers of its items. The forms are the same on every machine, whatever
+// its locale: numbers with "." and up to 15 significant digits (no ".0" on
+// whole numbers), dates "DD/MM/YYYY", with " HH:mm:ss" when not midnight.
+// Reading also accepts "," as the decimal separator, as older texts hold it.
+//
+// Items are separated by ";" without quoting, so a value holding ";" or a
+// line break is refused here, never written misaligned.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <optional>
+
+namespace mv::stored {
+
+QString numberText(double value);
+QString dateText(const QDate& date);
+QString dateText(const QDateTime& dateTime);
+// One value as an item: Null, Empty and empty text give ""; raises
+// err::StoredTextInvalid when the text holds ";", CR or LF.
+QString itemText(const QVariant& value);
+// The items of the values, joined by ";".
+QString join(const QVariantList& values);
+
+// Numbers in the stored form ("." or "," decimal, optional sign, exponent,
+// no grouping; blanks around them ignored).
+std::optional<double> parseNumber(const QString& text);
+// A whole number of 32 bits: optional sign and digits.
+std::optional<qint32> parseInteger(const QString& text);
+// Strictly "DD/MM/YYYY", optionally followed by " HH:mm:ss" (or " H:mm:ss").
+// The result is a wall-clock time (Qt::UTC, so no time zone shifts it).
+std::optional<QDateTime> parseDate(const QString& text);
+
+}  // namespace mv::stored

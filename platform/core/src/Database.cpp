@@ -1,0 +1,1087 @@
+#include "mv/Database.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlRecord>
+#include <QUrl>
+#include <algorithm>
+
+#include "DatabaseInternal.h"
+#include "mv/ActionScope.h"
+#include "mv/StoredText.h"
+#include "mv/Vb.h"
+
+namespace mv {
+
+namespace detail {
+
+namespace {
+
+// Shared handles of this thread, by database file.
+thread_local QHash<QString, std::weak_ptr<Handle>> tHandles;
+thread_local int tHandleCounter = 0;
+
+struct FaultState {
+    int failAt = 0;
+    int count = 0;
+    QStringList tables;
+    bool reads = false;
+};
+FaultState& faults() {
+    static FaultState f;
+    return f;
+}
+
+bool isReadStatement(const QString& sql) {
+    static const QRegularExpression re(QStringLiteral("^\\s*(SELECT|PRAGMA|WITH|EXPLAIN)\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re.match(sql).hasMatch();
+}
+
+bool isSchemaStatement(const QString& sql) {
+    static const QRegularExpression re(QStringLiteral("^\\s*(CREATE|ALTER|DROP)\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re.match(sql).hasMatch();
+}
+
+struct WatchState {
+    QStringList tables;
+    quint64 generation = 1;
+};
+WatchState& watched() {
+    static WatchState w;
+    return w;
+}
+
+void noteWrite(const QString& sql) {
+    auto& w = watched();
+    for (const QString& t : w.tables) {
+        if (sql.contains(t, Qt::CaseInsensitive) && !isReadStatement(sql)) {
+            ++w.generation;
+            return;
+        }
+    }
+}
+
+void checkFault(const QString& sql) {
+    auto& f = faults();
+    ++f.count;
+    if (f.failAt > 0 && f.count == f.failAt) {
+        f.failAt = 0;
+        throw Error(err::DataError, QStringLiteral("Simulated database failure (statement %1).").arg(f.count));
+    }
+    if (f.tables.isEmpty()) return;
+    const bool read = isReadStatement(sql);
+    if (read && !f.reads) return;
+    for (const QString& t : f.tables) {
+        const QRegularExpression re(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(t)),
+                                    QRegularExpression::CaseInsensitiveOption);
+        if (re.match(sql).hasMatch())
+            throw Error(err::DataError, QStringLiteral("Simulated database failure on table %1.").arg(t));
+    }
+}
+
+FieldType typeFromDeclared(const QString& declared, int* size) {
+    const QString d = declared.toUpper();
+    *size = 0;
+    if (d.contains(u"DATE") || d.contains(u"TIME")) return FieldType::Date;
+    if (d.contains(u"BOOL") || d == u"BIT") return FieldType::Boolean;
+    if (d.contains(u"INT")) return FieldType::Integer;
+    if (d.contains(u"CHAR") || d.contains(u"CLOB") || d.contains(u"TEXT")) {
+        static const QRegularExpression re(QStringLiteral("\\((\\d+)\\)"));
+        const auto m = re.match(d);
+        if (m.hasMatch()) *size = m.captured(1).toInt();
+        return FieldType::Text;
+    }
+    if (d.contains(u"REAL") || d.contains(u"FLOA") || d.contains(u"DOUB") || d.contains(u"NUMERIC") ||
+        d.contains(u"DECIMAL") || d.contains(u"CURRENCY") || d.contains(u"MONEY"))
+        return FieldType::Double;
+    if (d.contains(u"BLOB")) return FieldType::Binary;
+    return FieldType::Text;
+}
+
+QString isoDate(const QDateTime& dt) {
+    if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("yyyy-MM-dd"));
+    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// A value as it is bound: dates as ISO text, Empty as Null.
+QVariant toDb(const QVariant& v) {
+    if (vb::IsNull(v) || vb::IsEmpty(v)) return QVariant();
+    switch (v.typeId()) {
+        case QMetaType::QDate: return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        case QMetaType::QDateTime: return isoDate(v.toDateTime());
+        case QMetaType::Bool: return v.toBool() ? 1 : 0;
+        default: return v;
+    }
+}
+
+QDateTime wallClock(const QDate& d, const QTime& t = QTime(0, 0)) { return QDateTime(d, t, Qt::UTC); }
+
+std::optional<QDateTime> parseIso(const QString& s) {
+    const QString t = s.trimmed();
+    if (t.size() >= 10 && t[4] == u'-' && t[7] == u'-') {
+        const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (!d.isValid()) return std::nullopt;
+        if (t.size() == 10) return wallClock(d);
+        QTime tm = QTime::fromString(t.mid(11, 8), QStringLiteral("HH:mm:ss"));
+        if (!tm.isValid()) tm = QTime::fromString(t.mid(11, 5), QStringLiteral("HH:mm"));
+        if (!tm.isValid()) return std::nullopt;
+        return wallClock(d, tm);
+    }
+    return std::nullopt;
+}
+
+// A value as read, in the type of its field.
+QVariant fromDb(const QVariant& v, FieldType type) {
+    if (v.isNull() || !v.isValid()) return QVariant();
+    switch (type) {
+        case FieldType::Date: {
+            if (v.typeId() == QMetaType::QString) {
+                if (auto d = parseIso(v.toString())) return *d;
+                if (auto d = stored::parseDate(v.toString())) return *d;
+            }
+            return v;
+        }
+        case FieldType::Integer: {
+            bool ok = false;
+            const qlonglong n = v.toLongLong(&ok);
+            if (ok && n >= INT_MIN && n <= INT_MAX && v.typeId() != QMetaType::Double) return static_cast<int>(n);
+            return v;
+        }
+        case FieldType::Double: {
+            if (v.typeId() == QMetaType::QString) return v;  // a text the column kept as it came
+            return v.toDouble();
+        }
+        case FieldType::Boolean: return v.toLongLong() != 0;
+        case FieldType::Text:
+            if (v.typeId() == QMetaType::QString) return v;
+            return v.toString();
+        case FieldType::Binary: return v;
+    }
+    return v;
+}
+
+FieldType typeFromValue(const QVariant& v) {
+    switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong: return FieldType::Integer;
+        case QMetaType::Double: return FieldType::Double;
+        case QMetaType::QByteArray: return FieldType::Binary;
+        default: return FieldType::Text;
+    }
+}
+
+QString quoted(const QString& identifier) {
+    QString s = identifier;
+    s.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + s + u'"';
+}
+
+}  // namespace
+
+Handle::~Handle() {
+    {
+        QSqlDatabase d = db();
+        if (d.isValid()) d.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+void Handle::control(const QString& sql) {
+    QSqlQuery q(db());
+    if (!q.exec(sql)) throw toError(q.lastError(), sql);
+}
+
+void Handle::loadSchema() {
+    if (schemaLoaded) return;
+    tableFields.clear();
+    columnTypes.clear();
+    QStringList tables;
+    {
+        QSqlQuery q(db());
+        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view')")))
+            throw toError(q.lastError());
+        while (q.next()) tables << q.value(0).toString();
+    }
+    for (const QString& t : tables) {
+        QSqlQuery q(db());
+        if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(t)))) throw toError(q.lastError());
+        QList<Field> fields;
+        while (q.next()) {
+            Field f;
+            f.name = q.value(1).toString();
+            f.type = typeFromDeclared(q.value(2).toString(), &f.size);
+            fields << f;
+            const QString key = f.name.toLower();
+            // A column that is a date anywhere is read as a date by queries
+            // whose table the layer cannot tell (joins).
+            if (!columnTypes.contains(key) || f.type == FieldType::Date) columnTypes.insert(key, f.type);
+        }
+        tableFields.insert(t.toLower(), fields);
+    }
+    schemaLoaded = true;
+}
+
+Error toError(const QSqlError& e, const QString& sql) {
+    QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    const QString native = e.nativeErrorCode();
+    if (text.contains(u"UNIQUE constraint failed") || text.contains(u"PRIMARY KEY") || native == u"2067" ||
+        native == u"1555") {
+        return Error(err::DuplicateKey,
+                     QStringLiteral("The changes you requested to the table were not successful because they "
+                                    "would create duplicate values in the index, primary key, or relationship. (%1)")
+                         .arg(text));
+    }
+    Q_UNUSED(sql);
+    return Error(err::DataError, text.isEmpty() ? QStringLiteral("Database error") : text);
+}
+
+// ---------------------------------------------------------------------------
+// Record set data
+
+struct Row {
+    QVector<QVariant> values;
+    qint64 rowid = -1;
+    bool deleted = false;
+};
+
+struct RecordsetData {
+    QList<Field> fields;
+    QHash<QString, int> index;  // lower-case name -> field
+    std::vector<Row> rows;
+    std::vector<int> view;  // rows shown, in order
+    int pos = -1;           // index into view; -1 BOF, view.size() EOF
+    int probe = -1;         // row index a filter predicate is looking at
+
+    enum class Mode { None, Edit, Add } mode = Mode::None;
+    QVector<QVariant> saved;  // values before the edit
+    QVector<bool> dirty;
+
+    // Write-back and requery.
+    std::shared_ptr<Handle> handle;
+    QString table;  // single-table source; empty when not updatable
+    QString sql;
+    Params params;
+    bool hasRowid = false;
+    QSet<QString> tableColumns;  // lower-case
+
+    QList<QPair<int, bool>> sort;  // field, descending
+    Recordset::RowPredicate filter;
+
+    QHash<int, std::function<void(const RecordsetEvent&)>> observers;
+    int nextToken = 1;
+
+    void buildIndex() {
+        index.clear();
+        for (int i = 0; i < fields.size(); ++i) index.insert(fields[i].name.toLower(), i);
+    }
+
+    void notify(RecordsetEvent::Kind kind, int field = -1) {
+        if (observers.isEmpty()) return;
+        const auto copy = observers;
+        for (const auto& o : copy) o(RecordsetEvent{kind, field});
+    }
+
+    Row* current() {
+        if (probe >= 0) return &rows[probe];
+        if (pos < 0 || pos >= static_cast<int>(view.size())) return nullptr;
+        return &rows[view[pos]];
+    }
+
+    int deletedInView = 0;  // deleted rows still standing in the view
+
+    void purgeDeleted() {
+        if (deletedInView == 0) return;
+        deletedInView = 0;
+        std::vector<int> keep;
+        int newPos = pos;
+        for (int i = 0; i < static_cast<int>(view.size()); ++i) {
+            if (rows[view[i]].deleted) {
+                if (i < pos) --newPos;
+                continue;
+            }
+            keep.push_back(view[i]);
+        }
+        view.swap(keep);
+        pos = std::clamp(newPos, -1, static_cast<int>(view.size()));
+    }
+
+    void rebuildView();
+    void writeBack();
+};
+
+int compareValues(const QVariant& a, const QVariant& b) {
+    const bool an = vb::IsNull(a), bn = vb::IsNull(b);
+    if (an || bn) return an == bn ? 0 : (an ? -1 : 1);  // Null sorts first
+    const auto ta = a.typeId(), tb = b.typeId();
+    const auto numeric = [](int t) {
+        return t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double || t == QMetaType::UInt ||
+               t == QMetaType::ULongLong || t == QMetaType::Bool;
+    };
+    if (numeric(ta) && numeric(tb)) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if ((ta == QMetaType::QDateTime || ta == QMetaType::QDate) && (tb == QMetaType::QDateTime || tb == QMetaType::QDate)) {
+        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+}
+
+void RecordsetData::rebuildView() {
+    view.clear();
+    deletedInView = 0;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        if (rows[i].deleted) continue;
+        if (filter) {
+            probe = i;
+            bool keep = false;
+            try {
+                keep = filter(Recordset());  // replaced below: see Recordset::setFilter
+            } catch (...) {
+                probe = -1;
+                throw;
+            }
+            probe = -1;
+            if (!keep) continue;
+        }
+        view.push_back(i);
+    }
+    if (!sort.isEmpty()) {
+        std::stable_sort(view.begin(), view.end(), [this](int x, int y) {
+            for (const auto& [f, desc] : sort) {
+                const int c = compareValues(rows[x].values[f], rows[y].values[f]);
+                if (c != 0) return desc ? c > 0 : c < 0;
+            }
+            return false;
+        });
+    }
+    pos = 0;  // the first record; with none, BOF and EOF together
+}
+
+}  // namespace detail
+
+using detail::Handle;
+using detail::RecordsetData;
+
+// ---------------------------------------------------------------------------
+// Connection
+
+Handle& Connection::handle() const {
+    if (!h_ || h_->closed) throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    return *h_;
+}
+
+QString Connection::databaseFile() const { return h_ ? h_->file : QString(); }
+
+Connection Connection::open(const QString& dataSource) {
+    const auto entry = DataSource::find(dataSource);
+    if (!entry)
+        throw Error(err::ConnectionFailed,
+                    QStringLiteral("Data source name not found and no default driver specified (%1)").arg(dataSource));
+    if (entry->database.isEmpty())
+        throw Error(err::ConnectionFailed, QStringLiteral("The data source %1 names no database file.").arg(dataSource));
+    return openFile(entry->database);
+}
+
+Connection Connection::openFile(const QString& path, bool readOnly) {
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        throw Error(err::ConnectionFailed, QStringLiteral("The database file \"%1\" cannot be found.").arg(path));
+    const QString file = info.canonicalFilePath();
+    const QString key = file + (readOnly ? QStringLiteral("|ro") : QString());
+    if (auto existing = detail::tHandles.value(key).lock(); existing && !existing->closed) return Connection(existing);
+
+    auto h = std::make_shared<Handle>();
+    h->file = file;
+    h->readOnly = readOnly;
+    h->connectionName = QStringLiteral("mv-%1-%2").arg(reinterpret_cast<quintptr>(&detail::tHandles)).arg(++detail::tHandleCounter);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), h->connectionName);
+        // mode=rw: opening never creates a database.
+        db.setDatabaseName(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
+                           (readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000") +
+                             (readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
+        if (!db.open()) {
+            const Error e = detail::toError(db.lastError());
+            throw Error(err::ConnectionFailed, QStringLiteral("The database \"%1\" cannot be opened: %2").arg(path, e.description()));
+        }
+    }
+    try {
+        bool isOurs = false;
+        {
+            QSqlQuery q(h->db());
+            isOurs = q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name='DS_FORM_INDUK'")) &&
+                     q.next();
+        }
+        if (!isOurs)
+            throw Error(err::ConnectionFailed,
+                        QStringLiteral("The file \"%1\" is not a database of this program.").arg(path));
+        if (!readOnly) {
+            h->control(QStringLiteral("PRAGMA journal_mode=WAL"));
+            h->control(QStringLiteral("PRAGMA synchronous=FULL"));
+        }
+    } catch (const Error&) {
+        throw;
+    }
+    detail::tHandles.insert(key, h);
+    return Connection(h);
+}
+
+void Connection::closeAllOn(const QString& databaseFile) {
+    const QString file = QFileInfo(databaseFile).canonicalFilePath();
+    for (const QString& key : {file, file + QStringLiteral("|ro")}) {
+        if (auto h = detail::tHandles.value(key).lock()) {
+            h->closed = true;
+            QSqlDatabase d = h->db();
+            if (d.isValid()) d.close();
+        }
+        detail::tHandles.remove(key);
+    }
+}
+
+namespace {
+
+QSqlQuery runStatement(Handle& h, const QString& sql, const Params& params, bool forwardOnly) {
+    detail::checkFault(sql);
+    ActionScope::enlist(h);
+    detail::noteWrite(sql);
+    QSqlQuery q(h.db());
+    q.setForwardOnly(forwardOnly);
+    if (!q.prepare(sql)) throw detail::toError(q.lastError(), sql);
+    for (int i = 0; i < params.size(); ++i) q.bindValue(i, detail::toDb(params[i]));
+    if (!q.exec()) throw detail::toError(q.lastError(), sql);
+    if (detail::isSchemaStatement(sql)) h.invalidateSchema();
+    return q;
+}
+
+// A select over one table, whose records can be written back by row identity.
+struct SingleTable {
+    QString table;
+    QString rewritten;  // with the hidden row identity as the first column
+};
+
+std::optional<SingleTable> singleTable(const QString& sql) {
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*SELECT\\s+(.+?)\\s+FROM\\s+\"?([A-Za-z_][A-Za-z0-9_$]*)\"?\\s*(WHERE\\b.*|ORDER\\s+BY\\b.*|LIMIT\\b.*)?;?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression bad(
+        QStringLiteral("\\b(JOIN|UNION|GROUP\\s+BY|DISTINCT|COUNT|SUM|MAX|MIN|AVG|INTERSECT|EXCEPT)\\b|,\\s*\"?[A-Za-z_]+\"?\\s+WHERE"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(sql);
+    if (!m.hasMatch()) return std::nullopt;
+    const QString selectList = m.captured(1);
+    if (bad.match(selectList).hasMatch() || selectList.contains(u'(')) return std::nullopt;
+    if (QRegularExpression(QStringLiteral("\\bFROM\\b"), QRegularExpression::CaseInsensitiveOption)
+            .match(m.captured(3))
+            .hasMatch())
+        return std::nullopt;  // a subquery in the condition: keep it read-only
+    SingleTable st;
+    st.table = m.captured(2);
+    const int selectEnd = m.capturedStart(1);
+    st.rewritten = sql.left(selectEnd) + QStringLiteral("rowid AS __mv_rowid__, ") + sql.mid(selectEnd);
+    return st;
+}
+
+constexpr auto kRowidColumn = "__mv_rowid__";
+
+void load(RecordsetData& d) {
+    Handle& h = *d.handle;
+    h.loadSchema();
+    const auto st = singleTable(d.sql);
+    QList<Field> tableFields;
+    if (st) tableFields = h.tableFields.value(st->table.toLower());
+    const bool writable = st && !tableFields.isEmpty() && !h.readOnly;
+    QSqlQuery q = runStatement(h, writable ? st->rewritten : d.sql, d.params, true);
+    const QSqlRecord rec = q.record();
+    const int first = writable ? 1 : 0;
+    if (writable && rec.fieldName(0) != QLatin1String(kRowidColumn)) throw Error(err::DataError, QStringLiteral("row identity missing"));
+
+    const bool fresh = d.fields.isEmpty();
+    if (fresh) {
+        for (int c = first; c < rec.count(); ++c) {
+            Field f;
+            f.name = rec.fieldName(c);
+            bool known = false;
+            for (const Field& tf : tableFields) {
+                if (tf.name.compare(f.name, Qt::CaseInsensitive) == 0) {
+                    f.type = tf.type;
+                    f.size = tf.size;
+                    known = true;
+                    break;
+                }
+            }
+            if (!known) {
+                const auto it = h.columnTypes.constFind(f.name.toLower());
+                if (it != h.columnTypes.constEnd() && st) {
+                    f.type = *it;
+                    known = true;
+                } else if (it != h.columnTypes.constEnd() && *it == FieldType::Date) {
+                    f.type = FieldType::Date;
+                    known = true;
+                }
+            }
+            f.size = known ? f.size : 0;
+            if (!known) {
+                f.type = FieldType::Text;
+                f.size = -1;  // decided from the values below
+            }
+            d.fields << f;
+        }
+        d.buildIndex();
+    }
+    d.rows.clear();
+    while (q.next()) {
+        detail::Row r;
+        r.values.resize(d.fields.size());
+        if (writable) r.rowid = q.value(0).toLongLong();
+        for (int c = 0; c < d.fields.size(); ++c) {
+            const QVariant raw = q.value(c + first);
+            if (d.fields[c].size == -1) {
+                r.values[c] = raw.isNull() ? QVariant() : raw;
+            } else {
+                r.values[c] = detail::fromDb(raw, d.fields[c].type);
+            }
+        }
+        d.rows.push_back(std::move(r));
+    }
+    if (fresh) {
+        // Expression columns take the type of their first value.
+        for (int c = 0; c < d.fields.size(); ++c) {
+            if (d.fields[c].size != -1) continue;
+            d.fields[c].size = 0;
+            for (const auto& r : d.rows) {
+                if (!r.values[c].isNull() && r.values[c].isValid()) {
+                    d.fields[c].type = detail::typeFromValue(r.values[c]);
+                    break;
+                }
+            }
+            for (auto& r : d.rows) r.values[c] = detail::fromDb(r.values[c], d.fields[c].type);
+        }
+    }
+    if (writable) {
+        d.table = st->table;
+        d.hasRowid = true;
+        d.tableColumns.clear();
+        for (const Field& tf : tableFields) d.tableColumns.insert(tf.name.toLower());
+    }
+}
+
+QVariant convertTo(const Field& f, const QVariant& v) {
+    if (vb::IsNull(v) || vb::IsEmpty(v)) return QVariant();
+    switch (f.type) {
+        case FieldType::Text: {
+            const QString s = v.typeId() == QMetaType::QString ? v.toString() : vb::CStr(v);
+            if (f.size > 0 && s.size() > f.size)
+                throw Error(err::ValueTooLong,
+                            QStringLiteral("The value \"%1\" is longer than the %2 characters field %3 can hold.")
+                                .arg(s.left(60))
+                                .arg(f.size)
+                                .arg(f.name));
+            return s;
+        }
+        case FieldType::Integer: return static_cast<int>(vb::CLng(v));
+        case FieldType::Double: return vb::CDbl(v);
+        case FieldType::Date: {
+            if (v.typeId() == QMetaType::QDate) return detail::wallClock(v.toDate());
+            if (v.typeId() == QMetaType::QDateTime) {
+                const QDateTime dt = v.toDateTime();
+                return detail::wallClock(dt.date(), dt.time());
+            }
+            if (v.typeId() == QMetaType::QString) {
+                if (auto d = stored::parseDate(v.toString())) return detail::wallClock(d->date(), d->time());
+                if (auto d = detail::parseIso(v.toString())) return *d;
+            }
+            throw typeMismatchError();
+        }
+        case FieldType::Boolean:
+            if (v.typeId() == QMetaType::Bool) return v;
+            return vb::CDbl(v) != 0.0;
+        case FieldType::Binary: return v;
+    }
+    return v;
+}
+
+}  // namespace
+
+Recordset Connection::query(const QString& sql, const Params& params) const {
+    auto d = std::make_shared<RecordsetData>();
+    d->handle = h_;
+    handle();
+    d->sql = sql;
+    d->params = params;
+    load(*d);
+    d->rebuildView();
+    return Recordset(d);
+}
+
+int Connection::execute(const QString& sql, const Params& params) const {
+    QSqlQuery q = runStatement(handle(), sql, params, true);
+    return q.numRowsAffected();
+}
+
+QVariant Connection::scalar(const QString& sql, const Params& params) const {
+    Handle& h = handle();
+    QSqlQuery q = runStatement(h, sql, params, true);
+    if (!q.next()) return QVariant();
+    const QVariant v = q.value(0);
+    if (v.isNull()) return QVariant();
+    h.loadSchema();
+    const auto it = h.columnTypes.constFind(q.record().fieldName(0).toLower());
+    if (it != h.columnTypes.constEnd() && *it == FieldType::Date) return detail::fromDb(v, FieldType::Date);
+    return v;
+}
+
+bool Connection::tableExists(const QString& table) const {
+    return !scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE"),
+                   {table})
+                .isNull();
+}
+
+QList<Field> Connection::tableFields(const QString& table) const {
+    Handle& h = handle();
+    h.loadSchema();
+    return h.tableFields.value(table.toLower());
+}
+
+// ---------------------------------------------------------------------------
+// Statement and Cursor
+
+struct Statement::Impl {
+    std::shared_ptr<Handle> h;
+    QString sql;
+    std::optional<QSqlQuery> q;
+};
+
+Statement Connection::prepare(const QString& sql) const {
+    Statement s;
+    s.d_ = std::make_unique<Statement::Impl>();
+    s.d_->h = h_;
+    handle();
+    s.d_->sql = sql;
+    return s;
+}
+
+int Statement::exec(const Params& params) {
+    if (!d_ || !d_->h || d_->h->closed) throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    detail::checkFault(d_->sql);
+    ActionScope::enlist(*d_->h);
+    detail::noteWrite(d_->sql);
+    if (!d_->q) {
+        d_->q.emplace(d_->h->db());
+        if (!d_->q->prepare(d_->sql)) {
+            const Error e = detail::toError(d_->q->lastError(), d_->sql);
+            d_->q.reset();
+            throw e;
+        }
+    }
+    for (int i = 0; i < params.size(); ++i) d_->q->bindValue(i, detail::toDb(params[i]));
+    if (!d_->q->exec()) throw detail::toError(d_->q->lastError(), d_->sql);
+    const int n = d_->q->numRowsAffected();
+    d_->q->finish();
+    return n;
+}
+
+Statement::~Statement() {
+    if (d_) d_->q.reset();
+}
+Statement::Statement(Statement&&) noexcept = default;
+Statement& Statement::operator=(Statement&&) noexcept = default;
+
+struct Cursor::Impl {
+    std::shared_ptr<Handle> h;
+    std::optional<QSqlQuery> q;
+    QList<Field> fields;
+    QHash<QString, int> index;
+};
+
+Cursor::Cursor() = default;
+Cursor::~Cursor() {
+    if (d_) d_->q.reset();
+}
+Cursor::Cursor(Cursor&&) noexcept = default;
+Cursor& Cursor::operator=(Cursor&&) noexcept = default;
+
+Cursor Connection::cursor(const QString& sql, const Params& params) const {
+    Cursor c;
+    c.d_ = std::make_unique<Cursor::Impl>();
+    c.d_->h = h_;
+    Handle& h = handle();
+    h.loadSchema();
+    c.d_->q.emplace(runStatement(h, sql, params, true));
+    const QSqlRecord rec = c.d_->q->record();
+    for (int i = 0; i < rec.count(); ++i) {
+        Field f{rec.fieldName(i), FieldType::Text, 0};
+        const auto it = h.columnTypes.constFind(f.name.toLower());
+        f.type = it != h.columnTypes.constEnd() ? *it : FieldType::Text;
+        c.d_->index.insert(f.name.toLower(), i);
+        c.d_->fields << f;
+    }
+    return c;
+}
+
+bool Cursor::next() { return d_ && d_->q && d_->q->next(); }
+int Cursor::fieldCount() const { return d_ ? d_->fields.size() : 0; }
+QString Cursor::fieldName(int i) const { return d_->fields.at(i).name; }
+QVariant Cursor::value(int i) const {
+    const QVariant v = d_->q->value(i);
+    if (v.isNull()) return QVariant();
+    if (d_->fields[i].type == FieldType::Date) return detail::fromDb(v, FieldType::Date);
+    return v;
+}
+QVariant Cursor::value(const QString& name) const {
+    const auto it = d_->index.constFind(name.toLower());
+    if (it == d_->index.constEnd())
+        throw Error(err::ItemNotFound, QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal (%1).").arg(name));
+    return value(*it);
+}
+
+// ---------------------------------------------------------------------------
+// Recordset
+
+namespace {
+Error noCurrentRecord() {
+    return Error(err::NoCurrentRecord,
+                 QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. Requested "
+                                "operation requires a current record."));
+}
+Error itemNotFound(const QString& name) {
+    return Error(err::ItemNotFound,
+                 QStringLiteral("Item cannot be found in the collection corresponding to the requested name or "
+                                "ordinal (%1).")
+                     .arg(name));
+}
+}  // namespace
+
+RecordsetData& Recordset::data() const {
+    if (!d_) throw Error(err::ObjectRequired, QStringLiteral("Object required"));
+    return *d_;
+}
+
+Recordset Recordset::fromFields(const QList<Field>& fields) {
+    auto d = std::make_shared<RecordsetData>();
+    d->fields = fields;
+    d->buildIndex();
+    d->pos = 0;
+    return Recordset(d);
+}
+
+int Recordset::fieldCount() const { return data().fields.size(); }
+const QList<Field>& Recordset::fields() const { return data().fields; }
+const Field& Recordset::field(int i) const {
+    auto& d = data();
+    if (i < 0 || i >= d.fields.size()) throw itemNotFound(QString::number(i));
+    return d.fields[i];
+}
+int Recordset::fieldIndex(const QString& name) const { return data().index.value(name.toLower(), -1); }
+
+QVariant Recordset::value(int i) const {
+    auto& d = data();
+    if (i < 0 || i >= d.fields.size()) throw itemNotFound(QString::number(i));
+    detail::Row* r = d.current();
+    if (!r || r->deleted) throw noCurrentRecord();
+    return r->values[i];
+}
+
+QVariant Recordset::value(const QString& name) const {
+    const int i = fieldIndex(name);
+    if (i < 0) throw itemNotFound(name);
+    return value(i);
+}
+
+void Recordset::setValue(int i, const QVariant& v) {
+    auto& d = data();
+    if (i < 0 || i >= d.fields.size()) throw itemNotFound(QString::number(i));
+    detail::Row* r = d.current();
+    if (!r || r->deleted) throw noCurrentRecord();
+    const QVariant converted = convertTo(d.fields[i], v);
+    if (d.mode == RecordsetData::Mode::None) {
+        d.mode = RecordsetData::Mode::Edit;
+        d.saved = r->values;
+        d.dirty = QVector<bool>(d.fields.size(), false);
+    }
+    if (d.dirty.size() != d.fields.size()) d.dirty = QVector<bool>(d.fields.size(), false);
+    r->values[i] = converted;
+    d.dirty[i] = true;
+    d.notify(RecordsetEvent::FieldChanged, i);
+}
+
+void Recordset::setValue(const QString& name, const QVariant& v) {
+    const int i = fieldIndex(name);
+    if (i < 0) throw itemNotFound(name);
+    setValue(i, v);
+}
+
+int Recordset::recordCount() const {
+    auto& d = data();
+    int n = 0;
+    for (int r : d.view)
+        if (!d.rows[r].deleted) ++n;
+    return n;
+}
+
+bool Recordset::bof() const {
+    auto& d = data();
+    return d.view.empty() || d.pos < 0;
+}
+bool Recordset::eof() const {
+    auto& d = data();
+    return d.view.empty() || d.pos >= static_cast<int>(d.view.size());
+}
+int Recordset::position() const { return bof() || eof() ? -1 : data().pos; }
+
+void RecordsetData::writeBack() {
+    if (mode == Mode::None) return;
+    Row* r = current();
+    if (!r) return;
+    if (handle && !table.isEmpty()) {
+        if (handle->closed) throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+        QStringList cols;
+        Params params;
+        if (mode == Mode::Add) {
+            for (int i = 0; i < fields.size(); ++i) {
+                if (!tableColumns.contains(fields[i].name.toLower()) || vb::IsNull(r->values[i])) continue;
+                cols << detail::quoted(fields[i].name);
+                params << r->values[i];
+            }
+            QString sql = cols.isEmpty()
+                              ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(detail::quoted(table))
+                              : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(detail::quoted(table), cols.join(u','),
+                                         QStringList(cols.size(), QStringLiteral("?")).join(u','));
+            QSqlQuery q = runStatement(*handle, sql, params, true);
+            r->rowid = q.lastInsertId().toLongLong();
+        } else {
+            for (int i = 0; i < fields.size(); ++i) {
+                if (i >= dirty.size() || !dirty[i] || !tableColumns.contains(fields[i].name.toLower())) continue;
+                cols << detail::quoted(fields[i].name) + QStringLiteral("=?");
+                params << r->values[i];
+            }
+            if (!cols.isEmpty()) {
+                params << r->rowid;
+                runStatement(*handle, QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(detail::quoted(table), cols.join(u',')),
+                             params, true);
+            }
+        }
+    }
+    mode = Mode::None;
+    saved.clear();
+    dirty.clear();
+}
+
+void Recordset::update() {
+    auto& d = data();
+    if (d.mode == RecordsetData::Mode::None) return;
+    if (!d.current()) throw noCurrentRecord();
+    d.writeBack();
+}
+
+bool Recordset::editing() const { return data().mode != RecordsetData::Mode::None; }
+bool Recordset::isUpdatable() const {
+    auto& d = data();
+    return !d.handle || !d.table.isEmpty();
+}
+
+void Recordset::cancelUpdate() {
+    auto& d = data();
+    if (d.mode == RecordsetData::Mode::Add) {
+        const int row = d.view[d.pos];
+        d.rows[row].deleted = true;
+        ++d.deletedInView;
+        d.mode = RecordsetData::Mode::None;
+        d.purgeDeleted();
+        d.pos = d.view.empty() ? 0 : static_cast<int>(d.view.size()) - 1;
+        d.notify(RecordsetEvent::RecordDeleted);
+    } else if (d.mode == RecordsetData::Mode::Edit) {
+        if (detail::Row* r = d.current()) r->values = d.saved;
+        d.mode = RecordsetData::Mode::None;
+        d.notify(RecordsetEvent::Moved);
+    }
+    d.saved.clear();
+    d.dirty.clear();
+}
+
+void Recordset::addNew() {
+    auto& d = data();
+    if (d.mode != RecordsetData::Mode::None) d.writeBack();
+    detail::Row r;
+    r.values.resize(d.fields.size());
+    d.rows.push_back(std::move(r));
+    d.purgeDeleted();
+    d.view.push_back(static_cast<int>(d.rows.size()) - 1);
+    d.pos = static_cast<int>(d.view.size()) - 1;
+    d.mode = RecordsetData::Mode::Add;
+    d.saved.clear();
+    d.dirty = QVector<bool>(d.fields.size(), false);
+    d.notify(RecordsetEvent::RecordAdded);
+}
+
+void Recordset::appendRecord(QVector<QVariant> values) {
+    auto& d = data();
+    if (d.mode != RecordsetData::Mode::None) d.writeBack();
+    values.resize(d.fields.size());
+    detail::Row r;
+    r.values = std::move(values);
+    d.rows.push_back(std::move(r));
+    d.view.push_back(static_cast<int>(d.rows.size()) - 1);
+    d.pos = static_cast<int>(d.view.size()) - 1;
+    d.notify(RecordsetEvent::RecordAdded);
+}
+
+void Recordset::deleteRecord() {
+    auto& d = data();
+    if (d.mode == RecordsetData::Mode::Add) {
+        cancelUpdate();
+        return;
+    }
+    detail::Row* r = d.current();
+    if (!r || r->deleted) throw noCurrentRecord();
+    if (d.mode == RecordsetData::Mode::Edit) {
+        r->values = d.saved;
+        d.mode = RecordsetData::Mode::None;
+    }
+    if (d.handle && !d.table.isEmpty()) {
+        if (d.handle->closed) throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+        runStatement(*d.handle, QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(detail::quoted(d.table)), {r->rowid}, true);
+    }
+    // The record stays current, as deleted, until the next move.
+    r->deleted = true;
+    ++d.deletedInView;
+    d.notify(RecordsetEvent::RecordDeleted);
+}
+
+void Recordset::setPosition(int index) {
+    auto& d = data();
+    if (d.mode != RecordsetData::Mode::None) d.writeBack();
+    d.purgeDeleted();
+    d.pos = std::clamp(index, -1, static_cast<int>(d.view.size()));
+    d.notify(RecordsetEvent::Moved);
+}
+
+void Recordset::moveFirst() { setPosition(0); }
+void Recordset::moveLast() {
+    auto& d = data();
+    if (d.mode != RecordsetData::Mode::None) d.writeBack();
+    d.purgeDeleted();
+    d.pos = d.view.empty() ? 0 : static_cast<int>(d.view.size()) - 1;
+    d.notify(RecordsetEvent::Moved);
+}
+
+void Recordset::moveNext() {
+    auto& d = data();
+    if (d.mode != RecordsetData::Mode::None) d.writeBack();
+    if (d.pos >= static_cast<int>(d.view.size())) throw noCurrentRecord();
+    const bool currentDeleted = d.pos >= 0 && d.rows[d.view[d.pos]].deleted;
+    d.purgeDeleted();
+    if (!currentDeleted) ++d.pos;
+    if (d.pos > static_cast<int>(d.view.size())) d.pos = static_cast<int>(d.view.size());
+    d.notify(RecordsetEvent::Moved);
+}
+
+void Recordset::movePrevious() {
+    auto& d = data();
+    if (d.mode != RecordsetData::Mode::None) d.writeBack();
+    if (d.pos < 0) throw noCurrentRecord();
+    d.purgeDeleted();
+    --d.pos;
+    if (d.pos < -1) d.pos = -1;
+    d.notify(RecordsetEvent::Moved);
+}
+
+void Recordset::setSort(const QString& sort) {
+    auto& d = data();
+    if (d.mode != RecordsetData::Mode::None) d.writeBack();
+    d.sort.clear();
+    for (const QString& part : sort.split(u',', Qt::SkipEmptyParts)) {
+        QStringList words = part.simplified().split(u' ');
+        bool desc = false;
+        if (words.size() > 1) {
+            desc = words.last().compare(u"DESC", Qt::CaseInsensitive) == 0;
+            if (desc || words.last().compare(u"ASC", Qt::CaseInsensitive) == 0) words.removeLast();
+        }
+        const QString name = words.join(u' ').remove(u'[').remove(u']');
+        const int f = fieldIndex(name);
+        if (f < 0) throw itemNotFound(name);
+        d.sort.append({f, desc});
+    }
+    d.rebuildView();
+    d.notify(RecordsetEvent::Reloaded);
+}
+
+void Recordset::setFilter(RowPredicate predicate) {
+    auto& d = data();
+    if (d.mode != RecordsetData::Mode::None) d.writeBack();
+    // The predicate looks at each record through a handle on this set.
+    const std::weak_ptr<RecordsetData> weak = d_;
+    d.filter = predicate ? RowPredicate([predicate, weak](const Recordset&) {
+        return predicate(Recordset::fromData(weak.lock()));
+    })
+                         : nullptr;
+    d.rebuildView();
+    d.notify(RecordsetEvent::Reloaded);
+}
+
+void Recordset::setFilter(const QString& fieldName, const QVariant& equals) {
+    const int f = fieldIndex(fieldName);
+    if (f < 0) throw itemNotFound(fieldName);
+    setFilter([f, equals](const Recordset& r) { return detail::compareValues(r.value(f), equals) == 0 && !vb::IsNull(r.value(f)); });
+}
+
+void Recordset::clearFilter() { setFilter(RowPredicate()); }
+
+void Recordset::requery() {
+    auto& d = data();
+    if (!d.handle) return;
+    if (d.mode != RecordsetData::Mode::None) d.writeBack();
+    if (d.handle->closed) throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    load(d);
+    d.rebuildView();
+    d.notify(RecordsetEvent::Reloaded);
+}
+
+int Recordset::subscribe(std::function<void(const RecordsetEvent&)> observer) const {
+    auto& d = data();
+    const int token = d.nextToken++;
+    d.observers.insert(token, std::move(observer));
+    return token;
+}
+
+void Recordset::unsubscribe(int token) const {
+    if (d_) d_->observers.remove(token);
+}
+
+// ---------------------------------------------------------------------------
+
+QString likeEscape(const QString& value) {
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        if (c == u'\\' || c == u'%' || c == u'_') out += u'\\';
+        out += c;
+    }
+    return out;
+}
+
+void watchTableWrites(const QString& table) {
+    auto& w = detail::watched();
+    if (!w.tables.contains(table, Qt::CaseInsensitive)) w.tables << table;
+}
+quint64 tableWriteGeneration() { return detail::watched().generation; }
+
+void FaultInjection::failStatement(int n) {
+    detail::faults().failAt = detail::faults().count + n;
+}
+void FaultInjection::failTable(const QString& table, bool reads) {
+    detail::faults().tables << table;
+    detail::faults().reads = detail::faults().reads || reads;
+}
+void FaultInjection::clear() { detail::faults() = detail::FaultState{}; }
+int FaultInjection::statementCount() { return detail::faults().count; }
+
+}  // namespace mv

@@ -1,0 +1,118 @@
+#include "mv/StoredText.h"
+
+#include <QStringList>
+#include <QTime>
+
+#include "mv/Error.h"
+#include "mv/Vb.h"
+
+namespace mv::stored {
+
+namespace {
+
+Error invalidItem(const QString& text) {
+    QString shown = text.left(80);
+    shown.replace(QStringLiteral("\r"), QStringLiteral("\\r"))
+        .replace(QStringLiteral("\n"), QStringLiteral("\\n"));
+    if (text.size() > 80) shown += QStringLiteral("...");
+    return Error(
+        err::StoredTextInvalid,
+        QStringLiteral("Nilai \"%1\" tidak dapat disimpan: data formulir tidak boleh memuat tanda \";\" "
+                       "atau pindah baris.")
+            .arg(shown));
+}
+
+Error invalidDate() {
+    return Error(err::StoredTextInvalid, QStringLiteral("Tanggal yang tidak sah tidak dapat disimpan."));
+}
+
+int digitsAt(const QString& s, qsizetype from, qsizetype count) {
+    int n = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        if (i >= s.size() || s[i] < u'0' || s[i] > u'9') return -1;
+        n = n * 10 + (s[i].unicode() - u'0');
+    }
+    return n;
+}
+
+}  // namespace
+
+QString numberText(double value) {
+    return vb::CStr(QVariant(value));
+}
+
+QString dateText(const QDate& date) {
+    if (!date.isValid()) throw invalidDate();
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString dateText(const QDateTime& dateTime) {
+    if (!dateTime.isValid()) throw invalidDate();
+    const QTime t = dateTime.time();
+    if (t.hour() == 0 && t.minute() == 0 && t.second() == 0) return dateText(dateTime.date());
+    return dateText(dateTime.date()) + u' ' + t.toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString itemText(const QVariant& value) {
+    if (vb::IsNull(value) || vb::IsEmpty(value)) return QString();
+    QString text;
+    switch (value.typeId()) {
+        case QMetaType::QDate:
+            return dateText(value.toDate());
+        case QMetaType::QDateTime:
+            return dateText(value.toDateTime());
+        default:
+            text = vb::CStr(value);
+    }
+    if (text.contains(u';') || text.contains(u'\r') || text.contains(u'\n')) throw invalidItem(text);
+    return text;
+}
+
+QString join(const QVariantList& values) {
+    QStringList items;
+    items.reserve(values.size());
+    for (const QVariant& v : values) items.append(itemText(v));
+    return items.join(u';');
+}
+
+std::optional<double> parseNumber(const QString& text) {
+    double v = 0;
+    if (vb::detail::scanStoredNumber(text, &v) != vb::detail::NumberScan::Ok) return std::nullopt;
+    return v;
+}
+
+std::optional<qint32> parseInteger(const QString& text) {
+    const QString t = text.trimmed();
+    qsizetype i = t.startsWith(u'-') || t.startsWith(u'+') ? 1 : 0;
+    if (i == t.size()) return std::nullopt;
+    qint64 n = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] < u'0' || t[i] > u'9') return std::nullopt;
+        n = n * 10 + (t[i].unicode() - u'0');
+        if (n > 2147483648LL) return std::nullopt;
+    }
+    if (t.startsWith(u'-')) n = -n;
+    if (n > 2147483647LL) return std::nullopt;
+    return static_cast<qint32>(n);
+}
+
+std::optional<QDateTime> parseDate(const QString& text) {
+    if (text.size() < 10 || text[2] != u'/' || text[5] != u'/') return std::nullopt;
+    const int day = digitsAt(text, 0, 2), month = digitsAt(text, 3, 2), year = digitsAt(text, 6, 4);
+    if (day < 0 || month < 0 || year < 0) return std::nullopt;
+    const QDate date(year, month, day);
+    if (!date.isValid()) return std::nullopt;
+    if (text.size() == 10) return QDateTime(date, QTime(0, 0), Qt::UTC);
+    // " H:mm:ss" or " HH:mm:ss"
+    if (text[10] != u' ') return std::nullopt;
+    const qsizetype h = text.size() == 18 ? 1 : (text.size() == 19 ? 2 : 0);
+    if (h == 0) return std::nullopt;
+    const int hour = digitsAt(text, 11, h);
+    const qsizetype m = 11 + h;
+    if (text[m] != u':' || text[m + 3] != u':') return std::nullopt;
+    const int minute = digitsAt(text, m + 1, 2), second = digitsAt(text, m + 4, 2);
+    if (hour < 0 || minute < 0 || second < 0 || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    return QDateTime(date, QTime(hour, minute, second), Qt::UTC);
+}
+
+}  // namespace mv::stored

@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include "mv/ActionScope.h"
+#include "mv/Database.h"
+#include "mv/MessageService.h"
+#include "mv/test/TestDatabase.h"
+
+using namespace mv;
+
+namespace {
+
+class DataLayer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        conn = db.connection();
+        conn.execute(QStringLiteral(
+            "CREATE TABLE T (CODE TEXT COLLATE NOCASE UNIQUE, NAME VARCHAR(10), AMOUNT DOUBLE, N INTEGER, DAY DATE)"));
+    }
+    void TearDown() override { FaultInjection::clear(); }
+
+    int count(const QString& where = QStringLiteral("1=1")) const {
+        return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM T WHERE ") + where).toInt();
+    }
+
+    test::TempDatabase db;
+    Connection conn;
+    ScopedScriptedMessages messages;
+};
+
+TEST(DataLayerOpen, NeverCreatesADatabase) {
+    test::TempDatabase db;
+    const QString missing = db.folder() + QStringLiteral("/absent.db");
+    EXPECT_THROW(Connection::openFile(missing), Error);
+    EXPECT_FALSE(QFile::exists(missing));
+
+    // The data source pointing at a missing file fails the same way.
+    QFile ini(QString::fromLocal8Bit(qgetenv("ODBCINI")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(QStringLiteral("[riDArIzed]\nDatabase=%1\n").arg(missing).toUtf8());
+    ini.close();
+    EXPECT_THROW(Connection::open(), Error);
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST(DataLayerOpen, RefusesAFileThatIsNotOurs) {
+    test::TempDatabase db;
+    const QString other = db.folder() + QStringLiteral("/other.db");
+    {
+        auto raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        raw.setDatabaseName(other);
+        ASSERT_TRUE(raw.open());
+        QSqlQuery(raw).exec(QStringLiteral("CREATE TABLE X (A)"));
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    try {
+        Connection::openFile(other);
+        FAIL() << "opened a foreign database";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("not a database")));
+    }
+}
+
+TEST(DataLayerOpen, MissingDataSourceEntry) {
+    QFile::remove(QString::fromLocal8Bit(qgetenv("ODBCINI")));
+    EXPECT_THROW(Connection::open(QStringLiteral("noSuchSource")), Error);
+}
+
+TEST_F(DataLayer, ValuesTravelAsBoundParameters) {
+    const QString nasty = QStringLiteral("O'Brien; DROP TABLE T; --\"");
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, NAME) VALUES (?, ?)"), {nasty, QStringLiteral("a;b")});
+    EXPECT_EQ(count(), 1);
+    const Recordset rs = conn.query(QStringLiteral("SELECT * FROM T WHERE CODE = ?"), {nasty});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.value(QStringLiteral("name")).toString(), QStringLiteral("a;b"));
+    EXPECT_EQ(rs.value(QStringLiteral("CODE")).toString(), nasty);
+}
+
+TEST_F(DataLayer, LikeEscapesWildcards) {
+    for (const char* code : {"50%", "500", "5_0", "510"})
+        conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES (?)"), {QString::fromLatin1(code)});
+    const auto matches = [&](const QString& v) {
+        return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM T WHERE CODE LIKE ? ESCAPE '\\'"), {likeEscape(v) + u'%'})
+            .toInt();
+    };
+    EXPECT_EQ(matches(QStringLiteral("50%")), 1);
+    EXPECT_EQ(matches(QStringLiteral("5_")), 1);
+    EXPECT_EQ(matches(QStringLiteral("5")), 4);
+}
+
+TEST_F(DataLayer, RecordsetWritesBackAndFindsFieldsWithoutCase) {
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, NAME, AMOUNT, N) VALUES ('A', 'one', 1.5, 1)"));
+    Recordset rs = conn.query(QStringLiteral("SELECT * FROM T"));
+    ASSERT_TRUE(rs.isUpdatable());
+    EXPECT_EQ(rs.fieldIndex(QStringLiteral("amount")), 2);
+    EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("Amount")).toDouble(), 1.5);
+    rs.setValue(QStringLiteral("name"), QStringLiteral("changed"));
+    rs.update();
+    rs.addNew();
+    rs.setValue(QStringLiteral("CODE"), QStringLiteral("B"));
+    rs.setValue(QStringLiteral("N"), 7);
+    rs.update();
+    EXPECT_EQ(count(QStringLiteral("NAME = 'changed'")), 1);
+    EXPECT_EQ(count(QStringLiteral("CODE = 'B' AND N = 7 AND NAME IS NULL")), 1);
+
+    // A text longer than its field is refused, not cut.
+    EXPECT_THROW(rs.setValue(QStringLiteral("NAME"), QStringLiteral("eleven char")), Error);
+    EXPECT_THROW(rs.value(QStringLiteral("NOPE")), Error);
+
+    // The set outlives the connection that read it.
+    conn.close();
+    rs.moveFirst();
+    rs.setValue(QStringLiteral("N"), 9);
+    rs.update();
+    EXPECT_EQ(db.connection().scalar(QStringLiteral("SELECT N FROM T WHERE CODE='A'")).toInt(), 9);
+}
+
+TEST_F(DataLayer, DeleteThenMoveNextVisitsEveryRecord) {
+    for (int i = 0; i < 5; ++i) conn.execute(QStringLiteral("INSERT INTO T (CODE, N) VALUES (?, ?)"), {QString::number(i), i});
+    Recordset rs = conn.query(QStringLiteral("SELECT * FROM T ORDER BY N"));
+    int visited = 0;
+    while (!rs.eof()) {
+        ++visited;
+        rs.deleteRecord();
+        rs.moveNext();
+    }
+    EXPECT_EQ(visited, 5);
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(rs.recordCount(), 0);
+}
+
+TEST_F(DataLayer, DuplicateKeyKeepsItsNumber) {
+    conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('x')"));
+    try {
+        conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('X')"));  // NOCASE key
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), err::DuplicateKey);
+    }
+}
+
+TEST_F(DataLayer, DatesAreStoredAsIsoTextAndReadBackAsDates) {
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, DAY) VALUES ('a', ?), ('b', ?)"),
+                 {QDate(2009, 1, 31), QDate(2008, 12, 1)});
+    EXPECT_EQ(conn.scalar(QStringLiteral("SELECT CODE FROM T WHERE DAY > ?"), {QDate(2008, 12, 31)}).toString(),
+              QStringLiteral("a"));
+    EXPECT_EQ(conn.scalar(QStringLiteral("SELECT typeof(DAY) || DAY FROM T WHERE CODE='b'")).toString(),
+              QStringLiteral("text2008-12-01"));
+    Recordset rs = conn.query(QStringLiteral("SELECT * FROM T ORDER BY CODE"));
+    EXPECT_EQ(rs.value(QStringLiteral("DAY")).toDate(), QDate(2009, 1, 31));
+    rs.setValue(QStringLiteral("DAY"), QStringLiteral("15/02/2009"));
+    rs.update();
+    EXPECT_EQ(conn.scalar(QStringLiteral("SELECT DAY FROM T WHERE CODE='a'")).toDate(), QDate(2009, 2, 15));
+}
+
+TEST_F(DataLayer, SortFilterRequeryAndNotifications) {
+    for (int i = 0; i < 4; ++i)
+        conn.execute(QStringLiteral("INSERT INTO T (CODE, N, AMOUNT) VALUES (?, ?, ?)"),
+                     {QStringLiteral("c%1").arg(i), i % 2, i == 2 ? QVariant() : QVariant(i * 10.0)});
+    Recordset rs = conn.query(QStringLiteral("SELECT CODE, N, AMOUNT FROM T"));
+    rs.setSort(QStringLiteral("N DESC, AMOUNT"));
+    QStringList order;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) order << rs.value(0).toString();
+    EXPECT_EQ(order, (QStringList{QStringLiteral("c1"), QStringLiteral("c3"), QStringLiteral("c2"), QStringLiteral("c0")}));
+
+    rs.setFilter(QStringLiteral("N"), 0);
+    EXPECT_EQ(rs.recordCount(), 2);
+    rs.clearFilter();
+    EXPECT_EQ(rs.recordCount(), 4);
+
+    int changes = 0;
+    const Recordset shared = rs;  // a second holder sees the same record and its events
+    const int token = shared.subscribe([&](const RecordsetEvent& e) {
+        if (e.kind == RecordsetEvent::FieldChanged) ++changes;
+    });
+    rs.moveFirst();
+    rs.setValue(QStringLiteral("AMOUNT"), 99.0);
+    EXPECT_EQ(shared.value(QStringLiteral("AMOUNT")).toDouble(), 99.0);
+    EXPECT_EQ(changes, 1);
+    shared.unsubscribe(token);
+    rs.update();
+
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, N) VALUES ('c9', 5)"));
+    rs.requery();
+    EXPECT_EQ(rs.recordCount(), 5);
+}
+
+TEST_F(DataLayer, JoinsAndExpressionsAreReadOnlyButTyped) {
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, N, AMOUNT) VALUES ('a', 2, 2.5)"));
+    const Recordset rs = conn.query(QStringLiteral("SELECT COUNT(*) AS C, SUM(AMOUNT) AS S FROM T"));
+    EXPECT_FALSE(rs.isUpdatable());
+    EXPECT_EQ(rs.field(0).type, FieldType::Integer);
+    EXPECT_EQ(rs.value(QStringLiteral("S")).toDouble(), 2.5);
+}
+
+TEST_F(DataLayer, DisconnectedRecordFromFields) {
+    Recordset rs = Recordset::fromFields({{QStringLiteral("NPWP"), FieldType::Text, 15},
+                                          {QStringLiteral("B13"), FieldType::Double, 0},
+                                          {QStringLiteral("MS"), FieldType::Integer, 0}});
+    EXPECT_TRUE(rs.bof() && rs.eof());
+    rs.addNew();
+    rs.setValue(QStringLiteral("b13"), QStringLiteral("12.5"));
+    rs.setValue(QStringLiteral("ms"), 3.5);  // whole numbers round halves to even
+    rs.update();
+    EXPECT_EQ(rs.value(1).toDouble(), 12.5);
+    EXPECT_EQ(rs.value(2).toInt(), 4);
+    EXPECT_TRUE(rs.value(0).isNull());
+    EXPECT_THROW(rs.setValue(0, QStringLiteral("0123456789012345")), Error);
+}
+
+TEST_F(DataLayer, CursorReadsForwardOnly) {
+    for (int i = 0; i < 3; ++i) conn.execute(QStringLiteral("INSERT INTO T (CODE, N) VALUES (?, ?)"), {QString::number(i), i});
+    Cursor c = conn.cursor(QStringLiteral("SELECT N FROM T ORDER BY N"));
+    int sum = 0, rows = 0;
+    while (c.next()) {
+        sum += c.value(QStringLiteral("n")).toInt();
+        ++rows;
+    }
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(sum, 3);
+}
+
+TEST_F(DataLayer, PreparedStatementInOneScope) {
+    ActionScope scope;
+    Statement insert = conn.prepare(QStringLiteral("INSERT INTO T (CODE, N) VALUES (?, ?)"));
+    for (int i = 0; i < 100; ++i) insert.exec({QStringLiteral("k%1").arg(i), i});
+    ASSERT_TRUE(scope.commit());
+    EXPECT_EQ(count(), 100);
+}
+
+// --- ActionScope --------------------------------------------------------
+
+TEST_F(DataLayer, FaultInTheMiddleOfAScopeLeavesTheDatabaseAsItWas) {
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, N) VALUES ('keep', 1)"));
+    const auto action = [&] {
+        ActionScope scope;
+        try {
+            conn.execute(QStringLiteral("UPDATE T SET N = 2"));
+            conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('new')"));
+            conn.execute(QStringLiteral("DELETE FROM T WHERE CODE = 'keep'"));
+        } catch (const Error& e) {
+            showError(e);  // recorded on the scope, not shown yet
+            EXPECT_TRUE(messages->shown().isEmpty());
+        }
+        return scope.commit();
+    };
+    // Sweep the fault over every statement of the action.
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        messages->clear();
+        FaultInjection::failStatement(n);
+        EXPECT_FALSE(action());
+        EXPECT_EQ(count(), 1);
+        EXPECT_EQ(count(QStringLiteral("CODE='keep' AND N=1")), 1);
+        ASSERT_EQ(messages->shown().size(), 1);  // the one message, shown by the outermost scope
+        EXPECT_TRUE(messages->shown()[0].text.contains(QStringLiteral("Simulated")));
+    }
+    FaultInjection::clear();
+    EXPECT_TRUE(action());
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(count(QStringLiteral("CODE='new'")), 1);
+}
+
+TEST_F(DataLayer, FailedInnerScopeFailsTheActionAndStopsFurtherWrites) {
+    {
+        ActionScope outer;
+        conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('a')"));
+        {
+            ActionScope inner;
+            FaultInjection::failTable(QStringLiteral("T"));
+            try {
+                conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('b')"));
+            } catch (const Error& e) {
+                inner.fail(e);
+            }
+            EXPECT_FALSE(inner.commit());
+            FaultInjection::clear();
+        }
+        EXPECT_TRUE(outer.failed());
+        EXPECT_THROW(conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('c')")), Error);
+        EXPECT_FALSE(outer.commit());
+    }
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(messages->shown().size(), 1);
+}
+
+TEST_F(DataLayer, InnerScopeCommitsWithItsParent) {
+    {
+        ActionScope outer;
+        {
+            ActionScope inner;
+            conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('a')"));
+            EXPECT_TRUE(inner.commit());
+        }
+        // Another object's connection shares the action.
+        Connection other = db.connection();
+        other.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('b')"));
+        outer.rollback();
+    }
+    EXPECT_EQ(count(), 0);
+    EXPECT_TRUE(messages->shown().isEmpty());
+    {
+        ActionScope outer;
+        conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('a')"));
+        EXPECT_TRUE(outer.commit());
+    }
+    EXPECT_EQ(count(), 1);
+}
+
+TEST_F(DataLayer, ErrorsOutsideAScopeAreShownAtOnce) {
+    showError(QStringLiteral("Kesalahan"));
+    ASSERT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(messages->shown()[0].text, QStringLiteral("Kesalahan"));
+}
+
+}  // namespace

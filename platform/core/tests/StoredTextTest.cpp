@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <clocale>
+#include <ostream>
+#include <string>
+
+#include "mv/Error.h"
+#include "mv/StoredText.h"
+#include "mv/Vb.h"
+
+using namespace mv;
+
+namespace {
+
+// Stored text must read and write the same whatever locale the process runs
+// under, so every case runs once as usual and once under a decimal-comma
+// locale (default QLocale, display locale and, where installed, the C locale).
+struct LocaleCase {
+    const char* name;
+    QLocale::Language language;
+    const char* cLocale;
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StoredText : public testing::TestWithParam<LocaleCase> {
+  protected:
+    void SetUp() override {
+        savedDefault_ = QLocale();
+        savedDisplay_ = vb::displayLocale();
+        savedC_ = std::setlocale(LC_ALL, nullptr);
+        QLocale::setDefault(QLocale(GetParam().language));
+        vb::setDisplayLocale(QLocale(GetParam().language));
+        std::setlocale(LC_ALL, GetParam().cLocale);
+    }
+    void TearDown() override {
+        std::setlocale(LC_ALL, savedC_.c_str());
+        QLocale::setDefault(savedDefault_);
+        vb::setDisplayLocale(savedDisplay_);
+    }
+
+  private:
+    QLocale savedDefault_;
+    QLocale savedDisplay_;
+    std::string savedC_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, StoredText,
+                         testing::Values(LocaleCase{"Indonesian", QLocale::Indonesian, "C"},
+                                         LocaleCase{"GermanDecimalComma", QLocale::German, "de_DE.UTF-8"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+const QDate kDay(2009, 3, 5);
+
+long errorOf(const QVariantList& values) {
+    try {
+        stored::join(values);
+    } catch (const Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST_P(StoredText, ItemsUseTheStableForms) {
+    struct Case {
+        QVariant value;
+        QString text;
+    };
+    const Case cases[] = {
+        {0.3, QStringLiteral("0.3")},
+        {0.1 + 0.2, QStringLiteral("0.3")},
+        {1.0 / 3, QStringLiteral("0.333333333333333")},
+        {1500000.0, QStringLiteral("1500000")},
+        {-0.5, QStringLiteral("-0.5")},
+        {1e15, QStringLiteral("1E+15")},
+        {1.5e-5, QStringLiteral("1.5E-05")},
+        {2009, QStringLiteral("2009")},
+        {kDay, QStringLiteral("05/03/2009")},
+        {QDateTime(kDay, QTime(0, 0)), QStringLiteral("05/03/2009")},
+        {QDateTime(kDay, QTime(9, 5, 0)), QStringLiteral("05/03/2009 09:05:00")},
+        {QDateTime(kDay, QTime(14, 5, 9), Qt::UTC), QStringLiteral("05/03/2009 14:05:09")},
+        {QStringLiteral("PT. Maju, Jaya"), QStringLiteral("PT. Maju, Jaya")},
+        {QString(), QString()},
+        {QVariant(), QString()},
+        {QVariant(QMetaType::fromType<double>()), QString()},
+        {vb::Empty(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(stored::itemText(c.value), c.text);
+    }
+}
+
+TEST_P(StoredText, JoinPutsOneSeparatorBetweenItems) {
+    struct Case {
+        const char* name;
+        QVariantList values;
+        QString text;
+    };
+    const Case cases[] = {
+        {"mixed", {QStringLiteral("a"), QVariant(), 1.5, kDay, 7}, QStringLiteral("a;;1.5;05/03/2009;7")},
+        {"three Nulls", {QVariant(), QVariant(), QVariant()}, QStringLiteral(";;")},
+        {"one field", {12.25}, QStringLiteral("12.25")},
+        {"no field", {}, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(stored::join(c.values), c.text);
+    }
+}
+
+TEST_P(StoredText, RefusesValuesThatWouldShiftTheItems) {
+    for (const QString& bad :
+         {QStringLiteral("a;b"), QStringLiteral("line\nbreak"), QStringLiteral("cr\r")}) {
+        SCOPED_TRACE(bad.toStdString());
+        EXPECT_EQ(errorOf({QStringLiteral("ok"), bad, 1}), err::StoredTextInvalid);
+    }
+    try {
+        stored::itemText(QStringLiteral("Jl. Merdeka; No. 5"));
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("Jl. Merdeka; No. 5"))) << e.what();
+    }
+}
+
+TEST_P(StoredText, ReadsNumbersWithEitherDecimalSeparator) {
+    struct Case {
+        const char* text;
+        std::optional<double> number;
+    };
+    const Case cases[] = {
+        {"0.3", 0.3},
+        {"0,3", 0.3},
+        {"-1500000", -1500000},
+        {"1E+15", 1e15},
+        {"1.5E-05", 1.5e-5},
+        {" 2 ", 2},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"1.234,5", std::nullopt},
+        {"1.234.567", std::nullopt},
+        {"1E400", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(stored::parseNumber(QString::fromLatin1(c.text)), c.number);
+    }
+}
+
+TEST_P(StoredText, NumbersAndDatesSurviveTheRoundTrip) {
+    for (const double x : {1234567.89, 0.3, 33.33, 1e-7, -2.5e20, 62.0, 1e15}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(stored::parseNumber(stored::numberText(x)), x);
+    }
+    // Fifteen digits are kept, not seventeen: a third reads back as shown.
+    EXPECT_EQ(stored::parseNumber(stored::numberText(1.0 / 3)), 0.333333333333333);
+    const QDateTime t(kDay, QTime(23, 59, 58), Qt::UTC);
+    EXPECT_EQ(stored::parseDate(stored::dateText(t)), t);
+}
+
+TEST_P(StoredText, ReadsDatesStrictly) {
+    struct Case {
+        const char* text;
+        std::optional<QDateTime> date;
+    };
+    const Case cases[] = {
+        {"05/03/2009", QDateTime(kDay, QTime(0, 0), Qt::UTC)},
+        {"05/03/2009 14:05:09", QDateTime(kDay, QTime(14, 5, 9), Qt::UTC)},
+        {"05/03/2009 9:05:00", QDateTime(kDay, QTime(9, 5, 0), Qt::UTC)},
+        {"29/02/2008", QDateTime(QDate(2008, 2, 29), QTime(0, 0), Qt::UTC)},
+        {"29/02/2009", std::nullopt},
+        {"2009-03-05", std::nullopt},
+        {"5/3/2009", std::nullopt},
+        {"05/03/09", std::nullopt},
+        {"05-03-2009", std::nullopt},
+        {" 05/03/2009", std::nullopt},
+        {"05/03/2009 24:00:00", std::nullopt},
+        {"05/03/2009 14:05", std::nullopt},
+        {"05/03/2009x14:05:09", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto got = stored::parseDate(QString::fromLatin1(c.text));
+        EXPECT_EQ(got, c.date);
+        if (got) {
+            EXPECT_EQ(got->timeSpec(), Qt::UTC);
+        }
+    }
+}
+
+TEST_P(StoredText, ReadsWholeNumbers) {
+    struct Case {
+        const char* text;
+        std::optional<qint32> number;
+    };
+    const Case cases[] = {
+        {"2009", 2009},
+        {"-5", -5},
+        {"+7", 7},
+        {" 12 ", 12},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"1.5", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(stored::parseInteger(QString::fromLatin1(c.text)), c.number);
+    }
+}
+
+}  // namespace

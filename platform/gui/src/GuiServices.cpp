@@ -1,0 +1,81 @@
+#include "mv/GuiServices.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace mv {
+
+namespace {
+
+QMessageBox::Icon iconOf(Icon i) {
+    switch (i) {
+        case Icon::None: return QMessageBox::NoIcon;
+        case Icon::Information: return QMessageBox::Information;
+        case Icon::Question: return QMessageBox::Question;
+        case Icon::Exclamation: return QMessageBox::Warning;
+        case Icon::Critical: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    Answer answer;
+};
+
+QList<ButtonSpec> buttonsOf(Buttons b) {
+    switch (b) {
+        case Buttons::Ok: return {{QMessageBox::Ok, Answer::Ok}};
+        case Buttons::OkCancel: return {{QMessageBox::Ok, Answer::Ok}, {QMessageBox::Cancel, Answer::Cancel}};
+        case Buttons::YesNo: return {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}};
+        case Buttons::YesNoCancel:
+            return {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}, {QMessageBox::Cancel, Answer::Cancel}};
+        case Buttons::RetryCancel: return {{QMessageBox::Retry, Answer::Retry}, {QMessageBox::Cancel, Answer::Cancel}};
+        case Buttons::AbortRetryIgnore:
+            return {{QMessageBox::Abort, Answer::Abort}, {QMessageBox::Retry, Answer::Retry}, {QMessageBox::Ignore, Answer::Ignore}};
+    }
+    return {{QMessageBox::Ok, Answer::Ok}};
+}
+
+}  // namespace
+
+Answer WidgetMessages::show(const Message& message) {
+    QMessageBox box(iconOf(message.icon), message.title.isEmpty() ? kApplicationTitle : message.title, message.text,
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    const auto specs = buttonsOf(message.buttons);
+    for (const auto& s : specs) box.addButton(s.button);
+    const int def = message.defaultButton >= 0 && message.defaultButton < specs.size() ? message.defaultButton : 0;
+    box.setDefaultButton(specs[def].button);
+    const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const auto& s : specs)
+        if (s.button == clicked) return s.answer;
+    // Closed with Escape or the window's close button.
+    for (const auto& s : specs)
+        if (s.answer == Answer::Cancel || s.answer == Answer::No) return s.answer;
+    return specs[def].answer;
+}
+
+std::optional<QString> WidgetFileDialogs::choose(const FileDialogRequest& r) {
+    QWidget* parent = QApplication::activeWindow();
+    QString path;
+    switch (r.kind) {
+        case FileDialogRequest::Open:
+            path = QFileDialog::getOpenFileName(parent, r.title, r.directory + (r.fileName.isEmpty() ? QString() : u'/' + r.fileName), r.filter);
+            break;
+        case FileDialogRequest::Save:
+            path = QFileDialog::getSaveFileName(parent, r.title, r.directory + (r.fileName.isEmpty() ? QString() : u'/' + r.fileName), r.filter);
+            break;
+        case FileDialogRequest::Folder: path = QFileDialog::getExistingDirectory(parent, r.title, r.directory); break;
+    }
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+void installWidgetServices() {
+    setMessageService(std::make_shared<WidgetMessages>());
+    setFileDialogs(std::make_shared<WidgetFileDialogs>());
+}
+
+}  // namespace mv

@@ -1,0 +1,46 @@
+#include "mv/test/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "mv/InstallationDb.h"
+#include "mv/Vb.h"
+
+namespace mv::test {
+
+namespace {
+QTemporaryDir* scratch() {
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/morvane-test-XXXXXX"));
+    return &dir;
+}
+}  // namespace
+
+QString scratchFolder() { return scratch()->path(); }
+
+void isolateEnvironment() {
+    const QString base = scratchFolder();
+    QDir().mkpath(base + QStringLiteral("/config"));
+    QDir().mkpath(base + QStringLiteral("/data"));
+    qputenv("XDG_CONFIG_HOME", (base + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (base + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("ODBCINI", (base + QStringLiteral("/odbc.ini")).toLocal8Bit());
+    vb::setDisplayLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+}
+
+TempDatabase::TempDatabase() : dir_(scratchFolder() + QStringLiteral("/db-XXXXXX")) {
+    file_ = dir_.path() + QStringLiteral("/Morvane.db");
+    QString error;
+    if (!db::createInstallationDatabase(file_, &error)) ADD_FAILURE() << "cannot create the database: " << error.toStdString();
+    QFile ini(QString::fromLocal8Bit(qgetenv("ODBCINI")));
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) ADD_FAILURE() << "cannot write odbc.ini";
+    ini.write(QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2\n").arg(kDataSourceName, file_).toUtf8());
+}
+
+TempDatabase::~TempDatabase() {
+    Connection::closeAllOn(file_);
+    QFile::remove(QString::fromLocal8Bit(qgetenv("ODBCINI")));
+}
+
+}  // namespace mv::test
