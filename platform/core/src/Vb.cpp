@@ -148,29 +148,15 @@ double parseAscii(const std::string& s) {
 QString generalNumber(double x, int significant) {
     if (!std::isfinite(x)) throw overflowError();
     if (x == 0.0) return QStringLiteral("0");
-    Decimal d = decimalOf(x, significant);
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-    const int n = static_cast<int>(d.digits.size());
-    std::string out = x < 0 ? "-" : "";
-    if (d.exp >= significant || d.exp < -4) {
-        out += d.digits[0];
-        if (n > 1) out += "." + d.digits.substr(1);
-        out += d.exp < 0 ? "E-" : "E+";
-        const int a = std::abs(d.exp);
-        if (a < 10) out += '0';
-        out += std::to_string(a);
-    } else if (d.exp >= 0) {
-        const int whole = d.exp + 1;
-        if (n <= whole) {
-            out += d.digits + std::string(static_cast<std::size_t>(whole - n), '0');
-        } else {
-            out += d.digits.substr(0, static_cast<std::size_t>(whole)) + "." +
-                   d.digits.substr(static_cast<std::size_t>(whole));
-        }
-    } else {
-        out += "0." + std::string(static_cast<std::size_t>(-d.exp - 1), '0') + d.digits;
-    }
-    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+    // printf's %g has the shape of the general number form: exponent form
+    // below 1E-04 and from 10^significant up, no trailing zeros, an exponent
+    // of two digits at least.
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, significant);
+    QString out(static_cast<qsizetype>(r.ptr - buf), Qt::Uninitialized);
+    QChar* o = out.data();
+    for (const char* c = buf; c != r.ptr; ++c) *o++ = QLatin1Char(*c == 'e' ? 'E' : *c);
+    return out;
 }
 
 double roundHalfEvenBinary(double x) {
