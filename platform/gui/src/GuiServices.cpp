@@ -48,7 +48,10 @@ Answer WidgetMessages::show(const Message& message) {
     for (const auto& s : specs) box.addButton(s.button);
     const int def = message.defaultButton >= 0 && message.defaultButton < specs.size() ? message.defaultButton : 0;
     box.setDefaultButton(specs[def].button);
+    // A box shown while a handler holds the hourglass still takes the mouse.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
     const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+    QApplication::restoreOverrideCursor();
     for (const auto& s : specs)
         if (s.button == clicked) return s.answer;
     // Closed with Escape or the window's close button.

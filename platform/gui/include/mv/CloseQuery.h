@@ -1,0 +1,24 @@
+#pragma once
+// A work window may refuse to close (unsaved changes the user wants to keep):
+// its canClose runs before it closes, whether the user closes it or the main
+// window closes. The main window asks every child first and closes them only
+// when none refuses, so that a refusal never leaves half of them closed.
+
+#include <functional>
+
+class QMdiArea;
+class QWidget;
+
+namespace mv {
+
+class CloseQuery {
+  public:
+    // `window`: the work window (the widget inside its child window).
+    static void attach(QWidget* window, std::function<bool()> canClose);
+
+    // Asks each child of `area` in turn; when one refuses the asking stops
+    // and every window stays open (false). Otherwise closes them all (true).
+    static bool closeChildren(QMdiArea* area);
+};
+
+}  // namespace mv

@@ -1,0 +1,55 @@
+#pragma once
+// The help viewer: a window of the program that shows the help pages of one
+// folder, with "Contents" (index.html) and a keyword "Search" over the
+// pages' texts.
+
+#include <QStringList>
+#include <QWidget>
+#include <optional>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTextBrowser;
+
+namespace mv {
+
+class HelpViewer : public QWidget {
+    Q_OBJECT
+  public:
+    explicit HelpViewer(const QString& folder, QWidget* parent = nullptr);
+
+    // Shows `fileName` of the folder; false, with a message and nothing
+    // shown, when it does not exist.
+    bool showPage(const QString& fileName);
+    bool showContents();
+    // Opens the search with `keyword` and lists the pages that hold it.
+    void showSearch(const QString& keyword);
+
+    // The file names of the pages whose text (or title) holds `keyword`,
+    // letter case aside, in the order of their titles.
+    QStringList search(const QString& keyword) const;
+
+    QTextBrowser* browser() const { return browser_; }
+    QLineEdit* searchBox() const { return searchBox_; }
+    QListWidget* results() const { return results_; }
+
+  private:
+    struct Page {
+        QString file;
+        QString title;
+        QString text;
+    };
+    const QList<Page>& pages() const;
+    QList<Page> matches(const QString& keyword) const;
+    void runSearch();
+
+    QString folder_;
+    QTextBrowser* browser_;
+    QWidget* searchPanel_;
+    QLineEdit* searchBox_;
+    QListWidget* results_;
+    mutable std::optional<QList<Page>> pages_;
+};
+
+}  // namespace mv

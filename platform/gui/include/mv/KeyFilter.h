@@ -1,0 +1,47 @@
+#pragma once
+// What a box takes, typed or pasted: the filter cleans every change of the
+// box's text (a key, a paste, a drop, a text set by code), so that a box of
+// digits never holds a letter, whatever way the text came in. A box whose
+// text is stored never takes ";" (the stored texts' separator) nor a line
+// break.
+
+#include <QLocale>
+#include <QString>
+
+class QLineEdit;
+
+namespace mv {
+
+struct KeyFilter {
+    enum class Kind {
+        Text,    // every character but the refused ones
+        Digits,  // "0" to "9" only
+        Amount,  // digits, one decimal separator of the locale, a leading "-";
+                 // the locale's grouping is dropped, so a pasted display text
+                 // ("1.234.567") reads as its number
+    };
+
+    Kind kind = Kind::Text;
+    bool upperCase = false;  // letters are taken as capitals
+    QString refused;         // characters never taken, besides those of `stored`
+    int maxLength = 0;       // 0: no limit
+    bool stored = true;      // ";" and line breaks are never taken
+    QLocale locale;          // Amount: whose separators
+
+    static KeyFilter text(int maxLength = 0, const QString& refused = {});
+    static KeyFilter upperText(int maxLength = 0, const QString& refused = {});
+    static KeyFilter digits(int maxLength = 0);
+    static KeyFilter amount(const QLocale& locale);
+
+    // The text as the box takes it. `cursor`, when given, is a position in
+    // `text` and is moved to the same place in the result. Past maxLength the
+    // characters just before the cursor go, which after a key or a paste are
+    // the ones just put in: a paste is cut to what fits, the rest stays.
+    QString clean(const QString& text, int* cursor = nullptr) const;
+
+    // Puts the filter on `box` (as its validator, in place of any other, and
+    // in place of the box's own maximum length) and cleans its present text.
+    void apply(QLineEdit* box) const;
+};
+
+}  // namespace mv

@@ -1,0 +1,44 @@
+#pragma once
+// A box's check runs when the focus is about to leave it for a control of the
+// same window that causes validation (every control does unless told
+// otherwise: Cancel, Close and Help buttons usually do not). A refused check
+// keeps the focus in the box, and a click or access key that moved the focus
+// to a button is cancelled with it, so a Save never runs on a refused value.
+// Enter can move the focus on, as Tab does or to a fixed next control; either
+// way the same check runs as on leaving the box.
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+class QWidget;
+
+namespace mv {
+
+class Validation {
+  public:
+    // The check: true lets the focus go, false keeps it in the box.
+    using Validator = std::function<bool()>;
+
+    // Sets the check of `box` (an empty function removes it).
+    static void attach(QWidget* box, Validator validator);
+
+    // Whether moving the focus to `control` (or into it) runs the check of the
+    // box being left. On unless switched off.
+    static void setCausesValidation(QWidget* control, bool on);
+    static bool causesValidation(const QWidget* control);
+
+    // Runs the check of `box` now; true when it has none.
+    static bool validate(QWidget* box);
+
+    // Enter in `box` moves the focus to the next control in the Tab order.
+    static void enterMovesOn(QWidget* box);
+    // Enter in `box` moves the focus to `next` (when `next` cannot take the
+    // focus, to the first control after it in the Tab order that can).
+    static void enterMovesTo(QWidget* box, QWidget* next);
+    // A fixed next-focus table of `form` by object names: {{"txtNama", "txtAlamat"}, ...}.
+    // False when a name is not found among the form's controls; that entry is skipped.
+    static bool setNextFocus(QWidget* form, std::initializer_list<std::pair<const char*, const char*>> table);
+};
+
+}  // namespace mv

@@ -1,0 +1,16 @@
+#include "mv/BusyCursor.h"
+
+#include <QApplication>
+#include <QCursor>
+
+namespace mv {
+
+BusyCursor::BusyCursor() {
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+BusyCursor::~BusyCursor() {
+    QApplication::restoreOverrideCursor();
+}
+
+}  // namespace mv

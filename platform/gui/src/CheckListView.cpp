@@ -1,0 +1,121 @@
+#include "mv/CheckListView.h"
+
+#include <QHeaderView>
+
+namespace mv {
+
+CheckListView::CheckListView(QWidget* parent) : QTableWidget(parent) {
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->setVisible(false);
+    setColumnCount(1);
+    connect(this, &QTableWidget::itemChanged, this, &CheckListView::tickChanged);
+}
+
+void CheckListView::setHeaders(const QStringList& headers) {
+    setColumnCount(std::max(1, static_cast<int>(headers.size())));
+    setHorizontalHeaderLabels(headers);
+    fill();
+}
+
+void CheckListView::setRows(const QList<Row>& rows) {
+    rows_ = rows;
+    ticked_ = QList<bool>(rows_.size(), false);
+    page_ = 0;
+    fill();
+    emit pageChanged(page_);
+}
+
+void CheckListView::setPageSize(int lines) {
+    pageSize_ = std::max(0, lines);
+    page_ = std::min(page_, pageCount() - 1);
+    fill();
+    emit pageChanged(page_);
+}
+
+int CheckListView::pageCount() const {
+    if (pageSize_ == 0 || rows_.isEmpty()) return 1;
+    return static_cast<int>((rows_.size() + pageSize_ - 1) / pageSize_);
+}
+
+void CheckListView::setPage(int page) {
+    page = std::clamp(page, 0, pageCount() - 1);
+    if (page == page_) return;
+    page_ = page;
+    fill();
+    emit pageChanged(page_);
+}
+
+bool CheckListView::nextPage() {
+    if (page_ + 1 >= pageCount()) return false;
+    setPage(page_ + 1);
+    return true;
+}
+
+bool CheckListView::previousPage() {
+    if (page_ == 0) return false;
+    setPage(page_ - 1);
+    return true;
+}
+
+void CheckListView::tickAllOnPage(bool ticked) {
+    for (int r = 0; r < rowCount(); ++r)
+        if (QTableWidgetItem* it = item(r, 0)) it->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+void CheckListView::setTicked(const QString& key, bool ticked) {
+    for (qsizetype i = 0; i < rows_.size(); ++i)
+        if (rows_[i].key == key) ticked_[i] = ticked;
+    fill();
+}
+
+bool CheckListView::isTicked(const QString& key) const {
+    for (qsizetype i = 0; i < rows_.size(); ++i)
+        if (rows_[i].key == key && ticked_[i]) return true;
+    return false;
+}
+
+QStringList CheckListView::tickedKeys() const {
+    QStringList keys;
+    for (qsizetype i = 0; i < rows_.size(); ++i)
+        if (ticked_[i]) keys.append(rows_[i].key);
+    return keys;
+}
+
+QStringList CheckListView::keysOnPage() const {
+    QStringList keys;
+    for (int r = 0; r < rowCount(); ++r) keys.append(item(r, 0)->data(Qt::UserRole).toString());
+    return keys;
+}
+
+void CheckListView::fill() {
+    filling_ = true;
+    const qsizetype first = pageSize_ == 0 ? 0 : qsizetype(page_) * pageSize_;
+    const qsizetype last = pageSize_ == 0 ? rows_.size() : std::min(rows_.size(), first + pageSize_);
+    const int columns = columnCount();
+    clearContents();
+    setRowCount(static_cast<int>(std::max<qsizetype>(0, last - first)));
+    for (qsizetype i = first; i < last; ++i) {
+        const int r = static_cast<int>(i - first);
+        auto* tick = new QTableWidgetItem;
+        tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        tick->setCheckState(ticked_[i] ? Qt::Checked : Qt::Unchecked);
+        tick->setData(Qt::UserRole, rows_[i].key);
+        tick->setData(Qt::UserRole + 1, static_cast<qlonglong>(i));
+        setItem(r, 0, tick);
+        for (int c = 1; c < columns; ++c) {
+            auto* cell = new QTableWidgetItem(rows_[i].cells.value(c - 1));
+            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            setItem(r, c, cell);
+        }
+    }
+    filling_ = false;
+}
+
+void CheckListView::tickChanged(QTableWidgetItem* it) {
+    if (filling_ || it->column() != 0) return;
+    const qsizetype i = it->data(Qt::UserRole + 1).toLongLong();
+    if (i >= 0 && i < ticked_.size()) ticked_[i] = it->checkState() == Qt::Checked;
+}
+
+}  // namespace mv

@@ -1,0 +1,137 @@
+#include "mv/HelpViewer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStringDecoder>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "mv/MessageService.h"
+
+namespace mv {
+
+HelpViewer::HelpViewer(const QString& folder, QWidget* parent)
+    : QWidget(parent, Qt::Window), folder_(folder) {
+    setWindowTitle(QStringLiteral("Help Tavrin REd Evuv"));
+    auto* contents = new QPushButton(QStringLiteral("Contents"));
+    contents->setObjectName(QStringLiteral("cmdContents"));
+    auto* search = new QPushButton(QStringLiteral("Search"));
+    search->setObjectName(QStringLiteral("cmdSearch"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(contents);
+    buttons->addWidget(search);
+    buttons->addStretch();
+
+    searchPanel_ = new QWidget;
+    searchBox_ = new QLineEdit;
+    searchBox_->setObjectName(QStringLiteral("txtSearch"));
+    results_ = new QListWidget;
+    results_->setObjectName(QStringLiteral("lstResults"));
+    auto* panel = new QVBoxLayout(searchPanel_);
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->addWidget(searchBox_);
+    panel->addWidget(results_);
+    searchPanel_->hide();
+
+    browser_ = new QTextBrowser;
+    browser_->setObjectName(QStringLiteral("browser"));
+    browser_->setSearchPaths({folder_});
+    browser_->setOpenExternalLinks(false);
+
+    auto* split = new QSplitter;
+    split->addWidget(searchPanel_);
+    split->addWidget(browser_);
+    split->setStretchFactor(1, 3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(split);
+    resize(800, 600);
+
+    connect(contents, &QPushButton::clicked, this, [this] { showContents(); });
+    connect(search, &QPushButton::clicked, this, [this] { showSearch(searchBox_->text()); });
+    connect(searchBox_, &QLineEdit::textChanged, this, [this] { runSearch(); });
+    connect(results_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* it) { showPage(it->data(Qt::UserRole).toString()); });
+}
+
+bool HelpViewer::showPage(const QString& fileName) {
+    const QString path = QDir(folder_).filePath(fileName);
+    if (!QFileInfo(path).isFile()) {
+        msgBox(QStringLiteral("Halaman Bantuan Tidak Ditemukan: ") + QDir::toNativeSeparators(path));
+        return false;
+    }
+    browser_->setSource(QUrl::fromLocalFile(path));
+    return true;
+}
+
+bool HelpViewer::showContents() {
+    return showPage(QStringLiteral("index.html"));
+}
+
+void HelpViewer::showSearch(const QString& keyword) {
+    searchPanel_->show();
+    searchBox_->setText(keyword);
+    runSearch();
+    searchBox_->setFocus();
+}
+
+// The pages are read once: they come with the installation and do not change
+// while the program runs.
+const QList<HelpViewer::Page>& HelpViewer::pages() const {
+    if (pages_) return *pages_;
+    pages_.emplace();
+    const QStringList files =
+        QDir(folder_).entryList({QStringLiteral("*.html"), QStringLiteral("*.htm")}, QDir::Files, QDir::Name);
+    for (const QString& f : files) {
+        QFile file(QDir(folder_).filePath(f));
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QByteArray data = file.readAll();
+        QStringDecoder decode = QStringDecoder::decoderForHtml(data);
+        if (!decode.isValid()) decode = QStringDecoder(QStringDecoder::Utf8);
+        QTextDocument doc;
+        doc.setHtml(decode(data));
+        QString title = doc.metaInformation(QTextDocument::DocumentTitle).trimmed();
+        if (title.isEmpty()) title = QFileInfo(f).completeBaseName();
+        pages_->append({f, title, doc.toPlainText()});
+    }
+    return *pages_;
+}
+
+QList<HelpViewer::Page> HelpViewer::matches(const QString& keyword) const {
+    const QString k = keyword.trimmed();
+    QList<Page> found;
+    if (k.isEmpty()) return found;
+    for (const Page& p : pages())
+        if (p.text.contains(k, Qt::CaseInsensitive) || p.title.contains(k, Qt::CaseInsensitive))
+            found.append(p);
+    std::stable_sort(found.begin(), found.end(), [](const Page& a, const Page& b) {
+        return a.title.compare(b.title, Qt::CaseInsensitive) < 0;
+    });
+    return found;
+}
+
+QStringList HelpViewer::search(const QString& keyword) const {
+    QStringList files;
+    for (const Page& p : matches(keyword)) files.append(p.file);
+    return files;
+}
+
+void HelpViewer::runSearch() {
+    results_->clear();
+    for (const Page& p : matches(searchBox_->text())) {
+        auto* item = new QListWidgetItem(p.title, results_);
+        item->setData(Qt::UserRole, p.file);
+    }
+}
+
+}  // namespace mv

@@ -1,0 +1,7 @@
+#include "mv/RateBox.h"
+
+namespace mv {
+
+RateBox::RateBox(QWidget* parent) : AmountBox(QStringLiteral("0.00"), QStringLiteral("0.00"), parent) {}
+
+}  // namespace mv

@@ -1,0 +1,251 @@
+#include "mv/Validation.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace mv {
+
+namespace {
+
+constexpr char kCausesValidation[] = "mvCausesValidation";
+
+// What one box carries: its check and its Enter move.
+class BoxHook : public QObject {
+    Q_OBJECT
+  public:
+    explicit BoxHook(QWidget* box) : QObject(box), box_(box) {
+        box->installEventFilter(this);
+        if (QWidget* proxy = box->focusProxy()) proxy->installEventFilter(this);
+    }
+
+    Validation::Validator validator;
+    bool enterMovesOn = false;
+    QPointer<QWidget> next;
+
+    static BoxHook* of(const QWidget* w) {
+        return w->findChild<BoxHook*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    static BoxHook* ensure(QWidget* w) {
+        BoxHook* h = of(w);
+        return h ? h : new BoxHook(w);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        if (next) {
+            QWidget* target = next;
+            // Skip controls that cannot take the focus now, as Tab would.
+            for (int guard = 0; target && !canTakeFocus(target) && guard < 1000; ++guard) {
+                target = target->nextInFocusChain();
+                if (target == next) target = nullptr;
+            }
+            if (target) target->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (enterMovesOn) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(box_, &tab);
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    static bool canTakeFocus(const QWidget* w) {
+        return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    }
+
+    QWidget* box_;
+};
+
+// The window a control belongs to: the work window inside the main window's
+// child area, or the top-level window.
+const QWidget* formOf(const QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (w->isWindow()) return w;
+        if (qobject_cast<const QMdiSubWindow*>(w->parentWidget())) return w;
+    }
+    return nullptr;
+}
+
+// The box whose check governs a focus leaving `w` (w or a widget it is part of).
+QWidget* checkedBoxOf(QWidget* w) {
+    const QWidget* form = formOf(w);
+    for (; w; w = w->parentWidget()) {
+        if (BoxHook* h = BoxHook::of(w); h && h->validator) return w;
+        if (w == form) break;
+    }
+    return nullptr;
+}
+
+// Watches the focus of the whole program and runs the checks.
+class Watcher : public QObject {
+  public:
+    static Watcher& instance() {
+        static Watcher* w = [] {
+            auto* watcher = new Watcher(qApp);
+            connect(qApp, &QApplication::focusChanged, watcher, &Watcher::focusChanged);
+            qApp->installEventFilter(watcher);
+            return watcher;
+        }();
+        return *w;
+    }
+
+    bool validate(QWidget* box) {
+        BoxHook* h = BoxHook::of(box);
+        if (!h || !h->validator) return true;
+        const bool wasBusy = busy_;
+        busy_ = true;
+        const Validation::Validator check = h->validator;  // the check may replace itself
+        const bool ok = check();
+        busy_ = wasBusy;
+        return ok;
+    }
+
+  protected:
+    using QObject::QObject;
+
+    // An access key (Alt+S on "&Simpan") gives a button the focus and then
+    // clicks it in one step; the check must run before, so that a refusal
+    // can drop the key.
+    bool eventFilter(QObject* obj, QEvent* event) override {
+        if (event->type() == QEvent::Shortcut && !busy_) {
+            auto* button = qobject_cast<QAbstractButton*>(obj);
+            QWidget* focus = QApplication::focusWidget();
+            QWidget* box = focus ? checkedBoxOf(focus) : nullptr;
+            if (button && box && applies(box, button)) {
+                if (!validate(box)) {
+                    box->setFocus(Qt::OtherFocusReason);
+                    return true;
+                }
+                passed_ = {box, button};
+                QTimer::singleShot(0, this, [this] { passed_ = {}; });
+            }
+        }
+        return false;
+    }
+
+  private:
+    struct Passed {
+        QPointer<QWidget> box;
+        QPointer<QWidget> target;
+    };
+
+    static bool applies(QWidget* box, QWidget* now) {
+        if (box->isAncestorOf(now) || box == now) return false;
+        if (!box->isVisible() || !box->isEnabled()) return false;  // hidden or switched off: nothing to check
+        if (formOf(box) != formOf(now)) return false;
+        return Validation::causesValidation(now);
+    }
+
+    void focusChanged(QWidget* old, QWidget* now) {
+        if (busy_ || !old || !now) return;
+        QWidget* box = checkedBoxOf(old);
+        if (!box || !applies(box, now)) return;
+        if (passed_.box == box && passed_.target &&
+            (passed_.target == now || passed_.target->isAncestorOf(now))) {
+            passed_ = {};
+            return;
+        }
+        // A mouse press gives the focus before it is delivered: with a button
+        // still down the press is on its way to the control that took the focus.
+        const bool byMouse = QGuiApplication::mouseButtons() != Qt::NoButton;
+        if (validate(box)) return;
+        busy_ = true;
+        box->setFocus(Qt::OtherFocusReason);
+        busy_ = false;
+        if (byMouse) new PressEater(qApp);
+    }
+
+    // Swallows the mouse press under way and its release, so that the click
+    // that moved the focus never reaches the control.
+    class PressEater : public QObject {
+      public:
+        explicit PressEater(QObject* app) : QObject(app) { app->installEventFilter(this); }
+
+      protected:
+        bool eventFilter(QObject*, QEvent* event) override {
+            switch (event->type()) {
+                case QEvent::MouseButtonPress:
+                case QEvent::MouseButtonDblClick:
+                    return true;
+                case QEvent::MouseButtonRelease:
+                    qApp->removeEventFilter(this);
+                    deleteLater();
+                    return true;
+                default:
+                    return false;
+            }
+        }
+    };
+
+    bool busy_ = false;
+    Passed passed_;
+};
+
+}  // namespace
+
+void Validation::attach(QWidget* box, Validator validator) {
+    Watcher::instance();
+    BoxHook::ensure(box)->validator = std::move(validator);
+}
+
+void Validation::setCausesValidation(QWidget* control, bool on) {
+    control->setProperty(kCausesValidation, on);
+}
+
+bool Validation::causesValidation(const QWidget* control) {
+    // A control inside another (the line of an editable combo box) follows
+    // the one that was told.
+    const QWidget* form = formOf(control);
+    for (const QWidget* w = control; w; w = w->parentWidget()) {
+        const QVariant v = w->property(kCausesValidation);
+        if (v.isValid()) return v.toBool();
+        if (w == form) break;
+    }
+    return true;
+}
+
+bool Validation::validate(QWidget* box) {
+    return Watcher::instance().validate(box);
+}
+
+void Validation::enterMovesOn(QWidget* box) {
+    BoxHook* h = BoxHook::ensure(box);
+    h->enterMovesOn = true;
+    h->next = nullptr;
+}
+
+void Validation::enterMovesTo(QWidget* box, QWidget* next) {
+    BoxHook* h = BoxHook::ensure(box);
+    h->next = next;
+    h->enterMovesOn = false;
+}
+
+bool Validation::setNextFocus(QWidget* form,
+                              std::initializer_list<std::pair<const char*, const char*>> table) {
+    bool all = true;
+    for (const auto& [from, to] : table) {
+        auto* box = form->findChild<QWidget*>(QString::fromLatin1(from));
+        auto* next = form->findChild<QWidget*>(QString::fromLatin1(to));
+        if (!box || !next) {
+            all = false;
+            continue;
+        }
+        enterMovesTo(box, next);
+    }
+    return all;
+}
+
+}  // namespace mv
+
+#include "Validation.moc"

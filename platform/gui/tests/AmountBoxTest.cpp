@@ -1,0 +1,116 @@
+#include "mv/AmountBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "ShowActive.h"
+#include "mv/EntryState.h"
+#include "mv/RateBox.h"
+#include "mv/Vb.h"
+
+namespace {
+
+// A window with the box and somewhere else to go.
+template <typename Box>
+struct Form {
+    Form() {
+        auto* layout = new QVBoxLayout(&window);
+        box = new Box;
+        other = new QLineEdit;
+        layout->addWidget(box);
+        layout->addWidget(other);
+    }
+    void enter() {
+        box->setFocus();
+        QCoreApplication::processEvents();
+    }
+    void leave() {
+        other->setFocus();
+        QCoreApplication::processEvents();
+    }
+    QWidget window;
+    Box* box;
+    QLineEdit* other;
+};
+
+TEST(AmountBoxTest, TypedAmountIsShownAndValuedAsTheDisplayFormatRoundsIt) {
+    struct Case {
+        bool rate;
+        QString typed;
+        QString shown;
+        QVariant value;
+    } cases[] = {
+        {false, QStringLiteral("1234567"), QStringLiteral("1.234.567"), 1234567.0},
+        {false, QStringLiteral("2,5"), QStringLiteral("3"), 3.0},
+        {false, QStringLiteral("-1500"), QStringLiteral("-1.500"), -1500.0},
+        {false, QStringLiteral("1.234.567"), QStringLiteral("1.234.567"), 1234567.0},  // pasted display text
+        {false, QString(), QString(), QVariant()},
+        {true, QStringLiteral("12,5"), QStringLiteral("12,50"), 12.5},
+        {true, QStringLiteral("2,125"), QStringLiteral("2,13"), 2.13},
+        {true, QStringLiteral("15"), QStringLiteral("15,00"), 15.0},
+    };
+    Form<mv::AmountBox> amount;
+    Form<mv::RateBox> rate;
+    ASSERT_TRUE(mv::test::showActive(amount.window));
+    ASSERT_TRUE(mv::test::showActive(rate.window));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QWidget& window = c.rate ? rate.window : amount.window;
+        mv::AmountBox* box = c.rate ? static_cast<mv::AmountBox*>(rate.box) : amount.box;
+        ASSERT_TRUE(mv::test::showActive(window));
+        c.rate ? rate.enter() : amount.enter();
+        box->clear();
+        box->insert(c.typed);
+        c.rate ? rate.leave() : amount.leave();
+        EXPECT_EQ(box->text(), c.shown);
+        EXPECT_EQ(box->value(), c.value);
+    }
+}
+
+TEST(AmountBoxTest, EditFormatWhileFocusedDisplayFormatOtherwise) {
+    Form<mv::AmountBox> f;
+    ASSERT_TRUE(mv::test::showActive(f.window));
+    f.leave();
+    f.box->setValue(1234567.5);
+    EXPECT_EQ(f.box->text(), QStringLiteral("1.234.568"));
+    EXPECT_EQ(f.box->value(), QVariant(1234568.0));
+    f.enter();
+    EXPECT_EQ(f.box->text(), QStringLiteral("1234568"));
+    QTest::keyClicks(f.box, QStringLiteral("9"));
+    EXPECT_EQ(f.box->value(), QVariant(12345689.0));  // read while typing
+    f.leave();
+    EXPECT_EQ(f.box->text(), QStringLiteral("12.345.689"));
+
+    f.box->setValue(QVariant());
+    EXPECT_EQ(f.box->text(), QString());
+    EXPECT_FALSE(f.box->value().isValid());
+
+    // A text set by code reads as its number; a locked box stays formatted.
+    f.box->setText(QStringLiteral("1.500"));
+    EXPECT_EQ(f.box->value(), QVariant(1500.0));
+    mv::setEntryLocked(f.box, true);
+    f.enter();
+    EXPECT_EQ(f.box->text(), QStringLiteral("1.500"));
+}
+
+TEST(AmountBoxTest, FollowsTheDisplayLocale) {
+    const QLocale before = mv::vb::displayLocale();
+    mv::vb::setDisplayLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    Form<mv::AmountBox> amount;
+    Form<mv::RateBox> rate;
+    mv::vb::setDisplayLocale(before);
+    amount.box->setValue(1234567.0);
+    rate.box->setValue(12.5);
+    EXPECT_EQ(amount.box->text(), QStringLiteral("1,234,567"));
+    EXPECT_EQ(rate.box->text(), QStringLiteral("12.50"));
+    ASSERT_TRUE(mv::test::showActive(rate.window));
+    rate.enter();
+    rate.box->clear();
+    rate.box->insert(QStringLiteral("7,5"));  // "," is grouping here
+    rate.leave();
+    EXPECT_EQ(rate.box->value(), QVariant(75.0));
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "mv/ChildPlacement.h"
+
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "ShowActive.h"
+#include "mv/BusyCursor.h"
+
+namespace {
+
+TEST(ChildPlacementTest, CentresLessSixHundredTwipsAndNeverOutOfReach) {
+    EXPECT_EQ(mv::twipsToPixels(600), 40);
+    EXPECT_EQ(mv::twipsToPixels(mv::kTwipsPerInch), 96);
+    EXPECT_EQ(mv::pixelsToTwips(96), 1440);
+    struct Case {
+        QSize main, own;
+        QPoint at;
+    } cases[] = {
+        {{800, 600}, {400, 300}, {200, 110}},
+        {{801, 600}, {400, 301}, {201, 110}},  // halves of a pixel round up
+        {{800, 600}, {900, 700}, {0, 0}},
+        {{800, 600}, {400, 560}, {200, 0}},  // 20 - 40 would hide the title bar
+    };
+    for (const Case& c : cases) EXPECT_EQ(mv::childPosition(c.main, c.own), c.at);
+
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.resize(800, 600);
+    ASSERT_TRUE(mv::test::showActive(main));
+    QMdiSubWindow* sub = area->addSubWindow(new QWidget);
+    sub->resize(400, 300);
+    sub->show();
+    mv::placeChild(sub);
+    EXPECT_EQ(sub->pos(), mv::childPosition(main.frameGeometry().size(), sub->frameGeometry().size()));
+}
+
+TEST(BusyCursorTest, HourglassWhileTheHandlerRunsHoweverItEnds) {
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    try {
+        mv::BusyCursor busy;
+        {
+            mv::BusyCursor nested;
+            ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        }
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        throw std::runtime_error("handler failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "mv/HelpService.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "ShowActive.h"
+#include "mv/HelpViewer.h"
+#include "mv/MessageService.h"
+#include "mv/test/TestDatabase.h"
+
+namespace {
+
+TEST(HelpTest, WindowsCallsReachTheServiceInForce) {
+    auto recording = std::make_shared<mv::RecordingHelp>();
+    auto previous = mv::setHelpService(recording);
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    mv::Help::bindKey(&window, 10028);
+    ASSERT_TRUE(mv::test::showActive(window));
+    box->setFocus();
+
+    mv::Help::show(10030);
+    mv::Help::contents();
+    mv::Help::search();
+    QTest::keyClick(box, Qt::Key_F1);
+    mv::setHelpService(previous);
+
+    using Call = mv::RecordingHelp::Call;
+    ASSERT_EQ(recording->calls.size(), 4);
+    EXPECT_EQ(recording->calls[0].kind, Call::Topic);
+    EXPECT_EQ(recording->calls[0].context, 10030);
+    EXPECT_EQ(recording->calls[1].kind, Call::Contents);
+    EXPECT_EQ(recording->calls[2].kind, Call::Search);
+    EXPECT_EQ(recording->calls[2].keyword, QString());
+    EXPECT_EQ(recording->calls[3].kind, Call::Topic);
+    EXPECT_EQ(recording->calls[3].context, 10028);
+}
+
+class HelpViewerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir().mkpath(app.path() + QStringLiteral("/Help File")));
+        page(QStringLiteral("index.html"), QStringLiteral("Daftar Isi"),
+             QStringLiteral("<a href='10030.html'>Ekspor</a>"));
+        page(QStringLiteral("10030.html"), QStringLiteral("Ekspor Tabel Partner"),
+             QStringLiteral("<p>Menulis <b>NPWP</b> partner ke file.</p>"));
+        page(QStringLiteral("10028.html"), QStringLiteral("Impor Tabel Partner"),
+             QStringLiteral("<p>Membaca npwp partner.</p>"));
+        qputenv("MORVANE_APP_FOLDER", app.path().toLocal8Bit());
+    }
+    void TearDown() override { qunsetenv("MORVANE_APP_FOLDER"); }
+
+    void page(const QString& file, const QString& title, const QString& body) {
+        QFile f(app.path() + QStringLiteral("/Help File/") + file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("<html><head><title>%1</title></head><body>%2</body></html>")
+                    .arg(title, body)
+                    .toUtf8());
+    }
+    QString shownFile(const mv::ViewerHelp& help) const {
+        auto* viewer = qobject_cast<mv::HelpViewer*>(help.viewer());
+        return viewer ? viewer->browser()->source().fileName() : QString();
+    }
+
+    QTemporaryDir app{mv::test::scratchFolder() + QStringLiteral("/app-XXXXXX")};
+    mv::ScopedScriptedMessages messages;
+};
+
+TEST_F(HelpViewerTest, ShowsTheTopicOrTheContentsAndReportsAMissingPage) {
+    mv::ViewerHelp help;
+    help.showTopic(10030);
+    ASSERT_NE(help.viewer(), nullptr);
+    EXPECT_TRUE(help.viewer()->isVisible());
+    EXPECT_EQ(shownFile(help), QStringLiteral("10030.html"));
+    EXPECT_TRUE(messages->shown().isEmpty());
+
+    help.showContents();
+    EXPECT_EQ(shownFile(help), QStringLiteral("index.html"));
+
+    help.showTopic(99999);
+    ASSERT_EQ(messages->shown().size(), 1);
+    EXPECT_TRUE(messages->shown()[0].text.contains(QStringLiteral("99999.html")));
+    EXPECT_EQ(shownFile(help), QStringLiteral("index.html"));  // the page shown stays
+
+    mv::ViewerHelp fresh;
+    fresh.showTopic(12345);
+    EXPECT_TRUE(fresh.viewer() == nullptr || !fresh.viewer()->isVisible());
+    EXPECT_EQ(messages->shown().size(), 2);
+}
+
+TEST_F(HelpViewerTest, SearchFindsTheKeywordInThePagesTextsNotInTheirMarkup) {
+    mv::HelpViewer viewer(mv::ViewerHelp::folder());
+    const QStringList both{QStringLiteral("10030.html"), QStringLiteral("10028.html")};  // by title
+    EXPECT_EQ(viewer.search(QStringLiteral("NPWP")), both);
+    EXPECT_EQ(viewer.search(QStringLiteral(" npwp ")), both);
+    EXPECT_EQ(viewer.search(QStringLiteral("daftar")), QStringList{QStringLiteral("index.html")});
+    EXPECT_TRUE(viewer.search(QStringLiteral("href")).isEmpty());
+    EXPECT_TRUE(viewer.search(QString()).isEmpty());
+
+    viewer.showSearch(QStringLiteral("impor"));
+    ASSERT_EQ(viewer.results()->count(), 1);
+    EXPECT_EQ(viewer.results()->item(0)->text(), QStringLiteral("Impor Tabel Partner"));
+    emit viewer.results()->itemActivated(viewer.results()->item(0));
+    EXPECT_EQ(viewer.browser()->source().fileName(), QStringLiteral("10028.html"));
+}
+
+}  // namespace

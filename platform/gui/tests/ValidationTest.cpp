@@ -1,0 +1,159 @@
+#include "mv/Validation.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "ShowActive.h"
+
+using mv::Validation;
+
+namespace {
+
+class ValidationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&form);
+        const std::pair<QLineEdit**, const char*> boxes[] = {
+            {&txtA, "txtA"}, {&txtB, "txtB"}, {&txtC, "txtC"}};
+        for (const auto& [box, name] : boxes) {
+            *box = new QLineEdit(&form);
+            (*box)->setObjectName(QString::fromLatin1(name));
+            layout->addWidget(*box);
+        }
+        cmdSimpan = new QPushButton(QStringLiteral("&Simpan"), &form);
+        cmdBatal = new QPushButton(QStringLiteral("&Batal"), &form);
+        layout->addWidget(cmdSimpan);
+        layout->addWidget(cmdBatal);
+        QObject::connect(cmdSimpan, &QPushButton::clicked, [this] { ++saved; });
+        QObject::connect(cmdBatal, &QPushButton::clicked, [this] { ++cancelled; });
+        Validation::setCausesValidation(cmdBatal, false);
+        Validation::attach(txtA, [this] {
+            ++checks;
+            return accept;
+        });
+        ASSERT_TRUE(mv::test::showActive(form));
+        enterA();
+    }
+
+    void enterA() {
+        txtA->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), txtA);
+        checks = 0;
+    }
+
+    QWidget form;
+    QLineEdit* txtA = nullptr;
+    QLineEdit* txtB = nullptr;
+    QLineEdit* txtC = nullptr;
+    QPushButton* cmdSimpan = nullptr;
+    QPushButton* cmdBatal = nullptr;
+    bool accept = false;
+    int checks = 0;
+    int saved = 0;
+    int cancelled = 0;
+};
+
+TEST_F(ValidationTest, LeavingTheBoxRunsTheCheckOnlyTowardsControlsThatCauseIt) {
+    QWidget other;
+    auto* elsewhere = new QLineEdit(&other);
+    struct Case {
+        const char* what;
+        QWidget* target;
+        bool accept;
+        int checks;
+        QWidget* focusAfter;
+    } cases[] = {
+        {"refused: the focus stays", txtB, false, 1, txtA},
+        {"accepted: the focus moves", txtB, true, 1, txtB},
+        {"to a control that causes none", cmdBatal, false, 0, cmdBatal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterA();
+        accept = c.accept;
+        c.target->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(checks, c.checks);
+        EXPECT_EQ(QApplication::focusWidget(), c.focusAfter);
+    }
+
+    // Another window (a message box the check itself shows, a second work
+    // window) is no move inside this one.
+    enterA();
+    ASSERT_TRUE(mv::test::showActive(other));
+    elsewhere->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(QApplication::focusWidget(), elsewhere);
+}
+
+TEST_F(ValidationTest, RefusedCheckCancelsTheClickThatMovedTheFocus) {
+    QTest::mouseClick(cmdSimpan, Qt::LeftButton);
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(QApplication::focusWidget(), txtA);
+
+    // The next click, once the value is right, goes through.
+    accept = true;
+    QTest::mouseClick(cmdSimpan, Qt::LeftButton);
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(saved, 1);
+
+    // A button that causes no check is clicked whatever the box holds.
+    enterA();
+    accept = false;
+    QTest::mouseClick(cmdBatal, Qt::LeftButton);
+    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(cancelled, 1);
+}
+
+TEST_F(ValidationTest, RefusedCheckCancelsTheAccessKeyOfAButton) {
+    QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(250);  // an access key clicks with a short press animation
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(QApplication::focusWidget(), txtA);
+
+    accept = true;
+    QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(saved, 1, 1000);
+    EXPECT_EQ(checks, 2);  // once, not again when the focus arrives
+}
+
+TEST_F(ValidationTest, EnterMovesOnAndRunsTheSameCheckAsLeaving) {
+    Validation::enterMovesOn(txtA);
+    QTest::keyClick(txtA, Qt::Key_Return);
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(QApplication::focusWidget(), txtA);
+
+    accept = true;
+    QTest::keyClick(txtA, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(QApplication::focusWidget(), txtB);
+
+    // A fixed table sends Enter to its named control, past one that cannot
+    // take the focus now.
+    EXPECT_TRUE(Validation::setNextFocus(&form, {{"txtA", "txtB"}}));
+    txtB->setEnabled(false);
+    enterA();
+    QTest::keyClick(txtA, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), txtC);
+    EXPECT_EQ(checks, 1);
+
+    EXPECT_FALSE(Validation::setNextFocus(&form, {{"txtA", "txtMissing"}}));
+}
+
+TEST_F(ValidationTest, CausesValidationIsOnUnlessSwitchedOff) {
+    EXPECT_TRUE(Validation::causesValidation(txtB));
+    EXPECT_FALSE(Validation::causesValidation(cmdBatal));
+    Validation::setCausesValidation(cmdBatal, true);
+    EXPECT_TRUE(Validation::causesValidation(cmdBatal));
+    EXPECT_TRUE(Validation::validate(txtB));  // no check of its own
+    EXPECT_FALSE(Validation::validate(txtA));
+}
+
+}  // namespace
