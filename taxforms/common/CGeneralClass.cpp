@@ -1,0 +1,671 @@
+#include "CGeneralClass.h"
+
+#include "CSPTBuilder.h"
+#include "CodeSets.h"
+#include "PaymentCodes.h"
+#include "mv/ActionScope.h"
+#include "mv/MessageService.h"
+#include "mv/StoredText.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+
+namespace {
+
+QString placeholders(qsizetype n) {
+    QStringList marks;
+    marks.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+void append(mv::Params& params, const QStringList& values) {
+    for (const QString& v : values) params << v;
+}
+
+// A counter value as the counter table and the slip numbers hold it: its
+// digits, with zeros in front up to six characters.
+QString sequenceText(double n) {
+    const QString digits = vb::CStr(n);
+    return digits.size() < 6 ? digits.rightJustified(6, QLatin1Char('0')) : digits;
+}
+
+// A whole number typed as text (a period or correction held as text).
+int wholeNumber(const QString& text) {
+    const auto n = mv::stored::parseInteger(text.trimmed());
+    if (!n) throw mv::typeMismatchError();
+    return *n;
+}
+
+// The list lines that belong to a family's return, by line table, and
+// whether the family keeps documents in DAT_SSP_PPh22.
+struct FamilyLines {
+    QStringList lampiran;
+    QStringList lampiranSsp;
+    bool sspDocuments = false;
+};
+
+std::optional<FamilyLines> familyLines(const QString& taxKind) {
+    using namespace CodeSets;
+    if (taxKind == TaxKind::PPh2126) return FamilyLines{{QStringLiteral("D113201")}, {}, false};
+    if (taxKind == TaxKind::PPh22)
+        return FamilyLines{
+            {QStringLiteral("D113204")},
+            {QStringLiteral("D113202"), QStringLiteral("D113203"), QStringLiteral("DImporDbyrSdr")},
+            true};
+    if (taxKind == TaxKind::PPh2326) return FamilyLines{{QStringLiteral("D113205")}, {}, false};
+    if (taxKind == TaxKind::PPh4_2)
+        return FamilyLines{{QStringLiteral("D113206"), QStringLiteral("D113207"), QStringLiteral("D113208")},
+                           {QStringLiteral("DSewaTnhBgn"), QStringLiteral("DJasaKonstruksi")},
+                           true};
+    if (taxKind == TaxKind::PPh15)
+        return FamilyLines{{QStringLiteral("D113209"), QStringLiteral("DWklDagang")},
+                           {QStringLiteral("DImblnPelPenLN"), QStringLiteral("DWklDagang")},
+                           true};
+    return std::nullopt;
+}
+
+// Item counts of a stored return that mark the 2009 layout.
+constexpr int kItems2009F113203 = 115;
+constexpr int kItems2009F113204 = 107;
+
+const QString kRefJasaPer178 = QStringLiteral("REF_JASA_PER178_2006");
+const QString kRefJasaPer70 = QStringLiteral("REF_JASA_PER70_2007");
+const QString kRefJasaPmk244 = QStringLiteral("REF_JASA_PMK244");
+
+}  // namespace
+
+CGeneralClass::CGeneralClass() {
+    try {
+        cn_ = mv::Connection::open();
+    } catch (const mv::Error& e) {
+        mv::showError(QStringLiteral("%1: Class_Initialize Sub: %2").arg(e.number()).arg(e.description()));
+    }
+}
+
+CGeneralClass::~CGeneralClass() = default;
+
+// ---------------------------------------------------------------------------
+// Slip numbering
+
+std::optional<QStringList> CGeneralClass::pGetNoBuktiHdr(int intPasal) {
+    try {
+        const mv::Recordset rs = cn_.query(
+            QStringLiteral("SELECT NO_URUT, FORMAT_STRING FROM SETTING_NOBUKTI_PPH WHERE PASAL = ?"),
+            {intPasal});
+        if (rs.isEmpty())
+            return QStringList{QStringLiteral("000001"), CodeSets::defaultNoBuktiSuffix(intPasal), {}};
+        const QVariant noUrut = rs.value(QStringLiteral("NO_URUT"));
+        const QVariant suffix = rs.value(QStringLiteral("FORMAT_STRING"));
+        if (vb::IsNull(noUrut) || vb::IsNull(suffix)) throw mv::invalidUseOfNullError();
+        const double last = vb::CDbl(noUrut.toString().trimmed());
+        return QStringList{sequenceText(last + 1), suffix.toString().trimmed(), {}};
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+bool CGeneralClass::pUpdateNoNuktiHdr(int intPasal, const QString& strNoBukti) {
+    try {
+        const mv::Recordset rs = cn_.query(
+            QStringLiteral("SELECT NO_URUT, FORMAT_STRING FROM SETTING_NOBUKTI_PPH WHERE PASAL = ?"),
+            {intPasal});
+        if (rs.isEmpty()) {
+            // The first save of the article only creates its counter; the
+            // number just saved is not looked at.
+            const QString suffix = CodeSets::defaultNoBuktiSuffix(intPasal);
+            cn_.execute(
+                QStringLiteral(
+                    "INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (?, ?, ?)"),
+                {intPasal, QStringLiteral("000000"), suffix.isEmpty() ? QVariant() : QVariant(suffix)});
+            return true;
+        }
+        const QVariant suffix = rs.value(QStringLiteral("FORMAT_STRING"));
+        std::optional<double> next;
+        if (vb::IsNull(suffix)) {
+            // Without a suffix a bare six-character number sets the counter,
+            // even below its value.
+            if (strNoBukti.size() == 6 && vb::IsNumeric(strNoBukti)) next = vb::CDbl(strNoBukti);
+        } else {
+            const QString head = strNoBukti.left(6);
+            if (strNoBukti.size() > 6 && vb::IsNumeric(head) &&
+                strNoBukti.mid(6).compare(suffix.toString().trimmed(), Qt::CaseSensitive) == 0) {
+                const QVariant noUrut = rs.value(QStringLiteral("NO_URUT"));
+                if (vb::IsNull(noUrut)) throw mv::invalidUseOfNullError();
+                const double number = vb::CDbl(head);
+                if (number > vb::CDbl(noUrut.toString().trimmed())) next = number;
+            }
+        }
+        if (next)
+            cn_.execute(QStringLiteral("UPDATE SETTING_NOBUKTI_PPH SET NO_URUT = ? WHERE PASAL = ?"),
+                        {sequenceText(*next), intPasal});
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// General statements
+
+CGeneralClass::ExecResult CGeneralClass::pExecQuery(const QString& sSql, const mv::Params& params) {
+    ExecResult r;
+    try {
+        r.rows = cn_.execute(sSql, params);
+        r.ok = true;
+    } catch (const mv::Error& e) {
+        r.error = e.description();
+    }
+    return r;
+}
+
+mv::Recordset CGeneralClass::pGetRecordDbase(const QString& sSql, const mv::Params& params, QString* error) {
+    try {
+        return cn_.query(sSql, params);
+    } catch (const mv::Error& e) {
+        if (error) *error = e.description();
+        return {};
+    }
+}
+
+mv::Recordset CGeneralClass::aGetList(const QString& sNPWP, const QString& sJnsSpt, int iMsPjk, int iThPjk,
+                                      int iKdPembtln) {
+    try {
+        const QStringList kinds = CodeSets::familyTaxKinds(sJnsSpt);
+        mv::Params p;
+        append(p, kinds);
+        p << sNPWP << iThPjk << iKdPembtln << iMsPjk;
+        return cn_.query(
+            QStringLiteral("SELECT DISTINCT I.MS_PAJAK, I.TH_PAJAK, I.KD_PEMBETULAN_KE, R.URAIAN, I.KD_FORM, "
+                           "I.JENIS_DOKUMEN, I.NOBUKTI "
+                           "FROM DS_FORM_INDUK I INNER JOIN DS_REF_JENIS_PAJAK R "
+                           "ON I.KD_JENIS_PAJAK = R.KD_JENIS_PAJAK AND I.JENIS_DOKUMEN = R.KD_DOK_SPT "
+                           "WHERE I.KD_JENIS_PAJAK IN (%1) AND I.NPWP = ? AND I.TH_PAJAK = ? "
+                           "AND I.KD_PEMBETULAN_KE = ? AND I.MS_PAJAK = ? "
+                           "ORDER BY I.KD_FORM ASC, I.JENIS_DOKUMEN ASC, I.NOBUKTI ASC")
+                .arg(placeholders(kinds.size())),
+            p);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+int CGeneralClass::aMaxKdPembetulan(const QString& sNPWP, const QString& sJnsSpt, int iMsPjk,
+                                    const QString& skdform, int iThPjk) {
+    try {
+        const QVariant max = cn_.scalar(
+            QStringLiteral(
+                "SELECT MAX(KD_PEMBETULAN_KE) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_JENIS_PAJAK = ? "
+                "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_FORM = ?"),
+            {sNPWP, sJnsSpt, iMsPjk, iThPjk, skdform});
+        if (vb::IsNull(max)) return -1;
+        return max.toInt();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return kQueryFailed;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Whole-return deletion
+
+bool CGeneralClass::pDelete(const QString& sNPWP, const QString& sJnsSpt, int iMsPjk, int iThPjk,
+                            int iKdPembtln) {
+    // Documents, lines and payments go together or not at all: a failed check
+    // or statement leaves the return as it was.
+    mv::ActionScope scope;
+    try {
+        const auto lines = familyLines(sJnsSpt);
+        if (!lines)
+            throw mv::Error(
+                mv::err::DataError,
+                QStringLiteral("Kode jenis pajak \"%1\" tidak dikenal; SPT tidak dihapus.").arg(sJnsSpt));
+        if (pCheckDokumen(sNPWP, sJnsSpt, iMsPjk, iThPjk, iKdPembtln)) {
+            const QStringList kinds = CodeSets::familyTaxKinds(sJnsSpt);
+            mv::Params p;
+            append(p, kinds);
+            p << sNPWP << iMsPjk << iThPjk << iKdPembtln;
+            cn_.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE KD_JENIS_PAJAK IN (%1) AND NPWP = ? "
+                                       "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?")
+                            .arg(placeholders(kinds.size())),
+                        p);
+
+            // List lines carry no NPWP: one database holds one withholding agent.
+            const auto deleteLines = [&](const QString& table, const QStringList& lists) {
+                mv::Params lp{iMsPjk, iThPjk, iKdPembtln};
+                append(lp, lists);
+                cn_.execute(QStringLiteral(
+                                "DELETE FROM %1 WHERE MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? "
+                                "AND KD_FORM IN (%2)")
+                                .arg(table, placeholders(lists.size())),
+                            lp);
+            };
+            deleteLines(QStringLiteral("DS_FORM_LAMPIRAN"), lines->lampiran);
+            if (lines->sspDocuments) {
+                cn_.execute(QStringLiteral("DELETE FROM DAT_SSP_PPh22 WHERE KD_JENIS_PAJAK = ? AND NPWP = ? "
+                                           "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
+                            {sJnsSpt, sNPWP, iMsPjk, iThPjk, iKdPembtln});
+                deleteLines(QStringLiteral("LAMPIRAN_SSP_PPh22"), lines->lampiranSsp);
+            }
+        }
+        // Payments belong to the period, not to a correction: only deleting
+        // the first submission takes them along.
+        if (iKdPembtln == 0) {
+            pDeleteSSP(sNPWP, sJnsSpt, iMsPjk, iThPjk);
+            pDeletePBK(sNPWP, sJnsSpt, iMsPjk, iThPjk);
+        }
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+bool CGeneralClass::pCheckDokumen(const QString& sNPWP, const QString& sJnsSpt, int iMsPjk, int iThPjk,
+                                  int iKdPembtln) {
+    const QStringList kinds = CodeSets::familyTaxKinds(sJnsSpt);
+    mv::Params p;
+    append(p, kinds);
+    p << sNPWP << iThPjk << iKdPembtln << iMsPjk;
+    const QVariant n =
+        cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_JENIS_PAJAK IN (%1) "
+                                  "AND NPWP = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND MS_PAJAK = ?")
+                       .arg(placeholders(kinds.size())),
+                   p);
+    return n.toLongLong() > 0;
+}
+
+void CGeneralClass::pDeleteSSP(const QString& sNPWP, const QString& sJnsSpt, int iMsPjk, int iThPjk) {
+    const int article = CodeSets::articleOfTaxKind(sJnsSpt);
+    mv::Params p{sNPWP, PaymentCodes::periodText(iMsPjk, iThPjk), article};
+    const QString codes = PaymentCodes::codeFilter(article, p);
+    cn_.execute(QStringLiteral("DELETE FROM datSSP WHERE NPWP = ? AND MsPjk = ? AND KODEPASAL = ?") + codes,
+                p);
+}
+
+void CGeneralClass::pDeletePBK(const QString& sNPWP, const QString& sJnsSpt, int iMsPjk, int iThPjk) {
+    const int article = CodeSets::articleOfTaxKind(sJnsSpt);
+    cn_.execute(QStringLiteral("DELETE FROM datGorvine WHERE NPWPTertuju = ? AND PASAL = ? AND MsPjkPBK = ? "
+                               "AND ThPjkPBK = ?"),
+                {sNPWP, article, iMsPjk, iThPjk});
+}
+
+// ---------------------------------------------------------------------------
+// Lookups
+
+std::optional<QString> CGeneralClass::pGetKdForm(const QString& sNPWP, const QString& strBukti, int iMsPjk,
+                                                 int iThPjk, int iKdPembtln, int iKdPasal) {
+    try {
+        QString sql = QStringLiteral(
+            "SELECT KD_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND NOBUKTI = ? "
+            "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?");
+        mv::Params p{sNPWP, strBukti, iMsPjk, iThPjk, iKdPembtln};
+        const QStringList forms = CodeSets::slipFormsOfArticle(iKdPasal);
+        if (!forms.isEmpty()) {
+            sql += QStringLiteral(" AND KD_FORM IN (%1)").arg(placeholders(forms.size()));
+            append(p, forms);
+        }
+        const mv::Recordset rs = cn_.query(sql, p);
+        // A number that two slips share names no form.
+        if (rs.recordCount() != 1) return QString();
+        return rs.value(QStringLiteral("KD_FORM")).toString();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+mv::Recordset CGeneralClass::pCheckNPWP(const QString& strNPWP) {
+    try {
+        return cn_.query(
+            QStringLiteral("SELECT NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER FROM PARTNER_INFO "
+                           "WHERE NPWP_PARTNER = ?"),
+            {strNPWP});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Reference lists
+
+mv::Recordset CGeneralClass::listHeaders(const QString& table, const QString& listCode, const QString& sNPWP,
+                                         int iMsPjk, int iThPjk, int iKdPemb) {
+    mv::Recordset rows;
+    try {
+        // Repeating headers in the order of their document kind, which
+        // follows the order of the commodities or exchanges.
+        rows = cn_.query(QStringLiteral("SELECT * FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND TH_PAJAK = ? "
+                                        "AND KD_PEMBETULAN_KE = ? AND MS_PAJAK = ? "
+                                        "ORDER BY CAST(JENIS_DOKUMEN AS INTEGER)")
+                             .arg(table),
+                         {sNPWP, listCode, iThPjk, iKdPemb, iMsPjk});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+    CSPTBuilder builder;
+    return builder.pBuildSPT(listCode, rows);  // the builder reports its own failures
+}
+
+mv::Recordset CGeneralClass::aListBursa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    return listHeaders(QStringLiteral("DS_FORM_INDUK"), QStringLiteral("D113207"), sNPWP, iMsPjk, iThPjk,
+                       iKdPemb);
+}
+
+mv::Recordset CGeneralClass::aListKomoditi(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    mv::Recordset headers = listHeaders(QStringLiteral("DAT_SSP_PPh22"), QStringLiteral("D113202"), sNPWP,
+                                        iMsPjk, iThPjk, iKdPemb);
+    try {
+        if (headers && headers.recordCount() > 0) headers.setSort(QStringLiteral("PENJUALAN"));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+    return headers;
+}
+
+mv::Recordset CGeneralClass::pGetKomoditi() {
+    try {
+        return cn_.query(
+            QStringLiteral("SELECT * FROM JENIS_KOMODITI WHERE PASAL = ? ORDER BY NAMA_KOMODITI ASC"),
+            {CodeSets::Article::PPh22});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+bool CGeneralClass::checkKomoditi(const QString& sNamaKomoditi) {
+    try {
+        // Free only when no row of any article holds the name.
+        const QVariant n = cn_.scalar(
+            QStringLiteral("SELECT COUNT(*) FROM JENIS_KOMODITI WHERE NAMA_KOMODITI = ?"), {sNamaKomoditi});
+        return n.toLongLong() == 0;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+bool CGeneralClass::pCheckPenjualan(const QString& sPenjualan) {
+    return checkKomoditi(sPenjualan);
+}
+
+bool CGeneralClass::addKomoditi(const QString& sKomoditi, const QString& sTarif, bool bAdEdit,
+                                const QString& sOldKomoditi) {
+    try {
+        const auto rate = mv::stored::parseNumber(sTarif);
+        if (!rate) throw mv::typeMismatchError();
+        if (bAdEdit) {
+            // Only the first row of that name changes.
+            cn_.execute(
+                QStringLiteral("UPDATE JENIS_KOMODITI SET NAMA_KOMODITI = ?, TARIF_NETTO = ? WHERE rowid = "
+                               "(SELECT rowid FROM JENIS_KOMODITI WHERE PASAL = ? AND NAMA_KOMODITI = ? "
+                               "ORDER BY rowid LIMIT 1)"),
+                {sKomoditi, *rate, CodeSets::Article::PPh22, sOldKomoditi});
+            return true;
+        }
+        const QVariant highest =
+            cn_.scalar(QStringLiteral("SELECT MAX(KODE_KOMODITI) FROM JENIS_KOMODITI WHERE PASAL = ?"),
+                       {CodeSets::Article::PPh22});
+        double m = 1;
+        if (!vb::IsNull(highest)) {
+            m = vb::CDbl(highest.toString());
+            if (m != vb::Int(m)) throw mv::typeMismatchError();
+        }
+        if (m + 1 > 32767) throw mv::overflowError();
+        // The code rule as the commodity lists have always numbered: a
+        // leading zero while the highest code has one digit, except after 9.
+        const QString mText = vb::CStr(m);
+        const QString next = vb::CStr(m + 1);
+        const QString code = (mText.size() < 2 && m != 9) ? QStringLiteral("0") + next : next;
+        cn_.execute(
+            QStringLiteral("INSERT INTO JENIS_KOMODITI (KODE_KOMODITI, NAMA_KOMODITI, PASAL, TARIF_NETTO) "
+                           "VALUES (?, ?, ?, ?)"),
+            {code, sKomoditi, CodeSets::Article::PPh22, *rate});
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+bool CGeneralClass::pAddPenjualan(const QString& sPenjualan) {
+    try {
+        const QVariant highest =
+            cn_.scalar(QStringLiteral("SELECT MAX(KODE_KOMODITI) FROM JENIS_KOMODITI WHERE PASAL = ?"),
+                       {CodeSets::Article::PPh22});
+        QString code = QStringLiteral("01");
+        if (!vb::IsNull(highest)) {
+            const double m = vb::CDbl(highest.toString());
+            code = m <= 8 ? QStringLiteral("0") + vb::CStr(m + 1) : vb::CStr(m + 1);
+        }
+        cn_.execute(QStringLiteral(
+                        "INSERT INTO JENIS_KOMODITI (KODE_KOMODITI, NAMA_KOMODITI, PASAL) VALUES (?, ?, ?)"),
+                    {code, sPenjualan, CodeSets::Article::PPh22});
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+mv::Recordset CGeneralClass::pGetPTKP(const QDate& dtDate) {
+    try {
+        return cn_.query(QStringLiteral("SELECT * FROM RefPTKP WHERE TglAwal <= ? AND TglAkhir >= ?"),
+                         {dtDate, dtDate});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+mv::Recordset CGeneralClass::pGetUMP(const QDate& dtDate) {
+    try {
+        return cn_.query(
+            QStringLiteral(
+                "SELECT * FROM SETTING_UMP_PPH_ZUVU WHERE TANGGAL_AWAL <= ? AND TANGGAL_AKHIR >= ?"),
+            {dtDate, dtDate});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+mv::Recordset CGeneralClass::rsListJasa(int intTglBP, int intMsPjk, int intThPjk) {
+    try {
+        const QDate slipDate(intThPjk, intMsPjk, intTglBP);
+        if (!slipDate.isValid()) throw mv::typeMismatchError();
+        // The regulation in force on the slip date decides the list.
+        QString table = QStringLiteral("JENIS_KOMODITI");
+        if (slipDate >= QDate(2007, 4, 9))
+            table = kRefJasaPer70;
+        else if (slipDate >= QDate(2007, 1, 1))
+            table = kRefJasaPer178;
+        return cn_.query(
+            QStringLiteral("SELECT * FROM %1 WHERE PASAL = ? ORDER BY KODE_KOMODITI ASC").arg(table),
+            {CodeSets::Article::PPh23});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+mv::Recordset CGeneralClass::rsListJasa_PER70_2009() {
+    try {
+        return cn_.query(
+            QStringLiteral("SELECT * FROM %1 WHERE PASAL = ? AND CAST(KODE_KOMODITI AS INTEGER) > 4 "
+                           "ORDER BY KODE_KOMODITI ASC")
+                .arg(kRefJasaPer70),
+            {CodeSets::Article::PPh23});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Service reference tables
+
+bool CGeneralClass::checkRefJasa(const QString& table) {
+    try {
+        cn_.scalar(QStringLiteral("SELECT COUNT(KODE_KOMODITI) AS CntNewRefJasa FROM %1").arg(table));
+        return true;
+    } catch (const mv::Error&) {
+        return false;  // no such table
+    }
+}
+
+bool CGeneralClass::createRefJasa(const QString& table) {
+    try {
+        cn_.execute(
+            QStringLiteral(
+                "CREATE TABLE %1 ("
+                "KODE_KOMODITI VARCHAR(2) NOT NULL COLLATE NOCASE CHECK (length(KODE_KOMODITI) <= 2), "
+                "NAMA_KOMODITI TEXT, "
+                "PASAL INTEGER NOT NULL CHECK (PASAL BETWEEN 0 AND 255), "
+                "TARIF_NETTO DOUBLE, "
+                "CONSTRAINT PkTable PRIMARY KEY (KODE_KOMODITI, PASAL))")
+                .arg(table));
+        return true;
+    } catch (const mv::Error&) {
+        return false;
+    }
+}
+
+bool CGeneralClass::insertRefJasa(const QString& table, const QString& strData) {
+    const QStringList items = strData.split(u';');
+    if (items.size() < 4) return false;
+    try {
+        // Items go in as they stand (not trimmed); the rate may use "," or ".".
+        QString rateText = items[3];
+        rateText.replace(u',', u'.');
+        if (rateText.isEmpty()) return false;
+        const qint16 pasal = vb::CInt(items[2]);
+        const double rate = vb::CDbl(rateText);
+        cn_.execute(
+            QStringLiteral(
+                "INSERT INTO %1 (KODE_KOMODITI, NAMA_KOMODITI, PASAL, TARIF_NETTO) VALUES (?, ?, ?, ?)")
+                .arg(table),
+            {items[0], items[1], static_cast<int>(pasal), rate});
+        return true;
+    } catch (const mv::Error&) {
+        return false;
+    }
+}
+
+bool CGeneralClass::CheckNewRefJasa() {
+    return checkRefJasa(kRefJasaPer178);
+}
+bool CGeneralClass::CheckNewRefJasaPer70_2007() {
+    return checkRefJasa(kRefJasaPer70);
+}
+bool CGeneralClass::CheckNewRefJasaPMK244() {
+    return checkRefJasa(kRefJasaPmk244);
+}
+bool CGeneralClass::CreateNewRefJasa() {
+    return createRefJasa(kRefJasaPer178);
+}
+bool CGeneralClass::CreateNewRefJasaPMK244() {
+    return createRefJasa(kRefJasaPmk244);
+}
+bool CGeneralClass::CreateNewRefJasaPer70_2007() {
+    return createRefJasa(kRefJasaPer70);
+}
+bool CGeneralClass::InsertDataNewRefJasa(const QString& strData) {
+    return insertRefJasa(kRefJasaPer178, strData);
+}
+bool CGeneralClass::InsertDataNewRefJasaPer70_2007(const QString& strData) {
+    return insertRefJasa(kRefJasaPer70, strData);
+}
+bool CGeneralClass::InsertDataNewRefJasaPMK244(const QString& strData) {
+    return insertRefJasa(kRefJasaPmk244, strData);
+}
+
+QString CGeneralClass::schemaF113203() {
+    QStringList items;
+    const auto add = [&items](const QString& type, std::initializer_list<const char*> names) {
+        for (const char* n : names) items << QStringLiteral("NEW %1 AS %2").arg(type, QLatin1StringView(n));
+    };
+    const QString text15 = QStringLiteral("adVarChar(15)"), text50 = QStringLiteral("adVarChar(50)"),
+                  text255 = QStringLiteral("adVarChar(255)"), text10 = QStringLiteral("adVarChar(10)"),
+                  integer = QStringLiteral("adInteger"), date = QStringLiteral("adDate"),
+                  number = QStringLiteral("adDouble");
+    add(text15, {"NPWP"});
+    add(text50, {"NMWP"});
+    add(text255, {"ALM"});
+    add(integer, {"MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE"});
+    add(date, {"TGL_SETOR", "TGL_LAPOR"});
+    add(number, {"B113", "B115", "B116", "B123", "B125", "B126", "B133", "B135", "B136", "B143", "B145",
+                 "B146", "B153", "B155", "B156", "B163", "B165", "B166"});
+    add(number, {"B173", "B174", "B175", "B176", "B183", "B184", "B185", "B186"});
+    for (const char* row : {"B19A", "B19B", "B19C", "B110"}) {
+        const QString r = QLatin1StringView(row);
+        items << QStringLiteral("NEW ") + text255 + QStringLiteral(" AS ") + r + u'1';
+        items << QStringLiteral("NEW ") + text10 + QStringLiteral(" AS ") + r + u'2';
+        for (int i = 3; i <= 6; ++i)
+            items << QStringLiteral("NEW ") + number + QStringLiteral(" AS ") + r + QString::number(i);
+    }
+    add(number, {"JMLB16"});
+    add(number, {"B213", "B215", "B216", "B223", "B225", "B226", "B233", "B235", "B236", "B243", "B245",
+                 "B246", "B253", "B255", "B256", "B263", "B265", "B266", "B273", "B275", "B276"});
+    add(number, {"B283", "B284", "B285", "B286", "B293", "B294", "B295", "B296"});
+    add(number, {"B2103", "B2105", "B2106", "JMLB26"});
+    add(number, {"CHKC1", "C1", "CHKC2", "CHKC3", "CHKC4", "C4", "CHKC5", "C5", "CHKC6"});
+    return QStringLiteral("Shape Append ") + items.join(QStringLiteral(", "));
+}
+
+bool CGeneralClass::UpdateSchemaF113203() {
+    try {
+        cn_.execute(QStringLiteral("UPDATE refSchForm SET FrmSchema = ? WHERE NmForm = ?"),
+                    {schemaF113203(), QStringLiteral("F113203")});
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Layout test
+
+bool CGeneralClass::IsNewSchema(const QString& stringZuvuPajak, const QString& stringTahunPajak,
+                                const QString& stringPembetulan, const QString& sNPWP,
+                                const QString& sNamaForm) {
+    try {
+        const int year = wholeNumber(stringTahunPajak);
+        const int month = wholeNumber(stringZuvuPajak);
+        const bool period2009 = year > 2008 || (year == 2008 && month > 10);
+        if (sNamaForm.trimmed().isEmpty()) return period2009;
+        if (!period2009) return false;
+
+        QString sql = QStringLiteral(
+            "SELECT KD_FORM, DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+            "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ?");
+        mv::Params p{sNPWP, sNamaForm, QStringLiteral("01"), month, year};
+        const QString taxKind = CodeSets::taxKindOfReturnForm(sNamaForm.trimmed());
+        if (!taxKind.isEmpty()) {
+            sql += QStringLiteral(" AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ?");
+            p << wholeNumber(stringPembetulan) << taxKind;
+        }
+        const mv::Recordset rs = cn_.query(sql, p);
+        // Without a stored return the record set has no current record, and
+        // reading it reports so.
+        const QVariant datForm = rs.value(QStringLiteral("DAT_FORM"));
+        if (vb::IsNull(datForm)) throw mv::invalidUseOfNullError();
+        const qsizetype items = datForm.toString().count(u';') + 1;
+        const QString form = rs.value(QStringLiteral("KD_FORM")).toString().trimmed();
+        // A return set up in the older layout keeps it, whatever its period.
+        if (form.compare(u"F113203", Qt::CaseInsensitive) == 0) return items == kItems2009F113203;
+        if (form.compare(u"F113204", Qt::CaseInsensitive) == 0) return items == kItems2009F113204;
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}

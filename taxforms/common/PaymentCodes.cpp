@@ -1,0 +1,91 @@
+#include "PaymentCodes.h"
+
+#include "CodeSets.h"
+
+namespace PaymentCodes {
+
+namespace {
+
+QString placeholders(qsizetype n) {
+    QStringList marks;
+    marks.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+int articleOfReturnForm(const QString& formCode) {
+    return CodeSets::articleOfTaxKind(CodeSets::taxKindOfReturnForm(formCode.trimmed()));
+}
+
+QStringList mapCodes(int article) {
+    using namespace CodeSets;
+    switch (article) {
+        case Article::PPh21:
+            return {QStringLiteral("0111"), QStringLiteral("0117"), QStringLiteral("0119"),
+                    QStringLiteral("0171"), QStringLiteral("0172"), QStringLiteral("0173")};
+        case Article::PPh22:
+            return {QStringLiteral("0112"), QStringLiteral("0113"), QStringLiteral("0119"),
+                    QStringLiteral("0121"), QStringLiteral("0122"), QStringLiteral("0128"),
+                    QStringLiteral("0129"), QStringLiteral("0171"), QStringLiteral("0172"),
+                    QStringLiteral("0173")};
+        case Article::PPh23:
+            return {QStringLiteral("0114"), QStringLiteral("0117"), QStringLiteral("0119"),
+                    QStringLiteral("0171"), QStringLiteral("0172"), QStringLiteral("0173")};
+        case Article::PPh4_2:
+        case Article::PPh15:
+            return {QStringLiteral("0118"), QStringLiteral("0171"), QStringLiteral("0172"),
+                    QStringLiteral("0173")};
+        default:
+            return {};
+    }
+}
+
+QStringList kjsCodes(int article, Kjs390 kjs390) {
+    using namespace CodeSets;
+    QStringList codes;
+    switch (article) {
+        case Article::PPh4_2:
+            codes = {QStringLiteral("100"), QStringLiteral("199"), QStringLiteral("300"),
+                     QStringLiteral("310"), QStringLiteral("312"), QStringLiteral("320"),
+                     QStringLiteral("322"), QStringLiteral("401"), QStringLiteral("402"),
+                     QStringLiteral("403"), QStringLiteral("404"), QStringLiteral("405"),
+                     QStringLiteral("406"), QStringLiteral("407"), QStringLiteral("408"),
+                     QStringLiteral("409"), QStringLiteral("416")};
+            break;
+        case Article::PPh15:
+            codes = {QStringLiteral("100"), QStringLiteral("199"), QStringLiteral("300"),
+                     QStringLiteral("311"), QStringLiteral("312"), QStringLiteral("321"),
+                     QStringLiteral("322"), QStringLiteral("410"), QStringLiteral("411"),
+                     QStringLiteral("412"), QStringLiteral("413"), QStringLiteral("414"),
+                     QStringLiteral("415"), QStringLiteral("416")};
+            break;
+        default:
+            return {};
+    }
+    if (kjs390 == Kjs390::Included) codes << QStringLiteral("390");
+    return codes;
+}
+
+QString periodText(int month, int year) {
+    return QStringLiteral("%1%2").arg(month, 2, 10, QLatin1Char('0')).arg(year, 4, 10, QLatin1Char('0'));
+}
+
+QString codeFilter(int article, mv::Params& params, Kjs390 kjs390, QLatin1StringView mapColumn,
+                   QLatin1StringView kjsColumn) {
+    QString sql;
+    const QStringList maps = mapCodes(article);
+    if (!maps.isEmpty()) {
+        sql += QStringLiteral(" AND %1 IN (%2)").arg(mapColumn, placeholders(maps.size()));
+        for (const QString& c : maps) params << c;
+    }
+    const QStringList kjs = kjsCodes(article, kjs390);
+    if (!kjs.isEmpty()) {
+        sql += QStringLiteral(" AND %1 IN (%2)").arg(kjsColumn, placeholders(kjs.size()));
+        for (const QString& c : kjs) params << c;
+    }
+    return sql;
+}
+
+}  // namespace PaymentCodes
