@@ -1,0 +1,59 @@
+#pragma once
+// The return class of a family, picked by article code ("21") or by return
+// form code ("F113201"). The return set-up, the payment recount and the
+// signer lookup reach a family's return only through this registry; each
+// family registers its class when its library lands, and a code that nobody
+// registered gives no object, which callers treat as an unknown code.
+//
+//     auto ret = ReturnClasses::instance().create(QStringLiteral("21"));
+//     if (!ret) ...;                              // no such family
+//     if (!ret->load(npwp, month, year, corr)) ...;
+//
+// Every member that can fail reports it through its result, after the
+// message (recorded on the ActionScope when one is open).
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "mv/Database.h"
+#include "mv/Registry.h"
+
+class ReturnClass {
+  public:
+    virtual ~ReturnClass() = default;
+
+    // The return form code ("F113201") and the tax-kind code ("111").
+    virtual QString formCode() const = 0;
+    virtual QString taxKind() const = 0;
+
+    // Creates the return of a first submission's period with the headers of
+    // its lists; `depositDate` is the first day of the month after the
+    // period, `recorded` today.
+    virtual bool createReturn(const QString& npwp, int month, int year, int correction, const QString& name,
+                              const QString& address, const QDate& depositDate, const QDate& recorded) = 0;
+    // Starts correction `correction` + 1 as a copy of `correction`, within
+    // one NPWP or from the NPWP the agent had before a move to another tax
+    // office.
+    virtual bool copyCorrection(const QString& npwp, int month, int year, int correction) = 0;
+    virtual bool copyCorrectionFromOldNpwp(const QString& oldNpwp, const QString& newNpwp, int month,
+                                           int year, int correction) = 0;
+
+    // Loads the stored return (an empty record when the period has none),
+    // normalises and totals it, stores it.
+    virtual bool load(const QString& npwp, int month, int year, int correction) = 0;
+    virtual bool total() = 0;
+    virtual bool store() = 0;
+    // The loaded return record (shared: changes through it are the class's).
+    virtual mv::Recordset record() const = 0;
+
+    // The cell that holds the number of attached payment documents, and that
+    // number for the period: payment slips plus transfers of payment.
+    virtual QString paymentCountCell() const = 0;
+    virtual std::optional<double> paymentDocuments(const QString& npwp, int month, int year) = 0;
+
+    // The attachment tick that names the proxy as the signer when set.
+    virtual QString proxyTickCell() const = 0;
+};
+
+using ReturnClasses = mv::Registry<ReturnClass>;

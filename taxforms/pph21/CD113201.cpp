@@ -1,0 +1,524 @@
+#include "CD113201.h"
+
+#include <array>
+#include <vector>
+
+#include "Family2126.h"
+#include "mv/ActionScope.h"
+#include "mv/MessageService.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+using namespace Family2126;
+
+namespace {
+
+// The index of a field; a record without it raises the data layer's
+// "Item cannot be found".
+int field(const mv::Recordset& rs, const char* name) {
+    const QString n = QString::fromLatin1(name);
+    const int i = rs.fieldIndex(n);
+    if (i < 0) rs.value(n);
+    return i;
+}
+
+mv::Error noHeader(int month, int year, int correction) {
+    return mv::Error(
+        mv::err::NoCurrentRecord,
+        QStringLiteral("Daftar Bukti Pemotongan PPh Pasal 21/26 %1/%2 Pembetulan Ke-%3 Tidak Ditemukan")
+            .arg(month)
+            .arg(year)
+            .arg(correction));
+}
+
+mv::Error unreadable(const QString& form) {
+    return mv::Error(mv::err::DataError, QStringLiteral("Data %1 Tidak Dapat Dibaca").arg(form));
+}
+
+// A slip amount: present (not Null, not Empty) and its value.
+struct Amount {
+    bool present = false;
+    double value = 0;
+    bool nonZero() const { return present && value != 0; }
+};
+
+Amount amountAt(const mv::Recordset& rs, int i) {
+    const QVariant v = rs.value(i);
+    if (vb::IsNull(v) || vb::IsEmpty(v)) return {};
+    return {true, vb::CDbl(v)};
+}
+
+// A code cell (CMB1, CMB8) compared with the numbers 0, 1 and 2; -1 for an
+// empty cell.
+int codeAt(const mv::Recordset& rs, int i) {
+    const QVariant v = rs.value(i);
+    if (vb::IsNull(v) || vb::IsEmpty(v)) return -1;
+    return static_cast<int>(vb::CLng(v));
+}
+
+// One row of the return being rebuilt: its three cells and what the slips
+// added so far.
+struct Target {
+    int count = -1, gross = -1, tax = -1;
+    double n = 0, g = 0, t = 0;
+
+    void add(const Amount& slipGross, const Amount& slipTax) {
+        g += slipGross.value;
+        t += slipTax.value;
+        if (slipGross.nonZero()) n += 1;
+    }
+    void storeInto(mv::Recordset& ret) const {
+        ret.setValue(count, amount(ret.value(count)) + n);
+        ret.setValue(gross, amount(ret.value(gross)) + g);
+        ret.setValue(tax, amount(ret.value(tax)) + t);
+    }
+};
+
+Target target(const mv::Recordset& ret, const char* c, const char* g, const char* t) {
+    Target r;
+    r.count = field(ret, c);
+    r.gross = field(ret, g);
+    r.tax = field(ret, t);
+    return r;
+}
+
+// The cells that slips feed: rows 3 to 14 and the final rows.
+constexpr std::array<std::array<const char*, 3>, 14> kFedRows{{{"B43", "B44", "B45"},
+                                                               {"B53", "B54", "B55"},
+                                                               {"B63", "B64", "B65"},
+                                                               {"B73", "B74", "B75"},
+                                                               {"B83", "B84", "B85"},
+                                                               {"B93", "B94", "B95"},
+                                                               {"B103", "B104", "B105"},
+                                                               {"B113", "B114", "B115"},
+                                                               {"B123", "B124", "B125"},
+                                                               {"B133", "B134", "B135"},
+                                                               {"B143", "B144", "B145"},
+                                                               {"B153", "B154", "B155"},
+                                                               {"B193", "B194", "B195"},
+                                                               {"B203", "B204", "B205"}}};
+constexpr std::array<std::array<const char*, 3>, 2> kTypedRows{
+    {{"B13", "B14", "B15"}, {"B33", "B34", "B35"}}};
+constexpr std::array<const char*, 6> kTotals{"JmlB164", "JmlB165", "JmlB175",
+                                             "JmlB185", "JmlB214", "JmlB215"};
+
+}  // namespace
+
+CD113201::CD113201() {
+    try {
+        cn_ = mv::Connection::open();
+    } catch (const mv::Error& e) {
+        mv::showError(QStringLiteral("%1: Class_Initialize Sub: %2").arg(e.number()).arg(e.description()));
+    }
+}
+
+CD113201::~CD113201() = default;
+
+void CD113201::pAssignStatus(bool bAddData, bool bEditData, bool bDeleteData) {
+    bAddData_ = bAddData;
+    bEditData_ = bEditData;
+    bDeleteData_ = bDeleteData;
+}
+
+// ---------------------------------------------------------------------------
+// Header
+
+mv::Recordset CD113201::readHeader(const QString& sNPWP, int bulan, int tahun, int Pembetulan) {
+    mv::Recordset rs = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                                                "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
+                                 {sNPWP, QString(kListForm), bulan, tahun, Pembetulan});
+    if (!rs.isEmpty()) rs.moveFirst();
+    return rs;
+}
+
+bool CD113201::pGetIndukD113201(const QString& sNPWP, int bulan, int tahun, int Pembetulan) {
+    rs21Hdr_ = {};
+    rs2126Form_ = {};
+    try {
+        rs21Hdr_ = readHeader(sNPWP, bulan, tahun, Pembetulan);
+        rs2126Form_ = builder_.pBuildSPT(kListForm, rs21Hdr_);
+        if (rs2126Form_.isNull()) throw unreadable(kListForm);
+        if (!rs21Hdr_.isEmpty()) {
+            rs21Hdr_.moveFirst();
+            rs2126Form_.moveFirst();
+        }
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool CD113201::pGetD113201(const QString& sNPWP, int bulan, int tahun, int Pembetulan) {
+    if (!pGetIndukD113201(sNPWP, bulan, tahun, Pembetulan)) return false;
+    try {
+        if (rs2126Form_.isEmpty()) throw noHeader(bulan, tahun, Pembetulan);
+        const auto chapter = [&](int collNo, const QString& schema) {
+            mv::Recordset lines = cn_.query(
+                QStringLiteral(
+                    "SELECT * FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+                    "AND KD_PEMBETULAN_KE = ? AND COLLNO = ? ORDER BY rowid"),
+                {QString(kListForm), bulan, tahun, Pembetulan, collNo});
+            if (!lines.isEmpty()) lines.moveFirst();
+            mv::Recordset records = builder_.pBuildSPT(schema, lines);
+            if (records.isNull()) throw unreadable(schema);
+            if (!records.isEmpty()) records.moveFirst();
+            return records;
+        };
+        mv::Recordset a = chapter(kChapterA, QStringLiteral("D113201-CollA"));
+        mv::Recordset b = chapter(kChapterB, QStringLiteral("D113201-CollB"));
+        coll1_ = a;
+        coll2_ = b;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool CD113201::pUpdate() {
+    mv::ActionScope scope;
+    try {
+        const QString text = builder_.pConvertToString(rs2126Form_);
+        rs21Hdr_.setValue(QStringLiteral("DAT_FORM"), text);
+        rs21Hdr_.update();
+        rs21Hdr_.requery();
+        if (!rs21Hdr_.isEmpty()) rs21Hdr_.moveFirst();
+    } catch (const mv::Error& e) {
+        try {
+            if (!rs21Hdr_.isNull() && rs21Hdr_.editing()) rs21Hdr_.cancelUpdate();
+        } catch (const mv::Error&) {
+        }
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+bool CD113201::pCreateD113201Hdr(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
+                                 const QString& sNmWP, const QString& sAlm) {
+    mv::ActionScope scope;
+    try {
+        const mv::Params key{sNPWP,  QString(kListForm), QString(kListKindAlt), iMsPjk,
+                             iThPjk, iCorrSeq,           QString(kTaxKind)};
+        const qint64 n =
+            cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                                      "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+                                      "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
+                       key)
+                .toLongLong();
+        if (n == 0) {
+            const QString text =
+                composeText(cn_, kListForm, {sNPWP, sNmWP, sAlm, iCorrSeq, iMsPjk, iThPjk, 0, 0, 0, 0, 0, 0});
+            mv::Params p = key;
+            p.insert(6, QStringLiteral("-"));
+            p << text;
+            cn_.execute(
+                QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                               "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                p);
+        }
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+QVariant CD113201::aNPWP() const {
+    try {
+        return rs2126Form_.value(QStringLiteral("NPWP"));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return vb::Empty();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Lines
+
+bool CD113201::pCreateD113201Coll1(int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti, double iSeq,
+                                   const QString& sDatForm, const QString& sNoBuktiBaru) {
+    return replaceLine(kChapterA, iMsPjk, iThPjk, iCorrSeq, sNoBukti, iSeq, sDatForm, sNoBuktiBaru);
+}
+
+bool CD113201::pCreateD113201Coll2(int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti, double iSeq,
+                                   const QString& sDatForm, const QString& sNoBuktiBaru) {
+    return replaceLine(kChapterB, iMsPjk, iThPjk, iCorrSeq, sNoBukti, iSeq, sDatForm, sNoBuktiBaru);
+}
+
+bool CD113201::replaceLine(int collNo, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
+                           double iSeq, const QString& sDatForm, const QString& sNoBuktiBaru) {
+    mv::ActionScope scope;
+    try {
+        // Every line under the old number goes, so that a slip never keeps
+        // two lines whatever an earlier fault left behind.
+        cn_.execute(
+            QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+                           "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND COLLNO = ?"),
+            {QString(kListForm), iMsPjk, iThPjk, iCorrSeq, sNoBukti, collNo});
+        cn_.execute(
+            QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+                           "COLLNO, SEQ, NOBUKTI, DAT_FORM) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {QString(kListForm), iMsPjk, iThPjk, iCorrSeq, collNo, iSeq, sNoBuktiBaru, sDatForm});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+bool CD113201::pDeleteD113201Coll(const QString& snmForm, int iMsPjk, int iThPjk, int iCorrSeq,
+                                  const QString& sNoBukti, int iCollNo) {
+    Q_UNUSED(snmForm);
+    mv::ActionScope scope;
+    try {
+        cn_.execute(
+            QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND COLLNO = ? AND MS_PAJAK = ? "
+                           "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"),
+            {QString(kListForm), iCollNo, iMsPjk, iThPjk, iCorrSeq, sNoBukti});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+// ---------------------------------------------------------------------------
+// Totals
+
+void CD113201::pHitTotAB() {
+    mv::Recordset& h = rs2126Form_;
+    for (const char* cell : {"TOTA6", "TOTA7", "TOTB6", "TOTB7", "TOTAB6", "TOTAB7"}) {
+        const QString n = QString::fromLatin1(cell);
+        if (vb::IsNull(h.value(n))) h.setValue(n, 0.0);
+    }
+    h.setValue(QStringLiteral("TOTAB6"),
+               vb::CDbl(h.value(QStringLiteral("TOTA6"))) + vb::CDbl(h.value(QStringLiteral("TOTB6"))));
+    h.setValue(QStringLiteral("TOTAB7"),
+               vb::CDbl(h.value(QStringLiteral("TOTA7"))) + vb::CDbl(h.value(QStringLiteral("TOTB7"))));
+}
+
+bool CD113201::addToChapter(const char* gross, const char* tax, double jObjPPh, double jPPh) {
+    try {
+        mv::Recordset& h = rs2126Form_;
+        const QString g = QString::fromLatin1(gross), t = QString::fromLatin1(tax);
+        double sign = 0;
+        if (bAddData_ || bEditData_)
+            sign = 1;
+        else if (bDeleteData_)
+            sign = -1;
+        if (sign != 0) {
+            h.setValue(g, amount(h.value(g)) + sign * jObjPPh);
+            h.setValue(t, amount(h.value(t)) + sign * jPPh);
+        }
+        pHitTotAB();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool CD113201::pJmlPPhTdFinal(double jObjPPh, double jPPh) {
+    return addToChapter("TOTA6", "TOTA7", jObjPPh, jPPh);
+}
+
+bool CD113201::pJmlPPhFinal(double jObjPPh, double jPPh) {
+    return addToChapter("TOTB6", "TOTB7", jObjPPh, jPPh);
+}
+
+void CD113201::pHitDaftarAfterImpor() {
+    // Negative and empty line amounts are left out, each of the two on its own.
+    const auto sum = [](mv::Recordset& lines, const char* gross, const char* tax) {
+        std::pair<double, double> s{0, 0};
+        if (lines.isNull() || lines.isEmpty()) return s;
+        const int g = field(lines, gross), t = field(lines, tax);
+        for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
+            const Amount ga = amountAt(lines, g), ta = amountAt(lines, t);
+            if (ga.present && ga.value >= 0) s.first += ga.value;
+            if (ta.present && ta.value >= 0) s.second += ta.value;
+        }
+        lines.moveFirst();
+        return s;
+    };
+    const auto a = sum(coll1_, "A6Details", "A7Details");
+    const auto b = sum(coll2_, "B6Details", "B7Details");
+    rs2126Form_.setValue(QStringLiteral("TOTA6"), a.first);
+    rs2126Form_.setValue(QStringLiteral("TOTA7"), a.second);
+    rs2126Form_.setValue(QStringLiteral("TOTB6"), b.first);
+    rs2126Form_.setValue(QStringLiteral("TOTB7"), b.second);
+    pHitTotAB();
+}
+
+// ---------------------------------------------------------------------------
+// Rebuild of the return from the stored slips
+
+void CD113201::pHitSpt(int nrec) {
+    if (nrec < 1 || nrec > 3) return;
+    mv::Recordset& ret = update_;
+    mv::Recordset& slips = rs2126Form_;
+    if (slips.isNull()) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
+    ret.value(0);  // raises the data layer's error when there is no current return record
+
+    if (nrec == 1) {
+        Target wages[3] = {target(ret, "B43", "B44", "B45"), target(ret, "B53", "B54", "B55"),
+                           target(ret, "B63", "B64", "B65")};
+        Target honorary = target(ret, "B73", "B74", "B75");
+        Target former = target(ret, "B83", "B84", "B85");
+        Target pension = target(ret, "B93", "B94", "B95");
+        Target insurance = target(ret, "B103", "B104", "B105");
+        Target sellers = target(ret, "B113", "B114", "B115");
+        Target distributors = target(ret, "B123", "B124", "B125");
+        Target experts = target(ret, "B133", "B134", "B135");
+        Target honoraria = target(ret, "B143", "B144", "B145");
+
+        const int cmb1 = field(slips, "CMB1"), cmb8 = field(slips, "CMB8");
+        const int b13 = field(slips, "B13"), b16 = field(slips, "B16"), b33 = field(slips, "B33"),
+                  b36 = field(slips, "B36"), b43 = field(slips, "B43"), b46 = field(slips, "B46"),
+                  b53 = field(slips, "B53"), b56 = field(slips, "B56"), b63 = field(slips, "B63"),
+                  b66 = field(slips, "B66"), b73 = field(slips, "B73"), b76 = field(slips, "B76"),
+                  b83 = field(slips, "B83"), b86 = field(slips, "B86"), b93 = field(slips, "B93"),
+                  b96 = field(slips, "B96");
+        for (slips.moveFirst(); !slips.eof(); slips.moveNext()) {
+            const int kind1 = codeAt(slips, cmb1), kind8 = codeAt(slips, cmb8);
+            if (kind1 >= 0 && kind1 <= 2) wages[kind1].add(amountAt(slips, b13), amountAt(slips, b16));
+            const Amount g2 = amountAt(slips, b33), t2 = amountAt(slips, b36);
+            const Amount g7 = amountAt(slips, b83), t7 = amountAt(slips, b86);
+            if (kind8 == 0 || kind8 == 1) {
+                (kind8 == 0 ? honorary : former).add(g7, t7);
+                honoraria.add(g2, t2);
+            } else if (kind8 == 2) {
+                // Prizes and honoraria of one recipient: one recipient of row 13.
+                honoraria.g += g2.value + g7.value;
+                honoraria.t += t2.value + t7.value;
+                if (g2.nonZero() || g7.nonZero()) honoraria.n += 1;
+            }
+            insurance.add(amountAt(slips, b43), amountAt(slips, b46));
+            sellers.add(amountAt(slips, b53), amountAt(slips, b56));
+            distributors.add(amountAt(slips, b63), amountAt(slips, b66));
+            pension.add(amountAt(slips, b73), amountAt(slips, b76));
+            experts.add(amountAt(slips, b93), amountAt(slips, b96));
+        }
+        for (const Target& t : wages) t.storeInto(ret);
+        for (const Target* t :
+             {&honorary, &former, &pension, &insurance, &sellers, &distributors, &experts, &honoraria})
+            t->storeInto(ret);
+    } else if (nrec == 2) {
+        Target severance = target(ret, "B193", "B194", "B195");
+        Target budget = target(ret, "B203", "B204", "B205");
+        const int b13 = field(slips, "B13"), b15 = field(slips, "B15"), b23 = field(slips, "B23"),
+                  b25 = field(slips, "B25");
+        for (slips.moveFirst(); !slips.eof(); slips.moveNext()) {
+            severance.add(amountAt(slips, b13), amountAt(slips, b15));
+            budget.add(amountAt(slips, b23), amountAt(slips, b25));
+        }
+        severance.storeInto(ret);
+        budget.storeInto(ret);
+    } else {
+        Target foreign = target(ret, "B153", "B154", "B155");
+        const int gross[3] = {field(slips, "A52"), field(slips, "A62"), field(slips, "A72")};
+        const int tax[3] = {field(slips, "A55"), field(slips, "A65"), field(slips, "A75")};
+        for (slips.moveFirst(); !slips.eof(); slips.moveNext()) {
+            bool counted = false;
+            for (int r = 0; r < 3; ++r) {
+                const Amount g = amountAt(slips, gross[r]);
+                foreign.g += g.value;
+                foreign.t += amountAt(slips, tax[r]).value;
+                counted = counted || g.nonZero();
+            }
+            if (counted) foreign.n += 1;
+        }
+        foreign.storeInto(ret);
+    }
+}
+
+void CD113201::pHitPjkSpt() {
+    mv::Recordset& ret = update_;
+    const auto zero = [&ret](const char* cell) {
+        const int i = field(ret, cell);
+        if (vb::IsNull(ret.value(i))) ret.setValue(i, 0.0);
+    };
+    for (const auto& row : kTypedRows)
+        for (const char* c : row) zero(c);
+    for (const auto& row : kFedRows)
+        for (const char* c : row) zero(c);
+    zero("C1");
+    zero("C4");
+    for (const char* c : kTotals) zero(c);
+
+    const auto value = [&ret](const char* cell) { return vb::CDbl(ret.value(field(ret, cell))); };
+    double gross = value("B14") + value("B34"), tax = value("B15") + value("B35");
+    for (int r = 0; r < 12; ++r) {
+        gross += value(kFedRows[r][1]);
+        tax += value(kFedRows[r][2]);
+    }
+    ret.setValue(field(ret, "JmlB164"), gross);
+    ret.setValue(field(ret, "JmlB165"), tax);
+    ret.setValue(field(ret, "JmlB214"), value("B194") + value("B204"));
+    ret.setValue(field(ret, "JmlB215"), value("B195") + value("B205"));
+    ret.setValue(field(ret, "JmlB185"), tax - value("JmlB175"));
+}
+
+bool CD113201::pUpdF113201(const QString& sNPWP, int iMsPjk, int iThPjk, int Pembetulan) {
+    mv::ActionScope scope;
+    try {
+        mv::Recordset stored =
+            cn_.query(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                                     "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
+                      {sNPWP, QString(kReturnForm), iMsPjk, iThPjk, Pembetulan});
+        if (!stored.isEmpty()) stored.moveFirst();
+        update_ = builder_.pBuildSPT(kReturnForm, stored);
+        if (update_.isNull()) throw unreadable(kReturnForm);
+
+        // Only what the slips feed starts again from zero; what the user typed
+        // (rows 1 and 2, the credited overpayment), the payment count and the
+        // ticks stay as stored.
+        for (const auto& row : kFedRows)
+            for (const char* c : row) update_.setValue(field(update_, c), 0.0);
+        update_.setValue(field(update_, "C4"), 0.0);
+
+        double slips = 0;
+        const QStringList forms = slipForms();
+        for (int kind = 1; kind <= 3; ++kind) {
+            const QString& form = forms[kind - 1];
+            mv::Recordset rows =
+                cn_.query(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                                         "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? "
+                                         "AND NOBUKTI <> ?"),
+                          {sNPWP, form, iMsPjk, iThPjk, Pembetulan, provisionalNoBukti()});
+            if (rows.isEmpty()) continue;
+            slips += rows.recordCount();
+            rows.moveFirst();
+            rs2126Form_ = builder_.pBuildSPT(form, rows);
+            if (rs2126Form_.isNull()) throw unreadable(form);
+            pHitSpt(kind);
+            rs2126Form_ = {};
+        }
+        update_.setValue(field(update_, "C4"), slips);
+        pHitPjkSpt();
+        if (!pUpdateF113201(sNPWP, iMsPjk, iThPjk, Pembetulan)) return false;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+bool CD113201::pUpdateF113201(const QString& sNPWP, int iMsPjk, int iThPjk, int Pembetulan) {
+    mv::ActionScope scope;
+    try {
+        mv::Recordset rows =
+            cn_.query(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                                     "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
+                      {sNPWP, QString(kReturnForm), iMsPjk, iThPjk, Pembetulan});
+        if (!rows.isEmpty()) rows.moveFirst();
+        rows.setValue(0, builder_.pConvertToString(update_));
+        rows.update();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}

@@ -1,0 +1,539 @@
+#include "CF113201.h"
+
+#include <array>
+
+#include "Family2126.h"
+#include "PaymentCodes.h"
+#include "ReturnClasses.h"
+#include "mv/ActionScope.h"
+#include "mv/MessageService.h"
+#include "mv/StoredText.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+using namespace Family2126;
+
+namespace {
+
+// Count, gross and tax of the fourteen rows of part B, in form order.
+constexpr std::array<const char*, 14> kCounts{"B13", "B33",  "B43",  "B53",  "B63",  "B73",  "B83",
+                                              "B93", "B103", "B113", "B123", "B133", "B143", "B153"};
+constexpr std::array<const char*, 14> kGross{"B14", "B34",  "B44",  "B54",  "B64",  "B74",  "B84",
+                                             "B94", "B104", "B114", "B124", "B134", "B144", "B154"};
+constexpr std::array<const char*, 14> kTaxes{"B15", "B35",  "B45",  "B55",  "B65",  "B75",  "B85",
+                                             "B95", "B105", "B115", "B125", "B135", "B145", "B155"};
+// The final rows, counts first, then gross, then tax.
+constexpr std::array<const char*, 6> kFinal{"B193", "B203", "B194", "B204", "B195", "B205"};
+constexpr std::array<const char*, 6> kTotals{"JmlB164", "JmlB165", "JmlB175",
+                                             "JmlB185", "JmlB214", "JmlB215"};
+
+QString name(const char* n) {
+    return QString::fromLatin1(n);
+}
+
+// An empty cell becomes 0, any other its floor.
+void floorCell(mv::Recordset& rs, const QString& cell) {
+    const QVariant v = rs.value(cell);
+    rs.setValue(cell, vb::IsNull(v) ? 0.0 : vb::Int(vb::CDbl(v)));
+}
+
+void zeroIfEmpty(mv::Recordset& rs, const QString& cell, double value = 0) {
+    if (vb::IsNull(rs.value(cell))) rs.setValue(cell, value);
+}
+
+const QDate kZeroDate(1899, 12, 30);
+
+QString documentColumns() {
+    return QStringLiteral(
+        "NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, "
+        "DAT_FORM, "
+        "TGL_REKAM, TGL_UBAH, NIP");
+}
+
+}  // namespace
+
+CF113201::CF113201() {
+    try {
+        cn_ = mv::Connection::open();
+    } catch (const mv::Error& e) {
+        mv::showError(QStringLiteral("%1: Class_Initialize Sub: %2").arg(e.number()).arg(e.description()));
+    }
+}
+
+CF113201::~CF113201() = default;
+
+// ---------------------------------------------------------------------------
+// Cells
+
+void CF113201::setCell(QStringView cell, const QVariant& v) {
+    try {
+        rs2126Form_.setValue(cell.toString(), v);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+    }
+}
+
+QVariant CF113201::variantCell(QStringView cell) const {
+    try {
+        return rs2126Form_.value(cell.toString());
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return vb::Empty();
+    }
+}
+
+double CF113201::doubleCell(QStringView cell) const {
+    try {
+        return vb::CDbl(rs2126Form_.value(cell.toString()));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return 0;
+    }
+}
+
+void CF113201::aJmlB175(double v) {
+    try {
+        rs2126Form_.setValue(QStringLiteral("JmlB175"), v);
+        // The same formula, operands in the same order, as the totals.
+        rs2126Form_.setValue(QStringLiteral("JmlB185"),
+                             vb::Sub(rs2126Form_.value(QStringLiteral("JmlB165")), v));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+    }
+}
+
+void CF113201::aDtB(const QDate& d) {
+    setCell(u"dtb", d);
+}
+
+void CF113201::aTGL_LAPOR(const QDate& d) {
+    setCell(u"TGL_LAPOR", d);
+}
+
+QDate CF113201::aDtB() const {
+    const QVariant v = variantCell(u"dtb");
+    if (vb::IsEmpty(v)) return kZeroDate;
+    if (vb::IsNull(v)) {
+        mv::showError(mv::invalidUseOfNullError());
+        return kZeroDate;
+    }
+    return v.toDateTime().date();
+}
+
+QDate CF113201::aTGL_LAPOR() const {
+    const QVariant v = variantCell(u"TGL_LAPOR");
+    if (vb::IsEmpty(v)) return kZeroDate;
+    if (vb::IsNull(v)) {
+        mv::showError(mv::invalidUseOfNullError());
+        return kZeroDate;
+    }
+    return v.toDateTime().date();
+}
+
+QString CF113201::aNPWP() const {
+    try {
+        return rs21Hdr_.value(QStringLiteral("NPWP")).toString();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Creation, loading, totals, storing
+
+bool CF113201::pCreateF113201Hdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
+                                 int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
+                                 const QString& sJnsPjk, const QString& sNmWP, const QString& sAlamat,
+                                 const QDate& dTgl_Setor, const QDate& dTgl_Rekam) {
+    Q_UNUSED(snmForm);
+    Q_UNUSED(sNoBukti);
+    mv::ActionScope scope;
+    try {
+        const QString recorded = mv::stored::dateText(dTgl_Rekam);
+        const bool returnExists =
+            cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                                      "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+                                      "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
+                       {sNPWP, QString(kReturnForm), sJnsDok, iMsPjk, iThPjk, iCorrSeq, sJnsPjk})
+                .toLongLong() > 0;
+        const QString insert =
+            QStringLiteral("INSERT INTO DS_FORM_INDUK (%1) VALUES (?, ?, ?, ?, ?, ?, '-', ?, ?, ?, ?, '')")
+                .arg(documentColumns());
+        if (!returnExists) {
+            // List lines carry no NPWP: a period and correction kept under
+            // another NPWP of this database would share them.
+            const QVariant other = cn_.scalar(
+                QStringLiteral("SELECT NPWP FROM DS_FORM_INDUK WHERE KD_FORM IN (?, ?) AND MS_PAJAK = ? AND "
+                               "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NPWP <> ? LIMIT 1"),
+                {QString(kReturnForm), QString(kListForm), iMsPjk, iThPjk, iCorrSeq, sNPWP});
+            if (!vb::IsNull(other))
+                throw mv::Error(
+                    mv::err::DataError,
+                    QStringLiteral("SPT Zuvu PPh Pasal 21/26 %1/%2 Pembetulan Ke-%3 Sudah Ada Dengan "
+                                   "NPWP %4")
+                        .arg(iMsPjk)
+                        .arg(iThPjk)
+                        .arg(iCorrSeq)
+                        .arg(other.toString()));
+            const QString text = composeText(
+                cn_, kReturnForm, {sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor, dTgl_Setor});
+            cn_.execute(insert, {sNPWP, QString(kReturnForm), QString(kReturnKind), iMsPjk, iThPjk, iCorrSeq,
+                                 QString(kTaxKind), text, recorded, recorded});
+        }
+
+        // A header stays while its return or its lines do: replacing it would
+        // zero the totals of lines that are still there.
+        const mv::Params headerKey{sNPWP,  QString(kListForm), QString(kListKind), iMsPjk, iThPjk, iCorrSeq,
+                                   sJnsPjk};
+        const QString headerWhere = QStringLiteral(
+            "WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+            "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?");
+        const bool headerExists =
+            cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK ") + headerWhere, headerKey)
+                .toLongLong() > 0;
+        bool keepHeader = false;
+        if (headerExists) {
+            keepHeader =
+                returnExists ||
+                cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? "
+                                          "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
+                           {QString(kListForm), iMsPjk, iThPjk, iCorrSeq})
+                        .toLongLong() > 0;
+            if (!keepHeader)
+                cn_.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK ") + headerWhere, headerKey);
+        }
+        if (!keepHeader) {
+            const QString text = composeText(
+                cn_, kListForm, {sNPWP, sNmWP, sAlamat, iCorrSeq, iMsPjk, iThPjk, 0, 0, 0, 0, 0, 0});
+            cn_.execute(insert, {sNPWP, QString(kListForm), QString(kListKind), iMsPjk, iThPjk, iCorrSeq,
+                                 QString(kTaxKind), text, recorded, recorded});
+        }
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+bool CF113201::pGetF113201(const QString& sNPWP, int bulan, int tahun, int Pembetulan) {
+    rs21Hdr_ = {};
+    rs2126Form_ = {};
+    try {
+        rs21Hdr_ = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                                            "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
+                             {sNPWP, QString(kReturnForm), bulan, tahun, Pembetulan});
+        if (!rs21Hdr_.isEmpty()) rs21Hdr_.moveFirst();
+        rs2126Form_ = builder_.pBuildSPT(kReturnForm, rs21Hdr_);
+        if (!rs21Hdr_.isEmpty()) rs21Hdr_.moveFirst();
+        if (rs2126Form_.isNull())
+            throw mv::Error(
+                mv::err::DataError,
+                QStringLiteral("Data SPT Zuvu PPh Pasal 21/26 %1/%2 Pembetulan Ke-%3 Tidak Dapat Dibaca")
+                    .arg(bulan)
+                    .arg(tahun)
+                    .arg(Pembetulan));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool CF113201::pHitPjk(int nrec) {
+    Q_UNUSED(nrec);
+    try {
+        mv::Recordset& rs = rs2126Form_;
+        for (const auto& row : {kCounts, kGross, kTaxes})
+            for (const char* cell : row) floorCell(rs, name(cell));
+        for (const char* cell : kFinal) floorCell(rs, name(cell));
+        // The payment and slip counts are taken as they stand.
+        zeroIfEmpty(rs, QStringLiteral("C1"));
+        zeroIfEmpty(rs, QStringLiteral("C4"));
+        for (const char* cell : kTotals) floorCell(rs, name(cell));
+        zeroIfEmpty(rs, QStringLiteral("CHKC1"), 1);
+        zeroIfEmpty(rs, QStringLiteral("CHKC2"), 0);
+        zeroIfEmpty(rs, QStringLiteral("CHKC3"), 1);
+        zeroIfEmpty(rs, QStringLiteral("CHKC4"), 1);
+
+        double gross = 0, tax = 0;
+        for (const char* cell : kGross) gross += vb::CDbl(rs.value(name(cell)));
+        for (const char* cell : kTaxes) tax += vb::CDbl(rs.value(name(cell)));
+        rs.setValue(QStringLiteral("JmlB164"), gross);
+        rs.setValue(QStringLiteral("JmlB165"), tax);
+        rs.setValue(QStringLiteral("JmlB214"),
+                    vb::CDbl(rs.value(QStringLiteral("B194"))) + vb::CDbl(rs.value(QStringLiteral("B204"))));
+        rs.setValue(QStringLiteral("JmlB215"),
+                    vb::CDbl(rs.value(QStringLiteral("B195"))) + vb::CDbl(rs.value(QStringLiteral("B205"))));
+        rs.setValue(QStringLiteral("JmlB185"), tax - vb::CDbl(rs.value(QStringLiteral("JmlB175"))));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool CF113201::pUpdate() {
+    mv::ActionScope scope;
+    try {
+        const QString text = builder_.pConvertToString(rs2126Form_);
+        rs21Hdr_.setValue(QStringLiteral("DAT_FORM"), text);
+        rs21Hdr_.update();
+        rs21Hdr_.requery();
+        if (!rs21Hdr_.isEmpty()) rs21Hdr_.moveFirst();
+    } catch (const mv::Error& e) {
+        try {
+            if (!rs21Hdr_.isNull() && rs21Hdr_.editing()) rs21Hdr_.cancelUpdate();
+        } catch (const mv::Error&) {
+        }
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+// ---------------------------------------------------------------------------
+// Correction copy
+
+bool CF113201::pCopyAllData(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk,
+                            int iCorrSeq) {
+    return copyFamily(sNPWP, sNPWP, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq, false);
+}
+
+bool CF113201::pCopyAllDataOldKPP(const QString& sNpwpOld, const QString& sNpwpNew, const QString& skdJnsPjk,
+                                  int iMsPjk, int iThPjk, int iCorrSeq) {
+    return copyFamily(sNpwpOld, sNpwpNew, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq, true);
+}
+
+bool CF113201::copyFamily(const QString& sourceNpwp, const QString& targetNpwp, const QString& skdJnsPjk,
+                          int iMsPjk, int iThPjk, int iCorrSeq, bool rewriteNpwp) {
+    mv::ActionScope scope;
+    try {
+        const int target = iCorrSeq + 1;
+        const QStringList forms = familyForms();
+        const QString inForms = placeholders(forms.size());
+        mv::Params docKey{targetNpwp, iMsPjk, iThPjk, target};
+        mv::Params lineKey{iMsPjk, iThPjk, target};
+        for (const QString& f : forms) {
+            docKey << f;
+            lineKey << f;
+        }
+        // A second copy would double every slip, line and total.
+        const qint64 present =
+            cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND MS_PAJAK = ? "
+                                      "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%1)")
+                           .arg(inForms),
+                       docKey)
+                .toLongLong() +
+            cn_.scalar(
+                   QStringLiteral("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE MS_PAJAK = ? AND TH_PAJAK = ? "
+                                  "AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%1)")
+                       .arg(inForms),
+                   lineKey)
+                .toLongLong();
+        if (present > 0)
+            throw mv::Error(
+                mv::err::DataError,
+                QStringLiteral("SPT Zuvu PPh Pasal 21/26 %1/%2 Pembetulan Ke-%3 Sudah Berisi Data, "
+                               "Data Tidak Disalin")
+                    .arg(iMsPjk)
+                    .arg(iThPjk)
+                    .arg(target));
+
+        mv::Statement insert = cn_.prepare(
+            QStringLiteral("INSERT INTO DS_FORM_INDUK (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(documentColumns()));
+        int copied = 0;
+        for (const QString& form : forms) {
+            mv::Recordset rows = cn_.query(
+                QStringLiteral(
+                    "SELECT %1 FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? "
+                    "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ? "
+                    "ORDER BY rowid")
+                    .arg(documentColumns()),
+                {sourceNpwp, form, iMsPjk, iThPjk, iCorrSeq, skdJnsPjk, provisionalNoBukti()});
+            if (rows.isEmpty()) continue;
+            rows.moveFirst();
+            mv::Recordset docs = builder_.pBuildSPT(form, rows);
+            if (docs.isNull() || docs.recordCount() != rows.recordCount())
+                throw mv::Error(mv::err::DataError,
+                                QStringLiteral("Data %1 Zuvu %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca, "
+                                               "Data Tidak Disalin")
+                                    .arg(form)
+                                    .arg(iMsPjk)
+                                    .arg(iThPjk)
+                                    .arg(iCorrSeq));
+            const int corrField = docs.fieldIndex(QStringLiteral("KD_PEMBETULAN_KE"));
+            const QString npwpName = form == kReturnForm ? QStringLiteral("NPWPLT") : QStringLiteral("npwp");
+            const int npwpField = docs.fieldIndex(npwpName);
+            if (corrField < 0)
+                docs.value(QStringLiteral("KD_PEMBETULAN_KE"));  // raises "Item cannot be found"
+            if (rewriteNpwp && npwpField < 0) docs.value(npwpName);
+            for (int i = 0, n = rows.recordCount(); i < n; ++i) {
+                rows.setPosition(i);
+                docs.setPosition(i);
+                docs.setValue(corrField, target);
+                if (rewriteNpwp) docs.setValue(npwpField, targetNpwp);
+                const QString text = builder_.pConvertToString(docs);
+                insert.exec({targetNpwp, rows.value(1), rows.value(2), rows.value(3), rows.value(4), target,
+                             rows.value(6), rows.value(7), text, rows.value(9), rows.value(10),
+                             rows.value(11)});
+            }
+            copied += rows.recordCount();
+        }
+        if (copied == 0)
+            throw mv::Error(mv::err::DataError,
+                            QStringLiteral("SPT Zuvu PPh Pasal 21/26 %1/%2 Pembetulan Ke-%3 Tidak Ditemukan, "
+                                           "Data Tidak Disalin")
+                                .arg(iMsPjk)
+                                .arg(iThPjk)
+                                .arg(iCorrSeq));
+
+        // Lines carry no NPWP; their texts are copied as they are.
+        mv::Params lines{iMsPjk, iThPjk, iCorrSeq};
+        for (const QString& f : forms) lines << f;
+        cn_.execute(
+            QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+                           "COLLNO, SEQ, NOBUKTI, DAT_FORM) SELECT KD_FORM, MS_PAJAK, TH_PAJAK, "
+                           "KD_PEMBETULAN_KE + 1, COLLNO, SEQ, NOBUKTI, DAT_FORM FROM DS_FORM_LAMPIRAN "
+                           "WHERE MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%1) "
+                           "ORDER BY rowid")
+                .arg(inForms),
+            lines);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+// ---------------------------------------------------------------------------
+// Counts
+
+std::optional<double> CF113201::aJumlahSSP(const QString& sNPWP, const QString& sMsPjk,
+                                           const QString& sThPjk) {
+    return countSsp(sNPWP, sMsPjk, sThPjk, false);
+}
+
+std::optional<double> CF113201::aTotalNominalSSP(const QString& sNPWP, const QString& sMsPjk,
+                                                 const QString& sThPjk) {
+    return countSsp(sNPWP, sMsPjk, sThPjk, true);
+}
+
+std::optional<double> CF113201::aJumlahPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk) {
+    return countPbk(sNPWP, iPasal, iMsPjk, iThPjk, false);
+}
+
+std::optional<double> CF113201::aTotalNominalPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk) {
+    return countPbk(sNPWP, iPasal, iMsPjk, iThPjk, true);
+}
+
+std::optional<double> CF113201::countSsp(const QString& sNPWP, const QString& sMsPjk, const QString& sThPjk,
+                                         bool total) {
+    try {
+        // The month reads as a number, so "1" and "01" name the same period.
+        const qint32 month = vb::CLng(QVariant(sMsPjk));
+        const QString period =
+            (month < 10 ? QStringLiteral("0") : QString()) + QString::number(month) + sThPjk;
+        mv::Params p{sNPWP, period, kArticle};
+        const QString where = QStringLiteral("FROM datSSP WHERE NPWP = ? AND MsPjk = ? AND KODEPASAL = ?") +
+                              PaymentCodes::codeFilter(kArticle, p);
+        if (!total) return cn_.scalar(QStringLiteral("SELECT COUNT(*) ") + where, p).toDouble();
+        double sum = 0;
+        mv::Cursor rows =
+            cn_.cursor(QStringLiteral("SELECT JmlByr ") + where + QStringLiteral(" ORDER BY TglSSP"), p);
+        while (rows.next()) sum += vb::CDbl(rows.value(0));
+        return sum;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+std::optional<double> CF113201::countPbk(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk,
+                                         bool total) {
+    try {
+        // "-" numbers the transfer a window holds open before its first save.
+        const QString where = QStringLiteral(
+            "FROM datGorvine WHERE NPWPTertuju = ? AND PASAL = ? AND MsPjkPBK = ? AND ThPjkPBK = ? "
+            "AND (NoBuktiPBK IS NULL OR NoBuktiPBK <> '-')");
+        const mv::Params p{sNPWP, iPasal, iMsPjk, iThPjk};
+        if (!total) return cn_.scalar(QStringLiteral("SELECT COUNT(*) ") + where, p).toDouble();
+        double sum = 0;
+        mv::Cursor rows =
+            cn_.cursor(QStringLiteral("SELECT JumlahPBK ") + where + QStringLiteral(" ORDER BY rowid"), p);
+        while (rows.next()) sum += vb::CDbl(rows.value(0));
+        return sum;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+std::optional<double> CF113201::aJumlahBP(const QString& sNPWP, int iKdPemb, int iMsPjk, int iThPjk) {
+    try {
+        mv::Params p{sNPWP, iMsPjk, iThPjk, iKdPemb, provisionalNoBukti()};
+        const QStringList forms = slipForms();
+        for (const QString& f : forms) p << f;
+        return cn_
+            .scalar(
+                QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND MS_PAJAK = ? AND "
+                               "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ? AND KD_FORM IN (%1)")
+                    .arg(placeholders(forms.size())),
+                p)
+            .toDouble();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The family's entry in the registry of return classes.
+
+namespace {
+
+class Return2126 final : public ReturnClass {
+  public:
+    QString formCode() const override { return kReturnForm; }
+    QString taxKind() const override { return kTaxKind; }
+    bool createReturn(const QString& npwp, int month, int year, int correction, const QString& name,
+                      const QString& address, const QDate& depositDate, const QDate& recorded) override {
+        return ret_.pCreateF113201Hdr(npwp, kReturnForm, kReturnKind, month, year, correction,
+                                      QStringLiteral("-"), kTaxKind, name, address, depositDate, recorded);
+    }
+    bool copyCorrection(const QString& npwp, int month, int year, int correction) override {
+        return ret_.pCopyAllData(npwp, kTaxKind, month, year, correction);
+    }
+    bool copyCorrectionFromOldNpwp(const QString& oldNpwp, const QString& newNpwp, int month, int year,
+                                   int correction) override {
+        return ret_.pCopyAllDataOldKPP(oldNpwp, newNpwp, kTaxKind, month, year, correction);
+    }
+    bool load(const QString& npwp, int month, int year, int correction) override {
+        return ret_.pGetF113201(npwp, month, year, correction);
+    }
+    bool total() override { return ret_.pHitPjk(1); }
+    bool store() override { return ret_.pUpdate(); }
+    mv::Recordset record() const override { return ret_.rs2126Form(); }
+    QString paymentCountCell() const override { return QStringLiteral("C1"); }
+    std::optional<double> paymentDocuments(const QString& npwp, int month, int year) override {
+        const auto ssp = ret_.aJumlahSSP(npwp, QString::number(month), QString::number(year));
+        if (!ssp) return std::nullopt;
+        const auto pbk = ret_.aJumlahPBK(npwp, kArticle, month, year);
+        if (!pbk) return std::nullopt;
+        return *ssp + *pbk;
+    }
+    QString proxyTickCell() const override { return QStringLiteral("CHKC2"); }
+
+  private:
+    CF113201 ret_;
+};
+
+std::unique_ptr<ReturnClass> makeReturn2126() {
+    return std::make_unique<Return2126>();
+}
+
+const mv::Registration<ReturnClasses> kByArticle(QString::number(kArticle), makeReturn2126);
+const mv::Registration<ReturnClasses> kByForm(kReturnForm, makeReturn2126);
+
+}  // namespace

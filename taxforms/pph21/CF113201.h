@@ -1,0 +1,218 @@
+#pragma once
+// The monthly PPh 21/26 return (form F113201, tax kind "111"): creating the
+// return of a period with its slip list header, loading it into the form
+// record `rs2126Form`, its cells, normalising and totalling it, storing it,
+// the payment and slip counts of its attachments, and the copy of the whole
+// family into the next correction.
+//
+// Each instance holds its own connection and record builder. Members that
+// write open an ActionScope of their own (nested in the caller's, when there
+// is one) and answer whether their work landed; a failure has been reported
+// through the message service (recorded on the open scope) by then, and
+// nothing after the failing step has run.
+//
+// Cells are found by name without regard to case (`b84` is `B84`). Rows of
+// the return, each count, gross and tax: row 1 B13..B15, row r of 2..14
+// B(r+1)3..B(r+1)5, final rows B193..B195 and B203..B205.
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+#include "CSPTBuilder.h"
+#include "mv/Database.h"
+
+class CF113201 {
+  public:
+    // Opens the connection; on failure shows "<number>: Class_Initialize
+    // Sub: <description>" and lives on without one.
+    CF113201();
+    ~CF113201();
+    CF113201(const CF113201&) = delete;
+    CF113201& operator=(const CF113201&) = delete;
+
+    // The loaded return record, one record per loaded row, the last current.
+    mv::Recordset rs2126Form() const { return rs2126Form_; }
+    void rs2126Form(const mv::Recordset& rs) { rs2126Form_ = rs; }
+
+    // The deposit date `dtb` and the return date `TGL_LAPOR` of the loaded
+    // record. Reading an empty one shows the failure and gives 30/12/1899.
+    void aDtB(const QDate& d);
+    QDate aDtB() const;
+    void aTGL_LAPOR(const QDate& d);
+    QDate aTGL_LAPOR() const;
+
+    // Writes the loaded record back as the stored return's DAT_FORM (no
+    // other column changes) and reads the row again. Does not total: callers
+    // run pHitPjk first.
+    bool pUpdate();
+
+    // Creates the return of a period and the header of its slip list. A
+    // missing return is inserted with the eight-item text NPWP; name;
+    // address; month; year; correction; deposit date; deposit date. A stored
+    // return is kept as it is, and so is a stored list header while the
+    // return or the list's lines are there; otherwise a fresh header with
+    // six zero totals replaces any leftover one. `snmForm` and `sNoBukti`
+    // are not used; `sJnsDok` and `sJnsPjk` select the stored return.
+    bool pCreateF113201Hdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                           int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
+                           const QString& sNmWP, const QString& sAlamat, const QDate& dTgl_Setor,
+                           const QDate& dTgl_Rekam);
+
+    // Loads the return of the period into rs2126Form (an empty record when
+    // none is stored). False only when the load itself failed.
+    bool pGetF113201(const QString& sNPWP, int bulan, int tahun, int Pembetulan);
+
+    // Normalises and totals the current record: amount cells and totals to
+    // their floor (empty as 0), C1 and C4 empty as 0, empty ticks to their
+    // defaults (CHKC1, CHKC3, CHKC4 1; CHKC2 0), then JmlB164, JmlB165,
+    // JmlB214, JmlB215 and JmlB185 = JmlB165 - JmlB175. `nrec` is not used.
+    bool pHitPjk(int nrec = 1);
+
+    // ---- Cells (in memory until pUpdate; a failure shows and leaves the
+    // cell as it was). The value goes into the cell unchanged.
+    void aB13(double v) { setCell(u"B13", v); }
+    void aB14(double v) { setCell(u"B14", v); }
+    void aB15(double v) { setCell(u"B15", v); }
+    // Line 2 of the form has no cells; these fail as a missing cell does.
+    void aB23(double v) { setCell(u"B23", v); }
+    void aB24(double v) { setCell(u"B24", v); }
+    void aB33(double v) { setCell(u"B33", v); }
+    void aB34(double v) { setCell(u"B34", v); }
+    void aB35(double v) { setCell(u"B35", v); }
+    void aB43(double v) { setCell(u"B43", v); }
+    void aB44(double v) { setCell(u"B44", v); }
+    void aB45(double v) { setCell(u"B45", v); }
+    void aB53(double v) { setCell(u"B53", v); }
+    void aB54(double v) { setCell(u"B54", v); }
+    void aB55(double v) { setCell(u"B55", v); }
+    void aB63(double v) { setCell(u"B63", v); }
+    void aB64(double v) { setCell(u"B64", v); }
+    void aB65(double v) { setCell(u"B65", v); }
+    void aB73(double v) { setCell(u"B73", v); }
+    void aB74(double v) { setCell(u"B74", v); }
+    void aB75(double v) { setCell(u"B75", v); }
+    void aB83(double v) { setCell(u"B83", v); }
+    void aB84(double v) { setCell(u"B84", v); }
+    void aB85(double v) { setCell(u"B85", v); }
+    void aB93(double v) { setCell(u"B93", v); }
+    void aB94(double v) { setCell(u"B94", v); }
+    void aB95(double v) { setCell(u"B95", v); }
+    void aB103(double v) { setCell(u"B103", v); }
+    void aB104(double v) { setCell(u"B104", v); }
+    void aB105(double v) { setCell(u"B105", v); }
+    void aB113(double v) { setCell(u"B113", v); }
+    void aB114(double v) { setCell(u"B114", v); }
+    void aB115(double v) { setCell(u"B115", v); }
+    void aB123(double v) { setCell(u"B123", v); }
+    void aB124(double v) { setCell(u"B124", v); }
+    void aB125(double v) { setCell(u"B125", v); }
+    void aB133(double v) { setCell(u"B133", v); }
+    void aB134(double v) { setCell(u"B134", v); }
+    void aB135(double v) { setCell(u"B135", v); }
+    void aB143(double v) { setCell(u"B143", v); }
+    void aB144(double v) { setCell(u"B144", v); }
+    void aB145(double v) { setCell(u"B145", v); }
+    void aB153(double v) { setCell(u"B153", v); }
+    void aB154(double v) { setCell(u"B154", v); }
+    void aB155(double v) { setCell(u"B155", v); }
+    // JmlB175, then JmlB185 = JmlB165 - the value (empty when JmlB165 is).
+    void aJmlB175(double v);
+    void aB193(double v) { setCell(u"B193", v); }
+    void aB194(double v) { setCell(u"B194", v); }
+    void aB195(double v) { setCell(u"B195", v); }
+    void aB203(double v) { setCell(u"B203", v); }
+    void aB204(double v) { setCell(u"B204", v); }
+    void aB205(double v) { setCell(u"B205", v); }
+
+    // Attachment ticks (1 ticked, 0 not) and counts; an empty cell reads as
+    // Null, a failed read as Empty.
+    void aCHKC1(const QVariant& v) { setCell(u"CHKC1", v); }
+    void aCHKC2(const QVariant& v) { setCell(u"CHKC2", v); }
+    void aCHKC3(const QVariant& v) { setCell(u"CHKC3", v); }
+    void aCHKC4(const QVariant& v) { setCell(u"CHKC4", v); }
+    QVariant aCHKC1() const { return variantCell(u"CHKC1"); }
+    QVariant aCHKC2() const { return variantCell(u"CHKC2"); }
+    QVariant aCHKC3() const { return variantCell(u"CHKC3"); }
+    QVariant aCHKC4() const { return variantCell(u"CHKC4"); }
+
+    // The NPWP column of the loaded return's stored row; empty on failure.
+    QString aNPWP() const;
+    // NmWP and AlmWP are no cells of the return; these fail as a missing
+    // cell does.
+    void aNMWP(const QVariant& v) { setCell(u"NmWP", v); }
+    void aNPWPLT(const QVariant& v) { setCell(u"NPWPLT", v); }
+    void aNMWPLT(const QVariant& v) { setCell(u"NMWPLT", v); }
+    void aAlmWP(const QVariant& v) { setCell(u"AlmWP", v); }
+    void aC1(const QVariant& v) { setCell(u"C1", v); }
+    QVariant aC1() const { return variantCell(u"C1"); }
+    void aC4(const QVariant& v) { setCell(u"C4", v); }
+    QVariant aC4() const { return variantCell(u"C4"); }
+
+    // ---- Correction copy. Copies the return, the list header and lines and
+    // every saved slip of correction iCorrSeq into correction iCorrSeq + 1,
+    // each document's text rebuilt by its schema with the new correction.
+    // Refused (nothing written) when the source holds no document of the
+    // family or the target already holds one or a list line. Provisional
+    // slips stay behind.
+    bool pCopyAllData(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk, int iCorrSeq);
+
+    // ---- Counts and totals of the period, for the attachment cells and
+    // the reporting. Nothing when the query failed (after the message).
+    // PPh 21/26 payment slips of the month ("1" and "01" alike) and year.
+    std::optional<double> aJumlahSSP(const QString& sNPWP, const QString& sMsPjk, const QString& sThPjk);
+    // Transfers of payment addressed to the NPWP for the article and period;
+    // the provisional transfer ("-") does not count.
+    std::optional<double> aJumlahPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk);
+    // Saved slips of the three forms of the period and correction; a
+    // provisional slip does not count.
+    std::optional<double> aJumlahBP(const QString& sNPWP, int iKdPemb, int iMsPjk, int iThPjk);
+    QVariant aJmlB185() const { return variantCell(u"JmlB185"); }
+    QVariant aJmlB215() const { return variantCell(u"JmlB215"); }
+    // The amounts paid on the slips aJumlahSSP counts; an empty amount is a
+    // failure.
+    std::optional<double> aTotalNominalSSP(const QString& sNPWP, const QString& sMsPjk,
+                                           const QString& sThPjk);
+    std::optional<double> aTotalNominalPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk);
+
+    // Tax cells as numbers; an empty cell shows the failure and reads 0.
+    double aB15() const { return doubleCell(u"B15"); }
+    double aB35() const { return doubleCell(u"B35"); }
+    double aB45() const { return doubleCell(u"B45"); }
+    double aB55() const { return doubleCell(u"B55"); }
+    double aB65() const { return doubleCell(u"B65"); }
+    double aB75() const { return doubleCell(u"B75"); }
+    double aB85() const { return doubleCell(u"B85"); }
+    double aB95() const { return doubleCell(u"B95"); }
+    double aB105() const { return doubleCell(u"B105"); }
+    double aB115() const { return doubleCell(u"B115"); }
+    double aB125() const { return doubleCell(u"B125"); }
+    double aB135() const { return doubleCell(u"B135"); }
+    double aB145() const { return doubleCell(u"B145"); }
+    double aB155() const { return doubleCell(u"B155"); }
+    double aB195() const { return doubleCell(u"B195"); }
+    double aB205() const { return doubleCell(u"B205"); }
+
+    // The correction copy from the NPWP the agent had before a move to
+    // another tax office: as pCopyAllData, and the copies carry sNpwpNew in
+    // their NPWP column and in the agent's NPWP field (NPWPLT of the return,
+    // npwp of the list header and the slips); the payees' NPWPs stay.
+    bool pCopyAllDataOldKPP(const QString& sNpwpOld, const QString& sNpwpNew, const QString& skdJnsPjk,
+                            int iMsPjk, int iThPjk, int iCorrSeq);
+
+  private:
+    void setCell(QStringView name, const QVariant& v);
+    QVariant variantCell(QStringView name) const;
+    double doubleCell(QStringView name) const;
+    bool copyFamily(const QString& sourceNpwp, const QString& targetNpwp, const QString& skdJnsPjk,
+                    int iMsPjk, int iThPjk, int iCorrSeq, bool rewriteNpwp);
+    std::optional<double> countSsp(const QString& sNPWP, const QString& sMsPjk, const QString& sThPjk,
+                                   bool total);
+    std::optional<double> countPbk(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk, bool total);
+
+    mv::Connection cn_;
+    CSPTBuilder builder_;
+    mv::Recordset rs21Hdr_;
+    mv::Recordset rs2126Form_;
+};

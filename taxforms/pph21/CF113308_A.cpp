@@ -1,0 +1,542 @@
+#include "CF113308_A.h"
+
+#include "CD113201.h"
+#include "CF113201.h"
+#include "CGeneralClass.h"
+#include "Family2126.h"
+#include "mv/ActionScope.h"
+#include "mv/MessageService.h"
+#include "mv/Services.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+using namespace Family2126;
+
+namespace {
+
+const QDate kZeroDate(1899, 12, 30);
+
+// The rate settings keep the tariffs of both PPh 26 slips under the form
+// code of the PPh 23/26 one.
+const QString kRateForm = QStringLiteral("F113308");
+constexpr int kRateArticle = 26;
+
+// A value typed into a cell of rows 5 to 7: a number, an empty value (0),
+// or text that reads as a number as the user sees numbers, else in the
+// stored form. Null and any other text (the empty text too) are refused.
+double entryDouble(const QVariant& v) {
+    if (vb::IsEmpty(v)) return 0;
+    if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
+    if (v.typeId() == QMetaType::QString) {
+        const QString text = v.toString();
+        if (text.trimmed().isEmpty()) throw mv::typeMismatchError();
+        if (const auto shown = vb::parseDisplayNumber(text, vb::displayLocale())) return *shown;
+        return vb::CDbl(text);
+    }
+    return vb::CDbl(v);
+}
+
+// "A52" -> "5", "A102" -> "10".
+QString rowOf(QStringView cell) {
+    return cell.mid(1, cell.size() - 2).toString();
+}
+
+void floorOrZero(mv::Recordset& rs, const QString& cell) {
+    const QVariant v = rs.value(cell);
+    rs.setValue(cell, vb::IsNull(v) ? 0.0 : vb::Int(vb::CDbl(v)));
+}
+
+QString text(const char* s) {
+    return QString::fromLatin1(s);
+}
+
+}  // namespace
+
+CF113308_A::CF113308_A() {
+    try {
+        cn_ = mv::Connection::open();
+    } catch (const mv::Error& e) {
+        mv::showError(QStringLiteral("%1: Class_Initialize Sub: %2").arg(e.number()).arg(e.description()));
+    }
+}
+
+CF113308_A::~CF113308_A() = default;
+
+void CF113308_A::pAssignStatus(bool bAddData, bool bEditData, bool bDeleteData) {
+    bAddData_ = bAddData;
+    bEditData_ = bEditData;
+    bDeleteData_ = bDeleteData;
+}
+
+bool CF113308_A::pAssignOldValues() {
+    try {
+        const QVariant number = rs2126Form_.value(QStringLiteral("NoBukti"));
+        const QString oldNumber = vb::IsNull(number) ? provisionalNoBukti() : number.toString();
+        const double a52 = amount(rs2126Form_.value(QStringLiteral("A52")));
+        const double a62 = amount(rs2126Form_.value(QStringLiteral("A62")));
+        const double a72 = amount(rs2126Form_.value(QStringLiteral("A72")));
+        const double jml = amount(rs2126Form_.value(QStringLiteral("JMLA5")));
+        oldNoBukti_ = oldNumber;
+        oldA52_ = a52;
+        oldA62_ = a62;
+        oldA72_ = a72;
+        oldJmlA5_ = jml;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Provisional slip and loading
+
+bool CF113308_A::pDelF113308_A(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
+                               const QString& sbukti) {
+    mv::ActionScope scope;
+    try {
+        cn_.execute(
+            QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? "
+                           "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"),
+            {sNPWP, QString(kSlip26), iMsPjk, iThPjk, iCorrSeq, sbukti});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+bool CF113308_A::pCreateF113308Hdr(const QString& sNPWP, const QString& sNmWP, int iMsPjk, int iThPjk,
+                                   const QString& NoBukti, int iCorrSeq, const QString& sAlm) {
+    mv::ActionScope scope;
+    try {
+        if (NoBukti == provisionalNoBukti()) {
+            // A provisional slip left by a window that never closed properly
+            // is not taken over by the next new slip.
+            cn_.execute(
+                QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? "
+                               "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"),
+                {sNPWP, QString(kSlip26), iMsPjk, iThPjk, iCorrSeq, NoBukti});
+        } else if (cn_.scalar(
+                          QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                                         "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+                                         "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?"),
+                          {sNPWP, QString(kSlip26), QString(kSlip26Kind), iMsPjk, iThPjk, iCorrSeq, NoBukti,
+                           QString(kTaxKind)})
+                       .toLongLong() > 0) {
+            return scope.commit();
+        }
+        QVariantList items{sNPWP, mv::clock().today(), NoBukti, sNmWP, sAlm, iMsPjk, iThPjk, iCorrSeq};
+        for (int i = 0; i < 14; ++i) items << QVariant();
+        const QString today = todayText();
+        cn_.execute(
+            QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                           "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '-')"),
+            {sNPWP, QString(kSlip26), QString(kSlip26Kind), iMsPjk, iThPjk, iCorrSeq, NoBukti,
+             QString(kTaxKind), composeText(cn_, kSlip26, items), today, today});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+bool CF113308_A::load(const QString& sNPWP, int month, int year, int correction, const QString* number) {
+    rs21Hdr_ = {};
+    rs2126Form_ = {};
+    try {
+        mv::Params p{sNPWP, QString(kSlip26), month, year, correction};
+        QString sql = QStringLiteral(
+            "SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? "
+            "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?");
+        if (number) {
+            sql += QStringLiteral(" AND NOBUKTI = ?");
+            p << *number;
+        }
+        rs21Hdr_ = cn_.query(sql + QStringLiteral(" ORDER BY rowid"), p);
+        if (!rs21Hdr_.isEmpty()) rs21Hdr_.moveFirst();
+        rs2126Form_ = builder_.pBuildSPT(kSlip26, rs21Hdr_);
+        rs21Hdr_ = {};
+        if (rs2126Form_.isNull())
+            throw mv::Error(mv::err::ObjectRequired,
+                            QStringLiteral("Data Bukti Potong PPh Pasal 26 Tidak Dapat Dibaca"));
+        if (!rs2126Form_.isEmpty()) rs2126Form_.moveFirst();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool CF113308_A::pGetDataF113308(const QString& sNPWP, int ZuvuPajak_Bln, int ZuvuPajak_Thn,
+                                 const QString& NoBukti, int Pembetulan) {
+    return load(sNPWP, ZuvuPajak_Bln, ZuvuPajak_Thn, Pembetulan, &NoBukti);
+}
+
+bool CF113308_A::pGetEditF113308(const QString& sNPWP, int ZuvuPajak_Bln, int ZuvuPajak_Thn,
+                                 const QString& sbukti, int Pembetulan) {
+    return load(sNPWP, ZuvuPajak_Bln, ZuvuPajak_Thn, Pembetulan, &sbukti);
+}
+
+bool CF113308_A::pGetF113308(const QString& sNPWP, int bulan, int tahun, int Pembetulan) {
+    return load(sNPWP, bulan, tahun, Pembetulan, nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Cells
+
+void CF113308_A::setField(QStringView name, const QVariant& v) {
+    try {
+        rs2126Form_.setValue(name.toString(), v);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+    }
+}
+
+QVariant CF113308_A::field(QStringView name) const {
+    try {
+        return rs2126Form_.value(name.toString());
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return vb::Empty();
+    }
+}
+
+void CF113308_A::setRow(QStringView cell, const QVariant& v) {
+    const QString row = rowOf(cell);
+    try {
+        rs2126Form_.setValue(cell.toString(), entryDouble(v));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return;
+    }
+    try {
+        // The tariff is divided by 100 before the multiplication; the
+        // truncation of the normalisation depends on that order.
+        const QVariant tax = vb::Mul(rs2126Form_.value(u'A' + row + u'2'),
+                                     vb::Div(rs2126Form_.value(u'A' + row + u'4'), 100.0));
+        rs2126Form_.setValue(u'A' + row + u'5', vb::CDbl(tax));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+    }
+}
+
+void CF113308_A::setRowTax(QStringView cell, const QVariant& v) {
+    try {
+        rs2126Form_.setValue(cell.toString(), entryDouble(v));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+    }
+}
+
+void CF113308_A::setOther(QStringView cell, const QVariant& v) {
+    const QString row = rowOf(cell);
+    try {
+        rs2126Form_.setValue(cell.toString(), v);
+        const QVariant gross = rs2126Form_.value(u'A' + row + u'2');
+        const QVariant tariff = rs2126Form_.value(u'A' + row + u'4');
+        QVariant tax;
+        if (row == u"8" || row == u"9")
+            tax = vb::Mul(gross, vb::Div(vb::Mul(tariff, rs2126Form_.value(u'A' + row + u'3')), 10000.0));
+        else
+            tax = vb::Mul(gross, vb::Div(tariff, 100.0));
+        rs2126Form_.setValue(u'A' + row + u'5', tax);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+    }
+}
+
+QString CF113308_A::aALMLT() const {
+    try {
+        const QVariant v = rs2126Form_.value(QStringLiteral("ALMLT"));
+        if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
+        return v.toString();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+QDate CF113308_A::aDtP() const {
+    try {
+        const QVariant v = rs2126Form_.value(QStringLiteral("DtP"));
+        if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
+        return v.toDateTime().date();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return kZeroDate;
+    }
+}
+
+bool CF113308_A::pHitPjk(int nrec) {
+    Q_UNUSED(nrec);
+    try {
+        mv::Recordset& rs = rs2126Form_;
+        for (const char* c : {"A55", "A65", "A75"}) floorOrZero(rs, text(c));
+        for (const char* c : {"A54", "A64", "A74"})
+            if (vb::IsNull(rs.value(text(c)))) rs.setValue(text(c), 0.0);
+        for (const char* c : {"A52", "A62", "A72"}) floorOrZero(rs, text(c));
+        rs.setValue(QStringLiteral("JMLA5"), vb::CDbl(rs.value(QStringLiteral("A55"))) +
+                                                 vb::CDbl(rs.value(QStringLiteral("A65"))) +
+                                                 vb::CDbl(rs.value(QStringLiteral("A75"))));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool CF113308_A::getTaxRate() {
+    try {
+        mv::Recordset rates =
+            cn_.query(QStringLiteral("SELECT ITEM_PENGHASILAN, TARIF_JML_BRUTO FROM SETTING_TARIF_PPH "
+                                     "WHERE PASAL = ? AND KODE_FORM = ? ORDER BY ITEM_PENGHASILAN"),
+                      {kRateArticle, kRateForm});
+        if (rates.isEmpty()) {
+            for (const char* c : {"A54", "A64", "A74"}) rs2126Form_.setValue(text(c), 0.0);
+            return true;
+        }
+        for (rates.moveFirst(); !rates.eof(); rates.moveNext()) {
+            const QVariant item = rates.value(0);
+            if (vb::IsNull(item)) continue;
+            const QString name = item.toString();
+            // The item names the cell exactly, letter case included.
+            if (name == u"A54" || name == u"A64" || name == u"A74")
+                rs2126Form_.setValue(name, vb::CDbl(rates.value(1)));
+        }
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Slip numbers
+
+std::optional<QString> CF113308_A::getNoBuktiHdr(int iThPjk, int iKdPembetulan) {
+    try {
+        return proposeSlipNumber(cn_, iThPjk, iKdPembetulan);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+mv::Recordset CF113308_A::pCheckNoBukti(const QString& sNPWP, int iThPjk, const QString& strBukti,
+                                        int iKdPembetulan) {
+    try {
+        return slipsNumbered(cn_, sNPWP, iThPjk, strBukti, iKdPembetulan);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Saving and deleting
+
+QString CF113308_A::lineText() const {
+    const mv::Recordset& r = rs2126Form_;
+    const double gross = amount(r.value(QStringLiteral("A52"))) + amount(r.value(QStringLiteral("A62"))) +
+                         amount(r.value(QStringLiteral("A72")));
+    return composeText(cn_, QStringLiteral("D113201-CollB"),
+                       {r.value(QStringLiteral("MS_PAJAK")), r.value(QStringLiteral("TH_PAJAK")), 0,
+                        r.value(QStringLiteral("NPWPLT")), r.value(QStringLiteral("ALMLT")),
+                        r.value(QStringLiteral("NMWPLT")), r.value(QStringLiteral("NoBukti")),
+                        r.value(QStringLiteral("DtP")), gross, r.value(QStringLiteral("JMLA5"))});
+}
+
+bool CF113308_A::pUpdate() {
+    mv::ActionScope scope;
+    try {
+        if (!bAddData_ && !bEditData_)
+            throw mv::Error(mv::err::DataError,
+                            QStringLiteral("Status Data Belum Ditentukan, Data Tidak Disimpan"));
+        const mv::Recordset& r = rs2126Form_;
+        const QString npwp = r.value(QStringLiteral("NPWP")).toString();
+        const int month = vb::CInt(r.value(QStringLiteral("MS_PAJAK")));
+        const int year = vb::CInt(r.value(QStringLiteral("TH_PAJAK")));
+        const int corr = vb::CInt(r.value(QStringLiteral("KD_PEMBETULAN_KE")));
+        const QString number = r.value(QStringLiteral("NoBukti")).toString();
+        // A slip saved under the provisional number would be left out of
+        // every count while its amounts sit in the list and the return.
+        if (number.trimmed().isEmpty() || number == provisionalNoBukti())
+            throw mv::Error(mv::err::DataError, QStringLiteral("Nomor Bukti Potong Belum Diisi"));
+        const QString text = builder_.pConvertToString(r);
+
+        const mv::Params key{npwp, QString(kSlip26), QString(kSlip26Kind), month, year, corr};
+        const QString where = QStringLiteral(
+            "WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? "
+            "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? "
+            "AND KD_JENIS_PAJAK = ?");
+        mv::Params oldKey = key;
+        oldKey << oldNoBukti_ << QString(kTaxKind);
+        mv::Recordset rows = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK ") + where, oldKey);
+        if (rows.isEmpty()) {
+            const QString today = todayText();
+            cn_.execute(QStringLiteral(
+                            "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                            "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
+                        {npwp, QString(kSlip26), QString(kSlip26Kind), month, year, corr, number,
+                         QString(kTaxKind), text, today, today});
+        } else {
+            rows.moveFirst();
+            rows.setValue(QStringLiteral("DAT_FORM"), text);
+            rows.setValue(QStringLiteral("NOBUKTI"), number);
+            rows.update();
+        }
+        mv::Params newKey = key;
+        newKey << number << QString(kTaxKind);
+        rs21Hdr_ = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK ") + where, newKey);
+
+        CGeneralClass general;
+        if (!general.pUpdateNoNuktiHdr(kArticle, number)) return false;
+        if (!pUpdD113201()) return false;
+        if (!pUpdF113201()) return false;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+bool CF113308_A::pDel(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                      int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
+    mv::ActionScope scope;
+    const auto run = [&]() {
+        try {
+            mv::Recordset rows = cn_.query(
+                QStringLiteral(
+                    "SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? "
+                    "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? "
+                    "AND KD_JENIS_PAJAK = ?"),
+                {sNPWP, QString(kSlip26), QString(kSlip26Kind), iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk});
+            if (rows.isEmpty())
+                throw mv::Error(
+                    mv::err::NoCurrentRecord,
+                    QStringLiteral("Bukti Potong PPh Pasal 26 Nomor %1 Tidak Ditemukan").arg(sNoBukti));
+            rows.moveFirst();
+            rs2126Form_ = builder_.pBuildSPT(kSlip26, rows);
+            if (rs2126Form_.isNull())
+                throw mv::Error(mv::err::ObjectRequired,
+                                QStringLiteral("Data Bukti Potong PPh Pasal 26 Tidak Dapat Dibaca"));
+            rs2126Form_.moveFirst();
+            // The slip's stored number and amounts are what leaves the list
+            // and the return.
+            if (!pAssignOldValues()) return false;
+            pAssignStatus(false, false, true);
+            cn_.execute(QStringLiteral(
+                            "DELETE FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? "
+                            "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? "
+                            "AND KD_JENIS_PAJAK = ?"),
+                        {sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk});
+            CD113201 list;
+            if (!list.pDeleteD113201Coll(snmForm, iMsPjk, iThPjk, iCorrSeq, sNoBukti, kChapterB))
+                return false;
+            if (!pUpdD113201()) return false;
+            return pUpdF113201();
+        } catch (const mv::Error& e) {
+            mv::showError(e);
+            return false;
+        }
+    };
+    const bool ok = run() && scope.commit();
+    rs2126Form_ = {};
+    rs21Hdr_ = {};
+    return ok;
+}
+
+bool CF113308_A::pUpdD113201() {
+    mv::ActionScope scope;
+    try {
+        if (!bAddData_ && !bEditData_ && !bDeleteData_)
+            throw mv::Error(mv::err::DataError,
+                            QStringLiteral("Status Data Belum Ditentukan, Data Tidak Disimpan"));
+        const mv::Recordset& r = rs2126Form_;
+        const QString npwp = r.value(QStringLiteral("NPWP")).toString();
+        const int month = vb::CInt(r.value(QStringLiteral("MS_PAJAK")));
+        const int year = vb::CInt(r.value(QStringLiteral("TH_PAJAK")));
+        const int corr = vb::CInt(r.value(QStringLiteral("KD_PEMBETULAN_KE")));
+        const double a52 = amount(r.value(QStringLiteral("A52"))),
+                     a62 = amount(r.value(QStringLiteral("A62"))),
+                     a72 = amount(r.value(QStringLiteral("A72"))),
+                     jml = amount(r.value(QStringLiteral("JMLA5")));
+
+        CD113201 list;
+        const bool adding = bAddData_ || bEditData_;
+        if (adding && !list.pCreateD113201Coll2(month, year, corr, oldNoBukti_, 0, lineText(),
+                                                r.value(QStringLiteral("NoBukti")).toString()))
+            return false;
+        if (!list.pGetIndukD113201(npwp, month, year, corr)) return false;
+        // Without its header the list has no totals to move: fail rather
+        // than store the slip with a list that does not count it.
+        list.rs2126Form().value(0);
+        double gross = 0, tax = 0;
+        if (bAddData_) {
+            list.pAssignStatus(true, false, false);
+        } else if (bEditData_) {
+            list.pAssignStatus(false, true, false);
+        } else {
+            list.pAssignStatus(false, false, true);
+        }
+        if (adding) {
+            gross = (a52 - oldA52_) + (a62 - oldA62_) + (a72 - oldA72_);
+            tax = jml - oldJmlA5_;
+        } else {
+            gross = a52 + a62 + a72;
+            tax = jml;
+        }
+        if (!list.pJmlPPhFinal(gross, tax)) return false;
+        if (!list.pUpdate()) return false;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+bool CF113308_A::pUpdF113201() {
+    mv::ActionScope scope;
+    try {
+        const mv::Recordset& r = rs2126Form_;
+        const QString npwp = r.value(QStringLiteral("NPWP")).toString();
+        const int month = vb::CInt(r.value(QStringLiteral("MS_PAJAK")));
+        const int year = vb::CInt(r.value(QStringLiteral("TH_PAJAK")));
+        const int corr = vb::CInt(r.value(QStringLiteral("KD_PEMBETULAN_KE")));
+        const double a52 = amount(r.value(QStringLiteral("A52"))),
+                     a62 = amount(r.value(QStringLiteral("A62"))),
+                     a72 = amount(r.value(QStringLiteral("A72"))),
+                     jml = amount(r.value(QStringLiteral("JMLA5")));
+
+        CF113201 ret;
+        if (!ret.pGetF113201(npwp, month, year, corr)) return false;
+        mv::Recordset form = ret.rs2126Form();
+        form.value(0);  // raises the data layer's error when the period has no return
+        const auto add = [&form](const char* cell, double change) {
+            const QString c = QString::fromLatin1(cell);
+            form.setValue(c, amount(form.value(c)) + change);
+        };
+        if (bAddData_ || bEditData_) {
+            add("B154", (a52 - oldA52_) + (a62 - oldA62_) + (a72 - oldA72_));
+            add("B155", jml - oldJmlA5_);
+            if (bAddData_) {
+                if (a52 != 0 || a62 != 0 || a72 != 0) add("B153", 1);
+                add("C4", 1);
+            }
+        } else if (bDeleteData_) {
+            add("B154", -oldA52_ - oldA62_ - oldA72_);
+            add("B155", -oldJmlA5_);
+            if (oldA52_ != 0 || oldA62_ != 0 || oldA72_ != 0) add("B153", -1);
+            add("C4", -1);
+        }
+        if (!ret.pHitPjk(1)) return false;
+        if (!ret.pUpdate()) return false;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}

@@ -1,0 +1,186 @@
+#pragma once
+// The PPh 26 slip of the PPh 21/26 return (F113308_A, kind "04", tax kind
+// "111"): what a withholding agent paid to a payee abroad as fees for
+// services (row 5), prizes (row 6) or pensions (row 7), and the Pasal 26 tax
+// withheld. A saved slip has a line in chapter B of the slip list and counts
+// in row 14 and the slip count C4 of the return.
+//
+// A window drives it so:
+//   new slip:    pCreateF113308Hdr(..., "TempleteKodeNoBukti", ...),
+//                pGetDataF113308, getTaxRate, pAssignStatus(true, false,
+//                false), pAssignOldValues, pHitPjk
+//   stored slip: pGetEditF113308, pAssignStatus(false, true, false),
+//                pAssignOldValues, pHitPjk
+//   each edit:   the cell's setter, then pHitPjk
+//   save:        pUpdate inside the window's ActionScope
+//   discard:     pDelF113308_A with the provisional number
+//
+// Saving and deleting carry the difference between the slip as it now
+// stands and as it was loaded into the list and the return; each runs in
+// one ActionScope and lands whole or not at all.
+//
+// Slip record (schema "F113308_A"): NPWP, DtP, NoBukti, NmWP, ALM, MS_PAJAK,
+// TH_PAJAK, KD_PEMBETULAN_KE, ALMLT, A52, A54, A55, A62, A64, A65, A72, A74,
+// A75, JMLA5, NMWPLT, NPWPLT, INVOICE (column 2 gross, 4 tariff, 5 tax).
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+#include "CSPTBuilder.h"
+#include "mv/Database.h"
+
+class CF113308_A {
+  public:
+    // Opens the connection; on failure shows "<number>: Class_Initialize
+    // Sub: <description>" and lives on without one.
+    CF113308_A();
+    ~CF113308_A();
+    CF113308_A(const CF113308_A&) = delete;
+    CF113308_A& operator=(const CF113308_A&) = delete;
+
+    mv::Recordset rs2126Form() const { return rs2126Form_; }
+    void rs2126Form(const mv::Recordset& rs) { rs2126Form_ = rs; }
+
+    // The status of the coming save: a new, an edited, a deleted slip.
+    void pAssignStatus(bool bAddData, bool bEditData, bool bDeleteData);
+    // Remembers the slip as loaded: its number ("TempleteKodeNoBukti" when
+    // it has none) and its gross cells and total tax (empty as 0).
+    bool pAssignOldValues();
+
+    // Deletes the slip rows of the number (a discarded provisional slip);
+    // the list, the return and the counter are not touched.
+    bool pDelF113308_A(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sbukti);
+
+    // Stores a new slip row under `NoBukti` with the agent, today as the
+    // date of withholding and the period, unless a slip of that number is
+    // stored. A provisional number first clears whatever provisional slip of
+    // the period was left behind, so a new slip always starts empty.
+    bool pCreateF113308Hdr(const QString& sNPWP, const QString& sNmWP, int iMsPjk, int iThPjk,
+                           const QString& NoBukti, int iCorrSeq, const QString& sAlm);
+
+    // Load one slip by number, or every slip of the period, into rs2126Form
+    // (positioned on the first). False only when the load itself failed.
+    bool pGetDataF113308(const QString& sNPWP, int ZuvuPajak_Bln, int ZuvuPajak_Thn, const QString& NoBukti,
+                         int Pembetulan);
+    bool pGetEditF113308(const QString& sNPWP, int ZuvuPajak_Bln, int ZuvuPajak_Thn, const QString& sbukti,
+                         int Pembetulan);
+    bool pGetF113308(const QString& sNPWP, int bulan, int tahun, int Pembetulan);
+
+    // Normalises the slip: row taxes and gross amounts to their floor (empty
+    // as 0), empty tariffs 0, JMLA5 = A55 + A65 + A75. `nrec` is not used.
+    bool pHitPjk(int nrec = 1);
+
+    // Saves the slip under its current number (the stored row is found under
+    // its old number), advances the slip counter of article 21, replaces the
+    // slip's list line and carries the change into the list totals and the
+    // return. Needs the status set (add or edit) and the old values taken.
+    bool pUpdate();
+    // Deletes a saved slip with its list line and takes its stored amounts
+    // out of the list and the return. The object holds no slip afterwards.
+    bool pDel(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk, int iThPjk,
+              int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk);
+    // The list step and the return step of a save or deletion.
+    bool pUpdD113201();
+    bool pUpdF113201();
+
+    // ---- Cells and attributes (in memory; a failure shows and changes
+    // nothing). Setting a gross or a tariff of a row also computes the row's
+    // tax, gross x (tariff / 100), unrounded; pHitPjk truncates it. Rows 5
+    // to 7 take a number, an empty value (0) or a number typed as text;
+    // the record holds no cell of rows 1 to 4 and 8 to 10, so their members
+    // fail as a missing cell does.
+    void aNPWPLT(const QString& v) { setField(u"NPWPLT", v); }
+    QVariant aNPWP() const { return field(u"NPWP"); }
+    void aNMWP(const QString& v) { setField(u"NmWP", v); }
+    void aNMWPLT(const QString& v) { setField(u"NMWPLT", v); }
+    // The payee's address (ALMLT); nothing writes the agent's address ALM.
+    void aALM(const QString& v) { setField(u"ALMLT", v); }
+    QString aALMLT() const;
+    void aA12(const QVariant& v) { setOther(u"A12", v); }
+    void aA14(const QVariant& v) { setOther(u"A14", v); }
+    void aA15(const QVariant& v) { setField(u"A15", v); }
+    void aA22(const QVariant& v) { setOther(u"A22", v); }
+    void aA24(const QVariant& v) { setOther(u"A24", v); }
+    void aA25(const QVariant& v) { setField(u"A25", v); }
+    void aA32(const QVariant& v) { setOther(u"A32", v); }
+    void aA34(const QVariant& v) { setOther(u"A34", v); }
+    void aA35(const QVariant& v) { setField(u"A35", v); }
+    void aA42(const QVariant& v) { setOther(u"A42", v); }
+    void aA44(const QVariant& v) { setOther(u"A44", v); }
+    void aA45(const QVariant& v) { setField(u"A45", v); }
+    void aA52(const QVariant& v) { setRow(u"A52", v); }
+    void aA54(const QVariant& v) { setRow(u"A54", v); }
+    void aA55(const QVariant& v) { setRowTax(u"A55", v); }
+    void aA62(const QVariant& v) { setRow(u"A62", v); }
+    void aA64(const QVariant& v) { setRow(u"A64", v); }
+    void aA65(const QVariant& v) { setRowTax(u"A65", v); }
+    void aA72(const QVariant& v) { setRow(u"A72", v); }
+    void aA74(const QVariant& v) { setRow(u"A74", v); }
+    void aA75(const QVariant& v) { setRowTax(u"A75", v); }
+    void aA82(const QVariant& v) { setOther(u"A82", v); }
+    void aA83(const QVariant& v) { setOther(u"A83", v); }
+    void aA84(const QVariant& v) { setOther(u"A84", v); }
+    void aA85(const QVariant& v) { setField(u"A85", v); }
+    void aA92(const QVariant& v) { setOther(u"A92", v); }
+    void aA93(const QVariant& v) { setOther(u"A93", v); }
+    void aA94(const QVariant& v) { setOther(u"A94", v); }
+    void aA95(const QVariant& v) { setField(u"A95", v); }
+    void aA102(const QVariant& v) { setOther(u"A102", v); }
+    void aA104(const QVariant& v) { setOther(u"A104", v); }
+    void aA105(const QVariant& v) { setField(u"A105", v); }
+    void aMsPjk(const QVariant& v) { setField(u"MS_PAJAK", v); }
+    QVariant aA15() const { return field(u"A15"); }
+    QVariant aA25() const { return field(u"A25"); }
+    QVariant aA35() const { return field(u"A35"); }
+    QVariant aA45() const { return field(u"A45"); }
+    QVariant aA55() const { return field(u"A55"); }
+    QVariant aA65() const { return field(u"A65"); }
+    QVariant aA75() const { return field(u"A75"); }
+    QVariant aA85() const { return field(u"A85"); }
+    QVariant aA95() const { return field(u"A95"); }
+    QVariant aA105() const { return field(u"A105"); }
+    QVariant aJmlA5() const { return field(u"JMLA5"); }
+    QVariant aMsPjk() const { return field(u"MS_PAJAK"); }
+    void aNoBukti(const QString& v) { setField(u"NoBukti", v); }
+    void aThPjk(const QVariant& v) { setField(u"TH_PAJAK", v); }
+    QVariant aThPjk() const { return field(u"TH_PAJAK"); }
+    void aDtP(const QDate& v) { setField(u"DtP", v); }
+    // An empty date shows the failure and reads 30/12/1899.
+    QDate aDtP() const;
+
+    // The next slip number of the PPh 21/26 slips of the year and
+    // correction; nothing after a failure.
+    std::optional<QString> getNoBuktiHdr(int iThPjk, int iKdPembetulan);
+    // The saved slips of the three PPh 21/26 forms of the agent, year and
+    // correction that bear the number (column NOBUKTI); no object after a
+    // failure.
+    mv::Recordset pCheckNoBukti(const QString& sNPWP, int iThPjk, const QString& strBukti, int iKdPembetulan);
+    // The remarks of the slip.
+    void aINVOICE(const QVariant& v) { setField(u"INVOICE", v); }
+
+    // The default tariffs of rows 5 to 7 from the rate settings of article
+    // 26 (items "A54", "A64", "A74"); all three 0 when the settings hold no
+    // row for the slip.
+    bool getTaxRate();
+
+  private:
+    void setField(QStringView name, const QVariant& v);
+    QVariant field(QStringView name) const;
+    void setRow(QStringView cell, const QVariant& v);
+    void setRowTax(QStringView cell, const QVariant& v);
+    void setOther(QStringView cell, const QVariant& v);
+    bool load(const QString& sNPWP, int month, int year, int correction, const QString* number);
+    QString lineText() const;
+
+    mv::Connection cn_;
+    CSPTBuilder builder_;
+    mv::Recordset rs21Hdr_;
+    mv::Recordset rs2126Form_;
+    bool bAddData_ = false;
+    bool bEditData_ = false;
+    bool bDeleteData_ = false;
+    QString oldNoBukti_;
+    double oldA52_ = 0, oldA62_ = 0, oldA72_ = 0, oldJmlA5_ = 0;
+};
