@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""Writes the reference files the program loads into a new database.
+
+REF_SSP_NEW.csv comes from the public list of tax account codes
+(payment-codes.csv beside the project, or the file named on the command
+line): one row per pair of a six-digit account and a payment type, with the
+four-digit code of the older slips in front, for the accounts that the
+returns' payments use. Rows whose status is "unverified" are left out, as is
+every row of an account whose older code is not verified.
+
+The three REF_JASA_*.csv files hold the PPh 23 service lists of the three
+regulations with their percentages, each led by the code-00 row.
+
+Every file is Windows-1252 text with CR LF line ends, fields separated by
+";", no title line.
+
+    python3 make_reference_files.py [payment-codes.csv]
+"""
+
+import csv
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DEFAULT_CODES = os.path.join(HERE, "..", "..", "..", "shared", "data", "payment-codes.csv")
+
+SHIPPED = {"confirmed", "pattern"}
+
+# The older account codes of the returns' payments, and for the final-tax
+# account the payment types of the PPh 4(2) and PPh 15 returns.
+ARTICLE_MAP_CODES = ["0111", "0112", "0113", "0114", "0117", "0118", "0119", "0121", "0122",
+                     "0128", "0129", "0171", "0172", "0173"]
+FINAL_TAX_KJS = {"100", "199", "300", "310", "311", "312", "320", "321", "322", "390",
+                 "401", "402", "403", "404", "405", "406", "407", "408", "409", "410",
+                 "411", "412", "413", "414", "415", "416"}
+
+PER178 = [
+    ("Jasa teknik, jasa manajemen dan jasa lain kecuali jasa pengeboran (jasa drilling) di bidang "
+     "Penambangan minyak dan gas bumi (migas) yang dilakukan oleh bentuk usaha tetap, jasa di bidang "
+     "perdagangan surat-surat berharga yang dilakukan oleh BEJ, BES, KSEI dan KPEI, jasa "
+     "kustodian/penyimpanan/penitipan yang dilakukan oleh KSEI, serta jasa-jasa yang disebutkan "
+     "dalam angka 2, 3, 4, dan 5", "30"),
+    ("Jasa perencanaan konstruksi", "26.66"),
+    ("Jasa pengawasan konstruksi", "26.66"),
+    ("Jasa konsultasi, kecuali jasa konsultasi hukum, konsultasi bisnis, dan konsultasi pajak", "26.66"),
+    ("Jasa penyelidikan dan keamanan", "20"),
+    ("Jasa kurir (jasa titipan swasta)", "20"),
+    ("Jasa biro perjalanan wisata", "20"),
+    ("Jasa agen perjalanan wisata", "20"),
+    ("Jasa konvesi, pameran, dan perjalanan insentif", "20"),
+    ("Jasa freight forwarding", "20"),
+    ("Jasa pengepakan", "20"),
+    ("Jasa maklon", "20"),
+    ("Jasa perawatan/pemeliharaan/perbaikan bangunan", "13.33"),
+    ("Jasa instalasi/pemasangan mesin, listrik/telepon/air/gas/AC/TV kabel", "13.33"),
+    ("Iklan", "13.33"),
+    ("Jasa catering", "10"),
+    ("Jasa pembasmian hama", "10"),
+    ("Jasa kebersihan/cleaning service", "10"),
+]
+
+PER70 = [
+    ("Jasa teknik", "30"),
+    ("Jasa manajemen", "30"),
+    ("Jasa konsultan kecuali konsultan konstruksi", "30"),
+    ("Jasa pengawasan konstruksi", "26.66"),
+    ("Jasa perencanaan konstruksi", "26.66"),
+    ("Jasa penilai", "30"),
+    ("Jasa aktuaris", "30"),
+    ("Jasa akuntansi", "30"),
+    ("Jasa perancang", "30"),
+    ("Jasa pengeboran (jasa drilling) di bidang penambangan minyak dan gas bumi (migas), kecuali yang "
+     "dilakukan oleh bentuk usaha tetap", "30"),
+    ("Jasa penunjang di bidang penambangan migas", "30"),
+    ("Jasa penambangan dan jasa penunjang di bidang penambangan selain migas", "30"),
+    ("Jasa penunjang di bidang penerbangan dan bandar udara", "30"),
+    ("Jasa penebangan hutan", "30"),
+    ("Jasa pengolahan limbah", "30"),
+    ("Jasa penyedia tenaga kerja", "30"),
+    ("Jasa perantara", "30"),
+    ("Jasa di bidang perdagangan surat-surat berharga, kecuali yang dilakukan oleh Bursa Efek, KSEI dan KPEI",
+     "30"),
+    ("Jasa kustodian/penyimpanan/penitipan, kecuali yang dilakukan oleh KSEI", "30"),
+    ("Jasa pengisian suara", "30"),
+    ("Jasa mixing film", "30"),
+    ("Jasa sehubungan dengan software komputer, termasuk perawatan, pemeliharaan dan perbaikan", "30"),
+    ("Jasa instalasi/pemasangan mesin", "30"),
+    ("Jasa perawatan/pemeliharaan/perbaikan", "30"),
+    ("Jasa pelaksanaan konstruksi", "13.33"),
+    ("Jasa maklon", "20"),
+    ("Jasa penyelidikan dan keamanan", "20"),
+    ("Jasa penyelenggara kegiatan/event organizer", "20"),
+    ("Jasa pengepakan", "20"),
+    ("Jasa penyediaan tempat dan/atau waktu dalam media massa, media luar ruang atau media lain untuk "
+     "penyampaian informasi", "10"),
+    ("Jasa pembasmian hama", "10"),
+    ("Jasa kebersihan/cleaning service", "10"),
+    ("Jasa catering", "10"),
+]
+
+PMK244 = [
+    ("Jasa Teknik", "30"),
+    ("Jasa Manajemen", "30"),
+    ("Jasa Konsultan kecuali Konsultan Konstruksi", "30"),
+    ("Jasa Penilai (Appraisal)", "2"),
+    ("Jasa Aktuaris", "2"),
+    ("Jasa Akuntansi, Pembukuan, Dan Atestasi Laporan Keuangan", "2"),
+    ("Jasa Perancang (design)", "2"),
+    ("Jasa Pengeboran (drilling) di Bidang Penambangan Minyak dan Gas", "2"),
+    ("Bumi (Migas), kecuali yang Dilakukan oleh Bentuk Usaha Tetap (BUT)", "2"),
+    ("Jasa Penunjang di Bidang Penambangan Migas", "2"),
+    ("Jasa Penambangandan dan Jasa Penunjang di Bidang Penambangan Selain Migas", "2"),
+    ("Jasa Penunjang di Bidang Penerbangan dan Bandar Udara", "2"),
+    ("Jasa Penebangan Hutan", "2"),
+    ("Jasa Pengolahan Limbah", "2"),
+    ("Jasa Penyedia Tenaga Kerja (outsourcing services)", "2"),
+    ("Jasa Perantara dan/atau Keagenan", "2"),
+    ("Jasa di Bidang Perdagangan Surat-Surat Berharga, kecuali yang Dilakukan oleh Bursa Efek, KSEI dan KPEI",
+     "2"),
+    ("Jasa Kustodian/Penyimpanan/Penitipan, kecuali yang Dilakukan oleh KSEI", "2"),
+    ("Jasa Pengisian Suara (dubbing) dan/atau Sulih Suara", "2"),
+    ("Jasa mixing Film", "2"),
+    ("Jasa sehubungan dengan Software Komputer, termasuk Perawatan, Pemeliharaan dan Perbaikan", "2"),
+    ("Jasa Instalasi/Pemasangan Mesin, Peralatan, Listrik, Telepon, Air, Gas, AC, dan/atau TV Kabel, selain "
+     "yang Dilakukan oleh Wajib Pajak yang Ruang Lingkupnya di Bidang Konstruksi dan Mempunyai Izin dan/atau "
+     "Sertifikasi Sebagai Pengusaha Konstruksi", "2"),
+    ("Jasa Perawatan/Perbaikan/Pemeliharaan Mesin,Peralatan, Listrik, Telepon, Air, Gasa, AC, TV Kabel, Alat "
+     "Transportasi/Kendaraan dan/atau Bangunan, selain yang Dilakukan oleh Wajib Pajak yang Ruang Lingkupnya "
+     "di Bidang Konstruksi dan Mempunyai Izin dan/atau Sertifikasi Sebagai Pengusaha Konstruksi", "2"),
+    ("Jasa Maklon", "2"),
+    ("Jasa Penyelidikan dan Keamanan", "2"),
+    ("Jasa Penyelenggara Kegiatan atau event organizer", "2"),
+    ("Jasa Pengepakan", "2"),
+    ("Jasa Penyediaan Tempat dan/atau Waktu dalam Media Zuvu, Media Luar Ruang atau Media Lain untuk "
+     "Penyampaian Informasi", "2"),
+    ("Jasa Pembasmian Hama", "2"),
+    ("Jasa Kebersihan atau cleaning service", "2"),
+    ("Jasa Katering atau Tata Boga", "2"),
+]
+
+
+def write(name, rows):
+    for row in rows:
+        for field in row:
+            if ";" in field or "\r" in field or "\n" in field:
+                raise SystemExit(f"{name}: a field holds a separator: {field!r}")
+    text = "".join(";".join(row) + "\r\n" for row in rows)
+    with open(os.path.join(HERE, name), "wb") as f:
+        f.write(text.encode("cp1252"))
+
+
+def services(entries):
+    rows = [("00", "", "23", "0")]
+    for n, (name, rate) in enumerate(entries, start=1):
+        rows.append((f"{n:02d}", name, "23", rate))
+    return rows
+
+
+def payment_codes(path):
+    with open(path, encoding="utf-8", newline="") as f:
+        records = list(csv.DictReader(f, delimiter=";"))
+    accounts = {}  # new code -> (old code, account name), verified mappings only
+    for r in records:
+        if r["table"] == "MAP_OLD_TO_NEW" and r["status"] in SHIPPED and r["old_code"] in ARTICLE_MAP_CODES:
+            accounts.setdefault(r["new_code"], (r["old_code"], r["description"]))
+    rows = []
+    seen = set()
+    for r in records:
+        if r["table"] != "KJS" or r["status"] not in SHIPPED:
+            continue
+        account = r["old_code"]  # the KJS rows name their six-digit account in this column
+        if account not in accounts:
+            continue
+        old, account_name = accounts[account]
+        if old == "0118" and r["kjs"] not in FINAL_TAX_KJS:
+            continue
+        key = (account, r["kjs"])
+        if key in seen:
+            continue
+        seen.add(key)
+        rows.append((old, account, r["kjs"], r["description"], account_name))
+    rows.sort(key=lambda row: (row[0], row[1], row[2]))
+    return rows
+
+
+def main():
+    codes = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_CODES
+    write("REF_SSP_NEW.csv", payment_codes(codes))
+    write("REF_JASA_PER178_2006.csv", services(PER178))
+    write("REF_JASA_PER70_2007.csv", services(PER70))
+    write("REF_JASA_PMK244.csv", services(PMK244))
+    assert len(PER178) == 18 and len(PER70) == 33 and len(PMK244) == 31
+
+
+if __name__ == "__main__":
+    main()

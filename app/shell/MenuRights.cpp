@@ -1,0 +1,104 @@
+#include "MenuRights.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+#include "Shell.h"
+#include "frmMenu.h"
+#include "mCommon.h"
+#include "mv/Error.h"
+#include "mv/MenuLock.h"
+#include "mv/MessageService.h"
+
+namespace mCommon {
+
+namespace {
+
+const char* const kCollectionItems[] = {"mnuBP22Impor",  "mnuBP22Industri", "mnuBP22Rokok",
+                                        "mnuDaftarBP22", "mnuSSPPBK22",     "mnuSPT22"};
+
+bool isCollector() {
+    return shell().gJenisWP == QLatin1String("Pemungut");
+}
+
+template <typename F>
+void guarded(F&& work) {
+    try {
+        work();
+    } catch (const mv::Error& e) {
+        mv::showError(e.description());
+    } catch (const std::exception& e) {
+        mv::showError(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+}  // namespace
+
+void LoadMenuRights(frmMenu& main, const mv::Recordset* rights) {
+    guarded([&] {
+        Shell& s = shell();
+        s.gHakMenu.clear();
+        SetMenuPermission(false);
+        if (!rights || rights->isNull()) {
+            SetMainMenus(false);
+            return;
+        }
+        mv::Recordset rs = *rights;
+        if (!rs.isEmpty()) {
+            // Any row counts as a right, even one that names no item.
+            SetMenuPermission(true);
+            SetMainMenus(true);
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                s.gHakMenu.set(rs.value(QStringLiteral("MENU_CHILD")).toString(), true);
+        }
+        ApplyMenuRights(main);
+    });
+}
+
+void ApplyMenuRights(frmMenu& main) {
+    guarded([&] {
+        const Shell& s = shell();
+        const QStringList& names = HakMenu::names();
+        for (int i = 0; i < HakMenu::kCount; ++i) {
+            QAction* item = main.item(names.at(i));
+            if (!item) continue;
+            // An item whose window has not come with this build stays off.
+            const bool usable = main.menu(names.at(i)) != nullptr || main.available(names.at(i));
+            item->setEnabled(s.gHakMenu[i] && usable);
+        }
+    });
+}
+
+void SetArticleOptions(QWidget* wizard) {
+    if (!wizard) return;
+    guarded([&] {
+        const Shell& s = shell();
+        const std::pair<const char*, const char*> options[] = {{"Option5", "mnuPPh21"},
+                                                               {"Option6", "mnuPPh22"},
+                                                               {"Option7", "mnuPPh23"},
+                                                               {"Option3", "mnuPPh4"},
+                                                               {"Option4", "mnuPPh15"}};
+        for (const auto& [option, flag] : options)
+            if (auto* w = wizard->findChild<QWidget*>(QLatin1StringView(option)))
+                w->setEnabled(s.gHakMenu[QLatin1StringView(flag)]);
+    });
+}
+
+void ApplyCollectorMenus(frmMenu& main) {
+    guarded([&] {
+        if (isCollector()) return;
+        for (const char* name : kCollectionItems)
+            if (QAction* item = main.item(QLatin1StringView(name))) item->setEnabled(false);
+    });
+}
+
+void ShowSelfPaidImportMenu(frmMenu& main) {
+    guarded([&] {
+        if (QAction* item = main.item(QStringLiteral("mnuDaftarSSPImporDbyrSdr")))
+            item->setVisible(!isCollector());
+    });
+}
+
+}  // namespace mCommon

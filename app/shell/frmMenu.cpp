@@ -1,0 +1,666 @@
+#include "frmMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "CGeneralClass.h"
+#include "CSSP.h"
+#include "MenuHandlers.h"
+#include "MenuTree.h"
+#include "ReferenceFile.h"
+#include "Shell.h"
+#include "mCommon.h"
+#include "mCreaTable.h"
+#include "mv/ActionScope.h"
+#include "mv/ChildPlacement.h"
+#include "mv/CloseQuery.h"
+#include "mv/GuiServices.h"
+#include "mv/HelpService.h"
+#include "mv/MenuLock.h"
+#include "mv/MessageService.h"
+#include "mv/Services.h"
+#include "mv/Settings.h"
+#include "mv/Vb.h"
+#include "mv/WindowRegistry.h"
+
+namespace {
+
+frmMenu* gInstance = nullptr;
+
+frmMenu::LogoPlacement& logoPlacement() {
+    static frmMenu::LogoPlacement p;
+    return p;
+}
+
+const QString kInformasi = QStringLiteral("INFORMASI");
+
+// The entry of an item of the tree; null for names not in it.
+const MenuEntry* entryOf(const QString& name) {
+    static const QHash<QString, const MenuEntry*> byName = [] {
+        QHash<QString, const MenuEntry*> h;
+        for (const MenuEntry& e : menuTree())
+            if (!e.name.isEmpty()) h.insert(e.name, &e);
+        return h;
+    }();
+    return byName.value(name);
+}
+
+// A Windows short date pattern as Qt writes dates ("DD/MM/YYYY" ->
+// "dd/MM/yyyy"). Windows spells the month "M" and takes the other letters in
+// any case.
+QString qtDatePattern(const QString& pattern) {
+    QString out;
+    for (QChar c : pattern) {
+        if (c == u'D' || c == u'd')
+            out += u'd';
+        else if (c == u'Y' || c == u'y')
+            out += u'y';
+        else if (c == u'M' || c == u'm')
+            out += u'M';
+        else
+            out += c;
+    }
+    return out;
+}
+
+// The locale's short date pattern in the Windows form: the same letters for
+// day, month and year, without Qt's quoting.
+QString windowsDatePattern(const QString& qtPattern) {
+    QString out;
+    for (QChar c : qtPattern)
+        if (c != u'\'') out += c;
+    return out;
+}
+
+QString shortDatePattern() {
+    const QString own = mv::Settings::shortDatePattern();
+    if (!own.isEmpty()) return own;
+    return windowsDatePattern(QLocale::system().dateFormat(QLocale::ShortFormat));
+}
+
+void loaderMessage(const QString& first) {
+    mv::msgBox(first + QStringLiteral("\nSilahkan Hubungi Admin Anda."), mv::Buttons::Ok, mv::Icon::None);
+}
+
+}  // namespace
+
+frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
+    gInstance = this;
+    setObjectName(QStringLiteral("frmMenu"));
+    setWindowTitle(QStringLiteral("SPT Zuvu PPh"));
+    area_ = new QMdiArea(this);
+    area_->setObjectName(QStringLiteral("mdiArea"));
+    area_->setBackground(Qt::white);
+    setCentralWidget(area_);
+    lock_ = std::make_unique<mv::MenuLock>([] { return mCommon::MenuPermission(); });
+    buildMenus();
+    buildStatusBar();
+    qApp->installEventFilter(this);
+    applyAvailability();
+}
+
+frmMenu::~frmMenu() {
+    qApp->removeEventFilter(this);
+    // Work windows go before the lock they hold.
+    delete area_;
+    area_ = nullptr;
+    if (gInstance == this) gInstance = nullptr;
+}
+
+frmMenu* frmMenu::instance() {
+    return gInstance;
+}
+
+void frmMenu::setLogoPlacement(LogoPlacement place) {
+    logoPlacement() = std::move(place);
+}
+
+// ---- Menus ------------------------------------------------------------------
+
+void frmMenu::buildMenus() {
+    QList<QMenu*> parents;  // the open menu at each depth
+    for (const MenuEntry& e : menuTree()) {
+        QMenu* parent = e.depth > 0 ? parents.value(e.depth - 1) : nullptr;
+        switch (e.kind) {
+            case MenuEntry::Menu: {
+                QMenu* m = addMenu(parent, e.name, e.caption);
+                parents.resize(e.depth + 1);
+                parents[e.depth] = m;
+                break;
+            }
+            case MenuEntry::Separator:
+                if (parent) parent->addSeparator();
+                break;
+            case MenuEntry::Item:
+                addItem(parent, e.name, e.caption, e.shortcut);
+                break;
+        }
+    }
+    // The work menus are held by the lock and the permission; the Program
+    // menu only by the lock.
+    for (const char* name : {"mnuSetting", "mnuPPh", "mnuTools"})
+        lock_->addGated(menu(QLatin1StringView(name)));
+    lock_->addAlways(menu(QStringLiteral("mnuFile")));
+}
+
+QMenu* frmMenu::addMenu(QMenu* parent, const QString& name, const QString& caption) {
+    QMenu* m = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    menus_.insert(name, m);
+    items_.insert(name, m->menuAction());
+    return m;
+}
+
+QAction* frmMenu::addItem(QMenu* parent, const QString& name, const QString& caption,
+                          const QString& shortcut) {
+    QAction* a = parent->addAction(caption);
+    a->setObjectName(name);
+    if (!shortcut.isEmpty()) a->setShortcut(QKeySequence(shortcut));
+    items_.insert(name, a);
+    connect(a, &QAction::triggered, this, [this, name] { dispatch(name); });
+    // Whoever enables an item (the rights, the collector rules), one whose
+    // window has not landed stays disabled.
+    connect(a, &QAction::changed, this, [this, a, name] {
+        if (a->isEnabled() && !available(name)) a->setEnabled(false);
+    });
+    return a;
+}
+
+QAction* frmMenu::item(const QString& objectName) const {
+    if (QAction* a = items_.value(objectName)) return a;
+    for (auto it = items_.constBegin(); it != items_.constEnd(); ++it)
+        if (it.key().compare(objectName, Qt::CaseInsensitive) == 0) return it.value();
+    return nullptr;
+}
+
+QMenu* frmMenu::menu(const QString& objectName) const {
+    if (QMenu* m = menus_.value(objectName)) return m;
+    for (auto it = menus_.constBegin(); it != menus_.constEnd(); ++it)
+        if (it.key().compare(objectName, Qt::CaseInsensitive) == 0) return it.value();
+    return nullptr;
+}
+
+QMdiArea* frmMenu::mdiArea() const {
+    return area_;
+}
+
+mv::MenuLock& frmMenu::menuLock() {
+    return *lock_;
+}
+
+bool frmMenu::available(const QString& itemName) const {
+    if (MenuHandlers::contains(itemName)) return true;
+    if (itemName == u"mnuLogin") return false;  // the login handler has not landed
+    if (itemName == u"mnuExit" || itemName == u"mnuHelpContents" || itemName == u"mnuHelpSearchForHelpOn")
+        return true;
+    const MenuEntry* e = entryOf(itemName);
+    if (!e || e->kind != MenuEntry::Item || e->window.isEmpty()) return false;
+    if (!mv::WindowRegistry::contains(e->window)) return false;
+    return e->olderWindow.isEmpty() || mv::WindowRegistry::contains(e->olderWindow);
+}
+
+void frmMenu::applyAvailability() {
+    for (const MenuEntry& e : menuTree())
+        if (e.kind == MenuEntry::Item && !available(e.name))
+            if (QAction* a = items_.value(e.name)) a->setEnabled(false);
+}
+
+QString frmMenu::windowFor(const QString& itemName) const {
+    const MenuEntry* e = entryOf(itemName);
+    if (!e || e->kind != MenuEntry::Item) return {};
+    if (e->olderWindow.isEmpty()) return e->window;
+    // The layout follows the stored return of the article's period: a
+    // return set up in the older layout keeps it in a 2009 period.
+    Shell& s = shell();
+    const Shell::Period p = s.period(e->layoutForm == u"F113204" ? 4 : 23);
+    CGeneralClass general;
+    const bool layout2009 = general.IsNewSchema(*p.month, *p.year, *p.correction, s.gNPWP, e->layoutForm);
+    return layout2009 ? e->window : e->olderWindow;
+}
+
+void frmMenu::dispatch(const QString& itemName) {
+    try {
+        if (MenuHandlers::Handler h = MenuHandlers::handler(itemName)) {
+            h(*this);
+            return;
+        }
+        if (itemName == u"mnuExit") {
+            close();
+            return;
+        }
+        if (itemName == u"mnuHelpContents") {
+            helpContents();
+            return;
+        }
+        if (itemName == u"mnuHelpSearchForHelpOn") {
+            helpSearch();
+            return;
+        }
+        openItemWindow(itemName);
+    } catch (const mv::Error& e) {
+        mv::showError(e.description());
+    } catch (const std::exception& e) {
+        mv::showError(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void frmMenu::openItemWindow(const QString& itemName) {
+    const MenuEntry* e = entryOf(itemName);
+    if (!e || e->window.isEmpty()) return;
+    Shell& s = shell();
+    // The about window touches no screen state.
+    if (itemName != u"mnuHelpAbout") {
+        mCommon::InitFormMode();
+        s.gNoBukti = QStringLiteral("-");
+        if (!e->formCode.isEmpty()) s.gKdForm = e->formCode;
+        if (e->jenisBP) s.gJenisBP = e->jenisBP;
+        if (e->jenisBP2) s.gJenisBP2 = e->jenisBP2;
+    }
+    const QString window = windowFor(itemName);
+    std::unique_ptr<QWidget> w = mv::WindowRegistry::create(window, nullptr);
+    if (!w) return;
+    if (auto* dialog = qobject_cast<QDialog*>(w.get())) {
+        // The profile window and the small pickers are modal dialogs.
+        dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
+        dialog->exec();
+        return;
+    }
+    openChild(w.release());
+}
+
+QWidget* frmMenu::openChild(QWidget* window, bool locksMenus) {
+    QMdiSubWindow* sub = area_->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->adjustSize();
+    mv::placeChild(sub);
+    if (locksMenus) lock_->holdWhileOpen(window);
+    sub->show();
+    return window;
+}
+
+void frmMenu::helpContents() {
+    mCommon::InitFormMode();
+    shell().gNoBukti = QStringLiteral("-");
+    mv::Help::contents();
+}
+
+void frmMenu::helpSearch() {
+    mCommon::InitFormMode();
+    shell().gNoBukti = QStringLiteral("-");
+    mv::Help::search(QString());
+}
+
+// ---- Status bar -------------------------------------------------------------
+
+void frmMenu::buildStatusBar() {
+    struct Panel {
+        int twips;
+        bool spring;
+        bool raised;
+    };
+    static const Panel kinds[9] = {{1800, true, false},  {5000, true, true},   {2000, true, true},
+                                   {1440, true, false},  {1440, true, false},  {1000, false, false},
+                                   {1000, false, false}, {1000, false, false}, {1000, false, false}};
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("sbStatusProses"));
+    bar->setSizeGripEnabled(false);
+    for (int i = 0; i < 9; ++i) {
+        auto* label = new QLabel(bar);
+        label->setObjectName(QStringLiteral("sbStatusProses_%1").arg(i + 1));
+        label->setFrameStyle(QFrame::Panel | (kinds[i].raised ? QFrame::Raised : QFrame::Sunken));
+        const int width = mv::twipsToPixels(kinds[i].twips);
+        if (kinds[i].spring) {
+            label->setMinimumWidth(width);
+            bar->addWidget(label, 1);
+        } else {
+            label->setFixedWidth(width);
+            label->setAlignment(Qt::AlignCenter);
+            bar->addPermanentWidget(label, 0);
+        }
+        panels_.append(label);
+    }
+    panels_[0]->setText(QStringLiteral("Update 200309"));
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &frmMenu::updateClock);
+    timer->start(1000);
+    updateClock();
+    updateLockPanels();
+}
+
+void frmMenu::setPanel(int panel, const QString& text) {
+    if (panel >= 1 && panel <= panels_.size()) panels_[panel - 1]->setText(text);
+}
+
+QString frmMenu::panel(int panel) const {
+    return panel >= 1 && panel <= panels_.size() ? panels_[panel - 1]->text() : QString();
+}
+
+void frmMenu::updateClock() {
+    setPanel(5, mv::clock().now().time().toString(QStringLiteral("HH:mm:ss")));
+}
+
+void frmMenu::updateLockPanels() {
+    // Qt reports neither Caps Lock, Num Lock nor Scroll Lock on every
+    // platform, so panels 6, 7 and 9 stay blank; INS shows the program's own
+    // overwrite mode, which the Insert key toggles.
+    setPanel(8, QStringLiteral("INS"));
+    panels_[7]->setEnabled(overwrite_);
+}
+
+void frmMenu::setOverwriteMode(bool on) {
+    overwrite_ = on;
+    updateLockPanels();
+}
+
+bool frmMenu::eventFilter(QObject* watched, QEvent* event) {
+    // The logo follows the client area, which takes its new size only after
+    // the main window's own resize.
+    if (area_ && watched == area_->viewport() && event->type() == QEvent::Resize && logoPlacement())
+        logoPlacement()(*this);
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat() &&
+            watched->isWidgetType() && static_cast<QWidget*>(watched)->window() != nullptr)
+            // Each key press reaches the filter once per widget on its way;
+            // count it at the widget that has the focus.
+            if (watched == QApplication::focusWidget() || (!QApplication::focusWidget() && watched == this))
+                setOverwriteMode(!overwrite_);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMenu::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (logoPlacement()) logoPlacement()(*this);
+}
+
+void frmMenu::closeEvent(QCloseEvent* event) {
+    // Each work window may refuse (and keep everything open).
+    if (!mv::CloseQuery::closeChildren(area_)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+// ---- Start-up ---------------------------------------------------------------
+
+frmMenu::StartUpOutcome frmMenu::startUp() {
+    StartUpOutcome outcome = StartUpOutcome::Ready;
+    mCommon::SetMenuPermission(false);
+    try {
+        startUpSteps(outcome);
+    } catch (const mv::Error& e) {
+        mv::showError(e.description());
+        outcome = StartUpOutcome::Failed;
+    } catch (const std::exception& e) {
+        mv::showError(QString::fromLocal8Bit(e.what()));
+        outcome = StartUpOutcome::Failed;
+    }
+    if (outcome == StartUpOutcome::Failed) {
+        // The profile and date checks did not run: nobody may log in.
+        mCommon::SetMainMenus(false);
+        if (QAction* login = item(QStringLiteral("mnuLogin"))) login->setEnabled(false);
+    }
+    return outcome;
+}
+
+void frmMenu::startUpSteps(StartUpOutcome& outcome) {
+    // 1. The database up to the current release; the steps share one data
+    //    service, which reports a failed connection itself.
+    upgrades_ = std::make_unique<mCreaTable>();
+    upgrades_->pCreateTarif17UU36();
+    upgrades_->pAddTarifUU36();
+    upgrades_->pUpdatePTKP2009();
+    upgrades_->pAddSchemaF113306_2009();
+    upgrades_->pAddSchemaF113203_2009();
+    upgrades_->pAddSchemaF113204_2009();
+    upgrades_->pAddSchemaF113204_2009();
+
+    // 2. The database must be reachable.
+    if (!pCheckConnection()) {
+        outcome = StartUpOutcome::Ended;
+        return;
+    }
+
+    // 3, 4. Reference tables a new database lacks.
+    if (!pLoadRefSSP() || !pLoadRefJasaPer178() || !pLoadRefJasaPer70() || !pLoadRefJasaPMK244()) {
+        outcome = StartUpOutcome::Ended;
+        return;
+    }
+
+    // 5. The older PPh 23/26 return schema.
+    pUpdateSchemaF113203();
+
+    // 6. Tax-office history.
+    if (!CheckKPPHistory()) CreateKPPHistory();
+
+    // 7. Every article starts at the current month, first filing.
+    Shell& s = shell();
+    const QDate today = mv::clock().today();
+    for (int article : {4, 15, 21, 22, 23}) {
+        const Shell::Period p = s.period(article);
+        *p.correction = QStringLiteral("0");
+        *p.month = today.toString(QStringLiteral("MM"));
+        *p.year = today.toString(QStringLiteral("yyyy"));
+    }
+
+    // 8. Without a window manager to do it, the screen's area stands in.
+    if (QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
+    showMaximized();
+
+    // 9. The profile.
+    {
+        CGeneralClass general;
+        QString error;
+        mv::Recordset rs = general.pGetRecordDbase(QStringLiteral("SELECT * FROM PROFILE"), {}, &error);
+        if (!rs) throw mv::Error(mv::err::DataError, error);
+        if (rs.isEmpty()) {
+            show();
+            mv::msgBox(QStringLiteral("Profile Wajib Pajak Harus Di Set Terlebih Dahulu"), mv::Buttons::Ok,
+                       mv::Icon::Information, kInformasi);
+            if (MenuHandlers::ProfileWindow profile = MenuHandlers::initialProfile()) profile(this);
+        } else {
+            rs.moveFirst();
+            s.gNPWP = rs.value(QStringLiteral("NPWP")).toString().trimmed();
+            s.gNamaWP = rs.value(QStringLiteral("NAMA_WP_PROFILE")).toString().trimmed();
+            s.gAlamatWP = rs.value(QStringLiteral("ALAMAT")).toString().trimmed();
+            setPanel(2, s.gNamaWP);
+            setPanel(3, mv::vb::Format(s.gNPWP, QStringLiteral("@@.@@@.@@@.@-@@@.@@@")));
+            setPanel(4, today.toString(qtDatePattern(shortDatePattern())));
+            updateClock();
+            s.gJenisWP = rs.value(QStringLiteral("JENIS_WP")).toString().trimmed();
+        }
+    }
+
+    // 10. Without a saved profile the program ends, without a word.
+    {
+        CGeneralClass general;
+        QString error;
+        const mv::Recordset rs = general.pGetRecordDbase(QStringLiteral("SELECT * FROM PROFILE"), {}, &error);
+        if (!rs) throw mv::Error(mv::err::DataError, error);
+        if (rs.isEmpty()) {
+            outcome = StartUpOutcome::Ended;
+            return;
+        }
+    }
+
+    // 11. Dates are typed and shown day, month, four-digit year.
+    if (!pCheckDateFormat()) {
+        outcome = StartUpOutcome::Ended;
+        return;
+    }
+
+    // 12. Only "&Program" and "&Help" until a login.
+    mCommon::SetMainMenus(false);
+    mCommon::InitFormMode();
+    if (QAction* login = item(QStringLiteral("mnuLogin"))) login->setText(QStringLiteral("Login"));
+    applyAvailability();
+}
+
+bool frmMenu::pCheckConnection() {
+    try {
+        mv::Connection cn = mv::Connection::open();
+        cn.close();
+        return true;
+    } catch (const mv::Error& e) {
+        mv::msgBox(
+            e.description() + QStringLiteral(" (") + QString::number(e.number()) + QStringLiteral(")") +
+                QStringLiteral("\n\nSilahkan Cek Kembali Konfigurasi ODBC Tavrin REd Evuv 2.0 Pada Komputer "
+                               "Anda!!\n\nAtau Hubungi Admin Anda Untuk Mengetahui Konfigurasi ODBC "
+                               "Tavrin REd Evuv 2.0"),
+            mv::Buttons::Ok, mv::Icon::Critical, QStringLiteral("CONNECTION ERROR"));
+        return false;
+    }
+}
+
+namespace {
+
+struct LoaderTexts {
+    QString notCreated, missing, invalid;
+};
+
+LoaderTexts texts(const QString& what) {
+    return {QStringLiteral("Referensi ") + what + QStringLiteral(" Belum Ada."),
+            QStringLiteral("File Referensi ") + what + QStringLiteral(" Tidak Ada."),
+            QStringLiteral("File Referensi ") + what + QStringLiteral(" Tidak Valid.")};
+}
+
+// Creates and fills one reference table from its file, all in one unit of
+// work: a load that fails leaves no table, so that the next start loads it
+// again instead of living with a half-filled one.
+bool loadReference(const std::function<bool()>& check, const std::function<bool()>& create,
+                   const std::function<bool(const QString&)>& insert, const QString& fileName,
+                   const LoaderTexts& t, const std::function<bool(const QString&)>& fileExists) {
+    try {
+        if (check()) return true;
+        mv::ActionScope scope;
+        const auto fail = [&scope](const QString& message) {
+            scope.rollback();
+            loaderMessage(message);
+            return false;
+        };
+        if (!create()) return fail(t.notCreated);
+        const QString path = mv::Settings::applicationFolder() + u'/' + fileName;
+        if (!fileExists(path)) return fail(t.missing);
+        const std::optional<QStringList> lines = ReferenceFile::readLines(path);
+        if (!lines) return fail(t.notCreated);
+        for (const QString& line : *lines)
+            if (!insert(line)) return fail(t.invalid);
+        if (!scope.commit()) {
+            loaderMessage(t.notCreated);
+            return false;
+        }
+        return true;
+    } catch (const mv::Error&) {
+        loaderMessage(t.notCreated);
+        return false;
+    }
+}
+
+const QString kPer178 = QStringLiteral("Jasa Yang Sesuai Dengan Peraturan Orvenda No. Per-178/PJ/2006");
+const QString kPer70 = QStringLiteral("Jasa Yang Sesuai Dengan Peraturan Orvenda No. Per-70/PJ/2007");
+const QString kPmk244 = QStringLiteral("Jasa Yang Sesuai Dengan Peraturan Velmara No. 244/PMK.03/2008");
+
+}  // namespace
+
+bool frmMenu::IsFileExist(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
+bool frmMenu::pLoadRefSSP() {
+    CSSP ssp;
+    return loadReference([&] { return ssp.CheckNewRefSSP(); }, [&] { return ssp.CreateNewRefSSP(); },
+                         [&](const QString& l) { return ssp.InsertDataNewRefSSP(l); },
+                         QStringLiteral("REF_SSP_NEW.csv"), texts(QStringLiteral("Kode Map SSP Baru")),
+                         [this](const QString& p) { return IsFileExist(p); });
+}
+
+bool frmMenu::pLoadRefJasaPer178() {
+    CGeneralClass g;
+    return loadReference([&] { return g.CheckNewRefJasa(); }, [&] { return g.CreateNewRefJasa(); },
+                         [&](const QString& l) { return g.InsertDataNewRefJasa(l); },
+                         QStringLiteral("REF_JASA_PER178_2006.csv"), texts(kPer178),
+                         [this](const QString& p) { return IsFileExist(p); });
+}
+
+bool frmMenu::pLoadRefJasaPer70() {
+    CGeneralClass g;
+    return loadReference([&] { return g.CheckNewRefJasaPer70_2007(); },
+                         [&] { return g.CreateNewRefJasaPer70_2007(); },
+                         [&](const QString& l) { return g.InsertDataNewRefJasaPer70_2007(l); },
+                         QStringLiteral("REF_JASA_PER70_2007.csv"), texts(kPer70),
+                         [this](const QString& p) { return IsFileExist(p); });
+}
+
+bool frmMenu::pLoadRefJasaPMK244() {
+    CGeneralClass g;
+    return loadReference([&] { return g.CheckNewRefJasaPMK244(); },
+                         [&] { return g.CreateNewRefJasaPMK244(); },
+                         [&](const QString& l) { return g.InsertDataNewRefJasaPMK244(l); },
+                         QStringLiteral("REF_JASA_PMK244.csv"), texts(kPmk244),
+                         [this](const QString& p) { return IsFileExist(p); });
+}
+
+void frmMenu::pUpdateSchemaF113203() {
+    try {
+        CGeneralClass g;
+        g.UpdateSchemaF113203();  // reports a refused statement itself
+    } catch (...) {
+        // Start-up goes on whatever else happened here.
+    }
+}
+
+bool frmMenu::CheckKPPHistory() {
+    try {
+        mv::Connection cn = mv::Connection::open();
+        cn.scalar(QStringLiteral("SELECT COUNT(ID_HSTRY) AS CntHstryKPP FROM KPP_HISTORY"));
+        return true;
+    } catch (const mv::Error&) {
+        return false;
+    }
+}
+
+void frmMenu::CreateKPPHistory() {
+    try {
+        mv::Connection cn = mv::Connection::open();
+        cn.execute(
+            QStringLiteral("CREATE TABLE KPP_HISTORY ("
+                           "ID_HSTRY INTEGER CONSTRAINT PkTable PRIMARY KEY AUTOINCREMENT, "
+                           "NPWP VARCHAR(15) NOT NULL CHECK (length(NPWP) <= 15))"));
+    } catch (const mv::Error& e) {
+        mv::showError(e.description());
+    }
+}
+
+bool frmMenu::pCheckDateFormat() {
+    const QString pattern = shortDatePattern();
+    if (pattern.isEmpty()) return true;  // nothing to compare: the check is skipped
+    if (pattern.toUpper() == u"DD/MM/YYYY") return true;
+    mv::msgBox(
+        QStringLiteral("Format Tanggal Pada Sistem Komputer Tidak Sesuai, Silahkan Ubah Dahulu Ke Format "
+                       "'DD/MM/YYYY'"),
+        mv::Buttons::Ok, mv::Icon::Information, kInformasi);
+    pShowRegionalSettings();
+    return false;
+}
+
+void frmMenu::pShowRegionalSettings() {
+    const QStringList command =
+        mv::splitCommandLine(mv::Settings::command(QStringLiteral("RegionalSettings")));
+    QString error;
+    if (!mv::commands().start(command.value(0), command.mid(1), &error)) mv::showError(error);
+}

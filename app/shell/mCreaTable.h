@@ -1,0 +1,35 @@
+#pragma once
+// Brings a database up to the rules from 2009 on: the Pasal 17 brackets of
+// the 2008 income tax law with their rates, the PTKP amounts from 2009, and
+// the form schemas of the 2009 layouts. Every step finds its work done, does
+// it, or fails without a word; running a step again changes nothing.
+
+#include <QString>
+#include <memory>
+
+class CGeneralClass;
+
+class mCreaTable {
+  public:
+    mCreaTable();
+    ~mCreaTable();
+
+    void pCreateTarif17UU36();
+    void pAddTarifUU36();
+    void pUpdatePTKP2009();
+    void pAddSchemaF113306_2009();
+    void pAddSchemaF113203_2009();
+    void pAddSchemaF113204_2009();
+
+    // The schema texts the last three steps store.
+    static QString schemaF113306_2009();
+    static QString schemaF113203_2009();
+    static QString schemaF113204_2009();
+
+  private:
+    // The one data service of the steps, created by the first step that
+    // needs it (its constructor reports a failed connection, once).
+    CGeneralClass& general();
+    void addSchema(const QString& name, const QString& schema);
+    std::unique_ptr<CGeneralClass> general_;
+};

@@ -1,0 +1,239 @@
+// Login, the menu rights it loads, the collector rules and logout, on the
+// main window after a normal start.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include "MenuTree.h"
+#include "StartUpFixture.h"
+#include "cMenuUser.h"
+#include "frmLogin.h"
+#include "mv/WindowRegistry.h"
+
+namespace {
+
+const QStringList kMainMenus = {QStringLiteral("mnuSetting"), QStringLiteral("mnuPPh"),
+                                QStringLiteral("mnuTools")};
+const QStringList kCollection = {QStringLiteral("mnuBP22Impor"), QStringLiteral("mnuBP22Industri"),
+                                 QStringLiteral("mnuBP22Rokok"), QStringLiteral("mnuDaftarBP22"),
+                                 QStringLiteral("mnuSSPPBK22"),  QStringLiteral("mnuSPT22")};
+
+// Every window of the menu tree that has not landed yet gets a stand-in, so
+// that only the rights decide what is enabled.
+void standInWindows() {
+    for (const MenuEntry& e : menuTree())
+        for (const QString& window : {e.window, e.olderWindow})
+            if (!window.isEmpty() && !mv::WindowRegistry::contains(window))
+                mv::WindowRegistry::add(window,
+                                        [](QWidget* parent) { return std::make_unique<QWidget>(parent); });
+}
+
+class Login : public StartUpFixture {
+  protected:
+    void SetUp() override {
+        StartUpFixture::SetUp();
+        standInWindows();
+        cMenuUser store;
+        ASSERT_TRUE(store.pCreateGroup(QStringLiteral("Admin")));
+    }
+
+    // A user of group 01 with the rights whose ID_MENU are listed.
+    void addUser(const QString& name, const QString& password, const QList<int>& rights,
+                 const QString& state = "A") {
+        cMenuUser store;
+        ASSERT_TRUE(store.pCreateUser(name, password, QStringLiteral("01"), {}, {}, {}, {},
+                                      QStringLiteral("17/03/2009"), QStringLiteral("A")));
+        db.connection().execute(QStringLiteral("UPDATE tUserREdEvuv SET UAKTIF = ? WHERE UNAME = ?"),
+                                {state.isNull() ? QVariant() : QVariant(state), name});
+        for (int id : rights)
+            db.connection().execute(
+                QStringLiteral("INSERT INTO tHakMenuREdEvuv (UNAME, ID_MENU) VALUES (?, ?)"), {name, id});
+    }
+    static QList<int> range(int from, int to) {
+        QList<int> ids;
+        for (int i = from; i <= to; ++i) ids << i;
+        return ids;
+    }
+
+    QAction* item(const QString& name) { return menu->item(name); }
+    bool enabled(const QString& name) { return item(name)->isEnabled(); }
+    bool loggedIn() { return item(QStringLiteral("mnuLogin"))->text() == QLatin1String("Logout"); }
+
+    // Types into the login dialog and presses OK; a refused login is left
+    // with Cancel, as a user gives up.
+    bool login(const QString& name, const QString& password) {
+        QTimer::singleShot(0, [name, password] {
+            auto* dialog = qobject_cast<frmLogin*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->txtPassword()->echoMode(), QLineEdit::Password);
+            dialog->txtUserName()->setText(name);
+            dialog->txtPassword()->setText(password);
+            dialog->cmdOK()->click();
+            if (dialog->isVisible()) dialog->cmdCancel()->click();
+        });
+        item(QStringLiteral("mnuLogin"))->trigger();
+        return loggedIn();
+    }
+    void logout(mv::Answer answer) {
+        messages->answer(answer);
+        item(QStringLiteral("mnuLogin"))->trigger();
+    }
+    bool anyMainMenu() {
+        for (const QString& m : kMainMenus)
+            if (enabled(m)) return true;
+        return false;
+    }
+    bool allMainMenus() {
+        for (const QString& m : kMainMenus)
+            if (!enabled(m)) return false;
+        return true;
+    }
+};
+
+TEST_F(Login, RefusalsAndTheirMessages) {
+    addUser(QStringLiteral("admin"), QStringLiteral("admin-pw"), range(1, 61));
+    addUser(QStringLiteral("mati"), QStringLiteral("pw"), range(1, 61), QStringLiteral("T"));
+    addUser(QStringLiteral("kosong"), QStringLiteral("pw"), range(1, 61), QString());
+    addUser(QStringLiteral("aneh"), QStringLiteral("pw"), range(1, 61), QStringLiteral("X"));
+    addUser(QStringLiteral("lama"), QStringLiteral("pw"), range(1, 61));
+    db.connection().execute(QStringLiteral("UPDATE tUserREdEvuv SET UPWD = 'Rahasia' WHERE UNAME = 'lama'"));
+    ASSERT_EQ(start(), frmMenu::StartUpOutcome::Ready);
+
+    const QString invalid = QStringLiteral("Nama User atau Password Tidak Valid");
+    const auto inactive = [](const char* name) {
+        return QStringLiteral(
+                   "Status Account: [%1] Sedang Tidak Aktif (Disable), Silahkan Hubungi Admin Anda Untuk "
+                   "Informasi Lebih Lanjut")
+            .arg(QLatin1StringView(name));
+    };
+    struct Case {
+        const char* name;
+        const char* password;
+        QString message;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"   ", "admin-pw", QStringLiteral("Nama User Tidak Valid"), "Login"},
+        {"nobody", "admin-pw", invalid, "Login"},
+        {"admin", "wrong", invalid, "Login"},
+        {"admin", "", invalid, "Login"},
+        {"lama", "rahasia", invalid, "Login"},  // a clear password compares with case
+        {"mati", "pw", inactive("mati"), "INFORMASI"},
+        {"kosong", "pw", inactive("kosong"), "INFORMASI"},
+        {"aneh", "pw", inactive("aneh"), "INFORMASI"},  // only "A" enters
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages->clear();
+        EXPECT_FALSE(login(QLatin1StringView(c.name), QLatin1StringView(c.password)));
+        ASSERT_EQ(messages->shown().size(), 1);
+        EXPECT_EQ(messages->texts().first(), c.message);
+        EXPECT_EQ(messages->shown().first().title, QLatin1StringView(c.title));
+        EXPECT_FALSE(anyMainMenu());
+        EXPECT_TRUE(shell().gUserName.isEmpty());
+        EXPECT_FALSE(shell().gHakMenu.any());
+    }
+}
+
+TEST_F(Login, AClearPasswordOfAnEarlierDatabaseIsReplacedByItsHashAtTheFirstLogin) {
+    addUser(QStringLiteral("lama"), QStringLiteral("pw"), range(1, 61));
+    db.connection().execute(QStringLiteral("UPDATE tUserREdEvuv SET UPWD = 'Rahasia' WHERE UNAME = 'lama'"));
+    ASSERT_EQ(start(), frmMenu::StartUpOutcome::Ready);
+    ASSERT_TRUE(login(QStringLiteral("LAMA "), QStringLiteral("Rahasia")));
+    EXPECT_EQ(shell().gUserName, QStringLiteral("LAMA"));
+    const QString stored = db.connection()
+                               .scalar(QStringLiteral("SELECT UPWD FROM tUserREdEvuv WHERE UNAME = 'lama'"))
+                               .toString();
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("$argon2id$")));
+    logout(mv::Answer::Yes);
+    EXPECT_TRUE(login(QStringLiteral("lama"), QStringLiteral("Rahasia")));
+}
+
+TEST_F(Login, RightsEnableTheirItemsAndTheCollectorRulesFollow) {
+    // The PPh 22 menu with its items, the PPh 21 menu alone, and user upkeep.
+    const QList<int> rights = range(8, 16) << 1 << 58;
+    addUser(QStringLiteral("kasir"), QStringLiteral("pw"), rights);
+    for (bool collector : {false, true}) {
+        SCOPED_TRACE(collector);
+        db.connection().execute(QStringLiteral("UPDATE PROFILE SET JENIS_WP = ?"),
+                                {collector ? QStringLiteral("Pemungut") : QStringLiteral("Bukan Pemungut")});
+        ASSERT_EQ(start(), frmMenu::StartUpOutcome::Ready);
+        ASSERT_TRUE(login(QStringLiteral("kasir"), QStringLiteral("pw")));
+        EXPECT_TRUE(allMainMenus());
+        // The article menus wait for the return set-up.
+        for (const char* article : {"mnuPPh21", "mnuPPh22", "mnuPPh23", "mnuPPh4", "mnuPPh15"})
+            EXPECT_FALSE(enabled(QLatin1StringView(article))) << article;
+        for (const QString& name : kCollection) EXPECT_EQ(enabled(name), collector) << name.toStdString();
+        EXPECT_TRUE(enabled(QStringLiteral("mnuDaftarSSPMigas")));
+        EXPECT_TRUE(enabled(QStringLiteral("mnuMaintainUser")));
+        EXPECT_FALSE(enabled(QStringLiteral("mnuBP21")));
+        EXPECT_FALSE(enabled(QStringLiteral("mnuMaintainDbase")));
+        EXPECT_EQ(item(QStringLiteral("mnuDaftarSSPImporDbyrSdr"))->isVisible(), !collector);
+        // Items that no right names follow their menu only.
+        EXPECT_TRUE(enabled(QStringLiteral("mnuSetting")));
+        EXPECT_TRUE(shell().gHakMenu[QStringLiteral("mnuSPT22")]);
+        EXPECT_FALSE(shell().gHakMenu[QStringLiteral("mnuSPT21")]);
+    }
+}
+
+TEST_F(Login, AUserWithoutRightsLogsInToMenusThatStayShut) {
+    addUser(QStringLiteral("tamu"), QStringLiteral("pw"), {});
+    ASSERT_EQ(start(), frmMenu::StartUpOutcome::Ready);
+    EXPECT_TRUE(login(QStringLiteral("tamu"), QStringLiteral("pw")));
+    EXPECT_FALSE(anyMainMenu());
+    // Opening and closing the about window does not open them.
+    item(QStringLiteral("mnuHelpAbout"))->trigger();
+    ASSERT_EQ(menu->mdiArea()->subWindowList().size(), 1);
+    EXPECT_FALSE(enabled(QStringLiteral("mnuFile")));
+    menu->mdiArea()->subWindowList().first()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(enabled(QStringLiteral("mnuFile")));
+    EXPECT_FALSE(anyMainMenu());
+}
+
+TEST_F(Login, LogoutAsksThenShutsTheMenusAndTheNextUserHasOnlyTheirRights) {
+    addUser(QStringLiteral("admin"), QStringLiteral("admin-pw"), range(1, 61));
+    addUser(QStringLiteral("kasir"), QStringLiteral("pw"), {51});
+    ASSERT_EQ(start(), frmMenu::StartUpOutcome::Ready);
+    ASSERT_TRUE(login(QStringLiteral("admin"), QStringLiteral("admin-pw")));
+    EXPECT_TRUE(enabled(QStringLiteral("mnuMaintainUser")));
+
+    logout(mv::Answer::No);
+    EXPECT_EQ(messages->texts().last(), QStringLiteral("Apakah Anda Benar-benar Akan Logout Dari Program?"));
+    EXPECT_EQ(messages->shown().last().title, QStringLiteral("KONFIRMASI"));
+    EXPECT_TRUE(loggedIn());
+    EXPECT_TRUE(allMainMenus());
+
+    logout(mv::Answer::Yes);
+    EXPECT_FALSE(loggedIn());
+    EXPECT_EQ(item(QStringLiteral("mnuLogin"))->text(), QStringLiteral("Login"));
+    EXPECT_FALSE(anyMainMenu());
+    EXPECT_FALSE(shell().gHakMenu.any());
+    EXPECT_EQ(shell().gUserName, QStringLiteral("admin"));  // a logout keeps the last name
+
+    ASSERT_TRUE(login(QStringLiteral("kasir"), QStringLiteral("pw")));
+    EXPECT_TRUE(enabled(QStringLiteral("mnuSettingTarif")));
+    EXPECT_FALSE(enabled(QStringLiteral("mnuMaintainUser")));
+    EXPECT_FALSE(enabled(QStringLiteral("mnuMaintainDbase")));
+}
+
+TEST_F(Login, AWorkWindowLocksTheMenusUntilItCloses) {
+    addUser(QStringLiteral("admin"), QStringLiteral("admin-pw"), range(1, 61));
+    ASSERT_EQ(start(), frmMenu::StartUpOutcome::Ready);
+    ASSERT_TRUE(login(QStringLiteral("admin"), QStringLiteral("admin-pw")));
+    item(QStringLiteral("mnuMaintainUser"))->trigger();
+    ASSERT_EQ(menu->mdiArea()->subWindowList().size(), 1);
+    EXPECT_FALSE(anyMainMenu());
+    EXPECT_FALSE(enabled(QStringLiteral("mnuFile")));
+    menu->mdiArea()->subWindowList().first()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(allMainMenus());
+    EXPECT_TRUE(enabled(QStringLiteral("mnuFile")));
+}
+
+}  // namespace

@@ -1,0 +1,348 @@
+// The start of the program: its checks and where each one ends it, the
+// reference loads, the upgrades of an older database, and the state the main
+// window is left in.
+
+#include <QAction>
+#include <QFileInfo>
+
+#include "StartUpFixture.h"
+#include "mCreaTable.h"
+#include "mv/Database.h"
+
+using Outcome = frmMenu::StartUpOutcome;
+
+namespace {
+
+bool enabled(frmMenu& m, const char* name) {
+    QAction* a = m.item(QLatin1StringView(name));
+    EXPECT_NE(a, nullptr) << name;
+    return a && a->isEnabled();
+}
+
+int itemCount(const QString& schema) {
+    return static_cast<int>(schema.count(QStringLiteral("NEW "), Qt::CaseInsensitive));
+}
+
+}  // namespace
+
+using StartUp = StartUpFixture;
+
+TEST_F(StartUp, ANormalStartSetsTheContextAndLeavesOnlyProgramAndHelp) {
+    ASSERT_EQ(start(), Outcome::Ready);
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(menu->windowTitle(), QStringLiteral("SPT Zuvu PPh"));
+
+    Shell& s = shell();
+    for (int article : {21, 22, 23, 4, 15}) {
+        const Shell::Period p = s.period(article);
+        EXPECT_EQ(*p.month, QStringLiteral("03")) << article;
+        EXPECT_EQ(*p.year, QStringLiteral("2009")) << article;
+        EXPECT_EQ(*p.correction, QStringLiteral("0")) << article;
+    }
+    EXPECT_EQ(s.gNPWP, QStringLiteral("012345678901000"));
+    EXPECT_EQ(s.gNamaWP, QStringLiteral("PT Maju Jaya"));
+    EXPECT_EQ(s.gJenisWP, QStringLiteral("Bukan Pemungut"));
+    EXPECT_EQ(s.gModeBaru, 1);
+
+    EXPECT_EQ(menu->panel(1), QStringLiteral("Update 200309"));
+    EXPECT_EQ(menu->panel(2), QStringLiteral("PT Maju Jaya"));
+    EXPECT_EQ(menu->panel(3), QStringLiteral("01.234.567.8-901.000"));
+    EXPECT_EQ(menu->panel(4), QStringLiteral("17/03/2009"));
+    EXPECT_EQ(menu->panel(5), QStringLiteral("09:30:00"));
+
+    EXPECT_FALSE(enabled(*menu, "mnuSetting"));
+    EXPECT_FALSE(enabled(*menu, "mnuPPh"));
+    EXPECT_FALSE(enabled(*menu, "mnuTools"));
+    EXPECT_TRUE(enabled(*menu, "mnuFile"));
+    EXPECT_TRUE(enabled(*menu, "mnuHelp"));
+    EXPECT_TRUE(enabled(*menu, "mnuExit"));
+    EXPECT_EQ(menu->item(QStringLiteral("mnuLogin"))->text(), QStringLiteral("Login"));
+}
+
+TEST_F(StartUp, AMissingDatabaseIsReportedOnceThenEndsWithoutCreatingIt) {
+    struct Case {
+        const char* what;
+        bool removeEntry;
+    } cases[] = {{"database file gone", false}, {"no data source entry", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages->clear();
+        mv::Connection::closeAllOn(db.file());
+        QFile::remove(db.file());
+        if (c.removeEntry) {
+            QFile ini(QString::fromLocal8Bit(qgetenv("ODBCINI")));
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        }
+        EXPECT_EQ(start(), Outcome::Ended);
+        // The upgrade steps' data service reports its connection once, then
+        // the connection test ends the program.
+        ASSERT_EQ(messages->shown().size(), 2) << messages->texts().join(u'|').toStdString();
+        EXPECT_TRUE(messages->shown()[0].text.contains(QStringLiteral("Class_Initialize")));
+        const mv::Message& box = messages->shown()[1];
+        EXPECT_EQ(box.title, QStringLiteral("CONNECTION ERROR"));
+        EXPECT_EQ(box.icon, mv::Icon::Critical);
+        EXPECT_TRUE(box.text.endsWith(QStringLiteral(
+            ")\n\nSilahkan Cek Kembali Konfigurasi ODBC Tavrin REd Evuv 2.0 Pada Komputer Anda!!\n\n"
+            "Atau Hubungi Admin Anda Untuk Mengetahui Konfigurasi ODBC Tavrin REd Evuv 2.0")))
+            << box.text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(db.file()));
+        menu.reset();
+    }
+}
+
+TEST_F(StartUp, TheShippedReferenceFilesLoadWhole) {
+    ASSERT_EQ(start(), Outcome::Ready);
+    EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP_NEW")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM REF_JASA_PER178_2006")), 19);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM REF_JASA_PER70_2007")), 34);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM REF_JASA_PMK244")), 32);
+    // Each list begins with its code-00 row; rates keep their decimals.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM REF_JASA_PMK244 WHERE KODE_KOMODITI = '00' "
+                                   "AND NAMA_KOMODITI = '' AND PASAL = 23 AND TARIF_NETTO = 0")),
+              1);
+    EXPECT_DOUBLE_EQ(
+        db.connection()
+            .scalar(QStringLiteral("SELECT TARIF_NETTO FROM REF_JASA_PER70_2007 WHERE KODE_KOMODITI = '04'"))
+            .toDouble(),
+        26.66);
+    // Every payment code of a return's accounts has its older code in front.
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP_NEW WHERE KDMAP_LAMA = '0111' AND KDMAP_BARU = "
+                             "'411121' AND KD_JNS_BYR = '100'")),
+        1);
+}
+
+TEST_F(StartUp, AFailedLoadEndsWithItsMessageAndLeavesNoTableSoTheNextStartLoadsAgain) {
+    struct Case {
+        const char* file;
+        QByteArray content;  // empty: the file is missing
+        const char* message;
+        const char* table;
+        const char* earlierTable;  // loaded before the failing one
+    } cases[] = {
+        {"REF_SSP_NEW.csv", {}, "File Referensi Kode Map SSP Baru Tidak Ada.", "REF_SSP_NEW", nullptr},
+        {"REF_SSP_NEW.csv", "0111;411121;100;Zuvu;PPh 21\r\n01111;411121;101;Too long old code;X\r\n",
+         "File Referensi Kode Map SSP Baru Tidak Valid.", "REF_SSP_NEW", nullptr},
+        {"REF_JASA_PER178_2006.csv",
+         {},
+         "File Referensi Jasa Yang Sesuai Dengan Peraturan Orvenda No. Per-178/PJ/2006 Tidak Ada.",
+         "REF_JASA_PER178_2006",
+         "REF_SSP_NEW"},
+        {"REF_JASA_PER70_2007.csv", "01;Jasa teknik;23;30\r\n01;Jasa lagi;23;20\r\n",
+         "File Referensi Jasa Yang Sesuai Dengan Peraturan Orvenda No. Per-70/PJ/2007 Tidak Valid.",
+         "REF_JASA_PER70_2007", "REF_JASA_PER178_2006"},
+        {"REF_JASA_PMK244.csv", "01;Jasa Teknik;23;30\r\n\r\n",
+         "File Referensi Jasa Yang Sesuai Dengan Peraturan Velmara No. 244/PMK.03/2008 Tidak Valid.",
+         "REF_JASA_PMK244", "REF_JASA_PER70_2007"},
+        {"REF_JASA_PMK244.csv", "01;Jasa Teknik;23\r\n",
+         "File Referensi Jasa Yang Sesuai Dengan Peraturan Velmara No. 244/PMK.03/2008 Tidak Valid.",
+         "REF_JASA_PMK244", "REF_JASA_PER70_2007"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        mv::test::TempDatabase fresh;
+        messages->clear();
+        const QString shipped = QStringLiteral(MORVANE_APP_DATA "/") + QLatin1StringView(c.file);
+        QFile::remove(file(c.file));
+        if (!c.content.isEmpty()) writeFile(c.file, c.content);
+        EXPECT_EQ(start(), Outcome::Ended);
+        ASSERT_EQ(messages->shown().size(), 1) << messages->texts().join(u'|').toStdString();
+        EXPECT_EQ(messages->shown()[0].text,
+                  QLatin1StringView(c.message) + QStringLiteral("\nSilahkan Hubungi Admin Anda."));
+        EXPECT_EQ(messages->shown()[0].icon, mv::Icon::None);
+        const mv::Connection cn = fresh.connection();
+        EXPECT_FALSE(cn.tableExists(QLatin1StringView(c.table)));
+        if (c.earlierTable) {
+            EXPECT_TRUE(cn.tableExists(QLatin1StringView(c.earlierTable)));
+        }
+        if (QLatin1StringView(c.file) != QLatin1StringView("REF_JASA_PMK244.csv")) {
+            EXPECT_FALSE(cn.tableExists(QStringLiteral("REF_JASA_PMK244")));  // later loaders never ran
+        }
+        menu.reset();
+
+        // With the file put right, the next start loads the table.
+        QFile::remove(file(c.file));
+        ASSERT_TRUE(QFile::copy(shipped, file(c.file)));
+        saveProfileIn(fresh);
+        messages->clear();
+        EXPECT_EQ(start(), Outcome::Ready) << messages->texts().join(u'|').toStdString();
+        EXPECT_GT(cn.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1StringView(c.table)).toInt(), 0);
+        menu.reset();
+    }
+}
+
+TEST_F(StartUp, LoadedTablesNeedNoFilesAtLaterStarts) {
+    ASSERT_EQ(start(), Outcome::Ready);
+    menu.reset();
+    for (const char* name :
+         {"REF_SSP_NEW.csv", "REF_JASA_PER178_2006.csv", "REF_JASA_PER70_2007.csv", "REF_JASA_PMK244.csv"})
+        QFile::remove(file(name));
+    // An empty table counts as present as well.
+    db.connection().execute(QStringLiteral("DELETE FROM REF_SSP_NEW"));
+    EXPECT_EQ(start(), Outcome::Ready);
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
+TEST_F(StartUp, UpgradesLandOnceOverTwoStarts) {
+    const mv::Connection cn = db.connection();
+    // An older database: a PTKP period that runs past 2008, and the older
+    // PPh 23/26 schema with a stale text.
+    if (!cn.tableExists(QStringLiteral("RefPTKP")))
+        cn.execute(
+            QStringLiteral("CREATE TABLE RefPTKP (KdPTKP INTEGER PRIMARY KEY AUTOINCREMENT, PTKP DOUBLE, "
+                           "PTKPTanggungan DOUBLE, TglAwal DATE, TglAkhir DATE)"));
+    cn.execute(QStringLiteral("DELETE FROM RefPTKP"));
+    cn.execute(
+        QStringLiteral("INSERT INTO RefPTKP (PTKP, PTKPTanggungan, TglAwal, TglAkhir) VALUES (?, ?, ?, ?)"),
+        {13200000.0, 1200000.0, QDate(2006, 1, 1), QDate(2010, 12, 31)});
+    cn.execute(
+        QStringLiteral("DELETE FROM refSchForm WHERE NmForm IN ('F113203', 'F113306_2009', 'F113203_2009', "
+                       "'F113204_2009')"));
+    cn.execute(
+        QStringLiteral("INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113203', "
+                       "'Shape Append NEW adVarChar(15) AS NPWP')"));
+    cn.execute(QStringLiteral("DELETE FROM SETTING_TARIF_PPH WHERE PASAL IN (1736, 2136)"));
+    cn.execute(QStringLiteral("DROP TABLE IF EXISTS SETTING_PS_17_UU36"));
+    cn.execute(QStringLiteral("DROP TABLE IF EXISTS KPP_HISTORY"));
+
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        messages->clear();
+        ASSERT_EQ(start(), Outcome::Ready);
+        EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+        menu.reset();
+
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SETTING_PS_17_UU36")), 1);
+        EXPECT_EQ(count(QStringLiteral(
+                      "SELECT COUNT(*) FROM SETTING_PS_17_UU36 WHERE LAPISAN_0 = 0 AND LAPISAN_1 = "
+                      "50000000 AND LAPISAN_2 = 250000000 AND LAPISAN_3 = 500000000")),
+                  1);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SETTING_TARIF_PPH WHERE PASAL IN (1736, 2136)")),
+                  8);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SETTING_TARIF_PPH WHERE PASAL = 2136 AND "
+                                       "ITEM_PENGHASILAN = 'B14_3' AND TARIF_JML_BRUTO = 25 AND KODE_FORM = "
+                                       "'F113302' AND KETERANGAN = 'Lapisan3'")),
+                  1);
+        EXPECT_EQ(cn.scalar(QStringLiteral("SELECT TglAkhir FROM RefPTKP WHERE PTKP = 13200000")).toDate(),
+                  QDate(2008, 12, 31));
+        EXPECT_EQ(
+            count(QStringLiteral("SELECT COUNT(*) FROM RefPTKP WHERE PTKP = 15840000 AND PTKPTanggungan = "
+                                 "1320000")),
+            1);
+        EXPECT_EQ(cn.scalar(QStringLiteral("SELECT TglAwal FROM RefPTKP WHERE PTKP = 15840000")).toDate(),
+                  QDate(2009, 1, 1));
+        struct Schema {
+            const char* name;
+            int items;
+        } schemas[] = {{"F113306_2009", 63}, {"F113203_2009", 115}, {"F113204_2009", 107}, {"F113203", 101}};
+        for (const Schema& sc : schemas) {
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM refSchForm WHERE NmForm = ?"),
+                            {QLatin1StringView(sc.name)}),
+                      1)
+                << sc.name;
+            EXPECT_EQ(itemCount(cn.scalar(QStringLiteral("SELECT FrmSchema FROM refSchForm WHERE NmForm = ?"),
+                                          {QLatin1StringView(sc.name)})
+                                    .toString()),
+                      sc.items)
+                << sc.name;
+        }
+        EXPECT_TRUE(cn.tableExists(QStringLiteral("KPP_HISTORY")));
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM KPP_HISTORY")), 0);
+    }
+}
+
+TEST_F(StartUp, TheSchemaTextsNameTheFieldsInTheirOrder) {
+    const QString s = mCreaTable::schemaF113204_2009();
+    EXPECT_TRUE(
+        s.startsWith(QStringLiteral("Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NmWP, ")));
+    // The dates stand before the correction in this layout, and the ticks are whole numbers.
+    EXPECT_TRUE(
+        s.contains(QStringLiteral("AS TH_PAJAK, NEW adDate AS TGL_SETOR, NEW adDate AS TGL_LAPOR, "
+                                  "NEW adInteger AS KD_PEMBETULAN_KE, ")));
+    EXPECT_TRUE(s.contains(QStringLiteral("AS JmlB5, NEW adInteger AS CHKC1, ")));
+    EXPECT_TRUE(s.endsWith(QStringLiteral("NEW adDouble AS B9C5")));
+    EXPECT_TRUE(
+        mCreaTable::schemaF113306_2009().endsWith(QStringLiteral("AS JMLA6, NEW adVarChar(100) AS INVOICE")));
+    EXPECT_TRUE(
+        mCreaTable::schemaF113203_2009().endsWith(QStringLiteral("AS B176a2, NEW adDouble AS B176b2")));
+}
+
+TEST_F(StartUp, AnEmptyProfileIsAskedForAndTheStartEndsWhenItStaysEmpty) {
+    db.connection().execute(QStringLiteral("DELETE FROM PROFILE"));
+    EXPECT_EQ(start(), Outcome::Ended);
+    ASSERT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(messages->shown()[0].text, QStringLiteral("Profile Wajib Pajak Harus Di Set Terlebih Dahulu"));
+    EXPECT_EQ(messages->shown()[0].title, QStringLiteral("INFORMASI"));
+    EXPECT_EQ(messages->shown()[0].icon, mv::Icon::Information);
+    menu.reset();
+
+    // A profile saved in the window lets the start go on to the date check.
+    messages->clear();
+    bool asked = false;
+    MenuHandlers::registerInitialProfile([&](QWidget* parent) {
+        asked = true;
+        EXPECT_EQ(parent, menu.get());
+        EXPECT_TRUE(menu->isVisible());
+        saveProfile();
+    });
+    mv::Settings::setShortDatePattern(QStringLiteral("dd-MM-yyyy"));
+    EXPECT_EQ(start(), Outcome::Ended);
+    EXPECT_TRUE(asked);
+    ASSERT_EQ(messages->shown().size(), 2);
+    EXPECT_TRUE(messages->shown()[1].text.startsWith(QStringLiteral("Format Tanggal")));
+}
+
+TEST_F(StartUp, TheShortDatePatternMustBeDayMonthFourDigitYear) {
+    struct Case {
+        const char* pattern;
+        bool passes;
+    } cases[] = {{"DD/MM/YYYY", true}, {"dd/MM/yyyy", true},  {"dd/mm/yyyy", true},  {"d/M/yyyy", false},
+                 {"DD/MM/YY", false},  {"DD-MM-YYYY", false}, {"YYYY/MM/DD", false}, {"MM/DD/YYYY", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        messages->clear();
+        commands->started.clear();
+        mv::Settings::setShortDatePattern(QLatin1StringView(c.pattern));
+        const Outcome outcome = start();
+        menu.reset();
+        if (c.passes) {
+            EXPECT_EQ(outcome, Outcome::Ready);
+            EXPECT_TRUE(messages->shown().isEmpty());
+            EXPECT_TRUE(commands->started.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(outcome, Outcome::Ended);
+        ASSERT_EQ(messages->shown().size(), 1);
+        EXPECT_EQ(
+            messages->shown()[0].text,
+            QStringLiteral("Format Tanggal Pada Sistem Komputer Tidak Sesuai, Silahkan Ubah Dahulu Ke Format "
+                           "'DD/MM/YYYY'"));
+        EXPECT_EQ(messages->shown()[0].title, QStringLiteral("INFORMASI"));
+        ASSERT_EQ(commands->started.size(), 1);
+        EXPECT_EQ(commands->started[0],
+                  (QStringList{QStringLiteral("regional-settings"), QStringLiteral("--panel")}));
+    }
+}
+
+TEST_F(StartUp, AMissingRegionalSettingsCommandIsReported) {
+    mv::Settings::setShortDatePattern(QStringLiteral("MM/dd/yyyy"));
+    mv::Settings::open()->remove(QStringLiteral("Commands/RegionalSettings"));
+    EXPECT_EQ(start(), Outcome::Ended);
+    ASSERT_EQ(messages->shown().size(), 2);
+    EXPECT_FALSE(messages->shown()[1].text.isEmpty());
+    EXPECT_TRUE(commands->started.isEmpty());
+}
+
+TEST_F(StartUp, AnUnexpectedFailureLeavesOnlyExitAndHelp) {
+    db.connection().execute(QStringLiteral("DROP TABLE PROFILE"));
+    EXPECT_EQ(start(), Outcome::Failed);
+    ASSERT_EQ(messages->shown().size(), 1);
+    EXPECT_TRUE(messages->shown()[0].text.contains(QStringLiteral("PROFILE")))
+        << messages->texts()[0].toStdString();
+    EXPECT_FALSE(enabled(*menu, "mnuLogin"));
+    EXPECT_FALSE(enabled(*menu, "mnuSetting"));
+    EXPECT_FALSE(enabled(*menu, "mnuPPh"));
+    EXPECT_FALSE(enabled(*menu, "mnuTools"));
+    EXPECT_TRUE(enabled(*menu, "mnuExit"));
+    EXPECT_TRUE(enabled(*menu, "mnuHelp"));
+}
