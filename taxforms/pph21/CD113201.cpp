@@ -421,13 +421,18 @@ void CD113201::pHitSpt(int nrec) {
         const int gross[3] = {field(slips, "A52"), field(slips, "A62"), field(slips, "A72")};
         const int tax[3] = {field(slips, "A55"), field(slips, "A65"), field(slips, "A75")};
         for (slips.moveFirst(); !slips.eof(); slips.moveNext()) {
+            // Row 14 grows by the slip's own sums (rows 5 + 6 + 7), as the
+            // slip's list line and its save carry them, not amount by amount.
             bool counted = false;
+            double slipGross = 0, slipTax = 0;
             for (int r = 0; r < 3; ++r) {
                 const Amount g = amountAt(slips, gross[r]);
-                foreign.g += g.value;
-                foreign.t += amountAt(slips, tax[r]).value;
+                slipGross += g.value;
+                slipTax += amountAt(slips, tax[r]).value;
                 counted = counted || g.nonZero();
             }
+            foreign.g += slipGross;
+            foreign.t += slipTax;
             if (counted) foreign.n += 1;
         }
         foreign.storeInto(ret);

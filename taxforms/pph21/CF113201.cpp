@@ -183,12 +183,12 @@ bool CF113201::pCreateF113201Hdr(const QString& sNPWP, const QString& snmForm, c
         }
 
         // A header stays while its return or its lines do: replacing it would
-        // zero the totals of lines that are still there.
-        const mv::Params headerKey{sNPWP,  QString(kListForm), QString(kListKind), iMsPjk, iThPjk, iCorrSeq,
-                                   sJnsPjk};
+        // zero the totals of lines that are still there. The header is found
+        // as the list's loaders find it, whatever its document kind, so that
+        // a period never ends with two headers.
+        const mv::Params headerKey{sNPWP, QString(kListForm), iMsPjk, iThPjk, iCorrSeq};
         const QString headerWhere = QStringLiteral(
-            "WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
-            "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?");
+            "WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?");
         const bool headerExists =
             cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK ") + headerWhere, headerKey)
                 .toLongLong() > 0;
@@ -312,24 +312,22 @@ bool CF113201::copyFamily(const QString& sourceNpwp, const QString& targetNpwp, 
         const int target = iCorrSeq + 1;
         const QStringList forms = familyForms();
         const QString inForms = placeholders(forms.size());
-        mv::Params docKey{targetNpwp, iMsPjk, iThPjk, target};
-        mv::Params lineKey{iMsPjk, iThPjk, target};
-        for (const QString& f : forms) {
-            docKey << f;
-            lineKey << f;
-        }
-        // A second copy would double every slip, line and total.
+        mv::Params targetKey{iMsPjk, iThPjk, target};
+        for (const QString& f : forms) targetKey << f;
+        // A second copy would double every slip, line and total. The target
+        // is taken under any NPWP: list lines carry none, so a correction kept
+        // under another NPWP of this database would share them.
         const qint64 present =
-            cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND MS_PAJAK = ? "
+            cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE MS_PAJAK = ? "
                                       "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%1)")
                            .arg(inForms),
-                       docKey)
+                       targetKey)
                 .toLongLong() +
             cn_.scalar(
                    QStringLiteral("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE MS_PAJAK = ? AND TH_PAJAK = ? "
                                   "AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%1)")
                        .arg(inForms),
-                   lineKey)
+                   targetKey)
                 .toLongLong();
         if (present > 0)
             throw mv::Error(

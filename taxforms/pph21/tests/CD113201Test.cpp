@@ -332,6 +332,20 @@ TEST_F(RebuildTest, AssignsSlipRowsToReturnRows) {
     }
 }
 
+TEST_F(RebuildTest, RowFourteenGrowsByEachSlipsOwnSums) {
+    // Row 14 takes A52 + A62 + A72 of one slip, then of the next; adding the
+    // amounts one by one gives another double.
+    addSlip(QStringLiteral("F113308_A"), QStringLiteral("000001/PPH21"), {{QStringLiteral("A52"), 8.7}});
+    addSlip(QStringLiteral("F113308_A"), QStringLiteral("000002/PPH21"),
+            {{QStringLiteral("A52"), 2.7}, {QStringLiteral("A62"), 0.1}, {QStringLiteral("A72"), 0.2}});
+    const double bySlip = 8.7 + ((2.7 + 0.1) + 0.2);
+    ASSERT_NE(bySlip, ((8.7 + 2.7) + 0.1) + 0.2);
+    CD113201 list;
+    ASSERT_TRUE(list.pUpdF113201(kNpwp, 3, 2009, 0));
+    EXPECT_EQ(list.rs2126FormUpdate().value(QStringLiteral("B154")).toDouble(), bySlip);
+    EXPECT_EQ(list.rs2126FormUpdate().value(QStringLiteral("B153")).toDouble(), 2);
+}
+
 TEST_F(RebuildTest, WithoutASlipOrAReturn) {
     ASSERT_TRUE(rebuild());  // no slips: the fed rows and C4 are 0
     EXPECT_EQ(cell(QStringLiteral("F113201"), QStringLiteral("C4")), 0);

@@ -79,10 +79,14 @@ TEST_F(ReturnTest, CreatingAgainNeverZeroesAHeaderWhoseReturnOrLinesStay) {
         const char* name;
         bool returnStored, lineStored;
         bool headerKept;
+        const char* headerKind = "05";  // the loaders find a header of either kind
     } cases[] = {
         {"return and header stored", true, false, true},
         {"header and lines left without their return", false, true, true},
         {"a bare header left behind", false, false, false},
+        {"return and a kind 11 header", true, false, true, "11"},
+        {"a kind 11 header with its lines", false, true, true, "11"},
+        {"a bare kind 11 header", false, false, false, "11"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,7 +96,8 @@ TEST_F(ReturnTest, CreatingAgainNeverZeroesAHeaderWhoseReturnOrLinesStay) {
             QStringLiteral("012345678901000;OLD NAME;OLD;3;2009;0;01/04/2009;01/04/2009;1;2;3");
         if (c.returnStored)
             addDocument(QStringLiteral("F113201"), QStringLiteral("01"), QStringLiteral("-"), returnText);
-        addDocument(QStringLiteral("D113201"), QStringLiteral("05"), QStringLiteral("-"), totals);
+        addDocument(QStringLiteral("D113201"), QString::fromLatin1(c.headerKind), QStringLiteral("-"),
+                    totals);
         if (c.lineStored)
             addLine(0, QStringLiteral("000001/PPH21"), QStringLiteral("3;2009;0;;;;000001/PPH21;;100;10"));
 
@@ -469,6 +474,16 @@ TEST_F(CorrectionCopyTest, ACopyThatCannotFinishLeavesNothingBehind) {
     EXPECT_FALSE(ret.pCopyAllData(kNpwp, QStringLiteral("111"), 4, 2009, 0));
     EXPECT_EQ(messages->shown().size(), 1);
     EXPECT_EQ(snapshot(), before);
+
+    // The target correction kept under another NPWP of this database would
+    // share its list lines with the copy: refused.
+    addDocument(QStringLiteral("F113201"), QStringLiteral("01"), QStringLiteral("-"), QStringLiteral("x"), 3,
+                2009, 1, QStringLiteral("012345678902000"));
+    const QStringList withOther = snapshot();
+    messages->clear();
+    EXPECT_FALSE(ret.pCopyAllData(kNpwp, QStringLiteral("111"), 3, 2009, 0));
+    EXPECT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(snapshot(), withOther);
 }
 
 }  // namespace

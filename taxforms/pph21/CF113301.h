@@ -1,0 +1,241 @@
+#pragma once
+// The PPh 21 withholding slip (form F113301, document kind "02", tax kind
+// "111"): eight rows of income paid to one payee in one tax month and the
+// PPh 21 withheld from each.
+//
+// A slip window drives one object per slip:
+//
+//     CF113301 slip;                                   // new slip
+//     slip.pCreateF113301Hdr(npwp, name, month, year, "TempleteKodeNoBukti", corr, address);
+//     slip.pGetDataF113301(npwp, month, year, "TempleteKodeNoBukti", corr);
+//     slip.getTaxRate();
+//     slip.pAssignStatus(true, false, false);
+//     slip.pAssignOldValues();
+//     slip.pHitPjk3302();
+//     ... setters, each followed by pHitPjk3302() ...
+//     mv::ActionScope scope;
+//     if (slip.pUpdate() && scope.commit()) mv::msgBox("Data Berhasil Disimpan");
+//
+// A save or a deletion carries the difference between the slip as it is and
+// as it was loaded (the old values) into the slip list D113201 (chapter A)
+// and the return F113201 of the period. Each runs in an ActionScope of its
+// own, nested in the caller's: the slip row, the slip-number counter, the
+// list line, the list totals and the return land together or not at all,
+// and the member answers whether they did (the failure has been reported).
+//
+// Cells keep the slip's names: B13 row 1 gross, B15 its tariff, B16 its
+// tax; rows 2..8 are B33.. B93 (row digit = row + 1), row 8 also has B94,
+// the experts' net share. The tax setters store their result unrounded;
+// pHitPjk3302 rounds amounts down to whole rupiah and totals JmlB6.
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+#include "CSPTBuilder.h"
+#include "mv/Database.h"
+
+class CF113301 {
+  public:
+    // Opens the connection; on failure shows "<number>: Class_Initialize
+    // Sub: <description>" and lives on without one.
+    CF113301();
+    ~CF113301();
+    CF113301(const CF113301&) = delete;
+    CF113301& operator=(const CF113301&) = delete;
+
+    // The slip record (schema "F113301"; fields found without regard to case).
+    mv::Recordset rs2126Form() const { return rs2126Form_; }
+    void rs2126Form(const mv::Recordset& rs) { rs2126Form_ = rs; }
+
+    // What the coming save does: add a new slip, replace an edited one, or
+    // take a deleted one out.
+    void pAssignStatus(bool bAddData, bool bEditData, bool bDeleteData);
+    // Keeps the slip number ("TempleteKodeNoBukti" when empty), the gross
+    // and tax cells and JmlB6 (empty as 0) and the kinds CMB1 and CMB8 of
+    // the current record as the old values.
+    bool pAssignOldValues();
+
+    // Deletes the rows of a provisional (never saved) slip; list, return and
+    // counter are not touched.
+    bool pDelF113301(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sbukti);
+    // Stores the provisional slip of a new slip: eight items (agent, period,
+    // number, today as the date of withholding). A provisional slip left
+    // behind by an earlier run of the period is cleared and started afresh,
+    // never reused: its amounts would otherwise count as already carried.
+    bool pCreateF113301Hdr(const QString& sNPWP, const QString& sNmWP, int iMsPjk, int iThPjk,
+                           const QString& NoBukti, int iCorrSeq, const QString& sAlm);
+    // Load the slip of that number (an empty record when none is stored),
+    // or every PPh 21 slip of the period. False when the load failed.
+    bool pGetDataF113301(const QString& sNPWP, int ZuvuPajak_Bln, int ZuvuPajak_Thn, const QString& NoBukti,
+                         int Pembetulan);
+    bool pGetF113301(const QString& sNPWP, int ZuvuPajak_Bln, int ZuvuPajak_Thn, int Pembetulan);
+    bool pGetEditF113301(const QString& sNPWP, int ZuvuPajak_Bln, int ZuvuPajak_Thn, const QString& sbukti,
+                         int Pembetulan);
+
+    // The normalisation, run after every load and edit: empty cells to 0
+    // (B94 to 50), gross and tax cells down to whole rupiah, codes and counts
+    // empty as 0, then JmlB6 = the sum of the eight tax cells. `nrec` is not
+    // used.
+    bool pHitPjk3302(int nrec = 1);
+
+    // ---- Cells and codes. A reader meeting an empty field (before the
+    // normalisation) or no current record shows the failure and gives 0 or
+    // "". A writer stores the value into the current record, in memory.
+    int aJMLHARIKERJA() const { return intCell(u"JMLHARIKERJA"); }
+    void aJMLHARIKERJA(int v) { setCell(u"JMLHARIKERJA", v); }
+    int aCMB1() const { return intCell(u"CMB1"); }
+    void aCMB1(int v) { setCell(u"CMB1", v); }
+    int aCMB8() const { return intCell(u"CMB8"); }
+    void aCMB8(int v) { setCell(u"CMB8", v); }
+    int aOPTPTKP1() const { return intCell(u"OPTPTKP1"); }
+    void aOPTPTKP1(int v) { setCell(u"OPTPTKP1", v); }
+    int aOPTPTKP6() const { return intCell(u"OPTPTKP6"); }
+    void aOPTPTKP6(int v) { setCell(u"OPTPTKP6", v); }
+    int aOPTPTKP8() const { return intCell(u"OPTPTKP8"); }
+    void aOPTPTKP8(int v) { setCell(u"OPTPTKP8", v); }
+    int aJMLTNGGN1() const { return intCell(u"JMLTNGGN1"); }
+    void aJMLTNGGN1(int v) { setCell(u"JMLTNGGN1", v); }
+    int aJMLTNGGN6() const { return intCell(u"JMLTNGGN6"); }
+    void aJMLTNGGN6(int v) { setCell(u"JMLTNGGN6", v); }
+    int aJMLTNGGN8() const { return intCell(u"JMLTNGGN8"); }
+    void aJMLTNGGN8(int v) { setCell(u"JMLTNGGN8", v); }
+    double aB16() const { return doubleCell(u"B16"); }
+    double aB36() const { return doubleCell(u"B36"); }
+    double aB46() const { return doubleCell(u"B46"); }
+    double aB56() const { return doubleCell(u"B56"); }
+    double aB66() const { return doubleCell(u"B66"); }
+    double aB76() const { return doubleCell(u"B76"); }
+    double aB86() const { return doubleCell(u"B86"); }
+    double aB96() const { return doubleCell(u"B96"); }
+    // The field as it stands (Null included).
+    QVariant aJmlB6() const { return variantCell(u"JmlB6"); }
+    // The date of withholding, under two names.
+    QVariant aTgl() const { return variantCell(u"DtP"); }
+    void aTgl(const QVariant& v) { setCell(u"DtP", v); }
+    void aNPWPLT(const QString& v) { setCell(u"NPWPLT", v); }
+    void aNMWPLT(const QString& v) { setCell(u"NMWPLT", v); }
+    void aNMWP(const QString& v) { setCell(u"NmWP", v); }
+    void aNoBukti(const QString& v) { setCell(u"NoBukti", v); }
+    // The payee's address (ALMLT), not the agent's.
+    void aALM(const QString& v) { setCell(u"ALMLT", v); }
+    QString aALMLT() const { return textCell(u"ALMLT"); }
+    QString aNPWP() const { return textCell(u"NPWP"); }
+    QString aNPWPLT() const { return textCell(u"NPWPLT"); }
+    QVariant aDtP() const { return variantCell(u"DtP"); }
+    void aDtP(const QVariant& v) { setCell(u"DtP", v); }
+
+    void aB13(double v) { setCell(u"B13", v); }
+    void aB15(double v) { setCell(u"B15", v); }
+    void aB16(double v) { setCell(u"B16", v); }
+    // Prizes and the two commission rows: the gross, and at once the row's
+    // Pasal 17 tax of the gross rounded down to whole thousands (the older
+    // brackets before tax year 2009, the 2008 law's from 2009). When the
+    // brackets cannot be read the failure is shown and the tax keeps its
+    // value.
+    void aB33(double v) { setGrossWithTax(u"B33", u"B36", v); }
+    void aB43(double v) { setGrossWithTax(u"B43", u"B46", v); }
+    void aB53(double v) { setGrossWithTax(u"B53", u"B56", v); }
+    // These rows are taxed by the brackets: their tariff is always 0.
+    void aB35(double) { setCell(u"B35", 0.0); }
+    void aB45(double) { setCell(u"B45", 0.0); }
+    void aB55(double) { setCell(u"B55", 0.0); }
+    void aB65(double) { setCell(u"B65", 0.0); }
+    void aB85(double) { setCell(u"B85", 0.0); }
+    void aB36(double v) { setCell(u"B36", v); }
+    void aB46(double v) { setCell(u"B46", v); }
+    void aB56(double v) { setCell(u"B56", v); }
+    void aB63(double v) { setCell(u"B63", v); }
+    void aB66(double v) { setCell(u"B66", v); }
+    void aB73(double v) { setCell(u"B73", v); }
+    void aB75(double v) { setCell(u"B75", v); }
+    void aB76(double v) { setCell(u"B76", v); }
+    void aB83(double v) { setCell(u"B83", v); }
+    void aB86(double v) { setCell(u"B86", v); }
+
+    // The experts' row: gross, net share (percent of gross) and tariff each
+    // store their cell and recompute B96 from the three as they stand; B96
+    // alone stores the value given. A later change of the payee's NPWP or of
+    // the tax year does not recompute B96.
+    void aB93(double v) { setExpertsCell(u"B93", v); }
+    void aB94(double v) { setExpertsCell(u"B94", v); }
+    void aB95(double v) { setExpertsCell(u"B95", v); }
+    void aB96(double v) { setCell(u"B96", v); }
+    // The record's field "Tanggal", passed through (the slip schema has no
+    // such field, so both directions report the missing field).
+    QVariant aTglPsl2126() const;
+    void aTglPsl2126(const QVariant& v) { setCell(u"Tanggal", v); }
+
+    // ---- Saving and deleting (see the top of this file).
+    // Saves the slip under the record's NoBukti (found by the old number),
+    // advances the counter of article 21, then the list and the return.
+    bool pUpdate();
+    // Deletes a saved slip: loads it, takes its stored amounts as the old
+    // values under the delete status, deletes its row and its list line and
+    // takes it out of the list totals and the return. The object holds no
+    // slip afterwards.
+    bool pDel(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk, int iThPjk,
+              int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk);
+    // The slip's list line (unless deleting) and the chapter A totals.
+    bool pUpdD113201();
+    // The slip's rows, counts of recipients and the slip count C4 of the
+    // return, by difference; then the return is totalled and stored.
+    bool pUpdF113201();
+
+    // ---- Slip numbers (shared by F113301, F113302 and F113308_A).
+    // The next number for a tax year and correction: the counter of article
+    // 21 raised to the highest stored number of the three slip forms that
+    // has the counter's suffix, plus one. Nothing after a failure.
+    std::optional<QString> getNoBuktiHdr(int iThPjk, int iKdPembetulan);
+    // The stored slips of the agent, year and correction (any month) bearing
+    // the number; empty when it is free, no object when the query failed.
+    mv::Recordset pCheckNoBukti(const QString& sNPWP, int iThPjk, const QString& strBukti, int iKdPembetulan);
+    // The remarks.
+    void aINVOICE(const QVariant& v) { setCell(u"INVOICE", v); }
+
+    // ---- Tax computation.
+    // Default tariffs of a new slip (B15 and B95 from the rate settings;
+    // all eight tariffs 0 when the form has no rate row).
+    bool getTaxRate();
+    // The Pasal 17 tax of a base by the older brackets, and by the 2008
+    // law's with the surcharge for a payee without NPWP. Nothing (after the
+    // message) when a bracket table cannot be read.
+    std::optional<double> taxRate(double taxBase);
+    std::optional<double> taxRateUU36(double taxBase);
+    // The yearly PTKP of a status with its dependants.
+    double pHitPTKP(double dPTKPTK, double dPTKPTggn, int iJmlTggn, int iOptPTKP);
+    // The month's tax of a row that deducts the PTKP (PTKP dialog). `dUMP`
+    // takes no part. Nothing (after the message) when the brackets cannot be
+    // read.
+    std::optional<double> pPPhWithPTKP(double dPTKP, double dPB, double dUMP, int iJHrKer, int iOptCase,
+                                       int iOpt8, int iThPjk, double dblPTKPWP);
+
+  private:
+    void setCell(QStringView name, const QVariant& v);
+    QVariant variantCell(QStringView name) const;
+    double doubleCell(QStringView name) const;
+    int intCell(QStringView name) const;
+    QString textCell(QStringView name) const;
+    void setGrossWithTax(QStringView gross, QStringView tax, double v);
+    void setExpertsCell(QStringView name, double v);
+    // The bracket taxes without their own message (they raise mv::Error).
+    double pasal17Tax(double base) const;
+    double uu36Tax(double base) const;
+    bool load(const QString& sNPWP, int month, int year, int corr, const QString* number);
+    QString lineText() const;
+
+    mv::Connection cn_;
+    CSPTBuilder builder_;
+    mv::Recordset rs21Hdr_;
+    mv::Recordset rs2126Form_;
+    bool bAddData_ = false;
+    bool bEditData_ = false;
+    bool bDeleteData_ = false;
+    QString oldNoBukti_;
+    double oldB13_ = 0, oldB16_ = 0, oldB33_ = 0, oldB36_ = 0, oldB43_ = 0, oldB46_ = 0, oldB53_ = 0,
+           oldB56_ = 0;
+    double oldB63_ = 0, oldB66_ = 0, oldB73_ = 0, oldB76_ = 0, oldB83_ = 0, oldB86_ = 0, oldB93_ = 0,
+           oldB96_ = 0;
+    double oldJmlB6_ = 0;
+    int oldCMB1_ = 0, oldCMB8_ = 0;
+};

@@ -1,0 +1,567 @@
+#include "CF113302.h"
+
+#include "CD113201.h"
+#include "CF113201.h"
+#include "CGeneralClass.h"
+#include "Family2126.h"
+#include "PPh21Tax.h"
+#include "mv/ActionScope.h"
+#include "mv/MessageService.h"
+#include "mv/Services.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+using namespace Family2126;
+
+namespace {
+
+QString s(const char* n) {
+    return QString::fromLatin1(n);
+}
+
+}  // namespace
+
+CF113302::CF113302() {
+    try {
+        cn_ = mv::Connection::open();
+    } catch (const mv::Error& e) {
+        mv::showError(QStringLiteral("%1: Class_Initialize Sub: %2").arg(e.number()).arg(e.description()));
+    }
+}
+
+CF113302::~CF113302() {
+    rs21Hdr_ = {};
+    rs2126Form_ = {};
+}
+
+// ---------------------------------------------------------------------------
+// Cells
+
+void CF113302::setCell(QStringView name, const QVariant& v) {
+    try {
+        rs2126Form_.setValue(name.toString(), v);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+    }
+}
+
+QVariant CF113302::variantCell(QStringView name) const {
+    try {
+        return rs2126Form_.value(name.toString());
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return vb::Empty();
+    }
+}
+
+double CF113302::doubleCell(QStringView name) const {
+    try {
+        return vb::CDbl(rs2126Form_.value(name.toString()));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return 0;
+    }
+}
+
+QString CF113302::aALMLT() const {
+    try {
+        const QVariant v = rs2126Form_.value(s("ALMLT"));
+        if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
+        return vb::CStr(v);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+QString CF113302::aNPWP() const {
+    try {
+        return vb::CStr(rs21Hdr_.value(s("NPWP")));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+bool CF113302::surchargeFrom2009() const {
+    return vb::IsTrue(vb::GreaterEqual(rs2126Form_.value(s("TH_PAJAK")), 2009)) &&
+           PPh21Tax::npwpIsZero(rs2126Form_.value(s("NPWPLT")));
+}
+
+void CF113302::aB13(double v) {
+    try {
+        rs2126Form_.setValue(s("B13"), v);
+        // The gross itself is the base, in every tax year.
+        const double tax = severanceTax(vb::CDbl(rs2126Form_.value(s("B13"))));
+        rs2126Form_.setValue(s("B15"), tax);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+    }
+}
+
+void CF113302::recomputeRow2() {
+    double tax = vb::CDbl(rs2126Form_.value(s("B23"))) * (vb::CDbl(rs2126Form_.value(s("B24"))) / 100);
+    if (surchargeFrom2009()) tax = tax * 1.2;
+    rs2126Form_.setValue(s("B25"), tax);
+}
+
+void CF113302::setRow2Cell(QStringView name, double v) {
+    try {
+        rs2126Form_.setValue(name.toString(), v);
+        recomputeRow2();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+    }
+}
+
+void CF113302::aB24(const QVariant& v) {
+    try {
+        const double rate = vb::CDbl(v);
+        rs2126Form_.setValue(s("B24"), rate);
+        recomputeRow2();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Status, old values, normalisation
+
+void CF113302::pAssignStatus(bool bAddData, bool bEditData, bool bDeleteData) {
+    bAddData_ = bAddData;
+    bEditData_ = bEditData;
+    bDeleteData_ = bDeleteData;
+}
+
+bool CF113302::pAssignOldValues() {
+    try {
+        const QVariant number = rs2126Form_.value(s("NoBukti"));
+        oldNoBukti_ = vb::IsNull(number) ? provisionalNoBukti() : vb::CStr(number);
+        oldB13_ = amount(rs2126Form_.value(s("B13")));
+        oldB15_ = amount(rs2126Form_.value(s("B15")));
+        oldB23_ = amount(rs2126Form_.value(s("B23")));
+        oldB25_ = amount(rs2126Form_.value(s("B25")));
+        oldJmlB5_ = amount(rs2126Form_.value(s("JmlB5")));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool CF113302::pHitPjk3302(int nrec) {
+    Q_UNUSED(nrec);
+    try {
+        mv::Recordset& rs = rs2126Form_;
+        const auto floorOrZero = [&](const char* cell) {
+            const QVariant v = rs.value(s(cell));
+            rs.setValue(s(cell), vb::IsNull(v) ? 0.0 : vb::Int(vb::CDbl(v)));
+        };
+        const auto zeroIfEmpty = [&](const char* cell) {
+            if (vb::IsNull(rs.value(s(cell)))) rs.setValue(s(cell), 0.0);
+        };
+        floorOrZero("B15");
+        floorOrZero("B25");
+        zeroIfEmpty("B14");
+        zeroIfEmpty("B24");
+        zeroIfEmpty("JmlB5");
+        floorOrZero("B13");
+        floorOrZero("B23");
+        rs.setValue(s("JmlB5"), vb::CDbl(rs.value(s("B15"))) + vb::CDbl(rs.value(s("B25"))));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Provisional slip and loading
+
+bool CF113302::pDelF113302(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
+                           const QString& sbukti) {
+    mv::ActionScope scope;
+    try {
+        cn_.execute(
+            QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? "
+                           "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"),
+            {sNPWP, QString(kSlipFinal), iMsPjk, iThPjk, iCorrSeq, sbukti});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+bool CF113302::pCreateF113302Hdr(const QString& sNPWP, const QString& sNmWP, int iMsPjk, int iThPjk,
+                                 const QString& NoBukti, int iCorrSeq, const QString& sAlm) {
+    mv::ActionScope scope;
+    try {
+        if (NoBukti == provisionalNoBukti()) {
+            // A provisional slip of an earlier run was never carried into the
+            // list or the return; its amounts must not become old values.
+            cn_.execute(
+                QStringLiteral(
+                    "DELETE FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? "
+                    "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND JENIS_DOKUMEN = ? AND NOBUKTI = ?"),
+                {sNPWP, QString(kSlipFinal), iMsPjk, iThPjk, iCorrSeq, QString(kSlipFinalKind), NoBukti});
+        } else {
+            const qint64 present =
+                cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                                          "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+                                          "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?"),
+                           {sNPWP, QString(kSlipFinal), QString(kSlipFinalKind), iMsPjk, iThPjk, iCorrSeq,
+                            NoBukti, QString(kTaxKind)})
+                    .toLongLong();
+            if (present > 0) return scope.commit();
+        }
+        QVariantList items{sNPWP, NoBukti, sAlm, sNmWP, iMsPjk, iThPjk, iCorrSeq};
+        for (int i = 0; i < 10; ++i) items << QVariant();
+        items << mv::clock().today();
+        const QString text = composeText(cn_, kSlipFinal, items);
+        const QString today = todayText();
+        cn_.execute(
+            QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                           "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '-')"),
+            {sNPWP, QString(kSlipFinal), QString(kSlipFinalKind), iMsPjk, iThPjk, iCorrSeq, NoBukti,
+             QString(kTaxKind), text, today, today});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+bool CF113302::load(const QString& sNPWP, int month, int year, int corr, const QString* number) {
+    rs21Hdr_ = {};
+    rs2126Form_ = {};
+    try {
+        mv::Params p{sNPWP, QString(kSlipFinal), month, year, corr};
+        if (number) p << *number;
+        rs21Hdr_ = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                                            "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?%1 "
+                                            "ORDER BY rowid")
+                                 .arg(number ? QStringLiteral(" AND NOBUKTI = ?") : QString()),
+                             p);
+        if (!rs21Hdr_.isEmpty()) rs21Hdr_.moveFirst();
+        rs2126Form_ = builder_.pBuildSPT(kSlipFinal, rs21Hdr_);
+        rs21Hdr_ = {};
+        if (rs2126Form_.isNull())
+            throw mv::Error(
+                mv::err::DataError,
+                QStringLiteral("Data Bukti Potong PPh Pasal 21 Final %1/%2 Pembetulan Ke-%3 Tidak Dapat "
+                               "Dibaca")
+                    .arg(month)
+                    .arg(year)
+                    .arg(corr));
+        if (!rs2126Form_.isEmpty()) rs2126Form_.moveFirst();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool CF113302::pGetDataF113302(const QString& sNPWP, int ZuvuPajak_Bln, int ZuvuPajak_Thn,
+                               const QString& NoBukti, int Pembetulan) {
+    return load(sNPWP, ZuvuPajak_Bln, ZuvuPajak_Thn, Pembetulan, &NoBukti);
+}
+
+bool CF113302::pGetEditF113302(const QString& sNPWP, int ZuvuPajak_Bln, int ZuvuPajak_Thn,
+                               const QString& sbukti, int Pembetulan) {
+    return load(sNPWP, ZuvuPajak_Bln, ZuvuPajak_Thn, Pembetulan, &sbukti);
+}
+
+bool CF113302::pGetF113302(const QString& sNPWP, int bulan, int tahun, int Pembetulan) {
+    return load(sNPWP, bulan, tahun, Pembetulan, nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Saving and deleting
+
+bool CF113302::pUpdate() {
+    mv::ActionScope scope;
+    try {
+        if (!bAddData_ && !bEditData_)
+            throw mv::Error(
+                mv::err::DataError,
+                QStringLiteral("The slip cannot be saved: it is neither a new nor an edited slip."));
+        const QVariant number = rs2126Form_.value(s("NoBukti"));
+        // A slip saved under the provisional number would be carried into the
+        // list and the return and then be taken for a slip still being entered.
+        if (vb::IsNull(number) || vb::CStr(number).trimmed().isEmpty() ||
+            vb::CStr(number) == provisionalNoBukti())
+            throw mv::Error(mv::err::DataError, QStringLiteral("Nomor Bukti Potong Belum Diisi"));
+        const QString text = builder_.pConvertToString(rs2126Form_);
+        const QVariant npwp = rs2126Form_.value(s("NPWP"));
+        const QVariant month = rs2126Form_.value(s("MS_PAJAK"));
+        const QVariant year = rs2126Form_.value(s("TH_PAJAK"));
+        const QVariant corr = rs2126Form_.value(s("KD_PEMBETULAN_KE"));
+
+        // Found under the number it was loaded with, so that a renumbered
+        // slip moves instead of gaining a second row.
+        rs21Hdr_ =
+            cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                                     "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+                                     "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?"),
+                      {npwp, QString(kSlipFinal), QString(kSlipFinalKind), month, year, corr, oldNoBukti_,
+                       QString(kTaxKind)});
+        if (rs21Hdr_.isEmpty()) {
+            const QString today = todayText();
+            rs21Hdr_.addNew();
+            rs21Hdr_.setValue(s("NPWP"), npwp);
+            rs21Hdr_.setValue(s("KD_FORM"), QString(kSlipFinal));
+            rs21Hdr_.setValue(s("JENIS_DOKUMEN"), QString(kSlipFinalKind));
+            rs21Hdr_.setValue(s("MS_PAJAK"), month);
+            rs21Hdr_.setValue(s("TH_PAJAK"), year);
+            rs21Hdr_.setValue(s("KD_PEMBETULAN_KE"), corr);
+            rs21Hdr_.setValue(s("KD_JENIS_PAJAK"), QString(kTaxKind));
+            rs21Hdr_.setValue(s("TGL_REKAM"), today);
+            rs21Hdr_.setValue(s("TGL_UBAH"), today);
+            rs21Hdr_.setValue(s("NIP"), QString());
+        } else {
+            rs21Hdr_.moveFirst();
+        }
+        rs21Hdr_.setValue(s("DAT_FORM"), text);
+        rs21Hdr_.setValue(s("NOBUKTI"), number);
+        rs21Hdr_.update();
+
+        CGeneralClass general;
+        if (!general.pUpdateNoNuktiHdr(kArticle, vb::CStr(number))) return false;
+        if (!pUpdD113201()) return false;
+        if (!pUpdF113201()) return false;
+    } catch (const mv::Error& e) {
+        try {
+            if (!rs21Hdr_.isNull() && rs21Hdr_.editing()) rs21Hdr_.cancelUpdate();
+        } catch (const mv::Error&) {
+        }
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+bool CF113302::pDel(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                    int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
+    mv::ActionScope scope;
+    try {
+        rs21Hdr_ =
+            cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                                     "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+                                     "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?"),
+                      {sNPWP, QString(kSlipFinal), QString(kSlipFinalKind), iMsPjk, iThPjk, iCorrSeq,
+                       sNoBukti, sJnsPjk});
+        if (!rs21Hdr_.isEmpty()) rs21Hdr_.moveFirst();
+        rs2126Form_ = builder_.pBuildSPT(kSlipFinal, rs21Hdr_);
+        rs21Hdr_ = {};
+        if (rs2126Form_.isNull())
+            throw mv::Error(mv::err::DataError,
+                            QStringLiteral("Data Bukti Potong PPh Pasal 21 Final Nomor %1 Tidak Dapat Dibaca")
+                                .arg(sNoBukti));
+        if (!rs2126Form_.isEmpty()) rs2126Form_.moveFirst();
+
+        if (!pAssignOldValues()) return false;
+        pAssignStatus(false, false, true);
+        cn_.execute(
+            QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? "
+                           "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? "
+                           "AND KD_JENIS_PAJAK = ?"),
+            {sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk});
+        {
+            CD113201 list;
+            if (!list.pDeleteD113201Coll(snmForm, iMsPjk, iThPjk, iCorrSeq, sNoBukti, kChapterB))
+                return false;
+        }
+        if (!pUpdD113201()) return false;
+        if (!pUpdF113201()) return false;
+        rs2126Form_ = {};
+        rs21Hdr_ = {};
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+QString CF113302::lineText() const {
+    const double gross = vb::CDbl(rs2126Form_.value(s("B13"))) + vb::CDbl(rs2126Form_.value(s("B23")));
+    const QVariant tax = rs2126Form_.value(s("JmlB5"));
+    return composeText(cn_, QStringLiteral("D113201-CollB"),
+                       {rs2126Form_.value(s("MS_PAJAK")), rs2126Form_.value(s("TH_PAJAK")), 0,
+                        rs2126Form_.value(s("NPWPLT")), rs2126Form_.value(s("ALMLT")),
+                        rs2126Form_.value(s("NMWPLT")), rs2126Form_.value(s("NoBukti")),
+                        rs2126Form_.value(s("DtP")), gross, vb::IsNull(tax) ? tax : QVariant(vb::CDbl(tax))});
+}
+
+bool CF113302::pUpdD113201() {
+    mv::ActionScope scope;
+    try {
+        if (!bAddData_ && !bEditData_ && !bDeleteData_)
+            throw mv::Error(
+                mv::err::DataError,
+                QStringLiteral("The slip list cannot be updated: the kind of change is not set."));
+        const int month = vb::CInt(rs2126Form_.value(s("MS_PAJAK")));
+        const int year = vb::CInt(rs2126Form_.value(s("TH_PAJAK")));
+        const int corr = vb::CInt(rs2126Form_.value(s("KD_PEMBETULAN_KE")));
+        CD113201 list;
+        if (!bDeleteData_) {
+            if (!list.pCreateD113201Coll2(month, year, corr, oldNoBukti_, 0, lineText(),
+                                          vb::CStr(rs2126Form_.value(s("NoBukti")))))
+                return false;
+        }
+        if (!list.pGetIndukD113201(vb::CStr(rs2126Form_.value(s("NPWP"))), month, year, corr)) return false;
+        const double b13 = vb::CDbl(rs2126Form_.value(s("B13")));
+        const double b23 = vb::CDbl(rs2126Form_.value(s("B23")));
+        const double jml = vb::CDbl(rs2126Form_.value(s("JmlB5")));
+        double gross = 0;
+        double tax = 0;
+        if (bAddData_ || bEditData_) {
+            list.pAssignStatus(bAddData_, !bAddData_, false);
+            gross = (b13 - oldB13_) + (b23 - oldB23_);
+            tax = jml - oldJmlB5_;
+        } else {
+            list.pAssignStatus(false, false, true);
+            gross = b13 + b23;
+            tax = jml;
+        }
+        if (!list.pJmlPPhFinal(gross, tax)) return false;
+        if (!list.pUpdate()) return false;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+bool CF113302::pUpdF113201() {
+    struct FinalRow {
+        const char* gross;
+        const char* tax;
+        const char* count;
+        const char* returnGross;
+        const char* returnTax;
+    };
+    // Slip row 1 always feeds return row 19, slip row 2 return row 20.
+    static constexpr FinalRow kRows[] = {{"B13", "B15", "B193", "B194", "B195"},
+                                         {"B23", "B25", "B203", "B204", "B205"}};
+    mv::ActionScope scope;
+    try {
+        const mv::Recordset& slip = rs2126Form_;
+        CF113201 ret;
+        if (!ret.pGetF113201(vb::CStr(slip.value(s("NPWP"))), vb::CInt(slip.value(s("MS_PAJAK"))),
+                             vb::CInt(slip.value(s("TH_PAJAK"))),
+                             vb::CInt(slip.value(s("KD_PEMBETULAN_KE")))))
+            return false;
+        mv::Recordset r = ret.rs2126Form();
+        const auto get = [&](const char* n) { return vb::CDbl(r.value(s(n))); };
+        const auto set = [&](const char* n, double v) { r.setValue(s(n), v); };
+        const double olds[][2] = {{oldB13_, oldB15_}, {oldB23_, oldB25_}};
+        for (int i = 0; i < 2; ++i) {
+            const FinalRow& f = kRows[i];
+            const double g = vb::CDbl(slip.value(s(f.gross)));
+            const double t = vb::CDbl(slip.value(s(f.tax)));
+            const double og = olds[i][0], ot = olds[i][1];
+            if (bAddData_ || bEditData_) {
+                set(f.returnGross, get(f.returnGross) + (g - og));
+                set(f.returnTax, get(f.returnTax) + (t - ot));
+                if (bAddData_) {
+                    if (g != 0) set(f.count, get(f.count) + 1);
+                } else if (g > 0 && og == 0) {
+                    set(f.count, get(f.count) + 1);
+                } else if (g == 0 && og > 0) {
+                    set(f.count, get(f.count) - 1);
+                }
+            } else if (bDeleteData_) {
+                set(f.returnGross, get(f.returnGross) - og);
+                set(f.returnTax, get(f.returnTax) - ot);
+                if (og != 0) set(f.count, get(f.count) - 1);
+            }
+        }
+        if (bAddData_)
+            set("C4", get("C4") + 1);
+        else if (bDeleteData_)
+            set("C4", get("C4") - 1);
+
+        if (!ret.pHitPjk(1)) return false;
+        if (!ret.pUpdate()) return false;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+// ---------------------------------------------------------------------------
+// Slip numbers
+
+std::optional<QString> CF113302::getNoBuktiHdr(int iThPjk, int iKdPembetulan) {
+    try {
+        return proposeSlipNumber(cn_, iThPjk, iKdPembetulan);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+mv::Recordset CF113302::pCheckNoBukti(const QString& sNPWP, int iThPjk, const QString& strBukti,
+                                      int iKdPembetulan) {
+    try {
+        return slipsNumbered(cn_, sNPWP, iThPjk, strBukti, iKdPembetulan);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Tax computation
+
+bool CF113302::getTaxRate() {
+    try {
+        mv::Recordset rows = cn_.query(
+            QStringLiteral("SELECT ITEM_PENGHASILAN, TARIF_JML_BRUTO FROM SETTING_TARIF_PPH WHERE PASAL = ? "
+                           "AND KODE_FORM = ? ORDER BY ITEM_PENGHASILAN"),
+            {kArticle, QString(kSlipFinal)});
+        if (rows.isEmpty()) {
+            rs2126Form_.setValue(s("B14"), 0.0);
+            rs2126Form_.setValue(s("B24"), 0.0);
+            return true;
+        }
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+            if (rows.value(0).toString() == QLatin1StringView("B24"))
+                rs2126Form_.setValue(s("B24"), vb::CDbl(rows.value(1)));
+        }
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+double CF113302::severanceTax(double base) const {
+    double tax = PPh21Tax::bracketTax(PPh21Tax::severanceBrackets(cn_), base, PPh21Tax::LowerBound::Above);
+    if (surchargeFrom2009()) tax = tax * 1.2;
+    return tax;
+}
+
+std::optional<double> CF113302::taxRate(double taxBase) {
+    try {
+        return severanceTax(taxBase);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+std::optional<double> CF113302::taxRateUU36(double taxBase) {
+    try {
+        double tax =
+            PPh21Tax::bracketTax(PPh21Tax::severanceUu36Brackets(cn_), taxBase, PPh21Tax::LowerBound::Above);
+        if (PPh21Tax::npwpIsZero(rs2126Form_.value(s("NPWPLT")))) tax = tax * 1.2;
+        return tax;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
