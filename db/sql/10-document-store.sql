@@ -41,6 +41,10 @@ CREATE UNIQUE INDEX DS_FORM_INDUK_KEY
 -- deletion, latest correction).
 CREATE INDEX DS_FORM_INDUK_PERIOD
     ON DS_FORM_INDUK (NPWP, KD_JENIS_PAJAK, TH_PAJAK, MS_PAJAK, KD_PEMBETULAN_KE);
+-- A slip by its number, without its document kind (the slip loaders), in a
+-- period that may hold thousands of slips of one form.
+CREATE INDEX DS_FORM_INDUK_SLIP
+    ON DS_FORM_INDUK (NPWP, KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI);
 
 -- List lines carry no NPWP: a database holds the documents of one agent.
 -- SEQ may repeat within a list.
@@ -56,6 +60,9 @@ CREATE TABLE DS_FORM_LAMPIRAN (
 );
 CREATE INDEX DS_FORM_LAMPIRAN_LIST
     ON DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, COLLNO, SEQ);
+-- One line by the number of the slip it stands for (every slip save).
+CREATE INDEX DS_FORM_LAMPIRAN_SLIP
+    ON DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, COLLNO, NOBUKTI);
 
 -- SSP inputs, self-paid forms and their list headers. No unique key: the same
 -- payment receipt number may legitimately appear more than once in a period;
@@ -91,3 +98,5 @@ CREATE TABLE LAMPIRAN_SSP_PPh22 (
 );
 CREATE INDEX LAMPIRAN_SSP_PPh22_LIST
     ON LAMPIRAN_SSP_PPh22 (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, COLLNO, SEQ);
+CREATE INDEX LAMPIRAN_SSP_PPh22_SLIP
+    ON LAMPIRAN_SSP_PPh22 (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, COLLNO, NOBUKTI);

@@ -30,6 +30,16 @@ QString sequenceText(double n) {
     return digits.size() < 6 ? digits.rightJustified(6, QLatin1Char('0')) : digits;
 }
 
+// The sequence a slip number's first six characters give: a number that is
+// whole and not negative. "0001.5", "00,005" or "-00001" read as numbers but
+// would leave a counter ("0001.5", "0000-1") that proposes no slip number.
+std::optional<double> sequenceOf(const QString& head) {
+    if (!vb::IsNumeric(head)) return std::nullopt;
+    const double n = vb::CDbl(head);
+    if (n < 0 || n != vb::Int(n)) return std::nullopt;
+    return n;
+}
+
 // A whole number typed as text (a period or correction held as text).
 int wholeNumber(const QString& text) {
     const auto n = mv::stored::parseInteger(text.trimmed());
@@ -124,17 +134,15 @@ bool CGeneralClass::pUpdateNoNuktiHdr(int intPasal, const QString& strNoBukti) {
         const QVariant suffix = rs.value(QStringLiteral("FORMAT_STRING"));
         std::optional<double> next;
         if (vb::IsNull(suffix)) {
-            // Without a suffix a bare six-character number sets the counter,
+            // Without a suffix a bare six-character sequence sets the counter,
             // even below its value.
-            if (strNoBukti.size() == 6 && vb::IsNumeric(strNoBukti)) next = vb::CDbl(strNoBukti);
+            if (strNoBukti.size() == 6) next = sequenceOf(strNoBukti);
         } else {
-            const QString head = strNoBukti.left(6);
-            if (strNoBukti.size() > 6 && vb::IsNumeric(head) &&
-                strNoBukti.mid(6).compare(suffix.toString().trimmed(), Qt::CaseSensitive) == 0) {
+            const auto number = strNoBukti.size() > 6 ? sequenceOf(strNoBukti.left(6)) : std::nullopt;
+            if (number && strNoBukti.mid(6).compare(suffix.toString().trimmed(), Qt::CaseSensitive) == 0) {
                 const QVariant noUrut = rs.value(QStringLiteral("NO_URUT"));
                 if (vb::IsNull(noUrut)) throw mv::invalidUseOfNullError();
-                const double number = vb::CDbl(head);
-                if (number > vb::CDbl(noUrut.toString().trimmed())) next = number;
+                if (*number > vb::CDbl(noUrut.toString().trimmed())) next = number;
             }
         }
         if (next)

@@ -33,7 +33,7 @@ class CGeneralClass {
     std::optional<QStringList> pGetNoBuktiHdr(int intPasal);
     // Moves the article's counter after the slip numbered strNoBukti was
     // saved: only a number whose tail is the suffix exactly and whose first
-    // six characters read as a higher number moves it. False (after a
+    // six characters read as a higher whole number moves it. False (after a
     // message) when the counter could not be read or written.
     bool pUpdateNoNuktiHdr(int intPasal, const QString& strNoBukti);
 
