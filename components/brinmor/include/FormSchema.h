@@ -17,4 +17,8 @@ QList<mv::Field> parse(const QString& schemaText);
 // write to refSchForm invalidates. Empty when no row names it.
 QString text(const mv::Connection& connection, const QString& name);
 
+// The parsed fields of `NmForm`'s schema through the same cache; empty when
+// no row names it. Throws mv::Error when the stored text is not a schema.
+QList<mv::Field> fields(const mv::Connection& connection, const QString& name);
+
 }  // namespace FormSchema

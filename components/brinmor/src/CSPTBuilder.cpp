@@ -58,18 +58,12 @@ QVariant readItem(const mv::Field& f, const QString& item) {
 }  // namespace
 
 mv::Recordset CSPTBuilder::pBuildSPT(const QString& sNmFrm, mv::Recordset& rsSrcFld) {
-    QString schema;
-    try {
-        const mv::Connection conn = mv::Connection::open();
-        schema = FormSchema::text(conn, sNmFrm);
-    } catch (const mv::Error& e) {
-        mv::showError(e.description());
-    }
     QList<mv::Field> fields;
     try {
-        if (schema.isEmpty())
+        const mv::Connection conn = mv::Connection::open();
+        fields = FormSchema::fields(conn, sNmFrm);
+        if (fields.isEmpty())
             throw mv::Error(mv::err::DataError, QStringLiteral("The form schema \"%1\" cannot be found.").arg(sNmFrm));
-        fields = FormSchema::parse(schema);
     } catch (const mv::Error& e) {
         // Without its schema no form record can be made.
         mv::showError(e.description());

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <optional>
 
 namespace FormSchema {
 
@@ -33,7 +34,28 @@ bool typeOf(const QString& t, mv::FieldType* type) {
 struct CacheEntry {
     QString text;
     quint64 generation = 0;
+    std::optional<QList<mv::Field>> fields;  // parsed on first use
 };
+
+QHash<QString, CacheEntry>& cache() {
+    static QHash<QString, CacheEntry> c;  // by database file and lower-case name
+    return c;
+}
+
+CacheEntry& entry(const mv::Connection& connection, const QString& name) {
+    static const bool watching = (mv::watchTableWrites(QStringLiteral("refSchForm")), true);
+    Q_UNUSED(watching);
+    const QString key = connection.databaseFile() + u'|' + name.toLower();
+    const quint64 generation = mv::tableWriteGeneration();
+    auto it = cache().find(key);
+    if (it != cache().end() && it->generation == generation) return *it;
+    const mv::Recordset rows =
+        connection.query(QStringLiteral("SELECT FrmSchema FROM refSchForm WHERE NmForm = ?"), {name});
+    CacheEntry e;
+    e.text = rows.isEmpty() ? QString() : rows.value(0).toString();
+    e.generation = generation;
+    return *cache().insert(key, e);
+}
 
 }  // namespace
 
@@ -57,19 +79,13 @@ QList<mv::Field> parse(const QString& schemaText) {
     return fields;
 }
 
-QString text(const mv::Connection& connection, const QString& name) {
-    static QHash<QString, CacheEntry> cache;  // by database file and lower-case name
-    static const bool watching = (mv::watchTableWrites(QStringLiteral("refSchForm")), true);
-    Q_UNUSED(watching);
-    const QString key = connection.databaseFile() + u'|' + name.toLower();
-    const quint64 generation = mv::tableWriteGeneration();
-    const auto it = cache.constFind(key);
-    if (it != cache.constEnd() && it->generation == generation) return it->text;
-    const mv::Recordset rows =
-        connection.query(QStringLiteral("SELECT FrmSchema FROM refSchForm WHERE NmForm = ?"), {name});
-    const QString t = rows.isEmpty() ? QString() : rows.value(0).toString();
-    cache.insert(key, CacheEntry{t, generation});
-    return t;
+QString text(const mv::Connection& connection, const QString& name) { return entry(connection, name).text; }
+
+QList<mv::Field> fields(const mv::Connection& connection, const QString& name) {
+    CacheEntry& e = entry(connection, name);
+    if (e.text.isEmpty()) return {};
+    if (!e.fields) e.fields = parse(e.text);
+    return *e.fields;
 }
 
 }  // namespace FormSchema
