@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqt6sql6-sqlite
   libsodium-dev zlib1g-dev
-  libgtest-dev libgmock-dev poppler-utils
+  libgtest-dev libgmock-dev poppler-utils locales
   fonts-liberation2 fonts-wine fonts-dejavu-core
 )
 

@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <clocale>
 
 #include "mv/InstallationDb.h"
 #include "mv/Vb.h"
@@ -18,6 +21,25 @@ QTemporaryDir* scratch() {
 }  // namespace
 
 QString scratchFolder() { return scratch()->path(); }
+
+bool useProcessLocale(const char* name) {
+    const QString full = QString::fromLatin1(name);
+    const QString language = full.section(u'.', 0, 0);
+    // Built before any attempt to set it: the C library remembers a locale
+    // it once failed to find.
+    if (full != u"C" && full != u"POSIX" &&
+        QFile::exists(QStringLiteral("/usr/share/i18n/locales/") + language)) {
+        const QString dir = scratchFolder() + QStringLiteral("/locales");
+        if (!QFileInfo::exists(dir + u'/' + full)) {
+            QDir().mkpath(dir);
+            QProcess::execute(QStringLiteral("localedef"),
+                              {QStringLiteral("-i"), language, QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                               dir + u'/' + full});
+        }
+        qputenv("LOCPATH", dir.toLocal8Bit());
+    }
+    return std::setlocale(LC_ALL, name) != nullptr;
+}
 
 void isolateEnvironment() {
     const QString base = scratchFolder();

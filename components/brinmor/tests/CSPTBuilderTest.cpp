@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLocale>
 #include <clocale>
+#include <cstdio>
 
 #include "CSPTBuilder.h"
 #include "FormSchema.h"
+#include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/test/TestDatabase.h"
 
@@ -138,6 +141,37 @@ TEST_F(Builder, SchemaCacheFollowsWritesToTheSchemaTable) {
     EXPECT_EQ(builder.pBuildSPT(QStringLiteral("T1"), src).fieldCount(), 2);
 }
 
+TEST_F(Builder, SchemaCacheForgetsWhatARolledBackActionWrote) {
+    Recordset src = source({QStringLiteral("1;2")});
+    {
+        ActionScope scope;
+        conn.execute(QStringLiteral("UPDATE refSchForm SET FrmSchema = ? WHERE NmForm = 'T1'"),
+                     {QStringLiteral("Shape Append NEW adDouble AS X, NEW adDouble AS Y")});
+        EXPECT_EQ(builder.pBuildSPT(QStringLiteral("T1"), src).fieldCount(), 2);
+        scope.rollback();
+    }
+    src.moveFirst();
+    EXPECT_EQ(builder.pBuildSPT(QStringLiteral("T1"), src).fieldCount(), 1);
+}
+
+TEST_F(Builder, SchemaCacheForgetsTheSchemasOfAReplacedFile) {
+    // A restored file whose schema of T1 differs from the open one's.
+    conn.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QString restored = db.folder() + QStringLiteral("/restored.db");
+    ASSERT_TRUE(QFile::copy(db.file(), restored));
+    Connection::openFile(restored).execute(
+        QStringLiteral("UPDATE refSchForm SET FrmSchema = ? WHERE NmForm = 'T1'"),
+        {QStringLiteral("Shape Append NEW adDouble AS X, NEW adDouble AS Y")});
+    Connection::closeAllOn(restored);
+    Recordset src = source({QStringLiteral("1;2")});
+    EXPECT_EQ(builder.pBuildSPT(QStringLiteral("T1"), src).fieldCount(), 1);
+
+    Connection::closeAllOn(db.file());
+    ASSERT_EQ(std::rename(restored.toLocal8Bit().constData(), db.file().toLocal8Bit().constData()), 0);
+    src.moveFirst();
+    EXPECT_EQ(builder.pBuildSPT(QStringLiteral("T1"), src).fieldCount(), 2);
+}
+
 // The same text comes back whatever the machine's number settings.
 class BuilderLocale : public Builder, public ::testing::WithParamInterface<const char*> {};
 
@@ -156,7 +190,11 @@ TEST_P(BuilderLocale, RoundTripsALongRecord) {
 
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
-    std::setlocale(LC_ALL, GetParam());
+    if (!test::useProcessLocale(GetParam()))
+        GTEST_SKIP() << GetParam() << " cannot be made here (no locale sources)";
+    if (std::string(GetParam()) != "C") {
+        ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    }
     const QLocale qtPrevious;
     QLocale::setDefault(QLocale(QString::fromLatin1(GetParam()).section(u'.', 0, 0)));
 

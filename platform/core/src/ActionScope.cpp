@@ -82,6 +82,7 @@ void ActionScope::finish(bool commit) {
                 // The transaction is gone already (the database rolled it back itself).
             }
             --h->depth;
+            detail::noteRollback(*h);
         }
     }
     handles_.clear();

@@ -1,5 +1,9 @@
 #include "mv/Database.h"
 
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -113,6 +117,24 @@ QVariant toDb(const QVariant& v) {
         case QMetaType::QDate: return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
         case QMetaType::QDateTime: return isoDate(v.toDateTime());
         case QMetaType::Bool: return v.toBool() ? 1 : 0;
+        // The driver binds only int, long long and double as numbers; any
+        // other width would reach the database as text.
+        case QMetaType::Float:
+            return static_cast<double>(v.toFloat());
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::Long:
+        case QMetaType::UInt:
+            return v.toLongLong();
+        case QMetaType::ULong:
+        case QMetaType::ULongLong: {
+            const qulonglong n = v.toULongLong();
+            if (n > static_cast<qulonglong>(LLONG_MAX)) return static_cast<double>(n);
+            return static_cast<qlonglong>(n);
+        }
         default: return v;
     }
 }
@@ -183,11 +205,23 @@ QString quoted(const QString& identifier) {
 
 }  // namespace
 
-Handle::~Handle() {
-    {
-        QSqlDatabase d = db();
-        if (d.isValid()) d.close();
+void Handle::close() {
+    closed = true;
+    QSqlDatabase d = db();
+    if (!d.isValid() || !d.isOpen()) return;
+    // The write-ahead journal is named after the file. SQLite leaves it in
+    // place when the file was moved away or replaced while open, and a file
+    // put under that name would then read the old file's pages: empty it
+    // into the file it belongs to first.
+    if (!readOnly) {
+        QSqlQuery q(d);
+        q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
+    d.close();
+}
+
+Handle::~Handle() {
+    close();
     QSqlDatabase::removeDatabase(connectionName);
 }
 
@@ -200,18 +234,33 @@ void Handle::loadSchema() {
     if (schemaLoaded) return;
     tableFields.clear();
     columnTypes.clear();
+    rowidTables.clear();
     QStringList tables;
+    QSet<QString> withRowid;
     {
+        static const QRegularExpression withoutRowid(QStringLiteral("\\bWITHOUT\\s+ROWID\\b"),
+                                                     QRegularExpression::CaseInsensitiveOption);
         QSqlQuery q(db());
-        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view')")))
+        if (!q.exec(
+                QStringLiteral("SELECT name, type, sql FROM sqlite_master WHERE type IN ('table','view')")))
             throw toError(q.lastError());
-        while (q.next()) tables << q.value(0).toString();
+        while (q.next()) {
+            tables << q.value(0).toString();
+            if (q.value(1).toString() == u"table" && !withoutRowid.match(q.value(2).toString()).hasMatch())
+                withRowid.insert(q.value(0).toString());
+        }
     }
     for (const QString& t : tables) {
         QSqlQuery q(db());
         if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(t)))) throw toError(q.lastError());
         QList<Field> fields;
+        QStringList keyColumns;
+        bool integerKey = false;
         while (q.next()) {
+            if (q.value(5).toInt() > 0) {
+                keyColumns << q.value(1).toString();
+                integerKey = q.value(2).toString().compare(u"INTEGER", Qt::CaseInsensitive) == 0;
+            }
             Field f;
             f.name = q.value(1).toString();
             f.type = typeFromDeclared(q.value(2).toString(), &f.size);
@@ -222,6 +271,10 @@ void Handle::loadSchema() {
             if (!columnTypes.contains(key) || f.type == FieldType::Date) columnTypes.insert(key, f.type);
         }
         tableFields.insert(t.toLower(), fields);
+        // A sole INTEGER PRIMARY KEY is the row identity under another name.
+        if (withRowid.contains(t))
+            rowidTables.insert(t.toLower(),
+                               keyColumns.size() == 1 && integerKey ? keyColumns.first() : QString());
     }
     schemaLoaded = true;
 }
@@ -238,6 +291,11 @@ Error toError(const QSqlError& e, const QString& sql) {
     }
     Q_UNUSED(sql);
     return Error(err::DataError, text.isEmpty() ? QStringLiteral("Database error") : text);
+}
+
+void noteRollback(Handle& handle) {
+    handle.invalidateSchema();
+    ++watched().generation;
 }
 
 // ---------------------------------------------------------------------------
@@ -268,6 +326,9 @@ struct RecordsetData {
     Params params;
     bool hasRowid = false;
     QSet<QString> tableColumns;  // lower-case
+    int rowidField = -1;         // the field of the table's INTEGER PRIMARY KEY
+    std::vector<bool> untyped;   // expression fields no value has typed yet
+    int addedFrom = -1;          // the position addNew left, for cancelUpdate
 
     QList<QPair<int, bool>> sort;  // field, descending
     Recordset::RowPredicate filter;
@@ -277,7 +338,8 @@ struct RecordsetData {
 
     void buildIndex() {
         index.clear();
-        for (int i = 0; i < fields.size(); ++i) index.insert(fields[i].name.toLower(), i);
+        // A name that repeats (the same column of two joined tables) finds its first field.
+        for (int i = fields.size() - 1; i >= 0; --i) index.insert(fields[i].name.toLower(), i);
     }
 
     void notify(RecordsetEvent::Kind kind, int field = -1) {
@@ -327,7 +389,14 @@ int compareValues(const QVariant& a, const QVariant& b) {
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     if ((ta == QMetaType::QDateTime || ta == QMetaType::QDate) && (tb == QMetaType::QDateTime || tb == QMetaType::QDate)) {
-        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        // As wall-clock times: a stored date (no zone) equals the same day
+        // given as a QDate or a local QDateTime, whatever the machine's zone.
+        const auto wall = [](const QVariant& v) {
+            if (v.typeId() == QMetaType::QDate) return std::pair(v.toDate(), QTime(0, 0));
+            const QDateTime dt = v.toDateTime();
+            return std::pair(dt.date(), dt.time());
+        };
+        const auto x = wall(a), y = wall(b);
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
@@ -379,6 +448,26 @@ Handle& Connection::handle() const {
 
 QString Connection::databaseFile() const { return h_ ? h_->file : QString(); }
 
+namespace {
+
+std::pair<quint64, quint64> fileIdentity(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {0, 0};
+    return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+}
+
+// The name a handle is kept under: the canonical path, also for a file that
+// has just been moved away (its folder still resolves).
+QString handlePath(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty()) return canonical;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) + u'/' + info.fileName());
+}
+
+}  // namespace
+
 Connection Connection::open(const QString& dataSource) {
     const auto entry = DataSource::find(dataSource);
     if (!entry)
@@ -395,11 +484,19 @@ Connection Connection::openFile(const QString& path, bool readOnly) {
         throw Error(err::ConnectionFailed, QStringLiteral("The database file \"%1\" cannot be found.").arg(path));
     const QString file = info.canonicalFilePath();
     const QString key = file + (readOnly ? QStringLiteral("|ro") : QString());
-    if (auto existing = detail::tHandles.value(key).lock(); existing && !existing->closed) return Connection(existing);
+    if (auto existing = detail::tHandles.value(key).lock(); existing && !existing->closed) {
+        if (existing->identity == fileIdentity(file)) return Connection(existing);
+        // Another file now stands under this name (replaced without closing
+        // first): the old handle must not write into the file that is gone.
+        existing->close();
+        detail::tHandles.remove(key);
+        ++detail::watched().generation;  // what others cached of the old file
+    }
 
     auto h = std::make_shared<Handle>();
     h->file = file;
     h->readOnly = readOnly;
+    h->identity = fileIdentity(file);
     h->connectionName = QStringLiteral("mv-%1-%2").arg(reinterpret_cast<quintptr>(&detail::tHandles)).arg(++detail::tHandleCounter);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), h->connectionName);
@@ -435,15 +532,14 @@ Connection Connection::openFile(const QString& path, bool readOnly) {
 }
 
 void Connection::closeAllOn(const QString& databaseFile) {
-    const QString file = QFileInfo(databaseFile).canonicalFilePath();
+    const QString file = handlePath(databaseFile);
     for (const QString& key : {file, file + QStringLiteral("|ro")}) {
-        if (auto h = detail::tHandles.value(key).lock()) {
-            h->closed = true;
-            QSqlDatabase d = h->db();
-            if (d.isValid()) d.close();
-        }
+        if (auto h = detail::tHandles.value(key).lock()) h->close();
         detail::tHandles.remove(key);
     }
+    // The file is about to be replaced (or was): what others cached of its
+    // contents no longer holds.
+    ++detail::watched().generation;
 }
 
 namespace {
@@ -465,6 +561,9 @@ QSqlQuery runStatement(Handle& h, const QString& sql, const Params& params, bool
 struct SingleTable {
     QString table;
     QString rewritten;  // with the hidden row identity as the first column
+    bool star = false;  // the select list holds "*"
+    QSet<QString> columns;  // lower-case names the list selects as plain columns
+    QSet<QString> aliases;  // lower-case names the list gives to anything else
 };
 
 std::optional<SingleTable> singleTable(const QString& sql) {
@@ -478,12 +577,35 @@ std::optional<SingleTable> singleTable(const QString& sql) {
     if (!m.hasMatch()) return std::nullopt;
     const QString selectList = m.captured(1);
     if (bad.match(selectList).hasMatch() || selectList.contains(u'(')) return std::nullopt;
-    if (QRegularExpression(QStringLiteral("\\bFROM\\b"), QRegularExpression::CaseInsensitiveOption)
-            .match(m.captured(3))
-            .hasMatch())
-        return std::nullopt;  // a subquery in the condition: keep it read-only
+    // A subquery in the condition, or rows that stand for groups: keep it read-only.
+    static const QRegularExpression badTail(
+        QStringLiteral("\\b(FROM|GROUP\\s+BY|HAVING|UNION|INTERSECT|EXCEPT|WINDOW)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (badTail.match(m.captured(3)).hasMatch()) return std::nullopt;
     SingleTable st;
     st.table = m.captured(2);
+    // Which fields are the table's columns: a plain (optionally qualified)
+    // column name or "*"; anything else (an alias, an expression) is not.
+    static const QRegularExpression plain(
+        QStringLiteral("^\\s*(?:\"?[A-Za-z_][A-Za-z0-9_$]*\"?\\s*\\.\\s*)?"  // an optional table name
+                       "(\\*|\"[^\"]+\"|\\[[^\\]]+\\]|[A-Za-z_][A-Za-z0-9_$]*)\\s*$"));
+    static const QRegularExpression trailingName(
+        QStringLiteral("[\"\\[]?([A-Za-z_][A-Za-z0-9_$]*)[\"\\]]?\\s*$"));
+    for (const QString& item : selectList.split(u',')) {
+        const auto p = plain.match(item);
+        if (p.hasMatch()) {
+            QString name = p.captured(1);
+            if (name == u"*") {
+                st.star = true;
+                continue;
+            }
+            if (name.startsWith(u'"') || name.startsWith(u'[')) name = name.mid(1, name.size() - 2);
+            st.columns.insert(name.toLower());
+            continue;
+        }
+        st.aliases.insert(item.trimmed().toLower());
+        if (const auto a = trailingName.match(item); a.hasMatch()) st.aliases.insert(a.captured(1).toLower());
+    }
     const int selectEnd = m.capturedStart(1);
     st.rewritten = sql.left(selectEnd) + QStringLiteral("rowid AS __mv_rowid__, ") + sql.mid(selectEnd);
     return st;
@@ -497,7 +619,8 @@ void load(RecordsetData& d) {
     const auto st = singleTable(d.sql);
     QList<Field> tableFields;
     if (st) tableFields = h.tableFields.value(st->table.toLower());
-    const bool writable = st && !tableFields.isEmpty() && !h.readOnly;
+    const bool writable =
+        st && h.rowidTables.contains(st->table.toLower()) && !tableFields.isEmpty() && !h.readOnly;
     QSqlQuery q = runStatement(h, writable ? st->rewritten : d.sql, d.params, true);
     const QSqlRecord rec = q.record();
     const int first = writable ? 1 : 0;
@@ -528,14 +651,13 @@ void load(RecordsetData& d) {
                 }
             }
             f.size = known ? f.size : 0;
-            if (!known) {
-                f.type = FieldType::Text;
-                f.size = -1;  // decided from the values below
-            }
+            if (!known) f.type = FieldType::Text;
+            d.untyped.push_back(!known);  // decided from the values below
             d.fields << f;
         }
         d.buildIndex();
     }
+    d.untyped.resize(d.fields.size(), false);
     d.rows.clear();
     while (q.next()) {
         detail::Row r;
@@ -543,7 +665,7 @@ void load(RecordsetData& d) {
         if (writable) r.rowid = q.value(0).toLongLong();
         for (int c = 0; c < d.fields.size(); ++c) {
             const QVariant raw = q.value(c + first);
-            if (d.fields[c].size == -1) {
+            if (d.untyped[c]) {
                 r.values[c] = raw.isNull() ? QVariant() : raw;
             } else {
                 r.values[c] = detail::fromDb(raw, d.fields[c].type);
@@ -551,25 +673,30 @@ void load(RecordsetData& d) {
         }
         d.rows.push_back(std::move(r));
     }
-    if (fresh) {
-        // Expression columns take the type of their first value.
-        for (int c = 0; c < d.fields.size(); ++c) {
-            if (d.fields[c].size != -1) continue;
-            d.fields[c].size = 0;
-            for (const auto& r : d.rows) {
-                if (!r.values[c].isNull() && r.values[c].isValid()) {
-                    d.fields[c].type = detail::typeFromValue(r.values[c]);
-                    break;
-                }
+    // Expression columns take the type of their first value; one that had
+    // none yet (an empty first read) is typed by a later requery.
+    for (int c = 0; c < d.fields.size(); ++c) {
+        if (!d.untyped[c]) continue;
+        for (const auto& r : d.rows) {
+            if (!r.values[c].isNull() && r.values[c].isValid()) {
+                d.fields[c].type = detail::typeFromValue(r.values[c]);
+                d.untyped[c] = false;
+                break;
             }
-            for (auto& r : d.rows) r.values[c] = detail::fromDb(r.values[c], d.fields[c].type);
         }
+        for (auto& r : d.rows) r.values[c] = detail::fromDb(r.values[c], d.fields[c].type);
     }
     if (writable) {
         d.table = st->table;
         d.hasRowid = true;
         d.tableColumns.clear();
-        for (const Field& tf : tableFields) d.tableColumns.insert(tf.name.toLower());
+        for (const Field& tf : tableFields) {
+            const QString name = tf.name.toLower();
+            if ((st->star || st->columns.contains(name)) && !st->aliases.contains(name))
+                d.tableColumns.insert(name);
+        }
+        const QString key = h.rowidTables.value(st->table.toLower()).toLower();
+        d.rowidField = key.isEmpty() || !d.tableColumns.contains(key) ? -1 : d.index.value(key, -1);
     }
 }
 
@@ -685,6 +812,7 @@ int Statement::exec(const Params& params) {
     if (!d_->q->exec()) throw detail::toError(d_->q->lastError(), d_->sql);
     const int n = d_->q->numRowsAffected();
     d_->q->finish();
+    if (detail::isSchemaStatement(d_->sql)) d_->h->invalidateSchema();
     return n;
 }
 
@@ -720,22 +848,46 @@ Cursor Connection::cursor(const QString& sql, const Params& params) const {
         Field f{rec.fieldName(i), FieldType::Text, 0};
         const auto it = h.columnTypes.constFind(f.name.toLower());
         f.type = it != h.columnTypes.constEnd() ? *it : FieldType::Text;
-        c.d_->index.insert(f.name.toLower(), i);
+        if (!c.d_->index.contains(f.name.toLower())) c.d_->index.insert(f.name.toLower(), i);
         c.d_->fields << f;
     }
     return c;
 }
 
+namespace {
+Error cursorClosed() {
+    return Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+}
+const Field& cursorField(bool open, const QList<Field>& fields, int i) {
+    if (!open) throw cursorClosed();
+    if (i < 0 || i >= fields.size())
+        throw Error(err::ItemNotFound,
+                    QStringLiteral("Item cannot be found in the collection corresponding to the "
+                                   "requested name or ordinal (%1).")
+                        .arg(i));
+    return fields[i];
+}
+const QList<Field> kNoFields;
+}  // namespace
+
 bool Cursor::next() { return d_ && d_->q && d_->q->next(); }
 int Cursor::fieldCount() const { return d_ ? d_->fields.size() : 0; }
-QString Cursor::fieldName(int i) const { return d_->fields.at(i).name; }
+QString Cursor::fieldName(int i) const {
+    return cursorField(d_ && d_->q, d_ ? d_->fields : kNoFields, i).name;
+}
 QVariant Cursor::value(int i) const {
+    const Field& f = cursorField(d_ && d_->q, d_ ? d_->fields : kNoFields, i);
+    if (!d_->q->isValid())
+        throw Error(
+            err::NoCurrentRecord,
+            QStringLiteral("Either BOF or EOF is True. Requested operation requires a current record."));
     const QVariant v = d_->q->value(i);
     if (v.isNull()) return QVariant();
-    if (d_->fields[i].type == FieldType::Date) return detail::fromDb(v, FieldType::Date);
+    if (f.type == FieldType::Date) return detail::fromDb(v, FieldType::Date);
     return v;
 }
 QVariant Cursor::value(const QString& name) const {
+    if (!d_ || !d_->q) throw cursorClosed();
     const auto it = d_->index.constFind(name.toLower());
     if (it == d_->index.constEnd())
         throw Error(err::ItemNotFound, QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal (%1).").arg(name));
@@ -756,6 +908,27 @@ Error itemNotFound(const QString& name) {
                  QStringLiteral("Item cannot be found in the collection corresponding to the requested name or "
                                 "ordinal (%1).")
                      .arg(name));
+}
+Error notUpdatable(const QString& what) {
+    return Error(
+        err::NotUpdatable,
+        QStringLiteral("Current Recordset does not support updating %1: it was not read as plain columns "
+                       "of one table.")
+            .arg(what));
+}
+Error rowNotFound() {
+    return Error(err::RowNotFound,
+                 QStringLiteral("Row cannot be located for updating. Some values may have been "
+                                "changed since it was last read."));
+}
+// A set read from the database takes only the changes it can write back.
+void checkWritable(const RecordsetData& d) {
+    if (d.handle && d.table.isEmpty()) throw notUpdatable(QStringLiteral("this record set"));
+}
+void checkWritable(const RecordsetData& d, int field) {
+    checkWritable(d);
+    if (d.handle && !d.tableColumns.contains(d.fields[field].name.toLower()))
+        throw notUpdatable(QStringLiteral("the field %1").arg(d.fields[field].name));
 }
 }  // namespace
 
@@ -800,6 +973,7 @@ void Recordset::setValue(int i, const QVariant& v) {
     if (i < 0 || i >= d.fields.size()) throw itemNotFound(QString::number(i));
     detail::Row* r = d.current();
     if (!r || r->deleted) throw noCurrentRecord();
+    checkWritable(d, i);
     const QVariant converted = convertTo(d.fields[i], v);
     if (d.mode == RecordsetData::Mode::None) {
         d.mode = RecordsetData::Mode::Edit;
@@ -857,6 +1031,9 @@ void RecordsetData::writeBack() {
                                          QStringList(cols.size(), QStringLiteral("?")).join(u','));
             QSqlQuery q = runStatement(*handle, sql, params, true);
             r->rowid = q.lastInsertId().toLongLong();
+            // The key the database gave the row, as the record's own value.
+            if (rowidField >= 0 && vb::IsNull(r->values[rowidField]))
+                r->values[rowidField] = detail::fromDb(QVariant(r->rowid), FieldType::Integer);
         } else {
             for (int i = 0; i < fields.size(); ++i) {
                 if (i >= dirty.size() || !dirty[i] || !tableColumns.contains(fields[i].name.toLower())) continue;
@@ -865,8 +1042,16 @@ void RecordsetData::writeBack() {
             }
             if (!cols.isEmpty()) {
                 params << r->rowid;
-                runStatement(*handle, QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(detail::quoted(table), cols.join(u',')),
-                             params, true);
+                const QSqlQuery q = runStatement(*handle,
+                                                 QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
+                                                     .arg(detail::quoted(table), cols.join(u',')),
+                                                 params, true);
+                // A row that is gone (deleted by another member, or by a
+                // rolled-back action) must not read as saved.
+                if (q.numRowsAffected() != 1) throw rowNotFound();
+                // A changed INTEGER PRIMARY KEY is the row's identity itself.
+                if (rowidField >= 0 && rowidField < dirty.size() && dirty[rowidField])
+                    r->rowid = r->values[rowidField].toLongLong();
             }
         }
     }
@@ -896,7 +1081,8 @@ void Recordset::cancelUpdate() {
         ++d.deletedInView;
         d.mode = RecordsetData::Mode::None;
         d.purgeDeleted();
-        d.pos = d.view.empty() ? 0 : static_cast<int>(d.view.size()) - 1;
+        // The record that was current before addNew is current again.
+        d.pos = std::clamp(d.addedFrom, 0, static_cast<int>(d.view.size()));
         d.notify(RecordsetEvent::RecordDeleted);
     } else if (d.mode == RecordsetData::Mode::Edit) {
         if (detail::Row* r = d.current()) r->values = d.saved;
@@ -909,11 +1095,13 @@ void Recordset::cancelUpdate() {
 
 void Recordset::addNew() {
     auto& d = data();
+    checkWritable(d);
     if (d.mode != RecordsetData::Mode::None) d.writeBack();
     detail::Row r;
     r.values.resize(d.fields.size());
     d.rows.push_back(std::move(r));
     d.purgeDeleted();
+    d.addedFrom = d.pos;
     d.view.push_back(static_cast<int>(d.rows.size()) - 1);
     d.pos = static_cast<int>(d.view.size()) - 1;
     d.mode = RecordsetData::Mode::Add;
@@ -924,6 +1112,9 @@ void Recordset::addNew() {
 
 void Recordset::appendRecord(QVector<QVariant> values) {
     auto& d = data();
+    // A record that is not stored would stand in a set read from the
+    // database as if it were.
+    if (d.handle) throw notUpdatable(QStringLiteral("with a record that is not stored"));
     if (d.mode != RecordsetData::Mode::None) d.writeBack();
     values.resize(d.fields.size());
     detail::Row r;
@@ -942,6 +1133,7 @@ void Recordset::deleteRecord() {
     }
     detail::Row* r = d.current();
     if (!r || r->deleted) throw noCurrentRecord();
+    checkWritable(d);
     if (d.mode == RecordsetData::Mode::Edit) {
         r->values = d.saved;
         d.mode = RecordsetData::Mode::None;

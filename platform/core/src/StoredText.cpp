@@ -69,10 +69,19 @@ QString itemText(const QVariant& value) {
 }
 
 QString join(const QVariantList& values) {
-    QStringList items;
-    items.reserve(values.size());
-    for (const QVariant& v : values) items.append(itemText(v));
-    return items.join(u';');
+    // Written straight into one text: a form record is converted on every
+    // save and every slip of a rebuilt list.
+    QString out;
+    out.reserve(values.size() * 12);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0) out += u';';
+        const QVariant& v = values[i];
+        if (v.typeId() == QMetaType::Double && !v.isNull())
+            vb::detail::appendGeneralNumber(out, v.toDouble());
+        else
+            out += itemText(v);
+    }
+    return out;
 }
 
 std::optional<double> parseNumber(const QString& text) {

@@ -146,16 +146,8 @@ double parseAscii(const std::string& s) {
 
 // The general number form with up to `significant` digits.
 QString generalNumber(double x, int significant) {
-    if (!std::isfinite(x)) throw overflowError();
-    if (x == 0.0) return QStringLiteral("0");
-    // printf's %g has the shape of the general number form: exponent form
-    // below 1E-04 and from 10^significant up, no trailing zeros, an exponent
-    // of two digits at least.
-    char buf[40];
-    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, significant);
-    QString out(static_cast<qsizetype>(r.ptr - buf), Qt::Uninitialized);
-    QChar* o = out.data();
-    for (const char* c = buf; c != r.ptr; ++c) *o++ = QLatin1Char(*c == 'e' ? 'E' : *c);
+    QString out;
+    detail::appendGeneralNumber(out, x, significant);
     return out;
 }
 
@@ -446,49 +438,92 @@ QVariant arithmetic(const QVariant& a, const QVariant& b, Op op) {
 
 namespace detail {
 
+void appendGeneralNumber(QString& out, double x, int significant) {
+    if (!std::isfinite(x)) throw overflowError();
+    if (x == 0.0) {
+        out += u'0';
+        return;
+    }
+    // printf's %g has the shape of the general number form: exponent form
+    // below 1E-04 and from 10^significant up, no trailing zeros, an exponent
+    // of two digits at least.
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, significant);
+    for (char* c = buf; c != r.ptr; ++c)
+        if (*c == 'e') *c = 'E';
+    out += QLatin1StringView(buf, r.ptr - buf);
+}
+
 NumberScan scanStoredNumber(QStringView text, double* value) {
     const QStringView t = text.trimmed();
-    std::string ascii;
-    ascii.reserve(static_cast<std::size_t>(t.size()));
+    const qsizetype n = t.size();
     qsizetype i = 0;
-    const auto digit = [&](qsizetype k) { return k < t.size() && t[k] >= u'0' && t[k] <= u'9'; };
-    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) {
-        if (t[i] == u'-') ascii += '-';
-        ++i;
+    const auto digit = [&](qsizetype k) { return k < n && t[k] >= u'0' && t[k] <= u'9'; };
+    bool negative = false;
+    if (i < n && (t[i] == u'+' || t[i] == u'-')) negative = t[i++] == u'-';
+    const qsizetype wholeFrom = i;
+    while (digit(i)) ++i;
+    const qsizetype wholeTo = i;
+    qsizetype fracFrom = i, fracTo = i;
+    if (i < n && (t[i] == u'.' || t[i] == u',')) {
+        fracFrom = ++i;
+        while (digit(i)) ++i;
+        fracTo = i;
     }
-    std::string whole, frac;
-    while (digit(i)) whole += static_cast<char>(t[i++].unicode());
-    if (i < t.size() && (t[i] == u'.' || t[i] == u',')) {
+    if (wholeFrom == wholeTo && fracFrom == fracTo) return NumberScan::NotNumber;
+    qsizetype expFrom = i, expTo = i;
+    bool expNegative = false;
+    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
         ++i;
-        while (digit(i)) frac += static_cast<char>(t[i++].unicode());
-    }
-    if (whole.empty() && frac.empty()) return NumberScan::NotNumber;
-    ascii += (whole.empty() ? "0" : whole) + "." + (frac.empty() ? "0" : frac);
-    int exponent = 0;
-    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
-        ++i;
-        std::string e;
-        if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) e += static_cast<char>(t[i++].unicode());
+        if (i < n && (t[i] == u'+' || t[i] == u'-')) expNegative = t[i++] == u'-';
         if (!digit(i)) return NumberScan::NotNumber;
-        std::string ed;
-        while (digit(i)) ed += static_cast<char>(t[i++].unicode());
-        ascii += "e" + e + ed;
-        exponent = ed.size() > 6 ? 1000000 : std::stoi(ed);
-        if (e == "-") exponent = -exponent;
+        expFrom = i;
+        while (digit(i)) ++i;
+        expTo = i;
     }
-    if (i != t.size()) return NumberScan::NotNumber;
+    if (i != n) return NumberScan::NotNumber;
+
+    // The number in the form from_chars reads: [-]whole.frac[e[-]exp]. It is
+    // composed on the stack; only an unusually long text needs the heap.
+    const qsizetype length = (wholeTo - wholeFrom) + (fracTo - fracFrom) + (expTo - expFrom) + 6;
+    char stack[96];
+    std::string heap;
+    char* const buf =
+        length <= qsizetype(sizeof stack) ? stack : (heap.resize(std::size_t(length)), heap.data());
+    char* o = buf;
+    const auto copy = [&](qsizetype from, qsizetype to) {
+        if (from == to) *o++ = '0';
+        for (qsizetype k = from; k < to; ++k) *o++ = static_cast<char>(t[k].unicode());
+    };
+    if (negative) *o++ = '-';
+    copy(wholeFrom, wholeTo);
+    *o++ = '.';
+    copy(fracFrom, fracTo);
+    long exponent = 0;
+    if (expFrom != expTo) {
+        *o++ = 'e';
+        if (expNegative) *o++ = '-';
+        for (qsizetype k = expFrom; k < expTo; ++k) *o++ = static_cast<char>(t[k].unicode());
+        if (expTo - expFrom > 6) {
+            exponent = 1000000;
+        } else {
+            for (qsizetype k = expFrom; k < expTo; ++k) exponent = exponent * 10 + (t[k].unicode() - u'0');
+        }
+        if (expNegative) exponent = -exponent;
+    }
     double v = 0;
-    const auto r = std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
+    const auto r = std::from_chars(buf, o, v);
     if (r.ec == std::errc::result_out_of_range) {
         // Too large is an overflow; too small reads as 0.
-        const auto nzWhole = whole.find_first_not_of('0');
-        const auto nzFrac = frac.find_first_not_of('0');
-        const long magnitude = nzWhole != std::string::npos
-                                   ? static_cast<long>(whole.size() - nzWhole) + exponent
-                                   : exponent - static_cast<long>(nzFrac);
+        qsizetype nzWhole = wholeFrom;
+        while (nzWhole < wholeTo && t[nzWhole] == u'0') ++nzWhole;
+        qsizetype nzFrac = fracFrom;
+        while (nzFrac < fracTo && t[nzFrac] == u'0') ++nzFrac;
+        const long magnitude = nzWhole < wholeTo ? static_cast<long>(wholeTo - nzWhole) + exponent
+                                                 : exponent - static_cast<long>(nzFrac - fracFrom);
         if (magnitude > 0) return NumberScan::Overflow;
         v = 0;
-    } else if (r.ec != std::errc()) {
+    } else if (r.ec != std::errc() || r.ptr != o) {
         return NumberScan::NotNumber;
     }
     if (value) *value = v;

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <cstdio>
+#include <ctime>
 
 #include "mv/ActionScope.h"
 #include "mv/Database.h"
@@ -319,3 +321,213 @@ TEST_F(DataLayer, ErrorsOutsideAScopeAreShownAtOnce) {
 }
 
 }  // namespace
+
+// --- Record sets, handles and binding at their edges ---------------------
+
+namespace {
+
+// Runs the body with the process's local time zone set to a zone east of
+// UTC, as on an accountant's machine in Jakarta.
+class LocalZone {
+  public:
+    explicit LocalZone(const char* tz) : had_(qEnvironmentVariableIsSet("TZ")), old_(qgetenv("TZ")) {
+        qputenv("TZ", tz);
+        tzset();
+    }
+    ~LocalZone() {
+        if (had_)
+            qputenv("TZ", old_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+  private:
+    bool had_;
+    QByteArray old_;
+};
+
+}  // namespace
+
+TEST_F(DataLayer, DateFiltersMatchTheDayInAnyLocalTimeZone) {
+    const LocalZone jakarta("WIB-7");
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, DAY) VALUES ('a', ?), ('b', ?)"),
+                 {QDate(2009, 1, 31), QDate(2009, 2, 1)});
+    Recordset rs = conn.query(QStringLiteral("SELECT * FROM T"));
+    for (const QVariant& day :
+         {QVariant(QDate(2009, 1, 31)), QVariant(QDateTime(QDate(2009, 1, 31), QTime(0, 0)))}) {
+        SCOPED_TRACE(day.typeName());
+        rs.setFilter(QStringLiteral("DAY"), day);
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(rs.value(QStringLiteral("CODE")).toString(), QStringLiteral("a"));
+    }
+}
+
+TEST_F(DataLayer, OnlyPlainSingleTableSelectsWriteBack) {
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, N) VALUES ('a', 1), ('b', 1)"));
+    conn.execute(QStringLiteral("CREATE VIEW V AS SELECT * FROM T"));
+    conn.execute(QStringLiteral("CREATE TABLE W (K TEXT PRIMARY KEY) WITHOUT ROWID"));
+    conn.execute(QStringLiteral("INSERT INTO W VALUES ('k')"));
+    for (const char* sql :
+         {"SELECT N FROM T WHERE N > 0 GROUP BY N", "SELECT N FROM T WHERE N > 0 GROUP BY N HAVING N > 0",
+          "SELECT * FROM V", "SELECT * FROM W"}) {
+        SCOPED_TRACE(sql);
+        const Recordset rs = conn.query(QString::fromLatin1(sql));
+        EXPECT_FALSE(rs.isUpdatable());
+        EXPECT_FALSE(rs.isEmpty());
+    }
+}
+
+TEST_F(DataLayer, ChangesASetCannotWriteBackAreRefused) {
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, N) VALUES ('a', 1)"));
+    // An expression column of a single-table set, and any field of a grouped set.
+    Recordset alias = conn.query(QStringLiteral("SELECT CODE, N + 1 AS NEXT FROM T"));
+    EXPECT_THROW(alias.setValue(QStringLiteral("NEXT"), 5), Error);
+    Recordset grouped = conn.query(QStringLiteral("SELECT N FROM T WHERE N > 0 GROUP BY N"));
+    EXPECT_THROW(grouped.setValue(QStringLiteral("N"), 5), Error);
+    EXPECT_THROW(grouped.addNew(), Error);
+    EXPECT_THROW(grouped.deleteRecord(), Error);
+    EXPECT_THROW(conn.query(QStringLiteral("SELECT * FROM T")).appendRecord({QStringLiteral("b")}), Error);
+    EXPECT_EQ(count(QStringLiteral("N = 1")), 1);
+    // A set made in memory still takes any change.
+    Recordset local = Recordset::fromFields({{QStringLiteral("X"), FieldType::Integer, 0}});
+    local.addNew();
+    local.setValue(0, 1);
+    EXPECT_NO_THROW(local.update());
+}
+
+TEST_F(DataLayer, SavingARecordThatIsNoLongerStoredFails) {
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, N) VALUES ('a', 1)"));
+    Recordset rs = conn.query(QStringLiteral("SELECT * FROM T"));
+    conn.execute(QStringLiteral("DELETE FROM T"));
+    rs.setValue(QStringLiteral("N"), 2);
+    try {
+        rs.update();
+        FAIL() << "an edit of a vanished row was reported as saved";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), err::RowNotFound);
+    }
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(DataLayer, RowIdentityFollowsTheIntegerKey) {
+    conn.execute(QStringLiteral("CREATE TABLE P (ID INTEGER PRIMARY KEY, NAME TEXT)"));
+    conn.execute(QStringLiteral("INSERT INTO P VALUES (1, 'a')"));
+    Recordset rs = conn.query(QStringLiteral("SELECT * FROM P"));
+    // A changed key is the row's new identity: the next edit still lands.
+    rs.setValue(QStringLiteral("ID"), 5);
+    rs.update();
+    rs.setValue(QStringLiteral("NAME"), QStringLiteral("b"));
+    rs.update();
+    EXPECT_EQ(conn.scalar(QStringLiteral("SELECT NAME FROM P WHERE ID = 5")).toString(), QStringLiteral("b"));
+    // A new record learns the key the database gave it.
+    rs.addNew();
+    rs.setValue(QStringLiteral("NAME"), QStringLiteral("c"));
+    rs.update();
+    EXPECT_EQ(rs.value(QStringLiteral("ID")).toInt(), 6);
+    rs.setValue(QStringLiteral("NAME"), QStringLiteral("d"));
+    rs.update();
+    EXPECT_EQ(conn.scalar(QStringLiteral("SELECT NAME FROM P WHERE ID = 6")).toString(), QStringLiteral("d"));
+}
+
+TEST_F(DataLayer, CancellingANewRecordReturnsToTheRecordBefore) {
+    for (int i = 0; i < 3; ++i)
+        conn.execute(QStringLiteral("INSERT INTO T (CODE, N) VALUES (?, ?)"), {QString::number(i), i});
+    Recordset rs = conn.query(QStringLiteral("SELECT * FROM T ORDER BY N"));
+    rs.moveFirst();
+    rs.addNew();
+    rs.cancelUpdate();
+    EXPECT_EQ(rs.recordCount(), 3);
+    EXPECT_EQ(rs.value(QStringLiteral("N")).toInt(), 0);
+}
+
+TEST_F(DataLayer, ARolledBackActionLeavesTheTableLayoutAsItWas) {
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, AMOUNT) VALUES ('a', 1.5)"));
+    {
+        ActionScope scope;
+        conn.execute(QStringLiteral("DROP TABLE T"));
+        conn.execute(QStringLiteral("CREATE TABLE T (CODE TEXT, AMOUNT TEXT)"));
+        conn.query(QStringLiteral("SELECT * FROM T"));
+        scope.rollback();
+    }
+    Recordset rs = conn.query(QStringLiteral("SELECT * FROM T"));
+    ASSERT_EQ(rs.fieldCount(), 5);
+    EXPECT_EQ(rs.field(2).type, FieldType::Double);
+    EXPECT_EQ(rs.value(QStringLiteral("AMOUNT")).typeId(), QMetaType::Double);
+    EXPECT_TRUE(rs.isUpdatable());
+}
+
+TEST_F(DataLayer, ARepeatedFieldNameFindsTheFirstField) {
+    conn.execute(QStringLiteral("CREATE TABLE U (CODE TEXT, NAME TEXT)"));
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, NAME) VALUES ('a', 'from T')"));
+    conn.execute(QStringLiteral("INSERT INTO U (CODE, NAME) VALUES ('a', 'from U')"));
+    const Recordset rs = conn.query(QStringLiteral("SELECT T.NAME, U.NAME FROM T JOIN U ON U.CODE = T.CODE"));
+    ASSERT_EQ(rs.fieldCount(), 2);
+    EXPECT_EQ(rs.fieldIndex(QStringLiteral("name")), 0);
+    EXPECT_EQ(rs.value(QStringLiteral("NAME")).toString(), QStringLiteral("from T"));
+    Cursor c = conn.cursor(QStringLiteral("SELECT T.NAME, U.NAME FROM T JOIN U ON U.CODE = T.CODE"));
+    ASSERT_TRUE(c.next());
+    EXPECT_EQ(c.value(QStringLiteral("NAME")).toString(), QStringLiteral("from T"));
+}
+
+TEST_F(DataLayer, ClosingAFileThatWasMovedAwayClosesItsConnections) {
+    conn.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QString pristine = db.folder() + QStringLiteral("/pristine.db");
+    ASSERT_TRUE(QFile::copy(db.file(), pristine));
+    conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('kept')"));
+    // A restore that keeps a safety copy by moving the file away, closes,
+    // and puts another file in its place.
+    const QString moved = db.folder() + QStringLiteral("/safety-copy.db");
+    ASSERT_TRUE(QFile::rename(db.file(), moved));
+    Connection::closeAllOn(db.file());
+    try {
+        conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('lost')"));
+        FAIL() << "wrote into the file that was moved away";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), err::ObjectClosed);
+    }
+    ASSERT_TRUE(QFile::rename(pristine, db.file()));
+    EXPECT_EQ(db.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
+    EXPECT_EQ(Connection::openFile(moved).scalar(QStringLiteral("SELECT CODE FROM T")).toString(),
+              QStringLiteral("kept"));
+}
+
+TEST_F(DataLayer, AFileReplacedUnderItsNameIsOpenedAnew) {
+    conn.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QString copy = db.folder() + QStringLiteral("/copy.db");
+    ASSERT_TRUE(QFile::copy(db.file(), copy));
+    conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('old file')"));
+    ASSERT_EQ(std::rename(copy.toLocal8Bit().constData(), db.file().toLocal8Bit().constData()), 0);
+
+    const Connection fresh = db.connection();
+    EXPECT_EQ(fresh.scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
+    // The connection to the file that is gone no longer writes anywhere.
+    EXPECT_THROW(conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('lost')")), Error);
+    EXPECT_EQ(fresh.scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
+}
+
+TEST_F(DataLayer, AnExpressionReadEmptyFirstIsTypedByTheRequery) {
+    Recordset rs = conn.query(QStringLiteral("SELECT SUM(AMOUNT) AS S FROM T"));
+    EXPECT_TRUE(rs.value(0).isNull());
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, AMOUNT) VALUES ('a', 2.5)"));
+    rs.requery();
+    EXPECT_EQ(rs.field(0).type, FieldType::Double);
+    EXPECT_EQ(rs.value(0).typeId(), QMetaType::Double);
+    EXPECT_EQ(rs.value(0).toDouble(), 2.5);
+}
+
+TEST_F(DataLayer, NumbersOfEveryWidthBindAsNumbers) {
+    for (const QVariant& v : {QVariant(1.5f), QVariant::fromValue<qint16>(7), QVariant::fromValue<quint64>(7),
+                              QVariant::fromValue<long>(7), QVariant::fromValue<quint8>(7)}) {
+        SCOPED_TRACE(v.typeName());
+        const QString type = conn.scalar(QStringLiteral("SELECT typeof(?)"), {v}).toString();
+        EXPECT_TRUE(type == u"integer" || type == u"real") << type.toStdString();
+    }
+}
+
+TEST_F(DataLayer, CursorRefusesAFieldItDoesNotHave) {
+    Cursor c = conn.cursor(QStringLiteral("SELECT CODE FROM T"));
+    EXPECT_THROW(c.value(3), Error);
+    EXPECT_THROW(c.fieldName(-1), Error);
+    EXPECT_THROW(Cursor().value(0), Error);
+}

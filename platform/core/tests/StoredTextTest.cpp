@@ -10,6 +10,7 @@
 #include "mv/Error.h"
 #include "mv/StoredText.h"
 #include "mv/Vb.h"
+#include "mv/test/TestDatabase.h"
 
 using namespace mv;
 
@@ -17,7 +18,8 @@ namespace {
 
 // Stored text must read and write the same whatever locale the process runs
 // under, so every case runs once as usual and once under a decimal-comma
-// locale (default QLocale, display locale and, where installed, the C locale).
+// locale (default QLocale, display locale and, where the machine has or can
+// build it, the C locale).
 struct LocaleCase {
     const char* name;
     QLocale::Language language;
@@ -36,7 +38,7 @@ class StoredText : public testing::TestWithParam<LocaleCase> {
         savedC_ = std::setlocale(LC_ALL, nullptr);
         QLocale::setDefault(QLocale(GetParam().language));
         vb::setDisplayLocale(QLocale(GetParam().language));
-        std::setlocale(LC_ALL, GetParam().cLocale);
+        test::useProcessLocale(GetParam().cLocale);
     }
     void TearDown() override {
         std::setlocale(LC_ALL, savedC_.c_str());
@@ -105,6 +107,9 @@ TEST_P(StoredText, JoinPutsOneSeparatorBetweenItems) {
     const Case cases[] = {
         {"mixed", {QStringLiteral("a"), QVariant(), 1.5, kDay, 7}, QStringLiteral("a;;1.5;05/03/2009;7")},
         {"three Nulls", {QVariant(), QVariant(), QVariant()}, QStringLiteral(";;")},
+        {"a Null number as a query gives it",
+         {QVariant(QMetaType::fromType<double>()), 2.0},
+         QStringLiteral(";2")},
         {"one field", {12.25}, QStringLiteral("12.25")},
         {"no field", {}, QString()},
     };

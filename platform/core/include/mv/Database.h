@@ -47,15 +47,18 @@ public:
     // Opens the data source. Never creates a database: a missing entry, a
     // missing file or a file without the document store is an Error.
     static Connection open(const QString& dataSource = kDataSourceName);
-    // Opens a database file directly (maintenance and its checks).
+    // Opens a database file directly (maintenance and its checks). A file
+    // put in the place of one already open (same name, another file) is
+    // opened anew, and the handle on the old one is closed.
     static Connection openFile(const QString& path, bool readOnly = false);
 
     bool isOpen() const { return static_cast<bool>(h_); }
     void close() { h_.reset(); }
     QString databaseFile() const;
 
-    // A SELECT as a disconnected record set; one over a single table writes
-    // its changes back by row identity.
+    // A SELECT as a disconnected record set; one that reads plain columns of
+    // a single table writes its changes back by row identity. Views, joins,
+    // groups and expressions are read-only.
     Recordset query(const QString& sql, const Params& params = {}) const;
     Cursor cursor(const QString& sql, const Params& params = {}) const;
     // Any other statement; returns the number of rows it touched.
@@ -68,7 +71,8 @@ public:
     QList<Field> tableFields(const QString& table) const;
 
     // Closes every shared handle of this thread on the file (before a
-    // restore replaces it). Connections still held then fail on use.
+    // restore replaces it, or after it was moved away). Connections still
+    // held then fail on use.
     static void closeAllOn(const QString& databaseFile);
 
 private:
@@ -147,7 +151,9 @@ public:
     QVariant value(const QString& name) const;
     QVariant operator[](const QString& name) const { return value(name); }
     // Converts to the field's type; a text longer than the field's width is
-    // refused, never cut.
+    // refused, never cut. On a set read from the database, a field it cannot
+    // write back (an expression, or any field of a read-only set) is refused
+    // (err::NotUpdatable), so no change is lost silently.
     void setValue(int i, const QVariant& v);
     void setValue(const QString& name, const QVariant& v);
 
@@ -164,10 +170,15 @@ public:
     void movePrevious();
 
     // Editing. On a set read from one table, update() and deleteRecord()
-    // write through at once; a disconnected set changes in memory only.
+    // write through at once; a disconnected set changes in memory only. An
+    // edit whose stored row is gone raises err::RowNotFound. A new record of
+    // a table with an INTEGER PRIMARY KEY learns the key it was given, and a
+    // changed key stays the record's identity. cancelUpdate() after addNew()
+    // makes the record that was current before it current again.
     void addNew();
     // Appends a saved record whose values already have their fields' types
-    // (the form record builder's fast path) and makes it current.
+    // (the form record builder's fast path) and makes it current. Sets made
+    // in memory only: a set read from the database refuses it.
     void appendRecord(QVector<QVariant> values);
     void update();
     void updateBatch() { update(); }
@@ -200,7 +211,9 @@ private:
 };
 
 // Counts writes to the tables whose contents others cache (the form
-// schemas): a cache compares the generation it read at with this one.
+// schemas): a cache compares the generation it read at with this one. It
+// also advances when an action rolls back and when a database file is
+// closed or replaced under its name (restore), since either may undo writes.
 void watchTableWrites(const QString& table);
 quint64 tableWriteGeneration();
 

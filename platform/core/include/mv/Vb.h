@@ -113,6 +113,8 @@ namespace detail {
 // may be null when only the verdict is wanted.
 enum class NumberScan { Ok, NotNumber, Overflow };
 NumberScan scanStoredNumber(QStringView text, double* value);
+// Appends the general number form of x (CStr of a double) to out.
+void appendGeneralNumber(QString& out, double x, int significant = 15);
 }  // namespace detail
 
 }  // namespace mv::vb

@@ -16,6 +16,11 @@ namespace mv::test {
 void isolateEnvironment();
 // The process's temporary folder.
 QString scratchFolder();
+// Sets the process's C locale to `name` (as "de_DE.UTF-8"). A machine that
+// has the locale sources but not the compiled locale gets it built into the
+// scratch folder, so that decimal-comma runs do run on a fresh machine.
+// False when it cannot be had here.
+bool useProcessLocale(const char* name);
 
 class TempDatabase {
 public:
