@@ -12,12 +12,7 @@ namespace vb = mv::vb;
 
 namespace {
 
-QString placeholders(qsizetype n) {
-    QStringList marks;
-    marks.reserve(n);
-    for (qsizetype i = 0; i < n; ++i) marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
+using mv::placeholders;
 
 void append(mv::Params& params, const QStringList& values) {
     for (const QString& v : values) params << v;

@@ -6,12 +6,7 @@ namespace PaymentCodes {
 
 namespace {
 
-QString placeholders(qsizetype n) {
-    QStringList marks;
-    marks.reserve(n);
-    for (qsizetype i = 0; i < n; ++i) marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
+using mv::placeholders;
 
 }  // namespace
 

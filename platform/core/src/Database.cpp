@@ -1250,6 +1250,13 @@ void Recordset::unsubscribe(int token) const {
 
 // ---------------------------------------------------------------------------
 
+QString placeholders(qsizetype n) {
+    QStringList marks;
+    marks.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
 QString likeEscape(const QString& value) {
     QString out;
     out.reserve(value.size());

@@ -217,6 +217,9 @@ private:
 void watchTableWrites(const QString& table);
 quint64 tableWriteGeneration();
 
+// "?, ?, ?" for a bound `IN (...)` list of n values.
+QString placeholders(qsizetype n);
+
 // Escapes "%", "_" and the escape character itself for `LIKE ? ESCAPE '\'`.
 QString likeEscape(const QString& value);
 
