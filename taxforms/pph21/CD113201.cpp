@@ -105,11 +105,7 @@ constexpr std::array<const char*, 6> kTotals{"JmlB164", "JmlB165", "JmlB175",
 }  // namespace
 
 CD113201::CD113201() {
-    try {
-        cn_ = mv::Connection::open();
-    } catch (const mv::Error& e) {
-        mv::showError(QStringLiteral("%1: Class_Initialize Sub: %2").arg(e.number()).arg(e.description()));
-    }
+    cn_ = openConnection();
 }
 
 CD113201::~CD113201() = default;
@@ -178,20 +174,7 @@ bool CD113201::pGetD113201(const QString& sNPWP, int bulan, int tahun, int Pembe
 
 bool CD113201::pUpdate() {
     mv::ActionScope scope;
-    try {
-        const QString text = builder_.pConvertToString(rs2126Form_);
-        rs21Hdr_.setValue(QStringLiteral("DAT_FORM"), text);
-        rs21Hdr_.update();
-        rs21Hdr_.requery();
-        if (!rs21Hdr_.isEmpty()) rs21Hdr_.moveFirst();
-    } catch (const mv::Error& e) {
-        try {
-            if (!rs21Hdr_.isNull() && rs21Hdr_.editing()) rs21Hdr_.cancelUpdate();
-        } catch (const mv::Error&) {
-        }
-        mv::showError(e);
-        return false;
-    }
+    if (!saveFormText(builder_, rs2126Form_, rs21Hdr_)) return false;
     return scope.commit();
 }
 

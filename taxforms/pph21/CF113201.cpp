@@ -53,11 +53,7 @@ QString documentColumns() {
 }  // namespace
 
 CF113201::CF113201() {
-    try {
-        cn_ = mv::Connection::open();
-    } catch (const mv::Error& e) {
-        mv::showError(QStringLiteral("%1: Class_Initialize Sub: %2").arg(e.number()).arg(e.description()));
-    }
+    cn_ = openConnection();
 }
 
 CF113201::~CF113201() = default;
@@ -66,29 +62,15 @@ CF113201::~CF113201() = default;
 // Cells
 
 void CF113201::setCell(QStringView cell, const QVariant& v) {
-    try {
-        rs2126Form_.setValue(cell.toString(), v);
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-    }
+    Family2126::setCell(rs2126Form_, cell, v);
 }
 
 QVariant CF113201::variantCell(QStringView cell) const {
-    try {
-        return rs2126Form_.value(cell.toString());
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return vb::Empty();
-    }
+    return Family2126::variantCell(rs2126Form_, cell);
 }
 
 double CF113201::doubleCell(QStringView cell) const {
-    try {
-        return vb::CDbl(rs2126Form_.value(cell.toString()));
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return 0;
-    }
+    return Family2126::doubleCell(rs2126Form_, cell);
 }
 
 void CF113201::aJmlB175(double v) {
@@ -275,20 +257,7 @@ bool CF113201::pHitPjk(int nrec) {
 
 bool CF113201::pUpdate() {
     mv::ActionScope scope;
-    try {
-        const QString text = builder_.pConvertToString(rs2126Form_);
-        rs21Hdr_.setValue(QStringLiteral("DAT_FORM"), text);
-        rs21Hdr_.update();
-        rs21Hdr_.requery();
-        if (!rs21Hdr_.isEmpty()) rs21Hdr_.moveFirst();
-    } catch (const mv::Error& e) {
-        try {
-            if (!rs21Hdr_.isNull() && rs21Hdr_.editing()) rs21Hdr_.cancelUpdate();
-        } catch (const mv::Error&) {
-        }
-        mv::showError(e);
-        return false;
-    }
+    if (!saveFormText(builder_, rs2126Form_, rs21Hdr_)) return false;
     return scope.commit();
 }
 

@@ -2,7 +2,6 @@
 
 #include "CD113201.h"
 #include "CF113201.h"
-#include "CGeneralClass.h"
 #include "Family2126.h"
 #include "PPh21Tax.h"
 #include "mv/ActionScope.h"
@@ -22,11 +21,7 @@ QString s(const char* n) {
 }  // namespace
 
 CF113302::CF113302() {
-    try {
-        cn_ = mv::Connection::open();
-    } catch (const mv::Error& e) {
-        mv::showError(QStringLiteral("%1: Class_Initialize Sub: %2").arg(e.number()).arg(e.description()));
-    }
+    cn_ = openConnection();
 }
 
 CF113302::~CF113302() {
@@ -38,29 +33,15 @@ CF113302::~CF113302() {
 // Cells
 
 void CF113302::setCell(QStringView name, const QVariant& v) {
-    try {
-        rs2126Form_.setValue(name.toString(), v);
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-    }
+    Family2126::setCell(rs2126Form_, name, v);
 }
 
 QVariant CF113302::variantCell(QStringView name) const {
-    try {
-        return rs2126Form_.value(name.toString());
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return vb::Empty();
-    }
+    return Family2126::variantCell(rs2126Form_, name);
 }
 
 double CF113302::doubleCell(QStringView name) const {
-    try {
-        return vb::CDbl(rs2126Form_.value(name.toString()));
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return 0;
-    }
+    return Family2126::doubleCell(rs2126Form_, name);
 }
 
 QString CF113302::aALMLT() const {
@@ -180,73 +161,25 @@ bool CF113302::pHitPjk3302(int nrec) {
 
 bool CF113302::pDelF113302(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
                            const QString& sbukti) {
-    mv::ActionScope scope;
-    try {
-        cn_.execute(
-            QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? "
-                           "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"),
-            {sNPWP, QString(kSlipFinal), iMsPjk, iThPjk, iCorrSeq, sbukti});
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return scope.commit();
+    return removeSlip(cn_, kSlipFinal, sNPWP, iMsPjk, iThPjk, iCorrSeq, sbukti);
 }
 
 bool CF113302::pCreateF113302Hdr(const QString& sNPWP, const QString& sNmWP, int iMsPjk, int iThPjk,
                                  const QString& NoBukti, int iCorrSeq, const QString& sAlm) {
-    mv::ActionScope scope;
-    try {
-        if (NoBukti == provisionalNoBukti()) {
-            // A provisional slip of an earlier run was never carried into the
-            // list or the return; its amounts must not become old values.
-            cn_.execute(
-                QStringLiteral(
-                    "DELETE FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? "
-                    "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND JENIS_DOKUMEN = ? AND NOBUKTI = ?"),
-                {sNPWP, QString(kSlipFinal), iMsPjk, iThPjk, iCorrSeq, QString(kSlipFinalKind), NoBukti});
-        } else {
-            const qint64 present =
-                cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
-                                          "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
-                                          "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?"),
-                           {sNPWP, QString(kSlipFinal), QString(kSlipFinalKind), iMsPjk, iThPjk, iCorrSeq,
-                            NoBukti, QString(kTaxKind)})
-                    .toLongLong();
-            if (present > 0) return scope.commit();
-        }
-        QVariantList items{sNPWP, NoBukti, sAlm, sNmWP, iMsPjk, iThPjk, iCorrSeq};
-        for (int i = 0; i < 10; ++i) items << QVariant();
-        items << mv::clock().today();
-        const QString text = composeText(cn_, kSlipFinal, items);
-        const QString today = todayText();
-        cn_.execute(
-            QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                           "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '-')"),
-            {sNPWP, QString(kSlipFinal), QString(kSlipFinalKind), iMsPjk, iThPjk, iCorrSeq, NoBukti,
-             QString(kTaxKind), text, today, today});
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return scope.commit();
+    return startProvisionalSlip(cn_, kSlipFinal, kSlipFinalKind, sNPWP, iMsPjk, iThPjk, iCorrSeq, NoBukti,
+                                ProvisionalMatch::SameKind, [&] {
+                                    QVariantList items{sNPWP, NoBukti, sAlm, sNmWP, iMsPjk, iThPjk, iCorrSeq};
+                                    for (int i = 0; i < 10; ++i) items << QVariant();
+                                    items << mv::clock().today();
+                                    return items;
+                                });
 }
 
 bool CF113302::load(const QString& sNPWP, int month, int year, int corr, const QString* number) {
     rs21Hdr_ = {};
     rs2126Form_ = {};
     try {
-        mv::Params p{sNPWP, QString(kSlipFinal), month, year, corr};
-        if (number) p << *number;
-        rs21Hdr_ = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
-                                            "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?%1 "
-                                            "ORDER BY rowid")
-                                 .arg(number ? QStringLiteral(" AND NOBUKTI = ?") : QString()),
-                             p);
-        if (!rs21Hdr_.isEmpty()) rs21Hdr_.moveFirst();
-        rs2126Form_ = builder_.pBuildSPT(kSlipFinal, rs21Hdr_);
-        rs21Hdr_ = {};
+        rs2126Form_ = readSlips(cn_, builder_, kSlipFinal, rs21Hdr_, sNPWP, month, year, corr, number);
         if (rs2126Form_.isNull())
             throw mv::Error(
                 mv::err::DataError,
@@ -283,59 +216,14 @@ bool CF113302::pGetF113302(const QString& sNPWP, int bulan, int tahun, int Pembe
 bool CF113302::pUpdate() {
     mv::ActionScope scope;
     try {
-        if (!bAddData_ && !bEditData_)
-            throw mv::Error(
-                mv::err::DataError,
-                QStringLiteral("The slip cannot be saved: it is neither a new nor an edited slip."));
-        const QVariant number = rs2126Form_.value(s("NoBukti"));
-        // A slip saved under the provisional number would be carried into the
-        // list and the return and then be taken for a slip still being entered.
-        if (vb::IsNull(number) || vb::CStr(number).trimmed().isEmpty() ||
-            vb::CStr(number) == provisionalNoBukti())
-            throw mv::Error(mv::err::DataError, QStringLiteral("Nomor Bukti Potong Belum Diisi"));
+        const QVariant number = slipNumberToSave(bAddData_, bEditData_, rs2126Form_);
         const QString text = builder_.pConvertToString(rs2126Form_);
-        const QVariant npwp = rs2126Form_.value(s("NPWP"));
-        const QVariant month = rs2126Form_.value(s("MS_PAJAK"));
-        const QVariant year = rs2126Form_.value(s("TH_PAJAK"));
-        const QVariant corr = rs2126Form_.value(s("KD_PEMBETULAN_KE"));
-
-        // Found under the number it was loaded with, so that a renumbered
-        // slip moves instead of gaining a second row.
-        rs21Hdr_ =
-            cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
-                                     "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
-                                     "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?"),
-                      {npwp, QString(kSlipFinal), QString(kSlipFinalKind), month, year, corr, oldNoBukti_,
-                       QString(kTaxKind)});
-        if (rs21Hdr_.isEmpty()) {
-            const QString today = todayText();
-            rs21Hdr_.addNew();
-            rs21Hdr_.setValue(s("NPWP"), npwp);
-            rs21Hdr_.setValue(s("KD_FORM"), QString(kSlipFinal));
-            rs21Hdr_.setValue(s("JENIS_DOKUMEN"), QString(kSlipFinalKind));
-            rs21Hdr_.setValue(s("MS_PAJAK"), month);
-            rs21Hdr_.setValue(s("TH_PAJAK"), year);
-            rs21Hdr_.setValue(s("KD_PEMBETULAN_KE"), corr);
-            rs21Hdr_.setValue(s("KD_JENIS_PAJAK"), QString(kTaxKind));
-            rs21Hdr_.setValue(s("TGL_REKAM"), today);
-            rs21Hdr_.setValue(s("TGL_UBAH"), today);
-            rs21Hdr_.setValue(s("NIP"), QString());
-        } else {
-            rs21Hdr_.moveFirst();
-        }
-        rs21Hdr_.setValue(s("DAT_FORM"), text);
-        rs21Hdr_.setValue(s("NOBUKTI"), number);
-        rs21Hdr_.update();
-
-        CGeneralClass general;
-        if (!general.pUpdateNoNuktiHdr(kArticle, vb::CStr(number))) return false;
+        if (!storeSlipRow(cn_, rs21Hdr_, kSlipFinal, kSlipFinalKind, rs2126Form_, oldNoBukti_, text, number))
+            return false;
         if (!pUpdD113201()) return false;
         if (!pUpdF113201()) return false;
     } catch (const mv::Error& e) {
-        try {
-            if (!rs21Hdr_.isNull() && rs21Hdr_.editing()) rs21Hdr_.cancelUpdate();
-        } catch (const mv::Error&) {
-        }
+        cancelPendingEdit(rs21Hdr_);
         mv::showError(e);
         return false;
     }
@@ -346,15 +234,8 @@ bool CF113302::pDel(const QString& sNPWP, const QString& snmForm, const QString&
                     int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
     mv::ActionScope scope;
     try {
-        rs21Hdr_ =
-            cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
-                                     "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
-                                     "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?"),
-                      {sNPWP, QString(kSlipFinal), QString(kSlipFinalKind), iMsPjk, iThPjk, iCorrSeq,
-                       sNoBukti, sJnsPjk});
-        if (!rs21Hdr_.isEmpty()) rs21Hdr_.moveFirst();
-        rs2126Form_ = builder_.pBuildSPT(kSlipFinal, rs21Hdr_);
-        rs21Hdr_ = {};
+        rs2126Form_ = readSlipNumbered(cn_, builder_, kSlipFinal, kSlipFinalKind, rs21Hdr_, sNPWP, iMsPjk,
+                                       iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
         if (rs2126Form_.isNull())
             throw mv::Error(mv::err::DataError,
                             QStringLiteral("Data Bukti Potong PPh Pasal 21 Final Nomor %1 Tidak Dapat Dibaca")
@@ -363,16 +244,9 @@ bool CF113302::pDel(const QString& sNPWP, const QString& snmForm, const QString&
 
         if (!pAssignOldValues()) return false;
         pAssignStatus(false, false, true);
-        cn_.execute(
-            QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? "
-                           "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? "
-                           "AND KD_JENIS_PAJAK = ?"),
-            {sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk});
-        {
-            CD113201 list;
-            if (!list.pDeleteD113201Coll(snmForm, iMsPjk, iThPjk, iCorrSeq, sNoBukti, kChapterB))
-                return false;
-        }
+        if (!deleteSavedSlip(cn_, sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk,
+                             kChapterB))
+            return false;
         if (!pUpdD113201()) return false;
         if (!pUpdF113201()) return false;
         rs2126Form_ = {};
@@ -496,22 +370,12 @@ bool CF113302::pUpdF113201() {
 // Slip numbers
 
 std::optional<QString> CF113302::getNoBuktiHdr(int iThPjk, int iKdPembetulan) {
-    try {
-        return proposeSlipNumber(cn_, iThPjk, iKdPembetulan);
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return std::nullopt;
-    }
+    return proposeSlipNumberShown(cn_, iThPjk, iKdPembetulan);
 }
 
 mv::Recordset CF113302::pCheckNoBukti(const QString& sNPWP, int iThPjk, const QString& strBukti,
                                       int iKdPembetulan) {
-    try {
-        return slipsNumbered(cn_, sNPWP, iThPjk, strBukti, iKdPembetulan);
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return {};
-    }
+    return slipsNumberedShown(cn_, sNPWP, iThPjk, strBukti, iKdPembetulan);
 }
 
 // ---------------------------------------------------------------------------

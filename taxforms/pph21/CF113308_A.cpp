@@ -53,11 +53,7 @@ QString text(const char* s) {
 }  // namespace
 
 CF113308_A::CF113308_A() {
-    try {
-        cn_ = mv::Connection::open();
-    } catch (const mv::Error& e) {
-        mv::showError(QStringLiteral("%1: Class_Initialize Sub: %2").arg(e.number()).arg(e.description()));
-    }
+    cn_ = openConnection();
 }
 
 CF113308_A::~CF113308_A() = default;
@@ -93,71 +89,26 @@ bool CF113308_A::pAssignOldValues() {
 
 bool CF113308_A::pDelF113308_A(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
                                const QString& sbukti) {
-    mv::ActionScope scope;
-    try {
-        cn_.execute(
-            QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? "
-                           "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"),
-            {sNPWP, QString(kSlip26), iMsPjk, iThPjk, iCorrSeq, sbukti});
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return scope.commit();
+    return removeSlip(cn_, kSlip26, sNPWP, iMsPjk, iThPjk, iCorrSeq, sbukti);
 }
 
 bool CF113308_A::pCreateF113308Hdr(const QString& sNPWP, const QString& sNmWP, int iMsPjk, int iThPjk,
                                    const QString& NoBukti, int iCorrSeq, const QString& sAlm) {
-    mv::ActionScope scope;
-    try {
-        if (NoBukti == provisionalNoBukti()) {
-            // A provisional slip left by a window that never closed properly
-            // is not taken over by the next new slip.
-            cn_.execute(
-                QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? "
-                               "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"),
-                {sNPWP, QString(kSlip26), iMsPjk, iThPjk, iCorrSeq, NoBukti});
-        } else if (cn_.scalar(
-                          QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
-                                         "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
-                                         "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?"),
-                          {sNPWP, QString(kSlip26), QString(kSlip26Kind), iMsPjk, iThPjk, iCorrSeq, NoBukti,
-                           QString(kTaxKind)})
-                       .toLongLong() > 0) {
-            return scope.commit();
-        }
-        QVariantList items{sNPWP, mv::clock().today(), NoBukti, sNmWP, sAlm, iMsPjk, iThPjk, iCorrSeq};
-        for (int i = 0; i < 14; ++i) items << QVariant();
-        const QString today = todayText();
-        cn_.execute(
-            QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                           "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '-')"),
-            {sNPWP, QString(kSlip26), QString(kSlip26Kind), iMsPjk, iThPjk, iCorrSeq, NoBukti,
-             QString(kTaxKind), composeText(cn_, kSlip26, items), today, today});
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return scope.commit();
+    // A provisional slip left by a window that never closed properly is
+    // not taken over by the next new slip, whatever kind it was stored as.
+    return startProvisionalSlip(
+        cn_, kSlip26, kSlip26Kind, sNPWP, iMsPjk, iThPjk, iCorrSeq, NoBukti, ProvisionalMatch::AnyKind, [&] {
+            QVariantList items{sNPWP, mv::clock().today(), NoBukti, sNmWP, sAlm, iMsPjk, iThPjk, iCorrSeq};
+            for (int i = 0; i < 14; ++i) items << QVariant();
+            return items;
+        });
 }
 
 bool CF113308_A::load(const QString& sNPWP, int month, int year, int correction, const QString* number) {
     rs21Hdr_ = {};
     rs2126Form_ = {};
     try {
-        mv::Params p{sNPWP, QString(kSlip26), month, year, correction};
-        QString sql = QStringLiteral(
-            "SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? "
-            "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?");
-        if (number) {
-            sql += QStringLiteral(" AND NOBUKTI = ?");
-            p << *number;
-        }
-        rs21Hdr_ = cn_.query(sql + QStringLiteral(" ORDER BY rowid"), p);
-        if (!rs21Hdr_.isEmpty()) rs21Hdr_.moveFirst();
-        rs2126Form_ = builder_.pBuildSPT(kSlip26, rs21Hdr_);
-        rs21Hdr_ = {};
+        rs2126Form_ = readSlips(cn_, builder_, kSlip26, rs21Hdr_, sNPWP, month, year, correction, number);
         if (rs2126Form_.isNull())
             throw mv::Error(mv::err::ObjectRequired,
                             QStringLiteral("Data Bukti Potong PPh Pasal 26 Tidak Dapat Dibaca"));
@@ -187,20 +138,11 @@ bool CF113308_A::pGetF113308(const QString& sNPWP, int bulan, int tahun, int Pem
 // Cells
 
 void CF113308_A::setField(QStringView name, const QVariant& v) {
-    try {
-        rs2126Form_.setValue(name.toString(), v);
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-    }
+    Family2126::setCell(rs2126Form_, name, v);
 }
 
 QVariant CF113308_A::field(QStringView name) const {
-    try {
-        return rs2126Form_.value(name.toString());
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return vb::Empty();
-    }
+    return Family2126::variantCell(rs2126Form_, name);
 }
 
 void CF113308_A::setRow(QStringView cell, const QVariant& v) {
@@ -316,22 +258,12 @@ bool CF113308_A::getTaxRate() {
 // Slip numbers
 
 std::optional<QString> CF113308_A::getNoBuktiHdr(int iThPjk, int iKdPembetulan) {
-    try {
-        return proposeSlipNumber(cn_, iThPjk, iKdPembetulan);
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return std::nullopt;
-    }
+    return proposeSlipNumberShown(cn_, iThPjk, iKdPembetulan);
 }
 
 mv::Recordset CF113308_A::pCheckNoBukti(const QString& sNPWP, int iThPjk, const QString& strBukti,
                                         int iKdPembetulan) {
-    try {
-        return slipsNumbered(cn_, sNPWP, iThPjk, strBukti, iKdPembetulan);
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return {};
-    }
+    return slipsNumberedShown(cn_, sNPWP, iThPjk, strBukti, iKdPembetulan);
 }
 
 // ---------------------------------------------------------------------------
@@ -428,13 +360,8 @@ bool CF113308_A::pDel(const QString& sNPWP, const QString& snmForm, const QStrin
             // and the return.
             if (!pAssignOldValues()) return false;
             pAssignStatus(false, false, true);
-            cn_.execute(QStringLiteral(
-                            "DELETE FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? "
-                            "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? "
-                            "AND KD_JENIS_PAJAK = ?"),
-                        {sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk});
-            CD113201 list;
-            if (!list.pDeleteD113201Coll(snmForm, iMsPjk, iThPjk, iCorrSeq, sNoBukti, kChapterB))
+            if (!deleteSavedSlip(cn_, sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk,
+                                 kChapterB))
                 return false;
             if (!pUpdD113201()) return false;
             return pUpdF113201();

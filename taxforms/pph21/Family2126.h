@@ -11,10 +11,14 @@
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 
 #include "mv/Database.h"
+
+class CSPTBuilder;
 
 namespace Family2126 {
 
@@ -40,6 +44,11 @@ inline constexpr QLatin1StringView kListKindAlt{"11"};
 // PPh 26 slips.
 inline constexpr int kChapterA = 0;
 inline constexpr int kChapterB = 1;
+
+// The connection of a business object of the family; on failure shows
+// "<number>: Class_Initialize Sub: <description>" and gives no connection,
+// so that the object lives on without one.
+mv::Connection openConnection();
 
 // NOBUKTI of a slip being entered, until its first save. Such a row is never
 // counted, copied or rebuilt from.
@@ -76,5 +85,82 @@ QString proposeSlipNumber(const mv::Connection& connection, int iThPjk, int iKdP
 // that bear the number (one column NOBUKTI). Raises mv::Error.
 mv::Recordset slipsNumbered(const mv::Connection& connection, const QString& sNPWP, int iThPjk,
                             const QString& strBukti, int iKdPembetulan);
+
+// Cell access of a form record for the classes' cell properties: a failure
+// is shown and the cell reads as Empty (variantCell) or 0 (doubleCell).
+void setCell(mv::Recordset& form, QStringView name, const QVariant& v);
+QVariant variantCell(const mv::Recordset& form, QStringView name);
+double doubleCell(const mv::Recordset& form, QStringView name);
+
+// After a failed save: the stored row, if an edit of it is still pending,
+// is left as it was stored.
+void cancelPendingEdit(mv::Recordset& row);
+
+// The save of a list or return form: its text into the stored row, which is
+// then read again. A failure is shown and gives false; nothing is committed.
+bool saveFormText(CSPTBuilder& builder, const mv::Recordset& form, mv::Recordset& row);
+
+// The stored slips of a form for an agent and period, or the one that bears
+// *number, as the builder makes their record; the stored rows pass through
+// row, which is left empty. Gives a null record when the builder cannot
+// read them. Raises mv::Error.
+mv::Recordset readSlips(const mv::Connection& connection, CSPTBuilder& builder, QLatin1StringView form,
+                        mv::Recordset& row, const QString& sNPWP, int month, int year, int corr,
+                        const QString* number);
+
+// The stored slip of a form that bears the number, as the builder makes its
+// record; the stored row passes through row, which is left empty. Gives a
+// null record when the builder cannot read it. Raises mv::Error.
+mv::Recordset readSlipNumbered(const mv::Connection& connection, CSPTBuilder& builder, QLatin1StringView form,
+                               QLatin1StringView kind, mv::Recordset& row, const QString& sNPWP, int iMsPjk,
+                               int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk);
+
+// The deletion of a saved slip's stored row and of its line in the list
+// chapter. Gives the list's result; raises mv::Error.
+bool deleteSavedSlip(const mv::Connection& connection, const QString& sNPWP, const QString& snmForm,
+                     const QString& sJnsDok, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
+                     const QString& sJnsPjk, int chapter);
+
+// How a provisional slip of an earlier run is found for removal: under its
+// form's document kind only, or under any kind.
+enum class ProvisionalMatch { SameKind, AnyKind };
+
+// The stored row of a new slip, before its first save: a provisional row of
+// an earlier run is removed first (it was never carried into the list or
+// the return, and loading it again would make its amounts the old values);
+// a numbered slip that is already stored is left as it is. The row's text is
+// composed from items() only when the row is written. One action: a failure
+// is shown and gives false.
+bool startProvisionalSlip(const mv::Connection& connection, QLatin1StringView form, QLatin1StringView kind,
+                          const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& NoBukti,
+                          ProvisionalMatch match, const std::function<QVariantList()>& items);
+
+// The number a slip is saved under, after checking that the slip is a new or
+// an edited one and that its number is neither empty nor the provisional
+// one. Raises mv::Error.
+QVariant slipNumberToSave(bool bAddData, bool bEditData, const mv::Recordset& slip);
+
+// The save of a slip's stored row: the row is found under the number the
+// slip had when it was loaded (the provisional number for a new slip, so
+// that a renumbered slip moves rather than gaining a second row) or added
+// with the slip's identity, then given the text and the number; then the
+// slip counter of article 21 is raised to the number. row holds the stored
+// row throughout, so that a caller can cancel a pending edit of it. Gives
+// the counter's result; raises mv::Error.
+bool storeSlipRow(const mv::Connection& connection, mv::Recordset& row, QLatin1StringView form,
+                  QLatin1StringView kind, const mv::Recordset& slip, const QString& oldNoBukti,
+                  const QString& text, const QVariant& number);
+
+// The removal of a slip's stored rows under its number, as one action. A
+// failure is shown and gives false.
+bool removeSlip(const mv::Connection& connection, QLatin1StringView form, const QString& sNPWP, int iMsPjk,
+                int iThPjk, int iCorrSeq, const QString& sbukti);
+
+// proposeSlipNumber and slipsNumbered for a window: a failure is shown and
+// gives no number, or no slips.
+std::optional<QString> proposeSlipNumberShown(const mv::Connection& connection, int iThPjk,
+                                              int iKdPembetulan);
+mv::Recordset slipsNumberedShown(const mv::Connection& connection, const QString& sNPWP, int iThPjk,
+                                 const QString& strBukti, int iKdPembetulan);
 
 }  // namespace Family2126

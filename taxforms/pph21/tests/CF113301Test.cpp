@@ -265,20 +265,6 @@ TEST_F(Pph21SlipTest, SaveEditRenumberAndDeleteKeepOneRowOneLineAndTheTotals) {
 TEST_F(Pph21SlipTest, ASaveThatCannotFinishLeavesTheDatabaseAsItWas) {
     createReturn();
     useCounter(q("000000"));
-    const auto sweep = [this](const std::function<bool()>& action) {
-        const QStringList before = snapshot();
-        int n = 1;
-        for (;; ++n) {
-            messages->clear();
-            mv::FaultInjection::failStatement(n);
-            const bool ok = action();
-            mv::FaultInjection::clear();
-            if (ok) break;
-            EXPECT_EQ(snapshot(), before) << "statement " << n;
-            EXPECT_EQ(messages->shown().size(), 1) << "statement " << n;
-        }
-        return n - 1;
-    };
     auto slip = newSlip();
     fill(slip->rs2126Form(), {{q("NoBukti"), q("000001/PPH21")},
                               {q("CMB1"), 1},
@@ -288,12 +274,12 @@ TEST_F(Pph21SlipTest, ASaveThatCannotFinishLeavesTheDatabaseAsItWas) {
     ASSERT_TRUE(slip->pHitPjk3302(1));
     // Every statement of the save made to fail in turn, the last being the
     // return's own update.
-    EXPECT_GE(sweep([&] { return slip->pUpdate(); }), 12);
+    EXPECT_GE(sweepFaults([&] { return slip->pUpdate(); }), 12);
     EXPECT_EQ(returnCells()[q("B54")], 900000);
     EXPECT_EQ(returnCells()[q("B124")], 300);
     EXPECT_EQ(returnCells()[q("C4")], 1);
 
-    EXPECT_GE(sweep([this] {
+    EXPECT_GE(sweepFaults([this] {
                   CF113301 del;
                   return del.pDel(kNpwp, q("F113301"), q("02"), 3, 2009, 0, q("000001/PPH21"), q("111"));
               }),

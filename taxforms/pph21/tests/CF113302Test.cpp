@@ -205,27 +205,13 @@ TEST_F(FinalSlipTest, CarriesRowsNineteenAndTwentyAndTheChapterBTotals) {
 TEST_F(FinalSlipTest, ASaveOrDeletionThatCannotFinishLeavesEverythingAsItWas) {
     createReturn();
     useCounter(q("000000"));
-    const auto sweep = [this](const std::function<bool()>& action) {
-        const QStringList before = snapshot();
-        int n = 1;
-        for (;; ++n) {
-            messages->clear();
-            mv::FaultInjection::failStatement(n);
-            const bool ok = action();
-            mv::FaultInjection::clear();
-            if (ok) break;
-            EXPECT_EQ(snapshot(), before) << "statement " << n;
-            EXPECT_EQ(messages->shown().size(), 1) << "statement " << n;
-        }
-        return n - 1;
-    };
     auto slip = newFinalSlip();
     fill(slip->rs2126Form(), {{q("NoBukti"), q("000001/PPH21")}, {q("B13"), 700.0}, {q("B15"), 35.0}});
     ASSERT_TRUE(slip->pHitPjk3302(1));
     // Down to the return's update and its reread, the last two statements.
-    EXPECT_GE(sweep([&] { return slip->pUpdate(); }), 10);
+    EXPECT_GE(sweepFaults([&] { return slip->pUpdate(); }), 10);
     EXPECT_EQ(returnCells()[q("B194")], 700);
-    EXPECT_GE(sweep([this] {
+    EXPECT_GE(sweepFaults([this] {
                   CF113302 del;
                   return del.pDel(kNpwp, q("F113302"), q("03"), 3, 2009, 0, q("000001/PPH21"), q("111"));
               }),

@@ -4,6 +4,7 @@
 // their windows start them.
 
 #include <QLocale>
+#include <functional>
 #include <memory>
 
 #include "CF113301.h"
@@ -116,6 +117,23 @@ class SlipTest : public Family2126Test {
         fill(ret.rs2126Form(), cells);
         ASSERT_TRUE(ret.pHitPjk(1));
         ASSERT_TRUE(ret.pUpdate());
+    }
+    // Makes every statement of the action fail in turn until it succeeds:
+    // each failure must leave the database as it was and show one message.
+    // Gives the number of statements that were made to fail.
+    int sweepFaults(const std::function<bool()>& action) {
+        const QStringList before = snapshot();
+        int n = 1;
+        for (;; ++n) {
+            messages->clear();
+            mv::FaultInjection::failStatement(n);
+            const bool ok = action();
+            mv::FaultInjection::clear();
+            if (ok) break;
+            EXPECT_EQ(snapshot(), before) << "statement " << n;
+            EXPECT_EQ(messages->shown().size(), 1) << "statement " << n;
+        }
+        return n - 1;
     }
 };
 
