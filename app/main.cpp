@@ -1,8 +1,10 @@
 // Morvane: the main window, its start-up, and the program's run.
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 
+#include "ProductPicture.h"
 #include "frmMenu.h"
 #include "mv/GuiServices.h"
 #include "mv/Vb.h"
@@ -11,6 +13,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     mv::installWidgetServices();
+    // Every window, the work windows in the main window too, shows the
+    // program's own picture rather than the toolkit's.
+    QApplication::setWindowIcon(QIcon(ProductPicture::pixmap(64, 64)));
     // What people see and type: Indonesian amounts and month names.
     const QLocale indonesian(QLocale::Indonesian, QLocale::Indonesia);
     mv::vb::setDisplayLocale(indonesian);

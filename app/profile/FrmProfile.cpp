@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -168,6 +169,18 @@ void info(const QString& text) {
     mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, kInformasi);
 }
 
+// Why the first save may not take `npwp`; empty when it may. The checks run
+// in this order.
+QString npwpRefusal(const QString& npwp) {
+    if (npwp == QStringLiteral("000000000000000"))
+        return QStringLiteral("Data NPWP Tidak Boleh Sama Dengan 00.000.000.0-000.000");
+    if (npwp.isEmpty()) return QStringLiteral("Data NPWP Harus Diisi");
+    if (npwp.size() != 15) return QStringLiteral("Data NPWP Harus 15 Karakter");
+    if (npwp.mid(9, 3) == QStringLiteral("000")) return QStringLiteral("Kode KPP Tidak Valid");
+    if (!IsValidNPWP(npwp)) return QStringLiteral("NPWP Tersebut Tidak Valid");
+    return {};
+}
+
 QDate firstOfMonth(const QDate& d) {
     return QDate(d.year(), d.month(), 1);
 }
@@ -318,6 +331,11 @@ void FrmProfile::buildUi() {
                            const SignerRow* annual) {
         auto* box = new QGroupBox(caption, page2);
         auto* grid = new QGridLayout(box);
+        // The two frames' columns line up: the widest caption of either.
+        grid->setColumnMinimumWidth(
+            0, box->fontMetrics().horizontalAdvance(QStringLiteral("Nama Pemimpin Perusahaan")) + 8);
+        grid->setColumnStretch(1, 1);
+        grid->setColumnStretch(2, 1);
         grid->addWidget(new QLabel(QStringLiteral("Nama"), box), 0, 1);
         grid->addWidget(new QLabel(QStringLiteral("Jabatan"), box), 0, 2);
         int r = 1;
@@ -390,6 +408,15 @@ void FrmProfile::buildUi() {
     connect(cmdPindahKPP, &QPushButton::clicked, this, guarded(&FrmProfile::cmdPindahKPP_Click));
     connect(cmdCloseForm, &QPushButton::clicked, this, &QDialog::reject);
 
+    // Leaving page "Bagian 1" leaves the NPWP box too, and hides it, so its
+    // check runs here: the first NPWP cannot be skipped by a change of page.
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 0 || checkingPage_) return;
+        checkingPage_ = true;
+        npwpRefused();
+        checkingPage_ = false;
+    });
+
     mv::Validation::attach(mskNPWP, [this] {
         try {
             return mskNPWP_Validate();
@@ -423,8 +450,15 @@ void FrmProfile::showEvent(QShowEvent* event) {
         if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr) {
             // Centred on the main window, 600 twips higher.
             const QRect m = main->frameGeometry();
-            const QPoint at(m.x() + (m.width() - width()) / 2,
-                            m.y() + (m.height() - height()) / 2 - mv::twipsToPixels(600));
+            QPoint at(m.x() + (m.width() - width()) / 2,
+                      m.y() + (m.height() - height()) / 2 - mv::twipsToPixels(600));
+            // Never above or left of the screen's free area, so that the title
+            // bar stays in reach on a low screen.
+            if (const QScreen* screen = main->screen()) {
+                const QRect free = screen->availableGeometry();
+                at.setX(std::max(free.left(), std::min(at.x(), free.right() + 1 - width())));
+                at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - height())));
+            }
             move(at);
         }
     }
@@ -571,22 +605,21 @@ void FrmProfile::cmdModify_Click() {
     }
 }
 
+bool FrmProfile::npwpRefused() {
+    if (profileExists_ || !modify_) return false;
+    const QString refusal = npwpRefusal(mskNPWP->digits());
+    if (refusal.isEmpty()) return false;
+    SSTab1->setCurrentIndex(0);
+    info(refusal);
+    mskNPWP->setFocus();
+    return true;
+}
+
 bool FrmProfile::mskNPWP_Validate() {
     if (profileExists_ || !modify_) return true;
     const QString npwp = mskNPWP->digits();
-    const char* refusal = nullptr;
-    if (npwp == QStringLiteral("000000000000000"))
-        refusal = "Data NPWP Tidak Boleh Sama Dengan 00.000.000.0-000.000";
-    else if (npwp.isEmpty())
-        refusal = "Data NPWP Harus Diisi";
-    else if (npwp.size() != 15)
-        refusal = "Data NPWP Harus 15 Karakter";
-    else if (npwp.mid(9, 3) == QStringLiteral("000"))
-        refusal = "Kode KPP Tidak Valid";
-    else if (!IsValidNPWP(npwp))
-        refusal = "NPWP Tersebut Tidak Valid";
-    if (refusal) {
-        info(QString::fromLatin1(refusal));
+    if (const QString refusal = npwpRefusal(npwp); !refusal.isEmpty()) {
+        info(refusal);
         return false;
     }
     mskNPPKP->setDigits(npwp);
@@ -606,6 +639,8 @@ void FrmProfile::cmdSave_Click() {
         return info(QStringLiteral("Alamat Pemotong/Pemungut Pajak Belum Diisi"));
     if (profil(10)->text().trimmed().isEmpty()) return info(QStringLiteral("KLU Belum Diisi"));
     if (cbJenisWP->currentIndex() < 0) return info(QStringLiteral("Jenis WP Belum Dipilih"));
+    // The NPWP of the first save is kept for good: never one its checks refuse.
+    if (npwpRefused()) return;
 
     {
         mv::BusyCursor busy;

@@ -51,6 +51,9 @@ class FrmProfile : public QDialog {
     void cmdPindahKPP_Click();
     bool SaveProfile();
     bool mskNPWP_Validate();
+    // At the first start: shows why the NPWP box's value is refused and
+    // puts the focus back there; false when it is taken.
+    bool npwpRefused();
     void fillOfficeName(const QString& officeCode);
     void setViewMode();
     QList<QLineEdit*> profileBoxes() const;
@@ -76,4 +79,5 @@ class FrmProfile : public QDialog {
     bool modify_ = false;
     bool saved_ = false;
     bool placed_ = false;
+    bool checkingPage_ = false;
 };

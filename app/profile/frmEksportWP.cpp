@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ChildFrame.h"
 #include "PartnerFile.h"
 #include "PartnerTable.h"
 #include "mv/Error.h"
@@ -58,6 +59,7 @@ frmEksportWP::frmEksportWP(QWidget* parent) : QWidget(parent) {
     lvView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvView->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvView->verticalHeader()->setVisible(false);
+    lvView->setWordWrap(false);
     lvView->setColumnCount(8);
     lvView->setHorizontalHeaderLabels({QStringLiteral("NPWP"), QStringLiteral("Nama WP"),
                                        QStringLiteral("Alamat WP"), QStringLiteral("Telepon WP"),
@@ -106,6 +108,12 @@ frmEksportWP::frmEksportWP(QWidget* parent) : QWidget(parent) {
 
 frmEksportWP::~frmEksportWP() = default;
 
+bool frmEksportWP::event(QEvent* event) {
+    // Placed into its frame in the main window: a fixed border from then on.
+    if (event->type() == QEvent::ParentChange) ChildFrame::makeFixed(this);
+    return QWidget::event(event);
+}
+
 void frmEksportWP::cmdLoad_Click() {
     lvView->setRowCount(0);
     if (!connection_) connection_ = std::make_unique<PartnerTable>();
@@ -124,6 +132,7 @@ void frmEksportWP::cmdLoad_Click() {
             lvView->setItem(r, c, new QTableWidgetItem(mv::vb::IsNull(v) ? QString() : mv::vb::CStr(v)));
         }
     }
+    lvView->resizeColumnsToContents();
     cmdEksport->setEnabled(true);
 }
 

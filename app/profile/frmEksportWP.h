@@ -21,6 +21,9 @@ class frmEksportWP : public QWidget {
 
     const QString& fileName() const { return fileName_; }
 
+  protected:
+    bool event(QEvent* event) override;
+
   private:
     void cmdLoad_Click();
     void cmdEksport_Click();

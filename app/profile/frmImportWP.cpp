@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ChildFrame.h"
 #include "PartnerFile.h"
 #include "PartnerTable.h"
 #include "mv/ActionScope.h"
@@ -37,6 +38,7 @@ QTableWidget* makeList(QWidget* parent, const char* name, const QStringList& hea
     list->verticalHeader()->setVisible(false);
     list->setColumnCount(static_cast<int>(headers.size()));
     list->setHorizontalHeaderLabels(headers);
+    list->setWordWrap(false);
     return list;
 }
 
@@ -138,6 +140,12 @@ frmImportWP::frmImportWP(QWidget* parent) : QWidget(parent) {
 
 frmImportWP::~frmImportWP() = default;
 
+bool frmImportWP::event(QEvent* event) {
+    // Placed into its frame in the main window: a fixed border from then on.
+    if (event->type() == QEvent::ParentChange) ChildFrame::makeFixed(this);
+    return QWidget::event(event);
+}
+
 void frmImportWP::cmdGetFile_Click() {
     mv::FileDialogRequest request;
     request.kind = mv::FileDialogRequest::Open;
@@ -184,8 +192,20 @@ void frmImportWP::cmdLoad_Click() {
 
     mv::BusyCursor busy;
     if (!connection_) connection_ = std::make_unique<PartnerTable>();
-    lvValid->setUpdatesEnabled(false);
-    lvErr->setUpdatesEnabled(false);
+    // However the load ends, the lists draw again with their columns fitted
+    // to what they now hold.
+    struct Redraw {
+        QTableWidget* lists[2];
+        Redraw(QTableWidget* a, QTableWidget* b) : lists{a, b} {
+            for (QTableWidget* l : lists) l->setUpdatesEnabled(false);
+        }
+        ~Redraw() {
+            for (QTableWidget* l : lists) {
+                l->setUpdatesEnabled(true);
+                l->resizeColumnsToContents();
+            }
+        }
+    } redraw(lvValid, lvErr);
     bool complete = true;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         std::optional<QStringList> fields = PartnerFile::splitLine(lines.at(i));
@@ -207,8 +227,6 @@ void frmImportWP::cmdLoad_Click() {
             addLine(lvErr, *fields, remarks);
         if (i % 256 == 0) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    lvValid->setUpdatesEnabled(true);
-    lvErr->setUpdatesEnabled(true);
     // Nothing of a file that stopped half-way is imported: it must be
     // corrected and shown again first.
     cmdInsert->setEnabled(complete && lvValid->rowCount() > 0);

@@ -18,6 +18,9 @@ class frmImportWP : public QWidget {
     explicit frmImportWP(QWidget* parent = nullptr);
     ~frmImportWP() override;
 
+  protected:
+    bool event(QEvent* event) override;
+
   private:
     void cmdGetFile_Click();
     void cmdLoad_Click();

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "IsValidNPWP.h"
 #include "PartnerFile.h"
@@ -97,6 +98,16 @@ void frmTabelWP::buildUi() {
                            QStringLiteral("Merek Usaha"), QStringLiteral("Kode Faktur")});
     const int widths[] = {300, 1000, 2000, 3000, 3000, 1440, 1440, 1440, 1440, 1440};
     for (int c = 0; c < 10; ++c) lvTabelWP->setColumnWidth(c, mv::twipsToPixels(widths[c]));
+    // One line a partner, and the NPWP and the kind always whole: they are
+    // what tells two partners apart.
+    lvTabelWP->setWordWrap(false);
+    const QFontMetrics metrics(lvTabelWP->font());
+    const auto fit = [this, &metrics](int column, const QString& widest) {
+        const int needed = metrics.horizontalAdvance(widest) + 2 * metrics.averageCharWidth() + 4;
+        lvTabelWP->setColumnWidth(column, std::max(lvTabelWP->columnWidth(column), needed));
+    };
+    fit(1 + ColNpwp, QStringLiteral("00.000.000.0-000.000"));
+    fit(1 + ColJenis, kBukanPemungut);
     root->addWidget(lvTabelWP, 1);
 
     auto* paging = new QHBoxLayout;

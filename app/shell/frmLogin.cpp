@@ -17,6 +17,7 @@
 #include "cMenuUser.h"
 #include "frmMenu.h"
 #include "mCommon.h"
+#include "mv/ChildPlacement.h"
 #include "mv/Error.h"
 #include "mv/MessageService.h"
 
@@ -31,6 +32,7 @@ QLineEdit* box(const QString& name, QWidget* parent) {
     auto* b = new QLineEdit(parent);
     b->setObjectName(name);
     b->setMaxLength(50);
+    b->setMinimumWidth(mv::twipsToPixels(3000));
     return b;
 }
 

@@ -30,7 +30,8 @@ namespace {
 const QString kInformasi = QStringLiteral("INFORMASI");
 const QString kKonfirmasi = QStringLiteral("KONFIRMASI");
 const QString kWarning = QStringLiteral("WARNING");
-const QString kFilter = QStringLiteral("Ms. Acces File (*.mdb)");
+// The database file ends in ".db"; the dialogs offer it beside ".mdb" copies.
+const QString kFilter = QStringLiteral("Ms. Acces File (*.mdb);;Database (*.db)");
 
 mv::WindowRegistration registration(QStringLiteral("frmMaintainDbase"), [](QWidget* parent) {
     return std::make_unique<frmMaintainDbase>(parent);

@@ -77,6 +77,10 @@ QTreeWidget* tree(QTreeWidget* t, const QString& name) {
     t->setObjectName(name);
     t->setHeaderHidden(true);
     t->setColumnCount(1);
+    // Long menu names scroll sideways instead of being cut short, so that
+    // items that differ only at their ends can be told apart.
+    t->header()->setStretchLastSection(false);
+    t->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     return t;
 }
 

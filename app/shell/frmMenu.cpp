@@ -1,5 +1,6 @@
 #include "frmMenu.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -282,9 +284,17 @@ void frmMenu::openItemWindow(const QString& itemName) {
 }
 
 QWidget* frmMenu::openChild(QWidget* window, bool locksMenus) {
+    // A window that chose its own size keeps it: fitting the frame to the
+    // layout's hint alone would shrink its lists to a few lines.
+    const QSize own = window->testAttribute(Qt::WA_Resized) ? window->size() : QSize();
     QMdiSubWindow* sub = area_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->adjustSize();
+    if (own.isValid()) {
+        const QSize hint = window->sizeHint();
+        const QSize frame = hint.isValid() ? sub->sizeHint() - hint : sub->sizeHint();
+        sub->resize(sub->size().expandedTo(own + frame));
+    }
     mv::placeChild(sub);
     if (locksMenus) lock_->holdWhileOpen(window);
     sub->show();
@@ -370,8 +380,31 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event) {
     // the main window's own resize.
     if (area_ && watched == area_->viewport() && event->type() == QEvent::Resize && logoPlacement())
         logoPlacement()(*this);
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == QApplication::focusWidget()) {
+            if (QWidget* target = accessKeyTarget(*key)) {
+                // Taken as a key of the work window, not as a shortcut that
+                // the menu bar's access keys would make ambiguous.
+                if (event->type() == QEvent::ShortcutOverride) {
+                    event->accept();
+                } else {
+                    useAccessKey(target);
+                }
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            watched == QApplication::focusWidget())
+            if (auto* button = qobject_cast<QPushButton*>(watched); button && button->isEnabled()) {
+                // Enter presses the button that has the focus, in every window.
+                button->click();
+                return true;
+            }
         if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat() &&
             watched->isWidgetType() && static_cast<QWidget*>(watched)->window() != nullptr)
             // Each key press reaches the filter once per widget on its way;
@@ -380,6 +413,38 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event) {
                 setOverwriteMode(!overwrite_);
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+QWidget* frmMenu::accessKeyTarget(const QKeyEvent& key) const {
+    if (key.modifiers() != Qt::AltModifier || key.isAutoRepeat()) return nullptr;
+    if (key.key() < Qt::Key_0 || key.key() > Qt::Key_Z) return nullptr;
+    QMdiSubWindow* sub = area_ ? area_->activeSubWindow() : nullptr;
+    QWidget* focus = QApplication::focusWidget();
+    if (!sub || !sub->widget() || !focus || (focus != sub && !sub->isAncestorOf(focus))) return nullptr;
+    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key.key())));
+    QWidget* found = nullptr;
+    const auto consider = [&](QWidget* w, const QString& caption) {
+        if (!w->isVisible() || !w->isEnabled() || QKeySequence::mnemonic(caption) != wanted) return true;
+        if (found) return false;  // two of the window's own: Qt's own cycling decides
+        found = w;
+        return true;
+    };
+    for (QAbstractButton* b : sub->widget()->findChildren<QAbstractButton*>())
+        if (!consider(b, b->text())) return nullptr;
+    for (QLabel* l : sub->widget()->findChildren<QLabel*>())
+        if (l->buddy() && !consider(l, l->text())) return nullptr;
+    return found;
+}
+
+void frmMenu::useAccessKey(QWidget* target) {
+    auto* button = qobject_cast<QAbstractButton*>(target);
+    QWidget* focusTarget = button ? target : static_cast<QLabel*>(target)->buddy();
+    if (focusTarget->focusPolicy() != Qt::NoFocus) {
+        focusTarget->setFocus(Qt::ShortcutFocusReason);
+        // A box whose check refused the value kept the focus: no click then.
+        if (QApplication::focusWidget() != focusTarget) return;
+    }
+    if (button) button->click();
 }
 
 void frmMenu::resizeEvent(QResizeEvent* event) {

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -89,6 +90,10 @@ class frmMenu : public QMainWindow {
     void buildStatusBar();
     void updateClock();
     void updateLockPanels();
+    // The control of the active work window whose access key `key` is, when
+    // exactly one visible, enabled control has it; null otherwise.
+    QWidget* accessKeyTarget(const QKeyEvent& key) const;
+    void useAccessKey(QWidget* target);
     void dispatch(const QString& itemName);
     void openItemWindow(const QString& itemName);
     void helpContents();

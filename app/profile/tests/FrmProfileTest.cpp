@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 
 #include "FrmProfile.h"
@@ -154,6 +155,63 @@ TEST_F(FrmProfileTest, NpwpChecksRunInOrderAndKeepTheFocus) {
     EXPECT_EQ(box(w, 1)->text(), QStringLiteral("001"));
     EXPECT_EQ(box(w, 19)->text(), QStringLiteral("KPP PRATAMA JAKARTA MATRAMAN"));
     EXPECT_EQ(QApplication::focusWidget(), box(w, 2));
+}
+
+// The first NPWP is kept for good, so no way past its check may store one
+// it refuses: a change of page while the box holds it, nor a save that
+// comes before the box was left.
+TEST_F(FrmProfileTest, TheFirstNpwpCannotBeSavedPastItsCheck) {
+    const QString wrongCheckDigit = QStringLiteral("01234567") +
+                                    QString::number((cCheckNPWP().CD(QStringLiteral("01234567")) + 1) % 10) +
+                                    QStringLiteral("901000");
+    FrmProfile w;
+    w.setTag(QStringLiteral("INITIALIZE"));
+    ASSERT_TRUE(showActive(w));
+    fillRequired(w);
+    auto* npwpBox = child<mv::NpwpBox>(&w, "mskNPWP");
+    auto* pages = child<QTabWidget>(&w, "SSTab1");
+
+    npwpBox->setFocus();
+    QCoreApplication::processEvents();
+    npwpBox->setDigits(wrongCheckDigit);
+    messages->clear();
+    pages->setCurrentIndex(1);  // "Bagian 2", as a click on its tab does
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("NPWP Tersebut Tidak Valid")});
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), npwpBox);
+
+    messages->clear();
+    save(w);
+    EXPECT_EQ(messages->texts(), (QStringList{QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"),
+                                              QStringLiteral("NPWP Tersebut Tidak Valid")}));
+    EXPECT_TRUE(w.modifyMode());
+    EXPECT_FALSE(w.saved());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PROFILE")), 0);
+
+    // Once the NPWP passes, the page changes and the save goes through.
+    leaveNpwpFor(w, validNpwp(QStringLiteral("01234567"), QStringLiteral("901")));
+    messages->clear();
+    pages->setCurrentIndex(1);
+    EXPECT_TRUE(messages->shown().isEmpty());
+    EXPECT_EQ(pages->currentIndex(), 1);
+    save(w);
+    EXPECT_TRUE(w.saved());
+}
+
+// On a screen lower than the window, the window's top stays on the screen.
+TEST_F(FrmProfileTest, TheWindowStaysBelowTheTopOfTheScreen) {
+    QWidget main;
+    FrmProfile w(&main);
+    w.adjustSize();
+    const QRect free = main.screen()->availableGeometry();
+    // Centred on this main window, less 600 twips, the top would lie above it.
+    main.setGeometry(free.left(), free.top(), free.width(), w.height());
+    main.show();
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(w.frameGeometry().top(), free.top());
+    EXPECT_GE(w.frameGeometry().left(), free.left());
 }
 
 TEST_F(FrmProfileTest, SaveChecksRunInOrderAndNoOrCancelChangesNothing) {

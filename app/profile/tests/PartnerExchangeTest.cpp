@@ -185,6 +185,25 @@ TEST_F(PartnerExchange, AFileOfTheWrongShapeStopsTheLoadAndImportsNothing) {
     EXPECT_TRUE(child<QLineEdit>(missing.get(), "txtFileName")->text().isEmpty());
 }
 
+// A load that fails half-way shows its error and leaves both lists drawn,
+// with what they took, never frozen.
+TEST_F(PartnerExchange, ALoadThatFailsLeavesTheListsUsable) {
+    const QString a = validNpwp(QStringLiteral("01234567"), QStringLiteral("901"));
+    write(path("one.csv"), "title\r\n" + a.toLatin1() + ";PT A;-;1;JL A;;;\r\n");
+    mv::FaultInjection::failTable(QStringLiteral("PARTNER_INFO"), true);
+    auto w = show(path("one.csv"));
+    mv::FaultInjection::clear();
+    EXPECT_EQ(messages->shown().size(), 1);
+    for (const char* list : {"lvValid", "lvErr"})
+        EXPECT_TRUE(child<QTableWidget>(w.get(), list)->updatesEnabled());
+    EXPECT_FALSE(child<QPushButton>(w.get(), "cmdInsert")->isEnabled());
+
+    messages->clear();
+    child<QPushButton>(w.get(), "cmdLoad")->click();
+    EXPECT_TRUE(messages->shown().isEmpty());
+    EXPECT_EQ(child<QTableWidget>(w.get(), "lvValid")->rowCount(), 1);
+}
+
 TEST_F(PartnerExchange, AFailedExportLeavesNoFileAndReportsNoSuccess) {
     add(validNpwp(QStringLiteral("01234567"), QStringLiteral("901")), QStringLiteral("PT A"), 2,
         QStringLiteral("JL A"));

@@ -4,15 +4,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSet>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include "MenuTree.h"
 #include "StartUpFixture.h"
 #include "mv/HelpService.h"
 #include "mv/MenuLock.h"
+#include "mv/Validation.h"
 #include "mv/WindowRegistry.h"
 
 namespace {
@@ -287,4 +292,61 @@ TEST_F(MainMenu, TheInsertKeyTogglesTheInsPanel) {
     EXPECT_TRUE(menu->panel(6).isEmpty());
     EXPECT_TRUE(menu->panel(7).isEmpty());
     EXPECT_TRUE(menu->panel(9).isEmpty());
+}
+
+// A work window's access keys are its own, although the main window's menus
+// carry the same letters ("&Simpan" and "&Setting SPT", "&Help" and
+// "&Help"); Enter presses the button that has the focus.
+TEST_F(MainMenu, AWorkWindowsAccessKeysAndEnterPressItsButtons) {
+    auto* window = new QWidget;
+    auto* box = new QLineEdit(window);
+    auto* save = new QPushButton(QStringLiteral("&Simpan"), window);
+    auto* help = new QPushButton(QStringLiteral("&Help"), window);
+    auto* layout = new QVBoxLayout(window);
+    for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(save), static_cast<QWidget*>(help)})
+        layout->addWidget(w);
+    int saved = 0, helped = 0;
+    QObject::connect(save, &QPushButton::clicked, [&saved] { ++saved; });
+    QObject::connect(help, &QPushButton::clicked, [&helped] { ++helped; });
+    menu->openChild(window);
+    QApplication::setActiveWindow(menu.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu.get()));
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(saved, 1);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(helped, 1);
+    save->setFocus();
+    QTest::keyClick(save, Qt::Key_Return);
+    EXPECT_EQ(saved, 2);
+
+    // A box whose check refuses keeps the focus, and the button stays unpressed.
+    mv::Validation::attach(box, [] { return false; });
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(saved, 2);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    mv::Validation::attach(box, {});
+
+    // A letter no usable control of the window has stays the main window's.
+    help->setEnabled(false);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(helped, 1);
+    EXPECT_EQ(menu->menuBar()->activeAction(), menu->menu(QStringLiteral("mnuHelp"))->menuAction());
+    menu->menu(QStringLiteral("mnuHelp"))->hide();
+    closeAll();
+}
+
+TEST_F(MainMenu, AWorkWindowOpensWithTheSizeItChose) {
+    auto* window = new QWidget;
+    (new QVBoxLayout(window))->addWidget(new QPushButton(QStringLiteral("&Tutup"), window));
+    window->resize(600, 400);
+    menu->openChild(window);
+    QCoreApplication::processEvents();
+    EXPECT_GE(window->width(), 600);
+    EXPECT_GE(window->height(), 400);
+    closeAll();
 }
