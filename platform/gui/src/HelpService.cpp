@@ -1,5 +1,6 @@
 #include "mv/HelpService.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QShortcut>
@@ -62,6 +63,14 @@ struct ViewerHelp::Impl {
         return viewer;
     }
     void raise() {
+        // Opened anew, the viewer stands over the window the user asked from.
+        if (!viewer->isVisible()) {
+            if (QWidget* from = QApplication::activeWindow(); from && from != viewer) {
+                QRect r = viewer->frameGeometry();
+                r.moveCenter(from->frameGeometry().center());
+                viewer->move(r.topLeft());
+            }
+        }
         viewer->show();
         viewer->raise();
         viewer->activateWindow();

@@ -95,6 +95,17 @@ TEST_F(HelpViewerTest, ShowsTheTopicOrTheContentsAndReportsAMissingPage) {
     EXPECT_EQ(messages->shown().size(), 2);
 }
 
+TEST_F(HelpViewerTest, OpensOverTheWindowItWasAskedFrom) {
+    QWidget main;
+    main.setGeometry(400, 300, 1000, 700);
+    ASSERT_TRUE(mv::test::showActive(main));
+    mv::ViewerHelp help;
+    help.showTopic(10030);
+    ASSERT_NE(help.viewer(), nullptr);
+    const QPoint offset = help.viewer()->frameGeometry().center() - main.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4);
+}
+
 TEST_F(HelpViewerTest, SearchFindsTheKeywordInThePagesTextsNotInTheirMarkup) {
     mv::HelpViewer viewer(mv::ViewerHelp::folder());
     const QStringList both{QStringLiteral("10030.html"), QStringLiteral("10028.html")};  // by title
