@@ -14,6 +14,7 @@
 #include "ChildFrame.h"
 #include "PartnerFile.h"
 #include "PartnerTable.h"
+#include "mv/CloseQuery.h"
 #include "mv/Error.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
@@ -90,12 +91,7 @@ frmEksportWP::frmEksportWP(QWidget* parent) : QWidget(parent) {
     });
     connect(cmdEksport, &QPushButton::clicked, this, &frmEksportWP::cmdEksport_Click);
     connect(cmdHelp, &QPushButton::clicked, this, [] { mv::Help::show(kHelpContext); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] {
-        if (QWidget* frame = parentWidget())
-            frame->close();
-        else
-            close();
-    });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
 
     try {
         connection_ = std::make_unique<PartnerTable>();

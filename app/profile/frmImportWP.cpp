@@ -14,6 +14,7 @@
 #include "ChildFrame.h"
 #include "PartnerFile.h"
 #include "PartnerTable.h"
+#include "mv/CloseQuery.h"
 #include "mv/ActionScope.h"
 #include "mv/BusyCursor.h"
 #include "mv/Error.h"
@@ -122,12 +123,7 @@ frmImportWP::frmImportWP(QWidget* parent) : QWidget(parent) {
     });
     connect(cmdInsert, &QPushButton::clicked, this, &frmImportWP::cmdInsert_Click);
     connect(cmdHelp, &QPushButton::clicked, this, [] { mv::Help::show(kHelpContext); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] {
-        if (QWidget* frame = parentWidget())
-            frame->close();
-        else
-            close();
-    });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
 
     try {
         connection_ = std::make_unique<PartnerTable>();

@@ -17,6 +17,7 @@
 #include "PartnerFile.h"
 #include "PartnerKeys.h"
 #include "PartnerTable.h"
+#include "mv/CloseQuery.h"
 #include "mv/ActionScope.h"
 #include "mv/CheckListView.h"
 #include "mv/ChildPlacement.h"
@@ -241,13 +242,7 @@ void frmTabelWP::buildUi() {
     connect(cmdEdit, &QPushButton::clicked, this, [this] { guarded([this] { cmdEdit_Click(); }); });
     connect(cmdSimpan, &QPushButton::clicked, this, [this] { guarded([this] { cmdSimpan_Click(); }); });
     connect(cmdHapus, &QPushButton::clicked, this, [this] { guarded([this] { cmdHapus_Click(); }); });
-    connect(cmdTutup, &QPushButton::clicked, this, [this] {
-        // The child window around the form closes with it.
-        if (QWidget* frame = parentWidget())
-            frame->close();
-        else
-            close();
-    });
+    connect(cmdTutup, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
 }
 
 void frmTabelWP::activate() {

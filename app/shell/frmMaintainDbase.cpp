@@ -199,37 +199,34 @@ QString frmMaintainDbase::GetDbaseFolder(const QString& path) {
     return folder;
 }
 
-void frmMaintainDbase::cmdFileName_Click() {
+std::optional<QString> frmMaintainDbase::chooseFile(bool forRestore, const QString& title) {
     mv::FileDialogRequest request;
-    request.kind = mv::FileDialogRequest::Save;
-    request.title = QStringLiteral("Tentukan Lokasi Dan Nama File Database Yang Akan Dibackup");
+    request.kind = forRestore ? mv::FileDialogRequest::Open : mv::FileDialogRequest::Save;
+    request.title = title;
     request.directory = QDir::homePath();
     request.filter = kFilter;
     const auto chosen = mv::fileDialogs().choose(request);
-    if (!chosen) return;
-    if (chosen->isEmpty()) {
+    if (chosen && chosen->isEmpty()) {
         mv::msgBox(QStringLiteral("Nama File Masih Kosong"), mv::Buttons::Ok, mv::Icon::Information,
                    kInformasi);
-        return;
+        return std::nullopt;
     }
+    return chosen;
+}
+
+void frmMaintainDbase::cmdFileName_Click() {
+    const auto chosen =
+        chooseFile(false, QStringLiteral("Tentukan Lokasi Dan Nama File Database Yang Akan Dibackup"));
+    if (!chosen) return;
     backupFile_ = *chosen;
     txtFileName_->setText(QDir::toNativeSeparators(backupFile_));
     SetButtons(true, true, true, true, false);
 }
 
 void frmMaintainDbase::cmdFileRestore_Click() {
-    mv::FileDialogRequest request;
-    request.kind = mv::FileDialogRequest::Open;
-    request.title = QStringLiteral("Tentukan Lokasi Dan Nama File Database Yang Akan Direstore");
-    request.directory = QDir::homePath();
-    request.filter = kFilter;
-    const auto chosen = mv::fileDialogs().choose(request);
+    const auto chosen =
+        chooseFile(true, QStringLiteral("Tentukan Lokasi Dan Nama File Database Yang Akan Direstore"));
     if (!chosen) return;
-    if (chosen->isEmpty()) {
-        mv::msgBox(QStringLiteral("Nama File Masih Kosong"), mv::Buttons::Ok, mv::Icon::Information,
-                   kInformasi);
-        return;
-    }
     restoreFile_ = *chosen;
     txtFileNameRestore_->setText(QDir::toNativeSeparators(restoreFile_));
     SetButtons(true, false, true, true, true);

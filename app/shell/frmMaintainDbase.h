@@ -3,6 +3,7 @@
 // source. Help context 10199.
 
 #include <QString>
+#include <optional>
 #include <QWidget>
 
 class QLineEdit;
@@ -31,6 +32,8 @@ class frmMaintainDbase : public QWidget {
     bool event(QEvent* event) override;
 
   private:
+    // The file the user picked; nothing when cancelled or left empty (after its message).
+    std::optional<QString> chooseFile(bool forRestore, const QString& title);
     void cmdFileName_Click();
     void cmdFileRestore_Click();
     void cmdBackup_Click();

@@ -64,6 +64,13 @@ bool CloseQuery::closeChildren(QMdiArea* area) {
     return all;
 }
 
+void CloseQuery::closeWindow(QWidget* window) {
+    if (QWidget* frame = window->parentWidget())
+        frame->close();
+    else
+        window->close();
+}
+
 }  // namespace mv
 
 #include "CloseQuery.moc"

@@ -19,6 +19,10 @@ class CloseQuery {
     // Asks each child of `area` in turn; when one refuses the asking stops
     // and every window stays open (false). Otherwise closes them all (true).
     static bool closeChildren(QMdiArea* area);
+
+    // A work window's own close button: closes the child window around it
+    // (the window itself when it stands alone), through its canClose.
+    static void closeWindow(QWidget* window);
 };
 
 }  // namespace mv
