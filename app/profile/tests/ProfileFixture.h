@@ -19,6 +19,7 @@
 #include "mv/MessageService.h"
 #include "mv/Services.h"
 #include "mv/test/TestDatabase.h"
+#include "mv/test/Windows.h"
 
 // Readable failures.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -54,30 +55,11 @@ class ProfileFixture : public ::testing::Test {
         return first8 + QString::number(cCheckNPWP().CD(first8)) + office + tail;
     }
 
-    // Runs `f` with the modal window once it is open (the caller then opens it).
-    static void whenModal(std::function<void(QWidget*)> f) {
-        QTimer::singleShot(0, [f] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (w) {
-                QApplication::setActiveWindow(w);
-                w->activateWindow();
-            }
-            f(w);
-        });
-    }
-
-    static bool showActive(QWidget& w) {
-        w.show();
-        QApplication::setActiveWindow(&w);
-        w.activateWindow();
-        return QTest::qWaitForWindowActive(&w);
-    }
-
+    static void whenModal(std::function<void(QWidget*)> f) { mv::test::whenModal(std::move(f)); }
+    static bool showActive(QWidget& w) { return mv::test::showActive(w); }
     template <typename T>
     static T* child(QWidget* w, const char* name) {
-        T* c = w->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_TRUE(c) << name;
-        return c;
+        return mv::test::child<T>(w, name);
     }
 
     mv::test::TempDatabase db;

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "ShowActive.h"
+#include "mv/test/Windows.h"
 #include "mv/EntryState.h"
 #include "mv/RateBox.h"
 #include "mv/Vb.h"

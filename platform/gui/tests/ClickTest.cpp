@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "ShowActive.h"
+#include "mv/test/Windows.h"
 
 namespace {
 

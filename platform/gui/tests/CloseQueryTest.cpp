@@ -6,7 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "ShowActive.h"
+#include "mv/test/Windows.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
-#include "ShowActive.h"
+#include "mv/test/Windows.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "ShowActive.h"
+#include "mv/test/Windows.h"
 #include "mv/HelpViewer.h"
 #include "mv/MessageService.h"
 #include "mv/test/TestDatabase.h"

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "ShowActive.h"
+#include "mv/test/Windows.h"
 
 using mv::KeyFilter;
 

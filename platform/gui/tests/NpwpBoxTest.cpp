@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "ShowActive.h"
+#include "mv/test/Windows.h"
 
 namespace {
 

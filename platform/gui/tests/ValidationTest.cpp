@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "ShowActive.h"
+#include "mv/test/Windows.h"
 
 using mv::Validation;
 

@@ -15,6 +15,7 @@
 #include "mv/MessageService.h"
 #include "mv/Services.h"
 #include "mv/StoredText.h"
+#include "mv/test/Faults.h"
 #include "mv/test/TestDatabase.h"
 
 // Readable failures for texts.
@@ -136,19 +137,8 @@ class Family2126Test : public ::testing::Test {
 
     // Everything the family stores, row by row, for before-and-after checks.
     QStringList snapshot() {
-        QStringList rows;
-        for (const QString& sql : {QStringLiteral("SELECT rowid, * FROM DS_FORM_INDUK ORDER BY rowid"),
-                                   QStringLiteral("SELECT rowid, * FROM DS_FORM_LAMPIRAN ORDER BY rowid"),
-                                   QStringLiteral("SELECT * FROM SETTING_NOBUKTI_PPH ORDER BY PASAL")}) {
-            mv::Cursor c = cn.cursor(sql);
-            while (c.next()) {
-                QStringList values;
-                for (int i = 0; i < c.fieldCount(); ++i) values << c.value(i).toString();
-                rows << values.join(u'|');
-            }
-            rows << QStringLiteral("--");
-        }
-        return rows;
+        return mv::test::snapshot(cn, {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN"),
+                                       QStringLiteral("SETTING_NOBUKTI_PPH")});
     }
 };
 

@@ -11,6 +11,7 @@
 #include "CF113302.h"
 #include "Fixture2126.h"
 #include "mv/Vb.h"
+#include "mv/test/Faults.h"
 
 namespace fixture2126 {
 
@@ -118,22 +119,9 @@ class SlipTest : public Family2126Test {
         ASSERT_TRUE(ret.pHitPjk(1));
         ASSERT_TRUE(ret.pUpdate());
     }
-    // Makes every statement of the action fail in turn until it succeeds:
-    // each failure must leave the database as it was and show one message.
-    // Gives the number of statements that were made to fail.
+    // Every statement of the action failed in turn: see mv::test::sweepFaults.
     int sweepFaults(const std::function<bool()>& action) {
-        const QStringList before = snapshot();
-        int n = 1;
-        for (;; ++n) {
-            messages->clear();
-            mv::FaultInjection::failStatement(n);
-            const bool ok = action();
-            mv::FaultInjection::clear();
-            if (ok) break;
-            EXPECT_EQ(snapshot(), before) << "statement " << n;
-            EXPECT_EQ(messages->shown().size(), 1) << "statement " << n;
-        }
-        return n - 1;
+        return mv::test::sweepFaults(*messages, [this] { return snapshot(); }, action);
     }
 };
 

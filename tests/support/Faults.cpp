@@ -1,0 +1,56 @@
+#include "mv/test/Faults.h"
+
+namespace mv::test {
+
+QStringList snapshot(const Connection& cn, const QStringList& tables) {
+    struct Table {
+        QString name;
+        bool hasRowid;
+    };
+    QList<Table> chosen;
+    Cursor list = cn.cursor(QStringLiteral(
+        "SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+        "ORDER BY name"));
+    while (list.next()) {
+        const QString name = list.value(0).toString();
+        if (!tables.isEmpty() && !tables.contains(name, Qt::CaseInsensitive)) continue;
+        chosen.append({name, !list.value(1).toString().contains(QLatin1StringView("WITHOUT ROWID"),
+                                                                  Qt::CaseInsensitive)});
+    }
+    QStringList rows;
+    for (const Table& t : chosen) {
+        rows << QStringLiteral("-- ") + t.name;
+        // Table names come from the database's own catalogue, never from input.
+        const QString quoted = u'"' + QString(t.name).replace(u'"', QLatin1StringView("\"\"")) + u'"';
+        Cursor c = cn.cursor(t.hasRowid ? QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(quoted)
+                                        : QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(quoted));
+        while (c.next()) {
+            QStringList values;
+            for (int i = 0; i < c.fieldCount(); ++i) {
+                const QVariant v = c.value(i);
+                values << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+            }
+            rows << values.join(u'|');
+        }
+    }
+    return rows;
+}
+
+int sweepFaults(ScriptedMessages& messages, const std::function<QStringList()>& state,
+                const std::function<bool()>& action) {
+    const QStringList before = state();
+    int n = 1;
+    for (;; ++n) {
+        messages.clear();
+        FaultInjection::failStatement(n);
+        const bool ok = action();
+        FaultInjection::clear();
+        if (ok) break;
+        EXPECT_EQ(state(), before) << "statement " << n;
+        EXPECT_EQ(messages.shown().size(), 1) << "statement " << n;
+        if (::testing::Test::HasFatalFailure()) break;
+    }
+    return n - 1;
+}
+
+}  // namespace mv::test

@@ -1,0 +1,25 @@
+#pragma once
+// Rehearsing failures: every statement of a write path is made to fail in
+// turn, and each failure must leave the database as it was, with one message.
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <functional>
+
+#include "mv/Database.h"
+#include "mv/MessageService.h"
+
+namespace mv::test {
+
+// Every row of `tables` (all tables of the database when empty), in rowid
+// order where the table has one, for before-and-after comparisons.
+QStringList snapshot(const Connection& cn, const QStringList& tables = {});
+
+// Makes the first, second, ... statement of `action` fail until the action
+// succeeds. Each failed run must leave `state()` as it was before and show
+// exactly one message. Gives the number of statements that were made to fail.
+int sweepFaults(ScriptedMessages& messages, const std::function<QStringList()>& state,
+                const std::function<bool()>& action);
+
+}  // namespace mv::test
