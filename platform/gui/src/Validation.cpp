@@ -234,14 +234,19 @@ bool BoxHook::eventFilter(QObject*, QEvent* event) {
     if (focus && focus != box_ && !box_->isAncestorOf(focus)) return true;
 
     if (next) {
-        QWidget* target = next;
-        if (takesTabFocus(target) && !target->isVisible()) bringPageForward(target);
-        // Skip controls that cannot take the focus now, as Tab would.
-        for (int guard = 0; target && !(target->isVisible() && takesTabFocus(target)) && guard < 1000; ++guard) {
-            target = target->nextInFocusChain();
-            if (target == next) target = nullptr;
-        }
-        if (target) watcher.moveOnChecked(box_, [target] { target->setFocus(Qt::TabFocusReason); });
+        // Showing another page may move the focus itself: that move is part
+        // of this one and runs no check either.
+        watcher.moveOnChecked(box_, [this] {
+            QWidget* target = next;
+            if (takesTabFocus(target) && !target->isVisible()) bringPageForward(target);
+            // Skip controls that cannot take the focus now, as Tab would.
+            for (int guard = 0; target && !(target->isVisible() && takesTabFocus(target)) && guard < 1000;
+                 ++guard) {
+                target = target->nextInFocusChain();
+                if (target == next) target = nullptr;
+            }
+            if (target) target->setFocus(Qt::TabFocusReason);
+        });
         return true;
     }
     watcher.moveOnChecked(box_, [this] {
