@@ -22,9 +22,9 @@ namespace mv {
 HelpViewer::HelpViewer(const QString& folder, QWidget* parent)
     : QWidget(parent, Qt::Window), folder_(folder) {
     setWindowTitle(QStringLiteral("Help Tavrin REd Evuv"));
-    auto* contents = new QPushButton(QStringLiteral("Contents"));
+    auto* contents = new QPushButton(tr("Contents"));
     contents->setObjectName(QStringLiteral("cmdContents"));
-    auto* search = new QPushButton(QStringLiteral("Search"));
+    auto* search = new QPushButton(tr("Search"));
     search->setObjectName(QStringLiteral("cmdSearch"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contents);
