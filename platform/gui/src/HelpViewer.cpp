@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStringDecoder>
 #include <QTextBrowser>
@@ -56,6 +57,11 @@ HelpViewer::HelpViewer(const QString& folder, QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(split);
     resize(800, 600);
+
+    // A window of its own, not a dialog: Escape closes it as it would one.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     connect(contents, &QPushButton::clicked, this, [this] { showContents(); });
     connect(search, &QPushButton::clicked, this, [this] { showSearch(searchBox_->text()); });
