@@ -371,6 +371,40 @@ TEST_F(MenuUserTest, AccountsThatKeepTheSystemUsable) {
     EXPECT_TRUE(mu.pDeleteUser(q("dodi")));
 }
 
+// Nobody could give the right to maintain users back once the last active
+// user who holds it lost it.
+TEST_F(MenuUserTest, TheLastActiveMaintainerKeepsTheRightToMaintainUsers) {
+    struct Case {
+        const char* what;
+        const char* from;
+        bool ciciActive;
+        bool allowed;
+    };
+    const Case cases[]{
+        {"the last active maintainer", "admin", false, false},
+        {"one of two active maintainers", "admin", true, true},
+        {"a disabled maintainer", "cici", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyUserTables();
+        group("01", "Admin");
+        user("admin", "01");
+        user("cici", "01", c.ciciActive ? "A" : "T");
+        grant("admin", kMaintainUser);
+        grant("cici", kMaintainUser);
+        messages->clear();
+        cMenuUser mu;
+        EXPECT_EQ(mu.pRevokeMenu(q(c.from), q("Maintain User")), c.allowed);
+        EXPECT_EQ(rights(q(c.from)), c.allowed ? 0 : 1);
+        EXPECT_EQ(
+            messages->texts(),
+            c.allowed
+                ? QStringList{}
+                : QStringList{q("Hak Menu Maintain User Dari User Terakhir Yang Aktif Tidak Dapat Dihapus")});
+    }
+}
+
 // The login dialog takes 50 characters of name and of password: a longer one
 // would make an account that can never log in.
 TEST_F(MenuUserTest, NamesAndPasswordsLongerThanTheLoginTakesAreRefused) {
