@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -291,8 +292,11 @@ QWidget* frmMenu::openChild(QWidget* window, bool locksMenus) {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->adjustSize();
     if (own.isValid()) {
-        const QSize hint = window->sizeHint();
-        const QSize frame = hint.isValid() ? sub->sizeHint() - hint : sub->sizeHint();
+        // The frame's own share (title bar and borders), measured on the laid
+        // out frame: the size hints leave it wrong for a window whose minimum
+        // exceeds its hint, which then sat in empty bands.
+        if (QLayout* inside = sub->layout()) inside->activate();
+        const QSize frame = sub->size() - window->size();
         sub->resize(sub->size().expandedTo(own + frame));
     }
     mv::placeChild(sub);
