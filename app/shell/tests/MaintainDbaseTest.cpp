@@ -209,7 +209,10 @@ TEST_F(MaintainDbaseTest, RestoreRefusesAFileThatIsNoDatabaseOfThisSystem) {
         click(w.get(), "cmdFileRestore");
         messages->answer(mv::Answer::Yes);
         click(w.get(), "cmdRestore");
-        EXPECT_EQ(messages->texts().last(), QStringLiteral("Critical Error in Restoring Database File"));
+        // The Part's text, and the reason on a line of its own.
+        EXPECT_TRUE(messages->texts().last().startsWith(
+            QStringLiteral("Critical Error in Restoring Database File\r\nThe file \"%1\" ").arg(file)))
+            << messages->texts().last().toStdString();
         EXPECT_EQ(census(), before);
         EXPECT_FALSE(QFileInfo::exists(db.file() + QStringLiteral(".before-restore")));
         EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("cmdRestore"))->isEnabled());

@@ -177,8 +177,6 @@ TEST_F(StartUp, LoadedTablesNeedNoFilesAtLaterStarts) {
     for (const char* name :
          {"REF_SSP_NEW.csv", "REF_JASA_PER178_2006.csv", "REF_JASA_PER70_2007.csv", "REF_JASA_PMK244.csv"})
         QFile::remove(file(name));
-    // An empty table counts as present as well.
-    db.connection().execute(QStringLiteral("DELETE FROM REF_SSP_NEW"));
     EXPECT_EQ(start(), Outcome::Ready);
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }

@@ -1,6 +1,7 @@
 #include "mv/Database.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -493,6 +494,18 @@ Connection Connection::openFile(const QString& path, bool readOnly) {
         ++detail::watched().generation;  // what others cached of the old file
     }
 
+    // SQLite would open such a file read-only without a word, and every save
+    // would then fail; the journal files beside it need the folder as well.
+    if (!readOnly) {
+        const QString folder = QFileInfo(file).absolutePath();
+        const char* what = ::access(QFile::encodeName(file).constData(), W_OK) != 0     ? "the file is read-only"
+                           : ::access(QFile::encodeName(folder).constData(), W_OK) != 0 ? "its folder is read-only"
+                                                                                        : nullptr;
+        if (what)
+            throw Error(err::ReadOnly, QStringLiteral("The database \"%1\" cannot be written: %2.")
+                                           .arg(path, QLatin1StringView(what)));
+    }
+
     auto h = std::make_shared<Handle>();
     h->file = file;
     h->readOnly = readOnly;
@@ -514,8 +527,12 @@ Connection Connection::openFile(const QString& path, bool readOnly) {
         bool isOurs = false;
         {
             QSqlQuery q(h->db());
-            isOurs = q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name='DS_FORM_INDUK'")) &&
-                     q.next();
+            // A file that cannot be read (its folder closed to the journal,
+            // say) is reported as that, not as a stranger's file.
+            if (!q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name='DS_FORM_INDUK'")))
+                throw Error(err::ConnectionFailed, QStringLiteral("The database \"%1\" cannot be read: %2")
+                                                       .arg(path, detail::toError(q.lastError()).description()));
+            isOurs = q.next();
         }
         if (!isOurs)
             throw Error(err::ConnectionFailed,
