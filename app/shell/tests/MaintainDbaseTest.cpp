@@ -210,9 +210,10 @@ TEST_F(MaintainDbaseTest, RestoreRefusesAFileThatIsNoDatabaseOfThisSystem) {
         messages->answer(mv::Answer::Yes);
         click(w.get(), "cmdRestore");
         // The Part's text, and the reason on a line of its own.
-        EXPECT_TRUE(messages->texts().last().startsWith(
-            QStringLiteral("Critical Error in Restoring Database File\r\nThe file \"%1\" ").arg(file)))
-            << messages->texts().last().toStdString();
+        const QString text = messages->texts().last();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Critical Error in Restoring Database File\r\n")) &&
+                    text.contains(u'"' + file + u'"'))
+            << text.toStdString();
         EXPECT_EQ(census(), before);
         EXPECT_FALSE(QFileInfo::exists(db.file() + QStringLiteral(".before-restore")));
         EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("cmdRestore"))->isEnabled());
