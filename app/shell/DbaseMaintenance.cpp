@@ -89,10 +89,22 @@ void renameOver(const QString& from, const QString& to) {
                       .arg(from, to, QString::fromStdString(ec.message())));
 }
 
-// Gives `from` the name `to` only while that name is free.
+// Gives `from` the name `to` only while that name is free; false when it
+// is taken. A hard link where the file system has them (`from` is then
+// removed by the caller), else a rename that refuses to replace.
 bool linkIfFree(const QString& from, const QString& to) {
-    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return true;
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::link(source.constData(), target.constData()) == 0) return true;
     if (errno == EEXIST) return false;
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return false;
+    if (errno == EINVAL) {
+        // A file system that knows neither: the check and the rename are two steps.
+        if (QFileInfo::exists(to)) return false;
+        renameOver(from, to);
+        return true;
+    }
     raise(QStringLiteral("The file \"%1\" cannot be created: %2").arg(to, qt_error_string(errno)));
 }
 
