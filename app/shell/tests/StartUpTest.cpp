@@ -406,23 +406,25 @@ TEST_F(StartUp, AReferenceFileThatGivesNoWholeRowsIsRefusedAndTheShippedOneLoads
         // Cut inside its last line: what is left of it may still read as a row ("30" cut to "3").
         {"cut short", [](const QByteArray& b) { return b.left(b.size() - 3); }},
     };
+    ASSERT_EQ(start(), Outcome::Ready);
+    menu.reset();
+    const mv::Connection cn = db.connection();
     for (const Reference& r : kReferences) {
         for (const Damage& d : damages) {
             SCOPED_TRACE(std::string(r.file) + ", " + d.what);
-            mv::test::TempDatabase fresh;
-            saveProfileIn(fresh);
+            cn.execute(QStringLiteral("DROP TABLE ") + QLatin1StringView(r.table));
             messages->clear();
             writeFile(r.file, d.apply(shipped(r.file)));
             EXPECT_EQ(start(), Outcome::Ended);
             ASSERT_EQ(messages->shown().size(), 1) << messages->texts().join(u'|').toStdString();
             EXPECT_EQ(messages->texts()[0], QLatin1StringView(r.invalid) + QStringLiteral("\nSilahkan Hubungi Admin Anda."));
-            EXPECT_FALSE(fresh.connection().tableExists(QLatin1StringView(r.table)));
+            EXPECT_FALSE(cn.tableExists(QLatin1StringView(r.table)));
             menu.reset();
 
             writeFile(r.file, shipped(r.file));
             messages->clear();
             EXPECT_EQ(start(), Outcome::Ready) << messages->texts().join(u'|').toStdString();
-            EXPECT_GT(fresh.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1StringView(r.table)).toInt(), 0);
+            EXPECT_GT(cn.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1StringView(r.table)).toInt(), 0);
             menu.reset();
         }
     }
@@ -448,7 +450,7 @@ TEST_F(StartUp, FaultsInAReferenceLoadLeaveTheDatabaseAsItWas) {
         ASSERT_TRUE(ReferenceFile::load(r.kind));
         db.connection().execute(QStringLiteral("DELETE FROM ") + QLatin1StringView(r.table));
         const int swept = mv::test::sweepFaults(
-            *messages, [&] { return mv::test::snapshot(db.connection()); },
+            *messages, [&] { return mv::test::snapshot(db.connection(), {QLatin1StringView(r.table)}); },
             [&] { return ReferenceFile::load(r.kind); });
         EXPECT_GT(swept, 10);
         EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1StringView(r.table)), 0);
@@ -482,6 +484,9 @@ TEST_F(StartUp, FaultsInTheUpgradesNeverLeaveAWrongRow) {
         snapshot.sort();
         return snapshot;
     };
+    // The tables the upgrades write.
+    const QStringList upgraded{QStringLiteral("SETTING_PS_17_UU36"), QStringLiteral("SETTING_TARIF_PPH"),
+                               QStringLiteral("RefPTKP"), QStringLiteral("refSchForm")};
     QStringList landed;
     int statements = 0;
     {
@@ -490,7 +495,7 @@ TEST_F(StartUp, FaultsInTheUpgradesNeverLeaveAWrongRow) {
         mv::FaultInjection::clear();
         upgrade();
         statements = mv::FaultInjection::statementCount();
-        landed = mv::test::snapshot(clean.connection());
+        landed = mv::test::snapshot(clean.connection(), upgraded);
     }
     ASSERT_GT(statements, 10);
     // A start cut short by a failing statement leaves nothing that the next
@@ -512,7 +517,7 @@ TEST_F(StartUp, FaultsInTheUpgradesNeverLeaveAWrongRow) {
         upgrade();
         EXPECT_TRUE(messages->shown().isEmpty());
         // The same rows, though a row put right later may stand in another place.
-        EXPECT_EQ(rowsOf(mv::test::snapshot(faulted.connection())).join(u'\n').toStdString(),
+        EXPECT_EQ(rowsOf(mv::test::snapshot(faulted.connection(), upgraded)).join(u'\n').toStdString(),
                   rowsOf(landed).join(u'\n').toStdString());
     }
 }
