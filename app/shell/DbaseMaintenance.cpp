@@ -44,7 +44,8 @@ QString folderOf(const QString& path) {
 // gives the journal files of a database the mode of the database itself.
 void createOwnerOnly(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd < 0) raise(QStringLiteral("The file \"%1\" cannot be created: %2").arg(path, qt_error_string(errno)));
+    if (fd < 0)
+        raise(QStringLiteral("The file \"%1\" cannot be created: %2").arg(path, qt_error_string(errno)));
     ::close(fd);
 }
 
@@ -85,8 +86,9 @@ void removeQuietly(const QString& file) {
 void renameOver(const QString& from, const QString& to) {
     std::error_code ec;
     std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
-    if (ec) raise(QStringLiteral("\"%1\" cannot take the place of \"%2\": %3")
-                      .arg(from, to, QString::fromStdString(ec.message())));
+    if (ec)
+        raise(QStringLiteral("\"%1\" cannot take the place of \"%2\": %3")
+                  .arg(from, to, QString::fromStdString(ec.message())));
 }
 
 // Gives `from` the name `to` only while that name is free; false when it
@@ -97,7 +99,8 @@ bool linkIfFree(const QString& from, const QString& to) {
     const QByteArray target = QFile::encodeName(to);
     if (::link(source.constData(), target.constData()) == 0) return true;
     if (errno == EEXIST) return false;
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0) return true;
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
     if (errno == EEXIST) return false;
     if (errno == EINVAL) {
         // A file system that knows neither: the check and the rename are two steps.
@@ -116,7 +119,8 @@ void checkCopy(const QString& copy) {
         answer = check.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
     }
     mv::Connection::closeAllOn(copy);
-    if (answer != QLatin1String("ok")) raise(QStringLiteral("The copy \"%1\" is damaged: %2").arg(copy, answer));
+    if (answer != QLatin1String("ok"))
+        raise(QStringLiteral("The copy \"%1\" is damaged: %2").arg(copy, answer));
 }
 
 // The database to ourselves while it is copied and replaced. This program's
@@ -179,8 +183,10 @@ QString inUseText() {
 
 bool samePath(const QString& a, const QString& b) {
     if (a.trimmed().isEmpty() || b.trimmed().isEmpty()) return false;
-    struct stat sa {}, sb {};
-    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0)
+    struct stat sa {
+    }, sb{};
+    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+        ::stat(QFile::encodeName(b).constData(), &sb) == 0)
         return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
     const auto canonical = [](const QString& p) {
         const QString c = QFileInfo(p).canonicalFilePath();
@@ -274,8 +280,9 @@ bool isSystemDatabase(const QString& file, QString* why) {
             } else {
                 for (const mv::db::TableLayout& t : tables) {
                     if (!cn.tableExists(t.name)) {
-                        missing = QStringLiteral("The file \"%1\" is not a database of this program: it has no "
-                                                 "table %2.")
+                        missing = QStringLiteral(
+                                      "The file \"%1\" is not a database of this program: it has no "
+                                      "table %2.")
                                       .arg(file, t.name);
                         break;
                     }
@@ -283,8 +290,9 @@ bool isSystemDatabase(const QString& file, QString* why) {
                     for (const mv::Field& f : cn.tableFields(t.name)) have << f.name;
                     for (const QString& column : t.columns) {
                         if (!have.contains(column, Qt::CaseInsensitive)) {
-                            missing = QStringLiteral("The file \"%1\" is not a database of this program: its "
-                                                     "table %2 has no column %3.")
+                            missing = QStringLiteral(
+                                          "The file \"%1\" is not a database of this program: its "
+                                          "table %2 has no column %3.")
                                           .arg(file, t.name, column);
                             break;
                         }

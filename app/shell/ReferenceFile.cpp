@@ -44,7 +44,6 @@ std::optional<QStringList> readLines(const QString& path, bool* complete) {
     return lines;
 }
 
-
 namespace {
 
 struct LoaderTexts {
@@ -67,9 +66,10 @@ void loaderMessage(const QString& first) {
 // only when it holds rows: a file that gives none (empty, or its first line
 // gone) is as damaged as one with a bad line, and an empty table that an
 // earlier release kept from such a file is loaded again.
-bool loadReference(const QString& table, const std::function<bool()>& check, const std::function<bool()>& create,
-                   const std::function<bool(const QString&)>& insert, const QString& fileName,
-                   const LoaderTexts& t, const std::function<bool(const QString&)>& fileExists) {
+bool loadReference(const QString& table, const std::function<bool()>& check,
+                   const std::function<bool()>& create, const std::function<bool(const QString&)>& insert,
+                   const QString& fileName, const LoaderTexts& t,
+                   const std::function<bool(const QString&)>& fileExists) {
     try {
         CGeneralClass general;
         // The table names are the loaders' own constants.
@@ -124,18 +124,19 @@ bool load(Table table, const std::function<bool(const QString&)>& fileExists) {
     switch (table) {
         case Table::PaymentCodes: {
             CSSP ssp;
-            return loadReference(QStringLiteral("REF_SSP_NEW"), [&] { return ssp.CheckNewRefSSP(); },
-                                 [&] { return ssp.CreateNewRefSSP(); },
-                                 [&](const QString& l) { return ssp.InsertDataNewRefSSP(l); },
-                                 QStringLiteral("REF_SSP_NEW.csv"), texts(QStringLiteral("Kode Map SSP Baru")),
-                                 exists);
+            return loadReference(
+                QStringLiteral("REF_SSP_NEW"), [&] { return ssp.CheckNewRefSSP(); },
+                [&] { return ssp.CreateNewRefSSP(); },
+                [&](const QString& l) { return ssp.InsertDataNewRefSSP(l); },
+                QStringLiteral("REF_SSP_NEW.csv"), texts(QStringLiteral("Kode Map SSP Baru")), exists);
         }
         case Table::ServicesPer178: {
             CGeneralClass g;
-            return loadReference(QStringLiteral("REF_JASA_PER178_2006"), [&] { return g.CheckNewRefJasa(); },
-                                 [&] { return g.CreateNewRefJasa(); },
-                                 [&](const QString& l) { return g.InsertDataNewRefJasa(l); },
-                                 QStringLiteral("REF_JASA_PER178_2006.csv"), texts(kPer178), exists);
+            return loadReference(
+                QStringLiteral("REF_JASA_PER178_2006"), [&] { return g.CheckNewRefJasa(); },
+                [&] { return g.CreateNewRefJasa(); },
+                [&](const QString& l) { return g.InsertDataNewRefJasa(l); },
+                QStringLiteral("REF_JASA_PER178_2006.csv"), texts(kPer178), exists);
         }
         case Table::ServicesPer70: {
             CGeneralClass g;
@@ -147,10 +148,11 @@ bool load(Table table, const std::function<bool(const QString&)>& fileExists) {
         }
         case Table::ServicesPmk244: {
             CGeneralClass g;
-            return loadReference(QStringLiteral("REF_JASA_PMK244"), [&] { return g.CheckNewRefJasaPMK244(); },
-                                 [&] { return g.CreateNewRefJasaPMK244(); },
-                                 [&](const QString& l) { return g.InsertDataNewRefJasaPMK244(l); },
-                                 QStringLiteral("REF_JASA_PMK244.csv"), texts(kPmk244), exists);
+            return loadReference(
+                QStringLiteral("REF_JASA_PMK244"), [&] { return g.CheckNewRefJasaPMK244(); },
+                [&] { return g.CreateNewRefJasaPMK244(); },
+                [&](const QString& l) { return g.InsertDataNewRefJasaPMK244(l); },
+                QStringLiteral("REF_JASA_PMK244.csv"), texts(kPmk244), exists);
         }
     }
     return false;

@@ -270,8 +270,8 @@ void frmMaintainDbase::cmdBackup_Click() {
         copied = DbaseMaintenance::backup(current_, backupFile_, true);
     }
     if (!copied) {
-        mv::msgBox(withReason(QStringLiteral("Critical Error in Copying File"), copied.error), mv::Buttons::Ok,
-                   mv::Icon::Exclamation, kWarning);
+        mv::msgBox(withReason(QStringLiteral("Critical Error in Copying File"), copied.error),
+                   mv::Buttons::Ok, mv::Icon::Exclamation, kWarning);
         return;
     }
     mv::msgBox(success, mv::Buttons::Ok, mv::Icon::Information, kInformasi);

@@ -583,11 +583,12 @@ void frmMenu::startUpSteps(StartUpOutcome& outcome) {
 namespace {
 
 void connectionError(const mv::Error& e) {
-    mv::msgBox(e.description() + QStringLiteral(" (") + QString::number(e.number()) + QStringLiteral(")") +
-                   QStringLiteral("\n\nSilahkan Cek Kembali Konfigurasi ODBC Tavrin REd Evuv 2.0 Pada Komputer "
-                                  "Anda!!\n\nAtau Hubungi Admin Anda Untuk Mengetahui Konfigurasi ODBC "
-                                  "Tavrin REd Evuv 2.0"),
-               mv::Buttons::Ok, mv::Icon::Critical, QStringLiteral("CONNECTION ERROR"));
+    mv::msgBox(
+        e.description() + QStringLiteral(" (") + QString::number(e.number()) + QStringLiteral(")") +
+            QStringLiteral("\n\nSilahkan Cek Kembali Konfigurasi ODBC Tavrin REd Evuv 2.0 Pada Komputer "
+                           "Anda!!\n\nAtau Hubungi Admin Anda Untuk Mengetahui Konfigurasi ODBC "
+                           "Tavrin REd Evuv 2.0"),
+        mv::Buttons::Ok, mv::Icon::Critical, QStringLiteral("CONNECTION ERROR"));
 }
 
 }  // namespace
@@ -620,7 +621,8 @@ bool frmMenu::IsFileExist(const QString& path) {
 }
 
 bool frmMenu::pLoadRefSSP() {
-    return ReferenceFile::load(ReferenceFile::Table::PaymentCodes, [this](const QString& p) { return IsFileExist(p); });
+    return ReferenceFile::load(ReferenceFile::Table::PaymentCodes,
+                               [this](const QString& p) { return IsFileExist(p); });
 }
 
 bool frmMenu::pLoadRefJasaPer178() {

@@ -144,8 +144,9 @@ QList<TableLayout> installationTables(QString* error) {
             fail(error, QStringLiteral("Cannot open a database in memory: %1").arg(db.lastError().text()));
         } else if (runScripts(db, error)) {
             QSqlQuery names(db);
-            names.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                                      "'sqlite\\_%' ESCAPE '\\' ORDER BY name"));
+            names.exec(
+                QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                               "'sqlite\\_%' ESCAPE '\\' ORDER BY name"));
             while (names.next()) tables.append({names.value(0).toString(), {}});
             for (TableLayout& t : tables) {
                 QSqlQuery columns(db);

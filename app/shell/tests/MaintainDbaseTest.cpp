@@ -13,9 +13,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <thread>
@@ -23,8 +23,8 @@
 #include "DbaseMaintenance.h"
 #include "frmMaintainDbase.h"
 #include "mv/Database.h"
-#include "mv/MessageService.h"
 #include "mv/InstallationDb.h"
+#include "mv/MessageService.h"
 #include "mv/Services.h"
 #include "mv/test/Faults.h"
 #include "mv/test/TestDatabase.h"
@@ -92,7 +92,8 @@ class CreationWatch {
     explicit CreationWatch(const QStringList& folders) {
         fd_ = ::inotify_init1(IN_CLOEXEC);
         for (const QString& f : folders)
-            folders_.insert(::inotify_add_watch(fd_, QFile::encodeName(f).constData(), IN_CREATE | IN_MOVED_TO), f);
+            folders_.insert(
+                ::inotify_add_watch(fd_, QFile::encodeName(f).constData(), IN_CREATE | IN_MOVED_TO), f);
         if (::pipe(stop_) != 0) stop_[0] = stop_[1] = -1;
         thread_ = std::thread([this] { watch(); });
     }
@@ -125,7 +126,8 @@ class CreationWatch {
                 if (e->len == 0) continue;
                 const QString path = folders_.value(e->wd) + u'/' + QFile::decodeName(e->name);
                 struct stat st {};
-                if (::lstat(QFile::encodeName(path).constData(), &st) == 0) seen_.append({path, st.st_mode & 07777u});
+                if (::lstat(QFile::encodeName(path).constData(), &st) == 0)
+                    seen_.append({path, st.st_mode & 07777u});
             }
         }
     }
@@ -187,7 +189,8 @@ class MaintainDbaseTest : public ::testing::Test {
     QString dbName() const { return QFileInfo(db.file()).fileName(); }
     // The files of the database's folder, but the journals SQLite keeps.
     QStringList folderFiles() const {
-        QStringList names = QDir(db.folder()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        QStringList names =
+            QDir(db.folder()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
         names.removeIf([](const QString& n) {
             return n.endsWith(QLatin1StringView("-wal")) || n.endsWith(QLatin1StringView("-shm")) ||
                    n.endsWith(QLatin1StringView("-journal"));
@@ -433,8 +436,9 @@ TEST_F(MaintainDbaseTest, BackupOntoTheDatabaseItselfIsRefusedBeforeAnyQuestion)
         click(w.get(), "cmdFileName");
         click(w.get(), "cmdBackup");
         ASSERT_EQ(messages->shown().size(), 1);
-        EXPECT_EQ(messages->texts().first(), QStringLiteral("Proses Backup DataBase Tidak Dapat Dilakukan\r\n(File "
-                                                            "Yang Akan Di Backup Sama Dengan File Asli)"));
+        EXPECT_EQ(messages->texts().first(),
+                  QStringLiteral("Proses Backup DataBase Tidak Dapat Dilakukan\r\n(File "
+                                 "Yang Akan Di Backup Sama Dengan File Asli)"));
         EXPECT_EQ(messages->shown().first().title, QStringLiteral("INFORMASI"));
     }
 }
@@ -490,8 +494,9 @@ TEST_F(MaintainDbaseTest, RestoreAndCompactAreRefusedWhileAnotherProgramUsesTheD
             click(w.get(), "cmdFileRestore");
             messages->answer(mv::Answer::Yes);
             click(w.get(), "cmdRestore");
-            EXPECT_EQ(messages->texts().last(), QStringLiteral("Critical Error in Restoring Database File\r\n") +
-                                                    DbaseMaintenance::inUseText());
+            EXPECT_EQ(messages->texts().last(),
+                      QStringLiteral("Critical Error in Restoring Database File\r\n") +
+                          DbaseMaintenance::inUseText());
         } else {
             messages->answer(mv::Answer::Yes);
             click(w.get(), "cmdRepair");
@@ -500,7 +505,8 @@ TEST_F(MaintainDbaseTest, RestoreAndCompactAreRefusedWhileAnotherProgramUsesTheD
         written += user.stop();
         // Not replaced, and nothing the other program saved is lost.
         EXPECT_EQ(db.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM tGroupsREdEvuv")).toInt(), 1);
-        EXPECT_EQ(db.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM writer_rows")).toInt(), written);
+        EXPECT_EQ(db.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM writer_rows")).toInt(),
+                  written);
         EXPECT_FALSE(QFileInfo::exists(db.file() + QStringLiteral(".before-restore")));
         EXPECT_FALSE(QFileInfo::exists(backupMdb()));
     }

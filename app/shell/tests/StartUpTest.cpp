@@ -66,7 +66,9 @@ bool inProcessThatCannotWrite(const QString& file, const std::function<bool()>& 
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (!root) QFile::setPermissions(QFileInfo(file).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!root)
+        QFile::setPermissions(QFileInfo(file).absolutePath(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -417,14 +419,16 @@ TEST_F(StartUp, AReferenceFileThatGivesNoWholeRowsIsRefusedAndTheShippedOneLoads
             writeFile(r.file, d.apply(shipped(r.file)));
             EXPECT_EQ(start(), Outcome::Ended);
             ASSERT_EQ(messages->shown().size(), 1) << messages->texts().join(u'|').toStdString();
-            EXPECT_EQ(messages->texts()[0], QLatin1StringView(r.invalid) + QStringLiteral("\nSilahkan Hubungi Admin Anda."));
+            EXPECT_EQ(messages->texts()[0],
+                      QLatin1StringView(r.invalid) + QStringLiteral("\nSilahkan Hubungi Admin Anda."));
             EXPECT_FALSE(cn.tableExists(QLatin1StringView(r.table)));
             menu.reset();
 
             writeFile(r.file, shipped(r.file));
             messages->clear();
             EXPECT_EQ(start(), Outcome::Ready) << messages->texts().join(u'|').toStdString();
-            EXPECT_GT(cn.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1StringView(r.table)).toInt(), 0);
+            EXPECT_GT(cn.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1StringView(r.table)).toInt(),
+                      0);
             menu.reset();
         }
     }
@@ -461,10 +465,12 @@ TEST_F(StartUp, FaultsInTheUpgradesNeverLeaveAWrongRow) {
     // An older database, as the upgrades meet it.
     const auto older = [](const mv::Connection& cn) {
         cn.execute(QStringLiteral("DELETE FROM RefPTKP"));
-        cn.execute(QStringLiteral("INSERT INTO RefPTKP (PTKP, PTKPTanggungan, TglAwal, TglAkhir) VALUES (?, ?, ?, ?)"),
+        cn.execute(QStringLiteral(
+                       "INSERT INTO RefPTKP (PTKP, PTKPTanggungan, TglAwal, TglAkhir) VALUES (?, ?, ?, ?)"),
                    {13200000.0, 1200000.0, QDate(2006, 1, 1), QDate(2010, 12, 31)});
-        cn.execute(QStringLiteral("DELETE FROM refSchForm WHERE NmForm IN ('F113306_2009', 'F113203_2009', "
-                                  "'F113204_2009')"));
+        cn.execute(
+            QStringLiteral("DELETE FROM refSchForm WHERE NmForm IN ('F113306_2009', 'F113203_2009', "
+                           "'F113204_2009')"));
         cn.execute(QStringLiteral("DELETE FROM SETTING_TARIF_PPH WHERE PASAL IN (1736, 2136)"));
         cn.execute(QStringLiteral("DROP TABLE IF EXISTS SETTING_PS_17_UU36"));
     };
@@ -529,8 +535,9 @@ TEST_F(StartUp, ADatabaseThatCannotBeWrittenIsToldOnceAndTheProgramEnds) {
         const char* reason;
     } cases[] = {
         {"read-only file", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther, "the file is read-only"},
-        {"read-only folder", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                                 QFile::ReadOther | QFile::WriteOther,
+        {"read-only folder",
+         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
+             QFile::WriteOther,
          "its folder is read-only"},
     };
     const QString ini = QString::fromLocal8Bit(qgetenv("ODBCINI"));
@@ -569,4 +576,3 @@ TEST_F(StartUp, ADatabaseThatCannotBeWrittenIsToldOnceAndTheProgramEnds) {
         EXPECT_TRUE(told);
     }
 }
-

@@ -69,8 +69,9 @@ std::optional<QString> WidgetFileDialogs::choose(const FileDialogRequest& r) {
             break;
         case FileDialogRequest::Save:
             path = QFileDialog::getSaveFileName(
-                parent, r.title, r.directory + (r.fileName.isEmpty() ? QString() : u'/' + r.fileName), r.filter,
-                nullptr, r.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
+                parent, r.title, r.directory + (r.fileName.isEmpty() ? QString() : u'/' + r.fileName),
+                r.filter, nullptr,
+                r.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
             break;
         case FileDialogRequest::Folder: path = QFileDialog::getExistingDirectory(parent, r.title, r.directory); break;
     }
