@@ -34,7 +34,7 @@ const QString kWarning = QStringLiteral("WARNING");
 // ".mdb" copies beside them.
 const QString kFilter = QStringLiteral("File DataBase (*.db);;Ms. Acces File (*.mdb)");
 
-// A text the Part gives, and the reason of the failure on a line of its own.
+// The window's own text, and the reason of the failure on a line of its own.
 QString withReason(const QString& text, const QString& reason) {
     return reason.isEmpty() ? text : text + QStringLiteral("\r\n") + reason;
 }

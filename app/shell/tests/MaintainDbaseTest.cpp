@@ -363,7 +363,7 @@ TEST_F(MaintainDbaseTest, RestoreRefusesAFileThatIsNoDatabaseOfThisSystem) {
         click(w.get(), "cmdFileRestore");
         messages->answer(mv::Answer::Yes);
         click(w.get(), "cmdRestore");
-        // The Part's text, and the reason on a line of its own.
+        // The window's text, and the reason on a line of its own.
         const QString text = messages->texts().last();
         EXPECT_TRUE(text.startsWith(QStringLiteral("Critical Error in Restoring Database File\r\n")) &&
                     text.contains(u'"' + file + u'"'))
