@@ -1,6 +1,7 @@
 #include "mv/Database.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QSqlRecord>
 #include <QUrl>
 #include <algorithm>
+#include <cerrno>
 
 #include "DatabaseInternal.h"
 #include "mv/ActionScope.h"
@@ -493,6 +495,23 @@ Connection Connection::openFile(const QString& path, bool readOnly) {
         ++detail::watched().generation;  // what others cached of the old file
     }
 
+    // SQLite would open such a file read-only without a word, and every save
+    // would then fail; the journal files beside it need the folder as well.
+    if (!readOnly) {
+        const auto writable = [](const QString& p) {
+            return ::access(QFile::encodeName(p).constData(), W_OK) == 0;
+        };
+        QString why;
+        if (!writable(file))
+            why = errno == EROFS ? QStringLiteral("its file system is read-only")
+                                 : QStringLiteral("the file is read-only");
+        else if (!writable(QFileInfo(file).absolutePath()))
+            why = QStringLiteral("its folder is read-only");
+        if (!why.isEmpty())
+            throw Error(err::ReadOnly,
+                        QStringLiteral("The database \"%1\" cannot be written: %2.").arg(path, why));
+    }
+
     auto h = std::make_shared<Handle>();
     h->file = file;
     h->readOnly = readOnly;
@@ -514,8 +533,14 @@ Connection Connection::openFile(const QString& path, bool readOnly) {
         bool isOurs = false;
         {
             QSqlQuery q(h->db());
-            isOurs = q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name='DS_FORM_INDUK'")) &&
-                     q.next();
+            // A file that cannot be read (its folder closed to the journal,
+            // say) is reported as that, not as a stranger's file.
+            if (!q.exec(QStringLiteral(
+                    "SELECT 1 FROM sqlite_master WHERE type='table' AND name='DS_FORM_INDUK'")))
+                throw Error(err::ConnectionFailed,
+                            QStringLiteral("The database \"%1\" cannot be read: %2")
+                                .arg(path, detail::toError(q.lastError()).description()));
+            isOurs = q.next();
         }
         if (!isOurs)
             throw Error(err::ConnectionFailed,

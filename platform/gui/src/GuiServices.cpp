@@ -68,7 +68,10 @@ std::optional<QString> WidgetFileDialogs::choose(const FileDialogRequest& r) {
             path = QFileDialog::getOpenFileName(parent, r.title, r.directory + (r.fileName.isEmpty() ? QString() : u'/' + r.fileName), r.filter);
             break;
         case FileDialogRequest::Save:
-            path = QFileDialog::getSaveFileName(parent, r.title, r.directory + (r.fileName.isEmpty() ? QString() : u'/' + r.fileName), r.filter);
+            path = QFileDialog::getSaveFileName(
+                parent, r.title, r.directory + (r.fileName.isEmpty() ? QString() : u'/' + r.fileName),
+                r.filter, nullptr,
+                r.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
             break;
         case FileDialogRequest::Folder: path = QFileDialog::getExistingDirectory(parent, r.title, r.directory); break;
     }
