@@ -67,20 +67,39 @@ QString periodText(int month, int year) {
     return QStringLiteral("%1%2").arg(month, 2, 10, QLatin1Char('0')).arg(year, 4, 10, QLatin1Char('0'));
 }
 
-QString codeFilter(int article, mv::Params& params, Kjs390 kjs390, QLatin1StringView mapColumn,
-                   QLatin1StringView kjsColumn) {
+namespace {
+
+QString filterOf(const QStringList& maps, const QStringList& kjs, mv::Params& params, QLatin1StringView mapColumn,
+                 QLatin1StringView kjsColumn) {
     QString sql;
-    const QStringList maps = mapCodes(article);
     if (!maps.isEmpty()) {
         sql += QStringLiteral(" AND %1 IN (%2)").arg(mapColumn, placeholders(maps.size()));
         for (const QString& c : maps) params << c;
     }
-    const QStringList kjs = kjsCodes(article, kjs390);
     if (!kjs.isEmpty()) {
         sql += QStringLiteral(" AND %1 IN (%2)").arg(kjsColumn, placeholders(kjs.size()));
         for (const QString& c : kjs) params << c;
     }
     return sql;
+}
+
+}  // namespace
+
+QString codeFilter(int article, mv::Params& params, Kjs390 kjs390, QLatin1StringView mapColumn,
+                   QLatin1StringView kjsColumn) {
+    return filterOf(mapCodes(article), kjsCodes(article, kjs390), params, mapColumn, kjsColumn);
+}
+
+QStringList transferMapCodes(int article) {
+    QStringList codes = mapCodes(article);
+    if (article == CodeSets::Article::PPh21 || article == CodeSets::Article::PPh23)
+        codes.removeAll(QStringLiteral("0119"));
+    return codes;
+}
+
+QString transferCodeFilter(int article, mv::Params& params) {
+    return filterOf(transferMapCodes(article), kjsCodes(article, Kjs390::Included), params,
+                    QLatin1StringView{"KDMAP_LAMA"}, QLatin1StringView{"KD_JNS_BYR"});
 }
 
 }  // namespace PaymentCodes

@@ -42,4 +42,10 @@ QString codeFilter(int article, mv::Params& params, Kjs390 kjs390 = Kjs390::Incl
                    QLatin1StringView mapColumn = QLatin1StringView{"KdMAP"},
                    QLatin1StringView kjsColumn = QLatin1StringView{"KdJnsStr"});
 
+// The transfer store's own code lists of an article's reference rows: the
+// payment sets without 0119 for articles 21 and 23. As codeFilter, over the
+// reference table's KDMAP_LAMA and KD_JNS_BYR.
+QStringList transferMapCodes(int article);
+QString transferCodeFilter(int article, mv::Params& params);
+
 }  // namespace PaymentCodes
