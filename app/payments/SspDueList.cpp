@@ -55,19 +55,11 @@ const DueLine k23[] = {
     {{"B256"}, "0117/104", "411127/104"},
     {{"B2106"}, "0117/105", "411127/105"},
 };
-const DueLine k23_2009[] = {
+// The 2009 layout splits lines 1 and 5 of the PPh 23/26 return; its other
+// due lines are those of the older layout.
+const DueLine k23Split2009[] = {
     {{"B166", "B176a", "B176b"}, "0114/100", "411124/100"},
-    {{"B116"}, "0114/101", "411124/101"},
-    {{"B126", "B146"}, "0114/102", "411124/102"},
-    {{"B156"}, "0114/103", "411124/103"},
     {{"B186a", "B186b", "B186c"}, "0114/104", "411124/104"},
-    {{"B136"}, "0114/401", "411124/401"},
-    {{"B246", "B266", "B276", "B286", "B296"}, "0117/100", "411127/100"},
-    {{"B216"}, "0117/101", "411127/101"},
-    {{"B226"}, "0117/102", "411127/102"},
-    {{"B236"}, "0117/103", "411127/103"},
-    {{"B256"}, "0117/104", "411127/104"},
-    {{"B2106"}, "0117/105", "411127/105"},
 };
 const DueLine k4[] = {
     {{"B55", "B6a5"}, "0118/403", "411128/403"},
@@ -91,7 +83,7 @@ const std::array<std::pair<const char*, const char*>, 4> kFree23{{
 std::span<const DueLine> tableOf(const QString& formCode, bool layout2009) {
     if (formCode == u"F113201") return k21;
     if (formCode == u"F113202") return k22;
-    if (formCode == u"F113203") return layout2009 ? std::span<const DueLine>(k23_2009) : k23;
+    if (formCode == u"F113203") return k23;
     if (formCode == u"F113204") return layout2009 ? std::span<const DueLine>(k4_2009) : k4;
     if (formCode == u"F113205") return k15;
     return {};
@@ -111,7 +103,13 @@ double number(const mv::Recordset& record, const char* cell) {
 
 Result fill(const QString& formCode, bool layout2009, const mv::Recordset& record) {
     QList<Held> held;
-    for (const DueLine& line : tableOf(formCode, layout2009)) {
+    const bool split23 = layout2009 && formCode == u"F113203";
+    for (const DueLine& fixed : tableOf(formCode, layout2009)) {
+        const DueLine* own = &fixed;
+        if (split23)
+            for (const DueLine& s : k23Split2009)
+                if (qstrcmp(s.oldPair, fixed.oldPair) == 0) own = &s;
+        const DueLine& line = *own;
         double amount = 0;
         for (const char* cell : line.cells) {
             const double v = number(record, cell);
