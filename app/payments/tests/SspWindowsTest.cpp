@@ -1,5 +1,6 @@
 // The slip list and the slip entry dialog, driven as a user would.
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "frmSSPDetail.h"
 #include "mv/AmountBox.h"
 #include "mv/Services.h"
+#include "mv/WindowRegistry.h"
 #include "mv/test/Windows.h"
 
 namespace {
@@ -240,4 +242,69 @@ TEST_F(SspWindows, SavingANewSlipAsksStoresAndRefusesADuplicate) {
     }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP WHERE JmlByr = 1234567 AND KdMAP = '0111'")), 3);
     EXPECT_EQ(count(QStringLiteral("SELECT MAX(TableKey) FROM datSSP")), 1);
+}
+
+namespace {
+
+QStringList itemsOf(QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(SspWindows, TheRecapListsSlipsPaidInTheRangeByItsOwnCodeLists) {
+    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5), 100);
+    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("390"), QDate(2009, 2, 6), 200);
+    addSlip(4, QStringLiteral("012009"), QStringLiteral("0118"), QStringLiteral("390"), QDate(2009, 2, 5), 300);
+    addSlip(21, QStringLiteral("032009"), QStringLiteral("0117"), QStringLiteral("100"), QDate(2009, 3, 10), 400);
+    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5), 500,
+            CSSP::noNtpp(), 0, QStringLiteral("999999999999999"));
+    auto w = mv::WindowRegistry::create(QStringLiteral("frmRekafSSP"));
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(mv::test::showActive(*w));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Rekaf Pembayaran Surat Setoran Pajak (SPP)"));
+    auto* from = child<QDateEdit>(w.get(), "dtZuvuPajak1");
+    auto* to = child<QDateEdit>(w.get(), "dtZuvuPajak2");
+    auto* pasal = child<QComboBox>(w.get(), "cmbPasal");
+    auto* map = child<QComboBox>(w.get(), "cmbMAP");
+    auto* kjs = child<QComboBox>(w.get(), "cmbKJS");
+    auto* list = child<QTreeWidget>(w.get(), "lvSSP");
+    auto* total = child<QLineEdit>(w.get(), "txtJumlah");
+    EXPECT_EQ(from->date(), QDate(2003, 9, 5));
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    EXPECT_EQ(total->text(), QStringLiteral("0"));
+    struct Case {
+        const char* what;
+        int article;  // position in cmbPasal
+        QDate first, last;
+        const char* kjsCode;  // null: "<Semua>"
+        QStringList amounts;
+        const char* total;
+    } cases[] = {
+        {"two periods in the range", 0, {2009, 2, 1}, {2009, 3, 31}, nullptr, {"100", "400"}, "500"},
+        {"both ends included", 0, {2009, 2, 5}, {2009, 2, 5}, nullptr, {"100"}, "100"},
+        {"390 when chosen", 0, {2009, 2, 1}, {2009, 3, 31}, "390", {"200"}, "200"},
+        {"the first date after the second", 0, {2009, 3, 31}, {2009, 2, 1}, nullptr, {}, "0"},
+        {"a PPh 4(2) slip of 390 never", 3, {2009, 2, 1}, {2009, 3, 31}, nullptr, {}, "0"},
+    };
+    for (const Case& c : cases) {
+        pasal->setCurrentIndex(c.article);
+        emit pasal->activated(c.article);
+        from->setDate(c.first);
+        to->setDate(c.last);
+        if (c.kjsCode) kjs->setCurrentIndex(kjs->findText(QString::fromLatin1(c.kjsCode)));
+        QStringList amounts;
+        for (int r = 0; r < list->topLevelItemCount(); ++r) amounts << list->topLevelItem(r)->text(5);
+        EXPECT_EQ(amounts, c.amounts) << c.what;
+        EXPECT_EQ(total->text(), QString::fromLatin1(c.total)) << c.what;
+    }
+    kjs->setCurrentIndex(1);
+    pasal->setCurrentIndex(3);
+    emit pasal->activated(3);
+    EXPECT_EQ(itemsOf(map), QStringList({"<Semua>", "0118"}));
+    EXPECT_EQ(itemsOf(kjs), QStringList({"<Semua>", "199", "300", "310", "312", "320", "322"}));
+    EXPECT_EQ(kjs->currentIndex(), 0);
+    EXPECT_TRUE(messages->shown().isEmpty());
 }
