@@ -25,16 +25,7 @@ namespace {
 
 class SettingWizard : public SetupFixture {
   protected:
-    SettingWizard() {
-        Shell& s = shell();
-        for (const char* right : {"mnuPPh21", "mnuPPh22", "mnuPPh23", "mnuPPh4", "mnuPPh15"})
-            s.gHakMenu.set(QLatin1StringView(right), true);
-        mCommon::SetMenuPermission(true);
-        menu->menuLock().refresh();
-        menu->resize(1200, 800);
-        mv::test::showActive(*menu);
-    }
-    ~SettingWizard() override { mCommon::SetMenuPermission(false); }
+    SettingWizard() { logIn({"mnuPPh21", "mnuPPh22", "mnuPPh23", "mnuPPh4", "mnuPPh15"}); }
 
     // The wizard, opened as the menu item opens it.
     frmSettingSPT* open() {

@@ -14,10 +14,12 @@
 #include "frmMenu.h"
 #include "mCommon.h"
 #include "mv/Database.h"
+#include "mv/MenuLock.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
 #include "mv/test/Faults.h"
 #include "mv/test/TestDatabase.h"
+#include "mv/test/Windows.h"
 
 // Readable failures for texts.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -50,6 +52,7 @@ class SetupFixture : public ::testing::Test {
                                   "NPWP VARCHAR(15) NOT NULL)"));
     }
     ~SetupFixture() override {
+        mCommon::SetMenuPermission(false);
         mv::FaultInjection::clear();
         menu.reset();
         mv::setClock(nullptr);
@@ -72,6 +75,15 @@ class SetupFixture : public ::testing::Test {
         messages->clear();
         mCommon::DisableArticleMenus();
         *shell().period(21).active = false;
+    }
+
+    // A logged-in user with `rights`, and the main window shown and active.
+    void logIn(std::initializer_list<const char*> rights) {
+        for (const char* right : rights) shell().gHakMenu.set(QLatin1StringView(right), true);
+        mCommon::SetMenuPermission(true);
+        menu->menuLock().refresh();
+        menu->resize(1200, 800);
+        mv::test::showActive(*menu);
     }
 
     bool menuEnabled(const char* name) const { return menu->item(QLatin1StringView(name))->isEnabled(); }
