@@ -188,17 +188,9 @@ Outcome Run::open() const {
     SetSchemaFromSPT(*found);
 
     // The latest correction of any document of the return's form.
-    CGeneralClass general;
-    QString error;
-    const mv::Recordset latest = general.pGetRecordDbase(
-        QStringLiteral("SELECT MAX(KD_PEMBETULAN_KE) AS MaxKd FROM DS_FORM_INDUK WHERE NPWP = ? AND "
-                       "KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"),
-        {s.gNPWP, form, choice.month, choice.year}, &error);
-    if (!latest) {
-        mv::showError(error);
-        return Outcome::Error;
-    }
-    const int l = vb::CInt(latest.value(QStringLiteral("MaxKd")));
+    const std::optional<QVariant> latest = LatestCorrection(s.gNPWP, form, choice.month, choice.year);
+    if (!latest) return Outcome::Error;
+    const int l = vb::CInt(*latest);
     if (n >= l) {
         mCommon::InitFormMode();
         return finish(true);
@@ -218,6 +210,20 @@ Outcome Run::open() const {
 }
 
 }  // namespace
+
+std::optional<QVariant> LatestCorrection(const QString& npwp, const QString& formCode, int month, int year) {
+    CGeneralClass general;
+    QString error;
+    const mv::Recordset rs = general.pGetRecordDbase(
+        QStringLiteral("SELECT MAX(KD_PEMBETULAN_KE) AS MaxKd FROM DS_FORM_INDUK WHERE NPWP = ? AND "
+                       "KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"),
+        {npwp, formCode, month, year}, &error);
+    if (!rs) {
+        mv::showError(error);
+        return std::nullopt;
+    }
+    return rs.isEmpty() ? QVariant() : rs.value(QStringLiteral("MaxKd"));
+}
 
 QString formCodeOf(int article) {
     return CodeSets::returnFormOfTaxKind(CodeSets::taxKindOfArticle(article));

@@ -6,6 +6,8 @@
 // the stored-layout test, help and the NPWP check.
 
 #include <QString>
+#include <QVariant>
+#include <optional>
 
 #include "mv/Database.h"
 
@@ -53,6 +55,11 @@ bool IsNewSchemaSPT(const QString& month, const QString& year, const QString& co
 void ShowHelp(int command, int context);
 // Whether an NPWP is valid; shows nothing, the caller says what is wrong.
 bool IsValidNPWP(const QString& npwp);
+
+// The highest correction stored for a period under a form code (any
+// document kind): Null when there is none; nothing, after its message, when
+// the lookup failed.
+std::optional<QVariant> LatestCorrection(const QString& npwp, const QString& formCode, int month, int year);
 
 // The return form code of an article ("F113201" for 21); empty for others.
 QString formCodeOf(int article);

@@ -14,7 +14,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "CGeneralClass.h"
 #include "ChildFrame.h"
 #include "MenuRights.h"
 #include "ProductPicture.h"
@@ -262,16 +261,12 @@ void frmSettingSPT::updateFinish() {
 void frmSettingSPT::cmdLanjutkan_Click() {
     const QDate p = period();
     ssTabNewWizard->setCurrentIndex(1);
-    // Page 1 proposes the latest stored correction of the period shown now.
-    CGeneralClass general;
-    QString error;
-    const mv::Recordset rs = general.pGetRecordDbase(
-        QStringLiteral("SELECT MAX(KD_PEMBETULAN_KE) AS MaxKd FROM DS_FORM_INDUK WHERE NPWP = ? AND "
-                       "MS_PAJAK = ? AND TH_PAJAK = ? AND KD_FORM = ?"),
-        {shell().gNPWP, p.month(), p.year(), SetingSPT::formCodeOf(chosenArticle())}, &error);
-    if (!rs) throw mv::Error(mv::err::DataError, error);
-    const QVariant latest = rs.isEmpty() ? QVariant() : rs.value(QStringLiteral("MaxKd"));
-    Text1->setText(mv::vb::IsNull(latest) ? QStringLiteral("0") : QString::number(mv::vb::CInt(latest)));
+    // Page 1 proposes the latest stored correction of the period shown now;
+    // a failed lookup leaves the box as it was.
+    const std::optional<QVariant> latest =
+        SetingSPT::LatestCorrection(shell().gNPWP, SetingSPT::formCodeOf(chosenArticle()), p.month(), p.year());
+    if (!latest) return;
+    Text1->setText(mv::vb::IsNull(*latest) ? QStringLiteral("0") : QString::number(mv::vb::CInt(*latest)));
 }
 
 void frmSettingSPT::cmdFinish_Click() {
