@@ -261,6 +261,7 @@ void frmSettingSPT::updateFinish() {
 void frmSettingSPT::cmdLanjutkan_Click() {
     const QDate p = period();
     ssTabNewWizard->setCurrentIndex(1);
+    DTPicker4->setFocus(Qt::OtherFocusReason);  // the button pressed is now hidden
     // Page 1 proposes the latest stored correction of the period shown now;
     // a failed lookup leaves the box as it was.
     const std::optional<QVariant> latest =

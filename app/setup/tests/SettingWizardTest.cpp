@@ -69,6 +69,7 @@ TEST_F(SettingWizard, NextProposesTheLatestStoredCorrection) {
     press(w, "cmdLanjutkan");  // May 2009, the month before today
     EXPECT_EQ(tabs(w)->currentIndex(), 1);
     EXPECT_EQ(correction(w), QStringLiteral("1"));
+    EXPECT_TRUE(child<QDateEdit>(w, "DTPicker4")->hasFocus());  // not the hidden Next
 
     // A click on a tab only switches; a double click is Next.
     press(w, "cmdBack");
