@@ -168,6 +168,14 @@ TEST_F(SetupEngine, AFailedLookupOfTheLatestCorrectionOpensNothing) {
     EXPECT_EQ(SetingSPT::SetupSPT(choice("Open", 5, 2009, "0")), Outcome::Error);
     EXPECT_EQ(messages->shown().size(), 1);
     EXPECT_EQ(state(), before);
+
+    // Those two are all the statements before the question.
+    messages->clear();
+    mv::FaultInjection::failStatement(3);
+    messages->answer(mv::Answer::No);
+    EXPECT_EQ(SetingSPT::SetupSPT(choice("Open", 5, 2009, "0")), Outcome::Done);
+    ASSERT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(messages->shown().at(0).buttons, mv::Buttons::YesNo);
 }
 
 // The layout flag and the deposit date follow the period, and are set also
