@@ -9,6 +9,7 @@
 
 #include "CF113201.h"
 #include "CF113301.h"
+#include "Pph21Period.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/test/TestDatabase.h"
@@ -30,17 +31,9 @@ int main(int argc, char** argv) {
         QStringLiteral("INSERT INTO SETTING_TARIF_PPH (PASAL, ITEM_PENGHASILAN, TARIF_JML_BRUTO, KODE_FORM) "
                        "VALUES (1736, 'Lapisan1', 5, '-'), (1736, 'Lapisan2', 15, '-'), "
                        "(1736, 'Lapisan3', 25, '-'), (1736, 'Lapisan4', 30, '-')"));
-    const QString npwp = QStringLiteral("012345678901000");
+    const QString npwp = bench::kNpwp;
     const QString provisional = QStringLiteral("TempleteKodeNoBukti");
-    {
-        CF113201 ret;
-        ret.pCreateF113201Hdr(npwp, QStringLiteral("F113201"), QStringLiteral("01"), 3, 2009, 0,
-                              QStringLiteral("-"), QStringLiteral("111"), QStringLiteral("PT BENCH"),
-                              QStringLiteral("JL. BENCH 1"), QDate(2009, 4, 1), QDate(2009, 4, 10));
-        ret.pGetF113201(npwp, 3, 2009, 0);
-        ret.pHitPjk(1);
-        ret.pUpdate();
-    }
+    bench::createMarchReturn(QStringLiteral("JL. BENCH 1"));
 
     qint64 saveNs = 0;
     int saved = 0;
