@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "PartnerFile.h"
 #include "PartnerTable.h"
 #include "ProfileFixture.h"
 #include "frmEksportWP.h"
@@ -66,6 +67,7 @@ class PartnerExchange : public ProfileFixture {
         child<QPushButton>(w.get(), "cmdLoad")->click();
         return w;
     }
+    static QByteArray title() { return PartnerFile::kTitleLine.toLatin1() + "\r\n"; }
     static QStringList column(QTableWidget* list, int c) {
         QStringList out;
         for (int r = 0; r < list->rowCount(); ++r)
@@ -142,7 +144,7 @@ TEST_F(PartnerExchange, ImportRemarksAndTheLinesAlreadyStored) {
          "Nama WP Harus Diisi; Alamat WP Harus Diisi; "
          "Jenis Wajib Pajak Harus Digit Angka (1 atau 2); Kode Pos tidak valid; "},
     };
-    QByteArray file = "title line, never read\r\n";
+    QByteArray file = title();
     for (const Line& l : lines) file += l.text + "\r\n";
     write(path("in.csv"), file);
 
@@ -171,7 +173,7 @@ TEST_F(PartnerExchange, ImportRemarksAndTheLinesAlreadyStored) {
 
 TEST_F(PartnerExchange, AFileOfTheWrongShapeStopsTheLoadAndImportsNothing) {
     const QString a = validNpwp(QStringLiteral("01234567"), QStringLiteral("901"));
-    write(path("bad.csv"), "title\r\n" + a.toLatin1() + ";PT A;-;1;JL A;;;\r\n\r\nX;Y\r\n");
+    write(path("bad.csv"), title() + a.toLatin1() + ";PT A;-;1;JL A;;;\r\n\r\nX;Y\r\n");
     auto w = show(path("bad.csv"));
     EXPECT_EQ(messages->texts(),
               QStringList{QStringLiteral(
@@ -189,7 +191,7 @@ TEST_F(PartnerExchange, AFileOfTheWrongShapeStopsTheLoadAndImportsNothing) {
 // with what they took, never frozen.
 TEST_F(PartnerExchange, ALoadThatFailsLeavesTheListsUsable) {
     const QString a = validNpwp(QStringLiteral("01234567"), QStringLiteral("901"));
-    write(path("one.csv"), "title\r\n" + a.toLatin1() + ";PT A;-;1;JL A;;;\r\n");
+    write(path("one.csv"), title() + a.toLatin1() + ";PT A;-;1;JL A;;;\r\n");
     mv::FaultInjection::failTable(QStringLiteral("PARTNER_INFO"), true);
     auto w = show(path("one.csv"));
     mv::FaultInjection::clear();
