@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -415,6 +416,45 @@ TEST_F(PartnerWindows, PastedTextIsCleanedAsTypedTextIs) {
             plain->clear();
             plain->paste();
             EXPECT_EQ(plain->toPlainText(), c.kept) << c.box;
+        }
+    }
+}
+
+// The partner files are Windows-1252: a name or address box takes no
+// character that the file could not hold, however it comes in.
+TEST_F(PartnerWindows, NameAndAddressBoxesTakeOnlyCharactersOfTheCodePage) {
+    frmTabelWP table;
+    frmInputDataWP dialog;
+    const QString given = QStringLiteral("Caf\u00E9 \u65E5\u672C \u00DCber \u20AC");
+    const QString kept = QStringLiteral("CAF\u00C9  \u00DCBER \u20AC");
+    const std::pair<QWidget*, const char*> boxes[] = {
+        {&table, "txtFld_0"}, {&table, "txtFld_1"}, {&table, "txtFld_4"},
+        {&dialog, "txtfld_1"}, {&dialog, "txtfld_2"},
+    };
+    enum Way { Typed, Pasted, SetByCode };
+    for (const auto& [window, name] : boxes) {
+        for (Way way : {Typed, Pasted, SetByCode}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(way));
+            QWidget* box = window->findChild<QWidget*>(QLatin1StringView(name));
+            ASSERT_TRUE(box);
+            box->setEnabled(true);
+            auto* line = qobject_cast<QLineEdit*>(box);
+            auto* plain = qobject_cast<QPlainTextEdit*>(box);
+            ASSERT_TRUE(line || plain);
+            line ? line->clear() : plain->clear();
+            if (way == Typed) {
+                // Key events carry any character; QTest's helpers take ASCII only.
+                for (QChar c : given) {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                    QApplication::sendEvent(box, &press);
+                }
+            } else if (way == Pasted) {
+                QApplication::clipboard()->setText(given);
+                line ? line->paste() : plain->paste();
+            } else {
+                line ? line->setText(given) : plain->setPlainText(given);
+            }
+            EXPECT_EQ(line ? line->text() : plain->toPlainText(), kept);
         }
     }
 }
