@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -111,6 +113,8 @@ void frmDaftarWajibPajak::showEvent(QShowEvent* event) {
     if (loaded_) return;
     loaded_ = true;
     guarded([this] { LoadPartnerList(); });
+    // Opened at its own size: wide enough for the names just loaded.
+    resize(sizeHint());
 }
 
 void frmDaftarWajibPajak::InitPartnerGrid() {
@@ -121,6 +125,28 @@ void frmDaftarWajibPajak::InitPartnerGrid() {
                                            QStringLiteral("ALAMAT WP"), QStringLiteral("KODE POS"),
                                            QStringLiteral("TELEPON")});
     for (int c = 0; c < 5; ++c) TabelData1->setColumnWidth(c, mv::twipsToPixels(2000));
+    // A whole NPWP, formatted, in the first column.
+    TabelData1->setColumnWidth(0, std::max(TabelData1->columnWidth(0), npwpWidth()));
+}
+
+int frmDaftarWajibPajak::npwpWidth() const {
+    const int margin = 2 * TabelData1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, TabelData1) + 12;
+    return TabelData1->fontMetrics().horizontalAdvance(QStringLiteral("00.000.000.0-000.000")) + margin;
+}
+
+QSize frmDaftarWajibPajak::sizeHint() const {
+    // Twelve rows and more below the headings, and the whole NPWP and name
+    // (at least forty letters wide) beside the other three columns.
+    QSize size = QDialog::sizeHint();
+    const int rows = TabelData1->horizontalHeader()->sizeHint().height() +
+                     13 * TabelData1->verticalHeader()->defaultSectionSize() + 2 * TabelData1->frameWidth() +
+                     TabelData1->horizontalScrollBar()->sizeHint().height();
+    const int name = std::max(TabelData1->columnWidth(1), TabelData1->fontMetrics().horizontalAdvance(QString(40, u'N')));
+    const int columns = TabelData1->columnWidth(0) + name + 3 * mv::twipsToPixels(2000) + TabelData1->verticalScrollBar()->sizeHint().width() +
+                        2 * TabelData1->frameWidth();
+    size.rheight() += std::max(0, rows - TabelData1->sizeHint().height());
+    size.rwidth() = std::max(size.width(), columns + (size.width() - TabelData1->sizeHint().width()));
+    return size;
 }
 
 void frmDaftarWajibPajak::fillGrid(bool formatNpwp) {
@@ -137,6 +163,9 @@ void frmDaftarWajibPajak::fillGrid(bool formatNpwp) {
             TabelData1->setItem(r, c, item);
         }
     }
+    // Every name whole; the column never narrower than the others.
+    TabelData1->resizeColumnToContents(1);
+    TabelData1->setColumnWidth(1, std::max(TabelData1->columnWidth(1), mv::twipsToPixels(2000)));
 }
 
 void frmDaftarWajibPajak::LoadPartnerList() {

@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,9 +15,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "PartnerFile.h"
 #include "PartnerReceiver.h"
 #include "ProfileFixture.h"
 #include "frmDaftarWajibPajak.h"
+#include "frmImportWP.h"
 #include "frmInputDataWP.h"
 #include "frmTabelWP.h"
 #include "mv/CheckListView.h"
@@ -456,6 +461,61 @@ TEST_F(PartnerWindows, NameAndAddressBoxesTakeOnlyCharactersOfTheCodePage) {
             }
             EXPECT_EQ(line ? line->text() : plain->toPlainText(), kept);
         }
+    }
+}
+
+// At its default size the picker shows twelve rows and more, each with a
+// whole NPWP and a whole name.
+TEST_F(PartnerWindows, ThePickerShowsTwelveWholeRows) {
+    for (int i = 0; i < 20; ++i)
+        add(validNpwp(QStringLiteral("0123%1").arg(i, 4, 10, QChar(u'0')), QStringLiteral("901")),
+            QStringLiteral("PT NAMA YANG PANJANG SEKALI SAMPAI LIMA PULUH HURUF %1").arg(i, 2, 10, QChar(u'0')));
+    QWidget caller;
+    pick(&caller, [](QWidget* w) {
+        auto* grid = child<QTableWidget>(w, "TabelData1");
+        ASSERT_GE(grid->rowCount(), 12);
+        EXPECT_GE(grid->viewport()->height(), 12 * grid->rowHeight(0));
+        const QFontMetrics fm = grid->fontMetrics();
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            for (int c : {0, 1}) {
+                EXPECT_GT(grid->columnWidth(c), fm.horizontalAdvance(grid->item(r, c)->text())) << r << " " << c;
+            }
+        }
+        EXPECT_LE(grid->columnViewportPosition(1) + grid->columnWidth(1), grid->viewport()->width());
+    });
+}
+
+// The partner table's kind and the import's remarks are never cut, nor
+// their headings hidden.
+TEST_F(PartnerWindows, KindAndRemarkColumnsShowTheirLongestText) {
+    add(validNpwp(QStringLiteral("01234567"), QStringLiteral("901")), QStringLiteral("PT A"), 2);
+    frmTabelWP table;
+    ASSERT_TRUE(showActive(table));
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("in.csv"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(PartnerFile::kTitleLine.toLatin1() + "\r\n1-2;;;x;;a;b;\r\n");
+    }
+    frmImportWP import;
+    dialogs->answer(file);
+    child<QPushButton>(&import, "cmdGetFile")->click();
+    child<QPushButton>(&import, "cmdLoad")->click();
+    ASSERT_TRUE(showActive(import));
+
+    const std::pair<QTableWidget*, QString> columns[] = {
+        {child<QTableWidget>(&table, "lvTabelWP"), QStringLiteral("Jenis WP")},
+        {child<QTableWidget>(&import, "lvErr"), QStringLiteral("Keterangan")},
+    };
+    for (const auto& [list, heading] : columns) {
+        SCOPED_TRACE(heading.toStdString());
+        int c = 0;
+        while (c < list->columnCount() && list->horizontalHeaderItem(c)->text() != heading) ++c;
+        ASSERT_LT(c, list->columnCount());
+        ASSERT_GT(list->rowCount(), 0);
+        EXPECT_GE(list->columnWidth(c), list->horizontalHeader()->sectionSizeHint(c));
+        EXPECT_GE(list->columnWidth(c), static_cast<QAbstractItemView*>(list)->sizeHintForColumn(c));
     }
 }
 
