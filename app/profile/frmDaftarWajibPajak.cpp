@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -61,6 +62,7 @@ frmDaftarWajibPajak::frmDaftarWajibPajak(QWidget* parent) : QDialog(parent) {
     TabelData1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TabelData1->setSelectionBehavior(QAbstractItemView::SelectRows);
     TabelData1->verticalHeader()->setVisible(false);
+    TabelData1->setWordWrap(false);  // one line a partner
     frame1Layout->addWidget(TabelData1);
     root->addWidget(frame1, 1);
 
@@ -113,8 +115,7 @@ void frmDaftarWajibPajak::showEvent(QShowEvent* event) {
     if (loaded_) return;
     loaded_ = true;
     guarded([this] { LoadPartnerList(); });
-    // Opened at its own size: wide enough for the names just loaded.
-    resize(sizeHint());
+    fitToRows();
 }
 
 void frmDaftarWajibPajak::InitPartnerGrid() {
@@ -134,19 +135,27 @@ int frmDaftarWajibPajak::npwpWidth() const {
     return TabelData1->fontMetrics().horizontalAdvance(QStringLiteral("00.000.000.0-000.000")) + margin;
 }
 
-QSize frmDaftarWajibPajak::sizeHint() const {
+void frmDaftarWajibPajak::fitToRows() {
     // Twelve rows and more below the headings, and the whole NPWP and name
-    // (at least forty letters wide) beside the other three columns.
-    QSize size = QDialog::sizeHint();
+    // beside the other three columns: the grid asks for that much room once,
+    // and the window takes its size from it, centred where it stood.
     const int rows = TabelData1->horizontalHeader()->sizeHint().height() +
                      13 * TabelData1->verticalHeader()->defaultSectionSize() + 2 * TabelData1->frameWidth() +
                      TabelData1->horizontalScrollBar()->sizeHint().height();
-    const int name = std::max(TabelData1->columnWidth(1), TabelData1->fontMetrics().horizontalAdvance(QString(40, u'N')));
-    const int columns = TabelData1->columnWidth(0) + name + 3 * mv::twipsToPixels(2000) + TabelData1->verticalScrollBar()->sizeHint().width() +
-                        2 * TabelData1->frameWidth();
-    size.rheight() += std::max(0, rows - TabelData1->sizeHint().height());
-    size.rwidth() = std::max(size.width(), columns + (size.width() - TabelData1->sizeHint().width()));
-    return size;
+    int columns = 2 * TabelData1->frameWidth() + TabelData1->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < TabelData1->columnCount(); ++c) columns += TabelData1->columnWidth(c);
+    const QPoint centre = geometry().center();
+    TabelData1->setMinimumSize(columns, rows);
+    adjustSize();
+    TabelData1->setMinimumSize(0, 0);
+    QRect r = geometry();
+    r.moveCenter(centre);
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        r.moveLeft(std::max(room.left(), std::min(r.left(), room.right() - r.width())));
+        r.moveTop(std::max(room.top(), std::min(r.top(), room.bottom() - r.height())));
+    }
+    move(r.topLeft());
 }
 
 void frmDaftarWajibPajak::fillGrid(bool formatNpwp) {

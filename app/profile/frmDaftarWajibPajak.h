@@ -22,9 +22,6 @@ class frmDaftarWajibPajak : public QDialog {
     explicit frmDaftarWajibPajak(QWidget* parent = nullptr);
     ~frmDaftarWajibPajak() override;
 
-    // Room for twelve rows and more, each showing a whole NPWP and name.
-    QSize sizeHint() const override;
-
   protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,6 +34,7 @@ class frmDaftarWajibPajak : public QDialog {
     void cmdOK_Click();
     void placeQuery(int row);
     int npwpWidth() const;
+    void fitToRows();
 
     QTableWidget* TabelData1 = nullptr;
     QRadioButton* Option1 = nullptr;
