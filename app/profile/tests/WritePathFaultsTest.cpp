@@ -14,6 +14,7 @@
 #include "PartnerFile.h"
 #include "ProfileFixture.h"
 #include "frmImportWP.h"
+#include "frmInputDataWP.h"
 #include "frmTabelWP.h"
 #include "mv/CheckListView.h"
 #include "mv/NpwpBox.h"
@@ -107,6 +108,29 @@ TEST_F(WritePathFaults, ChangedAndDeletedPartners) {
     EXPECT_GE(sweep(QStringLiteral("Data Berhasil Dihapus"), [&] { child<QPushButton>(&w, "cmdHapus")->click(); }),
               2);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO")), 0);
+}
+
+TEST_F(WritePathFaults, NewPartnerDialog) {
+    QWidget caller;
+    Shell& s = shell();
+    s.gKdFormPemanggil = QStringLiteral("F113301");
+    s.gModeInputWP[1] = 1;
+    s.gNPWPBaru = npwp;
+    frmInputDataWP dialog(&caller);
+    dialog.show();
+    child<QLineEdit>(&dialog, "txtfld_1")->setText(QStringLiteral("PT BARU"));
+    child<QPlainTextEdit>(&dialog, "txtfld_2")->setPlainText(QStringLiteral("JL BARU"));
+    auto* ok = child<QPushButton>(&dialog, "Command1");
+    ok->setEnabled(true);
+    // The dialog tells of a failure and closes only once the partner is stored.
+    EXPECT_GE(mv::test::sweepFaults(
+                  *messages, [this] { return mv::test::snapshot(cn()); },
+                  [&] {
+                      ok->click();
+                      return dialog.result() == QDialog::Accepted;
+                  }),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = ?"), {npwp}), 1);
 }
 
 TEST_F(WritePathFaults, PartnerImport) {
