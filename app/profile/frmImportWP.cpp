@@ -173,6 +173,7 @@ void frmImportWP::cmdGetFile_Click() {
     const std::optional<QString> chosen = mv::fileDialogs().choose(request);
     if (chosen && !chosen->isEmpty()) {
         txtFileName->setText(*chosen);
+        txtFileName->setCursorPosition(0);  // a long path shows its beginning
         PartnerFile::rememberFolder(*chosen);
     }
 }
