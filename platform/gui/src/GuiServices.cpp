@@ -1,5 +1,7 @@
 #include "mv/GuiServices.h"
 
+#include "mv/ProgressDialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -82,6 +84,7 @@ std::optional<QString> WidgetFileDialogs::choose(const FileDialogRequest& r) {
 void installWidgetServices() {
     setMessageService(std::make_shared<WidgetMessages>());
     setFileDialogs(std::make_shared<WidgetFileDialogs>());
+    setProgress(std::make_shared<DialogProgress>());
 }
 
 }  // namespace mv
