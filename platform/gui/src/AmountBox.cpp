@@ -7,21 +7,49 @@
 
 namespace mv {
 
-AmountBox::AmountBox(QWidget* parent) : AmountBox(QStringLiteral("#,##0"), QStringLiteral("0"), parent) {}
+AmountBox::AmountBox(QWidget* parent) : AmountBox(QStringLiteral("#,##0"), QStringLiteral("0"), 15, parent) {}
 
-AmountBox::AmountBox(const QString& displayPattern, const QString& editPattern, QWidget* parent)
+AmountBox::AmountBox(const QString& displayPattern, const QString& editPattern, int editLength, QWidget* parent)
     : QLineEdit(parent),
       displayPattern_(displayPattern),
       editPattern_(editPattern),
-      locale_(vb::displayLocale()) {
+      locale_(vb::displayLocale()),
+      editLength_(editLength) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // The filter acts while the user types; the display format, with its
-    // grouping, is the program's own text. Without the focus nothing can be
-    // typed or pasted, and nothing dropped either.
-    KeyFilter::amount(locale_).apply(this);
-    filter_ = validator();
-    setValidator(nullptr);
+    installFilter();
     setAcceptDrops(false);
+    // A text set from outside replaces what the user typed.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!displaying_ && !editing_) typed_ = QString();
+    });
+}
+
+// The filter acts while the user types; the display format, with its
+// grouping, is the program's own text. Without the focus nothing can be
+// typed or pasted, and nothing dropped either.
+void AmountBox::installFilter() {
+    KeyFilter f = KeyFilter::amount(locale_);
+    f.maxLength = editLength_;
+    if (!signAllowed_) f.refused = QStringLiteral("-");
+    const QString shown = text();
+    displaying_ = true;
+    f.apply(this);  // replaces the filter put on before
+    filter_ = validator();
+    if (!editing_) {
+        setValidator(nullptr);
+        setText(shown);
+    }
+    displaying_ = false;
+}
+
+void AmountBox::setEditLength(int length) {
+    editLength_ = length;
+    installFilter();
+}
+
+void AmountBox::setSignAllowed(bool allowed) {
+    signAllowed_ = allowed;
+    installFilter();
 }
 
 // The box keeps no value beside its text: both formats read back as the
@@ -33,9 +61,15 @@ QVariant AmountBox::value() const {
     return back ? QVariant(*back) : QVariant();
 }
 
+QVariant AmountBox::enteredValue() const {
+    const auto n = vb::parseDisplayNumber(editing_ || typed_.isNull() ? text() : typed_, locale_);
+    return n ? QVariant(*n) : QVariant();
+}
+
 void AmountBox::setValue(const QVariant& value) {
     bool ok = false;
     const double d = value.isNull() ? 0 : value.toDouble(&ok);
+    typed_ = QString();
     display(ok ? QVariant(d) : QVariant());
 }
 
@@ -44,16 +78,27 @@ void AmountBox::display(const QVariant& v) {
     // shows the same amount.
     std::optional<double> rounded;
     if (v.isValid()) rounded = vb::parseDisplayNumber(vb::Format(v, displayPattern_, locale_), locale_);
+    displaying_ = true;
     setText(rounded ? vb::Format(*rounded, editing_ ? editPattern_ : displayPattern_, locale_) : QString());
+    displaying_ = false;
 }
 
 void AmountBox::focusInEvent(QFocusEvent* event) {
     // Back from a menu or another window the user is still typing.
     if (!editing_ && !isReadOnly()) {
         const QVariant v = value();
+        const QString typed = typed_;
         editing_ = true;
         setValidator(filter_);
-        display(v);
+        // Sent back by a refused check, the user finds what was typed.
+        if (typed.isNull()) {
+            display(v);
+        } else {
+            displaying_ = true;
+            setText(typed);
+            displaying_ = false;
+        }
+        typed_ = QString();
     }
     QLineEdit::focusInEvent(event);
 }
@@ -65,9 +110,11 @@ void AmountBox::focusOutEvent(QFocusEvent* event) {
         event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
     if (editing_ && leaves) {
         const QVariant v = value();
+        const QString typed = text();
         editing_ = false;
         setValidator(nullptr);
         display(v);
+        typed_ = typed;
     }
     QLineEdit::focusOutEvent(event);
 }

@@ -89,6 +89,7 @@ QString KeyFilter::clean(const QString& text, int* cursor) const {
                     hasPoint = true;
                 } else {
                     const QChar c = text[i++];
+                    if (refused.contains(c)) break;
                     if (isAsciiDigit(c) || (c == u'-' && out.isEmpty())) taken = c;
                 }
                 break;

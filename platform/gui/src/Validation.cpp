@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -36,34 +38,9 @@ class BoxHook : public QObject {
     }
 
   protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-        if (key->modifiers() & ~Qt::KeypadModifier) return false;
-        if (next) {
-            QWidget* target = next;
-            // Skip controls that cannot take the focus now, as Tab would.
-            for (int guard = 0; target && !canTakeFocus(target) && guard < 1000; ++guard) {
-                target = target->nextInFocusChain();
-                if (target == next) target = nullptr;
-            }
-            if (target) target->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        if (enterMovesOn) {
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-            QCoreApplication::sendEvent(box_, &tab);
-            return true;
-        }
-        return false;
-    }
+    bool eventFilter(QObject*, QEvent* event) override;
 
   private:
-    static bool canTakeFocus(const QWidget* w) {
-        return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
-    }
-
     QWidget* box_;
 };
 
@@ -111,6 +88,15 @@ class Watcher : public QObject {
         return ok;
     }
 
+    // Moves the focus on from `box` once its check has passed: the move
+    // itself runs no second check, whatever control it reaches.
+    void moveOnChecked(QWidget* box, const std::function<void()>& move) {
+        const QPointer<QWidget> before = moving_;
+        moving_ = box;
+        move();
+        moving_ = before;
+    }
+
   protected:
     using QObject::QObject;
 
@@ -151,6 +137,7 @@ class Watcher : public QObject {
         if (busy_ || !old || !now) return;
         QWidget* box = checkedBoxOf(old);
         if (!box || !applies(box, now)) return;
+        if (moving_ == box) return;
         if (passed_.box == box && passed_.target &&
             (passed_.target == now || passed_.target->isAncestorOf(now))) {
             passed_ = {};
@@ -190,7 +177,84 @@ class Watcher : public QObject {
 
     bool busy_ = false;
     Passed passed_;
+    QPointer<QWidget> moving_;
 };
+
+// Hidden on purpose (a page a stack does not show, a control switched off),
+// not merely inside a window that was never shown.
+bool hiddenOnPurpose(const QWidget* w) {
+    return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+// A control on a tab page (or stack page) that is not shown: brings its
+// pages forward, outermost first. Nothing changes when the control is hidden
+// for another reason or sits on a disabled tab.
+void bringPageForward(QWidget* control) {
+    QList<QWidget*> pages;
+    const QWidget* window = control->window();
+    for (QWidget* w = control; w && w != window; w = w->parentWidget()) {
+        if (!hiddenOnPurpose(w)) continue;
+        if (!qobject_cast<QStackedWidget*>(w->parentWidget())) return;
+        pages.prepend(w);
+    }
+    for (QWidget* page : std::as_const(pages)) {
+        auto* stack = static_cast<QStackedWidget*>(page->parentWidget());
+        auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget());
+        if (tabs && !tabs->isTabEnabled(tabs->indexOf(page))) return;
+    }
+    for (QWidget* page : std::as_const(pages)) {
+        auto* stack = static_cast<QStackedWidget*>(page->parentWidget());
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+            tabs->setCurrentWidget(page);
+        else
+            stack->setCurrentWidget(page);
+    }
+}
+
+bool takesTabFocus(const QWidget* w) {
+    return w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+}
+
+bool BoxHook::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    if (!next && !enterMovesOn) return false;
+
+    // Enter runs the check itself, once, whether or not the next control
+    // causes validation (a Close button does not), and moves on only when it
+    // passed. A check that moved the focus elsewhere itself has the last word.
+    Watcher& watcher = Watcher::instance();
+    if (!watcher.validate(box_)) {
+        box_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != box_ && !box_->isAncestorOf(focus)) return true;
+
+    if (next) {
+        // Showing another page may move the focus itself: that move is part
+        // of this one and runs no check either.
+        watcher.moveOnChecked(box_, [this] {
+            QWidget* target = next;
+            if (takesTabFocus(target) && !target->isVisible()) bringPageForward(target);
+            // Skip controls that cannot take the focus now, as Tab would.
+            for (int guard = 0; target && !(target->isVisible() && takesTabFocus(target)) && guard < 1000;
+                 ++guard) {
+                target = target->nextInFocusChain();
+                if (target == next) target = nullptr;
+            }
+            if (target) target->setFocus(Qt::TabFocusReason);
+        });
+        return true;
+    }
+    watcher.moveOnChecked(box_, [this] {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(box_, &tab);
+    });
+    return true;
+}
 
 }  // namespace
 

@@ -114,3 +114,59 @@ TEST(AmountBoxTest, FollowsTheDisplayLocale) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AmountBoxTest, EditLengthAndSignApplyToTypingOnly) {
+    Form<mv::AmountBox> amount;
+    Form<mv::RateBox> rate;
+    EXPECT_EQ(amount.box->editLength(), 15);
+    EXPECT_EQ(rate.box->editLength(), 5);
+    amount.box->setSignAllowed(false);
+    ASSERT_TRUE(mv::test::showActive(amount.window));
+    amount.enter();
+    QTest::keyClicks(amount.box, QStringLiteral("-12345678901234567"));
+    EXPECT_EQ(amount.box->text(), QStringLiteral("123456789012345"));
+    amount.leave();
+    EXPECT_EQ(amount.box->text(), QStringLiteral("123.456.789.012.345"));  // the display is longer
+
+    amount.box->setValue(-1500);  // a value set by code keeps its sign
+    EXPECT_EQ(amount.box->text(), QStringLiteral("-1.500"));
+
+    ASSERT_TRUE(mv::test::showActive(rate.window));
+    rate.enter();
+    rate.box->clear();
+    QTest::keyClicks(rate.box, QStringLiteral("12,345"));
+    EXPECT_EQ(rate.box->text(), QStringLiteral("12,34"));
+    QTest::keyClicks(rate.box, QStringLiteral("-"));
+    EXPECT_EQ(rate.box->text(), QStringLiteral("12,34"));
+}
+
+TEST(AmountBoxTest, EnteredValueIsTheNumberAsTypedUntilAValueIsSet) {
+    Form<mv::AmountBox> f;
+    ASSERT_TRUE(mv::test::showActive(f.window));
+    f.enter();
+    QTest::keyClicks(f.box, QStringLiteral("1500,7"));
+    EXPECT_EQ(f.box->enteredValue(), QVariant(1500.7));
+    f.leave();
+    EXPECT_EQ(f.box->text(), QStringLiteral("1.501"));
+    EXPECT_EQ(f.box->value(), QVariant(1501.0));
+    EXPECT_EQ(f.box->enteredValue(), QVariant(1500.7));
+
+    // Sent back into the box (a refused check), the user finds what was typed.
+    f.enter();
+    EXPECT_EQ(f.box->text(), QStringLiteral("1500,7"));
+    f.leave();
+
+    f.box->setValue(1500);
+    EXPECT_EQ(f.box->enteredValue(), QVariant(1500.0));
+    f.box->setText(QStringLiteral("2.000"));
+    EXPECT_EQ(f.box->enteredValue(), QVariant(2000.0));
+
+    f.enter();
+    f.box->clear();
+    f.leave();
+    EXPECT_FALSE(f.box->enteredValue().isValid());  // an empty box is no number
+}
+
+}  // namespace

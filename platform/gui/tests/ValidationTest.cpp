@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -145,6 +146,53 @@ TEST_F(ValidationTest, EnterMovesOnAndRunsTheSameCheckAsLeaving) {
     EXPECT_EQ(checks, 1);
 
     EXPECT_FALSE(Validation::setNextFocus(&form, {{"txtA", "txtMissing"}}));
+}
+
+TEST_F(ValidationTest, EnterRunsTheCheckOnceWhateverControlComesNext) {
+    struct Case {
+        const char* what;
+        QPushButton* next;
+        bool accept;
+        QWidget* focusAfter;
+    } cases[] = {
+        {"to a button that causes no check, refused", cmdBatal, false, txtA},
+        {"to a button that causes no check, accepted", cmdBatal, true, cmdBatal},
+        {"to a button that causes the check, accepted", cmdSimpan, true, cmdSimpan},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Validation::enterMovesTo(txtA, c.next);
+        enterA();
+        accept = c.accept;
+        QTest::keyClick(txtA, Qt::Key_Return);
+        EXPECT_EQ(checks, 1);
+        EXPECT_EQ(QApplication::focusWidget(), c.focusAfter);
+    }
+    EXPECT_EQ(saved + cancelled, 0);  // Enter moved the focus, it pressed nothing
+}
+
+TEST(ValidationTabsTest, EnterToABoxOnAHiddenTabPageShowsThatPage) {
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* tabs = new QTabWidget;
+    layout->addWidget(tabs);
+    auto* first = new QWidget;
+    auto* second = new QWidget;
+    auto* overpaid = new QLineEdit(first);  // the last box of the first page
+    auto* finalRow = new QLineEdit(second);
+    tabs->addTab(first, QStringLiteral("PPh Pasal 21 dan Pasal 26 yang telah dipotong"));
+    tabs->addTab(second, QStringLiteral("PPh Pasal 21 final yang dipotong"));
+    int checks = 0;
+    Validation::attach(overpaid, [&] { return ++checks > 0; });
+    Validation::enterMovesTo(overpaid, finalRow);
+    ASSERT_TRUE(mv::test::showActive(form));
+    overpaid->setFocus();
+    QCoreApplication::processEvents();
+
+    QTest::keyClick(overpaid, Qt::Key_Return);
+    EXPECT_EQ(tabs->currentWidget(), second);
+    EXPECT_EQ(QApplication::focusWidget(), finalRow);
+    EXPECT_EQ(checks, 1);
 }
 
 TEST_F(ValidationTest, CausesValidationIsOnUnlessSwitchedOff) {

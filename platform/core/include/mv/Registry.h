@@ -20,6 +20,9 @@ public:
         return r;
     }
     void add(const QString& code, Factory f) { factories_.insert(code.toUpper(), std::move(f)); }
+    // Takes the factory of `code` out (empty when there was none), so a test
+    // can put it back after replacing it.
+    Factory remove(const QString& code) { return factories_.take(code.toUpper()); }
     bool contains(const QString& code) const { return factories_.contains(code.toUpper()); }
     std::unique_ptr<Product> create(const QString& code, Args... args) const {
         auto it = factories_.constFind(code.toUpper());

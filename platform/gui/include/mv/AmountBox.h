@@ -4,7 +4,8 @@
 // (no grouping, the locale's decimal separator) while the user types. The
 // value is always the one shown: a typed or set amount is rounded as the
 // display format rounds it (halves away from zero), so what the user sees is
-// what is saved.
+// what is saved. What the user typed is kept apart (`enteredValue`), for the
+// business classes that cut amounts by their own rules.
 
 #include <QLineEdit>
 #include <QLocale>
@@ -22,23 +23,43 @@ class AmountBox : public QLineEdit {
     // A number, or Null (an invalid QVariant) to empty the box.
     void setValue(const QVariant& value);
 
+    // The number as the user typed it, in the display locale, not rounded
+    // through the display format: "1500,7" is 1500.7 after the box is left
+    // and shows "1.501". Null when the text is no number (an empty box
+    // included). Once a value is set by code, that value.
+    QVariant enteredValue() const;
+
+    // How many characters the user can type while the box has the focus
+    // (15 for amounts, 5 for rates); the display format may be longer.
+    int editLength() const { return editLength_; }
+    void setEditLength(int length);
+    // Whether a leading "-" can be typed (on unless switched off). A value
+    // set by code shows its sign whatever this says.
+    bool signAllowed() const { return signAllowed_; }
+    void setSignAllowed(bool allowed);
+
     const QString& displayPattern() const { return displayPattern_; }
     const QString& editPattern() const { return editPattern_; }
 
   protected:
-    AmountBox(const QString& displayPattern, const QString& editPattern, QWidget* parent);
+    AmountBox(const QString& displayPattern, const QString& editPattern, int editLength, QWidget* parent);
 
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void display(const QVariant& value);
+    void installFilter();
 
     QString displayPattern_;
     QString editPattern_;
     QLocale locale_;  // the display locale when the box was made
+    int editLength_;
+    bool signAllowed_ = true;
     const QValidator* filter_ = nullptr;
     bool editing_ = false;
+    bool displaying_ = false;  // the box is writing its own text
+    QString typed_;            // the text the user left the box with; null once set by code
 };
 
 }  // namespace mv

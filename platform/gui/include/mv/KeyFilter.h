@@ -24,6 +24,7 @@ struct KeyFilter {
     Kind kind = Kind::Text;
     bool upperCase = false;  // letters are taken as capitals
     QString refused;         // characters never taken, besides those of `stored`
+                             // (Amount: "-" refuses the sign)
     int maxLength = 0;       // 0: no limit
     bool stored = true;      // ";" and line breaks are never taken
     QLocale locale;          // Amount: whose separators

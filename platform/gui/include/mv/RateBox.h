@@ -1,5 +1,6 @@
 #pragma once
-// A rate box: an amount box with two decimals ("0.00") shown and typed.
+// A rate box: an amount box with two decimals ("0.00") shown and typed, and
+// five characters to type in.
 
 #include "mv/AmountBox.h"
 

@@ -5,7 +5,9 @@
 // keeps the focus in the box, and a click or access key that moved the focus
 // to a button is cancelled with it, so a Save never runs on a refused value.
 // Enter can move the focus on, as Tab does or to a fixed next control; either
-// way the same check runs as on leaving the box.
+// way the same check runs as on leaving the box, once, even when the next
+// control causes no validation, and the focus moves only when it passed. A
+// next control on a tab page that is not shown brings its page forward.
 
 #include <functional>
 #include <initializer_list>
