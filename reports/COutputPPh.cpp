@@ -40,12 +40,25 @@ QString layoutForm(const QString& code) {
 
 QString newLayout(const QString& code) { return code + QStringLiteral("_2009"); }
 
+const mv::Registration<mv::ReportDispatchers> kRegistration(mv::kReportDispatcherCode,
+                                                            [] { return std::make_unique<COutputPPh>(); });
+
 }  // namespace
 
 COutputPPh::COutputPPh() = default;
 COutputPPh::~COutputPPh() = default;
 
 const QStringList& COutputPPh::formCodes() { return kCodes; }
+
+void COutputPPh::pCetakSPT(const mv::PrintRequest& r) {
+    pCetakSPT(r.npwp, r.formCode, static_cast<qint16>(r.month), static_cast<qint16>(r.year), r.slipNumber,
+              static_cast<qint16>(r.correction), r.filter, r.officer, static_cast<qint16>(r.dateOption));
+}
+
+void COutputPPh::pCetakSPTLNG(const mv::PrintRequest& r) {
+    pCetakSPTLNG(r.npwp, r.formCode, static_cast<qint16>(r.month), static_cast<qint16>(r.year), r.slipNumber,
+                 static_cast<qint16>(r.correction), r.filter);
+}
 
 void COutputPPh::pCetakSPT(QString sNPWP, QString sKDForm, qint16 iMsPjk, qint16 iThPjk, QString sNb,
                            qint16 iCorrSeq, QString strTemp, bool bolPjbt, qint16 intTgl) {

@@ -6,19 +6,28 @@
 // direct-print entry. Form codes compare exactly, letter case included; a
 // code without a printout prints nothing and shows nothing.
 //
-//     COutputPPh out;
-//     out.pCetakSPT(npwp, "F113301", 3, 2009, "000001/PPH21", 0);  // preview
-//     out.pCetakSPTLNG(npwp, "F113301", 3, 2009, "000001/PPH21", 0);  // printer
+//     auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
+//     out->pCetakSPT(request);      // preview
+//     out->pCetakSPTLNG(request);   // printer
+//
+// The positional forms take the same values one by one.
 //
 // No failure reaches the caller: each is shown once and the call returns.
 
 #include <QString>
 #include <QtGlobal>
 
-class COutputPPh {
+#include "mv/ReportDispatcher.h"
+
+// Registered under "COutputPPh" in mv::ReportDispatchers.
+class COutputPPh : public mv::ReportDispatcher {
 public:
     COutputPPh();
-    virtual ~COutputPPh();
+    ~COutputPPh() override;
+
+    void pCetakSPT(const mv::PrintRequest& request) override;
+    // Ignores the officer flag and the date option.
+    void pCetakSPTLNG(const mv::PrintRequest& request) override;
 
     void pCetakSPT(QString sNPWP, QString sKDForm, qint16 iMsPjk, qint16 iThPjk, QString sNb, qint16 iCorrSeq,
                    QString strTemp = {}, bool bolPjbt = true, qint16 intTgl = 1);

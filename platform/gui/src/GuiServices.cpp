@@ -1,4 +1,5 @@
 #include "mv/GuiServices.h"
+#include "mv/report/PreviewWindow.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -79,6 +80,7 @@ std::optional<QString> WidgetFileDialogs::choose(const FileDialogRequest& r) {
 void installWidgetServices() {
     setMessageService(std::make_shared<WidgetMessages>());
     setFileDialogs(std::make_shared<WidgetFileDialogs>());
+    report::installWindowOutput();
 }
 
 }  // namespace mv
