@@ -98,7 +98,7 @@ TEST_F(SlipPdf, EachDirectPrintWritesOneLegalPage) {
 }
 
 TEST_F(SlipPdf, DialogFlagChangesNothing) {
-    mdlGeneral::context().gCetakNPWP = fixture2126::kNpwp;
+    mdlGeneral::context() = {fixture2126::kNpwp, QStringLiteral("3"), QStringLiteral("2009"), QStringLiteral("0"), 1, {}};
     QStringList texts;
     for (bool dialog : {false, true}) {
         const int n = mv::report::PdfFolderSink::nextNumber();
