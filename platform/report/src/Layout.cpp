@@ -110,9 +110,19 @@ QHash<QString, Style> defaultStyles() {
 }  // namespace
 
 Layout Layout::load(const QString& file) {
+    // Layouts in the resources never change while the program runs: each is
+    // read once, and every designer gets its own copy to fill.
+    static QHash<QString, Layout> resources;
+    const bool resource = file.startsWith(u':');
+    if (resource) {
+        auto it = resources.constFind(file);
+        if (it != resources.constEnd()) return *it;
+    }
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) throw LayoutError(file, {}, QStringLiteral("cannot be read: %1").arg(f.errorString()));
-    return parse(f.readAll(), file);
+    Layout l = parse(f.readAll(), file);
+    if (resource) resources.insert(file, l);
+    return l;
 }
 
 Layout Layout::parse(const QByteArray& json, const QString& file) {
