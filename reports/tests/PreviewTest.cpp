@@ -194,3 +194,17 @@ TEST_F(Preview, EscapeCloses) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(previews().isEmpty());
 }
+
+TEST_F(Preview, ModalPreviewReturnsOnceClosed) {
+    auto report = std::make_shared<mv::report::Report>(QStringLiteral(":/layouts/pph21/rptF113301.json"));
+    bool shown = false;
+    mv::test::whenModal([&](QWidget* w) {
+        auto* p = qobject_cast<PreviewWindow*>(w);
+        ASSERT_TRUE(p);
+        shown = p->hasRun() && p->isVisible();
+        p->close();
+    });
+    windows->preview(report, mv::report::Modality::Modal);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(previews().isEmpty());
+}

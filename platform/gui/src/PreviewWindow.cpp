@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -224,9 +225,13 @@ void WindowOutput::preview(std::shared_ptr<Report> report, Modality modality) {
     const bool maximized = report && report->layout().page.previewMaximized;
     auto* w = new PreviewWindow(std::move(report), PreviewWindow::ownerWindow());
     if (modality == Modality::Modal) {
+        // As a modal dialog: the caller goes on once the user has closed it.
         w->setWindowModality(Qt::ApplicationModal);
         w->runReport();
+        QEventLoop loop;
+        QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
         maximized ? w->showMaximized() : w->show();
+        loop.exec();
         return;
     }
     maximized ? w->showMaximized() : w->show();
