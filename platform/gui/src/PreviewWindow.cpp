@@ -107,12 +107,13 @@ PreviewWindow::PreviewWindow(std::shared_ptr<Report> report, QWidget* parent)
     shortcut(QKeySequence(Qt::Key_Plus), [this] { zoomStep(+1); });
     shortcut(QKeySequence(Qt::Key_Minus), [this] { zoomStep(-1); });
 
+    // Maximised where the page block says so (the whole screen also where
+    // no window manager maximises), else 80 % of the screen.
     const bool maximized = report_ && report_->layout().page.previewMaximized;
-    if (!maximized) {
-        const QScreen* screen = QApplication::primaryScreen();
-        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-        resize(area.width() * 8 / 10, area.height() * 8 / 10);
-    }
+    const QScreen* screen = QApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (maximized) setGeometry(area);
+    else resize(area.width() * 8 / 10, area.height() * 8 / 10);
     status_->setText(QStringLiteral("Halaman 0 Dari 0"));
 }
 
@@ -206,6 +207,8 @@ bool PreviewWindow::savePdf() {
 bool PreviewWindow::printWithDialog() { return ran_ && printDocument(doc_, true); }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A fitted zoom follows the page area's size.
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize && zoomBox_->currentIndex() < 2) render();
     if (watched == scroll_->viewport() && event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {
@@ -216,10 +219,6 @@ bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void PreviewWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (zoomBox_->currentIndex() < 2) render();
-}
 
 void WindowOutput::preview(std::shared_ptr<Report> report, Modality modality) {
     const bool maximized = report && report->layout().page.previewMaximized;
