@@ -1,6 +1,8 @@
 // The three slip printouts filled from stored slips: what each field shows,
 // which rows print, words, signer and failures.
 
+#include <QPrinterInfo>
+
 #include "PrintFixture.h"
 
 using namespace printfixture;
@@ -185,4 +187,12 @@ TEST_F(SlipPrint, NoPrinterGivesItsMessageAndNoJob) {
     EXPECT_EQ(m.title, QStringLiteral("PERINGATAN"));
     EXPECT_EQ(m.icon, mv::Icon::Exclamation);
     EXPECT_TRUE(sink->printed.isEmpty());
+}
+
+TEST_F(SlipPrint, DefaultPrinterMissingIsSaidOnce) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+    addPayeeSlip(QStringLiteral("F113301"), kNo, {{QStringLiteral("B13"), 1000}});
+    mv::report::setPrintSink(std::make_shared<mv::report::DefaultPrinterSink>());
+    printDirect(QStringLiteral("F113301"), kNo);
+    EXPECT_EQ(messages->texts(), QStringList{mv::report::kNoPrinterMessage});
 }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QPainter>
 
 #include "mv/Error.h"
@@ -313,4 +315,28 @@ TEST(Engine, ControlsAreFoundWithoutRegardToCaseAndOfTheirKind) {
     EXPECT_EQ(&r.field(QStringLiteral("NOTE")), &r.control(QStringLiteral("note")));
     EXPECT_THROW(r.field(QStringLiteral("Below")), mv::Error);
     EXPECT_THROW(r.control(QStringLiteral("Nowhere")), mv::Error);
+}
+
+TEST(Engine, CheckBoxesKeepTheirStateAndCaption) {
+    Report r(layoutFile("grow"));
+    EXPECT_FALSE(r.checkBox(QStringLiteral("Tick")).checked);  // stored unticked
+    r.checkBox(QStringLiteral("Tick")).checked = true;
+    const Document doc = r.run();
+    const Item* tick = doc.find(QStringLiteral("Tick"));
+    ASSERT_NE(tick, nullptr);
+    EXPECT_TRUE(tick->checked);
+    EXPECT_EQ(tick->lines, QStringList{QStringLiteral("Ya")});
+    EXPECT_TRUE(doc.dump().contains(QStringLiteral("check Tick 3000,100,1500,285 [x] \"Ya\"")));
+}
+
+TEST(Engine, EmblemOfTheApplicationFolderReplacesTheNeutralOne) {
+    Report r(layoutFile("grow"));
+    EXPECT_EQ(r.run().find(QStringLiteral("Emblem"))->image, QStringLiteral(":/report/emblem.png"));
+    QTemporaryDir dir;
+    QFile::copy(QStringLiteral(":/report/emblem.png"), dir.filePath(QStringLiteral("emblem.png")));
+    const QByteArray previous = qgetenv("MORVANE_APP_FOLDER");
+    qputenv("MORVANE_APP_FOLDER", dir.path().toUtf8());
+    Report own(layoutFile("grow"));
+    EXPECT_EQ(own.run().find(QStringLiteral("Emblem"))->image, dir.filePath(QStringLiteral("emblem.png")));
+    qputenv("MORVANE_APP_FOLDER", previous);
 }
