@@ -85,13 +85,12 @@ QString textOf(const QVariant& v) {
 
 void show(const mv::Error& e) { mv::msgBox(e.description()); }
 
-// The signer's name or position (`position`) from the return `ret`.
-QString signer(const Article& a, ReturnClass* ret, qint16 month, qint16 year, qint16 correction, bool position) {
-    CprofileWP reader;
-    const mv::Recordset profile = reader.listWP();
-    if (!ret) return {};
-    ret->load(context().gCetakNPWP, month, year, correction);
-    const QVariant tick = ret->record().value(ret->proxyTickCell());
+// The signer's name or position from the loaded return and the profile: the
+// proxy when the tick holds 1 or nothing, else the responsible officer.
+QString signerOf(const Article& a, ReturnClass& ret, const mv::Recordset& profile, qint16 month, qint16 year,
+                 qint16 correction, bool position) {
+    ret.load(context().gCetakNPWP, month, year, correction);
+    const QVariant tick = ret.record().value(ret.proxyTickCell());
     const bool proxy = vb::IsNull(tick) || vb::IsTrue(vb::Equal(tick, 1));
     const char* column = proxy ? (position ? a.proxyPosition : a.proxyName)
                                : (position ? a.officerPosition : a.officerName);
@@ -102,11 +101,10 @@ QString signerLookup(qint16 code, qint16 month, qint16 year, qint16 correction, 
     try {
         const Article* a = article(code);
         std::unique_ptr<ReturnClass> ret = a ? returnClass(*a, month, year, correction) : nullptr;
-        if (!a || !ret) {
-            CprofileWP reader;  // created and released all the same
-            return {};
-        }
-        return signer(*a, ret.get(), month, year, correction, position);
+        CprofileWP reader;  // created and released also when no return is read
+        const mv::Recordset profile = reader.listWP();
+        if (!a || !ret) return {};
+        return signerOf(*a, *ret, profile, month, year, correction, position);
     } catch (const mv::Error& e) {
         show(e);
         return {};
@@ -120,12 +118,7 @@ QString signer2009(qint16 code, qint16 month, qint16 year, qint16 correction, bo
         if (code != 23) return {};
         std::unique_ptr<ReturnClass> ret = ReturnClasses::instance().create(QStringLiteral("F113203_2009"));
         if (!ret) return {};
-        ret->load(context().gCetakNPWP, month, year, correction);
-        const QVariant tick = ret->record().value(ret->proxyTickCell());
-        const bool proxy = vb::IsNull(tick) || vb::IsTrue(vb::Equal(tick, 1));
-        const char* column = proxy ? (position ? "JbtnKuasaSPT2326" : "NmKuasaSPT2326")
-                                   : (position ? "JbtnPjSPT2326" : "NmPjSPT2326");
-        return textOf(profile.value(QLatin1String(column)));
+        return signerOf(*article(23), *ret, profile, month, year, correction, position);
     } catch (const mv::Error& e) {
         show(e);
         return {};
