@@ -68,24 +68,6 @@ void noteWrite(const QString& sql) {
     }
 }
 
-void checkFault(const QString& sql) {
-    auto& f = faults();
-    ++f.count;
-    if (f.failAt > 0 && f.count == f.failAt) {
-        f.failAt = 0;
-        throw Error(err::DataError, QStringLiteral("Simulated database failure (statement %1).").arg(f.count));
-    }
-    if (f.tables.isEmpty()) return;
-    const bool read = isReadStatement(sql);
-    if (read && !f.reads) return;
-    for (const QString& t : f.tables) {
-        const QRegularExpression re(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(t)),
-                                    QRegularExpression::CaseInsensitiveOption);
-        if (re.match(sql).hasMatch())
-            throw Error(err::DataError, QStringLiteral("Simulated database failure on table %1.").arg(t));
-    }
-}
-
 FieldType typeFromDeclared(const QString& declared, int* size) {
     const QString d = declared.toUpper();
     *size = 0;
@@ -205,6 +187,24 @@ QString quoted(const QString& identifier) {
 
 }  // namespace
 
+void checkFault(const QString& sql, bool transaction) {
+    auto& f = faults();
+    ++f.count;
+    if (f.failAt > 0 && f.count == f.failAt) {
+        f.failAt = 0;
+        throw Error(err::DataError, QStringLiteral("Simulated database failure (statement %1).").arg(f.count));
+    }
+    if (f.tables.isEmpty() || transaction) return;
+    const bool read = isReadStatement(sql);
+    if (read && !f.reads) return;
+    for (const QString& t : f.tables) {
+        const QRegularExpression re(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(t)),
+                                    QRegularExpression::CaseInsensitiveOption);
+        if (re.match(sql).hasMatch())
+            throw Error(err::DataError, QStringLiteral("Simulated database failure on table %1.").arg(t));
+    }
+}
+
 void Handle::close() {
     closed = true;
     QSqlDatabase d = db();
@@ -228,6 +228,11 @@ Handle::~Handle() {
 void Handle::control(const QString& sql) {
     QSqlQuery q(db());
     if (!q.exec(sql)) throw toError(q.lastError(), sql);
+}
+
+void Handle::transaction(const QString& sql) {
+    checkFault(sql, true);
+    control(sql);
 }
 
 void Handle::loadSchema() {
@@ -545,8 +550,8 @@ void Connection::closeAllOn(const QString& databaseFile) {
 namespace {
 
 QSqlQuery runStatement(Handle& h, const QString& sql, const Params& params, bool forwardOnly) {
-    detail::checkFault(sql);
     ActionScope::enlist(h);
+    detail::checkFault(sql);
     detail::noteWrite(sql);
     QSqlQuery q(h.db());
     q.setForwardOnly(forwardOnly);
@@ -797,8 +802,8 @@ Statement Connection::prepare(const QString& sql) const {
 
 int Statement::exec(const Params& params) {
     if (!d_ || !d_->h || d_->h->closed) throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
-    detail::checkFault(d_->sql);
     ActionScope::enlist(*d_->h);
+    detail::checkFault(d_->sql);
     detail::noteWrite(d_->sql);
     if (!d_->q) {
         d_->q.emplace(d_->h->db());

@@ -33,8 +33,13 @@ struct Handle : std::enable_shared_from_this<Handle> {
     void close();
     ~Handle();
 
-    // Runs transaction control or pragmas: no fault injection, no enlisting.
+    // Runs pragmas and the rollbacks that must not fail on purpose: no fault
+    // injection, no enlisting.
     void control(const QString& sql);
+    // Runs a transaction statement (BEGIN IMMEDIATE, SAVEPOINT, RELEASE,
+    // COMMIT, ROLLBACK TO): counted and failed by FaultInjection like any
+    // other statement, so that every step of an action can be rehearsed.
+    void transaction(const QString& sql);
     void loadSchema();
     void invalidateSchema() {
         schemaLoaded = false;
@@ -45,6 +50,10 @@ struct Handle : std::enable_shared_from_this<Handle> {
 };
 
 Error toError(const QSqlError& e, const QString& sql = {});
+
+// Counts the statement and throws when FaultInjection wants it to fail.
+// Transaction statements name no table, so only the count can fail them.
+void checkFault(const QString& sql, bool transaction = false);
 
 // An action rolled back on the handle: what was read of the tables' layout
 // and contents since it began may no longer hold (cached table layouts,

@@ -10,6 +10,7 @@
 #include "mv/ActionScope.h"
 #include "mv/Database.h"
 #include "mv/MessageService.h"
+#include "mv/test/Faults.h"
 #include "mv/test/TestDatabase.h"
 
 using namespace mv;
@@ -312,6 +313,95 @@ TEST_F(DataLayer, InnerScopeCommitsWithItsParent) {
         EXPECT_TRUE(outer.commit());
     }
     EXPECT_EQ(count(), 1);
+}
+
+// What another program sees of the file: only what was committed.
+QStringList committedRows(const QString& file) {
+    const Connection reader = Connection::openFile(file, true);
+    QStringList rows;
+    Cursor c = reader.cursor(QStringLiteral("SELECT CODE FROM T ORDER BY CODE"));
+    while (c.next()) rows << c.value(0).toString();
+    return rows;
+}
+
+// The transaction statements fail like any other, at every level: the action
+// leaves the file as it was and shows one message.
+TEST_F(DataLayer, EveryTransactionStatementOfAnActionCanFail) {
+    conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('keep')"));
+    const auto action = [&] {
+        ActionScope outer;
+        try {
+            conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('a')"));
+            ActionScope inner;
+            conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('b')"));
+            if (!inner.commit()) return false;
+        } catch (const Error& e) {
+            showError(e);
+        }
+        return outer.commit();
+    };
+    QStringList failed;
+    const int statements = test::sweepFaults(
+        *messages,
+        [&] {
+            if (!messages->shown().isEmpty()) failed << messages->shown().constLast().text;
+            return committedRows(db.file());
+        },
+        action);
+    // BEGIN IMMEDIATE, insert, SAVEPOINT, insert, RELEASE, COMMIT.
+    EXPECT_EQ(statements, 6);
+    EXPECT_EQ(failed.size(), 6);
+    EXPECT_EQ(committedRows(db.file()), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("keep")}));
+}
+
+TEST_F(DataLayer, AFailedCommitLeavesNothingAndTheNextActionLands) {
+    FaultInjection::failStatement(3);  // BEGIN IMMEDIATE, the insert, COMMIT
+    {
+        ActionScope scope;
+        conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('lost')"));
+        EXPECT_FALSE(scope.commit());
+    }
+    ASSERT_EQ(messages->shown().size(), 1);
+    EXPECT_TRUE(messages->shown()[0].text.contains(QStringLiteral("Simulated")));
+    EXPECT_EQ(count(), 0);  // rolled back, not left pending on the handle
+    EXPECT_TRUE(committedRows(db.file()).isEmpty());
+    {
+        ActionScope scope;
+        conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('next')"));
+        EXPECT_TRUE(scope.commit());
+    }
+    EXPECT_EQ(committedRows(db.file()), QStringList{QStringLiteral("next")});
+}
+
+// An inner scope that cannot be rolled back on its own takes its whole
+// action with it, even when it was given up without a failure.
+TEST_F(DataLayer, AFailedRollbackToFailsEveryEnclosingScope) {
+    for (const bool innerFailed : {false, true}) {
+        SCOPED_TRACE(innerFailed);
+        messages->clear();
+        {
+            ActionScope outer;
+            conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('a')"));
+            {
+                ActionScope middle;
+                {
+                    ActionScope inner;
+                    conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('b')"));
+                    FaultInjection::failStatement(1);  // its ROLLBACK TO
+                    if (innerFailed) inner.fail(QStringLiteral("Kesalahan"));
+                    inner.rollback();
+                    FaultInjection::clear();
+                }
+                EXPECT_TRUE(middle.failed());
+                EXPECT_FALSE(middle.commit());
+            }
+            EXPECT_FALSE(outer.commit());
+        }
+        EXPECT_EQ(count(), 0);
+        EXPECT_TRUE(committedRows(db.file()).isEmpty());
+        ASSERT_EQ(messages->shown().size(), 1);
+        EXPECT_EQ(messages->shown()[0].text.contains(QStringLiteral("Simulated")), !innerFailed);
+    }
 }
 
 TEST_F(DataLayer, ErrorsOutsideAScopeAreShownAtOnce) {
