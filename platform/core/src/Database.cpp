@@ -24,6 +24,8 @@ namespace {
 
 // Shared handles of this thread, by database file.
 thread_local QHash<QString, std::weak_ptr<Handle>> tHandles;
+// The same handles by the name they were asked for (as given, not canonical).
+thread_local QHash<QString, std::weak_ptr<Handle>> tHandlesByGivenName;
 thread_local int tHandleCounter = 0;
 
 struct FaultState {
@@ -37,16 +39,27 @@ FaultState& faults() {
     return f;
 }
 
+// The statement's first word, compared without regard to case: every
+// statement passes here, so no pattern is matched.
+bool startsWithWord(const QString& sql, std::initializer_list<QLatin1StringView> words) {
+    qsizetype i = 0;
+    while (i < sql.size() && sql[i].isSpace()) ++i;
+    qsizetype end = i;
+    while (end < sql.size() && sql[end].isLetter()) ++end;
+    const QStringView first = QStringView(sql).mid(i, end - i);
+    for (const QLatin1StringView w : words)
+        if (first.compare(w, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 bool isReadStatement(const QString& sql) {
-    static const QRegularExpression re(QStringLiteral("^\\s*(SELECT|PRAGMA|WITH|EXPLAIN)\\b"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    return re.match(sql).hasMatch();
+    using namespace Qt::Literals::StringLiterals;
+    return startsWithWord(sql, {"SELECT"_L1, "PRAGMA"_L1, "WITH"_L1, "EXPLAIN"_L1});
 }
 
 bool isSchemaStatement(const QString& sql) {
-    static const QRegularExpression re(QStringLiteral("^\\s*(CREATE|ALTER|DROP)\\b"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    return re.match(sql).hasMatch();
+    using namespace Qt::Literals::StringLiterals;
+    return startsWithWord(sql, {"CREATE"_L1, "ALTER"_L1, "DROP"_L1});
 }
 
 struct WatchState {
@@ -60,8 +73,9 @@ WatchState& watched() {
 
 void noteWrite(const QString& sql) {
     auto& w = watched();
+    if (w.tables.isEmpty() || isReadStatement(sql)) return;
     for (const QString& t : w.tables) {
-        if (sql.contains(t, Qt::CaseInsensitive) && !isReadStatement(sql)) {
+        if (sql.contains(t, Qt::CaseInsensitive)) {
             ++w.generation;
             return;
         }
@@ -207,6 +221,7 @@ void checkFault(const QString& sql, bool transaction) {
 
 void Handle::close() {
     closed = true;
+    prepared.clear();
     QSqlDatabase d = db();
     if (!d.isValid() || !d.isOpen()) return;
     // The write-ahead journal is named after the file. SQLite leaves it in
@@ -225,9 +240,53 @@ Handle::~Handle() {
     QSqlDatabase::removeDatabase(connectionName);
 }
 
-void Handle::control(const QString& sql) {
-    QSqlQuery q(db());
-    if (!q.exec(sql)) throw toError(q.lastError(), sql);
+void Handle::control(const QString& sql) { PreparedQuery(*this, sql, 0).exec({}); }
+
+namespace {
+// Texts built with a varying number of values (bound IN lists) would fill
+// the cache without end; past this many it starts again.
+constexpr qsizetype kMostPrepared = 256;
+}  // namespace
+
+PreparedQuery::PreparedQuery(Handle& h, const QString& sql, qsizetype params)
+    : h_(&h), sql_(sql), params_(params), generation_(h.layoutGeneration) {
+    if (auto it = h.prepared.find(sql); it != h.prepared.end()) {
+        if (it->second.params == params) q_ = std::move(it->second.query);
+        h.prepared.erase(it);
+    }
+    if (q_) return;
+    q_ = std::make_unique<QSqlQuery>(h.db());
+    q_->setForwardOnly(true);
+    if (!q_->prepare(sql)) throw toError(q_->lastError(), sql);
+}
+
+PreparedQuery::PreparedQuery(PreparedQuery&& other) noexcept
+    : h_(other.h_),
+      sql_(std::move(other.sql_)),
+      q_(std::move(other.q_)),
+      params_(other.params_),
+      generation_(other.generation_),
+      ran_(other.ran_) {}
+
+PreparedQuery::~PreparedQuery() {
+    if (!q_ || !ran_) return;
+    // Reset: a statement left stepping would hold a read snapshot open.
+    q_->finish();
+    if (h_->closed || generation_ != h_->layoutGeneration || isSchemaStatement(sql_)) return;
+    if (h_->prepared.size() >= kMostPrepared) h_->prepared.clear();
+    h_->prepared.insert_or_assign(sql_, Handle::Prepared{std::move(q_), params_});
+}
+
+void PreparedQuery::exec(const Params& params) {
+    for (int i = 0; i < params.size(); ++i) q_->bindValue(i, toDb(params[i]));
+    if (!q_->exec()) throw toError(q_->lastError(), sql_);
+    ran_ = true;
+}
+
+QSqlQuery PreparedQuery::release() {
+    QSqlQuery q = std::move(*q_);
+    q_.reset();
+    return q;
 }
 
 void Handle::transaction(const QString& sql) {
@@ -315,6 +374,7 @@ struct Row {
 struct RecordsetData {
     QList<Field> fields;
     QHash<QString, int> index;  // lower-case name -> field
+    QHash<QString, int> exact;  // each name as spelled -> what index finds for it
     std::vector<Row> rows;
     std::vector<int> view;  // rows shown, in order
     int pos = -1;           // index into view; -1 BOF, view.size() EOF
@@ -345,6 +405,15 @@ struct RecordsetData {
         index.clear();
         // A name that repeats (the same column of two joined tables) finds its first field.
         for (int i = fields.size() - 1; i >= 0; --i) index.insert(fields[i].name.toLower(), i);
+        // Callers mostly spell a name as its field does: found without
+        // making a lower-case copy first.
+        exact.clear();
+        for (const Field& f : fields) exact.insert(f.name, index.value(f.name.toLower()));
+    }
+
+    int find(const QString& name) const {
+        if (const auto it = exact.constFind(name); it != exact.constEnd()) return *it;
+        return index.value(name.toLower(), -1);
     }
 
     void notify(RecordsetEvent::Kind kind, int field = -1) {
@@ -484,6 +553,21 @@ Connection Connection::open(const QString& dataSource) {
 }
 
 Connection Connection::openFile(const QString& path, bool readOnly) {
+    // Business objects open the same name over and over: a handle found
+    // under the name as given serves it while the name still leads to the
+    // file the handle opened (one stat, no canonicalisation).
+    const QString givenKey = path + (readOnly ? QStringLiteral("|ro") : QString());
+    if (auto known = detail::tHandlesByGivenName.value(givenKey).lock(); known && !known->closed) {
+        const auto identity = fileIdentity(path);
+        if (identity == known->identity && identity != std::pair<quint64, quint64>{0, 0}) return Connection(known);
+    }
+    Connection opened = openCanonical(path, readOnly);
+    if (detail::tHandlesByGivenName.size() > 64) detail::tHandlesByGivenName.clear();
+    detail::tHandlesByGivenName.insert(givenKey, opened.h_);
+    return opened;
+}
+
+Connection Connection::openCanonical(const QString& path, bool readOnly) {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
         throw Error(err::ConnectionFailed, QStringLiteral("The database file \"%1\" cannot be found.").arg(path));
@@ -549,15 +633,13 @@ void Connection::closeAllOn(const QString& databaseFile) {
 
 namespace {
 
-QSqlQuery runStatement(Handle& h, const QString& sql, const Params& params, bool forwardOnly) {
+// Every statement the layer runs is read forward only.
+detail::PreparedQuery runStatement(Handle& h, const QString& sql, const Params& params) {
     ActionScope::enlist(h);
     detail::checkFault(sql);
     detail::noteWrite(sql);
-    QSqlQuery q(h.db());
-    q.setForwardOnly(forwardOnly);
-    if (!q.prepare(sql)) throw detail::toError(q.lastError(), sql);
-    for (int i = 0; i < params.size(); ++i) q.bindValue(i, detail::toDb(params[i]));
-    if (!q.exec()) throw detail::toError(q.lastError(), sql);
+    detail::PreparedQuery q(h, sql, params.size());
+    q.exec(params);
     if (detail::isSchemaStatement(sql)) h.invalidateSchema();
     return q;
 }
@@ -616,18 +698,26 @@ std::optional<SingleTable> singleTable(const QString& sql) {
     return st;
 }
 
+// What a select text says of its table does not change: read once per text.
+const std::optional<SingleTable>& singleTableCached(const QString& sql) {
+    thread_local QHash<QString, std::optional<SingleTable>> known;
+    if (const auto it = known.constFind(sql); it != known.constEnd()) return *it;
+    if (known.size() >= 512) known.clear();
+    return *known.insert(sql, singleTable(sql));
+}
+
 constexpr auto kRowidColumn = "__mv_rowid__";
 
 void load(RecordsetData& d) {
     Handle& h = *d.handle;
     h.loadSchema();
-    const auto st = singleTable(d.sql);
+    const auto st = singleTableCached(d.sql);
     QList<Field> tableFields;
     if (st) tableFields = h.tableFields.value(st->table.toLower());
     const bool writable =
         st && h.rowidTables.contains(st->table.toLower()) && !tableFields.isEmpty() && !h.readOnly;
-    QSqlQuery q = runStatement(h, writable ? st->rewritten : d.sql, d.params, true);
-    const QSqlRecord rec = q.record();
+    auto q = runStatement(h, writable ? st->rewritten : d.sql, d.params);
+    const QSqlRecord rec = q->record();
     const int first = writable ? 1 : 0;
     if (writable && rec.fieldName(0) != QLatin1String(kRowidColumn)) throw Error(err::DataError, QStringLiteral("row identity missing"));
 
@@ -664,12 +754,12 @@ void load(RecordsetData& d) {
     }
     d.untyped.resize(d.fields.size(), false);
     d.rows.clear();
-    while (q.next()) {
+    while (q->next()) {
         detail::Row r;
         r.values.resize(d.fields.size());
-        if (writable) r.rowid = q.value(0).toLongLong();
+        if (writable) r.rowid = q->value(0).toLongLong();
         for (int c = 0; c < d.fields.size(); ++c) {
-            const QVariant raw = q.value(c + first);
+            const QVariant raw = q->value(c + first);
             if (d.untyped[c]) {
                 r.values[c] = raw.isNull() ? QVariant() : raw;
             } else {
@@ -754,18 +844,19 @@ Recordset Connection::query(const QString& sql, const Params& params) const {
 }
 
 int Connection::execute(const QString& sql, const Params& params) const {
-    QSqlQuery q = runStatement(handle(), sql, params, true);
-    return q.numRowsAffected();
+    const auto q = runStatement(handle(), sql, params);
+    return q->numRowsAffected();
 }
 
 QVariant Connection::scalar(const QString& sql, const Params& params) const {
     Handle& h = handle();
-    QSqlQuery q = runStatement(h, sql, params, true);
-    if (!q.next()) return QVariant();
-    const QVariant v = q.value(0);
+    const auto q = runStatement(h, sql, params);
+    if (!q->next()) return QVariant();
+    const QVariant v = q->value(0);
     if (v.isNull()) return QVariant();
+    const QString column = q->record().fieldName(0).toLower();
     h.loadSchema();
-    const auto it = h.columnTypes.constFind(q.record().fieldName(0).toLower());
+    const auto it = h.columnTypes.constFind(column);
     if (it != h.columnTypes.constEnd() && *it == FieldType::Date) return detail::fromDb(v, FieldType::Date);
     return v;
 }
@@ -847,7 +938,7 @@ Cursor Connection::cursor(const QString& sql, const Params& params) const {
     c.d_->h = h_;
     Handle& h = handle();
     h.loadSchema();
-    c.d_->q.emplace(runStatement(h, sql, params, true));
+    c.d_->q.emplace(runStatement(h, sql, params).release());
     const QSqlRecord rec = c.d_->q->record();
     for (int i = 0; i < rec.count(); ++i) {
         Field f{rec.fieldName(i), FieldType::Text, 0};
@@ -957,7 +1048,7 @@ const Field& Recordset::field(int i) const {
     if (i < 0 || i >= d.fields.size()) throw itemNotFound(QString::number(i));
     return d.fields[i];
 }
-int Recordset::fieldIndex(const QString& name) const { return data().index.value(name.toLower(), -1); }
+int Recordset::fieldIndex(const QString& name) const { return data().find(name); }
 
 QVariant Recordset::value(int i) const {
     auto& d = data();
@@ -1034,8 +1125,8 @@ void RecordsetData::writeBack() {
                               : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                     .arg(detail::quoted(table), cols.join(u','),
                                          QStringList(cols.size(), QStringLiteral("?")).join(u','));
-            QSqlQuery q = runStatement(*handle, sql, params, true);
-            r->rowid = q.lastInsertId().toLongLong();
+            const auto q = runStatement(*handle, sql, params);
+            r->rowid = q->lastInsertId().toLongLong();
             // The key the database gave the row, as the record's own value.
             if (rowidField >= 0 && vb::IsNull(r->values[rowidField]))
                 r->values[rowidField] = detail::fromDb(QVariant(r->rowid), FieldType::Integer);
@@ -1047,13 +1138,13 @@ void RecordsetData::writeBack() {
             }
             if (!cols.isEmpty()) {
                 params << r->rowid;
-                const QSqlQuery q = runStatement(*handle,
-                                                 QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
-                                                     .arg(detail::quoted(table), cols.join(u',')),
-                                                 params, true);
+                const auto q = runStatement(*handle,
+                                            QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
+                                                .arg(detail::quoted(table), cols.join(u',')),
+                                            params);
                 // A row that is gone (deleted by another member, or by a
                 // rolled-back action) must not read as saved.
-                if (q.numRowsAffected() != 1) throw rowNotFound();
+                if (q->numRowsAffected() != 1) throw rowNotFound();
                 // A changed INTEGER PRIMARY KEY is the row's identity itself.
                 if (rowidField >= 0 && rowidField < dirty.size() && dirty[rowidField])
                     r->rowid = r->values[rowidField].toLongLong();
@@ -1145,7 +1236,7 @@ void Recordset::deleteRecord() {
     }
     if (d.handle && !d.table.isEmpty()) {
         if (d.handle->closed) throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
-        runStatement(*d.handle, QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(detail::quoted(d.table)), {r->rowid}, true);
+        runStatement(*d.handle, QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(detail::quoted(d.table)), {r->rowid});
     }
     // The record stays current, as deleted, until the next move.
     r->deleted = true;

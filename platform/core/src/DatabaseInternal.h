@@ -6,13 +6,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <memory>
+#include <unordered_map>
 
 #include "mv/Database.h"
 
 namespace mv::detail {
 
 struct Handle : std::enable_shared_from_this<Handle> {
-    QString file;
+    QString file;  // canonical
     QString connectionName;
     bool readOnly = false;
     // The file it opened (device and inode): a file put in its place under
@@ -28,6 +29,18 @@ struct Handle : std::enable_shared_from_this<Handle> {
     QHash<QString, QString> rowidTables;  // by lower-case table name
     bool schemaLoaded = false;
 
+    // Prepared statements by their text, reset and ready to run again, so
+    // that a save does not parse its statements anew each time. A statement
+    // in use is taken out: a nested use of the same text prepares its own.
+    struct Prepared {
+        std::unique_ptr<QSqlQuery> query;
+        qsizetype params = 0;
+    };
+    std::unordered_map<QString, Prepared> prepared;
+    // Advances whenever the layout may have changed: a statement prepared
+    // before then is not kept.
+    quint64 layoutGeneration = 0;
+
     QSqlDatabase db() const { return QSqlDatabase::database(connectionName, false); }
     // Closes the database for good; connections still holding it fail on use.
     void close();
@@ -42,11 +55,38 @@ struct Handle : std::enable_shared_from_this<Handle> {
     void transaction(const QString& sql);
     void loadSchema();
     void invalidateSchema() {
+        prepared.clear();
+        ++layoutGeneration;
         schemaLoaded = false;
         tableFields.clear();
         columnTypes.clear();
         rowidTables.clear();
     }
+};
+
+// One run of a statement of the handle: taken from the handle's prepared
+// statements (or prepared now), given back reset when it ran well.
+class PreparedQuery {
+public:
+    PreparedQuery(Handle& h, const QString& sql, qsizetype params);
+    ~PreparedQuery();
+    PreparedQuery(PreparedQuery&& other) noexcept;
+    PreparedQuery& operator=(PreparedQuery&&) = delete;
+
+    // Binds the values and runs the statement; throws the database's error.
+    void exec(const Params& params);
+    QSqlQuery* operator->() const { return q_.get(); }
+    QSqlQuery& operator*() const { return *q_; }
+    // For a reader that keeps the result open: never given back.
+    QSqlQuery release();
+
+private:
+    Handle* h_;
+    QString sql_;
+    std::unique_ptr<QSqlQuery> q_;
+    qsizetype params_;
+    quint64 generation_;
+    bool ran_ = false;
 };
 
 Error toError(const QSqlError& e, const QString& sql = {});

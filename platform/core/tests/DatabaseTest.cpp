@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <cstdio>
@@ -594,6 +595,65 @@ TEST_F(DataLayer, AFileReplacedUnderItsNameIsOpenedAnew) {
     // The connection to the file that is gone no longer writes anywhere.
     EXPECT_THROW(conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('lost')")), Error);
     EXPECT_EQ(fresh.scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
+}
+
+TEST_F(DataLayer, ALinkPointedAtAnotherFileOpensThatFile) {
+    conn.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QString copy = db.folder() + QStringLiteral("/copy.db");
+    ASSERT_TRUE(QFile::copy(db.file(), copy));
+    conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('first file')"));
+    const QString link = db.folder() + QStringLiteral("/link.db");
+    ASSERT_TRUE(QFile::link(db.file(), link));
+    EXPECT_EQ(Connection::openFile(link).scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 1);
+
+    ASSERT_TRUE(QFile::remove(link));
+    ASSERT_TRUE(QFile::link(copy, link));
+    const Connection other = Connection::openFile(link);
+    EXPECT_EQ(other.databaseFile(), QFileInfo(copy).canonicalFilePath());
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
+}
+
+// Statements are kept prepared between runs; what they read must not
+// change for it.
+TEST_F(DataLayer, KeptStatementsReadWhatARunWouldReadAfresh) {
+    const QString all = QStringLiteral("SELECT * FROM T ORDER BY CODE");
+    conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('a'), ('z')"));
+    EXPECT_EQ(conn.query(all).fieldCount(), 5);
+    EXPECT_EQ(conn.scalar(QStringLiteral("SELECT CODE FROM T ORDER BY CODE")).toString(), QStringLiteral("a"));
+
+    // Another program's write lands after a run that read one row of two: a
+    // statement kept where it stopped would hold the old snapshot.
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-writer"));
+        other.setDatabaseName(db.file());
+        ASSERT_TRUE(other.open());
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO T (CODE) VALUES ('b')")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other-writer"));
+    EXPECT_EQ(conn.query(all).recordCount(), 3);
+    {
+        ActionScope scope;  // BEGIN IMMEDIATE fails on a stale snapshot
+        conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('c')"));
+        EXPECT_TRUE(scope.commit());
+    }
+
+    // A new column is read by the same text.
+    conn.execute(QStringLiteral("ALTER TABLE T ADD COLUMN EXTRA TEXT"));
+    EXPECT_TRUE(conn.query(all).hasField(QStringLiteral("EXTRA")));
+
+    // The same text while a reader of it is still open.
+    Cursor open = conn.cursor(all);
+    ASSERT_TRUE(open.next());
+    EXPECT_EQ(conn.query(all).recordCount(), 4);
+    EXPECT_EQ(open.value(0).toString(), QStringLiteral("a"));
+    ASSERT_TRUE(open.next());
+    EXPECT_EQ(open.value(0).toString(), QStringLiteral("b"));
+
+    // A run that failed leaves nothing behind for the next.
+    EXPECT_THROW(conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES (?)"), {QStringLiteral("a")}), Error);
+    EXPECT_EQ(conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES (?)"), {QStringLiteral("d")}), 1);
 }
 
 TEST_F(DataLayer, AnExpressionReadEmptyFirstIsTypedByTheRequery) {

@@ -80,6 +80,7 @@ private:
     friend class Statement;
     friend struct detail::RecordsetData;
     explicit Connection(std::shared_ptr<detail::Handle> h) : h_(std::move(h)) {}
+    static Connection openCanonical(const QString& path, bool readOnly);
     detail::Handle& handle() const;
     std::shared_ptr<detail::Handle> h_;
 };
