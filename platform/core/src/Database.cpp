@@ -362,6 +362,24 @@ void noteRollback(Handle& handle) {
     ++watched().generation;
 }
 
+FieldIndex::FieldIndex(const QList<Field>& fields) {
+    for (int i = fields.size() - 1; i >= 0; --i) lower.insert(fields[i].name.toLower(), i);
+    for (const Field& f : fields) exact.insert(f.name, lower.value(f.name.toLower()));
+}
+
+std::shared_ptr<const FieldIndex> sharedIndex(const QList<Field>& fields) {
+    struct Known {
+        QList<Field> fields;  // keeps the buffer, and so its address, for this entry
+        std::shared_ptr<const FieldIndex> index;
+    };
+    thread_local std::vector<Known> known;
+    for (const Known& k : known)
+        if (k.fields.constData() == fields.constData() && k.fields.size() == fields.size()) return k.index;
+    if (known.size() >= 64) known.erase(known.begin());
+    known.push_back({fields, std::make_shared<const FieldIndex>(fields)});
+    return known.back().index;
+}
+
 // ---------------------------------------------------------------------------
 // Record set data
 
@@ -373,8 +391,7 @@ struct Row {
 
 struct RecordsetData {
     QList<Field> fields;
-    QHash<QString, int> index;  // lower-case name -> field
-    QHash<QString, int> exact;  // each name as spelled -> what index finds for it
+    std::shared_ptr<const FieldIndex> index;
     std::vector<Row> rows;
     std::vector<int> view;  // rows shown, in order
     int pos = -1;           // index into view; -1 BOF, view.size() EOF
@@ -401,20 +418,8 @@ struct RecordsetData {
     QHash<int, std::function<void(const RecordsetEvent&)>> observers;
     int nextToken = 1;
 
-    void buildIndex() {
-        index.clear();
-        // A name that repeats (the same column of two joined tables) finds its first field.
-        for (int i = fields.size() - 1; i >= 0; --i) index.insert(fields[i].name.toLower(), i);
-        // Callers mostly spell a name as its field does: found without
-        // making a lower-case copy first.
-        exact.clear();
-        for (const Field& f : fields) exact.insert(f.name, index.value(f.name.toLower()));
-    }
-
-    int find(const QString& name) const {
-        if (const auto it = exact.constFind(name); it != exact.constEnd()) return *it;
-        return index.value(name.toLower(), -1);
-    }
+    void buildIndex() { index = sharedIndex(fields); }
+    int find(const QString& name) const { return index ? index->find(name) : -1; }
 
     void notify(RecordsetEvent::Kind kind, int field = -1) {
         if (observers.isEmpty()) return;
@@ -722,7 +727,11 @@ void load(RecordsetData& d) {
     if (writable && rec.fieldName(0) != QLatin1String(kRowidColumn)) throw Error(err::DataError, QStringLiteral("row identity missing"));
 
     const bool fresh = d.fields.isEmpty();
-    if (fresh) {
+    const QString& executed = writable ? st->rewritten : d.sql;
+    if (const auto known = h.readLayouts.find(executed); fresh && known != h.readLayouts.end()) {
+        d.fields = known->second.fields;
+        d.index = known->second.index;
+    } else if (fresh) {
         for (int c = first; c < rec.count(); ++c) {
             Field f;
             f.name = rec.fieldName(c);
@@ -751,6 +760,10 @@ void load(RecordsetData& d) {
             d.fields << f;
         }
         d.buildIndex();
+        if (std::none_of(d.untyped.begin(), d.untyped.end(), [](bool u) { return u; })) {
+            if (h.readLayouts.size() >= 256) h.readLayouts.clear();
+            h.readLayouts.insert_or_assign(executed, Handle::ReadLayout{d.fields, d.index});
+        }
     }
     d.untyped.resize(d.fields.size(), false);
     d.rows.clear();
@@ -791,7 +804,7 @@ void load(RecordsetData& d) {
                 d.tableColumns.insert(name);
         }
         const QString key = h.rowidTables.value(st->table.toLower()).toLower();
-        d.rowidField = key.isEmpty() || !d.tableColumns.contains(key) ? -1 : d.index.value(key, -1);
+        d.rowidField = key.isEmpty() || !d.tableColumns.contains(key) ? -1 : d.index->lower.value(key, -1);
     }
 }
 

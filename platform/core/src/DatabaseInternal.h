@@ -12,6 +12,26 @@
 
 namespace mv::detail {
 
+// The fields of a record set by name, without regard to case. Sets with the
+// same fields (every record of one form schema, every read of one text)
+// share one.
+struct FieldIndex {
+    QHash<QString, int> lower;  // lower-case name -> field; a repeated name finds its first field
+    QHash<QString, int> exact;  // each name as spelled -> what `lower` finds for it
+
+    explicit FieldIndex(const QList<Field>& fields);
+    int find(const QString& name) const {
+        // Callers mostly spell a name as its field does: found without
+        // making a lower-case copy first.
+        if (const auto it = exact.constFind(name); it != exact.constEnd()) return *it;
+        return lower.value(name.toLower(), -1);
+    }
+};
+
+// The index of a field list, shared by every set made from the same list
+// (the same list buffer, which a copy kept here holds unchanged).
+std::shared_ptr<const FieldIndex> sharedIndex(const QList<Field>& fields);
+
 struct Handle : std::enable_shared_from_this<Handle> {
     QString file;  // canonical
     QString connectionName;
@@ -40,6 +60,13 @@ struct Handle : std::enable_shared_from_this<Handle> {
     // Advances whenever the layout may have changed: a statement prepared
     // before then is not kept.
     quint64 layoutGeneration = 0;
+    // The fields a select text reads, once its columns are all typed from
+    // the tables (by the text run).
+    struct ReadLayout {
+        QList<Field> fields;
+        std::shared_ptr<const FieldIndex> index;
+    };
+    std::unordered_map<QString, ReadLayout> readLayouts;
 
     QSqlDatabase db() const { return QSqlDatabase::database(connectionName, false); }
     // Closes the database for good; connections still holding it fail on use.
@@ -56,6 +83,7 @@ struct Handle : std::enable_shared_from_this<Handle> {
     void loadSchema();
     void invalidateSchema() {
         prepared.clear();
+        readLayouts.clear();
         ++layoutGeneration;
         schemaLoaded = false;
         tableFields.clear();
