@@ -1071,6 +1071,12 @@ QVariant Recordset::value(int i) const {
     return r->values[i];
 }
 
+const QVariantList& Recordset::currentValues() const {
+    detail::Row* r = data().current();
+    if (!r || r->deleted) throw noCurrentRecord();
+    return r->values;
+}
+
 QVariant Recordset::value(const QString& name) const {
     const int i = fieldIndex(name);
     if (i < 0) throw itemNotFound(name);

@@ -157,6 +157,9 @@ public:
     // (err::NotUpdatable), so no change is lost silently.
     void setValue(int i, const QVariant& v);
     void setValue(const QString& name, const QVariant& v);
+    // Every value of the current record, in field order (a form record
+    // converted whole into its stored text).
+    const QVariantList& currentValues() const;
 
     // Position.
     int recordCount() const;
