@@ -1,5 +1,6 @@
 #include "mv/Database.h"
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QSqlDriver>
 #include <QSqlRecord>
 #include <QUrl>
+#include <QUuid>
 #include <algorithm>
 
 #include "DatabaseInternal.h"
@@ -222,6 +224,10 @@ void checkFault(const QString& sql, bool transaction) {
 void Handle::close() {
     closed = true;
     prepared.clear();
+    // Statements still held (by cursors) end here: a connection with
+    // statements left open cannot close.
+    for (Compiled* c : QSet<Compiled*>(live)) c->finalize();
+    connection = nullptr;
     QSqlDatabase d = db();
     if (!d.isValid() || !d.isOpen()) return;
     // The write-ahead journal is named after the file. SQLite leaves it in
@@ -240,53 +246,199 @@ Handle::~Handle() {
     QSqlDatabase::removeDatabase(connectionName);
 }
 
-void Handle::control(const QString& sql) { PreparedQuery(*this, sql, 0).exec({}); }
+void Handle::control(const QString& sql) { PreparedQuery(*this, sql).exec({}); }
 
 namespace {
+
 // Texts built with a varying number of values (bound IN lists) would fill
 // the cache without end; past this many it starts again.
-constexpr qsizetype kMostPrepared = 256;
+constexpr std::size_t kMostPrepared = 256;
+
+// Qt's driver binds Null for these as well as for a null variant.
+bool isNullForBinding(const QVariant& v) {
+    if (v.isNull()) return true;
+    switch (v.typeId()) {
+        case QMetaType::QString: return static_cast<const QString*>(v.constData())->isNull();
+        case QMetaType::QByteArray: return static_cast<const QByteArray*>(v.constData())->isNull();
+        case QMetaType::QDateTime: return static_cast<const QDateTime*>(v.constData())->isNull();
+        case QMetaType::QDate: return static_cast<const QDate*>(v.constData())->isNull();
+        case QMetaType::QTime: return static_cast<const QTime*>(v.constData())->isNull();
+        case QMetaType::QUuid: return static_cast<const QUuid*>(v.constData())->isNull();
+        default: return false;
+    }
+}
+
+// The error of the connection, as Qt's driver reports it.
+Error sqliteError(sqlite3* connection, int code, const QString& sql) {
+    const QString text = connection ? QString(reinterpret_cast<const QChar*>(sqlite3_errmsg16(connection)))
+                                    : QStringLiteral("Operation is not allowed when the object is closed.");
+    return toError(QSqlError(QString(), text, QSqlError::StatementError, QString::number(code)), sql);
+}
+
 }  // namespace
 
-PreparedQuery::PreparedQuery(Handle& h, const QString& sql, qsizetype params)
-    : h_(&h), sql_(sql), params_(params), generation_(h.layoutGeneration) {
+Compiled::Compiled(Handle& h, const QString& text) : handle(&h), sql(text) {
+    if (!h.connection) throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    const void* tail = nullptr;
+    const int rc = sqlite3_prepare16_v3(h.connection, text.utf16(), int(text.size() * sizeof(QChar)),
+                                        SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
+    if (rc != SQLITE_OK) {
+        const Error e = sqliteError(h.connection, rc, text);
+        finalize();
+        throw e;
+    }
+    h.live.insert(this);
+    if (tail && !QStringView(static_cast<const QChar*>(tail)).trimmed().isEmpty()) {
+        finalize();
+        throw Error(err::DataError, QStringLiteral("Unable to execute multiple statements at a time"));
+    }
+}
+
+Compiled::~Compiled() { finalize(); }
+
+void Compiled::finalize() {
+    if (stmt) sqlite3_finalize(stmt);
+    stmt = nullptr;
+    if (handle) handle->live.remove(this);
+    handle = nullptr;
+}
+
+PreparedQuery::PreparedQuery(Handle& h, const QString& sql, Keep keep)
+    : h_(&h), keep_(keep), generation_(h.layoutGeneration) {
     if (auto it = h.prepared.find(sql); it != h.prepared.end()) {
-        if (it->second.params == params) q_ = std::move(it->second.query);
+        c_ = std::move(it->second);
         h.prepared.erase(it);
     }
-    if (q_) return;
-    q_ = std::make_unique<QSqlQuery>(h.db());
-    q_->setForwardOnly(true);
-    if (!q_->prepare(sql)) throw toError(q_->lastError(), sql);
+    if (!c_) c_ = std::make_unique<Compiled>(h, sql);
 }
 
 PreparedQuery::PreparedQuery(PreparedQuery&& other) noexcept
     : h_(other.h_),
-      sql_(std::move(other.sql_)),
-      q_(std::move(other.q_)),
-      params_(other.params_),
+      c_(std::move(other.c_)),
+      keep_(other.keep_),
       generation_(other.generation_),
-      ran_(other.ran_) {}
+      texts_(std::move(other.texts_)),
+      blobs_(std::move(other.blobs_)),
+      ran_(other.ran_),
+      firstPending_(other.firstPending_),
+      onRow_(other.onRow_),
+      done_(other.done_) {}
 
 PreparedQuery::~PreparedQuery() {
-    if (!q_ || !ran_) return;
+    if (!c_ || !c_->stmt) return;
     // Reset: a statement left stepping would hold a read snapshot open.
-    q_->finish();
-    if (h_->closed || generation_ != h_->layoutGeneration || isSchemaStatement(sql_)) return;
+    sqlite3_reset(c_->stmt);
+    sqlite3_clear_bindings(c_->stmt);
+    if (!ran_ || keep_ == Keep::No || h_->closed || generation_ != h_->layoutGeneration ||
+        isSchemaStatement(c_->sql))
+        return;
     if (h_->prepared.size() >= kMostPrepared) h_->prepared.clear();
-    h_->prepared.insert_or_assign(sql_, Handle::Prepared{std::move(q_), params_});
+    const QString sql = c_->sql;
+    h_->prepared.insert_or_assign(sql, std::move(c_));
 }
 
 void PreparedQuery::exec(const Params& params) {
-    for (int i = 0; i < params.size(); ++i) q_->bindValue(i, toDb(params[i]));
-    if (!q_->exec()) throw toError(q_->lastError(), sql_);
+    sqlite3_stmt* s = stmt();
+    if (!s) throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    sqlite3_reset(s);
+    ran_ = firstPending_ = onRow_ = done_ = false;
+    texts_.clear();
+    blobs_.clear();
+    if (sqlite3_bind_parameter_count(s) != params.size())
+        throw Error(err::DataError, QStringLiteral("Parameter count mismatch"));
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant v = toDb(params[i]);
+        const int at = i + 1;
+        int rc = SQLITE_OK;
+        // As Qt binds: a null text, date or byte array is Null too.
+        if (isNullForBinding(v)) {
+            rc = sqlite3_bind_null(s, at);
+        } else {
+            switch (v.typeId()) {
+                case QMetaType::QByteArray:
+                    blobs_ << v.toByteArray();
+                    rc = sqlite3_bind_blob(s, at, blobs_.constLast().constData(), int(blobs_.constLast().size()),
+                                           SQLITE_STATIC);
+                    break;
+                case QMetaType::Int:
+                case QMetaType::Bool: rc = sqlite3_bind_int(s, at, v.toInt()); break;
+                case QMetaType::Double: rc = sqlite3_bind_double(s, at, v.toDouble()); break;
+                case QMetaType::UInt:
+                case QMetaType::LongLong: rc = sqlite3_bind_int64(s, at, v.toLongLong()); break;
+                case QMetaType::QDateTime: texts_ << v.toDateTime().toString(Qt::ISODateWithMs); break;
+                case QMetaType::QTime: texts_ << v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")); break;
+                case QMetaType::QString: texts_ << v.toString(); break;
+                default: texts_ << v.toString(); break;
+            }
+            switch (v.typeId()) {
+                case QMetaType::QByteArray:
+                case QMetaType::Int:
+                case QMetaType::Bool:
+                case QMetaType::Double:
+                case QMetaType::UInt:
+                case QMetaType::LongLong: break;
+                default:
+                    rc = sqlite3_bind_text16(s, at, texts_.constLast().utf16(),
+                                             int(texts_.constLast().size() * sizeof(QChar)), SQLITE_STATIC);
+            }
+        }
+        if (rc != SQLITE_OK) throw sqliteError(h_->connection, rc, c_->sql);
+    }
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+        firstPending_ = true;
+    } else if (rc == SQLITE_DONE) {
+        done_ = true;
+    } else {
+        const Error e = sqliteError(h_->connection, rc, c_->sql);
+        sqlite3_reset(s);
+        throw e;
+    }
     ran_ = true;
 }
 
-QSqlQuery PreparedQuery::release() {
-    QSqlQuery q = std::move(*q_);
-    q_.reset();
-    return q;
+bool PreparedQuery::next() {
+    sqlite3_stmt* s = stmt();
+    onRow_ = false;
+    if (!s || !ran_ || done_) return false;
+    if (firstPending_) {
+        firstPending_ = false;
+        return onRow_ = true;
+    }
+    // An error after the first row ends the rows, as Qt's driver ends them.
+    if (sqlite3_step(s) == SQLITE_ROW) return onRow_ = true;
+    done_ = true;
+    return false;
+}
+
+int PreparedQuery::columnCount() const { return stmt() ? sqlite3_column_count(stmt()) : 0; }
+
+QString PreparedQuery::columnName(int i) const {
+    // Qt's driver drops the quotes of a quoted name.
+    return QString(reinterpret_cast<const QChar*>(sqlite3_column_name16(stmt(), i))).remove(u'"');
+}
+
+QVariant PreparedQuery::value(int i) const {
+    sqlite3_stmt* s = stmt();
+    if (!s || !onRow_ || i < 0 || i >= sqlite3_column_count(s)) return QVariant();
+    switch (sqlite3_column_type(s, i)) {
+        case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(s, i)));
+        case SQLITE_FLOAT: return sqlite3_column_double(s, i);
+        case SQLITE_NULL: return QVariant();
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i));
+        default:
+            return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(s, i)),
+                           sqlite3_column_bytes16(s, i) / qsizetype(sizeof(QChar)));
+    }
+}
+
+int PreparedQuery::rowsAffected() const { return h_->connection ? sqlite3_changes(h_->connection) : -1; }
+
+QVariant PreparedQuery::lastInsertId() const {
+    if (!h_->connection) return QVariant();
+    const qint64 id = sqlite3_last_insert_rowid(h_->connection);
+    return id ? QVariant(id) : QVariant();
 }
 
 void Handle::transaction(const QString& sql) {
@@ -603,6 +755,10 @@ Connection Connection::openCanonical(const QString& path, bool readOnly) {
             const Error e = detail::toError(db.lastError());
             throw Error(err::ConnectionFailed, QStringLiteral("The database \"%1\" cannot be opened: %2").arg(path, e.description()));
         }
+        const QVariant native = db.driver()->handle();
+        if (qstrcmp(native.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3* const*>(native.constData()))
+            throw Error(err::ConnectionFailed, QStringLiteral("The database \"%1\" cannot be opened.").arg(path));
+        h->connection = *static_cast<sqlite3* const*>(native.constData());
     }
     try {
         bool isOurs = false;
@@ -639,11 +795,12 @@ void Connection::closeAllOn(const QString& databaseFile) {
 namespace {
 
 // Every statement the layer runs is read forward only.
-detail::PreparedQuery runStatement(Handle& h, const QString& sql, const Params& params) {
+detail::PreparedQuery runStatement(Handle& h, const QString& sql, const Params& params,
+                                   detail::PreparedQuery::Keep keep = detail::PreparedQuery::Keep::Yes) {
     ActionScope::enlist(h);
     detail::checkFault(sql);
     detail::noteWrite(sql);
-    detail::PreparedQuery q(h, sql, params.size());
+    detail::PreparedQuery q(h, sql, keep);
     q.exec(params);
     if (detail::isSchemaStatement(sql)) h.invalidateSchema();
     return q;
@@ -722,9 +879,8 @@ void load(RecordsetData& d) {
     const bool writable =
         st && h.rowidTables.contains(st->table.toLower()) && !tableFields.isEmpty() && !h.readOnly;
     auto q = runStatement(h, writable ? st->rewritten : d.sql, d.params);
-    const QSqlRecord rec = q->record();
     const int first = writable ? 1 : 0;
-    if (writable && rec.fieldName(0) != QLatin1String(kRowidColumn)) throw Error(err::DataError, QStringLiteral("row identity missing"));
+    if (writable && q.columnName(0) != QLatin1String(kRowidColumn)) throw Error(err::DataError, QStringLiteral("row identity missing"));
 
     const bool fresh = d.fields.isEmpty();
     const QString& executed = writable ? st->rewritten : d.sql;
@@ -732,9 +888,9 @@ void load(RecordsetData& d) {
         d.fields = known->second.fields;
         d.index = known->second.index;
     } else if (fresh) {
-        for (int c = first; c < rec.count(); ++c) {
+        for (int c = first; c < q.columnCount(); ++c) {
             Field f;
-            f.name = rec.fieldName(c);
+            f.name = q.columnName(c);
             bool known = false;
             for (const Field& tf : tableFields) {
                 if (tf.name.compare(f.name, Qt::CaseInsensitive) == 0) {
@@ -767,12 +923,12 @@ void load(RecordsetData& d) {
     }
     d.untyped.resize(d.fields.size(), false);
     d.rows.clear();
-    while (q->next()) {
+    while (q.next()) {
         detail::Row r;
         r.values.resize(d.fields.size());
-        if (writable) r.rowid = q->value(0).toLongLong();
+        if (writable) r.rowid = q.value(0).toLongLong();
         for (int c = 0; c < d.fields.size(); ++c) {
-            const QVariant raw = q->value(c + first);
+            const QVariant raw = q.value(c + first);
             if (d.untyped[c]) {
                 r.values[c] = raw.isNull() ? QVariant() : raw;
             } else {
@@ -858,16 +1014,16 @@ Recordset Connection::query(const QString& sql, const Params& params) const {
 
 int Connection::execute(const QString& sql, const Params& params) const {
     const auto q = runStatement(handle(), sql, params);
-    return q->numRowsAffected();
+    return q.rowsAffected();
 }
 
 QVariant Connection::scalar(const QString& sql, const Params& params) const {
     Handle& h = handle();
-    const auto q = runStatement(h, sql, params);
-    if (!q->next()) return QVariant();
-    const QVariant v = q->value(0);
+    auto q = runStatement(h, sql, params);
+    if (!q.next()) return QVariant();
+    const QVariant v = q.value(0);
     if (v.isNull()) return QVariant();
-    const QString column = q->record().fieldName(0).toLower();
+    const QString column = q.columnName(0).toLower();
     h.loadSchema();
     const auto it = h.columnTypes.constFind(column);
     if (it != h.columnTypes.constEnd() && *it == FieldType::Date) return detail::fromDb(v, FieldType::Date);
@@ -933,7 +1089,7 @@ Statement& Statement::operator=(Statement&&) noexcept = default;
 
 struct Cursor::Impl {
     std::shared_ptr<Handle> h;
-    std::optional<QSqlQuery> q;
+    std::optional<detail::PreparedQuery> q;
     QList<Field> fields;
     QHash<QString, int> index;
 };
@@ -951,10 +1107,9 @@ Cursor Connection::cursor(const QString& sql, const Params& params) const {
     c.d_->h = h_;
     Handle& h = handle();
     h.loadSchema();
-    c.d_->q.emplace(runStatement(h, sql, params).release());
-    const QSqlRecord rec = c.d_->q->record();
-    for (int i = 0; i < rec.count(); ++i) {
-        Field f{rec.fieldName(i), FieldType::Text, 0};
+    c.d_->q.emplace(runStatement(h, sql, params, detail::PreparedQuery::Keep::No));
+    for (int i = 0; i < c.d_->q->columnCount(); ++i) {
+        Field f{c.d_->q->columnName(i), FieldType::Text, 0};
         const auto it = h.columnTypes.constFind(f.name.toLower());
         f.type = it != h.columnTypes.constEnd() ? *it : FieldType::Text;
         if (!c.d_->index.contains(f.name.toLower())) c.d_->index.insert(f.name.toLower(), i);
@@ -986,7 +1141,7 @@ QString Cursor::fieldName(int i) const {
 }
 QVariant Cursor::value(int i) const {
     const Field& f = cursorField(d_ && d_->q, d_ ? d_->fields : kNoFields, i);
-    if (!d_->q->isValid())
+    if (!d_->q->onRow())
         throw Error(
             err::NoCurrentRecord,
             QStringLiteral("Either BOF or EOF is True. Requested operation requires a current record."));
@@ -1145,7 +1300,7 @@ void RecordsetData::writeBack() {
                                     .arg(detail::quoted(table), cols.join(u','),
                                          QStringList(cols.size(), QStringLiteral("?")).join(u','));
             const auto q = runStatement(*handle, sql, params);
-            r->rowid = q->lastInsertId().toLongLong();
+            r->rowid = q.lastInsertId().toLongLong();
             // The key the database gave the row, as the record's own value.
             if (rowidField >= 0 && vb::IsNull(r->values[rowidField]))
                 r->values[rowidField] = detail::fromDb(QVariant(r->rowid), FieldType::Integer);
@@ -1163,7 +1318,7 @@ void RecordsetData::writeBack() {
                                             params);
                 // A row that is gone (deleted by another member, or by a
                 // rolled-back action) must not read as saved.
-                if (q->numRowsAffected() != 1) throw rowNotFound();
+                if (q.rowsAffected() != 1) throw rowNotFound();
                 // A changed INTEGER PRIMARY KEY is the row's identity itself.
                 if (rowidField >= 0 && rowidField < dirty.size() && dirty[rowidField])
                     r->rowid = r->values[rowidField].toLongLong();

@@ -4,11 +4,15 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSet>
 #include <QSqlQuery>
 #include <memory>
 #include <unordered_map>
 
 #include "mv/Database.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace mv::detail {
 
@@ -32,6 +36,21 @@ struct FieldIndex {
 // (the same list buffer, which a copy kept here holds unchanged).
 std::shared_ptr<const FieldIndex> sharedIndex(const QList<Field>& fields);
 
+struct Handle;
+
+// A statement prepared on a handle's connection.
+struct Compiled {
+    Compiled(Handle& h, const QString& sql);
+    ~Compiled();
+    Compiled(const Compiled&) = delete;
+    Compiled& operator=(const Compiled&) = delete;
+    void finalize();
+
+    Handle* handle;
+    sqlite3_stmt* stmt = nullptr;
+    QString sql;
+};
+
 struct Handle : std::enable_shared_from_this<Handle> {
     QString file;  // canonical
     QString connectionName;
@@ -49,14 +68,17 @@ struct Handle : std::enable_shared_from_this<Handle> {
     QHash<QString, QString> rowidTables;  // by lower-case table name
     bool schemaLoaded = false;
 
+    // The connection itself. Statements run straight on it: Qt's result
+    // layer costs more per run than most of a save's statements themselves.
+    sqlite3* connection = nullptr;
     // Prepared statements by their text, reset and ready to run again, so
     // that a save does not parse its statements anew each time. A statement
     // in use is taken out: a nested use of the same text prepares its own.
-    struct Prepared {
-        std::unique_ptr<QSqlQuery> query;
-        qsizetype params = 0;
-    };
-    std::unordered_map<QString, Prepared> prepared;
+    std::unordered_map<QString, std::unique_ptr<Compiled>> prepared;
+    // Every statement prepared on the connection and not yet finalised
+    // (kept, in use, or held by a cursor): closing finalises them first, as
+    // a connection with statements left cannot close.
+    QSet<Compiled*> live;
     // Advances whenever the layout may have changed: a statement prepared
     // before then is not kept.
     quint64 layoutGeneration = 0;
@@ -93,28 +115,43 @@ struct Handle : std::enable_shared_from_this<Handle> {
 };
 
 // One run of a statement of the handle: taken from the handle's prepared
-// statements (or prepared now), given back reset when it ran well.
+// statements (or prepared now), given back reset when it ran well. Values
+// bind and read as Qt's SQLite driver binds and reads them.
 class PreparedQuery {
 public:
-    PreparedQuery(Handle& h, const QString& sql, qsizetype params);
+    enum class Keep { Yes, No };  // No: a reader that keeps its result open
+    PreparedQuery(Handle& h, const QString& sql, Keep keep = Keep::Yes);
     ~PreparedQuery();
     PreparedQuery(PreparedQuery&& other) noexcept;
     PreparedQuery& operator=(PreparedQuery&&) = delete;
 
-    // Binds the values and runs the statement; throws the database's error.
+    // Binds the values and runs the statement to its first row; throws the
+    // database's error.
     void exec(const Params& params);
-    QSqlQuery* operator->() const { return q_.get(); }
-    QSqlQuery& operator*() const { return *q_; }
-    // For a reader that keeps the result open: never given back.
-    QSqlQuery release();
+    // Onto the next row (the first, after exec); false at the end, or when
+    // the statement was finalised because its connection closed.
+    bool next();
+    bool onRow() const { return onRow_; }
+    int columnCount() const;
+    QString columnName(int i) const;
+    QVariant value(int i) const;
+    // Rows the last write of the connection changed, and the row identity it
+    // gave a new row (Null when none).
+    int rowsAffected() const;
+    QVariant lastInsertId() const;
 
 private:
+    sqlite3_stmt* stmt() const { return c_ ? c_->stmt : nullptr; }
     Handle* h_;
-    QString sql_;
-    std::unique_ptr<QSqlQuery> q_;
-    qsizetype params_;
+    std::unique_ptr<Compiled> c_;
+    Keep keep_;
     quint64 generation_;
+    QList<QString> texts_;       // bound texts stay alive while the statement runs
+    QList<QByteArray> blobs_;
     bool ran_ = false;
+    bool firstPending_ = false;  // exec stepped onto the first row
+    bool onRow_ = false;
+    bool done_ = false;
 };
 
 Error toError(const QSqlError& e, const QString& sql = {});

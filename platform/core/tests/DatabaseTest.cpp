@@ -666,6 +666,39 @@ TEST_F(DataLayer, AnExpressionReadEmptyFirstIsTypedByTheRequery) {
     EXPECT_EQ(rs.value(0).toDouble(), 2.5);
 }
 
+// Every kind of value binds as SQLite stores it and reads back as the
+// same value.
+TEST_F(DataLayer, ValuesBindAndReadBackByKind) {
+    struct Case {
+        QVariant bound;
+        const char* storedAs;
+        QVariant readBack;
+    };
+    const Case cases[] = {
+        {QVariant(), "null", QVariant()},
+        {QVariant(QString()), "null", QVariant()},  // a null text is Null, an empty one is not
+        {QVariant(QStringLiteral("")), "text", QVariant(QStringLiteral(""))},
+        {QVariant(QStringLiteral("Jl. Mawar \u00e9")), "text", QVariant(QStringLiteral("Jl. Mawar \u00e9"))},
+        {QVariant(QByteArray("\x00\x01", 2)), "blob", QVariant(QByteArray("\x00\x01", 2))},
+        {QVariant(true), "integer", QVariant(qlonglong(1))},
+        {QVariant(42), "integer", QVariant(qlonglong(42))},
+        {QVariant(qlonglong(1) << 40), "integer", QVariant(qlonglong(1) << 40)},
+        {QVariant(1234567.25), "real", QVariant(1234567.25)},
+        {QVariant(QDate(2009, 3, 31)), "text", QVariant(QStringLiteral("2009-03-31"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bound.toString().toStdString() + " " + c.storedAs);
+        EXPECT_EQ(conn.scalar(QStringLiteral("SELECT typeof(?)"), {c.bound}).toString(), QLatin1StringView(c.storedAs));
+        const QVariant back = conn.scalar(QStringLiteral("SELECT ?"), {c.bound});
+        EXPECT_EQ(back.typeId(), c.readBack.typeId());
+        EXPECT_EQ(back, c.readBack);
+    }
+    // A statement given fewer or more values than it takes is refused.
+    EXPECT_THROW(conn.execute(QStringLiteral("INSERT INTO T (CODE, N) VALUES (?, ?)"), {QStringLiteral("x")}), Error);
+    EXPECT_THROW(conn.scalar(QStringLiteral("SELECT ?"), {1, 2}), Error);
+    EXPECT_EQ(count(), 0);
+}
+
 TEST_F(DataLayer, NumbersOfEveryWidthBindAsNumbers) {
     for (const QVariant& v : {QVariant(1.5f), QVariant::fromValue<qint16>(7), QVariant::fromValue<quint64>(7),
                               QVariant::fromValue<long>(7), QVariant::fromValue<quint8>(7)}) {
