@@ -100,22 +100,29 @@ QStringList DataSource::iniFiles() { return {userIniFile(), QStringLiteral("/etc
 
 std::optional<DataSourceEntry> DataSource::find(const QString& name) {
     const QStringList files = iniFiles();
-    QList<FileStamp> stamps;
-    for (const QString& file : files) stamps << stampOf(file);
     const QString key = name.toLower();
     {
         const QMutexLocker lock(&lookupsLock());
         const auto it = lookups().constFind(key);
-        if (it != lookups().constEnd() && it->trusted && it->files == files && it->stamps == stamps)
-            return it->entry;
+        // The files after the one the entry came from do not matter.
+        if (it != lookups().constEnd() && it->trusted && it->files == files) {
+            bool same = true;
+            for (qsizetype i = 0; same && i < it->stamps.size(); ++i) same = stampOf(files[i]) == it->stamps[i];
+            if (same) return it->entry;
+        }
     }
+    QList<FileStamp> stamps;
+    for (const QString& file : files) stamps << stampOf(file);
     const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1000000;
     Lookup lookup{files, stamps, std::nullopt, true};
-    for (const FileStamp& st : stamps)
-        if (st.exists && (st.changed > now - kClockTick || st.modified > now - kClockTick)) lookup.trusted = false;
-    for (const QString& file : files) {
-        if ((lookup.entry = readSection(file, name))) break;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if ((lookup.entry = readSection(files[i], name))) {
+            lookup.stamps.resize(i + 1);
+            break;
+        }
     }
+    for (const FileStamp& st : lookup.stamps)
+        if (st.exists && (st.changed > now - kClockTick || st.modified > now - kClockTick)) lookup.trusted = false;
     const QMutexLocker lock(&lookupsLock());
     lookups().insert(key, lookup);
     return lookup.entry;
