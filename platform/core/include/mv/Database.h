@@ -228,6 +228,9 @@ QString placeholders(qsizetype n);
 QString likeEscape(const QString& value);
 
 // Test-only: makes statements fail so that rollback paths can be rehearsed.
+// The transaction statements of ActionScope (BEGIN IMMEDIATE, SAVEPOINT,
+// RELEASE, COMMIT, ROLLBACK TO) count and fail as statements too; the final
+// ROLLBACK of an action never fails on purpose.
 class FaultInjection {
 public:
     // The n-th statement from now (1-based) fails.
