@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
@@ -221,6 +222,12 @@ int main(int argc, char** argv) {
     mv::ScopedScriptedMessages messages;
 
     mv::test::TempDatabase db;
+    {
+        // The data source entry as on a user's machine: written long ago.
+        QFile ini(QString::fromLocal8Bit(qgetenv("ODBCINI")));
+        if (ini.open(QIODevice::ReadWrite))
+            ini.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+    }
     const mv::Connection cn = db.connection();
     // What start-up adds: the brackets of the 2008 law.
     cn.execute(

@@ -84,9 +84,9 @@ QHash<QString, Lookup>& lookups() {
     return l;
 }
 
-// ns: file times lag the wall clock by at most a tick of the kernel's
-// coarse clock (10 ms at the slowest); this is several.
-constexpr qint64 kClockTick = 100'000'000;
+// ns: the coarsest file times in use (two seconds on FAT, one on ext3),
+// with room to spare.
+constexpr qint64 kClockTick = 3'000'000'000;
 
 }  // namespace
 
@@ -121,8 +121,10 @@ std::optional<DataSourceEntry> DataSource::find(const QString& name) {
             break;
         }
     }
+    // A later write gives the file that moment's times: the stamp cannot
+    // come back unless both times are that recent already.
     for (const FileStamp& st : lookup.stamps)
-        if (st.exists && (st.changed > now - kClockTick || st.modified > now - kClockTick)) lookup.trusted = false;
+        if (st.exists && st.changed > now - kClockTick && st.modified > now - kClockTick) lookup.trusted = false;
     const QMutexLocker lock(&lookupsLock());
     lookups().insert(key, lookup);
     return lookup.entry;
