@@ -8,23 +8,14 @@
 
 #include "CD113201.h"
 #include "CF113201.h"
-#include "FormSchema.h"
 #include "mv/ActionScope.h"
 #include "mv/StoredText.h"
+#include "mv/test/DocumentStore.h"
 #include "mv/test/TestDatabase.h"
 
 namespace {
 
 const QString kNpwp = QStringLiteral("012345678901000");
-
-// A stored text of the schema with the named fields set.
-QString textOf(const mv::Connection& cn, const QString& schema, const QVariantMap& values) {
-    static QHash<QString, QList<mv::Field>> cache;
-    if (!cache.contains(schema)) cache.insert(schema, FormSchema::parse(FormSchema::text(cn, schema)));
-    QVariantList items;
-    for (const mv::Field& f : cache.value(schema)) items << values.value(f.name);
-    return mv::stored::join(items);
-}
 
 }  // namespace
 
@@ -88,7 +79,7 @@ int main(int argc, char** argv) {
                 v.insert(QStringLiteral("A55"), gross * 0.2);
                 v.insert(QStringLiteral("JMLA5"), gross * 0.2);
             }
-            doc.exec({kNpwp, form, kind, number, textOf(cn, form, v)});
+            doc.exec({kNpwp, form, kind, number, mv::test::textOf(cn, form, v)});
             line.exec({chapter, i + 1, number,
                        mv::stored::join({3, 2009, 0, QStringLiteral("555555555555000"),
                                          v.value(QStringLiteral("ALMLT")), v.value(QStringLiteral("NMWPLT")),
