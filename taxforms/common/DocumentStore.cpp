@@ -350,7 +350,7 @@ void DocumentStore::remember(const mv::Recordset& rows) {
     mv::Recordset r = rows;
     for (r.moveFirst(); !r.eof(); r.moveNext())
         loaded_.insert(r.value(QStringLiteral("NOBUKTI")).toString(),
-                       r.value(QStringLiteral("DAT_FORM")).toString());
+                       QStringList{r.value(QStringLiteral("DAT_FORM")).toString()});
     r.moveFirst();
 }
 
@@ -460,7 +460,7 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
         ::close(fd);
     }
     if (const auto seen = loaded_.constFind(oldNoBukti); !unstored && seen != loaded_.constEnd()) {
-        if (row.isEmpty() || row.value(QStringLiteral("DAT_FORM")).toString() != *seen)
+        if (row.isEmpty() || !seen->contains(row.value(QStringLiteral("DAT_FORM")).toString()))
             throw mv::Error(mv::err::DataError, changedByOtherText());
     }
     if (row.isEmpty()) {
@@ -483,11 +483,16 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
     row.setValue(QStringLiteral("DAT_FORM"), text);
     row.setValue(QStringLiteral("NOBUKTI"), number);
     row.update();
-    // A second save by this object is measured against what this one
-    // stored; one under the number it left is refused, as that row is gone.
-    loaded_.insert(vb::CStr(number), text);
-    // The slip is no longer one being entered.
-    if (provisional) releaseProvisional();
+    // A later save by this object is measured against what this one stored,
+    // or, should the action that holds this save be rolled back, against
+    // what was there before; one under a number the slip left is refused,
+    // as that row is gone.
+    QStringList accepted = loaded_.value(oldNoBukti);
+    accepted << text;
+    loaded_.insert(vb::CStr(number), accepted);
+    // The slip is no longer one being entered. A slip held in memory keeps
+    // its place, so that a save rolled back by the caller can be repeated.
+    if (provisional && !unstored) releaseProvisional();
 
     CGeneralClass general;
     return general.pUpdateNoNuktiHdr(family_.counterArticle, vb::CStr(number));

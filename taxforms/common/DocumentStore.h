@@ -209,8 +209,9 @@ class DocumentStore {
 
     const FamilyDescriptor& family_;
     mv::Connection cn_;
-    // What each slip row this object read held then (DAT_FORM), by number.
-    QHash<QString, QString> loaded_;
+    // What each slip row this object read held then (DAT_FORM), by number,
+    // and what its own saves stored there since.
+    QHash<QString, QStringList> loaded_;
     // The provisional slip this object started and holds, and its lock.
     QString provisional_;
     int provisionalLock_ = -1;
