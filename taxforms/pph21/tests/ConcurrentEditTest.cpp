@@ -31,24 +31,14 @@ class ConcurrentEditTest : public SlipTest {
         saveNew(kSecond, 1, 3000000, 150000);
     }
     void saveNew(const QString& number, int kind, double gross, double tax) {
-        auto slip = newSlip();
-        fill(slip->rs2126Form(), {{q("NoBukti"), number},
-                                  {q("NPWPLT"), kPayeeNpwp},
-                                  {q("NMWPLT"), q("BUDI")},
-                                  {q("ALMLT"), q("JL. MAWAR 2")},
-                                  {q("CMB1"), kind},
-                                  {q("B13"), gross},
-                                  {q("B16"), tax}});
-        ASSERT_TRUE(slip->pHitPjk3302(1));
-        ASSERT_TRUE(save(*slip));
+        saveSlip21(number, {{q("CMB1"), kind}, {q("B13"), gross}, {q("B16"), tax}});
     }
     static void change(CF113301& slip, double gross) {
         fill(slip.rs2126Form(), {{q("B13"), gross}, {q("B16"), gross / 20}});
         EXPECT_TRUE(slip.pHitPjk3302(1));
     }
     static bool save(CF113301& slip) {
-        mv::ActionScope scope;
-        return slip.pUpdate() && scope.commit();
+        return windowAction([&] { return slip.pUpdate(); });
     }
     static bool remove(const QString& number) {
         mv::ActionScope scope;

@@ -32,23 +32,15 @@ class WritePathTest : public SlipTest, public ::testing::WithParamInterface<Writ
     using SlipTest::fill;
     using SlipTest::openSlip;
     using SlipTest::setReturnCells;
+    using SlipTest::windowAction;
 
     void SetUp() override {
         createReturn();
         useCounter(q("0"));
     }
     void saveSlip21(const QString& number, int kind, double gross) {
-        auto slip = newSlip();
-        fill(slip->rs2126Form(), {{q("NoBukti"), number},
-                                  {q("NPWPLT"), kPayeeNpwp},
-                                  {q("NMWPLT"), q("BUDI")},
-                                  {q("ALMLT"), q("JL. MAWAR 2")},
-                                  {q("CMB1"), kind},
-                                  {q("B13"), gross},
-                                  {q("B16"), gross / 20},
-                                  {q("B33"), 100000.0}});
-        ASSERT_TRUE(slip->pHitPjk3302(1));
-        ASSERT_TRUE(windowAction([&] { return slip->pUpdate(); }));
+        SlipTest::saveSlip21(
+            number, {{q("CMB1"), kind}, {q("B13"), gross}, {q("B16"), gross / 20}, {q("B33"), 100000.0}});
     }
     void saveOtherSlips() {
         auto final = newFinalSlip();
@@ -68,11 +60,6 @@ class WritePathTest : public SlipTest, public ::testing::WithParamInterface<Writ
         ASSERT_TRUE(windowAction([&] { return abroad.pUpdate(); }));
     }
     void addLeftoverProvisional() { addSlip(q("F113301"), kProvisional, {{q("B13"), 999.0}}); }
-    // A user action as its window runs it: one scope around the members.
-    static bool windowAction(const std::function<bool()>& members) {
-        mv::ActionScope scope;
-        return members() && scope.commit();
-    }
     // A slip an action keeps between its runs, as a window keeps its slip.
     std::unique_ptr<CF113301> held;
 };

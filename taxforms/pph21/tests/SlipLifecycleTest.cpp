@@ -21,10 +21,7 @@ QString q(const char* s) {
 class SlipLifecycleTest : public SlipTest {
   protected:
     // One user action, as a window runs it.
-    static void act(const std::function<bool()>& action) {
-        mv::ActionScope scope;
-        ASSERT_TRUE(action() && scope.commit());
-    }
+    static void act(const std::function<bool()>& action) { ASSERT_TRUE(windowAction(action)); }
 
     QString saveSlip21(int wagesKind, double wages, int honorariaKind, double honoraria, double prize) {
         auto slip = newSlip();
@@ -50,7 +47,8 @@ class SlipLifecycleTest : public SlipTest {
         auto slip = newFinalSlip();
         const QString number = slip->getNoBuktiHdr(2009, 0).value_or(QString());
         slip->aNoBukti(number);
-        fill(slip->rs2126Form(), {{q("NPWPLT"), kNoNpwp}, {q("NMWPLT"), q("SITI")}, {q("ALMLT"), q("JL. MELATI 3")}});
+        fill(slip->rs2126Form(),
+             {{q("NPWPLT"), kNoNpwp}, {q("NMWPLT"), q("SITI")}, {q("ALMLT"), q("JL. MELATI 3")}});
         slip->aB13(severance);
         slip->aB23(other);
         slip->aB24(15);
