@@ -40,12 +40,27 @@ int sweepFaults(ScriptedMessages& messages, const std::function<QStringList()>& 
                 const std::function<bool()>& action) {
     const QStringList before = state();
     int n = 1;
+    // No write path of the program runs anywhere near this many statements;
+    // an action that never lands would otherwise sweep for ever.
+    constexpr int kMostStatements = 100000;
     for (;; ++n) {
+        if (n > kMostStatements) {
+            ADD_FAILURE() << "the action never succeeded in " << kMostStatements << " runs";
+            break;
+        }
         messages.clear();
         FaultInjection::failStatement(n);
         const bool ok = action();
+        const int ran = FaultInjection::statementCount();
         FaultInjection::clear();
         if (ok) break;
+        // A run that fails without reaching the statement made to fail
+        // would fail for ever: the action cannot land at all.
+        if (ran < n) {
+            ADD_FAILURE() << "the action fails without the fault at statement " << n << ": "
+                          << messages.texts().join(u'\n').toStdString();
+            break;
+        }
         EXPECT_EQ(state(), before) << "statement " << n;
         EXPECT_EQ(messages.shown().size(), 1) << "statement " << n;
         if (::testing::Test::HasFatalFailure()) break;
