@@ -191,6 +191,8 @@ TEST_F(SspWindows, TheSaveButtonWaitsForACompleteSlipOfThePeriod) {
         {"an empty amount", [&] { amount->setValue(QVariant()); }, false},
         {"an amount again", [&] { amount->setValue(5.0); }, true},
         {"no payment type", [&] { child<QLineEdit>(&d, "txtKdJnsByr")->clear(); }, false},
+        {"a payment type again", [&] { child<QLineEdit>(&d, "txtKdJnsByr")->setText(QStringLiteral("100")); }, true},
+        {"no MAP code", [&] { child<QLineEdit>(&d, "txtMAP")->clear(); }, false},
     };
     for (const Step& s : steps) {
         s.change();
