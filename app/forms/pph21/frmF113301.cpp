@@ -44,7 +44,6 @@ void info(const QString& text) {
     mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, kInfo);
 }
 
-
 constexpr int kAmounts[] = {6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24};
 constexpr int kRates[] = {23, 31, 33, 34, 35, 36, 37, 38, 39};
 // Boxes the user never types into: the agent, the period, the rows the

@@ -33,7 +33,6 @@ void info(const QString& text) {
     mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, QStringLiteral("INFORMASI"));
 }
 
-
 double number(const QVariant& v) {
     return mv::vb::IsNull(v) ? 0.0 : mv::vb::CDbl(v);
 }
