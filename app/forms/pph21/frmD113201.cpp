@@ -11,6 +11,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -205,8 +206,17 @@ QWidget* frmD113201::buildSection(Section& s) {
                         QStringLiteral("Tgl. Bukti Pemotongan"),
                         QStringLiteral("Jumlah Objek PPh Pasal 21 dan atau Pasal 26 (Rp) "),
                         QStringLiteral("PPh Ps. 21 dan atau Ps. 26 yang dipotong (Rp)")});
-    const int widths[] = {24, 44, 420, 260, 170, 130, 230, 230};
-    for (int c = 0; c < 8; ++c) s.list->setColumnWidth(c, widths[c]);
+    // Every caption whole, and both chapters without sideways scrolling: the
+    // NPWP and address column takes what the others leave.
+    const QFontMetrics metrics(s.list->horizontalHeader()->font());
+    const int padding = 4 * metrics.averageCharWidth();
+    const int widths[] = {24, 44, 0, 240, 0, 0, 0, 0};
+    for (int c = 0; c < 8; ++c) {
+        const QString caption =
+            s.list->horizontalHeaderItem(c) ? s.list->horizontalHeaderItem(c)->text() : QString();
+        s.list->setColumnWidth(c, std::max(widths[c], metrics.horizontalAdvance(caption) + padding));
+    }
+    s.list->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     s.list->setWordWrap(false);
     s.list->setColumnAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
     s.list->setColumnAlignment(7, Qt::AlignRight | Qt::AlignVCenter);
@@ -261,6 +271,8 @@ QWidget* frmD113201::buildSection(Section& s) {
     s.cmbCari = new QComboBox(search);
     s.cmbCari->setObjectName(QStringLiteral("cmbCariLv") + suffix);
     mv::pickOnly(s.cmbCari);
+    s.cmbCari->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    s.cmbCari->setMinimumContentsLength(12);
     s.txtCari = new QLineEdit(search);
     s.txtCari->setObjectName(QStringLiteral("txtCariLv") + suffix);
     mv::KeyFilter::upperText(100, keywordRefused()).apply(s.txtCari);
@@ -363,6 +375,7 @@ void frmD113201::activate() {
     reload(b_);
     clearSelectionBoxes();
     cmdUbah->setFocus();
+    QTimer::singleShot(0, cmdUbah, [button = cmdUbah] { button->setFocus(); });
 }
 
 void frmD113201::fillCriteria(Section& s) {

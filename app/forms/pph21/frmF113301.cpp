@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "CF113301.h"
@@ -430,7 +431,15 @@ void frmF113301::activate() {
     refreshWords();
     const QVariant npwp = slip_->rs2126Form().value(QStringLiteral("NPWPLT"));
     mskNPWPLT->setDigits(mv::vb::IsNull(npwp) ? QString() : npwp.toString());
-    mskNPWPLT->setFocus();
+    // Entering the box selects its whole text, so typing replaces it. A child
+    // window only now becoming the active one gives the focus to its own
+    // choice afterwards: take it back once the event loop runs.
+    const auto enterNpwp = [box = mskNPWPLT] {
+        box->setFocus();
+        box->selectAll();
+    };
+    enterNpwp();
+    QTimer::singleShot(0, mskNPWPLT, enterNpwp);
 }
 
 void frmF113301::startNewSlip() {
