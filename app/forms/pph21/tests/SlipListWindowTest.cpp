@@ -4,8 +4,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "CF113301.h"
 #include "WindowFixture21.h"
@@ -330,6 +332,36 @@ TEST_F(SlipList, PrintSendsEachMarkedSlipThenTheList) {
                     request(i == 4 ? QStringLiteral("D113201") : QStringLiteral("F113301"), numbers[i]));
     }
     EXPECT_EQ(shell().gNoBukti, QStringLiteral("000002/PPH21"));
+}
+
+TEST_F(SlipList, CancelInTheProgressOfALongDeleteKeepsEverySlip) {
+    for (int i = 1; i <= 25; ++i) saveSlip(QStringLiteral("%1/PPH21").arg(i, 6, 10, QChar(u'0')), 1000000);
+    auto w = open();
+    child<QCheckBox>(w.get(), "Check1")->setChecked(true);
+    const QStringList before = storeSnapshot();
+    bool cancelled = false;
+    QTimer::singleShot(0, w.get(), [&w, &cancelled] {
+        if (auto* progress = w->findChild<QProgressDialog*>()) {
+            progress->cancel();
+            cancelled = true;
+        }
+    });
+    messages->clear();
+    messages->answer(Answer::Yes);
+    child<QPushButton>(w.get(), "cmdHapus")->click();
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(storeSnapshot(), before);
+    EXPECT_FALSE(texts().contains(QStringLiteral("Data Berhasil Dihapus")));
+    EXPECT_EQ(listA(w.get())->rowTotal(), 25);
+}
+
+TEST_F(SlipList, APeriodWithoutItsListHeaderSaysSoOnce) {
+    addLine(1);
+    cn().execute(QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = 'D113201'"));
+    auto w = open();
+    EXPECT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(listA(w.get())->rowTotal(), 0);
+    EXPECT_EQ(listB(w.get())->rowTotal(), 0);
 }
 
 }  // namespace

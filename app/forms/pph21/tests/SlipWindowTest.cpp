@@ -420,6 +420,42 @@ TEST_F(SlipWindow, ViewOnlyAndPrintFollowTheModeAndTheDispatcher) {
     }
 }
 
+TEST_F(SlipWindow, NoInEditModeGoesBackToTheListWithTheSlipAsStored) {
+    auto w = open();
+    fillSlip(w.get());
+    save(w.get(), Answer::Yes);
+    w->close();
+    const QStringList before = storeSnapshot();
+    Shell& s = shell();
+    s.gModeBaru = 0;
+    s.gModeDaftar = 1;
+    s.gModeUbah = 1;
+    s.gNoBukti = QStringLiteral("000007/PPH21");
+    w = open();
+    enter(fld(w.get(), 10), QStringLiteral("40000000"));
+    save(w.get(), Answer::No);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(storeSnapshot(), before);
+    QWidget* list = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == u"frmD113201" && top->isVisible()) list = top;
+    ASSERT_TRUE(list);
+    list->close();
+}
+
+TEST_F(SlipWindow, EnterInTheRemarkGoesToSaveOrToCloseWhenViewOnly) {
+    for (bool active : {true, false}) {
+        SCOPED_TRACE(active);
+        shell().gSPTAktif21 = active;
+        auto w = open(kPartner);
+        enter(fld(w.get(), 49), QStringLiteral("CATATAN"));
+        EXPECT_EQ(focusName(), active ? QStringLiteral("cmdSimpan") : QStringLiteral("cmdTutup"));
+        EXPECT_EQ(w->objF113301()->rs2126Form().value(QStringLiteral("INVOICE")).toString(),
+                  QStringLiteral("CATATAN"));
+        w->close();
+    }
+}
+
 TEST_F(SlipWindow, HelpShowsTheSlipPage) {
     auto w = open();
     child<QPushButton>(w.get(), "cmdHelp")->click();
