@@ -9,7 +9,10 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "CF113201.h"
 #include "CF113301.h"
+#include "CF113302.h"
+#include "CF113308_A.h"
 #include "WindowFixture21.h"
 #include "forms/pph21/frmD113201.h"
 #include "mv/ActionScope.h"
@@ -332,6 +335,66 @@ TEST_F(SlipList, PrintSendsEachMarkedSlipThenTheList) {
                     request(i == 4 ? QStringLiteral("D113201") : QStringLiteral("F113301"), numbers[i]));
     }
     EXPECT_EQ(shell().gNoBukti, QStringLiteral("000002/PPH21"));
+}
+
+TEST_F(SlipList, MarkedFinalAndPph26SlipsAreDeletedTogether) {
+    const Shell& sh = shell();
+    {
+        CF113302 slip;
+        slip.pCreateF113302Hdr(sh.gNPWP, sh.gNamaWP, 5, 2009, kProvisional, 0, sh.gAlamatWP);
+        slip.pGetDataF113302(sh.gNPWP, 5, 2009, kProvisional, 0);
+        slip.getTaxRate();
+        slip.pAssignStatus(true, false, false);
+        slip.pAssignOldValues();
+        slip.pHitPjk3302(1);
+        slip.aNPWPLT(kPartner);
+        slip.aNMWPLT(QStringLiteral("PT TEST"));
+        slip.aALM(QStringLiteral("JL TEST"));
+        slip.aNoBukti(QStringLiteral("000001/PPH21"));
+        slip.aDtP(QDateTime(QDate(2009, 5, 15), QTime(0, 0)));
+        slip.aB23(5000000);
+        slip.pHitPjk3302(1);
+        mv::ActionScope scope;
+        ASSERT_TRUE(slip.pUpdate());
+        ASSERT_TRUE(scope.commit());
+    }
+    {
+        CF113308_A slip;
+        slip.pCreateF113308Hdr(sh.gNPWP, sh.gNamaWP, 5, 2009, kProvisional, 0, sh.gAlamatWP);
+        slip.pGetDataF113308(sh.gNPWP, 5, 2009, kProvisional, 0);
+        slip.getTaxRate();
+        slip.pAssignStatus(true, false, false);
+        slip.pAssignOldValues();
+        slip.pHitPjk(1);
+        slip.aNPWPLT(kPartner);
+        slip.aNMWPLT(QStringLiteral("PT TEST"));
+        slip.aALM(QStringLiteral("JL TEST"));
+        slip.aNoBukti(QStringLiteral("000002/PPH21"));
+        slip.aDtP(QDate(2009, 5, 15));
+        slip.aA52(10000000.0);
+        slip.aA55(2000000.0);
+        slip.pHitPjk(1);
+        mv::ActionScope scope;
+        ASSERT_TRUE(slip.pUpdate());
+        ASSERT_TRUE(scope.commit());
+    }
+    const auto c4 = [] {
+        CF113201 ret;
+        EXPECT_TRUE(ret.pGetF113201(kAgent, 5, 2009, 0));
+        return ret.rs2126Form().value(QStringLiteral("C4")).toDouble();
+    };
+    ASSERT_EQ(c4(), 2);
+    auto w = open();
+    ASSERT_EQ(listB(w.get())->rowTotal(), 2);
+    EXPECT_NE(child<QLineEdit>(w.get(), "txtTotB6")->text(), QStringLiteral("0"));
+    child<QCheckBox>(w.get(), "Check2")->setChecked(true);
+    messages->answer(Answer::Yes);
+    child<QPushButton>(w.get(), "cmdHapus")->click();
+    EXPECT_EQ(texts().value(1), QStringLiteral("Data Berhasil Dihapus"));
+    EXPECT_EQ(listB(w.get())->rowTotal(), 0);
+    EXPECT_EQ(child<QLineEdit>(w.get(), "txtTotB6")->text(), QStringLiteral("0"));
+    EXPECT_EQ(child<QLineEdit>(w.get(), "txtTotB7")->text(), QStringLiteral("0"));
+    EXPECT_EQ(c4(), 0);
 }
 
 TEST_F(SlipList, CancelInTheProgressOfALongDeleteKeepsEverySlip) {
