@@ -704,9 +704,9 @@ void frmF113301::closeEvent(QCloseEvent* event) {
             s.gModeUbah = 0;
             if (s.gNoBukti != kProvisional) {
                 openWorkWindow(QStringLiteral("frmD113201"));
-            } else if (slip_ || !provisional_.isEmpty()) {
-                CF113301 discard;
-                discard.pDelF113301(s.gNPWP, month(), year(), correction(), provisional_);
+            } else if (slip_) {
+                // The provisional row belongs to the object that started it.
+                slip_->pDelF113301(s.gNPWP, month(), year(), correction(), provisional_);
             }
         });
         releaseSlip();
