@@ -249,7 +249,9 @@ QWidget* frmD113201::buildSection(Section& s) {
     s.txtPage->setObjectName(QStringLiteral("txtPage") + suffix);
     s.txtPage->setText(QStringLiteral("Halaman"));
     mv::setEntryLocked(s.txtPage, true);
-    s.txtPage->setMinimumWidth(200);
+    s.txtPage->setMinimumWidth(180);
+    for (QPushButton* b : {s.firstLast[0], s.firstLast[1], s.prevNext[0], s.prevNext[1]})
+        b->setMaximumWidth(40);
     for (QWidget* w : {static_cast<QWidget*>(s.firstLast[0]), static_cast<QWidget*>(s.prevNext[0]),
                        static_cast<QWidget*>(s.txtPage), static_cast<QWidget*>(s.prevNext[1]),
                        static_cast<QWidget*>(s.firstLast[1])})
@@ -272,7 +274,7 @@ QWidget* frmD113201::buildSection(Section& s) {
     s.cmbCari->setObjectName(QStringLiteral("cmbCariLv") + suffix);
     mv::pickOnly(s.cmbCari);
     s.cmbCari->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    s.cmbCari->setMinimumContentsLength(12);
+    s.cmbCari->setMinimumContentsLength(10);
     s.txtCari = new QLineEdit(search);
     s.txtCari->setObjectName(QStringLiteral("txtCariLv") + suffix);
     mv::KeyFilter::upperText(100, keywordRefused()).apply(s.txtCari);
