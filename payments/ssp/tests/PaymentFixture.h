@@ -12,7 +12,7 @@
 #include "mv/test/TestDatabase.h"
 
 class PaymentFixture : public ::testing::Test {
-  protected:
+  public:
     static constexpr const char* kNpwp = "012345678901000";
 
     void SetUp() override {
