@@ -78,7 +78,9 @@ frmDaftarPBK::frmDaftarPBK(QWidget* parent) : QWidget(parent), return_(TransferR
     for (const Column& c : kColumns) headers << QLatin1StringView(c.header);
     lstPBK->setHeaderLabels(headers);
     for (int i = 0; i < 6; ++i) {
-        lstPBK->setColumnWidth(i, mv::twipsToPixels(kColumns[i].twips));
+        // Never narrower than the header's caption in the font in use.
+        const int caption = lstPBK->header()->fontMetrics().horizontalAdvance(headers[i]) + 16;
+        lstPBK->setColumnWidth(i, std::max(mv::twipsToPixels(kColumns[i].twips), caption));
         if (kColumns[i].right) lstPBK->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
     }
     lstPBK->header()->setStretchLastSection(false);

@@ -130,9 +130,14 @@ frmPBK::~frmPBK() = default;
 void frmPBK::build() {
     binding_ = new mv::RecordBinding(this);
     auto* root = new QVBoxLayout(this);
+    root->setSpacing(4);
+    root->setContentsMargins(6, 6, 6, 6);
+    // Tight rows: the four frames and the buttons fit the window's height.
     const auto frame = [this, root](const QString& caption) {
         auto* g = new QGroupBox(caption, this);
         auto* grid = new QGridLayout(g);
+        grid->setContentsMargins(6, 2, 6, 2);
+        grid->setVerticalSpacing(2);
         grid->setColumnStretch(1, 1);
         grid->setColumnStretch(3, 1);
         root->addWidget(g);
@@ -220,6 +225,8 @@ void frmPBK::build() {
                           int year, int number, int caption, int text) {
         mskNPWP[s] = new mv::NpwpBox(box);
         mskNPWP[s]->setObjectName(QStringLiteral("mskNPWP_%1").arg(s));
+        mskNPWP[s]->setMinimumWidth(
+            mskNPWP[s]->fontMetrics().horizontalAdvance(QStringLiteral("00.000.000.0-000.000")) + 16);
         cmbKodeJnsPjk[s] = combo(s ? "cmbKodeJnsPjk_1" : "cmbKodeJnsPjk_0", box);
         cmbKodeJnsSetoran[s] = combo(s ? "cmbKodeJnsSetoran_1" : "cmbKodeJnsSetoran_0", box);
         QComboBox* kindList = combo(s ? "cmbSKPKB" : "cmbSKPLB", box);
