@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
             "INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, NPWPTertuju, JumlahPBK, "
             "TanggalBerlaku, OptDasarPBK) VALUES (21, ?, 3, 2009, ?, ?, ?, 1)"));
         for (int i = 0; i < transfers; ++i)
-            insert.exec({QStringLiteral("PBK-%1").arg(i), npwp, 1000.0 * (i + 1), QDate(2009, 3, 1 + i % 28)});
+            insert.exec(
+                {QStringLiteral("PBK-%1").arg(i), npwp, 1000.0 * (i + 1), QDate(2009, 3, 1 + i % 28)});
         if (!scope.commit()) return 1;
     }
     Shell& s = shell();
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
     w.show();  // the activation fills the list
     const double secs = static_cast<double>(t.nsecsElapsed()) / 1e9;
     const int rows = w.findChild<QTreeWidget*>(QStringLiteral("lstPBK"))->topLevelItemCount();
-    QTextStream(stdout) << "transfer list: " << rows << " transfers listed in " << QString::number(secs, 'f', 3)
-                        << " s, " << QString::number(rows / secs, 'f', 0) << " rows/s\n";
+    QTextStream(stdout) << "transfer list: " << rows << " transfers listed in "
+                        << QString::number(secs, 'f', 3) << " s, " << QString::number(rows / secs, 'f', 0)
+                        << " rows/s\n";
     return rows == transfers && messages->shown().isEmpty() ? 0 : 1;
 }

@@ -22,6 +22,7 @@
 #include "frmPBK.h"
 #include "mCommon.h"
 #include "mv/AmountBox.h"
+#include "mv/EntryState.h"
 #include "mv/HelpService.h"
 #include "mv/NpwpBox.h"
 #include "mv/Services.h"
@@ -525,4 +526,83 @@ TEST_F(TransferWindows, HelpOfBothWindows) {
     EXPECT_EQ(help->calls[0].context, 10062);
     EXPECT_EQ(help->calls[1].context, 10062);
     mv::setHelpService(previous);
+}
+
+TEST_F(TransferWindows, TheAmountInWordsUnderEitherDisplayLocale) {
+    const QLocale held = mv::vb::displayLocale();
+    for (const char* name : {"id_ID", "en_US"}) {
+        SCOPED_TRACE(name);
+        mv::vb::setDisplayLocale(QLocale(QLatin1StringView(name)));
+        frmPBK* w = startNew();
+        ASSERT_TRUE(w);
+        enter(box(w, 17), QStringLiteral("1500000"));
+        EXPECT_EQ(box(w, 18)->text(), QStringLiteral("Satu Juta Lima Ratus Ribu Rupiah"));
+        EXPECT_EQ(box(w, 17)->text(), QLatin1StringView(name) == u"id_ID" ? QStringLiteral("1.500.000")
+                                                                          : QStringLiteral("1,500,000"));
+        press(w, "cmdTutup");
+        press(list(), "cmdTutup");
+    }
+    mv::vb::setDisplayLocale(held);
+}
+
+TEST_F(TransferWindows, BasisOptionsAndChecksThatHoldTheFocus) {
+    addTransfer(QStringLiteral("A"), 10);
+    cn.execute(QStringLiteral("UPDATE datGorvine SET OptDasarPBK = 4, DasarPBK = 'ALASAN'"));
+    auto help = std::make_shared<mv::RecordingHelp>();
+    auto previousHelp = mv::setHelpService(help);
+    frmDaftarPBK* l = openList();
+    select(l, 0);
+    press(l, "cmdUbah");
+    frmPBK* w = entry();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(child<QRadioButton>(w, "optDasarPBK_4")->isChecked());
+    EXPECT_EQ(box(w, 1)->text(), QStringLiteral("ALASAN"));
+    EXPECT_FALSE(mv::isEntryLocked(box(w, 1)));
+    child<QRadioButton>(w, "optDasarPBK_2")->setChecked(true);
+    EXPECT_TRUE(box(w, 1)->text().isEmpty());
+    EXPECT_TRUE(mv::isEntryLocked(box(w, 1)));
+    child<QRadioButton>(w, "optDasarPBK_4")->setChecked(true);
+    EXPECT_EQ(box(w, 1)->text(), QStringLiteral("ALASAN"));
+    EXPECT_EQ(QApplication::focusWidget(), box(w, 1));
+
+    // The number it was opened under is confirmed without asking the store.
+    mv::FaultInjection::failTable(QStringLiteral("datGorvine"), true);
+    enter(box(w, 0));
+    mv::FaultInjection::clear();
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), child<QRadioButton>(w, "optDasarPBK_4"));
+
+    // A refused month keeps the focus against a click on Save; Shift+Tab,
+    // Help and Close still work.
+    QLineEdit* month = box(w, 6);
+    month->setFocus();
+    QTest::keyClicks(month, QStringLiteral("13"));
+    QTest::mouseClick(child<QPushButton>(w, "cmdSimpan"), Qt::LeftButton);
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Kode Zuvu Pajak Harus Dalam Kisaran (1 - 12)")});
+    EXPECT_EQ(QApplication::focusWidget(), month);
+    messages->clear();
+    QTest::keyClick(month, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), month);
+    EXPECT_TRUE(messages->texts().isEmpty());
+    month->setFocus();
+    QTest::mouseClick(child<QPushButton>(w, "cmdHelp"), Qt::LeftButton);
+    EXPECT_EQ(help->calls.size(), 1);
+    QTest::mouseClick(child<QPushButton>(w, "cmdTutup"), Qt::LeftButton);
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_FALSE(entry());
+    EXPECT_TRUE(list());
+    mv::setHelpService(previousHelp);
+}
+
+TEST_F(TransferWindows, ADateOrMonthEnteredWithoutItsCheckIsStored) {
+    frmPBK* w = startNew();
+    ASSERT_TRUE(w);
+    box(w, 0)->setText(QStringLiteral("N1"));
+    box(w, 13)->setText(QStringLiteral("11"));
+    child<QDateEdit>(w, "dtpTglBerlaku")->setDate(QDate(2009, 5, 20));
+    child<mv::AmountBox>(w, "txtFld_17")->setValue(99);
+    messages->answer({mv::Answer::Yes, mv::Answer::Ok});
+    press(w, "cmdSimpan");
+    EXPECT_EQ(stored(QStringLiteral("NoBuktiPBK, MsPjkTertuju, TanggalBerlaku, JumlahPBK")),
+              QStringList{QStringLiteral("N1|11|20/05/2009|99")});
 }
