@@ -206,6 +206,11 @@ TEST_F(TransferWindows, LeavingTheEntryWindowWithoutSaving) {
         ASSERT_TRUE(l);
         EXPECT_TRUE(rows(l).isEmpty());
         EXPECT_EQ(child<QLineEdit>(l, "txtJmlPBK")->text(), QStringLiteral("0"));
+        messages->clear();
+        press(l, "cmdUbah");
+        press(l, "cmdHapus");
+        EXPECT_EQ(messages->texts(), (QStringList{QStringLiteral("Pilih Data Yang Akan Diubah"),
+                                                  QStringLiteral("Pilih Data Yang Akan Dihapus")}));
         press(l, "cmdTutup");
         messages->clear();
     }
@@ -280,6 +285,8 @@ TEST_F(TransferWindows, ChangeDeleteAndTheCountWhenTheListCloses) {
     press(l, "cmdUbah");
     ASSERT_TRUE(entry());
     EXPECT_FALSE(child<QPushButton>(entry(), "cmdSimpan")->isEnabled());
+    enter(box(entry(), 21));  // the last field leads to Close when nothing can be saved
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(entry(), "cmdTutup"));
     press(entry(), "cmdTutup");
     press(list(), "cmdTutup");
     EXPECT_EQ(c1().toDouble(), 1);
@@ -605,4 +612,26 @@ TEST_F(TransferWindows, ADateOrMonthEnteredWithoutItsCheckIsStored) {
     press(w, "cmdSimpan");
     EXPECT_EQ(stored(QStringLiteral("NoBuktiPBK, MsPjkTertuju, TanggalBerlaku, JumlahPBK")),
               QStringList{QStringLiteral("N1|11|20/05/2009|99")});
+}
+
+TEST_F(TransferWindows, AFailedLookUpOrAVanishedTransferIsToldOnce) {
+    addTransfer(QStringLiteral("A"), 10);
+    frmDaftarPBK* l = openList();
+    // "&Baru" stops when the store cannot tell whether a provisional
+    // transfer is there.
+    mv::FaultInjection::failTable(QStringLiteral("datGorvine"), true);
+    press(l, "cmdBaru");
+    mv::FaultInjection::clear();
+    EXPECT_EQ(messages->shown().size(), 1);
+    EXPECT_FALSE(entry());
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("A|10")});
+
+    // Deleted elsewhere meanwhile.
+    select(l, 0);
+    cn.execute(QStringLiteral("DELETE FROM datGorvine"));
+    messages->clear();
+    messages->answer({mv::Answer::Yes, mv::Answer::Ok});
+    press(l, "cmdHapus");
+    EXPECT_EQ(messages->texts().last(), QStringLiteral("Tidak Ada Data Yang Dapat Dihapus!"));
+    EXPECT_FALSE(messages->texts().contains(QStringLiteral("Data Berhasil Dihapus")));
 }
