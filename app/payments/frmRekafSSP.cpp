@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "CGeneralClass.h"
 #include "PaymentCodes.h"
@@ -95,7 +96,11 @@ void frmRekafSSP::buildUi() {
                             QStringLiteral("Tanggal Pembayaran"), QStringLiteral("NTPP"),
                             QStringLiteral("Jumlah Nominal SSP (Rp.)")});
     const int widths[] = {900, 1200, 1800, 1900, 2200, 2600};
-    for (int c = 0; c < 6; ++c) lvSSP->setColumnWidth(c, mv::twipsToPixels(widths[c]));
+    int columns = 0;
+    for (int c = 0; c < 6; ++c) {
+        lvSSP->setColumnWidth(c, std::max(mv::twipsToPixels(widths[c]), lvSSP->header()->sectionSizeHint(c)));
+        columns += lvSSP->columnWidth(c);
+    }
     lvSSP->headerItem()->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
     root->addWidget(lvSSP, 1);
 
@@ -117,7 +122,7 @@ void frmRekafSSP::buildUi() {
     buttons->addWidget(cmdHelp);
     buttons->addWidget(cmdTutup);
     root->addLayout(buttons);
-    setFixedSize(sizeHint().expandedTo(QSize(mv::twipsToPixels(10800), mv::twipsToPixels(6600))));
+    setFixedSize(sizeHint().expandedTo(QSize(std::max(mv::twipsToPixels(10800), columns + 60), mv::twipsToPixels(6600))));
 
     connect(cmbPasal, &QComboBox::activated, this, [this] { articleSteps(); });
     for (QComboBox* box : {cmbMAP, cmbKJS})

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "CSSP.h"
 #include "PaymentCodes.h"
@@ -41,7 +42,10 @@ QTreeWidget* reportList(QWidget* parent, const char* name, const QStringList& he
     list->setUniformRowHeights(true);
     list->setAllColumnsShowFocus(true);
     list->setHeaderLabels(headers);
-    for (int c = 0; c < twips.size(); ++c) list->setColumnWidth(c, mv::twipsToPixels(twips[c]));
+    // At least the width the header needs, so that no caption is clipped.
+    for (int c = 0; c < twips.size(); ++c)
+        if (twips[c] > 0)
+            list->setColumnWidth(c, std::max(mv::twipsToPixels(twips[c]), list->header()->sectionSizeHint(c)));
     for (int c : rightAligned) list->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     return list;
 }
@@ -130,7 +134,15 @@ void frmSSP::buildUi() {
     buttons->addStretch();
     root->addLayout(buttons);
 
-    setFixedSize(sizeHint().expandedTo(QSize(mv::twipsToPixels(11190), mv::twipsToPixels(8805))));
+    // Wide enough for both lists' columns, so that the amounts show whole.
+    int columns = 0;
+    for (const QTreeWidget* list : {lvSSPDibayar, lstSSP}) {
+        int sum = 0;
+        for (int c = 0; c < list->columnCount(); ++c)
+            if (!list->isColumnHidden(c)) sum += list->columnWidth(c);
+        columns = std::max(columns, sum + 2 * list->frameWidth() + 30);
+    }
+    setFixedSize(sizeHint().expandedTo(QSize(std::max(mv::twipsToPixels(11190), columns), mv::twipsToPixels(8805))));
 
     connect(cmdNew, &QPushButton::clicked, this, [this] { cmdNew_Click(); });
     connect(cmdEdit, &QPushButton::clicked, this, [this] { cmdEdit_Click(); });

@@ -191,6 +191,8 @@ TEST_F(SspWindows, TheSaveButtonWaitsForACompleteSlipOfThePeriod) {
         {"an empty amount", [&] { amount->setValue(QVariant()); }, false},
         {"an amount again", [&] { amount->setValue(5.0); }, true},
         {"no payment type", [&] { child<QLineEdit>(&d, "txtKdJnsByr")->clear(); }, false},
+        {"a payment type again", [&] { child<QLineEdit>(&d, "txtKdJnsByr")->setText(QStringLiteral("100")); }, true},
+        {"no MAP code", [&] { child<QLineEdit>(&d, "txtMAP")->clear(); }, false},
     };
     for (const Step& s : steps) {
         s.change();
@@ -307,4 +309,42 @@ TEST_F(SspWindows, TheRecapListsSlipsPaidInTheRangeByItsOwnCodeLists) {
     EXPECT_EQ(itemsOf(kjs), QStringList({"<Semua>", "199", "300", "310", "312", "320", "322"}));
     EXPECT_EQ(kjs->currentIndex(), 0);
     EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+TEST_F(SspWindows, TheCodesStoredAreThoseOfThePickedReferenceRow) {
+    // A new code of five digits: cutting the shown text by position would
+    // store "9(01" as the old code.
+    db.connection().execute(QStringLiteral("INSERT INTO REF_SSP_NEW VALUES ('0119', '41129', '101', 'Jenis', 'Akun')"));
+    frmSSPDetail d(nullptr, std::nullopt);
+    ASSERT_TRUE(mv::test::showActive(d));
+    child<QPushButton>(&d, "cmdLovMAP")->click();
+    auto* pick = child<QListWidget>(&d, "lstData");
+    const auto found = pick->findItems(QStringLiteral("41129(0119)-101"), Qt::MatchStartsWith);
+    ASSERT_EQ(found.size(), 1);
+    pick->setCurrentItem(found.first());
+    QTest::keyClick(pick, Qt::Key_Return);
+    child<QDateEdit>(&d, "dtMsPjk")->setDate(QDate(2009, 1, 15));
+    child<QDateEdit>(&d, "dtTglSetor")->setDate(QDate(2009, 2, 5));
+    child<QLineEdit>(&d, "txtNTPP")->setText(kNtpp);
+    child<mv::AmountBox>(&d, "txtJumlahBayar")->setValue(900.0);
+    messages->answer(mv::Answer::Yes);
+    child<QPushButton>(&d, "cmdSave")->click();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP WHERE KdMAP = '0119' AND KdJnsStr = '101'")), 1);
+}
+
+TEST_F(SspWindows, ASlipGoneWhenTheDialogSavesIsToldAndNothingIsStored) {
+    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5), 700, kNtpp);
+    SspSlip chosen{QStringLiteral("0111"), QStringLiteral("100"), kNtpp, QDate(2009, 2, 5), 0, 0};
+    frmSSPDetail d(nullptr, chosen);
+    ASSERT_TRUE(mv::test::showActive(d));
+    EXPECT_EQ(child<QLineEdit>(&d, "txtMAP")->text(), QStringLiteral("411121(0111)"));
+    EXPECT_EQ(child<mv::AmountBox>(&d, "txtJumlahBayar")->text(), QStringLiteral("700"));
+    child<QDateEdit>(&d, "dtMsPjk")->setDate(QDate(2009, 1, 15));
+    child<mv::AmountBox>(&d, "txtJumlahBayar")->setValue(800.0);
+    db.connection().execute(QStringLiteral("DELETE FROM datSSP"));
+    messages->answer(mv::Answer::Yes);
+    child<QPushButton>(&d, "cmdSave")->click();
+    EXPECT_EQ(messages->shown().last().text, QStringLiteral("Tidak Ada Data Yang Dapat Diubah!"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP")), 0);
+    EXPECT_TRUE(d.isVisible());
 }
