@@ -279,6 +279,7 @@ TEST_F(TransferWindows, ChangeDeleteAndTheCountWhenTheListCloses) {
     addTransfer(QStringLiteral("D"), 10);
     l = openList();
     EXPECT_EQ(child<QPushButton>(l, "cmdUbah")->text(), QStringLiteral("&Lihat"));
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(l, "cmdUbah"));
     EXPECT_FALSE(child<QPushButton>(l, "cmdBaru")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(l, "cmdHapus")->isEnabled());
     select(l, 0);
@@ -447,8 +448,10 @@ TEST_F(TransferWindows, SaveTakesInEveryFieldAndTestsCompletenessInOrder) {
     messages->clear();
     messages->answer({mv::Answer::Yes, mv::Answer::Ok});
     press(w, "cmdSimpan");
-    EXPECT_EQ(stored(QStringLiteral("NoBuktiPBK, MsPjk, OptDasarPBK, UraianLainTertuju, JumlahPBK")).last(),
-              QStringLiteral("FREE|7|2|LAIN|250"));
+    // Option 2 stores an empty basis.
+    EXPECT_EQ(stored(QStringLiteral("NoBuktiPBK, MsPjk, OptDasarPBK, DasarPBK, UraianLainTertuju, JumlahPBK"))
+                  .last(),
+              QStringLiteral("FREE|7|2||LAIN|250"));
 }
 
 TEST_F(TransferWindows, AStoredCodeMissingFromTheListIsKept) {
