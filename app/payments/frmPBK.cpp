@@ -738,7 +738,7 @@ void frmPBK::cmdSimpan_Click() {
     if (answer != mv::Answer::Yes && answer != mv::Answer::No) return;
     if (answer == mv::Answer::Yes) {
         const Shell& s = shell();
-        // The store lets go of the transfer once its own part landed; the
+        // The store lets go of the transfer once its own write landed; the
         // window keeps it until the whole save has.
         const mv::Recordset transfer = pbk_->rsPBKForm();
         mv::ActionScope scope;
