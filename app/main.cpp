@@ -8,6 +8,7 @@
 #include "Quillet.h"
 #include "frmMenu.h"
 #include "mv/GuiServices.h"
+#include "mv/Translations.h"
 #include "mv/Vb.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     const QLocale indonesian(QLocale::Indonesian, QLocale::Indonesia);
     mv::vb::setDisplayLocale(indonesian);
     QLocale::setDefault(indonesian);
+    // The toolkit's buttons and dialogs speak the same language.
+    mv::installTranslations(mv::vb::displayLocale());
 
     frmMenu menu;
     menu.show();

@@ -1,14 +1,20 @@
 #include "DbaseMaintenance.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 #include "mv/Database.h"
 #include "mv/Error.h"
+#include "mv/InstallationDb.h"
 
 namespace DbaseMaintenance {
 
@@ -25,15 +31,50 @@ QString absoluteClean(const QString& path) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-// A free name in `folder` for a copy being written; the file itself is not
-// left behind (VACUUM INTO wants no file or an empty one).
-QString freeNameIn(const QString& folder, const QString& stem) {
-    QTemporaryFile probe(folder + QStringLiteral("/.") + stem + QStringLiteral("-XXXXXX"));
-    if (!probe.open()) return {};
-    const QString name = probe.fileName();
-    probe.close();
-    probe.remove();
-    return name;
+QString folderOf(const QString& path) {
+    return QFileInfo(absoluteClean(path)).absolutePath();
+}
+
+[[noreturn]] void raise(const QString& description) {
+    throw mv::Error(mv::err::DataError, description);
+}
+
+// Copies of taxpayer data are the owner's alone from the moment they exist:
+// the file is created with that mode (not narrowed afterwards), and SQLite
+// gives the journal files of a database the mode of the database itself.
+void createOwnerOnly(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        raise(QStringLiteral("The file \"%1\" cannot be created: %2").arg(path, qt_error_string(errno)));
+    ::close(fd);
+}
+
+// A new, empty working file in `folder` (VACUUM INTO takes an empty file),
+// hidden, named after what it is for: ".<stem>-XXXXXX".
+QString createWorkingFile(const QString& folder, const QString& stem) {
+    QTemporaryFile file(folder + QStringLiteral("/.") + stem + QStringLiteral("-XXXXXX"));
+    file.setAutoRemove(false);  // QTemporaryFile creates it for its owner only
+    if (!file.open())
+        raise(QStringLiteral("The folder \"%1\" cannot be written: %2").arg(folder, file.errorString()));
+    file.close();
+    return file.fileName();
+}
+
+// A file this program made for its own work: a plain file of this user,
+// readable by its owner only, as every working copy is created.
+bool isOurs(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 07777) == 0600;
+}
+
+// Working copies left by a run that was cut short (a crash, a power cut).
+void removeLeftovers(const QString& folder, const QString& stem) {
+    const QDir dir(folder);
+    const QStringList names = dir.entryList({QStringLiteral(".") + stem + QStringLiteral("-??????")},
+                                            QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names)
+        if (isOurs(dir.filePath(name))) QFile::remove(dir.filePath(name));
 }
 
 void removeQuietly(const QString& file) {
@@ -42,24 +83,32 @@ void removeQuietly(const QString& file) {
 
 // Renames `from` over `to` in one step (the same folder, or at least the
 // same file system); the old `to` disappears only as the new one appears.
-bool renameOver(const QString& from, const QString& to, QString* error) {
+void renameOver(const QString& from, const QString& to) {
     std::error_code ec;
     std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
-    if (ec) {
-        if (error) *error = QString::fromStdString(ec.message());
-        return false;
+    if (ec)
+        raise(QStringLiteral("\"%1\" cannot take the place of \"%2\": %3")
+                  .arg(from, to, QString::fromStdString(ec.message())));
+}
+
+// Gives `from` the name `to` only while that name is free; false when it
+// is taken. A hard link where the file system has them (`from` is then
+// removed by the caller), else a rename that refuses to replace.
+bool linkIfFree(const QString& from, const QString& to) {
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::link(source.constData(), target.constData()) == 0) return true;
+    if (errno == EEXIST) return false;
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST) return false;
+    if (errno == EINVAL) {
+        // A file system that knows neither: the check and the rename are two steps.
+        if (QFileInfo::exists(to)) return false;
+        renameOver(from, to);
+        return true;
     }
-    return true;
-}
-
-void ownerOnly(const QString& file) {
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-}
-
-// A consistent copy of the open database `from` into the new file `to`.
-void vacuumInto(const mv::Connection& from, const QString& to) {
-    from.execute(QStringLiteral("VACUUM INTO ?"), {to});
-    ownerOnly(to);
+    raise(QStringLiteral("The file \"%1\" cannot be created: %2").arg(to, qt_error_string(errno)));
 }
 
 // The copy must be a whole, readable database before it replaces anything.
@@ -71,57 +120,103 @@ void checkCopy(const QString& copy) {
     }
     mv::Connection::closeAllOn(copy);
     if (answer != QLatin1String("ok"))
-        throw mv::Error(mv::err::DataError,
-                        QStringLiteral("The copy \"%1\" is damaged: %2").arg(copy, answer));
+        raise(QStringLiteral("The copy \"%1\" is damaged: %2").arg(copy, answer));
 }
 
-// Closes this program's handles on the database and makes sure no other
-// program still writes to it: a write-ahead log left with content belongs
-// to a connection elsewhere, and replacing the file under it would mix the
-// two. An empty leftover log (and its index) is removed.
-Result releaseDatabase(const QString& database) {
-    mv::Connection::closeAllOn(database);
-    const QString wal = database + QStringLiteral("-wal");
-    const QFileInfo walInfo(wal);
-    if (walInfo.exists() && walInfo.size() > 0)
-        return failure(QStringLiteral("The database \"%1\" is in use by another program.").arg(database));
-    removeQuietly(wal);
-    removeQuietly(database + QStringLiteral("-shm"));
-    return success();
+// The database to ourselves while it is copied and replaced. This program's
+// own handles are closed first; then the connection leaves the write-ahead
+// log, which SQLite allows only while no other connection has the file
+// open (reading or writing, in this program or another), and keeps the
+// exclusive lock that this takes until it is released. So no write of
+// another program can fall between the copy and the replacement.
+class ExclusiveUse {
+  public:
+    explicit ExclusiveUse(const QString& database) : database_(database) {
+        mv::Connection::closeAllOn(database);
+        cn_ = mv::Connection::openFile(database);
+        try {
+            cn_.execute(QStringLiteral("PRAGMA busy_timeout = 500"));
+            cn_.execute(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+            const QString mode = cn_.scalar(QStringLiteral("PRAGMA journal_mode = DELETE")).toString();
+            if (mode.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0) raise(inUseText());
+            // A database kept without the log gives no lock at the switch.
+            cn_.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+            cn_.execute(QStringLiteral("COMMIT"));
+        } catch (const mv::Error& e) {
+            release();
+            const QString why = e.description();
+            if (why.contains(QLatin1String("locked"), Qt::CaseInsensitive) ||
+                why.contains(QLatin1String("busy"), Qt::CaseInsensitive))
+                raise(inUseText());
+            throw;
+        }
+    }
+    ~ExclusiveUse() { release(); }
+    ExclusiveUse(const ExclusiveUse&) = delete;
+    ExclusiveUse& operator=(const ExclusiveUse&) = delete;
+
+    const mv::Connection& connection() const { return cn_; }
+    // Gives the file back; the next connection opens it as usual.
+    void release() {
+        if (!cn_.isOpen()) return;
+        cn_.close();
+        mv::Connection::closeAllOn(database_);
+    }
+
+  private:
+    QString database_;
+    mv::Connection cn_;
+};
+
+const QList<mv::db::TableLayout>& installationLayout(QString* error) {
+    static QString failed;
+    static const QList<mv::db::TableLayout> tables = mv::db::installationTables(&failed);
+    if (error) *error = failed;
+    return tables;
 }
 
 }  // namespace
 
+QString inUseText() {
+    return QStringLiteral("Pastikan DataBase tidak sedang dibuka atau diakses oleh User lain");
+}
+
 bool samePath(const QString& a, const QString& b) {
+    if (a.trimmed().isEmpty() || b.trimmed().isEmpty()) return false;
+    struct stat sa {
+    }, sb{};
+    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+        ::stat(QFile::encodeName(b).constData(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
     const auto canonical = [](const QString& p) {
         const QString c = QFileInfo(p).canonicalFilePath();
         return c.isEmpty() ? absoluteClean(p) : c;
     };
-    if (a.trimmed().isEmpty() || b.trimmed().isEmpty()) return false;
     return canonical(a) == canonical(b);
 }
 
 Result backup(const QString& database, const QString& target, bool overwrite) {
     if (target.trimmed().isEmpty()) return failure(QStringLiteral("No backup file was chosen."));
     if (samePath(database, target)) return failure(QStringLiteral("The backup file is the database itself."));
-    if (!overwrite && QFileInfo::exists(target))
-        return failure(QStringLiteral("The file \"%1\" exists.").arg(target));
-    const QString folder = QFileInfo(absoluteClean(target)).absolutePath();
+    const QFileInfo info(target);
+    if (!overwrite && (info.exists() || info.isSymLink()))
+        return Result{false, QStringLiteral("The file \"%1\" exists.").arg(target), true};
+    const QString folder = folderOf(target);
     if (!QFileInfo(folder).isDir())
         return failure(QStringLiteral("The folder \"%1\" does not exist.").arg(folder));
-    const QString temp = freeNameIn(folder, QFileInfo(target).fileName());
-    if (temp.isEmpty()) return failure(QStringLiteral("The folder \"%1\" cannot be written.").arg(folder));
+    const QString stem = info.fileName() + QStringLiteral(".backup");
+    QString temp;
     try {
+        removeLeftovers(folder, stem);
+        temp = createWorkingFile(folder, stem);
         const mv::Connection cn = mv::Connection::openFile(database);
-        vacuumInto(cn, temp);
-        QString error;
-        if (!overwrite && QFileInfo::exists(target)) {
+        cn.execute(QStringLiteral("VACUUM INTO ?"), {temp});
+        if (overwrite) {
+            renameOver(temp, target);
+        } else {
+            const bool linked = linkIfFree(temp, target);
             removeQuietly(temp);
-            return failure(QStringLiteral("The file \"%1\" exists.").arg(target));
-        }
-        if (!renameOver(temp, target, &error)) {
-            removeQuietly(temp);
-            return failure(error);
+            if (!linked) return Result{false, QStringLiteral("The file \"%1\" exists.").arg(target), true};
         }
         return success();
     } catch (const mv::Error& e) {
@@ -135,28 +230,30 @@ Result compact(const QString& database) {
         return failure(QStringLiteral("The database file \"%1\" cannot be found.").arg(database));
     const QString canonical = QFileInfo(database).canonicalFilePath();
     const QString temp = QFileInfo(canonical).absolutePath() + QStringLiteral("/Backup.mdb");
-    if (QFileInfo::exists(temp))
-        return failure(QStringLiteral("The file \"%1\" already exists.").arg(QDir::toNativeSeparators(temp)));
+    bool created = false;
     try {
-        {
-            const mv::Connection cn = mv::Connection::openFile(canonical);
-            vacuumInto(cn, temp);
+        ExclusiveUse use(canonical);
+        const QFileInfo left(temp);
+        if (left.exists() || left.isSymLink()) {
+            // Ours only when no other compact can be writing it: the lock above
+            // shuts out every other copy of this program.
+            if (!isOurs(temp))
+                return failure(
+                    QStringLiteral("The file \"%1\" already exists.").arg(QDir::toNativeSeparators(temp)));
+            QFile::remove(temp);
         }
+        createOwnerOnly(temp);
+        created = true;
+        use.connection().execute(QStringLiteral("VACUUM INTO ?"), {temp});
         checkCopy(temp);
-        if (Result released = releaseDatabase(canonical); !released) {
-            removeQuietly(temp);
-            return released;
-        }
-        QString error;
-        if (!renameOver(temp, canonical, &error)) {
-            removeQuietly(temp);
-            return failure(error);
-        }
+        renameOver(temp, canonical);
+        created = false;
+        use.release();
         mv::Connection::openFile(canonical);  // the program goes on with the compacted file
         return success();
     } catch (const mv::Error& e) {
         mv::Connection::closeAllOn(temp);
-        removeQuietly(temp);
+        if (created) removeQuietly(temp);
         return failure(e.description());
     }
 }
@@ -167,25 +264,45 @@ bool isSystemDatabase(const QString& file, QString* why) {
         return false;
     };
     if (!QFileInfo(file).isFile()) return no(QStringLiteral("The file \"%1\" cannot be found.").arg(file));
+    QString layoutError;
+    const QList<mv::db::TableLayout>& tables = installationLayout(&layoutError);
+    if (tables.isEmpty())
+        return no(QStringLiteral("The file \"%1\" cannot be checked: %2").arg(file, layoutError));
+    QString missing;
     try {
-        bool ours = false;
         {
             // Opening checks for the document store; a file that is no
             // database at all fails there too.
             const mv::Connection cn = mv::Connection::openFile(file, true);
-            const bool whole =
-                cn.scalar(QStringLiteral("PRAGMA integrity_check")).toString() == QLatin1String("ok");
-            ours = whole && cn.tableExists(QStringLiteral("refSchForm")) &&
-                   cn.tableExists(QStringLiteral("tUserREdEvuv")) &&
-                   cn.tableExists(QStringLiteral("tMenuREdEvuv"));
-            if (!whole) {
-                mv::Connection::closeAllOn(file);
-                return no(QStringLiteral("The file \"%1\" is damaged.").arg(file));
+            const QString answer = cn.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
+            if (answer != QLatin1String("ok")) {
+                missing = QStringLiteral("The file \"%1\" is damaged: %2").arg(file, answer);
+            } else {
+                for (const mv::db::TableLayout& t : tables) {
+                    if (!cn.tableExists(t.name)) {
+                        missing = QStringLiteral(
+                                      "The file \"%1\" is not a database of this program: it has no "
+                                      "table %2.")
+                                      .arg(file, t.name);
+                        break;
+                    }
+                    QStringList have;
+                    for (const mv::Field& f : cn.tableFields(t.name)) have << f.name;
+                    for (const QString& column : t.columns) {
+                        if (!have.contains(column, Qt::CaseInsensitive)) {
+                            missing = QStringLiteral(
+                                          "The file \"%1\" is not a database of this program: its "
+                                          "table %2 has no column %3.")
+                                          .arg(file, t.name, column);
+                            break;
+                        }
+                    }
+                    if (!missing.isEmpty()) break;
+                }
             }
         }
         mv::Connection::closeAllOn(file);
-        if (!ours) return no(QStringLiteral("The file \"%1\" is not a database of this program.").arg(file));
-        return true;
+        return missing.isEmpty() ? true : no(missing);
     } catch (const mv::Error& e) {
         mv::Connection::closeAllOn(file);
         return no(e.description());
@@ -201,35 +318,35 @@ Result restore(const QString& source, const QString& database) {
     if (canonical.isEmpty())
         return failure(QStringLiteral("The database file \"%1\" cannot be found.").arg(database));
     const QString folder = QFileInfo(canonical).absolutePath();
-    const QString incoming = freeNameIn(folder, QFileInfo(canonical).fileName() + QStringLiteral(".restore"));
+    const QString name = QFileInfo(canonical).fileName();
+    const QString incomingStem = name + QStringLiteral(".restore");
+    const QString safetyStem = name + QStringLiteral(".before-restore");
     const QString safety = canonical + QStringLiteral(".before-restore");
-    const QString safetyTemp = freeNameIn(folder, QFileInfo(safety).fileName());
-    if (incoming.isEmpty() || safetyTemp.isEmpty())
-        return failure(QStringLiteral("The folder \"%1\" cannot be written.").arg(folder));
+    QString incoming, safetyTemp;
     try {
+        ExclusiveUse use(canonical);
+        removeLeftovers(folder, incomingStem);
+        removeLeftovers(folder, safetyStem);
+        incoming = createWorkingFile(folder, incomingStem);
         {
             const mv::Connection from = mv::Connection::openFile(source, true);
-            vacuumInto(from, incoming);
+            from.execute(QStringLiteral("VACUUM INTO ?"), {incoming});
         }
         mv::Connection::closeAllOn(source);
         checkCopy(incoming);
-        {
-            // The database as it was, kept beside it until the next restore.
-            const mv::Connection current = mv::Connection::openFile(canonical);
-            vacuumInto(current, safetyTemp);
-        }
-        QString error;
-        if (!renameOver(safetyTemp, safety, &error)) throw mv::Error(mv::err::DataError, error);
-        if (Result released = releaseDatabase(canonical); !released) {
-            removeQuietly(incoming);
-            return released;
-        }
-        if (!renameOver(incoming, canonical, &error)) throw mv::Error(mv::err::DataError, error);
+        // The database as it was, kept beside it until the next restore.
+        safetyTemp = createWorkingFile(folder, safetyStem);
+        use.connection().execute(QStringLiteral("VACUUM INTO ?"), {safetyTemp});
+        renameOver(safetyTemp, safety);
+        safetyTemp.clear();
+        renameOver(incoming, canonical);
+        incoming.clear();
+        use.release();
         mv::Connection::openFile(canonical);
         return success();
     } catch (const mv::Error& e) {
         mv::Connection::closeAllOn(source);
-        mv::Connection::closeAllOn(incoming);
+        if (!incoming.isEmpty()) mv::Connection::closeAllOn(incoming);
         removeQuietly(incoming);
         removeQuietly(safetyTemp);
         return failure(e.description());

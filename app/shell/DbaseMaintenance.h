@@ -2,7 +2,9 @@
 // The file work of database maintenance, apart from its window. Each step
 // leaves the database whole whatever fails: copies are written under a
 // temporary name and renamed into place, and the database is never deleted
-// before its replacement exists.
+// before its replacement exists. Every copy is readable by its owner only
+// from its first byte, and a copy left by an earlier run that was cut short
+// is cleared by the next run of the same step.
 
 #include <QString>
 
@@ -10,30 +12,38 @@ namespace DbaseMaintenance {
 
 struct Result {
     bool ok = false;
-    QString error;  // what failed, for the message
+    QString error;        // what failed, for the message
+    bool exists = false;  // a backup refused because its target exists
     explicit operator bool() const { return ok; }
 };
 
-// Whether two paths name the same file (canonical paths; a missing file by
-// its absolute, cleaned path).
+// Whether two paths name the same file (the same file on disk, through
+// links too; a missing file by its absolute, cleaned path).
 bool samePath(const QString& a, const QString& b);
 
 // A consistent copy of the database (what is committed, the write-ahead
 // log included) at `target`. With `overwrite` false an existing target is
-// refused and left untouched.
+// refused (`exists` set) and left untouched.
 Result backup(const QString& database, const QString& target, bool overwrite);
 
 // Compacts the database through "Backup.mdb" in its folder: the compacted
-// copy is checked and renamed over the original. An existing "Backup.mdb"
-// is refused; none is left behind.
+// copy is checked and renamed over the original. A "Backup.mdb" that an
+// earlier compact left (ours: owner only, our user) is removed first; any
+// other file of that name is refused and kept. Refused while another
+// program has the database open.
 Result compact(const QString& database);
 
-// True when `file` is a database of this system (opens read-only, passes
-// the integrity check, and holds the document store and the user tables).
+// True when `file` is a database of this system: it opens read-only,
+// passes the integrity check, and holds every table of the installation
+// database with all of its columns.
 bool isSystemDatabase(const QString& file, QString* why = nullptr);
 
 // Replaces the database by `source`, after checking it, keeping the
-// replaced file as "<database>.before-restore" beside it.
+// replaced file as "<database>.before-restore" beside it. Refused while
+// another program has the database open.
 Result restore(const QString& source, const QString& database);
+
+// The reason given when another program has the database open.
+QString inUseText();
 
 }  // namespace DbaseMaintenance

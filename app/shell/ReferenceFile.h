@@ -5,14 +5,22 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace ReferenceFile {
 
-// Nothing when the file cannot be opened or read.
-std::optional<QStringList> readLines(const QString& path);
+// Nothing when the file cannot be opened or read. `complete` tells whether
+// the last line has its line break: a file without it was cut short.
+std::optional<QStringList> readLines(const QString& path, bool* complete = nullptr);
 
-// Windows-1252 bytes as text.
-QString fromWindows1252(const QByteArray& bytes);
+// The four reference tables a new database lacks, each with its file.
+enum class Table { PaymentCodes, ServicesPer178, ServicesPer70, ServicesPmk244 };
+
+// Loads the table from its file in the application folder unless it holds
+// rows already; false, after the loader's message, when it cannot be
+// loaded. The load lands whole or leaves no table. `fileExists` tells
+// whether the file is there (a plain file test when not given).
+bool load(Table table, const std::function<bool(const QString&)>& fileExists = {});
 
 }  // namespace ReferenceFile

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "CGeneralClass.h"
+#include "LoginService.h"
 #include "MenuHandlers.h"
 #include "MenuRights.h"
 #include "Shell.h"
@@ -31,7 +31,7 @@ MenuHandlerRegistration registration(QStringLiteral("mnuLogin"), &LoginMenu::mnu
 QLineEdit* box(const QString& name, QWidget* parent) {
     auto* b = new QLineEdit(parent);
     b->setObjectName(name);
-    b->setMaxLength(50);
+    b->setMaxLength(cMenuUser::kLongestEntry);
     b->setMinimumWidth(mv::twipsToPixels(3000));
     return b;
 }
@@ -93,72 +93,35 @@ void frmLogin::refuse(const QString& text, const QString& title) {
 }
 
 void frmLogin::cmdOK_Click() {
-    try {
-        const QString user = txtUserName_->text().trimmed();
-        if (user.isEmpty()) {
+    LoginService::Result r = LoginService::logIn(txtUserName_->text(), txtPassword_->text());
+    switch (r.outcome) {
+        case LoginService::Outcome::InvalidName:
             refuse(QStringLiteral("Nama User Tidak Valid"), kLogin);
             return;
-        }
-        CGeneralClass service;
-        QString error;
-        mv::Recordset users = service.pGetRecordDbase(
-            QStringLiteral("SELECT UNAME, UPWD, UAKTIF FROM tUserREdEvuv WHERE UNAME = ?"), {user}, &error);
-        if (users.isNull()) {
-            mv::msgBox(error);
-            return;
-        }
-        const QString typed = txtPassword_->text().trimmed();
-        QString storedName;
-        QVariant state;
-        auto match = cMenuUser::PasswordMatch::No;
-        for (users.moveFirst(); !users.eof(); users.moveNext()) {
-            match = cMenuUser::matchPassword(users.value(QStringLiteral("UPWD")), typed);
-            if (match != cMenuUser::PasswordMatch::No) {
-                storedName = users.value(QStringLiteral("UNAME")).toString();
-                state = users.value(QStringLiteral("UAKTIF"));
-                break;
-            }
-        }
-        if (match == cMenuUser::PasswordMatch::No) {
+        case LoginService::Outcome::NoMatch:
             refuse(QStringLiteral("Nama User atau Password Tidak Valid"), kLogin);
             return;
-        }
-        // Only an active account may enter: "T", no value or anything else
-        // is refused.
-        if (state.toString().trimmed() != QLatin1String("A")) {
-            mv::msgBox(QStringLiteral("Status Account: [") + user +
+        case LoginService::Outcome::Inactive:
+            mv::msgBox(QStringLiteral("Status Account: [") + r.userName +
                            QStringLiteral("] Sedang Tidak Aktif (Disable), ") +
                            QStringLiteral("Silahkan Hubungi Admin Anda Untuk Informasi Lebih Lanjut"),
                        mv::Buttons::Ok, mv::Icon::Information, QStringLiteral("INFORMASI"));
             return;
-        }
-        if (match == cMenuUser::PasswordMatch::Clear) {
-            // A password kept in clear by an earlier database is replaced by
-            // its hash at this first login.
-            const auto updated =
-                service.pExecQuery(QStringLiteral("UPDATE tUserREdEvuv SET UPWD = ? WHERE UNAME = ?"),
-                                   {cMenuUser::hashPassword(typed), storedName});
-            if (!updated) {
-                mv::msgBox(updated.error);
-                return;
-            }
-        }
-        mv::Recordset rights = service.pGetRecordDbase(
-            QStringLiteral("SELECT m.MENU_PARENT, m.MENU_CHILD, m.ID_MENU FROM tMenuREdEvuv m "
-                           "INNER JOIN tHakMenuREdEvuv h ON m.ID_MENU = h.ID_MENU WHERE h.UNAME = ? "
-                           "ORDER BY m.ID_MENU"),
-            {user}, &error);
-        if (rights.isNull()) {
-            mv::msgBox(error);
+        case LoginService::Outcome::Failed:
+            if (!r.error.isEmpty()) mv::msgBox(r.error);
             return;
-        }
-        mCommon::LoadMenuRights(main_, &rights);
-        OK = true;
-        shell().gUserName = user;
-        accept();
+        case LoginService::Outcome::Admitted:
+            break;
+    }
+    try {
+        mCommon::LoadMenuRights(main_, &r.rights);
     } catch (const mv::Error& e) {
         mv::msgBox(e.description());
+        return;
     }
+    OK = true;
+    shell().gUserName = r.userName;
+    accept();
 }
 
 namespace LoginMenu {

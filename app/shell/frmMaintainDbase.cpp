@@ -30,8 +30,14 @@ namespace {
 const QString kInformasi = QStringLiteral("INFORMASI");
 const QString kKonfirmasi = QStringLiteral("KONFIRMASI");
 const QString kWarning = QStringLiteral("WARNING");
-// The database file ends in ".db"; the dialogs offer it beside ".mdb" copies.
-const QString kFilter = QStringLiteral("Ms. Acces File (*.mdb);;Database (*.db)");
+// The dialogs open on the program's own database files, ".db", and offer
+// ".mdb" copies beside them.
+const QString kFilter = QStringLiteral("File DataBase (*.db);;Ms. Acces File (*.mdb)");
+
+// The window's own text, and the reason of the failure on a line of its own.
+QString withReason(const QString& text, const QString& reason) {
+    return reason.isEmpty() ? text : text + QStringLiteral("\r\n") + reason;
+}
 
 mv::WindowRegistration registration(QStringLiteral("frmMaintainDbase"), [](QWidget* parent) {
     return std::make_unique<frmMaintainDbase>(parent);
@@ -203,8 +209,11 @@ std::optional<QString> frmMaintainDbase::chooseFile(bool forRestore, const QStri
     mv::FileDialogRequest request;
     request.kind = forRestore ? mv::FileDialogRequest::Open : mv::FileDialogRequest::Save;
     request.title = title;
-    request.directory = QDir::homePath();
+    // In the folder of the database, where its copies usually are.
+    request.directory = current_.isEmpty() ? QDir::homePath() : QFileInfo(current_).absolutePath();
     request.filter = kFilter;
+    // The backup asks its own question about a file that exists.
+    request.confirmOverwrite = false;
     const auto chosen = mv::fileDialogs().choose(request);
     if (chosen && chosen->isEmpty()) {
         mv::msgBox(QStringLiteral("Nama File Masih Kosong"), mv::Buttons::Ok, mv::Icon::Information,
@@ -233,6 +242,13 @@ void frmMaintainDbase::cmdFileRestore_Click() {
 }
 
 void frmMaintainDbase::cmdBackup_Click() {
+    if (DbaseMaintenance::samePath(backupFile_, current_)) {
+        mv::msgBox(
+            QStringLiteral("Proses Backup DataBase Tidak Dapat Dilakukan\r\n(File Yang Akan Di Backup Sama "
+                           "Dengan File Asli)"),
+            mv::Buttons::Ok, mv::Icon::Information, kInformasi);
+        return;
+    }
     if (mv::msgBox(QStringLiteral("Apakah DataBase Akan Di Backup?"), mv::Buttons::YesNo, mv::Icon::Question,
                    kKonfirmasi) != mv::Answer::Yes)
         return;
@@ -243,20 +259,20 @@ void frmMaintainDbase::cmdBackup_Click() {
         mv::BusyCursor busy;
         copied = DbaseMaintenance::backup(current_, backupFile_, false);
     }
-    if (!copied) {
+    // The question about replacing is asked only of a file that is there;
+    // any other failure is told with its reason.
+    if (!copied && copied.exists) {
         if (mv::msgBox(QStringLiteral("File [%1] Telah Ada, Apakah File Tersebut Akan Di OverWrite?")
                            .arg(QDir::toNativeSeparators(backupFile_)),
                        mv::Buttons::YesNo, mv::Icon::Question, kKonfirmasi) != mv::Answer::Yes)
             return;
-        {
-            mv::BusyCursor busy;
-            copied = DbaseMaintenance::backup(current_, backupFile_, true);
-        }
-        if (!copied) {
-            mv::msgBox(QStringLiteral("Critical Error in Copying File"), mv::Buttons::Ok,
-                       mv::Icon::Exclamation, kWarning);
-            return;
-        }
+        mv::BusyCursor busy;
+        copied = DbaseMaintenance::backup(current_, backupFile_, true);
+    }
+    if (!copied) {
+        mv::msgBox(withReason(QStringLiteral("Critical Error in Copying File"), copied.error),
+                   mv::Buttons::Ok, mv::Icon::Exclamation, kWarning);
+        return;
     }
     mv::msgBox(success, mv::Buttons::Ok, mv::Icon::Information, kInformasi);
     openingButtons();
@@ -305,7 +321,7 @@ void frmMaintainDbase::cmdRestore_Click() {
         mv::msgBox(QStringLiteral("Restore DataBase Berhasil"), mv::Buttons::Ok, mv::Icon::Information,
                    kInformasi);
     else
-        mv::msgBox(QStringLiteral("Critical Error in Restoring Database File"), mv::Buttons::Ok,
-                   mv::Icon::Exclamation, kWarning);
+        mv::msgBox(withReason(QStringLiteral("Critical Error in Restoring Database File"), restored.error),
+                   mv::Buttons::Ok, mv::Icon::Exclamation, kWarning);
     openingButtons();
 }

@@ -23,11 +23,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "CGeneralClass.h"
 #include "Shell.h"
 #include "cMenuUser.h"
 #include "frmGroups.h"
-#include "mv/ActionScope.h"
 #include "mv/ChildPlacement.h"
 #include "mv/Click.h"
 #include "mv/EntryState.h"
@@ -44,7 +42,6 @@ namespace {
 const QString kInformasi = QStringLiteral("INFORMASI");
 // What a drag out of the catalogue carries: the item's description.
 const QString kCatalogueMime = QStringLiteral("application/x-morvane-menu-item");
-const QString kMaintainUser = QStringLiteral("mnuMaintainUser");
 
 constexpr int kKeyRole = Qt::UserRole;
 constexpr int kNameRole = Qt::UserRole + 1;
@@ -106,14 +103,6 @@ void report(const std::exception& e) {
         mv::msgBox(err->description());
     else
         mv::msgBox(QString::fromLocal8Bit(e.what()));
-}
-
-// Raises the database's description when a query of the window failed.
-mv::Recordset query(CGeneralClass& service, const QString& sql, const mv::Params& params = {}) {
-    QString error;
-    mv::Recordset rs = service.pGetRecordDbase(sql, params, &error);
-    if (rs.isNull()) throw mv::Error(mv::err::DataError, error);
-    return rs;
 }
 
 }  // namespace
@@ -241,6 +230,8 @@ frmMaintainUser::frmMaintainUser(QWidget* parent) : QWidget(parent), ui_(new Ui)
         u.txtField[i] = new QLineEdit;
         u.txtField[i]->setObjectName(QStringLiteral("txtField_%1").arg(i));
     }
+    // No more than the login takes, or the account could never log in.
+    for (int i : {0, 1, 2}) u.txtField[i]->setMaxLength(cMenuUser::kLongestEntry);
     for (int i : {1, 2}) {
         u.txtField[i]->setEchoMode(QLineEdit::Password);
         u.txtField[i]->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
@@ -567,12 +558,12 @@ void frmMaintainUser::TVDATA_Click() {
         } else if (!userTab() && listType == 2) {
             u.lvUserInGroup->clear();
             u.txtNamaGroup->setText(selected->text(0));
-            CGeneralClass service;
-            mv::Recordset rs = query(service,
-                                     QStringLiteral("SELECT UNAME FROM tUserREdEvuv WHERE KDGROUP IN "
-                                                    "(SELECT KDGROUPS FROM tGroupsREdEvuv WHERE URAIAN = ?) "
-                                                    "ORDER BY NM_USER"),
-                                     {selected->text(0)});
+            mv::Recordset rs;
+            {
+                cMenuUser store(shell().gUserName);
+                rs = store.aListUserInGroup(selected->text(0));
+            }
+            if (rs.isNull()) return;
             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
                 u.lvUserInGroup->addItem(trimmedText(rs.value(QStringLiteral("UNAME"))));
         }
@@ -772,10 +763,8 @@ void frmMaintainUser::cmdDetail_Click() {
 
 void frmMaintainUser::pFillMenuTree() {
     Ui& u = *ui_;
-    CGeneralClass service;
-    mv::Recordset rs =
-        query(service, QStringLiteral("SELECT ID_MENU, MENU_PARENT, MENU_CHILD, MENU_DESC FROM "
-                                      "tMenuREdEvuv ORDER BY ID_MENU ASC"));
+    mv::Recordset rs = cMenuUser(shell().gUserName).aListMenu();
+    if (rs.isNull()) return;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const QVariant parent = rs.value(QStringLiteral("MENU_PARENT"));
         auto* item = node(trimmedText(rs.value(QStringLiteral("MENU_CHILD"))),
@@ -802,8 +791,8 @@ void frmMaintainUser::cbTypeUser_Click() {
         u.tvListMenuUserGroup->clear();
         u.LblSelected->clear();
         if (u.cbTypeUser->currentText() != QLatin1String("User")) return;
-        CGeneralClass service;
-        mv::Recordset rs = query(service, QStringLiteral("SELECT UNAME, NM_USER FROM tUserREdEvuv"));
+        mv::Recordset rs = cMenuUser(shell().gUserName).aListUserName();
+        if (rs.isNull()) return;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             const QVariant name = rs.value(QStringLiteral("UNAME"));
             u.tvUserGroupList->addTopLevelItem(
@@ -834,13 +823,8 @@ void frmMaintainUser::pFillHakMenuUser() {
     u.tvListMenuUserGroup->clear();
     const QString user = selectedUser();
     if (user.isEmpty()) return;
-    CGeneralClass service;
-    mv::Recordset rs =
-        query(service,
-              QStringLiteral("SELECT h.UNAME, m.MENU_PARENT, m.MENU_CHILD, m.MENU_DESC FROM "
-                             "tHakMenuREdEvuv h INNER JOIN tMenuREdEvuv m ON h.ID_MENU = m.ID_MENU "
-                             "WHERE h.UNAME = ? ORDER BY m.ID_MENU ASC"),
-              {user});
+    mv::Recordset rs = cMenuUser(shell().gUserName).aListHakMenu(user);
+    if (rs.isNull()) return;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const QString parent = trimmedText(rs.value(QStringLiteral("MENU_PARENT")));
         auto* item = node(trimmedText(rs.value(QStringLiteral("MENU_CHILD"))),
@@ -860,124 +844,40 @@ void frmMaintainUser::pFillHakMenuUser() {
 }
 
 bool frmMaintainUser::grantRight(const QString& userName, const QString& menuDesc) {
-    bool written = false;
+    cMenuUser::GrantResult result = cMenuUser::GrantResult::Failed;
     try {
-        CGeneralClass service;
-        const QString user = userName;
-        const mv::Recordset held =
-            query(service,
-                  QStringLiteral("SELECT h.ID_MENU FROM tHakMenuREdEvuv h INNER JOIN "
-                                 "tMenuREdEvuv m ON h.ID_MENU = m.ID_MENU WHERE h.UNAME = ? "
-                                 "AND m.MENU_DESC = ?"),
-                  {user, menuDesc});
-        if (!held.isEmpty()) {
-            info(QStringLiteral("Menu Tersebut Sudah Ada"));
-        } else {
-            const mv::Recordset item = query(service,
-                                             QStringLiteral("SELECT ID_MENU, MENU_PARENT, MENU_CHILD FROM "
-                                                            "tMenuREdEvuv WHERE MENU_DESC = ?"),
-                                             {menuDesc});
-            if (!item.isEmpty()) {
-                const QVariant id = item.value(QStringLiteral("ID_MENU"));
-                const QVariant parent = item.value(QStringLiteral("MENU_PARENT"));
-                const QVariant child = item.value(QStringLiteral("MENU_CHILD"));
-                // The item with its direct children, or with its parent; a
-                // right already held is never written twice.
-                mv::ActionScope scope;
-                const auto run = [&](const QString& sql, const mv::Params& params) {
-                    if (scope.failed()) return;
-                    if (const auto r = service.pExecQuery(sql, params); !r) scope.fail(r.error);
-                };
-                run(QStringLiteral("INSERT OR IGNORE INTO tHakMenuREdEvuv (UNAME, ID_MENU) VALUES (?, ?)"),
-                    {user, id});
-                if (mv::vb::IsNull(parent))
-                    run(QStringLiteral(
-                            "INSERT OR IGNORE INTO tHakMenuREdEvuv (UNAME, ID_MENU) SELECT ?, ID_MENU "
-                            "FROM tMenuREdEvuv WHERE MENU_PARENT = ?"),
-                        {user, child});
-                else
-                    run(QStringLiteral(
-                            "INSERT OR IGNORE INTO tHakMenuREdEvuv (UNAME, ID_MENU) SELECT ?, ID_MENU "
-                            "FROM tMenuREdEvuv WHERE MENU_CHILD = ?"),
-                        {user, parent});
-                written = scope.commit();
-            }
-        }
+        result = cMenuUser(shell().gUserName).pGrantMenu(userName, menuDesc);
+        if (result == cMenuUser::GrantResult::AlreadyHeld) info(QStringLiteral("Menu Tersebut Sudah Ada"));
         pFillHakMenuUser();
     } catch (const std::exception& e) {
         report(e);
     }
-    return written;
+    return result == cMenuUser::GrantResult::Granted;
+}
+
+QTreeWidgetItem* frmMaintainUser::dropTarget(const QPoint& pos) const {
+    Ui& u = *ui_;
+    if (u.cbTypeUser->currentText() != QLatin1String("User")) return nullptr;
+    // On a user: that user. Beside the users: the selected one, if any.
+    if (QTreeWidgetItem* under = u.tvUserGroupList->itemAt(pos)) return under;
+    QTreeWidgetItem* current = u.tvUserGroupList->currentItem();
+    return current && current->isSelected() ? current : nullptr;
 }
 
 void frmMaintainUser::dropOnUsers(const QPoint& pos, const QString& menuDesc) {
-    Ui& u = *ui_;
-    if (u.cbTypeUser->currentText() != QLatin1String("User")) return;
-    // The right goes to the user under the drop point, who becomes the
-    // selected user so that the rights shown are the ones just granted.
-    QTreeWidgetItem* target = u.tvUserGroupList->itemAt(pos);
-    if (!target) return;
-    if (menuDesc.isEmpty()) return;
-    u.tvUserGroupList->setCurrentItem(target);  // shows the user's rights
+    QTreeWidgetItem* target = dropTarget(pos);
+    if (!target || menuDesc.isEmpty()) return;
+    // The user becomes the selected one, so that the rights shown are the
+    // ones just granted.
+    ui_->tvUserGroupList->setCurrentItem(target);
     grantRight(target->text(0), menuDesc);
 }
 
 void frmMaintainUser::pDeleteHakMenu() {
-    Ui& u = *ui_;
-    QTreeWidgetItem* selected = u.tvListMenuUserGroup->currentItem();
+    QTreeWidgetItem* selected = ui_->tvListMenuUserGroup->currentItem();
     if (!selected) return;
-    u.LblSelectedMenu->setText(selected->text(0));
-    const QString user = selectedUser();
-    CGeneralClass service;
-    const mv::Recordset item = query(service,
-                                     QStringLiteral("SELECT ID_MENU, MENU_CHILD, MENU_DESC, MENU_PARENT FROM "
-                                                    "tMenuREdEvuv WHERE MENU_DESC = ?"),
-                                     {selected->text(0)});
-    if (item.isEmpty()) {
-        pFillHakMenuUser();
-        return;
-    }
-    const QVariant id = item.value(QStringLiteral("ID_MENU"));
-    const QVariant child = item.value(QStringLiteral("MENU_CHILD"));
-    const bool topItem = mv::vb::IsNull(item.value(QStringLiteral("MENU_PARENT")));
-
-    // The right to maintain users is not taken from the last active user who
-    // holds it: nobody could give it back.
-    const QVariant lastMaintainer =
-        query(service,
-              QStringLiteral(
-                  "SELECT COUNT(*) AS N FROM tUserREdEvuv U WHERE U.UAKTIF = 'A' AND U.UNAME <> ? AND EXISTS "
-                  "(SELECT 1 FROM tHakMenuREdEvuv H INNER JOIN tMenuREdEvuv M ON M.ID_MENU = H.ID_MENU "
-                  "WHERE H.UNAME = U.UNAME AND M.MENU_CHILD = ?)"),
-              {user, kMaintainUser})
-            .value(QStringLiteral("N"));
-    const bool takesMaintain =
-        child.toString().trimmed().compare(kMaintainUser, Qt::CaseInsensitive) == 0 ||
-        (topItem &&
-         !query(service,
-                QStringLiteral("SELECT 1 FROM tMenuREdEvuv WHERE MENU_PARENT = ? AND MENU_CHILD = ?"),
-                {child, kMaintainUser})
-              .isEmpty());
-    const bool activeHolder =
-        !query(service, QStringLiteral("SELECT 1 FROM tUserREdEvuv WHERE UNAME = ? AND UAKTIF = 'A'"), {user})
-             .isEmpty();
-    if (takesMaintain && activeHolder && lastMaintainer.toInt() == 0) {
-        mv::msgBox(QStringLiteral("Hak Menu Maintain User Dari User Terakhir Yang Aktif Tidak Dapat Dihapus"),
-                   mv::Buttons::Ok, mv::Icon::Exclamation, kInformasi);
-        return;
-    }
-
-    mv::ActionScope scope;
-    const auto run = [&](const QString& sql, const mv::Params& params) {
-        if (scope.failed()) return;
-        if (const auto r = service.pExecQuery(sql, params); !r) scope.fail(r.error);
-    };
-    if (topItem)
-        run(QStringLiteral("DELETE FROM tHakMenuREdEvuv WHERE UNAME = ? AND ID_MENU IN "
-                           "(SELECT ID_MENU FROM tMenuREdEvuv WHERE MENU_PARENT = ?)"),
-            {user, child});
-    run(QStringLiteral("DELETE FROM tHakMenuREdEvuv WHERE UNAME = ? AND ID_MENU = ?"), {user, id});
-    scope.commit();
+    ui_->LblSelectedMenu->setText(selected->text(0));
+    if (!cMenuUser(shell().gUserName).pRevokeMenu(selectedUser(), selected->text(0))) return;
     pFillHakMenuUser();
 }
 
@@ -990,7 +890,8 @@ bool frmMaintainUser::eventFilter(QObject* watched, QEvent* event) {
                 auto* drag = static_cast<QDragMoveEvent*>(event);
                 const bool fromCatalogue = drag->mimeData()->hasFormat(kCatalogueMime) &&
                                            (!drag->source() || drag->source() == u.Tv_Tavrin);
-                if (fromCatalogue)
+                // The cursor says so where a drop would grant nothing.
+                if (fromCatalogue && dropTarget(drag->position().toPoint()))
                     drag->acceptProposedAction();
                 else
                     drag->ignore();

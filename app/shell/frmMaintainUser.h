@@ -74,6 +74,9 @@ class frmMaintainUser : public QWidget {
     void tvUserGroupList_NodeClick();
     void pFillHakMenuUser();
     void pDeleteHakMenu();
+    // The user a drop at `pos` of the user list grants to; none when it
+    // would grant nothing.
+    QTreeWidgetItem* dropTarget(const QPoint& pos) const;
     void dropOnUsers(const QPoint& pos, const QString& menuDesc);
     QString selectedUser() const;
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -90,10 +91,6 @@ QString shortDatePattern() {
     const QString own = mv::Settings::shortDatePattern();
     if (!own.isEmpty()) return own;
     return windowsDatePattern(QLocale::system().dateFormat(QLocale::ShortFormat));
-}
-
-void loaderMessage(const QString& first) {
-    mv::msgBox(first + QStringLiteral("\nSilahkan Hubungi Admin Anda."), mv::Buttons::Ok, mv::Icon::None);
 }
 
 }  // namespace
@@ -291,8 +288,11 @@ QWidget* frmMenu::openChild(QWidget* window, bool locksMenus) {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->adjustSize();
     if (own.isValid()) {
-        const QSize hint = window->sizeHint();
-        const QSize frame = hint.isValid() ? sub->sizeHint() - hint : sub->sizeHint();
+        // The frame's own share (title bar and borders), measured on the laid
+        // out frame: the size hints leave it wrong for a window whose minimum
+        // exceeds its hint, which then sat in empty bands.
+        if (QLayout* inside = sub->layout()) inside->activate();
+        const QSize frame = sub->size() - window->size();
         sub->resize(sub->size().expandedTo(own + frame));
     }
     mv::placeChild(sub);
@@ -484,6 +484,14 @@ frmMenu::StartUpOutcome frmMenu::startUp() {
 }
 
 void frmMenu::startUpSteps(StartUpOutcome& outcome) {
+    // A database that cannot be written is told once, naming the file,
+    // before anything tries to write it; the program then ends rather than
+    // offer work that no save could keep.
+    if (!pCheckWritable()) {
+        outcome = StartUpOutcome::Ended;
+        return;
+    }
+
     // 1. The database up to the current release; the steps share one data
     //    service, which reports a failed connection itself.
     upgrades_ = std::make_unique<mCreaTable>();
@@ -576,108 +584,64 @@ void frmMenu::startUpSteps(StartUpOutcome& outcome) {
     applyAvailability();
 }
 
+namespace {
+
+void connectionError(const mv::Error& e) {
+    mv::msgBox(
+        e.description() + QStringLiteral(" (") + QString::number(e.number()) + QStringLiteral(")") +
+            QStringLiteral("\n\nSilahkan Cek Kembali Konfigurasi ODBC Tavrin REd Evuv 2.0 Pada Komputer "
+                           "Anda!!\n\nAtau Hubungi Admin Anda Untuk Mengetahui Konfigurasi ODBC "
+                           "Tavrin REd Evuv 2.0"),
+        mv::Buttons::Ok, mv::Icon::Critical, QStringLiteral("CONNECTION ERROR"));
+}
+
+}  // namespace
+
 bool frmMenu::pCheckConnection() {
     try {
         mv::Connection cn = mv::Connection::open();
         cn.close();
         return true;
     } catch (const mv::Error& e) {
-        mv::msgBox(
-            e.description() + QStringLiteral(" (") + QString::number(e.number()) + QStringLiteral(")") +
-                QStringLiteral("\n\nSilahkan Cek Kembali Konfigurasi ODBC Tavrin REd Evuv 2.0 Pada Komputer "
-                               "Anda!!\n\nAtau Hubungi Admin Anda Untuk Mengetahui Konfigurasi ODBC "
-                               "Tavrin REd Evuv 2.0"),
-            mv::Buttons::Ok, mv::Icon::Critical, QStringLiteral("CONNECTION ERROR"));
+        connectionError(e);
         return false;
     }
 }
 
-namespace {
-
-struct LoaderTexts {
-    QString notCreated, missing, invalid;
-};
-
-LoaderTexts texts(const QString& what) {
-    return {QStringLiteral("Referensi ") + what + QStringLiteral(" Belum Ada."),
-            QStringLiteral("File Referensi ") + what + QStringLiteral(" Tidak Ada."),
-            QStringLiteral("File Referensi ") + what + QStringLiteral(" Tidak Valid.")};
-}
-
-// Creates and fills one reference table from its file, all in one unit of
-// work: a load that fails leaves no table, so that the next start loads it
-// again instead of living with a half-filled one.
-bool loadReference(const std::function<bool()>& check, const std::function<bool()>& create,
-                   const std::function<bool(const QString&)>& insert, const QString& fileName,
-                   const LoaderTexts& t, const std::function<bool(const QString&)>& fileExists) {
+bool frmMenu::pCheckWritable() {
     try {
-        if (check()) return true;
-        mv::ActionScope scope;
-        const auto fail = [&scope](const QString& message) {
-            scope.rollback();
-            loaderMessage(message);
-            return false;
-        };
-        if (!create()) return fail(t.notCreated);
-        const QString path = mv::Settings::applicationFolder() + u'/' + fileName;
-        if (!fileExists(path)) return fail(t.missing);
-        const std::optional<QStringList> lines = ReferenceFile::readLines(path);
-        if (!lines) return fail(t.notCreated);
-        for (const QString& line : *lines)
-            if (!insert(line)) return fail(t.invalid);
-        if (!scope.commit()) {
-            loaderMessage(t.notCreated);
-            return false;
-        }
+        mv::Connection::open();
         return true;
-    } catch (const mv::Error&) {
-        loaderMessage(t.notCreated);
+    } catch (const mv::Error& e) {
+        // Any other failure is the connection test's to report.
+        if (e.number() != mv::err::ReadOnly) return true;
+        connectionError(e);
         return false;
     }
 }
-
-const QString kPer178 = QStringLiteral("Jasa Yang Sesuai Dengan Peraturan Orvenda No. Per-178/PJ/2006");
-const QString kPer70 = QStringLiteral("Jasa Yang Sesuai Dengan Peraturan Orvenda No. Per-70/PJ/2007");
-const QString kPmk244 = QStringLiteral("Jasa Yang Sesuai Dengan Peraturan Velmara No. 244/PMK.03/2008");
-
-}  // namespace
 
 bool frmMenu::IsFileExist(const QString& path) {
     return QFileInfo(path).isFile();
 }
 
 bool frmMenu::pLoadRefSSP() {
-    CSSP ssp;
-    return loadReference([&] { return ssp.CheckNewRefSSP(); }, [&] { return ssp.CreateNewRefSSP(); },
-                         [&](const QString& l) { return ssp.InsertDataNewRefSSP(l); },
-                         QStringLiteral("REF_SSP_NEW.csv"), texts(QStringLiteral("Kode Map SSP Baru")),
-                         [this](const QString& p) { return IsFileExist(p); });
+    return ReferenceFile::load(ReferenceFile::Table::PaymentCodes,
+                               [this](const QString& p) { return IsFileExist(p); });
 }
 
 bool frmMenu::pLoadRefJasaPer178() {
-    CGeneralClass g;
-    return loadReference([&] { return g.CheckNewRefJasa(); }, [&] { return g.CreateNewRefJasa(); },
-                         [&](const QString& l) { return g.InsertDataNewRefJasa(l); },
-                         QStringLiteral("REF_JASA_PER178_2006.csv"), texts(kPer178),
-                         [this](const QString& p) { return IsFileExist(p); });
+    return ReferenceFile::load(ReferenceFile::Table::ServicesPer178,
+                               [this](const QString& p) { return IsFileExist(p); });
 }
 
 bool frmMenu::pLoadRefJasaPer70() {
-    CGeneralClass g;
-    return loadReference([&] { return g.CheckNewRefJasaPer70_2007(); },
-                         [&] { return g.CreateNewRefJasaPer70_2007(); },
-                         [&](const QString& l) { return g.InsertDataNewRefJasaPer70_2007(l); },
-                         QStringLiteral("REF_JASA_PER70_2007.csv"), texts(kPer70),
-                         [this](const QString& p) { return IsFileExist(p); });
+    return ReferenceFile::load(ReferenceFile::Table::ServicesPer70,
+                               [this](const QString& p) { return IsFileExist(p); });
 }
 
 bool frmMenu::pLoadRefJasaPMK244() {
-    CGeneralClass g;
-    return loadReference([&] { return g.CheckNewRefJasaPMK244(); },
-                         [&] { return g.CreateNewRefJasaPMK244(); },
-                         [&](const QString& l) { return g.InsertDataNewRefJasaPMK244(l); },
-                         QStringLiteral("REF_JASA_PMK244.csv"), texts(kPmk244),
-                         [this](const QString& p) { return IsFileExist(p); });
+    return ReferenceFile::load(ReferenceFile::Table::ServicesPmk244,
+                               [this](const QString& p) { return IsFileExist(p); });
 }
 
 void frmMenu::pUpdateSchemaF113203() {

@@ -101,6 +101,8 @@ class frmMenu : public QMainWindow {
 
     // Start-up steps.
     bool pCheckConnection();
+    // False (after its one message) when the database cannot be written.
+    bool pCheckWritable();
     bool pLoadRefSSP();
     bool pLoadRefJasaPer178();
     bool pLoadRefJasaPer70();

@@ -133,6 +133,36 @@ bool createInstallationDatabase(const QString& file, QString* error) {
     return true;
 }
 
+QList<TableLayout> installationTables(QString* error) {
+    const QString connection =
+        QStringLiteral("morvane-layout-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    QList<TableLayout> tables;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        if (!db.open()) {
+            fail(error, QStringLiteral("Cannot open a database in memory: %1").arg(db.lastError().text()));
+        } else if (runScripts(db, error)) {
+            QSqlQuery names(db);
+            names.exec(
+                QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                               "'sqlite\\_%' ESCAPE '\\' ORDER BY name"));
+            while (names.next()) tables.append({names.value(0).toString(), {}});
+            for (TableLayout& t : tables) {
+                QSqlQuery columns(db);
+                // The name comes from the catalogue just read, never from input.
+                columns.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(t.name));
+                while (columns.next()) t.columns.append(columns.value(1).toString());
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (tables.isEmpty() && error && error->isEmpty())
+        *error = QStringLiteral("The installation database holds no table.");
+    return tables;
+}
+
 QString defaultDatabaseFile() {
     // A relative XDG_DATA_HOME is invalid and ignored, as the XDG rules say.
     QString base = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"));

@@ -102,7 +102,7 @@ bool setUpShortDate() {
 // ---- The first administrator -------------------------------------------------
 
 const QString kAdminGroup = QStringLiteral("Administrator");
-constexpr int kLongestEntry = 50;  // what the login dialog takes
+constexpr int kLongestEntry = cMenuUser::kLongestEntry;  // what the login dialog takes
 
 // One line of standard input without its line end; nothing at its end.
 std::optional<QString> readLine() {

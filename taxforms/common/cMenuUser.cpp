@@ -36,6 +36,18 @@ const QString kRefuseLastMaintainer = QStringLiteral(
 const QString kRefuseEmptyPassword = QStringLiteral("Password User Tidak Boleh Kosong");
 const QString kRefuseGroupCode =
     QStringLiteral("Kode Group Sudah Mencapai 99, Group Baru Tidak Dapat Ditambahkan");
+const QString kRefuseLastMaintainerRight =
+    QStringLiteral("Hak Menu Maintain User Dari User Terakhir Yang Aktif Tidak Dapat Dihapus");
+
+// An account whose name or password the login dialog cannot take could never
+// log in.
+QString refuseLength(const QString& name, const QString& password) {
+    if (name.trimmed().size() > cMenuUser::kLongestEntry)
+        return QStringLiteral("Nama Login Tidak Boleh Lebih Dari %1 Karakter").arg(cMenuUser::kLongestEntry);
+    if (password.trimmed().size() > cMenuUser::kLongestEntry)
+        return QStringLiteral("Password Tidak Boleh Lebih Dari %1 Karakter").arg(cMenuUser::kLongestEntry);
+    return {};
+}
 
 void report(const mv::Error& e) {
     mv::showError(QStringLiteral("%1(%2)").arg(e.number()).arg(e.description()));
@@ -74,33 +86,27 @@ cMenuUser::~cMenuUser() = default;
 // ---------------------------------------------------------------------------
 // Lists
 
-mv::Recordset cMenuUser::aListUser() {
+mv::Recordset cMenuUser::list(const QString& sql, const mv::Params& params) {
     try {
-        return cn_.query(QStringLiteral("SELECT ") + kUserColumns);
+        return cn_.query(sql, params);
     } catch (const mv::Error& e) {
         report(e);
         return {};
     }
+}
+
+mv::Recordset cMenuUser::aListUser() {
+    return list(QStringLiteral("SELECT ") + kUserColumns);
 }
 
 mv::Recordset cMenuUser::aListGroup() {
-    try {
-        return cn_.query(QStringLiteral("SELECT KDGROUPS, URAIAN FROM tGroupsREdEvuv ORDER BY KDGROUPS ASC"));
-    } catch (const mv::Error& e) {
-        report(e);
-        return {};
-    }
+    return list(QStringLiteral("SELECT KDGROUPS, URAIAN FROM tGroupsREdEvuv ORDER BY KDGROUPS ASC"));
 }
 
 mv::Recordset cMenuUser::aDetailUser(const QVariant& sFilter, const QString& sFilter2) {
-    try {
-        return cn_.query(
-            QStringLiteral("SELECT ") + kUserColumns + QStringLiteral(" WHERE U.KDGROUP = ? AND U.UNAME = ?"),
-            {sFilter, sFilter2});
-    } catch (const mv::Error& e) {
-        report(e);
-        return {};
-    }
+    return list(
+        QStringLiteral("SELECT ") + kUserColumns + QStringLiteral(" WHERE U.KDGROUP = ? AND U.UNAME = ?"),
+        {sFilter, sFilter2});
 }
 
 // ---------------------------------------------------------------------------
@@ -112,6 +118,10 @@ bool cMenuUser::pCreateUser(const QString& strUNAME, const QString& strUPWD, con
     mv::ActionScope scope;
     try {
         const QDate last = lastLogin(strLAST_LOGIN);
+        if (const QString refusal = refuseLength(strUNAME, strUPWD); !refusal.isEmpty()) {
+            mv::showError(refusal);
+            return false;
+        }
         if (strUPWD.trimmed().isEmpty()) {
             mv::showError(kRefuseEmptyPassword);
             return false;
@@ -175,6 +185,10 @@ bool cMenuUser::pUpdateUser(const QString& strUNAME, const QString& strUPWD, con
     mv::ActionScope scope;
     try {
         const QDate last = lastLogin(strLAST_LOGIN);
+        if (const QString refusal = refuseLength(strUNAME, strUPWD); !refusal.isEmpty()) {
+            mv::showError(refusal);
+            return false;
+        }
         // Only "A" logs in: any other state disables the account.
         if (strUAKTIF.trimmed() != kActive) {
             if (const QString refusal = protectUser(oldName); !refusal.isEmpty()) {
@@ -259,6 +273,101 @@ bool cMenuUser::pDeleteGroups(const QString& strUNAME) {
 }
 
 // ---------------------------------------------------------------------------
+// Menu rights
+
+mv::Recordset cMenuUser::aListMenu() {
+    return list(QStringLiteral(
+        "SELECT ID_MENU, MENU_PARENT, MENU_CHILD, MENU_DESC FROM tMenuREdEvuv ORDER BY ID_MENU ASC"));
+}
+
+mv::Recordset cMenuUser::aListUserName() {
+    return list(QStringLiteral("SELECT UNAME, NM_USER FROM tUserREdEvuv"));
+}
+
+mv::Recordset cMenuUser::aListUserInGroup(const QString& strGROUP) {
+    return list(QStringLiteral("SELECT UNAME FROM tUserREdEvuv WHERE KDGROUP IN "
+                               "(SELECT KDGROUPS FROM tGroupsREdEvuv WHERE URAIAN = ?) ORDER BY NM_USER"),
+                {strGROUP});
+}
+
+mv::Recordset cMenuUser::aListHakMenu(const QString& strUNAME) {
+    return list(
+        QStringLiteral("SELECT h.UNAME, m.MENU_PARENT, m.MENU_CHILD, m.MENU_DESC FROM tHakMenuREdEvuv h "
+                       "INNER JOIN tMenuREdEvuv m ON h.ID_MENU = m.ID_MENU WHERE h.UNAME = ? "
+                       "ORDER BY m.ID_MENU ASC"),
+        {strUNAME});
+}
+
+cMenuUser::GrantResult cMenuUser::pGrantMenu(const QString& strUNAME, const QString& strMENU_DESC) {
+    mv::ActionScope scope;
+    try {
+        const int held =
+            cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM tHakMenuREdEvuv h INNER JOIN "
+                                      "tMenuREdEvuv m ON h.ID_MENU = m.ID_MENU WHERE h.UNAME = ? "
+                                      "AND m.MENU_DESC = ?"),
+                       {strUNAME, strMENU_DESC})
+                .toInt();
+        if (held > 0) return GrantResult::AlreadyHeld;
+        const mv::Recordset item = cn_.query(
+            QStringLiteral("SELECT ID_MENU, MENU_PARENT, MENU_CHILD FROM tMenuREdEvuv WHERE MENU_DESC = ?"),
+            {strMENU_DESC});
+        if (item.isEmpty()) return GrantResult::NoSuchItem;
+        const QVariant parent = item.value(QStringLiteral("MENU_PARENT"));
+        cn_.execute(QStringLiteral("INSERT INTO tHakMenuREdEvuv (UNAME, ID_MENU) VALUES (?, ?)"),
+                    {strUNAME, item.value(QStringLiteral("ID_MENU"))});
+        // The item with its direct children, or with its parent; a right held
+        // already is never written twice.
+        if (vb::IsNull(parent))
+            cn_.execute(
+                QStringLiteral("INSERT OR IGNORE INTO tHakMenuREdEvuv (UNAME, ID_MENU) SELECT ?, ID_MENU "
+                               "FROM tMenuREdEvuv WHERE MENU_PARENT = ?"),
+                {strUNAME, item.value(QStringLiteral("MENU_CHILD"))});
+        else
+            cn_.execute(
+                QStringLiteral("INSERT OR IGNORE INTO tHakMenuREdEvuv (UNAME, ID_MENU) SELECT ?, ID_MENU "
+                               "FROM tMenuREdEvuv WHERE MENU_CHILD = ?"),
+                {strUNAME, parent});
+    } catch (const mv::Error& e) {
+        report(e);
+        return GrantResult::Failed;
+    }
+    return scope.commit() ? GrantResult::Granted : GrantResult::Failed;
+}
+
+bool cMenuUser::pRevokeMenu(const QString& strUNAME, const QString& strMENU_DESC) {
+    mv::ActionScope scope;
+    try {
+        const mv::Recordset item = cn_.query(
+            QStringLiteral("SELECT ID_MENU, MENU_CHILD, MENU_PARENT FROM tMenuREdEvuv WHERE MENU_DESC = ?"),
+            {strMENU_DESC});
+        if (item.isEmpty()) return scope.commit();
+        const QVariant child = item.value(QStringLiteral("MENU_CHILD"));
+        const bool topItem = vb::IsNull(item.value(QStringLiteral("MENU_PARENT")));
+        // Nobody could give the right to maintain users back.
+        const bool takesMaintain =
+            child.toString().trimmed().compare(kMaintainUser, Qt::CaseInsensitive) == 0 ||
+            (topItem && cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM tMenuREdEvuv WHERE MENU_PARENT = ? "
+                                                  "AND MENU_CHILD = ?"),
+                                   {child, kMaintainUser})
+                                .toInt() > 0);
+        if (takesMaintain && isLastMaintainer(strUNAME)) {
+            mv::showError(kRefuseLastMaintainerRight, QStringLiteral("INFORMASI"), mv::Icon::Exclamation);
+            return false;
+        }
+        if (topItem)
+            cn_.execute(QStringLiteral("DELETE FROM tHakMenuREdEvuv WHERE UNAME = ? AND ID_MENU IN "
+                                       "(SELECT ID_MENU FROM tMenuREdEvuv WHERE MENU_PARENT = ?)"),
+                        {strUNAME, child});
+        cn_.execute(QStringLiteral("DELETE FROM tHakMenuREdEvuv WHERE UNAME = ? AND ID_MENU = ?"),
+                    {strUNAME, item.value(QStringLiteral("ID_MENU"))});
+    } catch (const mv::Error& e) {
+        report(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+// ---------------------------------------------------------------------------
 // Protection of the accounts that keep the system usable
 
 QString cMenuUser::protectUser(const QString& uname) {
@@ -268,14 +377,18 @@ QString cMenuUser::protectUser(const QString& uname) {
     if (!sessionUser_.isEmpty() &&
         rs.value(0).toString().trimmed().compare(sessionUser_, Qt::CaseInsensitive) == 0)
         return kRefuseLoggedIn;
+    if (isLastMaintainer(uname)) return kRefuseLastMaintainer;
+    return {};
+}
+
+bool cMenuUser::isLastMaintainer(const QString& uname) {
     const int self =
         cn_.scalar(kActiveMaintainers + QStringLiteral("U.UNAME = ?"), {kActive, kMaintainUser, uname})
             .toInt();
     const int others =
         cn_.scalar(kActiveMaintainers + QStringLiteral("U.UNAME <> ?"), {kActive, kMaintainUser, uname})
             .toInt();
-    if (self > 0 && others == 0) return kRefuseLastMaintainer;
-    return {};
+    return self > 0 && others == 0;
 }
 
 QString cMenuUser::protectGroup(const QString& kdGroup) {

@@ -9,8 +9,13 @@
 // one ActionScope, so a failure leaves the tables as they were.
 //
 // Passwords are kept as Argon2id strings and never shown or logged. A user
-// needs a non-empty password. The user logged in now and the last active
-// user who may maintain users can be neither deleted nor disabled.
+// needs a non-empty password; a name or password longer than the login takes
+// is refused, since such an account could never log in. The user logged in
+// now and the last active user who may maintain users can be neither deleted
+// nor disabled, nor can that user lose the right to maintain users.
+//
+// The rights tab of the maintenance window reads and writes the rights
+// through the members at the end: the window itself holds no statement.
 
 #include <QString>
 #include <QVariant>
@@ -19,6 +24,10 @@
 
 class cMenuUser {
   public:
+    // The most characters of a user name and of a password: what the login
+    // dialog takes.
+    static constexpr int kLongestEntry = 50;
+
     // Opens the connection; on failure shows the box and lives on without
     // one, each later member failing with its own box. `sessionUser` is the
     // user logged in now, empty when nobody is (the set-up command).
@@ -64,6 +73,27 @@ class cMenuUser {
     // Deletes the group of that name with its users and their rights.
     bool pDeleteGroups(const QString& strUNAME);
 
+    // ---- Menu rights --------------------------------------------------------
+    // The catalogue in ascending ID_MENU: ID_MENU, MENU_PARENT, MENU_CHILD,
+    // MENU_DESC.
+    mv::Recordset aListMenu();
+    // UNAME and NM_USER of every user, groupless ones too, in table order.
+    mv::Recordset aListUserName();
+    // UNAME of the users of the group called strGROUP, ordered by NM_USER.
+    mv::Recordset aListUserInGroup(const QString& strGROUP);
+    // The rights of a user: UNAME, MENU_PARENT, MENU_CHILD, MENU_DESC in the
+    // catalogue's order.
+    mv::Recordset aListHakMenu(const QString& strUNAME);
+    enum class GrantResult { Granted, AlreadyHeld, NoSuchItem, Failed };
+    // Grants the catalogue item described strMENU_DESC: a top item with its
+    // direct children, a child with its parent when missing. An item the user
+    // holds already is not written again.
+    GrantResult pGrantMenu(const QString& strUNAME, const QString& strMENU_DESC);
+    // Takes the item away: a top item with its direct children, a child
+    // alone. The last active user who may maintain users keeps that right.
+    // An item no catalogue row describes changes nothing.
+    bool pRevokeMenu(const QString& strUNAME, const QString& strMENU_DESC);
+
     // ---- Passwords (the login verifies with these) ----------------------
     // The Argon2id string of the trimmed password.
     static QString hashPassword(const QString& password);
@@ -79,10 +109,14 @@ class cMenuUser {
     static bool isPasswordHash(const QString& stored);
 
   private:
+    // A query's rows; none, after the box, when it failed.
+    mv::Recordset list(const QString& sql, const mv::Params& params = {});
     // The refusal text when the change would delete or disable the logged-in
     // user or leave no active user who may maintain users; empty when allowed.
     QString protectUser(const QString& uname);
     QString protectGroup(const QString& kdGroup);
+    // Whether `uname` is active, may maintain users, and nobody else active may.
+    bool isLastMaintainer(const QString& uname);
 
     QString sessionUser_;
     mv::Connection cn_;

@@ -9,6 +9,7 @@
 #include "StartUpFixture.h"
 #include "frmAbout.h"
 #include "frmLogo.h"
+#include "frmMaintainUser.h"
 
 namespace {
 
@@ -64,6 +65,26 @@ TEST_F(AboutLogo, SystemInformationStartsTheConfiguredProgramOrSaysItIsUnavailab
     EXPECT_TRUE(messages->shown().isEmpty());
     ASSERT_EQ(commands->started.size(), 1);
     EXPECT_EQ(commands->started.first(), (QStringList{QStringLiteral("sys info"), QStringLiteral("--all")}));
+}
+
+// A window of a fixed size, or one whose minimum exceeds what its layout
+// asks, fills its frame: borders of one width all round, no empty bands.
+TEST_F(AboutLogo, AWindowFillsItsFrame) {
+    ASSERT_EQ(start(), frmMenu::StartUpOutcome::Ready);
+    for (QWidget* window :
+         {static_cast<QWidget*>(new frmAbout), static_cast<QWidget*>(new frmMaintainUser)}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        menu->openChild(window);
+        QApplication::processEvents();
+        auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        const QRect inside = window->geometry();
+        const int left = inside.left();
+        EXPECT_EQ(frame->width() - 1 - inside.right(), left);
+        EXPECT_EQ(frame->height() - 1 - inside.bottom(), left);
+        frame->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(AboutLogo, TheLogoStaysCentredBehindTheWorkWindows) {

@@ -7,13 +7,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
+#include <QTest>
 
 #include "MenuTree.h"
 #include "StartUpFixture.h"
 #include "cMenuUser.h"
 #include "frmLogin.h"
 #include "mv/WindowRegistry.h"
+#include "mv/test/Windows.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ class Login : public StartUpFixture {
     // Types into the login dialog and presses OK; a refused login is left
     // with Cancel, as a user gives up.
     bool login(const QString& name, const QString& password) {
-        QTimer::singleShot(0, [name, password] {
-            auto* dialog = qobject_cast<frmLogin*>(QApplication::activeModalWidget());
+        mv::test::whenModal([name, password](QWidget* modal) {
+            auto* dialog = qobject_cast<frmLogin*>(modal);
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->txtPassword()->echoMode(), QLineEdit::Password);
             dialog->txtUserName()->setText(name);
@@ -138,6 +139,26 @@ TEST_F(Login, RefusalsAndTheirMessages) {
         EXPECT_TRUE(shell().gUserName.isEmpty());
         EXPECT_FALSE(shell().gHakMenu.any());
     }
+}
+
+// The boxes take 50 characters however many are typed, and an account of
+// that length logs in.
+TEST_F(Login, NameAndPasswordBoxesTakeAtMost50Characters) {
+    addUser(QString(50, u'n'), QString(50, u'p'), range(1, 61));
+    ASSERT_EQ(start(), frmMenu::StartUpOutcome::Ready);
+    mv::test::whenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<frmLogin*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClicks(dialog->txtUserName(), QString(50, u'n') + QStringLiteral("xyz"));
+        QTest::keyClicks(dialog->txtPassword(), QString(50, u'p') + QStringLiteral("qq"));
+        EXPECT_EQ(dialog->txtUserName()->text(), QString(50, u'n'));
+        EXPECT_EQ(dialog->txtPassword()->text(), QString(50, u'p'));
+        dialog->cmdOK()->click();
+        if (dialog->isVisible()) dialog->cmdCancel()->click();
+    });
+    item(QStringLiteral("mnuLogin"))->trigger();
+    EXPECT_TRUE(loggedIn());
+    EXPECT_TRUE(messages->shown().isEmpty());
 }
 
 TEST_F(Login, AClearPasswordOfAnEarlierDatabaseIsReplacedByItsHashAtTheFirstLogin) {

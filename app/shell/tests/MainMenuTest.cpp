@@ -19,6 +19,7 @@
 #include "mv/MenuLock.h"
 #include "mv/Validation.h"
 #include "mv/WindowRegistry.h"
+#include "mv/test/Windows.h"
 
 namespace {
 
@@ -309,8 +310,7 @@ TEST_F(MainMenu, AWorkWindowsAccessKeysAndEnterPressItsButtons) {
     QObject::connect(save, &QPushButton::clicked, [&saved] { ++saved; });
     QObject::connect(help, &QPushButton::clicked, [&helped] { ++helped; });
     menu->openChild(window);
-    QApplication::setActiveWindow(menu.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(menu.get()));
+    ASSERT_TRUE(mv::test::showActive(*menu));
 
     box->setFocus();
     QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);

@@ -2,6 +2,10 @@
 // fails, and the window shows its success text only when the work landed.
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -9,18 +13,143 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <thread>
 
 #include "DbaseMaintenance.h"
 #include "frmMaintainDbase.h"
 #include "mv/Database.h"
+#include "mv/InstallationDb.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
+#include "mv/test/Faults.h"
 #include "mv/test/TestDatabase.h"
 
 namespace {
+
+// Changes a database file behind the data layer's back, as another program would.
+void alter(const QString& file, const QStringList& statements) {
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("alter"));
+        other.setDatabaseName(file);
+        ASSERT_TRUE(other.open());
+        for (const QString& sql : statements) {
+            QSqlQuery q(other);
+            ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+        }
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("alter"));
+}
+
+void writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions mode) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    ASSERT_TRUE(QFile::setPermissions(path, mode));
+}
+
+constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions kReadable = kOwnerOnly | QFile::ReadGroup | QFile::ReadOther;
+
+// Another program with the database open (a helper process), until stop().
+class OtherProgram {
+  public:
+    OtherProgram(const QString& file, const char* mode) {
+        process_.start(QStringLiteral(MORVANE_DB_USER), {file, QLatin1StringView(mode)});
+        while (process_.waitForReadyRead(10000))
+            if (process_.canReadLine()) break;
+        ready_ = process_.readLine().trimmed() == "ready";
+    }
+    ~OtherProgram() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+    bool ready() const { return ready_; }
+    // Ends it; the number of rows it committed.
+    int stop() {
+        process_.closeWriteChannel();
+        process_.waitForFinished(10000);
+        return process_.readAllStandardOutput().trimmed().toInt();
+    }
+
+  private:
+    QProcess process_;
+    bool ready_ = false;
+};
+
+// The mode of each file as it appears in the folders, read at once from a
+// thread of its own while the work goes on.
+class CreationWatch {
+  public:
+    explicit CreationWatch(const QStringList& folders) {
+        fd_ = ::inotify_init1(IN_CLOEXEC);
+        for (const QString& f : folders)
+            folders_.insert(
+                ::inotify_add_watch(fd_, QFile::encodeName(f).constData(), IN_CREATE | IN_MOVED_TO), f);
+        if (::pipe(stop_) != 0) stop_[0] = stop_[1] = -1;
+        thread_ = std::thread([this] { watch(); });
+    }
+    ~CreationWatch() {
+        finish();
+        ::close(fd_);
+        ::close(stop_[0]);
+        ::close(stop_[1]);
+    }
+    // Every (path, mode) seen; ends the watch.
+    QList<QPair<QString, unsigned>> finish() {
+        if (thread_.joinable()) {
+            [[maybe_unused]] const auto n = ::write(stop_[1], "x", 1);
+            thread_.join();
+        }
+        return seen_;
+    }
+
+  private:
+    void watch() {
+        alignas(inotify_event) char buffer[16384];
+        for (;;) {
+            pollfd p[2] = {{fd_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+            ::poll(p, 2, -1);
+            if (!(p[0].revents & POLLIN)) return;  // told to stop, nothing left to read
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+                if (e->len == 0) continue;
+                const QString path = folders_.value(e->wd) + u'/' + QFile::decodeName(e->name);
+                struct stat st {};
+                if (::lstat(QFile::encodeName(path).constData(), &st) == 0)
+                    seen_.append({path, st.st_mode & 07777u});
+            }
+        }
+    }
+    int fd_ = -1;
+    int stop_[2] = {-1, -1};
+    QHash<int, QString> folders_;
+    QList<QPair<QString, unsigned>> seen_;
+    std::thread thread_;
+};
+
+// Answers every question Yes and passes the other boxes on, so that a sweep
+// counts what the user is told.
+class YesToQuestions : public mv::MessageService {
+  public:
+    explicit YesToQuestions(mv::ScriptedMessages& told) : told_(told) {}
+    mv::Answer show(const mv::Message& m) override {
+        return m.buttons == mv::Buttons::YesNo ? mv::Answer::Yes : told_.show(m);
+    }
+
+  private:
+    mv::ScriptedMessages& told_;
+};
 
 class MaintainDbaseTest : public ::testing::Test {
   protected:
@@ -57,6 +186,34 @@ class MaintainDbaseTest : public ::testing::Test {
         return rows;
     }
     QString backupMdb() const { return db.folder() + QStringLiteral("/Backup.mdb"); }
+    QString dbName() const { return QFileInfo(db.file()).fileName(); }
+    // The files of the database's folder, but the journals SQLite keeps.
+    QStringList folderFiles() const {
+        QStringList names =
+            QDir(db.folder()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        names.removeIf([](const QString& n) {
+            return n.endsWith(QLatin1StringView("-wal")) || n.endsWith(QLatin1StringView("-shm")) ||
+                   n.endsWith(QLatin1StringView("-journal"));
+        });
+        return names;
+    }
+    // Makes each statement of a step started by `button` fail in turn; each
+    // failure must leave the database and its folder as they were, with one
+    // message and no success text.
+    void sweep(const std::function<void(QWidget*)>& prepare, const char* button, const QString& success,
+               int statements) {
+        auto w = window();
+        mv::ScriptedMessages told;
+        const auto previous = mv::setMessageService(std::make_shared<YesToQuestions>(told));
+        const auto state = [this] { return mv::test::snapshot(db.connection()) + folderFiles(); };
+        const int swept = mv::test::sweepFaults(told, state, [&] {
+            if (prepare) prepare(w.get());
+            click(w.get(), button);
+            return !told.texts().isEmpty() && told.texts().last().startsWith(success);
+        });
+        mv::setMessageService(previous);
+        EXPECT_GE(swept, statements);
+    }
     QString other(const char* name) const { return db.folder() + u'/' + QLatin1StringView(name); }
 
     // The window, shown and activated (it reads the data source then).
@@ -161,11 +318,8 @@ TEST_F(MaintainDbaseTest, AFailureMidCompactLeavesTheOriginalIntact) {
 }
 
 TEST_F(MaintainDbaseTest, ALeftoverBackupMdbStopsTheCompactBeforeAnythingChanges) {
-    {
-        QFile f(backupMdb());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("someone's file");
-    }
+    // Not a working copy of this program: readable by others.
+    writeFile(backupMdb(), "someone's file", kReadable);
     const auto before = census();
     auto w = window();
     messages->answer(mv::Answer::Yes);
@@ -209,7 +363,11 @@ TEST_F(MaintainDbaseTest, RestoreRefusesAFileThatIsNoDatabaseOfThisSystem) {
         click(w.get(), "cmdFileRestore");
         messages->answer(mv::Answer::Yes);
         click(w.get(), "cmdRestore");
-        EXPECT_EQ(messages->texts().last(), QStringLiteral("Critical Error in Restoring Database File"));
+        // The window's text, and the reason on a line of its own.
+        const QString text = messages->texts().last();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Critical Error in Restoring Database File\r\n")) &&
+                    text.contains(u'"' + file + u'"'))
+            << text.toStdString();
         EXPECT_EQ(census(), before);
         EXPECT_FALSE(QFileInfo::exists(db.file() + QStringLiteral(".before-restore")));
         EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("cmdRestore"))->isEnabled());
@@ -265,6 +423,227 @@ TEST_F(MaintainDbaseTest, WithoutADataSourceTheWindowWarnsAndCloses) {
     EXPECT_EQ(messages->shown().first().title, QStringLiteral("WARNING"));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(MaintainDbaseTest, BackupOntoTheDatabaseItselfIsRefusedBeforeAnyQuestion) {
+    const QString hardLink = other("same-file.db");
+    ASSERT_EQ(::link(QFile::encodeName(db.file()).constData(), QFile::encodeName(hardLink).constData()), 0);
+    auto w = window();
+    for (const QString& target : {db.folder() + QStringLiteral("/./") + dbName(), hardLink}) {
+        SCOPED_TRACE(target.toStdString());
+        messages->clear();
+        dialogs->answer(target);
+        click(w.get(), "cmdFileName");
+        click(w.get(), "cmdBackup");
+        ASSERT_EQ(messages->shown().size(), 1);
+        EXPECT_EQ(messages->texts().first(),
+                  QStringLiteral("Proses Backup DataBase Tidak Dapat Dilakukan\r\n(File "
+                                 "Yang Akan Di Backup Sama Dengan File Asli)"));
+        EXPECT_EQ(messages->shown().first().title, QStringLiteral("INFORMASI"));
+    }
+}
+
+TEST_F(MaintainDbaseTest, TheFileDialogsOpenOnTheProgramsFilesInTheDatabasesFolder) {
+    auto w = window();
+    click(w.get(), "cmdFileName");
+    click(w.get(), "cmdFileRestore");
+    ASSERT_EQ(dialogs->requests().size(), 2);
+    for (const mv::FileDialogRequest& r : dialogs->requests()) {
+        EXPECT_EQ(r.directory, QFileInfo(db.file()).absolutePath());
+        EXPECT_TRUE(r.filter.startsWith(QStringLiteral("File DataBase (*.db);;"))) << r.filter.toStdString();
+        EXPECT_TRUE(r.filter.contains(QStringLiteral("Ms. Acces File (*.mdb)")));
+    }
+    // The backup asks about an existing file itself: the dialog does not ask first.
+    EXPECT_EQ(dialogs->requests().first().kind, mv::FileDialogRequest::Save);
+    EXPECT_FALSE(dialogs->requests().first().confirmOverwrite);
+}
+
+TEST_F(MaintainDbaseTest, AFailedBackupTellsWhyWithoutAskingAboutAFileThatIsNotThere) {
+    const QString target = other("no-such-folder/copy.mdb");
+    auto w = window();
+    dialogs->answer(target);
+    click(w.get(), "cmdFileName");
+    messages->answer(mv::Answer::Yes);
+    click(w.get(), "cmdBackup");
+    ASSERT_EQ(messages->shown().size(), 2) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(messages->texts().last(),
+              QStringLiteral("Critical Error in Copying File\r\nThe folder \"%1\" does not exist.")
+                  .arg(other("no-such-folder")));
+    EXPECT_EQ(messages->shown().last().title, QStringLiteral("WARNING"));
+    EXPECT_TRUE(w->findChild<QPushButton*>(QStringLiteral("cmdBackup"))->isEnabled());
+}
+
+TEST_F(MaintainDbaseTest, RestoreAndCompactAreRefusedWhileAnotherProgramUsesTheDatabase) {
+    db.connection().execute(QStringLiteral("CREATE TABLE writer_rows (n INTEGER)"));
+    const QString saved = other("saved.mdb");
+    ASSERT_TRUE(DbaseMaintenance::backup(db.file(), saved, false));
+    addGroup(QStringLiteral("01"), QStringLiteral("After the backup"));
+    struct Case {
+        const char* other;  // holds a write transaction open, or writes row after row
+        bool restore;
+    } cases[] = {{"hold", true}, {"loop", true}, {"hold", false}, {"loop", false}};
+    auto w = window();
+    int written = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.other) + (c.restore ? " restore" : " compact"));
+        OtherProgram user(db.file(), c.other);
+        ASSERT_TRUE(user.ready());
+        messages->clear();
+        if (c.restore) {
+            dialogs->answer(saved);
+            click(w.get(), "cmdFileRestore");
+            messages->answer(mv::Answer::Yes);
+            click(w.get(), "cmdRestore");
+            EXPECT_EQ(messages->texts().last(),
+                      QStringLiteral("Critical Error in Restoring Database File\r\n") +
+                          DbaseMaintenance::inUseText());
+        } else {
+            messages->answer(mv::Answer::Yes);
+            click(w.get(), "cmdRepair");
+            EXPECT_EQ(messages->texts().last(), DbaseMaintenance::inUseText());
+        }
+        written += user.stop();
+        // Not replaced, and nothing the other program saved is lost.
+        EXPECT_EQ(db.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM tGroupsREdEvuv")).toInt(), 1);
+        EXPECT_EQ(db.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM writer_rows")).toInt(),
+                  written);
+        EXPECT_FALSE(QFileInfo::exists(db.file() + QStringLiteral(".before-restore")));
+        EXPECT_FALSE(QFileInfo::exists(backupMdb()));
+    }
+    EXPECT_GT(written, 0);
+    // With the other program gone, the restore goes through.
+    EXPECT_TRUE(DbaseMaintenance::restore(saved, db.file()));
+    EXPECT_EQ(db.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM tGroupsREdEvuv")).toInt(), 0);
+}
+
+TEST_F(MaintainDbaseTest, RestoreRefusesADatabaseLackingAnyInstallationTableOrColumn) {
+    const QString saved = other("saved.mdb");
+    ASSERT_TRUE(DbaseMaintenance::backup(db.file(), saved, false));
+    QString error;
+    const QList<mv::db::TableLayout> tables = mv::db::installationTables(&error);
+    ASSERT_GT(tables.size(), 10) << error.toStdString();
+    addGroup(QStringLiteral("01"), QStringLiteral("After the backup"));
+    const auto before = census();
+    const QString damaged = other("damaged.mdb");
+    int cases = 0;
+    for (const mv::db::TableLayout& t : tables) {
+        const QString table = u'"' + t.name + u'"';
+        QStringList kept;
+        for (const QString& c : t.columns.mid(0, t.columns.size() - 1)) kept << u'"' + c + u'"';
+        struct Variant {
+            QStringList change;
+            QString named;  // what the reason must name
+        } variants[] = {
+            {{QStringLiteral("DROP TABLE %1").arg(table)}, t.name},
+            // The same name with one column less: a look-alike of another program.
+            {{QStringLiteral("PRAGMA legacy_alter_table = ON"),
+              QStringLiteral("ALTER TABLE %1 RENAME TO mv_old").arg(table),
+              QStringLiteral("CREATE TABLE %1 AS SELECT %2 FROM mv_old").arg(table, kept.join(u',')),
+              QStringLiteral("DROP TABLE mv_old")},
+             t.columns.value(t.columns.size() - 1)},
+        };
+        for (const Variant& v : variants) {
+            if (v.change.size() > 1 && kept.isEmpty()) continue;  // a one-column table: its absence covers it
+            SCOPED_TRACE((v.change.last() + u' ' + t.name).toStdString());
+            QFile::remove(damaged);
+            ASSERT_TRUE(QFile::copy(saved, damaged));
+            alter(damaged, v.change);
+            const auto result = DbaseMaintenance::restore(damaged, db.file());
+            EXPECT_FALSE(result);
+            EXPECT_TRUE(result.error.contains(QStringLiteral("is not a database of this program")))
+                << result.error.toStdString();
+            // Opening refuses a file without the document store before any table is looked at.
+            if (t.name != QLatin1StringView("DS_FORM_INDUK")) {
+                EXPECT_TRUE(result.error.contains(v.named)) << result.error.toStdString();
+            }
+            ++cases;
+        }
+    }
+    EXPECT_GT(cases, tables.size());
+    EXPECT_EQ(census(), before);
+    EXPECT_FALSE(QFileInfo::exists(db.file() + QStringLiteral(".before-restore")));
+    const auto restored = DbaseMaintenance::restore(saved, db.file());
+    EXPECT_TRUE(restored) << restored.error.toStdString();
+}
+
+TEST_F(MaintainDbaseTest, EveryCopyIsTheOwnersAloneFromItsFirstByte) {
+    const mode_t umask = ::umask(022);
+    const QString copies = other("copies");
+    ASSERT_TRUE(QDir().mkdir(copies));
+    const QString saved = copies + QStringLiteral("/saved.mdb");
+    QList<QPair<QString, unsigned>> seen;
+    {
+        CreationWatch watch({db.folder(), copies});
+        EXPECT_TRUE(DbaseMaintenance::backup(db.file(), saved, false));
+        EXPECT_TRUE(DbaseMaintenance::backup(db.file(), saved, true));
+        EXPECT_TRUE(DbaseMaintenance::compact(db.file()));
+        EXPECT_TRUE(DbaseMaintenance::restore(saved, db.file()));
+        seen = watch.finish();
+    }
+    ::umask(umask);
+    QStringList names;
+    for (const auto& [path, mode] : seen) {
+        names << QFileInfo(path).fileName();
+        EXPECT_EQ(mode, 0600u) << path.toStdString();
+    }
+    // The working copies that live long enough to be seen every time.
+    for (const QString& name : {QStringLiteral("saved.mdb"), QStringLiteral("Backup.mdb"), dbName(),
+                                dbName() + QStringLiteral(".before-restore")})
+        EXPECT_TRUE(names.contains(name)) << name.toStdString() << " in " << names.join(u' ').toStdString();
+}
+
+TEST_F(MaintainDbaseTest, LeftoversOfACutShortCompactOrRestoreAreClearedByTheNextRun) {
+    // A compact cut short leaves its copy as "Backup.mdb", perhaps half written.
+    writeFile(backupMdb(), "SQLite format 3", kOwnerOnly);
+    EXPECT_TRUE(DbaseMaintenance::compact(db.file()));
+    EXPECT_FALSE(QFileInfo::exists(backupMdb()));
+
+    // A restore cut short leaves its hidden working copies; a file of that
+    // kind of name that this program did not make stays.
+    const QString saved = other("saved.mdb");
+    ASSERT_TRUE(DbaseMaintenance::backup(db.file(), saved, false));
+    const QString incoming = other("") + u'.' + dbName() + QStringLiteral(".restore-a1B2c3");
+    const QString safety = other("") + u'.' + dbName() + QStringLiteral(".before-restore-x9Y8z7");
+    const QString foreign = other("") + u'.' + dbName() + QStringLiteral(".restore-zzzzzz");
+    writeFile(incoming, QByteArray(4096, 'x'), kOwnerOnly);
+    writeFile(safety, QByteArray(4096, 'x'), kOwnerOnly);
+    writeFile(foreign, "keep", kReadable);
+    EXPECT_TRUE(DbaseMaintenance::restore(saved, db.file()));
+    EXPECT_FALSE(QFileInfo::exists(incoming));
+    EXPECT_FALSE(QFileInfo::exists(safety));
+    EXPECT_TRUE(QFileInfo::exists(foreign));
+}
+
+// Each write path of the window, every statement failed in turn.
+TEST_F(MaintainDbaseTest, FaultsInTheBackupLeaveNoCopy) {
+    const QString target = other("copy.mdb");
+    sweep(
+        [&](QWidget* w) {
+            if (!w->findChild<QPushButton*>(QStringLiteral("cmdBackup"))->isEnabled()) {
+                dialogs->answer(target);
+                click(w, "cmdFileName");
+            }
+        },
+        "cmdBackup", QStringLiteral("Backup DataBase Berhasil"), 1);
+    EXPECT_TRUE(QFileInfo::exists(target));
+}
+
+TEST_F(MaintainDbaseTest, FaultsInTheCompactLeaveTheDatabaseAsItWas) {
+    addGroup(QStringLiteral("01"), QStringLiteral("Admin"));
+    sweep({}, "cmdRepair", QStringLiteral("Proses Compact Basis Data Berhasil"), 6);
+}
+
+TEST_F(MaintainDbaseTest, FaultsInTheRestoreLeaveTheDatabaseAsItWas) {
+    const QString saved = other("saved.mdb");
+    ASSERT_TRUE(DbaseMaintenance::backup(db.file(), saved, false));
+    addGroup(QStringLiteral("01"), QStringLiteral("After the backup"));
+    sweep(
+        [&](QWidget* w) {
+            dialogs->answer(saved);
+            click(w, "cmdFileRestore");
+        },
+        "cmdRestore", QStringLiteral("Restore DataBase Berhasil"), 8);
+    EXPECT_EQ(db.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM tGroupsREdEvuv")).toInt(), 0);
 }
 
 }  // namespace

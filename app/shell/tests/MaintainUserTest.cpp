@@ -12,9 +12,10 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
+#include <QTest>
 #include <QTreeWidget>
 
+#include "LoginService.h"
 #include "Shell.h"
 #include "cMenuUser.h"
 #include "frmGroups.h"
@@ -23,8 +24,11 @@
 #include "mv/MessageService.h"
 #include "mv/Services.h"
 #include "mv/test/TestDatabase.h"
+#include "mv/test/Windows.h"
 
 namespace {
+
+using mv::test::child;
 
 const QString kSaved = QStringLiteral("Data Berhasil Disimpan");
 
@@ -59,37 +63,32 @@ class MaintainUserTest : public ::testing::Test {
 
     void open() {
         w = std::make_unique<frmMaintainUser>();
-        w->show();
-        QApplication::processEvents();
+        ASSERT_TRUE(mv::test::showActive(*w));
         messages->clear();
     }
-    QLineEdit* field(int i) { return w->findChild<QLineEdit*>(QStringLiteral("txtField_%1").arg(i)); }
-    QPushButton* action(int i) { return w->findChild<QPushButton*>(QStringLiteral("cmdAction_%1").arg(i)); }
-    template <typename T>
-    T* child(const char* name) {
-        return w->findChild<T*>(QLatin1StringView(name));
-    }
-    void groupsTab() { child<QTabWidget>("sstMaintainUser")->setCurrentIndex(1); }
+    QLineEdit* field(int i) { return child<QLineEdit>(w.get(), QStringLiteral("txtField_%1").arg(i)); }
+    QPushButton* action(int i) { return child<QPushButton>(w.get(), QStringLiteral("cmdAction_%1").arg(i)); }
+    void groupsTab() { child<QTabWidget>(w.get(), "sstMaintainUser")->setCurrentIndex(1); }
     QTreeWidgetItem* nodeNamed(QTreeWidget* tree, const QString& text) {
         const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
         return found.isEmpty() ? nullptr : found.first();
     }
     void select(const QString& text) {
-        QTreeWidgetItem* item = nodeNamed(child<QTreeWidget>("TVDATA"), text);
+        QTreeWidgetItem* item = nodeNamed(child<QTreeWidget>(w.get(), "TVDATA"), text);
         ASSERT_NE(item, nullptr) << text.toStdString();
-        child<QTreeWidget>("TVDATA")->setCurrentItem(item);
+        child<QTreeWidget>(w.get(), "TVDATA")->setCurrentItem(item);
     }
     // Chooses a group in the picker that "....." opens.
     void pickGroup(const QString& name) {
-        QTimer::singleShot(0, [name] {
-            auto* picker = qobject_cast<frmGroups*>(QApplication::activeModalWidget());
+        mv::test::whenModal([name](QWidget* modal) {
+            auto* picker = qobject_cast<frmGroups*>(modal);
             ASSERT_NE(picker, nullptr);
             const auto items = picker->lstGroup()->findItems(name, Qt::MatchExactly);
             ASSERT_FALSE(items.isEmpty());
             picker->lstGroup()->setCurrentItem(items.first());
             picker->findChild<QPushButton*>(QStringLiteral("cmdAction_0"))->click();
         });
-        child<QPushButton>("cmdDetail")->click();
+        child<QPushButton>(w.get(), "cmdDetail")->click();
     }
     void save(mv::Answer answer = mv::Answer::Yes) {
         messages->answer(answer);
@@ -107,12 +106,36 @@ class MaintainUserTest : public ::testing::Test {
     std::unique_ptr<frmMaintainUser> w;
 };
 
+// Name and password boxes take what the login takes, typed or set, so that
+// every account saved can log in.
+TEST_F(MaintainUserTest, NameAndPasswordBoxesTakeAtMost50Characters) {
+    seed();
+    open();
+    action(0)->click();
+    for (int box : {0, 1, 2}) {
+        SCOPED_TRACE(box);
+        field(box)->clear();
+        QTest::keyClicks(field(box), QString(55, u'a'));
+        EXPECT_EQ(field(box)->text().size(), 50);
+        field(box)->setText(QString(51, u'b'));
+        EXPECT_EQ(field(box)->text(), QString(50, u'b'));
+    }
+    field(0)->setText(QString(60, u'n'));
+    field(1)->setText(QString(60, u'p'));
+    field(2)->setText(QString(60, u'p'));
+    pickGroup(QStringLiteral("Admin"));
+    save();
+    EXPECT_EQ(messages->texts().last(), kSaved);
+    EXPECT_EQ(LoginService::logIn(QString(50, u'n'), QString(50, u'p')).outcome,
+              LoginService::Outcome::Admitted);
+}
+
 TEST_F(MaintainUserTest, TheFirstGroupGetsCode01AndTheNext02) {
     open();
     groupsTab();
     for (const char* name : {"Admin", "Staf"}) {
         action(0)->click();
-        child<QLineEdit>("txtNamaGroup")->setText(QLatin1StringView(name));
+        child<QLineEdit>(w.get(), "txtNamaGroup")->setText(QLatin1StringView(name));
         save();
         EXPECT_EQ(messages->texts().last(), kSaved);
     }
@@ -124,7 +147,7 @@ TEST_F(MaintainUserTest, TheFirstGroupGetsCode01AndTheNext02) {
                   .scalar(QStringLiteral("SELECT KDGROUPS FROM tGroupsREdEvuv WHERE URAIAN = 'Staf'"))
                   .toString(),
               QStringLiteral("02"));
-    EXPECT_NE(nodeNamed(child<QTreeWidget>("TVDATA"), QStringLiteral("Staf")), nullptr);
+    EXPECT_NE(nodeNamed(child<QTreeWidget>(w.get(), "TVDATA"), QStringLiteral("Staf")), nullptr);
 }
 
 TEST_F(MaintainUserTest, ChecksStopTheSaveWithTheirMessages) {
@@ -177,7 +200,7 @@ TEST_F(MaintainUserTest, ChecksStopTheSaveWithTheirMessages) {
          [](MaintainUserTest& t) {
              t.groupsTab();
              t.action(0)->click();
-             t.child<QLineEdit>("txtNamaGroup")->setText(QStringLiteral(" admin "));
+             child<QLineEdit>(t.w.get(), "txtNamaGroup")->setText(QStringLiteral(" admin "));
              t.save();
          },
          "Group Name Is Already Exist!!!", mv::Icon::Critical},
@@ -247,7 +270,7 @@ TEST_F(MaintainUserTest, RenamingAUserKeepsItsRightsAndAnEmptyPasswordKeepsTheSt
                   .scalar(QStringLiteral("SELECT UPWD FROM tUserREdEvuv WHERE UNAME = 'budiman'"))
                   .toString(),
               hash);
-    EXPECT_NE(nodeNamed(child<QTreeWidget>("TVDATA"), QStringLiteral("budiman")), nullptr);
+    EXPECT_NE(nodeNamed(child<QTreeWidget>(w.get(), "TVDATA"), QStringLiteral("budiman")), nullptr);
 }
 
 TEST_F(MaintainUserTest, TheLoggedInUserCanBeNeitherDeletedNorDisabled) {
@@ -260,7 +283,7 @@ TEST_F(MaintainUserTest, TheLoggedInUserCanBeNeitherDeletedNorDisabled) {
     EXPECT_FALSE(messages->texts().contains(QStringLiteral("Data Berhasil Dihapus")));
     select(QStringLiteral("admin"));
     action(1)->click();
-    child<QCheckBox>("chkNonAktif")->setChecked(true);
+    child<QCheckBox>(w.get(), "chkNonAktif")->setChecked(true);
     save();
     EXPECT_FALSE(messages->texts().contains(kSaved));
     EXPECT_EQ(
@@ -273,7 +296,7 @@ TEST_F(MaintainUserTest, TheLoggedInUserCanBeNeitherDeletedNorDisabled) {
     action(4)->click();
     EXPECT_EQ(messages->texts().last(), QStringLiteral("Data Berhasil Dihapus"));
     EXPECT_EQ(rightsOf(QStringLiteral("budi")), 0);
-    EXPECT_EQ(nodeNamed(child<QTreeWidget>("TVDATA"), QStringLiteral("budi")), nullptr);
+    EXPECT_EQ(nodeNamed(child<QTreeWidget>(w.get(), "TVDATA"), QStringLiteral("budi")), nullptr);
 }
 
 // ---- The rights tab ---------------------------------------------------------
@@ -286,10 +309,10 @@ class RightsTabTest : public MaintainUserTest {
         addUser(QStringLiteral("budi"));
         addUser(QStringLiteral("sari"));
         open();
-        child<QTabWidget>("sstMaintainMenuUser")->setCurrentIndex(0);
+        child<QTabWidget>(w.get(), "sstMaintainMenuUser")->setCurrentIndex(0);
         QApplication::processEvents();  // laid out, so that drops find their node
-        users = child<QTreeWidget>("tvUserGroupList");
-        held = child<QTreeWidget>("tvListMenuUserGroup");
+        users = child<QTreeWidget>(w.get(), "tvUserGroupList");
+        held = child<QTreeWidget>(w.get(), "tvListMenuUserGroup");
     }
     void chooseUser(const QString& name) { users->setCurrentItem(nodeNamed(users, name)); }
     // A drop of the catalogue item `desc` on the user node `onto`.
@@ -301,12 +324,14 @@ class RightsTabTest : public MaintainUserTest {
         dragAndDrop(users->visualItemRect(target).center(), &data);
     }
     // The events of a drag that ends at `at`: the drop reaches only a
-    // widget that accepted the drag on its way in.
-    void dragAndDrop(const QPoint& at, QMimeData* data) {
+    // widget that accepted the drag on its way in. Whether it did.
+    bool dragAndDrop(const QPoint& at, QMimeData* data) {
         QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(users->viewport(), &enter);
+        if (!enter.isAccepted()) return false;
         QDropEvent event(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(users->viewport(), &event);
+        return true;
     }
     void pressDelete(const QString& desc) {
         held->setCurrentItem(nodeNamed(held, desc));
@@ -318,12 +343,13 @@ class RightsTabTest : public MaintainUserTest {
 };
 
 TEST_F(RightsTabTest, ADropGrantsTheItemWithItsChildrenToTheUserUnderTheDropPoint) {
-    EXPECT_EQ(child<QTreeWidget>("Tv_Tavrin")->topLevelItemCount(), 16);  // five articles, eleven utilities
+    EXPECT_EQ(child<QTreeWidget>(w.get(), "Tv_Tavrin")->topLevelItemCount(),
+              16);  // five articles, eleven utilities
     chooseUser(QStringLiteral("sari"));
     drop(QStringLiteral("Pasal 22"), QStringLiteral("budi"));
     EXPECT_EQ(rightsOf(QStringLiteral("budi")), 9);
     EXPECT_EQ(rightsOf(QStringLiteral("sari")), 0);
-    EXPECT_EQ(child<QLabel>("LblSelected")->text(), QStringLiteral("budi"));
+    EXPECT_EQ(child<QLabel>(w.get(), "LblSelected")->text(), QStringLiteral("budi"));
     EXPECT_EQ(held->topLevelItemCount(), 1);
     EXPECT_EQ(held->topLevelItem(0)->childCount(), 8);
 
@@ -347,7 +373,7 @@ TEST_F(RightsTabTest, DeleteTakesAwayTheItemWithItsChildrenAndAChildAlone) {
     ASSERT_EQ(rightsOf(QStringLiteral("budi")), 7);
     pressDelete(QStringLiteral("Bukti Potong PPh Pasal 21"));
     EXPECT_EQ(rightsOf(QStringLiteral("budi")), 6);
-    EXPECT_EQ(child<QLabel>("LblSelectedMenu")->text(), QStringLiteral("Bukti Potong PPh Pasal 21"));
+    EXPECT_EQ(child<QLabel>(w.get(), "LblSelectedMenu")->text(), QStringLiteral("Bukti Potong PPh Pasal 21"));
     pressDelete(QStringLiteral("Pasal 21 Dan Atau 26"));
     EXPECT_EQ(rightsOf(QStringLiteral("budi")), 0);
     EXPECT_EQ(held->topLevelItemCount(), 0);
@@ -367,6 +393,45 @@ TEST_F(RightsTabTest, TheLastActiveMaintainerKeepsTheRightToMaintainUsers) {
     chooseUser(QStringLiteral("admin"));
     pressDelete(QStringLiteral("Maintain User"));
     EXPECT_EQ(rightsOf(QStringLiteral("admin")), 60);
+}
+
+// A drop on a user grants to that user; beside the users, to the selected
+// one; with nobody selected the drag is refused there.
+TEST_F(RightsTabTest, ADropGoesToTheUserUnderItElseToTheSelectedOne) {
+    struct Case {
+        const char* what;
+        const char* selected;  // nullptr: nobody
+        const char* onto;      // nullptr: below the rows
+        bool accepted;
+        const char* grantee;
+    };
+    const Case cases[]{
+        {"on a row, another selected", "sari", "budi", true, "budi"},
+        {"on a row, nobody selected", nullptr, "sari", true, "sari"},
+        {"below the rows, one selected", "sari", nullptr, true, "sari"},
+        {"below the rows, nobody selected", nullptr, nullptr, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.connection().execute(QStringLiteral("DELETE FROM tHakMenuREdEvuv WHERE UNAME <> 'admin'"));
+        users->clearSelection();
+        users->setCurrentItem(nullptr);
+        if (c.selected) chooseUser(QLatin1StringView(c.selected));
+        const QPoint at = c.onto ? users->visualItemRect(nodeNamed(users, QLatin1StringView(c.onto))).center()
+                                 : QPoint(5, users->viewport()->height() - 2);
+        ASSERT_FALSE(users->itemAt(at) && !c.onto);
+        QMimeData data;
+        data.setData(QStringLiteral("application/x-morvane-menu-item"), QByteArray("Pasal 15"));
+        EXPECT_EQ(dragAndDrop(at, &data), c.accepted);
+        for (const char* name : {"budi", "sari"}) {
+            const bool grantee = c.grantee && QLatin1StringView(name) == QLatin1StringView(c.grantee);
+            EXPECT_EQ(rightsOf(QLatin1StringView(name)), grantee ? 11 : 0) << name;
+        }
+        if (c.grantee) {
+            EXPECT_EQ(child<QLabel>(w.get(), "LblSelected")->text(), QLatin1StringView(c.grantee));
+            EXPECT_EQ(held->topLevelItemCount(), 1);
+        }
+    }
 }
 
 TEST_F(RightsTabTest, ADropOfAnythingButTheCatalogueOrBesideTheUsersDoesNothing) {

@@ -2,12 +2,20 @@
 // reference loads, the upgrades of an older database, and the state the main
 // window is left in.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
 
+#include "ReferenceFile.h"
 #include "StartUpFixture.h"
 #include "mCreaTable.h"
 #include "mv/Database.h"
+#include "mv/test/Faults.h"
 
 using Outcome = frmMenu::StartUpOutcome;
 
@@ -17,6 +25,51 @@ bool enabled(frmMenu& m, const char* name) {
     QAction* a = m.item(QLatin1StringView(name));
     EXPECT_NE(a, nullptr) << name;
     return a && a->isEnabled();
+}
+
+struct Reference {
+    const char* file;
+    const char* table;
+    ReferenceFile::Table kind;
+    const char* invalid;  // the file-invalid message
+};
+const Reference kReferences[] = {
+    {"REF_SSP_NEW.csv", "REF_SSP_NEW", ReferenceFile::Table::PaymentCodes,
+     "File Referensi Kode Map SSP Baru Tidak Valid."},
+    {"REF_JASA_PER178_2006.csv", "REF_JASA_PER178_2006", ReferenceFile::Table::ServicesPer178,
+     "File Referensi Jasa Yang Sesuai Dengan Peraturan Orvenda No. Per-178/PJ/2006 Tidak Valid."},
+    {"REF_JASA_PER70_2007.csv", "REF_JASA_PER70_2007", ReferenceFile::Table::ServicesPer70,
+     "File Referensi Jasa Yang Sesuai Dengan Peraturan Orvenda No. Per-70/PJ/2007 Tidak Valid."},
+    {"REF_JASA_PMK244.csv", "REF_JASA_PMK244", ReferenceFile::Table::ServicesPmk244,
+     "File Referensi Jasa Yang Sesuai Dengan Peraturan Velmara No. 244/PMK.03/2008 Tidak Valid."},
+};
+
+QByteArray shipped(const char* file) {
+    QFile f(QStringLiteral(MORVANE_APP_DATA "/") + QLatin1StringView(file));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs `check` in a child process for which the database cannot be
+// written, and gives its result. Root writes any file, so a child of root
+// gives that up first; otherwise the write permissions are taken away.
+bool inProcessThatCannotWrite(const QString& file, const std::function<bool()>& check) {
+    const bool root = ::geteuid() == 0;
+    if (!root) {
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        QFile::setPermissions(QFileInfo(file).absolutePath(),
+                              QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!root)
+        QFile::setPermissions(QFileInfo(file).absolutePath(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 int itemCount(const QString& schema) {
@@ -177,8 +230,6 @@ TEST_F(StartUp, LoadedTablesNeedNoFilesAtLaterStarts) {
     for (const char* name :
          {"REF_SSP_NEW.csv", "REF_JASA_PER178_2006.csv", "REF_JASA_PER70_2007.csv", "REF_JASA_PMK244.csv"})
         QFile::remove(file(name));
-    // An empty table counts as present as well.
-    db.connection().execute(QStringLiteral("DELETE FROM REF_SSP_NEW"));
     EXPECT_EQ(start(), Outcome::Ready);
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
@@ -345,4 +396,197 @@ TEST_F(StartUp, AnUnexpectedFailureLeavesOnlyExitAndHelp) {
     EXPECT_FALSE(enabled(*menu, "mnuTools"));
     EXPECT_TRUE(enabled(*menu, "mnuExit"));
     EXPECT_TRUE(enabled(*menu, "mnuHelp"));
+}
+
+TEST_F(StartUp, AReferenceFileThatGivesNoWholeRowsIsRefusedAndTheShippedOneLoadsNextTime) {
+    struct Damage {
+        const char* what;
+        std::function<QByteArray(const QByteArray&)> apply;
+    } damages[] = {
+        {"empty", [](const QByteArray&) { return QByteArray(); }},
+        {"headless", [](const QByteArray& b) { return QByteArray("\r\n") + b; }},
+        // Cut inside its last line: what is left of it may still read as a row ("30" cut to "3").
+        {"cut short", [](const QByteArray& b) { return b.left(b.size() - 3); }},
+    };
+    ASSERT_EQ(start(), Outcome::Ready);
+    menu.reset();
+    const mv::Connection cn = db.connection();
+    for (const Reference& r : kReferences) {
+        for (const Damage& d : damages) {
+            SCOPED_TRACE(std::string(r.file) + ", " + d.what);
+            cn.execute(QStringLiteral("DROP TABLE ") + QLatin1StringView(r.table));
+            messages->clear();
+            writeFile(r.file, d.apply(shipped(r.file)));
+            EXPECT_EQ(start(), Outcome::Ended);
+            ASSERT_EQ(messages->shown().size(), 1) << messages->texts().join(u'|').toStdString();
+            EXPECT_EQ(messages->texts()[0],
+                      QLatin1StringView(r.invalid) + QStringLiteral("\nSilahkan Hubungi Admin Anda."));
+            EXPECT_FALSE(cn.tableExists(QLatin1StringView(r.table)));
+            menu.reset();
+
+            writeFile(r.file, shipped(r.file));
+            messages->clear();
+            EXPECT_EQ(start(), Outcome::Ready) << messages->texts().join(u'|').toStdString();
+            EXPECT_GT(cn.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1StringView(r.table)).toInt(),
+                      0);
+            menu.reset();
+        }
+    }
+}
+
+TEST_F(StartUp, AnEmptyReferenceTableLeftByAnEarlierReleaseIsLoadedAgain) {
+    ASSERT_EQ(start(), Outcome::Ready);
+    menu.reset();
+    for (const Reference& r : kReferences)
+        db.connection().execute(QStringLiteral("DELETE FROM ") + QLatin1StringView(r.table));
+    EXPECT_EQ(start(), Outcome::Ready);
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM REF_JASA_PER178_2006")), 19);
+    EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP_NEW")), 0);
+}
+
+TEST_F(StartUp, FaultsInAReferenceLoadLeaveTheDatabaseAsItWas) {
+    for (const Reference& r : kReferences) {
+        SCOPED_TRACE(r.file);
+        // An empty table is loaded again, so every step runs: the check,
+        // the removal, the creation and each row.
+        db.connection().execute(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1StringView(r.table));
+        ASSERT_TRUE(ReferenceFile::load(r.kind));
+        db.connection().execute(QStringLiteral("DELETE FROM ") + QLatin1StringView(r.table));
+        const int swept = mv::test::sweepFaults(
+            *messages, [&] { return mv::test::snapshot(db.connection(), {QLatin1StringView(r.table)}); },
+            [&] { return ReferenceFile::load(r.kind); });
+        EXPECT_GT(swept, 10);
+        EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1StringView(r.table)), 0);
+    }
+}
+
+TEST_F(StartUp, FaultsInTheUpgradesNeverLeaveAWrongRow) {
+    // An older database, as the upgrades meet it.
+    const auto older = [](const mv::Connection& cn) {
+        cn.execute(QStringLiteral("DELETE FROM RefPTKP"));
+        cn.execute(QStringLiteral(
+                       "INSERT INTO RefPTKP (PTKP, PTKPTanggungan, TglAwal, TglAkhir) VALUES (?, ?, ?, ?)"),
+                   {13200000.0, 1200000.0, QDate(2006, 1, 1), QDate(2010, 12, 31)});
+        cn.execute(
+            QStringLiteral("DELETE FROM refSchForm WHERE NmForm IN ('F113306_2009', 'F113203_2009', "
+                           "'F113204_2009')"));
+        cn.execute(QStringLiteral("DELETE FROM SETTING_TARIF_PPH WHERE PASAL IN (1736, 2136)"));
+        cn.execute(QStringLiteral("DROP TABLE IF EXISTS SETTING_PS_17_UU36"));
+    };
+    const auto upgrade = [] {
+        mCreaTable steps;
+        steps.pCreateTarif17UU36();
+        steps.pAddTarifUU36();
+        steps.pUpdatePTKP2009();
+        steps.pAddSchemaF113306_2009();
+        steps.pAddSchemaF113203_2009();
+        steps.pAddSchemaF113204_2009();
+        steps.pAddSchemaF113204_2009();
+    };
+    const auto rowsOf = [](QStringList snapshot) {
+        for (QString& row : snapshot)
+            if (!row.startsWith(QLatin1StringView("-- "))) row = row.section(u'|', 1);
+        snapshot.sort();
+        return snapshot;
+    };
+    // The tables the upgrades write.
+    const QStringList upgraded{QStringLiteral("SETTING_PS_17_UU36"), QStringLiteral("SETTING_TARIF_PPH"),
+                               QStringLiteral("RefPTKP"), QStringLiteral("refSchForm")};
+    QStringList landed;
+    int statements = 0;
+    {
+        mv::test::TempDatabase clean;
+        older(clean.connection());
+        mv::FaultInjection::clear();
+        upgrade();
+        statements = mv::FaultInjection::statementCount();
+        landed = mv::test::snapshot(clean.connection(), upgraded);
+    }
+    ASSERT_GT(statements, 10);
+    // A start cut short by a failing statement leaves nothing that the next
+    // start does not put right: no second row, no lost one.
+    mv::test::TempDatabase faulted;
+    older(faulted.connection());
+    mv::Connection::closeAllOn(faulted.file());
+    const QString olderFile = faulted.folder() + QStringLiteral("/older.db");
+    ASSERT_TRUE(QFile::copy(faulted.file(), olderFile));
+    for (int n = 1; n <= statements; ++n) {
+        SCOPED_TRACE(n);
+        mv::Connection::closeAllOn(faulted.file());
+        QFile::remove(faulted.file());
+        ASSERT_TRUE(QFile::copy(olderFile, faulted.file()));
+        messages->clear();
+        mv::FaultInjection::failStatement(n);
+        upgrade();
+        mv::FaultInjection::clear();
+        upgrade();
+        EXPECT_TRUE(messages->shown().isEmpty());
+        // The same rows, though a row put right later may stand in another place.
+        EXPECT_EQ(rowsOf(mv::test::snapshot(faulted.connection(), upgraded)).join(u'\n').toStdString(),
+                  rowsOf(landed).join(u'\n').toStdString());
+    }
+}
+
+TEST_F(StartUp, ADatabaseThatCannotBeWrittenIsToldOnceAndTheProgramEnds) {
+    struct Case {
+        const char* what;
+        QFile::Permissions file;
+        const char* reason;
+    } cases[] = {
+        {"read-only file", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther, "the file is read-only"},
+        {"read-only folder",
+         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
+             QFile::WriteOther,
+         "its folder is read-only"},
+    };
+    const QString ini = QString::fromLocal8Bit(qgetenv("ODBCINI"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (::geteuid() != 0 && QLatin1StringView(c.what) == QLatin1StringView("read-only folder")) continue;
+        // A folder anyone may enter, holding a database its owner alone may change.
+        QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/morvane-ro-XXXXXX"));
+        ASSERT_TRUE(folder.isValid());
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                 QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                                 QFile::ExeGroup);
+        const QString file = folder.path() + QStringLiteral("/Morvane.db");
+        mv::Connection::closeAllOn(db.file());
+        ASSERT_TRUE(QFile::copy(db.file(), file));
+        ASSERT_TRUE(QFile::setPermissions(file, c.file));
+        // The data source entry beside it, where the child can read it.
+        const QString entryFile = folder.path() + QStringLiteral("/odbc.ini");
+        QFile entry(entryFile);
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write(QStringLiteral("[riDArIzed]\nDatabase=%1\n").arg(file).toUtf8());
+        entry.close();
+        qputenv("ODBCINI", QFile::encodeName(entryFile));
+        messages->clear();
+        const bool told = inProcessThatCannotWrite(file, [&] {
+            const Outcome outcome = start();
+            const bool once = outcome == Outcome::Ended && messages->shown().size() == 1 &&
+                              messages->shown()[0].title == QStringLiteral("CONNECTION ERROR") &&
+                              messages->shown()[0].text.startsWith(
+                                  QStringLiteral("The database \"%1\" cannot be written: %2. (3027)")
+                                      .arg(file, QLatin1StringView(c.reason)));
+            if (!once) std::fprintf(stderr, "%s\n", qPrintable(messages->texts().join(u'|')));
+            return once;
+        });
+        qputenv("ODBCINI", QFile::encodeName(ini));
+        EXPECT_TRUE(told);
+    }
+}
+
+TEST_F(StartUp, EveryArticleStartsAtTheCurrentMonthNotEditable) {
+    clock->set(QDateTime(QDate(2010, 1, 15), QTime(8, 0)));
+    ASSERT_EQ(start(), Outcome::Ready);
+    Shell& s = shell();
+    for (int article : {4, 15, 21, 22, 23}) {
+        const Shell::Period p = s.period(article);
+        EXPECT_EQ(*p.month, QStringLiteral("01")) << article;
+        EXPECT_EQ(*p.year, QStringLiteral("2010")) << article;
+        EXPECT_EQ(*p.correction, QStringLiteral("0")) << article;
+        EXPECT_FALSE(*p.active) << article;
+    }
+    EXPECT_FALSE(s.gSkema2009);
 }

@@ -1,6 +1,7 @@
 #include "mv/CheckListView.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace mv {
 
@@ -10,6 +11,55 @@ CheckListView::CheckListView(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->setVisible(false);
     setColumnCount(1);
     connect(this, &QTableWidget::itemChanged, this, &CheckListView::tickChanged);
+    connect(this, &QTableWidget::clicked, this, [this](const QModelIndex& index) {
+        if (mode_ != TickMode::Window || !index.isValid()) return;
+        const int line = lineOf(index.row());
+        if (line >= 0) emit rowClicked(line);
+    });
+}
+
+void CheckListView::setTickMode(TickMode mode) {
+    if (mode == mode_) return;
+    mode_ = mode;
+    fill();
+}
+
+void CheckListView::setColumnAlignment(int column, Qt::Alignment alignment) {
+    alignments_.insert(column, alignment);
+    fill();
+}
+
+void CheckListView::setTickedRow(int row, bool ticked) {
+    if (row < 0 || row >= ticked_.size()) return;
+    ticked_[row] = ticked;
+    const int first = pageSize_ == 0 ? 0 : page_ * pageSize_;
+    const int tableRow = row - first;
+    if (tableRow < 0 || tableRow >= rowCount()) return;
+    if (QTableWidgetItem* it = item(tableRow, 0)) {
+        filling_ = true;
+        it->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+        filling_ = false;
+    }
+}
+
+bool CheckListView::isTickedRow(int row) const {
+    return row >= 0 && row < ticked_.size() && ticked_[row];
+}
+
+int CheckListView::lineOf(int tableRow) const {
+    const QTableWidgetItem* it = item(tableRow, 0);
+    return it ? static_cast<int>(it->data(Qt::UserRole + 1).toLongLong()) : -1;
+}
+
+void CheckListView::keyPressEvent(QKeyEvent* event) {
+    if (mode_ == TickMode::Window && event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        // Space on the current line does what a click on it does.
+        const int line = currentRow() >= 0 ? lineOf(currentRow()) : -1;
+        if (line >= 0) emit rowClicked(line);
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 void CheckListView::setHeaders(const QStringList& headers) {
@@ -98,14 +148,19 @@ void CheckListView::fill() {
     for (qsizetype i = first; i < last; ++i) {
         const int r = static_cast<int>(i - first);
         auto* tick = new QTableWidgetItem;
-        tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        // In the window's rule the box only shows the tick the window set.
+        tick->setFlags(mode_ == TickMode::User
+                           ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
+                           : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         tick->setCheckState(ticked_[i] ? Qt::Checked : Qt::Unchecked);
         tick->setData(Qt::UserRole, rows_[i].key);
         tick->setData(Qt::UserRole + 1, static_cast<qlonglong>(i));
+        if (alignments_.contains(0)) tick->setTextAlignment(alignments_.value(0));
         setItem(r, 0, tick);
         for (int c = 1; c < columns; ++c) {
             auto* cell = new QTableWidgetItem(rows_[i].cells.value(c - 1));
             cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (alignments_.contains(c)) cell->setTextAlignment(alignments_.value(c));
             setItem(r, c, cell);
         }
     }

@@ -15,6 +15,18 @@ namespace {
 constexpr char kLocked[] = "mvEntryLocked";
 constexpr char kOwnPalette[] = "mvUnlockedPalette";
 constexpr char kOwnFocusPolicy[] = "mvUnlockedFocusPolicy";
+constexpr char kShowsStart[] = "mvShowsTextStart";
+
+// A locked box shows the beginning of its text, as one reads it, not the
+// end where setting a text leaves the cursor.
+void showTextStart(QLineEdit* e) {
+    e->setCursorPosition(0);
+    if (e->property(kShowsStart).toBool()) return;
+    e->setProperty(kShowsStart, true);
+    QObject::connect(e, &QLineEdit::textChanged, e, [e] {
+        if (e->isReadOnly()) e->setCursorPosition(0);
+    });
+}
 
 // Sets read-only where the control has it; false when it has none.
 bool setReadOnly(QWidget* w, bool on) {
@@ -41,6 +53,7 @@ void setEntryLocked(QWidget* w, bool locked) {
         w->setEnabled(!locked);
         return;
     }
+    if (auto* e = qobject_cast<QLineEdit*>(w); e && locked) showTextStart(e);
     if (locked) {
         w->setProperty(kOwnPalette, QVariant::fromValue(w->palette()));
         w->setProperty(kOwnFocusPolicy, static_cast<int>(w->focusPolicy()));

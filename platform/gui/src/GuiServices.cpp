@@ -1,6 +1,8 @@
 #include "mv/GuiServices.h"
 #include "mv/report/PreviewWindow.h"
 
+#include "mv/ProgressDialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -69,7 +71,10 @@ std::optional<QString> WidgetFileDialogs::choose(const FileDialogRequest& r) {
             path = QFileDialog::getOpenFileName(parent, r.title, r.directory + (r.fileName.isEmpty() ? QString() : u'/' + r.fileName), r.filter);
             break;
         case FileDialogRequest::Save:
-            path = QFileDialog::getSaveFileName(parent, r.title, r.directory + (r.fileName.isEmpty() ? QString() : u'/' + r.fileName), r.filter);
+            path = QFileDialog::getSaveFileName(
+                parent, r.title, r.directory + (r.fileName.isEmpty() ? QString() : u'/' + r.fileName),
+                r.filter, nullptr,
+                r.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
             break;
         case FileDialogRequest::Folder: path = QFileDialog::getExistingDirectory(parent, r.title, r.directory); break;
     }
@@ -80,6 +85,7 @@ std::optional<QString> WidgetFileDialogs::choose(const FileDialogRequest& r) {
 void installWidgetServices() {
     setMessageService(std::make_shared<WidgetMessages>());
     setFileDialogs(std::make_shared<WidgetFileDialogs>());
+    setProgress(std::make_shared<DialogProgress>());
     report::installWindowOutput();
 }
 

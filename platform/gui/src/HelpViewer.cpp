@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStringDecoder>
 #include <QTextBrowser>
@@ -22,9 +23,9 @@ namespace mv {
 HelpViewer::HelpViewer(const QString& folder, QWidget* parent)
     : QWidget(parent, Qt::Window), folder_(folder) {
     setWindowTitle(QStringLiteral("Help Tavrin REd Evuv"));
-    auto* contents = new QPushButton(QStringLiteral("Contents"));
+    auto* contents = new QPushButton(tr("Contents"));
     contents->setObjectName(QStringLiteral("cmdContents"));
-    auto* search = new QPushButton(QStringLiteral("Search"));
+    auto* search = new QPushButton(tr("Search"));
     search->setObjectName(QStringLiteral("cmdSearch"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contents);
@@ -56,6 +57,11 @@ HelpViewer::HelpViewer(const QString& folder, QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(split);
     resize(800, 600);
+
+    // A window of its own, not a dialog: Escape closes it as it would one.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     connect(contents, &QPushButton::clicked, this, [this] { showContents(); });
     connect(search, &QPushButton::clicked, this, [this] { showSearch(searchBox_->text()); });

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
+
+#include "mv/test/Windows.h"
+
 namespace {
 
 QStringList keys(int from, int to) {
@@ -68,6 +75,77 @@ TEST(CheckListViewBareTest, ListsAndTicksWithoutCaptions) {
     EXPECT_EQ(list.keysOnPage(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
     list.tickAllOnPage();
     EXPECT_EQ(list.tickedKeys(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+}
+
+// The window's own tick rule: the user's click on the box, on another cell
+// or Space on the line is reported once and ticks nothing by itself; only
+// the window's setTickedRow does, on any page.
+TEST(CheckListViewWindowRuleTest, ClicksAndSpaceReportTheLineAndTickNothing) {
+    mv::CheckListView list;
+    list.setTickMode(mv::CheckListView::TickMode::Window);
+    list.setHeaders({QString(), QStringLiteral("Uraian"), QStringLiteral("Jumlah")});
+    list.setRows({{QStringLiteral("A"), {QStringLiteral("a"), QStringLiteral("1.000")}},
+                  {QStringLiteral("B"), {QStringLiteral("b"), QStringLiteral("25")}},
+                  {QStringLiteral("C"), {QStringLiteral("c"), QStringLiteral("7")}}});
+    list.setPageSize(2);
+    list.resize(400, 200);
+    ASSERT_TRUE(mv::test::showActive(list));
+    QSignalSpy clicked(&list, &mv::CheckListView::rowClicked);
+
+    // On the tick box itself.
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.rect = list.visualItemRect(list.item(1, 0));
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = list.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &list);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, box.center());
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.takeFirst().at(0).toInt(), 1);
+    EXPECT_EQ(list.item(1, 0)->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(list.tickedKeys().isEmpty());
+
+    // On another cell of a line.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0, 2)).center());
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.takeFirst().at(0).toInt(), 0);
+
+    // Space on the current line of the second page: the line's place among all.
+    ASSERT_TRUE(list.nextPage());
+    list.setCurrentCell(0, 1);
+    QTest::keyClick(&list, Qt::Key_Space);
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.takeFirst().at(0).toInt(), 2);
+    EXPECT_TRUE(list.tickedKeys().isEmpty());
+
+    list.setTickedRow(2, true);
+    list.setTickedRow(0, true);
+    EXPECT_EQ(list.item(0, 0)->checkState(), Qt::Checked);
+    EXPECT_TRUE(list.isTickedRow(0));
+    EXPECT_FALSE(list.isTickedRow(1));
+    EXPECT_EQ(list.tickedKeys(), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+    list.setTickedRow(2, false);
+    EXPECT_EQ(list.item(0, 0)->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(list.isTickedRow(7));
+}
+
+TEST(CheckListViewWindowRuleTest, UserModeSendsNoLineClicksAndColumnsKeepTheirAlignment) {
+    mv::CheckListView list;
+    list.setHeaders({QString(), QStringLiteral("Uraian"), QStringLiteral("Jumlah")});
+    list.setColumnAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    list.setRows({{QStringLiteral("A"), {QStringLiteral("a"), QStringLiteral("1.000")}}});
+    list.resize(400, 200);
+    ASSERT_TRUE(mv::test::showActive(list));
+    QSignalSpy clicked(&list, &mv::CheckListView::rowClicked);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0, 1)).center());
+    EXPECT_EQ(clicked.count(), 0);
+
+    EXPECT_EQ(list.item(0, 2)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_FALSE(list.item(0, 1)->textAlignment() & Qt::AlignRight);
+    // New lines and a change of mode keep it.
+    list.setTickMode(mv::CheckListView::TickMode::Window);
+    list.setRows({{QStringLiteral("B"), {QStringLiteral("b"), QStringLiteral("2")}}});
+    EXPECT_EQ(list.item(0, 2)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_FALSE(list.item(0, 0)->flags() & Qt::ItemIsUserCheckable);
 }
 
 }  // namespace

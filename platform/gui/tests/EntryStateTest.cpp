@@ -47,4 +47,30 @@ TEST(EntryStateTest, LockSetsReadOnlyBackgroundAndTabStopTogetherAndUnlockGivesT
     EXPECT_EQ(QApplication::focusWidget(), txtB);
 }
 
+TEST(EntryStateTest, ALockedBoxShowsTheBeginningOfItsText) {
+    QWidget form;
+    auto* box = new QLineEdit(&form);
+    box->setFixedWidth(80);
+    ASSERT_TRUE(mv::test::showActive(form));
+    const QString address =
+        QStringLiteral("Jl. Jenderal Sudirman Kav. 52-53, Senayan, Kebayoran Baru, Jakarta");
+    struct Case {
+        const char* what;
+        bool setBeforeLocking;
+    };
+    for (const Case c : {Case{"set, then locked", true}, Case{"locked, then set", false}}) {
+        SCOPED_TRACE(c.what);
+        mv::setEntryLocked(box, false);
+        box->clear();
+        if (c.setBeforeLocking) box->setText(address);
+        mv::setEntryLocked(box, true);
+        if (!c.setBeforeLocking) box->setText(address);
+        EXPECT_EQ(box->cursorPosition(), 0);
+    }
+    // An open box keeps the cursor where typing left it.
+    mv::setEntryLocked(box, false);
+    box->setText(address);
+    EXPECT_EQ(box->cursorPosition(), address.size());
+}
+
 }  // namespace

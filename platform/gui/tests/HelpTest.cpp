@@ -10,10 +10,10 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "mv/test/Windows.h"
 #include "mv/HelpViewer.h"
 #include "mv/MessageService.h"
 #include "mv/test/TestDatabase.h"
+#include "mv/test/Windows.h"
 
 namespace {
 
@@ -93,6 +93,22 @@ TEST_F(HelpViewerTest, ShowsTheTopicOrTheContentsAndReportsAMissingPage) {
     fresh.showTopic(12345);
     EXPECT_TRUE(fresh.viewer() == nullptr || !fresh.viewer()->isVisible());
     EXPECT_EQ(messages->shown().size(), 2);
+}
+
+TEST_F(HelpViewerTest, EscapeClosesItWhereverTheFocusIs) {
+    mv::ViewerHelp help;
+    for (const bool inSearch : {false, true}) {
+        SCOPED_TRACE(inSearch);
+        help.showTopic(10030);
+        auto* viewer = qobject_cast<mv::HelpViewer*>(help.viewer());
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_TRUE(mv::test::showActive(*viewer));
+        if (inSearch) viewer->showSearch(QStringLiteral("npwp"));
+        QWidget* focus = inSearch ? static_cast<QWidget*>(viewer->searchBox()) : viewer->browser();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(viewer->isVisible());
+    }
 }
 
 TEST_F(HelpViewerTest, OpensOverTheWindowItWasAskedFrom) {

@@ -2,9 +2,11 @@
 
 #include <QDate>
 
+#include "LoginService.h"
 #include "cMenuUser.h"
 #include "mv/Error.h"
 #include "mv/MessageService.h"
+#include "mv/test/Faults.h"
 #include "mv/test/TestDatabase.h"
 
 namespace {
@@ -43,6 +45,10 @@ class MenuUserTest : public ::testing::Test {
     void user(const char* name, const char* group, const char* state = "A") {
         cn.execute(q("INSERT INTO tUserREdEvuv (UNAME, UPWD, KDGROUP, UAKTIF) VALUES (?, 'clear', ?, ?)"),
                    {q(name), q(group), q(state)});
+    }
+    void emptyUserTables() {
+        for (const char* table : {"tUserREdEvuv", "tGroupsREdEvuv", "tHakMenuREdEvuv"})
+            cn.execute(q("DELETE FROM ") + q(table));
     }
     void grant(const char* name, int menu) {
         cn.execute(q("INSERT INTO tHakMenuREdEvuv VALUES (?, ?)"), {q(name), menu});
@@ -325,9 +331,7 @@ TEST_F(MenuUserTest, AccountsThatKeepTheSystemUsable) {
     for (const auto& c : cases) {
         for (Action action : {DeleteUser, DisableUser, DeleteGroup}) {
             SCOPED_TRACE(std::string(c.what) + " / action " + std::to_string(action));
-            cn.execute(q("DELETE FROM tUserREdEvuv"));
-            cn.execute(q("DELETE FROM tGroupsREdEvuv"));
-            cn.execute(q("DELETE FROM tHakMenuREdEvuv"));
+            emptyUserTables();
             group("01", "Admin");
             group("02", "Lain");
             user("admin", "01");
@@ -365,6 +369,138 @@ TEST_F(MenuUserTest, AccountsThatKeepTheSystemUsable) {
     cMenuUser mu(q("admin"));
     EXPECT_TRUE(mu.pUpdateUser(q("admin"), {}, q("01"), {}, q("Kepala"), {}, {}, kToday, q("A"), q("admin")));
     EXPECT_TRUE(mu.pDeleteUser(q("dodi")));
+}
+
+// Nobody could give the right to maintain users back once the last active
+// user who holds it lost it.
+TEST_F(MenuUserTest, TheLastActiveMaintainerKeepsTheRightToMaintainUsers) {
+    struct Case {
+        const char* what;
+        const char* from;
+        bool ciciActive;
+        bool allowed;
+    };
+    const Case cases[]{
+        {"the last active maintainer", "admin", false, false},
+        {"one of two active maintainers", "admin", true, true},
+        {"a disabled maintainer", "cici", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyUserTables();
+        group("01", "Admin");
+        user("admin", "01");
+        user("cici", "01", c.ciciActive ? "A" : "T");
+        grant("admin", kMaintainUser);
+        grant("cici", kMaintainUser);
+        messages->clear();
+        cMenuUser mu;
+        EXPECT_EQ(mu.pRevokeMenu(q(c.from), q("Maintain User")), c.allowed);
+        EXPECT_EQ(rights(q(c.from)), c.allowed ? 0 : 1);
+        EXPECT_EQ(
+            messages->texts(),
+            c.allowed
+                ? QStringList{}
+                : QStringList{q("Hak Menu Maintain User Dari User Terakhir Yang Aktif Tidak Dapat Dihapus")});
+    }
+}
+
+// The login dialog takes 50 characters of name and of password: a longer one
+// would make an account that can never log in.
+TEST_F(MenuUserTest, NamesAndPasswordsLongerThanTheLoginTakesAreRefused) {
+    group("01", "Admin");
+    const QString name50(50, u'n'), name51(51, u'n');
+    const QString pw50(50, u'p'), pw51(51, u'p');
+    struct Case {
+        const char* what;
+        bool update;  // pUpdateUser of "budi", else pCreateUser
+        QString name;
+        QString password;
+        const char* refusal;  // nullptr: stored
+    };
+    const Case cases[]{
+        {"new, name of 50", false, name50, q("pw"), nullptr},
+        {"new, name of 50 between blanks", false, q("  ") + name50 + q(" "), q("pw"), nullptr},
+        {"new, name of 51", false, name51, q("pw"), "Nama Login Tidak Boleh Lebih Dari 50 Karakter"},
+        {"new, password of 50", false, q("ani"), pw50, nullptr},
+        {"new, password of 51", false, q("ani"), pw51, "Password Tidak Boleh Lebih Dari 50 Karakter"},
+        {"renamed to 50", true, name50, {}, nullptr},
+        {"renamed to 51", true, name51, {}, "Nama Login Tidak Boleh Lebih Dari 50 Karakter"},
+        {"new password of 51", true, q("budi"), pw51, "Password Tidak Boleh Lebih Dari 50 Karakter"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cn.execute(q("DELETE FROM tUserREdEvuv"));
+        user("budi", "01");
+        const QStringList before = mv::test::snapshot(cn, {q("tUserREdEvuv"), q("tHakMenuREdEvuv")});
+        messages->clear();
+        cMenuUser mu;
+        const bool stored =
+            c.update ? mu.pUpdateUser(c.name, c.password, q("01"), {}, {}, {}, {}, kToday, q("A"), q("budi"))
+                     : mu.pCreateUser(c.name, c.password, q("01"), {}, {}, {}, {}, kToday, q("A"));
+        EXPECT_EQ(stored, c.refusal == nullptr);
+        if (c.refusal) {
+            EXPECT_EQ(messages->texts(), QStringList{q(c.refusal)});
+            EXPECT_EQ(mv::test::snapshot(cn, {q("tUserREdEvuv"), q("tHakMenuREdEvuv")}), before);
+        } else {
+            EXPECT_TRUE(messages->shown().isEmpty());
+            EXPECT_EQ(count(q("SELECT COUNT(*) FROM tUserREdEvuv WHERE UNAME = ?"), {c.name.trimmed()}), 1);
+        }
+    }
+
+    // The longest account the store takes logs in.
+    cMenuUser mu;
+    ASSERT_TRUE(mu.pCreateUser(name50, pw50, q("01"), {}, {}, {}, {}, kToday, q("A")));
+    EXPECT_EQ(LoginService::logIn(name50, pw50).outcome, LoginService::Outcome::Admitted);
+}
+
+// Every write of user and group maintenance, failed at each of its
+// statements in turn, leaves the tables as they were with one message.
+TEST_F(MenuUserTest, EveryWriteLandsWholeOrNotAtAll) {
+    using G = cMenuUser::GrantResult;
+    struct Path {
+        const char* what;
+        std::function<bool(cMenuUser&)> run;
+    };
+    const Path paths[]{
+        {"add a user",
+         [](cMenuUser& mu) {
+             return mu.pCreateUser(q("ani"), q("pw"), q("02"), q("1"), q("Ani"), {}, {}, kToday, q("A"));
+         }},
+        {"change a user: renamed, new password, disabled",
+         [](cMenuUser& mu) {
+             return mu.pUpdateUser(q("budiman"), q("baru"), q("01"), {}, q("Budi"), {}, {}, kToday, q("T"),
+                                   q("budi"));
+         }},
+        {"delete a user", [](cMenuUser& mu) { return mu.pDeleteUser(q("budi")); }},
+        {"add a group", [](cMenuUser& mu) { return mu.pCreateGroup(q("Gudang")); }},
+        {"rename a group", [](cMenuUser& mu) { return mu.UpdateGroup(q("02"), q("Gudang")); }},
+        {"delete a group with its users", [](cMenuUser& mu) { return mu.pDeleteGroups(q("Kasir")); }},
+        {"grant a top item",
+         [](cMenuUser& mu) { return mu.pGrantMenu(q("budi"), q("Pasal 22")) == G::Granted; }},
+        {"grant a child",
+         [](cMenuUser& mu) {
+             return mu.pGrantMenu(q("budi"), q("Bukti Potong PPh Pasal 23")) == G::Granted;
+         }},
+        {"take away a top item",
+         [](cMenuUser& mu) { return mu.pRevokeMenu(q("budi"), q("Pasal 21 Dan Atau 26")); }},
+        {"take away a child",
+         [](cMenuUser& mu) { return mu.pRevokeMenu(q("budi"), q("Bukti Potong PPh Pasal 21")); }},
+    };
+    for (const Path& p : paths) {
+        SCOPED_TRACE(p.what);
+        emptyUserTables();
+        group("01", "Admin");
+        group("02", "Kasir");
+        user("admin", "01");
+        grant("admin", kMaintainUser);
+        user("budi", "02");
+        for (int id = 1; id <= 7; ++id) grant("budi", id);
+        cMenuUser mu(q("admin"));
+        const int swept = mv::test::sweepFaults(
+            *messages, [this] { return mv::test::snapshot(cn); }, [&] { return p.run(mu); });
+        EXPECT_GE(swept, 1);
+    }
 }
 
 TEST(MenuUserPasswordTest, MatchesHashesAndClearPasswordsOfEarlierDatabases) {

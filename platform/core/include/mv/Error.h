@@ -25,6 +25,7 @@ inline constexpr long DataError = -2147467259;      // any other failure of the 
 inline constexpr long ConnectionFailed = -2147467259;
 inline constexpr long ValueTooLong = -2147217887;   // a text longer than its field
 inline constexpr long StoredTextInvalid = -2147217913;  // a value the stored text cannot hold
+inline constexpr long ReadOnly = 3027;                  // the database file cannot be written
 }  // namespace err
 
 class Error : public std::exception {

@@ -24,6 +24,9 @@ struct FileDialogRequest {
     QString directory;
     QString fileName;
     QString filter;  // "Text (*.txt);;All (*)"
+    // Save: the dialog asks before replacing an existing file. A caller that
+    // asks its own question turns this off, so the user is asked once.
+    bool confirmOverwrite = true;
 };
 
 class FileDialogs {
