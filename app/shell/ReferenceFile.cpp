@@ -83,11 +83,8 @@ bool loadReference(const QString& table, const std::function<bool()>& check,
         if (lines->isEmpty() || !complete) return fail(t.invalid);
         for (const QString& line : *lines)
             if (!insert(line)) return fail(t.invalid);
-        if (!scope.commit()) {
-            loaderMessage(t.notCreated);
-            return false;
-        }
-        return true;
+        // A commit that fails has shown its own message.
+        return scope.commit();
     } catch (const mv::Error&) {
         loaderMessage(t.notCreated);
         return false;
