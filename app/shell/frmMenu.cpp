@@ -650,13 +650,7 @@ bool frmMenu::pCheckDateFormat() {
         QStringLiteral("Format Tanggal Pada Sistem Komputer Tidak Sesuai, Silahkan Ubah Dahulu Ke Format "
                        "'DD/MM/YYYY'"),
         mv::Buttons::Ok, mv::Icon::Information, kInformasi);
-    pShowRegionalSettings();
+    mCommon::OpenRegionalSettings();
     return false;
 }
 
-void frmMenu::pShowRegionalSettings() {
-    const QStringList command =
-        mv::splitCommandLine(mv::Settings::command(QStringLiteral("RegionalSettings")));
-    QString error;
-    if (!mv::commands().start(command.value(0), command.mid(1), &error)) mv::showError(error);
-}
