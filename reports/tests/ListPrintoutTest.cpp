@@ -131,6 +131,24 @@ TEST_F(ListPrint, AGrownRowCarriesItsRulesToItsBottom) {
     }
     // The next row starts below the grown one.
     EXPECT_GT(cells[1]->rect.top(), bottom - 15);
+
+    // On paper: the rule between name and number is inked down the whole
+    // grown row (144 dpi, ten twips a pixel).
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
+    ASSERT_TRUE(doc.writePdf(pdf));
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    pdftext::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-gray"),
+                                             QStringLiteral("-singlefile"), pdf, prefix});
+    QImage img(prefix + QStringLiteral(".pgm"));
+    ASSERT_FALSE(img.isNull());
+    const int x = (1080 + 4252) / 10;
+    auto inked = [&](int y) {
+        for (int dx = -1; dx <= 1; ++dx)
+            if (qGray(img.pixel(x + dx, y / 10)) < 128) return true;
+        return false;
+    };
+    for (int y = cells[0]->rect.top() + 20; y < bottom - 20; y += 30) EXPECT_TRUE(inked(y)) << y;
 }
 
 TEST_F(ListPrint, EmptyValuesPrintBlankAndTheChapterGoesOn) {
