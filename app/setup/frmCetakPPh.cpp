@@ -147,6 +147,8 @@ frmCetakPPh::frmCetakPPh(QWidget* parent) : QWidget(parent) {
     lvData->setHeaders({QString(), QStringLiteral("Uraian"), QStringLiteral("Zuvu Pajak"), QStringLiteral("Thn. Pajak"),
                         QStringLiteral("No Bukti"), QStringLiteral("Pembetulan"), QStringLiteral("Kode Form")});
     lvData->setWordWrap(false);
+    // Tab leaves the list for "Pilih Semua" rather than walking its cells.
+    lvData->setTabKeyNavigation(false);
     lvData->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     lvData->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     for (int c = 2; c <= 6; ++c) lvData->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
@@ -168,7 +170,7 @@ frmCetakPPh::frmCetakPPh(QWidget* parent) : QWidget(parent) {
     cmdBtn2 = button("cmdBtn_2", QStringLiteral("&Tutup"));
     cmdBtn3 = button("cmdBtn_3", QStringLiteral("&Help"));
     root->addLayout(bottom);
-    resize(760, 480);
+    resize(860, 480);
 
     QWidget* order[] = {optPajak[0], optPajak[1], optPajak[2], optPajak[3], optPajak[4], dtMsPjk, txtKdPemb,
                         chkMode, chkFilter[1], chkFilter[0], chkFilter[2], chkFtrNoBukti, txtNoBukti[0],

@@ -175,6 +175,34 @@ TEST_F(CetakPPh, AWrongDateFormatClosesTheWindowAlone) {
     EXPECT_TRUE(menu->isVisible());
 }
 
+TEST_F(CetakPPh, EveryControlIsReachedByTabAndItsAccessKey) {
+    storePeriod();
+    ASSERT_TRUE(open());
+    click("chkMode");
+    click("chkFilter_2");
+    click("chkFtrNoBukti");
+    QSet<QString> reached;
+    QWidget* at = child<QRadioButton>(w, "optPajak_0");
+    at->setFocus();
+    for (int i = 0; i < 40; ++i) {
+        QWidget* f = QApplication::focusWidget();
+        // The picker's own line edit stands for the picker.
+        reached << (f->objectName().startsWith(u"qt_") ? f->parentWidget()->objectName() : f->objectName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (const char* name : {"optPajak_0", "dtMsPjk", "txtKdPemb", "chkMode", "chkFilter_0", "chkFilter_1", "chkFilter_2",
+                             "chkFtrNoBukti", "txtNoBukti_0", "txtNoBukti_1", "chkPrint", "lvData", "chkAll", "cmdBtn_0",
+                             "cmdBtn_2", "cmdBtn_3"})
+        EXPECT_TRUE(reached.contains(QLatin1String(name))) << name;
+    // Access keys: an article, a group and the select-all box.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_3, Qt::AltModifier);
+    EXPECT_TRUE(child<QRadioButton>(w, "optPajak_2")->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
+    EXPECT_TRUE(child<QCheckBox>(w, "chkFilter_1")->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(child<QCheckBox>(w, "chkAll")->hasFocus());
+}
+
 TEST_F(CetakPPh, HelpAndF1ShowItsPage) {
     auto help = std::make_shared<mv::RecordingHelp>();
     auto previous = mv::setHelpService(help);
