@@ -161,6 +161,24 @@ TEST_F(CetakPPh, PrintsTheTickedRowsInListOrder) {
     EXPECT_EQ(messages->shown()[0].title, QStringLiteral("INFORMASI"));
 }
 
+TEST_F(CetakPPh, EachOilAndGasListPrintsByItsOwnCommodity) {
+    for (const auto& [kind, commodity] : {std::pair{"01", "a;b;c;d;e;f; MINYAK BUMI ;h"}, {"02", "a;b;c;d;e;f;GAS ALAM;h"}})
+        cn.execute(QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                                  "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, 'D113202', ?, 6, "
+                                  "2009, 0, '-', '112', ?)"),
+                   {kNpwp, QLatin1String(kind), QLatin1String(commodity)});
+    ASSERT_TRUE(open());
+    click("optPajak_1");
+    ASSERT_EQ(rows(), (QStringList{u"D113202 -"_qs, u"D113202 -"_qs}));
+    click("chkAll");
+    click("chkPrint");
+    click("cmdBtn_0");
+    ASSERT_EQ(printer.calls().size(), 2);
+    EXPECT_EQ(printer.calls()[0].request.filter, QStringLiteral("MINYAK BUMI"));
+    EXPECT_EQ(printer.calls()[1].request.filter, QStringLiteral("GAS ALAM"));
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
 TEST_F(CetakPPh, AWrongDateFormatClosesTheWindowAlone) {
     mv::Settings::setShortDatePattern(QStringLiteral("MM/dd/yyyy"));
     ASSERT_TRUE(open());
