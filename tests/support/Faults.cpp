@@ -37,7 +37,7 @@ QStringList snapshot(const Connection& cn, const QStringList& tables) {
 }
 
 int sweepFaults(ScriptedMessages& messages, const std::function<QStringList()>& state,
-                const std::function<bool()>& action) {
+                const std::function<bool()>& action, int asked) {
     const QStringList before = state();
     int n = 1;
     for (;; ++n) {
@@ -47,7 +47,7 @@ int sweepFaults(ScriptedMessages& messages, const std::function<QStringList()>& 
         FaultInjection::clear();
         if (ok) break;
         EXPECT_EQ(state(), before) << "statement " << n;
-        EXPECT_EQ(messages.shown().size(), 1) << "statement " << n;
+        EXPECT_EQ(messages.shown().size(), 1 + asked) << "statement " << n;
         if (::testing::Test::HasFatalFailure()) break;
     }
     return n - 1;

@@ -1,0 +1,123 @@
+#pragma once
+// A PPh 21/26 period as the work windows meet it: a fresh installation with
+// the rows start-up adds, the agent's return of May 2009 set up, a partner,
+// the slip counter at 41, today 10 June 2009, and the windows opened the way
+// the menu opens them.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "CF113201.h"
+#include "Shell.h"
+#include "mCommon.h"
+#include "mCreaTable.h"
+#include "mv/Database.h"
+#include "mv/MessageService.h"
+#include "mv/Services.h"
+#include "mv/WindowRegistry.h"
+#include "mv/test/TestDatabase.h"
+#include "mv/test/Windows.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace windows2126 {
+
+inline const QString kNpwp = QStringLiteral("012345674123000");
+inline const QString kName = QStringLiteral("PT AGEN");
+inline const QString kAddress = QStringLiteral("JL AGEN 1");
+inline const QString kPartner = QStringLiteral("987654324012000");
+
+class WindowTest : public ::testing::Test {
+  protected:
+    mv::test::TempDatabase db;
+    mv::ScopedScriptedMessages messages;
+    mv::Connection cn = db.connection();
+
+    WindowTest() {
+        mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 6, 10), QTime(9, 0))));
+        {
+            mCreaTable startUp;
+            startUp.pCreateTarif17UU36();
+            startUp.pAddTarifUU36();
+        }
+        Shell& s = shell();
+        s.gNPWP = kNpwp;
+        s.gNamaWP = kName;
+        s.gAlamatWP = kAddress;
+        setPeriod(5, 2009);
+        cn.execute(QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER) "
+                                  "VALUES (?, 'PT TEST', 'JL TEST')"),
+                   {kPartner});
+        cn.execute(QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) "
+                                  "VALUES (21, '000041', '/PPH21')"));
+        createReturn(5, 2009);
+    }
+    ~WindowTest() override {
+        mv::FaultInjection::clear();
+        mv::setClock(nullptr);
+        mCommon::InitFormMode();
+    }
+
+    void setPeriod(int month, int year, int corr = 0, bool active = true) {
+        Shell& s = shell();
+        s.gZuvu21 = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+        s.gTahun21 = QString::number(year);
+        s.gPembetulan21 = QString::number(corr);
+        s.gSPTAktif21 = active;
+    }
+
+    void createReturn(int month, int year, int corr = 0) {
+        CF113201 ret;
+        ASSERT_TRUE(ret.pCreateF113201Hdr(kNpwp, QStringLiteral("F113201"), QStringLiteral("01"), month, year,
+                                          corr, QStringLiteral("-"), QStringLiteral("111"), kName, kAddress,
+                                          QDate(year, month, 1).addMonths(1), mv::clock().today()));
+        ASSERT_TRUE(ret.pGetF113201(kNpwp, month, year, corr));
+        ASSERT_TRUE(ret.pHitPjk(1));
+        ASSERT_TRUE(ret.pUpdate());
+    }
+
+    // The window as the menu item opens it (new document, no slip chosen).
+    std::unique_ptr<QWidget> open(const char* window, bool staysOpen = true) {
+        mCommon::InitFormMode();
+        shell().gNoBukti = QStringLiteral("-");
+        auto w = mv::WindowRegistry::create(QString::fromLatin1(window));
+        EXPECT_TRUE(w);
+        if (w) {
+            w->resize(1200, 900);
+            if (staysOpen) {
+                EXPECT_TRUE(mv::test::showActive(*w));
+            } else {
+                w->show();  // closes itself at once: it never becomes active
+            }
+        }
+        return w;
+    }
+
+    template <typename T = QLineEdit>
+    static T* fld(QWidget* w, int index) {
+        return mv::test::child<T>(w, QStringLiteral("txtfld_%1").arg(index));
+    }
+
+    // Types into a box that has the focus, then presses `key` (Tab, Enter).
+    static void type(QWidget* box, const QString& text, Qt::Key key = Qt::Key_Tab) {
+        box->setFocus(Qt::TabFocusReason);
+        if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
+        if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+        if (key != Qt::Key_unknown) QTest::keyClick(QApplication::focusWidget(), key);
+    }
+
+    static QWidget* focus() { return QApplication::focusWidget(); }
+    static QString focusName() { return focus() ? focus()->objectName() : QString(); }
+
+    QStringList texts() { return messages->texts(); }
+    int count(const QString& sql, const mv::Params& params = {}) { return cn.scalar(sql, params).toInt(); }
+};
+
+}  // namespace windows2126
