@@ -37,7 +37,7 @@ QStringList snapshot(const Connection& cn, const QStringList& tables) {
 }
 
 int sweepFaults(ScriptedMessages& messages, const std::function<QStringList()>& state,
-                const std::function<bool()>& action, int asked) {
+                const std::function<bool()>& action, bool besideQuestions) {
     const QStringList before = state();
     int n = 1;
     for (;; ++n) {
@@ -47,7 +47,10 @@ int sweepFaults(ScriptedMessages& messages, const std::function<QStringList()>& 
         FaultInjection::clear();
         if (ok) break;
         EXPECT_EQ(state(), before) << "statement " << n;
-        EXPECT_EQ(messages.shown().size(), 1 + asked) << "statement " << n;
+        qsizetype shown = 0;
+        for (const Message& m : messages.shown())
+            if (!besideQuestions || m.buttons == Buttons::Ok) ++shown;
+        EXPECT_EQ(shown, 1) << "statement " << n;
         if (::testing::Test::HasFatalFailure()) break;
     }
     return n - 1;

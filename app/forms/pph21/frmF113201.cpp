@@ -536,15 +536,6 @@ void frmF113201::print() {
     const Shell& s = shell();
     auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
     if (!out) return;
-    mv::PrintRequest request;
-    request.npwp = s.gNPWP;
-    request.formCode = QStringLiteral("F113201");
-    request.month = number(s.gZuvu21);
-    request.year = number(s.gTahun21);
-    request.slipNumber = QStringLiteral("-");
-    request.correction = number(s.gPembetulan21);
-    request.filter = QString();
-    request.officer = true;
-    request.dateOption = 1;
-    out->pCetakSPT(request);
+    out->pCetakSPT({s.gNPWP, QStringLiteral("F113201"), number(s.gZuvu21), number(s.gTahun21), QStringLiteral("-"),
+                    number(s.gPembetulan21), QString(), true, 1});
 }

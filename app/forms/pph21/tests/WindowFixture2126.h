@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "mv/MessageService.h"
 #include "mv/Services.h"
 #include "mv/WindowRegistry.h"
+#include "mv/test/Faults.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Windows.h"
 
@@ -99,6 +101,18 @@ class WindowTest : public ::testing::Test {
         return w;
     }
 
+    // The window as the slip list's edit button opens it.
+    std::unique_ptr<QWidget> openFromList(const char* window, const QString& number) {
+        Shell& s = shell();
+        s.gModeBaru = 0;
+        s.gModeDaftar = 1;
+        s.gModeUbah = 1;
+        s.gNoBukti = number;
+        auto w = mv::WindowRegistry::create(QString::fromLatin1(window));
+        EXPECT_TRUE(w && mv::test::showActive(*w));
+        return w;
+    }
+
     template <typename T = QLineEdit>
     static T* fld(QWidget* w, int index) {
         return mv::test::child<T>(w, QStringLiteral("txtfld_%1").arg(index));
@@ -117,6 +131,38 @@ class WindowTest : public ::testing::Test {
     static QString focusName() { return focus() ? focus()->objectName() : QString(); }
 
     QStringList texts() { return messages->texts(); }
+
+    // ---- Slip windows.
+    // The payee's NPWP typed and left by Tab; for a payee without NPWP also
+    // its name and address.
+    static void payee(QWidget* w, const QString& digits, int nameBox = -1, const QString& name = {},
+                      int addressBox = -1, const QString& address = {}) {
+        type(mv::test::child<QWidget>(w, "mskNPWPLT"), digits);
+        if (nameBox >= 0) type(fld(w, nameBox), name);
+        if (addressBox >= 0) type(fld(w, addressBox), address);
+    }
+    static QPushButton* button(QWidget* w, const char* name) { return mv::test::child<QPushButton>(w, name); }
+    int provisionalSlips(const QString& form) {
+        return count(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = ? AND NOBUKTI = "
+                                    "'TempleteKodeNoBukti'"),
+                     {form});
+    }
+    QString chapterBLine(const QString& number) {
+        return cn
+            .scalar(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN WHERE KD_FORM = 'D113201' AND COLLNO = 1 "
+                                   "AND NOBUKTI = ?"),
+                    {number})
+            .toString();
+    }
+    double returnCell(const char* field, int month = 5, int year = 2009) {
+        CF113201 ret;
+        EXPECT_TRUE(ret.pGetF113201(kNpwp, month, year, 0));
+        return ret.rs2126Form().value(QString::fromLatin1(field)).toDouble();
+    }
+    QStringList slipTables() {
+        return mv::test::snapshot(cn, {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN"),
+                                       QStringLiteral("SETTING_NOBUKTI_PPH"), QStringLiteral("PARTNER_INFO")});
+    }
     int count(const QString& sql, const mv::Params& params = {}) { return cn.scalar(sql, params).toInt(); }
 };
 

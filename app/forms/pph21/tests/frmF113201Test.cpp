@@ -265,7 +265,7 @@ TEST_F(ReturnWindowTest, AFailedSaveLeavesTheReturnAsStoredAndShowsNoSuccess) {
             EXPECT_EQ(text(3), QStringLiteral("7"));
             return ok;
         },
-        1);
+        true);
     EXPECT_GT(swept, 0);
     EXPECT_EQ(stored().value(QStringLiteral("B13")).toDouble(), 7);
 }

@@ -18,10 +18,10 @@ QStringList snapshot(const Connection& cn, const QStringList& tables = {});
 
 // Makes the first, second, ... statement of `action` fail until the action
 // succeeds. Each failed run must leave `state()` as it was before and show
-// exactly one message besides the `asked` questions the action answers on its
-// way (a save's "Simpan?"). Gives the number of statements that were made to
-// fail.
+// exactly one message; with `besideQuestions`, one besides the questions the
+// action answers on its way (a save's "Simpan?", asked or not before the
+// failure). Gives the number of statements that were made to fail.
 int sweepFaults(ScriptedMessages& messages, const std::function<QStringList()>& state,
-                const std::function<bool()>& action, int asked = 0);
+                const std::function<bool()>& action, bool besideQuestions = false);
 
 }  // namespace mv::test
