@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "Shell.h"
+#include "forms/common/DatePicker.h"
 #include "forms/common/SlipEntry.h"
 #include "frmDaftarWajibPajak.h"
 #include "frmInputDataWP.h"
@@ -165,6 +166,7 @@ void PayeeSlipWindow::buildUpper(const QString&) {
     date_->setObjectName(QStringLiteral("DTPicker2"));
     date_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     date_->setCalendarPopup(true);
+    DatePicker::tabLeaves(date_);
     line->addWidget(date_);
     g->addLayout(line, 4, 0, 1, 4);
     g->setColumnStretch(1, 1);

@@ -16,7 +16,10 @@
 #include <QWidget>
 #include <functional>
 
+#include <memory>
+
 #include "PartnerReceiver.h"
+#include "Shell.h"
 #include "mv/Database.h"
 
 class QGridLayout;
@@ -142,4 +145,30 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     QPushButton* cmdTutup_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
     bool closing_ = false;
+};
+
+// The hooks every slip class answers under the same names.
+template <class Slip>
+class PayeeSlipWindowOf : public PayeeSlipWindow {
+  public:
+    Slip* slip() const { return slip_.get(); }
+
+  protected:
+    using PayeeSlipWindow::PayeeSlipWindow;
+
+    void releaseSlip() override { slip_.reset(); }
+    bool hasSlip() const override { return static_cast<bool>(slip_); }
+    mv::Recordset slipRecord() const override { return slip_->rs2126Form(); }
+    void setPayeeNpwp(const QString& digits) override { slip_->aNPWPLT(digits); }
+    void setPayeeName(const QString& name) override { slip_->aNMWPLT(name); }
+    void setPayeeAddress(const QString& address) override { slip_->aALM(address); }
+    void setNumber(const QString& number) override { slip_->aNoBukti(number); }
+    void setDate(const QDate& date) override { slip_->aDtP(date); }
+    void setRemarks(const QString& text) override { slip_->aINVOICE(text); }
+    mv::Recordset numberLookup(const QString& number) override {
+        return slip_->pCheckNoBukti(shell().gNPWP, year(), number, correction());
+    }
+    bool storeSlip() override { return slip_->pUpdate(); }
+
+    std::unique_ptr<Slip> slip_;
 };

@@ -13,6 +13,7 @@
 
 #include "CF113201.h"
 #include "Shell.h"
+#include "forms/common/DatePicker.h"
 #include "forms/common/SlipEntry.h"
 #include "mv/ActionScope.h"
 #include "mv/AmountBox.h"
@@ -195,6 +196,7 @@ void frmF113201::build() {
     dtSetor_->setObjectName(QStringLiteral("dtTglPsl2126"));
     dtSetor_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtSetor_->setCalendarPopup(true);
+    DatePicker::tabLeaves(dtSetor_);
     hg->addWidget(dtSetor_, 2, 5);
     hg->setColumnStretch(1, 2);
     hg->setColumnStretch(3, 1);
@@ -306,6 +308,7 @@ void frmF113201::build() {
     dtLapor_->setObjectName(QStringLiteral("DTPicker1"));
     dtLapor_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtLapor_->setCalendarPopup(true);
+    DatePicker::tabLeaves(dtLapor_);
     lapor->addWidget(dtLapor_);
     lapor->addStretch();
     v2->addLayout(lapor);

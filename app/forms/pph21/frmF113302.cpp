@@ -21,7 +21,7 @@ const mv::WindowRegistration registration(QStringLiteral("frmF113302"), [](QWidg
 }  // namespace
 
 frmF113302::frmF113302(QWidget* parent)
-    : PayeeSlipWindow(QStringLiteral("F113302"), QStringLiteral("BUKTI PEMOTONGAN PPH PASAL 21 (FINAL)"),
+    : PayeeSlipWindowOf(QStringLiteral("F113302"), QStringLiteral("BUKTI PEMOTONGAN PPH PASAL 21 (FINAL)"),
                       kHelpContext, Boxes{11, 10, 12, 28, 1, 0, 2, 9, 49, QStringLiteral("JmlB5")}, parent) {
     QGridLayout* g = incomeGrid();
     QWidget* frame = incomeFrame();
@@ -145,38 +145,8 @@ void frmF113302::openStoredSlip(const QString& number) {
     slip_->pHitPjk3302(1);
 }
 
-void frmF113302::releaseSlip() {
-    slip_.reset();
-}
-mv::Recordset frmF113302::slipRecord() const {
-    return slip_->rs2126Form();
-}
 void frmF113302::recompute() {
     slip_->pHitPjk3302(1);
-}
-void frmF113302::setPayeeNpwp(const QString& digits) {
-    slip_->aNPWPLT(digits);
-}
-void frmF113302::setPayeeName(const QString& name) {
-    slip_->aNMWPLT(name);
-}
-void frmF113302::setPayeeAddress(const QString& address) {
-    slip_->aALM(address);
-}
-void frmF113302::setNumber(const QString& number) {
-    slip_->aNoBukti(number);
-}
-void frmF113302::setDate(const QDate& date) {
-    slip_->aDtP(date);
-}
-void frmF113302::setRemarks(const QString& text) {
-    slip_->aINVOICE(text);
-}
-mv::Recordset frmF113302::numberLookup(const QString& number) {
-    return slip_->pCheckNoBukti(shell().gNPWP, year(), number, correction());
-}
-bool frmF113302::storeSlip() {
-    return slip_->pUpdate();
 }
 bool frmF113302::deleteProvisional(const QString& provisional) {
     return slip_ ? slip_->pDelF113302(shell().gNPWP, month(), year(), correction(), provisional)

@@ -4,36 +4,22 @@
 // honoraria charged to the state or a regional budget (row 2, gross times
 // rate), for a payee of the current PPh 21/26 period.
 
-#include <memory>
-
+#include "CF113302.h"
 #include "PayeeSlipWindow.h"
 
-class CF113302;
 
-class frmF113302 : public PayeeSlipWindow {
+class frmF113302 : public PayeeSlipWindowOf<CF113302> {
   public:
     static constexpr int kHelpContext = 10046;
 
     explicit frmF113302(QWidget* parent = nullptr);
     ~frmF113302() override;
 
-    CF113302* slip() const { return slip_.get(); }
 
   protected:
     void startNewSlip(const QString& provisional) override;
     void openStoredSlip(const QString& number) override;
-    void releaseSlip() override;
-    bool hasSlip() const override { return static_cast<bool>(slip_); }
-    mv::Recordset slipRecord() const override;
     void recompute() override;
-    void setPayeeNpwp(const QString& digits) override;
-    void setPayeeName(const QString& name) override;
-    void setPayeeAddress(const QString& address) override;
-    void setNumber(const QString& number) override;
-    void setDate(const QDate& date) override;
-    void setRemarks(const QString& text) override;
-    mv::Recordset numberLookup(const QString& number) override;
-    bool storeSlip() override;
     bool deleteProvisional(const QString& provisional) override;
     QVariant total() const override;
     bool entryComplete() override;
@@ -42,6 +28,4 @@ class frmF113302 : public PayeeSlipWindow {
 
   private:
     bool taxRule(int grossBox, int taxBox, bool zeroRefused);
-
-    std::unique_ptr<CF113302> slip_;
 };

@@ -34,6 +34,11 @@ inline const QString kNpwp = QStringLiteral("012345674123000");
 inline const QString kName = QStringLiteral("PT AGEN");
 inline const QString kAddress = QStringLiteral("JL AGEN 1");
 inline const QString kPartner = QStringLiteral("987654324012000");
+inline const QString kLow = QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+inline const QString kHigh =
+    QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto ");
+inline const QString kAsk = QStringLiteral("Apakah Data Tersebut Akan Disimpan ?");
+inline const QString kSaved = QStringLiteral("Data Berhasil Disimpan");
 
 class WindowTest : public ::testing::Test {
   protected:
@@ -158,6 +163,20 @@ class WindowTest : public ::testing::Test {
         CF113201 ret;
         EXPECT_TRUE(ret.pGetF113201(kNpwp, month, year, 0));
         return ret.rs2126Form().value(QString::fromLatin1(field)).toDouble();
+    }
+    // Fails each statement of a slip's save in turn (Yes to the question);
+    // `kept` checks the window after each failure. The count of statements.
+    int sweepSave(QWidget* w, const std::function<void()>& kept) {
+        return mv::test::sweepFaults(
+            *messages, [this] { return slipTables(); },
+            [&] {
+                messages->answer(mv::Answer::Yes);
+                button(w, "cmdSimpan")->click();
+                const bool ok = texts().contains(QStringLiteral("Data Berhasil Disimpan"));
+                if (!ok) kept();
+                return ok;
+            },
+            true);
     }
     QStringList slipTables() {
         return mv::test::snapshot(cn, {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN"),

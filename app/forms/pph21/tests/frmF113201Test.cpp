@@ -127,9 +127,8 @@ TEST_F(ReturnWindowTest, MapCaptionsFollowTheTaxYear) {
 }
 
 TEST_F(ReturnWindowTest, TheRowOneTaxIsCheckedAgainstItsGross) {
-    const QString low = QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
-    const QString high =
-        QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto ");
+    const QString& low = kLow;
+    const QString& high = kHigh;
     struct Case {
         const char *gross, *tax;
         QString refusal;  // empty: accepted

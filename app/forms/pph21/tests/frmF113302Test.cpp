@@ -15,11 +15,6 @@ using namespace windows2126;
 using mv::Answer;
 
 const QString kNoNpwp = QStringLiteral("000000000123000");
-const QString kLow = QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
-const QString kHigh =
-    QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto ");
-const QString kAsk = QStringLiteral("Apakah Data Tersebut Akan Disimpan ?");
-const QString kSaved = QStringLiteral("Data Berhasil Disimpan");
 
 class FinalSlipWindowTest : public WindowTest {
   protected:
@@ -189,19 +184,10 @@ TEST_F(FinalSlipWindowTest, YesSavesTheSlipIntoTheListAndTheReturnThenStartsAFre
 
 TEST_F(FinalSlipWindowTest, AFailedSaveChangesNothingAndKeepsTheSlipOnScreen) {
     fillSlip();
-    const int swept = mv::test::sweepFaults(
-        *messages, [this] { return slipTables(); },
-        [this] {
-            messages->answer(Answer::Yes);
-            button(w.get(), "cmdSimpan")->click();
-            const bool ok = texts().contains(kSaved);
-            if (!ok) {
-                EXPECT_EQ(text(9), QStringLiteral("2.250.000"));
-                EXPECT_EQ(text(2), QStringLiteral("000008/PPH21"));
-            }
-            return ok;
-        },
-        true);
+    const int swept = sweepSave(w.get(), [this] {
+        EXPECT_EQ(text(9), QStringLiteral("2.250.000"));
+        EXPECT_EQ(text(2), QStringLiteral("000008/PPH21"));
+    });
     EXPECT_GT(swept, 3);
     EXPECT_EQ(returnCell("B195"), 2250000);
 }
