@@ -306,7 +306,14 @@ void PayeeSlipWindow::showSlip() {
     date_->setDate(date.isValid() ? date : mv::clock().today());
     refreshWords();
     npwp_->setDigits(npwp);
+    focusNpwp();
+}
+
+// The NPWP box takes the focus with its whole text selected, so that the
+// digits typed fill the mask from its start.
+void PayeeSlipWindow::focusNpwp() {
     npwp_->setFocus(Qt::OtherFocusReason);
+    npwp_->selectAll();
 }
 
 void PayeeSlipWindow::lockPayee(bool locked) {
@@ -347,7 +354,7 @@ bool PayeeSlipWindow::checkNpwp() {
             fld(boxes_.payeeAddress)->clear();
             frmInputDataWP dialog(this);
             dialog.exec();
-            npwp_->setFocus(Qt::OtherFocusReason);
+            focusNpwp();
             return false;
         }
         case SlipEntry::Payee::Refused:
@@ -400,11 +407,11 @@ void PayeeSlipWindow::pickPartner() {
     shell().gKdFormPemanggil = formCode_;
     frmDaftarWajibPajak picker(this);
     picker.exec();
-    npwp_->setFocus(Qt::OtherFocusReason);
+    focusNpwp();
 }
 
 void PayeeSlipWindow::receivePartner(const PartnerPick& partner, Source) {
-    npwp_->setDigits(QString());
+    resetMask(npwp_);
     putMasked(npwp_, partner.npwp);
     putNameAddress(fld(boxes_.payeeName), fld(boxes_.payeeAddress), partner, true);
 }

@@ -117,6 +117,7 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     void buildUpper(const QString& caption);
     void activate();
     void showSlip();
+    void focusNpwp();
     bool checkNpwp();
     bool checkName();
     bool checkAddress();

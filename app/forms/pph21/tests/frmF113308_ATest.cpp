@@ -51,8 +51,11 @@ TEST_F(Pph26WindowTest, TenRowsOfWhichFiveToSevenAreTheSlips) {
     EXPECT_EQ(captions[9], QStringLiteral("    10.           Penghasilan kena pajak BUT sesudah dikurangi Pajak"));
     for (int i : {17, 20, 23}) EXPECT_EQ(text(i), QStringLiteral("20,00")) << i;
 
-    // Tab walks the payee, the number, the date, rows 5 to 7 and the remarks only.
-    type(mv::test::child<QWidget>(w.get(), "mskNPWPLT"), kNil);
+    // Tab walks the payee, the number, the date, rows 5 to 7 and the remarks
+    // only. The NPWP box has the focus on opening and takes the digits typed.
+    EXPECT_EQ(focusName(), QStringLiteral("mskNPWPLT"));
+    QTest::keyClicks(focus(), kNil);
+    QTest::keyClick(focus(), Qt::Key_Tab);
     QStringList walk{focusName()};
     for (int i = 0; i < 14; ++i) {
         if (auto* box = qobject_cast<QLineEdit*>(focus()); box && box->text().isEmpty())
