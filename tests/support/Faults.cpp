@@ -37,7 +37,7 @@ QStringList snapshot(const Connection& cn, const QStringList& tables) {
 }
 
 int sweepFaults(ScriptedMessages& messages, const std::function<QStringList()>& state,
-                const std::function<bool()>& action) {
+                const std::function<bool()>& action, bool besideQuestions) {
     const QStringList before = state();
     int n = 1;
     // No write path of the program runs anywhere near this many statements;
@@ -62,7 +62,10 @@ int sweepFaults(ScriptedMessages& messages, const std::function<QStringList()>& 
             break;
         }
         EXPECT_EQ(state(), before) << "statement " << n;
-        EXPECT_EQ(messages.shown().size(), 1) << "statement " << n;
+        qsizetype shown = 0;
+        for (const Message& m : messages.shown())
+            if (!besideQuestions || m.buttons == Buttons::Ok) ++shown;
+        EXPECT_EQ(shown, 1) << "statement " << n;
         if (::testing::Test::HasFatalFailure()) break;
     }
     return n - 1;

@@ -18,9 +18,11 @@ QStringList snapshot(const Connection& cn, const QStringList& tables = {});
 
 // Makes the first, second, ... statement of `action` fail until the action
 // succeeds. Each failed run must leave `state()` as it was before and show
-// exactly one message. Gives the number of statements that were made to fail.
+// exactly one message; with `besideQuestions`, one besides the questions the
+// action answers on its way (a save's "Simpan?", asked or not before the
+// failure). Gives the number of statements that were made to fail.
 int sweepFaults(ScriptedMessages& messages, const std::function<QStringList()>& state,
-                const std::function<bool()>& action);
+                const std::function<bool()>& action, bool besideQuestions = false);
 
 // Answers every question Yes and leaves it out of the record, so that a
 // sweep counts only what the user is told: an error or a success.

@@ -1,0 +1,10 @@
+#pragma once
+// A date box of a work window as its users know it: Tab and Backtab leave
+// the box, whatever part of the date the cursor is in (the arrows move
+// between day, month and year), so that Tab walks the window's controls.
+
+class QDateTimeEdit;
+
+namespace DatePicker {
+void tabLeaves(QDateTimeEdit* picker);
+}  // namespace DatePicker

@@ -1,0 +1,509 @@
+#include "PayeeSlipWindow.h"
+
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Shell.h"
+#include "forms/common/DatePicker.h"
+#include "forms/common/SlipEntry.h"
+#include "frmDaftarWajibPajak.h"
+#include "frmInputDataWP.h"
+#include "frmMenu.h"
+#include "mv/ActionScope.h"
+#include "mv/BusyCursor.h"
+#include "mv/CloseQuery.h"
+#include "mv/EntryState.h"
+#include "mv/FormActivation.h"
+#include "mv/HelpService.h"
+#include "mv/MessageService.h"
+#include "mv/NpwpBox.h"
+#include "mv/RateBox.h"
+#include "mv/RecordBinding.h"
+#include "mv/ReportDispatcher.h"
+#include "mv/Services.h"
+#include "mv/Validation.h"
+#include "mv/Vb.h"
+#include "mv/WindowRegistry.h"
+
+namespace {
+
+const QString kProvisional = QStringLiteral("TempleteKodeNoBukti");
+const QString kListWindow = QStringLiteral("frmD113201");
+
+QString boxName(int index) {
+    return QStringLiteral("txtfld_%1").arg(index);
+}
+
+}  // namespace
+
+PayeeSlipWindow::PayeeSlipWindow(const QString& formCode, const QString& caption, int helpContext,
+                                 const Boxes& boxes, QWidget* parent)
+    : QWidget(parent), formCode_(formCode), helpContext_(helpContext), boxes_(boxes) {
+    setObjectName(QStringLiteral("frm") + formCode);
+    setWindowTitle(caption);
+    binding_ = new mv::RecordBinding(this);
+    buildUpper(caption);
+    mv::FormActivation::attach(this, [this] { activate(); });
+    mv::Help::bindKey(this, helpContext_);
+}
+
+PayeeSlipWindow::~PayeeSlipWindow() = default;
+
+int PayeeSlipWindow::month() const {
+    return shell().gZuvu21.trimmed().toInt();
+}
+int PayeeSlipWindow::year() const {
+    return shell().gTahun21.trimmed().toInt();
+}
+int PayeeSlipWindow::correction() const {
+    return shell().gPembetulan21.trimmed().toInt();
+}
+
+void PayeeSlipWindow::inform(const QString& text) {
+    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, QStringLiteral("INFORMASI"));
+}
+
+void PayeeSlipWindow::warn(const QString& text) {
+    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Exclamation, QStringLiteral("PERINGATAN"));
+}
+
+bool PayeeSlipWindow::refusedAsNumber(mv::AmountBox* box) {
+    if (box->enteredValue().isValid()) return false;
+    mv::msgBox(QStringLiteral("Invalid Number Format"), mv::Buttons::Ok, mv::Icon::Critical,
+               QStringLiteral("WARNING"));
+    return true;
+}
+
+double PayeeSlipWindow::valueOf(const mv::AmountBox* box) {
+    const QVariant v = box->value();
+    return v.isValid() ? v.toDouble() : 0;
+}
+
+double PayeeSlipWindow::enteredOf(const mv::AmountBox* box) {
+    const QVariant v = box->enteredValue();
+    return v.isValid() ? v.toDouble() : 0;
+}
+
+QString PayeeSlipWindow::payeeName() const {
+    return fld(boxes_.payeeName)->text().trimmed();
+}
+QString PayeeSlipWindow::payeeAddress() const {
+    return fld(boxes_.payeeAddress)->text().trimmed();
+}
+QString PayeeSlipWindow::numberText() const {
+    return fld(boxes_.number)->text().trimmed();
+}
+
+// ---- Layout -----------------------------------------------------------------
+
+void PayeeSlipWindow::buildUpper(const QString&) {
+    auto* outer = new QVBoxLayout(this);
+    auto* upper = new QGroupBox(this);
+    auto* g = new QGridLayout(upper);
+    const auto text = [this, upper](int index, const QString& field, mv::RecordBinding::Format format) {
+        auto* box = new QLineEdit(upper);
+        box->setObjectName(boxName(index));
+        binding_->bind(box, field, format);
+        mv::setEntryLocked(box, true);
+        fld_.insert(index, box);
+        return box;
+    };
+
+    g->addWidget(new QLabel(QStringLiteral("Pemotong Pajak :"), upper), 0, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), upper), 1, 0);
+    text(boxes_.agentNpwp, QStringLiteral("NPWP"), mv::RecordBinding::Npwp)->setMaxLength(20);
+    g->addWidget(fld(boxes_.agentNpwp), 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Nama"), upper), 2, 0);
+    g->addWidget(text(boxes_.agentName, QStringLiteral("NmWP"), mv::RecordBinding::Text), 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Alamat"), upper), 3, 0);
+    g->addWidget(text(boxes_.agentAddress, QStringLiteral("ALM"), mv::RecordBinding::Text), 3, 1);
+
+    g->addWidget(new QLabel(QStringLiteral("Wajib Pajak Dipotong :"), upper), 0, 2, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), upper), 1, 2);
+    auto* npwpLine = new QHBoxLayout;
+    npwp_ = new mv::NpwpBox(upper);
+    npwp_->setObjectName(QStringLiteral("mskNPWPLT"));
+    npwpLine->addWidget(npwp_);
+    cmdWP_ = new QPushButton(QStringLiteral("Tabel &WP"), upper);
+    cmdWP_->setObjectName(QStringLiteral("Command1"));
+    cmdWP_->setFocusPolicy(Qt::ClickFocus);
+    cmdWP_->setAutoDefault(false);
+    npwpLine->addWidget(cmdWP_);
+    g->addLayout(npwpLine, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Nama"), upper), 2, 2);
+    g->addWidget(text(boxes_.payeeName, QStringLiteral("NmWPLT"), mv::RecordBinding::Text), 2, 3);
+    g->addWidget(new QLabel(QStringLiteral("Alamat"), upper), 3, 2);
+    g->addWidget(text(boxes_.payeeAddress, QStringLiteral("ALMLT"), mv::RecordBinding::Text), 3, 3);
+    SlipEntry::textFilter(50).apply(fld(boxes_.payeeName));
+    SlipEntry::textFilter(255).apply(fld(boxes_.payeeAddress));
+
+    auto* line = new QHBoxLayout;
+    line->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), upper));
+    for (auto [index, field] : {std::pair{63, "MS_PAJAK"}, {64, "TH_PAJAK"}}) {
+        QLineEdit* b = text(index, QString::fromLatin1(field), mv::RecordBinding::Whole);
+        b->setAlignment(Qt::AlignCenter);
+        b->setMaximumWidth(60);
+        line->addWidget(b);
+    }
+    line->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), upper));
+    QLineEdit* corr = text(boxes_.correction, QStringLiteral("KD_PEMBETULAN_KE"), mv::RecordBinding::Whole);
+    corr->setAlignment(Qt::AlignCenter);
+    corr->setMaximumWidth(50);
+    line->addWidget(corr);
+    line->addWidget(new QLabel(QStringLiteral("Nomor Bukti"), upper));
+    QLineEdit* number = text(boxes_.number, QStringLiteral("NoBukti"), mv::RecordBinding::Text);
+    mv::setEntryLocked(number, false);
+    SlipEntry::textFilter(30).apply(number);
+    line->addWidget(number, 1);
+    line->addWidget(new QLabel(QStringLiteral("Tanggal Pemotongan"), upper));
+    date_ = new QDateEdit(upper);
+    date_->setObjectName(QStringLiteral("DTPicker2"));
+    date_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    date_->setCalendarPopup(true);
+    DatePicker::tabLeaves(date_);
+    line->addWidget(date_);
+    g->addLayout(line, 4, 0, 1, 4);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    outer->addWidget(upper);
+
+    incomeFrame_ = new QGroupBox(this);
+    incomeGrid_ = new QGridLayout(incomeFrame_);
+    outer->addWidget(incomeFrame_);
+}
+
+mv::AmountBox* PayeeSlipWindow::amountBox(int index, const QString& field, bool rate, bool editable) {
+    mv::AmountBox* box = rate ? new mv::RateBox(incomeFrame_) : new mv::AmountBox(incomeFrame_);
+    box->setObjectName(boxName(index));
+    box->setSignAllowed(false);
+    box->setEditLength(rate ? 5 : 15);
+    if (rate) box->setAlignment(Qt::AlignCenter);
+    if (!field.isEmpty()) binding_->bind(box, field, rate ? mv::RecordBinding::Rate : mv::RecordBinding::Amount);
+    mv::setEntryLocked(box, !editable);
+    fld_.insert(index, box);
+    return box;
+}
+
+void PayeeSlipWindow::finishLayout(int totalColumn) {
+    QGridLayout* g = incomeGrid_;
+    int r = g->rowCount();
+    g->addWidget(new QLabel(QStringLiteral("Jumlah"), incomeFrame_), r, 1);
+    g->addWidget(amountBox(boxes_.total, boxes_.totalField, false, false), r, totalColumn);
+    ++r;
+    g->addWidget(new QLabel(QStringLiteral("Terbilang"), incomeFrame_), r, 0, 1, 1);
+    terbilang_ = new QLineEdit(incomeFrame_);
+    terbilang_->setObjectName(QStringLiteral("txtTerbilang"));
+    mv::setEntryLocked(terbilang_, true);
+    g->addWidget(terbilang_, r, 1, 1, totalColumn);
+    ++r;
+    g->addWidget(new QLabel(QStringLiteral("Keterangan"), incomeFrame_), r, 0, 1, 1);
+    auto* remarks = new QLineEdit(incomeFrame_);
+    remarks->setObjectName(boxName(boxes_.remarks));
+    binding_->bind(remarks, QStringLiteral("INVOICE"), mv::RecordBinding::Text);
+    SlipEntry::textFilter(100).apply(remarks);
+    fld_.insert(boxes_.remarks, remarks);
+    g->addWidget(remarks, r, 1, 1, totalColumn);
+
+    auto* buttons = new QHBoxLayout;
+    cmdCetak_ = new QPushButton(QStringLiteral("&Cetak"), this);
+    cmdCetak_->setObjectName(QStringLiteral("cmdcetak"));
+    cmdSimpan_ = new QPushButton(QStringLiteral("&Simpan"), this);
+    cmdSimpan_->setObjectName(QStringLiteral("cmdSimpan"));
+    cmdTutup_ = new QPushButton(QStringLiteral("&Tutup"), this);
+    cmdTutup_->setObjectName(QStringLiteral("cmdTutup"));
+    cmdHelp_ = new QPushButton(QStringLiteral("&Help"), this);
+    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
+    buttons->addStretch();
+    for (QPushButton* b : {cmdCetak_, cmdSimpan_, cmdTutup_, cmdHelp_}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    static_cast<QVBoxLayout*>(layout())->addLayout(buttons);
+    cmdCetak_->setVisible(false);
+    cmdCetak_->setEnabled(mv::printingAvailable());
+    for (QWidget* w : {static_cast<QWidget*>(cmdTutup_), static_cast<QWidget*>(cmdHelp_),
+                       static_cast<QWidget*>(cmdWP_)})
+        mv::Validation::setCausesValidation(w, false);
+
+    mv::Validation::attach(npwp_, [this] { return checkNpwp(); });
+    mv::Validation::enterMovesOn(npwp_);
+    check(fld(boxes_.payeeName), [this] { return checkName(); });
+    mv::Validation::enterMovesTo(fld(boxes_.payeeName), fld(boxes_.payeeAddress));
+    check(fld(boxes_.payeeAddress), [this] { return checkAddress(); });
+    mv::Validation::enterMovesTo(fld(boxes_.payeeAddress), fld(boxes_.number));
+    check(fld(boxes_.number), [this] { return checkNumber(); });
+    mv::Validation::enterMovesTo(fld(boxes_.number), date_);
+    mv::Validation::attach(date_, [this] {
+        if (hasSlip()) setDate(date_->date());
+        return true;
+    });
+    mv::Validation::enterMovesTo(date_, firstIncomeBox());
+    check(remarks, [this, remarks] {
+        setRemarks(remarks->text());
+        return true;
+    });
+    mv::Validation::enterMovesTo(remarks, cmdSimpan_);
+
+    connect(cmdWP_, &QPushButton::clicked, this, [this] { pickPartner(); });
+    connect(cmdSimpan_, &QPushButton::clicked, this, [this] { save(); });
+    connect(cmdCetak_, &QPushButton::clicked, this, [this] { print(); });
+    connect(cmdTutup_, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] { mv::Help::show(helpContext_); });
+}
+
+void PayeeSlipWindow::check(QWidget* box, std::function<bool()> rule, bool recomputeAfter) {
+    mv::Validation::attach(box, [this, rule = std::move(rule), recomputeAfter] {
+        if (!hasSlip()) return true;
+        const bool ok = rule();
+        if (recomputeAfter && hasSlip()) recompute();
+        refreshWords();
+        return ok;
+    });
+}
+
+void PayeeSlipWindow::refreshWords() {
+    if (!hasSlip()) return;
+    if (const auto w = SlipEntry::wordsLine(total())) terbilang_->setText(*w);
+}
+
+// ---- Opening ------------------------------------------------------------------
+
+void PayeeSlipWindow::activate() {
+    Shell& s = shell();
+    if (!s.gSPTAktif21) cmdSimpan_->setEnabled(false);
+    lockPayee(true);
+    if (s.gModeBaru == 1) {
+        provisional_ = kProvisional;
+        s.gNoBukti = kProvisional;
+        startNewSlip(kProvisional);
+        npwp_->setDigits(QString());
+    } else if (s.gModeDaftar == 1) {
+        provisional_.clear();
+        openStoredSlip(s.gNoBukti);
+        cmdCetak_->setVisible(true);
+    }
+    showSlip();
+}
+
+void PayeeSlipWindow::showSlip() {
+    const mv::Recordset rs = hasSlip() ? slipRecord() : mv::Recordset();
+    binding_->setRecord(rs);
+    if (shell().gModeBaru == 1) fld(boxes_.number)->clear();
+    QDate date;
+    QString npwp;
+    if (rs && rs.position() >= 0) {
+        const QVariant dtp = rs.value(QStringLiteral("DtP"));
+        if (!mv::vb::IsNull(dtp)) date = dtp.toDate();
+        const QVariant lt = rs.value(QStringLiteral("NPWPLT"));
+        if (!mv::vb::IsNull(lt)) npwp = mv::vb::CStr(lt);
+    }
+    date_->setDate(date.isValid() ? date : mv::clock().today());
+    refreshWords();
+    npwp_->setDigits(npwp);
+    focusNpwp();
+}
+
+// The NPWP box takes the focus with its whole text selected, so that the
+// digits typed fill the mask from its start.
+void PayeeSlipWindow::focusNpwp() {
+    npwp_->setFocus(Qt::OtherFocusReason);
+    npwp_->selectAll();
+}
+
+void PayeeSlipWindow::lockPayee(bool locked) {
+    mv::setEntryLocked({fld(boxes_.payeeName), fld(boxes_.payeeAddress)}, locked);
+}
+
+// ---- Payee, number ------------------------------------------------------------
+
+bool PayeeSlipWindow::checkNpwp() {
+    if (!hasSlip()) return true;
+    Shell& s = shell();
+    const SlipEntry::Payee payee = SlipEntry::checkPayeeNpwp(npwp_->digits());
+    switch (payee.kind) {
+        case SlipEntry::Payee::WithoutNpwp:
+            setPayeeNpwp(payee.npwp);
+            npwp_->setDigits(payee.npwp);
+            lockPayee(false);
+            fld(boxes_.payeeName)->setFocus(Qt::TabFocusReason);
+            return true;
+        case SlipEntry::Payee::Registered:
+            s.gNPWPPartner = payee.npwp;
+            s.gNamaPartner = payee.name;
+            s.gAlamatPartner = payee.address;
+            setPayeeNpwp(payee.npwp);
+            setPayeeName(payee.name);
+            setPayeeAddress(payee.address);
+            npwp_->setDigits(payee.npwp);
+            fld(boxes_.payeeName)->setText(payee.name);
+            fld(boxes_.payeeAddress)->setText(payee.address);
+            lockPayee(true);
+            fld(boxes_.number)->setFocus(Qt::TabFocusReason);
+            return true;
+        case SlipEntry::Payee::Unregistered: {
+            s.gKdFormPemanggil = formCode_;
+            s.gModeInputWP[1] = 1;
+            s.gNPWPBaru = payee.npwp;
+            fld(boxes_.payeeName)->clear();
+            fld(boxes_.payeeAddress)->clear();
+            frmInputDataWP dialog(this);
+            dialog.exec();
+            focusNpwp();
+            return false;
+        }
+        case SlipEntry::Payee::Refused:
+            break;
+    }
+    return false;
+}
+
+bool PayeeSlipWindow::checkName() {
+    if (mv::isEntryLocked(fld(boxes_.payeeAddress))) {
+        fld(boxes_.number)->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (payeeName().isEmpty()) {
+        inform(QStringLiteral("Nama WP Harus Diisi"));
+        return false;
+    }
+    setPayeeName(fld(boxes_.payeeName)->text());
+    return true;
+}
+
+bool PayeeSlipWindow::checkAddress() {
+    if (payeeAddress().isEmpty()) {
+        inform(QStringLiteral("Alamat WP Harus Diisi"));
+        return false;
+    }
+    setPayeeAddress(fld(boxes_.payeeAddress)->text());
+    return true;
+}
+
+bool PayeeSlipWindow::checkNumber() {
+    QLineEdit* box = fld(boxes_.number);
+    const auto number = SlipEntry::completeNumber(box->text(), 21);
+    if (!number) return false;
+    box->setText(number->text);
+    if (!number->proposed) {
+        const mv::Recordset found = numberLookup(number->text);
+        if (!found) return false;  // the lookup said why
+        if (!SlipEntry::numberFree(found, editingNumber(), shell().gNoBukti)) {
+            SlipEntry::showNumberTaken();
+            box->setText(editingNumber() ? shell().gNoBukti : QString());
+            return false;
+        }
+    }
+    setNumber(number->text);
+    return true;
+}
+
+void PayeeSlipWindow::pickPartner() {
+    shell().gKdFormPemanggil = formCode_;
+    frmDaftarWajibPajak picker(this);
+    picker.exec();
+    focusNpwp();
+}
+
+void PayeeSlipWindow::receivePartner(const PartnerPick& partner, Source) {
+    resetMask(npwp_);
+    putMasked(npwp_, partner.npwp);
+    putNameAddress(fld(boxes_.payeeName), fld(boxes_.payeeAddress), partner, true);
+}
+
+// ---- Save, No, close ------------------------------------------------------------
+
+void PayeeSlipWindow::save() {
+    if (!hasSlip()) return;
+    Shell& s = shell();
+    if (!SlipEntry::dateInPeriod(date_->date(), month(), year())) {
+        inform(QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
+        date_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const mv::Recordset found = numberLookup(numberText());
+    if (!found) return;  // the lookup said why; the number typed stays
+    if (!SlipEntry::numberFree(found, s.gModeUbah == 1, s.gNoBukti)) {
+        SlipEntry::showNumberTaken();
+        fld(boxes_.number)->setText(s.gModeUbah == 1 ? s.gNoBukti : QString());
+        fld(boxes_.number)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!entryComplete()) return;
+
+    const mv::Answer answer = mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"),
+                                         mv::Buttons::YesNoCancel, mv::Icon::Question, QStringLiteral("KONFIRMASI"));
+    if (answer == mv::Answer::Yes) {
+        bool landed = false;
+        {
+            mv::BusyCursor busy;
+            mv::ActionScope scope;
+            const QString digits = npwp_->digits();
+            setPayeeNpwp(digits);
+            setPayeeName(payeeName());
+            setPayeeAddress(payeeAddress());
+            setDate(date_->date());
+            landed = storeSlip() && SlipEntry::addPartnerWithoutNpwp(digits, payeeName(), payeeAddress()) &&
+                     scope.commit();
+        }
+        // A save that did not land keeps the slip on screen to be saved again.
+        if (!landed) return;
+        releaseSlip();
+        inform(QStringLiteral("Data Berhasil Disimpan"));
+    } else if (answer == mv::Answer::No) {
+        if (!provisional_.isEmpty()) {
+            mv::ActionScope scope;
+            if (!(deleteProvisional(provisional_) && scope.commit())) return;
+        }
+        releaseSlip();
+    } else {
+        return;
+    }
+    afterAnswer();
+}
+
+void PayeeSlipWindow::afterAnswer() {
+    if (shell().gModeDaftar == 1) {
+        mv::CloseQuery::closeWindow(this);
+        return;
+    }
+    activate();
+}
+
+void PayeeSlipWindow::closeEvent(QCloseEvent* event) {
+    if (!closing_) {
+        closing_ = true;
+        Shell& s = shell();
+        s.gModeBaru = 1;
+        s.gModeDaftar = 0;
+        s.gModeUbah = 0;
+        hide();
+        if (s.gNoBukti != kProvisional) {
+            showList();
+        } else if (!provisional_.isEmpty()) {
+            mv::ActionScope scope;
+            if (deleteProvisional(provisional_)) scope.commit();
+        }
+        releaseSlip();
+        binding_->setRecord(mv::Recordset());
+    }
+    QWidget::closeEvent(event);
+}
+
+void PayeeSlipWindow::showList() {
+    frmMenu* menu = frmMenu::instance();
+    if (!menu || !mv::WindowRegistry::contains(kListWindow)) return;
+    if (auto list = mv::WindowRegistry::create(kListWindow, nullptr)) menu->openChild(list.release());
+}
+
+void PayeeSlipWindow::print() {
+    const Shell& s = shell();
+    auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
+    if (!out) return;
+    out->pCetakSPT({s.gNPWP, formCode_, month(), year(), s.gNoBukti, correction(), QString(), true, 1});
+}

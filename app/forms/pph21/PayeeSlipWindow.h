@@ -1,0 +1,175 @@
+#pragma once
+// What the final PPh 21 slip window and the PPh 26 slip window of the PPh
+// 21/26 return share: the agent and payee frame, the slip number and the
+// withholding date, the remarks, the buttons, and the life of one slip:
+// a provisional slip started from the menu or a stored one opened from the
+// slip list, the save (the slip, its list line and return, the partner row
+// of a payee without NPWP, all in one action), the answer No, the close.
+//
+// A window derives from it, builds its income table between
+// `incomeTable()`'s frame and `finishLayout()`, and drives its slip class
+// through the hooks below.
+
+#include <QDate>
+#include <QHash>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+
+#include <memory>
+
+#include "PartnerReceiver.h"
+#include "Shell.h"
+#include "mv/Database.h"
+
+class QGridLayout;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QDateEdit;
+
+namespace mv {
+class AmountBox;
+class NpwpBox;
+class RecordBinding;
+}  // namespace mv
+
+class PayeeSlipWindow : public QWidget, public PartnerReceiver {
+  public:
+    // Where a window keeps the shared boxes (its control array's indexes).
+    struct Boxes {
+        int agentNpwp, agentName, agentAddress, correction;
+        int payeeName, payeeAddress, number, total, remarks;
+        QString totalField;
+    };
+
+    ~PayeeSlipWindow() override;
+
+    QString partnerCode() const override { return formCode_; }
+    void receivePartner(const PartnerPick& partner, Source source) override;
+
+  protected:
+    PayeeSlipWindow(const QString& formCode, const QString& caption, int helpContext, const Boxes& boxes,
+                    QWidget* parent);
+
+    // ---- Hooks to the slip class.
+    // A new provisional slip, loaded with its default rates and the add
+    // status; the stored slip `number` with the edit status.
+    virtual void startNewSlip(const QString& provisional) = 0;
+    virtual void openStoredSlip(const QString& number) = 0;
+    virtual void releaseSlip() = 0;
+    virtual bool hasSlip() const = 0;
+    virtual mv::Recordset slipRecord() const = 0;
+    virtual void recompute() = 0;
+    virtual void setPayeeNpwp(const QString& digits) = 0;
+    virtual void setPayeeName(const QString& name) = 0;
+    virtual void setPayeeAddress(const QString& address) = 0;
+    virtual void setNumber(const QString& number) = 0;
+    virtual void setDate(const QDate& date) = 0;
+    virtual void setRemarks(const QString& text) = 0;
+    virtual mv::Recordset numberLookup(const QString& number) = 0;
+    virtual bool storeSlip() = 0;
+    virtual bool deleteProvisional(const QString& provisional) = 0;
+    virtual QVariant total() const = 0;
+    // The window's own save checks, with their warning (true: complete).
+    virtual bool entryComplete() = 0;
+    // Whether the number box treats a used number as the slip's own: the
+    // edited slip's key (list mode or edit mode).
+    virtual bool editingNumber() const = 0;
+    // The first box of the income table (the date's next focus).
+    virtual QWidget* firstIncomeBox() const = 0;
+
+    // ---- Building.
+    // The income table's frame and grid; the window fills it, then calls
+    // finishLayout().
+    QGroupBox* incomeFrame() const { return incomeFrame_; }
+    QGridLayout* incomeGrid() const { return incomeGrid_; }
+    void finishLayout(int totalColumn);
+
+    // An amount or rate box of the control array, bound to `field`.
+    mv::AmountBox* amountBox(int index, const QString& field, bool rate, bool editable);
+    QLineEdit* fld(int index) const { return fld_.value(index); }
+    // Attaches a box's check; after it, pass or fail, the slip is
+    // recomputed and the words refreshed.
+    void check(QWidget* box, std::function<bool()> rule, bool recomputeAfter = true);
+    void refreshWords();
+
+    // ---- Shared texts and reads.
+    static void inform(const QString& text);
+    static void warn(const QString& text);  // "PERINGATAN", exclamation
+    static bool refusedAsNumber(mv::AmountBox* box);
+    static double valueOf(const mv::AmountBox* box);    // as shown: rounded through the display format
+    static double enteredOf(const mv::AmountBox* box);  // as typed
+    QString payeeName() const;
+    QString payeeAddress() const;
+    QString numberText() const;
+    mv::NpwpBox* npwpBox() const { return npwp_; }
+    QPushButton* saveButton() const { return cmdSimpan_; }
+
+    void closeEvent(QCloseEvent* event) override;
+
+    // The period of the PPh 21/26 context, as numbers.
+    int month() const;
+    int year() const;
+    int correction() const;
+
+  private:
+    void buildUpper(const QString& caption);
+    void activate();
+    void showSlip();
+    void focusNpwp();
+    bool checkNpwp();
+    bool checkName();
+    bool checkAddress();
+    bool checkNumber();
+    void lockPayee(bool locked);
+    void pickPartner();
+    void save();
+    void afterAnswer();
+    void print();
+    void showList();
+
+    QString formCode_;
+    int helpContext_;
+    Boxes boxes_;
+    QString provisional_;
+    mv::RecordBinding* binding_ = nullptr;
+    QHash<int, QLineEdit*> fld_;
+    mv::NpwpBox* npwp_ = nullptr;
+    QDateEdit* date_ = nullptr;
+    QLineEdit* terbilang_ = nullptr;
+    QGroupBox* incomeFrame_ = nullptr;
+    QGridLayout* incomeGrid_ = nullptr;
+    QPushButton* cmdWP_ = nullptr;
+    QPushButton* cmdCetak_ = nullptr;
+    QPushButton* cmdSimpan_ = nullptr;
+    QPushButton* cmdTutup_ = nullptr;
+    QPushButton* cmdHelp_ = nullptr;
+    bool closing_ = false;
+};
+
+// The hooks every slip class answers under the same names.
+template <class Slip>
+class PayeeSlipWindowOf : public PayeeSlipWindow {
+  public:
+    Slip* slip() const { return slip_.get(); }
+
+  protected:
+    using PayeeSlipWindow::PayeeSlipWindow;
+
+    void releaseSlip() override { slip_.reset(); }
+    bool hasSlip() const override { return static_cast<bool>(slip_); }
+    mv::Recordset slipRecord() const override { return slip_->rs2126Form(); }
+    void setPayeeNpwp(const QString& digits) override { slip_->aNPWPLT(digits); }
+    void setPayeeName(const QString& name) override { slip_->aNMWPLT(name); }
+    void setPayeeAddress(const QString& address) override { slip_->aALM(address); }
+    void setNumber(const QString& number) override { slip_->aNoBukti(number); }
+    void setDate(const QDate& date) override { slip_->aDtP(date); }
+    void setRemarks(const QString& text) override { slip_->aINVOICE(text); }
+    mv::Recordset numberLookup(const QString& number) override {
+        return slip_->pCheckNoBukti(shell().gNPWP, year(), number, correction());
+    }
+    bool storeSlip() override { return slip_->pUpdate(); }
+
+    std::unique_ptr<Slip> slip_;
+};

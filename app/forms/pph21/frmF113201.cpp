@@ -1,0 +1,544 @@
+#include "frmF113201.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "CF113201.h"
+#include "Shell.h"
+#include "forms/common/DatePicker.h"
+#include "forms/common/SlipEntry.h"
+#include "mv/ActionScope.h"
+#include "mv/AmountBox.h"
+#include "mv/BusyCursor.h"
+#include "mv/Click.h"
+#include "mv/CloseQuery.h"
+#include "mv/EntryState.h"
+#include "mv/FormActivation.h"
+#include "mv/HelpService.h"
+#include "mv/MessageService.h"
+#include "mv/RecordBinding.h"
+#include "mv/ReportDispatcher.h"
+#include "mv/Services.h"
+#include "mv/Validation.h"
+#include "mv/Vb.h"
+#include "mv/WindowRegistry.h"
+
+namespace {
+
+const mv::WindowRegistration registration(QStringLiteral("frmF113201"), [](QWidget* parent) {
+    return std::make_unique<frmF113201>(parent);
+});
+
+using Setter = void (CF113201::*)(double);
+
+// An editable cell: its box, its field and the return object's setter.
+struct Editable {
+    int index;
+    Setter set;
+};
+
+// Rows of part B and of the final tax: caption, recipients box and field
+// stem (the box of the gross and the tax follow it).
+struct Row {
+    const char* caption;
+    int first;
+    const char* code;
+};
+
+const Row kPartB[] = {
+    {" 1. Pegawai Tetap", 3, "1"},
+    {"2. Pensiunan dan Penerimaan Pembayaran Berkala Lainnya", 8, "3"},
+    {"3. Pegawai Harian/Mingguan", 11, "4"},
+    {"4. Pegawai Satuan", 14, "5"},
+    {"5. Pegawai Borongan", 17, "6"},
+    {"6. Pegawai Honorer", 20, "7"},
+    {"7. Mantan Pegawai yang menerima Jasa Produksi, Tantiem,  Gratifikasi       dan Bonus", 23, "8"},
+    {"8. Penarik dana pada Dana Pensiun", 26, "9"},
+    {"9. Petugas Dinas Luar Asuransi", 29, "10"},
+    {"10. Petugas Penjaja Barang Dagangan", 32, "11"},
+    {"11. Distributor MLM/direct selling", 35, "12"},
+    {"12. Tenaga Ahli", 38, "13"},
+    {"13. Penerima Honorarium atau Imbalan lainnya", 41, "14"},
+    {"14. Pegawai dengan status Wajib Pajak Luar Negeri", 44, "15"},
+};
+
+const Row kFinal[] = {
+    {"1. Penerima Uang Pesangon, Uang Tebusan Pensiun,Tunjangan Hari Tua /         Jaminan Hari Tua yang "
+     "dibayarkan sekaligus",
+     52, "19"},
+    {"2. Pejabat Negara, Pegawai Negeri Sipil, Anggota TNI/POLRI dan Pensiunan      yang menerima Honorium "
+     "dan Imbalan lain yang dibebankan kepada                 Keuangan Negara/Daerah",
+     55, "20"},
+};
+
+const QHash<int, Setter>& setters() {
+    static const QHash<int, Setter> table = {
+        {3, &CF113201::aB13},    {4, &CF113201::aB14},    {5, &CF113201::aB15},    {8, &CF113201::aB33},
+        {9, &CF113201::aB34},    {10, &CF113201::aB35},   {11, &CF113201::aB43},   {14, &CF113201::aB53},
+        {17, &CF113201::aB63},   {20, &CF113201::aB73},   {23, &CF113201::aB83},   {26, &CF113201::aB93},
+        {29, &CF113201::aB103},  {32, &CF113201::aB113},  {35, &CF113201::aB123},  {38, &CF113201::aB133},
+        {41, &CF113201::aB143},  {44, &CF113201::aB153},  {49, &CF113201::aJmlB175}, {52, &CF113201::aB193},
+        {55, &CF113201::aB203},
+    };
+    return table;
+}
+
+QString name(int index) {
+    return QStringLiteral("txtfld_%1").arg(index);
+}
+
+void inform(const QString& text) {
+    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, QStringLiteral("INFORMASI"));
+}
+
+int number(const QString& text) {
+    return text.trimmed().toInt();
+}
+
+const QString kRefusedLow = QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+const QString kRefusedHigh =
+    QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto ");
+
+}  // namespace
+
+frmF113201::frmF113201(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmF113201"));
+    setWindowTitle(QStringLiteral("SURAT PEMBERITAHUAN (SPT) ZUVU PPh PASAL 21 DAN ATAU 26"));
+    build();
+    mv::FormActivation::attach(this, [this] { activate(); });
+    mv::Help::bindKey(this, kHelpContext);
+}
+
+frmF113201::~frmF113201() = default;
+
+QStringList frmF113201::mapCaptions(int taxYear) {
+    const bool from2007 = taxYear > 2006;
+    QStringList out;
+    for (int row = 1; row <= 14; ++row)
+        out << (from2007 ? QStringLiteral("411121/100")
+                         : row == 14 ? QStringLiteral("0117/100") : QStringLiteral("0111/100"));
+    out << (from2007 ? QStringLiteral("411121/401") : QStringLiteral("0111/401"));
+    out << (from2007 ? QStringLiteral("411121/402") : QStringLiteral("0119/100"));
+    return out;
+}
+
+// ---- Layout -----------------------------------------------------------------
+
+void frmF113201::build() {
+    binding_ = new mv::RecordBinding(this);
+    auto* outer = new QVBoxLayout(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("SSTab1"));
+    outer->addWidget(tabs_);
+
+    const auto amount = [this](QWidget* parent, int index, const QString& field, bool editable) {
+        auto* box = new mv::AmountBox(parent);
+        box->setObjectName(name(index));
+        box->setSignAllowed(false);
+        binding_->bind(box, field, mv::RecordBinding::Amount);
+        mv::setEntryLocked(box, !editable);
+        fld_.insert(index, box);
+        return box;
+    };
+    const auto plain = [this](QWidget* parent, int index, const QString& field, mv::RecordBinding::Format f) {
+        auto* box = new QLineEdit(parent);
+        box->setObjectName(name(index));
+        binding_->bind(box, field, f);
+        mv::setEntryLocked(box, true);
+        fld_.insert(index, box);
+        return box;
+    };
+    const auto heading = [](QWidget* parent, const QString& text) {
+        auto* l = new QLabel(text, parent);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+
+    // ---- Tab 1: the agent and part B.
+    auto* page1 = new QWidget;
+    auto* v1 = new QVBoxLayout(page1);
+    auto* header = new QGroupBox(page1);
+    auto* hg = new QGridLayout(header);
+    hg->addWidget(new QLabel(QStringLiteral("Pemotong Pajak :"), header), 0, 0, 1, 2);
+    hg->addWidget(new QLabel(QStringLiteral("N.P.W.P"), header), 1, 0);
+    QLineEdit* npwp = plain(header, 0, QStringLiteral("NPWPLT"), mv::RecordBinding::Npwp);
+    npwp->setMaxLength(20);
+    hg->addWidget(npwp, 1, 1);
+    hg->addWidget(new QLabel(QStringLiteral("Nama"), header), 2, 0);
+    hg->addWidget(plain(header, 1, QStringLiteral("NmWPLT"), mv::RecordBinding::Text), 2, 1, 1, 3);
+    hg->addWidget(new QLabel(QStringLiteral("Alamat"), header), 3, 0);
+    hg->addWidget(plain(header, 2, QStringLiteral("ALMLT"), mv::RecordBinding::Text), 3, 1, 1, 5);
+    hg->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), header), 1, 2);
+    auto* period = new QHBoxLayout;
+    for (auto [index, field] : {std::pair{63, "MS_PAJAK"}, {64, "TH_PAJAK"}}) {
+        QLineEdit* b = plain(header, index, QString::fromLatin1(field), mv::RecordBinding::Whole);
+        b->setAlignment(Qt::AlignCenter);
+        b->setMaximumWidth(60);
+        period->addWidget(b);
+    }
+    hg->addLayout(period, 1, 3);
+    hg->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), header), 1, 4);
+    QLineEdit* corr = plain(header, 51, QStringLiteral("KD_PEMBETULAN_KE"), mv::RecordBinding::Whole);
+    corr->setAlignment(Qt::AlignCenter);
+    corr->setMaximumWidth(60);
+    hg->addWidget(corr, 1, 5);
+    hg->addWidget(new QLabel(QStringLiteral("Tanggal Setor"), header), 2, 4);
+    dtSetor_ = new QDateEdit(header);
+    dtSetor_->setObjectName(QStringLiteral("dtTglPsl2126"));
+    dtSetor_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtSetor_->setCalendarPopup(true);
+    DatePicker::tabLeaves(dtSetor_);
+    hg->addWidget(dtSetor_, 2, 5);
+    hg->setColumnStretch(1, 2);
+    hg->setColumnStretch(3, 1);
+    v1->addWidget(header);
+
+    auto* partB = new QGroupBox(QStringLiteral("PPh Pasal 21 dan atau Pasal 26 yang telah dipotong"), page1);
+    auto* g = new QGridLayout(partB);
+    const QStringList heads = {QStringLiteral("Golongan Penerima Penghasilan"), QStringLiteral("MAP/ KJS"),
+                               QStringLiteral("Jumlah Penerima Penghasilan"),
+                               QStringLiteral("Jumlah Penghasilan Bruto (Rp)"),
+                               QStringLiteral("PPh yang dipotong (Rp)")};
+    // A table of rows: headings, then per row its caption, MAP/KJS label and
+    // the boxes of recipients, gross and tax (the first `editable` of them open).
+    const auto table = [&](QGridLayout* grid, QWidget* frame, const QStringList& titles, const Row* rows,
+                           int count, int line, const QString& mapName, int editable) {
+        for (int c = 0; c < titles.size(); ++c) {
+            grid->addWidget(heading(frame, titles[c]), 0, c);
+            grid->addWidget(heading(frame, QString::number(c + 1)), 1, c);
+        }
+        for (const Row* row = rows; row != rows + count; ++row, ++line) {
+            auto* caption = new QLabel(QString::fromLatin1(row->caption), frame);
+            caption->setWordWrap(true);
+            grid->addWidget(caption, line, 0);
+            auto* map = new QLabel(frame);
+            map->setObjectName(mapName.arg(line - 1));
+            map->setAlignment(Qt::AlignCenter);
+            mapLabels_.append(map);
+            grid->addWidget(map, line, 1);
+            const QString stem = QStringLiteral("B") + QLatin1StringView(row->code);
+            for (int c = 0; c < 3; ++c)
+                grid->addWidget(amount(frame, row->first + c, stem + QString::number(c + 3), c < editable),
+                                line, c + 2);
+        }
+        return line;
+    };
+    int r = table(g, partB, heads, kPartB, 2, 2, QStringLiteral("lblMAP_%1"), 3);
+    r = table(g, partB, {}, kPartB + 2, 12, r, QStringLiteral("lblMAP_%1"), 1);
+    const auto totalRow = [&](const QString& caption, int index, const QString& field, bool editable) {
+        auto* l = new QLabel(caption, partB);
+        l->setWordWrap(true);
+        g->addWidget(l, r, 0, 1, 4);
+        g->addWidget(amount(partB, index, field, editable), r, 4);
+        ++r;
+    };
+    g->addWidget(new QLabel(QStringLiteral("Jumlah"), partB), r, 0, 1, 2);
+    g->addWidget(amount(partB, 47, QStringLiteral("JmlB164"), false), r, 3);
+    g->addWidget(amount(partB, 48, QStringLiteral("JmlB165"), false), r, 4);
+    ++r;
+    totalRow(QStringLiteral("Diperhitungkan kelebihan setor tahun/bulan sebelumnya"), 49,
+             QStringLiteral("JmlB175"), true);
+    totalRow(QStringLiteral("PPh Pasal 21 dan Pasal 26 yang masih harus disetor/kelebihan setor tahun/bulan "
+                            "sebelumnya yang belum diperhitungkan"),
+             50, QStringLiteral("JmlB185"), false);
+    g->addWidget(new QLabel(QStringLiteral("Terbilang"), partB), r, 0);
+    terbilang_ = new QLineEdit(partB);
+    terbilang_->setObjectName(QStringLiteral("txtTerbilang"));
+    mv::setEntryLocked(terbilang_, true);
+    g->addWidget(terbilang_, r, 1, 1, 4);
+    g->setColumnStretch(0, 5);
+    for (int c = 2; c < 5; ++c) g->setColumnStretch(c, 2);
+    v1->addWidget(partB);
+    v1->addStretch();
+    tabs_->addTab(page1, QStringLiteral("PPh Pasal 21 dan Pasal 26 yang telah dipotong"));
+
+    // ---- Tab 2: the final tax, the attachments and the reporting date.
+    auto* page2 = new QWidget;
+    auto* v2 = new QVBoxLayout(page2);
+    auto* finalBox = new QGroupBox(QStringLiteral("Pajak Penghasilan Pasal 21 final yang dipotong"), page2);
+    auto* f = new QGridLayout(finalBox);
+    const QStringList finalHeads = {QStringLiteral("Penerima Penghasilan"), QStringLiteral("MAP/KJS"),
+                                    heads[2], heads[3], heads[4]};
+    r = table(f, finalBox, finalHeads, kFinal, 2, 2, QStringLiteral("lblMAPFinal_%1"), 1);
+    f->addWidget(new QLabel(QStringLiteral("Jumlah"), finalBox), r, 0, 1, 2);
+    f->addWidget(amount(finalBox, 58, QStringLiteral("JmlB214"), false), r, 3);
+    f->addWidget(amount(finalBox, 59, QStringLiteral("JmlB215"), false), r, 4);
+    ++r;
+    f->addWidget(new QLabel(QStringLiteral("Terbilang"), finalBox), r, 0);
+    auto* words60 = new QLineEdit(finalBox);
+    words60->setObjectName(name(60));
+    mv::setEntryLocked(words60, true);
+    fld_.insert(60, words60);
+    f->addWidget(words60, r, 1, 1, 4);
+    f->setColumnStretch(0, 5);
+    for (int c = 2; c < 5; ++c) f->setColumnStretch(c, 2);
+    v2->addWidget(finalBox);
+
+    auto* lampiran = new QGroupBox(QStringLiteral("C. Lampiran"), page2);
+    auto* lg = new QGridLayout(lampiran);
+    const char* captions[4] = {"Surat Setoran Pajak sebanyak", "Surat Kuasa Khusus/Surat Keterangan Kematian",
+                               "Daftar Bukti Pemotongan PPh Pasal 21 dan atau Pasal 26",
+                               "Bukti Pemotongan PPh Pasal 21 dan atau Pasal 26 sebanyak"};
+    for (int i = 0; i < 4; ++i) {
+        chk_[i] = new QCheckBox(QString::fromLatin1(captions[i]), lampiran);
+        chk_[i]->setObjectName(QStringLiteral("chkF113201C%1").arg(i + 1));
+        lg->addWidget(chk_[i], i, 0);
+        if (i == 0 || i == 3) {
+            auto* count = amount(lampiran, i == 0 ? 61 : 62, i == 0 ? QStringLiteral("C1") : QStringLiteral("C4"),
+                                 false);
+            count->setMaximumWidth(80);
+            lg->addWidget(count, i, 1);
+            lg->addWidget(new QLabel(QStringLiteral("lembar"), lampiran), i, 2);
+        }
+    }
+    lg->setColumnStretch(3, 1);
+    v2->addWidget(lampiran);
+    auto* lapor = new QHBoxLayout;
+    lapor->addWidget(new QLabel(QStringLiteral("Tanggal SPT"), page2));
+    dtLapor_ = new QDateEdit(page2);
+    dtLapor_->setObjectName(QStringLiteral("DTPicker1"));
+    dtLapor_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtLapor_->setCalendarPopup(true);
+    DatePicker::tabLeaves(dtLapor_);
+    lapor->addWidget(dtLapor_);
+    lapor->addStretch();
+    v2->addLayout(lapor);
+    v2->addStretch();
+    tabs_->addTab(page2, QStringLiteral("PPh Pasal 21 final yang dipotong"));
+
+    for (int i : {3, 4, 5, 49}) fld_[i]->setToolTip(QStringLiteral("Input Manual"));
+
+    // ---- Buttons.
+    auto* buttons = new QHBoxLayout;
+    cmdCetak_ = new QPushButton(QStringLiteral("&Cetak"), this);
+    cmdCetak_->setObjectName(QStringLiteral("Command1"));
+    cmdSave_ = new QPushButton(QStringLiteral("&Simpan"), this);
+    cmdSave_->setObjectName(QStringLiteral("cmdsave"));
+    cmdTutup_ = new QPushButton(QStringLiteral("&Tutup"), this);
+    cmdTutup_->setObjectName(QStringLiteral("cmd_tutup"));
+    auto* cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmd_help"));
+    buttons->addStretch();
+    for (QPushButton* b : {cmdCetak_, cmdSave_, cmdTutup_, cmdHelp}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    outer->addLayout(buttons);
+    for (QWidget* w : {static_cast<QWidget*>(cmdCetak_), static_cast<QWidget*>(cmdTutup_),
+                       static_cast<QWidget*>(cmdHelp)})
+        mv::Validation::setCausesValidation(w, false);
+    cmdCetak_->setEnabled(mv::printingAvailable());
+
+    // ---- Checks and moves.
+    for (auto it = setters().begin(); it != setters().end(); ++it) {
+        const int index = it.key();
+        mv::Validation::attach(fld_[index], [this, index] { return checkBox(index); });
+    }
+    mv::Validation::attach(dtSetor_, [this] {
+        if (ret_) ret_->aDtB(dtSetor_->date());
+        return true;
+    });
+    mv::Validation::attach(dtLapor_, [this] {
+        if (ret_) ret_->aTGL_LAPOR(dtLapor_->date());
+        return true;
+    });
+    mv::Validation::enterMovesTo(dtSetor_, fld_[3]);
+    mv::Validation::setNextFocus(this, {{"txtfld_3", "txtfld_4"},
+                                        {"txtfld_4", "txtfld_5"},
+                                        {"txtfld_5", "txtfld_8"},
+                                        {"txtfld_8", "txtfld_9"},
+                                        {"txtfld_9", "txtfld_10"},
+                                        {"txtfld_10", "txtfld_11"},
+                                        {"txtfld_44", "txtfld_49"},
+                                        {"txtfld_49", "txtfld_52"},
+                                        {"txtfld_52", "txtfld_55"},
+                                        {"txtfld_55", "chkF113201C1"},
+                                        {"chkF113201C1", "chkF113201C2"},
+                                        {"chkF113201C2", "chkF113201C3"},
+                                        {"chkF113201C3", "chkF113201C4"},
+                                        {"chkF113201C4", "DTPicker1"},
+                                        {"DTPicker1", "cmdsave"}});
+    for (int i = 11; i < 44; i += 3) mv::Validation::enterMovesTo(fld_[i], fld_[i + 3]);
+
+    for (int i = 0; i < 4; ++i) mv::onClick(chk_[i], [this, i] { attachmentChanged(i); });
+    connect(cmdSave_, &QPushButton::clicked, this, &frmF113201::save);
+    connect(cmdCetak_, &QPushButton::clicked, this, &frmF113201::print);
+    connect(cmdTutup_, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
+    connect(cmdHelp, &QPushButton::clicked, this, [] { mv::Help::show(kHelpContext); });
+}
+
+// ---- Activation ---------------------------------------------------------------
+
+void frmF113201::activate() {
+    Shell& s = shell();
+    if (!s.gSPTAktif21) cmdSave_->setEnabled(false);
+    tabs_->setCurrentIndex(0);
+
+    const int month = number(s.gZuvu21), year = number(s.gTahun21), corr = number(s.gPembetulan21);
+    auto ret = std::make_unique<CF113201>();
+    const bool loaded = ret->pGetF113201(s.gNPWP, month, year, corr);
+    if (!loaded || ret->rs2126Form().position() < 0) {
+        if (loaded) {
+            // The set-up makes the return before the menu opens it; a return
+            // deleted since cannot be shown, and nothing may be written for it.
+            QString period = QStringLiteral("SPT PPh Untuk Zuvu Pajak: %1/%2").arg(month).arg(year);
+            if (corr != 0) period += QStringLiteral(" & Pembetulan Ke: %1").arg(corr);
+            mv::msgBox(period + QStringLiteral(" Tidak Ada, Silahkan Tentukan Pilihan Lain"), mv::Buttons::Ok,
+                       mv::Icon::Information);
+        }
+        ret_.reset();
+        binding_->setRecord(mv::Recordset());
+        QTimer::singleShot(0, this, [this] { mv::CloseQuery::closeWindow(this); });
+        return;
+    }
+    ret_ = std::move(ret);
+    ret_->pHitPjk(1);
+    binding_->setRecord(ret_->rs2126Form());
+
+    // An empty date shows today but is not written until the user saves.
+    const mv::Recordset rs = ret_->rs2126Form();
+    const auto dateOf = [&rs](const char* field) {
+        const QVariant v = rs.value(QString::fromLatin1(field));
+        return mv::vb::IsNull(v) ? mv::clock().today() : v.toDate();
+    };
+    dtSetor_->setDate(dateOf("DtB"));
+    dtLapor_->setDate(dateOf("TGL_LAPOR"));
+    refreshWords();
+
+    const QVariant ticks[4] = {ret_->aCHKC1(), ret_->aCHKC2(), ret_->aCHKC3(), ret_->aCHKC4()};
+    for (int i = 0; i < 4; ++i)
+        chk_[i]->setChecked(mv::vb::IsNull(ticks[i]) || !ticks[i].isValid() || mv::vb::CDbl(ticks[i]) != 0);
+
+    const QStringList maps = mapCaptions(year);
+    for (int i = 0; i < mapLabels_.size(); ++i) mapLabels_[i]->setText(maps.value(i));
+    dtSetor_->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- Entry --------------------------------------------------------------------
+
+bool frmF113201::checkBox(int index) {
+    if (!ret_) return true;
+    auto* box = static_cast<mv::AmountBox*>(fld_[index]);
+    QVariant v = box->enteredValue();
+    if (box->text().trimmed().isEmpty()) {
+        box->setValue(0.0);
+        v = 0.0;
+    } else if (!v.isValid()) {
+        mv::msgBox(QStringLiteral("Invalid Number Format"), mv::Buttons::Ok, mv::Icon::Critical,
+                   QStringLiteral("WARNING"));
+        return false;
+    }
+    bool ok = true;
+    if (index == 5) ok = taxRuleB15();
+    if (ok) (ret_.get()->*setters().value(index))(v.toDouble());
+    ret_->pHitPjk(1);
+    refreshWords();
+    return ok;
+}
+
+bool frmF113201::taxRuleB15() {
+    const QVariant gross = static_cast<mv::AmountBox*>(fld_[4])->value();
+    const double G = gross.isValid() ? gross.toDouble() : 0;
+    const QVariant tax = static_cast<mv::AmountBox*>(fld_[5])->enteredValue();
+    const double T = tax.isValid() ? tax.toDouble() : 0;
+    if (G != 0 && T <= 0) {
+        inform(kRefusedLow);
+        return false;
+    }
+    if ((G != 0 && G <= T) || (T > 0 && G == 0)) {
+        inform(kRefusedHigh);
+        return false;
+    }
+    return true;
+}
+
+void frmF113201::refreshWords() {
+    if (!ret_) return;
+    if (const auto w = SlipEntry::wordsLine(ret_->aJmlB185())) terbilang_->setText(*w);
+    if (const auto w = SlipEntry::wordsLine(ret_->aJmlB215())) fld_[60]->setText(*w);
+}
+
+void frmF113201::attachmentChanged(int which) {
+    if (!ret_ || revertingTick_) return;
+    QCheckBox* box = chk_[which];
+    const bool ticked = box->isChecked();
+    const QVariant tick = ticked ? 1 : 0;
+    if (which == 1) return ret_->aCHKC2(tick);
+    if (which == 2) return ret_->aCHKC3(tick);
+    const Shell& s = shell();
+    const int month = number(s.gZuvu21), year = number(s.gTahun21);
+    std::optional<double> count = 0;
+    if (which == 0) {
+        const auto ssp = ret_->aJumlahSSP(s.gNPWP, s.gZuvu21, s.gTahun21);
+        const auto pbk = ssp ? ret_->aJumlahPBK(s.gNPWP, 21, month, year) : std::nullopt;
+        if (ssp && pbk) count = *ssp + *pbk;
+        else count.reset();
+    } else {
+        count = ret_->aJumlahBP(s.gNPWP, number(s.gPembetulan21), month, year);
+    }
+    if (!count) {
+        // A count that failed writes nothing: neither 0 nor a partial sum.
+        revertingTick_ = true;
+        box->setChecked(!ticked);
+        revertingTick_ = false;
+        return;
+    }
+    const QVariant value = ticked ? *count : 0.0;
+    if (which == 0) {
+        ret_->aCHKC1(tick);
+        ret_->aC1(value);
+    } else {
+        ret_->aCHKC4(tick);
+        ret_->aC4(value);
+    }
+}
+
+// ---- Save, print ----------------------------------------------------------------
+
+void frmF113201::writeTicksAndDates() {
+    ret_->aCHKC1(chk_[0]->isChecked() ? 1 : 0);
+    ret_->aCHKC2(chk_[1]->isChecked() ? 1 : 0);
+    ret_->aCHKC3(chk_[2]->isChecked() ? 1 : 0);
+    ret_->aCHKC4(chk_[3]->isChecked() ? 1 : 0);
+    ret_->aDtB(dtSetor_->date());
+    ret_->aTGL_LAPOR(dtLapor_->date());
+}
+
+void frmF113201::save() {
+    if (!ret_) return;
+    if (dtSetor_->date() > dtLapor_->date()) {
+        inform(QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n(Tanggal Pelaporan SPT Tidak Boleh Kurang "
+                              "Dari Tanggal Penyetoran SPT)"));
+        dtLapor_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), mv::Buttons::YesNo,
+                   mv::Icon::Question, QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
+        return;
+    bool landed = false;
+    {
+        mv::BusyCursor busy;
+        mv::ActionScope scope;
+        writeTicksAndDates();
+        // A failed store rolls back at the end of the scope with its one message.
+        landed = ret_->pUpdate() && scope.commit();
+    }
+    if (landed) inform(QStringLiteral("Data Berhasil Disimpan"));
+}
+
+void frmF113201::print() {
+    const Shell& s = shell();
+    auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
+    if (!out) return;
+    out->pCetakSPT({s.gNPWP, QStringLiteral("F113201"), number(s.gZuvu21), number(s.gTahun21), QStringLiteral("-"),
+                    number(s.gPembetulan21), QString(), true, 1});
+}

@@ -1,0 +1,180 @@
+#include "frmF113302.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "CF113302.h"
+#include "Shell.h"
+#include "mv/ActionScope.h"
+#include "mv/AmountBox.h"
+#include "mv/Validation.h"
+#include "mv/WindowRegistry.h"
+
+namespace {
+
+const mv::WindowRegistration registration(QStringLiteral("frmF113302"), [](QWidget* parent) {
+    return std::make_unique<frmF113302>(parent);
+});
+
+}  // namespace
+
+frmF113302::frmF113302(QWidget* parent)
+    : PayeeSlipWindowOf(QStringLiteral("F113302"), QStringLiteral("BUKTI PEMOTONGAN PPH PASAL 21 (FINAL)"),
+                      kHelpContext, Boxes{11, 10, 12, 28, 1, 0, 2, 9, 49, QStringLiteral("JmlB5")}, parent) {
+    QGridLayout* g = incomeGrid();
+    QWidget* frame = incomeFrame();
+    const char* heads[] = {"No.", "Jenis Penghasilan", "Jumlah Penghasilan Bruto (Rp.)", "Tarif (%)",
+                           "PPh yang dipotong (Rp.)"};
+    for (int c = 0; c < 5; ++c) {
+        auto* h = new QLabel(QString::fromLatin1(heads[c]), frame);
+        h->setAlignment(Qt::AlignCenter);
+        h->setWordWrap(true);
+        g->addWidget(h, 0, c);
+        auto* n = new QLabel(QString::number(c + 1), frame);
+        n->setAlignment(Qt::AlignCenter);
+        g->addWidget(n, 1, c);
+    }
+    struct Row {
+        const char* caption;
+        int gross, rate, tax;
+        const char* code;
+    } rows[] = {
+        {"Uang Pesangon, Uang Tebusan Pensiun, Tunjangan Hari Tua/Jaminan Hari Tua yang dibayarkan sekaligus.", 4,
+         13, 5, "1"},
+        {"Honor dan Imbalan lain yang dibebankan kepada APBN atau APBD yang diterima oleh PNS, Anggota TNI/POLRI "
+         "dan Pensiun.",
+         6, 7, 8, "2"},
+    };
+    int r = 2;
+    for (const Row& row : rows) {
+        g->addWidget(new QLabel(QStringLiteral("%1.").arg(r - 1), frame), r, 0, Qt::AlignTop);
+        auto* caption = new QLabel(QString::fromLatin1(row.caption), frame);
+        caption->setWordWrap(true);
+        g->addWidget(caption, r, 1);
+        const QString stem = QStringLiteral("B") + QLatin1StringView(row.code);
+        g->addWidget(amountBox(row.gross, stem + u'3', false, true), r, 2);
+        g->addWidget(amountBox(row.rate, stem + u'4', true, row.rate == 7), r, 3);
+        g->addWidget(amountBox(row.tax, stem + u'5', false, true), r, 4);
+        ++r;
+    }
+    g->setColumnStretch(1, 3);
+    for (int c = 2; c < 5; ++c) g->setColumnStretch(c, 1);
+    finishLayout(4);
+    g->addWidget(new QLabel(QStringLiteral("*) Lihat petunjuk Pengisian"), frame), g->rowCount(), 0, 1, 3);
+
+    const auto amount = [this](int i) { return static_cast<mv::AmountBox*>(fld(i)); };
+    check(fld(4), [this, amount] {
+        if (refusedAsNumber(amount(4))) return false;
+        slip_->aB13(enteredOf(amount(4)));
+        return true;
+    });
+    check(fld(5), [this, amount] {
+        if (refusedAsNumber(amount(5)) || !taxRule(4, 5, false)) return false;
+        slip_->aB15(enteredOf(amount(5)));
+        return true;
+    });
+    check(fld(6), [this, amount] {
+        if (refusedAsNumber(amount(6))) return false;
+        slip_->aB23(enteredOf(amount(6)));
+        return true;
+    });
+    check(fld(7), [this, amount] {
+        if (refusedAsNumber(amount(7))) return false;
+        if (valueOf(amount(7)) >= 100) {
+            inform(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
+            return false;
+        }
+        if (enteredOf(amount(7)) <= 0) {
+            inform(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
+            return false;
+        }
+        slip_->aB24(enteredOf(amount(7)));
+        return true;
+    });
+    check(fld(8), [this, amount] {
+        if (refusedAsNumber(amount(8)) || !taxRule(6, 8, true)) return false;
+        slip_->aB25(enteredOf(amount(8)));
+        return true;
+    });
+    mv::Validation::setNextFocus(this, {{"txtfld_4", "txtfld_5"},
+                                        {"txtfld_5", "txtfld_6"},
+                                        {"txtfld_6", "txtfld_7"},
+                                        {"txtfld_7", "txtfld_8"},
+                                        {"txtfld_8", "txtfld_49"}});
+}
+
+frmF113302::~frmF113302() = default;
+
+bool frmF113302::taxRule(int grossBox, int taxBox, bool zeroRefused) {
+    const double gross = valueOf(static_cast<mv::AmountBox*>(fld(grossBox)));
+    const double tax = enteredOf(static_cast<mv::AmountBox*>(fld(taxBox)));
+    if (zeroRefused && gross != 0 && tax <= 0) {
+        inform(QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
+        return false;
+    }
+    if ((gross != 0 && tax >= gross) || (gross == 0 && tax > 0)) {
+        inform(QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan "
+                              "Bruto "));
+        return false;
+    }
+    return true;
+}
+
+void frmF113302::startNewSlip(const QString& provisional) {
+    const Shell& s = shell();
+    slip_ = std::make_unique<CF113302>();
+    {
+        mv::ActionScope scope;
+        if (slip_->pCreateF113302Hdr(s.gNPWP, s.gNamaWP, month(), year(), provisional, correction(), s.gAlamatWP))
+            scope.commit();
+    }
+    slip_->pGetDataF113302(s.gNPWP, month(), year(), provisional, correction());
+    slip_->getTaxRate();
+    slip_->pAssignStatus(true, false, false);
+    slip_->pAssignOldValues();
+    slip_->pHitPjk3302(1);
+}
+
+void frmF113302::openStoredSlip(const QString& number) {
+    slip_ = std::make_unique<CF113302>();
+    slip_->pGetEditF113302(shell().gNPWP, month(), year(), number, correction());
+    slip_->pAssignStatus(false, true, false);
+    slip_->pAssignOldValues();
+    slip_->pHitPjk3302(1);
+}
+
+void frmF113302::recompute() {
+    slip_->pHitPjk3302(1);
+}
+bool frmF113302::deleteProvisional(const QString& provisional) {
+    return slip_ ? slip_->pDelF113302(shell().gNPWP, month(), year(), correction(), provisional)
+                 : CF113302().pDelF113302(shell().gNPWP, month(), year(), correction(), provisional);
+}
+QVariant frmF113302::total() const {
+    return slip_->aJmlB5();
+}
+bool frmF113302::editingNumber() const {
+    return shell().gModeUbah == 1;
+}
+QWidget* frmF113302::firstIncomeBox() const {
+    return fld(4);
+}
+
+bool frmF113302::entryComplete() {
+    if (payeeAddress().isEmpty() || payeeName().isEmpty() || numberText().isEmpty()) {
+        warn(QStringLiteral("Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan "
+                            "Lengkap !"));
+        return false;
+    }
+    const auto zero = [this](int index) {
+        const QString t = fld(index)->text().trimmed();
+        return t.isEmpty() || t == u"0";
+    };
+    if (zero(9) && zero(4)) {
+        warn(QStringLiteral("Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol!"));
+        return false;
+    }
+    return true;
+}

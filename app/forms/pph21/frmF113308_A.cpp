@@ -1,0 +1,230 @@
+#include "frmF113308_A.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include "CF113308_A.h"
+#include "Shell.h"
+#include "mv/ActionScope.h"
+#include "mv/AmountBox.h"
+#include "mv/Validation.h"
+#include "mv/WindowRegistry.h"
+
+namespace {
+
+const mv::WindowRegistration registration(QStringLiteral("frmF113308_A"), [](QWidget* parent) {
+    return std::make_unique<frmF113308_A>(parent);
+});
+
+// The boxes of the ten rows: gross, estimated net (-1 for none), rate, tax.
+struct RowBoxes {
+    int gross, net, rate, tax;
+};
+const RowBoxes kRows[10] = {{4, -1, 5, 6},     {7, -1, 8, 9},     {10, -1, 11, 12}, {13, -1, 14, 15},
+                            {16, -1, 17, 18},  {19, -1, 20, 21},  {22, -1, 23, 24}, {25, 26, 27, 28},
+                            {29, 30, 31, 32},  {33, -1, 34, 35}};
+// Rows 5 to 7 are the slip's (index 4 to 6 above), with their cells.
+constexpr int kFirstUsed = 4;
+const char* const kCells[3] = {"A5", "A6", "A7"};
+
+using Setter = void (CF113308_A::*)(const QVariant&);
+const Setter kGross[3] = {&CF113308_A::aA52, &CF113308_A::aA62, &CF113308_A::aA72};
+const Setter kRate[3] = {&CF113308_A::aA54, &CF113308_A::aA64, &CF113308_A::aA74};
+const Setter kTax[3] = {&CF113308_A::aA55, &CF113308_A::aA65, &CF113308_A::aA75};
+
+}  // namespace
+
+QStringList frmF113308_A::rowCaptions() {
+    return {
+        QStringLiteral("   1.            Dividen"),
+        QStringLiteral("   2.            Bunga"),
+        QStringLiteral("   3.            Royalti"),
+        QStringLiteral("   4.            Sewa dan penghasilan lain sehubungan dengan penggunaan harta selain\n"
+                       "          penghasilan atas pengalihan tanah dan atau bangunan"),
+        QStringLiteral("   5.            Imbalan sehubungan dengan jasa,pekerjaan, dan kegiatan"),
+        QStringLiteral("   6.            Hadiah dan penghargaan"),
+        QStringLiteral("   7.            Pensiun dan pembayaran berkala"),
+        QStringLiteral("   8.            Penjualan harta di Indonesia"),
+        QStringLiteral("   9.            Premi asuransi / reasuransi"),
+        QStringLiteral("    10.           Penghasilan kena pajak BUT sesudah dikurangi Pajak"),
+    };
+}
+
+frmF113308_A::frmF113308_A(QWidget* parent)
+    : PayeeSlipWindowOf(QStringLiteral("F113308_A"), QStringLiteral("BUKTI PEMOTONGAN PPH PASAL 26"), kHelpContext,
+                      Boxes{40, 41, 44, 38, 37, 2, 39, 36, 49, QStringLiteral("JmlA5")}, parent) {
+    QGridLayout* g = incomeGrid();
+    QWidget* frame = incomeFrame();
+    const char* heads[] = {"No.", "Uraian", "Jumlah Penghasilan Bruto (Rp.)", "Perkiraan Penghasilan Neto",
+                           "Tarif (%)", "PPh yang dipotong (Rp.)"};
+    for (int c = 0; c < 6; ++c) {
+        auto* h = new QLabel(QString::fromLatin1(heads[c]), frame);
+        h->setAlignment(c < 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        h->setWordWrap(true);
+        g->addWidget(h, 0, c);
+        auto* n = new QLabel(QString::number(c + 1), frame);
+        n->setAlignment(c < 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        g->addWidget(n, 1, c);
+    }
+    const QStringList captions = rowCaptions();
+    for (int r = 0; r < 10; ++r) {
+        auto* caption = new QLabel(captions[r], frame);
+        caption->setObjectName(QStringLiteral("lblUraian_%1").arg(r + 1));
+        caption->setTextFormat(Qt::PlainText);
+        g->addWidget(caption, r + 2, 0, 1, 2);
+        const RowBoxes& b = kRows[r];
+        const bool used = r >= kFirstUsed && r < kFirstUsed + 3;
+        const QString cell = used ? QLatin1StringView(kCells[r - kFirstUsed]) : QString();
+        g->addWidget(amountBox(b.gross, used ? cell + u'2' : QString(), false, used), r + 2, 2);
+        if (b.net >= 0) g->addWidget(amountBox(b.net, QString(), true, false), r + 2, 3);
+        g->addWidget(amountBox(b.rate, used ? cell + u'4' : QString(), true, used), r + 2, 4);
+        g->addWidget(amountBox(b.tax, used ? cell + u'5' : QString(), false, used), r + 2, 5);
+    }
+    g->setColumnStretch(1, 4);
+    for (int c = 2; c < 6; ++c) g->setColumnStretch(c, 1);
+    finishLayout(5);
+
+    for (int row = 0; row < 3; ++row) {
+        const RowBoxes& b = kRows[kFirstUsed + row];
+        check(fld(b.gross), [this, row] { return checkGross(row); }, false);
+        check(fld(b.rate), [this, row] { return checkRate(row); }, false);
+        check(fld(b.tax), [this, row] { return checkTax(row); }, false);
+        mv::Validation::enterMovesTo(fld(b.gross), fld(b.rate));
+        mv::Validation::enterMovesTo(fld(b.rate), fld(b.tax));
+        mv::Validation::enterMovesTo(fld(b.tax), row < 2 ? fld(kRows[kFirstUsed + row + 1].gross) : fld(49));
+        fld(b.rate)->installEventFilter(this);
+    }
+}
+
+frmF113308_A::~frmF113308_A() = default;
+
+// ---- Rows 5 to 7 --------------------------------------------------------------
+
+bool frmF113308_A::checkGross(int row) {
+    auto* box = static_cast<mv::AmountBox*>(fld(kRows[kFirstUsed + row].gross));
+    if (refusedAsNumber(box)) return false;
+    (slip_.get()->*kGross[row])(enteredOf(box));
+    recompute();
+    return true;
+}
+
+bool frmF113308_A::checkRate(int row) {
+    auto* box = static_cast<mv::AmountBox*>(fld(kRows[kFirstUsed + row].rate));
+    if (refusedAsNumber(box)) return false;
+    if (valueOf(box) >= 100) {
+        inform(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
+        return false;
+    }
+    const bool ok = enteredOf(box) > 0;
+    if (ok) {
+        (slip_.get()->*kRate[row])(enteredOf(box));
+    } else {
+        inform(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
+    }
+    recompute();
+    return ok;
+}
+
+bool frmF113308_A::checkTax(int row) {
+    const RowBoxes& b = kRows[kFirstUsed + row];
+    auto* box = static_cast<mv::AmountBox*>(fld(b.tax));
+    if (refusedAsNumber(box)) return false;
+    const double gross = valueOf(static_cast<mv::AmountBox*>(fld(b.gross)));
+    const double tax = enteredOf(box);
+    bool ok = true;
+    if (gross != 0 && tax <= 0) {
+        inform(QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
+        ok = false;
+    } else if ((gross != 0 && tax >= gross) || (gross == 0 && tax > 0)) {
+        inform(QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan "
+                              "Bruto "));
+        ok = false;
+    }
+    if (ok) (slip_.get()->*kTax[row])(tax);
+    recompute();
+    return ok;
+}
+
+// The treaty note comes each time the user moves into a rate box of a row
+// with a gross, never when the focus only comes back (from the note itself,
+// another window or a refused check), which would show it again and again.
+bool frmF113308_A::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason)
+            for (int row = 0; row < 3; ++row)
+                if (watched == fld(kRows[kFirstUsed + row].rate)) {
+                    // After the box left has been checked: its refusal takes the focus back.
+                    QPointer<QLineEdit> box = fld(kRows[kFirstUsed + row].rate);
+                    QTimer::singleShot(0, this, [this, box, row] {
+                        if (box && box->hasFocus()) treatyNote(row);
+                    });
+                }
+    }
+    return PayeeSlipWindow::eventFilter(watched, event);
+}
+
+void frmF113308_A::treatyNote(int row) {
+    if (valueOf(static_cast<mv::AmountBox*>(fld(kRows[kFirstUsed + row].gross))) > 0)
+        inform(QStringLiteral(
+            "Tarif Dapat Diubah Sesuai Dengan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)"));
+}
+
+// ---- Slip ------------------------------------------------------------------------
+
+void frmF113308_A::startNewSlip(const QString& provisional) {
+    const Shell& s = shell();
+    slip_ = std::make_unique<CF113308_A>();
+    {
+        mv::ActionScope scope;
+        if (slip_->pCreateF113308Hdr(s.gNPWP, s.gNamaWP, month(), year(), provisional, correction(), s.gAlamatWP))
+            scope.commit();
+    }
+    slip_->pGetDataF113308(s.gNPWP, month(), year(), provisional, correction());
+    slip_->getTaxRate();
+    slip_->pAssignStatus(true, false, false);
+    slip_->pAssignOldValues();
+    slip_->pHitPjk(1);
+}
+
+void frmF113308_A::openStoredSlip(const QString& number) {
+    slip_ = std::make_unique<CF113308_A>();
+    slip_->pGetEditF113308(shell().gNPWP, month(), year(), number, correction());
+    slip_->pAssignStatus(false, true, false);
+    slip_->pAssignOldValues();
+    slip_->pHitPjk(1);
+}
+
+void frmF113308_A::recompute() {
+    slip_->pHitPjk(1);
+}
+bool frmF113308_A::deleteProvisional(const QString& provisional) {
+    return slip_ ? slip_->pDelF113308_A(shell().gNPWP, month(), year(), correction(), provisional)
+                 : CF113308_A().pDelF113308_A(shell().gNPWP, month(), year(), correction(), provisional);
+}
+QVariant frmF113308_A::total() const {
+    return slip_->aJmlA5();
+}
+bool frmF113308_A::editingNumber() const {
+    return shell().gModeDaftar == 1;
+}
+QWidget* frmF113308_A::firstIncomeBox() const {
+    return fld(16);
+}
+
+bool frmF113308_A::entryComplete() {
+    const QString total = fld(36)->text().trimmed();
+    if (payeeAddress().isEmpty() || payeeName().isEmpty() || numberText().isEmpty() || total.isEmpty() ||
+        total == u"0") {
+        warn(QStringLiteral("*  Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi "
+                            "Dengan Lengkap !\r\n** Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama "
+                            "Dengan Nol "));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The PPh 26 withholding slip of the PPh 21/26 return: the ten income rows
+// of the official form, of which fees for services (row 5), prizes (row 6)
+// and pensions (row 7) are used, each gross times a rate that a tax treaty
+// may change.
+
+#include "CF113308_A.h"
+#include "PayeeSlipWindow.h"
+
+
+class frmF113308_A : public PayeeSlipWindowOf<CF113308_A> {
+  public:
+    static constexpr int kHelpContext = 10049;
+
+    explicit frmF113308_A(QWidget* parent = nullptr);
+    ~frmF113308_A() override;
+
+    // The ten row captions as the form prints them.
+    static QStringList rowCaptions();
+
+  protected:
+    void startNewSlip(const QString& provisional) override;
+    void openStoredSlip(const QString& number) override;
+    void recompute() override;
+    bool deleteProvisional(const QString& provisional) override;
+    QVariant total() const override;
+    bool entryComplete() override;
+    bool editingNumber() const override;
+    QWidget* firstIncomeBox() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool checkGross(int row);
+    bool checkRate(int row);
+    bool checkTax(int row);
+    void treatyNote(int row);
+};
