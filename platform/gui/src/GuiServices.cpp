@@ -10,6 +10,7 @@
 #include <QMimeDatabase>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace mv {
 
@@ -113,6 +114,19 @@ std::optional<QString> WidgetFileDialogs::choose(const FileDialogRequest& r) {
             break;
     }
     if (r.kind != FileDialogRequest::Folder) dialog.setNameFilter(r.filter);
+    if (r.kind == FileDialogRequest::Save) {
+        // A name typed without its extension gets the chosen filter's, so
+        // that the file shows again under that filter (a backup in the
+        // restore's dialog, an export in the import's).
+        const auto suffixOf = [](const QString& filter) {
+            static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+            const QRegularExpressionMatch m = pattern.match(filter);
+            return m.hasMatch() ? m.captured(1) : QString();
+        };
+        dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    }
     dialog.setDirectory(r.directory);
     if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

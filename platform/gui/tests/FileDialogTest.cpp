@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "mv/test/TestDatabase.h"
@@ -64,6 +66,43 @@ TEST(FileDialogs, ListingTheDatabaseFolderKeepsTheDatabaseLocks) {
     EXPECT_FALSE(dialogs.choose(request));
     EXPECT_TRUE(listed);
     EXPECT_TRUE(kept);
+}
+
+// A name typed without an extension is saved under the chosen filter's, so
+// that the file is listed again where the program looks for it.
+TEST(FileDialogs, ASavedNameGetsTheChosenFiltersExtension) {
+    QTemporaryDir folder;
+    struct Case {
+        const char* typed;
+        int filter;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"backup1", 0, "backup1.db"},
+        {"backup1", 1, "backup1.mdb"},
+        {"backup1.bak", 0, "backup1.bak"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        mv::test::whenModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            const QStringList filters = dialog->nameFilters();
+            ASSERT_GT(filters.size(), c.filter);
+            dialog->selectNameFilter(filters[c.filter]);
+            emit dialog->filterSelected(filters[c.filter]);
+            auto* name = mv::test::child<QLineEdit>(dialog, "fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromLatin1(c.typed));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        mv::WidgetFileDialogs dialogs;
+        mv::FileDialogRequest request;
+        request.kind = mv::FileDialogRequest::Save;
+        request.directory = folder.path();
+        request.filter = QStringLiteral("File DataBase (*.db);;Ms. Acces File (*.mdb)");
+        EXPECT_EQ(dialogs.choose(request), folder.path() + u'/' + QString::fromLatin1(c.saved));
+    }
 }
 
 }  // namespace
