@@ -9,7 +9,4 @@ cmake -S . -B build -G Ninja
 cmake --build build
 build/bin/morvane-setup
 
-if [[ -x build/bin/Morvane ]]; then
-  exec build/bin/Morvane "$@"
-fi
-echo "The program window comes with a later step; nothing more to start."
+exec build/bin/Morvane "$@"

@@ -4,9 +4,13 @@
 #include "mv/ProgressDialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QMimeDatabase>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace mv {
 
@@ -42,6 +46,29 @@ QList<ButtonSpec> buttonsOf(Buttons b) {
     return {{QMessageBox::Ok, Answer::Ok}};
 }
 
+// Icons and type names of the listed files from their names alone. Telling
+// a type from a file's first bytes opens and closes the file in this
+// process, and closing any descriptor of a file drops every POSIX lock the
+// process holds on it: the locks by which SQLite keeps the program's open
+// database. Another program could then check point and remove the
+// database's log while this one still writes into it.
+class NameOnlyIcons : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isRoot()) return icon(Drive);
+        return icon(info.isDir() ? Folder : File);
+    }
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile()) return QFileIconProvider::type(info);
+        const QMimeType mime = mimes_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+
+private:
+    QMimeDatabase mimes_;
+};
+
 }  // namespace
 
 Answer WidgetMessages::show(const Message& message) {
@@ -64,22 +91,48 @@ Answer WidgetMessages::show(const Message& message) {
 }
 
 std::optional<QString> WidgetFileDialogs::choose(const FileDialogRequest& r) {
-    QWidget* parent = QApplication::activeWindow();
-    QString path;
+    // The dialog starts on the root folder and gets its own icons before it
+    // is sent to the folder asked for: it lists a folder as soon as it is
+    // created, and the database's folder must never be listed the usual way.
+    QFileDialog dialog(QApplication::activeWindow(), r.title, QDir::rootPath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    NameOnlyIcons icons;
+    dialog.setIconProvider(&icons);
     switch (r.kind) {
         case FileDialogRequest::Open:
-            path = QFileDialog::getOpenFileName(parent, r.title, r.directory + (r.fileName.isEmpty() ? QString() : u'/' + r.fileName), r.filter);
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            dialog.setFileMode(QFileDialog::ExistingFile);
             break;
         case FileDialogRequest::Save:
-            path = QFileDialog::getSaveFileName(
-                parent, r.title, r.directory + (r.fileName.isEmpty() ? QString() : u'/' + r.fileName),
-                r.filter, nullptr,
-                r.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setFileMode(QFileDialog::AnyFile);
+            dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
             break;
-        case FileDialogRequest::Folder: path = QFileDialog::getExistingDirectory(parent, r.title, r.directory); break;
+        case FileDialogRequest::Folder:
+            dialog.setFileMode(QFileDialog::Directory);
+            dialog.setOption(QFileDialog::ShowDirsOnly);
+            break;
     }
-    if (path.isEmpty()) return std::nullopt;
-    return path;
+    if (r.kind != FileDialogRequest::Folder) dialog.setNameFilter(r.filter);
+    if (r.kind == FileDialogRequest::Save) {
+        // A name typed without its extension gets the chosen filter's, so
+        // that the file shows again under that filter (a backup in the
+        // restore's dialog, an export in the import's).
+        const auto suffixOf = [](const QString& filter) {
+            static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+            const QRegularExpressionMatch m = pattern.match(filter);
+            return m.hasMatch() ? m.captured(1) : QString();
+        };
+        dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    }
+    dialog.setDirectory(r.directory);
+    if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
+    return chosen.first();
 }
 
 void installWidgetServices() {
