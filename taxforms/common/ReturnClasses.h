@@ -63,6 +63,8 @@ class ReturnClass {
 
     // The attachment tick that names the proxy as the signer when set.
     virtual QString proxyTickCell() const = 0;
+    // The cell that holds the date the return was reported.
+    virtual QString reportDateCell() const { return QStringLiteral("TGL_LAPOR"); }
 };
 
 using ReturnClasses = mv::Registry<ReturnClass>;

@@ -1,4 +1,5 @@
 #include "mv/GuiServices.h"
+#include "mv/report/PreviewWindow.h"
 
 #include "mv/ProgressDialog.h"
 
@@ -85,6 +86,7 @@ void installWidgetServices() {
     setMessageService(std::make_shared<WidgetMessages>());
     setFileDialogs(std::make_shared<WidgetFileDialogs>());
     setProgress(std::make_shared<DialogProgress>());
+    report::installWindowOutput();
 }
 
 }  // namespace mv
