@@ -1,6 +1,10 @@
 #include "Reporting2126.h"
 
+#include "CF113201.h"
 #include "Family2126.h"
+#include "ReportingAmounts.h"
+#include "mv/MessageService.h"
+#include "mv/Vb.h"
 #include "mv/Error.h"
 
 using namespace ReportingLines;
@@ -40,6 +44,48 @@ QString Reporting2126::line(const mv::Cursor& row, const ReportingRequest& r) co
 }
 
 namespace {
+
+class Amounts2126 : public ReportingAmount {
+  public:
+    std::optional<ReturnAmounts> compute(const QString& sNPWP, int month, int year, int correction,
+                                         const QString& sMsPjk, const QString& sThPjk) override {
+        CF113201 ret;
+        if (!ret.pGetF113201(sNPWP, month, year, correction)) return std::nullopt;
+        // Read no cell of a return that is not there: each would tell it.
+        if (ret.rs2126Form().isNull() || ret.rs2126Form().isEmpty()) {
+            mv::showError(QStringLiteral("SPT REd Evuv Pasal 21/26 Pembetulan Ke %1 Tidak Ada Pada DataBase")
+                              .arg(correction));
+            return std::nullopt;
+        }
+        const QVariant b185 = ret.aJmlB185();
+        const QVariant b215 = ret.aJmlB215();
+        // A return created but never computed has no totals yet.
+        const auto empty = [](const QVariant& v) {
+            return mv::vb::IsNull(v) || mv::vb::IsEmpty(v) || v.toString().trimmed().isEmpty();
+        };
+        if (empty(b185) || empty(b215)) {
+            mv::showError(mv::invalidUseOfNullError());
+            return std::nullopt;
+        }
+        ReturnAmounts a;
+        a.dueTax = mv::vb::CDbl(b185) + mv::vb::CDbl(b215);
+        a.nil = a.dueTax == 0;
+        for (double cell : {ret.aB15(), ret.aB35(), ret.aB45(), ret.aB55(), ret.aB65(), ret.aB75(), ret.aB85(),
+                            ret.aB95(), ret.aB105(), ret.aB115(), ret.aB125(), ret.aB135(), ret.aB145(),
+                            ret.aB155(), ret.aB195(), ret.aB205()})
+            a.nil = a.nil && cell == 0;
+        const std::optional<double> ssp = ret.aTotalNominalSSP(sNPWP, sMsPjk, sThPjk);
+        if (!ssp) return std::nullopt;
+        const std::optional<double> pbk = ret.aTotalNominalPBK(sNPWP, Family2126::kArticle, month, year);
+        if (!pbk) return std::nullopt;
+        a.ssp = *ssp;
+        a.pbk = *pbk;
+        return a;
+    }
+};
+
+const mv::Registration<ReportingAmounts> kAmounts(QString(Family2126::kReturnForm),
+                                                  [] { return std::make_unique<Amounts2126>(); });
 const mv::Registration<ReportingContents> kContent(QStringLiteral("21"),
                                                    [] { return std::make_unique<Reporting2126>(); });
 }
