@@ -42,6 +42,17 @@ int periodNumber(const QString& text) {
 // end. A character the code page lacks would reach the tax office changed.
 void appendLine(QByteArray& plain, QString line) {
     line.remove(QStringLiteral("\r\n"));
+    bool ascii = true;
+    for (QChar c : std::as_const(line))
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) {  // the usual line: its bytes are its characters
+        plain += line.toLatin1();
+        plain += "\r\n";
+        return;
+    }
     mv::ansi::Unencodable bad;
     const std::optional<QByteArray> bytes = mv::ansi::tryEncode(line, &bad);
     if (!bytes) throw mv::Error(mv::err::StoredTextInvalid, bad.description());

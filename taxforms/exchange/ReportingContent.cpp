@@ -27,8 +27,8 @@ QString plainLine(const QString& taxKind, const mv::Cursor& row) {
     return prefix(taxKind, row) + u';' + trimBlanks(row.value(QStringLiteral("DAT_FORM")).toString()) + u';';
 }
 
-QStringList items(const QString& datForm, qsizetype needed) {
-    QStringList list = datForm.isEmpty() ? QStringList() : datForm.split(u';');
+QList<QStringView> items(const QString& datForm, qsizetype needed) {
+    QList<QStringView> list = datForm.isEmpty() ? QList<QStringView>() : QStringView(datForm).split(u';');
     if (list.size() < needed)
         throw mv::Error(mv::err::StoredTextInvalid,
                         QStringLiteral("Data form hanya memuat %1 item, diperlukan %2 item")
@@ -37,17 +37,17 @@ QStringList items(const QString& datForm, qsizetype needed) {
     return list;
 }
 
-QString itemisedLine(const QString& taxKind, const mv::Cursor& row, const QStringList& items,
+QString itemisedLine(const QString& taxKind, const mv::Cursor& row, const QList<QStringView>& items,
                      std::initializer_list<int> order) {
     QString line = prefix(taxKind, row);
     for (int i : order) line += u';' + trimBlanks(items.at(i));
     return line + u';';
 }
 
-QString grossTotal(const QStringList& items, std::initializer_list<int> order) {
+QString grossTotal(const QList<QStringView>& items, std::initializer_list<int> order) {
     double sum = 0;
     for (int i : order) {
-        const std::optional<double> value = mv::stored::parseNumber(items.at(i));
+        const std::optional<double> value = mv::stored::parseNumber(items.at(i).toString());
         if (!value)
             throw mv::Error(mv::err::TypeMismatch,
                             QStringLiteral("Item %1 data form bukan angka: \"%2\"").arg(i).arg(items.at(i)));

@@ -68,14 +68,15 @@ QString prefix(const QString& taxKind, const mv::Cursor& row);
 QString returnLine(const ReportingRequest& request, const mv::Cursor& row);
 // The prefix;DAT_FORM (trimmed);
 QString plainLine(const QString& taxKind, const mv::Cursor& row);
-// The items of a stored text at ";" (an empty text has no item). Raises
-// mv::Error when it has fewer than `needed`.
-QStringList items(const QString& datForm, qsizetype needed);
+// The items of a stored text at ";" (an empty text has no item), as views
+// into the text, which the caller keeps. Raises mv::Error when it has fewer
+// than `needed`.
+QList<QStringView> items(const QString& datForm, qsizetype needed);
 // The prefix;item;...;item; for the item numbers in line order.
-QString itemisedLine(const QString& taxKind, const mv::Cursor& row, const QStringList& items,
+QString itemisedLine(const QString& taxKind, const mv::Cursor& row, const QList<QStringView>& items,
                      std::initializer_list<int> order);
 // The sum of the items in the order of addition, as number text. Raises
 // mv::Error for an item that is empty or not a number.
-QString grossTotal(const QStringList& items, std::initializer_list<int> order);
+QString grossTotal(const QList<QStringView>& items, std::initializer_list<int> order);
 
 }  // namespace ReportingLines

@@ -27,17 +27,17 @@ QString Reporting2126::line(const mv::Cursor& row, const ReportingRequest& r) co
     if (form == Family2126::kReturnForm) return returnLine(r, row);
     const QString text = row.value(QStringLiteral("DAT_FORM")).toString();
     if (form == Family2126::kSlip21) {
-        const QStringList it = items(text, 42);
+        const QList<QStringView> it = items(text, 42);
         const QString gross = grossTotal(it, {18, 11, 21, 24, 27, 32, 35, 41});
         return plainLine(tax, row) + gross + u';';
     }
     if (form == Family2126::kSlipFinal) {
-        const QStringList it = items(text, 19);
+        const QList<QStringView> it = items(text, 19);
         const QString gross = grossTotal(it, {11, 8});
         return itemisedLine(tax, row, it, {0, 1, 2, 3, 4, 5, 6, 7, 15, 16, 17, 8, 9, 10, 11, 12, 13, 14, 18}) +
                gross + u';';
     }
-    const QStringList it = items(text, 22);
+    const QList<QStringView> it = items(text, 22);
     const QString gross = grossTotal(it, {12, 9, 15});
     return itemisedLine(tax, row, it, {0, 1, 2, 3, 4, 5, 6, 7, 8, 19, 20, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21}) +
            gross + u';';
