@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <cstring>
 
 #include "CGeneralClass.h"
 #include "CLaporData.h"
@@ -106,6 +107,9 @@ frmLaporData::frmLaporData(QWidget* parent) : QWidget(parent) {
     cmbSPT = new QComboBox(this);
     cmbSPT->setObjectName(QStringLiteral("cmbSPT"));
     mv::pickOnly(cmbSPT);
+    // Wide enough for the longest kind before the items are filled in.
+    cmbSPT->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbSPT->setMinimumContentsLength(int(std::strlen(kKinds[3].text)) + 1);
     cmbMsPajak = new QComboBox(this);
     cmbMsPajak->setObjectName(QStringLiteral("cmbMsPajak"));
     mv::pickOnly(cmbMsPajak);

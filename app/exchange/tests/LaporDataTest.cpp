@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -324,6 +325,25 @@ TEST_F(LaporData, KeysTabOrderAndActivation) {
     EXPECT_EQ(list()->topLevelItem(0)->checkState(0), Qt::Checked);
     EXPECT_EQ(list()->topLevelItem(1)->checkState(0), Qt::Unchecked);
     EXPECT_TRUE(w->bolDapatLapor());
+
+    // Each caption leads to its box; Help and F1 open the screen's page.
+    for (const auto& [caption, box] : {std::pair{"&Jenis SPT REd Evuv :", "cmbSPT"},
+                                       std::pair{"&Zuvu Pajak :", "cmbMsPajak"},
+                                       std::pair{"Tahun &Pajak :", "DtThPajak"}}) {
+        QLabel* found = nullptr;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->text() == QLatin1StringView(caption)) found = l;
+        ASSERT_TRUE(found) << caption;
+        EXPECT_EQ(found->buddy(), child<QWidget>(w, box)) << caption;
+    }
+    auto help = std::make_shared<mv::RecordingHelp>();
+    auto previous = mv::setHelpService(help);
+    press("cmdHelp");
+    QTest::keyClick(child<QComboBox>(w, "cmbSPT"), Qt::Key_F1);
+    mv::setHelpService(previous);
+    ASSERT_EQ(help->calls.size(), 2);
+    EXPECT_EQ(help->calls[0].context, 10203);
+    EXPECT_EQ(help->calls[1].context, 10203);
 }
 
 }  // namespace
