@@ -8,6 +8,14 @@ four-digit code of the older slips in front, for the accounts that the
 returns' payments use. Rows whose status is "unverified" are left out, as is
 every row of an account whose older code is not verified.
 
+The account 0119/411129 has no payment types in the public list; its one
+pair "0119/100", which the PPh 21/26 return asks to be paid, is added by
+name (`EXTRA_PAIRS`).
+
+The installation database's own table REF_SSP (the old-code and payment-type
+pairs the recap window offers) is written from the same rows into
+db/sql/41-ref-ssp.sql, so that the two lists never disagree.
+
 The three REF_JASA_*.csv files hold the PPh 23 service lists of the three
 regulations with their percentages, each led by the code-00 row.
 
@@ -33,6 +41,13 @@ ARTICLE_MAP_CODES = ["0111", "0112", "0113", "0114", "0117", "0118", "0119", "01
 FINAL_TAX_KJS = {"100", "199", "300", "310", "311", "312", "320", "321", "322", "390",
                  "401", "402", "403", "404", "405", "406", "407", "408", "409", "410",
                  "411", "412", "413", "414", "415", "416"}
+
+# Pairs the returns ask for that the public list lacks.
+EXTRA_PAIRS = [
+    ("0119", "411129", "100", "Zuvu PPh Non Migas Lainnya", "PPh Non Migas Lainnya"),
+]
+
+REF_SSP_SQL = os.path.join(HERE, "..", "..", "db", "sql", "41-ref-ssp.sql")
 
 PER178 = [
     ("Jasa teknik, jasa manajemen dan jasa lain kecuali jasa pengeboran (jasa drilling) di bidang "
@@ -179,13 +194,39 @@ def payment_codes(path):
             continue
         seen.add(key)
         rows.append((old, account, r["kjs"], r["description"], account_name))
+    for row in EXTRA_PAIRS:
+        if (row[1], row[2]) not in seen:
+            seen.add((row[1], row[2]))
+            rows.append(row)
     rows.sort(key=lambda row: (row[0], row[1], row[2]))
     return rows
 
 
+def write_ref_ssp(rows):
+    pairs = sorted({(row[0], row[2]) for row in rows})
+    for pair in pairs:
+        for field in pair:
+            if not field.isalnum():
+                raise SystemExit(f"REF_SSP: a code that is not plain: {field!r}")
+    lines = ["-- The old-code and payment-type pairs the SSP recap offers. Written by",
+             "-- app/data/make_reference_files.py from the rows of REF_SSP_NEW.csv;",
+             "-- never edited by hand, never written by the program.",
+             "CREATE TABLE REF_SSP (",
+             "    KDMAP      VARCHAR(4) COLLATE NOCASE,",
+             "    KD_JNS_BYR VARCHAR(3) COLLATE NOCASE,",
+             "    PRIMARY KEY (KDMAP, KD_JNS_BYR)",
+             ");",
+             "INSERT INTO REF_SSP (KDMAP, KD_JNS_BYR) VALUES"]
+    lines += [f"    ('{m}', '{k}')" + ("," if i + 1 < len(pairs) else ";") for i, (m, k) in enumerate(pairs)]
+    with open(REF_SSP_SQL, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 def main():
     codes = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_CODES
-    write("REF_SSP_NEW.csv", payment_codes(codes))
+    ssp_rows = payment_codes(codes)
+    write("REF_SSP_NEW.csv", ssp_rows)
+    write_ref_ssp(ssp_rows)
     write("REF_JASA_PER178_2006.csv", services(PER178))
     write("REF_JASA_PER70_2007.csv", services(PER70))
     write("REF_JASA_PMK244.csv", services(PMK244))

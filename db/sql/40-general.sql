@@ -122,7 +122,9 @@ CREATE TABLE datSSP (
     NTPP      VARCHAR(16) COLLATE NOCASE,
     JmlByr    DOUBLE
 );
-CREATE INDEX datSSP_PERIOD ON datSSP (NPWP, MsPjk, KODEPASAL);
+-- The whole identity of a slip, so that the key, duplicate and list lookups
+-- of a period find their rows without a pass over the period.
+CREATE INDEX datSSP_SLIP ON datSSP (NPWP, MsPjk, KODEPASAL, KdMAP, KdJnsStr, TglSSP, NTPP);
 
 -- Transfers of payment (PBK) addressed to the withholding agent. Columns in
 -- this order: new and imported rows are inserted by position. A PBK counts
@@ -168,4 +170,4 @@ CREATE TABLE datGorvine (
     NamaPjbtKPP           VARCHAR(100),
     NIPPjbtKPP            VARCHAR(50)
 );
-CREATE INDEX datGorvine_RETURN ON datGorvine (NPWPTertuju, PASAL, ThPjkPBK, MsPjkPBK);
+CREATE INDEX datGorvine_RETURN ON datGorvine (NPWPTertuju, PASAL, ThPjkPBK, MsPjkPBK, NoBuktiPBK);

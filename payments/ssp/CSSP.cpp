@@ -1,14 +1,236 @@
 #include "CSSP.h"
 
+#include "PaymentCodes.h"
+#include "PaymentRecount.h"
+#include "mv/MessageService.h"
+
+namespace {
+
+// A value longer than its column is refused rather than stored: a slip
+// whose identity was cut could never be found again by its eight values.
+void checkWidth(const QString& name, const QString& value, int width) {
+    if (value.size() > width)
+        throw mv::Error(mv::err::ValueTooLong,
+                        QStringLiteral("%1 \"%2\" lebih dari %3 karakter.").arg(name, value).arg(width));
+}
+
+void checkSlip(const QString& npwp, const QString& period, const QString& map, const QString& kjs,
+               const QString& ntpp) {
+    checkWidth(QStringLiteral("NPWP"), npwp, 15);
+    checkWidth(QStringLiteral("Masa Pajak"), period, 6);
+    checkWidth(QStringLiteral("Kode MAP"), map, 4);
+    checkWidth(QStringLiteral("Kode Jenis Setoran"), kjs, 3);
+    checkWidth(QStringLiteral("NTPP"), ntpp, 16);
+}
+
+// A payment date matches its calendar day, whatever time of day a row
+// imported from elsewhere may carry; the range keeps the index usable.
+QString dayMatch(mv::Params& p, const QDate& day) {
+    p << day << day.addDays(1);
+    return QStringLiteral(" AND TglSSP >= ? AND TglSSP < ?");
+}
+
+// The eight identifying values of one slip (the key left out when `key`
+// is empty).
+QString slipWhere(mv::Params& p, int article, const QString& npwp, const QString& period, const QString& map,
+                  const QString& ntpp, const QString& kjs, const QDate& day, std::optional<double> key) {
+    QString sql = QStringLiteral(" WHERE KODEPASAL = ? AND NPWP = ? AND MsPjk = ? AND KdMAP = ? AND KdJnsStr = ?"
+                                 " AND NTPP = ?");
+    p << article << npwp << period << map << kjs << ntpp;
+    sql += dayMatch(p, day);
+    if (key) {
+        sql += QStringLiteral(" AND TableKey = ?");
+        p << *key;
+    }
+    return sql;
+}
+
+}  // namespace
+
 CSSP::CSSP() {
     try {
         cn_ = mv::Connection::open();
-    } catch (const mv::Error&) {
-        // Every member then answers false: the caller reports it.
+    } catch (const mv::Error& e) {
+        // The reference members answer false without a word (start-up
+        // reports it); every other member reports this error when called.
+        openError_ = e;
     }
 }
 
 CSSP::~CSSP() = default;
+
+const mv::Connection& CSSP::connection() const {
+    if (!cn_.isOpen()) {
+        if (openError_) throw *openError_;
+        throw mv::Error(mv::err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    }
+    return cn_;
+}
+
+mv::Recordset CSSP::aListSSP(const QString& sNPWP, const QString& sMsPjk, const QString& strKdForm) {
+    try {
+        const int article = PaymentCodes::articleOfReturnForm(strKdForm);
+        mv::Params p{sNPWP, sMsPjk, article};
+        const QString filter = PaymentCodes::codeFilter(article, p);
+        // Each slip once: the new code of its own pair, else of the first
+        // reference row of its old code (as the reporting file picks it),
+        // else none; a slip is never hidden or doubled by the reference rows.
+        return connection().query(
+            QStringLiteral(
+                "SELECT DISTINCT TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, JmlByr, "
+                "COALESCE((SELECT r.KDMAP_BARU FROM REF_SSP_NEW r WHERE r.KDMAP_LAMA = datSSP.KdMAP AND "
+                "r.KD_JNS_BYR = datSSP.KdJnsStr LIMIT 1), (SELECT r.KDMAP_BARU FROM REF_SSP_NEW r WHERE "
+                "r.KDMAP_LAMA = datSSP.KdMAP ORDER BY r.rowid LIMIT 1), '') AS KDMAP_BARU "
+                "FROM datSSP WHERE NPWP = ? AND MsPjk = ? AND KODEPASAL = ?") +
+                filter + QStringLiteral(" ORDER BY TglSSP"),
+            p);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+mv::Recordset CSSP::aListMAP(const QString& strKdForm) {
+    try {
+        const int article = PaymentCodes::articleOfReturnForm(strKdForm);
+        mv::Params p;
+        QString filter = PaymentCodes::codeFilter(article, p, PaymentCodes::Kjs390::Included,
+                                                  QLatin1StringView{"KDMAP_LAMA"},
+                                                  QLatin1StringView{"KD_JNS_BYR"});
+        if (!filter.isEmpty()) filter = QStringLiteral(" WHERE 1 = 1") + filter;
+        return connection().query(QStringLiteral("SELECT * FROM REF_SSP_NEW") + filter +
+                                      QStringLiteral(" ORDER BY KDMAP_LAMA, KD_JNS_BYR"),
+                                  p);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+mv::Recordset CSSP::aDetailWP() {
+    try {
+        return connection().query(QStringLiteral("SELECT * FROM PROFILE"));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+std::optional<double> CSSP::pGetMaxKey(int intKdPasal, const QString& sNPWP, const QString& sMsPjk,
+                                       const QString& sKdMAP, const QString& KdJnsStr, const QDate& dtTglSSP) {
+    try {
+        mv::Params p;
+        const QString where = slipWhere(p, intKdPasal, sNPWP, sMsPjk, sKdMAP, noNtpp(), KdJnsStr, dtTglSSP, {});
+        const QVariant max = connection().scalar(QStringLiteral("SELECT MAX(TableKey) FROM datSSP") + where, p);
+        return max.isNull() ? 0.0 : max.toDouble() + 1;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+std::optional<bool> CSSP::pCheck(int intKdPasal, const QString& sNPWP, const QString& sMsPjk,
+                                 const QString& sKdMAP, const QString& sNTPP, const QString& KdJnsStr,
+                                 const QDate& dtTglSSP, double dTableKey) {
+    try {
+        mv::Params p;
+        const QString where = slipWhere(p, intKdPasal, sNPWP, sMsPjk, sKdMAP, sNTPP, KdJnsStr, dtTglSSP, dTableKey);
+        return connection().scalar(QStringLiteral("SELECT COUNT(*) FROM datSSP") + where, p).toInt() == 0;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+bool CSSP::pCreateSSP(int intKdPasal, const QString& sNPWP, const QString& sMsPjk, const QString& sKdMAP,
+                      const QString& sNTPP, double dJumlah, const QString& KdJnsStr, const QDate& dtTglSSP,
+                      double dTableKey) {
+    try {
+        checkSlip(sNPWP, sMsPjk, sKdMAP, KdJnsStr, sNTPP);
+        connection().execute(
+            QStringLiteral("INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, "
+                           "JmlByr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {dTableKey, intKdPasal, sNPWP, sMsPjk, sKdMAP, KdJnsStr, dtTglSSP, sNTPP, dJumlah});
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+mv::Recordset CSSP::aGetSSP(int intKdPasal, const QString& sNPWP, const QString& sMsPjk, const QString& sKdMAP,
+                            const QString& sNTPP, const QString& KdJnsStr, const QDate& dtTglSSP,
+                            double dTableKey) {
+    try {
+        mv::Params p{sKdMAP, KdJnsStr};
+        const QString where = slipWhere(p, intKdPasal, sNPWP, sMsPjk, sKdMAP, sNTPP, KdJnsStr, dtTglSSP, dTableKey);
+        return connection().query(
+            QStringLiteral("SELECT DISTINCT datSSP.*, r.KDMAP_BARU, r.NMMAP, r.NMJNSBYR FROM datSSP "
+                           "JOIN REF_SSP_NEW r ON r.KDMAP_LAMA = ? AND r.KD_JNS_BYR = ?") +
+                where + QStringLiteral(" ORDER BY TglSSP DESC"),
+            p);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+std::optional<int> CSSP::pDelete(int intKdPasal, const QString& sNPWP, const QString& sMsPjk,
+                                 const QString& sKdMAP, const QString& sNTPP, const QString& KdJnsStr,
+                                 const QDate& dtTglSSP, double dTableKey) {
+    try {
+        mv::Params p;
+        const QString where = slipWhere(p, intKdPasal, sNPWP, sMsPjk, sKdMAP, sNTPP, KdJnsStr, dtTglSSP, dTableKey);
+        return connection().execute(QStringLiteral("DELETE FROM datSSP") + where, p);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+bool CSSP::pHitJumlahSSP(const QString& sNPWP, const QString& strNamaForm, int iMsPjk, int iThPjk,
+                         int iKdPemb) {
+    try {
+        return PaymentRecount::run(connection(), sNPWP, strNamaForm, iMsPjk, iThPjk, iKdPemb);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+std::optional<int> CSSP::pUpdateSSP(const QString& sKdMAP, const QString& sNTPP, double dJumlah,
+                                    const QString& KdJnsStr, const QDate& dtTglSSP, double dTableKey,
+                                    const QString& sKdMAPOld, const QString& sNTPPOld, const QString& KdJnsStrOld,
+                                    const QDate& dtTglSSPOld, double dTableKeyOld, const QString& sNPWPOld,
+                                    const QString& sMsPjkOld, int intKdPasal) {
+    try {
+        checkSlip(sNPWPOld, sMsPjkOld, sKdMAP, KdJnsStr, sNTPP);
+        mv::Params p{dTableKey, sKdMAP, KdJnsStr, dtTglSSP, sNTPP, dJumlah};
+        const QString where = slipWhere(p, intKdPasal, sNPWPOld, sMsPjkOld, sKdMAPOld, sNTPPOld, KdJnsStrOld,
+                                        dtTglSSPOld, dTableKeyOld);
+        return connection().execute(
+            QStringLiteral("UPDATE datSSP SET TableKey = ?, KdMAP = ?, KdJnsStr = ?, TglSSP = ?, NTPP = ?, "
+                           "JmlByr = ?") +
+                where,
+            p);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+std::optional<bool> CSSP::pCheckUpdate(int intKdPasal, const QString& sNPWP, const QString& sMsPjk,
+                                       const QString& sKdMAP, const QString& sNTPP, const QString& KdJnsStr,
+                                       const QDate& dtTglSSP) {
+    try {
+        mv::Params p;
+        const QString where = slipWhere(p, intKdPasal, sNPWP, sMsPjk, sKdMAP, sNTPP, KdJnsStr, dtTglSSP, {});
+        return connection().scalar(QStringLiteral("SELECT COUNT(*) FROM datSSP") + where, p).toInt() == 0;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
 
 bool CSSP::CheckNewRefSSP() {
     if (!cn_.isOpen()) return false;
@@ -19,7 +241,6 @@ bool CSSP::CheckNewRefSSP() {
         return false;
     }
 }
-
 bool CSSP::CreateNewRefSSP() {
     if (!cn_.isOpen()) return false;
     try {

@@ -67,20 +67,53 @@ QString periodText(int month, int year) {
     return QStringLiteral("%1%2").arg(month, 2, 10, QLatin1Char('0')).arg(year, 4, 10, QLatin1Char('0'));
 }
 
-QString codeFilter(int article, mv::Params& params, Kjs390 kjs390, QLatin1StringView mapColumn,
-                   QLatin1StringView kjsColumn) {
+namespace {
+
+QString filterOf(const QStringList& maps, const QStringList& kjs, mv::Params& params, QLatin1StringView mapColumn,
+                 QLatin1StringView kjsColumn) {
     QString sql;
-    const QStringList maps = mapCodes(article);
     if (!maps.isEmpty()) {
         sql += QStringLiteral(" AND %1 IN (%2)").arg(mapColumn, placeholders(maps.size()));
         for (const QString& c : maps) params << c;
     }
-    const QStringList kjs = kjsCodes(article, kjs390);
     if (!kjs.isEmpty()) {
         sql += QStringLiteral(" AND %1 IN (%2)").arg(kjsColumn, placeholders(kjs.size()));
         for (const QString& c : kjs) params << c;
     }
     return sql;
+}
+
+}  // namespace
+
+QString codeFilter(int article, mv::Params& params, Kjs390 kjs390, QLatin1StringView mapColumn,
+                   QLatin1StringView kjsColumn) {
+    return filterOf(mapCodes(article), kjsCodes(article, kjs390), params, mapColumn, kjsColumn);
+}
+
+QStringList transferMapCodes(int article) {
+    QStringList codes = mapCodes(article);
+    if (article == CodeSets::Article::PPh21 || article == CodeSets::Article::PPh23)
+        codes.removeAll(QStringLiteral("0119"));
+    return codes;
+}
+
+QStringList recapKjsCodes(int article) {
+    using namespace CodeSets;
+    switch (article) {
+        case Article::PPh21:
+            return QStringLiteral("100 101 102 103 104 105 199 200 300 301 310 311 320 321 401 900").split(u' ');
+        case Article::PPh22:
+            return QStringLiteral("100 199 300 310 311 320 321 401 402 900").split(u' ');
+        case Article::PPh23:
+            return QStringLiteral("100 101 102 103 104 105 199 300 301 310 311 312 320 321 322 401 900").split(u' ');
+        default:
+            return kjsCodes(article, Kjs390::Excluded);
+    }
+}
+
+QString transferCodeFilter(int article, mv::Params& params) {
+    return filterOf(transferMapCodes(article), kjsCodes(article, Kjs390::Included), params,
+                    QLatin1StringView{"KDMAP_LAMA"}, QLatin1StringView{"KD_JNS_BYR"});
 }
 
 }  // namespace PaymentCodes

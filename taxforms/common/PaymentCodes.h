@@ -42,4 +42,15 @@ QString codeFilter(int article, mv::Params& params, Kjs390 kjs390 = Kjs390::Incl
                    QLatin1StringView mapColumn = QLatin1StringView{"KdMAP"},
                    QLatin1StringView kjsColumn = QLatin1StringView{"KdJnsStr"});
 
+// The transfer store's own code lists of an article's reference rows: the
+// payment sets without 0119 for articles 21 and 23. As codeFilter, over the
+// reference table's KDMAP_LAMA and KD_JNS_BYR.
+QStringList transferMapCodes(int article);
+QString transferCodeFilter(int article, mv::Params& params);
+
+// The recap window's own payment types of an article when it recaps every
+// type: lists of their own for 21, 22 and 23; for 4 and 15 the article's
+// payment types without 390, which also limit the recap's choices.
+QStringList recapKjsCodes(int article);
+
 }  // namespace PaymentCodes

@@ -1,0 +1,69 @@
+#include "PaymentRecount.h"
+
+#include <QStringList>
+
+#include "CGeneralClass.h"
+#include "CodeSets.h"
+#include "PaymentCodes.h"
+#include "ReturnClasses.h"
+#include "mv/ActionScope.h"
+#include "mv/MessageService.h"
+
+namespace PaymentRecount {
+
+std::optional<double> count(const mv::Connection& cn, const QString& npwp, int article, int month, int year) {
+    try {
+        mv::Params p{npwp, PaymentCodes::periodText(month, year), article};
+        const QString ssp = QStringLiteral("SELECT COUNT(*) FROM datSSP WHERE NPWP = ? AND MsPjk = ? AND KODEPASAL = ?") +
+                            PaymentCodes::codeFilter(article, p, PaymentCodes::Kjs390::Included);
+        const double slips = cn.scalar(ssp, p).toDouble();
+        // "-" numbers the transfer a window holds open before its first save.
+        const double transfers =
+            cn.scalar(QStringLiteral("SELECT COUNT(*) FROM datGorvine WHERE NPWPTertuju = ? AND PASAL = ? AND "
+                                     "MsPjkPBK = ? AND ThPjkPBK = ? AND (NoBuktiPBK IS NULL OR NoBuktiPBK <> '-')"),
+                      {npwp, article, month, year})
+                .toDouble();
+        return slips + transfers;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+bool run(const mv::Connection& cn, const QString& npwp, const QString& formCode, int month, int year,
+         int correction) {
+    static const QStringList kForms{QStringLiteral("F113201"), QStringLiteral("F113202"),
+                                    QStringLiteral("F113203"), QStringLiteral("F113204"),
+                                    QStringLiteral("F113205")};
+    if (!kForms.contains(formCode)) return true;
+    const ReturnClasses& registry = ReturnClasses::instance();
+    const bool twoLayouts = CodeSets::has2009Layout(formCode);
+    const QString key2009 = CodeSets::schemaName(formCode, true);
+    // An absent family is left alone before any lookup can speak.
+    if (!registry.contains(formCode) && !(twoLayouts && registry.contains(key2009))) return true;
+
+    mv::ActionScope scope;
+    bool layout2009 = false;
+    if (twoLayouts) {
+        CGeneralClass general;
+        layout2009 = general.IsNewSchema(QString::number(month), QString::number(year), QString::number(correction),
+                                         npwp, formCode);
+    }
+    const auto ret = registry.create(CodeSets::schemaName(formCode, layout2009));
+    // A layout whose class has not landed: nothing to write through.
+    if (!ret) return scope.commit();
+    const int article = PaymentCodes::articleOfReturnForm(formCode);
+    if (!ret->load(npwp, month, year, correction) || !ret->total()) return scope.commit();
+    const auto n = count(cn, npwp, article, month, year);
+    if (!n) return scope.commit();
+    try {
+        ret->record().setValue(ret->paymentCountCell(), *n);
+    } catch (const mv::Error& e) {
+        scope.fail(e);
+        return scope.commit();
+    }
+    ret->store();  // a failure is recorded on the scope
+    return scope.commit();
+}
+
+}  // namespace PaymentRecount
