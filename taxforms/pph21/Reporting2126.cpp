@@ -16,22 +16,22 @@ ReportingContent::Query Reporting2126::documentQuery(const ReportingRequest& r) 
                            "WHERE NPWP = ? AND KD_PEMBETULAN_KE = ? AND TH_PAJAK = ? AND MS_PAJAK = ? "
                            "AND KD_JENIS_PAJAK = ? AND KD_FORM IN (?, ?, ?, ?) AND NOBUKTI <> ? "
                            "ORDER BY JENIS_DOKUMEN, rowid"),
-            {r.sNPWP, r.iKdPembetulan, r.year, r.month, QString(Family2126::kTaxKind),
-             QString(Family2126::kReturnForm), QString(Family2126::kSlip21), QString(Family2126::kSlipFinal),
-             QString(Family2126::kSlip26), Family2126::provisionalNoBukti()}};
+            {r.sNPWP, r.iKdPembetulan, r.year, r.month, Family2126::taxKind(),
+             Family2126::returnForm(), Family2126::slip21().form(), Family2126::slipFinal().form(),
+             Family2126::slip26().form(), Family2126::provisionalNoBukti()}};
 }
 
 QString Reporting2126::line(const mv::Cursor& row, const ReportingRequest& r) const {
     const QString form = row.value(QStringLiteral("KD_FORM")).toString();
     const QString tax = r.taxKind;
-    if (form == Family2126::kReturnForm) return returnLine(r, row);
+    if (form == Family2126::returnForm()) return returnLine(r, row);
     const QString text = row.value(QStringLiteral("DAT_FORM")).toString();
-    if (form == Family2126::kSlip21) {
+    if (form == Family2126::slip21().form()) {
         const QList<QStringView> it = items(text, 42);
         const QString gross = grossTotal(it, {18, 11, 21, 24, 27, 32, 35, 41});
         return plainLine(tax, row) + gross + u';';
     }
-    if (form == Family2126::kSlipFinal) {
+    if (form == Family2126::slipFinal().form()) {
         const QList<QStringView> it = items(text, 19);
         const QString gross = grossTotal(it, {11, 8});
         return itemisedLine(tax, row, it, {0, 1, 2, 3, 4, 5, 6, 7, 15, 16, 17, 8, 9, 10, 11, 12, 13, 14, 18}) +
@@ -76,7 +76,7 @@ class Amounts2126 : public ReportingAmount {
             a.nil = a.nil && cell == 0;
         const std::optional<double> ssp = ret.aTotalNominalSSP(sNPWP, sMsPjk, sThPjk);
         if (!ssp) return std::nullopt;
-        const std::optional<double> pbk = ret.aTotalNominalPBK(sNPWP, Family2126::kArticle, month, year);
+        const std::optional<double> pbk = ret.aTotalNominalPBK(sNPWP, Family2126::article(), month, year);
         if (!pbk) return std::nullopt;
         a.ssp = *ssp;
         a.pbk = *pbk;
@@ -84,7 +84,7 @@ class Amounts2126 : public ReportingAmount {
     }
 };
 
-const mv::Registration<ReportingAmounts> kAmounts(QString(Family2126::kReturnForm),
+const mv::Registration<ReportingAmounts> kAmounts(QStringLiteral("F113201"),
                                                   [] { return std::make_unique<Amounts2126>(); });
 const mv::Registration<ReportingContents> kContent(QStringLiteral("21"),
                                                    [] { return std::make_unique<Reporting2126>(); });
