@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -325,6 +328,22 @@ TEST_F(LaporData, KeysTabOrderAndActivation) {
     EXPECT_EQ(list()->topLevelItem(0)->checkState(0), Qt::Checked);
     EXPECT_EQ(list()->topLevelItem(1)->checkState(0), Qt::Unchecked);
     EXPECT_TRUE(w->bolDapatLapor());
+
+    // Another child window, then this one again: back to today and the first
+    // kind, and the last tick's flags kept.
+    choose(0, 1, 2009);
+    tick(0);
+    ASSERT_EQ(w->btNihil(), 1);
+    auto other = std::make_unique<QWidget>();
+    QPointer<QWidget> otherWindow = menu->openChild(other.release(), false);
+    menu->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(otherWindow->parentWidget()));
+    menu->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    EXPECT_EQ(child<QComboBox>(w, "cmbSPT")->currentIndex(), 0);
+    EXPECT_EQ(child<QComboBox>(w, "cmbMsPajak")->currentText(), QStringLiteral("06"));
+    EXPECT_EQ(child<QDateEdit>(w, "DtThPajak")->date().year(), 2009);
+    EXPECT_EQ(list()->topLevelItemCount(), 0);
+    EXPECT_EQ(w->btNihil(), 1);
+    EXPECT_DOUBLE_EQ(w->dJmlNKLB(), 0);
 
     // Each caption leads to its box; Help and F1 open the screen's page.
     for (const auto& [caption, box] : {std::pair{"&Jenis SPT REd Evuv :", "cmbSPT"},
