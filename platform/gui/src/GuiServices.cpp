@@ -10,7 +10,6 @@
 #include <QMimeDatabase>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace mv {
 
@@ -90,7 +89,25 @@ Answer WidgetMessages::show(const Message& message) {
     return specs[def].answer;
 }
 
-std::optional<QString> WidgetFileDialogs::choose(const FileDialogRequest& r) {
+void WidgetFileDialogs::prepareSaveDialog(QFileDialog& dialog, const FileDialogRequest& r) {
+    dialog.setWindowTitle(r.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(r.filter);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
+    if (!r.selectedFilter.isEmpty()) dialog.selectNameFilter(r.selectedFilter);
+    dialog.setDirectory(r.directory);
+    if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
+    // The dialog itself appends the suffix, before its own overwrite
+    // question, so the name it asks about is the name it returns; and a
+    // file saved so shows again under that filter (a backup in the
+    // restore's dialog, an export in the import's).
+    dialog.setDefaultSuffix(filterExtension(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& f) { dialog.setDefaultSuffix(filterExtension(f)); });
+}
+
+std::optional<FileDialogChoice> WidgetFileDialogs::chooseFile(const FileDialogRequest& r) {
     // The dialog starts on the root folder and gets its own icons before it
     // is sent to the folder asked for: it lists a folder as soon as it is
     // created, and the database's folder must never be listed the usual way.
@@ -102,37 +119,22 @@ std::optional<QString> WidgetFileDialogs::choose(const FileDialogRequest& r) {
         case FileDialogRequest::Open:
             dialog.setAcceptMode(QFileDialog::AcceptOpen);
             dialog.setFileMode(QFileDialog::ExistingFile);
+            dialog.setNameFilter(r.filter);
+            if (!r.selectedFilter.isEmpty()) dialog.selectNameFilter(r.selectedFilter);
+            dialog.setDirectory(r.directory);
+            if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
             break;
-        case FileDialogRequest::Save:
-            dialog.setAcceptMode(QFileDialog::AcceptSave);
-            dialog.setFileMode(QFileDialog::AnyFile);
-            dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
-            break;
+        case FileDialogRequest::Save: prepareSaveDialog(dialog, r); break;
         case FileDialogRequest::Folder:
             dialog.setFileMode(QFileDialog::Directory);
             dialog.setOption(QFileDialog::ShowDirsOnly);
+            dialog.setDirectory(r.directory);
             break;
     }
-    if (r.kind != FileDialogRequest::Folder) dialog.setNameFilter(r.filter);
-    if (r.kind == FileDialogRequest::Save) {
-        // A name typed without its extension gets the chosen filter's, so
-        // that the file shows again under that filter (a backup in the
-        // restore's dialog, an export in the import's).
-        const auto suffixOf = [](const QString& filter) {
-            static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
-            const QRegularExpressionMatch m = pattern.match(filter);
-            return m.hasMatch() ? m.captured(1) : QString();
-        };
-        dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
-    }
-    dialog.setDirectory(r.directory);
-    if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
-    return chosen.first();
+    const QString path = dialog.selectedFiles().value(0);
+    if (path.isEmpty()) return std::nullopt;
+    return FileDialogChoice{path, r.kind == FileDialogRequest::Folder ? QString() : dialog.selectedNameFilter()};
 }
 
 void installWidgetServices() {
