@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "ProductPicture.h"
+#include "Quillet.h"
 #include "frmMenu.h"
 #include "mv/GuiServices.h"
 #include "mv/Translations.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     mv::installWidgetServices();
+    // The printed forms register themselves; keep their library.
+    Quillet::init();
     // Every window, the work windows in the main window too, shows the
     // program's own picture rather than the toolkit's.
     QApplication::setWindowIcon(QIcon(ProductPicture::pixmap(64, 64)));

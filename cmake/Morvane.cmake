@@ -4,6 +4,8 @@
 # Registered so that the configure step can check the whole link closure.
 set_property(GLOBAL PROPERTY MORVANE_BUSINESS_LIBRARIES "")
 set_property(GLOBAL PROPERTY MORVANE_TEST_DIRS "")
+# Libraries that may draw (Qt Gui, PrintSupport) but never use widgets.
+set_property(GLOBAL PROPERTY MORVANE_NO_WIDGETS_LIBRARIES "")
 
 function(morvane_business_library name)
   add_library(${name} SHARED ${ARGN})
@@ -84,5 +86,13 @@ function(morvane_check_business_libraries)
         message(FATAL_ERROR "Business library ${lib} links ${CMAKE_MATCH_1}; only app/, reports/ and platform/gui may link Qt GUI modules.")
       endif()
     endforeach()
+  endforeach()
+  get_property(libs GLOBAL PROPERTY MORVANE_NO_WIDGETS_LIBRARIES)
+  foreach(lib IN LISTS libs)
+    set(closure "")
+    _morvane_collect_links(${lib} closure)
+    if("GUI:Qt6::Widgets" IN_LIST closure OR "GUI:Qt::Widgets" IN_LIST closure)
+      message(FATAL_ERROR "Library ${lib} links Qt Widgets; the report engine draws with Qt Gui only.")
+    endif()
   endforeach()
 endfunction()

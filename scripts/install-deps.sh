@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libqt6sql6-sqlite qt6-l10n-tools
+  qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-l10n-tools
   libsodium-dev zlib1g-dev
   libgtest-dev libgmock-dev poppler-utils locales
   fonts-liberation2 fonts-wine fonts-dejavu-core

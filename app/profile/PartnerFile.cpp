@@ -1,10 +1,12 @@
 #include "PartnerFile.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <QDir>
+#include <QFileInfo>
 
 #include "IsValidNPWP.h"
+#include "mv/AnsiText.h"
 #include "mv/Error.h"
+#include "mv/Settings.h"
 #include "mv/StoredText.h"
 #include "mv/Vb.h"
 
@@ -13,8 +15,6 @@ const QString PartnerFile::kTitleLine = QStringLiteral(
     "Merek Usaha WP");
 
 namespace {
-
-constexpr char kCodePage[] = "windows-1252";
 
 QString oneLine(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -44,6 +44,16 @@ QString PartnerFile::partnerLine(const QVariantList& columns) {
                                            "tanda \";\", pemisah kolom file.")
                                 .arg(npwp, text.left(80)));
         }
+        if (const auto bad = mv::ansi::firstUnencodable(text)) {
+            const QString npwp =
+                columns.isEmpty() || mv::vb::IsNull(columns.at(0)) ? QString() : columns.at(0).toString();
+            const QString nama = columns.size() <= Nama || mv::vb::IsNull(columns.at(Nama))
+                                     ? QString()
+                                     : columns.at(Nama).toString();
+            throw mv::Error(mv::err::StoredTextInvalid,
+                            QStringLiteral("Data WP dengan NPWP %1 (%2) tidak dapat diekspor: %3.")
+                                .arg(npwp, nama, bad->description()));
+        }
         fields.append(text);
     }
     return fields.join(u';');
@@ -57,29 +67,57 @@ std::optional<QStringList> PartnerFile::splitLine(const QString& line) {
 }
 
 QByteArray PartnerFile::encode(const QString& text) {
-    QStringEncoder encoder(kCodePage);
-    if (!encoder.isValid()) return text.toLatin1();
-    return encoder.encode(text);
+    return mv::ansi::encode(text);
 }
 
 QString PartnerFile::decode(const QByteArray& bytes) {
-    QStringDecoder decoder(kCodePage);
-    if (!decoder.isValid()) return QString::fromLatin1(bytes);
-    return decoder.decode(bytes);
+    return mv::ansi::decodeFileText(bytes);
 }
 
 QStringList PartnerFile::lines(const QString& text) {
-    QStringList out;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n') continue;
-        out.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
-        start = i + 1;
+    return mv::ansi::lines(text);
+}
+
+PartnerFile::Contents PartnerFile::read(const QByteArray& bytes) {
+    Contents c;
+    QStringList all = lines(decode(bytes));
+    if (all.isEmpty()) return c;
+    const auto refuse = [&c](int line, const QString& why) {
+        c.refusal = QStringLiteral("Baris %1 File %2, Cek Kembali Validitas Dari File Yang Akan Diimpor").arg(line).arg(why);
+        return c;
+    };
+    // The title is recognised field by field, blanks and letter case aside,
+    // as a spreadsheet may have saved it.
+    const QStringList title = all.first().split(u';');
+    const QStringList expected = kTitleLine.split(u';');
+    bool isTitle = title.size() == expected.size();
+    for (qsizetype i = 0; isTitle && i < title.size(); ++i)
+        isTitle = title.at(i).trimmed().compare(expected.at(i), Qt::CaseInsensitive) == 0;
+    if (!isTitle) return refuse(1, QStringLiteral("Bukan Judul Kolom \"") + kTitleLine + u'"');
+    for (qsizetype n = 0; n < all.size(); ++n) {
+        for (const QChar ch : std::as_const(all.at(n))) {
+            if (ch.category() == QChar::Other_Control)
+                return refuse(static_cast<int>(n) + 1,
+                              QStringLiteral("Memuat Karakter Kontrol (Kode %1)")
+                                  .arg(QString::number(ch.unicode(), 16).toUpper().rightJustified(2, u'0')));
+        }
     }
-    if (start < text.size()) out.append(text.mid(start));
-    return out;
+    all.removeFirst();
+    c.lines = std::move(all);
+    return c;
+}
+
+namespace {
+const QString kFolderKey = QStringLiteral("PartnerFile/Folder");
+}  // namespace
+
+QString PartnerFile::lastFolder() {
+    const QString folder = mv::Settings::open()->value(kFolderKey).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+void PartnerFile::rememberFolder(const QString& file) {
+    mv::Settings::open()->setValue(kFolderKey, QFileInfo(file).absolutePath());
 }
 
 bool PartnerFile::isNumeric(const QString& text) {
@@ -146,6 +184,17 @@ bool PartnerFile::Cek_Validitas(QStringList& fields, QString& remarks) {
             remark("Kode Pos tidak valid; ");
         else if (kodePos.size() > 5)
             remark("Panjang Kode Pos Maksimal 5 Digit; ");
+    }
+
+    // What is stored must be writable to every file the program writes.
+    const FieldPos texts[] = {Nama, Alamat, KodeFaktur, MerekUsaha};
+    const char* labels[] = {"Nama WP", "Alamat WP", "Kode Faktur", "Merek Usaha"};
+    for (int i = 0; i < 4; ++i) {
+        if (const auto bad = mv::ansi::firstUnencodable(fields.at(texts[i]))) {
+            remarks += QStringLiteral("%1 Memuat Karakter \"%2\" Yang Tidak Dapat Disimpan; ")
+                           .arg(QLatin1StringView(labels[i]), bad->text());
+            valid = false;
+        }
     }
     return valid;
 }

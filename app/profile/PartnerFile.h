@@ -32,11 +32,30 @@ class PartnerFile {
     // line does not hold exactly eight.
     static std::optional<QStringList> splitLine(const QString& line);
 
-    // The file's text as bytes and back (Windows-1252).
+    // The file's text as Windows-1252 bytes; a character the code page
+    // cannot hold raises mv::Error naming it.
     static QByteArray encode(const QString& text);
+    // A file's bytes as text: Windows-1252, or UTF-8 when the file is valid
+    // UTF-8 holding non-ASCII characters (saved by a spreadsheet or editor).
     static QString decode(const QByteArray& bytes);
     // The lines of a file's text, each line end (CR LF, LF or CR) ending one.
     static QStringList lines(const QString& text);
+
+    // The partner lines of a file (every line after the title line), or the
+    // reason the whole file is refused: a first line that is not the title
+    // line (a file without it would lose its first partner), or a control
+    // character (NUL and the like) in any line, named by its line number.
+    // An empty file holds no lines and is not refused.
+    struct Contents {
+        QStringList lines;
+        QString refusal;
+    };
+    static Contents read(const QByteArray& bytes);
+
+    // The folder the partner file dialogs open in: the one of the last file
+    // chosen, else the home folder.
+    static QString lastFolder();
+    static void rememberFolder(const QString& file);
 
     // The field rules of one line, every rule applied and each failure's
     // remark appended to `remarks` (each ends with "; "). An empty invoice

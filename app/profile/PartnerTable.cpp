@@ -20,6 +20,18 @@ QString partnerWhere(const QString& npwp) {
                : QStringLiteral("NPWP_PARTNER = ?");
 }
 
+// The table's columns compare with SQLite's NOCASE, which folds A to Z only.
+QString folded(const QString& text) {
+    QString out = text;
+    for (QChar& c : out)
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+    return out;
+}
+
+QString nilKey(const QString& npwp, const QString& nama, const QString& alamat) {
+    return folded(npwp) + QChar(0) + folded(nama) + QChar(0) + folded(alamat);
+}
+
 mv::Params partnerParams(const QString& npwp, const QString& nama, const QString& alamat) {
     if (PartnerFile::isNilNpwp(npwp)) return {npwp, nama, alamat};
     return {npwp};
@@ -104,4 +116,23 @@ bool PartnerTable::remove(const QString& npwp, const QString& nama, const QStrin
 void PartnerTable::insertPrepared(const Partner& partner) {
     if (!insert_) insert_ = cn_.prepare(kInsert);
     insert_->exec(partner.values());
+}
+
+bool PartnerTable::Keys::contains(const QString& npwp, const QString& nama, const QString& alamat) const {
+    if (PartnerFile::isNilNpwp(npwp)) return nilPartners_.contains(nilKey(npwp, nama, alamat));
+    return npwps_.contains(folded(npwp));
+}
+
+PartnerTable::Keys PartnerTable::keys() const {
+    Keys k;
+    mv::Cursor c = cn_.cursor(
+        QStringLiteral("SELECT NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER FROM PARTNER_INFO"));
+    while (c.next()) {
+        const QString npwp = c.value(0).toString();
+        k.npwps_.insert(folded(npwp));
+        // A Null name or address equals nothing.
+        if (!mv::vb::IsNull(c.value(1)) && !mv::vb::IsNull(c.value(2)))
+            k.nilPartners_.insert(nilKey(npwp, c.value(1).toString(), c.value(2).toString()));
+    }
+    return k;
 }

@@ -7,6 +7,7 @@
 // Each object holds a connection of its own for its life. Members raise
 // mv::Error on a failure of the database; the windows report it.
 
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 #include <optional>
@@ -66,6 +67,21 @@ class PartnerTable {
 
     // Inserts in one pass through one prepared statement (the import).
     void insertPrepared(const Partner& partner);
+
+    // The keys of every stored partner, read in one pass, for a file of
+    // many lines: `contains` answers as PartnerTable::contains does, the
+    // texts compared as the table compares them (letter case of A to Z
+    // aside).
+    class Keys {
+      public:
+        bool contains(const QString& npwp, const QString& nama, const QString& alamat) const;
+
+      private:
+        friend class PartnerTable;
+        QSet<QString> npwps_;
+        QSet<QString> nilPartners_;
+    };
+    Keys keys() const;
 
   private:
     mv::Connection cn_;

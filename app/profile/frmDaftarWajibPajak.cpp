@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -59,6 +62,7 @@ frmDaftarWajibPajak::frmDaftarWajibPajak(QWidget* parent) : QDialog(parent) {
     TabelData1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TabelData1->setSelectionBehavior(QAbstractItemView::SelectRows);
     TabelData1->verticalHeader()->setVisible(false);
+    TabelData1->setWordWrap(false);  // one line a partner
     frame1Layout->addWidget(TabelData1);
     root->addWidget(frame1, 1);
 
@@ -111,6 +115,7 @@ void frmDaftarWajibPajak::showEvent(QShowEvent* event) {
     if (loaded_) return;
     loaded_ = true;
     guarded([this] { LoadPartnerList(); });
+    fitToRows();
 }
 
 void frmDaftarWajibPajak::InitPartnerGrid() {
@@ -121,6 +126,36 @@ void frmDaftarWajibPajak::InitPartnerGrid() {
                                            QStringLiteral("ALAMAT WP"), QStringLiteral("KODE POS"),
                                            QStringLiteral("TELEPON")});
     for (int c = 0; c < 5; ++c) TabelData1->setColumnWidth(c, mv::twipsToPixels(2000));
+    // A whole NPWP, formatted, in the first column.
+    TabelData1->setColumnWidth(0, std::max(TabelData1->columnWidth(0), npwpWidth()));
+}
+
+int frmDaftarWajibPajak::npwpWidth() const {
+    const int margin = 2 * TabelData1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, TabelData1) + 12;
+    return TabelData1->fontMetrics().horizontalAdvance(QStringLiteral("00.000.000.0-000.000")) + margin;
+}
+
+void frmDaftarWajibPajak::fitToRows() {
+    // Twelve rows and more below the headings, and the whole NPWP and name
+    // beside the other three columns: the grid asks for that much room once,
+    // and the window takes its size from it, centred where it stood.
+    const int rows = TabelData1->horizontalHeader()->sizeHint().height() +
+                     13 * TabelData1->verticalHeader()->defaultSectionSize() + 2 * TabelData1->frameWidth() +
+                     TabelData1->horizontalScrollBar()->sizeHint().height();
+    int columns = 2 * TabelData1->frameWidth() + TabelData1->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < TabelData1->columnCount(); ++c) columns += TabelData1->columnWidth(c);
+    const QPoint centre = geometry().center();
+    TabelData1->setMinimumSize(columns, rows);
+    adjustSize();
+    TabelData1->setMinimumSize(0, 0);
+    QRect r = geometry();
+    r.moveCenter(centre);
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        r.moveLeft(std::max(room.left(), std::min(r.left(), room.right() - r.width())));
+        r.moveTop(std::max(room.top(), std::min(r.top(), room.bottom() - r.height())));
+    }
+    move(r.topLeft());
 }
 
 void frmDaftarWajibPajak::fillGrid(bool formatNpwp) {
@@ -137,6 +172,9 @@ void frmDaftarWajibPajak::fillGrid(bool formatNpwp) {
             TabelData1->setItem(r, c, item);
         }
     }
+    // Every name whole; the column never narrower than the others.
+    TabelData1->resizeColumnToContents(1);
+    TabelData1->setColumnWidth(1, std::max(TabelData1->columnWidth(1), mv::twipsToPixels(2000)));
 }
 
 void frmDaftarWajibPajak::LoadPartnerList() {

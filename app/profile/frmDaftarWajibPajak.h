@@ -33,6 +33,8 @@ class frmDaftarWajibPajak : public QDialog {
     void cmdCari_Click();
     void cmdOK_Click();
     void placeQuery(int row);
+    int npwpWidth() const;
+    void fitToRows();
 
     QTableWidget* TabelData1 = nullptr;
     QRadioButton* Option1 = nullptr;

@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -18,6 +17,7 @@
 #include "mv/Error.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
+#include "mv/OwnerOnlyFile.h"
 #include "mv/Services.h"
 #include "mv/Validation.h"
 #include "mv/Vb.h"
@@ -91,6 +91,7 @@ frmEksportWP::frmEksportWP(QWidget* parent) : QWidget(parent) {
     });
     connect(cmdEksport, &QPushButton::clicked, this, &frmEksportWP::cmdEksport_Click);
     connect(cmdHelp, &QPushButton::clicked, this, [] { mv::Help::show(kHelpContext); });
+    mv::Help::bindKey(this, kHelpContext);
     connect(cmdClose, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
 
     try {
@@ -137,8 +138,12 @@ void frmEksportWP::pPilihFileEkspor() {
     request.kind = mv::FileDialogRequest::Save;
     request.title = QStringLiteral("Tentukan Lokasi dan Nama File Yang Akan Diekspor");
     request.filter = QStringLiteral("Ms. Excel CSV File (*.csv);;Text Files (*.txt)");
+    request.directory = PartnerFile::lastFolder();
     const std::optional<QString> chosen = mv::fileDialogs().choose(request);
-    if (chosen && !chosen->isEmpty()) fileName_ = *chosen;
+    if (chosen && !chosen->isEmpty()) {
+        fileName_ = *chosen;
+        PartnerFile::rememberFolder(*chosen);
+    }
 }
 
 void frmEksportWP::cmdEksport_Click() {
@@ -173,12 +178,7 @@ void frmEksportWP::cmdEksport_Click() {
         return;
     }
 
-    QSaveFile file(fileName_);
-    QByteArray text;
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (!goOn(file.errorString())) return;
-    }
-    text += PartnerFile::encode(PartnerFile::kTitleLine + QStringLiteral("\r\n"));
+    QByteArray text = PartnerFile::encode(PartnerFile::kTitleLine + QStringLiteral("\r\n"));
 
     const int total = snapshot_ ? snapshot_.recordCount() : 0;
     pb->setRange(0, total);
@@ -191,6 +191,9 @@ void frmEksportWP::cmdEksport_Click() {
             try {
                 QVariantList values;
                 for (int c = 0; c < PartnerFile::kFieldCount; ++c) values.append(snapshot_.value(c));
+                // A partner that the file cannot hold as stored (a ";", a
+                // character outside the code page) is named, never written
+                // changed.
                 text += PartnerFile::encode(PartnerFile::partnerLine(values) + QStringLiteral("\r\n"));
             } catch (const mv::Error& e) {
                 if (!goOn(e.description())) return;
@@ -201,16 +204,14 @@ void frmEksportWP::cmdEksport_Click() {
     }
 
     if (!failed) {
-        if (file.write(text) != text.size() || !file.commit()) {
-            const QString why = file.errorString();
-            file.cancelWriting();
+        // NPWPs and addresses: readable by the user alone from the first byte.
+        QString why;
+        if (!mv::writeOwnerOnly(fileName_, text, &why)) {
             if (!goOn(why)) return;
         } else {
             mv::msgBox(QStringLiteral("Eksport Tabel Wajib Pajak Berhasil"), mv::Buttons::Ok,
                        mv::Icon::Information, QStringLiteral("INFORMASI"));
         }
-    } else {
-        file.cancelWriting();
     }
     pb->hide();
 }

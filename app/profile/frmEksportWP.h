@@ -1,7 +1,8 @@
 #pragma once
 // Writes every partner into a partner table file that the user names. The
-// file is written whole at the end, under a temporary name first: a failed
-// export leaves any earlier file of that name as it was.
+// file is written whole at the end, under a temporary name first and readable
+// by its owner alone: a failed export leaves any earlier file of that name as
+// it was.
 
 #include <QWidget>
 #include <memory>

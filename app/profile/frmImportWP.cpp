@@ -20,6 +20,7 @@
 #include "mv/Error.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
+#include "mv/Progress.h"
 #include "mv/Services.h"
 #include "mv/WindowRegistry.h"
 
@@ -41,6 +42,26 @@ QTableWidget* makeList(QWidget* parent, const char* name, const QStringList& hea
     list->setHorizontalHeaderLabels(headers);
     list->setWordWrap(false);
     return list;
+}
+
+// The longest text a refused line's cell shows.
+constexpr int kShownCell = 255;
+
+QString shownCell(const QString& text) {
+    if (text.size() <= kShownCell) return text;
+    return text.left(kShownCell - 1) + QChar(0x2026);
+}
+
+// Each column as wide as its heading and what it holds, a text column at
+// most a third of the screen's common width; the remarks, last, take what
+// they need.
+void fitColumns(QTableWidget* list) {
+    list->resizeColumnsToContents();
+    QHeaderView* header = list->horizontalHeader();
+    for (int c = 0; c + 1 < list->columnCount(); ++c) {
+        const int heading = header->sectionSizeHint(c);
+        header->resizeSection(c, std::max(heading, std::min(header->sectionSize(c), 320)));
+    }
 }
 
 QString cell(const QTableWidget* list, int row, int column) {
@@ -123,6 +144,7 @@ frmImportWP::frmImportWP(QWidget* parent) : QWidget(parent) {
     });
     connect(cmdInsert, &QPushButton::clicked, this, &frmImportWP::cmdInsert_Click);
     connect(cmdHelp, &QPushButton::clicked, this, [] { mv::Help::show(kHelpContext); });
+    mv::Help::bindKey(this, kHelpContext);
     connect(cmdClose, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
 
     try {
@@ -147,17 +169,13 @@ void frmImportWP::cmdGetFile_Click() {
     request.kind = mv::FileDialogRequest::Open;
     request.title = QStringLiteral("Get File");
     request.filter = QStringLiteral("Ms. Excel CSV File (*.csv);;Text File (*.txt)");
+    request.directory = PartnerFile::lastFolder();
     const std::optional<QString> chosen = mv::fileDialogs().choose(request);
-    if (chosen && !chosen->isEmpty()) txtFileName->setText(*chosen);
-}
-
-void frmImportWP::addLine(QTableWidget* list, const QStringList& fields, const QString& remarks) {
-    const int row = list->rowCount();
-    list->insertRow(row);
-    list->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
-    for (int c = 0; c < PartnerFile::kFieldCount; ++c)
-        list->setItem(row, c + 1, new QTableWidgetItem(fields.value(c)));
-    if (list == lvErr) list->setItem(row, PartnerFile::kFieldCount + 1, new QTableWidgetItem(remarks));
+    if (chosen && !chosen->isEmpty()) {
+        txtFileName->setText(*chosen);
+        txtFileName->setCursorPosition(0);  // a long path shows its beginning
+        PartnerFile::rememberFolder(*chosen);
+    }
 }
 
 void frmImportWP::cmdLoad_Click() {
@@ -175,6 +193,7 @@ void frmImportWP::cmdLoad_Click() {
     }
     lvValid->setRowCount(0);
     lvErr->setRowCount(0);
+    cmdInsert->setEnabled(false);
     QFile file(fileName);
     if (!file.exists()) {
         warning(QStringLiteral("Nama File tidak valid"));
@@ -183,46 +202,68 @@ void frmImportWP::cmdLoad_Click() {
         return;
     }
     if (!file.open(QIODevice::ReadOnly)) throw mv::Error(mv::err::DataError, file.errorString());
-    const QStringList lines = PartnerFile::lines(PartnerFile::decode(file.readAll()));
+    const PartnerFile::Contents contents = PartnerFile::read(file.readAll());
     file.close();
+    if (!contents.refusal.isEmpty()) {
+        warning(contents.refusal);
+        return;
+    }
 
     mv::BusyCursor busy;
     if (!connection_) connection_ = std::make_unique<PartnerTable>();
-    // However the load ends, the lists draw again with their columns fitted
-    // to what they now hold.
-    struct Redraw {
-        QTableWidget* lists[2];
-        Redraw(QTableWidget* a, QTableWidget* b) : lists{a, b} {
-            for (QTableWidget* l : lists) l->setUpdatesEnabled(false);
-        }
-        ~Redraw() {
-            for (QTableWidget* l : lists) {
-                l->setUpdatesEnabled(true);
-                l->resizeColumnsToContents();
-            }
-        }
-    } redraw(lvValid, lvErr);
-    bool complete = true;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        std::optional<QStringList> fields = PartnerFile::splitLine(lines.at(i));
-        if (!fields) {
-            warning(
-                QStringLiteral("Format File Tidak Valid, Cek Kembali Validitas Dari File Yang Akan Diimpor"));
-            complete = false;
-            break;
-        }
-        if (connection_->contains(fields->at(PartnerFile::Npwp), fields->at(PartnerFile::Nama),
-                                  fields->at(PartnerFile::Alamat))) {
-            addLine(lvErr, *fields, QStringLiteral("NPWP Sudah Ada; "));
-            continue;
-        }
+    const PartnerTable::Keys stored = connection_->keys();
+
+    // The lines are sorted first and put into the lists at the end, in one
+    // pass each, so that a large file loads in seconds.
+    struct Line {
+        QStringList fields;
         QString remarks;
-        if (PartnerFile::Cek_Validitas(*fields, remarks))
-            addLine(lvValid, *fields, {});
-        else
-            addLine(lvErr, *fields, remarks);
-        if (i % 256 == 0) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    QList<Line> valid;
+    QList<Line> refused;
+    bool complete = true;
+    {
+        mv::ProgressScope progress(QStringLiteral("Membaca File Tabel Wajib Pajak..."), contents.lines.size());
+        for (qsizetype i = 0; i < contents.lines.size(); ++i) {
+            std::optional<QStringList> fields = PartnerFile::splitLine(contents.lines.at(i));
+            if (!fields) {
+                complete = false;
+                break;
+            }
+            if (stored.contains(fields->at(PartnerFile::Npwp), fields->at(PartnerFile::Nama),
+                                fields->at(PartnerFile::Alamat))) {
+                refused.append({std::move(*fields), QStringLiteral("NPWP Sudah Ada; ")});
+            } else {
+                QString remarks;
+                if (PartnerFile::Cek_Validitas(*fields, remarks))
+                    valid.append({std::move(*fields), {}});
+                else
+                    refused.append({std::move(*fields), remarks});
+            }
+            if (!progress.step(i + 1)) return;  // cancelled: the lists stay empty
+        }
     }
+
+    // A refused line may be a whole file without separators, or a field of
+    // megabytes: its cells show the beginning only.
+    const auto fill = [](QTableWidget* list, const QList<Line>& lines, bool withRemarks) {
+        list->setUpdatesEnabled(false);
+        list->setRowCount(static_cast<int>(lines.size()));
+        for (int r = 0; r < lines.size(); ++r) {
+            const Line& l = lines.at(r);
+            list->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+            for (int c = 0; c < PartnerFile::kFieldCount; ++c)
+                list->setItem(r, c + 1, new QTableWidgetItem(withRemarks ? shownCell(l.fields.value(c))
+                                                                       : l.fields.value(c)));
+            if (withRemarks) list->setItem(r, PartnerFile::kFieldCount + 1, new QTableWidgetItem(l.remarks));
+        }
+        fitColumns(list);
+        list->setUpdatesEnabled(true);
+    };
+    fill(lvValid, valid, false);
+    fill(lvErr, refused, true);
+    if (!complete)
+        warning(QStringLiteral("Format File Tidak Valid, Cek Kembali Validitas Dari File Yang Akan Diimpor"));
     // Nothing of a file that stopped half-way is imported: it must be
     // corrected and shown again first.
     cmdInsert->setEnabled(complete && lvValid->rowCount() > 0);

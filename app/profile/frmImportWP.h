@@ -25,7 +25,6 @@ class frmImportWP : public QWidget {
     void cmdGetFile_Click();
     void cmdLoad_Click();
     void cmdInsert_Click();
-    void addLine(QTableWidget* list, const QStringList& fields, const QString& remarks);
 
     QPushButton* cmdGetFile = nullptr;
     QLineEdit* txtFileName = nullptr;

@@ -23,7 +23,4 @@ enum class Table { PaymentCodes, ServicesPer178, ServicesPer70, ServicesPmk244 }
 // whether the file is there (a plain file test when not given).
 bool load(Table table, const std::function<bool(const QString&)>& fileExists = {});
 
-// Windows-1252 bytes as text.
-QString fromWindows1252(const QByteArray& bytes);
-
 }  // namespace ReferenceFile

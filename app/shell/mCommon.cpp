@@ -41,6 +41,13 @@ void DisableArticleMenus() {
         if (QAction* a = m->item(QLatin1StringView(name))) a->setEnabled(false);
 }
 
+void SetArticleMenu(int article, bool enabled) {
+    if (article != 21 && article != 22 && article != 23 && article != 4 && article != 15) return;
+    frmMenu* m = frmMenu::instance();
+    if (!m) return;
+    if (QAction* a = m->item(QStringLiteral("mnuPPh%1").arg(article))) a->setEnabled(enabled);
+}
+
 bool MenuPermission() {
     return gPermission;
 }

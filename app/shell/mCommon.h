@@ -14,6 +14,9 @@ void SetMainMenus(bool enabled);
 
 // Disables the five article menus (the return set-up enables one).
 void DisableArticleMenus();
+// The menu of one article (21, 22, 23, 4 or 15: "mnuPPh21" ...); any other
+// article changes nothing.
+void SetArticleMenu(int article, bool enabled);
 
 // The menu permission: open while a user holding at least one right is
 // logged in. Closed at start-up; the rights loader opens and closes it.

@@ -661,14 +661,18 @@ bool CGeneralClass::IsNewSchema(const QString& stringZuvuPajak, const QString& s
         // reading it reports so.
         const QVariant datForm = rs.value(QStringLiteral("DAT_FORM"));
         if (vb::IsNull(datForm)) throw mv::invalidUseOfNullError();
-        const qsizetype items = datForm.toString().count(u';') + 1;
-        const QString form = rs.value(QStringLiteral("KD_FORM")).toString().trimmed();
-        // A return set up in the older layout keeps it, whatever its period.
-        if (form.compare(u"F113203", Qt::CaseInsensitive) == 0) return items == kItems2009F113203;
-        if (form.compare(u"F113204", Qt::CaseInsensitive) == 0) return items == kItems2009F113204;
-        return true;
+        return storedIn2009Layout(rs.value(QStringLiteral("KD_FORM")).toString(), datForm.toString());
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
     }
+}
+
+bool CGeneralClass::storedIn2009Layout(const QString& formCode, const QString& datForm) {
+    const qsizetype items = datForm.count(u';') + 1;
+    const QString form = formCode.trimmed();
+    // A return set up in the older layout keeps it, whatever its period.
+    if (form.compare(u"F113203", Qt::CaseInsensitive) == 0) return items == kItems2009F113203;
+    if (form.compare(u"F113204", Qt::CaseInsensitive) == 0) return items == kItems2009F113204;
+    return true;
 }

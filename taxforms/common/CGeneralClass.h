@@ -128,6 +128,11 @@ class CGeneralClass {
     bool IsNewSchema(const QString& stringZuvuPajak, const QString& stringTahunPajak,
                      const QString& stringPembetulan, const QString& sNPWP, const QString& sNamaForm);
 
+    // The layout of a stored return by its form code and form data text: a
+    // PPh 23/26 or PPh 4(2) return is in the 2009 layout only when its text
+    // holds that layout's item count; any other return is.
+    static bool storedIn2009Layout(const QString& formCode, const QString& datForm);
+
   private:
     // These raise their errors: the deletion reports them once and keeps
     // nothing of a half-done deletion.

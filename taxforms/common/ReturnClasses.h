@@ -1,6 +1,8 @@
 #pragma once
 // The return class of a family, picked by article code ("21") or by return
-// form code ("F113201"). The return set-up, the payment recount and the
+// form code ("F113201"). The families of articles 4 and 23 register their
+// 2009 layout under its own key ("F113204_2009", "F113203_2009") beside the
+// older one's form code. The return set-up, the payment recount and the
 // signer lookup reach a family's return only through this registry; each
 // family registers its class when its library lands, and a code that nobody
 // registered gives no object, which callers treat as an unknown code.
@@ -32,6 +34,13 @@ class ReturnClass {
     // period, `recorded` today.
     virtual bool createReturn(const QString& npwp, int month, int year, int correction, const QString& name,
                               const QString& address, const QDate& depositDate, const QDate& recorded) = 0;
+    // The kind of agent ("Pemungut" or not), for a family whose new return
+    // records it; the set-up passes it before createReturn.
+    virtual void setAgentKind(const QString&) {}
+    // The rates step of a new return, after its first total: the default
+    // rates of the rate settings copied in. A family without rates has none.
+    virtual bool defaultRates() { return true; }
+
     // Starts correction `correction` + 1 as a copy of `correction`, within
     // one NPWP or from the NPWP the agent had before a move to another tax
     // office.
@@ -54,6 +63,8 @@ class ReturnClass {
 
     // The attachment tick that names the proxy as the signer when set.
     virtual QString proxyTickCell() const = 0;
+    // The cell that holds the date the return was reported.
+    virtual QString reportDateCell() const { return QStringLiteral("TGL_LAPOR"); }
 };
 
 using ReturnClasses = mv::Registry<ReturnClass>;

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <new>
 
+#include "mv/AnsiText.h"
 #include "mv/Error.h"
 
 namespace {
@@ -16,46 +17,6 @@ constexpr int kSaveBlockMax = 52428800;
 constexpr long kSubscriptOutOfRange = 9;
 
 const QString kFileDoesNotExist = QStringLiteral("File Does Not Exist");
-
-// Windows-1252: the code points of bytes 0x80 to 0x9F; the rest is Latin-1.
-// The five bytes without a character map to the control of the same value,
-// as Windows reads them.
-constexpr char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString decodeAnsi(const QByteArray& bytes) {
-    QString out(bytes.size(), Qt::Uninitialized);
-    QChar* d = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        d[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHigh[b - 0x80]) : QChar(b);
-    }
-    return out;
-}
-
-// Characters the code page cannot hold become "?".
-QByteArray encodeAnsi(const QString& text) {
-    QByteArray out(text.size(), Qt::Uninitialized);
-    char* d = out.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        unsigned char b = '?';
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            b = static_cast<unsigned char>(c);
-        } else {
-            for (int k = 0; k < 32; ++k) {
-                if (kHigh[k] == c) {
-                    b = static_cast<unsigned char>(0x80 + k);
-                    break;
-                }
-            }
-        }
-        d[i] = static_cast<char>(b);
-    }
-    return out;
-}
 
 // Opens a file for reading only (a missing file is never created); false
 // when it cannot be opened or holds nothing.
@@ -175,7 +136,7 @@ void clsTextObj::Load(const QString& szFileName) {
     QString carry;
     bool skipLf = false;
     const auto piece = [&](const QByteArray& bytes, bool last) {
-        QString text = carry + decodeAnsi(bytes);
+        QString text = carry + mv::ansi::decode(bytes);
         carry.clear();
         if (skipLf && text.startsWith(u'\n')) text.remove(0, 1);
         skipLf = false;
@@ -222,7 +183,7 @@ QString clsTextObj::Load1(const QString& szFileName) {
         if (bytes.isEmpty()) break;
         all += bytes;
     }
-    return decodeAnsi(all);
+    return mv::ansi::decode(all);
 }
 
 void clsTextObj::LoadFR(const QString& szFileName) {
@@ -240,7 +201,7 @@ QString clsTextObj::LoadFR1(const QString& szFileName, int& lFileLen) {
     }
     lFileLen = static_cast<int>(std::min<qint64>(f.size(), INT_MAX));
     lines_.clear();
-    const QString text = decodeAnsi(f.readAll());
+    const QString text = mv::ansi::decode(f.readAll());
     QStringList parts = text.split(QStringLiteral("\r\n"));
     const int pairs = static_cast<int>(parts.size()) - 1;
     if (!parts.isEmpty() && parts.last().isEmpty()) parts.removeLast();
@@ -271,16 +232,40 @@ void clsTextObj::Save(const QString& szFileName) {
         return;
     }
     if (BlockSize <= 0 || BlockSize > kSaveBlockMax) BlockSize = kSaveBlockMax;
+    // A character the code page lacks fails the save, naming its line,
+    // rather than reaching the file as a stand-in; the old file stays.
     QString chunk;
+    int firstLineOfChunk = 1;
+    const auto writeChunk = [&](int nextLine) {
+        mv::ansi::Unencodable bad;
+        const std::optional<QByteArray> bytes = mv::ansi::tryEncode(chunk, &bad);
+        if (!bytes) {
+            int line = firstLineOfChunk;
+            for (qsizetype at = bad.position; at >= lines_[line - 1].size() + 2; ++line)
+                at -= lines_[line - 1].size() + 2;
+            fail(kErrCouldNotWrite, couldNotWrite + QStringLiteral("\r\n") + QStringLiteral("Baris %1: ").arg(line) +
+                                        bad.description());
+            return false;
+        }
+        f.write(*bytes);
+        chunk.clear();
+        firstLineOfChunk = nextLine;
+        return true;
+    };
+    int lineNumber = 0;
     for (const QString& line : std::as_const(lines_)) {
+        ++lineNumber;
         chunk += line;
         chunk += QStringLiteral("\r\n");
-        if (chunk.size() >= BlockSize) {
-            f.write(encodeAnsi(chunk));
-            chunk.clear();
+        if (chunk.size() >= BlockSize && !writeChunk(lineNumber + 1)) {
+            f.cancelWriting();
+            return;
         }
     }
-    if (!chunk.isEmpty()) f.write(encodeAnsi(chunk));
+    if (!chunk.isEmpty() && !writeChunk(lineNumber + 1)) {
+        f.cancelWriting();
+        return;
+    }
     if (!f.commit()) fail(kErrCouldNotWrite, couldNotWrite);
 }
 

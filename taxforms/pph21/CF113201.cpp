@@ -491,6 +491,7 @@ class Return2126 final : public ReturnClass {
         return *ssp + *pbk;
     }
     QString proxyTickCell() const override { return QStringLiteral("CHKC2"); }
+    QString reportDateCell() const override { return QStringLiteral("TGL_LAPOR"); }
 
   private:
     CF113201 ret_;

@@ -40,7 +40,14 @@ int sweepFaults(ScriptedMessages& messages, const std::function<QStringList()>& 
                 const std::function<bool()>& action) {
     const QStringList before = state();
     int n = 1;
+    // No write path of the program runs anywhere near this many statements;
+    // an action that never lands would otherwise sweep for ever.
+    constexpr int kMostStatements = 100000;
     for (;; ++n) {
+        if (n > kMostStatements) {
+            ADD_FAILURE() << "the action never succeeded in " << kMostStatements << " runs";
+            break;
+        }
         messages.clear();
         FaultInjection::failStatement(n);
         const bool ok = action();

@@ -1,17 +1,22 @@
 // The partner file between installations: export, import, and the table's
 // key on which the import's duplicate question rests.
 
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "PartnerFile.h"
 #include "PartnerTable.h"
 #include "ProfileFixture.h"
 #include "frmEksportWP.h"
 #include "frmImportWP.h"
 #include "mv/Error.h"
+#include "mv/Progress.h"
 
 namespace {
 
@@ -66,6 +71,7 @@ class PartnerExchange : public ProfileFixture {
         child<QPushButton>(w.get(), "cmdLoad")->click();
         return w;
     }
+    static QByteArray title() { return PartnerFile::kTitleLine.toLatin1() + "\r\n"; }
     static QStringList column(QTableWidget* list, int c) {
         QStringList out;
         for (int r = 0; r < list->rowCount(); ++r)
@@ -142,7 +148,7 @@ TEST_F(PartnerExchange, ImportRemarksAndTheLinesAlreadyStored) {
          "Nama WP Harus Diisi; Alamat WP Harus Diisi; "
          "Jenis Wajib Pajak Harus Digit Angka (1 atau 2); Kode Pos tidak valid; "},
     };
-    QByteArray file = "title line, never read\r\n";
+    QByteArray file = title();
     for (const Line& l : lines) file += l.text + "\r\n";
     write(path("in.csv"), file);
 
@@ -171,7 +177,7 @@ TEST_F(PartnerExchange, ImportRemarksAndTheLinesAlreadyStored) {
 
 TEST_F(PartnerExchange, AFileOfTheWrongShapeStopsTheLoadAndImportsNothing) {
     const QString a = validNpwp(QStringLiteral("01234567"), QStringLiteral("901"));
-    write(path("bad.csv"), "title\r\n" + a.toLatin1() + ";PT A;-;1;JL A;;;\r\n\r\nX;Y\r\n");
+    write(path("bad.csv"), title() + a.toLatin1() + ";PT A;-;1;JL A;;;\r\n\r\nX;Y\r\n");
     auto w = show(path("bad.csv"));
     EXPECT_EQ(messages->texts(),
               QStringList{QStringLiteral(
@@ -189,7 +195,7 @@ TEST_F(PartnerExchange, AFileOfTheWrongShapeStopsTheLoadAndImportsNothing) {
 // with what they took, never frozen.
 TEST_F(PartnerExchange, ALoadThatFailsLeavesTheListsUsable) {
     const QString a = validNpwp(QStringLiteral("01234567"), QStringLiteral("901"));
-    write(path("one.csv"), "title\r\n" + a.toLatin1() + ";PT A;-;1;JL A;;;\r\n");
+    write(path("one.csv"), title() + a.toLatin1() + ";PT A;-;1;JL A;;;\r\n");
     mv::FaultInjection::failTable(QStringLiteral("PARTNER_INFO"), true);
     auto w = show(path("one.csv"));
     mv::FaultInjection::clear();
@@ -258,6 +264,154 @@ TEST_F(PartnerExchange, TheTableKeysANilNpwpByNameAndAddressAndAnyOtherByNpwp) {
     table.insert(partner(npwp, QStringLiteral("PT A"), QStringLiteral("JL A")));
     EXPECT_TRUE(refused(partner(npwp, QStringLiteral("PT LAIN"), QStringLiteral("JL LAIN"))));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO")), 5);
+}
+
+// What the table would store differently from the file is refused, with
+// the line that holds it; both code pages a person may save in read alike.
+TEST_F(PartnerExchange, ImportStoresWhatTheFileSaysOrRefusesIt) {
+    const QByteArray partner = validNpwp(QStringLiteral("01234567"), QStringLiteral("901")).toLatin1();
+    const QString help = QStringLiteral(", Cek Kembali Validitas Dari File Yang Akan Diimpor");
+    struct Case {
+        const char* what;
+        QByteArray file;
+        QString message;  // empty: the file loads
+    };
+    const Case refused[] = {
+        {"no title line", partner + ";PT A;-;2;JL A;;;\r\n",
+         QStringLiteral("Baris 1 File Bukan Judul Kolom \"") + PartnerFile::kTitleLine + u'"' + help},
+        {"a NUL byte", title() + "000000000000000;TOKO A;-;1;PASAR A;;;\r\n" + partner +
+                           QByteArray(";PT \0A;-;2;JL A;;;\r\n", 22),
+         QStringLiteral("Baris 3 File Memuat Karakter Kontrol (Kode 00)") + help},
+        {"a C1 control byte", title() + partner + ";PT A;-;2;JL\x81 A;;;\r\n",
+         QStringLiteral("Baris 2 File Memuat Karakter Kontrol (Kode 81)") + help},
+        {"a C1 control character in UTF-8", title() + partner + ";PT \xC3\xA9;-;2;JL\xC2\x85 A;;;\r\n",
+         QStringLiteral("Baris 2 File Memuat Karakter Kontrol (Kode 85)") + help},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        messages->clear();
+        write(path("in.csv"), c.file);
+        auto w = show(path("in.csv"));
+        EXPECT_EQ(messages->texts(), QStringList{c.message});
+        EXPECT_EQ(messages->shown().value(0).title, QStringLiteral("WARNING"));
+        EXPECT_EQ(child<QTableWidget>(w.get(), "lvValid")->rowCount(), 0);
+        EXPECT_EQ(child<QTableWidget>(w.get(), "lvErr")->rowCount(), 0);
+        EXPECT_FALSE(child<QPushButton>(w.get(), "cmdInsert")->isEnabled());
+    }
+
+    // "é" saved as UTF-8 or as Windows-1252 is stored as "é"; a character the
+    // code page lacks is a refused line, never stored.
+    const QString b = validNpwp(QStringLiteral("07654321"), QStringLiteral("123"));
+    const QString c = validNpwp(QStringLiteral("01111111"), QStringLiteral("123"));
+    const std::pair<const char*, QByteArray> files[] = {
+        {"UTF-8", title() + partner + ";Caf\xC3\xA9 A;-;2;JL \xC3\x9C;;;\r\n" + c.toLatin1() +
+                      ";PT \xE6\x97\xA5;-;2;JL C;;;\r\n"},
+        {"Windows-1252", title() + partner + ";Caf\xE9 A;-;2;JL \xDC;;;\r\n"},
+    };
+    for (const auto& [what, bytes] : files) {
+        SCOPED_TRACE(what);
+        cn().execute(QStringLiteral("DELETE FROM PARTNER_INFO"));
+        messages->clear();
+        write(path("in.csv"), bytes);
+        auto w = show(path("in.csv"));
+        EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+        child<QPushButton>(w.get(), "cmdInsert")->click();
+        EXPECT_EQ(rows(), QStringList{QString::fromLatin1(partner) +
+                                      QStringLiteral("|Caf\u00E9 A|-|2|JL \u00DC|||")});
+        if (QLatin1StringView(what) == QLatin1StringView("UTF-8")) {
+            auto* errors = child<QTableWidget>(w.get(), "lvErr");
+            ASSERT_EQ(errors->rowCount(), 1);
+            EXPECT_EQ(errors->item(0, 9)->text(),
+                      QStringLiteral("Nama WP Memuat Karakter \"\u65E5\" Yang Tidak Dapat Disimpan; "));
+        }
+    }
+}
+
+// Loading reports its count and can be cancelled, leaving nothing to
+// import; a refused line of megabytes shows its beginning only.
+TEST_F(PartnerExchange, LoadingShowsProgressCanBeCancelledAndCutsHugeCells) {
+    auto progress = std::make_shared<mv::ScriptedProgress>();
+    const auto previous = mv::setProgress(progress);
+    QByteArray file = title();
+    for (int i = 0; i < 5; ++i)
+        file += QByteArray("000000000000000;TOKO ") + QByteArray::number(i) + ";-;1;PASAR;;;\r\n";
+    const QByteArray huge(1 << 20, 'A');
+    file += "000000000000000;" + huge + ";-;1;PASAR;;;\r\n";
+    write(path("in.csv"), file);
+
+    auto w = show(path("in.csv"));
+    ASSERT_EQ(progress->runs.size(), 1);
+    EXPECT_EQ(progress->runs[0].total, 6);
+    EXPECT_EQ(progress->runs[0].lastStep, 6);
+    EXPECT_TRUE(progress->runs[0].finished);
+    auto* valid = child<QTableWidget>(w.get(), "lvValid");
+    auto* errors = child<QTableWidget>(w.get(), "lvErr");
+    EXPECT_EQ(valid->rowCount(), 5);
+    ASSERT_EQ(errors->rowCount(), 1);
+    const QString cut = errors->item(0, 2)->text();
+    EXPECT_EQ(cut.size(), 255);
+    EXPECT_EQ(cut, QString(254, u'A') + QChar(0x2026));
+    EXPECT_EQ(errors->item(0, 9)->text(), QStringLiteral("Panjang Karakter Nama WP Maksimal 50 Digit; "));
+    EXPECT_TRUE(child<QPushButton>(w.get(), "cmdInsert")->isEnabled());
+
+    progress->cancelAt(3);
+    messages->clear();
+    child<QPushButton>(w.get(), "cmdLoad")->click();
+    EXPECT_TRUE(messages->shown().isEmpty());
+    EXPECT_TRUE(progress->runs.last().finished);
+    EXPECT_EQ(valid->rowCount(), 0);
+    EXPECT_EQ(errors->rowCount(), 0);
+    EXPECT_FALSE(child<QPushButton>(w.get(), "cmdInsert")->isEnabled());
+    mv::setProgress(previous);
+}
+
+// NPWPs and addresses: the export is its owner's alone from its first byte,
+// over an older file readable by everyone too.
+TEST_F(PartnerExchange, TheExportIsReadableByItsOwnerOnly) {
+    add(validNpwp(QStringLiteral("01234567"), QStringLiteral("901")), QStringLiteral("PT A"), 2,
+        QStringLiteral("JL A"));
+    const mode_t umask = ::umask(022);
+    write(path("old.csv"), "old\r\n");
+    QFile::setPermissions(path("old.csv"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                               QFile::ReadOther);
+    for (const char* name : {"new.csv", "old.csv"}) {
+        SCOPED_TRACE(name);
+        messages->clear();
+        exportTo(path(name), {Answer::Yes});
+        EXPECT_TRUE(messages->texts().contains(QStringLiteral("Eksport Tabel Wajib Pajak Berhasil")));
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(path(name)).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+    }
+    ::umask(umask);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("new.csv"), QStringLiteral("old.csv")}));
+}
+
+// A stored partner whose text the file cannot hold is named with the
+// character, and the file is not written.
+TEST_F(PartnerExchange, TheExportNamesAStoredCharacterTheFileCannotHold) {
+    const QString a = validNpwp(QStringLiteral("01234567"), QStringLiteral("901"));
+    add(a, QStringLiteral("Caf\u00E9 \u65E5\u672C \u00DCber"), 2, QStringLiteral("JL A"));
+    exportTo(path("out.csv"), {Answer::Yes});
+    ASSERT_EQ(messages->texts().size(), 1);
+    const QString told = messages->texts()[0];
+    EXPECT_TRUE(told.startsWith(QStringLiteral("There is error "))) << told.toStdString();
+    for (const QString& part : {a, QStringLiteral("Caf\u00E9 \u65E5\u672C \u00DCber"), QStringLiteral("\"\u65E5\"")})
+        EXPECT_TRUE(told.contains(part)) << part.toStdString();
+    EXPECT_FALSE(QFile::exists(path("out.csv")));
+}
+
+// The file dialogs open in the home folder, then where the last file was.
+TEST_F(PartnerExchange, FileDialogsOpenInTheHomeFolderThenInTheLastOneUsed) {
+    add(validNpwp(QStringLiteral("01234567"), QStringLiteral("901")), QStringLiteral("PT A"), 2,
+        QStringLiteral("JL A"));
+    exportTo(path("out.csv"));
+    ASSERT_EQ(dialogs->requests().size(), 1);
+    EXPECT_EQ(dialogs->requests()[0].directory, QDir::homePath());
+    auto w = show(path("out.csv"));
+    ASSERT_EQ(dialogs->requests().size(), 2);
+    EXPECT_EQ(dialogs->requests()[1].directory, folder.path());
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,9 +15,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "PartnerFile.h"
 #include "PartnerReceiver.h"
 #include "ProfileFixture.h"
 #include "frmDaftarWajibPajak.h"
+#include "frmImportWP.h"
 #include "frmInputDataWP.h"
 #include "frmTabelWP.h"
 #include "mv/CheckListView.h"
@@ -416,6 +422,100 @@ TEST_F(PartnerWindows, PastedTextIsCleanedAsTypedTextIs) {
             plain->paste();
             EXPECT_EQ(plain->toPlainText(), c.kept) << c.box;
         }
+    }
+}
+
+// The partner files are Windows-1252: a name or address box takes no
+// character that the file could not hold, however it comes in.
+TEST_F(PartnerWindows, NameAndAddressBoxesTakeOnlyCharactersOfTheCodePage) {
+    frmTabelWP table;
+    frmInputDataWP dialog;
+    const QString given = QStringLiteral("Caf\u00E9 \u65E5\u672C \u00DCber \u20AC");
+    const QString kept = QStringLiteral("CAF\u00C9  \u00DCBER \u20AC");
+    const std::pair<QWidget*, const char*> boxes[] = {
+        {&table, "txtFld_0"}, {&table, "txtFld_1"}, {&table, "txtFld_4"},
+        {&dialog, "txtfld_1"}, {&dialog, "txtfld_2"},
+    };
+    enum Way { Typed, Pasted, SetByCode };
+    for (const auto& [window, name] : boxes) {
+        for (Way way : {Typed, Pasted, SetByCode}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(way));
+            QWidget* box = window->findChild<QWidget*>(QLatin1StringView(name));
+            ASSERT_TRUE(box);
+            box->setEnabled(true);
+            auto* line = qobject_cast<QLineEdit*>(box);
+            auto* plain = qobject_cast<QPlainTextEdit*>(box);
+            ASSERT_TRUE(line || plain);
+            line ? line->clear() : plain->clear();
+            if (way == Typed) {
+                // Key events carry any character; QTest's helpers take ASCII only.
+                for (QChar c : given) {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                    QApplication::sendEvent(box, &press);
+                }
+            } else if (way == Pasted) {
+                QApplication::clipboard()->setText(given);
+                line ? line->paste() : plain->paste();
+            } else {
+                line ? line->setText(given) : plain->setPlainText(given);
+            }
+            EXPECT_EQ(line ? line->text() : plain->toPlainText(), kept);
+        }
+    }
+}
+
+// At its default size the picker shows twelve rows and more, each with a
+// whole NPWP and a whole name.
+TEST_F(PartnerWindows, ThePickerShowsTwelveWholeRows) {
+    for (int i = 0; i < 20; ++i)
+        add(validNpwp(QStringLiteral("0123%1").arg(i, 4, 10, QChar(u'0')), QStringLiteral("901")),
+            QStringLiteral("PT NAMA YANG PANJANG SEKALI SAMPAI LIMA PULUH HURUF %1").arg(i, 2, 10, QChar(u'0')));
+    QWidget caller;
+    pick(&caller, [](QWidget* w) {
+        auto* grid = child<QTableWidget>(w, "TabelData1");
+        ASSERT_GE(grid->rowCount(), 12);
+        EXPECT_GE(grid->viewport()->height(), 12 * grid->rowHeight(0));
+        const QFontMetrics fm = grid->fontMetrics();
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            for (int c : {0, 1}) {
+                EXPECT_GT(grid->columnWidth(c), fm.horizontalAdvance(grid->item(r, c)->text())) << r << " " << c;
+            }
+        }
+        EXPECT_LE(grid->columnViewportPosition(1) + grid->columnWidth(1), grid->viewport()->width());
+    });
+}
+
+// The partner table's kind and the import's remarks are never cut, nor
+// their headings hidden.
+TEST_F(PartnerWindows, KindAndRemarkColumnsShowTheirLongestText) {
+    add(validNpwp(QStringLiteral("01234567"), QStringLiteral("901")), QStringLiteral("PT A"), 2);
+    frmTabelWP table;
+    ASSERT_TRUE(showActive(table));
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("in.csv"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(PartnerFile::kTitleLine.toLatin1() + "\r\n1-2;;;x;;a;b;\r\n");
+    }
+    frmImportWP import;
+    dialogs->answer(file);
+    child<QPushButton>(&import, "cmdGetFile")->click();
+    child<QPushButton>(&import, "cmdLoad")->click();
+    ASSERT_TRUE(showActive(import));
+
+    const std::pair<QTableWidget*, QString> columns[] = {
+        {child<QTableWidget>(&table, "lvTabelWP"), QStringLiteral("Jenis WP")},
+        {child<QTableWidget>(&import, "lvErr"), QStringLiteral("Keterangan")},
+    };
+    for (const auto& [list, heading] : columns) {
+        SCOPED_TRACE(heading.toStdString());
+        int c = 0;
+        while (c < list->columnCount() && list->horizontalHeaderItem(c)->text() != heading) ++c;
+        ASSERT_LT(c, list->columnCount());
+        ASSERT_GT(list->rowCount(), 0);
+        EXPECT_GE(list->columnWidth(c), list->horizontalHeader()->sectionSizeHint(c));
+        EXPECT_GE(list->columnWidth(c), static_cast<QAbstractItemView*>(list)->sizeHintForColumn(c));
     }
 }
 

@@ -576,3 +576,17 @@ TEST_F(StartUp, ADatabaseThatCannotBeWrittenIsToldOnceAndTheProgramEnds) {
         EXPECT_TRUE(told);
     }
 }
+
+TEST_F(StartUp, EveryArticleStartsAtTheCurrentMonthNotEditable) {
+    clock->set(QDateTime(QDate(2010, 1, 15), QTime(8, 0)));
+    ASSERT_EQ(start(), Outcome::Ready);
+    Shell& s = shell();
+    for (int article : {4, 15, 21, 22, 23}) {
+        const Shell::Period p = s.period(article);
+        EXPECT_EQ(*p.month, QStringLiteral("01")) << article;
+        EXPECT_EQ(*p.year, QStringLiteral("2010")) << article;
+        EXPECT_EQ(*p.correction, QStringLiteral("0")) << article;
+        EXPECT_FALSE(*p.active) << article;
+    }
+    EXPECT_FALSE(s.gSkema2009);
+}

@@ -7,14 +7,15 @@
 
 namespace {
 
-mv::Error itemError(const mv::Field& f, const QString& item) {
+mv::Error itemError(const mv::Field& f, QStringView item) {
     Q_UNUSED(f);
     Q_UNUSED(item);
     return mv::typeMismatchError();
 }
 
-// One item of a form data text as the value of its field.
-QVariant readItem(const mv::Field& f, const QString& item) {
+// One item of a form data text as the value of its field. Numbers are read
+// from the text in place: most items of a record are numbers.
+QVariant readItem(const mv::Field& f, QStringView item) {
     switch (f.type) {
         case mv::FieldType::Double: {
             const auto n = mv::stored::parseNumber(item);
@@ -30,12 +31,12 @@ QVariant readItem(const mv::Field& f, const QString& item) {
             return static_cast<int>(mv::vb::CLng(*d));
         }
         case mv::FieldType::Date: {
-            const auto d = mv::stored::parseDate(item);
+            const auto d = mv::stored::parseDate(item.toString());
             if (!d) throw itemError(f, item);
             return QDateTime(d->date(), d->time(), Qt::UTC);
         }
         case mv::FieldType::Boolean: {
-            const QString t = item.trimmed();
+            const QStringView t = item.trimmed();
             if (t.compare(u"True", Qt::CaseInsensitive) == 0) return true;
             if (t.compare(u"False", Qt::CaseInsensitive) == 0) return false;
             const auto d = mv::stored::parseNumber(t);
@@ -49,10 +50,10 @@ QVariant readItem(const mv::Field& f, const QString& item) {
                                     .arg(item.left(60))
                                     .arg(f.size)
                                     .arg(f.name));
-            return item;
-        case mv::FieldType::Binary: return item;
+            return item.toString();
+        case mv::FieldType::Binary: return item.toString();
     }
-    return item;
+    return item.toString();
 }
 
 }  // namespace
@@ -93,7 +94,8 @@ mv::Recordset CSPTBuilder::pFillFromDatForm(mv::Recordset rsNew, mv::Recordset& 
             qsizetype start = 0;
             for (int i = 0; i < n; ++i) {
                 const qsizetype sep = text.indexOf(u';', start);
-                const QString item = sep < 0 ? text.mid(start) : text.mid(start, sep - start);
+                const QStringView item =
+                    sep < 0 ? QStringView(text).mid(start) : QStringView(text).mid(start, sep - start);
                 if (!item.isEmpty()) values[i] = readItem(fields[i], item);
                 if (sep < 0) break;
                 start = sep + 1;
@@ -111,9 +113,5 @@ mv::Recordset CSPTBuilder::pFillFromDatForm(mv::Recordset rsNew, mv::Recordset& 
 
 QString CSPTBuilder::pConvertToString(const mv::Recordset& rsSrc) {
     if (rsSrc.isNull()) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
-    const int n = rsSrc.fieldCount();
-    QVariantList values;
-    values.reserve(n);
-    for (int i = 0; i < n; ++i) values << rsSrc.value(i);
-    return mv::stored::join(values);
+    return mv::stored::join(rsSrc.currentValues());
 }

@@ -57,9 +57,23 @@ CacheEntry& entry(const mv::Connection& connection, const QString& name) {
     return *cache().insert(key, e);
 }
 
+QList<mv::Field> parseText(const QString& schemaText);
+
 }  // namespace
 
 QList<mv::Field> parse(const QString& schemaText) {
+    // The same few schema texts are composed against on every save.
+    thread_local QHash<QString, QList<mv::Field>> parsed;
+    if (const auto it = parsed.constFind(schemaText); it != parsed.constEnd()) return *it;
+    QList<mv::Field> fields = parseText(schemaText);
+    if (parsed.size() >= 128) parsed.clear();
+    parsed.insert(schemaText, fields);
+    return fields;
+}
+
+namespace {
+
+QList<mv::Field> parseText(const QString& schemaText) {
     static const QRegularExpression head(QStringLiteral("^\\s*Shape\\s+Append\\s+"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression item(
         QStringLiteral("^\\s*NEW\\s+([A-Za-z]+)\\s*(?:\\(\\s*(\\d+)\\s*\\))?\\s+AS\\s+\\[?([^\\]\\s]+)\\]?\\s*$"),
@@ -78,6 +92,8 @@ QList<mv::Field> parse(const QString& schemaText) {
     }
     return fields;
 }
+
+}  // namespace
 
 QString text(const mv::Connection& connection, const QString& name) { return entry(connection, name).text; }
 

@@ -10,6 +10,18 @@ namespace {
 thread_local std::vector<ActionScope*> tScopes;
 
 QString savepoint(int level) { return QStringLiteral("mv_action_%1").arg(level); }
+
+// Ends the whole transaction. This one must not be left open: the next
+// action's COMMIT would land this one's writes.
+void rollbackAll(detail::Handle& h) {
+    try {
+        h.control(QStringLiteral("ROLLBACK"));
+    } catch (const Error& e) {
+        // The database may have rolled it back itself (a full disk, an I/O
+        // error); otherwise closing the handle discards the transaction.
+        if (!e.description().contains(QLatin1StringView("no transaction is active"))) h.close();
+    }
+}
 }  // namespace
 
 ActionScope::ActionScope() : level_(static_cast<int>(tScopes.size()) + 1) { tScopes.push_back(this); }
@@ -37,8 +49,8 @@ void ActionScope::enlist(detail::Handle& handle) {
     const int target = static_cast<int>(tScopes.size());
     while (handle.depth < target) {
         ActionScope* s = tScopes[handle.depth];
-        handle.control(handle.depth == 0 ? QStringLiteral("BEGIN IMMEDIATE")
-                                         : QStringLiteral("SAVEPOINT ") + savepoint(handle.depth));
+        handle.transaction(handle.depth == 0 ? QStringLiteral("BEGIN IMMEDIATE")
+                                             : QStringLiteral("SAVEPOINT ") + savepoint(handle.depth));
         ++handle.depth;
         s->handles_.push_back(handle.shared_from_this());
     }
@@ -59,7 +71,8 @@ void ActionScope::finish(bool commit) {
         for (auto& h : handles_) {
             if (h->closed || h->depth != level_) continue;
             try {
-                h->control(level_ == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint(level_ - 1));
+                h->transaction(level_ == 1 ? QStringLiteral("COMMIT")
+                                           : QStringLiteral("RELEASE ") + savepoint(level_ - 1));
                 --h->depth;
             } catch (const Error& e) {
                 fail(e);
@@ -71,15 +84,23 @@ void ActionScope::finish(bool commit) {
     if (!ok) {
         for (auto& h : handles_) {
             if (h->closed || h->depth != level_) continue;
-            try {
-                if (level_ == 1) {
-                    h->control(QStringLiteral("ROLLBACK"));
-                } else {
-                    h->control(QStringLiteral("ROLLBACK TO ") + savepoint(level_ - 1));
-                    h->control(QStringLiteral("RELEASE ") + savepoint(level_ - 1));
+            if (level_ == 1) {
+                rollbackAll(*h);
+            } else {
+                try {
+                    h->transaction(QStringLiteral("ROLLBACK TO ") + savepoint(level_ - 1));
+                    // The data is back as it was; a savepoint name left over
+                    // goes with its parent's release or rollback.
+                    try {
+                        h->control(QStringLiteral("RELEASE ") + savepoint(level_ - 1));
+                    } catch (const Error&) {
+                    }
+                } catch (const Error& e) {
+                    // This scope's work cannot be undone on its own: it must
+                    // not land with its parent either, so the parent fails
+                    // and the outermost scope rolls the whole action back.
+                    fail(e);
                 }
-            } catch (const Error&) {
-                // The transaction is gone already (the database rolled it back itself).
             }
             --h->depth;
             detail::noteRollback(*h);

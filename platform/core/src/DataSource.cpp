@@ -1,8 +1,13 @@
 #include "mv/DataSource.h"
 
+#include <sys/stat.h>
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -42,6 +47,47 @@ std::optional<DataSourceEntry> readSection(const QString& file, const QString& n
     return entry;
 }
 
+// What a file looked like when it was read: any write or replacement
+// changes its change time, its size or its inode.
+struct FileStamp {
+    bool exists = false;
+    quint64 device = 0, inode = 0;
+    qint64 size = 0, modified = 0, changed = 0;  // times in nanoseconds
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stampOf(const QString& file) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0) return {};
+    const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return {true, quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+// Each connection opens the data source, so an entry is read once and then
+// only looked at (one stat per file) until one of the files changes.
+struct Lookup {
+    QStringList files;
+    QList<FileStamp> stamps;
+    std::optional<DataSourceEntry> entry;
+    // A file written just before it was read may be written again within
+    // the same tick of the file system's clock, leaving the same stamp:
+    // such a reading is not kept.
+    bool trusted = false;
+};
+
+QMutex& lookupsLock() {
+    static QMutex m;
+    return m;
+}
+QHash<QString, Lookup>& lookups() {
+    static QHash<QString, Lookup> l;
+    return l;
+}
+
+// ns: the coarsest file times in use (two seconds on FAT, one on ext3),
+// with room to spare.
+constexpr qint64 kClockTick = 3'000'000'000;
+
 }  // namespace
 
 QString DataSource::userIniFile() {
@@ -53,10 +99,35 @@ QString DataSource::userIniFile() {
 QStringList DataSource::iniFiles() { return {userIniFile(), QStringLiteral("/etc/odbc.ini")}; }
 
 std::optional<DataSourceEntry> DataSource::find(const QString& name) {
-    for (const QString& file : iniFiles()) {
-        if (auto e = readSection(file, name)) return e;
+    const QStringList files = iniFiles();
+    const QString key = name.toLower();
+    {
+        const QMutexLocker lock(&lookupsLock());
+        const auto it = lookups().constFind(key);
+        // The files after the one the entry came from do not matter.
+        if (it != lookups().constEnd() && it->trusted && it->files == files) {
+            bool same = true;
+            for (qsizetype i = 0; same && i < it->stamps.size(); ++i) same = stampOf(files[i]) == it->stamps[i];
+            if (same) return it->entry;
+        }
     }
-    return std::nullopt;
+    QList<FileStamp> stamps;
+    for (const QString& file : files) stamps << stampOf(file);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1000000;
+    Lookup lookup{files, stamps, std::nullopt, true};
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if ((lookup.entry = readSection(files[i], name))) {
+            lookup.stamps.resize(i + 1);
+            break;
+        }
+    }
+    // A later write gives the file that moment's times: the stamp cannot
+    // come back unless both times are that recent already.
+    for (const FileStamp& st : lookup.stamps)
+        if (st.exists && st.changed > now - kClockTick && st.modified > now - kClockTick) lookup.trusted = false;
+    const QMutexLocker lock(&lookupsLock());
+    lookups().insert(key, lookup);
+    return lookup.entry;
 }
 
 bool DataSource::writeEntryIfMissing(const QString& name, const QString& databaseFile, QString* error) {

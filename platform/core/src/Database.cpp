@@ -1,5 +1,6 @@
 #include "mv/Database.h"
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <QSqlDriver>
 #include <QSqlRecord>
 #include <QUrl>
+#include <QUuid>
 #include <algorithm>
 #include <cerrno>
 
@@ -26,6 +28,8 @@ namespace {
 
 // Shared handles of this thread, by database file.
 thread_local QHash<QString, std::weak_ptr<Handle>> tHandles;
+// The same handles by the name they were asked for (as given, not canonical).
+thread_local QHash<QString, std::weak_ptr<Handle>> tHandlesByGivenName;
 thread_local int tHandleCounter = 0;
 
 struct FaultState {
@@ -39,16 +43,27 @@ FaultState& faults() {
     return f;
 }
 
+// The statement's first word, compared without regard to case: every
+// statement passes here, so no pattern is matched.
+bool startsWithWord(const QString& sql, std::initializer_list<QLatin1StringView> words) {
+    qsizetype i = 0;
+    while (i < sql.size() && sql[i].isSpace()) ++i;
+    qsizetype end = i;
+    while (end < sql.size() && sql[end].isLetter()) ++end;
+    const QStringView first = QStringView(sql).mid(i, end - i);
+    for (const QLatin1StringView w : words)
+        if (first.compare(w, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 bool isReadStatement(const QString& sql) {
-    static const QRegularExpression re(QStringLiteral("^\\s*(SELECT|PRAGMA|WITH|EXPLAIN)\\b"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    return re.match(sql).hasMatch();
+    using namespace Qt::Literals::StringLiterals;
+    return startsWithWord(sql, {"SELECT"_L1, "PRAGMA"_L1, "WITH"_L1, "EXPLAIN"_L1});
 }
 
 bool isSchemaStatement(const QString& sql) {
-    static const QRegularExpression re(QStringLiteral("^\\s*(CREATE|ALTER|DROP)\\b"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    return re.match(sql).hasMatch();
+    using namespace Qt::Literals::StringLiterals;
+    return startsWithWord(sql, {"CREATE"_L1, "ALTER"_L1, "DROP"_L1});
 }
 
 struct WatchState {
@@ -62,29 +77,12 @@ WatchState& watched() {
 
 void noteWrite(const QString& sql) {
     auto& w = watched();
+    if (w.tables.isEmpty() || isReadStatement(sql)) return;
     for (const QString& t : w.tables) {
-        if (sql.contains(t, Qt::CaseInsensitive) && !isReadStatement(sql)) {
+        if (sql.contains(t, Qt::CaseInsensitive)) {
             ++w.generation;
             return;
         }
-    }
-}
-
-void checkFault(const QString& sql) {
-    auto& f = faults();
-    ++f.count;
-    if (f.failAt > 0 && f.count == f.failAt) {
-        f.failAt = 0;
-        throw Error(err::DataError, QStringLiteral("Simulated database failure (statement %1).").arg(f.count));
-    }
-    if (f.tables.isEmpty()) return;
-    const bool read = isReadStatement(sql);
-    if (read && !f.reads) return;
-    for (const QString& t : f.tables) {
-        const QRegularExpression re(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(t)),
-                                    QRegularExpression::CaseInsensitiveOption);
-        if (re.match(sql).hasMatch())
-            throw Error(err::DataError, QStringLiteral("Simulated database failure on table %1.").arg(t));
     }
 }
 
@@ -207,8 +205,31 @@ QString quoted(const QString& identifier) {
 
 }  // namespace
 
+void checkFault(const QString& sql, bool transaction) {
+    auto& f = faults();
+    ++f.count;
+    if (f.failAt > 0 && f.count == f.failAt) {
+        f.failAt = 0;
+        throw Error(err::DataError, QStringLiteral("Simulated database failure (statement %1).").arg(f.count));
+    }
+    if (f.tables.isEmpty() || transaction) return;
+    const bool read = isReadStatement(sql);
+    if (read && !f.reads) return;
+    for (const QString& t : f.tables) {
+        const QRegularExpression re(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(t)),
+                                    QRegularExpression::CaseInsensitiveOption);
+        if (re.match(sql).hasMatch())
+            throw Error(err::DataError, QStringLiteral("Simulated database failure on table %1.").arg(t));
+    }
+}
+
 void Handle::close() {
     closed = true;
+    prepared.clear();
+    // Statements still held (by cursors) end here: a connection with
+    // statements left open cannot close.
+    for (Compiled* c : QSet<Compiled*>(live)) c->finalize();
+    connection = nullptr;
     QSqlDatabase d = db();
     if (!d.isValid() || !d.isOpen()) return;
     // The write-ahead journal is named after the file. SQLite leaves it in
@@ -227,9 +248,204 @@ Handle::~Handle() {
     QSqlDatabase::removeDatabase(connectionName);
 }
 
-void Handle::control(const QString& sql) {
-    QSqlQuery q(db());
-    if (!q.exec(sql)) throw toError(q.lastError(), sql);
+void Handle::control(const QString& sql) { PreparedQuery(*this, sql).exec({}); }
+
+namespace {
+
+// Texts built with a varying number of values (bound IN lists) would fill
+// the cache without end; past this many it starts again.
+constexpr std::size_t kMostPrepared = 256;
+
+// Qt's driver binds Null for these as well as for a null variant.
+bool isNullForBinding(const QVariant& v) {
+    if (v.isNull()) return true;
+    switch (v.typeId()) {
+        case QMetaType::QString: return static_cast<const QString*>(v.constData())->isNull();
+        case QMetaType::QByteArray: return static_cast<const QByteArray*>(v.constData())->isNull();
+        case QMetaType::QDateTime: return static_cast<const QDateTime*>(v.constData())->isNull();
+        case QMetaType::QDate: return static_cast<const QDate*>(v.constData())->isNull();
+        case QMetaType::QTime: return static_cast<const QTime*>(v.constData())->isNull();
+        case QMetaType::QUuid: return static_cast<const QUuid*>(v.constData())->isNull();
+        default: return false;
+    }
+}
+
+// The error of the connection, as Qt's driver reports it.
+Error sqliteError(sqlite3* connection, int code, const QString& sql) {
+    const QString text = connection ? QString(reinterpret_cast<const QChar*>(sqlite3_errmsg16(connection)))
+                                    : QStringLiteral("Operation is not allowed when the object is closed.");
+    return toError(QSqlError(QString(), text, QSqlError::StatementError, QString::number(code)), sql);
+}
+
+}  // namespace
+
+Compiled::Compiled(Handle& h, const QString& text) : handle(&h), sql(text) {
+    if (!h.connection) throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    const void* tail = nullptr;
+    const int rc = sqlite3_prepare16_v3(h.connection, text.utf16(), int(text.size() * sizeof(QChar)),
+                                        SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
+    if (rc != SQLITE_OK) {
+        const Error e = sqliteError(h.connection, rc, text);
+        finalize();
+        throw e;
+    }
+    h.live.insert(this);
+    if (tail && !QStringView(static_cast<const QChar*>(tail)).trimmed().isEmpty()) {
+        finalize();
+        throw Error(err::DataError, QStringLiteral("Unable to execute multiple statements at a time"));
+    }
+}
+
+Compiled::~Compiled() { finalize(); }
+
+void Compiled::finalize() {
+    if (stmt) sqlite3_finalize(stmt);
+    stmt = nullptr;
+    if (handle) handle->live.remove(this);
+    handle = nullptr;
+}
+
+PreparedQuery::PreparedQuery(Handle& h, const QString& sql, Keep keep)
+    : h_(&h), keep_(keep), generation_(h.layoutGeneration) {
+    if (auto it = h.prepared.find(sql); it != h.prepared.end()) {
+        c_ = std::move(it->second);
+        h.prepared.erase(it);
+    }
+    if (!c_) c_ = std::make_unique<Compiled>(h, sql);
+}
+
+PreparedQuery::PreparedQuery(PreparedQuery&& other) noexcept
+    : h_(other.h_),
+      c_(std::move(other.c_)),
+      keep_(other.keep_),
+      generation_(other.generation_),
+      texts_(std::move(other.texts_)),
+      blobs_(std::move(other.blobs_)),
+      ran_(other.ran_),
+      firstPending_(other.firstPending_),
+      onRow_(other.onRow_),
+      done_(other.done_) {}
+
+PreparedQuery::~PreparedQuery() {
+    if (!c_ || !c_->stmt) return;
+    // Reset: a statement left stepping would hold a read snapshot open.
+    sqlite3_reset(c_->stmt);
+    sqlite3_clear_bindings(c_->stmt);
+    if (!ran_ || keep_ == Keep::No || h_->closed || generation_ != h_->layoutGeneration ||
+        isSchemaStatement(c_->sql))
+        return;
+    if (h_->prepared.size() >= kMostPrepared) h_->prepared.clear();
+    const QString sql = c_->sql;
+    h_->prepared.insert_or_assign(sql, std::move(c_));
+}
+
+void PreparedQuery::exec(const Params& params) {
+    sqlite3_stmt* s = stmt();
+    if (!s) throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    sqlite3_reset(s);
+    ran_ = firstPending_ = onRow_ = done_ = false;
+    texts_.clear();
+    blobs_.clear();
+    if (sqlite3_bind_parameter_count(s) != params.size())
+        throw Error(err::DataError, QStringLiteral("Parameter count mismatch"));
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant v = toDb(params[i]);
+        const int at = i + 1;
+        int rc = SQLITE_OK;
+        // As Qt binds: a null text, date or byte array is Null too.
+        if (isNullForBinding(v)) {
+            rc = sqlite3_bind_null(s, at);
+        } else {
+            switch (v.typeId()) {
+                case QMetaType::QByteArray:
+                    blobs_ << v.toByteArray();
+                    rc = sqlite3_bind_blob(s, at, blobs_.constLast().constData(), int(blobs_.constLast().size()),
+                                           SQLITE_STATIC);
+                    break;
+                case QMetaType::Int:
+                case QMetaType::Bool: rc = sqlite3_bind_int(s, at, v.toInt()); break;
+                case QMetaType::Double: rc = sqlite3_bind_double(s, at, v.toDouble()); break;
+                case QMetaType::UInt:
+                case QMetaType::LongLong: rc = sqlite3_bind_int64(s, at, v.toLongLong()); break;
+                case QMetaType::QDateTime: texts_ << v.toDateTime().toString(Qt::ISODateWithMs); break;
+                case QMetaType::QTime: texts_ << v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")); break;
+                case QMetaType::QString: texts_ << v.toString(); break;
+                default: texts_ << v.toString(); break;
+            }
+            switch (v.typeId()) {
+                case QMetaType::QByteArray:
+                case QMetaType::Int:
+                case QMetaType::Bool:
+                case QMetaType::Double:
+                case QMetaType::UInt:
+                case QMetaType::LongLong: break;
+                default:
+                    rc = sqlite3_bind_text16(s, at, texts_.constLast().utf16(),
+                                             int(texts_.constLast().size() * sizeof(QChar)), SQLITE_STATIC);
+            }
+        }
+        if (rc != SQLITE_OK) throw sqliteError(h_->connection, rc, c_->sql);
+    }
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+        firstPending_ = true;
+    } else if (rc == SQLITE_DONE) {
+        done_ = true;
+    } else {
+        const Error e = sqliteError(h_->connection, rc, c_->sql);
+        sqlite3_reset(s);
+        throw e;
+    }
+    ran_ = true;
+}
+
+bool PreparedQuery::next() {
+    sqlite3_stmt* s = stmt();
+    onRow_ = false;
+    if (!s || !ran_ || done_) return false;
+    if (firstPending_) {
+        firstPending_ = false;
+        return onRow_ = true;
+    }
+    // An error after the first row ends the rows, as Qt's driver ends them.
+    if (sqlite3_step(s) == SQLITE_ROW) return onRow_ = true;
+    done_ = true;
+    return false;
+}
+
+int PreparedQuery::columnCount() const { return stmt() ? sqlite3_column_count(stmt()) : 0; }
+
+QString PreparedQuery::columnName(int i) const {
+    // Qt's driver drops the quotes of a quoted name.
+    return QString(reinterpret_cast<const QChar*>(sqlite3_column_name16(stmt(), i))).remove(u'"');
+}
+
+QVariant PreparedQuery::value(int i) const {
+    sqlite3_stmt* s = stmt();
+    if (!s || !onRow_ || i < 0 || i >= sqlite3_column_count(s)) return QVariant();
+    switch (sqlite3_column_type(s, i)) {
+        case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(s, i)));
+        case SQLITE_FLOAT: return sqlite3_column_double(s, i);
+        case SQLITE_NULL: return QVariant();
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i));
+        default:
+            return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(s, i)),
+                           sqlite3_column_bytes16(s, i) / qsizetype(sizeof(QChar)));
+    }
+}
+
+int PreparedQuery::rowsAffected() const { return h_->connection ? sqlite3_changes(h_->connection) : -1; }
+
+QVariant PreparedQuery::lastInsertId() const {
+    if (!h_->connection) return QVariant();
+    const qint64 id = sqlite3_last_insert_rowid(h_->connection);
+    return id ? QVariant(id) : QVariant();
+}
+
+void Handle::transaction(const QString& sql) {
+    checkFault(sql, true);
+    control(sql);
 }
 
 void Handle::loadSchema() {
@@ -300,6 +516,24 @@ void noteRollback(Handle& handle) {
     ++watched().generation;
 }
 
+FieldIndex::FieldIndex(const QList<Field>& fields) {
+    for (int i = fields.size() - 1; i >= 0; --i) lower.insert(fields[i].name.toLower(), i);
+    for (const Field& f : fields) exact.insert(f.name, lower.value(f.name.toLower()));
+}
+
+std::shared_ptr<const FieldIndex> sharedIndex(const QList<Field>& fields) {
+    struct Known {
+        QList<Field> fields;  // keeps the buffer, and so its address, for this entry
+        std::shared_ptr<const FieldIndex> index;
+    };
+    thread_local std::vector<Known> known;
+    for (const Known& k : known)
+        if (k.fields.constData() == fields.constData() && k.fields.size() == fields.size()) return k.index;
+    if (known.size() >= 64) known.erase(known.begin());
+    known.push_back({fields, std::make_shared<const FieldIndex>(fields)});
+    return known.back().index;
+}
+
 // ---------------------------------------------------------------------------
 // Record set data
 
@@ -311,7 +545,7 @@ struct Row {
 
 struct RecordsetData {
     QList<Field> fields;
-    QHash<QString, int> index;  // lower-case name -> field
+    std::shared_ptr<const FieldIndex> index;
     std::vector<Row> rows;
     std::vector<int> view;  // rows shown, in order
     int pos = -1;           // index into view; -1 BOF, view.size() EOF
@@ -338,11 +572,8 @@ struct RecordsetData {
     QHash<int, std::function<void(const RecordsetEvent&)>> observers;
     int nextToken = 1;
 
-    void buildIndex() {
-        index.clear();
-        // A name that repeats (the same column of two joined tables) finds its first field.
-        for (int i = fields.size() - 1; i >= 0; --i) index.insert(fields[i].name.toLower(), i);
-    }
+    void buildIndex() { index = sharedIndex(fields); }
+    int find(const QString& name) const { return index ? index->find(name) : -1; }
 
     void notify(RecordsetEvent::Kind kind, int field = -1) {
         if (observers.isEmpty()) return;
@@ -481,6 +712,21 @@ Connection Connection::open(const QString& dataSource) {
 }
 
 Connection Connection::openFile(const QString& path, bool readOnly) {
+    // Business objects open the same name over and over: a handle found
+    // under the name as given serves it while the name still leads to the
+    // file the handle opened (one stat, no canonicalisation).
+    const QString givenKey = path + (readOnly ? QStringLiteral("|ro") : QString());
+    if (auto known = detail::tHandlesByGivenName.value(givenKey).lock(); known && !known->closed) {
+        const auto identity = fileIdentity(path);
+        if (identity == known->identity && identity != std::pair<quint64, quint64>{0, 0}) return Connection(known);
+    }
+    Connection opened = openCanonical(path, readOnly);
+    if (detail::tHandlesByGivenName.size() > 64) detail::tHandlesByGivenName.clear();
+    detail::tHandlesByGivenName.insert(givenKey, opened.h_);
+    return opened;
+}
+
+Connection Connection::openCanonical(const QString& path, bool readOnly) {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
         throw Error(err::ConnectionFailed, QStringLiteral("The database file \"%1\" cannot be found.").arg(path));
@@ -528,6 +774,10 @@ Connection Connection::openFile(const QString& path, bool readOnly) {
             const Error e = detail::toError(db.lastError());
             throw Error(err::ConnectionFailed, QStringLiteral("The database \"%1\" cannot be opened: %2").arg(path, e.description()));
         }
+        const QVariant native = db.driver()->handle();
+        if (qstrcmp(native.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3* const*>(native.constData()))
+            throw Error(err::ConnectionFailed, QStringLiteral("The database \"%1\" cannot be opened.").arg(path));
+        h->connection = *static_cast<sqlite3* const*>(native.constData());
     }
     try {
         bool isOurs = false;
@@ -569,15 +819,14 @@ void Connection::closeAllOn(const QString& databaseFile) {
 
 namespace {
 
-QSqlQuery runStatement(Handle& h, const QString& sql, const Params& params, bool forwardOnly) {
-    detail::checkFault(sql);
+// Every statement the layer runs is read forward only.
+detail::PreparedQuery runStatement(Handle& h, const QString& sql, const Params& params,
+                                   detail::PreparedQuery::Keep keep = detail::PreparedQuery::Keep::Yes) {
     ActionScope::enlist(h);
+    detail::checkFault(sql);
     detail::noteWrite(sql);
-    QSqlQuery q(h.db());
-    q.setForwardOnly(forwardOnly);
-    if (!q.prepare(sql)) throw detail::toError(q.lastError(), sql);
-    for (int i = 0; i < params.size(); ++i) q.bindValue(i, detail::toDb(params[i]));
-    if (!q.exec()) throw detail::toError(q.lastError(), sql);
+    detail::PreparedQuery q(h, sql, keep);
+    q.exec(params);
     if (detail::isSchemaStatement(sql)) h.invalidateSchema();
     return q;
 }
@@ -636,26 +885,37 @@ std::optional<SingleTable> singleTable(const QString& sql) {
     return st;
 }
 
+// What a select text says of its table does not change: read once per text.
+const std::optional<SingleTable>& singleTableCached(const QString& sql) {
+    thread_local QHash<QString, std::optional<SingleTable>> known;
+    if (const auto it = known.constFind(sql); it != known.constEnd()) return *it;
+    if (known.size() >= 512) known.clear();
+    return *known.insert(sql, singleTable(sql));
+}
+
 constexpr auto kRowidColumn = "__mv_rowid__";
 
 void load(RecordsetData& d) {
     Handle& h = *d.handle;
     h.loadSchema();
-    const auto st = singleTable(d.sql);
+    const auto st = singleTableCached(d.sql);
     QList<Field> tableFields;
     if (st) tableFields = h.tableFields.value(st->table.toLower());
     const bool writable =
         st && h.rowidTables.contains(st->table.toLower()) && !tableFields.isEmpty() && !h.readOnly;
-    QSqlQuery q = runStatement(h, writable ? st->rewritten : d.sql, d.params, true);
-    const QSqlRecord rec = q.record();
+    auto q = runStatement(h, writable ? st->rewritten : d.sql, d.params);
     const int first = writable ? 1 : 0;
-    if (writable && rec.fieldName(0) != QLatin1String(kRowidColumn)) throw Error(err::DataError, QStringLiteral("row identity missing"));
+    if (writable && q.columnName(0) != QLatin1String(kRowidColumn)) throw Error(err::DataError, QStringLiteral("row identity missing"));
 
     const bool fresh = d.fields.isEmpty();
-    if (fresh) {
-        for (int c = first; c < rec.count(); ++c) {
+    const QString& executed = writable ? st->rewritten : d.sql;
+    if (const auto known = h.readLayouts.find(executed); fresh && known != h.readLayouts.end()) {
+        d.fields = known->second.fields;
+        d.index = known->second.index;
+    } else if (fresh) {
+        for (int c = first; c < q.columnCount(); ++c) {
             Field f;
-            f.name = rec.fieldName(c);
+            f.name = q.columnName(c);
             bool known = false;
             for (const Field& tf : tableFields) {
                 if (tf.name.compare(f.name, Qt::CaseInsensitive) == 0) {
@@ -681,6 +941,10 @@ void load(RecordsetData& d) {
             d.fields << f;
         }
         d.buildIndex();
+        if (std::none_of(d.untyped.begin(), d.untyped.end(), [](bool u) { return u; })) {
+            if (h.readLayouts.size() >= 256) h.readLayouts.clear();
+            h.readLayouts.insert_or_assign(executed, Handle::ReadLayout{d.fields, d.index});
+        }
     }
     d.untyped.resize(d.fields.size(), false);
     d.rows.clear();
@@ -721,7 +985,7 @@ void load(RecordsetData& d) {
                 d.tableColumns.insert(name);
         }
         const QString key = h.rowidTables.value(st->table.toLower()).toLower();
-        d.rowidField = key.isEmpty() || !d.tableColumns.contains(key) ? -1 : d.index.value(key, -1);
+        d.rowidField = key.isEmpty() || !d.tableColumns.contains(key) ? -1 : d.index->lower.value(key, -1);
     }
 }
 
@@ -774,18 +1038,19 @@ Recordset Connection::query(const QString& sql, const Params& params) const {
 }
 
 int Connection::execute(const QString& sql, const Params& params) const {
-    QSqlQuery q = runStatement(handle(), sql, params, true);
-    return q.numRowsAffected();
+    const auto q = runStatement(handle(), sql, params);
+    return q.rowsAffected();
 }
 
 QVariant Connection::scalar(const QString& sql, const Params& params) const {
     Handle& h = handle();
-    QSqlQuery q = runStatement(h, sql, params, true);
+    auto q = runStatement(h, sql, params);
     if (!q.next()) return QVariant();
     const QVariant v = q.value(0);
     if (v.isNull()) return QVariant();
+    const QString column = q.columnName(0).toLower();
     h.loadSchema();
-    const auto it = h.columnTypes.constFind(q.record().fieldName(0).toLower());
+    const auto it = h.columnTypes.constFind(column);
     if (it != h.columnTypes.constEnd() && *it == FieldType::Date) return detail::fromDb(v, FieldType::Date);
     return v;
 }
@@ -822,8 +1087,8 @@ Statement Connection::prepare(const QString& sql) const {
 
 int Statement::exec(const Params& params) {
     if (!d_ || !d_->h || d_->h->closed) throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
-    detail::checkFault(d_->sql);
     ActionScope::enlist(*d_->h);
+    detail::checkFault(d_->sql);
     detail::noteWrite(d_->sql);
     if (!d_->q) {
         d_->q.emplace(d_->h->db());
@@ -849,7 +1114,7 @@ Statement& Statement::operator=(Statement&&) noexcept = default;
 
 struct Cursor::Impl {
     std::shared_ptr<Handle> h;
-    std::optional<QSqlQuery> q;
+    std::optional<detail::PreparedQuery> q;
     QList<Field> fields;
     QHash<QString, int> index;
 };
@@ -867,10 +1132,9 @@ Cursor Connection::cursor(const QString& sql, const Params& params) const {
     c.d_->h = h_;
     Handle& h = handle();
     h.loadSchema();
-    c.d_->q.emplace(runStatement(h, sql, params, true));
-    const QSqlRecord rec = c.d_->q->record();
-    for (int i = 0; i < rec.count(); ++i) {
-        Field f{rec.fieldName(i), FieldType::Text, 0};
+    c.d_->q.emplace(runStatement(h, sql, params, detail::PreparedQuery::Keep::No));
+    for (int i = 0; i < c.d_->q->columnCount(); ++i) {
+        Field f{c.d_->q->columnName(i), FieldType::Text, 0};
         const auto it = h.columnTypes.constFind(f.name.toLower());
         f.type = it != h.columnTypes.constEnd() ? *it : FieldType::Text;
         if (!c.d_->index.contains(f.name.toLower())) c.d_->index.insert(f.name.toLower(), i);
@@ -902,7 +1166,7 @@ QString Cursor::fieldName(int i) const {
 }
 QVariant Cursor::value(int i) const {
     const Field& f = cursorField(d_ && d_->q, d_ ? d_->fields : kNoFields, i);
-    if (!d_->q->isValid())
+    if (!d_->q->onRow())
         throw Error(
             err::NoCurrentRecord,
             QStringLiteral("Either BOF or EOF is True. Requested operation requires a current record."));
@@ -977,7 +1241,7 @@ const Field& Recordset::field(int i) const {
     if (i < 0 || i >= d.fields.size()) throw itemNotFound(QString::number(i));
     return d.fields[i];
 }
-int Recordset::fieldIndex(const QString& name) const { return data().index.value(name.toLower(), -1); }
+int Recordset::fieldIndex(const QString& name) const { return data().find(name); }
 
 QVariant Recordset::value(int i) const {
     auto& d = data();
@@ -985,6 +1249,12 @@ QVariant Recordset::value(int i) const {
     detail::Row* r = d.current();
     if (!r || r->deleted) throw noCurrentRecord();
     return r->values[i];
+}
+
+const QVariantList& Recordset::currentValues() const {
+    detail::Row* r = data().current();
+    if (!r || r->deleted) throw noCurrentRecord();
+    return r->values;
 }
 
 QVariant Recordset::value(const QString& name) const {
@@ -1054,7 +1324,7 @@ void RecordsetData::writeBack() {
                               : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                     .arg(detail::quoted(table), cols.join(u','),
                                          QStringList(cols.size(), QStringLiteral("?")).join(u','));
-            QSqlQuery q = runStatement(*handle, sql, params, true);
+            const auto q = runStatement(*handle, sql, params);
             r->rowid = q.lastInsertId().toLongLong();
             // The key the database gave the row, as the record's own value.
             if (rowidField >= 0 && vb::IsNull(r->values[rowidField]))
@@ -1067,13 +1337,13 @@ void RecordsetData::writeBack() {
             }
             if (!cols.isEmpty()) {
                 params << r->rowid;
-                const QSqlQuery q = runStatement(*handle,
-                                                 QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
-                                                     .arg(detail::quoted(table), cols.join(u',')),
-                                                 params, true);
+                const auto q = runStatement(*handle,
+                                            QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
+                                                .arg(detail::quoted(table), cols.join(u',')),
+                                            params);
                 // A row that is gone (deleted by another member, or by a
                 // rolled-back action) must not read as saved.
-                if (q.numRowsAffected() != 1) throw rowNotFound();
+                if (q.rowsAffected() != 1) throw rowNotFound();
                 // A changed INTEGER PRIMARY KEY is the row's identity itself.
                 if (rowidField >= 0 && rowidField < dirty.size() && dirty[rowidField])
                     r->rowid = r->values[rowidField].toLongLong();
@@ -1165,7 +1435,7 @@ void Recordset::deleteRecord() {
     }
     if (d.handle && !d.table.isEmpty()) {
         if (d.handle->closed) throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
-        runStatement(*d.handle, QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(detail::quoted(d.table)), {r->rowid}, true);
+        runStatement(*d.handle, QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(detail::quoted(d.table)), {r->rowid});
     }
     // The record stays current, as deleted, until the next move.
     r->deleted = true;

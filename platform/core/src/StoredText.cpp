@@ -84,7 +84,7 @@ QString join(const QVariantList& values) {
     return out;
 }
 
-std::optional<double> parseNumber(const QString& text) {
+std::optional<double> parseNumber(QStringView text) {
     double v = 0;
     if (vb::detail::scanStoredNumber(text, &v) != vb::detail::NumberScan::Ok) return std::nullopt;
     return v;

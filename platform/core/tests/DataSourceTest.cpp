@@ -26,6 +26,20 @@ TEST(DataSource, FindsItsSectionWithoutRegardToCase) {
     EXPECT_FALSE(DataSource::find(QStringLiteral("Missing")).has_value());
 }
 
+// The entry is read once and kept; any change of a file is read again at
+// once, even one written in the same instant with the same length.
+TEST(DataSource, AChangedFileIsReadAgain) {
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray file = QByteArray("/data/Morvane") + QByteArray::number(i) + ".db";
+        writeIni("[riDArIzed]\nDatabase=" + file + "\n");
+        ASSERT_EQ(DataSource::find()->database, QString::fromLatin1(file));
+    }
+    QFile::remove(iniPath());
+    EXPECT_FALSE(DataSource::find().has_value());
+    writeIni("[riDArIzed]\nDatabase=/data/back.db\n");
+    EXPECT_EQ(DataSource::find()->database, QStringLiteral("/data/back.db"));
+}
+
 TEST(DataSource, WritesTheEntryOnlyWhenMissing) {
     writeIni("[Other]\nDatabase=/x/other.db");
     ASSERT_TRUE(DataSource::writeEntryIfMissing(kDataSourceName, QStringLiteral("/first/Morvane.db")));

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "mv/ActionScope.h"
 #include "mv/Database.h"
 #include "mv/MessageService.h"
+#include "mv/test/Faults.h"
 #include "mv/test/TestDatabase.h"
 
 using namespace mv;
@@ -314,6 +316,95 @@ TEST_F(DataLayer, InnerScopeCommitsWithItsParent) {
     EXPECT_EQ(count(), 1);
 }
 
+// What another program sees of the file: only what was committed.
+QStringList committedRows(const QString& file) {
+    const Connection reader = Connection::openFile(file, true);
+    QStringList rows;
+    Cursor c = reader.cursor(QStringLiteral("SELECT CODE FROM T ORDER BY CODE"));
+    while (c.next()) rows << c.value(0).toString();
+    return rows;
+}
+
+// The transaction statements fail like any other, at every level: the action
+// leaves the file as it was and shows one message.
+TEST_F(DataLayer, EveryTransactionStatementOfAnActionCanFail) {
+    conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('keep')"));
+    const auto action = [&] {
+        ActionScope outer;
+        try {
+            conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('a')"));
+            ActionScope inner;
+            conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('b')"));
+            if (!inner.commit()) return false;
+        } catch (const Error& e) {
+            showError(e);
+        }
+        return outer.commit();
+    };
+    QStringList failed;
+    const int statements = test::sweepFaults(
+        *messages,
+        [&] {
+            if (!messages->shown().isEmpty()) failed << messages->shown().constLast().text;
+            return committedRows(db.file());
+        },
+        action);
+    // BEGIN IMMEDIATE, insert, SAVEPOINT, insert, RELEASE, COMMIT.
+    EXPECT_EQ(statements, 6);
+    EXPECT_EQ(failed.size(), 6);
+    EXPECT_EQ(committedRows(db.file()), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("keep")}));
+}
+
+TEST_F(DataLayer, AFailedCommitLeavesNothingAndTheNextActionLands) {
+    FaultInjection::failStatement(3);  // BEGIN IMMEDIATE, the insert, COMMIT
+    {
+        ActionScope scope;
+        conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('lost')"));
+        EXPECT_FALSE(scope.commit());
+    }
+    ASSERT_EQ(messages->shown().size(), 1);
+    EXPECT_TRUE(messages->shown()[0].text.contains(QStringLiteral("Simulated")));
+    EXPECT_EQ(count(), 0);  // rolled back, not left pending on the handle
+    EXPECT_TRUE(committedRows(db.file()).isEmpty());
+    {
+        ActionScope scope;
+        conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('next')"));
+        EXPECT_TRUE(scope.commit());
+    }
+    EXPECT_EQ(committedRows(db.file()), QStringList{QStringLiteral("next")});
+}
+
+// An inner scope that cannot be rolled back on its own takes its whole
+// action with it, even when it was given up without a failure.
+TEST_F(DataLayer, AFailedRollbackToFailsEveryEnclosingScope) {
+    for (const bool innerFailed : {false, true}) {
+        SCOPED_TRACE(innerFailed);
+        messages->clear();
+        {
+            ActionScope outer;
+            conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('a')"));
+            {
+                ActionScope middle;
+                {
+                    ActionScope inner;
+                    conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('b')"));
+                    FaultInjection::failStatement(1);  // its ROLLBACK TO
+                    if (innerFailed) inner.fail(QStringLiteral("Kesalahan"));
+                    inner.rollback();
+                    FaultInjection::clear();
+                }
+                EXPECT_TRUE(middle.failed());
+                EXPECT_FALSE(middle.commit());
+            }
+            EXPECT_FALSE(outer.commit());
+        }
+        EXPECT_EQ(count(), 0);
+        EXPECT_TRUE(committedRows(db.file()).isEmpty());
+        ASSERT_EQ(messages->shown().size(), 1);
+        EXPECT_EQ(messages->shown()[0].text.contains(QStringLiteral("Simulated")), !innerFailed);
+    }
+}
+
 TEST_F(DataLayer, ErrorsOutsideAScopeAreShownAtOnce) {
     showError(QStringLiteral("Kesalahan"));
     ASSERT_EQ(messages->shown().size(), 1);
@@ -506,6 +597,65 @@ TEST_F(DataLayer, AFileReplacedUnderItsNameIsOpenedAnew) {
     EXPECT_EQ(fresh.scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
 }
 
+TEST_F(DataLayer, ALinkPointedAtAnotherFileOpensThatFile) {
+    conn.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QString copy = db.folder() + QStringLiteral("/copy.db");
+    ASSERT_TRUE(QFile::copy(db.file(), copy));
+    conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('first file')"));
+    const QString link = db.folder() + QStringLiteral("/link.db");
+    ASSERT_TRUE(QFile::link(db.file(), link));
+    EXPECT_EQ(Connection::openFile(link).scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 1);
+
+    ASSERT_TRUE(QFile::remove(link));
+    ASSERT_TRUE(QFile::link(copy, link));
+    const Connection other = Connection::openFile(link);
+    EXPECT_EQ(other.databaseFile(), QFileInfo(copy).canonicalFilePath());
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
+}
+
+// Statements are kept prepared between runs; what they read must not
+// change for it.
+TEST_F(DataLayer, KeptStatementsReadWhatARunWouldReadAfresh) {
+    const QString all = QStringLiteral("SELECT * FROM T ORDER BY CODE");
+    conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('a'), ('z')"));
+    EXPECT_EQ(conn.query(all).fieldCount(), 5);
+    EXPECT_EQ(conn.scalar(QStringLiteral("SELECT CODE FROM T ORDER BY CODE")).toString(), QStringLiteral("a"));
+
+    // Another program's write lands after a run that read one row of two: a
+    // statement kept where it stopped would hold the old snapshot.
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-writer"));
+        other.setDatabaseName(db.file());
+        ASSERT_TRUE(other.open());
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO T (CODE) VALUES ('b')")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other-writer"));
+    EXPECT_EQ(conn.query(all).recordCount(), 3);
+    {
+        ActionScope scope;  // BEGIN IMMEDIATE fails on a stale snapshot
+        conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('c')"));
+        EXPECT_TRUE(scope.commit());
+    }
+
+    // A new column is read by the same text.
+    conn.execute(QStringLiteral("ALTER TABLE T ADD COLUMN EXTRA TEXT"));
+    EXPECT_TRUE(conn.query(all).hasField(QStringLiteral("EXTRA")));
+
+    // The same text while a reader of it is still open.
+    Cursor open = conn.cursor(all);
+    ASSERT_TRUE(open.next());
+    EXPECT_EQ(conn.query(all).recordCount(), 4);
+    EXPECT_EQ(open.value(0).toString(), QStringLiteral("a"));
+    ASSERT_TRUE(open.next());
+    EXPECT_EQ(open.value(0).toString(), QStringLiteral("b"));
+
+    // A run that failed leaves nothing behind for the next.
+    EXPECT_THROW(conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES (?)"), {QStringLiteral("a")}), Error);
+    EXPECT_EQ(conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES (?)"), {QStringLiteral("d")}), 1);
+}
+
 TEST_F(DataLayer, AnExpressionReadEmptyFirstIsTypedByTheRequery) {
     Recordset rs = conn.query(QStringLiteral("SELECT SUM(AMOUNT) AS S FROM T"));
     EXPECT_TRUE(rs.value(0).isNull());
@@ -514,6 +664,39 @@ TEST_F(DataLayer, AnExpressionReadEmptyFirstIsTypedByTheRequery) {
     EXPECT_EQ(rs.field(0).type, FieldType::Double);
     EXPECT_EQ(rs.value(0).typeId(), QMetaType::Double);
     EXPECT_EQ(rs.value(0).toDouble(), 2.5);
+}
+
+// Every kind of value binds as SQLite stores it and reads back as the
+// same value.
+TEST_F(DataLayer, ValuesBindAndReadBackByKind) {
+    struct Case {
+        QVariant bound;
+        const char* storedAs;
+        QVariant readBack;
+    };
+    const Case cases[] = {
+        {QVariant(), "null", QVariant()},
+        {QVariant(QString()), "null", QVariant()},  // a null text is Null, an empty one is not
+        {QVariant(QStringLiteral("")), "text", QVariant(QStringLiteral(""))},
+        {QVariant(QStringLiteral("Jl. Mawar \u00e9")), "text", QVariant(QStringLiteral("Jl. Mawar \u00e9"))},
+        {QVariant(QByteArray("\x00\x01", 2)), "blob", QVariant(QByteArray("\x00\x01", 2))},
+        {QVariant(true), "integer", QVariant(qlonglong(1))},
+        {QVariant(42), "integer", QVariant(qlonglong(42))},
+        {QVariant(qlonglong(1) << 40), "integer", QVariant(qlonglong(1) << 40)},
+        {QVariant(1234567.25), "real", QVariant(1234567.25)},
+        {QVariant(QDate(2009, 3, 31)), "text", QVariant(QStringLiteral("2009-03-31"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bound.toString().toStdString() + " " + c.storedAs);
+        EXPECT_EQ(conn.scalar(QStringLiteral("SELECT typeof(?)"), {c.bound}).toString(), QLatin1StringView(c.storedAs));
+        const QVariant back = conn.scalar(QStringLiteral("SELECT ?"), {c.bound});
+        EXPECT_EQ(back.typeId(), c.readBack.typeId());
+        EXPECT_EQ(back, c.readBack);
+    }
+    // A statement given fewer or more values than it takes is refused.
+    EXPECT_THROW(conn.execute(QStringLiteral("INSERT INTO T (CODE, N) VALUES (?, ?)"), {QStringLiteral("x")}), Error);
+    EXPECT_THROW(conn.scalar(QStringLiteral("SELECT ?"), {1, 2}), Error);
+    EXPECT_EQ(count(), 0);
 }
 
 TEST_F(DataLayer, NumbersOfEveryWidthBindAsNumbers) {

@@ -1,4 +1,7 @@
 #include "mv/GuiServices.h"
+#include "mv/report/PreviewWindow.h"
+
+#include "mv/ProgressDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -82,6 +85,8 @@ std::optional<QString> WidgetFileDialogs::choose(const FileDialogRequest& r) {
 void installWidgetServices() {
     setMessageService(std::make_shared<WidgetMessages>());
     setFileDialogs(std::make_shared<WidgetFileDialogs>());
+    setProgress(std::make_shared<DialogProgress>());
+    report::installWindowOutput();
 }
 
 }  // namespace mv

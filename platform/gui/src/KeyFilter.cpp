@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include "mv/AnsiText.h"
+
 namespace mv {
 
 namespace {
@@ -72,7 +74,13 @@ QString KeyFilter::clean(const QString& text, int* cursor) const {
                 const QChar c = text[i++];
                 if (stored && (c == u';' || c == u'\r' || c == u'\n')) break;
                 if (refused.contains(c)) break;
-                taken = upperCase ? QString(c).toUpper() : QString(c);
+                // Both halves of a pair make one character.
+                QString one(c);
+                if (c.isHighSurrogate() && i < text.size() && text[i].isLowSurrogate()) one += text[i++];
+                taken = upperCase ? one.toUpper() : one;
+                // After the case change: a capital may lie outside the code
+                // page when its small letter does not ("\u00B5").
+                if (codePage && ansi::firstUnencodable(taken)) taken.clear();
                 break;
             }
             case Kind::Digits: {

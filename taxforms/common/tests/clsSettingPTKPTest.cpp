@@ -118,8 +118,9 @@ TEST_F(SettingPTKPTest, ChangeReplacesThePeriodWholeOrNotAtAll) {
     EXPECT_EQ(cn.scalar(q("SELECT TglAkhir FROM RefPTKP WHERE KdPTKP = 3")).toDateTime().date(),
               QDate(2008, 12, 30));
 
-    // The insert fails after the delete ran: the old period stays.
-    for (int failing = 1; failing <= 2; ++failing) {
+    // The start, the delete, the insert after it, the commit: a failure at
+    // any of them leaves the old period.
+    for (int failing = 1; failing <= 4; ++failing) {
         SCOPED_TRACE(failing);
         messages->clear();
         mv::FaultInjection::failStatement(failing);

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "clsTextObj.h"
+#include "mv/AnsiText.h"
 #include "mv/Error.h"
 
 namespace {
@@ -215,14 +216,43 @@ TEST_F(TextObjTest, SaveWritesCrLfLinesInTheAnsiCodePage) {
     t.CreateNew(3);
     t.Line(1, QString::fromUtf8("\u20AC caf\u00E9"));
     t.Line(2, q(""));
-    t.Line(3, QString::fromUtf8("\u0416"));  // not in the code page
+    t.Line(3, q("z"));
     t.BlockSize = 4;
     t.Save(path);
-    EXPECT_EQ(bytesOf(path), QByteArray("\x80 caf\xE9\r\n\r\n?\r\n"));
+    EXPECT_EQ(bytesOf(path), QByteArray("\x80 caf\xE9\r\n\r\nz\r\n"));
 
     clsTextObj back;
     back.LoadFR(path);
     EXPECT_EQ(back.Line(1), QString::fromUtf8("\u20AC caf\u00E9"));
+
+    // A character the code page lacks fails the save, naming its line and
+    // the character, whether it comes in the first piece or a later one; the
+    // file keeps what it held.
+    for (int block : {4, 1000}) {
+        SCOPED_TRACE(block);
+        t.Line(3, QString::fromUtf8("ab\u0416"));
+        t.BlockSize = block;
+        t.Save(path);
+        EXPECT_EQ(t.ErrorNum, clsTextObj::kErrCouldNotWrite);
+        EXPECT_TRUE(t.ErrorMsg.startsWith(q("Save: Could Not Write File ") + path)) << t.ErrorMsg.toStdString();
+        EXPECT_TRUE(t.ErrorMsg.contains(q("Baris 3: Karakter \"\u0416\""))) << t.ErrorMsg.toStdString();
+        EXPECT_EQ(bytesOf(path), QByteArray("\x80 caf\xE9\r\n\r\nz\r\n"));
+    }
+}
+
+TEST_F(TextObjTest, EveryByteValueSurvivesALoadAndASave) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r' && b != '\n') all += static_cast<char>(b);
+    const QString path = file(all + "\r\n");
+    clsTextObj t;
+    t.LoadFR(path);
+    ASSERT_EQ(t.Lines(), 1);
+    EXPECT_EQ(t.Line(1).size(), all.size());
+    EXPECT_EQ(t.Line(1), mv::ansi::decode(all));
+    t.Save(dir.filePath(q("back.txt")));
+    EXPECT_EQ(t.ErrorNum, 0);
+    EXPECT_EQ(bytesOf(dir.filePath(q("back.txt"))), all + "\r\n");
 }
 
 TEST_F(TextObjTest, SearchFindsEveryMatchInOrder) {

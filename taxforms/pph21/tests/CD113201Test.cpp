@@ -126,7 +126,7 @@ TEST_F(ListTest, ReplacingALineRemovesEveryLineOfTheOldNumberInItsChapter) {
 
     // The delete and the insert of a replacement land together.
     const QStringList before = snapshot();
-    mv::FaultInjection::failStatement(2);  // the insert, after the delete ran
+    mv::FaultInjection::failStatement(3);  // the insert, after the start and the delete ran
     EXPECT_FALSE(list.pCreateD113201Coll2(3, 2009, 0, QStringLiteral("000008/PPH21"), 0, QStringLiteral("c"),
                                           QStringLiteral("000009/PPH21")));
     mv::FaultInjection::clear();

@@ -292,7 +292,9 @@ TEST_F(Pph21SlipTest, ASaveThatCannotFinishLeavesTheDatabaseAsItWas) {
     auto again = newSlip();
     fill(again->rs2126Form(), {{q("NoBukti"), q("000002/PPH21")}, {q("B13"), 100.0}});
     int statements = 0;
-    {
+    // Counted as the failing run will go: after a rolled-back action, which
+    // reads the form schemas anew.
+    for (int run = 0; run < 2; ++run) {
         mv::ActionScope dryRun;
         mv::FaultInjection::clear();
         ASSERT_TRUE(again->pUpdate());
@@ -301,7 +303,9 @@ TEST_F(Pph21SlipTest, ASaveThatCannotFinishLeavesTheDatabaseAsItWas) {
     }
     const QByteArray bytes = databaseBytes();
     messages->clear();
-    mv::FaultInjection::failStatement(statements - 1);  // the return's update; its reread comes last
+    // The return's update; after it come its reread and the releases of the
+    // three scopes it runs in.
+    mv::FaultInjection::failStatement(statements - 4);
     {
         mv::ActionScope scope;
         EXPECT_FALSE(again->pUpdate());

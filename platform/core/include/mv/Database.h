@@ -80,6 +80,7 @@ private:
     friend class Statement;
     friend struct detail::RecordsetData;
     explicit Connection(std::shared_ptr<detail::Handle> h) : h_(std::move(h)) {}
+    static Connection openCanonical(const QString& path, bool readOnly);
     detail::Handle& handle() const;
     std::shared_ptr<detail::Handle> h_;
 };
@@ -156,6 +157,9 @@ public:
     // (err::NotUpdatable), so no change is lost silently.
     void setValue(int i, const QVariant& v);
     void setValue(const QString& name, const QVariant& v);
+    // Every value of the current record, in field order (a form record
+    // converted whole into its stored text).
+    const QVariantList& currentValues() const;
 
     // Position.
     int recordCount() const;
@@ -224,6 +228,9 @@ QString placeholders(qsizetype n);
 QString likeEscape(const QString& value);
 
 // Test-only: makes statements fail so that rollback paths can be rehearsed.
+// The transaction statements of ActionScope (BEGIN IMMEDIATE, SAVEPOINT,
+// RELEASE, COMMIT, ROLLBACK TO) count and fail as statements too; the final
+// ROLLBACK of an action never fails on purpose.
 class FaultInjection {
 public:
     // The n-th statement from now (1-based) fails.

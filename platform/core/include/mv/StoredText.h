@@ -28,7 +28,7 @@ QString join(const QVariantList& values);
 
 // Numbers in the stored form ("." or "," decimal, optional sign, exponent,
 // no grouping; blanks around them ignored).
-std::optional<double> parseNumber(const QString& text);
+std::optional<double> parseNumber(QStringView text);
 // A whole number of 32 bits: optional sign and digits.
 std::optional<qint32> parseInteger(const QString& text);
 // Strictly "DD/MM/YYYY", optionally followed by " HH:mm:ss" (or " H:mm:ss").

@@ -24,7 +24,7 @@ public:
     std::optional<QString> choose(const FileDialogRequest& request) override;
 };
 
-// Installs both for the running program.
+// Installs these and the progress dialog for the running program.
 void installWidgetServices();
 
 }  // namespace mv

@@ -3,7 +3,7 @@
 // box's text (a key, a paste, a drop, a text set by code), so that a box of
 // digits never holds a letter, whatever way the text came in. A box whose
 // text is stored never takes ";" (the stored texts' separator) nor a line
-// break.
+// break, and no box takes a character that Windows-1252 lacks.
 
 #include <QLocale>
 #include <QString>
@@ -27,6 +27,9 @@ struct KeyFilter {
                              // (Amount: "-" refuses the sign)
     int maxLength = 0;       // 0: no limit
     bool stored = true;      // ";" and line breaks are never taken
+    // Characters that Windows-1252 lacks are never taken: what a box holds
+    // goes into the program's files, which are written in that code page.
+    bool codePage = true;
     QLocale locale;          // Amount: whose separators
 
     static KeyFilter text(int maxLength = 0, const QString& refused = {});

@@ -1,0 +1,208 @@
+// The set-up wizard as the user meets it: opened from "&Setting SPT", its
+// proposals, what its boxes take, which articles it offers, and that it
+// hands its choice to the set-up and closes only when that is done.
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include "SetupFixture.h"
+#include "frmSettingSPT.h"
+#include "mv/MenuLock.h"
+#include "mv/HelpService.h"
+#include "mv/test/Windows.h"
+
+using mv::test::child;
+
+namespace {
+
+class SettingWizard : public SetupFixture {
+  protected:
+    SettingWizard() { logIn({"mnuPPh21", "mnuPPh22", "mnuPPh23", "mnuPPh4", "mnuPPh15"}); }
+
+    // The wizard, opened as the menu item opens it.
+    frmSettingSPT* open() {
+        menu->item(QStringLiteral("MnuSettingSPT"))->trigger();
+        QApplication::processEvents();
+        auto* w = menu->findChild<frmSettingSPT*>();
+        EXPECT_TRUE(w);
+        return w;
+    }
+    void settle() {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    static QTabWidget* tabs(QWidget* w) { return child<QTabWidget>(w, "ssTabNewWizard"); }
+    static void press(QWidget* w, const char* name) { child<QPushButton>(w, name)->click(); }
+    static QString correction(QWidget* w) { return child<QLineEdit>(w, "Text1")->text(); }
+};
+
+TEST_F(SettingWizard, ProposesThePreviousMonthInIndonesian) {
+    for (const auto& [today, shown] : {std::pair{QDate(2010, 1, 15), "Desember - 2009"},
+                                       std::pair{QDate(2010, 3, 15), "Februari - 2010"}}) {
+        clock->set(QDateTime(today, QTime(9, 0)));
+        QPointer<frmSettingSPT> w = open();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(child<QDateEdit>(w, "DTPicker4")->text(), QString::fromUtf8(shown));
+        EXPECT_EQ(tabs(w)->currentIndex(), 0);
+        EXPECT_TRUE(child<QRadioButton>(w, "Option12")->isChecked());
+        press(w, "cmdCancelWizard");
+        settle();
+        EXPECT_FALSE(w);
+    }
+}
+
+TEST_F(SettingWizard, NextProposesTheLatestStoredCorrection) {
+    storeCorrections(5, 2009, 1);
+    frmSettingSPT* w = open();
+    ASSERT_TRUE(w);
+    child<QRadioButton>(w, "Option5")->click();
+    child<QLineEdit>(w, "Text1")->setText(QStringLiteral("7"));
+    press(w, "cmdLanjutkan");  // May 2009, the month before today
+    EXPECT_EQ(tabs(w)->currentIndex(), 1);
+    EXPECT_EQ(correction(w), QStringLiteral("1"));
+    EXPECT_TRUE(child<QDateEdit>(w, "DTPicker4")->hasFocus());  // not the hidden Next
+
+    // A click on a tab only switches; a double click is Next.
+    press(w, "cmdBack");
+    child<QDateEdit>(w, "DTPicker4")->setDate(QDate(2009, 4, 1));
+    QTabBar* bar = tabs(w)->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(tabs(w)->currentIndex(), 1);
+    EXPECT_EQ(correction(w), QStringLiteral("1"));
+    QTest::mouseDClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    EXPECT_EQ(correction(w), QStringLiteral("0"));  // nothing stored for April
+    EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+TEST_F(SettingWizard, CorrectionTakesTwoDigitsAndIsNeverLeftEmpty) {
+    frmSettingSPT* w = open();
+    ASSERT_TRUE(w);
+    child<QRadioButton>(w, "Option5")->click();
+    press(w, "cmdLanjutkan");
+    auto* box = child<QLineEdit>(w, "Text1");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("a1b23"));
+    EXPECT_EQ(box->text(), QStringLiteral("12"));
+    box->clear();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->text(), QStringLiteral("0"));
+    EXPECT_TRUE(child<QPushButton>(w, "cmdFinish")->hasFocus());
+
+    box->setFocus();
+    box->clear();
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(box->text(), QStringLiteral("0"));
+    EXPECT_TRUE(child<QPushButton>(w, "cmdFinish")->hasFocus());
+}
+
+TEST_F(SettingWizard, OffersOnlyArticlesWithARightAndAReturnClass) {
+    frmSettingSPT* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(child<QRadioButton>(w, "Option5")->isEnabled());
+    // Only the PPh 21/26 return class has come with this build.
+    for (const char* o : {"Option6", "Option7", "Option3", "Option4"})
+        EXPECT_FALSE(child<QRadioButton>(w, o)->isEnabled()) << o;
+    press(w, "cmdCancelWizard");
+    settle();
+
+    shell().gHakMenu.set(QStringLiteral("mnuPPh21"), false);
+    w = open();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(child<QRadioButton>(w, "Option5")->isEnabled());
+}
+
+TEST_F(SettingWizard, FinishWaitsForAnArticle) {
+    frmSettingSPT* w = open();
+    ASSERT_TRUE(w);
+    auto* finish = child<QPushButton>(w, "cmdFinish");
+    press(w, "cmdLanjutkan");
+    EXPECT_FALSE(finish->isEnabled());
+    press(w, "cmdBack");
+    child<QRadioButton>(w, "Option5")->click();
+    press(w, "cmdLanjutkan");
+    EXPECT_TRUE(finish->isEnabled());
+}
+
+TEST_F(SettingWizard, CancelOnEitherPageChangesNothingAndGivesTheMenusBack) {
+    for (const char* cancel : {"cmdCancelWizard", "cmdCancelAll"}) {
+        frmSettingSPT* w = open();
+        ASSERT_TRUE(w);
+        EXPECT_FALSE(menuEnabled("mnuSetting"));
+        EXPECT_FALSE(menuEnabled("mnuFile"));
+        const QStringList before = state();
+        const QString mode = shell().gSetupMode;
+        child<QRadioButton>(w, "Option5")->click();
+        press(w, "cmdLanjutkan");
+        if (QByteArrayView(cancel) == "cmdCancelWizard") press(w, "cmdBack");
+        press(w, cancel);
+        settle();
+        EXPECT_FALSE(menu->findChild<frmSettingSPT*>()) << cancel;
+        EXPECT_EQ(state(), before);
+        EXPECT_EQ(shell().gSetupMode, mode);
+        EXPECT_TRUE(menuEnabled("mnuSetting")) << cancel;
+        EXPECT_TRUE(menuEnabled("mnuFile"));
+    }
+}
+
+TEST_F(SettingWizard, FinishSetsUpAndClosesOrTurnsBackToTheFirstPage) {
+    QPointer<frmSettingSPT> w = open();
+    ASSERT_TRUE(w);
+    child<QRadioButton>(w, "Option5")->click();
+    press(w, "cmdLanjutkan");
+    press(w, "cmdFinish");
+    settle();
+    EXPECT_EQ(messages->texts(),
+              QStringList{QStringLiteral("SPT PPh Untuk Zuvu Pajak: 5/2009 Berhasil Dibuat")});
+    EXPECT_FALSE(w);
+    EXPECT_EQ(shell().gSetupMode, QStringLiteral("New"));
+    EXPECT_EQ(shell().gKdForm, QStringLiteral("F113201"));
+    EXPECT_EQ(shell().gZuvu21, QStringLiteral("05"));
+    EXPECT_TRUE(menuEnabled("mnuPPh21"));
+    EXPECT_TRUE(menuEnabled("mnuSetting"));
+
+    // The same again is refused: page 0, the wizard open.
+    messages->clear();
+    w = open();
+    child<QRadioButton>(w, "Option5")->click();
+    press(w, "cmdLanjutkan");
+    child<QLineEdit>(w, "Text1")->setText(QStringLiteral("0"));
+    press(w, "cmdFinish");
+    settle();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral(
+                                     "SPT PPh Untuk Zuvu Pajak: 5/2009 Sudah Ada, Silahkan Tentukan Pilihan Lain")});
+    EXPECT_EQ(tabs(w)->currentIndex(), 0);
+
+    // Open the one stored.
+    messages->clear();
+    child<QRadioButton>(w, "Option13")->click();
+    press(w, "cmdLanjutkan");
+    press(w, "cmdFinish");
+    settle();
+    EXPECT_FALSE(w);
+    EXPECT_TRUE(messages->shown().isEmpty());
+    EXPECT_EQ(shell().gSetupMode, QStringLiteral("Open"));
+}
+
+TEST_F(SettingWizard, F1ShowsItsHelpPage) {
+    auto help = std::make_shared<mv::RecordingHelp>();
+    auto previous = mv::setHelpService(help);
+    frmSettingSPT* w = open();
+    ASSERT_TRUE(w);
+    QTest::keyClick(child<QRadioButton>(w, "Option12"), Qt::Key_F1);
+    mv::setHelpService(previous);
+    ASSERT_EQ(help->calls.size(), 1);
+    EXPECT_EQ(help->calls[0].context, 10033);
+}
+
+}  // namespace

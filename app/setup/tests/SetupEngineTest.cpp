@@ -1,0 +1,225 @@
+// The set-up without its window: what each choice creates, opens or refuses,
+// and that a set-up that fails changes nothing at all.
+
+#include "SetupFixture.h"
+
+using SetingSPT::Outcome;
+
+namespace {
+
+using SetupEngine = SetupFixture;
+
+const QString kPeriod = QStringLiteral("SPT PPh Untuk Zuvu Pajak: 5/2009");
+
+TEST_F(SetupEngine, NewReturnIsCreatedAndBecomesTheArticlesContext) {
+    EXPECT_EQ(SetingSPT::SetupSPT(choice("New", 5, 2009, "0")), Outcome::Done);
+    ASSERT_EQ(messages->shown().size(), 1);
+    const mv::Message& m = messages->shown().at(0);
+    EXPECT_EQ(m.text, kPeriod + QStringLiteral(" Berhasil Dibuat"));
+    EXPECT_EQ(m.icon, mv::Icon::Information);
+    EXPECT_TRUE(m.title.isEmpty());  // the application title
+
+    Shell& s = shell();
+    EXPECT_EQ(s.gZuvu21, QStringLiteral("05"));
+    EXPECT_EQ(s.gTahun21, QStringLiteral("2009"));
+    EXPECT_EQ(s.gPembetulan21, QStringLiteral("0"));
+    EXPECT_TRUE(s.gSPTAktif21);
+    EXPECT_TRUE(menuEnabled("mnuPPh21"));
+    EXPECT_FALSE(menuEnabled("mnuPPh22"));
+    EXPECT_EQ(s.gZuvu22, QStringLiteral("06"));  // other articles keep theirs
+    EXPECT_EQ(s.gNoBukti, QStringLiteral("-"));
+
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = 'F113201' "
+                                   "AND JENIS_DOKUMEN = '01' AND NOBUKTI = '-' AND KD_JENIS_PAJAK = '111' AND "
+                                   "MS_PAJAK = 5 AND TH_PAJAK = 2009 AND KD_PEMBETULAN_KE = 0"),
+                    {kNpwp}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND JENIS_DOKUMEN = '05' "
+                                   "AND MS_PAJAK = 5 AND TH_PAJAK = 2009 AND KD_PEMBETULAN_KE = 0"),
+                    {kNpwp}),
+              1);
+}
+
+// Each refusal: its message, nothing stored, the article as it was.
+TEST_F(SetupEngine, RefusalsExplainAndChangeNothing) {
+    storeCorrections(5, 2009);
+    struct Case {
+        const char* mode;
+        const char* correction;
+        QString message;
+    } cases[] = {
+        {"New", "0", kPeriod + QStringLiteral(" Sudah Ada, Silahkan Tentukan Pilihan Lain")},
+        {"New", "2",
+         kPeriod + QStringLiteral(" & Pembetulan Ke: 1 Belum Ada. \r\nUntuk Dapat Membuat SPT PPh Dengan "
+                                  "Pembetulan Ke: 2, Anda Harus Membuat SPT PPh Dengan Pembetulan ke: 1 "
+                                  "Terlebih Dahulu")},
+        {"Open", "1", kPeriod + QStringLiteral(" & Pembetulan Ke: 1 Tidak Ada, Silahkan Tentukan Pilihan Lain")},
+    };
+    for (const Case& c : cases) {
+        messages->clear();
+        const QStringList before = state();
+        EXPECT_EQ(SetingSPT::SetupSPT(choice(c.mode, 5, 2009, c.correction)), Outcome::Refused) << c.correction;
+        EXPECT_EQ(messages->texts(), QStringList{c.message});
+        EXPECT_EQ(state(), before);
+    }
+    // Nothing of another period either.
+    messages->clear();
+    EXPECT_EQ(SetingSPT::SetupSPT(choice("Open", 4, 2009, "0")), Outcome::Refused);
+    EXPECT_EQ(messages->texts(),
+              QStringList{QStringLiteral(
+                  "SPT PPh Untuk Zuvu Pajak: 4/2009 Tidak Ada, Silahkan Tentukan Pilihan Lain")});
+}
+
+TEST_F(SetupEngine, CorrectionIsACopyOfTheOneBeforeAndKeepsItsTypedText) {
+    storeCorrections(5, 2009);
+    EXPECT_EQ(SetingSPT::SetupSPT(choice("New", 5, 2009, "01")), Outcome::Done);
+    EXPECT_EQ(messages->texts(), QStringList{kPeriod + QStringLiteral(" & Pembetulan Ke: 1 Berhasil Dibuat")});
+    EXPECT_EQ(shell().gPembetulan21, QStringLiteral("01"));
+    EXPECT_TRUE(shell().gSPTAktif21);
+    EXPECT_TRUE(menuEnabled("mnuPPh21"));
+
+    const auto documents = [this](int k) {
+        QStringList rows;
+        mv::Recordset rs = cn.query(
+            QStringLiteral("SELECT KD_FORM, JENIS_DOKUMEN, NOBUKTI FROM DS_FORM_INDUK WHERE NPWP = ? AND "
+                           "MS_PAJAK = 5 AND TH_PAJAK = 2009 AND KD_PEMBETULAN_KE = ?"),
+            {kNpwp, k});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            rows << rs.value(0).toString() + u'|' + rs.value(1).toString() + u'|' + rs.value(2).toString();
+        rows.sort();
+        return rows;
+    };
+    EXPECT_FALSE(documents(0).isEmpty());
+    EXPECT_EQ(documents(1), documents(0));
+    const QString lines = QStringLiteral("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE KD_PEMBETULAN_KE = ?");
+    EXPECT_EQ(count(lines, {1}), count(lines, {0}));
+}
+
+TEST_F(SetupEngine, CorrectionAfterAMoveCopiesFromTheLatestEarlierNpwp) {
+    storeCorrections(5, 2009, 0, kOldNpwp);
+    cn.execute(QStringLiteral("INSERT INTO KPP_HISTORY (NPWP) VALUES (?)"), {QStringLiteral("011111111123000")});
+    cn.execute(QStringLiteral("INSERT INTO KPP_HISTORY (NPWP) VALUES (?)"), {kOldNpwp});
+
+    EXPECT_EQ(SetingSPT::SetupSPT(choice("New", 5, 2009, "1")), Outcome::Done);
+    EXPECT_EQ(messages->texts(), QStringList{kPeriod + QStringLiteral(" & Pembetulan Ke: 1 Berhasil Dibuat")});
+    const QString datForm =
+        cn.scalar(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = 'F113201' "
+                                 "AND KD_PEMBETULAN_KE = 1"),
+                  {kNpwp})
+            .toString();
+    EXPECT_TRUE(datForm.contains(kNpwp)) << datForm.toStdString();
+    EXPECT_FALSE(datForm.contains(kOldNpwp));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_PEMBETULAN_KE = 1"),
+                    {kOldNpwp}),
+              0);
+
+    // Only the latest NPWP of the history is tried.
+    messages->clear();
+    cn.execute(QStringLiteral("INSERT INTO KPP_HISTORY (NPWP) VALUES (?)"), {QStringLiteral("012222222123000")});
+    EXPECT_EQ(SetingSPT::SetupSPT(choice("New", 5, 2009, "3")), Outcome::Refused);
+    EXPECT_TRUE(messages->texts().value(0).contains(QStringLiteral("Pembetulan Ke: 2 Belum Ada.")));
+}
+
+TEST_F(SetupEngine, OpenTheLatestCorrectionOrAnOlderOneForViewing) {
+    storeCorrections(5, 2009, 2);
+    EXPECT_EQ(SetingSPT::SetupSPT(choice("Open", 5, 2009, "2")), Outcome::Done);
+    EXPECT_TRUE(messages->shown().isEmpty());
+    EXPECT_EQ(shell().gPembetulan21, QStringLiteral("2"));
+    EXPECT_TRUE(shell().gSPTAktif21);
+    EXPECT_TRUE(menuEnabled("mnuPPh21"));
+
+    const QString question = QStringLiteral(
+        "Data SPT Tersebut Bukanlah Data Pembetulan Terakhir (Pembetulan Terakhir Adalah : 2), \r\n"
+        "Apakah Proses Akan Dilanjutkan? (Jika Ya Anda Tidak Dapat Mengubah Data SPT Tersebut)");
+    // No: nothing changes, the latest correction stays editable.
+    mCommon::DisableArticleMenus();
+    messages->answer(mv::Answer::No);
+    EXPECT_EQ(SetingSPT::SetupSPT(choice("Open", 5, 2009, "0")), Outcome::Done);
+    ASSERT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(messages->shown().at(0).text, question);
+    EXPECT_EQ(messages->shown().at(0).buttons, mv::Buttons::YesNo);
+    EXPECT_EQ(messages->shown().at(0).icon, mv::Icon::Question);
+    EXPECT_EQ(shell().gPembetulan21, QStringLiteral("2"));
+    EXPECT_TRUE(shell().gSPTAktif21);
+    EXPECT_FALSE(menuEnabled("mnuPPh21"));
+
+    // Yes: correction 0, view-only.
+    messages->clear();
+    messages->answer(mv::Answer::Yes);
+    EXPECT_EQ(SetingSPT::SetupSPT(choice("Open", 5, 2009, "0")), Outcome::Done);
+    EXPECT_EQ(messages->texts(), QStringList{question});
+    EXPECT_EQ(shell().gPembetulan21, QStringLiteral("0"));
+    EXPECT_FALSE(shell().gSPTAktif21);
+    EXPECT_TRUE(menuEnabled("mnuPPh21"));
+
+    // A view-only correction stays so when No is answered later.
+    messages->clear();
+    messages->answer(mv::Answer::No);
+    EXPECT_EQ(SetingSPT::SetupSPT(choice("Open", 5, 2009, "1")), Outcome::Done);
+    EXPECT_FALSE(shell().gSPTAktif21);
+    EXPECT_EQ(shell().gPembetulan21, QStringLiteral("0"));
+}
+
+TEST_F(SetupEngine, AFailedLookupOfTheLatestCorrectionOpensNothing) {
+    storeCorrections(5, 2009, 1);
+    const QStringList before = state();
+    // The return is found (first statement); the lookup of the latest fails.
+    mv::FaultInjection::failStatement(2);
+    EXPECT_EQ(SetingSPT::SetupSPT(choice("Open", 5, 2009, "0")), Outcome::Error);
+    EXPECT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(state(), before);
+
+    // Those two are all the statements before the question.
+    messages->clear();
+    mv::FaultInjection::failStatement(3);
+    messages->answer(mv::Answer::No);
+    EXPECT_EQ(SetingSPT::SetupSPT(choice("Open", 5, 2009, "0")), Outcome::Done);
+    ASSERT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(messages->shown().at(0).buttons, mv::Buttons::YesNo);
+}
+
+// The layout flag and the deposit date follow the period, and are set also
+// when the set-up is refused.
+TEST_F(SetupEngine, PeriodGivesLayoutFlagAndNextMonthEvenOnARefusal) {
+    const struct {
+        int month, year;
+        bool layout2009;
+        QDate next;
+    } cases[] = {{10, 2008, false, QDate(2008, 11, 1)}, {11, 2008, true, QDate(2008, 12, 1)},
+                 {1, 2009, true, QDate(2009, 2, 1)},    {12, 2007, false, QDate(2008, 1, 1)},
+                 {12, 2009, true, QDate(2010, 1, 1)}};
+    for (const auto& c : cases) {
+        shell().gSkema2009 = !c.layout2009;
+        shell().gTglBulanBerikut = QDate();
+        EXPECT_EQ(SetingSPT::SetupSPT(choice("Open", c.month, c.year, "0")), Outcome::Refused);
+        EXPECT_EQ(shell().gSkema2009, c.layout2009) << c.month << '/' << c.year;
+        EXPECT_EQ(shell().gTglBulanBerikut, c.next) << c.month << '/' << c.year;
+        EXPECT_EQ(shell().gTglSetor, QDate(2009, 6, 10));
+    }
+    EXPECT_EQ(shell().gZuvu21, QStringLiteral("06"));
+}
+
+// A failure at any statement of the set-up leaves the documents and the
+// article as they were, with one message and no success.
+TEST_F(SetupEngine, FailureAnywhereInANewReturnOrACopyLandsNothing) {
+    Outcome last = Outcome::Done;
+    const auto run = [&](const char* correction) {
+        return [&, correction] {
+            last = SetingSPT::SetupSPT(choice("New", 5, 2009, correction));
+            if (last != Outcome::Done) {
+                EXPECT_EQ(last, Outcome::Error);
+                for (const QString& t : messages->texts()) EXPECT_FALSE(t.contains(QStringLiteral("Berhasil")));
+            }
+            return last == Outcome::Done;
+        };
+    };
+    const auto st = [this] { return state(); };
+    EXPECT_GT(mv::test::sweepFaults(*messages, st, run("0")), 5);
+    messages->clear();
+    mCommon::DisableArticleMenus();
+    *shell().period(21).active = false;
+    *shell().period(21).correction = QStringLiteral("0");
+    EXPECT_GT(mv::test::sweepFaults(*messages, st, run("1")), 3);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// F1 opens the same help page as the Help button, in every window that has
+// one: a table over the windows the program registers.
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+
+#include "Shell.h"
+#include "mv/HelpService.h"
+#include "mv/MessageService.h"
+#include "mv/WindowRegistry.h"
+#include "mv/test/TestDatabase.h"
+#include "mv/test/Windows.h"
+
+namespace {
+
+TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
+    mv::test::TempDatabase db;
+    mv::ScopedScriptedMessages messages;
+    shell() = Shell{};
+    auto help = std::make_shared<mv::RecordingHelp>();
+    const auto previous = mv::setHelpService(help);
+
+    QStringList withButton;
+    for (const QString& code : mv::WindowRegistry::codes()) {
+        SCOPED_TRACE(code.toStdString());
+        std::unique_ptr<QWidget> w = mv::WindowRegistry::create(code);
+        ASSERT_TRUE(w);
+        auto* button = w->findChild<QPushButton*>(QStringLiteral("cmdHelp"));
+        if (!button) continue;
+        withButton << code;
+        help->calls.clear();
+        button->click();
+        ASSERT_TRUE(mv::test::showActive(*w));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_F1);
+        ASSERT_EQ(help->calls.size(), 2);
+        EXPECT_EQ(help->calls[0].kind, mv::RecordingHelp::Call::Topic);
+        EXPECT_EQ(help->calls[1].kind, mv::RecordingHelp::Call::Topic);
+        EXPECT_GT(help->calls[0].context, 0);
+        EXPECT_EQ(help->calls[1].context, help->calls[0].context);
+    }
+    for (const char* code : {"frmEksportWP", "frmImportWP", "frmMaintainDbase"})
+        EXPECT_TRUE(withButton.contains(QLatin1StringView(code), Qt::CaseInsensitive)) << code;
+    mv::setHelpService(previous);
+}
+
+}  // namespace

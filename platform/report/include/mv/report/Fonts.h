@@ -1,0 +1,33 @@
+#pragma once
+// The faces the forms are designed in, mapped to free fonts that have the
+// same metrics: "Times New Roman" to Liberation Serif, "Arial" to Liberation
+// Sans, "Tahoma" to Wine's Tahoma (registered from its file, which lies
+// outside fontconfig's folders; the setting Report/FontFolder may name
+// another folder), DejaVu Sans last.
+//
+// Text is measured once, at layout time, with unhinted metrics at 1440
+// units to the inch, so preview, printer and PDF break every line alike.
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace mv::report {
+
+// Registers the fonts and the substitutions; runs once, later calls do nothing.
+void registerReportFonts();
+
+// The font of a face and size in points, sized in twips (1 pt = 20 twips),
+// so that a painter whose unit is the twip draws it at its true size.
+QFont reportFont(const QString& family, double points, bool bold = false, bool italic = false);
+
+// Breaks a text into the lines drawn in a box `width` twips wide: hard
+// breaks are kept, a line too wide breaks at its last blank run that fits
+// (the run itself is dropped), every other blank is kept. `wrap` false gives
+// the hard lines only.
+QStringList breakLines(const QString& text, const QFont& font, int width, bool wrap);
+// Width and line spacing in twips.
+double textWidth(const QFont& font, const QString& text);
+double lineSpacing(const QFont& font);
+
+}  // namespace mv::report

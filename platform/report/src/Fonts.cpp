@@ -1,0 +1,85 @@
+#include "mv/report/Fonts.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
+
+#include "mv/Settings.h"
+
+namespace mv::report {
+
+void registerReportFonts() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    QString folder;
+    if (auto s = mv::Settings::open()) folder = s->value(QStringLiteral("Report/FontFolder")).toString();
+    if (folder.isEmpty()) folder = QStringLiteral("/usr/share/wine/fonts");
+    for (const char* file : {"tahoma.ttf", "tahomabd.ttf"})
+        QFontDatabase::addApplicationFont(QDir(folder).filePath(QLatin1String(file)));
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans")});
+}
+
+QFont reportFont(const QString& family, double points, bool bold, bool italic) {
+    registerReportFonts();
+    // Qt resolves a substitution only when the family itself is missing; map
+    // the designer faces directly so that the metric twins are always used.
+    static const QHash<QString, QString> twins = {{QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
+                                                  {QStringLiteral("arial"), QStringLiteral("Liberation Sans")}};
+    QFont f(twins.value(family.toLower(), family));
+    f.setPixelSize(qMax(1, qRound(points * 20)));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline));
+    return f;
+}
+
+double textWidth(const QFont& font, const QString& text) { return QFontMetricsF(font).horizontalAdvance(text); }
+
+double lineSpacing(const QFont& font) { return QFontMetricsF(font).lineSpacing(); }
+
+namespace {
+
+// One hard line broken at blank runs.
+void breakLine(const QString& line, const QFontMetricsF& fm, int width, QStringList& out) {
+    QString rest = line;
+    while (fm.horizontalAdvance(rest) > width) {
+        // The last blank run whose text before it fits.
+        int cut = -1, runEnd = -1;
+        for (int i = 1; i < rest.size(); ++i) {
+            if (rest.at(i) == u' ' && rest.at(i - 1) != u' ') {
+                if (fm.horizontalAdvance(rest.left(i)) > width) break;
+                int j = i;
+                while (j < rest.size() && rest.at(j) == u' ') ++j;
+                if (j >= rest.size()) break;  // trailing blanks stay on the line
+                cut = i;
+                runEnd = j;
+            }
+        }
+        if (cut < 0) break;  // one word wider than the box: cut at the box edge
+        out << rest.left(cut);
+        rest = rest.mid(runEnd);
+    }
+    out << rest;
+}
+
+}  // namespace
+
+QStringList breakLines(const QString& text, const QFont& font, int width, bool wrap) {
+    QStringList hard = text.split(u'\n');
+    // A caption that ends with a line break has no empty last line to draw.
+    if (hard.size() > 1 && hard.last().isEmpty()) hard.removeLast();
+    if (!wrap) return hard;
+    const QFontMetricsF fm(font);
+    QStringList out;
+    for (const QString& h : hard) breakLine(h, fm, width, out);
+    return out;
+}
+
+}  // namespace mv::report

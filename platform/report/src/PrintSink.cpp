@@ -1,0 +1,142 @@
+#include "mv/report/PrintSink.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QtGlobal>
+
+#include "mv/Settings.h"
+
+namespace mv::report {
+
+namespace {
+std::shared_ptr<PrintSink>& installed() {
+    static std::shared_ptr<PrintSink> s;
+    return s;
+}
+std::function<bool(QPrinter&)>& dialogHook() {
+    static std::function<bool(QPrinter&)> d;
+    return d;
+}
+int& pdfCounter() {
+    static int n = 0;
+    return n;
+}
+
+QString pdfFolder() {
+    if (auto s = mv::Settings::open()) {
+        const QString f = s->value(QStringLiteral("Print/PdfFolder")).toString();
+        if (!f.isEmpty()) return f;
+    }
+    return qEnvironmentVariable("MORVANE_PRINT_PDF_DIR");
+}
+
+bool setUpDefault(QPrinter& printer, const Document& doc, bool* noPrinter) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        if (noPrinter) *noPrinter = true;
+        return false;
+    }
+    printer.setPrinterName(info.printerName());
+    const PageSetup& ps = doc.pageSetup();
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QSizeF(ps.paperWidth / 20.0, ps.paperHeight / 20.0), QPageSize::Point, QString(),
+                                  QPageSize::FuzzyMatch));
+    printer.setPageOrientation(ps.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setDocName(doc.title());
+    return true;
+}
+}  // namespace
+
+PrintSink& printSink() {
+    if (installed()) return *installed();
+    static std::shared_ptr<PrintSink> fallback;
+    const QString folder = pdfFolder();
+    if (!folder.isEmpty()) {
+        auto pdf = std::dynamic_pointer_cast<PdfFolderSink>(fallback);
+        if (!pdf || pdf->folder() != folder) fallback = std::make_shared<PdfFolderSink>(folder);
+    } else if (!std::dynamic_pointer_cast<DefaultPrinterSink>(fallback)) {
+        fallback = std::make_shared<DefaultPrinterSink>();
+    }
+    return *fallback;
+}
+
+std::shared_ptr<PrintSink> setPrintSink(std::shared_ptr<PrintSink> sink) {
+    std::swap(installed(), sink);
+    return sink;
+}
+
+void setPrinterDialog(std::function<bool(QPrinter&)> dialog) { dialogHook() = std::move(dialog); }
+
+bool DefaultPrinterSink::printOn(QPrinter& printer, const Document& doc, QString* error) {
+    QPainter p;
+    if (!p.begin(&printer)) {
+        if (error) *error = QStringLiteral("Printer %1 refused the document %2").arg(printer.printerName(), doc.title());
+        return false;
+    }
+    // The painter's unit becomes the twip, whatever the printer's resolution.
+    const double scale = printer.resolution() / static_cast<double>(kTwipsPerInch);
+    for (int page = 1; page <= qMax(1, doc.pageCount()); ++page) {
+        if (page > 1 && !printer.newPage()) {
+            if (error) *error = QStringLiteral("Printer %1 refused the document %2").arg(printer.printerName(), doc.title());
+            p.end();
+            return false;
+        }
+        p.save();
+        p.scale(scale, scale);
+        doc.paint(p, page);
+        p.restore();
+    }
+    return p.end();
+}
+
+bool DefaultPrinterSink::print(const Document& doc, QString* error, bool* noPrinter) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!setUpDefault(printer, doc, noPrinter)) return false;
+    return printOn(printer, doc, error);
+}
+
+bool DefaultPrinterSink::printWithDialog(const Document& doc, QString* error, bool* noPrinter) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!setUpDefault(printer, doc, noPrinter)) return false;
+    if (dialogHook() && !dialogHook()(printer)) return false;  // cancelled
+    return printOn(printer, doc, error);
+}
+
+int PdfFolderSink::nextNumber() { return pdfCounter() + 1; }
+
+bool PdfFolderSink::print(const Document& doc, QString* error, bool*) {
+    if (!QDir().mkpath(folder_)) {
+        if (error) *error = QStringLiteral("%1: the folder cannot be created").arg(folder_);
+        return false;
+    }
+    const QString file = QDir(folder_).filePath(
+        QStringLiteral("%1-%2.pdf").arg(pdfCounter() + 1, 4, 10, QLatin1Char('0')).arg(doc.title()));
+    if (!doc.writePdf(file, error)) return false;
+    ++pdfCounter();
+    return true;
+}
+
+bool RecordingSink::print(const Document& doc, QString*, bool* noPrinter) {
+    if (fail) {
+        if (noPrinter) *noPrinter = true;
+        return false;
+    }
+    printed.append(doc);
+    withDialog.append(false);
+    return true;
+}
+
+bool RecordingSink::printWithDialog(const Document& doc, QString*, bool* noPrinter) {
+    if (fail) {
+        if (noPrinter) *noPrinter = true;
+        return false;
+    }
+    if (cancelDialog) return false;
+    printed.append(doc);
+    withDialog.append(true);
+    return true;
+}
+
+}  // namespace mv::report

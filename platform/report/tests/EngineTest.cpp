@@ -1,0 +1,342 @@
+// The engine's rules, on small layouts of its own: rows, pages, growth,
+// sub-reports, page breaks, events and their failures, geometry, drawing.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QPainter>
+
+#include "mv/Error.h"
+#include "mv/MessageService.h"
+#include "mv/report/Fonts.h"
+#include "mv/report/Report.h"
+
+#include <cmath>
+
+using namespace mv::report;
+
+namespace {
+
+QString layoutFile(const char* name) { return QStringLiteral(MV_REPORT_TEST_LAYOUTS "/%1.json").arg(QLatin1String(name)); }
+
+// A list of `rows` rows; logs every event as "<event> <section> p<page>".
+class RowsReport : public Report {
+public:
+    explicit RowsReport(int rows, int throwAt = -1) : Report(layoutFile("rows")), rows_(rows), throwAt_(throwAt) {}
+    QStringList log;
+    bool hideHeaderLine = false;
+
+protected:
+    void reportStart() override { log << QStringLiteral("reportStart"); }
+    void reportEnd() override { log << QStringLiteral("reportEnd"); }
+    void format(SectionEvent& e) override {
+        log << QStringLiteral("format %1 p%2").arg(sectionName(e.section())).arg(e.pageNumber());
+        if (e.section() != SectionKind::Detail) return;
+        if (next_ == throwAt_) {
+            ++next_;
+            throw mv::Error(94, QStringLiteral("Invalid use of Null"));
+        }
+        if (next_ >= rows_) return;
+        field(QStringLiteral("value")).text = QString::number(next_++);
+        e.printAgain();
+    }
+    void beforePrint(SectionEvent& e) override {
+        log << QStringLiteral("beforePrint %1 p%2").arg(sectionName(e.section())).arg(e.pageNumber());
+        if (e.section() == SectionKind::PageFooter) field(QStringLiteral("PageNo")).text = QString::number(e.pageNumber());
+        if (e.section() == SectionKind::PageHeader && hideHeaderLine && e.pageNumber() == 1)
+            line(QStringLiteral("LineHeader")).visible = false;
+    }
+    void afterPrint(SectionEvent& e) override {
+        log << QStringLiteral("afterPrint %1 p%2").arg(sectionName(e.section())).arg(e.pageNumber());
+    }
+
+private:
+    int rows_;
+    int throwAt_;
+    int next_ = 0;
+};
+
+QStringList texts(const Document& doc, const QString& name) {
+    QStringList out;
+    for (const Item* i : doc.findAll(name)) out << i->lines.join(u'\n');
+    return out;
+}
+
+}  // namespace
+
+TEST(Engine, RepeatedDetailPrintsOneBandPerRequestedRow) {
+    struct Case {
+        int rows;
+        int throwAt;
+        QStringList expected;
+        int messages;
+    };
+    const Case cases[] = {
+        {0, -1, {}, 0},
+        {1, -1, {QStringLiteral("0")}, 0},
+        {3, -1, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}, 0},
+        // A failing format: one message, that row not printed, the band ends.
+        {5, 2, {QStringLiteral("0"), QStringLiteral("1")}, 1},
+    };
+    for (const Case& c : cases) {
+        mv::ScopedScriptedMessages msgs;
+        RowsReport r(c.rows, c.throwAt);
+        const Document doc = r.run();
+        EXPECT_EQ(texts(doc, QStringLiteral("Value")), c.expected) << c.rows;
+        ASSERT_EQ(msgs->shown().size(), c.messages) << c.rows;
+        if (c.messages) {
+            EXPECT_EQ(msgs->shown().first().text, QStringLiteral("Invalid use of Null"));
+            EXPECT_TRUE(msgs->shown().first().title.isEmpty());
+            EXPECT_EQ(msgs->shown().first().buttons, mv::Buttons::Ok);
+        }
+    }
+}
+
+TEST(Engine, RowsCrossingAPageKeepTheirHeaderAndAreNeverSplit) {
+    // Content 19440 high: header 400, footer 300, rows 285 → 65 rows a page.
+    RowsReport r(100);
+    const Document doc = r.run();
+    ASSERT_EQ(doc.pageCount(), 3);  // the tall report footer needs a page of its own
+    EXPECT_EQ(texts(doc, QStringLiteral("Value")).size(), 100);
+    int onPage1 = 0;
+    for (int p = 1; p <= 2; ++p) {
+        ASSERT_NE(doc.find(QStringLiteral("Title"), p), nullptr) << p;
+        const Item* footer = doc.find(QStringLiteral("PageNo"), p);
+        ASSERT_NE(footer, nullptr);
+        EXPECT_EQ(footer->rect.top(), 720 + 19440 - 300);
+        for (const Item& i : doc.items(p)) {
+            if (i.name != u"Value") continue;
+            EXPECT_LE(i.rect.bottom() + 1, footer->rect.top()) << "a row runs into the footer";
+            if (p == 1) ++onPage1;
+        }
+    }
+    EXPECT_EQ(onPage1, 65);
+    EXPECT_EQ(doc.find(QStringLiteral("Value"), 2)->rect.top(), 720 + 400);
+    EXPECT_EQ(doc.find(QStringLiteral("Closing"), 3)->rect.top(), 720 + 400);
+}
+
+TEST(Engine, EventsRunOncePerBandWithTheirPageNumbers) {
+    RowsReport r(100);
+    r.run();
+    const QStringList& log = r.log;
+    EXPECT_EQ(log.count(QStringLiteral("reportStart")), 1);
+    EXPECT_EQ(log.first(), QStringLiteral("reportStart"));
+    EXPECT_EQ(log.last(), QStringLiteral("reportEnd"));
+    for (int p = 1; p <= 3; ++p) {
+        EXPECT_EQ(log.count(QStringLiteral("beforePrint pageHeader p%1").arg(p)), 1) << p;
+        EXPECT_EQ(log.count(QStringLiteral("beforePrint pageFooter p%1").arg(p)), 1) << p;
+    }
+    // The report footer's afterPrint comes before its page's footer.
+    const auto footerDone = log.indexOf(QStringLiteral("afterPrint reportFooter p3"));
+    const auto pageFooter = log.indexOf(QStringLiteral("beforePrint pageFooter p3"));
+    ASSERT_GE(footerDone, 0);
+    EXPECT_LT(footerDone, pageFooter);
+}
+
+TEST(Engine, VisibilitySetInAnEventHoldsForTheRestOfTheRun) {
+    RowsReport r(100);
+    r.hideHeaderLine = true;
+    const Document doc = r.run();
+    ASSERT_GT(doc.pageCount(), 1);
+    EXPECT_TRUE(doc.findAll(QStringLiteral("LineHeader")).empty());
+}
+
+TEST(Engine, GrowingFieldPushesWhatIsBelowAndStretchesRules) {
+    Report r(layoutFile("grow"));
+    r.field(QStringLiteral("Note")).text = QStringLiteral("satu dua tiga empat lima enam tujuh delapan");
+    const Document doc = r.run();
+    const Item* note = doc.find(QStringLiteral("Note"));
+    ASSERT_NE(note, nullptr);
+    ASSERT_EQ(note->lines.size(), 3) << note->lines.join(u'|').toStdString();
+    const int growth = note->rect.height() - 285;
+    EXPECT_EQ(note->rect.height(), static_cast<int>(std::ceil(3 * lineSpacing(reportFont(QStringLiteral("Tahoma"), 8.5)))));
+    EXPECT_EQ(doc.find(QStringLiteral("Below"))->rect.top(), 500 + growth);
+    EXPECT_EQ(doc.find(QStringLiteral("Beside"))->rect.top(), 500 + growth);  // below the field's bottom
+    const Item* rule = doc.find(QStringLiteral("Rule"));
+    EXPECT_EQ(rule->line.y2(), 1000 + growth);
+}
+
+TEST(Engine, CaptionsKeepEveryBlankAndNegativeCoordinatesStand) {
+    Report r(layoutFile("grow"));
+    const Document doc = r.run();
+    const QString caption = QStringLiteral("a  b") + QString(31, u' ') + u'c';
+    EXPECT_EQ(doc.find(QStringLiteral("Beside"))->lines.join(QString()), caption);
+    EXPECT_EQ(doc.find(QStringLiteral("Odd"))->rect.topLeft(), QPoint(-7, -7));
+}
+
+TEST(Engine, FieldWithoutGrowthKeepsItsWholeTextOnOneLine) {
+    Report r(layoutFile("grow"));
+    r.field(QStringLiteral("Note")).canGrow = false;
+    r.field(QStringLiteral("Note")).text = QStringLiteral("satu dua tiga empat lima enam tujuh delapan sembilan");
+    const Document doc = r.run();
+    const Item* note = doc.find(QStringLiteral("Note"));
+    EXPECT_EQ(note->lines, QStringList{QStringLiteral("satu dua tiga empat lima enam tujuh delapan sembilan")});
+    EXPECT_EQ(note->rect.height(), 285);
+    EXPECT_EQ(doc.find(QStringLiteral("Below"))->rect.top(), 500);
+}
+
+namespace {
+class SubRows : public Report {
+public:
+    explicit SubRows(int rows) : Report(layoutFile("subrows")), rows_(rows) {}
+    int starts = 0;
+
+protected:
+    void reportStart() override { ++starts; }
+    void format(SectionEvent& e) override {
+        if (next_ >= rows_) return;
+        field(QStringLiteral("Row")).text = QStringLiteral("baris %1").arg(next_++);
+        e.printAgain();
+    }
+
+private:
+    int rows_, next_ = 0;
+};
+
+class Host : public Report {
+public:
+    explicit Host(int rows) : Report(layoutFile("host")), rows_(rows) {}
+    std::shared_ptr<SubRows> sub;
+
+protected:
+    void reportStart() override {
+        sub = std::make_shared<SubRows>(rows_);
+        subReport(QStringLiteral("Rows")).report = sub;
+    }
+
+private:
+    int rows_;
+};
+}  // namespace
+
+TEST(Engine, SubReportFlowsOverTheHostsPages) {
+    Host r(100);
+    const Document doc = r.run();
+    EXPECT_EQ(r.sub->starts, 1);
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(texts(doc, QStringLiteral("Row")).size(), 100);
+    // Its own page set-up is ignored: rows stand at the host's margins and
+    // the control's left, under the host's page header.
+    const Item* first = doc.find(QStringLiteral("Row"), 1);
+    EXPECT_EQ(first->rect.topLeft(), QPoint(720 + 500, 720 + 300 + 400));
+    const Item* cont = doc.find(QStringLiteral("Row"), 2);
+    EXPECT_EQ(cont->rect.top(), 720 + 300);
+    ASSERT_NE(doc.find(QStringLiteral("HostHeader"), 2), nullptr);
+    ASSERT_NE(doc.find(QStringLiteral("HostFooter"), 1), nullptr);
+    // The label below the sub-report moves down by its growth.
+    const Item* after = doc.find(QStringLiteral("After"));
+    ASSERT_EQ(after->page, 2);
+    const Item* lastRow = doc.findAll(QStringLiteral("Row")).back();
+    EXPECT_EQ(after->rect.top(), lastRow->rect.bottom() + 1 + (1100 - 1000));
+}
+
+TEST(Engine, SubReportTakesAtLeastItsControlsHeight) {
+    Host r(1);
+    const Document doc = r.run();
+    EXPECT_EQ(doc.find(QStringLiteral("After"))->rect.top(), 720 + 300 + 1100);
+}
+
+TEST(Engine, PageBreakContinuesTheBandOnTheNextPage) {
+    Report r(layoutFile("pagebreak"));
+    const Document doc = r.run();
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(doc.find(QStringLiteral("First"))->page, 1);
+    const Item* second = doc.find(QStringLiteral("Second"));
+    EXPECT_EQ(second->page, 2);
+    EXPECT_EQ(second->rect.topLeft(), QPoint(1080, 720 + 195));
+}
+
+TEST(Engine, PageGeometryFollowsPaperOrientationAndMargins) {
+    Layout l = Layout::load(layoutFile("grow"));
+    Report plain(l);
+    const Document base = plain.run();
+    l.page.landscape = true;
+    l.page.marginLeft = 1080;
+    l.page.marginTop = 720;
+    Report shifted(l);
+    const Document doc = shifted.run();
+    EXPECT_EQ(doc.pageSetup().pageWidth(), 20160);
+    EXPECT_EQ(doc.pageSetup().pageHeight(), 12240);
+    ASSERT_EQ(base.items(1).size(), doc.items(1).size());
+    for (size_t i = 0; i < base.items(1).size(); ++i)
+        EXPECT_EQ(doc.items(1)[i].rect.topLeft(), base.items(1)[i].rect.topLeft() + QPoint(1080, 720))
+            << doc.items(1)[i].name.toStdString();
+}
+
+TEST(Engine, ControlsDrawInFileOrder) {
+    // The grey box comes first in the file: the label over it stays visible.
+    Report r(layoutFile("grow"));
+    const Document doc = r.run();
+    QImage img(500, 100, QImage::Format_Grayscale8);
+    img.fill(255);
+    QPainter p(&img);
+    p.scale(0.1, 0.1);  // 1 pixel = 10 twips
+    doc.paint(p, 1);
+    p.end();
+    EXPECT_EQ(qGray(img.pixel(5, 5)), 192);
+    // Some pixel of "Di bawah" (100..2100, 500..785) is dark.
+    int dark = 0;
+    for (int x = 10; x < 210; ++x)
+        for (int y = 50; y < 78; ++y)
+            if (qGray(img.pixel(x, y)) < 100) ++dark;
+    EXPECT_GT(dark, 20);
+}
+
+TEST(Engine, BrokenLayoutNamesFileAndControl) {
+    struct Case {
+        const char* json;
+        const char* control;
+    };
+    const Case cases[] = {
+        {R"({"format":"other"})", ""},
+        {R"({"format":"morvane-layout/1","name":"x","page":{"margins":{"left":0,"top":0,"right":0,"bottom":0}},
+            "sections":[{"kind":"detail","height":100,"controls":[["knob","K1",0,0,1,1,"",""]]}]})", "K1"},
+        {R"({"format":"morvane-layout/1","name":"x","page":{"margins":{"left":0,"top":0,"right":0,"bottom":0}},
+            "sections":[{"kind":"detail","height":100,"controls":[["label","A",0,0,1,1,"",""],["label","a",0,0,1,1,"",""]]}]})", "a"},
+        {R"({"format":"morvane-layout/1","name":"x","page":{"margins":{"left":0,"top":0,"right":0,"bottom":0}},
+            "sections":[{"kind":"detail","height":100,"controls":[["field","F",0,0,1,"",""]]}]})", "F"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Layout::parse(QByteArray(c.json), QStringLiteral("broken.json"));
+            ADD_FAILURE() << c.json;
+        } catch (const LayoutError& e) {
+            EXPECT_EQ(e.file(), QStringLiteral("broken.json"));
+            EXPECT_EQ(e.control(), QLatin1String(c.control));
+            EXPECT_TRUE(e.description().contains(QStringLiteral("broken.json")));
+        }
+    }
+}
+
+TEST(Engine, ControlsAreFoundWithoutRegardToCaseAndOfTheirKind) {
+    Report r(layoutFile("grow"));
+    EXPECT_EQ(&r.field(QStringLiteral("NOTE")), &r.control(QStringLiteral("note")));
+    EXPECT_THROW(r.field(QStringLiteral("Below")), mv::Error);
+    EXPECT_THROW(r.control(QStringLiteral("Nowhere")), mv::Error);
+}
+
+TEST(Engine, CheckBoxesKeepTheirStateAndCaption) {
+    Report r(layoutFile("grow"));
+    EXPECT_FALSE(r.checkBox(QStringLiteral("Tick")).checked);  // stored unticked
+    r.checkBox(QStringLiteral("Tick")).checked = true;
+    const Document doc = r.run();
+    const Item* tick = doc.find(QStringLiteral("Tick"));
+    ASSERT_NE(tick, nullptr);
+    EXPECT_TRUE(tick->checked);
+    EXPECT_EQ(tick->lines, QStringList{QStringLiteral("Ya")});
+    EXPECT_TRUE(doc.dump().contains(QStringLiteral("check Tick 3000,100,1500,285 [x] \"Ya\"")));
+}
+
+TEST(Engine, EmblemOfTheApplicationFolderReplacesTheNeutralOne) {
+    Report r(layoutFile("grow"));
+    EXPECT_EQ(r.run().find(QStringLiteral("Emblem"))->image, QStringLiteral(":/report/emblem.png"));
+    QTemporaryDir dir;
+    QFile::copy(QStringLiteral(":/report/emblem.png"), dir.filePath(QStringLiteral("emblem.png")));
+    const QByteArray previous = qgetenv("MORVANE_APP_FOLDER");
+    qputenv("MORVANE_APP_FOLDER", dir.path().toUtf8());
+    Report own(layoutFile("grow"));
+    EXPECT_EQ(own.run().find(QStringLiteral("Emblem"))->image, dir.filePath(QStringLiteral("emblem.png")));
+    qputenv("MORVANE_APP_FOLDER", previous);
+}

@@ -1,0 +1,121 @@
+#include "COutputPPh.h"
+
+#include <memory>
+
+#include "CGeneralClass.h"
+#include "Printout.h"
+#include "mdlGeneral.h"
+#include "mv/Error.h"
+#include "mv/MessageService.h"
+#include "mv/report/Output.h"
+
+namespace {
+
+// The codes of every printed form of the system. The registry folds case;
+// this table does not, so "f113201" stays unknown.
+const QStringList kCodes = {
+    QStringLiteral("D113201"),     QStringLiteral("F113201"),    QStringLiteral("F113301"),
+    QStringLiteral("F113302"),     QStringLiteral("F113308_A"),  QStringLiteral("D113204"),
+    QStringLiteral("F113202"),     QStringLiteral("D113202"),    QStringLiteral("D113203"),
+    QStringLiteral("F113303"),     QStringLiteral("F113304"),    QStringLiteral("F113305"),
+    QStringLiteral("DImporDbyrSdr"), QStringLiteral("JenisJasa"), QStringLiteral("frmListJasa"),
+    QStringLiteral("D113205"),     QStringLiteral("F113203"),    QStringLiteral("F113306"),
+    QStringLiteral("F113307"),     QStringLiteral("F113308"),    QStringLiteral("F113318"),
+    QStringLiteral("D113209"),     QStringLiteral("F113205"),    QStringLiteral("F113313"),
+    QStringLiteral("F113314"),     QStringLiteral("F113315"),    QStringLiteral("DImblnPelPenLN"),
+    QStringLiteral("DWklDagang"),  QStringLiteral("D113207"),    QStringLiteral("D113208"),
+    QStringLiteral("D113206"),     QStringLiteral("F113204"),    QStringLiteral("F113309"),
+    QStringLiteral("F113310"),     QStringLiteral("F113311"),    QStringLiteral("F113312"),
+    QStringLiteral("F113316"),     QStringLiteral("F113317"),    QStringLiteral("DSewaTnhBgn"),
+    QStringLiteral("DJasaKonstruksi"),
+};
+
+// The form whose stored return decides the layout of a code, for the codes
+// printed in two layouts.
+QString layoutForm(const QString& code) {
+    if (code == u"F113203" || code == u"F113306") return QStringLiteral("F113203");
+    if (code == u"F113204") return QStringLiteral("F113204");
+    return {};
+}
+
+QString newLayout(const QString& code) { return code + QStringLiteral("_2009"); }
+
+const mv::Registration<mv::ReportDispatchers> kRegistration(mv::kReportDispatcherCode,
+                                                            [] { return std::make_unique<COutputPPh>(); });
+
+}  // namespace
+
+COutputPPh::COutputPPh() = default;
+COutputPPh::~COutputPPh() = default;
+
+const QStringList& COutputPPh::formCodes() { return kCodes; }
+
+void COutputPPh::pCetakSPT(const mv::PrintRequest& r) {
+    pCetakSPT(r.npwp, r.formCode, static_cast<qint16>(r.month), static_cast<qint16>(r.year), r.slipNumber,
+              static_cast<qint16>(r.correction), r.filter, r.officer, static_cast<qint16>(r.dateOption));
+}
+
+void COutputPPh::pCetakSPTLNG(const mv::PrintRequest& r) {
+    pCetakSPTLNG(r.npwp, r.formCode, static_cast<qint16>(r.month), static_cast<qint16>(r.year), r.slipNumber,
+                 static_cast<qint16>(r.correction), r.filter);
+}
+
+void COutputPPh::pCetakSPT(QString sNPWP, QString sKDForm, qint16 iMsPjk, qint16 iThPjk, QString sNb,
+                           qint16 iCorrSeq, QString strTemp, bool bolPjbt, qint16 intTgl) {
+    dispatch(Entry::Preview, sNPWP, sKDForm, iMsPjk, iThPjk, sNb, iCorrSeq, strTemp, bolPjbt, intTgl);
+}
+
+void COutputPPh::pCetakSPTLNG(QString sNPWP, QString sKDForm, qint16 iMsPjk, qint16 iThPjk, QString sNb,
+                              qint16 iCorrSeq, QString strTemp) {
+    dispatch(Entry::Direct, sNPWP, sKDForm, iMsPjk, iThPjk, sNb, iCorrSeq, strTemp, true, 1);
+}
+
+void COutputPPh::dispatch(Entry entry, const QString& sNPWP, const QString& sKDForm, qint16 iMsPjk, qint16 iThPjk,
+                          const QString& sNb, qint16 iCorrSeq, const QString& strTemp, bool bolPjbt, qint16 intTgl) {
+    try {
+        // 1. The print context, before anything else reads it.
+        mdlGeneral::PrintContext& ctx = mdlGeneral::context();
+        ctx.gCetakNPWP = sNPWP;
+        ctx.gCetakTahun = QString::number(iThPjk);
+        ctx.gCetakZuvu = QString::number(iMsPjk);
+        ctx.gCetakPembetulan = QString::number(iCorrSeq);
+        if (entry == Entry::Preview) ctx.gCetakOpsiTgl = intTgl;
+
+        const bool known = kCodes.contains(sKDForm);
+        auto& printouts = PrintoutClasses::instance();
+        const QString form = layoutForm(sKDForm);
+        // 2.-4. The layout test, only where a printout of the code is there
+        // to be chosen.
+        if (known && !form.isEmpty() && (printouts.contains(sKDForm) || printouts.contains(newLayout(sKDForm)))) {
+            CGeneralClass general;
+            layout2009_ = general.IsNewSchema(QString::number(iMsPjk), QString::number(iThPjk),
+                                              QString::number(iCorrSeq), sNPWP, form);
+        }
+        // 5. Unknown codes end here.
+        if (!known) return;
+        // 6. The printout of the code (of the layout, where there are two).
+        const QString code = !form.isEmpty() && layout2009_ ? newLayout(sKDForm) : sKDForm;
+        std::unique_ptr<Printout> printout = printouts.create(code);
+        if (!printout) return;
+        // 7.
+        if (sKDForm == u"D113202") ctx.gCetakTemp = strTemp;
+        // 8.
+        PrintExtras extras;
+        if (sKDForm == u"D113202" || sKDForm == u"D113207") extras.strTemp = strTemp;
+        if (entry == Entry::Preview) {
+            if (sKDForm == u"DWklDagang") extras.bolPjbt = bolPjbt;
+            printout->pCetakSPT(iMsPjk, iThPjk, sNb, iCorrSeq, extras);
+        } else {
+            extras.bDisplayDialog = false;
+            printout->pCetakSPTLNG(iMsPjk, iThPjk, sNb, iCorrSeq, extras);
+        }
+        // The previews of this call show what the entry filled, before the
+        // next call's context is written.
+        mv::report::runPendingPreviews();
+        // 9. The printout is released here; its previews keep their reports.
+    } catch (const mv::Error& e) {
+        mv::msgBox(e.description());
+    } catch (const std::exception& e) {
+        mv::msgBox(QString::fromUtf8(e.what()));
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The frame of the three PPh 21/26 slip printouts: the designer, the slip's
+// business object, the amount-in-words object and the profile reader live
+// as long as the printout; the designer is shared, so a preview keeps it
+// after the printout is gone.
+//
+// Preview: load, open the preview, fill (the preview shows the fill).
+// Direct print: load, fill, print; a slip that is not stored is not printed
+// (the fill has said so once).
+//
+// The fill writes the identity block (date and place, signer, the agent and
+// the payee, number and remarks), then the rows whose gross is not zero,
+// the total, and the total in words when it is not zero.
+
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "CprofileWP.h"
+#include "Printout.h"
+#include "clsUtility.h"
+#include "mv/Database.h"
+#include "mv/report/Report.h"
+
+class FillRunner;
+
+class SlipPrintout : public Printout {
+public:
+    ~SlipPrintout() override;
+    void pCetakSPT(qint16 iMsPjk, qint16 iThPjk, const QString& inb, qint16 iCorrSeq,
+                   const PrintExtras& extras) override;
+    void pCetakSPTLNG(qint16 iMsPjk, qint16 iThPjk, const QString& inb, qint16 iCorrSeq,
+                      const PrintExtras& extras) override;
+
+    std::shared_ptr<mv::report::Report> designer() const { return designer_; }
+
+    enum class Format { Amount, Rate };
+    struct Cell {
+        const char* field;
+        const char* cell;
+        Format format;
+    };
+    // A row of the slip: printed only when its gross cell is not zero.
+    struct Row {
+        const char* gross;
+        std::vector<Cell> cells;
+    };
+    struct Shape {
+        std::vector<Row> rows;
+        const char* totalField;
+        const char* totalCell;
+        const char* wordsField;
+    };
+    // Every field a fill of that shape writes.
+    static QStringList filledFields(const Shape& shape);
+
+protected:
+    explicit SlipPrintout(std::shared_ptr<mv::report::Report> designer, const Shape& shape);
+    virtual void load(qint16 iMsPjk, qint16 iThPjk, const QString& inb, qint16 iCorrSeq) = 0;
+    virtual mv::Recordset record() const = 0;
+
+private:
+    void pFillReport();
+    bool slipFound() const;
+
+    std::shared_ptr<mv::report::Report> designer_;
+    const Shape& shape_;
+    clsUtility util_;
+    CprofileWP profile_;
+};

@@ -1,0 +1,188 @@
+// The print context, the report helpers and the dispatcher's choices.
+
+#include "PrintFixture.h"
+#include "Printout.h"
+#include "mdlGeneral.h"
+
+using namespace printfixture;
+
+namespace {
+
+class Helpers : public PrintTest {
+protected:
+    Helpers() { mdlGeneral::context().gCetakNPWP = fixture2126::kNpwp; }
+};
+
+}  // namespace
+
+TEST_F(Helpers, MonthNames) {
+    EXPECT_EQ(mdlGeneral::NamaBulan(1), QStringLiteral("Januari"));
+    EXPECT_EQ(mdlGeneral::NamaBulan(12), QStringLiteral("Desember"));
+    EXPECT_TRUE(messages->shown().isEmpty());
+    for (qint16 bad : {0, 13}) {
+        messages->clear();
+        EXPECT_EQ(mdlGeneral::NamaBulan(bad), QString());
+        ASSERT_EQ(messages->shown().size(), 1);
+        EXPECT_EQ(messages->shown().first().text, QStringLiteral("Wrong Code of Month"));
+        EXPECT_EQ(messages->shown().first().title, QStringLiteral("INFORMASI"));
+        EXPECT_EQ(messages->shown().first().icon, mv::Icon::Information);
+    }
+}
+
+TEST_F(Helpers, TheReturnsTickChoosesProxyOrOfficer) {
+    addProfile();
+    struct Case {
+        QVariant tick;
+        const char* name;
+        const char* position;
+    };
+    const Case cases[] = {{1, "SITI AMINAH", "KUASA PAJAK"},
+                          {QVariant(), "SITI AMINAH", "KUASA PAJAK"},
+                          {0, "BUDI SANTOSO", "DIREKTUR"},
+                          {2, "BUDI SANTOSO", "DIREKTUR"}};
+    for (const Case& c : cases) {
+        cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));
+        addReturn(c.tick);
+        EXPECT_EQ(mdlGeneral::GetNmPenandatangan(21, 3, 2009, 0), QLatin1String(c.name)) << c.tick.toString().toStdString();
+        EXPECT_EQ(mdlGeneral::GetJbtnPenandatangan(21, 3, 2009, 0), QLatin1String(c.position));
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
+TEST_F(Helpers, TheFirstProfileRowSignsWhateverTheNpwp) {
+    addProfile(QStringLiteral("PERTAMA"), QStringLiteral("PEJABAT PERTAMA"));
+    addProfile(QStringLiteral("KEDUA"), QStringLiteral("PEJABAT KEDUA"));
+    addReturn(0);
+    mdlGeneral::context().gCetakNPWP = fixture2126::kNpwp;
+    EXPECT_EQ(mdlGeneral::GetNmPenandatangan(21, 3, 2009, 0), QStringLiteral("PEJABAT PERTAMA"));
+}
+
+TEST_F(Helpers, ASlipWithoutItsReturnPrintsNoSigner) {
+    addProfile();
+    addPayeeSlip(QStringLiteral("F113301"), QStringLiteral("000001/PPH21"), {{QStringLiteral("B13"), 1000}});
+    const mv::report::Document doc = printDirect(QStringLiteral("F113301"), QStringLiteral("000001/PPH21"));
+    EXPECT_EQ(messages->shown().size(), 2);
+    EXPECT_EQ(text(doc, QStringLiteral("ttdPJBT")), QString());
+    EXPECT_EQ(text(doc, QStringLiteral("JbtnPjbt")), QString());
+    EXPECT_EQ(text(doc, QStringLiteral("B13")), QStringLiteral("1.000"));
+}
+
+TEST_F(Helpers, ReportingDate) {
+    addReturn(0, QDate(2009, 4, 20));
+    EXPECT_EQ(mdlGeneral::GetTglLapor(21, 3, 2009, 0), QDate(2009, 4, 20));
+    EXPECT_TRUE(messages->shown().isEmpty());
+    // An article outside the table: the zero date, no message.
+    EXPECT_EQ(mdlGeneral::GetTglLapor(26, 3, 2009, 0), QDate(1899, 12, 30));
+    EXPECT_EQ(mdlGeneral::GetNmPenandatangan(26, 3, 2009, 0), QString());
+    // So does an article whose family has not registered its return, and
+    // the 2009 variants for any article but 23.
+    EXPECT_EQ(mdlGeneral::GetNmPenandatangan(22, 3, 2009, 0), QString());
+    EXPECT_EQ(mdlGeneral::GetTglLapor(15, 3, 2009, 0), QDate(1899, 12, 30));
+    EXPECT_EQ(mdlGeneral::GetNmPenandatangan2009(21, 3, 2009, 0), QString());
+    EXPECT_EQ(mdlGeneral::GetJbtnPenandatangan2009(21, 3, 2009, 0), QString());
+    EXPECT_TRUE(messages->shown().isEmpty());
+    cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));
+    addReturn(0, QVariant());
+    EXPECT_EQ(mdlGeneral::GetTglLapor(21, 3, 2009, 0), QDate(1899, 12, 30));
+    EXPECT_EQ(messages->shown().size(), 1);
+}
+
+namespace {
+
+// Stands in for the printouts of a family that prints in two layouts.
+struct FakePrintout : Printout {
+    static QStringList& log() {
+        static QStringList l;
+        return l;
+    }
+    explicit FakePrintout(QString code) : code_(std::move(code)) {}
+    void pCetakSPT(qint16 m, qint16 y, const QString& nb, qint16 c, const PrintExtras&) override {
+        log() << QStringLiteral("preview %1 %2/%3 %4 %5").arg(code_).arg(m).arg(y).arg(nb).arg(c);
+    }
+    void pCetakSPTLNG(qint16 m, qint16 y, const QString& nb, qint16 c, const PrintExtras& e) override {
+        log() << QStringLiteral("direct %1 %2/%3 %4 %5%6").arg(code_).arg(m).arg(y).arg(nb).arg(c).arg(e.bDisplayDialog ? " dialog" : "");
+    }
+    QString code_;
+};
+
+class Dispatch : public PrintTest {
+protected:
+    Dispatch() {
+        for (const char* code : {"F113306", "F113306_2009", "D113202"}) {
+            const QString c = QLatin1String(code);
+            PrintoutClasses::instance().add(c, [c] { return std::make_unique<FakePrintout>(c); });
+        }
+        FakePrintout::log().clear();
+    }
+    ~Dispatch() override {
+        PrintoutClasses::instance().remove(QStringLiteral("F113306"));
+        PrintoutClasses::instance().remove(QStringLiteral("F113306_2009"));
+        PrintoutClasses::instance().remove(QStringLiteral("D113202"));
+    }
+    void addReturn2326(int month, int year, int items) {
+        QStringList text;
+        for (int i = 0; i < items; ++i) text << QString();
+        addDocument(QStringLiteral("F113203"), QStringLiteral("01"), QStringLiteral("-"), text.join(u';'), month, year,
+                    0, fixture2126::kNpwp, QStringLiteral("114"));
+    }
+};
+
+}  // namespace
+
+TEST_F(Dispatch, UnknownCodesPrintNothingYetTheContextIsWritten) {
+    for (const QString& code : {QStringLiteral("f113201"), QString(), QStringLiteral("PPh24"), QStringLiteral("F113201")}) {
+        mdlGeneral::context() = {};
+        auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
+        ASSERT_TRUE(out);
+        mv::PrintRequest r;
+        r.npwp = fixture2126::kNpwp;
+        r.formCode = code;
+        r.month = 9;
+        r.year = 2009;
+        out->pCetakSPT(r);
+        const auto& ctx = mdlGeneral::context();
+        EXPECT_EQ(ctx.gCetakNPWP, fixture2126::kNpwp);
+        EXPECT_EQ(ctx.gCetakZuvu, QStringLiteral("9"));
+        EXPECT_EQ(ctx.gCetakTahun, QStringLiteral("2009"));
+        EXPECT_EQ(ctx.gCetakPembetulan, QStringLiteral("0"));
+    }
+    EXPECT_TRUE(messages->shown().isEmpty());
+    EXPECT_TRUE(output->previews.isEmpty());
+    EXPECT_TRUE(sink->printed.isEmpty());
+}
+
+TEST_F(Dispatch, OnlyThePreviewSetsTheDateOptionAndOnlyTheOilListItsFilter) {
+    COutputPPh out;
+    mdlGeneral::context() = {};
+    out.pCetakSPTLNG(fixture2126::kNpwp, QStringLiteral("F113306"), 3, 2009, QStringLiteral("-"), 0, QStringLiteral("X"));
+    EXPECT_EQ(mdlGeneral::context().gCetakOpsiTgl, 0);
+    EXPECT_EQ(mdlGeneral::context().gCetakTemp, QString());
+    out.pCetakSPT(fixture2126::kNpwp, QStringLiteral("D113202"), 3, 2009, QStringLiteral("-"), 0, QStringLiteral("GAS"), true, 7);
+    EXPECT_EQ(mdlGeneral::context().gCetakOpsiTgl, 7);
+    EXPECT_EQ(mdlGeneral::context().gCetakTemp, QStringLiteral("GAS"));
+    out.pCetakSPTLNG(fixture2126::kNpwp, QStringLiteral("D113202"), 3, 2009, QStringLiteral("-"), 0);
+    EXPECT_EQ(mdlGeneral::context().gCetakOpsiTgl, 7);
+    EXPECT_EQ(mdlGeneral::context().gCetakTemp, QString());
+}
+
+TEST_F(Dispatch, TheStoredReturnChoosesTheLayout) {
+    addReturn2326(11, 2008, 115);
+    addReturn2326(12, 2008, 114);
+    struct Case {
+        qint16 month, year;
+        const char* used;
+        int messages;
+    };
+    const Case cases[] = {{10, 2008, "F113306", 0}, {11, 2008, "F113306_2009", 0}, {12, 2008, "F113306", 0},
+                          {1, 2009, "F113306", 1}};
+    for (const Case& c : cases) {
+        FakePrintout::log().clear();
+        messages->clear();
+        COutputPPh out;
+        out.pCetakSPTLNG(fixture2126::kNpwp, QStringLiteral("F113306"), c.month, c.year, QStringLiteral("000001/PPH23"), 0);
+        ASSERT_EQ(FakePrintout::log().size(), 1) << c.month;
+        EXPECT_EQ(FakePrintout::log().first(),
+                  QStringLiteral("direct %1 %2/%3 000001/PPH23 0").arg(QLatin1String(c.used)).arg(c.month).arg(c.year));
+        EXPECT_EQ(messages->shown().size(), c.messages) << c.month;
+    }
+}

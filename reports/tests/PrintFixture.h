@@ -1,0 +1,80 @@
+#pragma once
+// A PPh 21/26 period with a profile and a stored return, printed through the
+// dispatcher into a recording output and print sink, under the Indonesian
+// display locale.
+
+#include <QLocale>
+#include <QVariantMap>
+#include <memory>
+
+#include "COutputPPh.h"
+#include "Fixture2126.h"
+#include "Quillet.h"
+#include "mv/Vb.h"
+#include "mv/report/Output.h"
+#include "mv/report/PrintSink.h"
+
+namespace printfixture {
+
+inline const QString kPayeeNpwp = QStringLiteral("098765432109000");
+
+class PrintTest : public fixture2126::Family2126Test {
+protected:
+    std::shared_ptr<mv::report::RecordingOutput> output = std::make_shared<mv::report::RecordingOutput>();
+    std::shared_ptr<mv::report::RecordingSink> sink = std::make_shared<mv::report::RecordingSink>();
+    QLocale previousLocale = mv::vb::displayLocale();
+
+    PrintTest() {
+        Quillet::init();
+        mv::vb::setDisplayLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+        mv::report::setOutput(output);
+        mv::report::setPrintSink(sink);
+    }
+    ~PrintTest() override {
+        mv::report::setOutput(nullptr);
+        mv::report::setPrintSink(nullptr);
+        mv::vb::setDisplayLocale(previousLocale);
+    }
+
+    void addProfile(const QString& name = QStringLiteral("PT MAJU MUNDUR"), const QString& officer = QStringLiteral("BUDI SANTOSO")) {
+        cn.execute(QStringLiteral(
+                       "INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, NKKPP, NmPjSPT2126, JbtnPjSPT2126, "
+                       "NmKuasaSPT2126, JbtnKuasaSPT2126) VALUES (?, ?, 'JL. MERDEKA NO. 1', 'JAKARTA', 'JAKARTA "
+                       "TANAH ABANG', ?, 'DIREKTUR', 'SITI AMINAH', 'KUASA PAJAK')"),
+                   {fixture2126::kNpwp, name, officer});
+    }
+    // The PPh 21/26 return of March 2009 with its power-of-attorney tick.
+    void addReturn(const QVariant& tick, const QVariant& reported = QDate(2009, 4, 20)) {
+        addDocument(QStringLiteral("F113201"), QStringLiteral("01"), QStringLiteral("-"),
+                    textOf(QStringLiteral("F113201"),
+                           {{QStringLiteral("NPWP"), fixture2126::kNpwp},
+                            {QStringLiteral("MS_PAJAK"), 3},
+                            {QStringLiteral("TH_PAJAK"), 2009},
+                            {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                            {QStringLiteral("CHKC2"), tick},
+                            {QStringLiteral("TGL_LAPOR"), reported}}));
+    }
+    // A slip with a payee, a date and the given cells.
+    void addPayeeSlip(const QString& form, const QString& number, QVariantMap cells) {
+        cells.insert(QStringLiteral("NPWPLT"), cells.value(QStringLiteral("NPWPLT"), kPayeeNpwp));
+        cells.insert(QStringLiteral("NMWPLT"), QStringLiteral("ANDI WIJAYA"));
+        cells.insert(QStringLiteral("ALMLT"), QStringLiteral("JL. SUDIRMAN 5"));
+        cells.insert(QStringLiteral("DtP"), QDate(2009, 3, 15));
+        cells.insert(QStringLiteral("INVOICE"), QStringLiteral("INV-7"));
+        addSlip(form, number, cells);
+    }
+
+    mv::report::Document printDirect(const QString& form, const QString& number) {
+        const auto before = sink->printed.size();
+        COutputPPh out;
+        out.pCetakSPTLNG(fixture2126::kNpwp, form, 3, 2009, number, 0);
+        if (sink->printed.size() == before) return {};
+        return sink->printed.last();
+    }
+    static QString text(const mv::report::Document& doc, const QString& name) {
+        const mv::report::Item* i = doc.find(name);
+        return i ? i->lines.join(u'\n') : QStringLiteral("<absent>");
+    }
+};
+
+}  // namespace printfixture
