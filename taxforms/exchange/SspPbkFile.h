@@ -12,7 +12,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QSet>
 #include <QVariant>
+#include <optional>
+
+#include "mv/Database.h"
 
 namespace SspPbkFile {
 
@@ -41,5 +45,24 @@ struct Line {
 // save it. Blank lines are kept (as lines of one empty field), so that the
 // reader can refuse them by their number.
 QList<Line> readLines(const QByteArray& bytes);
+
+// A date field: strictly "DD/MM/YYYY", whatever the machine's settings.
+std::optional<QDate> parseDate(const QString& text);
+
+// The payments already stored for the period, as the duplicate rules
+// compare them: receipt number with payment day, and transfer number, each
+// as exact text. Built once per load, so no row runs a query.
+struct StoredPayments {
+    QSet<QString> slips;      // NTPP + "|" + day as "DD/MM/YYYY"
+    QSet<QString> transfers;  // NoBuktiPBK
+    // From record sets holding NTPP and TglSSP, and NoBuktiPBK.
+    static StoredPayments from(mv::Recordset ssp, mv::Recordset pbk);
+};
+
+// The rules a line must pass to be imported into the period `month`/`year`
+// of the article chosen for the import. Every failed rule appends its
+// message (each ending with "; ") to `message`; true when none failed.
+bool ValidateRow(const QStringList& fields, int article, int month, int year, const StoredPayments& stored,
+                 QString& message);
 
 }  // namespace SspPbkFile
