@@ -2,19 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "CodeSets.h"
 #include "PaymentCodes.h"
 #include "SspPbkFile.h"
-#include "mv/AnsiText.h"
 #include "mv/MessageService.h"
 
 namespace {
 
-const QString kInformasi = QStringLiteral("INFORMASI");
-const QString kBadFolder =
-    QStringLiteral("Lokasi Atau Tempat Penyimpanan Data Yang Akan Diekspor Tidak Valid/Tidak Ditemukan");
 
 // The code sets of the payment slips: the four articles with their own
 // sets, and those of PPh 15 for every other code.
@@ -38,13 +33,7 @@ QString naming(const mv::Error& e, const QString& kind, int article, const QStri
 
 }  // namespace
 
-CEksporSSPPBK::CEksporSSPPBK() {
-    try {
-        cn_ = mv::Connection::open();
-    } catch (const mv::Error& e) {
-        openError_ = e;
-    }
-}
+CEksporSSPPBK::CEksporSSPPBK() = default;
 
 CEksporSSPPBK::~CEksporSSPPBK() = default;
 
@@ -55,18 +44,15 @@ CEksporSSPPBK::Result CEksporSSPPBK::pEksporSSPPBK(const QString& sNPWP, int iKo
     // otherwise land in the working folder.
     const QFileInfo target(strFileName);
     if (strFileName.trimmed().isEmpty() || target.isDir() || !target.absoluteDir().exists()) {
-        mv::showError(kBadFolder, kInformasi, mv::Icon::Information);
+        ExchangeFile::showBadFolder();
         return result;
     }
     try {
-        if (!cn_.isOpen())
-            throw openError_.value_or(mv::Error(mv::err::ObjectClosed,
-                                                QStringLiteral("Operation is not allowed when the object is closed.")));
         QString text = SspPbkFile::title() + QStringLiteral("\r\n");
 
         mv::Params p{sNPWP, PaymentCodes::periodText(iMsPjk, iThPjk), iKodePasal};
         const QString filter = PaymentCodes::codeFilter(codeArticle(iKodePasal), p, PaymentCodes::Kjs390::Excluded);
-        mv::Cursor ssp = cn_.cursor(QStringLiteral("SELECT NTPP, TglSSP, JmlByr, KdMAP, KdJnsStr FROM datSSP WHERE "
+        mv::Cursor ssp = cn_.get().cursor(QStringLiteral("SELECT NTPP, TglSSP, JmlByr, KdMAP, KdJnsStr FROM datSSP WHERE "
                                                    "NPWP = ? AND MsPjk = ? AND KODEPASAL = ?") +
                                         filter + QStringLiteral(" ORDER BY TglSSP, rowid"),
                                     p);
@@ -82,7 +68,7 @@ CEksporSSPPBK::Result CEksporSSPPBK::pEksporSSPPBK(const QString& sNPWP, int iKo
         }
 
         // The provisional transfer of a return being entered is no payment.
-        mv::Cursor pbk = cn_.cursor(
+        mv::Cursor pbk = cn_.get().cursor(
             QStringLiteral("SELECT NoBuktiPBK, TanggalBerlaku, JumlahPBK FROM datGorvine WHERE NPWPTertuju = ? AND "
                            "PASAL = ? AND MsPjkPBK = ? AND ThPjkPBK = ? AND NoBuktiPBK <> ? ORDER BY rowid"),
             {sNPWP, iKodePasal, iMsPjk, iThPjk, QStringLiteral("-")});
@@ -96,12 +82,7 @@ CEksporSSPPBK::Result CEksporSSPPBK::pEksporSSPPBK(const QString& sNPWP, int iKo
             ++result.pbk;
         }
 
-        const QByteArray bytes = mv::ansi::encode(text);
-        QSaveFile file(strFileName);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-            mv::showError(file.errorString());
-            return Result{};
-        }
+        if (!ExchangeFile::write(strFileName, text)) return Result{};
         result.written = true;
         return result;
     } catch (const mv::Error& e) {

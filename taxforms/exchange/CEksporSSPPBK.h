@@ -8,9 +8,8 @@
 // Provisional transfers ("-") and payment type 390 are never exported.
 
 #include <QString>
-#include <optional>
 
-#include "mv/Database.h"
+#include "ExchangeFile.h"
 
 class CEksporSSPPBK {
   public:
@@ -30,6 +29,5 @@ class CEksporSSPPBK {
     Result pEksporSSPPBK(const QString& sNPWP, int iKodePasal, int iMsPjk, int iThPjk, const QString& strFileName);
 
   private:
-    mv::Connection cn_;
-    std::optional<mv::Error> openError_;
+    ExchangeFile::OwnConnection cn_;
 };

@@ -53,23 +53,9 @@ QString dayMatch(mv::Params& p, const QDate& day) {
 
 }  // namespace
 
-CImporSSPPBK::CImporSSPPBK() {
-    try {
-        cn_ = mv::Connection::open();
-    } catch (const mv::Error& e) {
-        openError_ = e;
-    }
-}
+CImporSSPPBK::CImporSSPPBK() = default;
 
 CImporSSPPBK::~CImporSSPPBK() = default;
-
-const mv::Connection& CImporSSPPBK::connection() const {
-    if (!cn_.isOpen()) {
-        if (openError_) throw *openError_;
-        throw mv::Error(mv::err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
-    }
-    return cn_;
-}
 
 mv::Recordset CImporSSPPBK::pGetPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk) {
     try {

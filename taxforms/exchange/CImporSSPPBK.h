@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "mv/Database.h"
+#include "ExchangeFile.h"
 
 class CImporSSPPBK {
   public:
@@ -53,12 +53,11 @@ class CImporSSPPBK {
     struct Profile {
         QString npwp, name, address;
     };
-    const mv::Connection& connection() const;
+    const mv::Connection& connection() const { return cn_.get(); }
     Profile profile() const;
     Outcome storeSlip(const QStringList& f, int article, const QString& period, const Profile& who);
     Outcome storeTransfer(const QStringList& f, int article, const Profile& who);
     bool updateReturn(const QString& formCode, bool layout2009, const QString& npwp, int month, int year);
 
-    mv::Connection cn_;
-    std::optional<mv::Error> openError_;
+    ExchangeFile::OwnConnection cn_;
 };

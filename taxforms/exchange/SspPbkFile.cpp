@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "PaymentCodes.h"
+#include "ExchangeFile.h"
 #include "mv/AnsiText.h"
 #include "mv/Error.h"
 #include "mv/StoredText.h"
@@ -16,25 +17,10 @@ namespace {
 
 const QString kSeparator = QStringLiteral(";");
 
-QString fieldText(const QVariant& value) {
-    if (value.isNull() || !value.isValid()) return {};
-    switch (value.typeId()) {
-        case QMetaType::QDate:
-            return mv::stored::dateText(value.toDate());
-        case QMetaType::QDateTime:
-            return mv::stored::dateText(value.toDateTime());
-        case QMetaType::Double:
-        case QMetaType::Float:
-            return mv::stored::numberText(value.toDouble());
-        default:
-            return value.toString().trimmed();
-    }
-}
-
 QString lineOf(const QString& kind, int article, int month, int year, const QList<QVariant>& values) {
     QStringList fields{kind + QString::number(article), QString::number(month), QString::number(year)};
     for (const QVariant& v : values) {
-        const QString text = fieldText(v);
+        const QString text = ExchangeFile::value(v);
         if (text.contains(kSeparator))
             throw mv::Error(mv::err::StoredTextInvalid,
                             QStringLiteral("Nilai \"%1\" mengandung \";\" dan tidak dapat diekspor").arg(text));
