@@ -4,22 +4,13 @@
 // all of correction 0, stored in one transaction.
 
 #include "CF113201.h"
-#include "FormSchema.h"
 #include "mv/ActionScope.h"
 #include "mv/StoredText.h"
+#include "mv/test/DocumentStore.h"
 
 namespace bench {
 
 inline const QString kNpwp = QStringLiteral("012345678901000");
-
-// A stored text of the schema with the named fields set.
-inline QString textOf(const mv::Connection& cn, const QString& schema, const QVariantMap& values) {
-    static QHash<QString, QList<mv::Field>> cache;
-    if (!cache.contains(schema)) cache.insert(schema, FormSchema::parse(FormSchema::text(cn, schema)));
-    QVariantList items;
-    for (const mv::Field& f : cache.value(schema)) items << values.value(f.name);
-    return mv::stored::join(items);
-}
 
 // The return of March 2009, correction 0, with its list header.
 inline void createMarchReturn(const QString& address = QStringLiteral("JL BENCH")) {
@@ -78,7 +69,7 @@ inline void storePph21Period(mv::Connection& cn, int slips) {
                 v.insert(QStringLiteral("A55"), gross * 0.2);
                 v.insert(QStringLiteral("JMLA5"), gross * 0.2);
             }
-            doc.exec({kNpwp, form, kind, number, textOf(cn, form, v)});
+            doc.exec({kNpwp, form, kind, number, mv::test::textOf(cn, form, v)});
             line.exec({chapter, i + 1, number,
                        mv::stored::join({3, 2009, 0, QStringLiteral("555555555555000"),
                                          v.value(QStringLiteral("ALMLT")), v.value(QStringLiteral("NMWPLT")),

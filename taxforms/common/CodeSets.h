@@ -201,6 +201,22 @@ QString provisionalNoBukti(const QString& taxKind);
 // empty for any other article.
 QString defaultNoBuktiSuffix(int article);
 
+// The list chapter each slip form has its line in. A family adds its slips
+// here when its slip classes land.
+struct SlipChapter {
+    QLatin1StringView slip;
+    QLatin1StringView list;
+    int collNo;
+};
+
+// clang-format off
+inline constexpr std::array kSlipChapters{
+    SlipChapter{QLatin1StringView{"F113301"},   QLatin1StringView{"D113201"}, 0},
+    SlipChapter{QLatin1StringView{"F113302"},   QLatin1StringView{"D113201"}, 1},
+    SlipChapter{QLatin1StringView{"F113308_A"}, QLatin1StringView{"D113201"}, 1},
+};
+// clang-format on
+
 // The slip forms an article's slip numbers are looked up among. The bond
 // interest attachment F113318 carries a number but is not a slip of its own.
 // Empty for any other article (every form).

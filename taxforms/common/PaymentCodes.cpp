@@ -97,6 +97,20 @@ QStringList transferMapCodes(int article) {
     return codes;
 }
 
+QStringList recapKjsCodes(int article) {
+    using namespace CodeSets;
+    switch (article) {
+        case Article::PPh21:
+            return QStringLiteral("100 101 102 103 104 105 199 200 300 301 310 311 320 321 401 900").split(u' ');
+        case Article::PPh22:
+            return QStringLiteral("100 199 300 310 311 320 321 401 402 900").split(u' ');
+        case Article::PPh23:
+            return QStringLiteral("100 101 102 103 104 105 199 300 301 310 311 312 320 321 322 401 900").split(u' ');
+        default:
+            return kjsCodes(article, Kjs390::Excluded);
+    }
+}
+
 QString transferCodeFilter(int article, mv::Params& params) {
     return filterOf(transferMapCodes(article), kjsCodes(article, Kjs390::Included), params,
                     QLatin1StringView{"KDMAP_LAMA"}, QLatin1StringView{"KD_JNS_BYR"});

@@ -48,4 +48,9 @@ QString codeFilter(int article, mv::Params& params, Kjs390 kjs390 = Kjs390::Incl
 QStringList transferMapCodes(int article);
 QString transferCodeFilter(int article, mv::Params& params);
 
+// The recap window's own payment types of an article when it recaps every
+// type: lists of their own for 21, 22 and 23; for 4 and 15 the article's
+// payment types without 390, which also limit the recap's choices.
+QStringList recapKjsCodes(int article);
+
 }  // namespace PaymentCodes

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "DocumentStore.h"
 #include "Family2126.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
@@ -10,6 +11,7 @@
 
 namespace vb = mv::vb;
 using namespace Family2126;
+using namespace store;
 
 namespace {
 
@@ -122,7 +124,7 @@ void CD113201::pAssignStatus(bool bAddData, bool bEditData, bool bDeleteData) {
 mv::Recordset CD113201::readHeader(const QString& sNPWP, int bulan, int tahun, int Pembetulan) {
     mv::Recordset rs = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
                                                 "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
-                                 {sNPWP, QString(kListForm), bulan, tahun, Pembetulan});
+                                 {sNPWP, listForm(), bulan, tahun, Pembetulan});
     if (!rs.isEmpty()) rs.moveFirst();
     return rs;
 }
@@ -132,8 +134,8 @@ bool CD113201::pGetIndukD113201(const QString& sNPWP, int bulan, int tahun, int 
     rs2126Form_ = {};
     try {
         rs21Hdr_ = readHeader(sNPWP, bulan, tahun, Pembetulan);
-        rs2126Form_ = builder_.pBuildSPT(kListForm, rs21Hdr_);
-        if (rs2126Form_.isNull()) throw unreadable(kListForm);
+        rs2126Form_ = builder_.pBuildSPT(listForm(), rs21Hdr_);
+        if (rs2126Form_.isNull()) throw unreadable(listForm());
         if (!rs21Hdr_.isEmpty()) {
             rs21Hdr_.moveFirst();
             rs2126Form_.moveFirst();
@@ -154,7 +156,7 @@ bool CD113201::pGetD113201(const QString& sNPWP, int bulan, int tahun, int Pembe
                 QStringLiteral(
                     "SELECT * FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
                     "AND KD_PEMBETULAN_KE = ? AND COLLNO = ? ORDER BY rowid"),
-                {QString(kListForm), bulan, tahun, Pembetulan, collNo});
+                {listForm(), bulan, tahun, Pembetulan, collNo});
             if (!lines.isEmpty()) lines.moveFirst();
             mv::Recordset records = builder_.pBuildSPT(schema, lines);
             if (records.isNull()) throw unreadable(schema);
@@ -182,8 +184,8 @@ bool CD113201::pCreateD113201Hdr(const QString& sNPWP, int iMsPjk, int iThPjk, i
                                  const QString& sNmWP, const QString& sAlm) {
     mv::ActionScope scope;
     try {
-        const mv::Params key{sNPWP,  QString(kListForm), QString(kListKindAlt), iMsPjk,
-                             iThPjk, iCorrSeq,           QString(kTaxKind)};
+        const mv::Params key{sNPWP,  listForm(), QString(kListKindAlt), iMsPjk,
+                             iThPjk, iCorrSeq,           taxKind()};
         const qint64 n =
             cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
                                       "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
@@ -192,7 +194,7 @@ bool CD113201::pCreateD113201Hdr(const QString& sNPWP, int iMsPjk, int iThPjk, i
                 .toLongLong();
         if (n == 0) {
             const QString text =
-                composeText(cn_, kListForm, {sNPWP, sNmWP, sAlm, iCorrSeq, iMsPjk, iThPjk, 0, 0, 0, 0, 0, 0});
+                composeText(cn_, listForm(), {sNPWP, sNmWP, sAlm, iCorrSeq, iMsPjk, iThPjk, 0, 0, 0, 0, 0, 0});
             mv::Params p = key;
             p.insert(6, QStringLiteral("-"));
             p << text;
@@ -240,11 +242,11 @@ bool CD113201::replaceLine(int collNo, int iMsPjk, int iThPjk, int iCorrSeq, con
         cn_.execute(
             QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
                            "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND COLLNO = ?"),
-            {QString(kListForm), iMsPjk, iThPjk, iCorrSeq, sNoBukti, collNo});
+            {listForm(), iMsPjk, iThPjk, iCorrSeq, sNoBukti, collNo});
         cn_.execute(
             QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
                            "COLLNO, SEQ, NOBUKTI, DAT_FORM) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {QString(kListForm), iMsPjk, iThPjk, iCorrSeq, collNo, iSeq, sNoBuktiBaru, sDatForm});
+            {listForm(), iMsPjk, iThPjk, iCorrSeq, collNo, iSeq, sNoBuktiBaru, sDatForm});
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -260,7 +262,7 @@ bool CD113201::pDeleteD113201Coll(const QString& snmForm, int iMsPjk, int iThPjk
         cn_.execute(
             QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND COLLNO = ? AND MS_PAJAK = ? "
                            "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"),
-            {QString(kListForm), iCollNo, iMsPjk, iThPjk, iCorrSeq, sNoBukti});
+            {listForm(), iCollNo, iMsPjk, iThPjk, iCorrSeq, sNoBukti});
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -455,10 +457,10 @@ bool CD113201::pUpdF113201(const QString& sNPWP, int iMsPjk, int iThPjk, int Pem
         mv::Recordset stored =
             cn_.query(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
                                      "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
-                      {sNPWP, QString(kReturnForm), iMsPjk, iThPjk, Pembetulan});
+                      {sNPWP, returnForm(), iMsPjk, iThPjk, Pembetulan});
         if (!stored.isEmpty()) stored.moveFirst();
-        update_ = builder_.pBuildSPT(kReturnForm, stored);
-        if (update_.isNull()) throw unreadable(kReturnForm);
+        update_ = builder_.pBuildSPT(returnForm(), stored);
+        if (update_.isNull()) throw unreadable(returnForm());
 
         // Only what the slips feed starts again from zero; what the user typed
         // (rows 1 and 2, the credited overpayment), the payment count and the
@@ -500,7 +502,7 @@ bool CD113201::pUpdateF113201(const QString& sNPWP, int iMsPjk, int iThPjk, int 
         mv::Recordset rows =
             cn_.query(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
                                      "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
-                      {sNPWP, QString(kReturnForm), iMsPjk, iThPjk, Pembetulan});
+                      {sNPWP, returnForm(), iMsPjk, iThPjk, Pembetulan});
         if (!rows.isEmpty()) rows.moveFirst();
         rows.setValue(0, builder_.pConvertToString(update_));
         rows.update();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "DocumentStore.h"
 #include "Family2126.h"
 #include "PaymentCodes.h"
 #include "ReturnClasses.h"
@@ -12,6 +13,7 @@
 
 namespace vb = mv::vb;
 using namespace Family2126;
+using namespace store;
 
 namespace {
 
@@ -62,15 +64,15 @@ CF113201::~CF113201() = default;
 // Cells
 
 void CF113201::setCell(QStringView cell, const QVariant& v) {
-    Family2126::setCell(rs2126Form_, cell, v);
+    store::setCell(rs2126Form_, cell, v);
 }
 
 QVariant CF113201::variantCell(QStringView cell) const {
-    return Family2126::variantCell(rs2126Form_, cell);
+    return store::variantCell(rs2126Form_, cell);
 }
 
 double CF113201::doubleCell(QStringView cell) const {
-    return Family2126::doubleCell(rs2126Form_, cell);
+    return store::doubleCell(rs2126Form_, cell);
 }
 
 void CF113201::aJmlB175(double v) {
@@ -137,7 +139,7 @@ bool CF113201::pCreateF113201Hdr(const QString& sNPWP, const QString& snmForm, c
             cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
                                       "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
                                       "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
-                       {sNPWP, QString(kReturnForm), sJnsDok, iMsPjk, iThPjk, iCorrSeq, sJnsPjk})
+                       {sNPWP, returnForm(), sJnsDok, iMsPjk, iThPjk, iCorrSeq, sJnsPjk})
                 .toLongLong() > 0;
         const QString insert =
             QStringLiteral("INSERT INTO DS_FORM_INDUK (%1) VALUES (?, ?, ?, ?, ?, ?, '-', ?, ?, ?, ?, '')")
@@ -148,7 +150,7 @@ bool CF113201::pCreateF113201Hdr(const QString& sNPWP, const QString& snmForm, c
             const QVariant other = cn_.scalar(
                 QStringLiteral("SELECT NPWP FROM DS_FORM_INDUK WHERE KD_FORM IN (?, ?) AND MS_PAJAK = ? AND "
                                "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NPWP <> ? LIMIT 1"),
-                {QString(kReturnForm), QString(kListForm), iMsPjk, iThPjk, iCorrSeq, sNPWP});
+                {returnForm(), listForm(), iMsPjk, iThPjk, iCorrSeq, sNPWP});
             if (!vb::IsNull(other))
                 throw mv::Error(
                     mv::err::DataError,
@@ -159,16 +161,16 @@ bool CF113201::pCreateF113201Hdr(const QString& sNPWP, const QString& snmForm, c
                         .arg(iCorrSeq)
                         .arg(other.toString()));
             const QString text = composeText(
-                cn_, kReturnForm, {sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor, dTgl_Setor});
-            cn_.execute(insert, {sNPWP, QString(kReturnForm), QString(kReturnKind), iMsPjk, iThPjk, iCorrSeq,
-                                 QString(kTaxKind), text, recorded, recorded});
+                cn_, returnForm(), {sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor, dTgl_Setor});
+            cn_.execute(insert, {sNPWP, returnForm(), returnKind(), iMsPjk, iThPjk, iCorrSeq,
+                                 taxKind(), text, recorded, recorded});
         }
 
         // A header stays while its return or its lines do: replacing it would
         // zero the totals of lines that are still there. The header is found
         // as the list's loaders find it, whatever its document kind, so that
         // a period never ends with two headers.
-        const mv::Params headerKey{sNPWP, QString(kListForm), iMsPjk, iThPjk, iCorrSeq};
+        const mv::Params headerKey{sNPWP, listForm(), iMsPjk, iThPjk, iCorrSeq};
         const QString headerWhere = QStringLiteral(
             "WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?");
         const bool headerExists =
@@ -180,16 +182,16 @@ bool CF113201::pCreateF113201Hdr(const QString& sNPWP, const QString& snmForm, c
                 returnExists ||
                 cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? "
                                           "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
-                           {QString(kListForm), iMsPjk, iThPjk, iCorrSeq})
+                           {listForm(), iMsPjk, iThPjk, iCorrSeq})
                         .toLongLong() > 0;
             if (!keepHeader)
                 cn_.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK ") + headerWhere, headerKey);
         }
         if (!keepHeader) {
             const QString text = composeText(
-                cn_, kListForm, {sNPWP, sNmWP, sAlamat, iCorrSeq, iMsPjk, iThPjk, 0, 0, 0, 0, 0, 0});
-            cn_.execute(insert, {sNPWP, QString(kListForm), QString(kListKind), iMsPjk, iThPjk, iCorrSeq,
-                                 QString(kTaxKind), text, recorded, recorded});
+                cn_, listForm(), {sNPWP, sNmWP, sAlamat, iCorrSeq, iMsPjk, iThPjk, 0, 0, 0, 0, 0, 0});
+            cn_.execute(insert, {sNPWP, listForm(), listKind(), iMsPjk, iThPjk, iCorrSeq,
+                                 taxKind(), text, recorded, recorded});
         }
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -204,9 +206,9 @@ bool CF113201::pGetF113201(const QString& sNPWP, int bulan, int tahun, int Pembe
     try {
         rs21Hdr_ = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
                                             "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
-                             {sNPWP, QString(kReturnForm), bulan, tahun, Pembetulan});
+                             {sNPWP, returnForm(), bulan, tahun, Pembetulan});
         if (!rs21Hdr_.isEmpty()) rs21Hdr_.moveFirst();
-        rs2126Form_ = builder_.pBuildSPT(kReturnForm, rs21Hdr_);
+        rs2126Form_ = builder_.pBuildSPT(returnForm(), rs21Hdr_);
         if (!rs21Hdr_.isEmpty()) rs21Hdr_.moveFirst();
         if (rs2126Form_.isNull())
             throw mv::Error(
@@ -280,7 +282,7 @@ bool CF113201::copyFamily(const QString& sourceNpwp, const QString& targetNpwp, 
     try {
         const int target = iCorrSeq + 1;
         const QStringList forms = familyForms();
-        const QString inForms = placeholders(forms.size());
+        const QString inForms = mv::placeholders(forms.size());
         mv::Params targetKey{iMsPjk, iThPjk, target};
         for (const QString& f : forms) targetKey << f;
         // A second copy would double every slip, line and total. The target
@@ -331,7 +333,7 @@ bool CF113201::copyFamily(const QString& sourceNpwp, const QString& targetNpwp, 
                                     .arg(iThPjk)
                                     .arg(iCorrSeq));
             const int corrField = docs.fieldIndex(QStringLiteral("KD_PEMBETULAN_KE"));
-            const QString npwpName = form == kReturnForm ? QStringLiteral("NPWPLT") : QStringLiteral("npwp");
+            const QString npwpName = form == returnForm() ? QStringLiteral("NPWPLT") : QStringLiteral("npwp");
             const int npwpField = docs.fieldIndex(npwpName);
             if (corrField < 0)
                 docs.value(QStringLiteral("KD_PEMBETULAN_KE"));  // raises "Item cannot be found"
@@ -402,9 +404,9 @@ std::optional<double> CF113201::countSsp(const QString& sNPWP, const QString& sM
         const qint32 month = vb::CLng(QVariant(sMsPjk));
         const QString period =
             (month < 10 ? QStringLiteral("0") : QString()) + QString::number(month) + sThPjk;
-        mv::Params p{sNPWP, period, kArticle};
+        mv::Params p{sNPWP, period, article()};
         const QString where = QStringLiteral("FROM datSSP WHERE NPWP = ? AND MsPjk = ? AND KODEPASAL = ?") +
-                              PaymentCodes::codeFilter(kArticle, p);
+                              PaymentCodes::codeFilter(article(), p);
         if (!total) return cn_.scalar(QStringLiteral("SELECT COUNT(*) ") + where, p).toDouble();
         double sum = 0;
         mv::Cursor rows =
@@ -446,7 +448,7 @@ std::optional<double> CF113201::aJumlahBP(const QString& sNPWP, int iKdPemb, int
             .scalar(
                 QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND MS_PAJAK = ? AND "
                                "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ? AND KD_FORM IN (%1)")
-                    .arg(placeholders(forms.size())),
+                    .arg(mv::placeholders(forms.size())),
                 p)
             .toDouble();
     } catch (const mv::Error& e) {
@@ -462,19 +464,19 @@ namespace {
 
 class Return2126 final : public ReturnClass {
   public:
-    QString formCode() const override { return kReturnForm; }
-    QString taxKind() const override { return kTaxKind; }
+    QString formCode() const override { return returnForm(); }
+    QString taxKind() const override { return Family2126::taxKind(); }
     bool createReturn(const QString& npwp, int month, int year, int correction, const QString& name,
                       const QString& address, const QDate& depositDate, const QDate& recorded) override {
-        return ret_.pCreateF113201Hdr(npwp, kReturnForm, kReturnKind, month, year, correction,
-                                      QStringLiteral("-"), kTaxKind, name, address, depositDate, recorded);
+        return ret_.pCreateF113201Hdr(npwp, returnForm(), returnKind(), month, year, correction,
+                                      QStringLiteral("-"), Family2126::taxKind(), name, address, depositDate, recorded);
     }
     bool copyCorrection(const QString& npwp, int month, int year, int correction) override {
-        return ret_.pCopyAllData(npwp, kTaxKind, month, year, correction);
+        return ret_.pCopyAllData(npwp, Family2126::taxKind(), month, year, correction);
     }
     bool copyCorrectionFromOldNpwp(const QString& oldNpwp, const QString& newNpwp, int month, int year,
                                    int correction) override {
-        return ret_.pCopyAllDataOldKPP(oldNpwp, newNpwp, kTaxKind, month, year, correction);
+        return ret_.pCopyAllDataOldKPP(oldNpwp, newNpwp, Family2126::taxKind(), month, year, correction);
     }
     bool load(const QString& npwp, int month, int year, int correction) override {
         return ret_.pGetF113201(npwp, month, year, correction);
@@ -486,7 +488,7 @@ class Return2126 final : public ReturnClass {
     std::optional<double> paymentDocuments(const QString& npwp, int month, int year) override {
         const auto ssp = ret_.aJumlahSSP(npwp, QString::number(month), QString::number(year));
         if (!ssp) return std::nullopt;
-        const auto pbk = ret_.aJumlahPBK(npwp, kArticle, month, year);
+        const auto pbk = ret_.aJumlahPBK(npwp, article(), month, year);
         if (!pbk) return std::nullopt;
         return *ssp + *pbk;
     }
@@ -501,7 +503,7 @@ std::unique_ptr<ReturnClass> makeReturn2126() {
     return std::make_unique<Return2126>();
 }
 
-const mv::Registration<ReturnClasses> kByArticle(QString::number(kArticle), makeReturn2126);
-const mv::Registration<ReturnClasses> kByForm(kReturnForm, makeReturn2126);
+const mv::Registration<ReturnClasses> kByArticle(QString::number(article()), makeReturn2126);
+const mv::Registration<ReturnClasses> kByForm(returnForm(), makeReturn2126);
 
 }  // namespace

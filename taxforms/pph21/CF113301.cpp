@@ -5,6 +5,7 @@
 
 #include "CD113201.h"
 #include "CF113201.h"
+#include "DocumentStore.h"
 #include "Family2126.h"
 #include "PPh21Tax.h"
 #include "mv/ActionScope.h"
@@ -14,6 +15,8 @@
 
 namespace vb = mv::vb;
 using namespace Family2126;
+using store::amount;
+using store::composeText;
 
 namespace {
 
@@ -61,19 +64,8 @@ int kindOf(const QVariant& v) {
     return -1;
 }
 
-// In-memory arithmetic on the return record; an empty cell is an error, as
-// every stored return has been totalled.
-class Cells {
-  public:
-    explicit Cells(mv::Recordset rs) : rs_(std::move(rs)) {}
-    double get(const char* n) const { return vb::CDbl(rs_.value(s(n))); }
-    void set(const char* n, double v) { rs_.setValue(s(n), v); }
-    void add(const char* n, double d) { set(n, get(n) + d); }
-    void sub(const char* n, double d) { set(n, get(n) - d); }
-
-  private:
-    mv::Recordset rs_;
-};
+// In-memory arithmetic on the return record.
+using Cells = store::StoredCells;
 
 // The count of the row a slip row feeds now: on add, one more when the
 // gross is not 0; on an edit, one more when the gross rose from 0, one less
@@ -94,9 +86,7 @@ void newCount(Cells& c, const char* count, bool add, bool changedRow, double g, 
 
 }  // namespace
 
-CF113301::CF113301() {
-    cn_ = openConnection();
-}
+CF113301::CF113301() : store_(Family2126::taxKind()), cn_(store_.connection()) {}
 
 CF113301::~CF113301() {
     rs21Hdr_ = {};
@@ -107,15 +97,15 @@ CF113301::~CF113301() {
 // Cells
 
 void CF113301::setCell(QStringView name, const QVariant& v) {
-    Family2126::setCell(rs2126Form_, name, v);
+    store::setCell(rs2126Form_, name, v);
 }
 
 QVariant CF113301::variantCell(QStringView name) const {
-    return Family2126::variantCell(rs2126Form_, name);
+    return store::variantCell(rs2126Form_, name);
 }
 
 double CF113301::doubleCell(QStringView name) const {
-    return Family2126::doubleCell(rs2126Form_, name);
+    return store::doubleCell(rs2126Form_, name);
 }
 
 int CF113301::intCell(QStringView name) const {
@@ -229,36 +219,25 @@ bool CF113301::pHitPjk3302(int nrec) {
 
 bool CF113301::pDelF113301(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
                            const QString& sbukti) {
-    return removeSlip(cn_, kSlip21, sNPWP, iMsPjk, iThPjk, iCorrSeq, sbukti);
+    return store_.removeSlip(slip21(), sNPWP, iMsPjk, iThPjk, iCorrSeq, sbukti);
 }
 
 bool CF113301::pCreateF113301Hdr(const QString& sNPWP, const QString& sNmWP, int iMsPjk, int iThPjk,
                                  const QString& NoBukti, int iCorrSeq, const QString& sAlm) {
-    return startProvisionalSlip(cn_, kSlip21, kSlip21Kind, sNPWP, iMsPjk, iThPjk, iCorrSeq, NoBukti,
-                                ProvisionalMatch::SameKind, [&]() -> QVariantList {
-                                    return {sNPWP,  sNmWP,    sAlm,    iMsPjk,
-                                            iThPjk, iCorrSeq, NoBukti, mv::clock().today()};
-                                });
+    return store_.startProvisionalSlip(slip21(), sNPWP, iMsPjk, iThPjk, iCorrSeq, NoBukti,
+                                       ProvisionalMatch::SameKind, [&]() -> QVariantList {
+                                           return {sNPWP,  sNmWP,    sAlm,    iMsPjk,
+                                                   iThPjk, iCorrSeq, NoBukti, mv::clock().today()};
+                                       });
 }
 
 bool CF113301::load(const QString& sNPWP, int month, int year, int corr, const QString* number) {
-    rs21Hdr_ = {};
-    rs2126Form_ = {};
-    try {
-        rs2126Form_ = readSlips(cn_, builder_, kSlip21, rs21Hdr_, sNPWP, month, year, corr, number);
-        if (rs2126Form_.isNull())
-            throw mv::Error(
-                mv::err::DataError,
-                QStringLiteral("Data Bukti Potong PPh Pasal 21 %1/%2 Pembetulan Ke-%3 Tidak Dapat Dibaca")
-                    .arg(month)
-                    .arg(year)
-                    .arg(corr));
-        if (!rs2126Form_.isEmpty()) rs2126Form_.moveFirst();
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return true;
+    return store_.loadSlips(
+        builder_, slip21(), rs21Hdr_, rs2126Form_, sNPWP, month, year, corr, number, mv::err::DataError,
+        QStringLiteral("Data Bukti Potong PPh Pasal 21 %1/%2 Pembetulan Ke-%3 Tidak Dapat Dibaca")
+            .arg(month)
+            .arg(year)
+            .arg(corr));
 }
 
 bool CF113301::pGetDataF113301(const QString& sNPWP, int ZuvuPajak_Bln, int ZuvuPajak_Thn,
@@ -279,100 +258,38 @@ bool CF113301::pGetEditF113301(const QString& sNPWP, int ZuvuPajak_Bln, int Zuvu
 // Saving and deleting
 
 bool CF113301::pUpdate() {
-    mv::ActionScope scope;
-    try {
-        const QVariant number = slipNumberToSave(bAddData_, bEditData_, rs2126Form_);
-        const QString text = builder_.pConvertToString(rs2126Form_);
-        if (!storeSlipRow(cn_, rs21Hdr_, kSlip21, kSlip21Kind, rs2126Form_, oldNoBukti_, text, number))
-            return false;
-        if (!pUpdD113201()) return false;
-        if (!pUpdF113201()) return false;
-    } catch (const mv::Error& e) {
-        cancelPendingEdit(rs21Hdr_);
-        mv::showError(e);
-        return false;
-    }
-    return scope.commit();
+    return store_.saveSlip(builder_, slip21(), rs21Hdr_, rs2126Form_, oldNoBukti_, bAddData_, bEditData_,
+                           [this] { return pUpdD113201() && pUpdF113201(); });
 }
 
 bool CF113301::pDel(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
                     int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
-    mv::ActionScope scope;
-    try {
-        rs2126Form_ = readSlipNumbered(cn_, builder_, kSlip21, kSlip21Kind, rs21Hdr_, sNPWP, iMsPjk, iThPjk,
-                                       iCorrSeq, sNoBukti, sJnsPjk);
-        if (rs2126Form_.isNull())
-            throw mv::Error(
-                mv::err::DataError,
-                QStringLiteral("Data Bukti Potong PPh Pasal 21 Nomor %1 Tidak Dapat Dibaca").arg(sNoBukti));
-        if (!rs2126Form_.isEmpty()) rs2126Form_.moveFirst();
-
-        // The amounts as stored are what leaves the list and the return.
-        if (!pAssignOldValues()) return false;
-        pAssignStatus(false, false, true);
-        if (!deleteSavedSlip(cn_, sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk,
-                             kChapterA))
-            return false;
-        if (!pUpdD113201()) return false;
-        if (!pUpdF113201()) return false;
-        rs2126Form_ = {};
-        rs21Hdr_ = {};
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return scope.commit();
-}
-
-QString CF113301::lineText() const {
-    double gross = 0;
-    for (const char* cell : kGrossCells) gross += vb::CDbl(rs2126Form_.value(s(cell)));
-    const QVariant tax = rs2126Form_.value(s("JmlB6"));
-    return composeText(cn_, QStringLiteral("D113201-CollA"),
-                       {rs2126Form_.value(s("MS_PAJAK")), rs2126Form_.value(s("TH_PAJAK")), 0,
-                        rs2126Form_.value(s("NPWPLT")), rs2126Form_.value(s("ALMLT")),
-                        rs2126Form_.value(s("NMWPLT")), rs2126Form_.value(s("NoBukti")),
-                        rs2126Form_.value(s("DtP")), gross, vb::IsNull(tax) ? tax : QVariant(vb::CDbl(tax))});
+    return store_.deleteSlip(
+        builder_, slip21(), rs21Hdr_, rs2126Form_, sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq,
+        sNoBukti, sJnsPjk,
+        {QStringLiteral("Data Bukti Potong PPh Pasal 21 Nomor %1 Tidak Dapat Dibaca").arg(sNoBukti),
+         mv::err::DataError,
+         {}},
+        [this] { return takeStoredAsOld(); }, [this] { return pUpdD113201() && pUpdF113201(); });
 }
 
 bool CF113301::pUpdD113201() {
-    mv::ActionScope scope;
-    try {
-        if (!bAddData_ && !bEditData_ && !bDeleteData_)
-            throw mv::Error(
-                mv::err::DataError,
-                QStringLiteral("The slip list cannot be updated: the kind of change is not set."));
-        const int month = vb::CInt(rs2126Form_.value(s("MS_PAJAK")));
-        const int year = vb::CInt(rs2126Form_.value(s("TH_PAJAK")));
-        const int corr = vb::CInt(rs2126Form_.value(s("KD_PEMBETULAN_KE")));
-        CD113201 list;
-        if (!bDeleteData_) {
-            if (!list.pCreateD113201Coll1(month, year, corr, oldNoBukti_, 0, lineText(),
-                                          vb::CStr(rs2126Form_.value(s("NoBukti")))))
-                return false;
-        }
-        if (!list.pGetIndukD113201(vb::CStr(rs2126Form_.value(s("NPWP"))), month, year, corr)) return false;
-
-        const double olds[] = {oldB13_, oldB33_, oldB43_, oldB53_, oldB63_, oldB73_, oldB83_, oldB93_};
-        double gross = 0;
-        double tax = 0;
-        if (bAddData_ || bEditData_) {
-            list.pAssignStatus(bAddData_, !bAddData_, false);
-            for (std::size_t i = 0; i < kGrossCells.size(); ++i)
-                gross += vb::CDbl(rs2126Form_.value(s(kGrossCells[i]))) - olds[i];
-            tax = vb::CDbl(rs2126Form_.value(s("JmlB6"))) - oldJmlB6_;
-        } else {
-            list.pAssignStatus(false, false, true);
-            for (const char* cell : kGrossCells) gross += vb::CDbl(rs2126Form_.value(s(cell)));
-            tax = vb::CDbl(rs2126Form_.value(s("JmlB6")));
-        }
-        if (!list.pJmlPPhTdFinal(gross, tax)) return false;
-        if (!list.pUpdate()) return false;
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
+    const auto sum = [&](const auto& cells) {
+        double total = 0;
+        for (const char* cell : cells) total += vb::CDbl(rs2126Form_.value(s(cell)));
+        return total;
+    };
+    SlipChange change(bAddData_, bEditData_, bDeleteData_, oldNoBukti_);
+    if (bAddData_ || bEditData_ || bDeleteData_) {
+        const QVariant tax = rs2126Form_.value(s("JmlB6"));
+        change.gross = sum(kGrossCells);
+        change.tax = vb::CDbl(tax);
+        change.lineTax = vb::IsNull(tax) ? tax : QVariant(vb::CDbl(tax));
+        change.oldGross = oldB13_ + oldB33_ + oldB43_ + oldB53_ + oldB63_ + oldB73_ + oldB83_ + oldB93_;
+        change.oldTax = oldJmlB6_;
     }
-    return scope.commit();
+    return carryIntoList(cn_, slip21(), rs2126Form_, change,
+                         QStringLiteral("The slip list cannot be updated: the kind of change is not set."));
 }
 
 bool CF113301::pUpdF113201() {
@@ -383,17 +300,9 @@ bool CF113301::pUpdF113201() {
         {"B73", "B76", {"B93", "B94", "B95"}},
         {"B93", "B96", {"B133", "B134", "B135"}},
     }};
-    mv::ActionScope scope;
-    try {
+    return carryIntoReturn(rs2126Form_, [this](Cells& c) {
         const mv::Recordset& slip = rs2126Form_;
         const auto cell = [&](const char* n) { return vb::CDbl(slip.value(s(n))); };
-        const QString npwp = vb::CStr(slip.value(s("NPWP")));
-        const int month = vb::CInt(slip.value(s("MS_PAJAK")));
-        const int year = vb::CInt(slip.value(s("TH_PAJAK")));
-        const int corr = vb::CInt(slip.value(s("KD_PEMBETULAN_KE")));
-        CF113201 ret;
-        if (!ret.pGetF113201(npwp, month, year, corr)) return false;
-        Cells c(ret.rs2126Form());
         const bool add = bAddData_;
         const bool addOrEdit = bAddData_ || bEditData_;
         const bool del = !addOrEdit && bDeleteData_;
@@ -538,26 +447,19 @@ bool CF113301::pUpdF113201() {
             c.add("C4", 1);
         else if (bDeleteData_)
             c.sub("C4", 1);
-
-        if (!ret.pHitPjk(1)) return false;
-        if (!ret.pUpdate()) return false;
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return scope.commit();
+    });
 }
 
 // ---------------------------------------------------------------------------
 // Slip numbers
 
 std::optional<QString> CF113301::getNoBuktiHdr(int iThPjk, int iKdPembetulan) {
-    return proposeSlipNumberShown(cn_, iThPjk, iKdPembetulan);
+    return store_.proposeSlipNumberShown(iThPjk, iKdPembetulan);
 }
 
 mv::Recordset CF113301::pCheckNoBukti(const QString& sNPWP, int iThPjk, const QString& strBukti,
                                       int iKdPembetulan) {
-    return slipsNumberedShown(cn_, sNPWP, iThPjk, strBukti, iKdPembetulan);
+    return store_.slipsNumberedShown(sNPWP, iThPjk, strBukti, iKdPembetulan);
 }
 
 // ---------------------------------------------------------------------------
@@ -568,7 +470,7 @@ bool CF113301::getTaxRate() {
         mv::Recordset rows = cn_.query(
             QStringLiteral("SELECT ITEM_PENGHASILAN, TARIF_JML_BRUTO FROM SETTING_TARIF_PPH WHERE PASAL = ? "
                            "AND KODE_FORM = ? ORDER BY ITEM_PENGHASILAN"),
-            {kArticle, QString(kSlip21)});
+            {article(), slip21().form()});
         if (rows.isEmpty()) {
             for (const char* cellName : kTariffCells) rs2126Form_.setValue(s(cellName), 0.0);
             return true;

@@ -33,6 +33,7 @@
 #include <optional>
 
 #include "CSPTBuilder.h"
+#include "DocumentStore.h"
 #include "mv/Database.h"
 
 class CF113301 {
@@ -222,9 +223,17 @@ class CF113301 {
     double pasal17Tax(double base) const;
     double uu36Tax(double base) const;
     bool load(const QString& sNPWP, int month, int year, int corr, const QString* number);
-    QString lineText() const;
 
-    mv::Connection cn_;
+    // The old values of a deletion: the slip as stored, under the delete
+    // status.
+    bool takeStoredAsOld() {
+        if (!pAssignOldValues()) return false;
+        pAssignStatus(false, false, true);
+        return true;
+    }
+
+    DocumentStore store_;
+    const mv::Connection& cn_;
     CSPTBuilder builder_;
     mv::Recordset rs21Hdr_;
     mv::Recordset rs2126Form_;

@@ -2,6 +2,7 @@
 
 #include "CD113201.h"
 #include "CF113201.h"
+#include "DocumentStore.h"
 #include "Family2126.h"
 #include "PPh21Tax.h"
 #include "mv/ActionScope.h"
@@ -11,6 +12,8 @@
 
 namespace vb = mv::vb;
 using namespace Family2126;
+using store::amount;
+using store::composeText;
 
 namespace {
 
@@ -20,9 +23,7 @@ QString s(const char* n) {
 
 }  // namespace
 
-CF113302::CF113302() {
-    cn_ = openConnection();
-}
+CF113302::CF113302() : store_(Family2126::taxKind()), cn_(store_.connection()) {}
 
 CF113302::~CF113302() {
     rs21Hdr_ = {};
@@ -33,15 +34,15 @@ CF113302::~CF113302() {
 // Cells
 
 void CF113302::setCell(QStringView name, const QVariant& v) {
-    Family2126::setCell(rs2126Form_, name, v);
+    store::setCell(rs2126Form_, name, v);
 }
 
 QVariant CF113302::variantCell(QStringView name) const {
-    return Family2126::variantCell(rs2126Form_, name);
+    return store::variantCell(rs2126Form_, name);
 }
 
 double CF113302::doubleCell(QStringView name) const {
-    return Family2126::doubleCell(rs2126Form_, name);
+    return store::doubleCell(rs2126Form_, name);
 }
 
 QString CF113302::aALMLT() const {
@@ -161,39 +162,27 @@ bool CF113302::pHitPjk3302(int nrec) {
 
 bool CF113302::pDelF113302(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
                            const QString& sbukti) {
-    return removeSlip(cn_, kSlipFinal, sNPWP, iMsPjk, iThPjk, iCorrSeq, sbukti);
+    return store_.removeSlip(slipFinal(), sNPWP, iMsPjk, iThPjk, iCorrSeq, sbukti);
 }
 
 bool CF113302::pCreateF113302Hdr(const QString& sNPWP, const QString& sNmWP, int iMsPjk, int iThPjk,
                                  const QString& NoBukti, int iCorrSeq, const QString& sAlm) {
-    return startProvisionalSlip(cn_, kSlipFinal, kSlipFinalKind, sNPWP, iMsPjk, iThPjk, iCorrSeq, NoBukti,
-                                ProvisionalMatch::SameKind, [&] {
-                                    QVariantList items{sNPWP, NoBukti, sAlm, sNmWP, iMsPjk, iThPjk, iCorrSeq};
-                                    for (int i = 0; i < 10; ++i) items << QVariant();
-                                    items << mv::clock().today();
-                                    return items;
-                                });
+    return store_.startProvisionalSlip(
+        slipFinal(), sNPWP, iMsPjk, iThPjk, iCorrSeq, NoBukti, ProvisionalMatch::SameKind, [&] {
+            QVariantList items{sNPWP, NoBukti, sAlm, sNmWP, iMsPjk, iThPjk, iCorrSeq};
+            for (int i = 0; i < 10; ++i) items << QVariant();
+            items << mv::clock().today();
+            return items;
+        });
 }
 
 bool CF113302::load(const QString& sNPWP, int month, int year, int corr, const QString* number) {
-    rs21Hdr_ = {};
-    rs2126Form_ = {};
-    try {
-        rs2126Form_ = readSlips(cn_, builder_, kSlipFinal, rs21Hdr_, sNPWP, month, year, corr, number);
-        if (rs2126Form_.isNull())
-            throw mv::Error(
-                mv::err::DataError,
-                QStringLiteral("Data Bukti Potong PPh Pasal 21 Final %1/%2 Pembetulan Ke-%3 Tidak Dapat "
-                               "Dibaca")
-                    .arg(month)
-                    .arg(year)
-                    .arg(corr));
-        if (!rs2126Form_.isEmpty()) rs2126Form_.moveFirst();
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return true;
+    return store_.loadSlips(
+        builder_, slipFinal(), rs21Hdr_, rs2126Form_, sNPWP, month, year, corr, number, mv::err::DataError,
+        QStringLiteral("Data Bukti Potong PPh Pasal 21 Final %1/%2 Pembetulan Ke-%3 Tidak Dapat Dibaca")
+            .arg(month)
+            .arg(year)
+            .arg(corr));
 }
 
 bool CF113302::pGetDataF113302(const QString& sNPWP, int ZuvuPajak_Bln, int ZuvuPajak_Thn,
@@ -214,98 +203,33 @@ bool CF113302::pGetF113302(const QString& sNPWP, int bulan, int tahun, int Pembe
 // Saving and deleting
 
 bool CF113302::pUpdate() {
-    mv::ActionScope scope;
-    try {
-        const QVariant number = slipNumberToSave(bAddData_, bEditData_, rs2126Form_);
-        const QString text = builder_.pConvertToString(rs2126Form_);
-        if (!storeSlipRow(cn_, rs21Hdr_, kSlipFinal, kSlipFinalKind, rs2126Form_, oldNoBukti_, text, number))
-            return false;
-        if (!pUpdD113201()) return false;
-        if (!pUpdF113201()) return false;
-    } catch (const mv::Error& e) {
-        cancelPendingEdit(rs21Hdr_);
-        mv::showError(e);
-        return false;
-    }
-    return scope.commit();
+    return store_.saveSlip(builder_, slipFinal(), rs21Hdr_, rs2126Form_, oldNoBukti_, bAddData_, bEditData_,
+                           [this] { return pUpdD113201() && pUpdF113201(); });
 }
 
 bool CF113302::pDel(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
                     int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
-    mv::ActionScope scope;
-    try {
-        rs2126Form_ = readSlipNumbered(cn_, builder_, kSlipFinal, kSlipFinalKind, rs21Hdr_, sNPWP, iMsPjk,
-                                       iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
-        if (rs2126Form_.isNull())
-            throw mv::Error(mv::err::DataError,
-                            QStringLiteral("Data Bukti Potong PPh Pasal 21 Final Nomor %1 Tidak Dapat Dibaca")
-                                .arg(sNoBukti));
-        if (!rs2126Form_.isEmpty()) rs2126Form_.moveFirst();
-
-        if (!pAssignOldValues()) return false;
-        pAssignStatus(false, false, true);
-        if (!deleteSavedSlip(cn_, sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk,
-                             kChapterB))
-            return false;
-        if (!pUpdD113201()) return false;
-        if (!pUpdF113201()) return false;
-        rs2126Form_ = {};
-        rs21Hdr_ = {};
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return scope.commit();
-}
-
-QString CF113302::lineText() const {
-    const double gross = vb::CDbl(rs2126Form_.value(s("B13"))) + vb::CDbl(rs2126Form_.value(s("B23")));
-    const QVariant tax = rs2126Form_.value(s("JmlB5"));
-    return composeText(cn_, QStringLiteral("D113201-CollB"),
-                       {rs2126Form_.value(s("MS_PAJAK")), rs2126Form_.value(s("TH_PAJAK")), 0,
-                        rs2126Form_.value(s("NPWPLT")), rs2126Form_.value(s("ALMLT")),
-                        rs2126Form_.value(s("NMWPLT")), rs2126Form_.value(s("NoBukti")),
-                        rs2126Form_.value(s("DtP")), gross, vb::IsNull(tax) ? tax : QVariant(vb::CDbl(tax))});
+    return store_.deleteSlip(
+        builder_, slipFinal(), rs21Hdr_, rs2126Form_, sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq,
+        sNoBukti, sJnsPjk,
+        {QStringLiteral("Data Bukti Potong PPh Pasal 21 Final Nomor %1 Tidak Dapat Dibaca").arg(sNoBukti),
+         mv::err::DataError,
+         {}},
+        [this] { return takeStoredAsOld(); }, [this] { return pUpdD113201() && pUpdF113201(); });
 }
 
 bool CF113302::pUpdD113201() {
-    mv::ActionScope scope;
-    try {
-        if (!bAddData_ && !bEditData_ && !bDeleteData_)
-            throw mv::Error(
-                mv::err::DataError,
-                QStringLiteral("The slip list cannot be updated: the kind of change is not set."));
-        const int month = vb::CInt(rs2126Form_.value(s("MS_PAJAK")));
-        const int year = vb::CInt(rs2126Form_.value(s("TH_PAJAK")));
-        const int corr = vb::CInt(rs2126Form_.value(s("KD_PEMBETULAN_KE")));
-        CD113201 list;
-        if (!bDeleteData_) {
-            if (!list.pCreateD113201Coll2(month, year, corr, oldNoBukti_, 0, lineText(),
-                                          vb::CStr(rs2126Form_.value(s("NoBukti")))))
-                return false;
-        }
-        if (!list.pGetIndukD113201(vb::CStr(rs2126Form_.value(s("NPWP"))), month, year, corr)) return false;
-        const double b13 = vb::CDbl(rs2126Form_.value(s("B13")));
-        const double b23 = vb::CDbl(rs2126Form_.value(s("B23")));
-        const double jml = vb::CDbl(rs2126Form_.value(s("JmlB5")));
-        double gross = 0;
-        double tax = 0;
-        if (bAddData_ || bEditData_) {
-            list.pAssignStatus(bAddData_, !bAddData_, false);
-            gross = (b13 - oldB13_) + (b23 - oldB23_);
-            tax = jml - oldJmlB5_;
-        } else {
-            list.pAssignStatus(false, false, true);
-            gross = b13 + b23;
-            tax = jml;
-        }
-        if (!list.pJmlPPhFinal(gross, tax)) return false;
-        if (!list.pUpdate()) return false;
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
+    SlipChange change(bAddData_, bEditData_, bDeleteData_, oldNoBukti_);
+    if (bAddData_ || bEditData_ || bDeleteData_) {
+        const QVariant tax = rs2126Form_.value(s("JmlB5"));
+        change.gross = vb::CDbl(rs2126Form_.value(s("B13"))) + vb::CDbl(rs2126Form_.value(s("B23")));
+        change.tax = vb::CDbl(tax);
+        change.lineTax = vb::IsNull(tax) ? tax : QVariant(vb::CDbl(tax));
+        change.oldGross = oldB13_ + oldB23_;
+        change.oldTax = oldJmlB5_;
     }
-    return scope.commit();
+    return carryIntoList(cn_, slipFinal(), rs2126Form_, change,
+                         QStringLiteral("The slip list cannot be updated: the kind of change is not set."));
 }
 
 bool CF113302::pUpdF113201() {
@@ -319,17 +243,10 @@ bool CF113302::pUpdF113201() {
     // Slip row 1 always feeds return row 19, slip row 2 return row 20.
     static constexpr FinalRow kRows[] = {{"B13", "B15", "B193", "B194", "B195"},
                                          {"B23", "B25", "B203", "B204", "B205"}};
-    mv::ActionScope scope;
-    try {
+    return carryIntoReturn(rs2126Form_, [this](store::StoredCells& r) {
         const mv::Recordset& slip = rs2126Form_;
-        CF113201 ret;
-        if (!ret.pGetF113201(vb::CStr(slip.value(s("NPWP"))), vb::CInt(slip.value(s("MS_PAJAK"))),
-                             vb::CInt(slip.value(s("TH_PAJAK"))),
-                             vb::CInt(slip.value(s("KD_PEMBETULAN_KE")))))
-            return false;
-        mv::Recordset r = ret.rs2126Form();
-        const auto get = [&](const char* n) { return vb::CDbl(r.value(s(n))); };
-        const auto set = [&](const char* n, double v) { r.setValue(s(n), v); };
+        const auto get = [&](const char* n) { return r.get(n); };
+        const auto set = [&](const char* n, double v) { r.set(n, v); };
         const double olds[][2] = {{oldB13_, oldB15_}, {oldB23_, oldB25_}};
         for (int i = 0; i < 2; ++i) {
             const FinalRow& f = kRows[i];
@@ -356,26 +273,19 @@ bool CF113302::pUpdF113201() {
             set("C4", get("C4") + 1);
         else if (bDeleteData_)
             set("C4", get("C4") - 1);
-
-        if (!ret.pHitPjk(1)) return false;
-        if (!ret.pUpdate()) return false;
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return scope.commit();
+    });
 }
 
 // ---------------------------------------------------------------------------
 // Slip numbers
 
 std::optional<QString> CF113302::getNoBuktiHdr(int iThPjk, int iKdPembetulan) {
-    return proposeSlipNumberShown(cn_, iThPjk, iKdPembetulan);
+    return store_.proposeSlipNumberShown(iThPjk, iKdPembetulan);
 }
 
 mv::Recordset CF113302::pCheckNoBukti(const QString& sNPWP, int iThPjk, const QString& strBukti,
                                       int iKdPembetulan) {
-    return slipsNumberedShown(cn_, sNPWP, iThPjk, strBukti, iKdPembetulan);
+    return store_.slipsNumberedShown(sNPWP, iThPjk, strBukti, iKdPembetulan);
 }
 
 // ---------------------------------------------------------------------------
@@ -386,7 +296,7 @@ bool CF113302::getTaxRate() {
         mv::Recordset rows = cn_.query(
             QStringLiteral("SELECT ITEM_PENGHASILAN, TARIF_JML_BRUTO FROM SETTING_TARIF_PPH WHERE PASAL = ? "
                            "AND KODE_FORM = ? ORDER BY ITEM_PENGHASILAN"),
-            {kArticle, QString(kSlipFinal)});
+            {article(), slipFinal().form()});
         if (rows.isEmpty()) {
             rs2126Form_.setValue(s("B14"), 0.0);
             rs2126Form_.setValue(s("B24"), 0.0);

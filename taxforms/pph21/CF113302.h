@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "CSPTBuilder.h"
+#include "DocumentStore.h"
 #include "mv/Database.h"
 
 class CF113302 {
@@ -130,9 +131,17 @@ class CF113302 {
     double severanceTax(double base) const;
     bool surchargeFrom2009() const;
     bool load(const QString& sNPWP, int month, int year, int corr, const QString* number);
-    QString lineText() const;
 
-    mv::Connection cn_;
+    // The old values of a deletion: the slip as stored, under the delete
+    // status.
+    bool takeStoredAsOld() {
+        if (!pAssignOldValues()) return false;
+        pAssignStatus(false, false, true);
+        return true;
+    }
+
+    DocumentStore store_;
+    const mv::Connection& cn_;
     CSPTBuilder builder_;
     mv::Recordset rs21Hdr_;
     mv::Recordset rs2126Form_;

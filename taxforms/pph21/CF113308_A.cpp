@@ -3,6 +3,7 @@
 #include "CD113201.h"
 #include "CF113201.h"
 #include "CGeneralClass.h"
+#include "DocumentStore.h"
 #include "Family2126.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
@@ -11,6 +12,8 @@
 
 namespace vb = mv::vb;
 using namespace Family2126;
+using store::amount;
+using store::composeText;
 
 namespace {
 
@@ -52,9 +55,7 @@ QString text(const char* s) {
 
 }  // namespace
 
-CF113308_A::CF113308_A() {
-    cn_ = openConnection();
-}
+CF113308_A::CF113308_A() : store_(Family2126::taxKind()), cn_(store_.connection()) {}
 
 CF113308_A::~CF113308_A() = default;
 
@@ -89,15 +90,15 @@ bool CF113308_A::pAssignOldValues() {
 
 bool CF113308_A::pDelF113308_A(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
                                const QString& sbukti) {
-    return removeSlip(cn_, kSlip26, sNPWP, iMsPjk, iThPjk, iCorrSeq, sbukti);
+    return store_.removeSlip(slip26(), sNPWP, iMsPjk, iThPjk, iCorrSeq, sbukti);
 }
 
 bool CF113308_A::pCreateF113308Hdr(const QString& sNPWP, const QString& sNmWP, int iMsPjk, int iThPjk,
                                    const QString& NoBukti, int iCorrSeq, const QString& sAlm) {
     // A provisional slip left by a window that never closed properly is
     // not taken over by the next new slip, whatever kind it was stored as.
-    return startProvisionalSlip(
-        cn_, kSlip26, kSlip26Kind, sNPWP, iMsPjk, iThPjk, iCorrSeq, NoBukti, ProvisionalMatch::AnyKind, [&] {
+    return store_.startProvisionalSlip(
+        slip26(), sNPWP, iMsPjk, iThPjk, iCorrSeq, NoBukti, ProvisionalMatch::AnyKind, [&] {
             QVariantList items{sNPWP, mv::clock().today(), NoBukti, sNmWP, sAlm, iMsPjk, iThPjk, iCorrSeq};
             for (int i = 0; i < 14; ++i) items << QVariant();
             return items;
@@ -105,19 +106,9 @@ bool CF113308_A::pCreateF113308Hdr(const QString& sNPWP, const QString& sNmWP, i
 }
 
 bool CF113308_A::load(const QString& sNPWP, int month, int year, int correction, const QString* number) {
-    rs21Hdr_ = {};
-    rs2126Form_ = {};
-    try {
-        rs2126Form_ = readSlips(cn_, builder_, kSlip26, rs21Hdr_, sNPWP, month, year, correction, number);
-        if (rs2126Form_.isNull())
-            throw mv::Error(mv::err::ObjectRequired,
+    return store_.loadSlips(builder_, slip26(), rs21Hdr_, rs2126Form_, sNPWP, month, year, correction, number,
+                            mv::err::ObjectRequired,
                             QStringLiteral("Data Bukti Potong PPh Pasal 26 Tidak Dapat Dibaca"));
-        if (!rs2126Form_.isEmpty()) rs2126Form_.moveFirst();
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return true;
 }
 
 bool CF113308_A::pGetDataF113308(const QString& sNPWP, int ZuvuPajak_Bln, int ZuvuPajak_Thn,
@@ -138,11 +129,11 @@ bool CF113308_A::pGetF113308(const QString& sNPWP, int bulan, int tahun, int Pem
 // Cells
 
 void CF113308_A::setField(QStringView name, const QVariant& v) {
-    Family2126::setCell(rs2126Form_, name, v);
+    store::setCell(rs2126Form_, name, v);
 }
 
 QVariant CF113308_A::field(QStringView name) const {
-    return Family2126::variantCell(rs2126Form_, name);
+    return store::variantCell(rs2126Form_, name);
 }
 
 void CF113308_A::setRow(QStringView cell, const QVariant& v) {
@@ -258,212 +249,73 @@ bool CF113308_A::getTaxRate() {
 // Slip numbers
 
 std::optional<QString> CF113308_A::getNoBuktiHdr(int iThPjk, int iKdPembetulan) {
-    return proposeSlipNumberShown(cn_, iThPjk, iKdPembetulan);
+    return store_.proposeSlipNumberShown(iThPjk, iKdPembetulan);
 }
 
 mv::Recordset CF113308_A::pCheckNoBukti(const QString& sNPWP, int iThPjk, const QString& strBukti,
                                         int iKdPembetulan) {
-    return slipsNumberedShown(cn_, sNPWP, iThPjk, strBukti, iKdPembetulan);
+    return store_.slipsNumberedShown(sNPWP, iThPjk, strBukti, iKdPembetulan);
 }
 
 // ---------------------------------------------------------------------------
 // Saving and deleting
 
-QString CF113308_A::lineText() const {
-    const mv::Recordset& r = rs2126Form_;
-    const double gross = amount(r.value(QStringLiteral("A52"))) + amount(r.value(QStringLiteral("A62"))) +
-                         amount(r.value(QStringLiteral("A72")));
-    return composeText(cn_, QStringLiteral("D113201-CollB"),
-                       {r.value(QStringLiteral("MS_PAJAK")), r.value(QStringLiteral("TH_PAJAK")), 0,
-                        r.value(QStringLiteral("NPWPLT")), r.value(QStringLiteral("ALMLT")),
-                        r.value(QStringLiteral("NMWPLT")), r.value(QStringLiteral("NoBukti")),
-                        r.value(QStringLiteral("DtP")), gross, r.value(QStringLiteral("JMLA5"))});
-}
-
 bool CF113308_A::pUpdate() {
-    mv::ActionScope scope;
-    try {
-        if (!bAddData_ && !bEditData_)
-            throw mv::Error(mv::err::DataError,
-                            QStringLiteral("Status Data Belum Ditentukan, Data Tidak Disimpan"));
-        const mv::Recordset& r = rs2126Form_;
-        const QString npwp = r.value(QStringLiteral("NPWP")).toString();
-        const int month = vb::CInt(r.value(QStringLiteral("MS_PAJAK")));
-        const int year = vb::CInt(r.value(QStringLiteral("TH_PAJAK")));
-        const int corr = vb::CInt(r.value(QStringLiteral("KD_PEMBETULAN_KE")));
-        const QString number = r.value(QStringLiteral("NoBukti")).toString();
-        // A slip saved under the provisional number would be left out of
-        // every count while its amounts sit in the list and the return.
-        if (number.trimmed().isEmpty() || number == provisionalNoBukti())
-            throw mv::Error(mv::err::DataError, QStringLiteral("Nomor Bukti Potong Belum Diisi"));
-        const QString text = builder_.pConvertToString(r);
-
-        const mv::Params key{npwp, QString(kSlip26), QString(kSlip26Kind), month, year, corr};
-        const QString where = QStringLiteral(
-            "WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? "
-            "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? "
-            "AND KD_JENIS_PAJAK = ?");
-        mv::Params oldKey = key;
-        oldKey << oldNoBukti_ << QString(kTaxKind);
-        mv::Recordset rows = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK ") + where, oldKey);
-        if (rows.isEmpty()) {
-            const QString today = todayText();
-            cn_.execute(QStringLiteral(
-                            "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                            "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
-                        {npwp, QString(kSlip26), QString(kSlip26Kind), month, year, corr, number,
-                         QString(kTaxKind), text, today, today});
-        } else {
-            rows.moveFirst();
-            rows.setValue(QStringLiteral("DAT_FORM"), text);
-            rows.setValue(QStringLiteral("NOBUKTI"), number);
-            rows.update();
-        }
-        mv::Params newKey = key;
-        newKey << number << QString(kTaxKind);
-        rs21Hdr_ = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK ") + where, newKey);
-
-        CGeneralClass general;
-        if (!general.pUpdateNoNuktiHdr(kArticle, number)) return false;
-        if (!pUpdD113201()) return false;
-        if (!pUpdF113201()) return false;
-    } catch (const mv::Error& e) {
-        mv::showError(e);
+    if (!bAddData_ && !bEditData_) {
+        mv::showError(mv::Error(mv::err::DataError,
+                                QStringLiteral("Status Data Belum Ditentukan, Data Tidak Disimpan")));
         return false;
     }
-    return scope.commit();
+    return store_.saveSlip(builder_, slip26(), rs21Hdr_, rs2126Form_, oldNoBukti_, bAddData_, bEditData_,
+                           [this] { return pUpdD113201() && pUpdF113201(); });
 }
 
 bool CF113308_A::pDel(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
                       int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
-    mv::ActionScope scope;
-    const auto run = [&]() {
-        try {
-            mv::Recordset rows = cn_.query(
-                QStringLiteral(
-                    "SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? "
-                    "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? "
-                    "AND KD_JENIS_PAJAK = ?"),
-                {sNPWP, QString(kSlip26), QString(kSlip26Kind), iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk});
-            if (rows.isEmpty())
-                throw mv::Error(
-                    mv::err::NoCurrentRecord,
-                    QStringLiteral("Bukti Potong PPh Pasal 26 Nomor %1 Tidak Ditemukan").arg(sNoBukti));
-            rows.moveFirst();
-            rs2126Form_ = builder_.pBuildSPT(kSlip26, rows);
-            if (rs2126Form_.isNull())
-                throw mv::Error(mv::err::ObjectRequired,
-                                QStringLiteral("Data Bukti Potong PPh Pasal 26 Tidak Dapat Dibaca"));
-            rs2126Form_.moveFirst();
-            // The slip's stored number and amounts are what leaves the list
-            // and the return.
-            if (!pAssignOldValues()) return false;
-            pAssignStatus(false, false, true);
-            if (!deleteSavedSlip(cn_, sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk,
-                                 kChapterB))
-                return false;
-            if (!pUpdD113201()) return false;
-            return pUpdF113201();
-        } catch (const mv::Error& e) {
-            mv::showError(e);
-            return false;
-        }
-    };
-    const bool ok = run() && scope.commit();
-    rs2126Form_ = {};
-    rs21Hdr_ = {};
-    return ok;
+    // The slip's stored number and amounts are what leaves the list and the
+    // return.
+    return store_.deleteSlip(
+        builder_, slip26(), rs21Hdr_, rs2126Form_, sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq,
+        sNoBukti, sJnsPjk,
+        {QStringLiteral("Data Bukti Potong PPh Pasal 26 Tidak Dapat Dibaca"), mv::err::ObjectRequired,
+         QStringLiteral("Bukti Potong PPh Pasal 26 Nomor %1 Tidak Ditemukan").arg(sNoBukti)},
+        [this] { return takeStoredAsOld(); }, [this] { return pUpdD113201() && pUpdF113201(); });
 }
 
 bool CF113308_A::pUpdD113201() {
-    mv::ActionScope scope;
-    try {
-        if (!bAddData_ && !bEditData_ && !bDeleteData_)
-            throw mv::Error(mv::err::DataError,
-                            QStringLiteral("Status Data Belum Ditentukan, Data Tidak Disimpan"));
+    SlipChange change(bAddData_, bEditData_, bDeleteData_, oldNoBukti_);
+    if (bAddData_ || bEditData_ || bDeleteData_) {
         const mv::Recordset& r = rs2126Form_;
-        const QString npwp = r.value(QStringLiteral("NPWP")).toString();
-        const int month = vb::CInt(r.value(QStringLiteral("MS_PAJAK")));
-        const int year = vb::CInt(r.value(QStringLiteral("TH_PAJAK")));
-        const int corr = vb::CInt(r.value(QStringLiteral("KD_PEMBETULAN_KE")));
-        const double a52 = amount(r.value(QStringLiteral("A52"))),
-                     a62 = amount(r.value(QStringLiteral("A62"))),
-                     a72 = amount(r.value(QStringLiteral("A72"))),
-                     jml = amount(r.value(QStringLiteral("JMLA5")));
-
-        CD113201 list;
-        const bool adding = bAddData_ || bEditData_;
-        if (adding && !list.pCreateD113201Coll2(month, year, corr, oldNoBukti_, 0, lineText(),
-                                                r.value(QStringLiteral("NoBukti")).toString()))
-            return false;
-        if (!list.pGetIndukD113201(npwp, month, year, corr)) return false;
-        // Without its header the list has no totals to move: fail rather
-        // than store the slip with a list that does not count it.
-        list.rs2126Form().value(0);
-        double gross = 0, tax = 0;
-        if (bAddData_) {
-            list.pAssignStatus(true, false, false);
-        } else if (bEditData_) {
-            list.pAssignStatus(false, true, false);
-        } else {
-            list.pAssignStatus(false, false, true);
-        }
-        if (adding) {
-            gross = (a52 - oldA52_) + (a62 - oldA62_) + (a72 - oldA72_);
-            tax = jml - oldJmlA5_;
-        } else {
-            gross = a52 + a62 + a72;
-            tax = jml;
-        }
-        if (!list.pJmlPPhFinal(gross, tax)) return false;
-        if (!list.pUpdate()) return false;
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
+        change.gross = amount(r.value(QStringLiteral("A52"))) + amount(r.value(QStringLiteral("A62"))) +
+                       amount(r.value(QStringLiteral("A72")));
+        change.tax = amount(r.value(QStringLiteral("JMLA5")));
+        change.lineTax = r.value(QStringLiteral("JMLA5"));
+        change.oldGross = oldA52_ + oldA62_ + oldA72_;
+        change.oldTax = oldJmlA5_;
     }
-    return scope.commit();
+    return carryIntoList(cn_, slip26(), rs2126Form_, change,
+                         QStringLiteral("Status Data Belum Ditentukan, Data Tidak Disimpan"));
 }
 
 bool CF113308_A::pUpdF113201() {
-    mv::ActionScope scope;
-    try {
+    return carryIntoReturn(rs2126Form_, [this](store::StoredCells& cells) {
         const mv::Recordset& r = rs2126Form_;
-        const QString npwp = r.value(QStringLiteral("NPWP")).toString();
-        const int month = vb::CInt(r.value(QStringLiteral("MS_PAJAK")));
-        const int year = vb::CInt(r.value(QStringLiteral("TH_PAJAK")));
-        const int corr = vb::CInt(r.value(QStringLiteral("KD_PEMBETULAN_KE")));
         const double a52 = amount(r.value(QStringLiteral("A52"))),
                      a62 = amount(r.value(QStringLiteral("A62"))),
                      a72 = amount(r.value(QStringLiteral("A72"))),
                      jml = amount(r.value(QStringLiteral("JMLA5")));
-
-        CF113201 ret;
-        if (!ret.pGetF113201(npwp, month, year, corr)) return false;
-        mv::Recordset form = ret.rs2126Form();
-        form.value(0);  // raises the data layer's error when the period has no return
-        const auto add = [&form](const char* cell, double change) {
-            const QString c = QString::fromLatin1(cell);
-            form.setValue(c, amount(form.value(c)) + change);
-        };
         if (bAddData_ || bEditData_) {
-            add("B154", (a52 - oldA52_) + (a62 - oldA62_) + (a72 - oldA72_));
-            add("B155", jml - oldJmlA5_);
+            cells.add("B154", (a52 - oldA52_) + (a62 - oldA62_) + (a72 - oldA72_));
+            cells.add("B155", jml - oldJmlA5_);
             if (bAddData_) {
-                if (a52 != 0 || a62 != 0 || a72 != 0) add("B153", 1);
-                add("C4", 1);
+                if (a52 != 0 || a62 != 0 || a72 != 0) cells.add("B153", 1);
+                cells.add("C4", 1);
             }
         } else if (bDeleteData_) {
-            add("B154", -oldA52_ - oldA62_ - oldA72_);
-            add("B155", -oldJmlA5_);
-            if (oldA52_ != 0 || oldA62_ != 0 || oldA72_ != 0) add("B153", -1);
-            add("C4", -1);
+            cells.add("B154", -oldA52_ - oldA62_ - oldA72_);
+            cells.add("B155", -oldJmlA5_);
+            if (oldA52_ != 0 || oldA62_ != 0 || oldA72_ != 0) cells.add("B153", -1);
+            cells.add("C4", -1);
         }
-        if (!ret.pHitPjk(1)) return false;
-        if (!ret.pUpdate()) return false;
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return scope.commit();
+    });
 }

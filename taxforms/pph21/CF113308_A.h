@@ -29,6 +29,7 @@
 #include <optional>
 
 #include "CSPTBuilder.h"
+#include "DocumentStore.h"
 #include "mv/Database.h"
 
 class CF113308_A {
@@ -172,9 +173,17 @@ class CF113308_A {
     void setRowTax(QStringView cell, const QVariant& v);
     void setOther(QStringView cell, const QVariant& v);
     bool load(const QString& sNPWP, int month, int year, int correction, const QString* number);
-    QString lineText() const;
 
-    mv::Connection cn_;
+    // The old values of a deletion: the slip as stored, under the delete
+    // status.
+    bool takeStoredAsOld() {
+        if (!pAssignOldValues()) return false;
+        pAssignStatus(false, false, true);
+        return true;
+    }
+
+    DocumentStore store_;
+    const mv::Connection& cn_;
     CSPTBuilder builder_;
     mv::Recordset rs21Hdr_;
     mv::Recordset rs2126Form_;

@@ -51,8 +51,16 @@ int sweepFaults(ScriptedMessages& messages, const std::function<QStringList()>& 
         messages.clear();
         FaultInjection::failStatement(n);
         const bool ok = action();
+        const int ran = FaultInjection::statementCount();
         FaultInjection::clear();
         if (ok) break;
+        // A run that fails without reaching the statement made to fail
+        // would fail for ever: the action cannot land at all.
+        if (ran < n) {
+            ADD_FAILURE() << "the action fails without the fault at statement " << n << ": "
+                          << messages.texts().join(u'\n').toStdString();
+            break;
+        }
         EXPECT_EQ(state(), before) << "statement " << n;
         EXPECT_EQ(messages.shown().size(), 1) << "statement " << n;
         if (::testing::Test::HasFatalFailure()) break;

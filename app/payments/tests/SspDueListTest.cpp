@@ -6,6 +6,8 @@
 #include <QDate>
 
 #include "CF113201.h"
+#include "ReturnClasses.h"
+#include "Shell.h"
 #include "SspDueList.h"
 #include "mv/MessageService.h"
 #include "mv/test/TestDatabase.h"
@@ -164,4 +166,66 @@ TEST_F(DueListOfAStoredReturn, AnAbsentFamilySaysNothingAMissingReturnSaysSo) {
     EXPECT_TRUE(messages->shown().isEmpty());
     EXPECT_EQ(shown(SspDueList::ofReturn(QStringLiteral("F113201"), npwp, 3, 2009, 0)), QStringList{"= 0"});
     EXPECT_FALSE(messages->shown().isEmpty());
+}
+
+namespace {
+
+mv::Recordset both23Layouts() { return record(k23Cells, {{"B176", 100}, {"B176a", 2009}}, true); }
+
+// A PPh 23/26 return class of either layout whose record holds the cells of
+// both; only which one the due list asks for is under test.
+class Fixture23 final : public ReturnClass {
+  public:
+    QString formCode() const override { return QStringLiteral("F113203"); }
+    QString taxKind() const override { return QStringLiteral("114"); }
+    bool createReturn(const QString&, int, int, int, const QString&, const QString&, const QDate&,
+                      const QDate&) override {
+        return false;
+    }
+    bool copyCorrection(const QString&, int, int, int) override { return false; }
+    bool copyCorrectionFromOldNpwp(const QString&, const QString&, int, int, int) override { return false; }
+    bool load(const QString&, int, int, int) override {
+        record_ = both23Layouts();
+        return true;
+    }
+    bool total() override { return true; }
+    bool store() override { return false; }
+    mv::Recordset record() const override { return record_; }
+    QString paymentCountCell() const override { return QStringLiteral("C1"); }
+    std::optional<double> paymentDocuments(const QString&, int, int) override { return 0.0; }
+    QString proxyTickCell() const override { return QString(); }
+
+  private:
+    mv::Recordset record_;
+};
+
+}  // namespace
+
+TEST_F(DueListOfAStoredReturn, ThePph2326LayoutFollowsTheStoredReturnNotThePeriod) {
+    auto& registry = ReturnClasses::instance();
+    registry.add(QStringLiteral("F113203"), [] { return std::make_unique<Fixture23>(); });
+    registry.add(QStringLiteral("F113203_2009"), [] { return std::make_unique<Fixture23>(); });
+    auto store = [&](int month, int year, int items) {
+        QStringList text;
+        for (int i = 0; i < items; ++i) text << QString();
+        db.connection().execute(
+            QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                           "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, 'F113203', '01', ?, ?, 0, "
+                           "'-', '114', ?)"),
+            {npwp, month, year, text.join(u';')});
+    };
+    store(12, 2008, 60);   // set up in the older layout after the 2009 layout began
+    store(1, 2009, 115);   // the 2009 layout
+    store(10, 2008, 115);  // before the 2009 layout, whatever its text
+    shell().gSkema2009 = true;
+    EXPECT_EQ(shown(SspDueList::ofReturn(QStringLiteral("F113203"), npwp, 12, 2008, 0)),
+              QStringList({"1 0114/100 411124/100 100", "= 100"}));
+    EXPECT_EQ(shown(SspDueList::ofReturn(QStringLiteral("F113203"), npwp, 1, 2009, 0)),
+              QStringList({"1 0114/100 411124/100 2009", "= 2009"}));
+    shell().gSkema2009 = false;
+    EXPECT_EQ(shown(SspDueList::ofReturn(QStringLiteral("F113203"), npwp, 10, 2008, 0)),
+              QStringList({"1 0114/100 411124/100 100", "= 100"}));
+    registry.remove(QStringLiteral("F113203"));
+    registry.remove(QStringLiteral("F113203_2009"));
+    EXPECT_TRUE(messages->shown().isEmpty());
 }

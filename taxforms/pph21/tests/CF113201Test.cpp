@@ -2,6 +2,7 @@
 
 #include "CF113201.h"
 #include "Fixture2126.h"
+#include "FormSchema.h"
 #include "PaymentCodes.h"
 #include "ReturnClasses.h"
 #include "mv/Vb.h"

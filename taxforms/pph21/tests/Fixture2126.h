@@ -10,11 +10,10 @@
 #include <memory>
 
 #include "CF113201.h"
-#include "FormSchema.h"
 #include "mv/Database.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
-#include "mv/StoredText.h"
+#include "mv/test/DocumentStore.h"
 #include "mv/test/Faults.h"
 #include "mv/test/TestDatabase.h"
 
@@ -54,28 +53,14 @@ class Family2126Test : public ::testing::Test {
         ASSERT_TRUE(ret.pUpdate());
     }
 
-    // A stored text of `schema` with the given fields (by name, any case)
-    // and every other item empty.
     QString textOf(const QString& schema, const QVariantMap& values) {
-        const QList<mv::Field> fields = FormSchema::parse(FormSchema::text(cn, schema));
-        QVariantList items;
-        for (const mv::Field& f : fields) {
-            QVariant v;
-            for (auto it = values.begin(); it != values.end(); ++it)
-                if (it.key().compare(f.name, Qt::CaseInsensitive) == 0) v = it.value();
-            items << v;
-        }
-        return mv::stored::join(items);
+        return mv::test::textOf(cn, schema, values);
     }
 
     void addDocument(const QString& form, const QString& kind, const QString& number, const QString& text,
                      int month = 3, int year = 2009, int corr = 0, const QString& npwp = kNpwp,
                      const QString& taxKind = QStringLiteral("111")) {
-        cn.execute(
-            QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                           "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '01/04/2009', '02/04/2009', '-')"),
-            {npwp, form, kind, month, year, corr, number, taxKind, text});
+        mv::test::addDocument(cn, {npwp, form, month, year, corr, number}, kind, taxKind, text);
     }
 
     // A slip of one of the three forms, with the agent and period filled in.
@@ -103,12 +88,7 @@ class Family2126Test : public ::testing::Test {
 
     QString datForm(const QString& form, int month = 3, int year = 2009, int corr = 0,
                     const QString& number = QStringLiteral("-"), const QString& npwp = kNpwp) {
-        return cn
-            .scalar(QStringLiteral(
-                        "SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? "
-                        "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"),
-                    {npwp, form, month, year, corr, number})
-            .toString();
+        return mv::test::datForm(cn, {npwp, form, month, year, corr, number});
     }
 
     int count(const QString& sql, const mv::Params& params = {}) { return cn.scalar(sql, params).toInt(); }
@@ -116,20 +96,7 @@ class Family2126Test : public ::testing::Test {
     // The stored return (or list header) of the period as a record.
     mv::Recordset stored(const QString& form, int month = 3, int year = 2009, int corr = 0,
                          const QString& npwp = kNpwp) {
-        const QString schema = form;
-        const QList<mv::Field> fields = FormSchema::parse(FormSchema::text(cn, schema));
-        mv::Recordset rs = mv::Recordset::fromFields(fields);
-        const QStringList items = datForm(form, month, year, corr, QStringLiteral("-"), npwp).split(u';');
-        QVector<QVariant> values(fields.size());
-        for (int i = 0; i < fields.size() && i < items.size(); ++i) {
-            if (items[i].isEmpty()) continue;
-            if (fields[i].type == mv::FieldType::Double)
-                values[i] = *mv::stored::parseNumber(items[i]);
-            else
-                values[i] = items[i];
-        }
-        rs.appendRecord(values);
-        return rs;
+        return mv::test::stored(cn, {npwp, form, month, year, corr});
     }
     double cell(const QString& form, const QString& name, int month = 3, int year = 2009, int corr = 0) {
         return stored(form, month, year, corr).value(name).toDouble();

@@ -10,6 +10,7 @@
 #include "CF113301.h"
 #include "CF113302.h"
 #include "Fixture2126.h"
+#include "mv/ActionScope.h"
 #include "mv/Vb.h"
 #include "mv/test/Faults.h"
 
@@ -89,6 +90,25 @@ class SlipTest : public Family2126Test {
         return slip;
     }
 
+    // A user action as its window runs it: one scope around the members.
+    static bool windowAction(const std::function<bool()>& members) {
+        mv::ActionScope scope;
+        return members() && scope.commit();
+    }
+    // A new PPh 21 slip to a payee, with these cells, saved as its window
+    // saves it.
+    void saveSlip21(const QString& number, const QVariantMap& cells) {
+        auto slip = newSlip();
+        QVariantMap all{{QStringLiteral("NoBukti"), number},
+                        {QStringLiteral("NPWPLT"), kPayeeNpwp},
+                        {QStringLiteral("NMWPLT"), QStringLiteral("BUDI")},
+                        {QStringLiteral("ALMLT"), QStringLiteral("JL. MAWAR 2")}};
+        all.insert(cells);
+        fill(slip->rs2126Form(), all);
+        ASSERT_TRUE(slip->pHitPjk3302(1));
+        ASSERT_TRUE(windowAction([&] { return slip->pUpdate(); }));
+    }
+
     // Writes cells of a slip record by name, as the window's boxes do.
     static void fill(const mv::Recordset& record, const QVariantMap& cells) {
         mv::Recordset rs = record;
@@ -121,7 +141,8 @@ class SlipTest : public Family2126Test {
     }
     // Every statement of the action failed in turn: see mv::test::sweepFaults.
     int sweepFaults(const std::function<bool()>& action) {
-        return mv::test::sweepFaults(*messages, [this] { return snapshot(); }, action);
+        return mv::test::sweepFaults(
+            *messages, [this] { return snapshot(); }, action);
     }
 };
 

@@ -1,0 +1,350 @@
+// The slip list and the slip entry dialog, driven as a user would.
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "CF113201.h"
+#include "PaymentFixture.h"
+#include "Shell.h"
+#include "frmSSP.h"
+#include "frmSSPDetail.h"
+#include "mv/AmountBox.h"
+#include "mv/Services.h"
+#include "mv/WindowRegistry.h"
+#include "mv/test/Windows.h"
+
+namespace {
+
+using mv::test::child;
+const QString kNtpp = QStringLiteral("1234567890123456");
+
+class SspWindows : public PaymentFixture {
+  public:
+    void SetUp() override {
+        PaymentFixture::SetUp();
+        mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 2, 10), QTime(9, 0))));
+        Shell& s = shell();
+        s = Shell{};
+        s.gNPWP = npwp();
+        s.gNamaWP = QStringLiteral("PT Maju");
+        s.gAlamatWP = QStringLiteral("Jl. Satu");
+        s.gKdForm = QStringLiteral("F113201");
+        s.gZuvu21 = QStringLiteral("01");
+        s.gTahun21 = QStringLiteral("2009");
+        s.gPembetulan21 = QStringLiteral("0");
+        s.gSPTAktif21 = true;
+        CF113201 ret;
+        ASSERT_TRUE(ret.pCreateF113201Hdr(npwp(), QStringLiteral("F113201"), QStringLiteral("01"), 1, 2009, 0,
+                                          QStringLiteral("-"), QStringLiteral("111"), QStringLiteral("PT Maju"),
+                                          QStringLiteral("Jl. Satu"), QDate(2009, 2, 1), QDate(2009, 2, 1)));
+    }
+    QStringList row(QTreeWidget* list, int r) {
+        QStringList out;
+        for (int c = 0; c < list->columnCount(); ++c) out << list->topLevelItem(r)->text(c);
+        return out;
+    }
+    double storedCount() {
+        CF113201 ret;
+        EXPECT_TRUE(ret.pGetF113201(npwp(), 1, 2009, 0));
+        return ret.rs2126Form().value(QStringLiteral("C1")).toDouble();
+    }
+};
+
+}  // namespace
+
+TEST_F(SspWindows, TheListShowsThePaidSlipsAndTheCaption) {
+    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5), 1250000,
+            kNtpp);
+    frmSSP w;
+    ASSERT_TRUE(mv::test::showActive(w));
+    auto* list = child<QTreeWidget>(&w, "lstSSP");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(row(list, 0), QStringList({"1", "05/02/2009", "Januari 2009", "0111", "411121", "100", "1.250.000",
+                                         kNtpp, "0"}));
+    EXPECT_TRUE(list->isColumnHidden(8));
+    EXPECT_EQ(child<QLineEdit>(&w, "txtJmlSSP")->text(), QStringLiteral("1.250.000"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Daftar SSP : PT Maju (01.234.567.8-901.000)"));
+    EXPECT_EQ(child<QLineEdit>(&w, "txtJmlDbyr")->text(), QStringLiteral("0"));
+}
+
+TEST_F(SspWindows, ChangeAndDeleteNeedAChosenStoredSlip) {
+    struct Case {
+        const char* button;
+        bool slips;
+        bool select;
+        bool removeMeanwhile;
+        const char* message;
+    } cases[] = {
+        {"cmdEdit", false, false, false, "Tidak Ada Data Yang Dapat Diubah!"},
+        {"cmdEdit", true, false, false, "Pilih Data Yang Akan Di Ubah!"},
+        {"cmdEdit", true, true, true, "Tidak Ada Data Yang Dapat Diubah!"},
+        {"cmdDel", false, false, false, "Tidak Ada Data Yang Dapat Dihapus!"},
+        {"cmdDel", true, false, false, "Pilih Data Yang Akan Dihapus!"},
+        {"cmdDel", true, true, true, "Tidak Ada Data Yang Dapat Dihapus!"},
+    };
+    for (const Case& c : cases) {
+        db.connection().execute(QStringLiteral("DELETE FROM datSSP"));
+        if (c.slips) addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5));
+        frmSSP w;
+        ASSERT_TRUE(mv::test::showActive(w));
+        auto* list = child<QTreeWidget>(&w, "lstSSP");
+        if (c.select) list->setCurrentItem(list->topLevelItem(0));
+        else list->clearSelection();
+        if (c.removeMeanwhile) db.connection().execute(QStringLiteral("DELETE FROM datSSP"));
+        messages->clear();
+        messages->answer(mv::Answer::Yes);
+        child<QPushButton>(&w, c.button)->click();
+        ASSERT_FALSE(messages->shown().isEmpty()) << c.button;
+        EXPECT_EQ(messages->shown().last().text, QString::fromLatin1(c.message)) << c.button;
+        EXPECT_EQ(messages->shown().last().title, QStringLiteral("INFORMASI"));
+    }
+}
+
+TEST_F(SspWindows, NoToTheDeleteQuestionKeepsTheSlipAndYesDeletesIt) {
+    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5));
+    frmSSP w;
+    ASSERT_TRUE(mv::test::showActive(w));
+    auto* list = child<QTreeWidget>(&w, "lstSSP");
+    list->setCurrentItem(list->topLevelItem(0));
+    messages->answer(mv::Answer::No);
+    child<QPushButton>(&w, "cmdDel")->click();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP")), 1);
+    messages->answer(mv::Answer::Yes);
+    child<QPushButton>(&w, "cmdDel")->click();
+    EXPECT_EQ(messages->shown().last().text, QStringLiteral("Data Berhasil Dihapus"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP")), 0);
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+}
+
+TEST_F(SspWindows, ClosingCountsOnlyAnEditableReturn) {
+    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5));
+    for (bool editable : {false, true}) {
+        shell().gSPTAktif21 = editable;
+        auto w = std::make_unique<frmSSP>();
+        ASSERT_TRUE(mv::test::showActive(*w));
+        EXPECT_EQ(child<QPushButton>(w.get(), "cmdEdit")->text(), editable ? QStringLiteral("&Ubah") : QStringLiteral("&Lihat"));
+        EXPECT_EQ(child<QPushButton>(w.get(), "cmdNew")->isEnabled(), editable);
+        EXPECT_EQ(child<QPushButton>(w.get(), "cmdDel")->isEnabled(), editable);
+        w->close();
+        EXPECT_EQ(storedCount(), editable ? 1 : 0);
+    }
+}
+
+TEST_F(SspWindows, F5RefreshesThePaidSlipsAndEnterOpensTheChosenOne) {
+    frmSSP w;
+    ASSERT_TRUE(mv::test::showActive(w));
+    auto* list = child<QTreeWidget>(&w, "lstSSP");
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5), 700, kNtpp);
+    QTest::keyClick(&w, Qt::Key_F5);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    list->setFocus();
+    list->setCurrentItem(list->topLevelItem(0));
+    QString opened;
+    mv::test::whenModal([&](QWidget* d) {
+        ASSERT_TRUE(d);
+        opened = child<QLineEdit>(d, "txtMAP")->text() + u' ' + child<QLabel>(d, "lblUraian")->text();
+        child<QPushButton>(d, "cmdClose")->click();
+    });
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(opened, QStringLiteral("411121(0111) PPh Pasal 21 Zuvu PPh Pasal 21"));
+}
+
+TEST_F(SspWindows, TheSaveButtonWaitsForACompleteSlipOfThePeriod) {
+    frmSSPDetail d(nullptr, std::nullopt);
+    ASSERT_TRUE(mv::test::showActive(d));
+    auto* save = child<QPushButton>(&d, "cmdSave");
+    auto* period = child<QDateEdit>(&d, "dtMsPjk");
+    auto* paid = child<QDateEdit>(&d, "dtTglSetor");
+    auto* ntpp = child<QLineEdit>(&d, "txtNTPP");
+    auto* amount = child<mv::AmountBox>(&d, "txtJumlahBayar");
+    // Today is in February: the period picker must be moved to January.
+    child<QPushButton>(&d, "cmdLovMAP")->click();
+    auto* pick = child<QListWidget>(&d, "lstData");
+    ASSERT_TRUE(pick->isVisible());
+    ASSERT_EQ(pick->count(), 33);
+    QTest::mouseClick(pick->viewport(), Qt::LeftButton, {}, pick->visualItemRect(pick->item(0)).center());
+    EXPECT_FALSE(pick->isVisible());
+    EXPECT_EQ(child<QLineEdit>(&d, "txtMAP")->text(), QStringLiteral("411121(0111)"));
+    EXPECT_EQ(child<QLineEdit>(&d, "txtKdJnsByr")->text(), QStringLiteral("100"));
+    EXPECT_EQ(child<QLabel>(&d, "lblUraian")->text(), QStringLiteral("PPh Pasal 21 (Zuvu PPh Pasal 21)"));
+    ntpp->setText(kNtpp);
+    amount->setValue(1000.0);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool enabled;
+    } steps[] = {
+        {"a period of another month", [] {}, false},
+        {"the return's period", [&] { period->setDate(QDate(2009, 1, 20)); }, true},
+        {"paid the day before the period", [&] { paid->setDate(QDate(2008, 12, 31)); }, false},
+        {"paid on its first day", [&] { paid->setDate(QDate(2009, 1, 1)); }, true},
+        {"an NTPP of 15 digits", [&] { ntpp->setText(kNtpp.left(15)); }, false},
+        {"an NTPP of 16 digits", [&] { ntpp->setText(kNtpp); }, true},
+        {"an amount of 0", [&] { amount->setValue(0.0); }, false},
+        {"an empty amount", [&] { amount->setValue(QVariant()); }, false},
+        {"an amount again", [&] { amount->setValue(5.0); }, true},
+        {"no payment type", [&] { child<QLineEdit>(&d, "txtKdJnsByr")->clear(); }, false},
+        {"a payment type again", [&] { child<QLineEdit>(&d, "txtKdJnsByr")->setText(QStringLiteral("100")); }, true},
+        {"no MAP code", [&] { child<QLineEdit>(&d, "txtMAP")->clear(); }, false},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        EXPECT_EQ(save->isEnabled(), s.enabled) << s.what;
+    }
+}
+
+TEST_F(SspWindows, SavingANewSlipAsksStoresAndRefusesADuplicate) {
+    auto enter = [&](frmSSPDetail& d, const QString& ntpp) {
+        child<QPushButton>(&d, "cmdLovMAP")->click();
+        auto* pick = child<QListWidget>(&d, "lstData");
+        pick->setCurrentRow(0);
+        QTest::keyClick(pick, Qt::Key_Return);
+        child<QDateEdit>(&d, "dtMsPjk")->setDate(QDate(2009, 1, 15));
+        child<QDateEdit>(&d, "dtTglSetor")->setDate(QDate(2009, 2, 5));
+        child<QLineEdit>(&d, "txtNTPP")->setText(ntpp);
+        auto* amount = child<mv::AmountBox>(&d, "txtJumlahBayar");
+        amount->setFocus();
+        amount->selectAll();
+        QTest::keyClicks(amount, QStringLiteral("1234567"));
+        child<QDateEdit>(&d, "dtTglSetor")->setFocus();
+        EXPECT_EQ(amount->text(), QStringLiteral("1.234.567"));
+    };
+    struct Case {
+        const char* what;
+        QString ntpp;
+        QList<mv::Answer> answers;
+        int stored;
+        const char* last;
+        bool open;
+    } cases[] = {
+        {"Cancel stays", kNtpp, {mv::Answer::Cancel}, 0, "Apakah Data SSP Tersebut Akan Disimpan ?", true},
+        {"No closes", kNtpp, {mv::Answer::No}, 0, "Apakah Data SSP Tersebut Akan Disimpan ?", false},
+        {"Yes stores", kNtpp, {mv::Answer::Yes}, 1, "Data Berhasil Disimpan", false},
+        {"the same slip again", kNtpp, {mv::Answer::Yes}, 1, "Data SSP Tersebut Sudah Ada", true},
+        {"no receipt number", CSSP::noNtpp(), {mv::Answer::Yes}, 2, "Data Berhasil Disimpan", false},
+        {"no receipt number again", CSSP::noNtpp(), {mv::Answer::Yes}, 3, "Data Berhasil Disimpan", false},
+    };
+    for (const Case& c : cases) {
+        frmSSPDetail d(nullptr, std::nullopt);
+        ASSERT_TRUE(mv::test::showActive(d));
+        enter(d, c.ntpp);
+        messages->clear();
+        for (mv::Answer a : c.answers) messages->answer(a);
+        child<QPushButton>(&d, "cmdSave")->click();
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP")), c.stored) << c.what;
+        EXPECT_EQ(messages->shown().last().text, QString::fromLatin1(c.last)) << c.what;
+        EXPECT_EQ(d.isVisible(), c.open) << c.what;
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP WHERE JmlByr = 1234567 AND KdMAP = '0111'")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT MAX(TableKey) FROM datSSP")), 1);
+}
+
+namespace {
+
+QStringList itemsOf(QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(SspWindows, TheRecapListsSlipsPaidInTheRangeByItsOwnCodeLists) {
+    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5), 100);
+    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("390"), QDate(2009, 2, 6), 200);
+    addSlip(4, QStringLiteral("012009"), QStringLiteral("0118"), QStringLiteral("390"), QDate(2009, 2, 5), 300);
+    addSlip(21, QStringLiteral("032009"), QStringLiteral("0117"), QStringLiteral("100"), QDate(2009, 3, 10), 400);
+    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5), 500,
+            CSSP::noNtpp(), 0, QStringLiteral("999999999999999"));
+    auto w = mv::WindowRegistry::create(QStringLiteral("frmRekafSSP"));
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(mv::test::showActive(*w));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Rekaf Pembayaran Surat Setoran Pajak (SPP)"));
+    auto* from = child<QDateEdit>(w.get(), "dtZuvuPajak1");
+    auto* to = child<QDateEdit>(w.get(), "dtZuvuPajak2");
+    auto* pasal = child<QComboBox>(w.get(), "cmbPasal");
+    auto* map = child<QComboBox>(w.get(), "cmbMAP");
+    auto* kjs = child<QComboBox>(w.get(), "cmbKJS");
+    auto* list = child<QTreeWidget>(w.get(), "lvSSP");
+    auto* total = child<QLineEdit>(w.get(), "txtJumlah");
+    EXPECT_EQ(from->date(), QDate(2003, 9, 5));
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    EXPECT_EQ(total->text(), QStringLiteral("0"));
+    struct Case {
+        const char* what;
+        int article;  // position in cmbPasal
+        QDate first, last;
+        const char* kjsCode;  // null: "<Semua>"
+        QStringList amounts;
+        const char* total;
+    } cases[] = {
+        {"two periods in the range", 0, {2009, 2, 1}, {2009, 3, 31}, nullptr, {"100", "400"}, "500"},
+        {"both ends included", 0, {2009, 2, 5}, {2009, 2, 5}, nullptr, {"100"}, "100"},
+        {"390 when chosen", 0, {2009, 2, 1}, {2009, 3, 31}, "390", {"200"}, "200"},
+        {"the first date after the second", 0, {2009, 3, 31}, {2009, 2, 1}, nullptr, {}, "0"},
+        {"a PPh 4(2) slip of 390 never", 3, {2009, 2, 1}, {2009, 3, 31}, nullptr, {}, "0"},
+    };
+    for (const Case& c : cases) {
+        pasal->setCurrentIndex(c.article);
+        emit pasal->activated(c.article);
+        from->setDate(c.first);
+        to->setDate(c.last);
+        if (c.kjsCode) kjs->setCurrentIndex(kjs->findText(QString::fromLatin1(c.kjsCode)));
+        QStringList amounts;
+        for (int r = 0; r < list->topLevelItemCount(); ++r) amounts << list->topLevelItem(r)->text(5);
+        EXPECT_EQ(amounts, c.amounts) << c.what;
+        EXPECT_EQ(total->text(), QString::fromLatin1(c.total)) << c.what;
+    }
+    kjs->setCurrentIndex(1);
+    pasal->setCurrentIndex(3);
+    emit pasal->activated(3);
+    EXPECT_EQ(itemsOf(map), QStringList({"<Semua>", "0118"}));
+    EXPECT_EQ(itemsOf(kjs), QStringList({"<Semua>", "199", "300", "310", "312", "320", "322"}));
+    EXPECT_EQ(kjs->currentIndex(), 0);
+    EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+TEST_F(SspWindows, TheCodesStoredAreThoseOfThePickedReferenceRow) {
+    // A new code of five digits: cutting the shown text by position would
+    // store "9(01" as the old code.
+    db.connection().execute(QStringLiteral("INSERT INTO REF_SSP_NEW VALUES ('0119', '41129', '101', 'Jenis', 'Akun')"));
+    frmSSPDetail d(nullptr, std::nullopt);
+    ASSERT_TRUE(mv::test::showActive(d));
+    child<QPushButton>(&d, "cmdLovMAP")->click();
+    auto* pick = child<QListWidget>(&d, "lstData");
+    const auto found = pick->findItems(QStringLiteral("41129(0119)-101"), Qt::MatchStartsWith);
+    ASSERT_EQ(found.size(), 1);
+    pick->setCurrentItem(found.first());
+    QTest::keyClick(pick, Qt::Key_Return);
+    child<QDateEdit>(&d, "dtMsPjk")->setDate(QDate(2009, 1, 15));
+    child<QDateEdit>(&d, "dtTglSetor")->setDate(QDate(2009, 2, 5));
+    child<QLineEdit>(&d, "txtNTPP")->setText(kNtpp);
+    child<mv::AmountBox>(&d, "txtJumlahBayar")->setValue(900.0);
+    messages->answer(mv::Answer::Yes);
+    child<QPushButton>(&d, "cmdSave")->click();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP WHERE KdMAP = '0119' AND KdJnsStr = '101'")), 1);
+}
+
+TEST_F(SspWindows, ASlipGoneWhenTheDialogSavesIsToldAndNothingIsStored) {
+    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5), 700, kNtpp);
+    SspSlip chosen{QStringLiteral("0111"), QStringLiteral("100"), kNtpp, QDate(2009, 2, 5), 0, 0};
+    frmSSPDetail d(nullptr, chosen);
+    ASSERT_TRUE(mv::test::showActive(d));
+    EXPECT_EQ(child<QLineEdit>(&d, "txtMAP")->text(), QStringLiteral("411121(0111)"));
+    EXPECT_EQ(child<mv::AmountBox>(&d, "txtJumlahBayar")->text(), QStringLiteral("700"));
+    child<QDateEdit>(&d, "dtMsPjk")->setDate(QDate(2009, 1, 15));
+    child<mv::AmountBox>(&d, "txtJumlahBayar")->setValue(800.0);
+    db.connection().execute(QStringLiteral("DELETE FROM datSSP"));
+    messages->answer(mv::Answer::Yes);
+    child<QPushButton>(&d, "cmdSave")->click();
+    EXPECT_EQ(messages->shown().last().text, QStringLiteral("Tidak Ada Data Yang Dapat Diubah!"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP")), 0);
+    EXPECT_TRUE(d.isVisible());
+}

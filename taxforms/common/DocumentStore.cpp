@@ -1,0 +1,557 @@
+#include "DocumentStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include "CGeneralClass.h"
+#include "CSPTBuilder.h"
+#include "FormSchema.h"
+#include "mv/ActionScope.h"
+#include "mv/MessageService.h"
+#include "mv/Services.h"
+#include "mv/StoredText.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+
+namespace store {
+
+mv::Connection openConnection() {
+    try {
+        return mv::Connection::open();
+    } catch (const mv::Error& e) {
+        mv::showError(QStringLiteral("%1: Class_Initialize Sub: %2").arg(e.number()).arg(e.description()));
+    }
+    return {};
+}
+
+QString todayText() {
+    return mv::stored::dateText(mv::clock().today());
+}
+
+double amount(const QVariant& value) {
+    if (vb::IsNull(value) || vb::IsEmpty(value)) return 0;
+    return vb::CDbl(value);
+}
+
+QString composeText(const mv::Connection& connection, const QString& schemaName, const QVariantList& values) {
+    const QString schema = FormSchema::text(connection, schemaName);
+    if (schema.isEmpty())
+        throw mv::Error(mv::err::DataError,
+                        QStringLiteral("The form schema \"%1\" cannot be found.").arg(schemaName));
+    const QList<mv::Field> fields = FormSchema::parse(schema);
+    for (qsizetype i = 0; i < values.size() && i < fields.size(); ++i) {
+        const mv::Field& f = fields[i];
+        if (f.type != mv::FieldType::Text || f.size <= 0) continue;
+        const QString item = mv::stored::itemText(values[i]);
+        if (item.size() > f.size)
+            throw mv::Error(
+                mv::err::ValueTooLong,
+                QStringLiteral("The value \"%1\" is longer than the %2 characters field %3 can hold.")
+                    .arg(item.left(60))
+                    .arg(f.size)
+                    .arg(f.name));
+    }
+    return mv::stored::join(values);
+}
+
+void setCell(mv::Recordset& form, QStringView name, const QVariant& v) {
+    try {
+        form.setValue(name.toString(), v);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+    }
+}
+
+QVariant variantCell(const mv::Recordset& form, QStringView name) {
+    try {
+        return form.value(name.toString());
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return vb::Empty();
+    }
+}
+
+double doubleCell(const mv::Recordset& form, QStringView name) {
+    try {
+        return vb::CDbl(form.value(name.toString()));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return 0;
+    }
+}
+
+double StoredCells::get(const char* name) const {
+    const QVariant v = rs_.value(QString::fromLatin1(name));
+    if (vb::IsNull(v) || vb::IsEmpty(v)) throw mv::invalidUseOfNullError();
+    return vb::CDbl(v);
+}
+
+void StoredCells::set(const char* name, double value) {
+    rs_.setValue(QString::fromLatin1(name), value);
+}
+
+void cancelPendingEdit(mv::Recordset& row) {
+    try {
+        if (!row.isNull() && row.editing()) row.cancelUpdate();
+    } catch (const mv::Error&) {
+    }
+}
+
+bool saveFormText(CSPTBuilder& builder, const mv::Recordset& form, mv::Recordset& row) {
+    try {
+        const QString text = builder.pConvertToString(form);
+        row.setValue(QStringLiteral("DAT_FORM"), text);
+        row.update();
+        row.requery();
+        if (!row.isEmpty()) row.moveFirst();
+    } catch (const mv::Error& e) {
+        cancelPendingEdit(row);
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace store
+
+namespace {
+
+// A provisional row belongs to the object that started it for as long as
+// the object holds the lock of the row's identity: one byte of the lock file
+// beside the database, at an offset made from the identity. The lock is an
+// open-file-description lock, so it is held apart by every object, in this
+// process and in any other, and the system releases it when its process
+// ends: a row whose lock nobody holds is a leftover.
+QString lockFile(const mv::Connection& cn) {
+    return cn.databaseFile() + QStringLiteral("-slip.lock");
+}
+
+off_t lockOffset(const QString& identity) {
+    const QByteArray digest = QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha1);
+    quint64 v = 0;
+    for (int i = 0; i < 8; ++i) v = (v << 8) | quint8(digest[i]);
+    return static_cast<off_t>(v & 0x3FFFFFFFFFFFFFFFULL);
+}
+
+const QString kSlipKey = QStringLiteral(
+    "WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+    "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?");
+
+}  // namespace
+
+DocumentStore::DocumentStore(const QString& taxKind)
+    : family_(FamilyDescriptor::of(taxKind)), cn_(store::openConnection()) {}
+
+DocumentStore::~DocumentStore() {
+    releaseProvisional();
+}
+
+QString DocumentStore::provisionalIdentity(const SlipForm& form, const QString& sNPWP, int iMsPjk, int iThPjk,
+                                           int iCorrSeq) const {
+    return QStringList{sNPWP.toUpper(), form.form().toUpper(), QString::number(iMsPjk),
+                       QString::number(iThPjk), QString::number(iCorrSeq)}
+        .join(u'|');
+}
+
+int DocumentStore::lockProvisional(const QString& identity) const {
+    const int fd = ::open(QFile::encodeName(lockFile(cn_)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw mv::Error(mv::err::DataError,
+                        QStringLiteral("The lock file %1 cannot be opened.").arg(lockFile(cn_)));
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = lockOffset(identity);
+    lock.l_len = 1;
+    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void DocumentStore::releaseProvisional() {
+    if (provisionalLock_ >= 0) ::close(provisionalLock_);
+    provisionalLock_ = -1;
+    provisional_.clear();
+    unstored_.clear();
+    unstoredText_.clear();
+}
+
+QString DocumentStore::changedByOtherText() {
+    return QStringLiteral(
+        "Data Telah Diubah Atau Dihapus Oleh Pemakai Lain, Silahkan Buka Kembali Data Tersebut");
+}
+
+// ---------------------------------------------------------------------------
+// Slip numbers
+
+QString DocumentStore::proposeSlipNumber(int iThPjk, int iKdPembetulan) const {
+    const mv::Recordset settings =
+        cn_.query(QStringLiteral("SELECT NO_URUT, FORMAT_STRING FROM SETTING_NOBUKTI_PPH WHERE PASAL = ?"),
+                  {family_.counterArticle});
+    double counter = 0;
+    QString suffix;
+    if (settings.recordCount() == 1) {
+        const QVariant noUrut = settings.value(QStringLiteral("NO_URUT"));
+        const QVariant format = settings.value(QStringLiteral("FORMAT_STRING"));
+        if (vb::IsNull(noUrut) || vb::IsNull(format)) throw mv::invalidUseOfNullError();
+        counter = vb::CDbl(noUrut.toString().trimmed());
+        suffix = format.toString().trimmed();
+    }
+
+    mv::Params p{iThPjk, iKdPembetulan};
+    const QStringList forms = family_.slipFormCodes();
+    for (const QString& f : forms) p << f;
+    mv::Cursor numbers = cn_.cursor(
+        QStringLiteral("SELECT NOBUKTI FROM DS_FORM_INDUK WHERE TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? "
+                       "AND KD_FORM IN (%1) ORDER BY NOBUKTI")
+            .arg(mv::placeholders(forms.size())),
+        p);
+    const QString provisional = provisionalNoBukti();
+    while (numbers.next()) {
+        const QString n = numbers.value(0).toString().trimmed();
+        if (n.isEmpty() || n == CodeSets::kNoNumber || n == provisional) continue;
+        if (n.size() != suffix.size() + 6 || n.mid(6) != suffix) continue;
+        const QString head = n.left(6);
+        if (!vb::IsNumeric(head)) continue;
+        const double value = vb::CDbl(head);
+        if (value >= counter + 1) counter = value;
+    }
+    const QString digits = vb::CStr(counter + 1);
+    return (digits.size() < 6 ? digits.rightJustified(6, QLatin1Char('0')) : digits) + suffix;
+}
+
+mv::Recordset DocumentStore::slipsNumbered(const QString& sNPWP, int iThPjk, const QString& strBukti,
+                                           int iKdPembetulan) const {
+    mv::Params p{sNPWP, strBukti, iKdPembetulan, iThPjk, family_.taxKind};
+    const QStringList forms = family_.slipFormCodes();
+    for (const QString& f : forms) p << f;
+    return cn_.query(QStringLiteral("SELECT NOBUKTI FROM DS_FORM_INDUK WHERE NPWP = ? AND NOBUKTI = ? "
+                                    "AND KD_PEMBETULAN_KE = ? AND TH_PAJAK = ? AND KD_JENIS_PAJAK = ? "
+                                    "AND KD_FORM IN (%1)")
+                         .arg(mv::placeholders(forms.size())),
+                     p);
+}
+
+std::optional<QString> DocumentStore::proposeSlipNumberShown(int iThPjk, int iKdPembetulan) const {
+    try {
+        return proposeSlipNumber(iThPjk, iKdPembetulan);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+mv::Recordset DocumentStore::slipsNumberedShown(const QString& sNPWP, int iThPjk, const QString& strBukti,
+                                                int iKdPembetulan) const {
+    try {
+        return slipsNumbered(sNPWP, iThPjk, strBukti, iKdPembetulan);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Provisional start and removal
+
+bool DocumentStore::startProvisionalSlip(const SlipForm& form, const QString& sNPWP, int iMsPjk, int iThPjk,
+                                         int iCorrSeq, const QString& NoBukti, ProvisionalMatch match,
+                                         const std::function<QVariantList()>& items) {
+    mv::ActionScope scope;
+    try {
+        if (NoBukti == provisionalNoBukti()) {
+            const QString identity = provisionalIdentity(form, sNPWP, iMsPjk, iThPjk, iCorrSeq);
+            if (identity != provisional_) {
+                const int fd = lockProvisional(identity);
+                releaseProvisional();
+                if (fd < 0) {
+                    // Another window or program is entering a slip of the
+                    // period under the provisional row: this one's slip is
+                    // held in memory until its save adds its row.
+                    unstored_ = identity;
+                    unstoredText_ = store::composeText(cn_, form.form(), items());
+                    return scope.commit();
+                }
+                provisionalLock_ = fd;
+                provisional_ = identity;
+            }
+            mv::Params key{sNPWP, form.form(), iMsPjk, iThPjk, iCorrSeq, NoBukti};
+            QString where = QStringLiteral(
+                "WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? "
+                "AND NOBUKTI = ?");
+            if (match == ProvisionalMatch::SameKind) {
+                where += QStringLiteral(" AND JENIS_DOKUMEN = ?");
+                key << form.kind();
+            }
+            cn_.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK ") + where, key);
+        } else {
+            const qint64 present =
+                cn_.scalar(
+                       QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK ") + kSlipKey,
+                       {sNPWP, form.form(), form.kind(), iMsPjk, iThPjk, iCorrSeq, NoBukti, family_.taxKind})
+                    .toLongLong();
+            if (present > 0) return scope.commit();
+        }
+        const QString text = store::composeText(cn_, form.form(), items());
+        const QString today = store::todayText();
+        cn_.execute(
+            QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                           "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '-')"),
+            {sNPWP, form.form(), form.kind(), iMsPjk, iThPjk, iCorrSeq, NoBukti, family_.taxKind, text, today,
+             today});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+bool DocumentStore::removeSlip(const SlipForm& form, const QString& sNPWP, int iMsPjk, int iThPjk,
+                               int iCorrSeq, const QString& sbukti) {
+    mv::ActionScope scope;
+    try {
+        const mv::Params key{sNPWP, form.form(), iMsPjk, iThPjk, iCorrSeq, sbukti};
+        const QString where = QStringLiteral(
+            "WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? "
+            "AND NOBUKTI = ?");
+        if (sbukti == provisionalNoBukti()) {
+            // Another object's slip being entered stays; a leftover goes.
+            const QString identity = provisionalIdentity(form, sNPWP, iMsPjk, iThPjk, iCorrSeq);
+            if (identity != provisional_) {
+                const int fd = lockProvisional(identity);
+                if (fd < 0) return scope.commit();
+                ::close(fd);
+            }
+        }
+        cn_.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK ") + where, key);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    if (!scope.commit()) return false;
+    if (sbukti == provisionalNoBukti() &&
+        provisionalIdentity(form, sNPWP, iMsPjk, iThPjk, iCorrSeq) == provisional_)
+        releaseProvisional();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+void DocumentStore::remember(const mv::Recordset& rows) {
+    if (rows.isNull() || rows.isEmpty()) return;
+    mv::Recordset r = rows;
+    for (r.moveFirst(); !r.eof(); r.moveNext())
+        loaded_.insert(r.value(QStringLiteral("NOBUKTI")).toString(),
+                       QStringList{r.value(QStringLiteral("DAT_FORM")).toString()});
+    r.moveFirst();
+}
+
+mv::Recordset DocumentStore::readSlips(CSPTBuilder& builder, const SlipForm& form, mv::Recordset& row,
+                                       const QString& sNPWP, int month, int year, int corr,
+                                       const QString* number) {
+    if (number && *number == provisionalNoBukti() && !unstored_.isEmpty() &&
+        unstored_ == provisionalIdentity(form, sNPWP, month, year, corr)) {
+        row = mv::Recordset::fromFields({mv::Field{QStringLiteral("DAT_FORM")}});
+        row.appendRecord({unstoredText_});
+        row.moveFirst();
+        mv::Recordset slip = builder.pBuildSPT(form.form(), row);
+        row = {};
+        return slip;
+    }
+    mv::Params p{sNPWP, form.form(), month, year, corr};
+    if (number) p << *number;
+    row = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                                   "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?%1 "
+                                   "ORDER BY rowid")
+                        .arg(number ? QStringLiteral(" AND NOBUKTI = ?") : QString()),
+                    p);
+    remember(row);
+    mv::Recordset slips = builder.pBuildSPT(form.form(), row);
+    row = {};
+    return slips;
+}
+
+bool DocumentStore::loadSlips(CSPTBuilder& builder, const SlipForm& form, mv::Recordset& row,
+                              mv::Recordset& slip, const QString& sNPWP, int month, int year, int corr,
+                              const QString* number, long unreadableNumber, const QString& unreadable) {
+    row = {};
+    slip = {};
+    try {
+        slip = readSlips(builder, form, row, sNPWP, month, year, corr, number);
+        if (slip.isNull()) throw mv::Error(unreadableNumber, unreadable);
+        if (!slip.isEmpty()) slip.moveFirst();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+mv::Recordset DocumentStore::slipRow(const SlipForm& form, const QString& sNPWP, int iMsPjk, int iThPjk,
+                                     int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
+    mv::Recordset row =
+        cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK ") + kSlipKey,
+                  {sNPWP, form.form(), form.kind(), iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk});
+    remember(row);
+    return row;
+}
+
+mv::Recordset DocumentStore::readSlipNumbered(CSPTBuilder& builder, const SlipForm& form, mv::Recordset& row,
+                                              const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
+                                              const QString& sNoBukti, const QString& sJnsPjk) {
+    row = slipRow(form, sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
+    mv::Recordset slip = builder.pBuildSPT(form.form(), row);
+    row = {};
+    return slip;
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
+QVariant DocumentStore::slipNumberToSave(bool bAddData, bool bEditData, const mv::Recordset& slip) const {
+    if (!bAddData && !bEditData)
+        throw mv::Error(mv::err::DataError,
+                        QStringLiteral("The slip cannot be saved: it is neither a new nor an edited slip."));
+    const QVariant number = slip.value(QStringLiteral("NoBukti"));
+    // A slip saved under the provisional number would be carried into the
+    // list and the return and then be taken for a slip still being entered.
+    if (vb::IsNull(number) || vb::CStr(number).trimmed().isEmpty() ||
+        vb::CStr(number) == provisionalNoBukti())
+        throw mv::Error(mv::err::DataError, QStringLiteral("Nomor Bukti Potong Belum Diisi"));
+    return number;
+}
+
+bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const mv::Recordset& slip,
+                                 const QString& oldNoBukti, const QString& text, const QVariant& number) {
+    const QVariant npwp = slip.value(QStringLiteral("NPWP"));
+    const QVariant month = slip.value(QStringLiteral("MS_PAJAK"));
+    const QVariant year = slip.value(QStringLiteral("TH_PAJAK"));
+    const QVariant corr = slip.value(QStringLiteral("KD_PEMBETULAN_KE"));
+    const bool provisional = oldNoBukti == provisionalNoBukti();
+    const QString identity = provisional ? provisionalIdentity(form, vb::CStr(npwp), vb::CInt(month),
+                                                               vb::CInt(year), vb::CInt(corr))
+                                         : QString();
+    // A slip held in memory gets a row of its own; the provisional row
+    // belongs to another window or program.
+    const bool unstored = provisional && !unstored_.isEmpty() && identity == unstored_;
+    // Read inside the save's own transaction, so that what is compared here
+    // is what the differences are carried against.
+    row = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK ") + kSlipKey,
+                    {npwp, form.form(), form.kind(), month, year, corr,
+                     unstored ? vb::CStr(number) : oldNoBukti, family_.taxKind});
+    if (unstored && !row.isEmpty())
+        throw mv::Error(mv::err::DuplicateKey,
+                        QStringLiteral("Nomor Bukti Potong %1 Sudah Ada").arg(vb::CStr(number)));
+    // A slip being entered is saved only by the object that started it (and
+    // still holds it): another one's is never taken over.
+    if (provisional && !unstored && !provisional_.isEmpty() && identity != provisional_)
+        throw mv::Error(mv::err::DataError, changedByOtherText());
+    if (provisional && !unstored && provisional_.isEmpty() && !row.isEmpty()) {
+        const int fd = lockProvisional(identity);
+        if (fd < 0) throw mv::Error(mv::err::DataError, changedByOtherText());
+        ::close(fd);
+    }
+    if (const auto seen = loaded_.constFind(oldNoBukti); !unstored && seen != loaded_.constEnd()) {
+        if (row.isEmpty() || !seen->contains(row.value(QStringLiteral("DAT_FORM")).toString()))
+            throw mv::Error(mv::err::DataError, changedByOtherText());
+    }
+    if (row.isEmpty()) {
+        const QString today = store::todayText();
+        row.addNew();
+        row.setValue(QStringLiteral("NPWP"), npwp);
+        row.setValue(QStringLiteral("KD_FORM"), form.form());
+        row.setValue(QStringLiteral("JENIS_DOKUMEN"), form.kind());
+        row.setValue(QStringLiteral("MS_PAJAK"), month);
+        row.setValue(QStringLiteral("TH_PAJAK"), year);
+        row.setValue(QStringLiteral("KD_PEMBETULAN_KE"), corr);
+        row.setValue(QStringLiteral("KD_JENIS_PAJAK"), family_.taxKind);
+        row.setValue(QStringLiteral("TGL_REKAM"), today);
+        row.setValue(QStringLiteral("TGL_UBAH"), today);
+        // As the provisional start writes it, for a slip started in memory.
+        row.setValue(QStringLiteral("NIP"), unstored ? QStringLiteral("-") : QString());
+    } else {
+        row.moveFirst();
+    }
+    row.setValue(QStringLiteral("DAT_FORM"), text);
+    row.setValue(QStringLiteral("NOBUKTI"), number);
+    row.update();
+    // A later save by this object is measured against what this one stored,
+    // or, should the action that holds this save be rolled back, against
+    // what was there before; one under a number the slip left is refused,
+    // as that row is gone.
+    QStringList accepted = loaded_.value(oldNoBukti);
+    accepted << text;
+    loaded_.insert(vb::CStr(number), accepted);
+    // The slip is no longer one being entered. A slip held in memory keeps
+    // its place, so that a save rolled back by the caller can be repeated.
+    if (provisional && !unstored) releaseProvisional();
+
+    CGeneralClass general;
+    return general.pUpdateNoNuktiHdr(family_.counterArticle, vb::CStr(number));
+}
+
+bool DocumentStore::saveSlip(CSPTBuilder& builder, const SlipForm& form, mv::Recordset& row,
+                             const mv::Recordset& slip, const QString& oldNoBukti, bool bAddData,
+                             bool bEditData, const std::function<bool()>& carry) {
+    mv::ActionScope scope;
+    try {
+        const QVariant number = slipNumberToSave(bAddData, bEditData, slip);
+        const QString text = builder.pConvertToString(slip);
+        if (!storeSlipRow(row, form, slip, oldNoBukti, text, number)) return false;
+        if (!carry()) return false;
+    } catch (const mv::Error& e) {
+        store::cancelPendingEdit(row);
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+// ---------------------------------------------------------------------------
+// Deleting
+
+bool DocumentStore::deleteSlip(CSPTBuilder& builder, const SlipForm& form, mv::Recordset& row,
+                               mv::Recordset& slip, const QString& sNPWP, const QString& snmForm,
+                               const QString& sJnsDok, int iMsPjk, int iThPjk, int iCorrSeq,
+                               const QString& sNoBukti, const QString& sJnsPjk, const DeleteTexts& texts,
+                               const std::function<bool()>& takeOld, const std::function<bool()>& carry) {
+    mv::ActionScope scope;
+    const auto run = [&] {
+        try {
+            row = slipRow(form, sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
+            if (!texts.notFound.isEmpty() && row.isEmpty())
+                throw mv::Error(mv::err::NoCurrentRecord, texts.notFound);
+            slip = builder.pBuildSPT(form.form(), row);
+            row = {};
+            if (slip.isNull()) throw mv::Error(texts.unreadableNumber, texts.unreadable);
+            if (!slip.isEmpty()) slip.moveFirst();
+            if (!takeOld()) return false;
+            cn_.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                                       "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+                                       "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?"),
+                        {sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk});
+            // The slip's line in its list chapter.
+            if (form.list)
+                cn_.execute(QStringLiteral("DELETE FROM %1 WHERE KD_FORM = ? AND COLLNO = ? AND MS_PAJAK = ? "
+                                           "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?")
+                                .arg(CodeSets::tableName(form.list->table)),
+                            {QString(form.list->list), form.chapter, iMsPjk, iThPjk, iCorrSeq, sNoBukti});
+            return carry();
+        } catch (const mv::Error& e) {
+            mv::showError(e);
+            return false;
+        }
+    };
+    const bool ok = run() && scope.commit();
+    slip = {};
+    row = {};
+    return ok;
+}

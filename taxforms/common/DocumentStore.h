@@ -1,0 +1,222 @@
+#pragma once
+// The document store of every return family: the steps of a slip's life
+// that do not depend on the family (provisional start, load, number
+// proposal and check, the stored text, storing under the number the slip
+// had when loaded, carrying into the list, deleting), and the cell access of
+// the records the family classes hold.
+//
+// A slip class holds one DocumentStore per object, over its family's
+// descriptor. The store remembers what each slip row held when the object
+// loaded it, so that a save over a row that another window or program has
+// changed or deleted meanwhile is refused instead of carrying differences
+// against amounts that are no longer stored.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QVariantList>
+#include <functional>
+#include <optional>
+
+#include "FamilyDescriptor.h"
+#include "mv/Database.h"
+
+class CSPTBuilder;
+
+namespace store {
+
+// The connection of a business object; on failure shows "<number>:
+// Class_Initialize Sub: <description>" and gives no connection, so that the
+// object lives on without one.
+mv::Connection openConnection();
+
+// Today, from the system clock service, as TGL_REKAM / TGL_UBAH hold it.
+QString todayText();
+
+// An amount of a slip cell as loaded or as the window left it: Null and
+// Empty count as 0.
+double amount(const QVariant& value);
+
+// The stored text of the values, joined by the one joiner, after checking
+// each text item against the width its field has in the schema: a name or
+// address too long for its field is refused here rather than stored in a
+// text that could not be read back. Raises mv::Error.
+QString composeText(const mv::Connection& connection, const QString& schemaName, const QVariantList& values);
+
+// Cell access of a class's own record for its cell properties: a failure is
+// shown and the cell reads as Empty (variantCell) or 0 (doubleCell).
+void setCell(mv::Recordset& form, QStringView name, const QVariant& v);
+QVariant variantCell(const mv::Recordset& form, QStringView name);
+double doubleCell(const mv::Recordset& form, QStringView name);
+
+// The cells of a stored return or list header that a slip's save or
+// deletion moves. Every stored return and list header has been totalled
+// before it is stored, so none of its amount cells is empty: an empty cell
+// means a header that was never totalled or a damaged text, and is an error
+// (invalid use of Null) rather than a 0 that would make totals look right.
+// A record without a current record raises the data layer's error.
+class StoredCells {
+  public:
+    explicit StoredCells(mv::Recordset record) : rs_(std::move(record)) {}
+    double get(const char* name) const;
+    void set(const char* name, double value);
+    void add(const char* name, double change) { set(name, get(name) + change); }
+    void sub(const char* name, double change) { set(name, get(name) - change); }
+
+  private:
+    mv::Recordset rs_;
+};
+
+// After a failed save: the stored row, if an edit of it is still pending,
+// is left as it was stored.
+void cancelPendingEdit(mv::Recordset& row);
+
+// The save of a list or return form: its text into the stored row, which is
+// then read again. A failure is shown and gives false; nothing is committed.
+bool saveFormText(CSPTBuilder& builder, const mv::Recordset& form, mv::Recordset& row);
+
+}  // namespace store
+
+// How a provisional slip of an earlier run is found for removal: under its
+// form's document kind only, or under any kind.
+enum class ProvisionalMatch { SameKind, AnyKind };
+
+class DocumentStore {
+  public:
+    // Opens the object's connection (see store::openConnection).
+    explicit DocumentStore(const QString& taxKind);
+    ~DocumentStore();
+    DocumentStore(const DocumentStore&) = delete;
+    DocumentStore& operator=(const DocumentStore&) = delete;
+
+    const mv::Connection& connection() const { return cn_; }
+    const FamilyDescriptor& family() const { return family_; }
+    QString provisionalNoBukti() const { return family_.provisionalNoBukti; }
+
+    // ---- Slip numbers.
+    // The next slip number of the family for a tax year and correction: the
+    // counter of the family raised to the highest stored number of its slip
+    // forms that has the counter's suffix, plus one, written with at least
+    // six digits and followed by the suffix. Every month of the year counts.
+    // Raises mv::Error (an empty counter or suffix, a failed query).
+    QString proposeSlipNumber(int iThPjk, int iKdPembetulan) const;
+    // The stored slips of the family's slip forms of the agent, year and
+    // correction that bear the number (one column NOBUKTI). Raises mv::Error.
+    mv::Recordset slipsNumbered(const QString& sNPWP, int iThPjk, const QString& strBukti,
+                                int iKdPembetulan) const;
+    // The two for a window: a failure is shown and gives no number, or no
+    // slips.
+    std::optional<QString> proposeSlipNumberShown(int iThPjk, int iKdPembetulan) const;
+    mv::Recordset slipsNumberedShown(const QString& sNPWP, int iThPjk, const QString& strBukti,
+                                     int iKdPembetulan) const;
+
+    // ---- The provisional start.
+    // The stored row of a new slip, before its first save. A provisional row
+    // belongs to the object that started it: one left by an earlier run (its
+    // owner gone, or written before rows had owners) is removed first (it was
+    // never carried into the list or the return, and loading it again would
+    // make its amounts the old values); one that another window or program
+    // still works on is neither taken over nor removed: this object's slip is
+    // then held in memory (the load of the provisional number gives it) and
+    // its save adds a row of its own. A numbered slip that is already stored is left as it is. The
+    // row's text is composed from items() only when the row is written. One
+    // action: a failure is shown and gives false.
+    bool startProvisionalSlip(const SlipForm& form, const QString& sNPWP, int iMsPjk, int iThPjk,
+                              int iCorrSeq, const QString& NoBukti, ProvisionalMatch match,
+                              const std::function<QVariantList()>& items);
+    // The removal of a slip's stored rows under its number, as one action (a
+    // provisional row that another window or program still works on stays).
+    // A failure is shown and gives false.
+    bool removeSlip(const SlipForm& form, const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
+                    const QString& sbukti);
+
+    // ---- Loading.
+    // The stored slips of a form for an agent and period, or the one that
+    // bears *number, as the builder makes their record; the stored rows pass
+    // through row, which is left empty. Gives a null record when the builder
+    // cannot read them. Raises mv::Error.
+    mv::Recordset readSlips(CSPTBuilder& builder, const SlipForm& form, mv::Recordset& row,
+                            const QString& sNPWP, int month, int year, int corr, const QString* number);
+    // readSlips for a slip class's loaders: slip gets the record, positioned
+    // on its first slip, and row is left empty. A failure, and a record the
+    // builder cannot read (shown as `unreadable` with its number), is shown
+    // and gives false.
+    bool loadSlips(CSPTBuilder& builder, const SlipForm& form, mv::Recordset& row, mv::Recordset& slip,
+                   const QString& sNPWP, int month, int year, int corr, const QString* number,
+                   long unreadableNumber, const QString& unreadable);
+    // The stored slip of a form that bears the number, of the form's document
+    // kind and the tax kind given.
+    mv::Recordset readSlipNumbered(CSPTBuilder& builder, const SlipForm& form, mv::Recordset& row,
+                                   const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
+                                   const QString& sNoBukti, const QString& sJnsPjk);
+
+    // ---- Saving.
+    // The save of a slip as one action: the number it is saved under is
+    // checked (a new or an edited slip, a number neither empty nor the
+    // provisional one), its row is stored (storeSlipRow), then carry() takes
+    // the change into the list and the return. A failure is shown (or
+    // recorded on the caller's scope) and gives false; nothing is written.
+    bool saveSlip(CSPTBuilder& builder, const SlipForm& form, mv::Recordset& row, const mv::Recordset& slip,
+                  const QString& oldNoBukti, bool bAddData, bool bEditData,
+                  const std::function<bool()>& carry);
+    // The number a slip is saved under. Raises mv::Error.
+    QVariant slipNumberToSave(bool bAddData, bool bEditData, const mv::Recordset& slip) const;
+    // The slip's stored row: found under the number the slip had when it was
+    // loaded (the provisional number for a new slip, so that a renumbered
+    // slip moves rather than gaining a second row) or added with the slip's
+    // identity, then given the text and the number; then the family's slip
+    // counter is raised to the number. A row this object loaded must still
+    // hold what it held then: when another save or a deletion came between,
+    // the save is refused. row holds the stored row throughout, so that a
+    // caller can cancel a pending edit of it. Raises mv::Error.
+    bool storeSlipRow(mv::Recordset& row, const SlipForm& form, const mv::Recordset& slip,
+                      const QString& oldNoBukti, const QString& text, const QVariant& number);
+
+    // ---- Deleting.
+    struct DeleteTexts {
+        // Shown when the builder cannot read the stored slip (error number).
+        QString unreadable;
+        long unreadableNumber;
+        // Shown when no slip bears the number; empty: the class's own steps
+        // meet the missing slip.
+        QString notFound;
+    };
+    // The deletion of a saved slip as one action: it is read again inside
+    // the action (its stored amounts are what leaves the list and the
+    // return), takeOld() keeps them as the old values under the delete
+    // status, its row and its list line are deleted, and carry() takes it
+    // out of the list and the return. slip and row are left empty.
+    bool deleteSlip(CSPTBuilder& builder, const SlipForm& form, mv::Recordset& row, mv::Recordset& slip,
+                    const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                    int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
+                    const DeleteTexts& texts, const std::function<bool()>& takeOld,
+                    const std::function<bool()>& carry);
+
+    // The text of the refusal when a slip changed or vanished under an edit.
+    static QString changedByOtherText();
+
+  private:
+    void remember(const mv::Recordset& rows);
+    QString provisionalIdentity(const SlipForm& form, const QString& sNPWP, int iMsPjk, int iThPjk,
+                                int iCorrSeq) const;
+    // The lock of a provisional row's identity, as an open file; -1 when
+    // another object holds it. Raises mv::Error.
+    int lockProvisional(const QString& identity) const;
+    void releaseProvisional();
+    mv::Recordset slipRow(const SlipForm& form, const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
+                          const QString& sNoBukti, const QString& sJnsPjk);
+
+    const FamilyDescriptor& family_;
+    mv::Connection cn_;
+    // What each slip row this object read held then (DAT_FORM), by number,
+    // and what its own saves stored there since.
+    QHash<QString, QStringList> loaded_;
+    // The provisional slip this object started and holds, and its lock.
+    QString provisional_;
+    int provisionalLock_ = -1;
+    // A slip started while another object held the provisional row: its
+    // identity and its text, kept in memory until its save.
+    QString unstored_;
+    QString unstoredText_;
+};

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "DocumentStore.h"
+#include "FamilyDescriptor.h"
+#include "mv/Vb.h"
+
+namespace {
+
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// What the store knows of each family comes from the code tables: the
+// return, the lists, the slips with their kinds and chapters.
+TEST(FamilyDescriptorTest, EachFamilyAsTheCodeTablesHoldIt) {
+    struct Case {
+        const char* taxKind;
+        int article;
+        const char* returnForm;
+        QStringList lists;
+        QStringList slips;  // form/kind/chapter
+        const char* provisional;
+    } cases[] = {
+        {"111",
+         21,
+         "F113201",
+         {q("D113201")},
+         {q("F113301/02/0"), q("F113302/03/1"), q("F113308_A/04/1")},
+         "TempleteKodeNoBukti"},
+        {"114",
+         23,
+         "F113203",
+         {q("D113205")},
+         {q("F113306/03/-1"), q("F113307/04/-1"), q("F113308/05/-1")},
+         "-"},
+        {"118",
+         15,
+         "F113205",
+         {q("D113209"), q("DImblnPelPenLN"), q("DWklDagang")},
+         {q("F113313/02/-1"), q("F113314/03/-1"), q("F113315/04/-1"), q("PPh24/05/-1")},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taxKind);
+        const FamilyDescriptor& f = FamilyDescriptor::of(q(c.taxKind));
+        EXPECT_EQ(f.article, c.article);
+        EXPECT_EQ(f.counterArticle, c.article);
+        EXPECT_EQ(QString(f.returnForm->form), q(c.returnForm));
+        EXPECT_EQ(f.provisionalNoBukti, q(c.provisional));
+        QStringList lists, slips;
+        for (const auto* l : f.listForms) lists << QString(l->form);
+        for (const SlipForm& s : f.slipForms)
+            slips << s.form() + u'/' + s.kind() + u'/' + QString::number(s.chapter);
+        EXPECT_EQ(lists, c.lists);
+        EXPECT_EQ(slips, c.slips);
+    }
+    EXPECT_EQ(FamilyDescriptor::of(q("111")).formCodes(),
+              (QStringList{q("D113201"), q("F113201"), q("F113301"), q("F113302"), q("F113308_A")}));
+    EXPECT_EQ(FamilyDescriptor::of(q("111")).slip(q("f113302")).kind(), q("03"));
+    EXPECT_THROW(FamilyDescriptor::of(q("111")).slip(q("F113306")), mv::Error);
+    EXPECT_THROW(FamilyDescriptor::of(q("117")), mv::Error);
+}
+
+// A stored return or list header has been totalled: an empty amount cell
+// there is an error, never a 0 that a slip's change is added to.
+TEST(StoredCellsTest, AnEmptyCellOfAStoredHeaderIsAnError) {
+    mv::Recordset rs = mv::Recordset::fromFields(
+        {mv::Field{q("B154"), mv::FieldType::Double}, mv::Field{q("B155"), mv::FieldType::Double}});
+    rs.appendRecord({1000.0, QVariant()});
+    rs.moveFirst();
+    store::StoredCells cells(rs);
+    cells.add("B154", 500);
+    EXPECT_EQ(rs.value(q("B154")).toDouble(), 1500);
+    EXPECT_THROW(cells.add("B155", 100), mv::Error);
+    EXPECT_TRUE(mv::vb::IsNull(rs.value(q("B155"))));
+    EXPECT_THROW(store::StoredCells(mv::Recordset::fromFields({mv::Field{q("B154"), mv::FieldType::Double}}))
+                     .get("B154"),
+                 mv::Error);
+}
+
+}  // namespace
