@@ -20,6 +20,7 @@
 #include "CGeneralClass.h"
 #include "CImporSSPPBK.h"
 #include "ChildFrame.h"
+#include "ExchangeWindows.h"
 #include "CodeSets.h"
 #include "PaymentCodes.h"
 #include "Shell.h"
@@ -38,7 +39,6 @@
 namespace {
 
 constexpr int kHelpContext = 10135;
-const QString kInformasi = QStringLiteral("INFORMASI");
 
 struct ArticleChoice {
     const char* caption;
@@ -65,20 +65,7 @@ const QStringList kColumns{QStringLiteral("No."),
                            QStringLiteral("Kode MAP SSP"),
                            QStringLiteral("Kode Jenis Setoran SSP")};
 
-QTableWidget* makeList(QWidget* parent, const char* name, const QStringList& headers) {
-    auto* list = new QTableWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->verticalHeader()->setVisible(false);
-    list->setColumnCount(static_cast<int>(headers.size()));
-    list->setHorizontalHeaderLabels(headers);
-    list->setWordWrap(false);
-    list->resizeColumnsToContents();  // every title shows whole
-    return list;
-}
 
-void info(const QString& text) { mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, kInformasi); }
 
 }  // namespace
 
@@ -139,7 +126,7 @@ frmImporSSPPBK::frmImporSSPPBK(QWidget* parent) : QWidget(parent) {
 
     auto* frameValid = new QGroupBox(QStringLiteral("Daftar Data Hasil Load Yang Valid :"), this);
     auto* validLayout = new QVBoxLayout(frameValid);
-    lvImport = makeList(frameValid, "lvImport", kColumns);
+    lvImport = ExchangeWindows::makeList(frameValid, "lvImport", kColumns);
     validLayout->addWidget(lvImport, 1);
     auto* insertRow = new QHBoxLayout;
     cmdInsert = new QPushButton(QStringLiteral("&Impor Data Ke Database"), frameValid);
@@ -156,7 +143,7 @@ frmImporSSPPBK::frmImporSSPPBK(QWidget* parent) : QWidget(parent) {
 
     auto* frameError = new QGroupBox(QStringLiteral("Daftar Data Hasil Load Yang Invalid (Error) :"), this);
     auto* errorLayout = new QVBoxLayout(frameError);
-    lvError = makeList(frameError, "lvError", kColumns + QStringList{QStringLiteral("Keterangan Tidak Valid")});
+    lvError = ExchangeWindows::makeList(frameError, "lvError", kColumns + QStringList{QStringLiteral("Keterangan Tidak Valid")});
     errorLayout->addWidget(lvError, 1);
     pbLoad = new QProgressBar(frameError);
     pbLoad->setObjectName(QStringLiteral("pbLoad"));
@@ -293,7 +280,7 @@ void frmImporSSPPBK::cmdBrowse_Click() {
     const std::optional<QString> chosen = mv::fileDialogs().choose(request);
     if (!chosen) return;  // cancelled: nothing changes
     if (chosen->isEmpty()) {
-        if (txtFileName->text().isEmpty()) info(QStringLiteral("Nama File Masih Kosong"));
+        if (txtFileName->text().isEmpty()) ExchangeWindows::info(QStringLiteral("Nama File Masih Kosong"));
         return;
     }
     path_ = *chosen;
@@ -306,7 +293,7 @@ void frmImporSSPPBK::cmdBrowse_Click() {
 void frmImporSSPPBK::cmdLoad_Click() {
     const int article = GetPasal();
     if (article == 0) {
-        info(QStringLiteral("Pilih Jenis SSP / PBK Yang Akan Di Impor"));
+        ExchangeWindows::info(QStringLiteral("Pilih Jenis SSP / PBK Yang Akan Di Impor"));
         return;
     }
     mv::BusyCursor busy;
@@ -332,7 +319,7 @@ void frmImporSSPPBK::cmdLoad_Click() {
     const QByteArray bytes = file.readAll();
     file.close();
     if (bytes.isEmpty()) {
-        info(QStringLiteral("File Yang Akan DiImpor Masih Kosong (Tidak Ada Isinya)"));
+        ExchangeWindows::info(QStringLiteral("File Yang Akan DiImpor Masih Kosong (Tidak Ada Isinya)"));
         backToNoFile();
         return;
     }
@@ -383,7 +370,7 @@ void frmImporSSPPBK::cmdInsert_Click() {
         const int latest = check.aMaxKdPembetulan(npwp, form, month(), year());
         if (latest == CGeneralClass::kQueryFailed) return;  // shown by the class
         if (latest < 0) {
-            info(QString::fromLatin1(choice->missing) +
+            ExchangeWindows::info(QString::fromLatin1(choice->missing) +
                  QStringLiteral("\r\nProses Impor SSP/PBK Tidak Dapat Dilakukan Sebelum SPT Dibuat"));
             return;
         }
@@ -444,7 +431,7 @@ void frmImporSSPPBK::cmdInsert_Click() {
         }
         hideProgress();
     }
-    info(QStringLiteral("Data Berhasil DiImpor Sebanyak %1 Baris (Record)").arg(n));
+    ExchangeWindows::info(QStringLiteral("Data Berhasil DiImpor Sebanyak %1 Baris (Record)").arg(n));
     backToNoFile();
 }
 

@@ -1,0 +1,27 @@
+#include "ExchangeWindows.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "mv/MessageService.h"
+
+namespace ExchangeWindows {
+
+QTableWidget* makeList(QWidget* parent, const char* name, const QStringList& headers) {
+    auto* list = new QTableWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->verticalHeader()->setVisible(false);
+    list->setColumnCount(static_cast<int>(headers.size()));
+    list->setHorizontalHeaderLabels(headers);
+    list->setWordWrap(false);
+    list->resizeColumnsToContents();
+    return list;
+}
+
+void info(const QString& text) {
+    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, QStringLiteral("INFORMASI"));
+}
+
+}  // namespace ExchangeWindows
