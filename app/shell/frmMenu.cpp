@@ -60,39 +60,6 @@ const MenuEntry* entryOf(const QString& name) {
     return byName.value(name);
 }
 
-// A Windows short date pattern as Qt writes dates ("DD/MM/YYYY" ->
-// "dd/MM/yyyy"). Windows spells the month "M" and takes the other letters in
-// any case.
-QString qtDatePattern(const QString& pattern) {
-    QString out;
-    for (QChar c : pattern) {
-        if (c == u'D' || c == u'd')
-            out += u'd';
-        else if (c == u'Y' || c == u'y')
-            out += u'y';
-        else if (c == u'M' || c == u'm')
-            out += u'M';
-        else
-            out += c;
-    }
-    return out;
-}
-
-// The locale's short date pattern in the Windows form: the same letters for
-// day, month and year, without Qt's quoting.
-QString windowsDatePattern(const QString& qtPattern) {
-    QString out;
-    for (QChar c : qtPattern)
-        if (c != u'\'') out += c;
-    return out;
-}
-
-QString shortDatePattern() {
-    const QString own = mv::Settings::shortDatePattern();
-    if (!own.isEmpty()) return own;
-    return windowsDatePattern(QLocale::system().dateFormat(QLocale::ShortFormat));
-}
-
 }  // namespace
 
 frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
@@ -553,7 +520,7 @@ void frmMenu::startUpSteps(StartUpOutcome& outcome) {
             s.gAlamatWP = rs.value(QStringLiteral("ALAMAT")).toString().trimmed();
             setPanel(2, s.gNamaWP);
             setPanel(3, mv::vb::Format(s.gNPWP, QStringLiteral("@@.@@@.@@@.@-@@@.@@@")));
-            setPanel(4, today.toString(qtDatePattern(shortDatePattern())));
+            setPanel(4, today.toString(mv::Settings::qtDatePattern(mv::Settings::shortDatePatternInUse())));
             updateClock();
             s.gJenisWP = rs.value(QStringLiteral("JENIS_WP")).toString().trimmed();
         }
@@ -676,20 +643,14 @@ void frmMenu::CreateKPPHistory() {
 }
 
 bool frmMenu::pCheckDateFormat() {
-    const QString pattern = shortDatePattern();
+    const QString pattern = mv::Settings::shortDatePatternInUse();
     if (pattern.isEmpty()) return true;  // nothing to compare: the check is skipped
     if (pattern.toUpper() == u"DD/MM/YYYY") return true;
     mv::msgBox(
         QStringLiteral("Format Tanggal Pada Sistem Komputer Tidak Sesuai, Silahkan Ubah Dahulu Ke Format "
                        "'DD/MM/YYYY'"),
         mv::Buttons::Ok, mv::Icon::Information, kInformasi);
-    pShowRegionalSettings();
+    mCommon::OpenRegionalSettings();
     return false;
 }
 
-void frmMenu::pShowRegionalSettings() {
-    const QStringList command =
-        mv::splitCommandLine(mv::Settings::command(QStringLiteral("RegionalSettings")));
-    QString error;
-    if (!mv::commands().start(command.value(0), command.mid(1), &error)) mv::showError(error);
-}

@@ -111,7 +111,6 @@ class frmMenu : public QMainWindow {
     bool CheckKPPHistory();
     void CreateKPPHistory();
     bool pCheckDateFormat();
-    void pShowRegionalSettings();
     bool IsFileExist(const QString& path);
     void startUpSteps(StartUpOutcome& outcome);
 

@@ -5,6 +5,9 @@
 #include "Shell.h"
 #include "frmMenu.h"
 #include "mv/MenuLock.h"
+#include "mv/MessageService.h"
+#include "mv/Services.h"
+#include "mv/Settings.h"
 
 namespace mCommon {
 
@@ -54,6 +57,12 @@ bool MenuPermission() {
 
 void SetMenuPermission(bool open) {
     gPermission = open;
+}
+
+void OpenRegionalSettings() {
+    const QStringList command = mv::splitCommandLine(mv::Settings::command(QStringLiteral("RegionalSettings")));
+    QString error;
+    if (!mv::commands().start(command.value(0), command.mid(1), &error)) mv::showError(error);
 }
 
 }  // namespace mCommon

@@ -23,4 +23,8 @@ void SetArticleMenu(int article, bool enabled);
 bool MenuPermission();
 void SetMenuPermission(bool open);
 
+// Starts the regional-settings panel (the command of the setting
+// "RegionalSettings") and returns at once; a failure to start says why.
+void OpenRegionalSettings();
+
 }  // namespace mCommon

@@ -130,7 +130,7 @@ protected:
 }  // namespace
 
 TEST_F(Dispatch, UnknownCodesPrintNothingYetTheContextIsWritten) {
-    for (const QString& code : {QStringLiteral("f113201"), QString(), QStringLiteral("PPh24"), QStringLiteral("F113201")}) {
+    for (const QString& code : {QStringLiteral("f113201"), QString(), QStringLiteral("PPh24"), QStringLiteral("F113202")}) {
         mdlGeneral::context() = {};
         auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
         ASSERT_TRUE(out);

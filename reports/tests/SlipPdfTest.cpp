@@ -10,21 +10,14 @@
 
 #include "COutF113301.h"
 #include "mdlGeneral.h"
+#include "PdfText.h"
 #include "PrintFixture.h"
 
 using namespace printfixture;
 
 namespace {
 
-QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << p.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using pdftext::run;
 
 const QString kNo = QStringLiteral("000001/PPH21");
 
@@ -60,23 +53,7 @@ protected:
     }
 };
 
-struct Word {
-    double left, top, width;
-};
-
-// Words of the page in twips, by text.
-QMultiHash<QString, Word> words(const QString& pdf) {
-    QMultiHash<QString, Word> out;
-    const QStringList rows = run(QStringLiteral("pdftotext"), {QStringLiteral("-r"), QStringLiteral("1440"),
-                                                                QStringLiteral("-tsv"), pdf, QStringLiteral("-")})
-                                 .split(u'\n');
-    for (const QString& row : rows.mid(1)) {
-        const QStringList c = row.split(u'\t');
-        if (c.size() < 12 || c[11].isEmpty() || c[0] != u"5") continue;
-        out.insert(c[11], {c[6].toDouble(), c[7].toDouble(), c[8].toDouble()});
-    }
-    return out;
-}
+using pdftext::words;
 
 }  // namespace
 
@@ -127,13 +104,10 @@ TEST_F(SlipPdf, ValuesStandWhereTheLayoutPutsThem) {
 }
 
 TEST_F(SlipPdf, GoldenTexts) {
-    const bool update = qEnvironmentVariableIntValue("MORVANE_UPDATE_GOLDEN") == 1;
     for (const auto& [form, designer] : {std::pair{"F113301", "rptF113301"}, {"F113302", "rptF113302"},
                                          {"F113308_A", "rptF113308"}}) {
         SCOPED_TRACE(designer);
-        const QString file = print(QLatin1String(form), QLatin1String(designer));
-        QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")});
-        text.replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral(" "));
+        const QString text = golden::foldedText(print(QLatin1String(form), QLatin1String(designer)));
         // The document the PDF was drawn from, item by item.
         COutputPPh out;
         sink = std::make_shared<mv::report::RecordingSink>();
@@ -141,18 +115,8 @@ TEST_F(SlipPdf, GoldenTexts) {
         out.pCetakSPTLNG(fixture2126::kNpwp, QLatin1String(form), 3, 2009, kNo, 0);
         mv::report::setPrintSink(nullptr);
         ASSERT_EQ(sink->printed.size(), 1);
-        const QString dump = sink->printed.first().dump();
-        for (const auto& [suffix, actual] : {std::pair{".txt", text}, {".dump", dump}}) {
-            const QString golden = QStringLiteral(MV_GOLDEN_DIR "/%1%2").arg(QLatin1String(designer), QLatin1String(suffix));
-            QFile g(golden);
-            if (update) {
-                ASSERT_TRUE(g.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                g.write(actual.toUtf8());
-                continue;
-            }
-            ASSERT_TRUE(g.open(QIODevice::ReadOnly)) << golden.toStdString() << " (MORVANE_UPDATE_GOLDEN=1 writes it)";
-            EXPECT_EQ(QString::fromUtf8(g.readAll()), actual) << golden.toStdString();
-        }
+        golden::expect(QLatin1String(designer) + QStringLiteral(".txt"), text);
+        golden::expect(QLatin1String(designer) + QStringLiteral(".dump"), sink->printed.first().dump());
     }
 }
 

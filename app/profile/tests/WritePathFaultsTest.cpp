@@ -22,26 +22,12 @@
 
 namespace {
 
-// Questions are answered Yes and left out of the record: a sweep counts what
-// the user is told, an error or a success.
-class ConfirmingMessages : public mv::MessageService {
-  public:
-    explicit ConfirmingMessages(mv::ScriptedMessages& told) : told_(told) {}
-    mv::Answer show(const mv::Message& m) override {
-        if (m.buttons == mv::Buttons::YesNo || m.buttons == mv::Buttons::YesNoCancel) return mv::Answer::Yes;
-        return told_.show(m);
-    }
-
-  private:
-    mv::ScriptedMessages& told_;
-};
-
 class WritePathFaults : public ProfileFixture {
   protected:
     void SetUp() override {
         ProfileFixture::SetUp();
         createKppHistory();
-        previous_ = mv::setMessageService(std::make_shared<ConfirmingMessages>(*messages));
+        previous_ = mv::setMessageService(std::make_shared<mv::test::ConfirmingMessages>(*messages));
         npwp = validNpwp(QStringLiteral("01234567"), QStringLiteral("901"));
     }
     void TearDown() override {
@@ -76,7 +62,8 @@ TEST_F(WritePathFaults, NewPartnerInThePartnerTable) {
     child<mv::NpwpBox>(&w, "mskNPWP")->setDigits(npwp);
     child<QLineEdit>(&w, "txtFld_0")->setText(QStringLiteral("PT BARU"));
     child<QPlainTextEdit>(&w, "txtFld_1")->setPlainText(QStringLiteral("JL BARU"));
-    EXPECT_GE(sweep(QStringLiteral("Data Berhasil Disimpan"), [&] { child<QPushButton>(&w, "cmdSimpan")->click(); }),
+    EXPECT_GE(sweep(QStringLiteral("Data Berhasil Disimpan"),
+                    [&] { child<QPushButton>(&w, "cmdSimpan")->click(); }),
               2);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = ?"), {npwp}), 1);
 }
@@ -99,14 +86,15 @@ TEST_F(WritePathFaults, ChangedAndDeletedPartners) {
         EXPECT_GE(sweep(QStringLiteral("Data Berhasil Disimpan"),
                         [&] { child<QPushButton>(&w, "cmdSimpan")->click(); }),
                   2);
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO WHERE NAMA_WP_PARTNER = 'PT GANTI'")),
-                  1);
+        EXPECT_EQ(
+            count(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO WHERE NAMA_WP_PARTNER = 'PT GANTI'")), 1);
     }
     frmTabelWP w;
     ASSERT_TRUE(showActive(w));
     child<QCheckBox>(&w, "chkAll")->setChecked(true);
-    EXPECT_GE(sweep(QStringLiteral("Data Berhasil Dihapus"), [&] { child<QPushButton>(&w, "cmdHapus")->click(); }),
-              2);
+    EXPECT_GE(
+        sweep(QStringLiteral("Data Berhasil Dihapus"), [&] { child<QPushButton>(&w, "cmdHapus")->click(); }),
+        2);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO")), 0);
 }
 

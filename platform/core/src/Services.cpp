@@ -1,6 +1,7 @@
 #include "mv/Services.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace mv {
 
@@ -14,7 +15,7 @@ public:
 // Without a window layer, every dialog counts as cancelled.
 class NoFileDialogs : public FileDialogs {
 public:
-    std::optional<QString> choose(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<FileDialogChoice> chooseFile(const FileDialogRequest&) override { return std::nullopt; }
 };
 
 class ProcessCommands : public Commands {
@@ -59,10 +60,37 @@ void setCommands(std::shared_ptr<Commands> c) { commandsRef() = c ? std::move(c)
 
 QStringList splitCommandLine(const QString& line) { return QProcess::splitCommand(line); }
 
-std::optional<QString> ScriptedFileDialogs::choose(const FileDialogRequest& request) {
+std::optional<QString> FileDialogs::choose(const FileDialogRequest& request) {
+    std::optional<FileDialogChoice> c = chooseFile(request);
+    if (!c) return std::nullopt;
+    return c->path;
+}
+
+QStringList filterEntries(const QString& filter) {
+    return filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+}
+
+QString filterExtension(const QString& entry) {
+    static const QRegularExpression pattern(QStringLiteral(R"(\*\.([A-Za-z0-9_]+))"));
+    const qsizetype open = entry.lastIndexOf(u'(');
+    const QRegularExpressionMatch m = pattern.match(entry, open < 0 ? 0 : open);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+void ScriptedFileDialogs::answer(std::optional<QString> path) {
+    if (path)
+        answers_.append(FileDialogChoice{*path, QString()});
+    else
+        answers_.append(std::nullopt);
+}
+
+std::optional<FileDialogChoice> ScriptedFileDialogs::chooseFile(const FileDialogRequest& request) {
     requests_.append(request);
     if (answers_.isEmpty()) return std::nullopt;
-    return answers_.takeFirst();
+    std::optional<FileDialogChoice> c = answers_.takeFirst();
+    if (c && c->filter.isEmpty())
+        c->filter = request.selectedFilter.isEmpty() ? filterEntries(request.filter).value(0) : request.selectedFilter;
+    return c;
 }
 
 bool RecordingCommands::start(const QString& program, const QStringList& arguments, QString* error) {

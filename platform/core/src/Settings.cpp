@@ -21,6 +21,31 @@ void Settings::setShortDatePattern(const QString& pattern) {
     s->sync();
 }
 
+QString Settings::shortDatePatternInUse() {
+    const QString own = shortDatePattern();
+    if (!own.isEmpty()) return own;
+    // Qt quotes literal text; Windows patterns do not.
+    QString out;
+    for (QChar c : QLocale::system().dateFormat(QLocale::ShortFormat))
+        if (c != u'\'') out += c;
+    return out;
+}
+
+QString Settings::qtDatePattern(const QString& pattern) {
+    QString out;
+    for (QChar c : pattern) {
+        if (c == u'D' || c == u'd')
+            out += u'd';
+        else if (c == u'Y' || c == u'y')
+            out += u'y';
+        else if (c == u'M' || c == u'm')
+            out += u'M';
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString Settings::applicationFolder() {
     const QString configured = open()->value(QStringLiteral("Paths/ApplicationFolder")).toString();
     if (!configured.isEmpty()) return configured;

@@ -63,23 +63,43 @@ Answer WidgetMessages::show(const Message& message) {
     return specs[def].answer;
 }
 
-std::optional<QString> WidgetFileDialogs::choose(const FileDialogRequest& r) {
+void WidgetFileDialogs::prepareSaveDialog(QFileDialog& dialog, const FileDialogRequest& r) {
+    dialog.setWindowTitle(r.title);
+    dialog.setDirectory(r.directory);
+    dialog.setNameFilter(r.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!r.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!r.selectedFilter.isEmpty()) dialog.selectNameFilter(r.selectedFilter);
+    if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
+    // The dialog itself appends the suffix, before its own overwrite
+    // question, so the name it asks about is the name it returns.
+    dialog.setDefaultSuffix(filterExtension(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& f) { dialog.setDefaultSuffix(filterExtension(f)); });
+}
+
+std::optional<FileDialogChoice> WidgetFileDialogs::chooseFile(const FileDialogRequest& r) {
     QWidget* parent = QApplication::activeWindow();
+    const QString start = r.directory + (r.fileName.isEmpty() ? QString() : u'/' + r.fileName);
     QString path;
+    QString chosen = r.selectedFilter;
     switch (r.kind) {
         case FileDialogRequest::Open:
-            path = QFileDialog::getOpenFileName(parent, r.title, r.directory + (r.fileName.isEmpty() ? QString() : u'/' + r.fileName), r.filter);
+            path = QFileDialog::getOpenFileName(parent, r.title, start, r.filter, &chosen);
             break;
-        case FileDialogRequest::Save:
-            path = QFileDialog::getSaveFileName(
-                parent, r.title, r.directory + (r.fileName.isEmpty() ? QString() : u'/' + r.fileName),
-                r.filter, nullptr,
-                r.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
+        case FileDialogRequest::Save: {
+            QFileDialog dialog(parent);
+            prepareSaveDialog(dialog, r);
+            if (dialog.exec() == QDialog::Accepted) {
+                path = dialog.selectedFiles().value(0);
+                chosen = dialog.selectedNameFilter();
+            }
             break;
+        }
         case FileDialogRequest::Folder: path = QFileDialog::getExistingDirectory(parent, r.title, r.directory); break;
     }
     if (path.isEmpty()) return std::nullopt;
-    return path;
+    return FileDialogChoice{path, chosen};
 }
 
 void installWidgetServices() {

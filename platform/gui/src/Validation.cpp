@@ -27,6 +27,8 @@ class BoxHook : public QObject {
 
     Validation::Validator validator;
     bool enterMovesOn = false;
+    bool tabActsAsEnter = false;
+    bool passing = false;  // a Tab of our own on its way through
     QPointer<QWidget> next;
 
     static BoxHook* of(const QWidget* w) {
@@ -218,14 +220,29 @@ bool takesTabFocus(const QWidget* w) {
 bool BoxHook::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-    if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    if (passing) return false;
     if (!next && !enterMovesOn) return false;
+    Watcher& watcher = Watcher::instance();
+    if (tabActsAsEnter && (key->key() == Qt::Key_Backtab ||
+                           (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier)))) {
+        // Going back checks nothing, whatever control it reaches.
+        watcher.moveOnChecked(box_, [this] {
+            passing = true;
+            QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCoreApplication::sendEvent(box_, &back);
+            passing = false;
+        });
+        return true;
+    }
+    const bool tab = tabActsAsEnter && key->key() == Qt::Key_Tab && !(key->modifiers() & ~Qt::KeypadModifier);
+    if (!tab) {
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    }
 
     // Enter runs the check itself, once, whether or not the next control
     // causes validation (a Close button does not), and moves on only when it
     // passed. A check that moved the focus elsewhere itself has the last word.
-    Watcher& watcher = Watcher::instance();
     if (!watcher.validate(box_)) {
         box_->setFocus(Qt::OtherFocusReason);
         return true;
@@ -250,8 +267,10 @@ bool BoxHook::eventFilter(QObject*, QEvent* event) {
         return true;
     }
     watcher.moveOnChecked(box_, [this] {
+        passing = true;
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QCoreApplication::sendEvent(box_, &tab);
+        passing = false;
     });
     return true;
 }
@@ -293,6 +312,10 @@ void Validation::enterMovesTo(QWidget* box, QWidget* next) {
     BoxHook* h = BoxHook::ensure(box);
     h->next = next;
     h->enterMovesOn = false;
+}
+
+void Validation::setTabActsAsEnter(QWidget* box, bool on) {
+    BoxHook::ensure(box)->tabActsAsEnter = on;
 }
 
 bool Validation::setNextFocus(QWidget* form,

@@ -171,6 +171,27 @@ TEST_F(ValidationTest, EnterRunsTheCheckOnceWhateverControlComesNext) {
     EXPECT_EQ(saved + cancelled, 0);  // Enter moved the focus, it pressed nothing
 }
 
+TEST_F(ValidationTest, TabActingAsEnterChecksTowardsAnyControlAndShiftTabChecksNothing) {
+    // The next control causes no check and is not next in the Tab order.
+    Validation::setCausesValidation(txtC, false);
+    Validation::enterMovesTo(txtA, txtC);
+    Validation::setTabActsAsEnter(txtA);
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        enterA();
+        accept = ok;
+        QTest::keyClick(txtA, Qt::Key_Tab);
+        EXPECT_EQ(checks, 1);
+        EXPECT_EQ(QApplication::focusWidget(), ok ? txtC : txtA);
+    }
+    QWidget::setTabOrder(txtB, txtA);  // txtB just before txtA
+    enterA();
+    accept = false;
+    QTest::keyClick(txtA, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(QApplication::focusWidget(), txtB);
+}
+
 TEST(ValidationTabsTest, EnterToABoxOnAHiddenTabPageShowsThatPage) {
     QWidget form;
     auto* layout = new QVBoxLayout(&form);

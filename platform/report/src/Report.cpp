@@ -345,6 +345,10 @@ private:
                 default: break;
             }
             (void)rep;
+            // Read once: a sub-report's rows are read as each is laid out,
+            // and the host that places them later must not read the
+            // controls again (they hold the last row by then).
+            p.control = nullptr;
             kept.push_back(std::move(p));
         }
         b.placed = std::move(kept);

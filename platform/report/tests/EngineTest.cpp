@@ -217,6 +217,9 @@ TEST(Engine, SubReportFlowsOverTheHostsPages) {
     EXPECT_EQ(r.sub->starts, 1);
     ASSERT_EQ(doc.pageCount(), 2);
     EXPECT_EQ(texts(doc, QStringLiteral("Row")).size(), 100);
+    // Each row keeps its own text.
+    EXPECT_EQ(texts(doc, QStringLiteral("Row")).front(), QStringLiteral("baris 0"));
+    EXPECT_EQ(texts(doc, QStringLiteral("Row")).back(), QStringLiteral("baris 99"));
     // Its own page set-up is ignored: rows stand at the host's margins and
     // the control's left, under the host's page header.
     const Item* first = doc.find(QStringLiteral("Row"), 1);

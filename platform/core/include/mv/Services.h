@@ -27,14 +27,30 @@ struct FileDialogRequest {
     // Save: the dialog asks before replacing an existing file. A caller that
     // asks its own question turns this off, so the user is asked once.
     bool confirmOverwrite = true;
+    // The entry of `filter` shown at opening; empty: the first. A Save
+    // dialog appends the extension of the entry chosen to a name typed
+    // without one.
+    QString selectedFilter;
+};
+
+struct FileDialogChoice {
+    QString path;
+    QString filter;  // the entry of the request's filter the user chose
 };
 
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
-    // The chosen path, or nothing when the user cancelled.
-    virtual std::optional<QString> choose(const FileDialogRequest& request) = 0;
+    // The chosen path and filter, or nothing when the user cancelled.
+    virtual std::optional<FileDialogChoice> chooseFile(const FileDialogRequest& request) = 0;
+    // The chosen path alone.
+    std::optional<QString> choose(const FileDialogRequest& request);
 };
+
+// The entries of a filter ("Text (*.txt);;All (*)") and the extension of
+// one entry ("txt"; empty when its first pattern has none).
+QStringList filterEntries(const QString& filter);
+QString filterExtension(const QString& entry);
 
 class Commands {
 public:
@@ -68,12 +84,15 @@ private:
 
 class ScriptedFileDialogs : public FileDialogs {
 public:
-    std::optional<QString> choose(const FileDialogRequest& request) override;
-    void answer(std::optional<QString> path) { answers_.append(std::move(path)); }
+    std::optional<FileDialogChoice> chooseFile(const FileDialogRequest& request) override;
+    // A path (nothing: cancelled) chosen with the filter shown at opening.
+    void answer(std::optional<QString> path);
+    // A path chosen with another filter entry.
+    void answer(const QString& path, const QString& filter) { answers_.append(FileDialogChoice{path, filter}); }
     const QList<FileDialogRequest>& requests() const { return requests_; }
 
 private:
-    QList<std::optional<QString>> answers_;
+    QList<std::optional<FileDialogChoice>> answers_;
     QList<FileDialogRequest> requests_;
 };
 

@@ -18,6 +18,13 @@ public:
     // when never set (then the locale's own pattern stands).
     static QString shortDatePattern();
     static void setShortDatePattern(const QString& pattern);
+    // The pattern dates are shown in: the user's own, else the locale's
+    // short pattern, both in the Windows form ("DD/MM/YYYY").
+    static QString shortDatePatternInUse();
+    // A Windows short date pattern as Qt writes dates ("DD/MM/YYYY" ->
+    // "dd/MM/yyyy"). Windows spells the month "M" and takes the other
+    // letters in any case.
+    static QString qtDatePattern(const QString& pattern);
 
     // The folder of the reference files and "Help File/".
     static QString applicationFolder();

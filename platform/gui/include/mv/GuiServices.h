@@ -9,6 +9,8 @@
 
 class QWidget;
 
+class QFileDialog;
+
 namespace mv {
 
 // Caption of boxes that give no title of their own.
@@ -21,7 +23,9 @@ public:
 
 class WidgetFileDialogs : public FileDialogs {
 public:
-    std::optional<QString> choose(const FileDialogRequest& request) override;
+    std::optional<FileDialogChoice> chooseFile(const FileDialogRequest& request) override;
+    // The Save dialog of a request, before it opens.
+    static void prepareSaveDialog(QFileDialog& dialog, const FileDialogRequest& request);
 };
 
 // Installs these and the progress dialog for the running program.

@@ -38,6 +38,10 @@ class Validation {
     // Enter in `box` moves the focus to `next` (when `next` cannot take the
     // focus, to the first control after it in the Tab order that can).
     static void enterMovesTo(QWidget* box, QWidget* next);
+    // Tab in `box` does what Enter does (the check, once, then the Enter
+    // move), whatever the next control's causes-validation flag says; Shift+Tab
+    // goes back without a check. For windows whose Tab follows the Enter path.
+    static void setTabActsAsEnter(QWidget* box, bool on = true);
     // A fixed next-focus table of `form` by object names: {{"txtNama", "txtAlamat"}, ...}.
     // False when a name is not found among the form's controls; that entry is skipped.
     static bool setNextFocus(QWidget* form, std::initializer_list<std::pair<const char*, const char*>> table);

@@ -22,4 +22,18 @@ QStringList snapshot(const Connection& cn, const QStringList& tables = {});
 int sweepFaults(ScriptedMessages& messages, const std::function<QStringList()>& state,
                 const std::function<bool()>& action);
 
+// Answers every question Yes and leaves it out of the record, so that a
+// sweep counts only what the user is told: an error or a success.
+class ConfirmingMessages : public MessageService {
+  public:
+    explicit ConfirmingMessages(ScriptedMessages& told) : told_(told) {}
+    Answer show(const Message& m) override {
+        if (m.buttons == Buttons::YesNo || m.buttons == Buttons::YesNoCancel) return Answer::Yes;
+        return told_.show(m);
+    }
+
+  private:
+    ScriptedMessages& told_;
+};
+
 }  // namespace mv::test

@@ -1,0 +1,349 @@
+// The reporting screen: the corrections it lists, the amounts of a tick, the
+// checks of the report command before the writer runs, and the file it
+// leaves.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "CF113201.h"
+#include "CSSP.h"
+#include "ReportingFile.h"
+#include "SetupFixture.h"
+#include "frmLaporData.h"
+#include "mv/HelpService.h"
+#include "mv/Progress.h"
+#include "mv/test/Windows.h"
+
+using mv::test::child;
+
+namespace {
+
+const QString kCsv = QStringLiteral("Ms. Excel CSV File (*.csv)");
+const QString kTxt = QStringLiteral("Text File (*.txt)");
+
+class LaporData : public SetupFixture {
+  protected:
+    LaporData() {
+        logIn({"mnuLaporData"});
+        CSSP().CreateNewRefSSP();  // as start-up does
+        dialogs = std::make_shared<mv::ScriptedFileDialogs>();
+        mv::setFileDialogs(dialogs);
+    }
+    ~LaporData() override { mv::setFileDialogs(nullptr); }
+
+    frmLaporData* open() {
+        menu->item(QStringLiteral("mnuLaporData"))->trigger();
+        QApplication::processEvents();
+        w = menu->findChild<frmLaporData*>();
+        EXPECT_TRUE(w);
+        return w;
+    }
+    // January 2009 in the pickers.
+    void choose(int kind = 0, int month = 1, int year = 2009) {
+        child<QComboBox>(w, "cmbSPT")->setCurrentIndex(kind);
+        child<QComboBox>(w, "cmbMsPajak")->setCurrentIndex(month - 1);
+        child<QDateEdit>(w, "DtThPajak")->setDate(QDate(year, 1, 1));
+    }
+    QTreeWidget* list() { return child<QTreeWidget>(w, "lvData"); }
+    QStringList row(int r) {
+        QStringList cells;
+        for (int c = 0; c < 5; ++c) cells << list()->topLevelItem(r)->text(c);
+        return cells;
+    }
+    void tick(int r) {
+        QTreeWidgetItem* item = list()->topLevelItem(r);
+        emit list()->itemClicked(item, 0);
+    }
+    QString box(const char* name) { return child<QLineEdit>(w, name)->text(); }
+    void press(const char* name) { child<QPushButton>(w, name)->click(); }
+
+    // The due tax of a stored correction, in its return's totals.
+    void setDue(double b185, double b215 = 0, int corr = 0, int month = 1) {
+        CF113201 ret;
+        ASSERT_TRUE(ret.pGetF113201(kNpwp, month, 2009, corr));
+        mv::Recordset rs = ret.rs2126Form();
+        rs.setValue(QStringLiteral("JmlB185"), b185);
+        rs.setValue(QStringLiteral("JmlB215"), b215);
+        rs.setValue(QStringLiteral("B15"), b185);
+        ASSERT_TRUE(ret.pUpdate());
+    }
+    void pay(double amount) {
+        cn.execute(QStringLiteral("INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, "
+                                  "NTPP, JmlByr) VALUES (0, 21, ?, '012009', '0111', '100', ?, "
+                                  "'1234567890123456', ?)"),
+                   {kNpwp, QDate(2009, 2, 5), amount});
+    }
+    QString name(int corr = 0) const {
+        return kNpwp + QStringLiteral("012009") + QString::number(corr) + QStringLiteral("F113201");
+    }
+
+    std::shared_ptr<mv::ScriptedFileDialogs> dialogs;
+    QTemporaryDir out;
+    frmLaporData* w = nullptr;
+};
+
+TEST_F(LaporData, ListsEveryCorrectionLatestFirst) {
+    storeCorrections(1, 2009, 2);
+    ASSERT_TRUE(open());
+    choose();
+    ASSERT_EQ(list()->topLevelItemCount(), 3);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(row(r), (QStringList{QStringLiteral("SPT REd Evuv Pasal 21/26"), QStringLiteral("1"),
+                                       QStringLiteral("2009"), QString::number(2 - r), QStringLiteral("F113201")}));
+
+    // Nothing stored in February: an empty list, and the command says so.
+    choose(0, 2);
+    EXPECT_EQ(list()->topLevelItemCount(), 0);
+    press("cmdEkspor");
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Tidak Ada Data SPT REd Evuv Yang Dapat Dilaporkan Ke KPP")});
+    EXPECT_EQ(messages->shown()[0].title, QStringLiteral("INFORMASI"));
+}
+
+TEST_F(LaporData, PPh22OfANonCollectorShowsNoAmounts) {
+    shell().gJenisWP = QStringLiteral("Bukan Pemungut");
+    cn.execute(QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                              "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+                              "VALUES (?, 'F113202', '01', 1, 2009, 0, '-', '112', 'R', '', '', '-')"),
+               {kNpwp});
+    ASSERT_TRUE(open());
+    choose(1);
+    ASSERT_EQ(list()->topLevelItemCount(), 1);
+    EXPECT_EQ(row(0)[0], QStringLiteral("Data SSP REd Evuv Pasal 22"));
+    EXPECT_FALSE(child<QLineEdit>(w, "txtSPT")->isVisible());
+    press("cmdEkspor");
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Pilih Data SSP PPh Pasal 22 Zuvu Yang Akan Dilaporkan Ke KPP")});
+    choose(1, 2);
+    messages->clear();
+    press("cmdEkspor");
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Tidak Ada Data SSP REd Evuv Pasal 22 Yang Dapat Dilaporkan Ke KPP")});
+}
+
+TEST_F(LaporData, AmountsOfATick) {
+    storeCorrections(1, 2009, 1);
+    struct Case {
+        const char* name;
+        double due;
+        double paid;
+        QString total;
+        bool reportable;
+    };
+    const Case cases[] = {
+        {"paid in full", 1000, 1000, QStringLiteral("0"), true},
+        {"paid 1,500 above", 1000, 2500, QStringLiteral("(1.500)"), true},
+        {"a fraction due stays under one Rupiah", 1000.40, 1000, QStringLiteral("0"), true},
+        {"a fraction paid above rounds down", 1000, 1000.40, QStringLiteral("(1)"), true},
+        {"underpaid by 1", 1001, 1000, QStringLiteral("1"), false},
+    };
+    ASSERT_TRUE(open());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cn.execute(QStringLiteral("DELETE FROM datSSP"));
+        setDue(c.due, 0, 1);
+        pay(c.paid);
+        choose(0, 2);
+        choose();
+        messages->clear();
+        tick(0);
+        EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+        EXPECT_EQ(box("txtTotal"), c.total);
+        EXPECT_EQ(w->bolDapatLapor(), c.reportable);
+        EXPECT_EQ(w->btTidakNihil(), 1);
+        EXPECT_DOUBLE_EQ(w->dJmlNKLB(), c.due);
+    }
+    EXPECT_EQ(box("txtSPT"), QStringLiteral("1.001"));
+    EXPECT_EQ(box("txtSSP"), QStringLiteral("1.000"));
+    EXPECT_EQ(box("txtPBK"), QStringLiteral("0"));
+    press("cmdEkspor");
+    EXPECT_EQ(messages->texts(),
+              QStringList{QStringLiteral("* (Jumlah PPh Terutang) Masih Lebih Besar Dari (Jumlah SSP + Jumlah PBK) "
+                                         "Yang Dibayarkan\r\n* Status Pelaporan Data : SPT Kurang Bayar\r\n\r\n"
+                                         "Proses Pelaporan Data SPT Tidak Dapat Dilakukan")});
+
+    // Untick: the boxes empty, the flags kept.
+    tick(0);
+    EXPECT_EQ(box("txtTotal"), QString());
+    EXPECT_FALSE(w->bolDapatLapor());
+    EXPECT_EQ(w->btTidakNihil(), 1);
+    messages->clear();
+    press("cmdEkspor");
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Pilih Data SPT REd Evuv Yang Akan Dilaporkan Ke KPP")});
+
+    // A paid row, then a row that cannot be computed: nothing reportable.
+    tick(1);
+    ASSERT_TRUE(w->bolDapatLapor());
+    // The return as the set-up first stores it, before any total.
+    const QString where = QStringLiteral(" WHERE KD_FORM = 'F113201' AND KD_PEMBETULAN_KE = 1");
+    const QStringList items = cn.scalar(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK") + where).toString().split(u';');
+    cn.execute(QStringLiteral("UPDATE DS_FORM_INDUK SET DAT_FORM = ?") + where, {items.mid(0, 8).join(u';')});
+    messages->clear();
+    tick(0);
+    EXPECT_EQ(messages->shown().size(), 1) << messages->texts().join(u'|').toStdString();
+    EXPECT_FALSE(w->bolDapatLapor());
+    EXPECT_EQ(box("txtTotal"), QString());
+
+    // A listed correction that is not stored: one message.
+    cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = 'F113201' AND KD_PEMBETULAN_KE = 0"));
+    messages->clear();
+    tick(1);
+    EXPECT_EQ(messages->shown().size(), 1) << messages->texts().join(u'|').toStdString();
+    EXPECT_FALSE(w->bolDapatLapor());
+}
+
+TEST_F(LaporData, ReportCommandChecksTheNameThenWritesTheFile) {
+    storeCorrections(1, 2009);
+    ASSERT_TRUE(open());
+    choose();
+    tick(0);  // a nil return: status 0
+    ASSERT_TRUE(w->bolDapatLapor());
+    ASSERT_EQ(w->btNihil(), 1);
+    const QString csv = out.filePath(name() + QStringLiteral(".csv"));
+
+    struct Case {
+        const char* name;
+        std::optional<QString> path;
+        QString filter;
+        QStringList texts;
+    };
+    const Case refused[] = {
+        {"cancelled", std::nullopt, {}, {}},
+        {"empty", QString(), {}, {QStringLiteral("Nama File Masih Kosong")}},
+        {"another name", out.filePath(QStringLiteral("laporan.csv")), {}, {QStringLiteral("Nama File Pelaporan Data Tidak Valid")}},
+        {"another case", out.filePath(name().toLower() + QStringLiteral(".csv")), {}, {QStringLiteral("Nama File Pelaporan Data Tidak Valid")}},
+        {"no extension", out.filePath(name()), {}, {QStringLiteral("Nama File Pelaporan Data Tidak Valid")}},
+        {"extension of the other filter", csv, kTxt, {QStringLiteral("Nama File Pelaporan Data Tidak Valid")}},
+        {"No to the question", csv, {}, {QStringLiteral("Apakah Data SPT Tersebut Akan Dilaporkan Ke KPP?")}},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        messages->clear();
+        if (c.path && !c.filter.isEmpty())
+            dialogs->answer(*c.path, c.filter);
+        else
+            dialogs->answer(c.path);
+        messages->answer(mv::Answer::No);
+        press("cmdEkspor");
+        EXPECT_EQ(messages->texts(), c.texts);
+        EXPECT_FALSE(QFile::exists(csv));
+    }
+    const mv::FileDialogRequest& r = dialogs->requests().last();
+    EXPECT_EQ(r.title, QStringLiteral("Tentukan Lokasi Dan Nama File Data SPT Yang Akan Dilaporkan Ke KPP"));
+    EXPECT_EQ(r.fileName, name());
+    EXPECT_EQ(r.selectedFilter, kCsv);
+    EXPECT_EQ(r.kind, mv::FileDialogRequest::Save);
+    EXPECT_FALSE(r.confirmOverwrite);
+
+    // Yes: the writer's success, and the file holds status 0.
+    messages->clear();
+    dialogs->answer(csv);
+    messages->answer(mv::Answer::Yes);
+    mv::ScriptedProgress* progress = nullptr;
+    {
+        auto p = std::make_shared<mv::ScriptedProgress>();
+        progress = p.get();
+        mv::setProgress(p);
+    }
+    press("cmdEkspor");
+    ASSERT_EQ(messages->texts().size(), 2) << messages->texts().join(u'|').toStdString();
+    EXPECT_TRUE(messages->texts()[1].endsWith(QStringLiteral("Berhasil Diekspor Ke File : [") + csv + u']'));
+    EXPECT_EQ(progress->runs.size(), 1);
+    const ReportingFile::Contents contents = ReportingFile::read(csv);
+    ASSERT_TRUE(contents.ok()) << contents.error.toStdString();
+    EXPECT_TRUE(contents.plain.startsWith("111;01;F113201;0;0;"));
+
+    // An existing file: asked once about it, and No leaves it.
+    const QByteArray before = contents.plain;
+    messages->clear();
+    dialogs->answer(csv);
+    messages->answer(mv::Answer::No);
+    press("cmdEkspor");
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("File [") + csv +
+                                             QStringLiteral("] Telah Ada, \r\nApakah File Tersebut Akan Di OverWrite?")});
+    EXPECT_EQ(ReportingFile::read(csv).plain, before);
+
+    // Cancelling the progress writes nothing and claims nothing.
+    const QString txt = out.filePath(name() + QStringLiteral(".txt"));
+    messages->clear();
+    dialogs->answer(txt, kTxt);
+    messages->answer(mv::Answer::Yes);
+    progress->cancelAt(0);
+    press("cmdEkspor");
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Apakah Data SPT Tersebut Akan Dilaporkan Ke KPP?")});
+    EXPECT_FALSE(QFile::exists(txt));
+    mv::setProgress(nullptr);
+}
+
+TEST_F(LaporData, CorrectionTenGivesALongerName) {
+    storeCorrections(1, 2009, 10);
+    ASSERT_TRUE(open());
+    choose();
+    tick(0);
+    dialogs->answer(std::nullopt);
+    press("cmdEkspor");
+    ASSERT_EQ(dialogs->requests().size(), 1);
+    EXPECT_EQ(dialogs->requests()[0].fileName, name(10));
+    EXPECT_EQ(dialogs->requests()[0].fileName.size(), 34 - 4);
+}
+
+TEST_F(LaporData, KeysTabOrderAndActivation) {
+    storeCorrections(1, 2009, 1);
+    ASSERT_TRUE(open());
+    QStringList order;
+    QWidget* first = child<QWidget>(w, "cmbSPT");
+    QWidget* at = first;
+    for (int i = 0; i < 7; ++i) {
+        order << at->objectName();
+        at = at->nextInFocusChain();
+        // The year box's own line edit belongs to the box.
+        while (at != first && ((at->focusPolicy() & Qt::TabFocus) != Qt::TabFocus ||
+                               at->objectName().startsWith(QStringLiteral("qt_"))))
+            at = at->nextInFocusChain();
+    }
+    EXPECT_EQ(order, (QStringList{"cmbSPT", "cmbMsPajak", "DtThPajak", "cmdEkspor", "lvData", "cmdHelp", "cmdTutup"}));
+
+    // Enter on the year takes it and moves on to the command.
+    choose();
+    auto* year = child<QDateEdit>(w, "DtThPajak");
+    year->setFocus();
+    QTest::keyClick(year, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(w, "cmdEkspor"));
+    EXPECT_EQ(list()->topLevelItemCount(), 2);
+
+    // Space on a row ticks it and unticks the others.
+    tick(1);
+    list()->setCurrentItem(list()->topLevelItem(0));
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_Space);
+    EXPECT_EQ(list()->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(list()->topLevelItem(1)->checkState(0), Qt::Unchecked);
+    EXPECT_TRUE(w->bolDapatLapor());
+
+    // Each caption leads to its box; Help and F1 open the screen's page.
+    for (const auto& [caption, box] : {std::pair{"&Jenis SPT REd Evuv :", "cmbSPT"},
+                                       std::pair{"&Zuvu Pajak :", "cmbMsPajak"},
+                                       std::pair{"Tahun &Pajak :", "DtThPajak"}}) {
+        QLabel* found = nullptr;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->text() == QLatin1StringView(caption)) found = l;
+        ASSERT_TRUE(found) << caption;
+        EXPECT_EQ(found->buddy(), child<QWidget>(w, box)) << caption;
+    }
+    auto help = std::make_shared<mv::RecordingHelp>();
+    auto previous = mv::setHelpService(help);
+    press("cmdHelp");
+    QTest::keyClick(child<QComboBox>(w, "cmbSPT"), Qt::Key_F1);
+    mv::setHelpService(previous);
+    ASSERT_EQ(help->calls.size(), 2);
+    EXPECT_EQ(help->calls[0].context, 10203);
+    EXPECT_EQ(help->calls[1].context, 10203);
+}
+
+}  // namespace

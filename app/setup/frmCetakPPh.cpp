@@ -1,0 +1,404 @@
+#include "frmCetakPPh.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "CGeneralClass.h"
+#include "SetingSPT.h"
+#include "Shell.h"
+#include "mCommon.h"
+#include "mv/BusyCursor.h"
+#include "mv/CheckListView.h"
+#include "mv/Click.h"
+#include "mv/CloseQuery.h"
+#include "mv/Error.h"
+#include "mv/HelpService.h"
+#include "mv/KeyFilter.h"
+#include "mv/MessageService.h"
+#include "mv/Progress.h"
+#include "mv/ReportDispatcher.h"
+#include "mv/Services.h"
+#include "mv/Settings.h"
+#include "mv/Vb.h"
+#include "mv/WindowRegistry.h"
+
+namespace vb = mv::vb;
+
+namespace {
+
+constexpr int kHelpContext = 10032;
+const QString kInformasi = QStringLiteral("INFORMASI");
+
+struct Article {
+    const char* caption;
+    const char* form;
+    const char* taxKind;
+};
+constexpr Article kArticles[] = {{"Pasal 2&1 dan/atau Pasal 26", "F113201", "111"},
+                                 {"Pasal 2&2", "F113202", "112"},
+                                 {"Pasal 2&3 dan/atau Pasal 26", "F113203", "114"},
+                                 {"Pasal &4 ayat (2)", "F113204", "113"},
+                                 {"Pasal 1&5", "F113205", "118"}};
+
+// Entries that are no printable document of their own: the PPh 24 credit
+// sheet and the self-paid and payment inputs.
+const QStringList kSkipped = {QStringLiteral("PPh24"),           QStringLiteral("FSewaTnhBgn"),
+                              QStringLiteral("FJasaKonstruksi"), QStringLiteral("PPh22Impor"),
+                              QStringLiteral("PPh22MigasFinal"), QStringLiteral("PPh22MigasTdkFinal"),
+                              QStringLiteral("PPh22ImporDbyrSdr"), QStringLiteral("FImblnPelPenLN")};
+
+QString descriptionKey(const QString& taxKind, const QString& kind) { return taxKind + u'\x1' + kind; }
+
+template <typename F>
+void guarded(F&& f) {
+    try {
+        f();
+    } catch (const mv::Error& e) {
+        mv::msgBox(e.description());
+    }
+}
+
+}  // namespace
+
+frmCetakPPh::frmCetakPPh(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmCetakPPh"));
+    setWindowTitle(QStringLiteral("Cetak SPT REd Evuv"));
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    auto* root = new QVBoxLayout(this);
+
+    auto* articles = new QGroupBox(this);
+    auto* articleRow = new QHBoxLayout(articles);
+    for (int i = 0; i < 5; ++i) {
+        optPajak[i] = new QRadioButton(QLatin1String(kArticles[i].caption), articles);
+        optPajak[i]->setObjectName(QStringLiteral("optPajak_%1").arg(i));
+        articleRow->addWidget(optPajak[i]);
+    }
+    optPajak[0]->setChecked(true);
+    root->addWidget(articles);
+
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* grid = new QGridLayout(frame);
+    dtMsPjk = new QDateEdit(frame);
+    dtMsPjk->setObjectName(QStringLiteral("dtMsPjk"));
+    dtMsPjk->setDisplayFormat(QStringLiteral("MM/yyyy"));
+    txtKdPemb = new QLineEdit(frame);
+    txtKdPemb->setObjectName(QStringLiteral("txtKdPemb"));
+    txtKdPemb->setAlignment(Qt::AlignCenter);
+    mv::KeyFilter::digits(2).apply(txtKdPemb);
+    txtKdPemb->setMaximumWidth(60);
+    auto* periodLabel = new QLabel(QStringLiteral("Zuvu Pajak / Tahun Pajak :"), frame);
+    periodLabel->setBuddy(dtMsPjk);
+    auto* corrLabel = new QLabel(QStringLiteral("Kode Pembetulan :"), frame);
+    corrLabel->setBuddy(txtKdPemb);
+    grid->addWidget(periodLabel, 0, 0);
+    grid->addWidget(dtMsPjk, 0, 1);
+    grid->addWidget(corrLabel, 0, 2);
+    grid->addWidget(txtKdPemb, 0, 3);
+
+    chkMode = new QCheckBox(QStringLiteral("&Filter Data :"), frame);
+    chkMode->setObjectName(QStringLiteral("chkMode"));
+    const char* filterCaptions[] = {"&Daftar Bukti Potong/Pungut", "Form &Induk", "&Bukti Pemotongan/Pemungutan"};
+    for (int i = 0; i < 3; ++i) {
+        chkFilter[i] = new QCheckBox(QLatin1String(filterCaptions[i]), frame);
+        chkFilter[i]->setObjectName(QStringLiteral("chkFilter_%1").arg(i));
+        chkFilter[i]->setEnabled(false);
+    }
+    grid->addWidget(chkMode, 1, 0);
+    grid->addWidget(chkFilter[1], 1, 1);
+    grid->addWidget(chkFilter[0], 1, 2, 1, 2);
+    grid->addWidget(chkFilter[2], 2, 1, 1, 3);
+
+    chkFtrNoBukti = new QCheckBox(QStringLiteral("Parameter :"), frame);
+    chkFtrNoBukti->setObjectName(QStringLiteral("chkFtrNoBukti"));
+    chkFtrNoBukti->setEnabled(false);
+    auto* range = new QHBoxLayout;
+    range->addWidget(new QLabel(QStringLiteral("Nomor"), frame));
+    for (int i = 0; i < 2; ++i) {
+        txtNoBukti[i] = new QLineEdit(frame);
+        txtNoBukti[i]->setObjectName(QStringLiteral("txtNoBukti_%1").arg(i));
+        txtNoBukti[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        mv::KeyFilter::digits(15).apply(txtNoBukti[i]);
+        range->addWidget(txtNoBukti[i]);
+        if (i == 0) range->addWidget(new QLabel(QStringLiteral("s/d  Nomor"), frame));
+    }
+    grid->addWidget(chkFtrNoBukti, 3, 0);
+    grid->addLayout(range, 3, 1, 1, 3);
+    chkPrint = new QCheckBox(QStringLiteral("Cetak Langsung Ke Printer (Tanpa Preview)"), frame);
+    chkPrint->setObjectName(QStringLiteral("chkPrint"));
+    grid->addWidget(chkPrint, 4, 0, 1, 4);
+    root->addWidget(frame);
+
+    lvData = new mv::CheckListView(this);
+    lvData->setObjectName(QStringLiteral("lvData"));
+    lvData->setPageSize(0);
+    lvData->setHeaders({QString(), QStringLiteral("Uraian"), QStringLiteral("Zuvu Pajak"), QStringLiteral("Thn. Pajak"),
+                        QStringLiteral("No Bukti"), QStringLiteral("Pembetulan"), QStringLiteral("Kode Form")});
+    lvData->setWordWrap(false);
+    // Tab leaves the list for "Pilih Semua" rather than walking its cells.
+    lvData->setTabKeyNavigation(false);
+    lvData->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    lvData->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    for (int c = 2; c <= 6; ++c) lvData->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    root->addWidget(lvData, 1);
+
+    auto* bottom = new QHBoxLayout;
+    chkAll = new QCheckBox(QStringLiteral("&Pilih Semua"), this);
+    chkAll->setObjectName(QStringLiteral("chkAll"));
+    bottom->addWidget(chkAll);
+    bottom->addStretch();
+    const auto button = [this, bottom](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        bottom->addWidget(b);
+        return b;
+    };
+    cmdBtn0 = button("cmdBtn_0", QStringLiteral("&Cetak"));
+    cmdBtn2 = button("cmdBtn_2", QStringLiteral("&Tutup"));
+    cmdBtn3 = button("cmdBtn_3", QStringLiteral("&Help"));
+    root->addLayout(bottom);
+    resize(860, 480);
+
+    QWidget* order[] = {optPajak[0], optPajak[1], optPajak[2], optPajak[3], optPajak[4], dtMsPjk, txtKdPemb,
+                        chkMode, chkFilter[1], chkFilter[0], chkFilter[2], chkFtrNoBukti, txtNoBukti[0],
+                        txtNoBukti[1], chkPrint, lvData, chkAll, cmdBtn0, cmdBtn2, cmdBtn3};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    // Opening: the range closed, correction 0, the descriptions, the date
+    // check, then the first period and its list.
+    setRangeOpen(false);
+    txtKdPemb->setText(QStringLiteral("0"));
+    guarded([this] {
+        mv::Recordset kinds = query_.aGetList();
+        if (kinds.isNull() || kinds.isEmpty()) return;
+        for (kinds.moveFirst(); !kinds.eof(); kinds.moveNext()) {
+            const QString key = descriptionKey(vb::CStr(kinds.value(QStringLiteral("KD_JENIS_PAJAK"))),
+                                               vb::CStr(kinds.value(QStringLiteral("KD_DOK_SPT"))));
+            if (!descriptions_.contains(key)) descriptions_.insert(key, vb::CStr(kinds.value(QStringLiteral("URAIAN"))));
+        }
+    });
+    if (CheckDateFormat())
+        guarded([this] { InitZuvuPajak(); });
+    else
+        refused_ = true;
+    opening_ = false;
+
+    for (QRadioButton* o : optPajak) mv::onClick(o, [this] { guarded([this] { RefreshDaftarCetak(); }); });
+    connect(dtMsPjk, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        if (opening_) return;
+        period_ = d.toString(QStringLiteral("MM/yyyy"));
+        guarded([this] { RefreshDaftarCetak(); });
+    });
+    mv::onClick(chkMode, [this] { guarded([this] { chkMode_Click(); }); });
+    for (int i = 0; i < 3; ++i) mv::onClick(chkFilter[i], [this, i] { guarded([this, i] { chkFilter_Click(i); }); });
+    mv::onClick(chkFtrNoBukti, [this] { guarded([this] { chkFtrNoBukti_Click(); }); });
+    mv::onClick(chkAll, [this] { guarded([this] { chkAll_Click(); }); });
+    connect(cmdBtn0, &QPushButton::clicked, this, [this] { guarded([this] { cmdCetak_Click(); }); });
+    connect(cmdBtn2, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
+    connect(cmdBtn3, &QPushButton::clicked, this, [] { SetingSPT::ShowHelp(1, kHelpContext); });
+    mv::Help::bindKey(this, kHelpContext);
+    for (QLineEdit* box : {txtKdPemb, txtNoBukti[0], txtNoBukti[1]}) box->installEventFilter(this);
+}
+
+void frmCetakPPh::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A wrong date format closes this window alone; the program goes on.
+    if (refused_) QTimer::singleShot(0, this, [this] { mv::CloseQuery::closeWindow(this); });
+}
+
+bool frmCetakPPh::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusOut) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        if (box == txtKdPemb) {
+            if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0"));
+            guarded([this] { RefreshDaftarCetak(); });
+        } else if (box->isEnabled()) {
+            if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("1"));
+            if (box == txtNoBukti[1]) guarded([this] { RefreshDaftarCetak(); });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool frmCetakPPh::CheckDateFormat() {
+    if (mv::Settings::shortDatePatternInUse().toUpper() == u"DD/MM/YYYY") return true;
+    mv::msgBox(QStringLiteral("Format Tanggal Pada Sistem Komputer Tidak Sesuai, Silahkan Ubah Dahulu Ke Format "
+                              "'DD/MM/YYYY'"),
+               mv::Buttons::Ok, mv::Icon::Information, kInformasi);
+    mCommon::OpenRegionalSettings();
+    return false;
+}
+
+void frmCetakPPh::InitZuvuPajak() {
+    const QDate today = mv::clock().today();
+    dtMsPjk->setDate(today);
+    period_ = today.toString(QStringLiteral("MM/yyyy"));
+    RefreshDaftarCetak();
+}
+
+int frmCetakPPh::articleIndex() const {
+    for (int i = 0; i < 5; ++i)
+        if (optPajak[i]->isChecked()) return i;
+    return 0;
+}
+
+void frmCetakPPh::setRangeOpen(bool open) {
+    for (QLineEdit* box : txtNoBukti) {
+        box->setEnabled(open);
+        QPalette p = box->palette();
+        p.setColor(QPalette::Base, palette().color(open ? QPalette::Base : QPalette::ToolTipBase));
+        box->setPalette(p);
+        box->setFocusPolicy(open ? Qt::StrongFocus : Qt::NoFocus);
+        box->setText(open ? (box == txtNoBukti[0] ? QStringLiteral("1") : QStringLiteral("100")) : QString());
+    }
+}
+
+void frmCetakPPh::RefreshDaftarCetak() {
+    mv::BusyCursor busy;
+    rowKinds_.clear();
+    const Article& a = kArticles[articleIndex()];
+    mv::Recordset rs;
+    {
+        cCetakPPh q;
+        rs = q.aListZuvuPajak(QLatin1String(a.form), chkMode->isChecked(), chkFilter[1]->isChecked(), period_,
+                              chkFilter[0]->isChecked(), chkFilter[2]->isChecked(), txtKdPemb->text(),
+                              shell().gJenisWP, chkFtrNoBukti->isChecked(), txtNoBukti[0]->text().trimmed(),
+                              txtNoBukti[1]->text().trimmed());
+    }
+    lvData->setRows({});
+    if (rs.isNull()) throw mv::Error(91, QStringLiteral("Object variable or With block variable not set"));
+    QList<mv::CheckListView::Row> rows;
+    if (!rs.isEmpty()) rs.moveFirst();
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString form = vb::CStr(rs.value(QStringLiteral("KD_FORM")));
+        if (kSkipped.contains(form)) continue;
+        const QString kind = vb::CStr(rs.value(QStringLiteral("JENIS_DOKUMEN")));
+        const bool perValue = form == u"D113202" || form == u"D113207";
+        const QString descriptionKind =
+            form == u"D113202" ? QStringLiteral("07") : form == u"D113207" ? QStringLiteral("09") : kind;
+        rowKinds_ << (perValue ? kind : QString());
+        rows.append({QString::number(rows.size()),
+                     {descriptions_.value(descriptionKey(QLatin1String(a.taxKind), descriptionKind)),
+                      vb::CStr(rs.value(QStringLiteral("MS_PAJAK"))), vb::CStr(rs.value(QStringLiteral("TH_PAJAK"))),
+                      vb::CStr(rs.value(QStringLiteral("NOBUKTI"))),
+                      vb::CStr(rs.value(QStringLiteral("KD_PEMBETULAN_KE"))), form}});
+    }
+    lvData->setRows(rows);
+}
+
+void frmCetakPPh::chkMode_Click() {
+    const bool on = chkMode->isChecked();
+    for (QCheckBox* box : chkFilter) {
+        box->setEnabled(on);
+        if (!on) box->setChecked(false);
+    }
+    if (!on) {
+        chkFtrNoBukti->setEnabled(false);
+        chkFtrNoBukti->setChecked(false);
+        setRangeOpen(false);
+    }
+    RefreshDaftarCetak();
+}
+
+void frmCetakPPh::chkFilter_Click(int index) {
+    if (index == 2) {
+        chkFtrNoBukti->setEnabled(chkFilter[2]->isChecked());
+        chkFtrNoBukti->setChecked(false);
+        setRangeOpen(false);
+    }
+    RefreshDaftarCetak();
+}
+
+void frmCetakPPh::chkFtrNoBukti_Click() {
+    const bool on = chkFtrNoBukti->isChecked();
+    setRangeOpen(on);
+    if (on) txtNoBukti[0]->setFocus(Qt::OtherFocusReason);
+    RefreshDaftarCetak();
+}
+
+void frmCetakPPh::chkAll_Click() {
+    if (lvData->rowTotal() == 0) {
+        chkAll->setChecked(false);
+        return;
+    }
+    for (int r = 0; r < lvData->rowTotal(); ++r) lvData->setTickedRow(r, chkAll->isChecked());
+}
+
+QString frmCetakPPh::filterText(int row) const {
+    const QString form = lvData->item(row, 6)->text();
+    const bool oil = form == u"D113202";
+    if (!oil && form != u"D113207") return {};
+    const QDate period = dtMsPjk->date();
+    CGeneralClass general;
+    const mv::Recordset rs = general.pGetRecordDbase(
+        QStringLiteral("SELECT DAT_FORM FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+                       "AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND JENIS_DOKUMEN = ?")
+            .arg(oil ? QStringLiteral("DAT_SSP_PPh22") : QStringLiteral("DS_FORM_INDUK")),
+        {shell().gNPWP, form, period.month(), period.year(), vb::CInt(txtKdPemb->text().trimmed()),
+         oil ? QStringLiteral("112") : QStringLiteral("113"), rowKinds_.value(row)});
+    if (rs.isNull() || rs.isEmpty()) return {};
+    return vb::CStr(rs.value(QStringLiteral("DAT_FORM"))).split(u';').value(6).trimmed();
+}
+
+void frmCetakPPh::cmdCetak_Click() {
+    if (lvData->rowTotal() == 0) {
+        mv::msgBox(QStringLiteral("Tidak Ada Data Yang Dapat Dicetak"), mv::Buttons::Ok, mv::Icon::Information,
+                   kInformasi);
+        return;
+    }
+    QList<int> ticked;
+    for (int r = 0; r < lvData->rowTotal(); ++r)
+        if (lvData->isTickedRow(r)) ticked << r;
+    if (ticked.isEmpty()) return;
+    const QDate period = dtMsPjk->date();
+    const qint16 correction = vb::CInt(txtKdPemb->text().trimmed());
+    mv::ProgressScope progress(QStringLiteral("Mencetak %1 Dari %2 Dokumen").arg(1).arg(ticked.size()), ticked.size());
+    for (int i = 0; i < ticked.size(); ++i) {
+        // Cancelling stops before the next document.
+        if (!progress.step(i)) break;
+        const int row = ticked[i];
+        mv::PrintRequest r;
+        r.npwp = shell().gNPWP;
+        r.formCode = lvData->item(row, 6)->text();
+        r.month = period.month();
+        r.year = period.year();
+        r.slipNumber = lvData->item(row, 4)->text();
+        r.correction = correction;
+        r.filter = filterText(row);
+        r.officer = true;
+        r.dateOption = 1;
+        auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
+        if (!out) return;
+        if (chkPrint->isChecked())
+            out->pCetakSPTLNG(r);
+        else
+            out->pCetakSPT(r);
+    }
+    progress.step(ticked.size());
+}
+
+namespace {
+const mv::WindowRegistration kCetakPPh(QStringLiteral("frmCetakPPh"), [](QWidget* parent) {
+    return std::make_unique<frmCetakPPh>(parent);
+});
+}  // namespace

@@ -1,0 +1,112 @@
+// 1,000 PPh 21 slips saved through the slip window, as the user saves them
+// (payee, number, date, prize, Save, Yes), first into an empty
+// period, then into one already holding 10,000 slips; printed in saves per
+// second.
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+
+#include "Pph21Period.h"
+#include "Shell.h"
+#include "forms/pph21/frmF113301.h"
+#include "mv/MessageService.h"
+#include "mv/NpwpBox.h"
+#include "mv/Services.h"
+#include "mv/test/TestDatabase.h"
+
+namespace {
+
+void enter(QWidget* box, const QString& text) {
+    box->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// Saves `count` slips and answers the saves per second.
+double saveSlips(frmF113301& w, mv::ScriptedMessages& messages, int count) {
+    auto* npwp = w.findChild<mv::NpwpBox*>(QStringLiteral("mskNPWPLT"));
+    auto* number = w.findChild<QLineEdit*>(QStringLiteral("txtfld_2"));
+    auto* date = w.findChild<QDateEdit*>(QStringLiteral("DTPicker2"));
+    auto* prize = w.findChild<QLineEdit*>(QStringLiteral("txtfld_10"));
+    auto* save = w.findChild<QPushButton*>(QStringLiteral("cmdSimpan"));
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < count; ++i) {
+        enter(npwp, QStringLiteral("987654324012000"));
+        enter(number, QStringLiteral("W%1/PPH21").arg(i, 6, 10, QLatin1Char('0')));
+        date->setDate(QDate(2009, 3, 15));
+        date->setFocus();
+        QTest::keyClick(date, Qt::Key_Return);
+        enter(prize, QString::number(30000000 + i));
+        messages.clear();
+        messages.answer(mv::Answer::Yes);
+        save->click();
+        if (messages.shown().size() != 2) {
+            std::fprintf(stderr, "slip %d was not saved:", i);
+            for (const mv::Message& m : messages.shown()) std::fprintf(stderr, " [%s]", qPrintable(m.text));
+            std::fprintf(stderr, "\n");
+            return 0;
+        }
+    }
+    const qint64 ms = std::max<qint64>(1, t.elapsed());
+    return count * 1000.0 / ms;
+}
+
+double run(int stored) {
+    mv::ScopedScriptedMessages messages;
+    mv::test::TempDatabase db;
+    mv::Connection cn = db.connection();
+    if (stored > 0)
+        bench::storePph21Period(cn, stored);
+    else
+        bench::createMarchReturn();
+    cn.execute(
+        QStringLiteral("INSERT INTO PARTNER_INFO VALUES ('987654324012000', 'PT TEST', '-', 2, 'JL TEST', "
+                       "'', '', '')"));
+    cn.execute(
+        QStringLiteral("CREATE TABLE SETTING_PS_17_UU36 (LAPISAN_0 DOUBLE, LAPISAN_1 DOUBLE, LAPISAN_2 "
+                       "DOUBLE, LAPISAN_3 DOUBLE)"));
+    cn.execute(QStringLiteral("INSERT INTO SETTING_PS_17_UU36 VALUES (0, 50000000, 250000000, 500000000)"));
+    cn.execute(
+        QStringLiteral("INSERT INTO SETTING_TARIF_PPH (PASAL, ITEM_PENGHASILAN, TARIF_JML_BRUTO, "
+                       "TARIF_PERKIRAAN_NETTO, KODE_FORM, KETERANGAN) VALUES (1736, 'Lapisan1', 5, 0, '-', "
+                       "''), (1736, 'Lapisan2', 15, 0, '-', ''), (1736, 'Lapisan3', 25, 0, '-', ''), (1736, "
+                       "'Lapisan4', 30, 0, '-', '')"));
+    Shell& s = shell();
+    s = Shell{};
+    s.gNPWP = bench::kNpwp;
+    s.gNamaWP = QStringLiteral("PT BENCH");
+    s.gAlamatWP = QStringLiteral("JL BENCH");
+    s.gZuvu21 = QStringLiteral("03");
+    s.gTahun21 = QStringLiteral("2009");
+    s.gPembetulan21 = QStringLiteral("0");
+    s.gSPTAktif21 = true;
+    frmF113301 w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    if (!QTest::qWaitForWindowActive(&w)) return 0;
+    const double rate = saveSlips(w, *messages, 1000);
+    w.close();
+    return rate;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    mv::test::isolateEnvironment();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 4, 10), QTime(9, 0))));
+    const double empty = run(0);
+    std::printf("1000 saves into an empty period:       %8.0f saves/s\n", empty);
+    const double full = run(10000);
+    std::printf("1000 saves into a period of 10,000:    %8.0f saves/s (%.0f %% of the empty period)\n", full,
+                empty > 0 ? 100 * full / empty : 0.0);
+    return empty > 0 && full > 0 ? 0 : 1;
+}

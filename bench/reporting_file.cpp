@@ -1,0 +1,91 @@
+// The reporting file of a PPh 21/26 return with 100,000 PPh 21 slips and 50
+// payment slips, against the least any writer must do: read the same stored
+// texts forward and compress their CR LF-joined bytes. Prints both times
+// and their ratio.
+
+#include <zlib.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "CLaporData.h"
+#include "CSSP.h"
+#include "Pph21Period.h"
+#include "mv/AnsiText.h"
+#include "mv/MessageService.h"
+#include "mv/test/TestDatabase.h"
+
+int main(int argc, char** argv) {
+    mv::test::isolateEnvironment();
+    QCoreApplication app(argc, argv);
+    const int slips = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    mv::ScopedScriptedMessages messages;
+
+    mv::test::TempDatabase db;
+    mv::Connection cn = db.connection();
+    bench::createMarchReturn();
+    CSSP().CreateNewRefSSP();
+    {
+        mv::ActionScope scope;
+        mv::Statement doc = cn.prepare(QStringLiteral(
+            "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+            "NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, 'F113301', '02', 3, 2009, 0, "
+            "?, '111', ?, '10/04/2009', '10/04/2009', '')"));
+        for (int i = 0; i < slips; ++i) {
+            const QString number = QStringLiteral("%1/PPH21").arg(i + 1, 6, 10, QLatin1Char('0'));
+            QStringList items;
+            for (int k = 0; k < 47; ++k) items << QString::number(k < 18 ? k : 1000000 + i + k);
+            items[0] = bench::kNpwp;
+            items[1] = QStringLiteral("PT BENCH");
+            items[2] = QStringLiteral("JL BENCH");
+            items[6] = number;
+            items[9] = QStringLiteral("PAYEE %1").arg(i);
+            doc.exec({bench::kNpwp, number, items.join(u';')});
+        }
+        mv::Statement ssp = cn.prepare(QStringLiteral(
+            "INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, JmlByr) "
+            "VALUES (?, 21, ?, '032009', '0111', '100', ?, '0000000000000000', 1000)"));
+        for (int i = 0; i < 50; ++i) ssp.exec({i, bench::kNpwp, QDate(2009, 4, 1 + i % 28)});
+        scope.commit();
+    }
+
+    QTextStream out(stdout);
+    QElapsedTimer t;
+    t.start();
+    QByteArray plain;
+    {
+        mv::Cursor c = cn.cursor(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND MS_PAJAK = 3 "
+                                                "AND TH_PAJAK = 2009 ORDER BY JENIS_DOKUMEN, rowid"),
+                                 {bench::kNpwp});
+        while (c.next()) {
+            plain += mv::ansi::encode(c.value(0).toString());
+            plain += "\r\n";
+        }
+    }
+    QByteArray stream(compressBound(static_cast<uLong>(plain.size())), '\0');
+    uLongf length = static_cast<uLongf>(stream.size());
+    compress(reinterpret_cast<Bytef*>(stream.data()), &length, reinterpret_cast<const Bytef*>(plain.constData()),
+             static_cast<uLong>(plain.size()));
+    const qint64 baseNs = t.nsecsElapsed();
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(bench::kNpwp + QStringLiteral("032009") + QStringLiteral("0F113201.csv"));
+    t.restart();
+    bool written = false;
+    {
+        CLaporData writer;
+        written = writer.pEksporDataSPT21(QStringLiteral("03"), QStringLiteral("2009"), 0, file, 1, bench::kNpwp, 0);
+    }
+    const qint64 writerNs = t.nsecsElapsed();
+
+    out << "(a) read and compress " << slips << " stored texts: " << baseNs / 1e6 << " ms" << Qt::endl;
+    out << "(b) reporting file of " << slips << " slips and 50 SSPs: " << writerNs / 1e6 << " ms" << Qt::endl;
+    out << "b/a: " << double(writerNs) / double(baseNs) << " (target at most 2)" << Qt::endl;
+    if (!written) {
+        out << "failed: " << messages->texts().join(u'|') << Qt::endl;
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// Reading a written PDF back with the poppler tools: their output, and the
+// words of its pages with their places in twips.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMultiHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+namespace pdftext {
+
+inline QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << p.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct Word {
+    int page;
+    double left, top, width;
+    int line;  // poppler's line number within its block
+    int block;
+};
+
+// Words of every page in twips, by text.
+inline QMultiHash<QString, Word> words(const QString& pdf) {
+    QMultiHash<QString, Word> out;
+    const QStringList rows = run(QStringLiteral("pdftotext"), {QStringLiteral("-r"), QStringLiteral("1440"),
+                                                                QStringLiteral("-tsv"), pdf, QStringLiteral("-")})
+                                 .split(u'\n');
+    for (const QString& row : rows.mid(1)) {
+        const QStringList c = row.split(u'\t');
+        if (c.size() < 12 || c[11].isEmpty() || c[0] != u"5") continue;
+        out.insert(c[11], {c[1].toInt(), c[6].toDouble(), c[7].toDouble(), c[8].toDouble(), c[4].toInt(), c[3].toInt()});
+    }
+    return out;
+}
+
+}  // namespace pdftext
+
+namespace golden {
+
+// Compares a text with its golden file; MORVANE_UPDATE_GOLDEN=1 writes it.
+inline void expect(const QString& name, const QString& actual) {
+    const QString path = QStringLiteral(MV_GOLDEN_DIR "/") + name;
+    QFile g(path);
+    if (qEnvironmentVariableIntValue("MORVANE_UPDATE_GOLDEN") == 1) {
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        g.write(actual.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly)) << path.toStdString() << " (MORVANE_UPDATE_GOLDEN=1 writes it)";
+    EXPECT_EQ(QString::fromUtf8(g.readAll()), actual) << path.toStdString();
+}
+
+// The text poppler reads from a PDF, blank runs folded.
+inline QString foldedText(const QString& pdf) {
+    QString text = pdftext::run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    text.replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral(" "));
+    return text;
+}
+
+}  // namespace golden

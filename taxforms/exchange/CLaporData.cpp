@@ -1,0 +1,292 @@
+#include "CLaporData.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+#include "PaymentCodes.h"
+#include "ReportingContent.h"
+#include "ReportingFile.h"
+#include "mv/AnsiText.h"
+#include "mv/Error.h"
+#include "mv/MessageService.h"
+#include "mv/OwnerOnlyFile.h"
+#include "mv/Progress.h"
+#include "mv/StoredText.h"
+
+namespace {
+
+constexpr long kPathNotFound = 76;
+const QString kTitle = QStringLiteral("INFORMASI");
+
+const QString& pathNotFoundText() {
+    static const QString text =
+        QStringLiteral("Lokasi Atau Tempat Penyimpanan Data Yang Akan Diekspor Tidak Valid/Tidak Ditemukan");
+    return text;
+}
+
+// "<head> Untuk :", the period and correction, and the closing line.
+QString periodMessage(const QString& head, const ReportingRequest& r, const QString& closing) {
+    return head + QStringLiteral(" Untuk :\r\n\r\n* Zuvu Pajak  : ") + r.sMsPjk +
+           QStringLiteral("\r\n* Tahun Pajak : ") + r.sThPjk + QStringLiteral("\r\n* Pembetulan  : ") +
+           QString::number(r.iKdPembetulan) + QStringLiteral("\r\n\r\n") + closing;
+}
+
+int periodNumber(const QString& text) {
+    const std::optional<qint32> n = mv::stored::parseInteger(text.trimmed());
+    if (!n) throw mv::typeMismatchError();
+    return *n;
+}
+
+// A finished line without its CR LF pairs, in the code page, with its line
+// end. A character the code page lacks would reach the tax office changed.
+void appendLine(QByteArray& plain, QString line) {
+    line.remove(QStringLiteral("\r\n"));
+    bool ascii = true;
+    for (QChar c : std::as_const(line))
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) {  // the usual line: its bytes are its characters
+        plain += line.toLatin1();
+        plain += "\r\n";
+        return;
+    }
+    mv::ansi::Unencodable bad;
+    const std::optional<QByteArray> bytes = mv::ansi::tryEncode(line, &bad);
+    if (!bytes) throw mv::Error(mv::err::StoredTextInvalid, bad.description());
+    plain += *bytes;
+    plain += "\r\n";
+}
+
+QString taxKindOfArticle(int article) {
+    switch (article) {
+        case 21: return QStringLiteral("111");
+        case 22: return QStringLiteral("112");
+        case 23: return QStringLiteral("114");
+        case 4: return QStringLiteral("113");
+        default: return QStringLiteral("118");
+    }
+}
+
+QString valueText(const QVariant& v) {
+    if (v.isNull()) return {};
+    if (v.typeId() == QMetaType::QDateTime) return mv::stored::dateText(v.toDateTime());
+    if (v.typeId() == QMetaType::QDate) return mv::stored::dateText(v.toDate());
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
+        return mv::stored::numberText(v.toDouble());
+    return ReportingLines::trimBlanks(v.toString());
+}
+
+// The new account code of an old one: the reference row of the same old
+// code and payment type first, else the first row of the old code, so the
+// answer never depends on the order the table happens to return.
+class AccountCodes {
+  public:
+    explicit AccountCodes(const mv::Connection& cn) {
+        mv::Cursor c =
+            cn.cursor(QStringLiteral("SELECT KDMAP_LAMA, KDMAP_BARU, KD_JNS_BYR FROM REF_SSP_NEW ORDER BY rowid"));
+        while (c.next()) {
+            const QString old = c.value(0).toString();
+            const QString code = c.value(1).toString();
+            if (!byPair_.contains(key(old, c.value(2).toString()))) byPair_.insert(key(old, c.value(2).toString()), code);
+            if (!byOld_.contains(old)) byOld_.insert(old, code);
+        }
+    }
+    QString newCode(const QString& old, const QString& kjs) const {
+        if (auto it = byPair_.constFind(key(old, kjs)); it != byPair_.constEnd()) return *it;
+        return byOld_.value(old, old);
+    }
+
+  private:
+    static QString key(const QString& old, const QString& kjs) { return old + u'\x1f' + kjs.toUpper(); }
+    QHash<QString, QString> byPair_;
+    QHash<QString, QString> byOld_;
+};
+
+void appendPaymentLines(QByteArray& plain, const mv::Connection& cn, int article, const ReportingRequest& r) {
+    const AccountCodes codes(cn);
+    const QString taxKind = taxKindOfArticle(article);
+    const QString period = QString::number(article) + u';' + QString::number(r.month) + u';' +
+                           QString::number(r.year) + u';';
+
+    mv::Params params{r.sNPWP, PaymentCodes::periodText(r.month, r.year), article};
+    const QString filter = PaymentCodes::codeFilter(article, params, PaymentCodes::Kjs390::Included);
+    mv::Cursor ssp = cn.cursor(QStringLiteral("SELECT NTPP, TglSSP, JmlByr, KdMAP, KdJnsStr FROM datSSP "
+                                              "WHERE NPWP = ? AND MsPjk = ? AND KODEPASAL = ?") +
+                                   filter + QStringLiteral(" ORDER BY TglSSP, rowid"),
+                               params);
+    const QString sspHead = taxKind + QStringLiteral(";SSP") + period;
+    while (ssp.next()) {
+        const QString kjs = valueText(ssp.value(4));
+        appendLine(plain, sspHead + valueText(ssp.value(0)) + u';' + valueText(ssp.value(1)) + u';' +
+                              valueText(ssp.value(2)) + u';' +
+                              ReportingLines::trimBlanks(codes.newCode(ssp.value(3).toString(), kjs)) + u';' +
+                              kjs + u';');
+    }
+
+    // A PBK numbered "-" is the return's provisional one, never reported.
+    mv::Cursor pbk = cn.cursor(QStringLiteral("SELECT NoBuktiPBK, TanggalBerlaku, JumlahPBK FROM datGorvine "
+                                              "WHERE NPWPTertuju = ? AND PASAL = ? AND MsPjkPBK = ? "
+                                              "AND ThPjkPBK = ? AND NoBuktiPBK <> ? ORDER BY rowid"),
+                               {r.sNPWP, article, r.month, r.year, QStringLiteral("-")});
+    const QString pbkHead = taxKind + QStringLiteral(";PBK") + period;
+    while (pbk.next())
+        appendLine(plain, pbkHead + valueText(pbk.value(0)) + u';' + valueText(pbk.value(1)) + u';' +
+                              valueText(pbk.value(2)) + u';');
+}
+
+}  // namespace
+
+const CLaporData::Member CLaporData::kMembers[7] = {
+    {QLatin1StringView("21"), QLatin1StringView("111"), QLatin1StringView("F113201"),
+     QLatin1StringView("Pasal 21 dan/atau Pasal 26"), 21},
+    {QLatin1StringView("23"), QLatin1StringView("114"), QLatin1StringView("F113203"),
+     QLatin1StringView("Pasal 23 dan/atau Pasal 26"), 23},
+    {QLatin1StringView("23_2009"), QLatin1StringView("114"), QLatin1StringView("F113203"),
+     QLatin1StringView("Pasal 23 dan/atau Pasal 26"), 23},
+    {QLatin1StringView("15"), QLatin1StringView("118"), QLatin1StringView("F113205"), QLatin1StringView("Pasal 15"),
+     15},
+    {QLatin1StringView("22"), QLatin1StringView("112"), QLatin1StringView("F113202"), QLatin1StringView("Pasal 22"),
+     22},
+    {QLatin1StringView("4"), QLatin1StringView("113"), QLatin1StringView("F113204"),
+     QLatin1StringView("Pasal 4 Ayat (2)"), 4},
+    {QLatin1StringView("4_2009"), QLatin1StringView("113"), QLatin1StringView("F113204"),
+     QLatin1StringView("Pasal 4 Ayat (2)"), 4},
+};
+
+CLaporData::CLaporData() {
+    try {
+        cn_ = mv::Connection::open();
+    } catch (const mv::Error& e) {
+        mv::showError(QStringLiteral("%1: Class_Initialize Sub: %2").arg(e.number()).arg(e.description()));
+    }
+}
+
+CLaporData::~CLaporData() = default;
+
+bool CLaporData::run(const Member& member, const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
+                     const QString& strFileName, const QString& strJenisWP, quint8 btStatusSPT,
+                     const QString& sNPWP, double dJmlNKLB) {
+    ReportingRequest r{sMsPjk, sThPjk,     0,         0,        iKdPembetulan, sNPWP, strJenisWP, btStatusSPT,
+                       dJmlNKLB, member.taxKind, member.returnForm};
+    const QString articleText = member.articleText;
+    QString success;
+    try {
+        const std::unique_ptr<ReportingContent> content = ReportingContents::instance().create(member.content);
+        if (!content)
+            throw mv::Error(mv::err::DataError,
+                            QStringLiteral("Isi file pelaporan \"%1\" tidak tersedia").arg(member.content));
+        if (!cn_.isOpen()) throw mv::Error(mv::err::ObjectClosed, QStringLiteral("Koneksi database tidak terbuka"));
+        r.month = periodNumber(sMsPjk);
+        r.year = periodNumber(sThPjk);
+
+        const QVariant found = cn_.scalar(
+            QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_PEMBETULAN_KE = ? "
+                           "AND TH_PAJAK = ? AND MS_PAJAK = ? AND KD_JENIS_PAJAK = ? AND KD_FORM = ?"),
+            {sNPWP, iKdPembetulan, r.year, r.month, r.taxKind, r.returnForm});
+        if (found.toLongLong() == 0) {
+            mv::msgBox(periodMessage(content->missingHead(r, articleText), r,
+                                     QStringLiteral("Tidak Ada Pada DataBase, Proses Pelaporan Data Dibatalkan")),
+                       mv::Buttons::Ok, mv::Icon::Information, kTitle);
+            return false;
+        }
+        const QFileInfo target(strFileName);
+        if (!target.absoluteDir().exists()) throw mv::Error(kPathNotFound, pathNotFoundText());
+
+        // The plain form is built in memory only: it never touches the disk.
+        const ReportingContent::Query query = content->documentQuery(r);
+        const qint64 total =
+            cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM (") + query.sql + u')', query.params).toLongLong();
+        mv::Progress& progress = progress_ ? *progress_ : mv::progress();
+        struct Finish {
+            mv::Progress& p;
+            ~Finish() { p.finish(); }
+        } finish{progress};
+        progress.start(content->successHead(r, articleText), total);
+
+        QByteArray plain;
+        qint64 done = 0;
+        mv::Cursor rows = cn_.cursor(query.sql, query.params);
+        while (rows.next()) {
+            try {
+                appendLine(plain, content->line(rows, r));
+            } catch (const mv::Error& e) {
+                throw mv::Error(e.number(), e.description() + QStringLiteral(" [") +
+                                                rows.value(QStringLiteral("KD_FORM")).toString() + u' ' +
+                                                rows.value(QStringLiteral("NOBUKTI")).toString() + u']');
+            }
+            if (!progress.step(++done)) return false;
+        }
+        if (content->paymentLines(r)) appendPaymentLines(plain, cn_, member.paymentArticle, r);
+
+        const QByteArray compressed = ReportingFile::compressedForm(plain);
+        QString key;
+        try {
+            key = ReportingFile::reportKey(target.fileName());
+        } catch (const mv::Error& e) {
+            mv::msgBox(e.description(), mv::Buttons::Ok, mv::Icon::Critical, QStringLiteral("Hashing Error"));
+            return false;
+        }
+        const QByteArray finalForm = ReportingFile::finalForm(compressed, key);
+        if (!progress.step(done)) return false;
+
+        QString why;
+        if (!mv::writeOwnerOnly(strFileName, finalForm, &why))
+            throw mv::Error(mv::err::DataError, QStringLiteral("File [%1] tidak dapat ditulis: %2").arg(strFileName, why));
+        success = periodMessage(content->successHead(r, articleText), r,
+                                QStringLiteral("Berhasil Diekspor Ke File : [") + strFileName + u']');
+    } catch (const mv::Error& e) {
+        if (e.number() == kPathNotFound)
+            mv::msgBox(pathNotFoundText(), mv::Buttons::Ok, mv::Icon::Information, kTitle);
+        else
+            mv::showError(e.description());
+        return false;
+    }
+    mv::msgBox(success, mv::Buttons::Ok, mv::Icon::Information, kTitle);
+    return true;
+}
+
+bool CLaporData::pEksporDataSPT21(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
+                                  const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
+                                  double dJmlNKLB) {
+    return run(kMembers[0], sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT, sNPWP, dJmlNKLB);
+}
+
+bool CLaporData::pEksporDataSPT23(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
+                                  const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
+                                  double dJmlNKLB) {
+    return run(kMembers[1], sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT, sNPWP, dJmlNKLB);
+}
+
+bool CLaporData::pEksporDataSPT23_2009(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
+                                       const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
+                                       double dJmlNKLB) {
+    return run(kMembers[2], sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT, sNPWP, dJmlNKLB);
+}
+
+bool CLaporData::pEksporDataSPT15(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
+                                  const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
+                                  double dJmlNKLB) {
+    return run(kMembers[3], sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT, sNPWP, dJmlNKLB);
+}
+
+bool CLaporData::pEksporDataSPT22(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
+                                  const QString& strFileName, const QString& strJenisWP, quint8 btStatusSPT,
+                                  const QString& sNPWP, double dJmlNKLB) {
+    return run(kMembers[4], sMsPjk, sThPjk, iKdPembetulan, strFileName, strJenisWP, btStatusSPT, sNPWP,
+               dJmlNKLB);
+}
+
+bool CLaporData::pEksporDataSPT4(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
+                                 const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
+                                 double dJmlNKLB) {
+    return run(kMembers[5], sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT, sNPWP, dJmlNKLB);
+}
+
+bool CLaporData::pEksporDataSPT4_2009(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
+                                      const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
+                                      double dJmlNKLB) {
+    return run(kMembers[6], sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT, sNPWP, dJmlNKLB);
+}
