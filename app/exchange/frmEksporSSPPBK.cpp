@@ -70,13 +70,8 @@ frmEksporSSPPBK::frmEksporSSPPBK(QWidget* parent) : QWidget(parent) {
     cmbSPT->setObjectName(QStringLiteral("cmbSPT"));
     for (const Choice& c : kChoices) cmbSPT->addItem(QString::fromLatin1(c.item));
     mv::pickOnly(cmbSPT);
-    cmbMsPajak = new QComboBox(this);
-    cmbMsPajak->setObjectName(QStringLiteral("cmbMsPajak"));
-    for (int m = 1; m <= 12; ++m) cmbMsPajak->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
-    mv::pickOnly(cmbMsPajak);
-    DtThPajak = new QDateEdit(this);
-    DtThPajak->setObjectName(QStringLiteral("DtThPajak"));
-    DtThPajak->setDisplayFormat(QStringLiteral("yyyy"));
+    cmbMsPajak = ExchangeWindows::monthBox(this);
+    DtThPajak = ExchangeWindows::yearBox(this);
     const auto label = [this](const char* text, QWidget* buddy) {
         auto* l = new QLabel(QString::fromLatin1(text), this);
         l->setBuddy(buddy);

@@ -93,14 +93,9 @@ frmImporSSPPBK::frmImporSSPPBK(QWidget* parent) : QWidget(parent) {
     top->addWidget(frameArticle);
     auto* period = new QGridLayout;
     auto* lblMonth = new QLabel(QStringLiteral("Zuvu Pajak"), this);
-    cmbMsPajak = new QComboBox(this);
-    cmbMsPajak->setObjectName(QStringLiteral("cmbMsPajak"));
-    for (int m = 1; m <= 12; ++m) cmbMsPajak->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
-    mv::pickOnly(cmbMsPajak);
+    cmbMsPajak = ExchangeWindows::monthBox(this);
     auto* lblYear = new QLabel(QStringLiteral("Tahun Pajak"), this);
-    DtThPajak = new QDateEdit(this);
-    DtThPajak->setObjectName(QStringLiteral("DtThPajak"));
-    DtThPajak->setDisplayFormat(QStringLiteral("yyyy"));
+    DtThPajak = ExchangeWindows::yearBox(this);
     period->addWidget(lblMonth, 0, 0);
     period->addWidget(cmbMsPajak, 0, 1);
     period->addWidget(lblYear, 1, 0);
