@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -193,6 +194,25 @@ TEST_F(ImportWindow, StoresAsOneActionAndCountsIntoTheReturn) {
     EXPECT_EQ(ret->record().value(QStringLiteral("CHKC1")).toDouble(), 1);
     EXPECT_EQ(rows(w, "lvImport"), 0);
     EXPECT_EQ(buttons(w), "100");
+}
+
+
+TEST_F(ImportWindow, EnterMovesFromTheArticleThroughThePeriodToTheFileButton) {
+    frmImporSSPPBK w;
+    ASSERT_TRUE(mv::test::showActive(w));
+    auto* option = child<QRadioButton>(&w, "optPasal_2");
+    option->setFocus();
+    QTest::keyClick(option, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>(&w, "cmbMsPajak"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), child<QDateEdit>(&w, "DtThPajak"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(&w, "cmdBrowse"));
+    // The month list takes no typed characters.
+    auto* month = child<QComboBox>(&w, "cmbMsPajak");
+    const QString before = month->currentText();
+    QTest::keyClicks(month, QStringLiteral("x9"));
+    EXPECT_EQ(month->currentText(), before);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "CEksporBP.h"
 #include "FormSchema.h"
 #include "SlipExportArticle.h"
+#include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
 #include "mv/StoredText.h"
@@ -170,6 +171,23 @@ TEST_F(SlipExportFixture, AnArticleWithoutAnEntryFailsBeforeSelecting) {
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
+
+TEST_F(SlipExportFixture, TheCountIsGroupedInTheDisplayLocale) {
+    const QList<mv::Field> fields = FormSchema::fields(cn, QStringLiteral("F113301"));
+    QVariantList items;
+    for (int i = 0; i < fields.size(); ++i) items << QVariant();
+    const QString text = mv::stored::join(items);
+    {
+        mv::ActionScope scope;
+        mv::Statement insert = cn.prepare(QStringLiteral(
+            "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, "
+            "KD_JENIS_PAJAK, DAT_FORM) VALUES (?, 'F113301', '02', 1, 2009, 0, ?, '111', ?)"));
+        for (int i = 0; i < 1234; ++i) insert.exec({kNpwp, QStringLiteral("%1/PPH21").arg(i, 6, 10, QLatin1Char('0')), text});
+        ASSERT_TRUE(scope.commit());
+    }
+    ASSERT_EQ(exportOf(21).lines, 1234);
+    EXPECT_TRUE(messages->texts().last().endsWith(QStringLiteral("Sebanyak : 1.234 Baris (Record) Data")));
+}
 
 // Stand-ins for the families still to come: each line is the form code and
 // the slip number, so that the document sets and their order show.
