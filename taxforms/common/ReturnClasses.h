@@ -60,6 +60,8 @@ class ReturnClass {
     // number for the period: payment slips plus transfers of payment.
     virtual QString paymentCountCell() const = 0;
     virtual std::optional<double> paymentDocuments(const QString& npwp, int month, int year) = 0;
+    // The tick beside that cell; the PPh 22 return names it "CHKC3".
+    virtual QString paymentCountTickCell() const { return QStringLiteral("CHKC1"); }
 
     // The attachment tick that names the proxy as the signer when set.
     virtual QString proxyTickCell() const = 0;

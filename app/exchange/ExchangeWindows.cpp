@@ -1,0 +1,45 @@
+#include "ExchangeWindows.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "mv/MessageService.h"
+#include "mv/PickOnly.h"
+
+namespace ExchangeWindows {
+
+QTableWidget* makeList(QWidget* parent, const char* name, const QStringList& headers) {
+    auto* list = new QTableWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->verticalHeader()->setVisible(false);
+    list->setColumnCount(static_cast<int>(headers.size()));
+    list->setHorizontalHeaderLabels(headers);
+    list->setWordWrap(false);
+    list->resizeColumnsToContents();
+    return list;
+}
+
+QComboBox* monthBox(QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QStringLiteral("cmbMsPajak"));
+    for (int m = 1; m <= 12; ++m) box->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+    mv::pickOnly(box);
+    return box;
+}
+
+QDateEdit* yearBox(QWidget* parent) {
+    auto* box = new QDateEdit(parent);
+    box->setObjectName(QStringLiteral("DtThPajak"));
+    box->setDisplayFormat(QStringLiteral("yyyy"));
+    return box;
+}
+
+void info(const QString& text) {
+    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, QStringLiteral("INFORMASI"));
+}
+
+}  // namespace ExchangeWindows

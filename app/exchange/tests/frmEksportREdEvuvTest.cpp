@@ -1,0 +1,99 @@
+// The slip export window, driven as a user would.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "Shell.h"
+#include "frmEksportREdEvuv.h"
+#include "mv/MessageService.h"
+#include "mv/Services.h"
+#include "mv/test/TestDatabase.h"
+#include "mv/test/Windows.h"
+
+namespace {
+
+using mv::test::child;
+
+class SlipExportWindow : public ::testing::Test {
+  public:
+    SlipExportWindow() {
+        mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 2, 10), QTime(9, 0))));
+        shell() = Shell{};
+        shell().gNPWP = QStringLiteral("012345678901000");
+    }
+    ~SlipExportWindow() override { mv::setClock(nullptr); }
+
+    mv::test::TempDatabase db;
+    mv::ScopedScriptedMessages messages;
+};
+
+TEST_F(SlipExportWindow, ExportsEachTickedArticleInOrderAndUnticksIt) {
+    frmEksportREdEvuv w;
+    ASSERT_TRUE(mv::test::showActive(w));
+    auto* tree = child<QTreeWidget>(&w, "TvJnsPasal");
+    auto* ekspor = child<QPushButton>(&w, "cmdEkspor");
+    ASSERT_EQ(tree->topLevelItemCount(), 5);
+    EXPECT_EQ(tree->topLevelItem(4)->data(0, Qt::UserRole).toString(), QStringLiteral("Psl15"));
+
+    ekspor->click();
+    ASSERT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(messages->texts().first(), QStringLiteral("Pilih Pasal Yang Akan Di Ekspor"));
+
+    tree->setFocus();
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QTest::keyClick(tree, Qt::Key_Space);
+    EXPECT_EQ(tree->topLevelItem(0)->checkState(0), Qt::Checked);
+    tree->topLevelItem(1)->setCheckState(0, Qt::Checked);
+
+    messages->clear();
+    messages->answer(mv::Answer::No);
+    ekspor->click();
+    EXPECT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->checkState(0), Qt::Checked);
+
+    messages->clear();
+    messages->answer(mv::Answer::Yes);
+    ekspor->click();
+    ASSERT_EQ(messages->shown().size(), 3) << messages->texts().join('|').toStdString();
+    EXPECT_TRUE(messages->texts()[1].startsWith(QStringLiteral("Data Bukti Potong REd Evuv Pasal 21 dan/atau Pasal 26")));
+    EXPECT_TRUE(messages->texts()[2].contains(QStringLiteral("22")));
+    EXPECT_EQ(tree->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(tree->topLevelItem(1)->checkState(0), Qt::Unchecked);
+}
+
+TEST_F(SlipExportWindow, TheCorrectionTakesDigitsOnlyAndMustFitSixteenBits) {
+    frmEksportREdEvuv w;
+    ASSERT_TRUE(mv::test::showActive(w));
+    auto* box = child<QLineEdit>(&w, "TxtPembetulan");
+    box->clear();
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("1a2"));
+    EXPECT_EQ(box->text(), QStringLiteral("12"));
+    box->setText(QStringLiteral("40000"));
+    child<QTreeWidget>(&w, "TvJnsPasal")->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    messages->answer(mv::Answer::Yes);
+    child<QPushButton>(&w, "cmdEkspor")->click();
+    ASSERT_EQ(messages->shown().size(), 2);
+    EXPECT_EQ(messages->texts().last(), mv::overflowError().description());
+    EXPECT_EQ(child<QTreeWidget>(&w, "TvJnsPasal")->topLevelItem(0)->checkState(0), Qt::Checked);
+
+    // The fields in screen order.
+    QStringList order;
+    QWidget* at = child<QTreeWidget>(&w, "TvJnsPasal");
+    for (int i = 0; i < 8; ++i) {
+        order << at->objectName();
+        at = at->nextInFocusChain();
+        while (at->focusPolicy() == Qt::NoFocus || at->objectName().isEmpty() || at->objectName().startsWith(u"qt_"))
+            at = at->nextInFocusChain();
+    }
+    EXPECT_EQ(order, QStringList({"TvJnsPasal", "cmbMsPajak", "DtThPajak", "TxtPembetulan", "cmdLokasi",
+                                  "cmdEkspor", "cmdHelp", "cmdTutup"}));
+}
+
+}  // namespace

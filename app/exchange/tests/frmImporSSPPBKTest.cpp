@@ -1,0 +1,218 @@
+// The SSP/PBK import window, driven as a user would.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ReturnClasses.h"
+#include "Shell.h"
+#include "frmImporSSPPBK.h"
+#include "mv/MessageService.h"
+#include "mv/Progress.h"
+#include "mv/Services.h"
+#include "mv/test/Faults.h"
+#include "mv/test/TestDatabase.h"
+#include "mv/test/Windows.h"
+
+namespace {
+
+using mv::test::child;
+const QString kNpwp = QStringLiteral("012345678901000");
+const QByteArray kTitle = "title\r\n";
+
+class ImportWindow : public ::testing::Test {
+  public:
+    ImportWindow() {
+        mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2010, 3, 20), QTime(9, 0))));
+        mv::setFileDialogs(dialogs);
+        mv::setProgress(progress);
+        shell() = Shell{};
+        shell().gNPWP = kNpwp;
+        cn.execute(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, 'PT A', 'JL')"),
+                   {kNpwp});
+    }
+    ~ImportWindow() override {
+        mv::setClock(nullptr);
+        mv::setFileDialogs(nullptr);
+        mv::setProgress(nullptr);
+    }
+    void createReturn() {
+        auto ret = ReturnClasses::instance().create(QStringLiteral("F113201"));
+        ASSERT_TRUE(ret->createReturn(kNpwp, 3, 2010, 0, QStringLiteral("PT A"), QStringLiteral("JL"),
+                                      QDate(2010, 4, 1), QDate(2010, 3, 20)));
+    }
+    // Chooses a file of these bytes and loads it.
+    void load(frmImporSSPPBK& w, const QByteArray& bytes) {
+        const QString path = dir.filePath(QStringLiteral("in%1.csv").arg(++files));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        dialogs->answer(path);
+        child<QPushButton>(&w, "cmdBrowse")->click();
+        child<QPushButton>(&w, "cmdLoad")->click();
+    }
+    QString buttons(frmImporSSPPBK& w) {
+        QString s;
+        for (const char* b : {"cmdBrowse", "cmdLoad", "cmdInsert"}) s += child<QPushButton>(&w, b)->isEnabled() ? u'1' : u'0';
+        return s;
+    }
+    int rows(frmImporSSPPBK& w, const char* list) { return child<QTableWidget>(&w, list)->rowCount(); }
+    int count(const char* sql) { return cn.scalar(QString::fromLatin1(sql)).toInt(); }
+
+    mv::test::TempDatabase db;
+    mv::Connection cn = db.connection();
+    mv::ScopedScriptedMessages messages;
+    std::shared_ptr<mv::ScriptedFileDialogs> dialogs = std::make_shared<mv::ScriptedFileDialogs>();
+    std::shared_ptr<mv::ScriptedProgress> progress = std::make_shared<mv::ScriptedProgress>();
+    QTemporaryDir dir;
+    int files = 0;
+};
+
+TEST_F(ImportWindow, LoadsShowRowsAndButtonStatesAfterEveryEvent) {
+    frmImporSSPPBK w;
+    ASSERT_TRUE(mv::test::showActive(w));
+    EXPECT_EQ(buttons(w), "100");
+    EXPECT_EQ(child<QComboBox>(&w, "cmbMsPajak")->currentText(), QStringLiteral("03"));
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int valid, invalid;
+        const char* buttons;
+        QString message;
+    };
+    const QList<Case> cases{
+        {"empty file", "", 0, 0, "100", QStringLiteral("File Yang Akan DiImpor Masih Kosong (Tidak Ada Isinya)")},
+        {"title only", kTitle, 0, 0, "110", {}},
+        {"blank line 3", kTitle + "SSP21;3;2010;1234567890123456;05/03/2010;1;0111;\r\n\r\n", 0, 0, "100",
+         QStringLiteral("Format File Tidak Valid, Cek Kembali Validitas File Yang Akan DiImpor !! (Baris Ke: 3)\r\n\r\n"
+                        "Proses Impor SSP Dan PBK Dibatalkan")},
+        {"valid and refused", kTitle + "SSP21;3;2010;1234567890123456;05/03/2010;1;0111;\r\nPBK21;7;2010;;01/01/2009;-5;;\r\n"
+                              "PBK21;3;2010;S-1;01/01/2009;5;;\r\n",
+         2, 1, "111", {}},
+        {"refused only", kTitle + "PBK21;7;2010;;01/01/2009;-5;;\r\n", 0, 1, "110", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages->clear();
+        load(w, c.bytes);
+        EXPECT_EQ(rows(w, "lvImport"), c.valid);
+        EXPECT_EQ(rows(w, "lvError"), c.invalid);
+        EXPECT_EQ(buttons(w), QString::fromLatin1(c.buttons));
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join('|').toStdString();
+        } else {
+            ASSERT_EQ(messages->shown().size(), 1);
+            EXPECT_EQ(messages->texts().first(), c.message);
+            EXPECT_TRUE(child<QLineEdit>(&w, "txtFileName")->text().isEmpty());
+        }
+    }
+    load(w, cases[3].bytes);
+    EXPECT_EQ(child<QTableWidget>(&w, "lvError")->item(0, 9)->text(),
+              QStringLiteral("Zuvu Pajak Tidak Valid; Nomor Bukti PBK Tidak Boleh Kosong; Jumlah PBK Harus Lebih Besar "
+                             "Atau Sama Dengan Nol; (Baris Ke: 3)"));
+    EXPECT_EQ(child<QTableWidget>(&w, "lvImport")->item(1, 0)->text(), QStringLiteral("2"));
+
+    // Another period after a load: the rows were checked against the old one.
+    child<QComboBox>(&w, "cmbMsPajak")->setCurrentIndex(3);
+    EXPECT_EQ(rows(w, "lvImport") + rows(w, "lvError"), 0);
+    EXPECT_EQ(buttons(w), "110");
+    child<QComboBox>(&w, "cmbMsPajak")->setCurrentIndex(2);
+    load(w, cases[3].bytes);
+    child<QRadioButton>(&w, "optPasal_1")->click();
+    EXPECT_EQ(rows(w, "lvImport") + rows(w, "lvError"), 0);
+    EXPECT_EQ(buttons(w), "100");
+    EXPECT_TRUE(child<QLineEdit>(&w, "txtFileName")->text().isEmpty());
+}
+
+TEST_F(ImportWindow, StoresAsOneActionAndCountsIntoTheReturn) {
+    const QByteArray file = kTitle + "SSP21;3;2010;1234567890123456;05/03/2010;1;0111;\r\n"
+                                     "SSP21;3;2010;0000000000000000;05/03/2010;1;0111;\r\n"
+                                     "PBK21;3;2010;S-1;05/03/2010;5;;\r\nPBK21;3;2010;S-1;05/03/2010;5;;\r\n";
+    frmImporSSPPBK w;
+    ASSERT_TRUE(mv::test::showActive(w));
+    load(w, file);
+    ASSERT_EQ(rows(w, "lvImport"), 4);
+    auto* insert = child<QPushButton>(&w, "cmdInsert");
+
+    messages->answer(mv::Answer::No);
+    insert->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM datSSP") + count("SELECT COUNT(*) FROM datGorvine"), 0);
+    EXPECT_EQ(rows(w, "lvImport"), 4);
+
+    messages->clear();
+    messages->answer(mv::Answer::Yes);
+    insert->click();
+    ASSERT_EQ(messages->shown().size(), 2);
+    EXPECT_EQ(messages->texts().last(),
+              QStringLiteral("SPT REd Evuv Pasal 21/26 Tidak Ada Pada Basis Data, \r\nProses Impor SSP/PBK Tidak Dapat "
+                             "Dilakukan Sebelum SPT Dibuat"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM datSSP"), 0);
+    EXPECT_EQ(rows(w, "lvImport"), 4);
+
+    createReturn();
+    messages->clear();
+    messages->answer(mv::Answer::Yes);
+    progress->cancelAt(2);
+    insert->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM datSSP") + count("SELECT COUNT(*) FROM datGorvine"), 0);
+    EXPECT_EQ(rows(w, "lvImport"), 4);
+    EXPECT_EQ(messages->shown().size(), 1);
+    progress->cancelAt(-1);
+
+    const QStringList before = mv::test::snapshot(cn);
+    messages->clear();
+    messages->answer(mv::Answer::Yes);
+    mv::FaultInjection::failTable(QStringLiteral("datGorvine"));
+    insert->click();
+    mv::FaultInjection::clear();
+    EXPECT_EQ(mv::test::snapshot(cn), before);
+    ASSERT_EQ(messages->shown().size(), 2) << messages->texts().join("|").toStdString();
+    EXPECT_FALSE(messages->texts().last().startsWith(QStringLiteral("Data Berhasil")));
+    EXPECT_EQ(rows(w, "lvImport"), 4);
+
+    messages->clear();
+    messages->answer(mv::Answer::Yes);
+    insert->click();
+    ASSERT_EQ(messages->shown().size(), 2);
+    EXPECT_EQ(messages->texts().last(), QStringLiteral("Data Berhasil DiImpor Sebanyak 4 Baris (Record)"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM datSSP"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM datGorvine"), 1);
+    auto ret = ReturnClasses::instance().create(QStringLiteral("F113201"));
+    ASSERT_TRUE(ret->load(kNpwp, 3, 2010, 0));
+    EXPECT_EQ(ret->record().value(QStringLiteral("C1")).toDouble(), 3);
+    EXPECT_EQ(ret->record().value(QStringLiteral("CHKC1")).toDouble(), 1);
+    EXPECT_EQ(rows(w, "lvImport"), 0);
+    EXPECT_EQ(buttons(w), "100");
+}
+
+
+TEST_F(ImportWindow, EnterMovesFromTheArticleThroughThePeriodToTheFileButton) {
+    frmImporSSPPBK w;
+    ASSERT_TRUE(mv::test::showActive(w));
+    auto* option = child<QRadioButton>(&w, "optPasal_2");
+    option->setFocus();
+    QTest::keyClick(option, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>(&w, "cmbMsPajak"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), child<QDateEdit>(&w, "DtThPajak"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(&w, "cmdBrowse"));
+    // The month list takes no typed characters.
+    auto* month = child<QComboBox>(&w, "cmbMsPajak");
+    const QString before = month->currentText();
+    QTest::keyClicks(month, QStringLiteral("x9"));
+    EXPECT_EQ(month->currentText(), before);
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include "CEksporBP.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "CGeneralClass.h"
+#include "CSPTBuilder.h"
+#include "CodeSets.h"
+#include "ExchangeFile.h"
+#include "SlipExportArticle.h"
+#include "mv/MessageService.h"
+#include "mv/Services.h"
+#include "mv/Vb.h"
+
+namespace {
+
+const QString kInformasi = QStringLiteral("INFORMASI");
+
+// The documents an article's file carries: slip forms of the document store
+// and payment inputs kept in DAT_SSP_PPh22, the store's rows first.
+struct DocumentSet {
+    QString text;  // the article as messages name it
+    QStringList storeForms;
+    QString taxKind;  // KD_JENIS_PAJAK of the store's rows; empty for any
+    QStringList inputForms;
+};
+
+std::optional<DocumentSet> documentSet(int article, const QString& agentKind) {
+    const auto list = [](std::initializer_list<const char*> codes) {
+        QStringList l;
+        for (const char* c : codes) l << QString::fromLatin1(c);
+        return l;
+    };
+    switch (article) {
+        case 21:
+            return DocumentSet{QStringLiteral("Pasal 21 dan/atau Pasal 26"), list({"F113301", "F113302", "F113308_A"}),
+                               QStringLiteral("111"), {}};
+        case 22:
+            // Only "Pemungut", exactly, is a collector.
+            if (agentKind == QLatin1StringView("Pemungut"))
+                return DocumentSet{QStringLiteral("Pasal 22"), list({"F113303", "F113304", "F113305"}), {},
+                                   list({"PPh22MigasFinal", "PPh22MigasTdkFinal", "PPh22Impor"})};
+            return DocumentSet{QStringLiteral("Pasal 22"),
+                               {},
+                               {},
+                               list({"PPh22MigasFinal", "PPh22MigasTdkFinal", "PPh22Impor", "PPh22ImporDbyrSdr"})};
+        case 23:
+            return DocumentSet{QStringLiteral("Pasal 23 dan/atau Pasal 26"),
+                               list({"F113306", "F113307", "F113308", "F113318"}), QStringLiteral("114"), {}};
+        case 4:
+            return DocumentSet{QStringLiteral("Pasal 4 Ayat (2)"),
+                               list({"F113309", "F113310", "F113311", "F113312", "F113316", "F113317"}), {},
+                               list({"FSewaTnhBgn", "FJasaKonstruksi"})};
+        case 15:
+            return DocumentSet{QStringLiteral("Pasal 15"), list({"F113313", "F113314", "F113315", "PPh24"}), {},
+                               list({"FImblnPelPenLN"})};
+        default:
+            return std::nullopt;
+    }
+}
+
+QString selection(const QString& table, const QStringList& forms, const QString& taxKind,
+                  const QStringList& provisional, mv::Params& p, const QString& npwp, int correction, int year,
+                  int month, int order) {
+    QString sql = QStringLiteral("SELECT %1 AS SRC, KD_FORM, NOBUKTI, DAT_FORM, rowid AS RID FROM %2 WHERE NPWP = ? AND "
+                                 "KD_PEMBETULAN_KE = ? AND TH_PAJAK = ? AND MS_PAJAK = ? AND KD_FORM IN (%3)")
+                      .arg(order)
+                      .arg(table, mv::placeholders(forms.size()));
+    p << npwp << correction << year << month;
+    for (const QString& f : forms) p << f;
+    if (!taxKind.isEmpty()) {
+        sql += QStringLiteral(" AND KD_JENIS_PAJAK = ?");
+        p << taxKind;
+    }
+    if (!provisional.isEmpty()) {
+        sql += QStringLiteral(" AND (NOBUKTI IS NULL OR NOBUKTI NOT IN (%1))").arg(mv::placeholders(provisional.size()));
+        for (const QString& n : provisional) p << n;
+    }
+    return sql;
+}
+
+}  // namespace
+
+
+CEksporBP::CEksporBP() = default;
+
+CEksporBP::~CEksporBP() = default;
+
+CEksporBP::Result CEksporBP::pEksporPPh(const QString& sNPWP, int iKodePasal, const QString& sMsPjk,
+                                        const QString& sThPjk, int iKdPembetulan, const QString& strFileName,
+                                        const QString& strJenisWP) {
+    Result result;
+    const QString code = QString::number(iKodePasal);
+    const std::unique_ptr<SlipExportArticle> entry = SlipExportArticles::instance().create(code);
+    const std::optional<DocumentSet> set = documentSet(iKodePasal, strJenisWP);
+    if (!entry || !set) {
+        mv::showError(QStringLiteral("Ekspor bukti potong pasal %1 belum tersedia: tidak ada penulis baris untuk "
+                                     "pasal ini.")
+                          .arg(code));
+        return result;
+    }
+    // An empty folder text would write into the working folder.
+    if (strFileName.trimmed().isEmpty() || !QFileInfo(strFileName).isDir()) {
+        ExchangeFile::showBadFolder();
+        return result;
+    }
+    try {
+        bool layout2009 = false;
+        if (iKodePasal == 23) {
+            CGeneralClass general;
+            layout2009 = general.IsNewSchema(sMsPjk, sThPjk, QString::number(iKdPembetulan), sNPWP,
+                                             QStringLiteral("F113203"));
+        }
+        const QString name = mv::clock().today().toString(QStringLiteral("ddMMyyyy")) + u'_' + sMsPjk + sThPjk +
+                             QString::number(iKdPembetulan) + QStringLiteral("_REdEvuv") + code +
+                             QStringLiteral(".CSV");
+        const QString path = QDir(strFileName).filePath(name);
+        const int month = ExchangeFile::wholeNumber(sMsPjk);
+        const int year = ExchangeFile::wholeNumber(sThPjk);
+
+        mv::Params p;
+        QStringList parts;
+        if (!set->storeForms.isEmpty())
+            parts << selection(QStringLiteral("DS_FORM_INDUK"), set->storeForms, set->taxKind,
+                               entry->provisionalNumbers, p, sNPWP, iKdPembetulan, year, month, 0);
+        if (!set->inputForms.isEmpty())
+            parts << selection(QStringLiteral("DAT_SSP_PPh22"), set->inputForms, {}, entry->provisionalNumbers, p,
+                               sNPWP, iKdPembetulan, year, month, 1);
+        mv::Cursor rows = cn_.get().cursor(parts.join(QStringLiteral(" UNION ALL ")) +
+                                         QStringLiteral(" ORDER BY SRC, KD_FORM, NOBUKTI, RID"),
+                                     p);
+
+        const QHash<QString, SlipExportArticle::RowWriter>& writers =
+            layout2009 ? entry->writers2009 : entry->writers;
+        QString text = (layout2009 ? entry->title2009 : entry->title) + QStringLiteral("\r\n");
+        CSPTBuilder builder;
+        mv::Recordset source = mv::Recordset::fromFields({mv::Field{QStringLiteral("DAT_FORM")}});
+        QString groupKey;
+        QString line;
+        while (rows.next()) {
+            const QString form = rows.value(1).toString();
+            const QString number = rows.value(2).toString();
+            const QVariant datForm = rows.value(3);
+            const bool input = rows.value(0).toInt() == 1;
+            // Rows of one document share their form and number (and, for
+            // payment inputs, their text); each gives the line of the first.
+            const QString key = form + u'\x1f' + number + (input ? u'\x1f' + datForm.toString() : QString());
+            if (line.isNull() || key != groupKey) {
+                groupKey = key;
+                const auto writer = writers.constFind(form);
+                const auto fail = [&](const QString& description) {
+                    return mv::Error(mv::err::DataError,
+                                     description + QStringLiteral(" [%1 %2]").arg(form, number));
+                };
+                if (writer == writers.constEnd())
+                    throw fail(QStringLiteral("Tidak ada penulis baris untuk formulir %1.").arg(form));
+                const QString schema =
+                    form == QLatin1StringView("F113306") ? CodeSets::schemaName(form, layout2009) : form;
+                source.appendRecord({datForm});
+                source.moveLast();
+                mv::Recordset record = builder.pBuildSPT(schema, source);
+                if (!record || record.isEmpty()) throw fail(QStringLiteral("Bukti potong tidak dapat dibaca."));
+                record.moveFirst();
+                try {
+                    line = (*writer)(form, record, sMsPjk, sThPjk, iKdPembetulan, strJenisWP);
+                } catch (const mv::Error& e) {
+                    throw fail(e.description());
+                }
+                line.remove(QStringLiteral("\r\n"));
+            }
+            text += line;
+            text += QStringLiteral("\r\n");
+            ++result.lines;
+        }
+        const QString heading = QStringLiteral("Data Bukti Potong REd Evuv ") + set->text +
+                                QStringLiteral(" Untuk :\r\n\r\n* Zuvu Pajak   : ") + sMsPjk +
+                                QStringLiteral("\r\n* Tahun Pajak : ") + sThPjk +
+                                QStringLiteral("\r\n* Pembetulan  : ") + QString::number(iKdPembetulan) +
+                                QStringLiteral("\r\n\r\n");
+        if (result.lines == 0) {
+            mv::showError(heading + QStringLiteral("Tidak Ada Pada DataBase"), kInformasi, mv::Icon::Information);
+            return Result{};
+        }
+        if (!ExchangeFile::write(path, text)) return Result{};
+        result.written = true;
+        result.path = path;
+        mv::msgBox(heading + QStringLiteral("Berhasil Diekspor Sebanyak : ") +
+                       mv::vb::Format(result.lines, QStringLiteral("#,##0")) + QStringLiteral(" Baris (Record) Data"),
+                   mv::Buttons::Ok, mv::Icon::Information, kInformasi);
+        return result;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return Result{};
+    }
+}
