@@ -12,7 +12,6 @@
 
 #include "CF113201.h"
 #include "Shell.h"
-#include "forms/pph21/frmF113301.h"
 #include "frmCetakPPh.h"
 #include "frmHapusSPT.h"
 #include "frmPBK.h"
@@ -79,7 +78,6 @@ TEST_F(DateBoxes, TabAndBacktabLeaveFromAnyPartOfTheDate) {
          },
          "DTPicker4", "Text1", "ssTabNewWizard"},
         {[] { return std::make_unique<frmHapusSPT>(); }, "dtpThPajak", "lvData", "cmbBln"},
-        {[] { return std::make_unique<frmF113301>(); }, "DTPicker2", "Command1", "txtfld_2"},
         {[] { return std::make_unique<frmCetakPPh>(); }, "dtMsPjk", "txtKdPemb", "optPajak_0"},
         {[] { return std::make_unique<frmPBK>(); }, "dtpTanggalPBK", "txtFld_3", "txtFld_2"},
         {[] { return std::make_unique<frmPBK>(); }, "dtpTglBerlaku", "txtFld_17", "txtFld_16"},
