@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "CF113201.h"
 #include "Shell.h"
+#include "forms/pph21/frmF113301.h"
 #include "frmCetakPPh.h"
 #include "frmHapusSPT.h"
 #include "frmPBK.h"
@@ -43,6 +45,9 @@ class DateBoxes : public ::testing::Test {
         }
         s.gSPTAktif21 = true;
         mv::Settings::setShortDatePattern(QStringLiteral("DD/MM/YYYY"));
+        db.connection().execute(
+            QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER) "
+                           "VALUES ('987654324012000', 'PT TEST', 'JL TEST')"));
         CF113201 ret;
         ASSERT_TRUE(ret.pCreateF113201Hdr(s.gNPWP, QStringLiteral("F113201"), QStringLiteral("01"), 5, 2009, 0,
                                           QStringLiteral("-"), QStringLiteral("111"), QStringLiteral("PT A"),
@@ -70,6 +75,7 @@ TEST_F(DateBoxes, TabAndBacktabLeaveFromAnyPartOfTheDate) {
         const char* picker;
         const char* next;
         const char* previous;
+        std::function<void(QWidget*)> prepare = {};
     } cases[] = {
         {[] {
              auto w = std::make_unique<frmSettingSPT>();
@@ -78,6 +84,14 @@ TEST_F(DateBoxes, TabAndBacktabLeaveFromAnyPartOfTheDate) {
          },
          "DTPicker4", "Text1", "ssTabNewWizard"},
         {[] { return std::make_unique<frmHapusSPT>(); }, "dtpThPajak", "lvData", "cmbBln"},
+        {[] { return std::make_unique<frmF113301>(); }, "DTPicker2", "Combo1", "txtfld_2",
+         [](QWidget* w) {
+             // The payee comes first: the slip's boxes open once it is known.
+             auto* npwp = child<QLineEdit>(w, "mskNPWPLT");
+             npwp->setFocus();
+             QTest::keyClicks(npwp, QStringLiteral("987654324012000"));
+             QTest::keyClick(npwp, Qt::Key_Return);
+         }},
         {[] { return std::make_unique<frmCetakPPh>(); }, "dtMsPjk", "txtKdPemb", "optPajak_0"},
         {[] { return std::make_unique<frmPBK>(); }, "dtpTanggalPBK", "txtFld_3", "txtFld_2"},
         {[] { return std::make_unique<frmPBK>(); }, "dtpTglBerlaku", "txtFld_17", "txtFld_16"},
@@ -91,6 +105,7 @@ TEST_F(DateBoxes, TabAndBacktabLeaveFromAnyPartOfTheDate) {
         SCOPED_TRACE(c.picker);
         std::unique_ptr<QWidget> w = c.make();
         ASSERT_TRUE(mv::test::showActive(*w));
+        if (c.prepare) c.prepare(w.get());
         auto* picker = child<QDateEdit>(w.get(), c.picker);
         ASSERT_TRUE(picker);
         picker->setFocus();
