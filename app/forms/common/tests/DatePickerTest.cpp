@@ -49,9 +49,10 @@ class DateBoxes : public ::testing::Test {
             QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER) "
                            "VALUES ('987654324012000', 'PT TEST', 'JL TEST')"));
         CF113201 ret;
-        ASSERT_TRUE(ret.pCreateF113201Hdr(s.gNPWP, QStringLiteral("F113201"), QStringLiteral("01"), 5, 2009, 0,
-                                          QStringLiteral("-"), QStringLiteral("111"), QStringLiteral("PT A"),
-                                          QStringLiteral("JL A"), QDate(2009, 6, 1), QDate(2009, 6, 10)));
+        ASSERT_TRUE(ret.pCreateF113201Hdr(s.gNPWP, QStringLiteral("F113201"), QStringLiteral("01"), 5, 2009,
+                                          0, QStringLiteral("-"), QStringLiteral("111"),
+                                          QStringLiteral("PT A"), QStringLiteral("JL A"), QDate(2009, 6, 1),
+                                          QDate(2009, 6, 10)));
     }
     void TearDown() override {
         shell() = Shell{};
@@ -96,8 +97,10 @@ TEST_F(DateBoxes, TabAndBacktabLeaveFromAnyPartOfTheDate) {
         {[] { return std::make_unique<frmPBK>(); }, "dtpTanggalPBK", "txtFld_3", "txtFld_2"},
         {[] { return std::make_unique<frmPBK>(); }, "dtpTglBerlaku", "txtFld_17", "txtFld_16"},
         {[] { return std::make_unique<frmPBK>(); }, "dtpTglBuatPBK", "txtFld_20", "txtFld_19"},
-        {[] { return std::make_unique<frmSSPDetail>(nullptr, std::nullopt); }, "dtMsPjk", "txtNTPP", "cmdLovMAP"},
-        {[] { return std::make_unique<frmSSPDetail>(nullptr, std::nullopt); }, "dtTglSetor", "cmdClose", "txtJumlahBayar"},
+        {[] { return std::make_unique<frmSSPDetail>(nullptr, std::nullopt); }, "dtMsPjk", "txtNTPP",
+         "cmdLovMAP"},
+        {[] { return std::make_unique<frmSSPDetail>(nullptr, std::nullopt); }, "dtTglSetor", "cmdClose",
+         "txtJumlahBayar"},
         {[] { return std::make_unique<frmRekafSSP>(); }, "dtZuvuPajak1", "dtZuvuPajak2", "cmbPasal"},
         {[] { return std::make_unique<frmRekafSSP>(); }, "dtZuvuPajak2", "cmbMAP", "dtZuvuPajak1"},
     };
