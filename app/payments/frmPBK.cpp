@@ -17,6 +17,7 @@
 #include "ChildFrame.h"
 #include "SetingSPT.h"
 #include "Shell.h"
+#include "forms/common/DatePicker.h"
 #include "forms/common/SlipEntry.h"
 #include "frmMenu.h"
 #include "mv/ActionScope.h"
@@ -159,6 +160,7 @@ void frmPBK::build() {
         d->setObjectName(QLatin1StringView(name));
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);
+        DatePicker::tabLeaves(d);
         return d;
     };
     const QString refused = refusedCharacters();

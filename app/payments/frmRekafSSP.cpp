@@ -16,6 +16,7 @@
 #include "PaymentCodes.h"
 #include "Shell.h"
 #include "SspDueList.h"
+#include "forms/common/DatePicker.h"
 #include "mv/ChildPlacement.h"
 #include "mv/CloseQuery.h"
 #include "mv/FormActivation.h"
@@ -68,6 +69,7 @@ void frmRekafSSP::buildUi() {
         d->setObjectName(QLatin1StringView(name));
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);
+        DatePicker::tabLeaves(d);
     };
     picker(dtZuvuPajak1, "dtZuvuPajak1");
     picker(dtZuvuPajak2, "dtZuvuPajak2");

@@ -14,6 +14,7 @@
 #include "CSSP.h"
 #include "PaymentCodes.h"
 #include "Shell.h"
+#include "forms/common/DatePicker.h"
 #include "mv/AmountBox.h"
 #include "mv/ChildPlacement.h"
 #include "mv/HelpService.h"
@@ -107,6 +108,7 @@ void frmSSPDetail::buildUi() {
     dtMsPjk->setObjectName(QStringLiteral("dtMsPjk"));
     dtMsPjk->setLocale(vb::displayLocale());
     dtMsPjk->setDisplayFormat(QStringLiteral("MMMM  -  yyyy"));
+    DatePicker::tabLeaves(dtMsPjk);
     txtNTPP = new QLineEdit(frame2);
     txtNTPP->setObjectName(QStringLiteral("txtNTPP"));
     mv::KeyFilter::digits(16).apply(txtNTPP);
@@ -119,6 +121,7 @@ void frmSSPDetail::buildUi() {
     dtTglSetor->setObjectName(QStringLiteral("dtTglSetor"));
     dtTglSetor->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtTglSetor->setCalendarPopup(true);
+    DatePicker::tabLeaves(dtTglSetor);
     int row = 0;
     auto line = [&](const QString& label, QWidget* w, QWidget* extra = nullptr) {
         g2->addWidget(new QLabel(label, frame2), row, 0);

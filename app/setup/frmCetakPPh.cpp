@@ -18,6 +18,7 @@
 #include "CGeneralClass.h"
 #include "SetingSPT.h"
 #include "Shell.h"
+#include "forms/common/DatePicker.h"
 #include "mCommon.h"
 #include "mv/BusyCursor.h"
 #include "mv/CheckListView.h"
@@ -94,6 +95,7 @@ frmCetakPPh::frmCetakPPh(QWidget* parent) : QWidget(parent) {
     dtMsPjk = new QDateEdit(frame);
     dtMsPjk->setObjectName(QStringLiteral("dtMsPjk"));
     dtMsPjk->setDisplayFormat(QStringLiteral("MM/yyyy"));
+    DatePicker::tabLeaves(dtMsPjk);
     txtKdPemb = new QLineEdit(frame);
     txtKdPemb->setObjectName(QStringLiteral("txtKdPemb"));
     txtKdPemb->setAlignment(Qt::AlignCenter);

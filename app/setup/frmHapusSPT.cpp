@@ -15,6 +15,7 @@
 #include "ChildFrame.h"
 #include "SetingSPT.h"
 #include "Shell.h"
+#include "forms/common/DatePicker.h"
 #include "mCommon.h"
 #include "mv/BusyCursor.h"
 #include "mv/CheckListView.h"
@@ -101,6 +102,7 @@ frmHapusSPT::frmHapusSPT(QWidget* parent) : QWidget(parent) {
     dtpThPajak->setObjectName(QStringLiteral("dtpThPajak"));
     dtpThPajak->setLocale(mv::vb::displayLocale());
     dtpThPajak->setDisplayFormat(QStringLiteral("yyyy"));
+    DatePicker::tabLeaves(dtpThPajak);
     label(QStringLiteral("Jenis SPT REd Evuv :"), cmbSPT);
     selectors->addSpacing(12);
     label(QStringLiteral("Zuvu Pajak :"), cmbBln);

@@ -20,6 +20,7 @@
 #include "ReturnClasses.h"
 #include "SetingSPT.h"
 #include "Shell.h"
+#include "forms/common/DatePicker.h"
 #include "mv/Click.h"
 #include "mv/CloseQuery.h"
 #include "mv/Error.h"
@@ -144,6 +145,7 @@ frmSettingSPT::frmSettingSPT(QWidget* parent) : QWidget(parent) {
     DTPicker4->setObjectName(QStringLiteral("DTPicker4"));
     DTPicker4->setLocale(mv::vb::displayLocale());
     DTPicker4->setDisplayFormat(QStringLiteral("MMMM - yyyy"));
+    DatePicker::tabLeaves(DTPicker4);
     auto* periodLabel = new QLabel(QStringLiteral("Zuvu Pajak"), page1);
     periodLabel->setBuddy(DTPicker4);
     Text1 = new QLineEdit(page1);

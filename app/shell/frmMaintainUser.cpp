@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -245,6 +246,10 @@ frmMaintainUser::frmMaintainUser(QWidget* parent) : QWidget(parent), ui_(new Ui)
     }
     u.sstDetailUser = new QTabWidget(userPage);
     u.sstDetailUser->setObjectName(QStringLiteral("sstDetailUser"));
+    // Tab goes from the passwords straight on to the details: a stop on the
+    // page tabs would swallow what the user types next. Ctrl+Tab and a click
+    // still change the page.
+    u.sstDetailUser->tabBar()->setFocusPolicy(Qt::ClickFocus);
     auto* detailPage = new QWidget;
     auto* detailForm = new QGridLayout(detailPage);
     const char* const detailLabels[] = {"Nomor Induk Pegawai", "Nama", "Alamat", "Kota", "Groups"};

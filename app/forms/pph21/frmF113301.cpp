@@ -13,6 +13,7 @@
 
 #include "CF113301.h"
 #include "Shell.h"
+#include "forms/common/DatePicker.h"
 #include "forms/common/SlipEntry.h"
 #include "forms/pph21/WorkWindow.h"
 #include "forms/pph21/frmInputPTKP.h"
@@ -203,6 +204,7 @@ void frmF113301::buildUi() {
     DTPicker2->setObjectName(QStringLiteral("DTPicker2"));
     DTPicker2->setCalendarPopup(true);
     DTPicker2->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DatePicker::tabLeaves(DTPicker2);
     pg->addWidget(label(QStringLiteral("N.P.W.P")), 0, 0);
     pg->addWidget(mskNPWPLT, 0, 1);
     pg->addWidget(Command1, 0, 2);

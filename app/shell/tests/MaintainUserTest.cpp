@@ -130,6 +130,26 @@ TEST_F(MaintainUserTest, NameAndPasswordBoxesTakeAtMost50Characters) {
               LoginService::Outcome::Admitted);
 }
 
+// Tab from the passwords reaches the first detail box, so what is typed
+// next lands there; Ctrl+Tab still turns the detail pages.
+TEST_F(MaintainUserTest, TabGoesFromThePasswordsToTheDetailsPastThePageTabs) {
+    seed();
+    open();
+    action(0)->click();
+    field(2)->setFocus();
+    QTest::keyClick(field(2), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), field(3));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1970"));
+    EXPECT_EQ(field(3)->text(), QStringLiteral("1970"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), field(2));
+
+    auto* details = child<QTabWidget>(w.get(), "sstDetailUser");
+    field(3)->setFocus();
+    QTest::keyClick(field(3), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(details->currentIndex(), 1);
+}
+
 TEST_F(MaintainUserTest, TheFirstGroupGetsCode01AndTheNext02) {
     open();
     groupsTab();

@@ -9,15 +9,14 @@
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/test/TestDatabase.h"
+#include "mv/test/Text.h"
 
 namespace {
 
 const QString kNpwp = QStringLiteral("012345678901000");
 const QString kOtherNpwp = QStringLiteral("098765432109000");
 
-QString q(const char* s) {
-    return QString::fromUtf8(s);
-}
+using mv::test::q;
 
 class GeneralClassTest : public ::testing::Test {
   protected:

@@ -4,12 +4,11 @@
 
 #include "CodeSets.h"
 #include "mv/test/TestDatabase.h"
+#include "mv/test/Text.h"
 
 namespace {
 
-QString q(const char* s) {
-    return QString::fromUtf8(s);
-}
+using mv::test::q;
 
 // The document lists name each document by DS_REF_JENIS_PAJAK: every kind of
 // the form table must be described there, and nothing else.

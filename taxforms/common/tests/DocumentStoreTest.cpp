@@ -3,12 +3,11 @@
 #include "DocumentStore.h"
 #include "FamilyDescriptor.h"
 #include "mv/Vb.h"
+#include "mv/test/Text.h"
 
 namespace {
 
-QString q(const char* s) {
-    return QString::fromUtf8(s);
-}
+using mv::test::q;
 
 // What the store knows of each family comes from the code tables: the
 // return, the lists, the slips with their kinds and chapters.

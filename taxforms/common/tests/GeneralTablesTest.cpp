@@ -2,12 +2,11 @@
 
 #include "mv/Error.h"
 #include "mv/test/TestDatabase.h"
+#include "mv/test/Text.h"
 
 namespace {
 
-QString q(const char* s) {
-    return QString::fromUtf8(s);
-}
+using mv::test::q;
 
 bool inserts(const mv::Connection& cn, const QString& sql, const mv::Params& params) {
     try {

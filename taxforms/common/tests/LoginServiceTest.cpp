@@ -7,14 +7,13 @@
 #include "mv/MessageService.h"
 #include "mv/test/Faults.h"
 #include "mv/test/TestDatabase.h"
+#include "mv/test/Text.h"
 
 namespace {
 
 using Outcome = LoginService::Outcome;
 
-QString q(const char* s) {
-    return QString::fromUtf8(s);
-}
+using mv::test::q;
 
 class LoginServiceTest : public ::testing::Test {
   protected:

@@ -5,12 +5,11 @@
 
 #include "mv/Error.h"
 #include "mv/test/TestDatabase.h"
+#include "mv/test/Text.h"
 
 namespace {
 
-QString q(const char* s) {
-    return QString::fromUtf8(s);
-}
+using mv::test::q;
 
 // The rights flags of the login, in their fixed order: ID_MENU 1 to 61.
 const char* const kRights[] = {

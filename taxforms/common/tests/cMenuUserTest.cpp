@@ -8,12 +8,11 @@
 #include "mv/MessageService.h"
 #include "mv/test/Faults.h"
 #include "mv/test/TestDatabase.h"
+#include "mv/test/Text.h"
 
 namespace {
 
-QString q(const char* s) {
-    return QString::fromUtf8(s);
-}
+using mv::test::q;
 
 const QString kToday = QStringLiteral("15/03/2009");
 // ID_MENU of the right to maintain users, and of another right.

@@ -7,12 +7,11 @@
 #include "mv/Error.h"
 #include "mv/MessageService.h"
 #include "mv/test/TestDatabase.h"
+#include "mv/test/Text.h"
 
 namespace {
 
-QString q(const char* s) {
-    return QString::fromUtf8(s);
-}
+using mv::test::q;
 
 class SettingPTKPTest : public ::testing::Test {
   protected:

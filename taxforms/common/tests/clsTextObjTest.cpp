@@ -7,12 +7,11 @@
 #include "clsTextObj.h"
 #include "mv/AnsiText.h"
 #include "mv/Error.h"
+#include "mv/test/Text.h"
 
 namespace {
 
-QString q(const char* s) {
-    return QString::fromUtf8(s);
-}
+using mv::test::q;
 
 QStringList linesOf(const clsTextObj& t) {
     QStringList out;

@@ -6,14 +6,13 @@
 
 #include "SlipFixture21.h"
 #include "mv/ActionScope.h"
+#include "mv/test/Text.h"
 
 using namespace fixture2126;
 
 namespace {
 
-QString q(const char* s) {
-    return QString::fromUtf8(s);
-}
+using mv::test::q;
 
 const QString kNumber = QStringLiteral("000123/PPH21");
 

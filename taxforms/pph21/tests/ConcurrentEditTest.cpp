@@ -10,14 +10,13 @@
 #include "DocumentStore.h"
 #include "SlipFixture21.h"
 #include "mv/ActionScope.h"
+#include "mv/test/Text.h"
 
 using namespace fixture2126;
 
 namespace {
 
-QString q(const char* s) {
-    return QString::fromUtf8(s);
-}
+using mv::test::q;
 
 const QString kFirst = QStringLiteral("000001/PPH21");
 const QString kSecond = QStringLiteral("000002/PPH21");

@@ -5,14 +5,13 @@
 
 #include "PPh21Tax.h"
 #include "SlipFixture21.h"
+#include "mv/test/Text.h"
 
 using namespace fixture2126;
 
 namespace {
 
-QString q(const char* s) {
-    return QString::fromUtf8(s);
-}
+using mv::test::q;
 
 class TaxTest : public SlipTest, public ::testing::WithParamInterface<const char*> {
   protected:

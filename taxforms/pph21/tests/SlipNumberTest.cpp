@@ -3,14 +3,13 @@
 
 #include "CF113308_A.h"
 #include "SlipFixture21.h"
+#include "mv/test/Text.h"
 
 using namespace fixture2126;
 
 namespace {
 
-QString q(const char* s) {
-    return QString::fromUtf8(s);
-}
+using mv::test::q;
 
 class SlipNumberTest : public SlipTest {
   protected:

@@ -1,0 +1,127 @@
+// Tab and Backtab leave a date box from whatever part of the date holds the
+// cursor, so that Tab walks each window's controls in its order.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "CF113201.h"
+#include "Shell.h"
+#include "forms/pph21/frmF113301.h"
+#include "frmCetakPPh.h"
+#include "frmHapusSPT.h"
+#include "frmPBK.h"
+#include "frmRekafSSP.h"
+#include "frmSSPDetail.h"
+#include "frmSettingSPT.h"
+#include "mv/MessageService.h"
+#include "mv/Services.h"
+#include "mv/Settings.h"
+#include "mv/test/TestDatabase.h"
+#include "mv/test/Windows.h"
+
+namespace {
+
+using mv::test::child;
+
+class DateBoxes : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 6, 10), QTime(9, 0))));
+        Shell& s = shell();
+        s = Shell{};
+        s.gNPWP = QStringLiteral("012345674123000");
+        for (int article : {4, 15, 21, 22, 23}) {
+            const Shell::Period p = s.period(article);
+            *p.month = QStringLiteral("05");
+            *p.year = QStringLiteral("2009");
+            *p.correction = QStringLiteral("0");
+        }
+        s.gSPTAktif21 = true;
+        mv::Settings::setShortDatePattern(QStringLiteral("DD/MM/YYYY"));
+        db.connection().execute(
+            QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER) "
+                           "VALUES ('987654324012000', 'PT TEST', 'JL TEST')"));
+        CF113201 ret;
+        ASSERT_TRUE(ret.pCreateF113201Hdr(s.gNPWP, QStringLiteral("F113201"), QStringLiteral("01"), 5, 2009,
+                                          0, QStringLiteral("-"), QStringLiteral("111"),
+                                          QStringLiteral("PT A"), QStringLiteral("JL A"), QDate(2009, 6, 1),
+                                          QDate(2009, 6, 10)));
+    }
+    void TearDown() override {
+        shell() = Shell{};
+        mv::setClock(nullptr);
+    }
+
+    static QString focusName() {
+        QWidget* f = QApplication::focusWidget();
+        // The picker's own line edit stands for the picker.
+        if (f && f->objectName().startsWith(u"qt_")) f = f->parentWidget();
+        return f ? f->objectName() : QString();
+    }
+
+    mv::test::TempDatabase db;
+    mv::ScopedScriptedMessages messages;
+};
+
+TEST_F(DateBoxes, TabAndBacktabLeaveFromAnyPartOfTheDate) {
+    struct Case {
+        std::function<std::unique_ptr<QWidget>()> make;
+        const char* picker;
+        const char* next;
+        const char* previous;
+        std::function<void(QWidget*)> prepare = {};
+    } cases[] = {
+        {[] {
+             auto w = std::make_unique<frmSettingSPT>();
+             child<QTabWidget>(w.get(), "ssTabNewWizard")->setCurrentIndex(1);
+             return w;
+         },
+         "DTPicker4", "Text1", "ssTabNewWizard"},
+        {[] { return std::make_unique<frmHapusSPT>(); }, "dtpThPajak", "lvData", "cmbBln"},
+        {[] { return std::make_unique<frmF113301>(); }, "DTPicker2", "Combo1", "txtfld_2",
+         [](QWidget* w) {
+             // The payee comes first: the slip's boxes open once it is known.
+             auto* npwp = child<QLineEdit>(w, "mskNPWPLT");
+             npwp->setFocus();
+             QTest::keyClicks(npwp, QStringLiteral("987654324012000"));
+             QTest::keyClick(npwp, Qt::Key_Return);
+         }},
+        {[] { return std::make_unique<frmCetakPPh>(); }, "dtMsPjk", "txtKdPemb", "optPajak_0"},
+        {[] { return std::make_unique<frmPBK>(); }, "dtpTanggalPBK", "txtFld_3", "txtFld_2"},
+        {[] { return std::make_unique<frmPBK>(); }, "dtpTglBerlaku", "txtFld_17", "txtFld_16"},
+        {[] { return std::make_unique<frmPBK>(); }, "dtpTglBuatPBK", "txtFld_20", "txtFld_19"},
+        {[] { return std::make_unique<frmSSPDetail>(nullptr, std::nullopt); }, "dtMsPjk", "txtNTPP",
+         "cmdLovMAP"},
+        {[] { return std::make_unique<frmSSPDetail>(nullptr, std::nullopt); }, "dtTglSetor", "cmdClose",
+         "txtJumlahBayar"},
+        {[] { return std::make_unique<frmRekafSSP>(); }, "dtZuvuPajak1", "dtZuvuPajak2", "cmbPasal"},
+        {[] { return std::make_unique<frmRekafSSP>(); }, "dtZuvuPajak2", "cmbMAP", "dtZuvuPajak1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picker);
+        std::unique_ptr<QWidget> w = c.make();
+        ASSERT_TRUE(mv::test::showActive(*w));
+        if (c.prepare) c.prepare(w.get());
+        auto* picker = child<QDateEdit>(w.get(), c.picker);
+        ASSERT_TRUE(picker);
+        picker->setFocus();
+        picker->setCurrentSectionIndex(0);
+        QTest::keyClick(picker, Qt::Key_Tab);
+        EXPECT_EQ(focusName().toStdString(), c.next);
+
+        picker->setFocus();
+        picker->setCurrentSectionIndex(picker->sectionCount() - 1);
+        QTest::keyClick(picker, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(focusName().toStdString(), c.previous);
+        messages->clear();
+    }
+}
+
+}  // namespace
