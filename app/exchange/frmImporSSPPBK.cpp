@@ -170,7 +170,12 @@ frmImporSSPPBK::frmImporSSPPBK(QWidget* parent) : QWidget(parent) {
     setTabOrder(cmdInsert, lvError);
     setTabOrder(lvError, cmdHelp);
     setTabOrder(cmdHelp, cmdTutup);
-    for (QRadioButton* o : optPasal) mv::Validation::enterMovesTo(o, cmbMsPajak);
+    for (QRadioButton* o : optPasal) {
+        mv::Validation::enterMovesTo(o, cmbMsPajak);
+        // The Tab chain holds only the first option; Tab on any other one
+        // must leave the group for the month too.
+        mv::Validation::setTabActsAsEnter(o);
+    }
     mv::Validation::enterMovesTo(cmbMsPajak, DtThPajak);
     mv::Validation::enterMovesTo(DtThPajak, cmdBrowse);
 
