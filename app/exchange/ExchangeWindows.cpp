@@ -2,26 +2,11 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QHeaderView>
-#include <QTableWidget>
 
 #include "mv/MessageService.h"
 #include "mv/PickOnly.h"
 
 namespace ExchangeWindows {
-
-QTableWidget* makeList(QWidget* parent, const char* name, const QStringList& headers) {
-    auto* list = new QTableWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->verticalHeader()->setVisible(false);
-    list->setColumnCount(static_cast<int>(headers.size()));
-    list->setHorizontalHeaderLabels(headers);
-    list->setWordWrap(false);
-    list->resizeColumnsToContents();
-    return list;
-}
 
 QComboBox* monthBox(QWidget* parent) {
     auto* box = new QComboBox(parent);

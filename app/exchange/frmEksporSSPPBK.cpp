@@ -25,6 +25,7 @@
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
 #include "mv/PickOnly.h"
+#include "mv/ReadOnlyList.h"
 #include "mv/Services.h"
 #include "mv/StoredText.h"
 #include "mv/Validation.h"
@@ -86,11 +87,11 @@ frmEksporSSPPBK::frmEksporSSPPBK(QWidget* parent) : QWidget(parent) {
     top->setColumnStretch(2, 1);
     root->addLayout(top);
 
-    lstSSP = ExchangeWindows::makeList(this, "lstSSP",
+    lstSSP = mv::readOnlyList(this, "lstSSP",
                       {QStringLiteral("No."), QStringLiteral("Tgl. SSP"), QStringLiteral("Zuvu Pajak"),
                        QStringLiteral("MAP"), QStringLiteral("Kode Jenis Setoran"), QStringLiteral("Nilai SSP (Rp)"),
                        QStringLiteral("NTPP")});
-    lstPBK = ExchangeWindows::makeList(this, "lstPBK",
+    lstPBK = mv::readOnlyList(this, "lstPBK",
                       {QStringLiteral("No."), QStringLiteral("No. Pemindahbukuan"), QStringLiteral("Zuvu Pajak"),
                        QStringLiteral("Tahun Pajak"), QStringLiteral("Tanggal Berlaku"),
                        QStringLiteral("Jumlah PBK")});

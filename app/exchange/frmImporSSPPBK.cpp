@@ -31,6 +31,7 @@
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
 #include "mv/PickOnly.h"
+#include "mv/ReadOnlyList.h"
 #include "mv/Progress.h"
 #include "mv/Services.h"
 #include "mv/Validation.h"
@@ -121,7 +122,7 @@ frmImporSSPPBK::frmImporSSPPBK(QWidget* parent) : QWidget(parent) {
 
     auto* frameValid = new QGroupBox(QStringLiteral("Daftar Data Hasil Load Yang Valid :"), this);
     auto* validLayout = new QVBoxLayout(frameValid);
-    lvImport = ExchangeWindows::makeList(frameValid, "lvImport", kColumns);
+    lvImport = mv::readOnlyList(frameValid, "lvImport", kColumns);
     validLayout->addWidget(lvImport, 1);
     auto* insertRow = new QHBoxLayout;
     cmdInsert = new QPushButton(QStringLiteral("&Impor Data Ke Database"), frameValid);
@@ -138,7 +139,7 @@ frmImporSSPPBK::frmImporSSPPBK(QWidget* parent) : QWidget(parent) {
 
     auto* frameError = new QGroupBox(QStringLiteral("Daftar Data Hasil Load Yang Invalid (Error) :"), this);
     auto* errorLayout = new QVBoxLayout(frameError);
-    lvError = ExchangeWindows::makeList(frameError, "lvError", kColumns + QStringList{QStringLiteral("Keterangan Tidak Valid")});
+    lvError = mv::readOnlyList(frameError, "lvError", kColumns + QStringList{QStringLiteral("Keterangan Tidak Valid")});
     errorLayout->addWidget(lvError, 1);
     pbLoad = new QProgressBar(frameError);
     pbLoad->setObjectName(QStringLiteral("pbLoad"));
@@ -170,7 +171,12 @@ frmImporSSPPBK::frmImporSSPPBK(QWidget* parent) : QWidget(parent) {
     setTabOrder(cmdInsert, lvError);
     setTabOrder(lvError, cmdHelp);
     setTabOrder(cmdHelp, cmdTutup);
-    for (QRadioButton* o : optPasal) mv::Validation::enterMovesTo(o, cmbMsPajak);
+    for (QRadioButton* o : optPasal) {
+        mv::Validation::enterMovesTo(o, cmbMsPajak);
+        // The Tab chain holds only the first option; Tab on any other one
+        // must leave the group for the month too.
+        mv::Validation::setTabActsAsEnter(o);
+    }
     mv::Validation::enterMovesTo(cmbMsPajak, DtThPajak);
     mv::Validation::enterMovesTo(DtThPajak, cmdBrowse);
 

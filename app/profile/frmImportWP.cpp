@@ -21,6 +21,7 @@
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
 #include "mv/Progress.h"
+#include "mv/ReadOnlyList.h"
 #include "mv/Services.h"
 #include "mv/WindowRegistry.h"
 
@@ -30,18 +31,6 @@ constexpr int kHelpContext = 10028;
 
 void showWithNumber(const mv::Error& e) {
     mv::msgBox(e.description() + QString::number(e.number()));
-}
-
-QTableWidget* makeList(QWidget* parent, const char* name, const QStringList& headers) {
-    auto* list = new QTableWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->verticalHeader()->setVisible(false);
-    list->setColumnCount(static_cast<int>(headers.size()));
-    list->setHorizontalHeaderLabels(headers);
-    list->setWordWrap(false);
-    return list;
 }
 
 // The longest text a refused line's cell shows.
@@ -100,7 +89,7 @@ frmImportWP::frmImportWP(QWidget* parent) : QWidget(parent) {
     cmdInsert = new QPushButton(QStringLiteral("&Impor Data Ke Database"), frame2);
     cmdInsert->setObjectName(QStringLiteral("cmdInsert"));
     frame2Layout->addWidget(cmdInsert, 0, Qt::AlignLeft);
-    lvValid = makeList(frame2, "lvValid",
+    lvValid = mv::readOnlyList(frame2, "lvValid",
                        fields + QStringList{QStringLiteral("No. Telepon"), QStringLiteral("Merek Usaha")});
     frame2Layout->addWidget(lvValid, 1);
     pb = new QProgressBar(frame2);
@@ -111,7 +100,7 @@ frmImportWP::frmImportWP(QWidget* parent) : QWidget(parent) {
     auto* frame1 = new QGroupBox(QStringLiteral("Daftar Error Impor Tabel Wajib Pajak (Invalid)"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     auto* frame1Layout = new QVBoxLayout(frame1);
-    lvErr = makeList(frame1, "lvErr",
+    lvErr = mv::readOnlyList(frame1, "lvErr",
                      fields + QStringList{QStringLiteral("No. Telpon"), QStringLiteral("Merek Usaha"),
                                           QStringLiteral("Keterangan")});
     frame1Layout->addWidget(lvErr, 1);

@@ -196,6 +196,41 @@ TEST_F(ImportWindow, StoresAsOneActionAndCountsIntoTheReturn) {
     EXPECT_EQ(buttons(w), "100");
 }
 
+TEST_F(ImportWindow, EveryFailingStatementOfTheStoreLeavesTheDatabaseAndTheLists) {
+    createReturn();
+    frmImporSSPPBK w;
+    ASSERT_TRUE(mv::test::showActive(w));
+    // Payments stored first, so that the store path counts them into the return.
+    messages->answer(mv::Answer::Yes);
+    load(w, kTitle + "SSP21;3;2010;1234567890123456;05/03/2010;1;0111;\r\nPBK21;3;2010;S-1;05/03/2010;5;;\r\n");
+    child<QPushButton>(&w, "cmdInsert")->click();
+    ASSERT_TRUE(messages->texts().last().startsWith(QStringLiteral("Data Berhasil")));
+    load(w, kTitle + "SSP21;3;2010;7777777777777777;05/03/2010;1;0111;\r\n"
+                     "SSP21;3;2010;0000000000000000;06/03/2010;2;0111;\r\n"
+                     "PBK21;3;2010;S-2;07/03/2010;7;;\r\nPBK21;3;2010;S-2;07/03/2010;7;;\r\n");
+    ASSERT_EQ(rows(w, "lvImport"), 4);
+
+    mv::ScriptedMessages told;
+    const auto previous = mv::setMessageService(std::make_shared<mv::test::ConfirmingMessages>(told));
+    const int swept = mv::test::sweepFaults(
+        told, [&] { return mv::test::snapshot(cn); },
+        [&] {
+            child<QPushButton>(&w, "cmdInsert")->click();
+            const bool stored =
+                !told.texts().isEmpty() && told.texts().last().startsWith(QStringLiteral("Data Berhasil"));
+            if (!stored) {
+                for (const QString& t : told.texts()) EXPECT_FALSE(t.startsWith(QStringLiteral("Data Berhasil")));
+                EXPECT_EQ(rows(w, "lvImport"), 4);
+                EXPECT_TRUE(child<QPushButton>(&w, "cmdInsert")->isEnabled());
+            }
+            return stored;
+        });
+    mv::setMessageService(previous);
+    EXPECT_GE(swept, 20) << swept;  // duplicate checks, keys, inserts, the return's load and store
+    EXPECT_EQ(count("SELECT COUNT(*) FROM datSSP"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM datGorvine"), 2);
+}
+
 
 TEST_F(ImportWindow, EnterMovesFromTheArticleThroughThePeriodToTheFileButton) {
     frmImporSSPPBK w;
