@@ -15,9 +15,9 @@ inline const QString kNpwp = QStringLiteral("012345678901000");
 // The return of March 2009, correction 0, with its list header.
 inline void createMarchReturn(const QString& address = QStringLiteral("JL BENCH")) {
     CF113201 ret;
-    ret.pCreateF113201Hdr(kNpwp, QStringLiteral("F113201"), QStringLiteral("01"), 3, 2009, 0, QStringLiteral("-"),
-                          QStringLiteral("111"), QStringLiteral("PT BENCH"), address, QDate(2009, 4, 1),
-                          QDate(2009, 4, 10));
+    ret.pCreateF113201Hdr(kNpwp, QStringLiteral("F113201"), QStringLiteral("01"), 3, 2009, 0,
+                          QStringLiteral("-"), QStringLiteral("111"), QStringLiteral("PT BENCH"), address,
+                          QDate(2009, 4, 1), QDate(2009, 4, 10));
     ret.pGetF113201(kNpwp, 3, 2009, 0);
     ret.pHitPjk(1);
     ret.pUpdate();
@@ -77,7 +77,6 @@ inline void storePph21Period(mv::Connection& cn, int slips) {
         }
         scope.commit();
     }
-
 }
 
 }  // namespace bench

@@ -37,30 +37,38 @@ int main(int argc, char** argv) {
     const QString npwp = QStringLiteral("012345678901000");
     shell().gNPWP = npwp;
     shell().gJenisWP = QStringLiteral("Pemungut");
-    cn.execute(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, KOTA_WP, NKKPP, NmPjSPT2126, JbtnPjSPT2126, "
-                              "NmKuasaSPT2126, JbtnKuasaSPT2126) VALUES (?, 'PT BENCH', 'JAKARTA', 'KPP BENCH', "
-                              "'PEJABAT', 'DIREKTUR', 'KUASA', 'KONSULTAN')"),
+    cn.execute(QStringLiteral(
+                   "INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, KOTA_WP, NKKPP, NmPjSPT2126, JbtnPjSPT2126, "
+                   "NmKuasaSPT2126, JbtnKuasaSPT2126) VALUES (?, 'PT BENCH', 'JAKARTA', 'KPP BENCH', "
+                   "'PEJABAT', 'DIREKTUR', 'KUASA', 'KONSULTAN')"),
                {npwp});
     QVariantList items;
     for (const mv::Field& f : FormSchema::parse(FormSchema::text(cn, QStringLiteral("F113301")))) {
         const QString n = f.name.toUpper();
-        items << (n == u"NPWP" ? QVariant(npwp) : n == u"NPWPLT" ? QVariant(QStringLiteral("098765432109000"))
-                  : n == u"NMWPLT" ? QVariant(QStringLiteral("PENERIMA")) : n == u"DTP" ? QVariant(QDate(2009, 3, 15))
-                  : n == u"B13" ? QVariant(1000000) : n == u"JMLB6" ? QVariant(50000) : QVariant());
+        items << (n == u"NPWP"     ? QVariant(npwp)
+                  : n == u"NPWPLT" ? QVariant(QStringLiteral("098765432109000"))
+                  : n == u"NMWPLT" ? QVariant(QStringLiteral("PENERIMA"))
+                  : n == u"DTP"    ? QVariant(QDate(2009, 3, 15))
+                  : n == u"B13"    ? QVariant(1000000)
+                  : n == u"JMLB6"  ? QVariant(50000)
+                                   : QVariant());
     }
     const QString slipText = mv::stored::join(items);
     // The return of the period, whose signer every slip prints.
     QVariantList ret;
     for (const mv::Field& f : FormSchema::parse(FormSchema::text(cn, QStringLiteral("F113201"))))
         ret << (f.name.toUpper() == u"CHKC2" ? QVariant(0) : QVariant());
-    cn.execute(QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                              "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, 'F113201', '01', 3, "
-                              "2009, 0, '-', '111', ?)"),
-               {npwp, mv::stored::join(ret)});
-    mv::Statement insert = cn.prepare(QStringLiteral(
-        "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, "
-        "KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, 'F113301', '02', 3, 2009, 0, ?, '111', ?, "
-        "'01/04/2009', '01/04/2009', '-')"));
+    cn.execute(
+        QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                       "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, 'F113201', '01', 3, "
+                       "2009, 0, '-', '111', ?)"),
+        {npwp, mv::stored::join(ret)});
+    mv::Statement insert =
+        cn.prepare(QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, "
+                                  "TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, "
+                                  "KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, 'F113301', "
+                                  "'02', 3, 2009, 0, ?, '111', ?, "
+                                  "'01/04/2009', '01/04/2009', '-')"));
     for (int i = 1; i <= slips; ++i)
         insert.exec({npwp, QStringLiteral("%1/PPH21").arg(i, 6, 10, QLatin1Char('0')), slipText});
 
@@ -81,9 +89,10 @@ int main(int argc, char** argv) {
     t.restart();
     w.findChild<QPushButton*>(QStringLiteral("cmdBtn_0"))->click();
     const double print = t.nsecsElapsed() / 1e9;
-    QTextStream(stdout) << list->rowTotal() << " rows listed: " << qRound(kRefreshes * list->rowTotal() / refresh)
-                        << " rows/s; " << printed << " slips printed to PDF: " << qRound(printed / print)
-                        << " documents/s (" << messages->shown().size() << " messages)\n";
+    QTextStream(stdout) << list->rowTotal()
+                        << " rows listed: " << qRound(kRefreshes * list->rowTotal() / refresh) << " rows/s; "
+                        << printed << " slips printed to PDF: " << qRound(printed / print) << " documents/s ("
+                        << messages->shown().size() << " messages)\n";
     if (!messages->shown().isEmpty()) QTextStream(stdout) << messages->texts().first() << "\n";
     mv::setClock(nullptr);
     return 0;

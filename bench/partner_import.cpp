@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
     const mv::Connection cn = db.connection();
     {
         mv::ActionScope scope;
-        mv::Statement insert = cn.prepare(
-            QStringLiteral("INSERT INTO PARTNER_INFO VALUES (?, ?, '-', 2, ?, '60111', '', '')"));
+        mv::Statement insert =
+            cn.prepare(QStringLiteral("INSERT INTO PARTNER_INFO VALUES (?, ?, '-', 2, ?, '60111', '', '')"));
         for (int i = 0; i < 10000; ++i)
             insert.exec({QStringLiteral("000000000901000"), QStringLiteral("TOKO LAMA %1").arg(i),
                          QStringLiteral("PASAR %1").arg(i)});

@@ -27,7 +27,9 @@ namespace {
 const QString kNpwp = QStringLiteral("012345678901000");
 constexpr int kStored = 10000;
 
-QString ntpp(int i) { return QStringLiteral("%1").arg(i, 16, 10, QLatin1Char('1')); }
+QString ntpp(int i) {
+    return QStringLiteral("%1").arg(i, 16, 10, QLatin1Char('1'));
+}
 
 void report(const char* what, int n, qint64 ns) {
     const double s = ns / 1e9;
@@ -51,17 +53,18 @@ int main(int argc, char** argv) {
             for (const QByteArray& line : f.readAll().split('\n'))
                 if (!line.trimmed().isEmpty()) ssp.InsertDataNewRefSSP(QString::fromLatin1(line.trimmed()));
         CF113201 ret;
-        ret.pCreateF113201Hdr(kNpwp, QStringLiteral("F113201"), QStringLiteral("01"), 1, 2009, 0, QStringLiteral("-"),
-                              QStringLiteral("111"), QStringLiteral("PT BENCH"), QStringLiteral("JL. BENCH"),
-                              QDate(2009, 2, 1), QDate(2009, 2, 1));
+        ret.pCreateF113201Hdr(kNpwp, QStringLiteral("F113201"), QStringLiteral("01"), 1, 2009, 0,
+                              QStringLiteral("-"), QStringLiteral("111"), QStringLiteral("PT BENCH"),
+                              QStringLiteral("JL. BENCH"), QDate(2009, 2, 1), QDate(2009, 2, 1));
         mv::ActionScope scope;
         mv::Connection cn = db.connection();
         mv::Statement slip = cn.prepare(QStringLiteral(
             "INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, JmlByr) "
             "VALUES (0, 21, ?, '012009', '0111', '100', ?, ?, 1000)"));
-        mv::Statement pbk = cn.prepare(QStringLiteral(
-            "INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, NPWPTertuju, NamaTertuju, JumlahPBK) "
-            "VALUES (21, ?, 1, 2009, ?, 'PT BENCH', 1000)"));
+        mv::Statement pbk =
+            cn.prepare(QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, "
+                                      "NPWPTertuju, NamaTertuju, JumlahPBK) "
+                                      "VALUES (21, ?, 1, 2009, ?, 'PT BENCH', 1000)"));
         for (int i = 0; i < kStored; ++i) {
             slip.exec({kNpwp, QDate(2009, 1, 1 + i % 28), ntpp(i)});
             pbk.exec({QStringLiteral("P%1").arg(i), kNpwp});
@@ -81,8 +84,9 @@ int main(int argc, char** argv) {
     t.start();
     const SspReturn ret{21, kNpwp, QStringLiteral("012009")};
     for (int i = 0; i < saves; ++i)
-        SspEntry::save(ret, nullptr, {QStringLiteral("0117"), QStringLiteral("100"), ntpp(kStored + i),
-                                      QDate(2009, 1, 1 + i % 28), 0, 500});
+        SspEntry::save(ret, nullptr,
+                       {QStringLiteral("0117"), QStringLiteral("100"), ntpp(kStored + i),
+                        QDate(2009, 1, 1 + i % 28), 0, 500});
     report("slips saved (key or duplicate test and insert, one transaction each)", saves, t.nsecsElapsed());
 
     {

@@ -31,7 +31,9 @@ int enter(mv::ScriptedMessages& messages, const Form& form, int month, int count
     shell().gModeDaftar = shell().gModeUbah = 0;
     auto w = mv::WindowRegistry::create(QString::fromLatin1(form.window));
     w->show();
-    const auto box = [&w](int index) { return w->findChild<QLineEdit*>(QStringLiteral("txtfld_%1").arg(index)); };
+    const auto box = [&w](int index) {
+        return w->findChild<QLineEdit*>(QStringLiteral("txtfld_%1").arg(index));
+    };
     auto* npwp = w->findChild<mv::NpwpBox*>(QStringLiteral("mskNPWPLT"));
     auto* date = w->findChild<QDateEdit*>(QStringLiteral("DTPicker2"));
     auto* save = w->findChild<QPushButton*>(QStringLiteral("cmdSimpan"));

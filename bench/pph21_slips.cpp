@@ -30,7 +30,9 @@ namespace {
 using bench::kNpwp;
 const QString kProvisional = QStringLiteral("TempleteKodeNoBukti");
 
-QString slipNumber(int i) { return QStringLiteral("%1/PPH21").arg(i, 6, 10, QLatin1Char('0')); }
+QString slipNumber(int i) {
+    return QStringLiteral("%1/PPH21").arg(i, 6, 10, QLatin1Char('0'));
+}
 
 // One slip through the class, as the window does it.
 struct ClassSlip {
@@ -70,9 +72,10 @@ struct ClassSlip {
 
 // SQLite without any layer: prepared once, reset and bound on each use.
 class Raw {
-public:
+  public:
     explicit Raw(const QString& file) {
-        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) !=
+            SQLITE_OK)
             throw std::runtime_error("cannot open the raw database");
         sqlite3_busy_timeout(db_, 5000);
         exec("PRAGMA journal_mode=WAL");
@@ -97,7 +100,8 @@ public:
         if (sqlite3_changes(db_) != 1) throw std::runtime_error("a write changed no row");
     }
     void exec(const char* sql) {
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db_));
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db_));
     }
 
     // Binds the values, runs the statement to its end, and gives the first
@@ -108,7 +112,8 @@ public:
             const QVariant& v = values[i];
             if (v.typeId() == QMetaType::QString) {
                 const QByteArray text = v.toString().toUtf8();
-                sqlite3_bind_text(s, i + 1, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(s, i + 1, text.constData(), static_cast<int>(text.size()),
+                                  SQLITE_TRANSIENT);
             } else if (v.typeId() == QMetaType::Double) {
                 sqlite3_bind_double(s, i + 1, v.toDouble());
             } else {
@@ -127,7 +132,7 @@ public:
         return first;
     }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
     std::vector<sqlite3_stmt*> statements_;
 };
@@ -143,24 +148,31 @@ struct RawSlip {
     sqlite3_stmt* begin = raw.prepare("BEGIN IMMEDIATE");
     sqlite3_stmt* commit = raw.prepare("COMMIT");
     sqlite3_stmt* clearProvisional = raw.prepare(
-        "DELETE FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = 'F113301' AND MS_PAJAK = 3 AND TH_PAJAK = 2009 "
+        "DELETE FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = 'F113301' AND MS_PAJAK = 3 AND TH_PAJAK = "
+        "2009 "
         "AND KD_PEMBETULAN_KE = 0 AND JENIS_DOKUMEN = '02' AND NOBUKTI = ?");
     sqlite3_stmt* insertProvisional = raw.prepare(
-        "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, "
-        "KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, 'F113301', '02', 3, 2009, 0, ?, '111', ?, "
+        "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+        "NOBUKTI, "
+        "KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, 'F113301', '02', 3, 2009, 0, ?, "
+        "'111', ?, "
         "'10/04/2009', '10/04/2009', '-')");
     sqlite3_stmt* readSlip = raw.prepare(
         "SELECT rowid, * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = 'F113301' AND JENIS_DOKUMEN = '02' "
-        "AND MS_PAJAK = 3 AND TH_PAJAK = 2009 AND KD_PEMBETULAN_KE = 0 AND NOBUKTI = ? AND KD_JENIS_PAJAK = '111'");
+        "AND MS_PAJAK = 3 AND TH_PAJAK = 2009 AND KD_PEMBETULAN_KE = 0 AND NOBUKTI = ? AND KD_JENIS_PAJAK = "
+        "'111'");
     sqlite3_stmt* rates = raw.prepare(
         "SELECT ITEM_PENGHASILAN, TARIF_JML_BRUTO FROM SETTING_TARIF_PPH WHERE PASAL = 21 AND KODE_FORM = "
         "'F113301' ORDER BY ITEM_PENGHASILAN");
-    sqlite3_stmt* brackets = raw.prepare("SELECT LAPISAN_0, LAPISAN_1, LAPISAN_2, LAPISAN_3 FROM SETTING_PS_17_UU36");
+    sqlite3_stmt* brackets =
+        raw.prepare("SELECT LAPISAN_0, LAPISAN_1, LAPISAN_2, LAPISAN_3 FROM SETTING_PS_17_UU36");
     sqlite3_stmt* bracketRates = raw.prepare(
         "SELECT ITEM_PENGHASILAN, TARIF_JML_BRUTO FROM SETTING_TARIF_PPH WHERE PASAL = 1736 ORDER BY "
         "ITEM_PENGHASILAN");
-    sqlite3_stmt* numberSlip = raw.prepare("UPDATE DS_FORM_INDUK SET NOBUKTI = ?, DAT_FORM = ? WHERE rowid = ?");
-    sqlite3_stmt* readCounter = raw.prepare("SELECT NO_URUT, FORMAT_STRING FROM SETTING_NOBUKTI_PPH WHERE PASAL = 21");
+    sqlite3_stmt* numberSlip =
+        raw.prepare("UPDATE DS_FORM_INDUK SET NOBUKTI = ?, DAT_FORM = ? WHERE rowid = ?");
+    sqlite3_stmt* readCounter =
+        raw.prepare("SELECT NO_URUT, FORMAT_STRING FROM SETTING_NOBUKTI_PPH WHERE PASAL = 21");
     sqlite3_stmt* writeCounter = raw.prepare("UPDATE SETTING_NOBUKTI_PPH SET NO_URUT = ? WHERE PASAL = 21");
     sqlite3_stmt* deleteLine = raw.prepare(
         "DELETE FROM DS_FORM_LAMPIRAN WHERE KD_FORM = 'D113201' AND MS_PAJAK = 3 AND TH_PAJAK = 2009 "
@@ -248,7 +260,8 @@ int main(int argc, char** argv) {
     const QString rawFile = db.folder() + QStringLiteral("/Raw.db");
     cn.execute(QStringLiteral("VACUUM INTO ?"), {rawFile});
     RawSlip byHand(rawFile);
-    const QString document = QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE KD_FORM = ? ORDER BY rowid DESC");
+    const QString document =
+        QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE KD_FORM = ? ORDER BY rowid DESC");
     byHand.slipText = storedText(cn, document, {QStringLiteral("F113301")});
     byHand.provisionalText = byHand.slipText.section(u';', 0, 7);
     byHand.listText = storedText(cn, document, {QStringLiteral("D113201")});

@@ -55,7 +55,8 @@ inline void setPeriod(int month) {
 // from `first` on.
 inline void addSlips(const mv::Connection& cn, int month, int count, int first) {
     mv::Statement insert = cn.prepare(QStringLiteral(
-        "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, "
+        "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+        "NOBUKTI, "
         "KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, ?, ?, ?, 2009, 0, ?, '111', '', "
         "'01/05/2009', '01/05/2009', '-')"));
     const char* forms[3][2] = {{"F113301", "02"}, {"F113302", "03"}, {"F113308_A", "04"}};
@@ -63,7 +64,7 @@ inline void addSlips(const mv::Connection& cn, int month, int count, int first) 
     for (int i = 0; i < count; ++i) {
         const auto& f = forms[i % 3];
         insert.exec({kNpwp, QString::fromLatin1(f[0]), QString::fromLatin1(f[1]), month,
-                        QStringLiteral("B%1/PPH21").arg(first + i, 6, 10, QLatin1Char('0'))});
+                     QStringLiteral("B%1/PPH21").arg(first + i, 6, 10, QLatin1Char('0'))});
     }
     scope.commit();
 }

@@ -11,7 +11,7 @@
 namespace {
 
 class Rows : public mv::report::Report {
-public:
+  public:
     explicit Rows(int rows)
         : Report(mv::report::Layout::parse(R"({"format": "morvane-layout/1", "name": "rptBench",
               "page": {"paper": "Legal", "margins": {"left": 1080, "top": 720, "right": 0, "bottom": 720}},
@@ -26,21 +26,23 @@ public:
                                            QStringLiteral("bench"))),
           rows_(rows) {}
 
-protected:
+  protected:
     void format(mv::report::SectionEvent& e) override {
         if (e.section() != mv::report::SectionKind::Detail || next_ >= rows_) return;
         ++next_;
         field(QStringLiteral("No")).text = QString::number(next_);
-        field(QStringLiteral("Text")).text = next_ % 3 ? QStringLiteral("PENERIMA NOMOR %1").arg(next_)
-                                                       : QStringLiteral("PENERIMA DENGAN NAMA YANG PANJANG SEKALI NOMOR %1").arg(next_);
+        field(QStringLiteral("Text")).text =
+            next_ % 3 ? QStringLiteral("PENERIMA NOMOR %1").arg(next_)
+                      : QStringLiteral("PENERIMA DENGAN NAMA YANG PANJANG SEKALI NOMOR %1").arg(next_);
         field(QStringLiteral("Amount")).text = QStringLiteral("1.234.567");
         e.printAgain();
     }
     void beforePrint(mv::report::SectionEvent& e) override {
-        if (e.section() == mv::report::SectionKind::PageFooter) field(QStringLiteral("Page")).text = QString::number(e.pageNumber());
+        if (e.section() == mv::report::SectionKind::PageFooter)
+            field(QStringLiteral("Page")).text = QString::number(e.pageNumber());
     }
 
-private:
+  private:
     int rows_;
     int next_ = 0;
 };

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
         mv::ActionScope scope;
         mv::Statement doc = cn.prepare(QStringLiteral(
             "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
-            "NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, 'F113301', '02', 3, 2009, 0, "
+            "NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, 'F113301', '02', 3, "
+            "2009, 0, "
             "?, '111', ?, '10/04/2009', '10/04/2009', '')"));
         for (int i = 0; i < slips; ++i) {
             const QString number = QStringLiteral("%1/PPH21").arg(i + 1, 6, 10, QLatin1Char('0'));
@@ -56,9 +57,10 @@ int main(int argc, char** argv) {
     t.start();
     QByteArray plain;
     {
-        mv::Cursor c = cn.cursor(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND MS_PAJAK = 3 "
-                                                "AND TH_PAJAK = 2009 ORDER BY JENIS_DOKUMEN, rowid"),
-                                 {bench::kNpwp});
+        mv::Cursor c =
+            cn.cursor(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND MS_PAJAK = 3 "
+                                     "AND TH_PAJAK = 2009 ORDER BY JENIS_DOKUMEN, rowid"),
+                      {bench::kNpwp});
         while (c.next()) {
             plain += mv::ansi::encode(c.value(0).toString());
             plain += "\r\n";
@@ -66,17 +68,19 @@ int main(int argc, char** argv) {
     }
     QByteArray stream(compressBound(static_cast<uLong>(plain.size())), '\0');
     uLongf length = static_cast<uLongf>(stream.size());
-    compress(reinterpret_cast<Bytef*>(stream.data()), &length, reinterpret_cast<const Bytef*>(plain.constData()),
-             static_cast<uLong>(plain.size()));
+    compress(reinterpret_cast<Bytef*>(stream.data()), &length,
+             reinterpret_cast<const Bytef*>(plain.constData()), static_cast<uLong>(plain.size()));
     const qint64 baseNs = t.nsecsElapsed();
 
     QTemporaryDir dir;
-    const QString file = dir.filePath(bench::kNpwp + QStringLiteral("032009") + QStringLiteral("0F113201.csv"));
+    const QString file =
+        dir.filePath(bench::kNpwp + QStringLiteral("032009") + QStringLiteral("0F113201.csv"));
     t.restart();
     bool written = false;
     {
         CLaporData writer;
-        written = writer.pEksporDataSPT21(QStringLiteral("03"), QStringLiteral("2009"), 0, file, 1, bench::kNpwp, 0);
+        written = writer.pEksporDataSPT21(QStringLiteral("03"), QStringLiteral("2009"), 0, file, 1,
+                                          bench::kNpwp, 0);
     }
     const qint64 writerNs = t.nsecsElapsed();
 

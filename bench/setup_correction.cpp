@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     QElapsedTimer t;
     t.start();
-    const bool copied =
-        SetingSPT::SetupSPT({QStringLiteral("New"), 21, 3, 2009, QStringLiteral("1")}) == SetingSPT::Outcome::Done;
+    const bool copied = SetingSPT::SetupSPT({QStringLiteral("New"), 21, 3, 2009, QStringLiteral("1")}) ==
+                        SetingSPT::Outcome::Done;
     const qint64 copyNs = t.nsecsElapsed();
 
     t.restart();

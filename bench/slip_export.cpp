@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
         {
             mv::ActionScope scope;
             mv::Statement insert = cn.prepare(QStringLiteral(
-                "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+                "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                "KD_PEMBETULAN_KE, "
                 "NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, 'F113301', '02', 1, 2009, 0, ?, '111', ?)"));
             for (; stored < n; ++stored) {
                 QVariantList items;
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start();
         CEksporBP ex;
-        const auto r = ex.pEksporPPh(kNpwp, 21, QStringLiteral("01"), QStringLiteral("2009"), 0, dir.path(), {});
+        const auto r =
+            ex.pEksporPPh(kNpwp, 21, QStringLiteral("01"), QStringLiteral("2009"), 0, dir.path(), {});
         const double s = t.nsecsElapsed() / 1e9;
         if (!r.written) {
             QTextStream(stderr) << "export failed: " << messages->texts().join(QStringLiteral(" | ")) << '\n';

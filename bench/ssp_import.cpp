@@ -33,11 +33,12 @@ int main(int argc, char** argv) {
     mv::ScopedScriptedMessages messages;
     mv::test::TempDatabase db;
     db.connection().execute(
-        QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, 'PT BENCH', 'JL. BENCH')"),
+        QStringLiteral(
+            "INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, 'PT BENCH', 'JL. BENCH')"),
         {kNpwp});
     auto ret = ReturnClasses::instance().create(QStringLiteral("F113201"));
-    ret->createReturn(kNpwp, 3, 2010, 0, QStringLiteral("PT BENCH"), QStringLiteral("JL. BENCH"), QDate(2010, 4, 1),
-                      QDate(2010, 4, 1));
+    ret->createReturn(kNpwp, 3, 2010, 0, QStringLiteral("PT BENCH"), QStringLiteral("JL. BENCH"),
+                      QDate(2010, 4, 1), QDate(2010, 4, 1));
 
     QString text = SspPbkFile::title() + QStringLiteral("\r\n");
     for (int i = 0; i < kLines; ++i) {
@@ -57,8 +58,8 @@ int main(int argc, char** argv) {
     int valid = 0;
     {
         CImporSSPPBK imp;
-        const auto stored = SspPbkFile::StoredPayments::from(
-            imp.pGetSSP(kNpwp, 21, QStringLiteral("032010")), imp.pGetPBK(kNpwp, 21, 3, 2010));
+        const auto stored = SspPbkFile::StoredPayments::from(imp.pGetSSP(kNpwp, 21, QStringLiteral("032010")),
+                                                             imp.pGetPBK(kNpwp, 21, 3, 2010));
         for (const auto& line : lines) {
             QString message;
             if (SspPbkFile::ValidateRow(line.fields, 21, 3, 2010, stored, message)) ++valid;
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
     }
     report("store with the return update", valid, t.nsecsElapsed());
     if (!landed || valid != kLines) {
-        QTextStream(stderr) << "import did not land: " << messages->texts().join(QStringLiteral(" | ")) << '\n';
+        QTextStream(stderr) << "import did not land: " << messages->texts().join(QStringLiteral(" | "))
+                            << '\n';
         return 1;
     }
     return 0;

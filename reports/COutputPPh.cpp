@@ -14,19 +14,19 @@ namespace {
 // The codes of every printed form of the system. The registry folds case;
 // this table does not, so "f113201" stays unknown.
 const QStringList kCodes = {
-    QStringLiteral("D113201"),     QStringLiteral("F113201"),    QStringLiteral("F113301"),
-    QStringLiteral("F113302"),     QStringLiteral("F113308_A"),  QStringLiteral("D113204"),
-    QStringLiteral("F113202"),     QStringLiteral("D113202"),    QStringLiteral("D113203"),
-    QStringLiteral("F113303"),     QStringLiteral("F113304"),    QStringLiteral("F113305"),
-    QStringLiteral("DImporDbyrSdr"), QStringLiteral("JenisJasa"), QStringLiteral("frmListJasa"),
-    QStringLiteral("D113205"),     QStringLiteral("F113203"),    QStringLiteral("F113306"),
-    QStringLiteral("F113307"),     QStringLiteral("F113308"),    QStringLiteral("F113318"),
-    QStringLiteral("D113209"),     QStringLiteral("F113205"),    QStringLiteral("F113313"),
-    QStringLiteral("F113314"),     QStringLiteral("F113315"),    QStringLiteral("DImblnPelPenLN"),
-    QStringLiteral("DWklDagang"),  QStringLiteral("D113207"),    QStringLiteral("D113208"),
-    QStringLiteral("D113206"),     QStringLiteral("F113204"),    QStringLiteral("F113309"),
-    QStringLiteral("F113310"),     QStringLiteral("F113311"),    QStringLiteral("F113312"),
-    QStringLiteral("F113316"),     QStringLiteral("F113317"),    QStringLiteral("DSewaTnhBgn"),
+    QStringLiteral("D113201"),         QStringLiteral("F113201"),   QStringLiteral("F113301"),
+    QStringLiteral("F113302"),         QStringLiteral("F113308_A"), QStringLiteral("D113204"),
+    QStringLiteral("F113202"),         QStringLiteral("D113202"),   QStringLiteral("D113203"),
+    QStringLiteral("F113303"),         QStringLiteral("F113304"),   QStringLiteral("F113305"),
+    QStringLiteral("DImporDbyrSdr"),   QStringLiteral("JenisJasa"), QStringLiteral("frmListJasa"),
+    QStringLiteral("D113205"),         QStringLiteral("F113203"),   QStringLiteral("F113306"),
+    QStringLiteral("F113307"),         QStringLiteral("F113308"),   QStringLiteral("F113318"),
+    QStringLiteral("D113209"),         QStringLiteral("F113205"),   QStringLiteral("F113313"),
+    QStringLiteral("F113314"),         QStringLiteral("F113315"),   QStringLiteral("DImblnPelPenLN"),
+    QStringLiteral("DWklDagang"),      QStringLiteral("D113207"),   QStringLiteral("D113208"),
+    QStringLiteral("D113206"),         QStringLiteral("F113204"),   QStringLiteral("F113309"),
+    QStringLiteral("F113310"),         QStringLiteral("F113311"),   QStringLiteral("F113312"),
+    QStringLiteral("F113316"),         QStringLiteral("F113317"),   QStringLiteral("DSewaTnhBgn"),
     QStringLiteral("DJasaKonstruksi"),
 };
 
@@ -38,7 +38,9 @@ QString layoutForm(const QString& code) {
     return {};
 }
 
-QString newLayout(const QString& code) { return code + QStringLiteral("_2009"); }
+QString newLayout(const QString& code) {
+    return code + QStringLiteral("_2009");
+}
 
 const mv::Registration<mv::ReportDispatchers> kRegistration(mv::kReportDispatcherCode,
                                                             [] { return std::make_unique<COutputPPh>(); });
@@ -48,7 +50,9 @@ const mv::Registration<mv::ReportDispatchers> kRegistration(mv::kReportDispatche
 COutputPPh::COutputPPh() = default;
 COutputPPh::~COutputPPh() = default;
 
-const QStringList& COutputPPh::formCodes() { return kCodes; }
+const QStringList& COutputPPh::formCodes() {
+    return kCodes;
+}
 
 void COutputPPh::pCetakSPT(const mv::PrintRequest& r) {
     pCetakSPT(r.npwp, r.formCode, static_cast<qint16>(r.month), static_cast<qint16>(r.year), r.slipNumber,
@@ -70,8 +74,9 @@ void COutputPPh::pCetakSPTLNG(QString sNPWP, QString sKDForm, qint16 iMsPjk, qin
     dispatch(Entry::Direct, sNPWP, sKDForm, iMsPjk, iThPjk, sNb, iCorrSeq, strTemp, true, 1);
 }
 
-void COutputPPh::dispatch(Entry entry, const QString& sNPWP, const QString& sKDForm, qint16 iMsPjk, qint16 iThPjk,
-                          const QString& sNb, qint16 iCorrSeq, const QString& strTemp, bool bolPjbt, qint16 intTgl) {
+void COutputPPh::dispatch(Entry entry, const QString& sNPWP, const QString& sKDForm, qint16 iMsPjk,
+                          qint16 iThPjk, const QString& sNb, qint16 iCorrSeq, const QString& strTemp,
+                          bool bolPjbt, qint16 intTgl) {
     try {
         // 1. The print context, before anything else reads it.
         mdlGeneral::PrintContext& ctx = mdlGeneral::context();
@@ -86,7 +91,8 @@ void COutputPPh::dispatch(Entry entry, const QString& sNPWP, const QString& sKDF
         const QString form = layoutForm(sKDForm);
         // 2.-4. The layout test, only where a printout of the code is there
         // to be chosen.
-        if (known && !form.isEmpty() && (printouts.contains(sKDForm) || printouts.contains(newLayout(sKDForm)))) {
+        if (known && !form.isEmpty() &&
+            (printouts.contains(sKDForm) || printouts.contains(newLayout(sKDForm)))) {
             CGeneralClass general;
             layout2009_ = general.IsNewSchema(QString::number(iMsPjk), QString::number(iThPjk),
                                               QString::number(iCorrSeq), sNPWP, form);

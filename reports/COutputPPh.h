@@ -21,7 +21,7 @@
 
 // Registered under "COutputPPh" in mv::ReportDispatchers.
 class COutputPPh : public mv::ReportDispatcher {
-public:
+  public:
     COutputPPh();
     ~COutputPPh() override;
 
@@ -31,13 +31,13 @@ public:
 
     void pCetakSPT(QString sNPWP, QString sKDForm, qint16 iMsPjk, qint16 iThPjk, QString sNb, qint16 iCorrSeq,
                    QString strTemp = {}, bool bolPjbt = true, qint16 intTgl = 1);
-    void pCetakSPTLNG(QString sNPWP, QString sKDForm, qint16 iMsPjk, qint16 iThPjk, QString sNb, qint16 iCorrSeq,
-                      QString strTemp = {});
+    void pCetakSPTLNG(QString sNPWP, QString sKDForm, qint16 iMsPjk, qint16 iThPjk, QString sNb,
+                      qint16 iCorrSeq, QString strTemp = {});
 
     // The codes the dispatcher knows, exactly as the windows pass them.
     static const QStringList& formCodes();
 
-private:
+  private:
     enum class Entry { Preview, Direct };
     void dispatch(Entry entry, const QString& sNPWP, const QString& sKDForm, qint16 iMsPjk, qint16 iThPjk,
                   const QString& sNb, qint16 iCorrSeq, const QString& strTemp, bool bolPjbt, qint16 intTgl);

@@ -20,7 +20,7 @@
 #include "mv/MessageService.h"
 
 class FillRunner {
-public:
+  public:
     enum Policy { SkipEmpty, StopOnAny };
     explicit FillRunner(Policy policy) : policy_(policy) {}
 
@@ -40,7 +40,7 @@ public:
     }
     bool ended() const { return ended_; }
 
-private:
+  private:
     void end(const QString& description) {
         ended_ = true;
         mv::msgBox(description);

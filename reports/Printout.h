@@ -20,7 +20,7 @@ struct PrintExtras {
 };
 
 class Printout {
-public:
+  public:
     virtual ~Printout() = default;
     virtual void pCetakSPT(qint16 iMsPjk, qint16 iThPjk, const QString& inb, qint16 iCorrSeq,
                            const PrintExtras& extras) = 0;

@@ -4,6 +4,8 @@
 
 namespace Quillet {
 
-void init() { mv::report::registerReportFonts(); }
+void init() {
+    mv::report::registerReportFonts();
+}
 
 }  // namespace Quillet

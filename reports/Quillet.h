@@ -7,4 +7,4 @@
 namespace Quillet {
 // Keeps the library and its registrations; registers the report fonts.
 void init();
-}
+}  // namespace Quillet

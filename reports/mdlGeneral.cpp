@@ -19,11 +19,14 @@ PrintContext& context() {
     return c;
 }
 
-QDate zeroDate() { return QDate(1899, 12, 30); }
+QDate zeroDate() {
+    return QDate(1899, 12, 30);
+}
 
 QString NamaBulan(qint16 month) {
-    static const char* const names[] = {"Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
-                                        "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"};
+    static const char* const names[] = {"Januari",   "Februari", "Maret",    "April",
+                                        "Mei",       "Juni",     "Juli",     "Agustus",
+                                        "September", "Oktober",  "November", "Desember"};
     if (month < 1 || month > 12) {
         mv::msgBox(QStringLiteral("Wrong Code of Month"), mv::Buttons::Ok, mv::Icon::Information,
                    QStringLiteral("INFORMASI"));
@@ -60,7 +63,9 @@ const Article* article(qint16 code) {
     return nullptr;
 }
 
-QString newLayout(const QString& form) { return form + QStringLiteral("_2009"); }
+QString newLayout(const QString& form) {
+    return form + QStringLiteral("_2009");
+}
 
 // The registered return class of the article's row for the period; no
 // object when its family has not registered (then nothing is read).
@@ -72,8 +77,8 @@ std::unique_ptr<ReturnClass> returnClass(const Article& a, qint16 month, qint16 
     bool isNew = false;
     {
         CGeneralClass general;
-        isNew = general.IsNewSchema(QString::number(month), QString::number(year), QString::number(correction),
-                                    context().gCetakNPWP, form);
+        isNew = general.IsNewSchema(QString::number(month), QString::number(year),
+                                    QString::number(correction), context().gCetakNPWP, form);
     }
     return reg.create(isNew ? newLayout(form) : form);
 }
@@ -83,7 +88,9 @@ QString textOf(const QVariant& v) {
     return vb::CStr(v);
 }
 
-void show(const mv::Error& e) { mv::msgBox(e.description()); }
+void show(const mv::Error& e) {
+    mv::msgBox(e.description());
+}
 
 // The signer's name or position from the loaded return and the profile: the
 // proxy when the tick holds 1 or nothing, else the responsible officer.
@@ -92,8 +99,8 @@ QString signerOf(const Article& a, ReturnClass& ret, const mv::Recordset& profil
     ret.load(context().gCetakNPWP, month, year, correction);
     const QVariant tick = ret.record().value(ret.proxyTickCell());
     const bool proxy = vb::IsNull(tick) || vb::IsTrue(vb::Equal(tick, 1));
-    const char* column = proxy ? (position ? a.proxyPosition : a.proxyName)
-                               : (position ? a.officerPosition : a.officerName);
+    const char* column =
+        proxy ? (position ? a.proxyPosition : a.proxyName) : (position ? a.officerPosition : a.officerName);
     return textOf(profile.value(QLatin1String(column)));
 }
 

@@ -47,7 +47,6 @@ const Choice kChoices[5] = {{"SPT PPh Pasal 21/26", "F113201", 21},
                             {"SPT PPh Pasal 4 ayat (2)", "F113204", 4},
                             {"SPT PPh Pasal 15", "F113205", 15}};
 
-
 QTableWidgetItem* amountItem(const QVariant& v) {
     auto* it = new QTableWidgetItem(mv::vb::Format(v.isNull() ? QVariant(0) : v, QStringLiteral("#,##0")));
     it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -58,7 +57,6 @@ QString dateOf(const QVariant& v) {
     if (v.isNull()) return {};
     return mv::stored::dateText(v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate());
 }
-
 
 }  // namespace
 
@@ -87,14 +85,15 @@ frmEksporSSPPBK::frmEksporSSPPBK(QWidget* parent) : QWidget(parent) {
     top->setColumnStretch(2, 1);
     root->addLayout(top);
 
-    lstSSP = mv::readOnlyList(this, "lstSSP",
-                      {QStringLiteral("No."), QStringLiteral("Tgl. SSP"), QStringLiteral("Zuvu Pajak"),
-                       QStringLiteral("MAP"), QStringLiteral("Kode Jenis Setoran"), QStringLiteral("Nilai SSP (Rp)"),
-                       QStringLiteral("NTPP")});
-    lstPBK = mv::readOnlyList(this, "lstPBK",
-                      {QStringLiteral("No."), QStringLiteral("No. Pemindahbukuan"), QStringLiteral("Zuvu Pajak"),
-                       QStringLiteral("Tahun Pajak"), QStringLiteral("Tanggal Berlaku"),
-                       QStringLiteral("Jumlah PBK")});
+    lstSSP =
+        mv::readOnlyList(this, "lstSSP",
+                         {QStringLiteral("No."), QStringLiteral("Tgl. SSP"), QStringLiteral("Zuvu Pajak"),
+                          QStringLiteral("MAP"), QStringLiteral("Kode Jenis Setoran"),
+                          QStringLiteral("Nilai SSP (Rp)"), QStringLiteral("NTPP")});
+    lstPBK = mv::readOnlyList(
+        this, "lstPBK",
+        {QStringLiteral("No."), QStringLiteral("No. Pemindahbukuan"), QStringLiteral("Zuvu Pajak"),
+         QStringLiteral("Tahun Pajak"), QStringLiteral("Tanggal Berlaku"), QStringLiteral("Jumlah PBK")});
     root->addWidget(label("Daftar Surat Setoran Pajak (SSP) :", lstSSP));
     root->addWidget(lstSSP, 1);
     root->addWidget(label("Daftar Bukti Pemindah Bukuan (PBK) :", lstPBK));
@@ -124,8 +123,8 @@ frmEksporSSPPBK::frmEksporSSPPBK(QWidget* parent) : QWidget(parent) {
     mv::Validation::enterMovesTo(cmbSPT, cmbMsPajak);
     mv::Validation::enterMovesTo(cmbMsPajak, DtThPajak);
     mv::Validation::enterMovesTo(DtThPajak, lstSSP);
-    for (QWidget* box : {static_cast<QWidget*>(cmbSPT), static_cast<QWidget*>(cmbMsPajak),
-                         static_cast<QWidget*>(DtThPajak)})
+    for (QWidget* box :
+         {static_cast<QWidget*>(cmbSPT), static_cast<QWidget*>(cmbMsPajak), static_cast<QWidget*>(DtThPajak)})
         mv::Validation::attach(box, [this] {
             pRefreshList();
             return true;
@@ -176,7 +175,8 @@ void frmEksporSSPPBK::pRefreshList() {
                 const QDate first(period.right(4).toInt(), period.left(2).toInt(), 1);
                 lstSSP->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
                 lstSSP->setItem(r, 1, new QTableWidgetItem(dateOf(rs.value(QStringLiteral("TglSSP")))));
-                lstSSP->setItem(r, 2, new QTableWidgetItem(first.isValid() ? mv::stored::dateText(first) : QString()));
+                lstSSP->setItem(
+                    r, 2, new QTableWidgetItem(first.isValid() ? mv::stored::dateText(first) : QString()));
                 lstSSP->setItem(r, 3, new QTableWidgetItem(rs.value(QStringLiteral("KdMAP")).toString()));
                 lstSSP->setItem(r, 4, new QTableWidgetItem(rs.value(QStringLiteral("KdJnsStr")).toString()));
                 lstSSP->setItem(r, 5, amountItem(rs.value(QStringLiteral("JmlByr"))));
@@ -194,11 +194,16 @@ void frmEksporSSPPBK::pRefreshList() {
                     lstPBK->insertRow(r);
                     const QVariant day = rs.value(QStringLiteral("TanggalBerlaku"));
                     lstPBK->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
-                    lstPBK->setItem(r, 1, new QTableWidgetItem(rs.value(QStringLiteral("NoBuktiPBK")).toString()));
-                    lstPBK->setItem(r, 2, new QTableWidgetItem(rs.value(QStringLiteral("MsPjkPBK")).toString()));
-                    lstPBK->setItem(r, 3, new QTableWidgetItem(rs.value(QStringLiteral("ThPjkPBK")).toString()));
-                    lstPBK->setItem(r, 4, new QTableWidgetItem(day.isNull() ? mv::stored::dateText(mv::clock().today())
-                                                                            : dateOf(day)));
+                    lstPBK->setItem(r, 1,
+                                    new QTableWidgetItem(rs.value(QStringLiteral("NoBuktiPBK")).toString()));
+                    lstPBK->setItem(r, 2,
+                                    new QTableWidgetItem(rs.value(QStringLiteral("MsPjkPBK")).toString()));
+                    lstPBK->setItem(r, 3,
+                                    new QTableWidgetItem(rs.value(QStringLiteral("ThPjkPBK")).toString()));
+                    lstPBK->setItem(
+                        r, 4,
+                        new QTableWidgetItem(day.isNull() ? mv::stored::dateText(mv::clock().today())
+                                                          : dateOf(day)));
                     lstPBK->setItem(r, 5, amountItem(rs.value(QStringLiteral("JumlahPBK"))));
                 }
             }
@@ -227,25 +232,27 @@ void frmEksporSSPPBK::cmdEkspor_Click() {
         return;
     }
     fileName_ = *chosen;
-    if (mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Diekspor?"), mv::Buttons::YesNo, mv::Icon::Question,
-                   QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
+    if (mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Diekspor?"), mv::Buttons::YesNo,
+                   mv::Icon::Question, QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
         return;
     CEksporSSPPBK::Result r;
     {
         mv::BusyCursor busy;
         const int pos = cmbSPT->currentIndex();
         CEksporSSPPBK ex;
-        r = ex.pEksporSSPPBK(shell().gNPWP, pos >= 0 ? kChoices[pos].article : 0, cmbMsPajak->currentIndex() + 1,
-                             DtThPajak->date().year(), fileName_);
+        r = ex.pEksporSSPPBK(shell().gNPWP, pos >= 0 ? kChoices[pos].article : 0,
+                             cmbMsPajak->currentIndex() + 1, DtThPajak->date().year(), fileName_);
     }
     // The numbers of what the file holds, which can be fewer than the lists.
     if (r.written)
-        ExchangeWindows::info(QStringLiteral("Data Berhasil Diekspor (SSP = %1 Record Data Dan PBK = %2 Record Data)")
-                 .arg(r.ssp)
-                 .arg(r.pbk));
+        ExchangeWindows::info(
+            QStringLiteral("Data Berhasil Diekspor (SSP = %1 Record Data Dan PBK = %2 Record Data)")
+                .arg(r.ssp)
+                .arg(r.pbk));
 }
 
 namespace {
-const mv::WindowRegistration kEksporSSPPBK(QStringLiteral("frmEksporSSPPBK"),
-                                           [](QWidget* parent) { return std::make_unique<frmEksporSSPPBK>(parent); });
+const mv::WindowRegistration kEksporSSPPBK(QStringLiteral("frmEksporSSPPBK"), [](QWidget* parent) {
+    return std::make_unique<frmEksporSSPPBK>(parent);
+});
 }  // namespace

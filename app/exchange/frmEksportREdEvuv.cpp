@@ -59,7 +59,8 @@ frmEksportREdEvuv::frmEksportREdEvuv(QWidget* parent) : QWidget(parent) {
         item->setCheckState(0, Qt::Unchecked);
     }
     TvJnsPasal->setCurrentItem(TvJnsPasal->topLevelItem(0));
-    TvJnsPasal->setMinimumWidth(TvJnsPasal->fontMetrics().horizontalAdvance(QString::fromLatin1(kNodes[2].text)) + 60);
+    TvJnsPasal->setMinimumWidth(
+        TvJnsPasal->fontMetrics().horizontalAdvance(QString::fromLatin1(kNodes[2].text)) + 60);
     root->addWidget(TvJnsPasal, 1);
 
     auto* right = new QVBoxLayout;
@@ -167,8 +168,8 @@ void frmEksportREdEvuv::cmdEkspor_Click() {
         ExchangeWindows::info(QStringLiteral("Pilih Pasal Yang Akan Di Ekspor"));
         return;
     }
-    if (mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Di Ekspor ?"), mv::Buttons::YesNo, mv::Icon::Question,
-                   QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
+    if (mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Di Ekspor ?"), mv::Buttons::YesNo,
+                   mv::Icon::Question, QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
         return;
     if (TxtPembetulan->text().trimmed().isEmpty()) TxtPembetulan->setText(QStringLiteral("0"));
     // A correction beyond a whole number of 16 bits raises the overflow
@@ -181,8 +182,8 @@ void frmEksportREdEvuv::cmdEkspor_Click() {
             mv::BusyCursor busy;
             CEksporBP ex;
             ex.pEksporPPh(s.gNPWP, kNodes[at].article, cmbMsPajak->currentText(),
-                          QString::number(DtThPajak->date().year()), correction, DrctyLokasi->text().trimmed(),
-                          s.gJenisWP);
+                          QString::number(DtThPajak->date().year()), correction,
+                          DrctyLokasi->text().trimmed(), s.gJenisWP);
         }
         item->setCheckState(0, Qt::Unchecked);
     }

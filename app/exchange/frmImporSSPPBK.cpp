@@ -20,8 +20,8 @@
 #include "CGeneralClass.h"
 #include "CImporSSPPBK.h"
 #include "ChildFrame.h"
-#include "ExchangeWindows.h"
 #include "CodeSets.h"
+#include "ExchangeWindows.h"
 #include "PaymentCodes.h"
 #include "Shell.h"
 #include "SspPbkFile.h"
@@ -31,8 +31,8 @@
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
 #include "mv/PickOnly.h"
-#include "mv/ReadOnlyList.h"
 #include "mv/Progress.h"
+#include "mv/ReadOnlyList.h"
 #include "mv/Services.h"
 #include "mv/Validation.h"
 #include "mv/WindowRegistry.h"
@@ -48,9 +48,11 @@ struct ArticleChoice {
     const char* missing;
 };
 const ArticleChoice kArticles[5] = {
-    {"SSP/PBK REd Evuv Pasal 2&1 / 26", 21, "F113201", "SPT REd Evuv Pasal 21/26 Tidak Ada Pada Basis Data, "},
+    {"SSP/PBK REd Evuv Pasal 2&1 / 26", 21, "F113201",
+     "SPT REd Evuv Pasal 21/26 Tidak Ada Pada Basis Data, "},
     {"SSP/PBK REd Evuv Pasal 2&2", 22, "F113202", "SPT REd Evuv Pasal 22 Tidak Ada Pada Basis Data, "},
-    {"SSP/PBK REd Evuv Pasal 2&3 / 26", 23, "F113203", "SPT REd Evuv Pasal 23/26 Tidak Ada Pada Basis Data, "},
+    {"SSP/PBK REd Evuv Pasal 2&3 / 26", 23, "F113203",
+     "SPT REd Evuv Pasal 23/26 Tidak Ada Pada Basis Data, "},
     {"SSP/PBK REd Evuv Pasal &4 Ayat (2)", 4, "F113204",
      "SPT REd Evuv Pasal 4 Ayat (2) Tidak Ada Pada Basis Data, "},
     {"SSP/PBK REd Evuv Pasal 1&5", 15, "F113205", "SPT REd Evuv Pasal 15 Tidak Ada Pada Basis Data, "},
@@ -65,8 +67,6 @@ const QStringList kColumns{QStringLiteral("No."),
                            QStringLiteral("Jumlah SSP Yang Dibayar / Jumlah PBK"),
                            QStringLiteral("Kode MAP SSP"),
                            QStringLiteral("Kode Jenis Setoran SSP")};
-
-
 
 }  // namespace
 
@@ -139,7 +139,8 @@ frmImporSSPPBK::frmImporSSPPBK(QWidget* parent) : QWidget(parent) {
 
     auto* frameError = new QGroupBox(QStringLiteral("Daftar Data Hasil Load Yang Invalid (Error) :"), this);
     auto* errorLayout = new QVBoxLayout(frameError);
-    lvError = mv::readOnlyList(frameError, "lvError", kColumns + QStringList{QStringLiteral("Keterangan Tidak Valid")});
+    lvError = mv::readOnlyList(frameError, "lvError",
+                               kColumns + QStringList{QStringLiteral("Keterangan Tidak Valid")});
     errorLayout->addWidget(lvError, 1);
     pbLoad = new QProgressBar(frameError);
     pbLoad->setObjectName(QStringLiteral("pbLoad"));
@@ -232,21 +233,27 @@ void frmImporSSPPBK::SetButtons(bool browse, bool load, bool insert) {
     cmdInsert->setEnabled(insert);
 }
 
-int frmImporSSPPBK::month() const { return cmbMsPajak->currentIndex() + 1; }
-int frmImporSSPPBK::year() const { return DtThPajak->date().year(); }
+int frmImporSSPPBK::month() const {
+    return cmbMsPajak->currentIndex() + 1;
+}
+int frmImporSSPPBK::year() const {
+    return DtThPajak->date().year();
+}
 
 void frmImporSSPPBK::AddValidRow(const QStringList& fields, int number) {
     const int r = lvImport->rowCount();
     lvImport->insertRow(r);
     lvImport->setItem(r, 0, new QTableWidgetItem(QString::number(number)));
-    for (int c = 0; c < SspPbkFile::kFieldCount; ++c) lvImport->setItem(r, c + 1, new QTableWidgetItem(fields.value(c)));
+    for (int c = 0; c < SspPbkFile::kFieldCount; ++c)
+        lvImport->setItem(r, c + 1, new QTableWidgetItem(fields.value(c)));
 }
 
 void frmImporSSPPBK::AddInvalidRow(const QStringList& fields, int number, const QString& message) {
     const int r = lvError->rowCount();
     lvError->insertRow(r);
     lvError->setItem(r, 0, new QTableWidgetItem(QString::number(number)));
-    for (int c = 0; c < SspPbkFile::kFieldCount; ++c) lvError->setItem(r, c + 1, new QTableWidgetItem(fields.value(c)));
+    for (int c = 0; c < SspPbkFile::kFieldCount; ++c)
+        lvError->setItem(r, c + 1, new QTableWidgetItem(fields.value(c)));
     lvError->setItem(r, SspPbkFile::kFieldCount + 1, new QTableWidgetItem(message));
 }
 
@@ -332,10 +339,11 @@ void frmImporSSPPBK::cmdLoad_Click() {
         if (line.fields.size() != SspPbkFile::kFieldCount) {
             lvImport->setUpdatesEnabled(true);
             lvError->setUpdatesEnabled(true);
-            mv::msgBox(QStringLiteral("Format File Tidak Valid, Cek Kembali Validitas File Yang Akan DiImpor !! "
-                                      "(Baris Ke: %1)\r\n\r\nProses Impor SSP Dan PBK Dibatalkan")
-                           .arg(line.number),
-                       mv::Buttons::Ok, mv::Icon::Critical, QStringLiteral("PERINGATAN"));
+            mv::msgBox(
+                QStringLiteral("Format File Tidak Valid, Cek Kembali Validitas File Yang Akan DiImpor !! "
+                               "(Baris Ke: %1)\r\n\r\nProses Impor SSP Dan PBK Dibatalkan")
+                    .arg(line.number),
+                mv::Buttons::Ok, mv::Icon::Critical, QStringLiteral("PERINGATAN"));
             backToNoFile();
             return;
         }
@@ -356,8 +364,8 @@ void frmImporSSPPBK::cmdLoad_Click() {
 void frmImporSSPPBK::cmdInsert_Click() {
     const int n = lvImport->rowCount();
     if (n == 0) return;
-    if (mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan DiImpor Ke Dalam Basis Data ?"), mv::Buttons::YesNo,
-                   mv::Icon::Question, QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
+    if (mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan DiImpor Ke Dalam Basis Data ?"),
+                   mv::Buttons::YesNo, mv::Icon::Question, QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
         return;
     const int article = GetPasal();
     const ArticleChoice* choice = nullptr;
@@ -371,14 +379,15 @@ void frmImporSSPPBK::cmdInsert_Click() {
         const int latest = check.aMaxKdPembetulan(npwp, form, month(), year());
         if (latest == CGeneralClass::kQueryFailed) return;  // shown by the class
         if (latest < 0) {
-            ExchangeWindows::info(QString::fromLatin1(choice->missing) +
-                 QStringLiteral("\r\nProses Impor SSP/PBK Tidak Dapat Dilakukan Sebelum SPT Dibuat"));
+            ExchangeWindows::info(
+                QString::fromLatin1(choice->missing) +
+                QStringLiteral("\r\nProses Impor SSP/PBK Tidak Dapat Dilakukan Sebelum SPT Dibuat"));
             return;
         }
         CGeneralClass general;
-        const bool layout2009 =
-            CodeSets::has2009Layout(form) &&
-            general.IsNewSchema(QString::number(month()), QString::number(year()), QString::number(latest), npwp, form);
+        const bool layout2009 = CodeSets::has2009Layout(form) &&
+                                general.IsNewSchema(QString::number(month()), QString::number(year()),
+                                                    QString::number(latest), npwp, form);
 
         mv::BusyCursor busy;
         pbImpor->setRange(0, n);
@@ -408,8 +417,12 @@ void frmImporSSPPBK::cmdInsert_Click() {
             lblPBInsert->repaint();
             bool updated = false;
             switch (article) {
-                case 21: updated = imp.pUpdateSPTPPh21(npwp, month(), year()); break;
-                case 22: updated = imp.pUpdateSPTPPh22(npwp, month(), year()); break;
+                case 21:
+                    updated = imp.pUpdateSPTPPh21(npwp, month(), year());
+                    break;
+                case 22:
+                    updated = imp.pUpdateSPTPPh22(npwp, month(), year());
+                    break;
                 case 23:
                     updated = layout2009 ? imp.pUpdateSPTPPh23_2009(npwp, month(), year())
                                          : imp.pUpdateSPTPPh23(npwp, month(), year());
@@ -418,7 +431,9 @@ void frmImporSSPPBK::cmdInsert_Click() {
                     updated = layout2009 ? imp.pUpdateSPTPPh4_2009(npwp, month(), year())
                                          : imp.pUpdateSPTPPh4(npwp, month(), year());
                     break;
-                default: updated = imp.pUpdateSPTPPh15(npwp, month(), year()); break;
+                default:
+                    updated = imp.pUpdateSPTPPh15(npwp, month(), year());
+                    break;
             }
             if (!updated) {
                 scope.rollback();
@@ -437,6 +452,7 @@ void frmImporSSPPBK::cmdInsert_Click() {
 }
 
 namespace {
-const mv::WindowRegistration kImporSSPPBK(QStringLiteral("frmImporSSPPBK"),
-                                          [](QWidget* parent) { return std::make_unique<frmImporSSPPBK>(parent); });
+const mv::WindowRegistration kImporSSPPBK(QStringLiteral("frmImporSSPPBK"), [](QWidget* parent) {
+    return std::make_unique<frmImporSSPPBK>(parent);
+});
 }  // namespace

@@ -132,17 +132,20 @@ frmLaporData::frmLaporData(QWidget* parent) : QWidget(parent) {
     lvData->setObjectName(QStringLiteral("lvData"));
     lvData->setRootIsDecorated(false);
     lvData->setUniformRowHeights(true);
-    lvData->setHeaderLabels({QStringLiteral("Uraian"), QStringLiteral("Zuvu Pajak"), QStringLiteral("Tahun Pajak"),
-                             QStringLiteral("Pembetulan"), QStringLiteral("Kode Form")});
+    lvData->setHeaderLabels({QStringLiteral("Uraian"), QStringLiteral("Zuvu Pajak"),
+                             QStringLiteral("Tahun Pajak"), QStringLiteral("Pembetulan"),
+                             QStringLiteral("Kode Form")});
     lvData->header()->setStretchLastSection(false);
     lvData->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c <= 4; ++c) lvData->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     // Five rows without scrolling.
     const int rowHeight = lvData->fontMetrics().height() + 8;
-    lvData->setMinimumHeight(lvData->header()->sizeHint().height() + 5 * rowHeight + 2 * lvData->frameWidth() + 4);
-    lvData->setMinimumWidth(lvData->fontMetrics().horizontalAdvance(
-                                QStringLiteral("  Data SSP REd Evuv Pasal 22 Zuvu Pajak Tahun Pajak Pembetulan Kode Form ")) +
-                            80);
+    lvData->setMinimumHeight(lvData->header()->sizeHint().height() + 5 * rowHeight +
+                             2 * lvData->frameWidth() + 4);
+    lvData->setMinimumWidth(
+        lvData->fontMetrics().horizontalAdvance(
+            QStringLiteral("  Data SSP REd Evuv Pasal 22 Zuvu Pajak Tahun Pajak Pembetulan Kode Form ")) +
+        80);
     lvData->installEventFilter(this);
     inFrame->addWidget(lvData, 1);
 
@@ -254,9 +257,9 @@ void frmLaporData::activated() {
 }
 
 void frmLaporData::showAmounts(bool shown) {
-    for (QWidget* w : {static_cast<QWidget*>(txtSPT), static_cast<QWidget*>(txtSSP),
-                       static_cast<QWidget*>(txtPBK), static_cast<QWidget*>(txtTotal),
-                       static_cast<QWidget*>(Line1)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(txtSPT), static_cast<QWidget*>(txtSSP), static_cast<QWidget*>(txtPBK),
+          static_cast<QWidget*>(txtTotal), static_cast<QWidget*>(Line1)})
         w->setVisible(shown);
     for (QLabel* l : Label2) l->setVisible(shown);
 }
@@ -375,17 +378,19 @@ void frmLaporData::cmdEkspor_Click() {
         return;
     }
     if (!exempt && (!bolDapatLapor_ || computedRow_ < 0)) {
-        mv::msgBox(QStringLiteral("* (Jumlah PPh Terutang) Masih Lebih Besar Dari (Jumlah SSP + Jumlah PBK) Yang "
-                                  "Dibayarkan\r\n* Status Pelaporan Data : SPT Kurang Bayar\r\n\r\n"
-                                  "Proses Pelaporan Data SPT Tidak Dapat Dilakukan"),
-                   mv::Buttons::Ok, mv::Icon::Information, kInformasi);
+        mv::msgBox(
+            QStringLiteral("* (Jumlah PPh Terutang) Masih Lebih Besar Dari (Jumlah SSP + Jumlah PBK) Yang "
+                           "Dibayarkan\r\n* Status Pelaporan Data : SPT Kurang Bayar\r\n\r\n"
+                           "Proses Pelaporan Data SPT Tidak Dapat Dilakukan"),
+            mv::Buttons::Ok, mv::Icon::Information, kInformasi);
         return;
     }
     const quint8 status = exempt ? 0 : btNihil_ == 1 ? 0 : btTidakNihil_ == 1 ? 1 : 2;
     const Kind& k = kindAt(position);
     const QString correction = row->text(3).trimmed();
-    const QString name = shell().gNPWP + cmbMsPajak->currentText() + QString::number(DtThPajak->date().year()) +
-                         QString::number(number(correction)) + QLatin1StringView(k.form);
+    const QString name = shell().gNPWP + cmbMsPajak->currentText() +
+                         QString::number(DtThPajak->date().year()) + QString::number(number(correction)) +
+                         QLatin1StringView(k.form);
 
     mv::FileDialogRequest request;
     request.kind = mv::FileDialogRequest::Save;
@@ -399,7 +404,8 @@ void frmLaporData::cmdEkspor_Click() {
     if (!choice) return;
     const QString path = choice->path;
     if (path.isEmpty()) {
-        mv::msgBox(QStringLiteral("Nama File Masih Kosong"), mv::Buttons::Ok, mv::Icon::Information, kInformasi);
+        mv::msgBox(QStringLiteral("Nama File Masih Kosong"), mv::Buttons::Ok, mv::Icon::Information,
+                   kInformasi);
         return;
     }
     QString folder = QFileInfo(path).absolutePath();
@@ -409,15 +415,17 @@ void frmLaporData::cmdEkspor_Click() {
     // The key of the file comes from its name, so the name must be the one
     // proposed; only the folder and the file type are the user's.
     if (path != folder + u'/' + name + extension) {
-        mv::msgBox(QStringLiteral("Nama File Pelaporan Data Tidak Valid"), mv::Buttons::Ok, mv::Icon::Information,
-                   kInformasi);
+        mv::msgBox(QStringLiteral("Nama File Pelaporan Data Tidak Valid"), mv::Buttons::Ok,
+                   mv::Icon::Information, kInformasi);
         return;
     }
     const QString question =
         QFileInfo::exists(path)
-            ? QStringLiteral("File [") + path + QStringLiteral("] Telah Ada, \r\nApakah File Tersebut Akan Di OverWrite?")
+            ? QStringLiteral("File [") + path +
+                  QStringLiteral("] Telah Ada, \r\nApakah File Tersebut Akan Di OverWrite?")
             : QStringLiteral("Apakah Data SPT Tersebut Akan Dilaporkan Ke KPP?");
-    if (mv::msgBox(question, mv::Buttons::YesNo, mv::Icon::Question, QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
+    if (mv::msgBox(question, mv::Buttons::YesNo, mv::Icon::Question, QStringLiteral("KONFIRMASI")) !=
+        mv::Answer::Yes)
         return;
 
     mv::BusyCursor busy;
@@ -427,21 +435,29 @@ void frmLaporData::cmdEkspor_Click() {
     const qint16 corr = static_cast<qint16>(number(correction));
     const Shell& s = shell();
     switch (position) {
-        case 0: writer.pEksporDataSPT21(month, year, corr, path, status, s.gNPWP, dJmlNKLB_); break;
-        case 1: writer.pEksporDataSPT22(month, year, corr, path, s.gJenisWP, status, s.gNPWP, dJmlNKLB_); break;
+        case 0:
+            writer.pEksporDataSPT21(month, year, corr, path, status, s.gNPWP, dJmlNKLB_);
+            break;
+        case 1:
+            writer.pEksporDataSPT22(month, year, corr, path, s.gJenisWP, status, s.gNPWP, dJmlNKLB_);
+            break;
         case 2:
-            if (SetingSPT::IsNewSchemaSPT(row->text(1), row->text(2), correction, s.gNPWP, QStringLiteral("F113203")))
+            if (SetingSPT::IsNewSchemaSPT(row->text(1), row->text(2), correction, s.gNPWP,
+                                          QStringLiteral("F113203")))
                 writer.pEksporDataSPT23_2009(month, year, corr, path, status, s.gNPWP, dJmlNKLB_);
             else
                 writer.pEksporDataSPT23(month, year, corr, path, status, s.gNPWP, dJmlNKLB_);
             break;
         case 3:
-            if (SetingSPT::IsNewSchemaSPT(row->text(1), row->text(2), correction, s.gNPWP, QStringLiteral("F113204")))
+            if (SetingSPT::IsNewSchemaSPT(row->text(1), row->text(2), correction, s.gNPWP,
+                                          QStringLiteral("F113204")))
                 writer.pEksporDataSPT4_2009(month, year, corr, path, status, s.gNPWP, dJmlNKLB_);
             else
                 writer.pEksporDataSPT4(month, year, corr, path, status, s.gNPWP, dJmlNKLB_);
             break;
-        default: writer.pEksporDataSPT15(month, year, corr, path, status, s.gNPWP, dJmlNKLB_); break;
+        default:
+            writer.pEksporDataSPT15(month, year, corr, path, status, s.gNPWP, dJmlNKLB_);
+            break;
     }
 }
 

@@ -123,7 +123,8 @@ Result fill(const QString& formCode, bool layout2009, const mv::Recordset& recor
             const double amount = number(record, amountCell);
             // Only the old pairs are compared: a code of the new set makes
             // a due line of its own.
-            auto it = std::find_if(held.begin(), held.end(), [&](const Held& h) { return h.oldPair == code; });
+            auto it =
+                std::find_if(held.begin(), held.end(), [&](const Held& h) { return h.oldPair == code; });
             if (it != held.end())
                 it->amount += amount;
             else
@@ -143,7 +144,8 @@ Result ofReturn(const QString& formCode, const QString& npwp, int month, int yea
     const ReturnClasses& registry = ReturnClasses::instance();
     const bool twoLayouts = CodeSets::has2009Layout(formCode);
     if (tableOf(formCode, false).empty()) return {};
-    if (!registry.contains(formCode) && !(twoLayouts && registry.contains(CodeSets::schemaName(formCode, true))))
+    if (!registry.contains(formCode) &&
+        !(twoLayouts && registry.contains(CodeSets::schemaName(formCode, true))))
         return {};
     try {
         bool layout2009 = false;

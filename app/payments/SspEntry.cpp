@@ -48,12 +48,12 @@ Outcome save(const SspReturn& ret, const SspSlip* old, const SspSlip& slip) {
         return Outcome::Failed;
     }
     if (!old) {
-        ssp.pCreateSSP(ret.article, ret.npwp, ret.period, slip.map, slip.ntpp, slip.amount, slip.kjs, slip.date,
-                       *key);
+        ssp.pCreateSSP(ret.article, ret.npwp, ret.period, slip.map, slip.ntpp, slip.amount, slip.kjs,
+                       slip.date, *key);
     } else {
-        const auto rows = ssp.pUpdateSSP(slip.map, slip.ntpp, slip.amount, slip.kjs, slip.date, *key, old->map,
-                                         old->ntpp, old->kjs, old->date, old->key, ret.npwp, ret.period,
-                                         ret.article);
+        const auto rows =
+            ssp.pUpdateSSP(slip.map, slip.ntpp, slip.amount, slip.kjs, slip.date, *key, old->map, old->ntpp,
+                           old->kjs, old->date, old->key, ret.npwp, ret.period, ret.article);
         if (rows && *rows == 0 && !scope.failed()) {
             scope.rollback();
             return Outcome::Gone;

@@ -62,7 +62,8 @@ void frmRekafSSP::buildUi() {
     cmbPasal = new QComboBox(this);
     cmbPasal->setObjectName(QStringLiteral("cmbPasal"));
     cmbPasal->addItems({QStringLiteral("SPT REd Evuv Pasal 21/26"), QStringLiteral("SPT REd Evuv Pasal 22"),
-                        QStringLiteral("SPT REd Evuv Pasal 23/26"), QStringLiteral("SPT REd Evuv Pasal 4 Ayat (2)"),
+                        QStringLiteral("SPT REd Evuv Pasal 23/26"),
+                        QStringLiteral("SPT REd Evuv Pasal 4 Ayat (2)"),
                         QStringLiteral("SPT REd Evuv Pasal 15")});
     auto picker = [this](QDateEdit*& d, const char* name) {
         d = new QDateEdit(QDate(2003, 9, 5), this);
@@ -94,9 +95,9 @@ void frmRekafSSP::buildUi() {
     lvSSP->setObjectName(QStringLiteral("lvSSP"));
     lvSSP->setRootIsDecorated(false);
     lvSSP->setAllColumnsShowFocus(true);
-    lvSSP->setHeaderLabels({QStringLiteral("Nomor"), QStringLiteral("Kode MAP"), QStringLiteral("Kode Jenis Setoran"),
-                            QStringLiteral("Tanggal Pembayaran"), QStringLiteral("NTPP"),
-                            QStringLiteral("Jumlah Nominal SSP (Rp.)")});
+    lvSSP->setHeaderLabels({QStringLiteral("Nomor"), QStringLiteral("Kode MAP"),
+                            QStringLiteral("Kode Jenis Setoran"), QStringLiteral("Tanggal Pembayaran"),
+                            QStringLiteral("NTPP"), QStringLiteral("Jumlah Nominal SSP (Rp.)")});
     const int widths[] = {900, 1200, 1800, 1900, 2200, 2600};
     int columns = 0;
     for (int c = 0; c < 6; ++c) {
@@ -124,7 +125,8 @@ void frmRekafSSP::buildUi() {
     buttons->addWidget(cmdHelp);
     buttons->addWidget(cmdTutup);
     root->addLayout(buttons);
-    setFixedSize(sizeHint().expandedTo(QSize(std::max(mv::twipsToPixels(10800), columns + 60), mv::twipsToPixels(6600))));
+    setFixedSize(sizeHint().expandedTo(
+        QSize(std::max(mv::twipsToPixels(10800), columns + 60), mv::twipsToPixels(6600))));
 
     connect(cmbPasal, &QComboBox::activated, this, [this] { articleSteps(); });
     for (QComboBox* box : {cmbMAP, cmbKJS})
@@ -156,10 +158,10 @@ void frmRekafSSP::fillCodes(QComboBox* box, const char* column) {
     const QString from = choiceRows(article_, p);
     CGeneralClass general;
     QString error;
-    mv::Recordset rs = general.pGetRecordDbase(
-        QStringLiteral("SELECT DISTINCT %1").arg(QLatin1StringView(column)) + from +
-            QStringLiteral(" ORDER BY %1").arg(QLatin1StringView(column)),
-        p, &error);
+    mv::Recordset rs =
+        general.pGetRecordDbase(QStringLiteral("SELECT DISTINCT %1").arg(QLatin1StringView(column)) + from +
+                                    QStringLiteral(" ORDER BY %1").arg(QLatin1StringView(column)),
+                                p, &error);
     if (!rs) {
         mv::showError(error);
         return;
@@ -171,14 +173,16 @@ void frmRekafSSP::pIsiRekapSSP() {
     lvSSP->clear();
     mv::Params p{shell().gNPWP, dtZuvuPajak1->date(), dtZuvuPajak2->date().addDays(1), article_};
     QString sql = QStringLiteral(
-        "SELECT KdMAP, KdJnsStr, TglSSP, NTPP, JmlByr FROM datSSP WHERE NPWP = ? AND TglSSP >= ? AND TglSSP < ? "
+        "SELECT KdMAP, KdJnsStr, TglSSP, NTPP, JmlByr FROM datSSP WHERE NPWP = ? AND TglSSP >= ? AND TglSSP "
+        "< ? "
         "AND KODEPASAL = ?");
     auto restrict = [&](QComboBox* box, const char* column, const QStringList& all) {
         if (box->currentIndex() > 0) {
             sql += QStringLiteral(" AND %1 = ?").arg(QLatin1StringView(column));
             p << box->currentText();
         } else {
-            sql += QStringLiteral(" AND %1 IN (%2)").arg(QLatin1StringView(column), mv::placeholders(all.size()));
+            sql += QStringLiteral(" AND %1 IN (%2)")
+                       .arg(QLatin1StringView(column), mv::placeholders(all.size()));
             for (const QString& c : all) p << c;
         }
     };

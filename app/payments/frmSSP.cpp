@@ -29,13 +29,15 @@ namespace {
 namespace vb = mv::vb;
 const QString kInformasi = QStringLiteral("INFORMASI");
 
-void info(const QString& text) { mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, kInformasi); }
+void info(const QString& text) {
+    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, kInformasi);
+}
 
 // Positions of the paid list; the entry dialog's keys stand at 1, 3, 5, 7, 8.
 enum PaidColumn { ColNo, ColTgl, ColMasa, ColMapLama, ColMapBaru, ColKjs, ColNilai, ColNtpp, ColKey };
 
-QTreeWidget* reportList(QWidget* parent, const char* name, const QStringList& headers, const QList<int>& twips,
-                        const QList<int>& rightAligned) {
+QTreeWidget* reportList(QWidget* parent, const char* name, const QStringList& headers,
+                        const QList<int>& twips, const QList<int>& rightAligned) {
     auto* list = new QTreeWidget(parent);
     list->setObjectName(QLatin1StringView(name));
     list->setRootIsDecorated(false);
@@ -45,7 +47,8 @@ QTreeWidget* reportList(QWidget* parent, const char* name, const QStringList& he
     // At least the width the header needs, so that no caption is clipped.
     for (int c = 0; c < twips.size(); ++c)
         if (twips[c] > 0)
-            list->setColumnWidth(c, std::max(mv::twipsToPixels(twips[c]), list->header()->sectionSizeHint(c)));
+            list->setColumnWidth(c,
+                                 std::max(mv::twipsToPixels(twips[c]), list->header()->sectionSizeHint(c)));
     for (int c : rightAligned) list->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     return list;
 }
@@ -88,8 +91,9 @@ void frmSSP::buildUi() {
         l->setObjectName(QLatin1StringView(name));
         return l;
     };
-    root->addWidget(label("Label1_1", QStringLiteral("Daftar Surat Setoran Pajak Yang Harus Dibayar (Berdasarkan "
-                                                     "Kode MAP dan Kode Jenis Setoran Pada SPT Induk):")));
+    root->addWidget(
+        label("Label1_1", QStringLiteral("Daftar Surat Setoran Pajak Yang Harus Dibayar (Berdasarkan "
+                                         "Kode MAP dan Kode Jenis Setoran Pada SPT Induk):")));
     lvSSPDibayar = reportList(this, "lvSSPDibayar",
                               {QStringLiteral("No."), QStringLiteral("Kode MAP(Lama) / Kode Jenis Setoran"),
                                QStringLiteral("Kode MAP(Baru) / Kode Jenis Setoran"),
@@ -108,8 +112,8 @@ void frmSSP::buildUi() {
     lstSSP = reportList(this, "lstSSP",
                         {QStringLiteral("No."), QStringLiteral("Tgl. SSP"), QStringLiteral("Zuvu Pajak"),
                          QStringLiteral("Kode MAP (Lama)"), QStringLiteral("Kode MAP (Baru)"),
-                         QStringLiteral("Kode Jenis Setoran"), QStringLiteral("Nilai SSP (Rp)"), QStringLiteral("NTPP"),
-                         QStringLiteral("TableKey")},
+                         QStringLiteral("Kode Jenis Setoran"), QStringLiteral("Nilai SSP (Rp)"),
+                         QStringLiteral("NTPP"), QStringLiteral("TableKey")},
                         {1000, 1200, 1500, 1500, 1600, 1650, 2600, 2000, 0}, {ColNilai});
     lstSSP->setColumnHidden(ColKey, true);
     root->addWidget(lstSSP, 2);
@@ -142,7 +146,8 @@ void frmSSP::buildUi() {
             if (!list->isColumnHidden(c)) sum += list->columnWidth(c);
         columns = std::max(columns, sum + 2 * list->frameWidth() + 30);
     }
-    setFixedSize(sizeHint().expandedTo(QSize(std::max(mv::twipsToPixels(11190), columns), mv::twipsToPixels(8805))));
+    setFixedSize(
+        sizeHint().expandedTo(QSize(std::max(mv::twipsToPixels(11190), columns), mv::twipsToPixels(8805))));
 
     connect(cmdNew, &QPushButton::clicked, this, [this] { cmdNew_Click(); });
     connect(cmdEdit, &QPushButton::clicked, this, [this] { cmdEdit_Click(); });
@@ -201,7 +206,8 @@ void frmSSP::RefreshList() {
         if (!vb::IsNull(day)) cells[ColTgl] = day.toDate().toString(QStringLiteral("dd/MM/yyyy"));
         const QString period = rs.value(QStringLiteral("MsPjk")).toString();
         if (period.size() >= 6)
-            cells[ColMasa] = locale.monthName(period.left(2).toInt(), QLocale::LongFormat) + u' ' + period.right(4);
+            cells[ColMasa] =
+                locale.monthName(period.left(2).toInt(), QLocale::LongFormat) + u' ' + period.right(4);
         cells[ColMapLama] = rs.value(QStringLiteral("KdMAP")).toString();
         cells[ColMapBaru] = rs.value(QStringLiteral("KDMAP_BARU")).toString();
         cells[ColKjs] = rs.value(QStringLiteral("KdJnsStr")).toString();
@@ -242,7 +248,9 @@ void frmSSP::openDetail(std::optional<SspSlip> slip) {
     RefreshList();
 }
 
-void frmSSP::cmdNew_Click() { openDetail(std::nullopt); }
+void frmSSP::cmdNew_Click() {
+    openDetail(std::nullopt);
+}
 
 void frmSSP::cmdEdit_Click() {
     if (lstSSP->topLevelItemCount() == 0) return info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah!"));
@@ -265,8 +273,8 @@ void frmSSP::cmdDel_Click() {
     if (lstSSP->topLevelItemCount() == 0) return info(QStringLiteral("Tidak Ada Data Yang Dapat Dihapus!"));
     const auto slip = chosenSlip();
     if (!slip) return info(QStringLiteral("Pilih Data Yang Akan Dihapus!"));
-    if (mv::msgBox(QStringLiteral("Apakah Data SSP Tersebut Akan Dihapus?"), mv::Buttons::YesNo, mv::Icon::Question,
-                   QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
+    if (mv::msgBox(QStringLiteral("Apakah Data SSP Tersebut Akan Dihapus?"), mv::Buttons::YesNo,
+                   mv::Icon::Question, QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
         return;
     switch (SspEntry::remove(ret_, *slip)) {
         case SspEntry::Outcome::Done:

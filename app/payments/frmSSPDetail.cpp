@@ -39,7 +39,8 @@ frmSSPDetail::frmSSPDetail(QWidget* parent, std::optional<SspSlip> chosen)
     : QDialog(parent), chosen_(std::move(chosen)) {
     setObjectName(QStringLiteral("frmSSPDetail"));
     setWindowTitle(QStringLiteral("Surat Setoran Pajak (SSP)"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     Shell& s = shell();
     ret_.article = PaymentCodes::articleOfReturnForm(s.gKdForm);
     const Shell::Period p = s.period(ret_.article);
@@ -169,8 +170,10 @@ void frmSSPDetail::buildUi() {
     setTabOrder(cmdClose, cmdHelp);
 
     connect(cmdLovMAP, &QPushButton::clicked, this, [this] { toggleList(); });
-    connect(lstData, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { pick(lstData->row(it)); });
-    connect(lstData, &QListWidget::itemActivated, this, [this](QListWidgetItem* it) { pick(lstData->row(it)); });
+    connect(lstData, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* it) { pick(lstData->row(it)); });
+    connect(lstData, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* it) { pick(lstData->row(it)); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] {
@@ -194,8 +197,8 @@ void frmSSPDetail::buildUi() {
 
 void frmSSPDetail::loadChosen() {
     CSSP ssp;
-    mv::Recordset rs = ssp.aGetSSP(ret_.article, ret_.npwp, ret_.period, chosen_->map, chosen_->ntpp, chosen_->kjs,
-                                   chosen_->date, chosen_->key);
+    mv::Recordset rs = ssp.aGetSSP(ret_.article, ret_.npwp, ret_.period, chosen_->map, chosen_->ntpp,
+                                   chosen_->kjs, chosen_->date, chosen_->key);
     // A slip whose pair has no reference row opens as a new slip would.
     if (!rs || rs.isEmpty()) return;
     const QString stored = textOf(rs, "KdMAP");
@@ -215,11 +218,11 @@ void frmSSPDetail::loadChosen() {
 void frmSSPDetail::updateSave() {
     const QDate period = dtMsPjk->date();
     const QVariant amount = txtJumlahBayar->enteredValue();
-    const bool complete = period.month() == firstDay_.month() && period.year() == firstDay_.year() &&
-                          dtTglSetor->date() >= firstDay_ && !txtMAP->text().trimmed().isEmpty() &&
-                          !txtKdJnsByr->text().trimmed().isEmpty() && txtNTPP->text().trimmed().size() == 16 &&
-                          !txtJumlahBayar->text().trimmed().isEmpty() && !vb::IsNull(amount) &&
-                          vb::CDbl(amount) != 0;
+    const bool complete =
+        period.month() == firstDay_.month() && period.year() == firstDay_.year() &&
+        dtTglSetor->date() >= firstDay_ && !txtMAP->text().trimmed().isEmpty() &&
+        !txtKdJnsByr->text().trimmed().isEmpty() && txtNTPP->text().trimmed().size() == 16 &&
+        !txtJumlahBayar->text().trimmed().isEmpty() && !vb::IsNull(amount) && vb::CDbl(amount) != 0;
     cmdSave->setEnabled(editable_ && complete);
 }
 
@@ -256,8 +259,9 @@ void frmSSPDetail::pick(int row) {
 
 void frmSSPDetail::cmdSave_Click() {
     if (lstData->isVisible()) lstData->hide();
-    const mv::Answer a = mv::msgBox(QStringLiteral("Apakah Data SSP Tersebut Akan Disimpan ?"), mv::Buttons::YesNoCancel,
-                                    mv::Icon::Question, QStringLiteral("KONFIRMASI"));
+    const mv::Answer a =
+        mv::msgBox(QStringLiteral("Apakah Data SSP Tersebut Akan Disimpan ?"), mv::Buttons::YesNoCancel,
+                   mv::Icon::Question, QStringLiteral("KONFIRMASI"));
     if (a == mv::Answer::Cancel) return;
     if (a != mv::Answer::Yes) {
         done(QDialog::Rejected);
@@ -273,7 +277,8 @@ void frmSSPDetail::cmdSave_Click() {
     r.period = PaymentCodes::periodText(dtMsPjk->date().month(), dtMsPjk->date().year());
     switch (SspEntry::save(r, chosen_ ? &*chosen_ : nullptr, slip)) {
         case SspEntry::Outcome::Done:
-            mv::msgBox(QStringLiteral("Data Berhasil Disimpan"), mv::Buttons::Ok, mv::Icon::Information, kInformasi);
+            mv::msgBox(QStringLiteral("Data Berhasil Disimpan"), mv::Buttons::Ok, mv::Icon::Information,
+                       kInformasi);
             done(QDialog::Accepted);
             return;
         case SspEntry::Outcome::Duplicate:
@@ -281,8 +286,8 @@ void frmSSPDetail::cmdSave_Click() {
                        kInformasi);
             return;
         case SspEntry::Outcome::Gone:
-            mv::msgBox(QStringLiteral("Tidak Ada Data Yang Dapat Diubah!"), mv::Buttons::Ok, mv::Icon::Information,
-                       kInformasi);
+            mv::msgBox(QStringLiteral("Tidak Ada Data Yang Dapat Diubah!"), mv::Buttons::Ok,
+                       mv::Icon::Information, kInformasi);
             return;
         case SspEntry::Outcome::Failed:
             return;
@@ -293,7 +298,8 @@ bool frmSSPDetail::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (watched == cmdLovMAP && key->key() == Qt::Key_Down && lstData->isVisible() && lstData->count() > 0) {
+        if (watched == cmdLovMAP && key->key() == Qt::Key_Down && lstData->isVisible() &&
+            lstData->count() > 0) {
             lstData->setFocus();
             if (lstData->currentRow() < 0) lstData->setCurrentRow(0);
             return true;

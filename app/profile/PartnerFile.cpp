@@ -83,7 +83,9 @@ PartnerFile::Contents PartnerFile::read(const QByteArray& bytes) {
     QStringList all = lines(decode(bytes));
     if (all.isEmpty()) return c;
     const auto refuse = [&c](int line, const QString& why) {
-        c.refusal = QStringLiteral("Baris %1 File %2, Cek Kembali Validitas Dari File Yang Akan Diimpor").arg(line).arg(why);
+        c.refusal = QStringLiteral("Baris %1 File %2, Cek Kembali Validitas Dari File Yang Akan Diimpor")
+                        .arg(line)
+                        .arg(why);
         return c;
     };
     // The title is recognised field by field, blanks and letter case aside,

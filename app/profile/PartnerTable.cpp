@@ -125,8 +125,8 @@ bool PartnerTable::Keys::contains(const QString& npwp, const QString& nama, cons
 
 PartnerTable::Keys PartnerTable::keys() const {
     Keys k;
-    mv::Cursor c = cn_.cursor(
-        QStringLiteral("SELECT NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER FROM PARTNER_INFO"));
+    mv::Cursor c =
+        cn_.cursor(QStringLiteral("SELECT NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER FROM PARTNER_INFO"));
     while (c.next()) {
         const QString npwp = c.value(0).toString();
         k.npwps_.insert(folded(npwp));

@@ -131,7 +131,8 @@ void frmDaftarWajibPajak::InitPartnerGrid() {
 }
 
 int frmDaftarWajibPajak::npwpWidth() const {
-    const int margin = 2 * TabelData1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, TabelData1) + 12;
+    const int margin =
+        2 * TabelData1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, TabelData1) + 12;
     return TabelData1->fontMetrics().horizontalAdvance(QStringLiteral("00.000.000.0-000.000")) + margin;
 }
 

@@ -14,9 +14,9 @@
 #include "ChildFrame.h"
 #include "PartnerFile.h"
 #include "PartnerTable.h"
-#include "mv/CloseQuery.h"
 #include "mv/ActionScope.h"
 #include "mv/BusyCursor.h"
+#include "mv/CloseQuery.h"
 #include "mv/Error.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
@@ -89,8 +89,9 @@ frmImportWP::frmImportWP(QWidget* parent) : QWidget(parent) {
     cmdInsert = new QPushButton(QStringLiteral("&Impor Data Ke Database"), frame2);
     cmdInsert->setObjectName(QStringLiteral("cmdInsert"));
     frame2Layout->addWidget(cmdInsert, 0, Qt::AlignLeft);
-    lvValid = mv::readOnlyList(frame2, "lvValid",
-                       fields + QStringList{QStringLiteral("No. Telepon"), QStringLiteral("Merek Usaha")});
+    lvValid =
+        mv::readOnlyList(frame2, "lvValid",
+                         fields + QStringList{QStringLiteral("No. Telepon"), QStringLiteral("Merek Usaha")});
     frame2Layout->addWidget(lvValid, 1);
     pb = new QProgressBar(frame2);
     pb->setObjectName(QStringLiteral("pb"));
@@ -101,8 +102,8 @@ frmImportWP::frmImportWP(QWidget* parent) : QWidget(parent) {
     frame1->setObjectName(QStringLiteral("Frame1"));
     auto* frame1Layout = new QVBoxLayout(frame1);
     lvErr = mv::readOnlyList(frame1, "lvErr",
-                     fields + QStringList{QStringLiteral("No. Telpon"), QStringLiteral("Merek Usaha"),
-                                          QStringLiteral("Keterangan")});
+                             fields + QStringList{QStringLiteral("No. Telpon"), QStringLiteral("Merek Usaha"),
+                                                  QStringLiteral("Keterangan")});
     frame1Layout->addWidget(lvErr, 1);
     root->addWidget(frame1, 1);
 
@@ -212,7 +213,8 @@ void frmImportWP::cmdLoad_Click() {
     QList<Line> refused;
     bool complete = true;
     {
-        mv::ProgressScope progress(QStringLiteral("Membaca File Tabel Wajib Pajak..."), contents.lines.size());
+        mv::ProgressScope progress(QStringLiteral("Membaca File Tabel Wajib Pajak..."),
+                                   contents.lines.size());
         for (qsizetype i = 0; i < contents.lines.size(); ++i) {
             std::optional<QStringList> fields = PartnerFile::splitLine(contents.lines.at(i));
             if (!fields) {
@@ -242,8 +244,9 @@ void frmImportWP::cmdLoad_Click() {
             const Line& l = lines.at(r);
             list->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
             for (int c = 0; c < PartnerFile::kFieldCount; ++c)
-                list->setItem(r, c + 1, new QTableWidgetItem(withRemarks ? shownCell(l.fields.value(c))
-                                                                       : l.fields.value(c)));
+                list->setItem(
+                    r, c + 1,
+                    new QTableWidgetItem(withRemarks ? shownCell(l.fields.value(c)) : l.fields.value(c)));
             if (withRemarks) list->setItem(r, PartnerFile::kFieldCount + 1, new QTableWidgetItem(l.remarks));
         }
         fitColumns(list);

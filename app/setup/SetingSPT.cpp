@@ -65,8 +65,9 @@ struct Run {
         CGeneralClass general;
         QString error;
         mv::Recordset rs = general.pGetRecordDbase(
-            QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? "
-                           "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ?"),
+            QStringLiteral(
+                "SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? "
+                "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ?"),
             {npwp, form, QStringLiteral("01"), choice.month, choice.year, k, taxKind}, &error);
         if (!rs) {
             mv::showError(error);
@@ -109,9 +110,10 @@ struct Run {
     }
 
     QString previousMissing() const {
-        return QStringLiteral("SPT PPh Untuk Zuvu Pajak: %1/%2 & Pembetulan Ke: %3 Belum Ada. \r\n"
-                              "Untuk Dapat Membuat SPT PPh Dengan Pembetulan Ke: %4, "
-                              "Anda Harus Membuat SPT PPh Dengan Pembetulan ke: %3 Terlebih Dahulu")
+        return QStringLiteral(
+                   "SPT PPh Untuk Zuvu Pajak: %1/%2 & Pembetulan Ke: %3 Belum Ada. \r\n"
+                   "Untuk Dapat Membuat SPT PPh Dengan Pembetulan Ke: %4, "
+                   "Anda Harus Membuat SPT PPh Dengan Pembetulan ke: %3 Terlebih Dahulu")
             .arg(choice.month)
             .arg(choice.year)
             .arg(n - 1)
@@ -127,7 +129,8 @@ Outcome Run::createNew() const {
     const Shell& s = shell();
     const auto existing = stored(s.gNPWP, 0);
     if (!existing) return Outcome::Error;
-    if (!existing->isEmpty()) return refuse(label() + QStringLiteral(" Sudah Ada, Silahkan Tentukan Pilihan Lain"));
+    if (!existing->isEmpty())
+        return refuse(label() + QStringLiteral(" Sudah Ada, Silahkan Tentukan Pilihan Lain"));
 
     std::unique_ptr<ReturnClass> ret = returnClass(s.gSkema2009);
     if (!ret) return Outcome::Error;
@@ -145,7 +148,8 @@ Outcome Run::createCorrection() const {
     const Shell& s = shell();
     const auto existing = stored(s.gNPWP, n);
     if (!existing) return Outcome::Error;
-    if (!existing->isEmpty()) return refuse(label() + QStringLiteral(" Sudah Ada, Silahkan Tentukan Pilihan Lain"));
+    if (!existing->isEmpty())
+        return refuse(label() + QStringLiteral(" Sudah Ada, Silahkan Tentukan Pilihan Lain"));
 
     const auto previous = stored(s.gNPWP, n - 1);
     if (!previous) return Outcome::Error;
@@ -183,7 +187,8 @@ Outcome Run::open() const {
     Shell& s = shell();
     auto found = stored(s.gNPWP, n);
     if (!found) return Outcome::Error;
-    if (found->isEmpty()) return refuse(label() + QStringLiteral(" Tidak Ada, Silahkan Tentukan Pilihan Lain"));
+    if (found->isEmpty())
+        return refuse(label() + QStringLiteral(" Tidak Ada, Silahkan Tentukan Pilihan Lain"));
     found->moveFirst();
     SetSchemaFromSPT(*found);
 

@@ -49,8 +49,8 @@ void SetSchemaFromSPT(const mv::Recordset& row);
 
 // Whether a stored return (or, without a form code, the period) is in the
 // 2009 layout; false after a message when it cannot be told.
-bool IsNewSchemaSPT(const QString& month, const QString& year, const QString& correction,
-                    const QString& npwp, const QString& formCode);
+bool IsNewSchemaSPT(const QString& month, const QString& year, const QString& correction, const QString& npwp,
+                    const QString& formCode);
 // Opens the help page `context`; command 1 (by context) is the only one.
 void ShowHelp(int command, int context);
 // Whether an NPWP is valid; shows nothing, the caller says what is wrong.

@@ -10,7 +10,9 @@ namespace vb = mv::vb;
 
 namespace {
 
-void show(const mv::Error& e) { mv::showError(QString::number(e.number()) + QStringLiteral(": ") + e.description()); }
+void show(const mv::Error& e) {
+    mv::showError(QString::number(e.number()) + QStringLiteral(": ") + e.description());
+}
 
 // The group conditions of an article, by the groups wanted. Texts of our
 // own only: no value of the caller ever stands in them.
@@ -24,21 +26,27 @@ struct Groups {
 };
 
 #define K "CAST(JENIS_DOKUMEN AS INTEGER)"
-constexpr Groups k2126{"JENIS_DOKUMEN IN ('01', '05')", K " < 5", K " > 1", "JENIS_DOKUMEN = '01'",
-                       "JENIS_DOKUMEN = '05'", K " > 1 AND " K " < 5"};
+constexpr Groups k2126{
+    "JENIS_DOKUMEN IN ('01', '05')", K " < 5", K " > 1", "JENIS_DOKUMEN = '01'", "JENIS_DOKUMEN = '05'",
+    K " > 1 AND " K " < 5"};
 constexpr Groups k23{K " < 3 OR JENIS_DOKUMEN = '08'", K " > 0 AND " K " < 8", K " > 2",
-                     "JENIS_DOKUMEN IN ('01', '02')", "JENIS_DOKUMEN = '08'", K " > 2 AND " K " < 8"};
-constexpr Groups k42{"JENIS_DOKUMEN = '01' OR " K " > 7", K " >= 1 AND " K " < 8", K " > 1", "JENIS_DOKUMEN = '01'",
-                     K " > 7", K " > 1 AND " K " < 8"};
-constexpr Groups k15{"JENIS_DOKUMEN IN ('01', '06', '07')", K " > 0 AND " K " < 6", K " > 1",
-                     "JENIS_DOKUMEN = '01'", "JENIS_DOKUMEN IN ('06', '07')", K " > 1 AND " K " < 6"};
+                     "JENIS_DOKUMEN IN ('01', '02')",  "JENIS_DOKUMEN = '08'", K " > 2 AND " K " < 8"};
+constexpr Groups k42{"JENIS_DOKUMEN = '01' OR " K " > 7",
+                     K " >= 1 AND " K " < 8",
+                     K " > 1",
+                     "JENIS_DOKUMEN = '01'",
+                     K " > 7",
+                     K " > 1 AND " K " < 8"};
+constexpr Groups k15{
+    "JENIS_DOKUMEN IN ('01', '06', '07')", K " > 0 AND " K " < 6", K " > 1", "JENIS_DOKUMEN = '01'",
+    "JENIS_DOKUMEN IN ('06', '07')",       K " > 1 AND " K " < 6"};
 #undef K
 #define LC "KD_FORM IN ('D113202', 'D113203', 'D113204')"
 #define LN "KD_FORM IN ('D113202', 'D113203', 'D113204', 'DImporDbyrSdr')"
 constexpr Groups k22Collector{"KD_FORM = 'F113202' OR " LC, "NOT " LC, "KD_FORM <> 'F113202'",
-                              "KD_FORM = 'F113202'", LC, "KD_FORM <> 'F113202' AND NOT " LC};
-constexpr Groups k22Other{"KD_FORM = 'F113202' OR " LN, "NOT " LN, "KD_FORM <> 'F113202'", "KD_FORM = 'F113202'", LN,
-                          "KD_FORM <> 'F113202' AND NOT " LN};
+                              "KD_FORM = 'F113202'",        LC,        "KD_FORM <> 'F113202' AND NOT " LC};
+constexpr Groups k22Other{"KD_FORM = 'F113202' OR " LN, "NOT " LN, "KD_FORM <> 'F113202'",
+                          "KD_FORM = 'F113202'",        LN,        "KD_FORM <> 'F113202' AND NOT " LN};
 #undef LC
 #undef LN
 
@@ -55,12 +63,18 @@ constexpr ArticleCodes kArticles[] = {{"F113201", 21, "111"},
 
 QString groupCondition(const Groups& g, bool induk, bool daftar, bool bukti) {
     const char* c = nullptr;
-    if (induk && daftar && !bukti) c = g.returnAndLists;
-    else if (induk && !daftar && bukti) c = g.returnAndSlips;
-    else if (!induk && daftar && bukti) c = g.listsAndSlips;
-    else if (induk && !daftar && !bukti) c = g.returnOnly;
-    else if (!induk && daftar && !bukti) c = g.listsOnly;
-    else if (!induk && !daftar && bukti) c = g.slipsOnly;
+    if (induk && daftar && !bukti)
+        c = g.returnAndLists;
+    else if (induk && !daftar && bukti)
+        c = g.returnAndSlips;
+    else if (!induk && daftar && bukti)
+        c = g.listsAndSlips;
+    else if (induk && !daftar && !bukti)
+        c = g.returnOnly;
+    else if (!induk && daftar && !bukti)
+        c = g.listsOnly;
+    else if (!induk && !daftar && bukti)
+        c = g.slipsOnly;
     return c ? QStringLiteral(" AND (%1)").arg(QLatin1String(c)) : QString();
 }
 
@@ -101,10 +115,10 @@ QString cCetakPPh::pGetFormatString(int article) {
     return vb::IsNull(v) ? QString() : vb::CStr(v).trimmed();
 }
 
-mv::Recordset cCetakPPh::aListZuvuPajak(const QString& strJnsPajak, bool, bool bInduk, const QString& sZuvuPajak,
-                                        bool bDaftar, bool bBuktiPotong, const QString& strKdPemb,
-                                        const QString& strJenisWP, bool bFtrBP, const QString& dBP0,
-                                        const QString& dBP1) {
+mv::Recordset cCetakPPh::aListZuvuPajak(const QString& strJnsPajak, bool, bool bInduk,
+                                        const QString& sZuvuPajak, bool bDaftar, bool bBuktiPotong,
+                                        const QString& strKdPemb, const QString& strJenisWP, bool bFtrBP,
+                                        const QString& dBP0, const QString& dBP1) {
     try {
         const ArticleCodes* a = nullptr;
         for (const ArticleCodes& c : kArticles)
@@ -128,12 +142,14 @@ mv::Recordset cCetakPPh::aListZuvuPajak(const QString& strJnsPajak, bool, bool b
         where += groupCondition(g, bInduk, bDaftar, bBuktiPotong);
         // A slip still being entered, or a slip without a number, is no
         // document to print.
-        where += QStringLiteral(" AND NOBUKTI IS NOT ? AND NOT ((NOBUKTI IS NULL OR NOBUKTI IN ('-', '')) AND (%1))")
+        where += QStringLiteral(
+                     " AND NOBUKTI IS NOT ? AND NOT ((NOBUKTI IS NULL OR NOBUKTI IN ('-', '')) AND (%1))")
                      .arg(QLatin1String(g.slipsOnly));
         params << QString(CodeSets::kProvisionalNoBukti2126);
         if (bFtrBP && bBuktiPotong) {
             where += QStringLiteral(" AND NOBUKTI BETWEEN ? AND ? AND NOBUKTI LIKE ? ESCAPE '\\'");
-            params << padded(dBP0) + suffix << padded(dBP1) + suffix << QStringLiteral("______") + mv::likeEscape(suffix);
+            params << padded(dBP0) + suffix << padded(dBP1) + suffix
+                   << QStringLiteral("______") + mv::likeEscape(suffix);
         }
 
         const QString cols = QLatin1String(kColumns);
@@ -143,11 +159,13 @@ mv::Recordset cCetakPPh::aListZuvuPajak(const QString& strJnsPajak, bool, bool b
         // Wrapped, so that the rows come back read-only.
         QString sql;
         if (a->article == 21 || a->article == 23) {
-            sql = QStringLiteral("SELECT * FROM (%1) AS d ORDER BY KD_FORM, JENIS_DOKUMEN, NOBUKTI").arg(store);
+            sql =
+                QStringLiteral("SELECT * FROM (%1) AS d ORDER BY KD_FORM, JENIS_DOKUMEN, NOBUKTI").arg(store);
         } else if (a->article == 22 && !collector) {
             sql = QStringLiteral("SELECT * FROM (%1) AS d ORDER BY KD_FORM, JENIS_DOKUMEN").arg(payments);
         } else {
-            sql = QStringLiteral("SELECT * FROM (%1 UNION ALL %2) AS d ORDER BY KD_FORM, JENIS_DOKUMEN").arg(store, payments);
+            sql = QStringLiteral("SELECT * FROM (%1 UNION ALL %2) AS d ORDER BY KD_FORM, JENIS_DOKUMEN")
+                      .arg(store, payments);
             params += mv::Params(params);
         }
         return cn_.query(sql, params);

@@ -11,7 +11,7 @@
 #include "mv/Database.h"
 
 class cCetakPPh {
-public:
+  public:
     cCetakPPh();
 
     // Every row of DS_REF_JENIS_PAJAK (KD_JENIS_PAJAK, KD_DOK_SPT, URAIAN).
@@ -23,11 +23,12 @@ public:
     // three, select every group; `bFilter` changes nothing. The range
     // applies to slips only and leaves only slips; its bounds are padded to
     // six digits. Provisional slips are never offered.
-    mv::Recordset aListZuvuPajak(const QString& strJnsPajak, bool bFilter, bool bInduk, const QString& sZuvuPajak,
-                                 bool bDaftar, bool bBuktiPotong, const QString& strKdPemb, const QString& strJenisWP,
-                                 bool bFtrBP, const QString& dBP0, const QString& dBP1);
+    mv::Recordset aListZuvuPajak(const QString& strJnsPajak, bool bFilter, bool bInduk,
+                                 const QString& sZuvuPajak, bool bDaftar, bool bBuktiPotong,
+                                 const QString& strKdPemb, const QString& strJenisWP, bool bFtrBP,
+                                 const QString& dBP0, const QString& dBP1);
 
-private:
+  private:
     // The slip-number suffix of an article: its numbering setting, else the
     // suffix the numbering itself starts from.
     QString pGetFormatString(int article);

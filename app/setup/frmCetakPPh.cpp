@@ -55,12 +55,18 @@ constexpr Article kArticles[] = {{"Pasal 2&1 dan/atau Pasal 26", "F113201", "111
 
 // Entries that are no printable document of their own: the PPh 24 credit
 // sheet and the self-paid and payment inputs.
-const QStringList kSkipped = {QStringLiteral("PPh24"),           QStringLiteral("FSewaTnhBgn"),
-                              QStringLiteral("FJasaKonstruksi"), QStringLiteral("PPh22Impor"),
-                              QStringLiteral("PPh22MigasFinal"), QStringLiteral("PPh22MigasTdkFinal"),
-                              QStringLiteral("PPh22ImporDbyrSdr"), QStringLiteral("FImblnPelPenLN")};
+const QStringList kSkipped = {QStringLiteral("PPh24"),
+                              QStringLiteral("FSewaTnhBgn"),
+                              QStringLiteral("FJasaKonstruksi"),
+                              QStringLiteral("PPh22Impor"),
+                              QStringLiteral("PPh22MigasFinal"),
+                              QStringLiteral("PPh22MigasTdkFinal"),
+                              QStringLiteral("PPh22ImporDbyrSdr"),
+                              QStringLiteral("FImblnPelPenLN")};
 
-QString descriptionKey(const QString& taxKind, const QString& kind) { return taxKind + u'\x1' + kind; }
+QString descriptionKey(const QString& taxKind, const QString& kind) {
+    return taxKind + u'\x1' + kind;
+}
 
 template <typename F>
 void guarded(F&& f) {
@@ -112,7 +118,8 @@ frmCetakPPh::frmCetakPPh(QWidget* parent) : QWidget(parent) {
 
     chkMode = new QCheckBox(QStringLiteral("&Filter Data :"), frame);
     chkMode->setObjectName(QStringLiteral("chkMode"));
-    const char* filterCaptions[] = {"&Daftar Bukti Potong/Pungut", "Form &Induk", "&Bukti Pemotongan/Pemungutan"};
+    const char* filterCaptions[] = {"&Daftar Bukti Potong/Pungut", "Form &Induk",
+                                    "&Bukti Pemotongan/Pemungutan"};
     for (int i = 0; i < 3; ++i) {
         chkFilter[i] = new QCheckBox(QLatin1String(filterCaptions[i]), frame);
         chkFilter[i]->setObjectName(QStringLiteral("chkFilter_%1").arg(i));
@@ -146,14 +153,16 @@ frmCetakPPh::frmCetakPPh(QWidget* parent) : QWidget(parent) {
     lvData = new mv::CheckListView(this);
     lvData->setObjectName(QStringLiteral("lvData"));
     lvData->setPageSize(0);
-    lvData->setHeaders({QString(), QStringLiteral("Uraian"), QStringLiteral("Zuvu Pajak"), QStringLiteral("Thn. Pajak"),
-                        QStringLiteral("No Bukti"), QStringLiteral("Pembetulan"), QStringLiteral("Kode Form")});
+    lvData->setHeaders({QString(), QStringLiteral("Uraian"), QStringLiteral("Zuvu Pajak"),
+                        QStringLiteral("Thn. Pajak"), QStringLiteral("No Bukti"),
+                        QStringLiteral("Pembetulan"), QStringLiteral("Kode Form")});
     lvData->setWordWrap(false);
     // Tab leaves the list for "Pilih Semua" rather than walking its cells.
     lvData->setTabKeyNavigation(false);
     lvData->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     lvData->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    for (int c = 2; c <= 6; ++c) lvData->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    for (int c = 2; c <= 6; ++c)
+        lvData->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     root->addWidget(lvData, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -174,9 +183,10 @@ frmCetakPPh::frmCetakPPh(QWidget* parent) : QWidget(parent) {
     root->addLayout(bottom);
     resize(860, 480);
 
-    QWidget* order[] = {optPajak[0], optPajak[1], optPajak[2], optPajak[3], optPajak[4], dtMsPjk, txtKdPemb,
-                        chkMode, chkFilter[1], chkFilter[0], chkFilter[2], chkFtrNoBukti, txtNoBukti[0],
-                        txtNoBukti[1], chkPrint, lvData, chkAll, cmdBtn0, cmdBtn2, cmdBtn3};
+    QWidget* order[] = {optPajak[0],  optPajak[1],   optPajak[2],   optPajak[3],   optPajak[4],
+                        dtMsPjk,      txtKdPemb,     chkMode,       chkFilter[1],  chkFilter[0],
+                        chkFilter[2], chkFtrNoBukti, txtNoBukti[0], txtNoBukti[1], chkPrint,
+                        lvData,       chkAll,        cmdBtn0,       cmdBtn2,       cmdBtn3};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     // Opening: the range closed, correction 0, the descriptions, the date
@@ -189,7 +199,8 @@ frmCetakPPh::frmCetakPPh(QWidget* parent) : QWidget(parent) {
         for (kinds.moveFirst(); !kinds.eof(); kinds.moveNext()) {
             const QString key = descriptionKey(vb::CStr(kinds.value(QStringLiteral("KD_JENIS_PAJAK"))),
                                                vb::CStr(kinds.value(QStringLiteral("KD_DOK_SPT"))));
-            if (!descriptions_.contains(key)) descriptions_.insert(key, vb::CStr(kinds.value(QStringLiteral("URAIAN"))));
+            if (!descriptions_.contains(key))
+                descriptions_.insert(key, vb::CStr(kinds.value(QStringLiteral("URAIAN"))));
         }
     });
     if (CheckDateFormat())
@@ -205,7 +216,8 @@ frmCetakPPh::frmCetakPPh(QWidget* parent) : QWidget(parent) {
         guarded([this] { RefreshDaftarCetak(); });
     });
     mv::onClick(chkMode, [this] { guarded([this] { chkMode_Click(); }); });
-    for (int i = 0; i < 3; ++i) mv::onClick(chkFilter[i], [this, i] { guarded([this, i] { chkFilter_Click(i); }); });
+    for (int i = 0; i < 3; ++i)
+        mv::onClick(chkFilter[i], [this, i] { guarded([this, i] { chkFilter_Click(i); }); });
     mv::onClick(chkFtrNoBukti, [this] { guarded([this] { chkFtrNoBukti_Click(); }); });
     mv::onClick(chkAll, [this] { guarded([this] { chkAll_Click(); }); });
     connect(cmdBtn0, &QPushButton::clicked, this, [this] { guarded([this] { cmdCetak_Click(); }); });
@@ -244,9 +256,10 @@ bool frmCetakPPh::eventFilter(QObject* watched, QEvent* event) {
 
 bool frmCetakPPh::CheckDateFormat() {
     if (mv::Settings::shortDatePatternInUse().toUpper() == u"DD/MM/YYYY") return true;
-    mv::msgBox(QStringLiteral("Format Tanggal Pada Sistem Komputer Tidak Sesuai, Silahkan Ubah Dahulu Ke Format "
-                              "'DD/MM/YYYY'"),
-               mv::Buttons::Ok, mv::Icon::Information, kInformasi);
+    mv::msgBox(
+        QStringLiteral("Format Tanggal Pada Sistem Komputer Tidak Sesuai, Silahkan Ubah Dahulu Ke Format "
+                       "'DD/MM/YYYY'"),
+        mv::Buttons::Ok, mv::Icon::Information, kInformasi);
     mCommon::OpenRegionalSettings();
     return false;
 }
@@ -296,14 +309,16 @@ void frmCetakPPh::RefreshDaftarCetak() {
         if (kSkipped.contains(form)) continue;
         const QString kind = vb::CStr(rs.value(QStringLiteral("JENIS_DOKUMEN")));
         const bool perValue = form == u"D113202" || form == u"D113207";
-        const QString descriptionKind =
-            form == u"D113202" ? QStringLiteral("07") : form == u"D113207" ? QStringLiteral("09") : kind;
+        const QString descriptionKind = form == u"D113202"   ? QStringLiteral("07")
+                                        : form == u"D113207" ? QStringLiteral("09")
+                                                             : kind;
         rowKinds_ << (perValue ? kind : QString());
-        rows.append({QString::number(rows.size()),
-                     {descriptions_.value(descriptionKey(QLatin1String(a.taxKind), descriptionKind)),
-                      vb::CStr(rs.value(QStringLiteral("MS_PAJAK"))), vb::CStr(rs.value(QStringLiteral("TH_PAJAK"))),
-                      vb::CStr(rs.value(QStringLiteral("NOBUKTI"))),
-                      vb::CStr(rs.value(QStringLiteral("KD_PEMBETULAN_KE"))), form}});
+        rows.append(
+            {QString::number(rows.size()),
+             {descriptions_.value(descriptionKey(QLatin1String(a.taxKind), descriptionKind)),
+              vb::CStr(rs.value(QStringLiteral("MS_PAJAK"))), vb::CStr(rs.value(QStringLiteral("TH_PAJAK"))),
+              vb::CStr(rs.value(QStringLiteral("NOBUKTI"))),
+              vb::CStr(rs.value(QStringLiteral("KD_PEMBETULAN_KE"))), form}});
     }
     lvData->setRows(rows);
 }
@@ -353,8 +368,9 @@ QString frmCetakPPh::filterText(int row) const {
     const QDate period = dtMsPjk->date();
     CGeneralClass general;
     const mv::Recordset rs = general.pGetRecordDbase(
-        QStringLiteral("SELECT DAT_FORM FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
-                       "AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND JENIS_DOKUMEN = ?")
+        QStringLiteral(
+            "SELECT DAT_FORM FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+            "AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND JENIS_DOKUMEN = ?")
             .arg(oil ? QStringLiteral("DAT_SSP_PPh22") : QStringLiteral("DS_FORM_INDUK")),
         {shell().gNPWP, form, period.month(), period.year(), vb::CInt(txtKdPemb->text().trimmed()),
          oil ? QStringLiteral("112") : QStringLiteral("113"), rowKinds_.value(row)});
@@ -364,8 +380,8 @@ QString frmCetakPPh::filterText(int row) const {
 
 void frmCetakPPh::cmdCetak_Click() {
     if (lvData->rowTotal() == 0) {
-        mv::msgBox(QStringLiteral("Tidak Ada Data Yang Dapat Dicetak"), mv::Buttons::Ok, mv::Icon::Information,
-                   kInformasi);
+        mv::msgBox(QStringLiteral("Tidak Ada Data Yang Dapat Dicetak"), mv::Buttons::Ok,
+                   mv::Icon::Information, kInformasi);
         return;
     }
     QList<int> ticked;
@@ -374,7 +390,8 @@ void frmCetakPPh::cmdCetak_Click() {
     if (ticked.isEmpty()) return;
     const QDate period = dtMsPjk->date();
     const qint16 correction = vb::CInt(txtKdPemb->text().trimmed());
-    mv::ProgressScope progress(QStringLiteral("Mencetak %1 Dari %2 Dokumen").arg(1).arg(ticked.size()), ticked.size());
+    mv::ProgressScope progress(QStringLiteral("Mencetak %1 Dari %2 Dokumen").arg(1).arg(ticked.size()),
+                               ticked.size());
     for (int i = 0; i < ticked.size(); ++i) {
         // Cancelling stops before the next document.
         if (!progress.step(i)) break;
@@ -400,7 +417,6 @@ void frmCetakPPh::cmdCetak_Click() {
 }
 
 namespace {
-const mv::WindowRegistration kCetakPPh(QStringLiteral("frmCetakPPh"), [](QWidget* parent) {
-    return std::make_unique<frmCetakPPh>(parent);
-});
+const mv::WindowRegistration kCetakPPh(QStringLiteral("frmCetakPPh"),
+                                       [](QWidget* parent) { return std::make_unique<frmCetakPPh>(parent); });
 }  // namespace

@@ -23,14 +23,14 @@ class CheckListView;
 
 class frmCetakPPh : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmCetakPPh(QWidget* parent = nullptr);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void RefreshDaftarCetak();
     bool CheckDateFormat();
     void InitZuvuPajak();

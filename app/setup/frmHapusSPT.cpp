@@ -37,9 +37,9 @@ const QString kInformasi = QStringLiteral("INFORMASI");
 
 // The return kinds in the order of the drop-down.
 struct Kind {
-    const char* text;         // drop-down text
-    const char* rowText;      // "Uraian" of the list
-    const char* otherText;    // PPh 22 of a taxpayer who is no collector
+    const char* text;       // drop-down text
+    const char* rowText;    // "Uraian" of the list
+    const char* otherText;  // PPh 22 of a taxpayer who is no collector
     const char* otherRowText;
     const char* form;
     const char* taxKind;
@@ -115,13 +115,15 @@ frmHapusSPT::frmHapusSPT(QWidget* parent) : QWidget(parent) {
     lvData->setObjectName(QStringLiteral("lvData"));
     lvData->setTickMode(mv::CheckListView::TickMode::Window);
     lvData->setHeaders({QString(), QStringLiteral("Uraian"), QStringLiteral("Zuvu Pajak"),
-                        QStringLiteral("Tahun Pajak"), QStringLiteral("Pembetulan"), QStringLiteral("Kode Form")});
+                        QStringLiteral("Tahun Pajak"), QStringLiteral("Pembetulan"),
+                        QStringLiteral("Kode Form")});
     for (int c = 2; c <= 4; ++c) lvData->setColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     lvData->setSelectionMode(QAbstractItemView::SingleSelection);
     lvData->setWordWrap(false);
     lvData->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     lvData->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    for (int c = 2; c <= 5; ++c) lvData->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    for (int c = 2; c <= 5; ++c)
+        lvData->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     root->addWidget(lvData, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -150,8 +152,8 @@ frmHapusSPT::frmHapusSPT(QWidget* parent) : QWidget(parent) {
     setTabOrder(cmdHapusSPT, cmdKeluar);
     setTabOrder(cmdKeluar, cmdHelp);
 
-    for (QWidget* w : {static_cast<QWidget*>(cmbSPT), static_cast<QWidget*>(cmbBln),
-                       static_cast<QWidget*>(dtpThPajak)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(cmbSPT), static_cast<QWidget*>(cmbBln), static_cast<QWidget*>(dtpThPajak)})
         w->installEventFilter(this);
     mv::onClick(cmbSPT, [this] { guarded([this] { RefreshDaftarSPT(); }); });
     mv::onClick(cmbBln, [this] { guarded([this] { RefreshDaftarSPT(); }); });
@@ -159,7 +161,8 @@ frmHapusSPT::frmHapusSPT(QWidget* parent) : QWidget(parent) {
     connect(lvData, &mv::CheckListView::rowClicked, this,
             [this](int row) { guarded([this, row] { lvData_Click(row); }); });
     mv::onClick(chkAll, [this] { guarded([this] { chkAll_Click(); }); });
-    connect(cmdHapusSPT, &QPushButton::clicked, this, [this] { guarded([this] { cmdHapusSPT_Click(); }, true); });
+    connect(cmdHapusSPT, &QPushButton::clicked, this,
+            [this] { guarded([this] { cmdHapusSPT_Click(); }, true); });
     connect(cmdKeluar, &QPushButton::clicked, this, [this] { guarded([this] { cmdKeluar_Click(); }, true); });
     connect(cmdHelp, &QPushButton::clicked, this, [] { SetingSPT::ShowHelp(1, kHelpContext); });
     mv::Help::bindKey(this, kHelpContext);
@@ -177,7 +180,7 @@ bool frmHapusSPT::eventFilter(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             // Enter takes the choice and moves on: kind, month, year, then
             // the deletion button.
-            QWidget* next = watched == cmbSPT ? static_cast<QWidget*>(cmbBln)
+            QWidget* next = watched == cmbSPT   ? static_cast<QWidget*>(cmbBln)
                             : watched == cmbBln ? static_cast<QWidget*>(dtpThPajak)
                                                 : static_cast<QWidget*>(cmdHapusSPT);
             guarded([this] { RefreshDaftarSPT(); }, true);
@@ -235,7 +238,9 @@ bool frmHapusSPT::sspWording() const {
 }
 
 QString frmHapusSPT::periodText() const {
-    return QStringLiteral("(%1 Untuk Zuvu Pajak: %2/%3").arg(cmbSPT->currentText(), cmbBln->currentText()).arg(year());
+    return QStringLiteral("(%1 Untuk Zuvu Pajak: %2/%3")
+        .arg(cmbSPT->currentText(), cmbBln->currentText())
+        .arg(year());
 }
 
 void frmHapusSPT::RefreshDaftarSPT() {
@@ -310,15 +315,17 @@ void frmHapusSPT::cmdHapusSPT_Click() {
         // A lookup that failed has shown its message: nothing is deleted.
         if (latest == CGeneralClass::kQueryFailed) break;
         if (n.toInt() != latest) {
-            mv::msgBox(QStringLiteral("Data %1 Pembetulan Ke: %2 Tersebut Bukan Data Pembetulan Terakhir, \r\n"
-                                      "Pilih Data %1 Yang Akan Dihapus Dengan Kode Pembetulan Terakhir\r\n")
-                               .arg(what, n) +
-                           periodText() + QStringLiteral(" Dan Pembetulan Ke: %1)").arg(n),
-                       mv::Buttons::Ok, mv::Icon::Information, kInformasi);
+            mv::msgBox(
+                QStringLiteral("Data %1 Pembetulan Ke: %2 Tersebut Bukan Data Pembetulan Terakhir, \r\n"
+                               "Pilih Data %1 Yang Akan Dihapus Dengan Kode Pembetulan Terakhir\r\n")
+                        .arg(what, n) +
+                    periodText() + QStringLiteral(" Dan Pembetulan Ke: %1)").arg(n),
+                mv::Buttons::Ok, mv::Icon::Information, kInformasi);
             break;
         }
         if (mv::msgBox(QStringLiteral("Apakah Data %1 Pembetulan Ke: %2 Tersebut Akan Dihapus?").arg(what, n),
-                       mv::Buttons::YesNo, mv::Icon::Question, QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
+                       mv::Buttons::YesNo, mv::Icon::Question,
+                       QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
             continue;
         bool deleted = false;
         {
@@ -348,7 +355,6 @@ void frmHapusSPT::cmdKeluar_Click() {
 }
 
 namespace {
-const mv::WindowRegistration kHapusSPT(QStringLiteral("frmHapusSPT"), [](QWidget* parent) {
-    return std::make_unique<frmHapusSPT>(parent);
-});
+const mv::WindowRegistration kHapusSPT(QStringLiteral("frmHapusSPT"),
+                                       [](QWidget* parent) { return std::make_unique<frmHapusSPT>(parent); });
 }  // namespace

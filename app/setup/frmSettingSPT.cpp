@@ -43,8 +43,8 @@ struct ArticleOption {
     const char* name;
     int article;
 };
-constexpr ArticleOption kArticles[] = {{"Option3", 4}, {"Option4", 15}, {"Option5", 21}, {"Option6", 22},
-                                       {"Option7", 23}};
+constexpr ArticleOption kArticles[] = {
+    {"Option3", 4}, {"Option4", 15}, {"Option5", 21}, {"Option6", 22}, {"Option7", 23}};
 
 // Every handler reports what went wrong and leaves the wizard as it is.
 template <typename F>
@@ -136,9 +136,10 @@ frmSettingSPT::frmSettingSPT(QWidget* parent) : QWidget(parent) {
     auto* page1 = new QWidget(ssTabNewWizard);
     auto* grid1 = new QGridLayout(page1);
     grid1->addWidget(picture(page1), 0, 0, 3, 1);
-    auto* hint = new QLabel(QStringLiteral("Tentukan Zuvu Pajak dan Tahun Pajak Yang Diinginkan. Untuk Zuvu Pajak "
-                                           "Hanya Bila Anda Telah Memilih Jenis Pajak Penghasilan Zuvu"),
-                            page1);
+    auto* hint =
+        new QLabel(QStringLiteral("Tentukan Zuvu Pajak dan Tahun Pajak Yang Diinginkan. Untuk Zuvu Pajak "
+                                  "Hanya Bila Anda Telah Memilih Jenis Pajak Penghasilan Zuvu"),
+                   page1);
     hint->setWordWrap(true);
     grid1->addWidget(hint, 0, 1, 1, 2);
     DTPicker4 = new QDateEdit(page1);
@@ -190,7 +191,8 @@ frmSettingSPT::frmSettingSPT(QWidget* parent) : QWidget(parent) {
         return true;
     });
     mv::Validation::enterMovesTo(Text1, cmdFinish);
-    for (QPushButton* b : {cmdCancelWizard, cmdCancelAll, cmdBack}) mv::Validation::setCausesValidation(b, false);
+    for (QPushButton* b : {cmdCancelWizard, cmdCancelAll, cmdBack})
+        mv::Validation::setCausesValidation(b, false);
 
     // The wizard proposes the month before the current one.
     const QDate today = mv::clock().today();
@@ -266,8 +268,8 @@ void frmSettingSPT::cmdLanjutkan_Click() {
     DTPicker4->setFocus(Qt::OtherFocusReason);  // the button pressed is now hidden
     // Page 1 proposes the latest stored correction of the period shown now;
     // a failed lookup leaves the box as it was.
-    const std::optional<QVariant> latest =
-        SetingSPT::LatestCorrection(shell().gNPWP, SetingSPT::formCodeOf(chosenArticle()), p.month(), p.year());
+    const std::optional<QVariant> latest = SetingSPT::LatestCorrection(
+        shell().gNPWP, SetingSPT::formCodeOf(chosenArticle()), p.month(), p.year());
     if (!latest) return;
     Text1->setText(mv::vb::IsNull(*latest) ? QStringLiteral("0") : QString::number(mv::vb::CInt(*latest)));
 }

@@ -8,9 +8,9 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QMdiArea>
-#include <QLayout>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -653,4 +653,3 @@ bool frmMenu::pCheckDateFormat() {
     mCommon::OpenRegionalSettings();
     return false;
 }
-

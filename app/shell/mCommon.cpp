@@ -60,7 +60,8 @@ void SetMenuPermission(bool open) {
 }
 
 void OpenRegionalSettings() {
-    const QStringList command = mv::splitCommandLine(mv::Settings::command(QStringLiteral("RegionalSettings")));
+    const QStringList command =
+        mv::splitCommandLine(mv::Settings::command(QStringLiteral("RegionalSettings")));
     QString error;
     if (!mv::commands().start(command.value(0), command.mid(1), &error)) mv::showError(error);
 }

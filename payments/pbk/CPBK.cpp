@@ -15,29 +15,46 @@ namespace vb = mv::vb;
 
 // The columns pUpdate copies from the record, in the order it writes them.
 const QStringList& savedColumns() {
-    static const QStringList c{
-        QStringLiteral("PASAL"),          QStringLiteral("MsPjkPBK"),
-        QStringLiteral("ThPjkPBK"),       QStringLiteral("MsPjk"),
-        QStringLiteral("MsPjkTertuju"),   QStringLiteral("ThPjk"),
-        QStringLiteral("ThPjkTertuju"),   QStringLiteral("NoBuktiPBK"),
-        QStringLiteral("OptDasarPBK"),    QStringLiteral("DasarPBK"),
-        QStringLiteral("NomorPBK"),       QStringLiteral("Nama"),
-        QStringLiteral("Alamat"),         QStringLiteral("npwp"),
-        QStringLiteral("KodeJnsPjk"),     QStringLiteral("UraianJnsPjk"),
-        QStringLiteral("NomorSKPLB"),     QStringLiteral("KodeJnsSetoran"),
-        QStringLiteral("OptSKPLB"),       QStringLiteral("UraianLain"),
-        QStringLiteral("KetUraianLain"),  QStringLiteral("KodeJnsPjkTertuju"),
-        QStringLiteral("UraianJnsPjkTertuju"), QStringLiteral("NomorSKPKBTertuju"),
-        QStringLiteral("KodeJnsSetoranTertuju"), QStringLiteral("OptSKPKB"),
-        QStringLiteral("UraianLainTertuju"), QStringLiteral("KetUraianLainTertuju"),
-        QStringLiteral("JumlahPBK"),      QStringLiteral("TempatPembuatanPBK"),
-        QStringLiteral("NamaPjbtKPP"),    QStringLiteral("NIPPjbtKPP"),
-        QStringLiteral("TanggalPBK"),     QStringLiteral("TanggalBerlaku"),
-        QStringLiteral("TanggalPembuatanPBK")};
+    static const QStringList c{QStringLiteral("PASAL"),
+                               QStringLiteral("MsPjkPBK"),
+                               QStringLiteral("ThPjkPBK"),
+                               QStringLiteral("MsPjk"),
+                               QStringLiteral("MsPjkTertuju"),
+                               QStringLiteral("ThPjk"),
+                               QStringLiteral("ThPjkTertuju"),
+                               QStringLiteral("NoBuktiPBK"),
+                               QStringLiteral("OptDasarPBK"),
+                               QStringLiteral("DasarPBK"),
+                               QStringLiteral("NomorPBK"),
+                               QStringLiteral("Nama"),
+                               QStringLiteral("Alamat"),
+                               QStringLiteral("npwp"),
+                               QStringLiteral("KodeJnsPjk"),
+                               QStringLiteral("UraianJnsPjk"),
+                               QStringLiteral("NomorSKPLB"),
+                               QStringLiteral("KodeJnsSetoran"),
+                               QStringLiteral("OptSKPLB"),
+                               QStringLiteral("UraianLain"),
+                               QStringLiteral("KetUraianLain"),
+                               QStringLiteral("KodeJnsPjkTertuju"),
+                               QStringLiteral("UraianJnsPjkTertuju"),
+                               QStringLiteral("NomorSKPKBTertuju"),
+                               QStringLiteral("KodeJnsSetoranTertuju"),
+                               QStringLiteral("OptSKPKB"),
+                               QStringLiteral("UraianLainTertuju"),
+                               QStringLiteral("KetUraianLainTertuju"),
+                               QStringLiteral("JumlahPBK"),
+                               QStringLiteral("TempatPembuatanPBK"),
+                               QStringLiteral("NamaPjbtKPP"),
+                               QStringLiteral("NIPPjbtKPP"),
+                               QStringLiteral("TanggalPBK"),
+                               QStringLiteral("TanggalBerlaku"),
+                               QStringLiteral("TanggalPembuatanPBK")};
     return c;
 }
 
-const QString kReturnWhere = QStringLiteral(" WHERE NPWPTertuju = ? AND PASAL = ? AND MsPjkPBK = ? AND ThPjkPBK = ?");
+const QString kReturnWhere =
+    QStringLiteral(" WHERE NPWPTertuju = ? AND PASAL = ? AND MsPjkPBK = ? AND ThPjkPBK = ?");
 const QString kNumberWhere = kReturnWhere + QStringLiteral(" AND NoBuktiPBK = ?");
 
 QString trimmedText(const mv::Recordset& rs, const char* column) {
@@ -62,16 +79,17 @@ CPBK::~CPBK() = default;
 const mv::Connection& CPBK::connection() const {
     if (!cn_.isOpen()) {
         if (openError_) throw *openError_;
-        throw mv::Error(mv::err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+        throw mv::Error(mv::err::ObjectClosed,
+                        QStringLiteral("Operation is not allowed when the object is closed."));
     }
     return cn_;
 }
 
 bool CPBK::pGetDaftarPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk) {
     try {
-        rsPBKForm_ = connection().query(QStringLiteral("SELECT * FROM datGorvine") + kReturnWhere +
-                                            QStringLiteral(" ORDER BY rowid"),
-                                        {sNPWP, iPasal, iMsPjk, iThPjk});
+        rsPBKForm_ = connection().query(
+            QStringLiteral("SELECT * FROM datGorvine") + kReturnWhere + QStringLiteral(" ORDER BY rowid"),
+            {sNPWP, iPasal, iMsPjk, iThPjk});
         return true;
     } catch (const mv::Error& e) {
         rsPBKForm_ = {};
@@ -95,20 +113,55 @@ std::optional<bool> CPBK::PCheckPBK(const QString& sNPWP, int iPasal, const QStr
 
 bool CPBK::pCreateNewPBK(int iPasal, const QString& /*sNoBuktiPBK*/, int iMsPjk, int iThPjk) {
     try {
-        const mv::Recordset profile =
-            connection().query(QStringLiteral("SELECT npwp, NAMA_WP_PROFILE, Alamat FROM PROFILE ORDER BY rowid LIMIT 1"));
+        const mv::Recordset profile = connection().query(
+            QStringLiteral("SELECT npwp, NAMA_WP_PROFILE, Alamat FROM PROFILE ORDER BY rowid LIMIT 1"));
         const QDate today = mv::clock().today();
         const QString e;
-        const mv::Params values{iPasal, QStringLiteral("-"), iMsPjk, iThPjk, 1, e, e, today, e, e, e, e, e,
-                                iMsPjk, iThPjk, e, e, e, e, e,
-                                trimmedText(profile, "NAMA_WP_PROFILE"), trimmedText(profile, "Alamat"),
-                                trimmedText(profile, "npwp"), e, e, iMsPjk, iThPjk, e, e, e, e, e, today, 0.0, e,
-                                today, e, e};
+        const mv::Params values{iPasal,
+                                QStringLiteral("-"),
+                                iMsPjk,
+                                iThPjk,
+                                1,
+                                e,
+                                e,
+                                today,
+                                e,
+                                e,
+                                e,
+                                e,
+                                e,
+                                iMsPjk,
+                                iThPjk,
+                                e,
+                                e,
+                                e,
+                                e,
+                                e,
+                                trimmedText(profile, "NAMA_WP_PROFILE"),
+                                trimmedText(profile, "Alamat"),
+                                trimmedText(profile, "npwp"),
+                                e,
+                                e,
+                                iMsPjk,
+                                iThPjk,
+                                e,
+                                e,
+                                e,
+                                e,
+                                e,
+                                today,
+                                0.0,
+                                e,
+                                today,
+                                e,
+                                e};
         connection().execute(
             QStringLiteral(
-                "INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, OptDasarPBK, DasarPBK, NomorPBK, "
+                "INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, OptDasarPBK, DasarPBK, "
+                "NomorPBK, "
                 "TanggalPBK, Nama, Alamat, npwp, KodeJnsPjk, UraianJnsPjk, MsPjk, ThPjk, NomorSKPLB, "
-                "KodeJnsSetoran, OptSKPLB, UraianLain, KetUraianLain, NamaTertuju, AlamatTertuju, NPWPTertuju, "
+                "KodeJnsSetoran, OptSKPLB, UraianLain, KetUraianLain, NamaTertuju, AlamatTertuju, "
+                "NPWPTertuju, "
                 "KodeJnsPjkTertuju, UraianJnsPjkTertuju, MsPjkTertuju, ThPjkTertuju, NomorSKPKBTertuju, "
                 "KodeJnsSetoranTertuju, OptSKPKB, UraianLainTertuju, KetUraianLainTertuju, TanggalBerlaku, "
                 "JumlahPBK, TempatPembuatanPBK, TanggalPembuatanPBK, NamaPjbtKPP, NIPPjbtKPP) VALUES (%1)")
@@ -128,7 +181,8 @@ bool CPBK::pGetListPBK(const QString& sNPWP, int iPasal, const QString& sNoBukti
         mv::Recordset stored = connection().query(
             QStringLiteral("SELECT * FROM datGorvine") + kNumberWhere + QStringLiteral(" ORDER BY rowid"),
             {sNPWP, iPasal, iMsPjk, iThPjk, sNoBuktiPBK});
-        mv::Recordset copy = mv::Recordset::fromFields(connection().tableFields(QStringLiteral("datGorvine")));
+        mv::Recordset copy =
+            mv::Recordset::fromFields(connection().tableFields(QStringLiteral("datGorvine")));
         for (int r = 0; r < stored.recordCount(); ++r) {
             stored.setPosition(r);
             QVector<QVariant> row;
@@ -149,13 +203,15 @@ bool CPBK::pUpdate(const QString& sNPWP, int iKdPasal, int iMsPjk, int iThPjk, c
     mv::ActionScope scope;
     try {
         if (!rsPBKForm_ || rsPBKForm_.isEmpty())
-            throw mv::Error(mv::err::NoCurrentRecord,
-                            QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
-                                           "Requested operation requires a current record."));
+            throw mv::Error(
+                mv::err::NoCurrentRecord,
+                QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
+                               "Requested operation requires a current record."));
         const mv::Recordset& rec = rsPBKForm_;
-        const QVariant rowid = connection().scalar(
-            QStringLiteral("SELECT rowid FROM datGorvine") + kNumberWhere + QStringLiteral(" ORDER BY rowid LIMIT 1"),
-            {sNPWP, iKdPasal, iMsPjk, iThPjk, strBukti});
+        const QVariant rowid =
+            connection().scalar(QStringLiteral("SELECT rowid FROM datGorvine") + kNumberWhere +
+                                    QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                                {sNPWP, iKdPasal, iMsPjk, iThPjk, strBukti});
         QStringList columns = savedColumns();
         mv::Params values;
         for (const QString& c : columns) values << rec.value(c);
@@ -166,9 +222,10 @@ bool CPBK::pUpdate(const QString& sNPWP, int iKdPasal, int iMsPjk, int iThPjk, c
                 columns << QLatin1StringView(c);
                 values << rec.value(QLatin1StringView(c));
             }
-            connection().execute(QStringLiteral("INSERT INTO datGorvine (%1) VALUES (%2)")
-                                     .arg(columns.join(QStringLiteral(", ")), mv::placeholders(columns.size())),
-                                 values);
+            connection().execute(
+                QStringLiteral("INSERT INTO datGorvine (%1) VALUES (%2)")
+                    .arg(columns.join(QStringLiteral(", ")), mv::placeholders(columns.size())),
+                values);
         } else {
             values << rowid;
             connection().execute(QStringLiteral("UPDATE datGorvine SET %1 = ? WHERE rowid = ?")
@@ -201,16 +258,19 @@ mv::Recordset CPBK::codeList(const QString& column, int article) {
     try {
         mv::Params p;
         const QString filter = PaymentCodes::transferCodeFilter(article, p);
-        return connection().query(QStringLiteral("SELECT DISTINCT %1 FROM REF_SSP_NEW WHERE 1 = 1").arg(column) +
-                                      filter + QStringLiteral(" ORDER BY %1").arg(column),
-                                  p);
+        return connection().query(
+            QStringLiteral("SELECT DISTINCT %1 FROM REF_SSP_NEW WHERE 1 = 1").arg(column) + filter +
+                QStringLiteral(" ORDER BY %1").arg(column),
+            p);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return {};
     }
 }
 
-mv::Recordset CPBK::aListKdJnsPjk(int iKodePasal) { return codeList(QStringLiteral("KDMAP_LAMA"), iKodePasal); }
+mv::Recordset CPBK::aListKdJnsPjk(int iKodePasal) {
+    return codeList(QStringLiteral("KDMAP_LAMA"), iKodePasal);
+}
 mv::Recordset CPBK::aListKdJnsSetoran(int iKodePasal) {
     return codeList(QStringLiteral("KD_JNS_BYR"), iKodePasal);
 }
@@ -218,7 +278,8 @@ mv::Recordset CPBK::aListKdJnsSetoran(int iKodePasal) {
 void CPBK::setField(const char* column, const QVariant& v) {
     try {
         if (!rsPBKForm_)
-            throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object variable or With block variable not set"));
+            throw mv::Error(mv::err::ObjectRequired,
+                            QStringLiteral("Object variable or With block variable not set"));
         rsPBKForm_.setValue(QLatin1StringView(column), v);
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -237,7 +298,8 @@ void CPBK::setText(const char* column, const QVariant& v) {
 QDate CPBK::readDate(const char* column) const {
     try {
         if (!rsPBKForm_)
-            throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object variable or With block variable not set"));
+            throw mv::Error(mv::err::ObjectRequired,
+                            QStringLiteral("Object variable or With block variable not set"));
         const QVariant v = rsPBKForm_.value(QLatin1StringView(column));
         if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
         return v.toDate();
@@ -247,7 +309,9 @@ QDate CPBK::readDate(const char* column) const {
     }
 }
 
-void CPBK::aNoBuktiPBK(const QVariant& v) { setText("NoBuktiPBK", v); }
+void CPBK::aNoBuktiPBK(const QVariant& v) {
+    setText("NoBuktiPBK", v);
+}
 void CPBK::aOptDasarPBK(const QVariant& v) {
     try {
         setField("OptDasarPBK", vb::CInt(v));
@@ -258,35 +322,80 @@ void CPBK::aOptDasarPBK(const QVariant& v) {
 QVariant CPBK::aOptDasarPBK() const {
     try {
         if (!rsPBKForm_)
-            throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object variable or With block variable not set"));
+            throw mv::Error(mv::err::ObjectRequired,
+                            QStringLiteral("Object variable or With block variable not set"));
         return vb::CInt(rsPBKForm_.value(QStringLiteral("OptDasarPBK")));
     } catch (const mv::Error& e) {
         mv::showError(e);
         return vb::Empty();
     }
 }
-void CPBK::aDasarPBK(const QVariant& v) { setText("DasarPBK", v); }
-void CPBK::aNomorPBK(const QVariant& v) { setText("NomorPBK", v); }
-void CPBK::aNama(const QVariant& v) { setText("Nama", v); }
-void CPBK::aAlamat(const QVariant& v) { setText("Alamat", v); }
-void CPBK::aNPWP(const QVariant& v) { setText("npwp", v); }
-void CPBK::aKodeJnsPjk(const QVariant& v) { setText("KodeJnsPjk", v); }
-void CPBK::aUraianJnsPjk(const QVariant& v) { setText("UraianJnsPjk", v); }
-void CPBK::aNomorSKPLB(const QVariant& v) { setText("NomorSKPLB", v); }
-void CPBK::aKodeJnsSetoran(const QVariant& v) { setText("KodeJnsSetoran", v); }
-void CPBK::aOptSKPLB(const QVariant& v) { setText("OptSKPLB", v); }
-void CPBK::aUraianLain(const QVariant& v) { setText("UraianLain", v); }
-void CPBK::aKetUraianLain(const QVariant& v) { setText("KetUraianLain", v); }
-void CPBK::aNamaTertuju(const QVariant& v) { setText("NamaTertuju", v); }
-void CPBK::aAlamatTertuju(const QVariant& v) { setText("AlamatTertuju", v); }
-void CPBK::aNPWPTertuju(const QVariant& v) { setText("NPWPTertuju", v); }
-void CPBK::aKodeJnsPjkTertuju(const QVariant& v) { setText("KodeJnsPjkTertuju", v); }
-void CPBK::aUraianJnsPjkTertuju(const QVariant& v) { setText("UraianJnsPjkTertuju", v); }
-void CPBK::aNomorSKPKB(const QVariant& v) { setText("NomorSKPKBTertuju", v); }
-void CPBK::aKodeJnsSetoranTertuju(const QVariant& v) { setText("KodeJnsSetoranTertuju", v); }
-void CPBK::aOptSKPKB(const QVariant& v) { setText("OptSKPKB", v); }
-void CPBK::aUraianLainTertuju(const QVariant& v) { setText("UraianLainTertuju", v); }
-void CPBK::aKetUraianLainTertuju(const QVariant& v) { setText("KetUraianLainTertuju", v); }
+void CPBK::aDasarPBK(const QVariant& v) {
+    setText("DasarPBK", v);
+}
+void CPBK::aNomorPBK(const QVariant& v) {
+    setText("NomorPBK", v);
+}
+void CPBK::aNama(const QVariant& v) {
+    setText("Nama", v);
+}
+void CPBK::aAlamat(const QVariant& v) {
+    setText("Alamat", v);
+}
+void CPBK::aNPWP(const QVariant& v) {
+    setText("npwp", v);
+}
+void CPBK::aKodeJnsPjk(const QVariant& v) {
+    setText("KodeJnsPjk", v);
+}
+void CPBK::aUraianJnsPjk(const QVariant& v) {
+    setText("UraianJnsPjk", v);
+}
+void CPBK::aNomorSKPLB(const QVariant& v) {
+    setText("NomorSKPLB", v);
+}
+void CPBK::aKodeJnsSetoran(const QVariant& v) {
+    setText("KodeJnsSetoran", v);
+}
+void CPBK::aOptSKPLB(const QVariant& v) {
+    setText("OptSKPLB", v);
+}
+void CPBK::aUraianLain(const QVariant& v) {
+    setText("UraianLain", v);
+}
+void CPBK::aKetUraianLain(const QVariant& v) {
+    setText("KetUraianLain", v);
+}
+void CPBK::aNamaTertuju(const QVariant& v) {
+    setText("NamaTertuju", v);
+}
+void CPBK::aAlamatTertuju(const QVariant& v) {
+    setText("AlamatTertuju", v);
+}
+void CPBK::aNPWPTertuju(const QVariant& v) {
+    setText("NPWPTertuju", v);
+}
+void CPBK::aKodeJnsPjkTertuju(const QVariant& v) {
+    setText("KodeJnsPjkTertuju", v);
+}
+void CPBK::aUraianJnsPjkTertuju(const QVariant& v) {
+    setText("UraianJnsPjkTertuju", v);
+}
+void CPBK::aNomorSKPKB(const QVariant& v) {
+    setText("NomorSKPKBTertuju", v);
+}
+void CPBK::aKodeJnsSetoranTertuju(const QVariant& v) {
+    setText("KodeJnsSetoranTertuju", v);
+}
+void CPBK::aOptSKPKB(const QVariant& v) {
+    setText("OptSKPKB", v);
+}
+void CPBK::aUraianLainTertuju(const QVariant& v) {
+    setText("UraianLainTertuju", v);
+}
+void CPBK::aKetUraianLainTertuju(const QVariant& v) {
+    setText("KetUraianLainTertuju", v);
+}
 void CPBK::aJumlahPBK(const QVariant& v) {
     try {
         setField("JumlahPBK", vb::CDbl(v));
@@ -294,17 +403,36 @@ void CPBK::aJumlahPBK(const QVariant& v) {
         mv::showError(e);
     }
 }
-void CPBK::aTempatPembuatanPBK(const QVariant& v) { setText("TempatPembuatanPBK", v); }
-void CPBK::aNamaPjbtKPP(const QVariant& v) { setText("NamaPjbtKPP", v); }
-void CPBK::aNIPPjbtKPP(const QVariant& v) { setText("NIPPjbtKPP", v); }
-void CPBK::aTanggalPBK(const QDate& d) { setField("TanggalPBK", d); }
-QDate CPBK::aTanggalPBK() const { return readDate("TanggalPBK"); }
-void CPBK::aTanggalBerlaku(const QDate& d) { setField("TanggalBerlaku", d); }
-QDate CPBK::aTanggalBerlaku() const { return readDate("TanggalBerlaku"); }
-void CPBK::aTanggalPembuatanPBK(const QDate& d) { setField("TanggalPembuatanPBK", d); }
-QDate CPBK::aTanggalPembuatanPBK() const { return readDate("TanggalPembuatanPBK"); }
+void CPBK::aTempatPembuatanPBK(const QVariant& v) {
+    setText("TempatPembuatanPBK", v);
+}
+void CPBK::aNamaPjbtKPP(const QVariant& v) {
+    setText("NamaPjbtKPP", v);
+}
+void CPBK::aNIPPjbtKPP(const QVariant& v) {
+    setText("NIPPjbtKPP", v);
+}
+void CPBK::aTanggalPBK(const QDate& d) {
+    setField("TanggalPBK", d);
+}
+QDate CPBK::aTanggalPBK() const {
+    return readDate("TanggalPBK");
+}
+void CPBK::aTanggalBerlaku(const QDate& d) {
+    setField("TanggalBerlaku", d);
+}
+QDate CPBK::aTanggalBerlaku() const {
+    return readDate("TanggalBerlaku");
+}
+void CPBK::aTanggalPembuatanPBK(const QDate& d) {
+    setField("TanggalPembuatanPBK", d);
+}
+QDate CPBK::aTanggalPembuatanPBK() const {
+    return readDate("TanggalPembuatanPBK");
+}
 
-bool CPBK::pHitJumlahPBK(const QString& sNPWP, const QString& strNamaForm, int iMsPjk, int iThPjk, int iKdPemb) {
+bool CPBK::pHitJumlahPBK(const QString& sNPWP, const QString& strNamaForm, int iMsPjk, int iThPjk,
+                         int iKdPemb) {
     try {
         return PaymentRecount::run(connection(), sNPWP, strNamaForm, iMsPjk, iThPjk, iKdPemb);
     } catch (const mv::Error& e) {
@@ -313,15 +441,23 @@ bool CPBK::pHitJumlahPBK(const QString& sNPWP, const QString& strNamaForm, int i
     }
 }
 
-void CPBK::aMsPjk(const QVariant& v) { setText("MsPjk", v); }
-void CPBK::aThPjk(const QVariant& v) { setText("ThPjk", v); }
-void CPBK::aMsPjkTertuju(const QVariant& v) { setText("MsPjkTertuju", v); }
-void CPBK::aThPjkTertuju(const QVariant& v) { setText("ThPjkTertuju", v); }
+void CPBK::aMsPjk(const QVariant& v) {
+    setText("MsPjk", v);
+}
+void CPBK::aThPjk(const QVariant& v) {
+    setText("ThPjk", v);
+}
+void CPBK::aMsPjkTertuju(const QVariant& v) {
+    setText("MsPjkTertuju", v);
+}
+void CPBK::aThPjkTertuju(const QVariant& v) {
+    setText("ThPjkTertuju", v);
+}
 
 mv::Recordset CPBK::aAllKdMAP() {
     try {
-        return connection().query(
-            QStringLiteral("SELECT DISTINCT KDMAP_LAMA, KDMAP_BARU FROM REF_SSP_NEW ORDER BY KDMAP_LAMA, KDMAP_BARU"));
+        return connection().query(QStringLiteral(
+            "SELECT DISTINCT KDMAP_LAMA, KDMAP_BARU FROM REF_SSP_NEW ORDER BY KDMAP_LAMA, KDMAP_BARU"));
     } catch (const mv::Error& e) {
         mv::showError(e);
         return {};

@@ -34,8 +34,9 @@ QString dayMatch(mv::Params& p, const QDate& day) {
 // is empty).
 QString slipWhere(mv::Params& p, int article, const QString& npwp, const QString& period, const QString& map,
                   const QString& ntpp, const QString& kjs, const QDate& day, std::optional<double> key) {
-    QString sql = QStringLiteral(" WHERE KODEPASAL = ? AND NPWP = ? AND MsPjk = ? AND KdMAP = ? AND KdJnsStr = ?"
-                                 " AND NTPP = ?");
+    QString sql = QStringLiteral(
+        " WHERE KODEPASAL = ? AND NPWP = ? AND MsPjk = ? AND KdMAP = ? AND KdJnsStr = ?"
+        " AND NTPP = ?");
     p << article << npwp << period << map << kjs << ntpp;
     sql += dayMatch(p, day);
     if (key) {
@@ -62,7 +63,8 @@ CSSP::~CSSP() = default;
 const mv::Connection& CSSP::connection() const {
     if (!cn_.isOpen()) {
         if (openError_) throw *openError_;
-        throw mv::Error(mv::err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+        throw mv::Error(mv::err::ObjectClosed,
+                        QStringLiteral("Operation is not allowed when the object is closed."));
     }
     return cn_;
 }
@@ -94,9 +96,9 @@ mv::Recordset CSSP::aListMAP(const QString& strKdForm) {
     try {
         const int article = PaymentCodes::articleOfReturnForm(strKdForm);
         mv::Params p;
-        QString filter = PaymentCodes::codeFilter(article, p, PaymentCodes::Kjs390::Included,
-                                                  QLatin1StringView{"KDMAP_LAMA"},
-                                                  QLatin1StringView{"KD_JNS_BYR"});
+        QString filter =
+            PaymentCodes::codeFilter(article, p, PaymentCodes::Kjs390::Included,
+                                     QLatin1StringView{"KDMAP_LAMA"}, QLatin1StringView{"KD_JNS_BYR"});
         if (!filter.isEmpty()) filter = QStringLiteral(" WHERE 1 = 1") + filter;
         return connection().query(QStringLiteral("SELECT * FROM REF_SSP_NEW") + filter +
                                       QStringLiteral(" ORDER BY KDMAP_LAMA, KD_JNS_BYR"),
@@ -117,11 +119,14 @@ mv::Recordset CSSP::aDetailWP() {
 }
 
 std::optional<double> CSSP::pGetMaxKey(int intKdPasal, const QString& sNPWP, const QString& sMsPjk,
-                                       const QString& sKdMAP, const QString& KdJnsStr, const QDate& dtTglSSP) {
+                                       const QString& sKdMAP, const QString& KdJnsStr,
+                                       const QDate& dtTglSSP) {
     try {
         mv::Params p;
-        const QString where = slipWhere(p, intKdPasal, sNPWP, sMsPjk, sKdMAP, noNtpp(), KdJnsStr, dtTglSSP, {});
-        const QVariant max = connection().scalar(QStringLiteral("SELECT MAX(TableKey) FROM datSSP") + where, p);
+        const QString where =
+            slipWhere(p, intKdPasal, sNPWP, sMsPjk, sKdMAP, noNtpp(), KdJnsStr, dtTglSSP, {});
+        const QVariant max =
+            connection().scalar(QStringLiteral("SELECT MAX(TableKey) FROM datSSP") + where, p);
         return max.isNull() ? 0.0 : max.toDouble() + 1;
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -134,7 +139,8 @@ std::optional<bool> CSSP::pCheck(int intKdPasal, const QString& sNPWP, const QSt
                                  const QDate& dtTglSSP, double dTableKey) {
     try {
         mv::Params p;
-        const QString where = slipWhere(p, intKdPasal, sNPWP, sMsPjk, sKdMAP, sNTPP, KdJnsStr, dtTglSSP, dTableKey);
+        const QString where =
+            slipWhere(p, intKdPasal, sNPWP, sMsPjk, sKdMAP, sNTPP, KdJnsStr, dtTglSSP, dTableKey);
         return connection().scalar(QStringLiteral("SELECT COUNT(*) FROM datSSP") + where, p).toInt() == 0;
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -148,8 +154,9 @@ bool CSSP::pCreateSSP(int intKdPasal, const QString& sNPWP, const QString& sMsPj
     try {
         checkSlip(sNPWP, sMsPjk, sKdMAP, KdJnsStr, sNTPP);
         connection().execute(
-            QStringLiteral("INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, "
-                           "JmlByr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            QStringLiteral(
+                "INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, "
+                "JmlByr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {dTableKey, intKdPasal, sNPWP, sMsPjk, sKdMAP, KdJnsStr, dtTglSSP, sNTPP, dJumlah});
         return true;
     } catch (const mv::Error& e) {
@@ -158,12 +165,13 @@ bool CSSP::pCreateSSP(int intKdPasal, const QString& sNPWP, const QString& sMsPj
     }
 }
 
-mv::Recordset CSSP::aGetSSP(int intKdPasal, const QString& sNPWP, const QString& sMsPjk, const QString& sKdMAP,
-                            const QString& sNTPP, const QString& KdJnsStr, const QDate& dtTglSSP,
-                            double dTableKey) {
+mv::Recordset CSSP::aGetSSP(int intKdPasal, const QString& sNPWP, const QString& sMsPjk,
+                            const QString& sKdMAP, const QString& sNTPP, const QString& KdJnsStr,
+                            const QDate& dtTglSSP, double dTableKey) {
     try {
         mv::Params p{sKdMAP, KdJnsStr};
-        const QString where = slipWhere(p, intKdPasal, sNPWP, sMsPjk, sKdMAP, sNTPP, KdJnsStr, dtTglSSP, dTableKey);
+        const QString where =
+            slipWhere(p, intKdPasal, sNPWP, sMsPjk, sKdMAP, sNTPP, KdJnsStr, dtTglSSP, dTableKey);
         return connection().query(
             QStringLiteral("SELECT DISTINCT datSSP.*, r.KDMAP_BARU, r.NMMAP, r.NMJNSBYR FROM datSSP "
                            "JOIN REF_SSP_NEW r ON r.KDMAP_LAMA = ? AND r.KD_JNS_BYR = ?") +
@@ -180,7 +188,8 @@ std::optional<int> CSSP::pDelete(int intKdPasal, const QString& sNPWP, const QSt
                                  const QDate& dtTglSSP, double dTableKey) {
     try {
         mv::Params p;
-        const QString where = slipWhere(p, intKdPasal, sNPWP, sMsPjk, sKdMAP, sNTPP, KdJnsStr, dtTglSSP, dTableKey);
+        const QString where =
+            slipWhere(p, intKdPasal, sNPWP, sMsPjk, sKdMAP, sNTPP, KdJnsStr, dtTglSSP, dTableKey);
         return connection().execute(QStringLiteral("DELETE FROM datSSP") + where, p);
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -200,9 +209,9 @@ bool CSSP::pHitJumlahSSP(const QString& sNPWP, const QString& strNamaForm, int i
 
 std::optional<int> CSSP::pUpdateSSP(const QString& sKdMAP, const QString& sNTPP, double dJumlah,
                                     const QString& KdJnsStr, const QDate& dtTglSSP, double dTableKey,
-                                    const QString& sKdMAPOld, const QString& sNTPPOld, const QString& KdJnsStrOld,
-                                    const QDate& dtTglSSPOld, double dTableKeyOld, const QString& sNPWPOld,
-                                    const QString& sMsPjkOld, int intKdPasal) {
+                                    const QString& sKdMAPOld, const QString& sNTPPOld,
+                                    const QString& KdJnsStrOld, const QDate& dtTglSSPOld, double dTableKeyOld,
+                                    const QString& sNPWPOld, const QString& sMsPjkOld, int intKdPasal) {
     try {
         checkSlip(sNPWPOld, sMsPjkOld, sKdMAP, KdJnsStr, sNTPP);
         mv::Params p{dTableKey, sKdMAP, KdJnsStr, dtTglSSP, sNTPP, dJumlah};

@@ -18,7 +18,8 @@ const mv::Registration<PrintoutClasses> kRegistration(QStringLiteral("D113201"),
                                                       [] { return std::make_unique<COutD113201>(); });
 }  // namespace
 
-void COutD113201::pCetakSPT(qint16 iMsPjk, qint16 iThPjk, const QString&, qint16 iCorrSeq, const PrintExtras&) {
+void COutD113201::pCetakSPT(qint16 iMsPjk, qint16 iThPjk, const QString&, qint16 iCorrSeq,
+                            const PrintExtras&) {
     entry(Mode::Preview, iMsPjk, iThPjk, iCorrSeq);
 }
 
@@ -73,7 +74,8 @@ void COutD113201::entry(Mode mode, qint16 iMsPjk, qint16 iThPjk, qint16 iCorrSeq
             step([&] { set("BLNCTK", fill::date(date, QStringLiteral("MMMM"))); });
             step([&] { set("THNCTK", fill::date(date, QStringLiteral("YYYY"))); });
         }
-        if (mode == Mode::Print && stored && !step.ended()) run([&] { mv::report::output().print(designer); });
+        if (mode == Mode::Print && stored && !step.ended())
+            run([&] { mv::report::output().print(designer); });
     }
 
     rsProfile = mv::Recordset();

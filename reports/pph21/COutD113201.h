@@ -10,13 +10,13 @@
 #include "Printout.h"
 
 class COutD113201 final : public Printout {
-public:
+  public:
     void pCetakSPT(qint16 iMsPjk, qint16 iThPjk, const QString& sNb, qint16 iCorrSeq,
                    const PrintExtras& extras) override;
     void pCetakSPTLNG(qint16 iMsPjk, qint16 iThPjk, const QString& sNb, qint16 iCorrSeq,
                       const PrintExtras& extras) override;
 
-private:
+  private:
     enum class Mode { Preview, Print };
     static void entry(Mode mode, qint16 iMsPjk, qint16 iThPjk, qint16 iCorrSeq);
 };

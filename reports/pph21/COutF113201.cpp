@@ -43,14 +43,16 @@ COutF113201::~COutF113201() = default;
 QStringList COutF113201::paymentCodes(qint16 iThPjk) {
     const bool from2007 = iThPjk > 2006;
     QStringList codes;
-    for (int i = 0; i < 13; ++i) codes << (from2007 ? QStringLiteral("411121/100") : QStringLiteral("0111/100"));
+    for (int i = 0; i < 13; ++i)
+        codes << (from2007 ? QStringLiteral("411121/100") : QStringLiteral("0111/100"));
     codes << (from2007 ? QStringLiteral("411121/100") : QStringLiteral("0117/100"));
     codes << (from2007 ? QStringLiteral("411121/401") : QStringLiteral("0111/401"));
     codes << (from2007 ? QStringLiteral("411121/402") : QStringLiteral("0119/100"));
     return codes;
 }
 
-void COutF113201::pCetakSPT(qint16 iMsPjk, qint16 iThPjk, const QString&, qint16 iCorrSeq, const PrintExtras&) {
+void COutF113201::pCetakSPT(qint16 iMsPjk, qint16 iThPjk, const QString&, qint16 iCorrSeq,
+                            const PrintExtras&) {
     entry(Mode::Preview, iMsPjk, iThPjk, iCorrSeq);
 }
 
@@ -95,20 +97,36 @@ void COutF113201::entry(Mode mode, qint16 iMsPjk, qint16 iThPjk, qint16 iCorrSeq
         const QStringList codes = paymentCodes(iThPjk);
         for (int i = 0; i < codes.size(); ++i)
             step([&] { r.label(QLatin1String(kCodeLabels[i])).text = codes[i]; });
-        step([&] { set(QStringLiteral("TGLCTK"), fill::date(cell(QStringLiteral("TGL_LAPOR")), QStringLiteral("DD"))); });
-        step([&] { set(QStringLiteral("BLNCTK"), fill::date(cell(QStringLiteral("TGL_LAPOR")), QStringLiteral("MMMM"))); });
-        step([&] { set(QStringLiteral("THNCTK"), fill::date(cell(QStringLiteral("TGL_LAPOR")), QStringLiteral("YYYY"))); });
+        step([&] {
+            set(QStringLiteral("TGLCTK"),
+                fill::date(cell(QStringLiteral("TGL_LAPOR")), QStringLiteral("DD")));
+        });
+        step([&] {
+            set(QStringLiteral("BLNCTK"),
+                fill::date(cell(QStringLiteral("TGL_LAPOR")), QStringLiteral("MMMM")));
+        });
+        step([&] {
+            set(QStringLiteral("THNCTK"),
+                fill::date(cell(QStringLiteral("TGL_LAPOR")), QStringLiteral("YYYY")));
+        });
         step([&] { set(QStringLiteral("TH_PAJAK"), QString::number(iThPjk)); });
         step([&] { set(QStringLiteral("MS_PAJAK"), mdlGeneral::NamaBulan(iMsPjk)); });
         step([&] { set(QStringLiteral("NPWP"), fill::npwp(prof("NPWP"))); });
         step([&] { set(QStringLiteral("NMWP"), fill::text(prof("NAMA_WP_PROFILE"))); });
         step([&] { set(QStringLiteral("ALAMAT"), fill::text(prof("ALAMAT"))); });
         step([&] { set(QStringLiteral("KOTA_WP"), fill::text(prof("KOTA_WP"))); });
-        step([&] { set(QStringLiteral("ttdPJBT"), mdlGeneral::GetNmPenandatangan(21, month, year, correction)); });
-        step([&] { set(QStringLiteral("JbtnPjbt"), mdlGeneral::GetJbtnPenandatangan(21, month, year, correction)); });
+        step([&] {
+            set(QStringLiteral("ttdPJBT"), mdlGeneral::GetNmPenandatangan(21, month, year, correction));
+        });
+        step([&] {
+            set(QStringLiteral("JbtnPjbt"), mdlGeneral::GetJbtnPenandatangan(21, month, year, correction));
+        });
         // The office code stands in digits 10 to 12 of an unformatted NPWP.
         step([&] { pGetKPP(fill::text(prof("NPWP")).mid(9, 3)); });
-        step([&] { set(QStringLiteral("DtB"), fill::date(cell(QStringLiteral("DtB")), QStringLiteral("DD MMMM YYYY"))); });
+        step([&] {
+            set(QStringLiteral("DtB"),
+                fill::date(cell(QStringLiteral("DtB")), QStringLiteral("DD MMMM YYYY")));
+        });
         for (const auto& [words, total] : {std::pair{"Terbilang1", "JmlB185"}, {"Terbilang2", "JmlB215"}})
             step([&] {
                 const QVariant v = cell(QLatin1String(total));
@@ -120,7 +138,8 @@ void COutF113201::entry(Mode mode, qint16 iMsPjk, qint16 iThPjk, qint16 iCorrSeq
             bool printed = false;
             step([&] { printed = fill::notZero(cell(b + u'3')); });
             if (!printed) return;
-            for (QChar column : {u'3', u'4', u'5'}) step([&] { set(b + column, fill::amount(cell(b + column))); });
+            for (QChar column : {u'3', u'4', u'5'})
+                step([&] { set(b + column, fill::amount(cell(b + column))); });
         };
         for (int key : kRowKeys) row(key);
         for (const char* total : {"JmlB164", "JmlB165", "JmlB175", "JmlB185"})

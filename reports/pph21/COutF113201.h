@@ -15,7 +15,7 @@
 #include "mv/report/Report.h"
 
 class COutF113201 final : public Printout {
-public:
+  public:
     COutF113201();
     ~COutF113201() override;
     void pCetakSPT(qint16 iMsPjk, qint16 iThPjk, const QString& inb, qint16 iCorrSeq,
@@ -29,7 +29,7 @@ public:
     // rows 1 to 14, then the two final-tax rows.
     static QStringList paymentCodes(qint16 iThPjk);
 
-private:
+  private:
     enum class Mode { Preview, Print };
     void entry(Mode mode, qint16 iMsPjk, qint16 iThPjk, qint16 iCorrSeq);
     void pGetKPP(const QString& code);

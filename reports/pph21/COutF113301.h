@@ -5,14 +5,14 @@
 #include "SlipPrintout.h"
 
 class COutF113301 final : public SlipPrintout {
-public:
+  public:
     COutF113301();
     static const Shape& shape();
 
-protected:
+  protected:
     void load(qint16 iMsPjk, qint16 iThPjk, const QString& inb, qint16 iCorrSeq) override;
     mv::Recordset record() const override { return slip_.rs2126Form(); }
 
-private:
+  private:
     CF113301 slip_;
 };

@@ -11,11 +11,12 @@ const mv::Registration<PrintoutClasses> kRegistration(QStringLiteral("F113302"),
 
 const SlipPrintout::Shape& COutF113302::shape() {
     // Row 1's rate column prints its fixed "*)", whatever B14 holds.
-    static const Shape s{{{"B13", {{"B13", "B13", F::Amount}, {"B15", "B15", F::Amount}}},
-                          {"B23", {{"B23", "B23", F::Amount}, {"B24", "B24", F::Rate}, {"b25", "B25", F::Amount}}}},
-                         "JmlB5",
-                         "JmlB5",
-                         "terbilang"};
+    static const Shape s{
+        {{"B13", {{"B13", "B13", F::Amount}, {"B15", "B15", F::Amount}}},
+         {"B23", {{"B23", "B23", F::Amount}, {"B24", "B24", F::Rate}, {"b25", "B25", F::Amount}}}},
+        "JmlB5",
+        "JmlB5",
+        "terbilang"};
     return s;
 }
 

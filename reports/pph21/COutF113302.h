@@ -5,14 +5,14 @@
 #include "SlipPrintout.h"
 
 class COutF113302 final : public SlipPrintout {
-public:
+  public:
     COutF113302();
     static const Shape& shape();
 
-protected:
+  protected:
     void load(qint16 iMsPjk, qint16 iThPjk, const QString& inb, qint16 iCorrSeq) override;
     mv::Recordset record() const override { return slip_.rs2126Form(); }
 
-private:
+  private:
     CF113302 slip_;
 };

@@ -7,14 +7,14 @@
 #include "SlipPrintout.h"
 
 class COutF113308_A final : public SlipPrintout {
-public:
+  public:
     COutF113308_A();
     static const Shape& shape();
 
-protected:
+  protected:
     void load(qint16 iMsPjk, qint16 iThPjk, const QString& inb, qint16 iCorrSeq) override;
     mv::Recordset record() const override { return slip_.rs2126Form(); }
 
-private:
+  private:
     CF113308_A slip_;
 };

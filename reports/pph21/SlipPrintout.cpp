@@ -14,7 +14,7 @@ SlipPrintout::SlipPrintout(std::shared_ptr<mv::report::Report> designer, const S
 SlipPrintout::~SlipPrintout() = default;
 
 QStringList SlipPrintout::filledFields(const Shape& shape) {
-    QStringList out = {QStringLiteral("TGLCTK"), QStringLiteral("BLNCTK"),  QStringLiteral("THNCTK"),
+    QStringList out = {QStringLiteral("TGLCTK"),  QStringLiteral("BLNCTK"),  QStringLiteral("THNCTK"),
                        QStringLiteral("KOTA_WP"), QStringLiteral("ttdPJBT"), QStringLiteral("JbtnPjbt"),
                        QStringLiteral("NPWP"),    QStringLiteral("NMWP"),    QStringLiteral("NKKPP"),
                        QStringLiteral("NPWPLT"),  QStringLiteral("NMWPLT"),  QStringLiteral("ALMLT"),
@@ -30,7 +30,8 @@ bool SlipPrintout::slipFound() const {
     return !rec.isNull() && !rec.eof() && !rec.bof();
 }
 
-void SlipPrintout::pCetakSPT(qint16 iMsPjk, qint16 iThPjk, const QString& inb, qint16 iCorrSeq, const PrintExtras&) {
+void SlipPrintout::pCetakSPT(qint16 iMsPjk, qint16 iThPjk, const QString& inb, qint16 iCorrSeq,
+                             const PrintExtras&) {
     FillRunner entry(FillRunner::StopOnAny);
     entry([&] { load(iMsPjk, iThPjk, inb, iCorrSeq); });
     entry([&] { mv::report::output().preview(designer_); });
@@ -83,11 +84,13 @@ void SlipPrintout::pFillReport() {
         if (!printed) continue;
         for (const Cell& c : row.cells)
             step([&] {
-                set(c.field, c.format == Format::Amount ? fill::amount(cell(c.cell)) : fill::rate(cell(c.cell)));
+                set(c.field,
+                    c.format == Format::Amount ? fill::amount(cell(c.cell)) : fill::rate(cell(c.cell)));
             });
     }
     step([&] { set(shape_.totalField, fill::amount(cell(shape_.totalCell))); });
     step([&] {
-        if (fill::notZero(cell(shape_.totalCell))) set(shape_.wordsField, fill::words(util_, cell(shape_.totalCell)));
+        if (fill::notZero(cell(shape_.totalCell)))
+            set(shape_.wordsField, fill::words(util_, cell(shape_.totalCell)));
     });
 }

@@ -25,7 +25,7 @@
 class FillRunner;
 
 class SlipPrintout : public Printout {
-public:
+  public:
     ~SlipPrintout() override;
     void pCetakSPT(qint16 iMsPjk, qint16 iThPjk, const QString& inb, qint16 iCorrSeq,
                    const PrintExtras& extras) override;
@@ -54,12 +54,12 @@ public:
     // Every field a fill of that shape writes.
     static QStringList filledFields(const Shape& shape);
 
-protected:
+  protected:
     explicit SlipPrintout(std::shared_ptr<mv::report::Report> designer, const Shape& shape);
     virtual void load(qint16 iMsPjk, qint16 iThPjk, const QString& inb, qint16 iCorrSeq) = 0;
     virtual mv::Recordset record() const = 0;
 
-private:
+  private:
     void pFillReport();
     bool slipFound() const;
 

@@ -26,8 +26,10 @@ void rptD113201::reportEnd() {
 
 void rptD113201::beforePrint(SectionEvent& e) {
     // Hidden once, the rules stay hidden for the rest of the run.
-    if (e.section() == SectionKind::PageHeader && e.pageNumber() == 1) line(QStringLiteral("LineHeader")).visible = false;
-    if (e.section() == SectionKind::PageFooter && footerPrinted_) line(QStringLiteral("LineFooter")).visible = false;
+    if (e.section() == SectionKind::PageHeader && e.pageNumber() == 1)
+        line(QStringLiteral("LineHeader")).visible = false;
+    if (e.section() == SectionKind::PageFooter && footerPrinted_)
+        line(QStringLiteral("LineFooter")).visible = false;
 }
 
 void rptD113201::afterPrint(SectionEvent& e) {
@@ -77,7 +79,8 @@ QString orBlank(F&& value) {
 rptD113201a::rptD113201a(bool listStored) : D113201ChapterReport(layoutFile(), kChapterA, listStored) {}
 rptD113201b::rptD113201b(bool listStored) : D113201ChapterReport(layoutFile(), kChapterB, listStored) {}
 
-D113201ChapterReport::D113201ChapterReport(const QString& layoutFile, const D113201Chapter& chapter, bool listStored)
+D113201ChapterReport::D113201ChapterReport(const QString& layoutFile, const D113201Chapter& chapter,
+                                           bool listStored)
     : Report(layoutFile), chapter_(chapter), listStored_(listStored) {}
 
 D113201ChapterReport::~D113201ChapterReport() = default;
@@ -116,7 +119,8 @@ void D113201ChapterReport::format(SectionEvent& e) {
     const QString address = orBlank([&] { return fill::text(cell("ALMdetails")); });
     const QString name = orBlank([&] { return fill::text(cell("NmWPdetails")); });
     const QString slip = orBlank([&] { return fill::text(cell("NoBukti")); });
-    const QString date = orBlank([&] { return fill::date(cell(chapter_.dateCell), mv::Settings::shortDatePatternInUse()); });
+    const QString date =
+        orBlank([&] { return fill::date(cell(chapter_.dateCell), mv::Settings::shortDatePatternInUse()); });
     const QString gross = orBlank([&] { return fill::amount(cell(chapter_.grossCell)); });
     const QString tax = orBlank([&] { return fill::amount(cell(chapter_.taxCell)); });
 

@@ -18,17 +18,17 @@
 class CD113201;
 
 class rptD113201 : public mv::report::Report {
-public:
+  public:
     static QString layoutFile() { return QStringLiteral(":/layouts/pph21/rptD113201.json"); }
     explicit rptD113201(bool listStored = true);
 
-protected:
+  protected:
     void reportStart() override;
     void reportEnd() override;
     void beforePrint(mv::report::SectionEvent& e) override;
     void afterPrint(mv::report::SectionEvent& e) override;
 
-private:
+  private:
     bool listStored_;
     bool footerPrinted_ = false;
 };
@@ -51,16 +51,16 @@ struct D113201Chapter {
 };
 
 class D113201ChapterReport : public mv::report::Report {
-public:
+  public:
     ~D113201ChapterReport() override;
 
-protected:
+  protected:
     D113201ChapterReport(const QString& layoutFile, const D113201Chapter& chapter, bool listStored);
     void reportStart() override;
     void reportEnd() override;
     void format(mv::report::SectionEvent& e) override;
 
-private:
+  private:
     const D113201Chapter& chapter_;
     bool listStored_;
     double counter_ = 0;
@@ -69,13 +69,13 @@ private:
 };
 
 class rptD113201a final : public D113201ChapterReport {
-public:
+  public:
     static QString layoutFile() { return QStringLiteral(":/layouts/pph21/rptD113201a.json"); }
     explicit rptD113201a(bool listStored = true);
 };
 
 class rptD113201b final : public D113201ChapterReport {
-public:
+  public:
     static QString layoutFile() { return QStringLiteral(":/layouts/pph21/rptD113201b.json"); }
     explicit rptD113201b(bool listStored = true);
 };

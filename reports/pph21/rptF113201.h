@@ -5,7 +5,7 @@
 #include "mv/report/Report.h"
 
 class rptF113201 : public mv::report::Report {
-public:
+  public:
     static QString layoutFile() { return QStringLiteral(":/layouts/pph21/rptF113201.json"); }
     rptF113201() : Report(layoutFile()) {}
 };

@@ -4,7 +4,7 @@
 #include "mv/report/Report.h"
 
 class rptF113302 : public mv::report::Report {
-public:
+  public:
     static QString layoutFile() { return QStringLiteral(":/layouts/pph21/rptF113302.json"); }
     rptF113302() : Report(layoutFile()) {}
 };

@@ -4,7 +4,7 @@
 #include "mv/report/Report.h"
 
 class rptF113308 : public mv::report::Report {
-public:
+  public:
     static QString layoutFile() { return QStringLiteral(":/layouts/shared/rptF113308.json"); }
     rptF113308() : Report(layoutFile()) {}
 };

@@ -27,13 +27,16 @@ constexpr int kTolerance = 15;
 QStringList layoutFiles() {
     Quillet::init();
     QStringList out;
-    QDirIterator it(QStringLiteral(":/layouts"), {QStringLiteral("*.json")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(":/layouts"), {QStringLiteral("*.json")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) out << it.next();
     out.sort();
     return out;
 }
 
-QString faceOf(const QString& family) { return QFontInfo(reportFont(family, 9)).family(); }
+QString faceOf(const QString& family) {
+    return QFontInfo(reportFont(family, 9)).family();
+}
 
 }  // namespace
 
@@ -60,14 +63,19 @@ TEST(LayoutLint, EveryLayoutKeepsTheRules) {
                 EXPECT_LE(x2, s.printWidth + kTolerance);
                 EXPECT_LE(y2, s.height + kTolerance);
                 const Style st = l.styleOf(c);
-                if (c.kind != ControlKind::Label && c.kind != ControlKind::Field && c.kind != ControlKind::Check) continue;
+                if (c.kind != ControlKind::Label && c.kind != ControlKind::Field &&
+                    c.kind != ControlKind::Check)
+                    continue;
                 const QFont f = reportFont(st.font, st.size, st.bold, st.italic);
                 const QString face = QFontInfo(f).family();
-                EXPECT_TRUE(face == u"Liberation Serif" || face == u"Liberation Sans" || face == u"Tahoma") << face.toStdString();
+                EXPECT_TRUE(face == u"Liberation Serif" || face == u"Liberation Sans" || face == u"Tahoma")
+                    << face.toStdString();
                 if (c.kind == ControlKind::Label) {
                     const QStringList lines = breakLines(c.text, f, c.width, true);
-                    EXPECT_LE(lines.size() * lineSpacing(f), c.height + kTolerance) << lines.join(u'|').toStdString();
-                    for (const QString& line : lines) EXPECT_LE(textWidth(f, line), c.width + kTolerance) << line.toStdString();
+                    EXPECT_LE(lines.size() * lineSpacing(f), c.height + kTolerance)
+                        << lines.join(u'|').toStdString();
+                    for (const QString& line : lines)
+                        EXPECT_LE(textWidth(f, line), c.width + kTolerance) << line.toStdString();
                 }
                 if (c.styleName == u"amount") {
                     EXPECT_LE(textWidth(f, QStringLiteral("-999.999.999.999")), c.width);
@@ -122,7 +130,8 @@ TEST(LayoutLint, Pph26SlipLayoutHasTheFormsControls) {
 
 TEST(LayoutLint, SlipLayoutsHaveTheirSetUp) {
     Quillet::init();
-    for (const QString& file : {rptF113301::layoutFile(), rptF113302::layoutFile(), rptF113308::layoutFile()}) {
+    for (const QString& file :
+         {rptF113301::layoutFile(), rptF113302::layoutFile(), rptF113308::layoutFile()}) {
         const Layout l = Layout::load(file);
         EXPECT_EQ(l.page.paper, 5);
         EXPECT_FALSE(l.page.landscape);

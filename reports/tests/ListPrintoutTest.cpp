@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 
 #include "PdfText.h"
+#include "PrintFixture.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/Settings.h"
-#include "PrintFixture.h"
 
 using namespace printfixture;
 
@@ -17,7 +17,7 @@ namespace {
 const QString kD = QStringLiteral("D113201");
 
 class ListPrint : public PrintTest {
-protected:
+  protected:
     ListPrint() {
         addProfile();
         mv::Settings::setShortDatePattern(QStringLiteral("DD/MM/YYYY"));
@@ -25,11 +25,16 @@ protected:
 
     void header(int corr = 0) {
         addDocument(kD, QStringLiteral("05"), QStringLiteral("-"),
-                    textOf(kD, {{QStringLiteral("NPWP"), fixture2126::kNpwp}, {QStringLiteral("NMWP"), QStringLiteral("PT LIST")},
-                                {QStringLiteral("KD_PEMBETULAN_KE"), corr}, {QStringLiteral("MS_PAJAK"), 3},
-                                {QStringLiteral("TH_PAJAK"), 2009}, {QStringLiteral("TOTA6"), 1300000},
-                                {QStringLiteral("TOTA7"), 65000}, {QStringLiteral("TOTB6"), 777},
-                                {QStringLiteral("TOTB7"), 77}, {QStringLiteral("TOTAB6"), 1300777},
+                    textOf(kD, {{QStringLiteral("NPWP"), fixture2126::kNpwp},
+                                {QStringLiteral("NMWP"), QStringLiteral("PT LIST")},
+                                {QStringLiteral("KD_PEMBETULAN_KE"), corr},
+                                {QStringLiteral("MS_PAJAK"), 3},
+                                {QStringLiteral("TH_PAJAK"), 2009},
+                                {QStringLiteral("TOTA6"), 1300000},
+                                {QStringLiteral("TOTA7"), 65000},
+                                {QStringLiteral("TOTB6"), 777},
+                                {QStringLiteral("TOTB7"), 77},
+                                {QStringLiteral("TOTAB6"), 1300777},
                                 {QStringLiteral("TOTAB7"), 65077}}),
                     3, 2009, corr);
     }
@@ -37,15 +42,20 @@ protected:
     void line(int chapter, int n, const QVariant& name, const QVariant& address = {}, int corr = 0) {
         const bool a = chapter == 0;
         const QString number = QStringLiteral("%1/PPH21").arg(n, 6, 10, QLatin1Char('0'));
-        addLine(chapter, number,
-                textOf(a ? QStringLiteral("D113201-CollA") : QStringLiteral("D113201-CollB"),
-                       {{QStringLiteral("MS_PAJAK"), 3}, {QStringLiteral("TH_PAJAK"), 2009}, {QStringLiteral("SEQ"), 0},
-                        {QStringLiteral("NPWPdetails"), kPayeeNpwp}, {QStringLiteral("ALMdetails"), address},
-                        {QStringLiteral("NmWPdetails"), name}, {QStringLiteral("NoBukti"), number},
-                        {a ? QStringLiteral("DtA5details") : QStringLiteral("DtB5details"), QDate(2009, 3, 5)},
-                        {a ? QStringLiteral("A6Details") : QStringLiteral("B6Details"), 10000 + n},
-                        {a ? QStringLiteral("A7Details") : QStringLiteral("B7Details"), 500}}),
-                3, 2009, corr);
+        addLine(
+            chapter, number,
+            textOf(a ? QStringLiteral("D113201-CollA") : QStringLiteral("D113201-CollB"),
+                   {{QStringLiteral("MS_PAJAK"), 3},
+                    {QStringLiteral("TH_PAJAK"), 2009},
+                    {QStringLiteral("SEQ"), 0},
+                    {QStringLiteral("NPWPdetails"), kPayeeNpwp},
+                    {QStringLiteral("ALMdetails"), address},
+                    {QStringLiteral("NmWPdetails"), name},
+                    {QStringLiteral("NoBukti"), number},
+                    {a ? QStringLiteral("DtA5details") : QStringLiteral("DtB5details"), QDate(2009, 3, 5)},
+                    {a ? QStringLiteral("A6Details") : QStringLiteral("B6Details"), 10000 + n},
+                    {a ? QStringLiteral("A7Details") : QStringLiteral("B7Details"), 500}}),
+            3, 2009, corr);
     }
     // The list of the fixture: 130 lines in chapter A, 3 in chapter B.
     void fullList() {
@@ -92,17 +102,29 @@ TEST_F(ListPrint, ChaptersFlowOverThreePages) {
     EXPECT_EQ(pagesOf(doc, QStringLiteral("A7")), QList<int>{3});
     EXPECT_TRUE(texts(doc, QStringLiteral("A1"), 3).contains(QStringLiteral("3")));
 
-    for (const char* everyPage : {"Label520", "FFFFFF"}) EXPECT_EQ(pagesOf(doc, QLatin1String(everyPage)), (QList<int>{1, 2, 3}));
-    for (const char* firstPage : {"Label539", "Label546", "MS_PAJAK"}) EXPECT_EQ(pagesOf(doc, QLatin1String(firstPage)), QList<int>{1});
+    for (const char* everyPage : {"Label520", "FFFFFF"})
+        EXPECT_EQ(pagesOf(doc, QLatin1String(everyPage)), (QList<int>{1, 2, 3}));
+    for (const char* firstPage : {"Label539", "Label546", "MS_PAJAK"})
+        EXPECT_EQ(pagesOf(doc, QLatin1String(firstPage)), QList<int>{1});
     EXPECT_EQ(pagesOf(doc, QStringLiteral("LineHeader")), QList<int>{});
     EXPECT_EQ(pagesOf(doc, QStringLiteral("LineFooter")), (QList<int>{1, 2}));
 
-    const std::vector<std::pair<const char*, const char*>> once = {
-        {"MS_PAJAK", "Maret"},  {"TH_PAJAK", "2009"},    {"TotA6", "1.300.000"},       {"TotB7", "77"},
-        {"TotAB6", "1.300.777"}, {"TotAB7", "65.077"},   {"Label548", "J U M L A H     A  +  B"},
-        {"NMWP", "PT LIST"},    {"NPWP", "01.234.567.8-901.000"}, {"KOTA_WP", "JAKARTA"},
-        {"TGLCTK", "20"},       {"BLNCTK", "April"},     {"THNCTK", "2009"},           {"ttdPJBT", "BUDI SANTOSO"}};
-    for (const auto& [name, value] : once) EXPECT_EQ(texts(doc, QLatin1String(name)), QStringList{QLatin1String(value)}) << name;
+    const std::vector<std::pair<const char*, const char*>> once = {{"MS_PAJAK", "Maret"},
+                                                                   {"TH_PAJAK", "2009"},
+                                                                   {"TotA6", "1.300.000"},
+                                                                   {"TotB7", "77"},
+                                                                   {"TotAB6", "1.300.777"},
+                                                                   {"TotAB7", "65.077"},
+                                                                   {"Label548", "J U M L A H     A  +  B"},
+                                                                   {"NMWP", "PT LIST"},
+                                                                   {"NPWP", "01.234.567.8-901.000"},
+                                                                   {"KOTA_WP", "JAKARTA"},
+                                                                   {"TGLCTK", "20"},
+                                                                   {"BLNCTK", "April"},
+                                                                   {"THNCTK", "2009"},
+                                                                   {"ttdPJBT", "BUDI SANTOSO"}};
+    for (const auto& [name, value] : once)
+        EXPECT_EQ(texts(doc, QLatin1String(name)), QStringList{QLatin1String(value)}) << name;
     EXPECT_EQ(pagesOf(doc, QStringLiteral("ttdPJBT")), QList<int>{3});
     // A payee without an address: the masked NPWP and the separator.
     EXPECT_EQ(texts(doc, QStringLiteral("A1"), 1).first(), QStringLiteral("09.876.543.2-109.000 / "));
@@ -115,7 +137,8 @@ TEST_F(ListPrint, AGrownRowCarriesItsRulesToItsBottom) {
     addReturn(0);
     header();
     line(1, 1, QStringLiteral("WP SATU"),
-         QStringLiteral("JALAN PANJANG SEKALI NOMOR SERATUS DUA PULUH TIGA KELURAHAN KEBON JERUK JAKARTA BARAT"));
+         QStringLiteral(
+             "JALAN PANJANG SEKALI NOMOR SERATUS DUA PULUH TIGA KELURAHAN KEBON JERUK JAKARTA BARAT"));
     line(1, 2, QStringLiteral("WP DUA"));
     const auto doc = direct();
     const auto cells = doc.findAll(QStringLiteral("A2"));
@@ -138,8 +161,9 @@ TEST_F(ListPrint, AGrownRowCarriesItsRulesToItsBottom) {
     const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
     ASSERT_TRUE(doc.writePdf(pdf));
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    pdftext::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-gray"),
-                                             QStringLiteral("-singlefile"), pdf, prefix});
+    pdftext::run(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-gray"),
+                  QStringLiteral("-singlefile"), pdf, prefix});
     QImage img(prefix + QStringLiteral(".pgm"));
     ASSERT_FALSE(img.isNull());
     const int x = (1080 + 4252) / 10;
@@ -172,7 +196,8 @@ TEST_F(ListPrint, EmptyReportingDateLeavesTheDateBlank) {
     header();
     const auto doc = direct();
     EXPECT_EQ(messages->shown().size(), 1);
-    for (const char* f : {"TGLCTK", "BLNCTK", "THNCTK"}) EXPECT_EQ(texts(doc, QLatin1String(f)), QStringList{QString()}) << f;
+    for (const char* f : {"TGLCTK", "BLNCTK", "THNCTK"})
+        EXPECT_EQ(texts(doc, QLatin1String(f)), QStringList{QString()}) << f;
     EXPECT_EQ(texts(doc, QStringLiteral("NMWP")), QStringList{u"PT LIST"_qs});
 }
 
@@ -180,8 +205,9 @@ TEST_F(ListPrint, MissingListSaysSoOnce) {
     COutputPPh out;
     out.pCetakSPT(fixture2126::kNpwp, kD, 3, 2009, QStringLiteral("-"), 0);
     ASSERT_EQ(messages->shown().size(), 1);
-    EXPECT_EQ(messages->texts().first(),
-              QStringLiteral("Daftar Bukti Pemotongan PPh Pasal 21/26 3/2009 Pembetulan Ke-0 Tidak Ditemukan"));
+    EXPECT_EQ(
+        messages->texts().first(),
+        QStringLiteral("Daftar Bukti Pemotongan PPh Pasal 21/26 3/2009 Pembetulan Ke-0 Tidak Ditemukan"));
     ASSERT_EQ(output->previews.size(), 1);
     EXPECT_EQ(texts(output->previews.first().document, QStringLiteral("NO")), QStringList{});
 

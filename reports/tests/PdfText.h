@@ -33,13 +33,15 @@ struct Word {
 // Words of every page in twips, by text.
 inline QMultiHash<QString, Word> words(const QString& pdf) {
     QMultiHash<QString, Word> out;
-    const QStringList rows = run(QStringLiteral("pdftotext"), {QStringLiteral("-r"), QStringLiteral("1440"),
-                                                                QStringLiteral("-tsv"), pdf, QStringLiteral("-")})
-                                 .split(u'\n');
+    const QStringList rows =
+        run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-r"), QStringLiteral("1440"), QStringLiteral("-tsv"), pdf, QStringLiteral("-")})
+            .split(u'\n');
     for (const QString& row : rows.mid(1)) {
         const QStringList c = row.split(u'\t');
         if (c.size() < 12 || c[11].isEmpty() || c[0] != u"5") continue;
-        out.insert(c[11], {c[1].toInt(), c[6].toDouble(), c[7].toDouble(), c[8].toDouble(), c[4].toInt(), c[3].toInt()});
+        out.insert(c[11], {c[1].toInt(), c[6].toDouble(), c[7].toDouble(), c[8].toDouble(), c[4].toInt(),
+                           c[3].toInt()});
     }
     return out;
 }
@@ -63,7 +65,8 @@ inline void expect(const QString& name, const QString& actual) {
 
 // The text poppler reads from a PDF, blank runs folded.
 inline QString foldedText(const QString& pdf) {
-    QString text = pdftext::run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    QString text =
+        pdftext::run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
     text.replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral(" "));
     return text;
 }

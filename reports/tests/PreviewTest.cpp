@@ -24,13 +24,14 @@ namespace {
 const QString kNo = QStringLiteral("000001/PPH21");
 
 class Preview : public PrintTest {
-protected:
+  protected:
     std::shared_ptr<mv::report::WindowOutput> windows = std::make_shared<mv::report::WindowOutput>();
     Preview() {
         mv::report::setOutput(windows);
         addProfile();
         addReturn(0);
-        addPayeeSlip(QStringLiteral("F113301"), kNo, {{QStringLiteral("B13"), 1000000}, {QStringLiteral("JmlB6"), 0}});
+        addPayeeSlip(QStringLiteral("F113301"), kNo,
+                     {{QStringLiteral("B13"), 1000000}, {QStringLiteral("JmlB6"), 0}});
     }
     ~Preview() override {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -126,10 +127,11 @@ TEST_F(Preview, KeyboardTurnsPagesZoomsPrintsSavesAndCloses) {
 
     // A report of three pages, and its events counted.
     struct Pages : mv::report::Report {
-        Pages() : Report(mv::report::Layout::parse(R"({"format":"morvane-layout/1","name":"rptPages",
+        Pages()
+            : Report(mv::report::Layout::parse(R"({"format":"morvane-layout/1","name":"rptPages",
             "page":{"paper":"Legal","margins":{"left":0,"top":0,"right":0,"bottom":0}},
             "sections":[{"kind":"detail","height":15000,"repeat":true,"controls":[["field","N",0,0,2000,285,"",""]]}]})",
-                                                          QStringLiteral("pages"))) {}
+                                               QStringLiteral("pages"))) {}
         int starts = 0, rows = 0;
         void reportStart() override { ++starts; }
         void format(mv::report::SectionEvent& e) override {

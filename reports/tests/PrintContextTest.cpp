@@ -9,7 +9,7 @@ using namespace printfixture;
 namespace {
 
 class Helpers : public PrintTest {
-protected:
+  protected:
     Helpers() { mdlGeneral::context().gCetakNPWP = fixture2126::kNpwp; }
 };
 
@@ -43,7 +43,8 @@ TEST_F(Helpers, TheReturnsTickChoosesProxyOrOfficer) {
     for (const Case& c : cases) {
         cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));
         addReturn(c.tick);
-        EXPECT_EQ(mdlGeneral::GetNmPenandatangan(21, 3, 2009, 0), QLatin1String(c.name)) << c.tick.toString().toStdString();
+        EXPECT_EQ(mdlGeneral::GetNmPenandatangan(21, 3, 2009, 0), QLatin1String(c.name))
+            << c.tick.toString().toStdString();
         EXPECT_EQ(mdlGeneral::GetJbtnPenandatangan(21, 3, 2009, 0), QLatin1String(c.position));
     }
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
@@ -100,13 +101,19 @@ struct FakePrintout : Printout {
         log() << QStringLiteral("preview %1 %2/%3 %4 %5").arg(code_).arg(m).arg(y).arg(nb).arg(c);
     }
     void pCetakSPTLNG(qint16 m, qint16 y, const QString& nb, qint16 c, const PrintExtras& e) override {
-        log() << QStringLiteral("direct %1 %2/%3 %4 %5%6").arg(code_).arg(m).arg(y).arg(nb).arg(c).arg(e.bDisplayDialog ? " dialog" : "");
+        log() << QStringLiteral("direct %1 %2/%3 %4 %5%6")
+                     .arg(code_)
+                     .arg(m)
+                     .arg(y)
+                     .arg(nb)
+                     .arg(c)
+                     .arg(e.bDisplayDialog ? " dialog" : "");
     }
     QString code_;
 };
 
 class Dispatch : public PrintTest {
-protected:
+  protected:
     Dispatch() {
         for (const char* code : {"F113306", "F113306_2009", "D113202"}) {
             const QString c = QLatin1String(code);
@@ -122,15 +129,16 @@ protected:
     void addReturn2326(int month, int year, int items) {
         QStringList text;
         for (int i = 0; i < items; ++i) text << QString();
-        addDocument(QStringLiteral("F113203"), QStringLiteral("01"), QStringLiteral("-"), text.join(u';'), month, year,
-                    0, fixture2126::kNpwp, QStringLiteral("114"));
+        addDocument(QStringLiteral("F113203"), QStringLiteral("01"), QStringLiteral("-"), text.join(u';'),
+                    month, year, 0, fixture2126::kNpwp, QStringLiteral("114"));
     }
 };
 
 }  // namespace
 
 TEST_F(Dispatch, UnknownCodesPrintNothingYetTheContextIsWritten) {
-    for (const QString& code : {QStringLiteral("f113201"), QString(), QStringLiteral("PPh24"), QStringLiteral("F113202")}) {
+    for (const QString& code :
+         {QStringLiteral("f113201"), QString(), QStringLiteral("PPh24"), QStringLiteral("F113202")}) {
         mdlGeneral::context() = {};
         auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
         ASSERT_TRUE(out);
@@ -154,10 +162,12 @@ TEST_F(Dispatch, UnknownCodesPrintNothingYetTheContextIsWritten) {
 TEST_F(Dispatch, OnlyThePreviewSetsTheDateOptionAndOnlyTheOilListItsFilter) {
     COutputPPh out;
     mdlGeneral::context() = {};
-    out.pCetakSPTLNG(fixture2126::kNpwp, QStringLiteral("F113306"), 3, 2009, QStringLiteral("-"), 0, QStringLiteral("X"));
+    out.pCetakSPTLNG(fixture2126::kNpwp, QStringLiteral("F113306"), 3, 2009, QStringLiteral("-"), 0,
+                     QStringLiteral("X"));
     EXPECT_EQ(mdlGeneral::context().gCetakOpsiTgl, 0);
     EXPECT_EQ(mdlGeneral::context().gCetakTemp, QString());
-    out.pCetakSPT(fixture2126::kNpwp, QStringLiteral("D113202"), 3, 2009, QStringLiteral("-"), 0, QStringLiteral("GAS"), true, 7);
+    out.pCetakSPT(fixture2126::kNpwp, QStringLiteral("D113202"), 3, 2009, QStringLiteral("-"), 0,
+                  QStringLiteral("GAS"), true, 7);
     EXPECT_EQ(mdlGeneral::context().gCetakOpsiTgl, 7);
     EXPECT_EQ(mdlGeneral::context().gCetakTemp, QStringLiteral("GAS"));
     out.pCetakSPTLNG(fixture2126::kNpwp, QStringLiteral("D113202"), 3, 2009, QStringLiteral("-"), 0);
@@ -173,16 +183,21 @@ TEST_F(Dispatch, TheStoredReturnChoosesTheLayout) {
         const char* used;
         int messages;
     };
-    const Case cases[] = {{10, 2008, "F113306", 0}, {11, 2008, "F113306_2009", 0}, {12, 2008, "F113306", 0},
+    const Case cases[] = {{10, 2008, "F113306", 0},
+                          {11, 2008, "F113306_2009", 0},
+                          {12, 2008, "F113306", 0},
                           {1, 2009, "F113306", 1}};
     for (const Case& c : cases) {
         FakePrintout::log().clear();
         messages->clear();
         COutputPPh out;
-        out.pCetakSPTLNG(fixture2126::kNpwp, QStringLiteral("F113306"), c.month, c.year, QStringLiteral("000001/PPH23"), 0);
+        out.pCetakSPTLNG(fixture2126::kNpwp, QStringLiteral("F113306"), c.month, c.year,
+                         QStringLiteral("000001/PPH23"), 0);
         ASSERT_EQ(FakePrintout::log().size(), 1) << c.month;
-        EXPECT_EQ(FakePrintout::log().first(),
-                  QStringLiteral("direct %1 %2/%3 000001/PPH23 0").arg(QLatin1String(c.used)).arg(c.month).arg(c.year));
+        EXPECT_EQ(FakePrintout::log().first(), QStringLiteral("direct %1 %2/%3 000001/PPH23 0")
+                                                   .arg(QLatin1String(c.used))
+                                                   .arg(c.month)
+                                                   .arg(c.year));
         EXPECT_EQ(messages->shown().size(), c.messages) << c.month;
     }
 }

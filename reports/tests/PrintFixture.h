@@ -19,7 +19,7 @@ namespace printfixture {
 inline const QString kPayeeNpwp = QStringLiteral("098765432109000");
 
 class PrintTest : public fixture2126::Family2126Test {
-protected:
+  protected:
     std::shared_ptr<mv::report::RecordingOutput> output = std::make_shared<mv::report::RecordingOutput>();
     std::shared_ptr<mv::report::RecordingSink> sink = std::make_shared<mv::report::RecordingSink>();
     QLocale previousLocale = mv::vb::displayLocale();
@@ -36,23 +36,25 @@ protected:
         mv::vb::setDisplayLocale(previousLocale);
     }
 
-    void addProfile(const QString& name = QStringLiteral("PT MAJU MUNDUR"), const QString& officer = QStringLiteral("BUDI SANTOSO")) {
-        cn.execute(QStringLiteral(
-                       "INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, NKKPP, NmPjSPT2126, JbtnPjSPT2126, "
-                       "NmKuasaSPT2126, JbtnKuasaSPT2126) VALUES (?, ?, 'JL. MERDEKA NO. 1', 'JAKARTA', 'JAKARTA "
-                       "TANAH ABANG', ?, 'DIREKTUR', 'SITI AMINAH', 'KUASA PAJAK')"),
-                   {fixture2126::kNpwp, name, officer});
+    void addProfile(const QString& name = QStringLiteral("PT MAJU MUNDUR"),
+                    const QString& officer = QStringLiteral("BUDI SANTOSO")) {
+        cn.execute(
+            QStringLiteral(
+                "INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, NKKPP, NmPjSPT2126, "
+                "JbtnPjSPT2126, "
+                "NmKuasaSPT2126, JbtnKuasaSPT2126) VALUES (?, ?, 'JL. MERDEKA NO. 1', 'JAKARTA', 'JAKARTA "
+                "TANAH ABANG', ?, 'DIREKTUR', 'SITI AMINAH', 'KUASA PAJAK')"),
+            {fixture2126::kNpwp, name, officer});
     }
     // The PPh 21/26 return of March 2009 with its power-of-attorney tick.
     void addReturn(const QVariant& tick, const QVariant& reported = QDate(2009, 4, 20)) {
         addDocument(QStringLiteral("F113201"), QStringLiteral("01"), QStringLiteral("-"),
-                    textOf(QStringLiteral("F113201"),
-                           {{QStringLiteral("NPWP"), fixture2126::kNpwp},
-                            {QStringLiteral("MS_PAJAK"), 3},
-                            {QStringLiteral("TH_PAJAK"), 2009},
-                            {QStringLiteral("KD_PEMBETULAN_KE"), 0},
-                            {QStringLiteral("CHKC2"), tick},
-                            {QStringLiteral("TGL_LAPOR"), reported}}));
+                    textOf(QStringLiteral("F113201"), {{QStringLiteral("NPWP"), fixture2126::kNpwp},
+                                                       {QStringLiteral("MS_PAJAK"), 3},
+                                                       {QStringLiteral("TH_PAJAK"), 2009},
+                                                       {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                                                       {QStringLiteral("CHKC2"), tick},
+                                                       {QStringLiteral("TGL_LAPOR"), reported}}));
     }
     // A slip with a payee, a date and the given cells.
     void addPayeeSlip(const QString& form, const QString& number, QVariantMap cells) {

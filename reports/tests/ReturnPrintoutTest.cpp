@@ -19,7 +19,7 @@ namespace {
 const QString kF = QStringLiteral("F113201");
 
 class ReturnPrint : public PrintTest {
-protected:
+  protected:
     ReturnPrint() { addProfile(); }
 
     // A stored return of March of `year` with the given cells.
@@ -32,17 +32,33 @@ protected:
     }
     // A complete return: two printed rows, totals, ticks and counts.
     void storeFull(int year) {
-        store({{QStringLiteral("TGL_LAPOR"), QDate(year, 4, 20)}, {QStringLiteral("DtB"), QDate(year, 4, 10)},
-               {QStringLiteral("B13"), 12}, {QStringLiteral("B14"), 60000000}, {QStringLiteral("B15"), 3000000},
-               {QStringLiteral("B33"), 0}, {QStringLiteral("B34"), 7000000}, {QStringLiteral("B35"), 350000},
-               {QStringLiteral("B43"), 3}, {QStringLiteral("B44"), 4500000},
-               {QStringLiteral("JmlB164"), 64500000}, {QStringLiteral("JmlB165"), 3000000},
-               {QStringLiteral("JmlB175"), 3150000}, {QStringLiteral("JmlB185"), -150000},
-               {QStringLiteral("B193"), 1}, {QStringLiteral("B194"), 20000000}, {QStringLiteral("B195"), 1000000},
-               {QStringLiteral("B203"), 0}, {QStringLiteral("B204"), 900000},
-               {QStringLiteral("JmlB214"), 20000000}, {QStringLiteral("JmlB215"), 0},
-               {QStringLiteral("CHKC1"), 1}, {QStringLiteral("CHKC2"), 0}, {QStringLiteral("CHKC3"), 1},
-               {QStringLiteral("CHKC4"), 1}, {QStringLiteral("C1"), 2}, {QStringLiteral("C4"), 3}},
+        store({{QStringLiteral("TGL_LAPOR"), QDate(year, 4, 20)},
+               {QStringLiteral("DtB"), QDate(year, 4, 10)},
+               {QStringLiteral("B13"), 12},
+               {QStringLiteral("B14"), 60000000},
+               {QStringLiteral("B15"), 3000000},
+               {QStringLiteral("B33"), 0},
+               {QStringLiteral("B34"), 7000000},
+               {QStringLiteral("B35"), 350000},
+               {QStringLiteral("B43"), 3},
+               {QStringLiteral("B44"), 4500000},
+               {QStringLiteral("JmlB164"), 64500000},
+               {QStringLiteral("JmlB165"), 3000000},
+               {QStringLiteral("JmlB175"), 3150000},
+               {QStringLiteral("JmlB185"), -150000},
+               {QStringLiteral("B193"), 1},
+               {QStringLiteral("B194"), 20000000},
+               {QStringLiteral("B195"), 1000000},
+               {QStringLiteral("B203"), 0},
+               {QStringLiteral("B204"), 900000},
+               {QStringLiteral("JmlB214"), 20000000},
+               {QStringLiteral("JmlB215"), 0},
+               {QStringLiteral("CHKC1"), 1},
+               {QStringLiteral("CHKC2"), 0},
+               {QStringLiteral("CHKC3"), 1},
+               {QStringLiteral("CHKC4"), 1},
+               {QStringLiteral("C1"), 2},
+               {QStringLiteral("C4"), 3}},
               year);
     }
     void setProfileNpwp(const QString& npwp) {
@@ -91,28 +107,50 @@ TEST_F(ReturnPrint, RowsTotalsWordsAndTicks) {
     storeFull(2009);
     const auto doc = direct();
     const std::vector<std::pair<const char*, const char*>> expected = {
-        {"B13", "12"}, {"B14", "60.000.000"}, {"B15", "3.000.000"},
+        {"B13", "12"},
+        {"B14", "60.000.000"},
+        {"B15", "3.000.000"},
         // Row 2 has no recipients: its amounts stay blank.
-        {"B33", ""}, {"B34", ""}, {"B35", ""},
+        {"B33", ""},
+        {"B34", ""},
+        {"B35", ""},
         // Row 3 prints with an empty tax cell.
-        {"B43", "3"}, {"B44", "4.500.000"}, {"B45", ""},
-        {"B193", "1"}, {"B194", "20.000.000"}, {"B204", ""},
-        {"JmlB164", "64.500.000"}, {"JmlB185", "-150.000"}, {"JmlB215", "0"},
-        {"Terbilang1", "Minus Seratus Lima Puluh Ribu  Rupiah "}, {"Terbilang2", ""},
-        {"C1", "2"}, {"C4", "3"},
-        {"NPWP", "01.234.567.8-901.000"}, {"NMWP", "PT MAJU MUNDUR"}, {"KOTA_WP", "JAKARTA"},
-        {"MS_PAJAK", "Maret"}, {"TGLCTK", "20"}, {"BLNCTK", "April"}, {"THNCTK", "2009"},
-        {"DtB", "10 April 2009"}, {"ttdPJBT", "BUDI SANTOSO"}};
-    for (const auto& [name, value] : expected) EXPECT_EQ(text(doc, QLatin1String(name)), QLatin1String(value)) << name;
+        {"B43", "3"},
+        {"B44", "4.500.000"},
+        {"B45", ""},
+        {"B193", "1"},
+        {"B194", "20.000.000"},
+        {"B204", ""},
+        {"JmlB164", "64.500.000"},
+        {"JmlB185", "-150.000"},
+        {"JmlB215", "0"},
+        {"Terbilang1", "Minus Seratus Lima Puluh Ribu  Rupiah "},
+        {"Terbilang2", ""},
+        {"C1", "2"},
+        {"C4", "3"},
+        {"NPWP", "01.234.567.8-901.000"},
+        {"NMWP", "PT MAJU MUNDUR"},
+        {"KOTA_WP", "JAKARTA"},
+        {"MS_PAJAK", "Maret"},
+        {"TGLCTK", "20"},
+        {"BLNCTK", "April"},
+        {"THNCTK", "2009"},
+        {"DtB", "10 April 2009"},
+        {"ttdPJBT", "BUDI SANTOSO"}};
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(text(doc, QLatin1String(name)), QLatin1String(value)) << name;
     EXPECT_EQ(count(doc, QStringLiteral("7.000.000")), 0);
-    for (const auto& [box, ticked] : {std::pair{"chkC1", true}, {"chkC2", false}, {"chkC3", true}, {"chkC4", true}})
+    for (const auto& [box, ticked] :
+         {std::pair{"chkC1", true}, {"chkC2", false}, {"chkC3", true}, {"chkC4", true}})
         EXPECT_EQ(doc.find(QLatin1String(box))->checked, ticked) << box;
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
 TEST_F(ReturnPrint, TaxOfficeOfTheProfileNpwp) {
-    cn.execute(QStringLiteral("INSERT INTO KPP (KD_KPP, NM_KPP, ALAMAT) VALUES ('997', NULL, 'JL. KOSONG 1')"));
-    cn.execute(QStringLiteral("INSERT INTO KPP (KD_KPP, NM_KPP, ALAMAT) VALUES ('996', 'KPP TANPA ALAMAT', NULL)"));
+    cn.execute(
+        QStringLiteral("INSERT INTO KPP (KD_KPP, NM_KPP, ALAMAT) VALUES ('997', NULL, 'JL. KOSONG 1')"));
+    cn.execute(
+        QStringLiteral("INSERT INTO KPP (KD_KPP, NM_KPP, ALAMAT) VALUES ('996', 'KPP TANPA ALAMAT', NULL)"));
     storeFull(2009);
     struct Case {
         const char* npwp;
@@ -121,8 +159,7 @@ TEST_F(ReturnPrint, TaxOfficeOfTheProfileNpwp) {
         int messages;
     };
     for (const Case& c : {Case{"012345678001000", "KPP Pratama Jakarta Matraman", "Jalan Matraman Raya", 0},
-                          Case{"012345678995000", "", "", 0},
-                          Case{"012345678997000", "", "JL. KOSONG 1", 1},
+                          Case{"012345678995000", "", "", 0}, Case{"012345678997000", "", "JL. KOSONG 1", 1},
                           Case{"012345678996000", "", "", 1}}) {
         SCOPED_TRACE(c.npwp);
         setProfileNpwp(QLatin1String(c.npwp));
@@ -157,7 +194,7 @@ TEST_F(ReturnPrint, PreviewAndDirectPrintShowTheSameForm) {
 }
 
 class ReturnPdf : public ReturnPrint {
-protected:
+  protected:
     QTemporaryDir dir;
     ReturnPdf() {
         mv::report::setPrintSink(nullptr);
@@ -169,14 +206,15 @@ protected:
         const int n = mv::report::PdfFolderSink::nextNumber();
         COutputPPh out;
         out.pCetakSPTLNG(fixture2126::kNpwp, kF, 3, year, QStringLiteral("-"), 0);
-        const QString file = dir.filePath(QStringLiteral("%1-rptF113201.pdf").arg(n, 4, 10, QLatin1Char('0')));
+        const QString file =
+            dir.filePath(QStringLiteral("%1-rptF113201.pdf").arg(n, 4, 10, QLatin1Char('0')));
         EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
         return file;
     }
     QString pageText(const QString& file, int page) {
-        return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                                 QString::number(page), QStringLiteral("-raw"), file,
-                                                 QStringLiteral("-")});
+        return run(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                    QStringLiteral("-raw"), file, QStringLiteral("-")});
     }
 };
 
@@ -185,7 +223,8 @@ TEST_F(ReturnPdf, TwoLegalPages) {
     const QString file = print(2009);
     const QString info = run(QStringLiteral("pdfinfo"), {file});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 1008 pts")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 1008 pts"))))
+        << info.toStdString();
     const QString one = pageText(file, 1), two = pageText(file, 2);
     EXPECT_TRUE(one.contains(QStringLiteral("hal 1 dari 2")));
     EXPECT_TRUE(one.contains(QStringLiteral("F.1.1.32.01")));
@@ -217,9 +256,9 @@ TEST_F(ReturnPdf, TicksAreDrawn) {
     storeFull(2009);
     const QString file = print(2009);
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-gray"),
-                                     QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-singlefile"), file,
-                                     prefix});
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-gray"), QStringLiteral("-f"),
+         QStringLiteral("2"), QStringLiteral("-singlefile"), file, prefix});
     QImage img(prefix + QStringLiteral(".pgm"));
     ASSERT_FALSE(img.isNull());
     // Dark pixels inside each box (150 twips at the control's left, centred

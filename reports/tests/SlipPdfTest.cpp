@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 
 #include "COutF113301.h"
-#include "mdlGeneral.h"
 #include "PdfText.h"
 #include "PrintFixture.h"
+#include "mdlGeneral.h"
 
 using namespace printfixture;
 
@@ -22,7 +22,7 @@ using pdftext::run;
 const QString kNo = QStringLiteral("000001/PPH21");
 
 class SlipPdf : public PrintTest {
-protected:
+  protected:
     QTemporaryDir dir;
     SlipPdf() {
         // The folder sink, as the setting or the environment chooses it.
@@ -31,13 +31,23 @@ protected:
         addProfile();
         addReturn(0);
         addPayeeSlip(QStringLiteral("F113301"), kNo,
-                     {{QStringLiteral("B13"), 1000000}, {QStringLiteral("B16"), 50000}, {QStringLiteral("B93"), 2000000},
-                      {QStringLiteral("B94"), 50}, {QStringLiteral("B96"), 150000}, {QStringLiteral("JmlB6"), 200000}});
+                     {{QStringLiteral("B13"), 1000000},
+                      {QStringLiteral("B16"), 50000},
+                      {QStringLiteral("B93"), 2000000},
+                      {QStringLiteral("B94"), 50},
+                      {QStringLiteral("B96"), 150000},
+                      {QStringLiteral("JmlB6"), 200000}});
         addPayeeSlip(QStringLiteral("F113302"), kNo,
-                     {{QStringLiteral("B13"), 2000000}, {QStringLiteral("B15"), 100000}, {QStringLiteral("B23"), 400000},
-                      {QStringLiteral("B24"), 15}, {QStringLiteral("B25"), 60000}, {QStringLiteral("JmlB5"), 160000}});
+                     {{QStringLiteral("B13"), 2000000},
+                      {QStringLiteral("B15"), 100000},
+                      {QStringLiteral("B23"), 400000},
+                      {QStringLiteral("B24"), 15},
+                      {QStringLiteral("B25"), 60000},
+                      {QStringLiteral("JmlB5"), 160000}});
         addPayeeSlip(QStringLiteral("F113308_A"), kNo,
-                     {{QStringLiteral("A52"), 1000000}, {QStringLiteral("A54"), 20}, {QStringLiteral("A55"), 200000},
+                     {{QStringLiteral("A52"), 1000000},
+                      {QStringLiteral("A54"), 20},
+                      {QStringLiteral("A55"), 200000},
                       {QStringLiteral("JMLA5"), 200000}});
     }
     ~SlipPdf() override { qunsetenv("MORVANE_PRINT_PDF_DIR"); }
@@ -47,7 +57,8 @@ protected:
         const int n = mv::report::PdfFolderSink::nextNumber();
         COutputPPh out;
         out.pCetakSPTLNG(fixture2126::kNpwp, form, 3, 2009, kNo, 0);
-        const QString file = dir.filePath(QStringLiteral("%1-%2.pdf").arg(n, 4, 10, QLatin1Char('0')).arg(designer));
+        const QString file =
+            dir.filePath(QStringLiteral("%1-%2.pdf").arg(n, 4, 10, QLatin1Char('0')).arg(designer));
         EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
         return file;
     }
@@ -58,12 +69,14 @@ using pdftext::words;
 }  // namespace
 
 TEST_F(SlipPdf, EachDirectPrintWritesOneLegalPage) {
-    for (const auto& [form, designer] : {std::pair{"F113301", "rptF113301"}, {"F113302", "rptF113302"},
-                                         {"F113308_A", "rptF113308"}}) {
+    for (const auto& [form, designer] :
+         {std::pair{"F113301", "rptF113301"}, {"F113302", "rptF113302"}, {"F113308_A", "rptF113308"}}) {
         const QString file = print(QLatin1String(form), QLatin1String(designer));
         const QString info = run(QStringLiteral("pdfinfo"), {file});
-        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
-        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 1008 pts")))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+            << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 1008 pts"))))
+            << info.toStdString();
         EXPECT_TRUE(info.contains(QLatin1String(designer))) << "title";
         const QString fonts = run(QStringLiteral("pdffonts"), {file});
         EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSerif"))) << fonts.toStdString();
@@ -75,7 +88,8 @@ TEST_F(SlipPdf, EachDirectPrintWritesOneLegalPage) {
 }
 
 TEST_F(SlipPdf, DialogFlagChangesNothing) {
-    mdlGeneral::context() = {fixture2126::kNpwp, QStringLiteral("3"), QStringLiteral("2009"), QStringLiteral("0"), 1, {}};
+    mdlGeneral::context() = {
+        fixture2126::kNpwp, QStringLiteral("3"), QStringLiteral("2009"), QStringLiteral("0"), 1, {}};
     QStringList texts;
     for (bool dialog : {false, true}) {
         const int n = mv::report::PdfFolderSink::nextNumber();
@@ -83,7 +97,8 @@ TEST_F(SlipPdf, DialogFlagChangesNothing) {
         PrintExtras extras;
         extras.bDisplayDialog = dialog;
         printout.pCetakSPTLNG(3, 2009, kNo, 0, extras);
-        const QString file = dir.filePath(QStringLiteral("%1-rptF113301.pdf").arg(n, 4, 10, QLatin1Char('0')));
+        const QString file =
+            dir.filePath(QStringLiteral("%1-rptF113301.pdf").arg(n, 4, 10, QLatin1Char('0')));
         texts << run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     }
     EXPECT_FALSE(texts[0].isEmpty());
@@ -104,8 +119,8 @@ TEST_F(SlipPdf, ValuesStandWhereTheLayoutPutsThem) {
 }
 
 TEST_F(SlipPdf, GoldenTexts) {
-    for (const auto& [form, designer] : {std::pair{"F113301", "rptF113301"}, {"F113302", "rptF113302"},
-                                         {"F113308_A", "rptF113308"}}) {
+    for (const auto& [form, designer] :
+         {std::pair{"F113301", "rptF113301"}, {"F113302", "rptF113302"}, {"F113308_A", "rptF113308"}}) {
         SCOPED_TRACE(designer);
         const QString text = golden::foldedText(print(QLatin1String(form), QLatin1String(designer)));
         // The document the PDF was drawn from, item by item.
@@ -129,9 +144,9 @@ TEST_F(SlipPdf, TitleBoxIsShadedAndTheEmblemDrawn) {
     ASSERT_FALSE(img.isNull());
     // 144 dpi: one pixel is ten twips. Page twips = margins + section twips.
     auto px = [&](int x, int y) { return qGray(img.pixel((1080 + x) / 10, (720 + y) / 10)); };
-    EXPECT_EQ(px(8000, 2500), 192);       // inside the title box, beside its caption
-    EXPECT_LT(px(8615, 2700), 40);        // the shadow strip right of the box
-    int dark = 0;                          // the emblem's box holds a picture
+    EXPECT_EQ(px(8000, 2500), 192);  // inside the title box, beside its caption
+    EXPECT_LT(px(8615, 2700), 40);   // the shadow strip right of the box
+    int dark = 0;                    // the emblem's box holds a picture
     for (int x = 495; x < 1485; x += 10)
         for (int y = 555; y < 1530; y += 10)
             if (px(x, y) < 128) ++dark;

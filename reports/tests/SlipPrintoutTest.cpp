@@ -11,7 +11,7 @@ using mv::report::Document;
 namespace {
 
 class SlipPrint : public PrintTest {
-protected:
+  protected:
     SlipPrint() {
         addProfile();
         addReturn(0);
@@ -24,11 +24,17 @@ const QString kNo = QStringLiteral("000001/PPH21");
 
 TEST_F(SlipPrint, Pph21SlipFieldsFollowTheFillRules) {
     addPayeeSlip(QStringLiteral("F113301"), kNo,
-                 {{QStringLiteral("B13"), 1000000}, {QStringLiteral("B16"), 50000},
-                  {QStringLiteral("B33"), 0}, {QStringLiteral("B36"), 20000},
-                  {QStringLiteral("B43"), -150000}, {QStringLiteral("B46"), -7500},
-                  {QStringLiteral("B93"), 10000000}, {QStringLiteral("B94"), 50}, {QStringLiteral("B96"), 250000},
-                  {QStringLiteral("B95"), 15}, {QStringLiteral("JmlB6"), 1234567}});
+                 {{QStringLiteral("B13"), 1000000},
+                  {QStringLiteral("B16"), 50000},
+                  {QStringLiteral("B33"), 0},
+                  {QStringLiteral("B36"), 20000},
+                  {QStringLiteral("B43"), -150000},
+                  {QStringLiteral("B46"), -7500},
+                  {QStringLiteral("B93"), 10000000},
+                  {QStringLiteral("B94"), 50},
+                  {QStringLiteral("B96"), 250000},
+                  {QStringLiteral("B95"), 15},
+                  {QStringLiteral("JmlB6"), 1234567}});
     const Document doc = printDirect(QStringLiteral("F113301"), kNo);
     ASSERT_EQ(doc.pageCount(), 1);
     struct Case {
@@ -93,7 +99,8 @@ TEST_F(SlipPrint, TotalsAndWordsAsStored) {
 }
 
 TEST_F(SlipPrint, ShortNpwpLeavesTheLeadingPlacesBlank) {
-    addPayeeSlip(QStringLiteral("F113301"), kNo, {{QStringLiteral("NPWPLT"), QStringLiteral("012345674123")}});
+    addPayeeSlip(QStringLiteral("F113301"), kNo,
+                 {{QStringLiteral("NPWPLT"), QStringLiteral("012345674123")}});
     EXPECT_EQ(text(printDirect(QStringLiteral("F113301"), kNo), QStringLiteral("NPWPLT")),
               QStringLiteral("  . 01.234.5-674.123"));
 }
@@ -101,10 +108,15 @@ TEST_F(SlipPrint, ShortNpwpLeavesTheLeadingPlacesBlank) {
 TEST_F(SlipPrint, FinalSlipPrintsItsRateOnlyWithItsGross) {
     const QString a = QStringLiteral("000001/PPH21"), b = QStringLiteral("000002/PPH21");
     addPayeeSlip(QStringLiteral("F113302"), a,
-                 {{QStringLiteral("B13"), 2000000}, {QStringLiteral("B14"), 5}, {QStringLiteral("B15"), 100000},
-                  {QStringLiteral("B23"), 400000}, {QStringLiteral("B24"), 7.5}, {QStringLiteral("B25"), 30000},
+                 {{QStringLiteral("B13"), 2000000},
+                  {QStringLiteral("B14"), 5},
+                  {QStringLiteral("B15"), 100000},
+                  {QStringLiteral("B23"), 400000},
+                  {QStringLiteral("B24"), 7.5},
+                  {QStringLiteral("B25"), 30000},
                   {QStringLiteral("JmlB5"), 130000}});
-    addPayeeSlip(QStringLiteral("F113302"), b, {{QStringLiteral("B23"), 0}, {QStringLiteral("B24"), 7.5}, {QStringLiteral("B25"), 30000}});
+    addPayeeSlip(QStringLiteral("F113302"), b,
+                 {{QStringLiteral("B23"), 0}, {QStringLiteral("B24"), 7.5}, {QStringLiteral("B25"), 30000}});
     const Document doc = printDirect(QStringLiteral("F113302"), a);
     EXPECT_EQ(text(doc, QStringLiteral("B13")), QStringLiteral("2.000.000"));
     EXPECT_EQ(text(doc, QStringLiteral("B15")), QStringLiteral("100.000"));
@@ -121,9 +133,15 @@ TEST_F(SlipPrint, Pph26SlipFillsOnlyItsOwnLines) {
     const QString a = QStringLiteral("000001/PPH21");
     addPayeeSlip(QStringLiteral("F113308_A"), a,
                  {{QStringLiteral("NPWPLT"), QVariant()},
-                  {QStringLiteral("A52"), 1000000}, {QStringLiteral("A54"), 20}, {QStringLiteral("A55"), 200000},
-                  {QStringLiteral("A62"), 0}, {QStringLiteral("A64"), 20}, {QStringLiteral("A65"), 5000},
-                  {QStringLiteral("A72"), 300000}, {QStringLiteral("A74"), 20}, {QStringLiteral("A75"), 60000},
+                  {QStringLiteral("A52"), 1000000},
+                  {QStringLiteral("A54"), 20},
+                  {QStringLiteral("A55"), 200000},
+                  {QStringLiteral("A62"), 0},
+                  {QStringLiteral("A64"), 20},
+                  {QStringLiteral("A65"), 5000},
+                  {QStringLiteral("A72"), 300000},
+                  {QStringLiteral("A74"), 20},
+                  {QStringLiteral("A75"), 60000},
                   {QStringLiteral("JMLA5"), 260000}});
     const Document doc = printDirect(QStringLiteral("F113308_A"), a);
     ASSERT_EQ(doc.pageCount(), 1);
@@ -142,8 +160,9 @@ TEST_F(SlipPrint, Pph26SlipFillsOnlyItsOwnLines) {
 
 TEST_F(SlipPrint, DisplayLocaleDecidesGroupingDecimalsAndMonthNames) {
     mv::vb::setDisplayLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    addPayeeSlip(QStringLiteral("F113301"), kNo,
-                 {{QStringLiteral("B13"), 1000000}, {QStringLiteral("B93"), 10000000}, {QStringLiteral("B94"), 50}});
+    addPayeeSlip(
+        QStringLiteral("F113301"), kNo,
+        {{QStringLiteral("B13"), 1000000}, {QStringLiteral("B93"), 10000000}, {QStringLiteral("B94"), 50}});
     const Document doc = printDirect(QStringLiteral("F113301"), kNo);
     EXPECT_EQ(text(doc, QStringLiteral("B13")), QStringLiteral("1,000,000"));
     EXPECT_EQ(text(doc, QStringLiteral("B94")), QStringLiteral("50.00"));

@@ -69,8 +69,8 @@ QString periodText(int month, int year) {
 
 namespace {
 
-QString filterOf(const QStringList& maps, const QStringList& kjs, mv::Params& params, QLatin1StringView mapColumn,
-                 QLatin1StringView kjsColumn) {
+QString filterOf(const QStringList& maps, const QStringList& kjs, mv::Params& params,
+                 QLatin1StringView mapColumn, QLatin1StringView kjsColumn) {
     QString sql;
     if (!maps.isEmpty()) {
         sql += QStringLiteral(" AND %1 IN (%2)").arg(mapColumn, placeholders(maps.size()));
@@ -101,11 +101,13 @@ QStringList recapKjsCodes(int article) {
     using namespace CodeSets;
     switch (article) {
         case Article::PPh21:
-            return QStringLiteral("100 101 102 103 104 105 199 200 300 301 310 311 320 321 401 900").split(u' ');
+            return QStringLiteral("100 101 102 103 104 105 199 200 300 301 310 311 320 321 401 900")
+                .split(u' ');
         case Article::PPh22:
             return QStringLiteral("100 199 300 310 311 320 321 401 402 900").split(u' ');
         case Article::PPh23:
-            return QStringLiteral("100 101 102 103 104 105 199 300 301 310 311 312 320 321 322 401 900").split(u' ');
+            return QStringLiteral("100 101 102 103 104 105 199 300 301 310 311 312 320 321 322 401 900")
+                .split(u' ');
         default:
             return kjsCodes(article, Kjs390::Excluded);
     }

@@ -14,13 +14,15 @@ namespace PaymentRecount {
 std::optional<double> count(const mv::Connection& cn, const QString& npwp, int article, int month, int year) {
     try {
         mv::Params p{npwp, PaymentCodes::periodText(month, year), article};
-        const QString ssp = QStringLiteral("SELECT COUNT(*) FROM datSSP WHERE NPWP = ? AND MsPjk = ? AND KODEPASAL = ?") +
-                            PaymentCodes::codeFilter(article, p, PaymentCodes::Kjs390::Included);
+        const QString ssp =
+            QStringLiteral("SELECT COUNT(*) FROM datSSP WHERE NPWP = ? AND MsPjk = ? AND KODEPASAL = ?") +
+            PaymentCodes::codeFilter(article, p, PaymentCodes::Kjs390::Included);
         const double slips = cn.scalar(ssp, p).toDouble();
         // "-" numbers the transfer a window holds open before its first save.
         const double transfers =
-            cn.scalar(QStringLiteral("SELECT COUNT(*) FROM datGorvine WHERE NPWPTertuju = ? AND PASAL = ? AND "
-                                     "MsPjkPBK = ? AND ThPjkPBK = ? AND (NoBuktiPBK IS NULL OR NoBuktiPBK <> '-')"),
+            cn.scalar(QStringLiteral(
+                          "SELECT COUNT(*) FROM datGorvine WHERE NPWPTertuju = ? AND PASAL = ? AND "
+                          "MsPjkPBK = ? AND ThPjkPBK = ? AND (NoBuktiPBK IS NULL OR NoBuktiPBK <> '-')"),
                       {npwp, article, month, year})
                 .toDouble();
         return slips + transfers;
@@ -46,8 +48,8 @@ bool run(const mv::Connection& cn, const QString& npwp, const QString& formCode,
     bool layout2009 = false;
     if (twoLayouts) {
         CGeneralClass general;
-        layout2009 = general.IsNewSchema(QString::number(month), QString::number(year), QString::number(correction),
-                                         npwp, formCode);
+        layout2009 = general.IsNewSchema(QString::number(month), QString::number(year),
+                                         QString::number(correction), npwp, formCode);
     }
     const auto ret = registry.create(CodeSets::schemaName(formCode, layout2009));
     // A layout whose class has not landed: nothing to write through.

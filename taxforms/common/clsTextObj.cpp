@@ -243,8 +243,8 @@ void clsTextObj::Save(const QString& szFileName) {
             int line = firstLineOfChunk;
             for (qsizetype at = bad.position; at >= lines_[line - 1].size() + 2; ++line)
                 at -= lines_[line - 1].size() + 2;
-            fail(kErrCouldNotWrite, couldNotWrite + QStringLiteral("\r\n") + QStringLiteral("Baris %1: ").arg(line) +
-                                        bad.description());
+            fail(kErrCouldNotWrite, couldNotWrite + QStringLiteral("\r\n") +
+                                        QStringLiteral("Baris %1: ").arg(line) + bad.description());
             return false;
         }
         f.write(*bytes);

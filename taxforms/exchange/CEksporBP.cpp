@@ -34,26 +34,36 @@ std::optional<DocumentSet> documentSet(int article, const QString& agentKind) {
     };
     switch (article) {
         case 21:
-            return DocumentSet{QStringLiteral("Pasal 21 dan/atau Pasal 26"), list({"F113301", "F113302", "F113308_A"}),
-                               QStringLiteral("111"), {}};
+            return DocumentSet{QStringLiteral("Pasal 21 dan/atau Pasal 26"),
+                               list({"F113301", "F113302", "F113308_A"}),
+                               QStringLiteral("111"),
+                               {}};
         case 22:
             // Only "Pemungut", exactly, is a collector.
             if (agentKind == QLatin1StringView("Pemungut"))
-                return DocumentSet{QStringLiteral("Pasal 22"), list({"F113303", "F113304", "F113305"}), {},
+                return DocumentSet{QStringLiteral("Pasal 22"),
+                                   list({"F113303", "F113304", "F113305"}),
+                                   {},
                                    list({"PPh22MigasFinal", "PPh22MigasTdkFinal", "PPh22Impor"})};
-            return DocumentSet{QStringLiteral("Pasal 22"),
-                               {},
-                               {},
-                               list({"PPh22MigasFinal", "PPh22MigasTdkFinal", "PPh22Impor", "PPh22ImporDbyrSdr"})};
+            return DocumentSet{
+                QStringLiteral("Pasal 22"),
+                {},
+                {},
+                list({"PPh22MigasFinal", "PPh22MigasTdkFinal", "PPh22Impor", "PPh22ImporDbyrSdr"})};
         case 23:
             return DocumentSet{QStringLiteral("Pasal 23 dan/atau Pasal 26"),
-                               list({"F113306", "F113307", "F113308", "F113318"}), QStringLiteral("114"), {}};
+                               list({"F113306", "F113307", "F113308", "F113318"}),
+                               QStringLiteral("114"),
+                               {}};
         case 4:
             return DocumentSet{QStringLiteral("Pasal 4 Ayat (2)"),
-                               list({"F113309", "F113310", "F113311", "F113312", "F113316", "F113317"}), {},
+                               list({"F113309", "F113310", "F113311", "F113312", "F113316", "F113317"}),
+                               {},
                                list({"FSewaTnhBgn", "FJasaKonstruksi"})};
         case 15:
-            return DocumentSet{QStringLiteral("Pasal 15"), list({"F113313", "F113314", "F113315", "PPh24"}), {},
+            return DocumentSet{QStringLiteral("Pasal 15"),
+                               list({"F113313", "F113314", "F113315", "PPh24"}),
+                               {},
                                list({"FImblnPelPenLN"})};
         default:
             return std::nullopt;
@@ -61,10 +71,11 @@ std::optional<DocumentSet> documentSet(int article, const QString& agentKind) {
 }
 
 QString selection(const QString& table, const QStringList& forms, const QString& taxKind,
-                  const QStringList& provisional, mv::Params& p, const QString& npwp, int correction, int year,
-                  int month, int order) {
-    QString sql = QStringLiteral("SELECT %1 AS SRC, KD_FORM, NOBUKTI, DAT_FORM, rowid AS RID FROM %2 WHERE NPWP = ? AND "
-                                 "KD_PEMBETULAN_KE = ? AND TH_PAJAK = ? AND MS_PAJAK = ? AND KD_FORM IN (%3)")
+                  const QStringList& provisional, mv::Params& p, const QString& npwp, int correction,
+                  int year, int month, int order) {
+    QString sql = QStringLiteral(
+                      "SELECT %1 AS SRC, KD_FORM, NOBUKTI, DAT_FORM, rowid AS RID FROM %2 WHERE NPWP = ? AND "
+                      "KD_PEMBETULAN_KE = ? AND TH_PAJAK = ? AND MS_PAJAK = ? AND KD_FORM IN (%3)")
                       .arg(order)
                       .arg(table, mv::placeholders(forms.size()));
     p << npwp << correction << year << month;
@@ -74,14 +85,14 @@ QString selection(const QString& table, const QStringList& forms, const QString&
         p << taxKind;
     }
     if (!provisional.isEmpty()) {
-        sql += QStringLiteral(" AND (NOBUKTI IS NULL OR NOBUKTI NOT IN (%1))").arg(mv::placeholders(provisional.size()));
+        sql += QStringLiteral(" AND (NOBUKTI IS NULL OR NOBUKTI NOT IN (%1))")
+                   .arg(mv::placeholders(provisional.size()));
         for (const QString& n : provisional) p << n;
     }
     return sql;
 }
 
 }  // namespace
-
 
 CEksporBP::CEksporBP() = default;
 
@@ -95,9 +106,10 @@ CEksporBP::Result CEksporBP::pEksporPPh(const QString& sNPWP, int iKodePasal, co
     const std::unique_ptr<SlipExportArticle> entry = SlipExportArticles::instance().create(code);
     const std::optional<DocumentSet> set = documentSet(iKodePasal, strJenisWP);
     if (!entry || !set) {
-        mv::showError(QStringLiteral("Ekspor bukti potong pasal %1 belum tersedia: tidak ada penulis baris untuk "
-                                     "pasal ini.")
-                          .arg(code));
+        mv::showError(
+            QStringLiteral("Ekspor bukti potong pasal %1 belum tersedia: tidak ada penulis baris untuk "
+                           "pasal ini.")
+                .arg(code));
         return result;
     }
     // An empty folder text would write into the working folder.
@@ -112,8 +124,8 @@ CEksporBP::Result CEksporBP::pEksporPPh(const QString& sNPWP, int iKodePasal, co
             layout2009 = general.IsNewSchema(sMsPjk, sThPjk, QString::number(iKdPembetulan), sNPWP,
                                              QStringLiteral("F113203"));
         }
-        const QString name = mv::clock().today().toString(QStringLiteral("ddMMyyyy")) + u'_' + sMsPjk + sThPjk +
-                             QString::number(iKdPembetulan) + QStringLiteral("_REdEvuv") + code +
+        const QString name = mv::clock().today().toString(QStringLiteral("ddMMyyyy")) + u'_' + sMsPjk +
+                             sThPjk + QString::number(iKdPembetulan) + QStringLiteral("_REdEvuv") + code +
                              QStringLiteral(".CSV");
         const QString path = QDir(strFileName).filePath(name);
         const int month = ExchangeFile::wholeNumber(sMsPjk);
@@ -125,11 +137,11 @@ CEksporBP::Result CEksporBP::pEksporPPh(const QString& sNPWP, int iKodePasal, co
             parts << selection(QStringLiteral("DS_FORM_INDUK"), set->storeForms, set->taxKind,
                                entry->provisionalNumbers, p, sNPWP, iKdPembetulan, year, month, 0);
         if (!set->inputForms.isEmpty())
-            parts << selection(QStringLiteral("DAT_SSP_PPh22"), set->inputForms, {}, entry->provisionalNumbers, p,
-                               sNPWP, iKdPembetulan, year, month, 1);
+            parts << selection(QStringLiteral("DAT_SSP_PPh22"), set->inputForms, {},
+                               entry->provisionalNumbers, p, sNPWP, iKdPembetulan, year, month, 1);
         mv::Cursor rows = cn_.get().cursor(parts.join(QStringLiteral(" UNION ALL ")) +
-                                         QStringLiteral(" ORDER BY SRC, KD_FORM, NOBUKTI, RID"),
-                                     p);
+                                               QStringLiteral(" ORDER BY SRC, KD_FORM, NOBUKTI, RID"),
+                                           p);
 
         const QHash<QString, SlipExportArticle::RowWriter>& writers =
             layout2009 ? entry->writers2009 : entry->writers;
@@ -160,7 +172,8 @@ CEksporBP::Result CEksporBP::pEksporPPh(const QString& sNPWP, int iKodePasal, co
                 source.appendRecord({datForm});
                 source.moveLast();
                 mv::Recordset record = builder.pBuildSPT(schema, source);
-                if (!record || record.isEmpty()) throw fail(QStringLiteral("Bukti potong tidak dapat dibaca."));
+                if (!record || record.isEmpty())
+                    throw fail(QStringLiteral("Bukti potong tidak dapat dibaca."));
                 record.moveFirst();
                 try {
                     line = (*writer)(form, record, sMsPjk, sThPjk, iKdPembetulan, strJenisWP);
@@ -179,14 +192,16 @@ CEksporBP::Result CEksporBP::pEksporPPh(const QString& sNPWP, int iKodePasal, co
                                 QStringLiteral("\r\n* Pembetulan  : ") + QString::number(iKdPembetulan) +
                                 QStringLiteral("\r\n\r\n");
         if (result.lines == 0) {
-            mv::showError(heading + QStringLiteral("Tidak Ada Pada DataBase"), kInformasi, mv::Icon::Information);
+            mv::showError(heading + QStringLiteral("Tidak Ada Pada DataBase"), kInformasi,
+                          mv::Icon::Information);
             return Result{};
         }
         if (!ExchangeFile::write(path, text)) return Result{};
         result.written = true;
         result.path = path;
         mv::msgBox(heading + QStringLiteral("Berhasil Diekspor Sebanyak : ") +
-                       mv::vb::Format(result.lines, QStringLiteral("#,##0")) + QStringLiteral(" Baris (Record) Data"),
+                       mv::vb::Format(result.lines, QStringLiteral("#,##0")) +
+                       QStringLiteral(" Baris (Record) Data"),
                    mv::Buttons::Ok, mv::Icon::Information, kInformasi);
         return result;
     } catch (const mv::Error& e) {

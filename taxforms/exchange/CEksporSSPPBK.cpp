@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // The code sets of the payment slips: the four articles with their own
 // sets, and those of PPh 15 for every other code.
 int codeArticle(int article) {
@@ -37,8 +36,8 @@ CEksporSSPPBK::CEksporSSPPBK() = default;
 
 CEksporSSPPBK::~CEksporSSPPBK() = default;
 
-CEksporSSPPBK::Result CEksporSSPPBK::pEksporSSPPBK(const QString& sNPWP, int iKodePasal, int iMsPjk, int iThPjk,
-                                                   const QString& strFileName) {
+CEksporSSPPBK::Result CEksporSSPPBK::pEksporSSPPBK(const QString& sNPWP, int iKodePasal, int iMsPjk,
+                                                   int iThPjk, const QString& strFileName) {
     Result result;
     // The folder is checked before anything is read: an empty name would
     // otherwise land in the working folder.
@@ -51,17 +50,20 @@ CEksporSSPPBK::Result CEksporSSPPBK::pEksporSSPPBK(const QString& sNPWP, int iKo
         QString text = SspPbkFile::title() + QStringLiteral("\r\n");
 
         mv::Params p{sNPWP, PaymentCodes::periodText(iMsPjk, iThPjk), iKodePasal};
-        const QString filter = PaymentCodes::codeFilter(codeArticle(iKodePasal), p, PaymentCodes::Kjs390::Excluded);
-        mv::Cursor ssp = cn_.get().cursor(QStringLiteral("SELECT NTPP, TglSSP, JmlByr, KdMAP, KdJnsStr FROM datSSP WHERE "
-                                                   "NPWP = ? AND MsPjk = ? AND KODEPASAL = ?") +
-                                        filter + QStringLiteral(" ORDER BY TglSSP, rowid"),
-                                    p);
+        const QString filter =
+            PaymentCodes::codeFilter(codeArticle(iKodePasal), p, PaymentCodes::Kjs390::Excluded);
+        mv::Cursor ssp =
+            cn_.get().cursor(QStringLiteral("SELECT NTPP, TglSSP, JmlByr, KdMAP, KdJnsStr FROM datSSP WHERE "
+                                            "NPWP = ? AND MsPjk = ? AND KODEPASAL = ?") +
+                                 filter + QStringLiteral(" ORDER BY TglSSP, rowid"),
+                             p);
         while (ssp.next()) {
             try {
-                text += SspPbkFile::sspLine(iKodePasal, iMsPjk, iThPjk, ssp.value(0), ssp.value(1), ssp.value(2),
-                                            ssp.value(3), ssp.value(4));
+                text += SspPbkFile::sspLine(iKodePasal, iMsPjk, iThPjk, ssp.value(0), ssp.value(1),
+                                            ssp.value(2), ssp.value(3), ssp.value(4));
             } catch (const mv::Error& e) {
-                throw mv::Error(e.number(), naming(e, QStringLiteral("SSP"), iKodePasal, ssp.value(0).toString()));
+                throw mv::Error(e.number(),
+                                naming(e, QStringLiteral("SSP"), iKodePasal, ssp.value(0).toString()));
             }
             text += QStringLiteral("\r\n");
             ++result.ssp;
@@ -69,14 +71,17 @@ CEksporSSPPBK::Result CEksporSSPPBK::pEksporSSPPBK(const QString& sNPWP, int iKo
 
         // The provisional transfer of a return being entered is no payment.
         mv::Cursor pbk = cn_.get().cursor(
-            QStringLiteral("SELECT NoBuktiPBK, TanggalBerlaku, JumlahPBK FROM datGorvine WHERE NPWPTertuju = ? AND "
-                           "PASAL = ? AND MsPjkPBK = ? AND ThPjkPBK = ? AND NoBuktiPBK <> ? ORDER BY rowid"),
+            QStringLiteral(
+                "SELECT NoBuktiPBK, TanggalBerlaku, JumlahPBK FROM datGorvine WHERE NPWPTertuju = ? AND "
+                "PASAL = ? AND MsPjkPBK = ? AND ThPjkPBK = ? AND NoBuktiPBK <> ? ORDER BY rowid"),
             {sNPWP, iKodePasal, iMsPjk, iThPjk, QStringLiteral("-")});
         while (pbk.next()) {
             try {
-                text += SspPbkFile::pbkLine(iKodePasal, iMsPjk, iThPjk, pbk.value(0), pbk.value(1), pbk.value(2));
+                text +=
+                    SspPbkFile::pbkLine(iKodePasal, iMsPjk, iThPjk, pbk.value(0), pbk.value(1), pbk.value(2));
             } catch (const mv::Error& e) {
-                throw mv::Error(e.number(), naming(e, QStringLiteral("PBK"), iKodePasal, pbk.value(0).toString()));
+                throw mv::Error(e.number(),
+                                naming(e, QStringLiteral("PBK"), iKodePasal, pbk.value(0).toString()));
             }
             text += QStringLiteral("\r\n");
             ++result.pbk;

@@ -26,7 +26,8 @@ class CEksporSSPPBK {
 
     // Writes the file; a failure shows its one message. Any article other
     // than 21, 22, 23 or 4 takes the payment codes of PPh 15.
-    Result pEksporSSPPBK(const QString& sNPWP, int iKodePasal, int iMsPjk, int iThPjk, const QString& strFileName);
+    Result pEksporSSPPBK(const QString& sNPWP, int iKodePasal, int iMsPjk, int iThPjk,
+                         const QString& strFileName);
 
   private:
     ExchangeFile::OwnConnection cn_;

@@ -17,7 +17,9 @@ namespace {
 
 const QString kNoReceipt = QStringLiteral("0000000000000000");
 
-mv::Error refused(const QString& description) { return mv::Error(mv::err::DataError, description); }
+mv::Error refused(const QString& description) {
+    return mv::Error(mv::err::DataError, description);
+}
 
 void checkWidth(const QString& name, const QString& value, int width) {
     if (value.size() > width)
@@ -59,9 +61,10 @@ CImporSSPPBK::~CImporSSPPBK() = default;
 
 mv::Recordset CImporSSPPBK::pGetPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk) {
     try {
-        return connection().query(QStringLiteral("SELECT * FROM datGorvine WHERE NPWPTertuju = ? AND PASAL = ? AND "
-                                                 "MsPjkPBK = ? AND ThPjkPBK = ?"),
-                                  {sNPWP, iPasal, iMsPjk, iThPjk});
+        return connection().query(
+            QStringLiteral("SELECT * FROM datGorvine WHERE NPWPTertuju = ? AND PASAL = ? AND "
+                           "MsPjkPBK = ? AND ThPjkPBK = ?"),
+            {sNPWP, iPasal, iMsPjk, iThPjk});
     } catch (const mv::Error& e) {
         mv::showError(e);
         return {};
@@ -107,7 +110,8 @@ CImporSSPPBK::Outcome CImporSSPPBK::pImporSSPPBK(const QStringList& strData, int
         // Every document is filed under the profile's NPWP; without one they
         // would belong to nobody.
         if (who.npwp.isEmpty())
-            throw refused(QStringLiteral("NPWP Pada Profil Wajib Pajak Masih Kosong, Data Tidak Dapat DiImpor"));
+            throw refused(
+                QStringLiteral("NPWP Pada Profil Wajib Pajak Masih Kosong, Data Tidak Dapat DiImpor"));
         if (kind == QLatin1StringView("SSP"))
             return storeSlip(f, article, PaymentCodes::periodText(iMsPjk, iThPjk), who);
         return storeTransfer(f, article, who);
@@ -130,20 +134,23 @@ CImporSSPPBK::Outcome CImporSSPPBK::storeSlip(const QStringList& f, int article,
     const double amount = amountOf(f[5]);
 
     mv::Params p{who.npwp, article, period, map, kjs, ntpp};
-    const QString where = QStringLiteral(" FROM datSSP WHERE NPWP = ? AND KODEPASAL = ? AND MsPjk = ? AND KdMAP = ? "
-                                         "AND KdJnsStr = ? AND NTPP = ?") +
+    const QString where = QStringLiteral(
+                              " FROM datSSP WHERE NPWP = ? AND KODEPASAL = ? AND MsPjk = ? AND KdMAP = ? "
+                              "AND KdJnsStr = ? AND NTPP = ?") +
                           dayMatch(p, day);
     double key = 0;
     if (ntpp != kNoReceipt) {
-        if (connection().scalar(QStringLiteral("SELECT COUNT(*)") + where, p).toInt() > 0) return Outcome::Skipped;
+        if (connection().scalar(QStringLiteral("SELECT COUNT(*)") + where, p).toInt() > 0)
+            return Outcome::Skipped;
     } else {
         // Slips without a receipt number are told apart by their key.
         const QVariant top = connection().scalar(QStringLiteral("SELECT MAX(TableKey)") + where, p);
         key = top.isNull() ? 0 : top.toDouble() + 1;
     }
-    connection().execute(QStringLiteral("INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, "
-                                        "TglSSP, NTPP, JmlByr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {key, article, who.npwp, period, map, kjs, day, ntpp, amount});
+    connection().execute(
+        QStringLiteral("INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, "
+                       "TglSSP, NTPP, JmlByr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {key, article, who.npwp, period, map, kjs, day, ntpp, amount});
     return Outcome::Stored;
 }
 
@@ -164,24 +171,26 @@ CImporSSPPBK::Outcome CImporSSPPBK::storeTransfer(const QStringList& f, int arti
         return Outcome::Skipped;
     const QString none = QStringLiteral("");
     connection().execute(
-        QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, OptDasarPBK, DasarPBK, NomorPBK, "
-                       "TanggalPBK, Nama, Alamat, npwp, KodeJnsPjk, UraianJnsPjk, MsPjk, ThPjk, NomorSKPLB, "
-                       "KodeJnsSetoran, OptSKPLB, UraianLain, KetUraianLain, NamaTertuju, AlamatTertuju, NPWPTertuju, "
-                       "KodeJnsPjkTertuju, UraianJnsPjkTertuju, MsPjkTertuju, ThPjkTertuju, NomorSKPKBTertuju, "
-                       "KodeJnsSetoranTertuju, OptSKPKB, UraianLainTertuju, KetUraianLainTertuju, TanggalBerlaku, "
-                       "JumlahPBK, TempatPembuatanPBK, TanggalPembuatanPBK, NamaPjbtKPP, NIPPjbtKPP) VALUES (") +
+        QStringLiteral(
+            "INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, OptDasarPBK, DasarPBK, NomorPBK, "
+            "TanggalPBK, Nama, Alamat, npwp, KodeJnsPjk, UraianJnsPjk, MsPjk, ThPjk, NomorSKPLB, "
+            "KodeJnsSetoran, OptSKPLB, UraianLain, KetUraianLain, NamaTertuju, AlamatTertuju, NPWPTertuju, "
+            "KodeJnsPjkTertuju, UraianJnsPjkTertuju, MsPjkTertuju, ThPjkTertuju, NomorSKPKBTertuju, "
+            "KodeJnsSetoranTertuju, OptSKPKB, UraianLainTertuju, KetUraianLainTertuju, TanggalBerlaku, "
+            "JumlahPBK, TempatPembuatanPBK, TanggalPembuatanPBK, NamaPjbtKPP, NIPPjbtKPP) VALUES (") +
             mv::placeholders(38) + QStringLiteral(")"),
-        {article, number,  month,     year,     1,    none, none, day,  none,     none, none, none, none,
-         month,   year,    none,      none,     none, none, none, who.name, who.address, who.npwp, none,
-         none,    month,   year,      none,     none, none, none, none, day,      amount, none, day, none, none});
+        {article, number, month, year, 1,    none, none, day,      none,        none,     none, none, none,
+         month,   year,   none,  none, none, none, none, who.name, who.address, who.npwp, none, none, month,
+         year,    none,   none,  none, none, none, day,  amount,   none,        day,      none, none});
     return Outcome::Stored;
 }
 
 int CImporSSPPBK::aMaxKdPembetulan(const QString& sNPWP, const QString& skdform, int iMsPjk, int iThPjk) {
     try {
         const QVariant top = connection().scalar(
-            QStringLiteral("SELECT MAX(KD_PEMBETULAN_KE) FROM DS_FORM_INDUK WHERE NPWP = ? AND MS_PAJAK = ? AND "
-                           "TH_PAJAK = ? AND KD_FORM = ?"),
+            QStringLiteral(
+                "SELECT MAX(KD_PEMBETULAN_KE) FROM DS_FORM_INDUK WHERE NPWP = ? AND MS_PAJAK = ? AND "
+                "TH_PAJAK = ? AND KD_FORM = ?"),
             {sNPWP, iMsPjk, iThPjk, skdform});
         return top.isNull() ? -1 : top.toInt();
     } catch (const mv::Error& e) {
@@ -204,7 +213,8 @@ bool CImporSSPPBK::updateReturn(const QString& formCode, bool layout2009, const 
         return scope.commit();
     }
     if (!ret->load(npwp, month, year, correction) || !ret->total()) return scope.commit();
-    const auto n = PaymentRecount::count(connection(), npwp, PaymentCodes::articleOfReturnForm(formCode), month, year);
+    const auto n =
+        PaymentRecount::count(connection(), npwp, PaymentCodes::articleOfReturnForm(formCode), month, year);
     if (!n) return scope.commit();
     try {
         mv::Recordset rec = ret->record();

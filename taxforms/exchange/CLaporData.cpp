@@ -62,11 +62,16 @@ void appendLine(QByteArray& plain, QString line) {
 
 QString taxKindOfArticle(int article) {
     switch (article) {
-        case 21: return QStringLiteral("111");
-        case 22: return QStringLiteral("112");
-        case 23: return QStringLiteral("114");
-        case 4: return QStringLiteral("113");
-        default: return QStringLiteral("118");
+        case 21:
+            return QStringLiteral("111");
+        case 22:
+            return QStringLiteral("112");
+        case 23:
+            return QStringLiteral("114");
+        case 4:
+            return QStringLiteral("113");
+        default:
+            return QStringLiteral("118");
     }
 }
 
@@ -85,12 +90,13 @@ QString valueText(const QVariant& v) {
 class AccountCodes {
   public:
     explicit AccountCodes(const mv::Connection& cn) {
-        mv::Cursor c =
-            cn.cursor(QStringLiteral("SELECT KDMAP_LAMA, KDMAP_BARU, KD_JNS_BYR FROM REF_SSP_NEW ORDER BY rowid"));
+        mv::Cursor c = cn.cursor(
+            QStringLiteral("SELECT KDMAP_LAMA, KDMAP_BARU, KD_JNS_BYR FROM REF_SSP_NEW ORDER BY rowid"));
         while (c.next()) {
             const QString old = c.value(0).toString();
             const QString code = c.value(1).toString();
-            if (!byPair_.contains(key(old, c.value(2).toString()))) byPair_.insert(key(old, c.value(2).toString()), code);
+            if (!byPair_.contains(key(old, c.value(2).toString())))
+                byPair_.insert(key(old, c.value(2).toString()), code);
             if (!byOld_.contains(old)) byOld_.insert(old, code);
         }
     }
@@ -108,8 +114,8 @@ class AccountCodes {
 void appendPaymentLines(QByteArray& plain, const mv::Connection& cn, int article, const ReportingRequest& r) {
     const AccountCodes codes(cn);
     const QString taxKind = taxKindOfArticle(article);
-    const QString period = QString::number(article) + u';' + QString::number(r.month) + u';' +
-                           QString::number(r.year) + u';';
+    const QString period =
+        QString::number(article) + u';' + QString::number(r.month) + u';' + QString::number(r.year) + u';';
 
     mv::Params params{r.sNPWP, PaymentCodes::periodText(r.month, r.year), article};
     const QString filter = PaymentCodes::codeFilter(article, params, PaymentCodes::Kjs390::Included);
@@ -146,10 +152,10 @@ const CLaporData::Member CLaporData::kMembers[7] = {
      QLatin1StringView("Pasal 23 dan/atau Pasal 26"), 23},
     {QLatin1StringView("23_2009"), QLatin1StringView("114"), QLatin1StringView("F113203"),
      QLatin1StringView("Pasal 23 dan/atau Pasal 26"), 23},
-    {QLatin1StringView("15"), QLatin1StringView("118"), QLatin1StringView("F113205"), QLatin1StringView("Pasal 15"),
-     15},
-    {QLatin1StringView("22"), QLatin1StringView("112"), QLatin1StringView("F113202"), QLatin1StringView("Pasal 22"),
-     22},
+    {QLatin1StringView("15"), QLatin1StringView("118"), QLatin1StringView("F113205"),
+     QLatin1StringView("Pasal 15"), 15},
+    {QLatin1StringView("22"), QLatin1StringView("112"), QLatin1StringView("F113202"),
+     QLatin1StringView("Pasal 22"), 22},
     {QLatin1StringView("4"), QLatin1StringView("113"), QLatin1StringView("F113204"),
      QLatin1StringView("Pasal 4 Ayat (2)"), 4},
     {QLatin1StringView("4_2009"), QLatin1StringView("113"), QLatin1StringView("F113204"),
@@ -169,16 +175,19 @@ CLaporData::~CLaporData() = default;
 bool CLaporData::run(const Member& member, const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                      const QString& strFileName, const QString& strJenisWP, quint8 btStatusSPT,
                      const QString& sNPWP, double dJmlNKLB) {
-    ReportingRequest r{sMsPjk, sThPjk,     0,         0,        iKdPembetulan, sNPWP, strJenisWP, btStatusSPT,
-                       dJmlNKLB, member.taxKind, member.returnForm};
+    ReportingRequest r{
+        sMsPjk,         sThPjk,           0, 0, iKdPembetulan, sNPWP, strJenisWP, btStatusSPT, dJmlNKLB,
+        member.taxKind, member.returnForm};
     const QString articleText = member.articleText;
     QString success;
     try {
-        const std::unique_ptr<ReportingContent> content = ReportingContents::instance().create(member.content);
+        const std::unique_ptr<ReportingContent> content =
+            ReportingContents::instance().create(member.content);
         if (!content)
             throw mv::Error(mv::err::DataError,
                             QStringLiteral("Isi file pelaporan \"%1\" tidak tersedia").arg(member.content));
-        if (!cn_.isOpen()) throw mv::Error(mv::err::ObjectClosed, QStringLiteral("Koneksi database tidak terbuka"));
+        if (!cn_.isOpen())
+            throw mv::Error(mv::err::ObjectClosed, QStringLiteral("Koneksi database tidak terbuka"));
         r.month = periodNumber(sMsPjk);
         r.year = periodNumber(sThPjk);
 
@@ -187,9 +196,10 @@ bool CLaporData::run(const Member& member, const QString& sMsPjk, const QString&
                            "AND TH_PAJAK = ? AND MS_PAJAK = ? AND KD_JENIS_PAJAK = ? AND KD_FORM = ?"),
             {sNPWP, iKdPembetulan, r.year, r.month, r.taxKind, r.returnForm});
         if (found.toLongLong() == 0) {
-            mv::msgBox(periodMessage(content->missingHead(r, articleText), r,
-                                     QStringLiteral("Tidak Ada Pada DataBase, Proses Pelaporan Data Dibatalkan")),
-                       mv::Buttons::Ok, mv::Icon::Information, kTitle);
+            mv::msgBox(
+                periodMessage(content->missingHead(r, articleText), r,
+                              QStringLiteral("Tidak Ada Pada DataBase, Proses Pelaporan Data Dibatalkan")),
+                mv::Buttons::Ok, mv::Icon::Information, kTitle);
             return false;
         }
         const QFileInfo target(strFileName);
@@ -198,7 +208,8 @@ bool CLaporData::run(const Member& member, const QString& sMsPjk, const QString&
         // The plain form is built in memory only: it never touches the disk.
         const ReportingContent::Query query = content->documentQuery(r);
         const qint64 total =
-            cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM (") + query.sql + u')', query.params).toLongLong();
+            cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM (") + query.sql + u')', query.params)
+                .toLongLong();
         mv::Progress& progress = progress_ ? *progress_ : mv::progress();
         struct Finish {
             mv::Progress& p;
@@ -234,7 +245,8 @@ bool CLaporData::run(const Member& member, const QString& sMsPjk, const QString&
 
         QString why;
         if (!mv::writeOwnerOnly(strFileName, finalForm, &why))
-            throw mv::Error(mv::err::DataError, QStringLiteral("File [%1] tidak dapat ditulis: %2").arg(strFileName, why));
+            throw mv::Error(mv::err::DataError,
+                            QStringLiteral("File [%1] tidak dapat ditulis: %2").arg(strFileName, why));
         success = periodMessage(content->successHead(r, articleText), r,
                                 QStringLiteral("Berhasil Diekspor Ke File : [") + strFileName + u']');
     } catch (const mv::Error& e) {

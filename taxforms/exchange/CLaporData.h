@@ -29,20 +29,24 @@ class CLaporData {
     void setProgress(mv::Progress* progress) { progress_ = progress; }
 
     bool pEksporDataSPT21(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
-                          const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP, double dJmlNKLB);
+                          const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
+                          double dJmlNKLB);
     bool pEksporDataSPT23(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
-                          const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP, double dJmlNKLB);
+                          const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
+                          double dJmlNKLB);
     bool pEksporDataSPT23_2009(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                                double dJmlNKLB);
     bool pEksporDataSPT15(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
-                          const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP, double dJmlNKLB);
+                          const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
+                          double dJmlNKLB);
     // strJenisWP: the profile's collector status ("Pemungut" or not).
     bool pEksporDataSPT22(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                           const QString& strFileName, const QString& strJenisWP, quint8 btStatusSPT,
                           const QString& sNPWP, double dJmlNKLB);
     bool pEksporDataSPT4(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
-                         const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP, double dJmlNKLB);
+                         const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
+                         double dJmlNKLB);
     bool pEksporDataSPT4_2009(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                               const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                               double dJmlNKLB);

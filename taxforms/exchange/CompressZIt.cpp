@@ -25,8 +25,9 @@ qint32 inflateInto(const QByteArray& stream, qint32 origSize, QByteArray& out) {
     if (origSize < 0) return Z_BUF_ERROR;
     QByteArray buffer(static_cast<qsizetype>(origSize) + 1, '\0');
     uLongf length = static_cast<uLongf>(buffer.size());
-    result = uncompress(reinterpret_cast<Bytef*>(buffer.data()), &length,
-                        reinterpret_cast<const Bytef*>(stream.constData()), static_cast<uLong>(stream.size()));
+    result =
+        uncompress(reinterpret_cast<Bytef*>(buffer.data()), &length,
+                   reinterpret_cast<const Bytef*>(stream.constData()), static_cast<uLong>(stream.size()));
     if (result != Z_OK) return result;
     buffer.truncate(static_cast<qsizetype>(length));
     out = std::move(buffer);
@@ -72,8 +73,9 @@ QString CompressZIt::WinAPIError(qint32 lLastDLLError) const {
 }
 
 bool CompressZIt::About() const {
-    mv::msgBox(QStringLiteral("CompressZIt: kompresi data dengan zlib %1").arg(QString::fromLatin1(zlibVersion())),
-               mv::Buttons::Ok, mv::Icon::Information, QStringLiteral("INFORMASI"));
+    mv::msgBox(
+        QStringLiteral("CompressZIt: kompresi data dengan zlib %1").arg(QString::fromLatin1(zlibVersion())),
+        mv::Buttons::Ok, mv::Icon::Information, QStringLiteral("INFORMASI"));
     return false;
 }
 

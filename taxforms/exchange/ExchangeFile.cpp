@@ -57,7 +57,8 @@ OwnConnection::OwnConnection() {
 const mv::Connection& OwnConnection::get() const {
     if (!cn_.isOpen()) {
         if (openError_) throw *openError_;
-        throw mv::Error(mv::err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+        throw mv::Error(mv::err::ObjectClosed,
+                        QStringLiteral("Operation is not allowed when the object is closed."));
     }
     return cn_;
 }

@@ -43,7 +43,8 @@ QString inflateExactly(QByteArrayView data, qint64 size, QByteArray& out) {
     const uInt unfilled = z.avail_out;
     inflateEnd(&z);
     if (result != Z_STREAM_END)
-        return result == Z_BUF_ERROR ? QStringLiteral("Data zlib terpotong") : QStringLiteral("Data zlib rusak");
+        return result == Z_BUF_ERROR ? QStringLiteral("Data zlib terpotong")
+                                     : QStringLiteral("Data zlib rusak");
     if (unfilled != 0)
         return QStringLiteral("Data zlib memuat %1 byte, bukan %2").arg(size - unfilled).arg(size);
     if (data.last(remaining) != QByteArrayView(kLineEnd))
@@ -88,8 +89,9 @@ Contents read(const QString& path, const QString& name) {
         return {{}, e.description()};
     }
     if (!compressed)
-        return {{}, QStringLiteral("File tidak dapat dibuka dengan kunci nama \"%1\" (diubah, atau nama lain)")
-                        .arg(keyName)};
+        return {{},
+                QStringLiteral("File tidak dapat dibuka dengan kunci nama \"%1\" (diubah, atau nama lain)")
+                    .arg(keyName)};
 
     const QByteArray& c = *compressed;
     if (c.size() < kLengthDigits) return {{}, QStringLiteral("Panjang data tidak ada")};
@@ -98,7 +100,8 @@ Contents read(const QString& path, const QString& name) {
         if (d < '0' || d > '9') return {{}, QStringLiteral("Panjang data bukan dua puluh angka")};
     bool fits = false;
     const qint64 size = digits.toLongLong(&fits);
-    if (!fits || size > std::numeric_limits<qint32>::max()) return {{}, QStringLiteral("Panjang data terlalu besar")};
+    if (!fits || size > std::numeric_limits<qint32>::max())
+        return {{}, QStringLiteral("Panjang data terlalu besar")};
 
     Contents contents;
     contents.error = inflateExactly(QByteArrayView(c).sliced(kLengthDigits), size, contents.plain);

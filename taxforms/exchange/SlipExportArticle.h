@@ -20,12 +20,12 @@ struct SlipExportArticle {
     // One data line without its line end, from the document's record
     // positioned on its first record. Raises mv::Error for a cell it
     // cannot read, so that no short line reaches the file.
-    using RowWriter = std::function<QString(const QString& formCode, const mv::Recordset& record,
-                                            const QString& month, const QString& year, int correction,
-                                            const QString& agentKind)>;
+    using RowWriter =
+        std::function<QString(const QString& formCode, const mv::Recordset& record, const QString& month,
+                              const QString& year, int correction, const QString& agentKind)>;
 
-    QString title;      // the title line (older layout of PPh 23/26)
-    QString title2009;  // the 2009 layout of PPh 23/26; empty elsewhere
+    QString title;                          // the title line (older layout of PPh 23/26)
+    QString title2009;                      // the 2009 layout of PPh 23/26; empty elsewhere
     QHash<QString, RowWriter> writers;      // by exact form code
     QHash<QString, RowWriter> writers2009;  // PPh 23/26 in the 2009 layout
     QStringList provisionalNumbers;

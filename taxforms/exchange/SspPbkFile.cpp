@@ -5,8 +5,8 @@
 
 #include <QRegularExpression>
 
-#include "PaymentCodes.h"
 #include "ExchangeFile.h"
+#include "PaymentCodes.h"
 #include "mv/AnsiText.h"
 #include "mv/Error.h"
 #include "mv/StoredText.h"
@@ -22,8 +22,9 @@ QString lineOf(const QString& kind, int article, int month, int year, const QLis
     for (const QVariant& v : values) {
         const QString text = ExchangeFile::value(v);
         if (text.contains(kSeparator))
-            throw mv::Error(mv::err::StoredTextInvalid,
-                            QStringLiteral("Nilai \"%1\" mengandung \";\" dan tidak dapat diekspor").arg(text));
+            throw mv::Error(
+                mv::err::StoredTextInvalid,
+                QStringLiteral("Nilai \"%1\" mengandung \";\" dan tidak dapat diekspor").arg(text));
         fields << text;
     }
     while (fields.size() < kFieldCount) fields << QString();
@@ -36,7 +37,8 @@ QString lineOf(const QString& kind, int article, int month, int year, const QLis
 
 QString title() {
     return QStringLiteral(
-        "Kode Pasal Untuk SSP / Kode Pasal Untuk PBK ; Zuvu Pajak SSP / Zuvu(Bulan) Berlaku PBK ; Tahun Pajak "
+        "Kode Pasal Untuk SSP / Kode Pasal Untuk PBK ; Zuvu Pajak SSP / Zuvu(Bulan) Berlaku PBK ; Tahun "
+        "Pajak "
         "SSP / Tahun Berlaku PBK ; NTPP (Nomor Tanda Pembayaran Pajak) SSP / Nomor Bukti PBK ; Tanggal Setor "
         "SSP / Tanggal Berlaku PBK ; Jumlah SSP / Jumlah PBK ; Kode MAP SSP ; Kode Jenis Setoran (KJS) SSP");
 }
@@ -83,7 +85,9 @@ std::optional<int> wholeNumber(const QString& text) {
     return ok ? std::optional<int>(v) : std::nullopt;
 }
 
-QString slipKey(const QString& ntpp, const QDate& day) { return ntpp + u'|' + mv::stored::dateText(day); }
+QString slipKey(const QString& ntpp, const QDate& day) {
+    return ntpp + u'|' + mv::stored::dateText(day);
+}
 
 }  // namespace
 
@@ -131,7 +135,8 @@ bool ValidateRow(const QStringList& f, int article, int month, int year, const S
         add("Kode Impor Tidak Boleh Kosong; ");
     } else {
         if (!ssp && !pbk) add("Kode Impor SSP/PBK Tidak Valid; ");
-        if (!knownArticle || articlePart.toInt() != article) add("Kode Pasal Untuk Impor SSP/PBK Tidak Valid; ");
+        if (!knownArticle || articlePart.toInt() != article)
+            add("Kode Pasal Untuk Impor SSP/PBK Tidak Valid; ");
     }
 
     const QString monthText = field(2);

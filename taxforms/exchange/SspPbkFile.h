@@ -10,9 +10,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QSet>
 #include <QVariant>
 #include <optional>
 

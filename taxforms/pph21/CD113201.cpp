@@ -184,8 +184,7 @@ bool CD113201::pCreateD113201Hdr(const QString& sNPWP, int iMsPjk, int iThPjk, i
                                  const QString& sNmWP, const QString& sAlm) {
     mv::ActionScope scope;
     try {
-        const mv::Params key{sNPWP,  listForm(), QString(kListKindAlt), iMsPjk,
-                             iThPjk, iCorrSeq,           taxKind()};
+        const mv::Params key{sNPWP, listForm(), QString(kListKindAlt), iMsPjk, iThPjk, iCorrSeq, taxKind()};
         const qint64 n =
             cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
                                       "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
@@ -193,8 +192,8 @@ bool CD113201::pCreateD113201Hdr(const QString& sNPWP, int iMsPjk, int iThPjk, i
                        key)
                 .toLongLong();
         if (n == 0) {
-            const QString text =
-                composeText(cn_, listForm(), {sNPWP, sNmWP, sAlm, iCorrSeq, iMsPjk, iThPjk, 0, 0, 0, 0, 0, 0});
+            const QString text = composeText(
+                cn_, listForm(), {sNPWP, sNmWP, sAlm, iCorrSeq, iMsPjk, iThPjk, 0, 0, 0, 0, 0, 0});
             mv::Params p = key;
             p.insert(6, QStringLiteral("-"));
             p << text;

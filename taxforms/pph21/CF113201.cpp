@@ -162,8 +162,8 @@ bool CF113201::pCreateF113201Hdr(const QString& sNPWP, const QString& snmForm, c
                         .arg(other.toString()));
             const QString text = composeText(
                 cn_, returnForm(), {sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor, dTgl_Setor});
-            cn_.execute(insert, {sNPWP, returnForm(), returnKind(), iMsPjk, iThPjk, iCorrSeq,
-                                 taxKind(), text, recorded, recorded});
+            cn_.execute(insert, {sNPWP, returnForm(), returnKind(), iMsPjk, iThPjk, iCorrSeq, taxKind(), text,
+                                 recorded, recorded});
         }
 
         // A header stays while its return or its lines do: replacing it would
@@ -190,8 +190,8 @@ bool CF113201::pCreateF113201Hdr(const QString& sNPWP, const QString& snmForm, c
         if (!keepHeader) {
             const QString text = composeText(
                 cn_, listForm(), {sNPWP, sNmWP, sAlamat, iCorrSeq, iMsPjk, iThPjk, 0, 0, 0, 0, 0, 0});
-            cn_.execute(insert, {sNPWP, listForm(), listKind(), iMsPjk, iThPjk, iCorrSeq,
-                                 taxKind(), text, recorded, recorded});
+            cn_.execute(insert, {sNPWP, listForm(), listKind(), iMsPjk, iThPjk, iCorrSeq, taxKind(), text,
+                                 recorded, recorded});
         }
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -469,7 +469,8 @@ class Return2126 final : public ReturnClass {
     bool createReturn(const QString& npwp, int month, int year, int correction, const QString& name,
                       const QString& address, const QDate& depositDate, const QDate& recorded) override {
         return ret_.pCreateF113201Hdr(npwp, returnForm(), returnKind(), month, year, correction,
-                                      QStringLiteral("-"), Family2126::taxKind(), name, address, depositDate, recorded);
+                                      QStringLiteral("-"), Family2126::taxKind(), name, address, depositDate,
+                                      recorded);
     }
     bool copyCorrection(const QString& npwp, int month, int year, int correction) override {
         return ret_.pCopyAllData(npwp, Family2126::taxKind(), month, year, correction);

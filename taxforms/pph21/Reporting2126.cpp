@@ -3,9 +3,9 @@
 #include "CF113201.h"
 #include "Family2126.h"
 #include "ReportingAmounts.h"
+#include "mv/Error.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
-#include "mv/Error.h"
 
 using namespace ReportingLines;
 
@@ -16,9 +16,9 @@ ReportingContent::Query Reporting2126::documentQuery(const ReportingRequest& r) 
                            "WHERE NPWP = ? AND KD_PEMBETULAN_KE = ? AND TH_PAJAK = ? AND MS_PAJAK = ? "
                            "AND KD_JENIS_PAJAK = ? AND KD_FORM IN (?, ?, ?, ?) AND NOBUKTI <> ? "
                            "ORDER BY JENIS_DOKUMEN, rowid"),
-            {r.sNPWP, r.iKdPembetulan, r.year, r.month, Family2126::taxKind(),
-             Family2126::returnForm(), Family2126::slip21().form(), Family2126::slipFinal().form(),
-             Family2126::slip26().form(), Family2126::provisionalNoBukti()}};
+            {r.sNPWP, r.iKdPembetulan, r.year, r.month, Family2126::taxKind(), Family2126::returnForm(),
+             Family2126::slip21().form(), Family2126::slipFinal().form(), Family2126::slip26().form(),
+             Family2126::provisionalNoBukti()}};
 }
 
 QString Reporting2126::line(const mv::Cursor& row, const ReportingRequest& r) const {
@@ -34,12 +34,14 @@ QString Reporting2126::line(const mv::Cursor& row, const ReportingRequest& r) co
     if (form == Family2126::slipFinal().form()) {
         const QList<QStringView> it = items(text, 19);
         const QString gross = grossTotal(it, {11, 8});
-        return itemisedLine(tax, row, it, {0, 1, 2, 3, 4, 5, 6, 7, 15, 16, 17, 8, 9, 10, 11, 12, 13, 14, 18}) +
+        return itemisedLine(tax, row, it,
+                            {0, 1, 2, 3, 4, 5, 6, 7, 15, 16, 17, 8, 9, 10, 11, 12, 13, 14, 18}) +
                gross + u';';
     }
     const QList<QStringView> it = items(text, 22);
     const QString gross = grossTotal(it, {12, 9, 15});
-    return itemisedLine(tax, row, it, {0, 1, 2, 3, 4, 5, 6, 7, 8, 19, 20, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21}) +
+    return itemisedLine(tax, row, it,
+                        {0, 1, 2, 3, 4, 5, 6, 7, 8, 19, 20, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21}) +
            gross + u';';
 }
 
@@ -70,9 +72,9 @@ class Amounts2126 : public ReportingAmount {
         ReturnAmounts a;
         a.dueTax = mv::vb::CDbl(b185) + mv::vb::CDbl(b215);
         a.nil = a.dueTax == 0;
-        for (double cell : {ret.aB15(), ret.aB35(), ret.aB45(), ret.aB55(), ret.aB65(), ret.aB75(), ret.aB85(),
-                            ret.aB95(), ret.aB105(), ret.aB115(), ret.aB125(), ret.aB135(), ret.aB145(),
-                            ret.aB155(), ret.aB195(), ret.aB205()})
+        for (double cell : {ret.aB15(), ret.aB35(), ret.aB45(), ret.aB55(), ret.aB65(), ret.aB75(),
+                            ret.aB85(), ret.aB95(), ret.aB105(), ret.aB115(), ret.aB125(), ret.aB135(),
+                            ret.aB145(), ret.aB155(), ret.aB195(), ret.aB205()})
             a.nil = a.nil && cell == 0;
         const std::optional<double> ssp = ret.aTotalNominalSSP(sNPWP, sMsPjk, sThPjk);
         if (!ssp) return std::nullopt;
@@ -88,4 +90,4 @@ const mv::Registration<ReportingAmounts> kAmounts(QStringLiteral("F113201"),
                                                   [] { return std::make_unique<Amounts2126>(); });
 const mv::Registration<ReportingContents> kContent(QStringLiteral("21"),
                                                    [] { return std::make_unique<Reporting2126>(); });
-}
+}  // namespace

@@ -5,8 +5,8 @@
 
 #include "SlipRows2126.h"
 
-#include "Family2126.h"
 #include "ExchangeFile.h"
+#include "Family2126.h"
 #include "SlipExportArticle.h"
 
 namespace {
@@ -16,7 +16,8 @@ namespace {
 const char* const kTitlePieces[] = {
     "Kode Form Bukti Potong;Zuvu Pajak;Tahun Pajak;Pembetulan;NPWP WP yang Dipotong;Nama WP yang Dipotong;",
     "Alamat WP yang Dipotong;Nomor Bukti Potong;Tanggal Bukti Potong;Kode Upah Pegawai;Option PTKP Pegawai;",
-    "Jumlah Tanggungan PTKP;Jumlah Hari Kerja Pegawai;Jumlah Penghasilan Bruto 1;Tarif 1;PPh Yang Dipotong 1;",
+    "Jumlah Tanggungan PTKP;Jumlah Hari Kerja Pegawai;Jumlah Penghasilan Bruto 1;Tarif 1;PPh Yang Dipotong "
+    "1;",
     "Jumlah Penghasilan Bruto 2;Tarif 2;PPh Yang Dipotong 2;Jumlah Penghasilan Bruto 3;Tarif 3;"
     "PPh Yang Dipotong 3;",
     "Jumlah Penghasilan Bruto 4;Tarif 4;PPh Yang Dipotong 4;"
@@ -40,26 +41,35 @@ QStringList columns(std::initializer_list<const char*> names) {
     return l;
 }
 
-const QStringList kF113301 = columns(
-    {"NPWPLT", "NMWPLT",    "ALMLT",    "NoBukti",  "DtP",       "CMB1",      "OPTPTKP1", "JMLTNGGN1",
-     "JMLHARIKERJA", "B13", "B15",      "B16",      "B33",       "B35",       "B36",      "B43",
-     "B45",    "B46",       "B53",      "B55",      "B56",       "OPTPTKP6",  "JMLTNGGN6", "B63",
-     "B65",    "B66",       "B73",      "B75",      "B76",       "OPTPTKP8",  "JMLTNGGN8", "CMB8",
-     "B83",    "B85",       "B86",      "B93",      "B94",       "B95",       "B96",      "0",
-     "0",      "0",         "0",        "0",        "0",         "0",         "JmlB6",    "INVOICE"});
-const QStringList kF113302 = columns(
-    {"NPWPLT", "NMWPLT", "ALMLT", "NoBukti", "DtP", "0",   "0",   "0",   "0",   "B13",   "B14",    "B15",
-     "B23",    "B24",    "B25",   "0",       "0",   "0",   "0",   "0",   "0",   "0",     "0",      "0",
-     "0",      "0",      "0",     "0",       "0",   "0",   "0",   "0",   "0",   "0",     "0",      "0",
-     "0",      "0",      "0",     "0",       "0",   "0",   "0",   "0",   "0",   "0",     "JmlB5",  "INVOICE"});
-const QStringList kF113308_A = columns(
-    {"NPWPLT", "NMWPLT", "ALMLT", "NoBukti", "DtP", "0",   "0",   "0",   "0",   "0",     "0",      "0",
-     "0",      "0",      "0",     "0",       "0",   "0",   "0",   "0",   "0",   "0",     "0",      "A52",
-     "A54",    "A55",    "A62",   "A64",     "A65", "0",   "0",   "0",   "A72", "A74",   "A75",    "0",
-     "0",      "0",      "0",     "0",       "0",   "0",   "0",   "0",   "0",   "0",     "JMLA5",  "INVOICE"});
+const QStringList kF113301 = columns({"NPWPLT",    "NMWPLT",    "ALMLT",
+                                      "NoBukti",   "DtP",       "CMB1",
+                                      "OPTPTKP1",  "JMLTNGGN1", "JMLHARIKERJA",
+                                      "B13",       "B15",       "B16",
+                                      "B33",       "B35",       "B36",
+                                      "B43",       "B45",       "B46",
+                                      "B53",       "B55",       "B56",
+                                      "OPTPTKP6",  "JMLTNGGN6", "B63",
+                                      "B65",       "B66",       "B73",
+                                      "B75",       "B76",       "OPTPTKP8",
+                                      "JMLTNGGN8", "CMB8",      "B83",
+                                      "B85",       "B86",       "B93",
+                                      "B94",       "B95",       "B96",
+                                      "0",         "0",         "0",
+                                      "0",         "0",         "0",
+                                      "0",         "JmlB6",     "INVOICE"});
+const QStringList kF113302 =
+    columns({"NPWPLT", "NMWPLT", "ALMLT", "NoBukti", "DtP", "0", "0", "0", "0", "B13", "B14",   "B15",
+             "B23",    "B24",    "B25",   "0",       "0",   "0", "0", "0", "0", "0",   "0",     "0",
+             "0",      "0",      "0",     "0",       "0",   "0", "0", "0", "0", "0",   "0",     "0",
+             "0",      "0",      "0",     "0",       "0",   "0", "0", "0", "0", "0",   "JmlB5", "INVOICE"});
+const QStringList kF113308_A =
+    columns({"NPWPLT", "NMWPLT", "ALMLT", "NoBukti", "DtP", "0", "0", "0", "0",   "0",   "0",     "0",
+             "0",      "0",      "0",     "0",       "0",   "0", "0", "0", "0",   "0",   "0",     "A52",
+             "A54",    "A55",    "A62",   "A64",     "A65", "0", "0", "0", "A72", "A74", "A75",   "0",
+             "0",      "0",      "0",     "0",       "0",   "0", "0", "0", "0",   "0",   "JMLA5", "INVOICE"});
 
-QString row(const QStringList& cells, const QString& formCode, const mv::Recordset& record, const QString& month,
-            const QString& year, int correction) {
+QString row(const QStringList& cells, const QString& formCode, const mv::Recordset& record,
+            const QString& month, const QString& year, int correction) {
     QStringList line{formCode, QString::number(ExchangeFile::wholeNumber(month)),
                      QString::number(ExchangeFile::wholeNumber(year)), QString::number(correction)};
     for (const QString& cell : cells)

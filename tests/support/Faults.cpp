@@ -15,7 +15,7 @@ QStringList snapshot(const Connection& cn, const QStringList& tables) {
         const QString name = list.value(0).toString();
         if (!tables.isEmpty() && !tables.contains(name, Qt::CaseInsensitive)) continue;
         chosen.append({name, !list.value(1).toString().contains(QLatin1StringView("WITHOUT ROWID"),
-                                                                  Qt::CaseInsensitive)});
+                                                                Qt::CaseInsensitive)});
     }
     QStringList rows;
     for (const Table& t : chosen) {

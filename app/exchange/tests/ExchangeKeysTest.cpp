@@ -73,7 +73,9 @@ QWidget* focused() {
 
 TEST_F(ExchangeKeys, HelpAccessKeysAndFixedMovesOfEveryWindow) {
     const QList<Case> cases{
-        {"slip export", [] { return new frmEksportREdEvuv; }, 10031,
+        {"slip export",
+         [] { return new frmEksportREdEvuv; },
+         10031,
          {{"TvJnsPasal", Qt::Key_Return, "cmbMsPajak"},
           {"cmbMsPajak", Qt::Key_Return, "DtThPajak"},
           {"DtThPajak", Qt::Key_Return, "TxtPembetulan"},
@@ -88,7 +90,9 @@ TEST_F(ExchangeKeys, HelpAccessKeysAndFixedMovesOfEveryWindow) {
           {"cmdEkspor", Qt::Key_E, "cmdEkspor"},
           {"cmdHelp", Qt::Key_H, "cmdHelp"},
           {"cmdTutup", Qt::Key_T, "cmdTutup"}}},
-        {"SSP/PBK export", [] { return new frmEksporSSPPBK; }, 10137,
+        {"SSP/PBK export",
+         [] { return new frmEksporSSPPBK; },
+         10137,
          {{"cmbSPT", Qt::Key_Return, "cmbMsPajak"},
           {"cmbMsPajak", Qt::Key_Return, "DtThPajak"},
           {"DtThPajak", Qt::Key_Return, "lstSSP"},
@@ -98,7 +102,9 @@ TEST_F(ExchangeKeys, HelpAccessKeysAndFixedMovesOfEveryWindow) {
          {{"cmdEkspor", Qt::Key_E, "cmdEkspor"},
           {"cmdHelp", Qt::Key_H, "cmdHelp"},
           {"cmdTutup", Qt::Key_T, "cmdTutup"}}},
-        {"SSP/PBK import", [] { return new frmImporSSPPBK; }, 10135,
+        {"SSP/PBK import",
+         [] { return new frmImporSSPPBK; },
+         10135,
          {{"optPasal_0", Qt::Key_Return, "cmbMsPajak"},
           {"optPasal_4", Qt::Key_Return, "cmbMsPajak"},
           {"optPasal_0", Qt::Key_Tab, "cmbMsPajak"},

@@ -80,10 +80,11 @@ class LaporData : public SetupFixture {
         ASSERT_TRUE(ret.pUpdate());
     }
     void pay(double amount) {
-        cn.execute(QStringLiteral("INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, "
-                                  "NTPP, JmlByr) VALUES (0, 21, ?, '012009', '0111', '100', ?, "
-                                  "'1234567890123456', ?)"),
-                   {kNpwp, QDate(2009, 2, 5), amount});
+        cn.execute(
+            QStringLiteral("INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, "
+                           "NTPP, JmlByr) VALUES (0, 21, ?, '012009', '0111', '100', ?, "
+                           "'1234567890123456', ?)"),
+            {kNpwp, QDate(2009, 2, 5), amount});
     }
     QString name(int corr = 0) const {
         return kNpwp + QStringLiteral("012009") + QString::number(corr) + QStringLiteral("F113201");
@@ -100,34 +101,40 @@ TEST_F(LaporData, ListsEveryCorrectionLatestFirst) {
     choose();
     ASSERT_EQ(list()->topLevelItemCount(), 3);
     for (int r = 0; r < 3; ++r)
-        EXPECT_EQ(row(r), (QStringList{QStringLiteral("SPT REd Evuv Pasal 21/26"), QStringLiteral("1"),
-                                       QStringLiteral("2009"), QString::number(2 - r), QStringLiteral("F113201")}));
+        EXPECT_EQ(row(r),
+                  (QStringList{QStringLiteral("SPT REd Evuv Pasal 21/26"), QStringLiteral("1"),
+                               QStringLiteral("2009"), QString::number(2 - r), QStringLiteral("F113201")}));
 
     // Nothing stored in February: an empty list, and the command says so.
     choose(0, 2);
     EXPECT_EQ(list()->topLevelItemCount(), 0);
     press("cmdEkspor");
-    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Tidak Ada Data SPT REd Evuv Yang Dapat Dilaporkan Ke KPP")});
+    EXPECT_EQ(messages->texts(),
+              QStringList{QStringLiteral("Tidak Ada Data SPT REd Evuv Yang Dapat Dilaporkan Ke KPP")});
     EXPECT_EQ(messages->shown()[0].title, QStringLiteral("INFORMASI"));
 }
 
 TEST_F(LaporData, PPh22OfANonCollectorShowsNoAmounts) {
     shell().gJenisWP = QStringLiteral("Bukan Pemungut");
-    cn.execute(QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                              "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
-                              "VALUES (?, 'F113202', '01', 1, 2009, 0, '-', '112', 'R', '', '', '-')"),
-               {kNpwp});
+    cn.execute(
+        QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                       "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+                       "VALUES (?, 'F113202', '01', 1, 2009, 0, '-', '112', 'R', '', '', '-')"),
+        {kNpwp});
     ASSERT_TRUE(open());
     choose(1);
     ASSERT_EQ(list()->topLevelItemCount(), 1);
     EXPECT_EQ(row(0)[0], QStringLiteral("Data SSP REd Evuv Pasal 22"));
     EXPECT_FALSE(child<QLineEdit>(w, "txtSPT")->isVisible());
     press("cmdEkspor");
-    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Pilih Data SSP PPh Pasal 22 Zuvu Yang Akan Dilaporkan Ke KPP")});
+    EXPECT_EQ(messages->texts(),
+              QStringList{QStringLiteral("Pilih Data SSP PPh Pasal 22 Zuvu Yang Akan Dilaporkan Ke KPP")});
     choose(1, 2);
     messages->clear();
     press("cmdEkspor");
-    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Tidak Ada Data SSP REd Evuv Pasal 22 Yang Dapat Dilaporkan Ke KPP")});
+    EXPECT_EQ(
+        messages->texts(),
+        QStringList{QStringLiteral("Tidak Ada Data SSP REd Evuv Pasal 22 Yang Dapat Dilaporkan Ke KPP")});
 }
 
 TEST_F(LaporData, AmountsOfATick) {
@@ -166,10 +173,11 @@ TEST_F(LaporData, AmountsOfATick) {
     EXPECT_EQ(box("txtSSP"), QStringLiteral("1.000"));
     EXPECT_EQ(box("txtPBK"), QStringLiteral("0"));
     press("cmdEkspor");
-    EXPECT_EQ(messages->texts(),
-              QStringList{QStringLiteral("* (Jumlah PPh Terutang) Masih Lebih Besar Dari (Jumlah SSP + Jumlah PBK) "
-                                         "Yang Dibayarkan\r\n* Status Pelaporan Data : SPT Kurang Bayar\r\n\r\n"
-                                         "Proses Pelaporan Data SPT Tidak Dapat Dilakukan")});
+    EXPECT_EQ(
+        messages->texts(),
+        QStringList{QStringLiteral("* (Jumlah PPh Terutang) Masih Lebih Besar Dari (Jumlah SSP + Jumlah PBK) "
+                                   "Yang Dibayarkan\r\n* Status Pelaporan Data : SPT Kurang Bayar\r\n\r\n"
+                                   "Proses Pelaporan Data SPT Tidak Dapat Dilakukan")});
 
     // Untick: the boxes empty, the flags kept.
     tick(0);
@@ -178,14 +186,16 @@ TEST_F(LaporData, AmountsOfATick) {
     EXPECT_EQ(w->btTidakNihil(), 1);
     messages->clear();
     press("cmdEkspor");
-    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Pilih Data SPT REd Evuv Yang Akan Dilaporkan Ke KPP")});
+    EXPECT_EQ(messages->texts(),
+              QStringList{QStringLiteral("Pilih Data SPT REd Evuv Yang Akan Dilaporkan Ke KPP")});
 
     // A paid row, then a row that cannot be computed: nothing reportable.
     tick(1);
     ASSERT_TRUE(w->bolDapatLapor());
     // The return as the set-up first stores it, before any total.
     const QString where = QStringLiteral(" WHERE KD_FORM = 'F113201' AND KD_PEMBETULAN_KE = 1");
-    const QStringList items = cn.scalar(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK") + where).toString().split(u';');
+    const QStringList items =
+        cn.scalar(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK") + where).toString().split(u';');
     cn.execute(QStringLiteral("UPDATE DS_FORM_INDUK SET DAT_FORM = ?") + where, {items.mid(0, 8).join(u';')});
     messages->clear();
     tick(0);
@@ -194,7 +204,8 @@ TEST_F(LaporData, AmountsOfATick) {
     EXPECT_EQ(box("txtTotal"), QString());
 
     // A listed correction that is not stored: one message.
-    cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = 'F113201' AND KD_PEMBETULAN_KE = 0"));
+    cn.execute(
+        QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = 'F113201' AND KD_PEMBETULAN_KE = 0"));
     messages->clear();
     tick(1);
     EXPECT_EQ(messages->shown().size(), 1) << messages->texts().join(u'|').toStdString();
@@ -219,10 +230,19 @@ TEST_F(LaporData, ReportCommandChecksTheNameThenWritesTheFile) {
     const Case refused[] = {
         {"cancelled", std::nullopt, {}, {}},
         {"empty", QString(), {}, {QStringLiteral("Nama File Masih Kosong")}},
-        {"another name", out.filePath(QStringLiteral("laporan.csv")), {}, {QStringLiteral("Nama File Pelaporan Data Tidak Valid")}},
-        {"another case", out.filePath(name().toLower() + QStringLiteral(".csv")), {}, {QStringLiteral("Nama File Pelaporan Data Tidak Valid")}},
+        {"another name",
+         out.filePath(QStringLiteral("laporan.csv")),
+         {},
+         {QStringLiteral("Nama File Pelaporan Data Tidak Valid")}},
+        {"another case",
+         out.filePath(name().toLower() + QStringLiteral(".csv")),
+         {},
+         {QStringLiteral("Nama File Pelaporan Data Tidak Valid")}},
         {"no extension", out.filePath(name()), {}, {QStringLiteral("Nama File Pelaporan Data Tidak Valid")}},
-        {"extension of the other filter", csv, kTxt, {QStringLiteral("Nama File Pelaporan Data Tidak Valid")}},
+        {"extension of the other filter",
+         csv,
+         kTxt,
+         {QStringLiteral("Nama File Pelaporan Data Tidak Valid")}},
         {"No to the question", csv, {}, {QStringLiteral("Apakah Data SPT Tersebut Akan Dilaporkan Ke KPP?")}},
     };
     for (const Case& c : refused) {
@@ -268,8 +288,9 @@ TEST_F(LaporData, ReportCommandChecksTheNameThenWritesTheFile) {
     dialogs->answer(csv);
     messages->answer(mv::Answer::No);
     press("cmdEkspor");
-    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("File [") + csv +
-                                             QStringLiteral("] Telah Ada, \r\nApakah File Tersebut Akan Di OverWrite?")});
+    EXPECT_EQ(messages->texts(),
+              QStringList{QStringLiteral("File [") + csv +
+                          QStringLiteral("] Telah Ada, \r\nApakah File Tersebut Akan Di OverWrite?")});
     EXPECT_EQ(ReportingFile::read(csv).plain, before);
 
     // Cancelling the progress writes nothing and claims nothing.
@@ -279,7 +300,8 @@ TEST_F(LaporData, ReportCommandChecksTheNameThenWritesTheFile) {
     messages->answer(mv::Answer::Yes);
     progress->cancelAt(0);
     press("cmdEkspor");
-    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Apakah Data SPT Tersebut Akan Dilaporkan Ke KPP?")});
+    EXPECT_EQ(messages->texts(),
+              QStringList{QStringLiteral("Apakah Data SPT Tersebut Akan Dilaporkan Ke KPP?")});
     EXPECT_FALSE(QFile::exists(txt));
     mv::setProgress(nullptr);
 }
@@ -310,7 +332,8 @@ TEST_F(LaporData, KeysTabOrderAndActivation) {
                                at->objectName().startsWith(QStringLiteral("qt_"))))
             at = at->nextInFocusChain();
     }
-    EXPECT_EQ(order, (QStringList{"cmbSPT", "cmbMsPajak", "DtThPajak", "cmdEkspor", "lvData", "cmdHelp", "cmdTutup"}));
+    EXPECT_EQ(order, (QStringList{"cmbSPT", "cmbMsPajak", "DtThPajak", "cmdEkspor", "lvData", "cmdHelp",
+                                  "cmdTutup"}));
 
     // Enter on the year takes it and moves on to the command.
     choose();
@@ -346,9 +369,9 @@ TEST_F(LaporData, KeysTabOrderAndActivation) {
     EXPECT_DOUBLE_EQ(w->dJmlNKLB(), 0);
 
     // Each caption leads to its box; Help and F1 open the screen's page.
-    for (const auto& [caption, box] : {std::pair{"&Jenis SPT REd Evuv :", "cmbSPT"},
-                                       std::pair{"&Zuvu Pajak :", "cmbMsPajak"},
-                                       std::pair{"Tahun &Pajak :", "DtThPajak"}}) {
+    for (const auto& [caption, box] :
+         {std::pair{"&Jenis SPT REd Evuv :", "cmbSPT"}, std::pair{"&Zuvu Pajak :", "cmbMsPajak"},
+          std::pair{"Tahun &Pajak :", "DtThPajak"}}) {
         QLabel* found = nullptr;
         for (QLabel* l : w->findChildren<QLabel*>())
             if (l->text() == QLatin1StringView(caption)) found = l;

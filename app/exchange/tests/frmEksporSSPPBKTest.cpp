@@ -35,9 +35,10 @@ class ExportWindow : public ::testing::Test {
         mv::setFileDialogs(nullptr);
     }
     void addPbk(const char* number) {
-        cn.execute(QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, NPWPTertuju, "
-                                  "JumlahPBK) VALUES (21, ?, 3, 2010, ?, 150)"),
-                   {QString::fromLatin1(number), kNpwp});
+        cn.execute(
+            QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, NPWPTertuju, "
+                           "JumlahPBK) VALUES (21, ?, 3, 2010, ?, 150)"),
+            {QString::fromLatin1(number), kNpwp});
     }
     QString path() const { return dir.filePath(QStringLiteral("out.csv")); }
 
@@ -58,9 +59,10 @@ TEST_F(ExportWindow, WritesOnlyAfterTheQuestionAndTellsWhatTheFileHolds) {
     EXPECT_TRUE(dialogs->requests().isEmpty());
 
     addPbk("S-001");
-    cn.execute(QStringLiteral("INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, "
-                              "JmlByr) VALUES (0, 21, ?, '032010', '0111', '', ?, '1234567890123456', 1500)"),
-               {kNpwp, QDate(2010, 3, 5)});
+    cn.execute(
+        QStringLiteral("INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, "
+                       "JmlByr) VALUES (0, 21, ?, '032010', '0111', '', ?, '1234567890123456', 1500)"),
+        {kNpwp, QDate(2010, 3, 5)});
     w.pRefreshList();
     auto* ssp = child<QTableWidget>(&w, "lstSSP");
     auto* pbk = child<QTableWidget>(&w, "lstPBK");
@@ -89,7 +91,8 @@ TEST_F(ExportWindow, WritesOnlyAfterTheQuestionAndTellsWhatTheFileHolds) {
     messages->answer(mv::Answer::Yes);
     ekspor->click();
     ASSERT_TRUE(QFile::exists(path()));
-    EXPECT_EQ(messages->texts().last(), QStringLiteral("Data Berhasil Diekspor (SSP = 1 Record Data Dan PBK = 1 Record Data)"));
+    EXPECT_EQ(messages->texts().last(),
+              QStringLiteral("Data Berhasil Diekspor (SSP = 1 Record Data Dan PBK = 1 Record Data)"));
 
     messages->clear();
     dialogs->answer(dir.filePath(QStringLiteral("missing/out.csv")));

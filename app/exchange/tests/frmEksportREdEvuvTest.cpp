@@ -61,7 +61,8 @@ TEST_F(SlipExportWindow, ExportsEachTickedArticleInOrderAndUnticksIt) {
     messages->answer(mv::Answer::Yes);
     ekspor->click();
     ASSERT_EQ(messages->shown().size(), 3) << messages->texts().join('|').toStdString();
-    EXPECT_TRUE(messages->texts()[1].startsWith(QStringLiteral("Data Bukti Potong REd Evuv Pasal 21 dan/atau Pasal 26")));
+    EXPECT_TRUE(messages->texts()[1].startsWith(
+        QStringLiteral("Data Bukti Potong REd Evuv Pasal 21 dan/atau Pasal 26")));
     EXPECT_TRUE(messages->texts()[2].contains(QStringLiteral("22")));
     EXPECT_EQ(tree->topLevelItem(0)->checkState(0), Qt::Unchecked);
     EXPECT_EQ(tree->topLevelItem(1)->checkState(0), Qt::Unchecked);
@@ -89,7 +90,8 @@ TEST_F(SlipExportWindow, TheCorrectionTakesDigitsOnlyAndMustFitSixteenBits) {
     for (int i = 0; i < 8; ++i) {
         order << at->objectName();
         at = at->nextInFocusChain();
-        while (at->focusPolicy() == Qt::NoFocus || at->objectName().isEmpty() || at->objectName().startsWith(u"qt_"))
+        while (at->focusPolicy() == Qt::NoFocus || at->objectName().isEmpty() ||
+               at->objectName().startsWith(u"qt_"))
             at = at->nextInFocusChain();
     }
     EXPECT_EQ(order, QStringList({"TvJnsPasal", "cmbMsPajak", "DtThPajak", "TxtPembetulan", "cmdLokasi",

@@ -37,8 +37,9 @@ class ImportWindow : public ::testing::Test {
         mv::setProgress(progress);
         shell() = Shell{};
         shell().gNPWP = kNpwp;
-        cn.execute(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, 'PT A', 'JL')"),
-                   {kNpwp});
+        cn.execute(
+            QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, 'PT A', 'JL')"),
+            {kNpwp});
     }
     ~ImportWindow() override {
         mv::setClock(nullptr);
@@ -63,7 +64,8 @@ class ImportWindow : public ::testing::Test {
     }
     QString buttons(frmImporSSPPBK& w) {
         QString s;
-        for (const char* b : {"cmdBrowse", "cmdLoad", "cmdInsert"}) s += child<QPushButton>(&w, b)->isEnabled() ? u'1' : u'0';
+        for (const char* b : {"cmdBrowse", "cmdLoad", "cmdInsert"})
+            s += child<QPushButton>(&w, b)->isEnabled() ? u'1' : u'0';
         return s;
     }
     int rows(frmImporSSPPBK& w, const char* list) { return child<QTableWidget>(&w, list)->rowCount(); }
@@ -92,14 +94,20 @@ TEST_F(ImportWindow, LoadsShowRowsAndButtonStatesAfterEveryEvent) {
         QString message;
     };
     const QList<Case> cases{
-        {"empty file", "", 0, 0, "100", QStringLiteral("File Yang Akan DiImpor Masih Kosong (Tidak Ada Isinya)")},
+        {"empty file", "", 0, 0, "100",
+         QStringLiteral("File Yang Akan DiImpor Masih Kosong (Tidak Ada Isinya)")},
         {"title only", kTitle, 0, 0, "110", {}},
         {"blank line 3", kTitle + "SSP21;3;2010;1234567890123456;05/03/2010;1;0111;\r\n\r\n", 0, 0, "100",
-         QStringLiteral("Format File Tidak Valid, Cek Kembali Validitas File Yang Akan DiImpor !! (Baris Ke: 3)\r\n\r\n"
-                        "Proses Impor SSP Dan PBK Dibatalkan")},
-        {"valid and refused", kTitle + "SSP21;3;2010;1234567890123456;05/03/2010;1;0111;\r\nPBK21;7;2010;;01/01/2009;-5;;\r\n"
-                              "PBK21;3;2010;S-1;01/01/2009;5;;\r\n",
-         2, 1, "111", {}},
+         QStringLiteral(
+             "Format File Tidak Valid, Cek Kembali Validitas File Yang Akan DiImpor !! (Baris Ke: 3)\r\n\r\n"
+             "Proses Impor SSP Dan PBK Dibatalkan")},
+        {"valid and refused",
+         kTitle + "SSP21;3;2010;1234567890123456;05/03/2010;1;0111;\r\nPBK21;7;2010;;01/01/2009;-5;;\r\n"
+                  "PBK21;3;2010;S-1;01/01/2009;5;;\r\n",
+         2,
+         1,
+         "111",
+         {}},
         {"refused only", kTitle + "PBK21;7;2010;;01/01/2009;-5;;\r\n", 0, 1, "110", {}},
     };
     for (const Case& c : cases) {
@@ -119,8 +127,9 @@ TEST_F(ImportWindow, LoadsShowRowsAndButtonStatesAfterEveryEvent) {
     }
     load(w, cases[3].bytes);
     EXPECT_EQ(child<QTableWidget>(&w, "lvError")->item(0, 9)->text(),
-              QStringLiteral("Zuvu Pajak Tidak Valid; Nomor Bukti PBK Tidak Boleh Kosong; Jumlah PBK Harus Lebih Besar "
-                             "Atau Sama Dengan Nol; (Baris Ke: 3)"));
+              QStringLiteral(
+                  "Zuvu Pajak Tidak Valid; Nomor Bukti PBK Tidak Boleh Kosong; Jumlah PBK Harus Lebih Besar "
+                  "Atau Sama Dengan Nol; (Baris Ke: 3)"));
     EXPECT_EQ(child<QTableWidget>(&w, "lvImport")->item(1, 0)->text(), QStringLiteral("2"));
 
     // Another period after a load: the rows were checked against the old one.
@@ -136,9 +145,10 @@ TEST_F(ImportWindow, LoadsShowRowsAndButtonStatesAfterEveryEvent) {
 }
 
 TEST_F(ImportWindow, StoresAsOneActionAndCountsIntoTheReturn) {
-    const QByteArray file = kTitle + "SSP21;3;2010;1234567890123456;05/03/2010;1;0111;\r\n"
-                                     "SSP21;3;2010;0000000000000000;05/03/2010;1;0111;\r\n"
-                                     "PBK21;3;2010;S-1;05/03/2010;5;;\r\nPBK21;3;2010;S-1;05/03/2010;5;;\r\n";
+    const QByteArray file = kTitle +
+                            "SSP21;3;2010;1234567890123456;05/03/2010;1;0111;\r\n"
+                            "SSP21;3;2010;0000000000000000;05/03/2010;1;0111;\r\n"
+                            "PBK21;3;2010;S-1;05/03/2010;5;;\r\nPBK21;3;2010;S-1;05/03/2010;5;;\r\n";
     frmImporSSPPBK w;
     ASSERT_TRUE(mv::test::showActive(w));
     load(w, file);
@@ -155,8 +165,9 @@ TEST_F(ImportWindow, StoresAsOneActionAndCountsIntoTheReturn) {
     insert->click();
     ASSERT_EQ(messages->shown().size(), 2);
     EXPECT_EQ(messages->texts().last(),
-              QStringLiteral("SPT REd Evuv Pasal 21/26 Tidak Ada Pada Basis Data, \r\nProses Impor SSP/PBK Tidak Dapat "
-                             "Dilakukan Sebelum SPT Dibuat"));
+              QStringLiteral(
+                  "SPT REd Evuv Pasal 21/26 Tidak Ada Pada Basis Data, \r\nProses Impor SSP/PBK Tidak Dapat "
+                  "Dilakukan Sebelum SPT Dibuat"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM datSSP"), 0);
     EXPECT_EQ(rows(w, "lvImport"), 4);
 
@@ -202,12 +213,14 @@ TEST_F(ImportWindow, EveryFailingStatementOfTheStoreLeavesTheDatabaseAndTheLists
     ASSERT_TRUE(mv::test::showActive(w));
     // Payments stored first, so that the store path counts them into the return.
     messages->answer(mv::Answer::Yes);
-    load(w, kTitle + "SSP21;3;2010;1234567890123456;05/03/2010;1;0111;\r\nPBK21;3;2010;S-1;05/03/2010;5;;\r\n");
+    load(w,
+         kTitle + "SSP21;3;2010;1234567890123456;05/03/2010;1;0111;\r\nPBK21;3;2010;S-1;05/03/2010;5;;\r\n");
     child<QPushButton>(&w, "cmdInsert")->click();
     ASSERT_TRUE(messages->texts().last().startsWith(QStringLiteral("Data Berhasil")));
-    load(w, kTitle + "SSP21;3;2010;7777777777777777;05/03/2010;1;0111;\r\n"
-                     "SSP21;3;2010;0000000000000000;06/03/2010;2;0111;\r\n"
-                     "PBK21;3;2010;S-2;07/03/2010;7;;\r\nPBK21;3;2010;S-2;07/03/2010;7;;\r\n");
+    load(w, kTitle +
+                "SSP21;3;2010;7777777777777777;05/03/2010;1;0111;\r\n"
+                "SSP21;3;2010;0000000000000000;06/03/2010;2;0111;\r\n"
+                "PBK21;3;2010;S-2;07/03/2010;7;;\r\nPBK21;3;2010;S-2;07/03/2010;7;;\r\n");
     ASSERT_EQ(rows(w, "lvImport"), 4);
 
     mv::ScriptedMessages told;
@@ -219,7 +232,8 @@ TEST_F(ImportWindow, EveryFailingStatementOfTheStoreLeavesTheDatabaseAndTheLists
             const bool stored =
                 !told.texts().isEmpty() && told.texts().last().startsWith(QStringLiteral("Data Berhasil"));
             if (!stored) {
-                for (const QString& t : told.texts()) EXPECT_FALSE(t.startsWith(QStringLiteral("Data Berhasil")));
+                for (const QString& t : told.texts())
+                    EXPECT_FALSE(t.startsWith(QStringLiteral("Data Berhasil")));
                 EXPECT_EQ(rows(w, "lvImport"), 4);
                 EXPECT_TRUE(child<QPushButton>(&w, "cmdInsert")->isEnabled());
             }
@@ -230,7 +244,6 @@ TEST_F(ImportWindow, EveryFailingStatementOfTheStoreLeavesTheDatabaseAndTheLists
     EXPECT_EQ(count("SELECT COUNT(*) FROM datSSP"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM datGorvine"), 2);
 }
-
 
 TEST_F(ImportWindow, EnterMovesFromTheArticleThroughThePeriodToTheFileButton) {
     frmImporSSPPBK w;

@@ -184,7 +184,8 @@ mv::AmountBox* PayeeSlipWindow::amountBox(int index, const QString& field, bool 
     box->setSignAllowed(false);
     box->setEditLength(rate ? 5 : 15);
     if (rate) box->setAlignment(Qt::AlignCenter);
-    if (!field.isEmpty()) binding_->bind(box, field, rate ? mv::RecordBinding::Rate : mv::RecordBinding::Amount);
+    if (!field.isEmpty())
+        binding_->bind(box, field, rate ? mv::RecordBinding::Rate : mv::RecordBinding::Amount);
     mv::setEntryLocked(box, !editable);
     fld_.insert(index, box);
     return box;
@@ -227,8 +228,8 @@ void PayeeSlipWindow::finishLayout(int totalColumn) {
     static_cast<QVBoxLayout*>(layout())->addLayout(buttons);
     cmdCetak_->setVisible(false);
     cmdCetak_->setEnabled(mv::printingAvailable());
-    for (QWidget* w : {static_cast<QWidget*>(cmdTutup_), static_cast<QWidget*>(cmdHelp_),
-                       static_cast<QWidget*>(cmdWP_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(cmdTutup_), static_cast<QWidget*>(cmdHelp_), static_cast<QWidget*>(cmdWP_)})
         mv::Validation::setCausesValidation(w, false);
 
     mv::Validation::attach(npwp_, [this] { return checkNpwp(); });
@@ -436,8 +437,9 @@ void PayeeSlipWindow::save() {
     }
     if (!entryComplete()) return;
 
-    const mv::Answer answer = mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"),
-                                         mv::Buttons::YesNoCancel, mv::Icon::Question, QStringLiteral("KONFIRMASI"));
+    const mv::Answer answer =
+        mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), mv::Buttons::YesNoCancel,
+                   mv::Icon::Question, QStringLiteral("KONFIRMASI"));
     if (answer == mv::Answer::Yes) {
         bool landed = false;
         {

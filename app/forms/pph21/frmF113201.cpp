@@ -81,11 +81,11 @@ const Row kFinal[] = {
 
 const QHash<int, Setter>& setters() {
     static const QHash<int, Setter> table = {
-        {3, &CF113201::aB13},    {4, &CF113201::aB14},    {5, &CF113201::aB15},    {8, &CF113201::aB33},
-        {9, &CF113201::aB34},    {10, &CF113201::aB35},   {11, &CF113201::aB43},   {14, &CF113201::aB53},
-        {17, &CF113201::aB63},   {20, &CF113201::aB73},   {23, &CF113201::aB83},   {26, &CF113201::aB93},
-        {29, &CF113201::aB103},  {32, &CF113201::aB113},  {35, &CF113201::aB123},  {38, &CF113201::aB133},
-        {41, &CF113201::aB143},  {44, &CF113201::aB153},  {49, &CF113201::aJmlB175}, {52, &CF113201::aB193},
+        {3, &CF113201::aB13},   {4, &CF113201::aB14},   {5, &CF113201::aB15},      {8, &CF113201::aB33},
+        {9, &CF113201::aB34},   {10, &CF113201::aB35},  {11, &CF113201::aB43},     {14, &CF113201::aB53},
+        {17, &CF113201::aB63},  {20, &CF113201::aB73},  {23, &CF113201::aB83},     {26, &CF113201::aB93},
+        {29, &CF113201::aB103}, {32, &CF113201::aB113}, {35, &CF113201::aB123},    {38, &CF113201::aB133},
+        {41, &CF113201::aB143}, {44, &CF113201::aB153}, {49, &CF113201::aJmlB175}, {52, &CF113201::aB193},
         {55, &CF113201::aB203},
     };
     return table;
@@ -123,8 +123,9 @@ QStringList frmF113201::mapCaptions(int taxYear) {
     const bool from2007 = taxYear > 2006;
     QStringList out;
     for (int row = 1; row <= 14; ++row)
-        out << (from2007 ? QStringLiteral("411121/100")
-                         : row == 14 ? QStringLiteral("0117/100") : QStringLiteral("0111/100"));
+        out << (from2007    ? QStringLiteral("411121/100")
+                : row == 14 ? QStringLiteral("0117/100")
+                            : QStringLiteral("0111/100"));
     out << (from2007 ? QStringLiteral("411121/401") : QStringLiteral("0111/401"));
     out << (from2007 ? QStringLiteral("411121/402") : QStringLiteral("0119/100"));
     return out;
@@ -293,8 +294,8 @@ void frmF113201::build() {
         chk_[i]->setObjectName(QStringLiteral("chkF113201C%1").arg(i + 1));
         lg->addWidget(chk_[i], i, 0);
         if (i == 0 || i == 3) {
-            auto* count = amount(lampiran, i == 0 ? 61 : 62, i == 0 ? QStringLiteral("C1") : QStringLiteral("C4"),
-                                 false);
+            auto* count = amount(lampiran, i == 0 ? 61 : 62,
+                                 i == 0 ? QStringLiteral("C1") : QStringLiteral("C4"), false);
             count->setMaximumWidth(80);
             lg->addWidget(count, i, 1);
             lg->addWidget(new QLabel(QStringLiteral("lembar"), lampiran), i, 2);
@@ -333,8 +334,8 @@ void frmF113201::build() {
         buttons->addWidget(b);
     }
     outer->addLayout(buttons);
-    for (QWidget* w : {static_cast<QWidget*>(cmdCetak_), static_cast<QWidget*>(cmdTutup_),
-                       static_cast<QWidget*>(cmdHelp)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(cmdCetak_), static_cast<QWidget*>(cmdTutup_), static_cast<QWidget*>(cmdHelp)})
         mv::Validation::setCausesValidation(w, false);
     cmdCetak_->setEnabled(mv::printingAvailable());
 
@@ -480,8 +481,10 @@ void frmF113201::attachmentChanged(int which) {
     if (which == 0) {
         const auto ssp = ret_->aJumlahSSP(s.gNPWP, s.gZuvu21, s.gTahun21);
         const auto pbk = ssp ? ret_->aJumlahPBK(s.gNPWP, 21, month, year) : std::nullopt;
-        if (ssp && pbk) count = *ssp + *pbk;
-        else count.reset();
+        if (ssp && pbk)
+            count = *ssp + *pbk;
+        else
+            count.reset();
     } else {
         count = ret_->aJumlahBP(s.gNPWP, number(s.gPembetulan21), month, year);
     }
@@ -516,8 +519,9 @@ void frmF113201::writeTicksAndDates() {
 void frmF113201::save() {
     if (!ret_) return;
     if (dtSetor_->date() > dtLapor_->date()) {
-        inform(QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n(Tanggal Pelaporan SPT Tidak Boleh Kurang "
-                              "Dari Tanggal Penyetoran SPT)"));
+        inform(
+            QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n(Tanggal Pelaporan SPT Tidak Boleh Kurang "
+                           "Dari Tanggal Penyetoran SPT)"));
         dtLapor_->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -539,6 +543,6 @@ void frmF113201::print() {
     const Shell& s = shell();
     auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
     if (!out) return;
-    out->pCetakSPT({s.gNPWP, QStringLiteral("F113201"), number(s.gZuvu21), number(s.gTahun21), QStringLiteral("-"),
-                    number(s.gPembetulan21), QString(), true, 1});
+    out->pCetakSPT({s.gNPWP, QStringLiteral("F113201"), number(s.gZuvu21), number(s.gTahun21),
+                    QStringLiteral("-"), number(s.gPembetulan21), QString(), true, 1});
 }

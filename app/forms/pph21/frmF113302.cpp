@@ -22,7 +22,8 @@ const mv::WindowRegistration registration(QStringLiteral("frmF113302"), [](QWidg
 
 frmF113302::frmF113302(QWidget* parent)
     : PayeeSlipWindowOf(QStringLiteral("F113302"), QStringLiteral("BUKTI PEMOTONGAN PPH PASAL 21 (FINAL)"),
-                      kHelpContext, Boxes{11, 10, 12, 28, 1, 0, 2, 9, 49, QStringLiteral("JmlB5")}, parent) {
+                        kHelpContext, Boxes{11, 10, 12, 28, 1, 0, 2, 9, 49, QStringLiteral("JmlB5")},
+                        parent) {
     QGridLayout* g = incomeGrid();
     QWidget* frame = incomeFrame();
     const char* heads[] = {"No.", "Jenis Penghasilan", "Jumlah Penghasilan Bruto (Rp.)", "Tarif (%)",
@@ -41,9 +42,11 @@ frmF113302::frmF113302(QWidget* parent)
         int gross, rate, tax;
         const char* code;
     } rows[] = {
-        {"Uang Pesangon, Uang Tebusan Pensiun, Tunjangan Hari Tua/Jaminan Hari Tua yang dibayarkan sekaligus.", 4,
-         13, 5, "1"},
-        {"Honor dan Imbalan lain yang dibebankan kepada APBN atau APBD yang diterima oleh PNS, Anggota TNI/POLRI "
+        {"Uang Pesangon, Uang Tebusan Pensiun, Tunjangan Hari Tua/Jaminan Hari Tua yang dibayarkan "
+         "sekaligus.",
+         4, 13, 5, "1"},
+        {"Honor dan Imbalan lain yang dibebankan kepada APBN atau APBD yang diterima oleh PNS, Anggota "
+         "TNI/POLRI "
          "dan Pensiun.",
          6, 7, 8, "2"},
     };
@@ -115,8 +118,9 @@ bool frmF113302::taxRule(int grossBox, int taxBox, bool zeroRefused) {
         return false;
     }
     if ((gross != 0 && tax >= gross) || (gross == 0 && tax > 0)) {
-        inform(QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan "
-                              "Bruto "));
+        inform(
+            QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan "
+                           "Bruto "));
         return false;
     }
     return true;
@@ -127,7 +131,8 @@ void frmF113302::startNewSlip(const QString& provisional) {
     slip_ = std::make_unique<CF113302>();
     {
         mv::ActionScope scope;
-        if (slip_->pCreateF113302Hdr(s.gNPWP, s.gNamaWP, month(), year(), provisional, correction(), s.gAlamatWP))
+        if (slip_->pCreateF113302Hdr(s.gNPWP, s.gNamaWP, month(), year(), provisional, correction(),
+                                     s.gAlamatWP))
             scope.commit();
     }
     slip_->pGetDataF113302(s.gNPWP, month(), year(), provisional, correction());
@@ -164,8 +169,9 @@ QWidget* frmF113302::firstIncomeBox() const {
 
 bool frmF113302::entryComplete() {
     if (payeeAddress().isEmpty() || payeeName().isEmpty() || numberText().isEmpty()) {
-        warn(QStringLiteral("Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan "
-                            "Lengkap !"));
+        warn(QStringLiteral(
+            "Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan "
+            "Lengkap !"));
         return false;
     }
     const auto zero = [this](int index) {

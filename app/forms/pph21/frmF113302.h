@@ -7,14 +7,12 @@
 #include "CF113302.h"
 #include "PayeeSlipWindow.h"
 
-
 class frmF113302 : public PayeeSlipWindowOf<CF113302> {
   public:
     static constexpr int kHelpContext = 10046;
 
     explicit frmF113302(QWidget* parent = nullptr);
     ~frmF113302() override;
-
 
   protected:
     void startNewSlip(const QString& provisional) override;

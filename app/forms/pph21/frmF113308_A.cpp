@@ -25,9 +25,9 @@ const mv::WindowRegistration registration(QStringLiteral("frmF113308_A"), [](QWi
 struct RowBoxes {
     int gross, net, rate, tax;
 };
-const RowBoxes kRows[10] = {{4, -1, 5, 6},     {7, -1, 8, 9},     {10, -1, 11, 12}, {13, -1, 14, 15},
-                            {16, -1, 17, 18},  {19, -1, 20, 21},  {22, -1, 23, 24}, {25, 26, 27, 28},
-                            {29, 30, 31, 32},  {33, -1, 34, 35}};
+const RowBoxes kRows[10] = {{4, -1, 5, 6},    {7, -1, 8, 9},    {10, -1, 11, 12}, {13, -1, 14, 15},
+                            {16, -1, 17, 18}, {19, -1, 20, 21}, {22, -1, 23, 24}, {25, 26, 27, 28},
+                            {29, 30, 31, 32}, {33, -1, 34, 35}};
 // Rows 5 to 7 are the slip's (index 4 to 6 above), with their cells.
 constexpr int kFirstUsed = 4;
 const char* const kCells[3] = {"A5", "A6", "A7"};
@@ -44,8 +44,9 @@ QStringList frmF113308_A::rowCaptions() {
         QStringLiteral("   1.            Dividen"),
         QStringLiteral("   2.            Bunga"),
         QStringLiteral("   3.            Royalti"),
-        QStringLiteral("   4.            Sewa dan penghasilan lain sehubungan dengan penggunaan harta selain\n"
-                       "          penghasilan atas pengalihan tanah dan atau bangunan"),
+        QStringLiteral(
+            "   4.            Sewa dan penghasilan lain sehubungan dengan penggunaan harta selain\n"
+            "          penghasilan atas pengalihan tanah dan atau bangunan"),
         QStringLiteral("   5.            Imbalan sehubungan dengan jasa,pekerjaan, dan kegiatan"),
         QStringLiteral("   6.            Hadiah dan penghargaan"),
         QStringLiteral("   7.            Pensiun dan pembayaran berkala"),
@@ -56,12 +57,17 @@ QStringList frmF113308_A::rowCaptions() {
 }
 
 frmF113308_A::frmF113308_A(QWidget* parent)
-    : PayeeSlipWindowOf(QStringLiteral("F113308_A"), QStringLiteral("BUKTI PEMOTONGAN PPH PASAL 26"), kHelpContext,
-                      Boxes{40, 41, 44, 38, 37, 2, 39, 36, 49, QStringLiteral("JmlA5")}, parent) {
+    : PayeeSlipWindowOf(QStringLiteral("F113308_A"), QStringLiteral("BUKTI PEMOTONGAN PPH PASAL 26"),
+                        kHelpContext, Boxes{40, 41, 44, 38, 37, 2, 39, 36, 49, QStringLiteral("JmlA5")},
+                        parent) {
     QGridLayout* g = incomeGrid();
     QWidget* frame = incomeFrame();
-    const char* heads[] = {"No.", "Uraian", "Jumlah Penghasilan Bruto (Rp.)", "Perkiraan Penghasilan Neto",
-                           "Tarif (%)", "PPh yang dipotong (Rp.)"};
+    const char* heads[] = {"No.",
+                           "Uraian",
+                           "Jumlah Penghasilan Bruto (Rp.)",
+                           "Perkiraan Penghasilan Neto",
+                           "Tarif (%)",
+                           "PPh yang dipotong (Rp.)"};
     for (int c = 0; c < 6; ++c) {
         auto* h = new QLabel(QString::fromLatin1(heads[c]), frame);
         h->setAlignment(c < 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
@@ -91,9 +97,12 @@ frmF113308_A::frmF113308_A(QWidget* parent)
 
     for (int row = 0; row < 3; ++row) {
         const RowBoxes& b = kRows[kFirstUsed + row];
-        check(fld(b.gross), [this, row] { return checkGross(row); }, false);
-        check(fld(b.rate), [this, row] { return checkRate(row); }, false);
-        check(fld(b.tax), [this, row] { return checkTax(row); }, false);
+        check(
+            fld(b.gross), [this, row] { return checkGross(row); }, false);
+        check(
+            fld(b.rate), [this, row] { return checkRate(row); }, false);
+        check(
+            fld(b.tax), [this, row] { return checkTax(row); }, false);
         mv::Validation::enterMovesTo(fld(b.gross), fld(b.rate));
         mv::Validation::enterMovesTo(fld(b.rate), fld(b.tax));
         mv::Validation::enterMovesTo(fld(b.tax), row < 2 ? fld(kRows[kFirstUsed + row + 1].gross) : fld(49));
@@ -141,8 +150,9 @@ bool frmF113308_A::checkTax(int row) {
         inform(QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
         ok = false;
     } else if ((gross != 0 && tax >= gross) || (gross == 0 && tax > 0)) {
-        inform(QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan "
-                              "Bruto "));
+        inform(
+            QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan "
+                           "Bruto "));
         ok = false;
     }
     if (ok) (slip_.get()->*kTax[row])(tax);
@@ -156,7 +166,8 @@ bool frmF113308_A::checkTax(int row) {
 bool frmF113308_A::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason)
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::MouseFocusReason)
             for (int row = 0; row < 3; ++row)
                 if (watched == fld(kRows[kFirstUsed + row].rate)) {
                     // After the box left has been checked: its refusal takes the focus back.
@@ -182,7 +193,8 @@ void frmF113308_A::startNewSlip(const QString& provisional) {
     slip_ = std::make_unique<CF113308_A>();
     {
         mv::ActionScope scope;
-        if (slip_->pCreateF113308Hdr(s.gNPWP, s.gNamaWP, month(), year(), provisional, correction(), s.gAlamatWP))
+        if (slip_->pCreateF113308Hdr(s.gNPWP, s.gNamaWP, month(), year(), provisional, correction(),
+                                     s.gAlamatWP))
             scope.commit();
     }
     slip_->pGetDataF113308(s.gNPWP, month(), year(), provisional, correction());
@@ -221,9 +233,10 @@ bool frmF113308_A::entryComplete() {
     const QString total = fld(36)->text().trimmed();
     if (payeeAddress().isEmpty() || payeeName().isEmpty() || numberText().isEmpty() || total.isEmpty() ||
         total == u"0") {
-        warn(QStringLiteral("*  Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi "
-                            "Dengan Lengkap !\r\n** Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama "
-                            "Dengan Nol "));
+        warn(QStringLiteral(
+            "*  Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi "
+            "Dengan Lengkap !\r\n** Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama "
+            "Dengan Nol "));
         return false;
     }
     return true;

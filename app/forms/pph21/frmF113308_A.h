@@ -7,7 +7,6 @@
 #include "CF113308_A.h"
 #include "PayeeSlipWindow.h"
 
-
 class frmF113308_A : public PayeeSlipWindowOf<CF113308_A> {
   public:
     static constexpr int kHelpContext = 10049;

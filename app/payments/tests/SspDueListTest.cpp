@@ -18,17 +18,18 @@ using Cells = QList<std::pair<const char*, QVariant>>;
 
 // The cells the due list reads of each family's record, as the family's
 // normalisation leaves them: tax cells 0, free-line codes of the new set.
-const char* const k21Cells[] = {"B15", "B35", "B45", "B55", "B65", "B75", "B85", "B95", "B105", "B115",
-                                "B125", "B135", "B145", "B155", "B195", "B205"};
+const char* const k21Cells[] = {"B15",  "B35",  "B45",  "B55",  "B65",  "B75",  "B85",  "B95",
+                                "B105", "B115", "B125", "B135", "B145", "B155", "B195", "B205"};
 const char* const k22Cells[] = {"B15", "B35", "B55", "B6b5", "B6a5", "B25", "B4a5", "B4b5"};
 const char* const k15Cells[] = {"B15", "B2D1", "B35", "B4a5", "B55"};
-const char* const k23Cells[] = {"B166", "B176", "B176a", "B176b", "B116", "B126", "B146", "B156", "B186",
-                                "B186a", "B186b", "B186c", "B136", "B246", "B266", "B276", "B286", "B296",
-                                "B216", "B226", "B236", "B256", "B2106", "B19A6", "B19B6", "B19C6", "B1106"};
+const char* const k23Cells[] = {"B166", "B176",  "B176a", "B176b", "B116",  "B126", "B146",
+                                "B156", "B186",  "B186a", "B186b", "B186c", "B136", "B246",
+                                "B266", "B276",  "B286",  "B296",  "B216",  "B226", "B236",
+                                "B256", "B2106", "B19A6", "B19B6", "B19C6", "B1106"};
 const char* const k23Codes[] = {"B19A2", "B19B2", "B19C2", "B1102"};
-const char* const k4Cells[] = {"B55", "B6a5", "B6b5", "B1a51", "B1a52", "B1b5", "B45", "B2a5", "B2b5", "B35",
-                               "B75", "B8a5", "B8b5", "B1a51_2", "B1A52_2", "B1B5_2", "B1C5_2", "B7A5",
-                               "B7B5", "B7C5", "B8A51", "B9A5"};
+const char* const k4Cells[] = {"B55",    "B6a5", "B6b5", "B1a51", "B1a52", "B1b5",    "B45",     "B2a5",
+                               "B2b5",   "B35",  "B75",  "B8a5",  "B8b5",  "B1a51_2", "B1A52_2", "B1B5_2",
+                               "B1C5_2", "B7A5", "B7B5", "B7C5",  "B8A51", "B9A5"};
 
 template <size_t N>
 mv::Recordset record(const char* const (&cells)[N], const Cells& values, bool withCodes = false) {
@@ -49,7 +50,10 @@ mv::Recordset record(const char* const (&cells)[N], const Cells& values, bool wi
 QStringList shown(const SspDueList::Result& r) {
     QStringList out;
     for (const auto& row : r.rows)
-        out << QStringLiteral("%1 %2 %3 %4").arg(row.number).arg(row.oldPair, row.newPair).arg(row.amount, 0, 'f', 0);
+        out << QStringLiteral("%1 %2 %3 %4")
+                   .arg(row.number)
+                   .arg(row.oldPair, row.newPair)
+                   .arg(row.amount, 0, 'f', 0);
     out << QStringLiteral("= %1").arg(r.total, 0, 'f', 0);
     return out;
 }
@@ -71,62 +75,134 @@ void check(const Case& c, const mv::Recordset& rs) {
 TEST(SspDueList, FixedDueLinesOfEveryFamily) {
     const Case cases[] = {
         {"21: nothing due", "F113201", false, {}, {"= 0"}},
-        {"21: negative cells add nothing", "F113201", false, {{"B15", 1000000}, {"B35", -200000}},
+        {"21: negative cells add nothing",
+         "F113201",
+         false,
+         {{"B15", 1000000}, {"B35", -200000}},
          {"1 0111/100 411121/100 1000000", "= 1000000"}},
-        {"21: no gaps in the numbers", "F113201", false, {{"B155", 70000}, {"B205", 30000}},
+        {"21: no gaps in the numbers",
+         "F113201",
+         false,
+         {{"B155", 70000}, {"B205", 30000}},
          {"1 0117/100 411127/100 70000", "2 0119/100 411129/100 30000", "= 100000"}},
-        {"22", "F113202", false, {{"B6b5", 10}, {"B15", 5}, {"B6a5", 7}, {"B25", 3}, {"B4a5", 2}, {"B4b5", 1}},
+        {"22",
+         "F113202",
+         false,
+         {{"B6b5", 10}, {"B15", 5}, {"B6a5", 7}, {"B25", 3}, {"B4a5", 2}, {"B4b5", 1}},
          {"1 0112/100 411122/100 15", "2 0112/401 411122/401 7", "3 0112/402 411122/402 3",
           "4 0113/100 411123/100 3", "= 28"}},
-        {"15: credits above the tax add nothing", "F113205", false, {{"B2D1", -500}, {"B15", 100}, {"B4a5", 40}, {"B55", 9}},
+        {"15: credits above the tax add nothing",
+         "F113205",
+         false,
+         {{"B2D1", -500}, {"B15", 100}, {"B4a5", 40}, {"B55", 9}},
          {"1 0118/410 411128/410 100", "2 0118/411 411128/411 40", "3 0118/412 411128/412 9", "= 149"}},
-        {"4 older", "F113204", false,
-         {{"B55", 1000000}, {"B1a51", 500000}, {"B1b5", -100000}, {"B75", 300000}, {"B8a5", 200000}, {"B7B5", 1}},
+        {"4 older",
+         "F113204",
+         false,
+         {{"B55", 1000000},
+          {"B1a51", 500000},
+          {"B1b5", -100000},
+          {"B75", 300000},
+          {"B8a5", 200000},
+          {"B7B5", 1}},
          {"1 0118/403 411128/403 1000000", "2 0118/404 411128/404 500000", "3 0118/409 411128/409 500000",
           "= 2000000"}},
         {"4 older: tax withheld by others alone", "F113204", false, {{"B6b5", 10}, {"B8b5", 20}}, {"= 0"}},
-        {"4 older: other shares and interest abroad count", "F113204", false, {{"B2b5", 10}, {"B1a52", 5}},
+        {"4 older: other shares and interest abroad count",
+         "F113204",
+         false,
+         {{"B2b5", 10}, {"B1a52", 5}},
          {"1 0118/404 411128/404 5", "2 0118/406 411128/406 10", "= 15"}},
-        {"4 2009", "F113204", true, {{"B7B5", 150000}, {"B75", 99}}, {"1 0118/409 411128/409 150000", "= 150000"}},
-        {"4 2009: cells of no due line", "F113204", true,
-         {{"B1A52_2", 1}, {"B1B5_2", 1}, {"B1C5_2", 1}, {"B2b5", 1}, {"B6B5", 1}, {"B8A51", 1}, {"B9A5", 1}}, {"= 0"}},
-        {"4 2009: a negative cell reduces nothing", "F113204", true, {{"B2a5", 400000}, {"B35", -50000}},
+        {"4 2009",
+         "F113204",
+         true,
+         {{"B7B5", 150000}, {"B75", 99}},
+         {"1 0118/409 411128/409 150000", "= 150000"}},
+        {"4 2009: cells of no due line",
+         "F113204",
+         true,
+         {{"B1A52_2", 1}, {"B1B5_2", 1}, {"B1C5_2", 1}, {"B2b5", 1}, {"B6B5", 1}, {"B8A51", 1}, {"B9A5", 1}},
+         {"= 0"}},
+        {"4 2009: a negative cell reduces nothing",
+         "F113204",
+         true,
+         {{"B2a5", 400000}, {"B35", -50000}},
          {"1 0118/406 411128/406 400000", "= 400000"}},
         {"another form code", "f113201", false, {{"B15", 10}}, {"= 0"}},
     };
     for (const Case& c : cases) {
         const QString form = QString::fromLatin1(c.form);
-        if (form.compare(u"F113201", Qt::CaseInsensitive) == 0) check(c, record(k21Cells, c.cells));
-        else if (form == u"F113202") check(c, record(k22Cells, c.cells));
-        else if (form == u"F113205") check(c, record(k15Cells, c.cells));
-        else check(c, record(k4Cells, c.cells));
+        if (form.compare(u"F113201", Qt::CaseInsensitive) == 0)
+            check(c, record(k21Cells, c.cells));
+        else if (form == u"F113202")
+            check(c, record(k22Cells, c.cells));
+        else if (form == u"F113205")
+            check(c, record(k15Cells, c.cells));
+        else
+            check(c, record(k4Cells, c.cells));
     }
 }
 
 TEST(SspDueList, FreeLinesOfPph23JoinOrAddDueLines) {
     const Case cases[] = {
-        {"older line 1", "F113203", false, {{"B166", 100000}, {"B176", 50000}, {"B176a", 7}},
+        {"older line 1",
+         "F113203",
+         false,
+         {{"B166", 100000}, {"B176", 50000}, {"B176a", 7}},
          {"1 0114/100 411124/100 150000", "= 150000"}},
-        {"2009 line 1 and 5 read the split cells", "F113203", true,
-         {{"B166", 1}, {"B176a", 2}, {"B176b", 3}, {"B176", 100}, {"B186a", 4}, {"B186b", 5}, {"B186c", 6}, {"B186", 100}},
+        {"2009 line 1 and 5 read the split cells",
+         "F113203",
+         true,
+         {{"B166", 1},
+          {"B176a", 2},
+          {"B176b", 3},
+          {"B176", 100},
+          {"B186a", 4},
+          {"B186b", 5},
+          {"B186c", 6},
+          {"B186", 100}},
          {"1 0114/100 411124/100 6", "2 0114/104 411124/104 15", "= 21"}},
-        {"an old code joins its due line, a new code stands alone", "F113203", false,
-         {{"B186", 200000}, {"B19A2", " 0114/104 "}, {"B19A6", 300000}, {"B19B2", "411124/104"}, {"B19B6", 300000}},
+        {"an old code joins its due line, a new code stands alone",
+         "F113203",
+         false,
+         {{"B186", 200000},
+          {"B19A2", " 0114/104 "},
+          {"B19A6", 300000},
+          {"B19B2", "411124/104"},
+          {"B19B6", 300000}},
          {"1 0114/104 411124/104 500000", "2 411124/104 411124/104 300000", "= 800000"}},
-        {"a negative free line lowers its due line", "F113203", false,
+        {"a negative free line lowers its due line",
+         "F113203",
+         false,
          {{"B156", 100000}, {"B19A2", "0114/103"}, {"B19A6", -40000}},
          {"1 0114/103 411124/103 60000", "= 60000"}},
-        {"a due line below zero: no row, a lower total", "F113203", false,
+        {"a due line below zero: no row, a lower total",
+         "F113203",
+         false,
          {{"B156", 100000}, {"B166", 100000}, {"B19A2", "0114/103"}, {"B19A6", -150000}},
          {"1 0114/100 411124/100 100000", "= 50000"}},
-        {"a zero sum lists nothing", "F113203", false,
-         {{"B19A2", "0117/101"}, {"B19A6", 100000}, {"B19B2", "0117/102"}, {"B19B6", -100000}}, {"= 0"}},
-        {"two free lines of one new code make one due line", "F113203", false,
+        {"a zero sum lists nothing",
+         "F113203",
+         false,
+         {{"B19A2", "0117/101"}, {"B19A6", 100000}, {"B19B2", "0117/102"}, {"B19B6", -100000}},
+         {"= 0"}},
+        {"two free lines of one new code make one due line",
+         "F113203",
+         false,
          {{"B19A2", "0999/100"}, {"B19A6", 10}, {"B19C2", "0999/100"}, {"B19C6", 5}},
          {"1 0999/100 0999/100 15", "= 15"}},
-        {"four new codes: sixteen due lines, the free ones last", "F113203", true,
-         {{"B2106", 1}, {"B19A2", "A1"}, {"B19A6", 2}, {"B19B2", "B1"}, {"B19B6", 3}, {"B19C2", "C1"}, {"B19C6", 4},
-          {"B1102", "D1"}, {"B1106", 5}},
+        {"four new codes: sixteen due lines, the free ones last",
+         "F113203",
+         true,
+         {{"B2106", 1},
+          {"B19A2", "A1"},
+          {"B19A6", 2},
+          {"B19B2", "B1"},
+          {"B19B6", 3},
+          {"B19C2", "C1"},
+          {"B19C6", 4},
+          {"B1102", "D1"},
+          {"B1106", 5}},
          {"1 0117/105 411127/105 1", "2 A1 A1 2", "3 B1 B1 3", "4 C1 C1 4", "5 D1 D1 5", "= 15"}},
     };
     for (const Case& c : cases) check(c, record(k23Cells, c.cells, true));
@@ -162,7 +238,8 @@ TEST_F(DueListOfAStoredReturn, ThePph2126ReturnThroughItsClass) {
 
 TEST_F(DueListOfAStoredReturn, AnAbsentFamilySaysNothingAMissingReturnSaysSo) {
     for (const char* form : {"F113202", "F113203", "F113204", "F113205", "X"})
-        EXPECT_EQ(shown(SspDueList::ofReturn(QString::fromLatin1(form), npwp, 3, 2009, 0)), QStringList{"= 0"});
+        EXPECT_EQ(shown(SspDueList::ofReturn(QString::fromLatin1(form), npwp, 3, 2009, 0)),
+                  QStringList{"= 0"});
     EXPECT_TRUE(messages->shown().isEmpty());
     EXPECT_EQ(shown(SspDueList::ofReturn(QStringLiteral("F113201"), npwp, 3, 2009, 0)), QStringList{"= 0"});
     EXPECT_FALSE(messages->shown().isEmpty());
@@ -170,7 +247,9 @@ TEST_F(DueListOfAStoredReturn, AnAbsentFamilySaysNothingAMissingReturnSaysSo) {
 
 namespace {
 
-mv::Recordset both23Layouts() { return record(k23Cells, {{"B176", 100}, {"B176a", 2009}}, true); }
+mv::Recordset both23Layouts() {
+    return record(k23Cells, {{"B176", 100}, {"B176a", 2009}}, true);
+}
 
 // A PPh 23/26 return class of either layout whose record holds the cells of
 // both; only which one the due list asks for is under test.
@@ -209,9 +288,10 @@ TEST_F(DueListOfAStoredReturn, ThePph2326LayoutFollowsTheStoredReturnNotThePerio
         QStringList text;
         for (int i = 0; i < items; ++i) text << QString();
         db.connection().execute(
-            QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                           "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, 'F113203', '01', ?, ?, 0, "
-                           "'-', '114', ?)"),
+            QStringLiteral(
+                "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, 'F113203', '01', ?, ?, 0, "
+                "'-', '114', ?)"),
             {npwp, month, year, text.join(u';')});
     };
     store(12, 2008, 60);   // set up in the older layout after the 2009 layout began

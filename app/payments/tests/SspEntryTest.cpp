@@ -29,7 +29,8 @@ class SlipSave : public ::testing::Test {
             QStringLiteral("SELECT NTPP, TglSSP, TableKey, JmlByr FROM datSSP ORDER BY rowid"));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             out << QStringLiteral("%1 %2 %3 %4")
-                       .arg(rs.value(0).toString().left(4), rs.value(1).toDate().toString(QStringLiteral("dd")))
+                       .arg(rs.value(0).toString().left(4),
+                            rs.value(1).toDate().toString(QStringLiteral("dd")))
                        .arg(rs.value(2).toDouble())
                        .arg(rs.value(3).toDouble());
         return out;
@@ -47,7 +48,8 @@ TEST_F(SlipSave, NewSlipsTakeTheirKeysOrAreRefusedAsDuplicates) {
     EXPECT_EQ(add(slip(kNtpp)), Outcome::Done);
     EXPECT_EQ(add(slip(kNtpp, kDay, 5)), Outcome::Duplicate);
     EXPECT_EQ(add(slip(kNtpp, kDay.addDays(1))), Outcome::Done);
-    EXPECT_EQ(stored(), QStringList({"0000 05 0 1000", "0000 05 1 1000", "1234 05 0 1000", "1234 06 0 1000"}));
+    EXPECT_EQ(stored(),
+              QStringList({"0000 05 0 1000", "0000 05 1 1000", "1234 05 0 1000", "1234 06 0 1000"}));
     EXPECT_TRUE(messages->shown().isEmpty());
 }
 
@@ -65,8 +67,8 @@ TEST_F(SlipSave, RewritesTestWhatChangedTheirIdentity) {
         {"the amount alone", first, slip(kNtpp, kDay, 2500), Outcome::Done},
         {"an NTPP of another slip", first, slip(kOther), Outcome::Duplicate},
         {"a date of another slip", third, slip(kNtpp, kDay), Outcome::Duplicate},
-        {"a slip removed meanwhile", slip(QStringLiteral("1111111111111111")), slip(QStringLiteral("2222222222222222")),
-         Outcome::Gone},
+        {"a slip removed meanwhile", slip(QStringLiteral("1111111111111111")),
+         slip(QStringLiteral("2222222222222222")), Outcome::Gone},
     };
     for (const Case& c : cases) EXPECT_EQ(SspEntry::save(ret, &c.old, c.now), c.outcome) << c.what;
     EXPECT_EQ(stored(), QStringList({"1234 05 0 2500", "6543 05 0 1000", "1234 06 0 1000"}));
@@ -127,7 +129,8 @@ TEST_F(SlipSave, AFaultAtAnyStatementOfASaveChangesNothing) {
         [&] { return SspEntry::remove(ret, slip(kOther)) == Outcome::Done; },
     };
     for (const auto& path : paths)
-        EXPECT_GT(mv::test::sweepFaults(*messages, [&] { return mv::test::snapshot(db.connection(), {QStringLiteral("datSSP")}); },
-                                        path),
+        EXPECT_GT(mv::test::sweepFaults(
+                      *messages,
+                      [&] { return mv::test::snapshot(db.connection(), {QStringLiteral("datSSP")}); }, path),
                   0);
 }

@@ -41,8 +41,9 @@ class SspWindows : public PaymentFixture {
         s.gSPTAktif21 = true;
         CF113201 ret;
         ASSERT_TRUE(ret.pCreateF113201Hdr(npwp(), QStringLiteral("F113201"), QStringLiteral("01"), 1, 2009, 0,
-                                          QStringLiteral("-"), QStringLiteral("111"), QStringLiteral("PT Maju"),
-                                          QStringLiteral("Jl. Satu"), QDate(2009, 2, 1), QDate(2009, 2, 1)));
+                                          QStringLiteral("-"), QStringLiteral("111"),
+                                          QStringLiteral("PT Maju"), QStringLiteral("Jl. Satu"),
+                                          QDate(2009, 2, 1), QDate(2009, 2, 1)));
     }
     QStringList row(QTreeWidget* list, int r) {
         QStringList out;
@@ -59,14 +60,14 @@ class SspWindows : public PaymentFixture {
 }  // namespace
 
 TEST_F(SspWindows, TheListShowsThePaidSlipsAndTheCaption) {
-    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5), 1250000,
-            kNtpp);
+    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5),
+            1250000, kNtpp);
     frmSSP w;
     ASSERT_TRUE(mv::test::showActive(w));
     auto* list = child<QTreeWidget>(&w, "lstSSP");
     ASSERT_EQ(list->topLevelItemCount(), 1);
-    EXPECT_EQ(row(list, 0), QStringList({"1", "05/02/2009", "Januari 2009", "0111", "411121", "100", "1.250.000",
-                                         kNtpp, "0"}));
+    EXPECT_EQ(row(list, 0), QStringList({"1", "05/02/2009", "Januari 2009", "0111", "411121", "100",
+                                         "1.250.000", kNtpp, "0"}));
     EXPECT_TRUE(list->isColumnHidden(8));
     EXPECT_EQ(child<QLineEdit>(&w, "txtJmlSSP")->text(), QStringLiteral("1.250.000"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Daftar SSP : PT Maju (01.234.567.8-901.000)"));
@@ -90,12 +91,16 @@ TEST_F(SspWindows, ChangeAndDeleteNeedAChosenStoredSlip) {
     };
     for (const Case& c : cases) {
         db.connection().execute(QStringLiteral("DELETE FROM datSSP"));
-        if (c.slips) addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5));
+        if (c.slips)
+            addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"),
+                    QDate(2009, 2, 5));
         frmSSP w;
         ASSERT_TRUE(mv::test::showActive(w));
         auto* list = child<QTreeWidget>(&w, "lstSSP");
-        if (c.select) list->setCurrentItem(list->topLevelItem(0));
-        else list->clearSelection();
+        if (c.select)
+            list->setCurrentItem(list->topLevelItem(0));
+        else
+            list->clearSelection();
         if (c.removeMeanwhile) db.connection().execute(QStringLiteral("DELETE FROM datSSP"));
         messages->clear();
         messages->answer(mv::Answer::Yes);
@@ -128,7 +133,8 @@ TEST_F(SspWindows, ClosingCountsOnlyAnEditableReturn) {
         shell().gSPTAktif21 = editable;
         auto w = std::make_unique<frmSSP>();
         ASSERT_TRUE(mv::test::showActive(*w));
-        EXPECT_EQ(child<QPushButton>(w.get(), "cmdEdit")->text(), editable ? QStringLiteral("&Ubah") : QStringLiteral("&Lihat"));
+        EXPECT_EQ(child<QPushButton>(w.get(), "cmdEdit")->text(),
+                  editable ? QStringLiteral("&Ubah") : QStringLiteral("&Lihat"));
         EXPECT_EQ(child<QPushButton>(w.get(), "cmdNew")->isEnabled(), editable);
         EXPECT_EQ(child<QPushButton>(w.get(), "cmdDel")->isEnabled(), editable);
         w->close();
@@ -141,7 +147,8 @@ TEST_F(SspWindows, F5RefreshesThePaidSlipsAndEnterOpensTheChosenOne) {
     ASSERT_TRUE(mv::test::showActive(w));
     auto* list = child<QTreeWidget>(&w, "lstSSP");
     EXPECT_EQ(list->topLevelItemCount(), 0);
-    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5), 700, kNtpp);
+    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5),
+            700, kNtpp);
     QTest::keyClick(&w, Qt::Key_F5);
     ASSERT_EQ(list->topLevelItemCount(), 1);
     list->setFocus();
@@ -191,7 +198,8 @@ TEST_F(SspWindows, TheSaveButtonWaitsForACompleteSlipOfThePeriod) {
         {"an empty amount", [&] { amount->setValue(QVariant()); }, false},
         {"an amount again", [&] { amount->setValue(5.0); }, true},
         {"no payment type", [&] { child<QLineEdit>(&d, "txtKdJnsByr")->clear(); }, false},
-        {"a payment type again", [&] { child<QLineEdit>(&d, "txtKdJnsByr")->setText(QStringLiteral("100")); }, true},
+        {"a payment type again", [&] { child<QLineEdit>(&d, "txtKdJnsByr")->setText(QStringLiteral("100")); },
+         true},
         {"no MAP code", [&] { child<QLineEdit>(&d, "txtMAP")->clear(); }, false},
     };
     for (const Step& s : steps) {
@@ -242,7 +250,8 @@ TEST_F(SspWindows, SavingANewSlipAsksStoresAndRefusesADuplicate) {
         EXPECT_EQ(messages->shown().last().text, QString::fromLatin1(c.last)) << c.what;
         EXPECT_EQ(d.isVisible(), c.open) << c.what;
     }
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP WHERE JmlByr = 1234567 AND KdMAP = '0111'")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP WHERE JmlByr = 1234567 AND KdMAP = '0111'")),
+              3);
     EXPECT_EQ(count(QStringLiteral("SELECT MAX(TableKey) FROM datSSP")), 1);
 }
 
@@ -257,12 +266,16 @@ QStringList itemsOf(QComboBox* box) {
 }  // namespace
 
 TEST_F(SspWindows, TheRecapListsSlipsPaidInTheRangeByItsOwnCodeLists) {
-    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5), 100);
-    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("390"), QDate(2009, 2, 6), 200);
-    addSlip(4, QStringLiteral("012009"), QStringLiteral("0118"), QStringLiteral("390"), QDate(2009, 2, 5), 300);
-    addSlip(21, QStringLiteral("032009"), QStringLiteral("0117"), QStringLiteral("100"), QDate(2009, 3, 10), 400);
-    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5), 500,
-            CSSP::noNtpp(), 0, QStringLiteral("999999999999999"));
+    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5),
+            100);
+    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("390"), QDate(2009, 2, 6),
+            200);
+    addSlip(4, QStringLiteral("012009"), QStringLiteral("0118"), QStringLiteral("390"), QDate(2009, 2, 5),
+            300);
+    addSlip(21, QStringLiteral("032009"), QStringLiteral("0117"), QStringLiteral("100"), QDate(2009, 3, 10),
+            400);
+    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5),
+            500, CSSP::noNtpp(), 0, QStringLiteral("999999999999999"));
     auto w = mv::WindowRegistry::create(QStringLiteral("frmRekafSSP"));
     ASSERT_TRUE(w);
     ASSERT_TRUE(mv::test::showActive(*w));
@@ -314,7 +327,8 @@ TEST_F(SspWindows, TheRecapListsSlipsPaidInTheRangeByItsOwnCodeLists) {
 TEST_F(SspWindows, TheCodesStoredAreThoseOfThePickedReferenceRow) {
     // A new code of five digits: cutting the shown text by position would
     // store "9(01" as the old code.
-    db.connection().execute(QStringLiteral("INSERT INTO REF_SSP_NEW VALUES ('0119', '41129', '101', 'Jenis', 'Akun')"));
+    db.connection().execute(
+        QStringLiteral("INSERT INTO REF_SSP_NEW VALUES ('0119', '41129', '101', 'Jenis', 'Akun')"));
     frmSSPDetail d(nullptr, std::nullopt);
     ASSERT_TRUE(mv::test::showActive(d));
     child<QPushButton>(&d, "cmdLovMAP")->click();
@@ -329,11 +343,13 @@ TEST_F(SspWindows, TheCodesStoredAreThoseOfThePickedReferenceRow) {
     child<mv::AmountBox>(&d, "txtJumlahBayar")->setValue(900.0);
     messages->answer(mv::Answer::Yes);
     child<QPushButton>(&d, "cmdSave")->click();
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP WHERE KdMAP = '0119' AND KdJnsStr = '101'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP WHERE KdMAP = '0119' AND KdJnsStr = '101'")),
+              1);
 }
 
 TEST_F(SspWindows, ASlipGoneWhenTheDialogSavesIsToldAndNothingIsStored) {
-    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5), 700, kNtpp);
+    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5),
+            700, kNtpp);
     SspSlip chosen{QStringLiteral("0111"), QStringLiteral("100"), kNtpp, QDate(2009, 2, 5), 0, 0};
     frmSSPDetail d(nullptr, chosen);
     ASSERT_TRUE(mv::test::showActive(d));

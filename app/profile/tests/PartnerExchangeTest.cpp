@@ -279,8 +279,9 @@ TEST_F(PartnerExchange, ImportStoresWhatTheFileSaysOrRefusesIt) {
     const Case refused[] = {
         {"no title line", partner + ";PT A;-;2;JL A;;;\r\n",
          QStringLiteral("Baris 1 File Bukan Judul Kolom \"") + PartnerFile::kTitleLine + u'"' + help},
-        {"a NUL byte", title() + "000000000000000;TOKO A;-;1;PASAR A;;;\r\n" + partner +
-                           QByteArray(";PT \0A;-;2;JL A;;;\r\n", 22),
+        {"a NUL byte",
+         title() + "000000000000000;TOKO A;-;1;PASAR A;;;\r\n" + partner +
+             QByteArray(";PT \0A;-;2;JL A;;;\r\n", 22),
          QStringLiteral("Baris 3 File Memuat Karakter Kontrol (Kode 00)") + help},
         {"a C1 control byte", title() + partner + ";PT A;-;2;JL\x81 A;;;\r\n",
          QStringLiteral("Baris 2 File Memuat Karakter Kontrol (Kode 81)") + help},
@@ -372,8 +373,8 @@ TEST_F(PartnerExchange, TheExportIsReadableByItsOwnerOnly) {
         QStringLiteral("JL A"));
     const mode_t umask = ::umask(022);
     write(path("old.csv"), "old\r\n");
-    QFile::setPermissions(path("old.csv"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                               QFile::ReadOther);
+    QFile::setPermissions(path("old.csv"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     for (const char* name : {"new.csv", "old.csv"}) {
         SCOPED_TRACE(name);
         messages->clear();
@@ -397,7 +398,8 @@ TEST_F(PartnerExchange, TheExportNamesAStoredCharacterTheFileCannotHold) {
     ASSERT_EQ(messages->texts().size(), 1);
     const QString told = messages->texts()[0];
     EXPECT_TRUE(told.startsWith(QStringLiteral("There is error "))) << told.toStdString();
-    for (const QString& part : {a, QStringLiteral("Caf\u00E9 \u65E5\u672C \u00DCber"), QStringLiteral("\"\u65E5\"")})
+    for (const QString& part :
+         {a, QStringLiteral("Caf\u00E9 \u65E5\u672C \u00DCber"), QStringLiteral("\"\u65E5\"")})
         EXPECT_TRUE(told.contains(part)) << part.toStdString();
     EXPECT_FALSE(QFile::exists(path("out.csv")));
 }

@@ -6,13 +6,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
-#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include "PartnerFile.h"
@@ -433,7 +433,7 @@ TEST_F(PartnerWindows, NameAndAddressBoxesTakeOnlyCharactersOfTheCodePage) {
     const QString given = QStringLiteral("Caf\u00E9 \u65E5\u672C \u00DCber \u20AC");
     const QString kept = QStringLiteral("CAF\u00C9  \u00DCBER \u20AC");
     const std::pair<QWidget*, const char*> boxes[] = {
-        {&table, "txtFld_0"}, {&table, "txtFld_1"}, {&table, "txtFld_4"},
+        {&table, "txtFld_0"},  {&table, "txtFld_1"},  {&table, "txtFld_4"},
         {&dialog, "txtfld_1"}, {&dialog, "txtfld_2"},
     };
     enum Way { Typed, Pasted, SetByCode };
@@ -469,7 +469,8 @@ TEST_F(PartnerWindows, NameAndAddressBoxesTakeOnlyCharactersOfTheCodePage) {
 TEST_F(PartnerWindows, ThePickerShowsTwelveWholeRows) {
     for (int i = 0; i < 20; ++i)
         add(validNpwp(QStringLiteral("0123%1").arg(i, 4, 10, QChar(u'0')), QStringLiteral("901")),
-            QStringLiteral("PT NAMA YANG PANJANG SEKALI SAMPAI LIMA PULUH HURUF %1").arg(i, 2, 10, QChar(u'0')));
+            QStringLiteral("PT NAMA YANG PANJANG SEKALI SAMPAI LIMA PULUH HURUF %1")
+                .arg(i, 2, 10, QChar(u'0')));
     QWidget caller;
     pick(&caller, [](QWidget* w) {
         auto* grid = child<QTableWidget>(w, "TabelData1");
@@ -478,7 +479,8 @@ TEST_F(PartnerWindows, ThePickerShowsTwelveWholeRows) {
         const QFontMetrics fm = grid->fontMetrics();
         for (int r = 0; r < grid->rowCount(); ++r) {
             for (int c : {0, 1}) {
-                EXPECT_GT(grid->columnWidth(c), fm.horizontalAdvance(grid->item(r, c)->text())) << r << " " << c;
+                EXPECT_GT(grid->columnWidth(c), fm.horizontalAdvance(grid->item(r, c)->text()))
+                    << r << " " << c;
             }
         }
         EXPECT_LE(grid->columnViewportPosition(1) + grid->columnWidth(1), grid->viewport()->width());

@@ -23,7 +23,7 @@ using mv::test::child;
 namespace {
 
 class CetakPPh : public SetupFixture {
-protected:
+  protected:
     mv::RecordingReportDispatcher::Installed printer;
     std::shared_ptr<mv::RecordingCommands> commands = std::make_shared<mv::RecordingCommands>();
     std::shared_ptr<mv::ScriptedProgress> progress = std::make_shared<mv::ScriptedProgress>();
@@ -32,7 +32,8 @@ protected:
         mv::setCommands(commands);
         mv::setProgress(progress);
         mv::Settings::setShortDatePattern(QStringLiteral("DD/MM/YYYY"));
-        mv::Settings::open()->setValue(QStringLiteral("Commands/RegionalSettings"), QStringLiteral("regional-settings --panel"));
+        mv::Settings::open()->setValue(QStringLiteral("Commands/RegionalSettings"),
+                                       QStringLiteral("regional-settings --panel"));
         logIn({"mnuCetak"});
     }
     ~CetakPPh() override {
@@ -40,9 +41,10 @@ protected:
         mv::setProgress(nullptr);
     }
     void store(const char* form, const char* kind, const char* number, int month = 6) {
-        cn.execute(QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                                  "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, ?, ?, ?, 2009, 0, ?, "
-                                  "'111', 'x')"),
+        cn.execute(QStringLiteral(
+                       "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                       "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, ?, ?, ?, 2009, 0, ?, "
+                       "'111', 'x')"),
                    {kNpwp, QLatin1String(form), QLatin1String(kind), month, QLatin1String(number)});
     }
     void storePeriod() {
@@ -62,7 +64,8 @@ protected:
     mv::CheckListView* list() { return child<mv::CheckListView>(w, "lvData"); }
     QStringList rows() {
         QStringList out;
-        for (int r = 0; r < list()->rowTotal(); ++r) out << list()->item(r, 6)->text() + u' ' + list()->item(r, 4)->text();
+        for (int r = 0; r < list()->rowTotal(); ++r)
+            out << list()->item(r, 6)->text() + u' ' + list()->item(r, 4)->text();
         return out;
     }
     void click(const char* name) { child<QAbstractButton>(w, name)->click(); }
@@ -71,8 +74,8 @@ protected:
     frmCetakPPh* w = nullptr;
 };
 
-const QStringList kPeriod = {u"D113201 -"_qs, u"F113201 -"_qs, u"F113301 000001/PPH21"_qs, u"F113301 000150/PPH21"_qs,
-                             u"F113302 000002/PPH21"_qs};
+const QStringList kPeriod = {u"D113201 -"_qs, u"F113201 -"_qs, u"F113301 000001/PPH21"_qs,
+                             u"F113301 000150/PPH21"_qs, u"F113302 000002/PPH21"_qs};
 
 TEST_F(CetakPPh, OpensOnTodaysPeriodWithEveryDocumentListed) {
     storePeriod();
@@ -96,7 +99,8 @@ TEST_F(CetakPPh, FiltersAndTheRange) {
     EXPECT_FALSE(child<QCheckBox>(w, "chkFilter_2")->isEnabled());
     click("chkMode");
     click("chkFilter_2");
-    EXPECT_EQ(rows(), (QStringList{u"F113301 000001/PPH21"_qs, u"F113301 000150/PPH21"_qs, u"F113302 000002/PPH21"_qs}));
+    EXPECT_EQ(rows(), (QStringList{u"F113301 000001/PPH21"_qs, u"F113301 000150/PPH21"_qs,
+                                   u"F113302 000002/PPH21"_qs}));
     click("chkFtrNoBukti");
     EXPECT_EQ(box("txtNoBukti_0")->text(), QStringLiteral("1"));
     EXPECT_EQ(box("txtNoBukti_1")->text(), QStringLiteral("100"));
@@ -162,11 +166,13 @@ TEST_F(CetakPPh, PrintsTheTickedRowsInListOrder) {
 }
 
 TEST_F(CetakPPh, EachOilAndGasListPrintsByItsOwnCommodity) {
-    for (const auto& [kind, commodity] : {std::pair{"01", "a;b;c;d;e;f; MINYAK BUMI ;h"}, {"02", "a;b;c;d;e;f;GAS ALAM;h"}})
-        cn.execute(QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                                  "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, 'D113202', ?, 6, "
-                                  "2009, 0, '-', '112', ?)"),
-                   {kNpwp, QLatin1String(kind), QLatin1String(commodity)});
+    for (const auto& [kind, commodity] :
+         {std::pair{"01", "a;b;c;d;e;f; MINYAK BUMI ;h"}, {"02", "a;b;c;d;e;f;GAS ALAM;h"}})
+        cn.execute(
+            QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                           "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, 'D113202', ?, 6, "
+                           "2009, 0, '-', '112', ?)"),
+            {kNpwp, QLatin1String(kind), QLatin1String(commodity)});
     ASSERT_TRUE(open());
     click("optPajak_1");
     ASSERT_EQ(rows(), (QStringList{u"D113202 -"_qs, u"D113202 -"_qs}));
@@ -208,9 +214,9 @@ TEST_F(CetakPPh, EveryControlIsReachedByTabAndItsAccessKey) {
         reached << (f->objectName().startsWith(u"qt_") ? f->parentWidget()->objectName() : f->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    for (const char* name : {"optPajak_0", "dtMsPjk", "txtKdPemb", "chkMode", "chkFilter_0", "chkFilter_1", "chkFilter_2",
-                             "chkFtrNoBukti", "txtNoBukti_0", "txtNoBukti_1", "chkPrint", "lvData", "chkAll", "cmdBtn_0",
-                             "cmdBtn_2", "cmdBtn_3"})
+    for (const char* name : {"optPajak_0", "dtMsPjk", "txtKdPemb", "chkMode", "chkFilter_0", "chkFilter_1",
+                             "chkFilter_2", "chkFtrNoBukti", "txtNoBukti_0", "txtNoBukti_1", "chkPrint",
+                             "lvData", "chkAll", "cmdBtn_0", "cmdBtn_2", "cmdBtn_3"})
         EXPECT_TRUE(reached.contains(QLatin1String(name))) << name;
     // Access keys: an article, a group and the select-all box.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_3, Qt::AltModifier);

@@ -63,7 +63,7 @@ const Doc kDocs[] = {
 };
 
 class CetakQuery : public ::testing::Test {
-protected:
+  protected:
     mv::test::TempDatabase db;
     mv::ScopedScriptedMessages messages;
     mv::Connection cn = db.connection();
@@ -73,12 +73,14 @@ protected:
         shell().gNPWP = kNpwp;
         auto insert = [&](const char* table, const QString& npwp, const char* form, const char* kind,
                           const char* number, const char* taxKind, int month) {
-            cn.execute(QStringLiteral("INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                                      "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, ?, ?, ?, 2010, "
-                                      "0, ?, ?, 'x')")
-                           .arg(*table == 'I' ? QStringLiteral("DS_FORM_INDUK") : QStringLiteral("DAT_SSP_PPh22")),
-                       {npwp, QLatin1String(form), QLatin1String(kind), month, QLatin1String(number),
-                        QLatin1String(taxKind)});
+            cn.execute(
+                QStringLiteral(
+                    "INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                    "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, ?, ?, ?, 2010, "
+                    "0, ?, ?, 'x')")
+                    .arg(*table == 'I' ? QStringLiteral("DS_FORM_INDUK") : QStringLiteral("DAT_SSP_PPh22")),
+                {npwp, QLatin1String(form), QLatin1String(kind), month, QLatin1String(number),
+                 QLatin1String(taxKind)});
         };
         for (const Doc& d : kDocs) {
             insert(d.table, kNpwp, d.form, d.kind, d.number, d.taxKind, 3);
@@ -99,14 +101,16 @@ protected:
     };
     QStringList offered(const Ask& a) {
         cCetakPPh q;
-        mv::Recordset rs = q.aListZuvuPajak(QLatin1String(a.form), a.filter, a.induk, QStringLiteral("03/2010"),
-                                            a.daftar, a.bukti, QStringLiteral("0"), QLatin1String(a.jenisWP), a.range,
-                                            QLatin1String(a.from), QLatin1String(a.to));
+        mv::Recordset rs =
+            q.aListZuvuPajak(QLatin1String(a.form), a.filter, a.induk, QStringLiteral("03/2010"), a.daftar,
+                             a.bukti, QStringLiteral("0"), QLatin1String(a.jenisWP), a.range,
+                             QLatin1String(a.from), QLatin1String(a.to));
         QStringList out;
         if (rs.isNull()) return {QStringLiteral("<none>")};
         if (!rs.isEmpty()) rs.moveFirst();
         for (; !rs.eof(); rs.moveNext())
-            out << rs.value(QStringLiteral("KD_FORM")).toString() + u' ' + rs.value(QStringLiteral("NOBUKTI")).toString();
+            out << rs.value(QStringLiteral("KD_FORM")).toString() + u' ' +
+                       rs.value(QStringLiteral("NOBUKTI")).toString();
         return out;
     }
 };
@@ -118,8 +122,9 @@ QStringList list(std::initializer_list<const char*> items) {
 }
 
 TEST_F(CetakQuery, GroupsOfEveryArticle) {
-    const QString all21 = QStringLiteral("D113201 -|F113201 -|F113301 000001/PPH21|F113301 000005/PXH21|"
-                                         "F113302 000002/PPH21|F113308_A 000003/PPH21");
+    const QString all21 = QStringLiteral(
+        "D113201 -|F113201 -|F113301 000001/PPH21|F113301 000005/PXH21|"
+        "F113302 000002/PPH21|F113308_A 000003/PPH21");
     struct Case {
         Ask ask;
         QString expected;  // "|"-separated, in order
@@ -128,16 +133,21 @@ TEST_F(CetakQuery, GroupsOfEveryArticle) {
         {{"F113201"}, all21},
         {{"F113201", true, true, true}, all21},
         {{"F113201", true, true, false}, u"D113201 -|F113201 -"_qs},
-        {{"F113201", true, false, true}, u"F113201 -|F113301 000001/PPH21|F113301 000005/PXH21|F113302 000002/PPH21|F113308_A 000003/PPH21"_qs},
-        {{"F113201", false, true, true}, u"D113201 -|F113301 000001/PPH21|F113301 000005/PXH21|F113302 000002/PPH21|F113308_A 000003/PPH21"_qs},
+        {{"F113201", true, false, true},
+         u"F113201 -|F113301 000001/PPH21|F113301 000005/PXH21|F113302 000002/PPH21|F113308_A 000003/PPH21"_qs},
+        {{"F113201", false, true, true},
+         u"D113201 -|F113301 000001/PPH21|F113301 000005/PXH21|F113302 000002/PPH21|F113308_A 000003/PPH21"_qs},
         {{"F113201", true, false, false}, u"F113201 -"_qs},
         {{"F113201", false, true, false}, u"D113201 -"_qs},
-        {{"F113201", false, false, true}, u"F113301 000001/PPH21|F113301 000005/PXH21|F113302 000002/PPH21|F113308_A 000003/PPH21"_qs},
+        {{"F113201", false, false, true},
+         u"F113301 000001/PPH21|F113301 000005/PXH21|F113302 000002/PPH21|F113308_A 000003/PPH21"_qs},
         {{"F113203", true, true, false}, u"D113203 -|F113203 -|frmListJasa -"_qs},
         {{"F113203", true, false, false}, u"F113203 -|frmListJasa -"_qs},
         {{"F113203", false, true, false}, u"D113203 -"_qs},
-        {{"F113203", true, false, true}, u"F113203 -|F113306 000007/PPH23|F113306 000012/PPH23|F113306 000013/PPH23|F113306 0007/PPH23|F113306 1000000/PPH23|frmListJasa -"_qs},
-        {{"F113203", false, true, true}, u"D113203 -|F113306 000007/PPH23|F113306 000012/PPH23|F113306 000013/PPH23|F113306 0007/PPH23|F113306 1000000/PPH23"_qs},
+        {{"F113203", true, false, true},
+         u"F113203 -|F113306 000007/PPH23|F113306 000012/PPH23|F113306 000013/PPH23|F113306 0007/PPH23|F113306 1000000/PPH23|frmListJasa -"_qs},
+        {{"F113203", false, true, true},
+         u"D113203 -|F113306 000007/PPH23|F113306 000012/PPH23|F113306 000013/PPH23|F113306 0007/PPH23|F113306 1000000/PPH23"_qs},
         // The payment table joins the document store, ordered by form.
         {{"F113204"}, u"D113206 -|D113209 -|F113204 -|F113310 000001/PPH4"_qs},
         {{"F113204", false, true, false}, u"D113206 -|D113209 -"_qs},
@@ -156,9 +166,12 @@ TEST_F(CetakQuery, GroupsOfEveryArticle) {
         {{"F113202", false, true, false, "Bukan Pemungut"}, u"D113202 -|D113203 -|DImporDbyrSdr -"_qs},
         {{"F113202", false, false, true, "Bukan Pemungut"}, QString()},
         // The range: padded bounds with the suffix, six digits exactly.
-        {{"F113203", false, false, true, "Pemungut", true, "7", "12"}, u"F113306 000007/PPH23|F113306 000012/PPH23"_qs},
-        {{"F113203", true, true, true, "Pemungut", true, "7", "12"}, u"F113306 000007/PPH23|F113306 000012/PPH23"_qs},
-        {{"F113203", false, false, true, "Pemungut", false, "7", "12"}, u"F113306 000007/PPH23|F113306 000012/PPH23|F113306 000013/PPH23|F113306 0007/PPH23|F113306 1000000/PPH23"_qs},
+        {{"F113203", false, false, true, "Pemungut", true, "7", "12"},
+         u"F113306 000007/PPH23|F113306 000012/PPH23"_qs},
+        {{"F113203", true, true, true, "Pemungut", true, "7", "12"},
+         u"F113306 000007/PPH23|F113306 000012/PPH23"_qs},
+        {{"F113203", false, false, true, "Pemungut", false, "7", "12"},
+         u"F113306 000007/PPH23|F113306 000012/PPH23|F113306 000013/PPH23|F113306 0007/PPH23|F113306 1000000/PPH23"_qs},
         {{"F113203", false, false, true, "Pemungut", true, "12", "7"}, QString()},
         {{"F113203", false, false, true, "Pemungut", true, "1000000", "1000000"}, QString()},
         {{"F113203", false, false, true, "Pemungut", true, "000013", "9999999"}, u"F113306 000013/PPH23"_qs},
@@ -182,7 +195,8 @@ TEST_F(CetakQuery, GroupsOfEveryArticle) {
 
 TEST_F(CetakQuery, SuffixComesFromTheSettingAndMatchesLiterally) {
     // "/P_H21" must not match "/PXH21" as a wildcard would.
-    cn.execute(QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (21, '9', ' /P_H21 ')"));
+    cn.execute(QStringLiteral(
+        "INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (21, '9', ' /P_H21 ')"));
     Ask a{"F113201", false, false, true, "Pemungut", true, "1", "100"};
     EXPECT_EQ(offered(a), QStringList());
     cn.execute(QStringLiteral("UPDATE SETTING_NOBUKTI_PPH SET FORMAT_STRING = '/PXH21'"));

@@ -50,13 +50,15 @@ class HapusSPT : public SetupFixture {
     }
     void press(const char* name) { child<QPushButton>(w, name)->click(); }
     void addPayments() {
-        cn.execute(QStringLiteral("INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, "
-                                  "NTPP, JmlByr) VALUES (1, 21, ?, '072008', '0111', '100', ?, "
-                                  "'0000000000000000', 1000)"),
-                   {kNpwp, QDate(2008, 8, 5)});
-        cn.execute(QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, NPWPTertuju, "
-                                  "JumlahPBK, KodeJnsPjk) VALUES (21, 'PBK1', 7, 2008, ?, 500, '411121')"),
-                   {kNpwp});
+        cn.execute(
+            QStringLiteral("INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, "
+                           "NTPP, JmlByr) VALUES (1, 21, ?, '072008', '0111', '100', ?, "
+                           "'0000000000000000', 1000)"),
+            {kNpwp, QDate(2008, 8, 5)});
+        cn.execute(
+            QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, NPWPTertuju, "
+                           "JumlahPBK, KodeJnsPjk) VALUES (21, 'PBK1', 7, 2008, ?, 500, '411121')"),
+            {kNpwp});
     }
     int payments() {
         return count(QStringLiteral("SELECT COUNT(*) FROM datSSP WHERE NPWP = ?"), {kNpwp}) +
@@ -75,7 +77,8 @@ QString n4(int n) {
     return QStringLiteral("Apakah Data SPT Pembetulan Ke: %1 Tersebut Akan Dihapus?").arg(n);
 }
 QString n5(int n) {
-    return QStringLiteral("Data Berhasil Dihapus\r\n") + kTail + QStringLiteral(" Dan Pembetulan Ke: %1)").arg(n);
+    return QStringLiteral("Data Berhasil Dihapus\r\n") + kTail +
+           QStringLiteral(" Dan Pembetulan Ke: %1)").arg(n);
 }
 
 TEST_F(HapusSPT, SelectAllAndYesDeletesFromTheLatestDown) {
@@ -123,8 +126,8 @@ TEST_F(HapusSPT, NothingToDeleteOrNothingTicked) {
     ASSERT_TRUE(open());
     choose();
     press("cmdHapusSPT");
-    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Tidak Ada Data SPT Yang Dapat Dihapus\r\n") + kTail +
-                                             QStringLiteral(" )")});
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Tidak Ada Data SPT Yang Dapat Dihapus\r\n") +
+                                             kTail + QStringLiteral(" )")});
     EXPECT_EQ(messages->shown().at(0).title, QStringLiteral("INFORMASI"));
     EXPECT_TRUE(corrections().isEmpty());
     // "&Pilih Semua" on an empty list clears itself.
@@ -174,25 +177,28 @@ TEST_F(HapusSPT, ClicksTickOneLineAtATime) {
 
     // Only the latest can be deleted: N3, nothing gone, ticks cleared.
     press("cmdHapusSPT");
-    EXPECT_TRUE(messages->texts().value(0).startsWith(QStringLiteral("Data SPT Pembetulan Ke: 1 Tersebut Bukan")));
+    EXPECT_TRUE(
+        messages->texts().value(0).startsWith(QStringLiteral("Data SPT Pembetulan Ke: 1 Tersebut Bukan")));
     EXPECT_EQ(ticks(), QStringLiteral("..."));
     EXPECT_GT(stored(1), 0);
 }
 
 TEST_F(HapusSPT, WordingFollowsTheAgentsKind) {
     shell().gJenisWP = QStringLiteral("Bukan Pemungut");
-    cn.execute(QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                              "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
-                              "VALUES (?, 'F113202', '01', 7, 2008, 0, '-', '112', '', '01/08/2008', "
-                              "'01/08/2008', '-')"),
-               {kNpwp});
+    cn.execute(
+        QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                       "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+                       "VALUES (?, 'F113202', '01', 7, 2008, 0, '-', '112', '', '01/08/2008', "
+                       "'01/08/2008', '-')"),
+        {kNpwp});
     ASSERT_TRUE(open());
     EXPECT_EQ(child<QComboBox>(w, "cmbSPT")->itemText(1), QStringLiteral("Data SSP PPh Pasal 22"));
     choose(1);
     ASSERT_EQ(corrections(), QStringList{"0"});
     EXPECT_EQ(list()->item(0, 1)->text(), QStringLiteral("Data SSP REd Evuv Pasal 22"));
     press("cmdHapusSPT");
-    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Pilih Data SSP PPh Pasal 22 Yang Akan Dihapus !")});
+    EXPECT_EQ(messages->texts(),
+              QStringList{QStringLiteral("Pilih Data SSP PPh Pasal 22 Yang Akan Dihapus !")});
 
     // A collector sees the return texts.
     menu->mdiArea()->closeAllSubWindows();
@@ -212,7 +218,8 @@ TEST_F(HapusSPT, LaterCorrectionKeepsPaymentsAndTheContextPeriodLosesItsMenu) {
     mCommon::SetArticleMenu(21, true);
     ASSERT_TRUE(open());
     choose();
-    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(list()->item(0, 1)).center());
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                      list()->visualItemRect(list()->item(0, 1)).center());
     messages->answer(mv::Answer::Yes);
     press("cmdHapusSPT");
     EXPECT_EQ(stored(1), 0);
@@ -227,7 +234,8 @@ TEST_F(HapusSPT, LaterCorrectionKeepsPaymentsAndTheContextPeriodLosesItsMenu) {
     shell().gTahun21 = QStringLiteral("2008");
     mCommon::SetArticleMenu(21, true);
     choose(0, 5, 2009);
-    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(list()->item(0, 1)).center());
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                      list()->visualItemRect(list()->item(0, 1)).center());
     messages->clear();
     messages->answer(mv::Answer::Yes);
     press("cmdHapusSPT");
@@ -284,7 +292,8 @@ TEST_F(HapusSPT, FailedLookupsOrDeletionsDeleteAndClaimNothing) {
     const QStringList before = state();
 
     // The deletion fails: its one message, no N5, every row still there.
-    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(list()->item(0, 1)).center());
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                      list()->visualItemRect(list()->item(0, 1)).center());
     messages->answer(mv::Answer::Yes);
     mv::FaultInjection::failTable(QStringLiteral("DS_FORM_LAMPIRAN"));
     press("cmdHapusSPT");

@@ -15,8 +15,8 @@
 
 #include "SetupFixture.h"
 #include "frmSettingSPT.h"
-#include "mv/MenuLock.h"
 #include "mv/HelpService.h"
+#include "mv/MenuLock.h"
 #include "mv/test/Windows.h"
 
 using mv::test::child;
@@ -179,8 +179,9 @@ TEST_F(SettingWizard, FinishSetsUpAndClosesOrTurnsBackToTheFirstPage) {
     press(w, "cmdFinish");
     settle();
     ASSERT_TRUE(w);
-    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral(
-                                     "SPT PPh Untuk Zuvu Pajak: 5/2009 Sudah Ada, Silahkan Tentukan Pilihan Lain")});
+    EXPECT_EQ(messages->texts(),
+              QStringList{QStringLiteral(
+                  "SPT PPh Untuk Zuvu Pajak: 5/2009 Sudah Ada, Silahkan Tentukan Pilihan Lain")});
     EXPECT_EQ(tabs(w)->currentIndex(), 0);
 
     // Open the one stored.

@@ -29,15 +29,17 @@ TEST_F(SetupEngine, NewReturnIsCreatedAndBecomesTheArticlesContext) {
     EXPECT_EQ(s.gZuvu22, QStringLiteral("06"));  // other articles keep theirs
     EXPECT_EQ(s.gNoBukti, QStringLiteral("-"));
 
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = 'F113201' "
-                                   "AND JENIS_DOKUMEN = '01' AND NOBUKTI = '-' AND KD_JENIS_PAJAK = '111' AND "
-                                   "MS_PAJAK = 5 AND TH_PAJAK = 2009 AND KD_PEMBETULAN_KE = 0"),
-                    {kNpwp}),
-              1);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND JENIS_DOKUMEN = '05' "
-                                   "AND MS_PAJAK = 5 AND TH_PAJAK = 2009 AND KD_PEMBETULAN_KE = 0"),
-                    {kNpwp}),
-              1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = 'F113201' "
+                             "AND JENIS_DOKUMEN = '01' AND NOBUKTI = '-' AND KD_JENIS_PAJAK = '111' AND "
+                             "MS_PAJAK = 5 AND TH_PAJAK = 2009 AND KD_PEMBETULAN_KE = 0"),
+              {kNpwp}),
+        1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND JENIS_DOKUMEN = '05' "
+                             "AND MS_PAJAK = 5 AND TH_PAJAK = 2009 AND KD_PEMBETULAN_KE = 0"),
+              {kNpwp}),
+        1);
 }
 
 // Each refusal: its message, nothing stored, the article as it was.
@@ -53,12 +55,14 @@ TEST_F(SetupEngine, RefusalsExplainAndChangeNothing) {
          kPeriod + QStringLiteral(" & Pembetulan Ke: 1 Belum Ada. \r\nUntuk Dapat Membuat SPT PPh Dengan "
                                   "Pembetulan Ke: 2, Anda Harus Membuat SPT PPh Dengan Pembetulan ke: 1 "
                                   "Terlebih Dahulu")},
-        {"Open", "1", kPeriod + QStringLiteral(" & Pembetulan Ke: 1 Tidak Ada, Silahkan Tentukan Pilihan Lain")},
+        {"Open", "1",
+         kPeriod + QStringLiteral(" & Pembetulan Ke: 1 Tidak Ada, Silahkan Tentukan Pilihan Lain")},
     };
     for (const Case& c : cases) {
         messages->clear();
         const QStringList before = state();
-        EXPECT_EQ(SetingSPT::SetupSPT(choice(c.mode, 5, 2009, c.correction)), Outcome::Refused) << c.correction;
+        EXPECT_EQ(SetingSPT::SetupSPT(choice(c.mode, 5, 2009, c.correction)), Outcome::Refused)
+            << c.correction;
         EXPECT_EQ(messages->texts(), QStringList{c.message});
         EXPECT_EQ(state(), before);
     }
@@ -73,7 +77,8 @@ TEST_F(SetupEngine, RefusalsExplainAndChangeNothing) {
 TEST_F(SetupEngine, CorrectionIsACopyOfTheOneBeforeAndKeepsItsTypedText) {
     storeCorrections(5, 2009);
     EXPECT_EQ(SetingSPT::SetupSPT(choice("New", 5, 2009, "01")), Outcome::Done);
-    EXPECT_EQ(messages->texts(), QStringList{kPeriod + QStringLiteral(" & Pembetulan Ke: 1 Berhasil Dibuat")});
+    EXPECT_EQ(messages->texts(),
+              QStringList{kPeriod + QStringLiteral(" & Pembetulan Ke: 1 Berhasil Dibuat")});
     EXPECT_EQ(shell().gPembetulan21, QStringLiteral("01"));
     EXPECT_TRUE(shell().gSPTAktif21);
     EXPECT_TRUE(menuEnabled("mnuPPh21"));
@@ -97,11 +102,13 @@ TEST_F(SetupEngine, CorrectionIsACopyOfTheOneBeforeAndKeepsItsTypedText) {
 
 TEST_F(SetupEngine, CorrectionAfterAMoveCopiesFromTheLatestEarlierNpwp) {
     storeCorrections(5, 2009, 0, kOldNpwp);
-    cn.execute(QStringLiteral("INSERT INTO KPP_HISTORY (NPWP) VALUES (?)"), {QStringLiteral("011111111123000")});
+    cn.execute(QStringLiteral("INSERT INTO KPP_HISTORY (NPWP) VALUES (?)"),
+               {QStringLiteral("011111111123000")});
     cn.execute(QStringLiteral("INSERT INTO KPP_HISTORY (NPWP) VALUES (?)"), {kOldNpwp});
 
     EXPECT_EQ(SetingSPT::SetupSPT(choice("New", 5, 2009, "1")), Outcome::Done);
-    EXPECT_EQ(messages->texts(), QStringList{kPeriod + QStringLiteral(" & Pembetulan Ke: 1 Berhasil Dibuat")});
+    EXPECT_EQ(messages->texts(),
+              QStringList{kPeriod + QStringLiteral(" & Pembetulan Ke: 1 Berhasil Dibuat")});
     const QString datForm =
         cn.scalar(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = 'F113201' "
                                  "AND KD_PEMBETULAN_KE = 1"),
@@ -109,13 +116,15 @@ TEST_F(SetupEngine, CorrectionAfterAMoveCopiesFromTheLatestEarlierNpwp) {
             .toString();
     EXPECT_TRUE(datForm.contains(kNpwp)) << datForm.toStdString();
     EXPECT_FALSE(datForm.contains(kOldNpwp));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_PEMBETULAN_KE = 1"),
-                    {kOldNpwp}),
-              0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_PEMBETULAN_KE = 1"),
+              {kOldNpwp}),
+        0);
 
     // Only the latest NPWP of the history is tried.
     messages->clear();
-    cn.execute(QStringLiteral("INSERT INTO KPP_HISTORY (NPWP) VALUES (?)"), {QStringLiteral("012222222123000")});
+    cn.execute(QStringLiteral("INSERT INTO KPP_HISTORY (NPWP) VALUES (?)"),
+               {QStringLiteral("012222222123000")});
     EXPECT_EQ(SetingSPT::SetupSPT(choice("New", 5, 2009, "3")), Outcome::Refused);
     EXPECT_TRUE(messages->texts().value(0).contains(QStringLiteral("Pembetulan Ke: 2 Belum Ada.")));
 }
@@ -185,8 +194,10 @@ TEST_F(SetupEngine, PeriodGivesLayoutFlagAndNextMonthEvenOnARefusal) {
         int month, year;
         bool layout2009;
         QDate next;
-    } cases[] = {{10, 2008, false, QDate(2008, 11, 1)}, {11, 2008, true, QDate(2008, 12, 1)},
-                 {1, 2009, true, QDate(2009, 2, 1)},    {12, 2007, false, QDate(2008, 1, 1)},
+    } cases[] = {{10, 2008, false, QDate(2008, 11, 1)},
+                 {11, 2008, true, QDate(2008, 12, 1)},
+                 {1, 2009, true, QDate(2009, 2, 1)},
+                 {12, 2007, false, QDate(2008, 1, 1)},
                  {12, 2009, true, QDate(2010, 1, 1)}};
     for (const auto& c : cases) {
         shell().gSkema2009 = !c.layout2009;
@@ -208,7 +219,8 @@ TEST_F(SetupEngine, FailureAnywhereInANewReturnOrACopyLandsNothing) {
             last = SetingSPT::SetupSPT(choice("New", 5, 2009, correction));
             if (last != Outcome::Done) {
                 EXPECT_EQ(last, Outcome::Error);
-                for (const QString& t : messages->texts()) EXPECT_FALSE(t.contains(QStringLiteral("Berhasil")));
+                for (const QString& t : messages->texts())
+                    EXPECT_FALSE(t.contains(QStringLiteral("Berhasil")));
             }
             return last == Outcome::Done;
         };

@@ -48,8 +48,9 @@ class SetupFixture : public ::testing::Test {
         }
         menu = std::make_unique<frmMenu>();
         mCommon::DisableArticleMenus();
-        cn.execute(QStringLiteral("CREATE TABLE KPP_HISTORY (ID_HSTRY INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                  "NPWP VARCHAR(15) NOT NULL)"));
+        cn.execute(
+            QStringLiteral("CREATE TABLE KPP_HISTORY (ID_HSTRY INTEGER PRIMARY KEY AUTOINCREMENT, "
+                           "NPWP VARCHAR(15) NOT NULL)"));
     }
     ~SetupFixture() override {
         mCommon::SetMenuPermission(false);
@@ -92,7 +93,8 @@ class SetupFixture : public ::testing::Test {
     // What a set-up may change: the stored documents and the article's
     // context, flag and menu.
     QStringList state() {
-        QStringList st = mv::test::snapshot(cn, {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN")});
+        QStringList st =
+            mv::test::snapshot(cn, {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN")});
         const Shell::Period p = shell().period(21);
         st << *p.month << *p.year << *p.correction << QString::number(*p.active)
            << QString::number(menuEnabled("mnuPPh21"));

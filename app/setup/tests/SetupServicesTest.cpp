@@ -9,11 +9,12 @@ namespace {
 class SetupServices : public SetupFixture {
   protected:
     void storeReturn(const char* form, const char* taxKind, int month, int year, int items) {
-        cn.execute(QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                                  "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
-                                  "VALUES (?, ?, '01', ?, ?, 0, '-', ?, ?, '01/04/2009', '01/04/2009', '-')"),
-                   {kNpwp, QString::fromLatin1(form), month, year, QString::fromLatin1(taxKind),
-                    QString(items - 1, u';')});
+        cn.execute(
+            QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                           "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+                           "VALUES (?, ?, '01', ?, ?, 0, '-', ?, ?, '01/04/2009', '01/04/2009', '-')"),
+            {kNpwp, QString::fromLatin1(form), month, year, QString::fromLatin1(taxKind),
+             QString(items - 1, u';')});
     }
     bool layout(const char* month, const char* year, const char* form) {
         return SetingSPT::IsNewSchemaSPT(QString::fromLatin1(month), QString::fromLatin1(year),
@@ -58,9 +59,14 @@ TEST_F(SetupServices, NpwpCheckAnswersWithoutAMessage) {
         const char* npwp;
         bool valid;
     } cases[] = {
-        {"012345674123000", true},  {"012345675123000", false}, {"240012349000000", true},
-        {"240015990000000", true},  {"240015999000000", false}, {"01234567", false},
-        {"24", false},              {"24AB1234X", false},
+        {"012345674123000", true},
+        {"012345675123000", false},
+        {"240012349000000", true},
+        {"240015990000000", true},
+        {"240015999000000", false},
+        {"01234567", false},
+        {"24", false},
+        {"24AB1234X", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SetingSPT::IsValidNPWP(QString::fromLatin1(c.npwp)), c.valid) << c.npwp;

@@ -152,8 +152,9 @@ TEST_F(MainMenu, ItemsTellTheirWindowWhatToOpen) {
         EXPECT_EQ(s.gJenisBP, c.jenisBP);
         EXPECT_EQ(s.gJenisBP2, c.jenisBP2);
         // The PPh 21 slip window starts its provisional slip as it opens.
-        EXPECT_EQ(s.gNoBukti, QLatin1StringView(c.window) == u"frmF113301" ? QStringLiteral("TempleteKodeNoBukti")
-                                                                            : QStringLiteral("-"));
+        EXPECT_EQ(s.gNoBukti, QLatin1StringView(c.window) == u"frmF113301"
+                                  ? QStringLiteral("TempleteKodeNoBukti")
+                                  : QStringLiteral("-"));
         EXPECT_EQ(s.gModeBaru, 1);
         EXPECT_EQ(s.gModeDaftar, 0);
         EXPECT_EQ(s.gModeUbah, 0);

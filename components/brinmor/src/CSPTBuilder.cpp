@@ -45,13 +45,15 @@ QVariant readItem(const mv::Field& f, QStringView item) {
         }
         case mv::FieldType::Text:
             if (f.size > 0 && item.size() > f.size)
-                throw mv::Error(mv::err::ValueTooLong,
-                                QStringLiteral("The value \"%1\" is longer than the %2 characters field %3 can hold.")
-                                    .arg(item.left(60))
-                                    .arg(f.size)
-                                    .arg(f.name));
+                throw mv::Error(
+                    mv::err::ValueTooLong,
+                    QStringLiteral("The value \"%1\" is longer than the %2 characters field %3 can hold.")
+                        .arg(item.left(60))
+                        .arg(f.size)
+                        .arg(f.name));
             return item.toString();
-        case mv::FieldType::Binary: return item.toString();
+        case mv::FieldType::Binary:
+            return item.toString();
     }
     return item.toString();
 }
@@ -64,7 +66,8 @@ mv::Recordset CSPTBuilder::pBuildSPT(const QString& sNmFrm, mv::Recordset& rsSrc
         const mv::Connection conn = mv::Connection::open();
         fields = FormSchema::fields(conn, sNmFrm);
         if (fields.isEmpty())
-            throw mv::Error(mv::err::DataError, QStringLiteral("The form schema \"%1\" cannot be found.").arg(sNmFrm));
+            throw mv::Error(mv::err::DataError,
+                            QStringLiteral("The form schema \"%1\" cannot be found.").arg(sNmFrm));
     } catch (const mv::Error& e) {
         // Without its schema no form record can be made.
         mv::showError(e.description());

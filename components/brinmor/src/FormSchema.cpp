@@ -14,16 +14,26 @@ mv::Error notASchema(const QString& why) {
 
 bool typeOf(const QString& t, mv::FieldType* type) {
     static const QHash<QString, mv::FieldType> types{
-        {QStringLiteral("advarchar"), mv::FieldType::Text},     {QStringLiteral("adchar"), mv::FieldType::Text},
-        {QStringLiteral("adwchar"), mv::FieldType::Text},       {QStringLiteral("advarwchar"), mv::FieldType::Text},
-        {QStringLiteral("adlongvarchar"), mv::FieldType::Text}, {QStringLiteral("adlongvarwchar"), mv::FieldType::Text},
-        {QStringLiteral("adbstr"), mv::FieldType::Text},        {QStringLiteral("adinteger"), mv::FieldType::Integer},
-        {QStringLiteral("adsmallint"), mv::FieldType::Integer}, {QStringLiteral("adtinyint"), mv::FieldType::Integer},
-        {QStringLiteral("adbigint"), mv::FieldType::Integer},   {QStringLiteral("addouble"), mv::FieldType::Double},
-        {QStringLiteral("adsingle"), mv::FieldType::Double},    {QStringLiteral("adcurrency"), mv::FieldType::Double},
-        {QStringLiteral("adnumeric"), mv::FieldType::Double},   {QStringLiteral("addecimal"), mv::FieldType::Double},
-        {QStringLiteral("addate"), mv::FieldType::Date},        {QStringLiteral("addbdate"), mv::FieldType::Date},
-        {QStringLiteral("addbtimestamp"), mv::FieldType::Date}, {QStringLiteral("adboolean"), mv::FieldType::Boolean},
+        {QStringLiteral("advarchar"), mv::FieldType::Text},
+        {QStringLiteral("adchar"), mv::FieldType::Text},
+        {QStringLiteral("adwchar"), mv::FieldType::Text},
+        {QStringLiteral("advarwchar"), mv::FieldType::Text},
+        {QStringLiteral("adlongvarchar"), mv::FieldType::Text},
+        {QStringLiteral("adlongvarwchar"), mv::FieldType::Text},
+        {QStringLiteral("adbstr"), mv::FieldType::Text},
+        {QStringLiteral("adinteger"), mv::FieldType::Integer},
+        {QStringLiteral("adsmallint"), mv::FieldType::Integer},
+        {QStringLiteral("adtinyint"), mv::FieldType::Integer},
+        {QStringLiteral("adbigint"), mv::FieldType::Integer},
+        {QStringLiteral("addouble"), mv::FieldType::Double},
+        {QStringLiteral("adsingle"), mv::FieldType::Double},
+        {QStringLiteral("adcurrency"), mv::FieldType::Double},
+        {QStringLiteral("adnumeric"), mv::FieldType::Double},
+        {QStringLiteral("addecimal"), mv::FieldType::Double},
+        {QStringLiteral("addate"), mv::FieldType::Date},
+        {QStringLiteral("addbdate"), mv::FieldType::Date},
+        {QStringLiteral("addbtimestamp"), mv::FieldType::Date},
+        {QStringLiteral("adboolean"), mv::FieldType::Boolean},
     };
     const auto it = types.constFind(t.toLower());
     if (it == types.constEnd()) return false;
@@ -74,9 +84,11 @@ QList<mv::Field> parse(const QString& schemaText) {
 namespace {
 
 QList<mv::Field> parseText(const QString& schemaText) {
-    static const QRegularExpression head(QStringLiteral("^\\s*Shape\\s+Append\\s+"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression head(QStringLiteral("^\\s*Shape\\s+Append\\s+"),
+                                         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression item(
-        QStringLiteral("^\\s*NEW\\s+([A-Za-z]+)\\s*(?:\\(\\s*(\\d+)\\s*\\))?\\s+AS\\s+\\[?([^\\]\\s]+)\\]?\\s*$"),
+        QStringLiteral(
+            "^\\s*NEW\\s+([A-Za-z]+)\\s*(?:\\(\\s*(\\d+)\\s*\\))?\\s+AS\\s+\\[?([^\\]\\s]+)\\]?\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     const auto h = head.match(schemaText);
     if (!h.hasMatch()) throw notASchema(QStringLiteral("it does not begin with \"Shape Append\""));
@@ -85,7 +97,8 @@ QList<mv::Field> parseText(const QString& schemaText) {
         const auto m = item.match(part);
         if (!m.hasMatch()) throw notASchema(QStringLiteral("\"%1\"").arg(part.trimmed()));
         mv::Field f;
-        if (!typeOf(m.captured(1), &f.type)) throw notASchema(QStringLiteral("unknown type %1").arg(m.captured(1)));
+        if (!typeOf(m.captured(1), &f.type))
+            throw notASchema(QStringLiteral("unknown type %1").arg(m.captured(1)));
         f.size = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
         f.name = m.captured(3);
         fields << f;
@@ -95,7 +108,9 @@ QList<mv::Field> parseText(const QString& schemaText) {
 
 }  // namespace
 
-QString text(const mv::Connection& connection, const QString& name) { return entry(connection, name).text; }
+QString text(const mv::Connection& connection, const QString& name) {
+    return entry(connection, name).text;
+}
 
 QList<mv::Field> fields(const mv::Connection& connection, const QString& name) {
     CacheEntry& e = entry(connection, name);

@@ -20,17 +20,20 @@ class TransferStore : public PaymentFixture {
         mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(kToday, QTime(10, 15))));
         db.connection().execute(
             QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, ?, ?)"),
-            {QStringLiteral(" 012345678901000 "), QStringLiteral("  PT Maju Jaya "), QStringLiteral(" Jl. Sudirman 1 ")});
+            {QStringLiteral(" 012345678901000 "), QStringLiteral("  PT Maju Jaya "),
+             QStringLiteral(" Jl. Sudirman 1 ")});
     }
     QStringList rows(const QString& columns) {
         QStringList out;
-        mv::Recordset rs = db.connection().query(QStringLiteral("SELECT %1 FROM datGorvine ORDER BY rowid").arg(columns));
+        mv::Recordset rs =
+            db.connection().query(QStringLiteral("SELECT %1 FROM datGorvine ORDER BY rowid").arg(columns));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             QStringList f;
             for (int i = 0; i < rs.fieldCount(); ++i) {
                 const QVariant v = rs.value(i);
-                f << (v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
-                                                         : v.toString());
+                f << (v.typeId() == QMetaType::QDateTime
+                          ? v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+                          : v.toString());
             }
             out << f.join(u'|');
         }
@@ -44,10 +47,44 @@ TEST_F(TransferStore, TheProvisionalTransferCarriesTheProfileAndToday) {
     CPBK pbk;
     ASSERT_TRUE(pbk.pCreateNewPBK(23, QStringLiteral("anything"), 5, 2009));
     const QString t = QStringLiteral("2009-06-12 00:00");
-    const QStringList expected{
-        QStringLiteral("23"), "-", "5", "2009", "1", "", "", t, "", "", "", "", "", "5", "2009", "", "", "", "", "",
-        "PT Maju Jaya", "Jl. Sudirman 1", "012345678901000", "", "", "5", "2009", "", "", "", "", "", t, "0", "", t,
-        "", ""};
+    const QStringList expected{QStringLiteral("23"),
+                               "-",
+                               "5",
+                               "2009",
+                               "1",
+                               "",
+                               "",
+                               t,
+                               "",
+                               "",
+                               "",
+                               "",
+                               "",
+                               "5",
+                               "2009",
+                               "",
+                               "",
+                               "",
+                               "",
+                               "",
+                               "PT Maju Jaya",
+                               "Jl. Sudirman 1",
+                               "012345678901000",
+                               "",
+                               "",
+                               "5",
+                               "2009",
+                               "",
+                               "",
+                               "",
+                               "",
+                               "",
+                               t,
+                               "0",
+                               "",
+                               t,
+                               "",
+                               ""};
     const QStringList stored = rows(QStringLiteral("*"));
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored.first().split(u'|'), expected);
@@ -97,14 +134,17 @@ TEST_F(TransferStore, TheListOfAReturnFollowsItsDestination) {
     CPBK pbk;
     ASSERT_TRUE(pbk.pCreateNewPBK(21, QStringLiteral("-"), 5, 2009));
     ASSERT_TRUE(pbk.pCreateNewPBK(21, QStringLiteral("-"), 5, 2009));
-    db.connection().execute(QStringLiteral("UPDATE datGorvine SET NoBuktiPBK = 'B', npwp = '999999999999999' "
-                                           "WHERE rowid = 2"));
-    db.connection().execute(QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, "
-                                           "NPWPTertuju) VALUES (21, 'C', 5, 2009, '999999999999999')"));
+    db.connection().execute(
+        QStringLiteral("UPDATE datGorvine SET NoBuktiPBK = 'B', npwp = '999999999999999' "
+                       "WHERE rowid = 2"));
+    db.connection().execute(
+        QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, "
+                       "NPWPTertuju) VALUES (21, 'C', 5, 2009, '999999999999999')"));
     ASSERT_TRUE(pbk.pGetDaftarPBK(npwp(), 21, 5, 2009));
     mv::Recordset rs = pbk.rsPBKForm();
     QStringList numbers;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) numbers << rs.value(QStringLiteral("NoBuktiPBK")).toString();
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        numbers << rs.value(QStringLiteral("NoBuktiPBK")).toString();
     EXPECT_EQ(numbers, QStringList({QStringLiteral("-"), QStringLiteral("B")}));
 }
 

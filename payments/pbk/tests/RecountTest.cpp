@@ -20,9 +20,10 @@ class Recount : public PaymentFixture {
     // and tick still empty.
     void bareReturn(int corr) {
         CF113201 ret;
-        ASSERT_TRUE(ret.pCreateF113201Hdr(npwp(), QStringLiteral("F113201"), QStringLiteral("01"), 3, 2009, corr,
-                                          QStringLiteral("-"), QStringLiteral("111"), QStringLiteral("PT Maju"),
-                                          QStringLiteral("Jl. Satu"), QDate(2009, 4, 1), QDate(2009, 4, 1)));
+        ASSERT_TRUE(ret.pCreateF113201Hdr(npwp(), QStringLiteral("F113201"), QStringLiteral("01"), 3, 2009,
+                                          corr, QStringLiteral("-"), QStringLiteral("111"),
+                                          QStringLiteral("PT Maju"), QStringLiteral("Jl. Satu"),
+                                          QDate(2009, 4, 1), QDate(2009, 4, 1)));
     }
     QVariant cell(const char* name, int corr = 0) {
         CF113201 ret;
@@ -36,9 +37,10 @@ class Recount : public PaymentFixture {
         ASSERT_TRUE(ret.pUpdate());
     }
     void addTransfer(const QString& number, const QString& source) {
-        db.connection().execute(QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, npwp, "
-                                               "NPWPTertuju) VALUES (21, ?, 3, 2009, ?, ?)"),
-                                {number, source, npwp()});
+        db.connection().execute(
+            QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, npwp, "
+                           "NPWPTertuju) VALUES (21, ?, 3, 2009, ?, ?)"),
+            {number, source, npwp()});
     }
     // Both stores, each on a fresh return: the same answer and the same cell.
     std::pair<bool, QVariant> viaSlips(const QString& form = QStringLiteral("F113201"), int corr = 0) {
@@ -64,12 +66,20 @@ TEST_F(Recount, BothStoresCountTheReturnsOwnPayments) {
         double expected;
     } steps[] = {
         {"no payment", [](Recount&) {}, 0},
-        {"a 0117 slip of article 23", [](Recount& t) { t.addSlip(23, kPeriod, QStringLiteral("0117"), QStringLiteral("100"), kDay); }, 0},
-        {"a 0119 slip of article 21", [](Recount& t) { t.addSlip(21, kPeriod, QStringLiteral("0119"), QStringLiteral("100"), kDay); }, 1},
-        {"a slip of another period", [](Recount& t) { t.addSlip(21, QStringLiteral("042009"), QStringLiteral("0111"), QStringLiteral("100"), kDay); }, 1},
-        {"a transfer from another source", [](Recount& t) { t.addTransfer(QStringLiteral("P1"), QStringLiteral("999999999999999")); }, 2},
+        {"a 0117 slip of article 23",
+         [](Recount& t) { t.addSlip(23, kPeriod, QStringLiteral("0117"), QStringLiteral("100"), kDay); }, 0},
+        {"a 0119 slip of article 21",
+         [](Recount& t) { t.addSlip(21, kPeriod, QStringLiteral("0119"), QStringLiteral("100"), kDay); }, 1},
+        {"a slip of another period",
+         [](Recount& t) {
+             t.addSlip(21, QStringLiteral("042009"), QStringLiteral("0111"), QStringLiteral("100"), kDay);
+         },
+         1},
+        {"a transfer from another source",
+         [](Recount& t) { t.addTransfer(QStringLiteral("P1"), QStringLiteral("999999999999999")); }, 2},
         {"the provisional transfer", [](Recount& t) { t.addTransfer(QStringLiteral("-"), t.npwp()); }, 2},
-        {"a 0111 slip of KJS 390", [](Recount& t) { t.addSlip(21, kPeriod, QStringLiteral("0111"), QStringLiteral("390"), kDay); }, 3},
+        {"a 0111 slip of KJS 390",
+         [](Recount& t) { t.addSlip(21, kPeriod, QStringLiteral("0111"), QStringLiteral("390"), kDay); }, 3},
     };
     for (const Step& s : steps) {
         s.add(*this);

@@ -30,7 +30,8 @@ TEST_F(SlipStore, SlipsWithoutReceiptNumberCountUpWithinTheirValues) {
         double key;
     } cases[] = {{kDay, 0}, {kDay, 1}, {kDay, 2}, {kDay.addDays(1), 0}};
     for (const Case& c : cases) {
-        const auto key = ssp.pGetMaxKey(21, npwp(), kPeriod, QStringLiteral("0111"), QStringLiteral("100"), c.day);
+        const auto key =
+            ssp.pGetMaxKey(21, npwp(), kPeriod, QStringLiteral("0111"), QStringLiteral("100"), c.day);
         ASSERT_TRUE(key);
         EXPECT_EQ(*key, c.key) << c.day.toString().toStdString();
         ASSERT_TRUE(ssp.pCreateSSP(21, npwp(), kPeriod, QStringLiteral("0111"), CSSP::noNtpp(), 1000,
@@ -62,7 +63,8 @@ TEST_F(SlipStore, ChecksMatchAllValuesAndTheDayOnly) {
         {"a two-digit year", QStringLiteral("0109"), kNtpp, kDay, 0, true},
     };
     for (const Case& c : cases) {
-        const auto free = ssp.pCheck(21, npwp(), c.period, map, c.ntpp, kjs, kDay == c.day ? kDay : c.day, c.key);
+        const auto free =
+            ssp.pCheck(21, npwp(), c.period, map, c.ntpp, kjs, kDay == c.day ? kDay : c.day, c.key);
         ASSERT_TRUE(free) << c.what;
         EXPECT_EQ(*free, c.free) << c.what;
     }
@@ -114,8 +116,9 @@ TEST_F(SlipStore, OpeningASlipNeedsItsReferencePair) {
         ssp.aGetSSP(21, npwp(), kPeriod, QStringLiteral("0111"), kNtpp, QStringLiteral("100"), kDay, 0);
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.value(QStringLiteral("KDMAP_BARU")).toString(), QStringLiteral("411121"));
-    EXPECT_TRUE(ssp.aGetSSP(21, npwp(), kPeriod, QStringLiteral("0171"), kNtpp, QStringLiteral("100"), kDay, 0)
-                    .isEmpty());
+    EXPECT_TRUE(
+        ssp.aGetSSP(21, npwp(), kPeriod, QStringLiteral("0171"), kNtpp, QStringLiteral("100"), kDay, 0)
+            .isEmpty());
 }
 
 TEST_F(SlipStore, PaymentCodeChoicesOfAReturn) {
@@ -124,42 +127,52 @@ TEST_F(SlipStore, PaymentCodeChoicesOfAReturn) {
     ASSERT_EQ(rs.recordCount(), 33);
     QStringList pairs;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        pairs << rs.value(QStringLiteral("KDMAP_LAMA")).toString() + u'/' + rs.value(QStringLiteral("KD_JNS_BYR")).toString();
+        pairs << rs.value(QStringLiteral("KDMAP_LAMA")).toString() + u'/' +
+                     rs.value(QStringLiteral("KD_JNS_BYR")).toString();
     QStringList sorted = pairs;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(pairs, sorted);
     EXPECT_EQ(pairs.count(QStringLiteral("0119/100")), 1);
     EXPECT_EQ(column(ssp.aListMAP(QStringLiteral("F113204")), "KD_JNS_BYR"),
               QStringList({"199", "300", "310", "312", "320", "322", "390"}));
-    EXPECT_EQ(ssp.aListMAP(QStringLiteral("X")).recordCount(), count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP_NEW")));
+    EXPECT_EQ(ssp.aListMAP(QStringLiteral("X")).recordCount(),
+              count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP_NEW")));
 }
 
 TEST_F(SlipStore, ARewriteKeepsNpwpPeriodAndArticleAndSaysWhatItTouched) {
     addSlip(21, kPeriod, QStringLiteral("0111"), QStringLiteral("100"), kDay, 300, kNtpp);
     CSSP ssp;
-    const auto rows = ssp.pUpdateSSP(QStringLiteral("0117"), kNtpp, 450, QStringLiteral("101"), kDay.addDays(2), 0,
-                                     QStringLiteral("0111"), kNtpp, QStringLiteral("100"), kDay, 0, npwp(), kPeriod, 21);
+    const auto rows =
+        ssp.pUpdateSSP(QStringLiteral("0117"), kNtpp, 450, QStringLiteral("101"), kDay.addDays(2), 0,
+                       QStringLiteral("0111"), kNtpp, QStringLiteral("100"), kDay, 0, npwp(), kPeriod, 21);
     ASSERT_TRUE(rows);
     EXPECT_EQ(*rows, 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP WHERE NPWP = ? AND MsPjk = ? AND KODEPASAL = 21 "
-                                   "AND KdMAP = '0117' AND KdJnsStr = '101' AND TglSSP = '2009-02-07' AND JmlByr = 450"),
+    EXPECT_EQ(count(QStringLiteral(
+                        "SELECT COUNT(*) FROM datSSP WHERE NPWP = ? AND MsPjk = ? AND KODEPASAL = 21 "
+                        "AND KdMAP = '0117' AND KdJnsStr = '101' AND TglSSP = '2009-02-07' AND JmlByr = 450"),
                     {npwp(), kPeriod}),
               1);
     // The old values are gone: nothing more to rewrite or delete.
-    EXPECT_EQ(*ssp.pUpdateSSP(QStringLiteral("0117"), kNtpp, 1, QStringLiteral("101"), kDay, 0, QStringLiteral("0111"),
-                              kNtpp, QStringLiteral("100"), kDay, 0, npwp(), kPeriod, 21),
-              0);
-    EXPECT_EQ(*ssp.pDelete(21, npwp(), kPeriod, QStringLiteral("0111"), kNtpp, QStringLiteral("100"), kDay, 0), 0);
-    EXPECT_EQ(*ssp.pDelete(21, npwp(), kPeriod, QStringLiteral("0117"), kNtpp, QStringLiteral("101"), kDay.addDays(2), 0), 1);
+    EXPECT_EQ(
+        *ssp.pUpdateSSP(QStringLiteral("0117"), kNtpp, 1, QStringLiteral("101"), kDay, 0,
+                        QStringLiteral("0111"), kNtpp, QStringLiteral("100"), kDay, 0, npwp(), kPeriod, 21),
+        0);
+    EXPECT_EQ(
+        *ssp.pDelete(21, npwp(), kPeriod, QStringLiteral("0111"), kNtpp, QStringLiteral("100"), kDay, 0), 0);
+    EXPECT_EQ(*ssp.pDelete(21, npwp(), kPeriod, QStringLiteral("0117"), kNtpp, QStringLiteral("101"),
+                           kDay.addDays(2), 0),
+              1);
 }
 
 TEST_F(SlipStore, AValueLongerThanItsColumnIsRefused) {
     CSSP ssp;
-    EXPECT_FALSE(ssp.pCreateSSP(21, npwp(), kPeriod, QStringLiteral("0111"), QStringLiteral("12345678901234567"),
-                                1, QStringLiteral("100"), kDay, 0));
+    EXPECT_FALSE(ssp.pCreateSSP(21, npwp(), kPeriod, QStringLiteral("0111"),
+                                QStringLiteral("12345678901234567"), 1, QStringLiteral("100"), kDay, 0));
     ASSERT_EQ(messages->shown().size(), 1);
-    EXPECT_TRUE(messages->texts().first().contains(QStringLiteral("NTPP"))) << messages->texts().first().toStdString();
-    EXPECT_FALSE(ssp.pCreateSSP(21, npwp(), kPeriod, QStringLiteral("01111"), kNtpp, 1, QStringLiteral("100"), kDay, 0));
+    EXPECT_TRUE(messages->texts().first().contains(QStringLiteral("NTPP")))
+        << messages->texts().first().toStdString();
+    EXPECT_FALSE(ssp.pCreateSSP(21, npwp(), kPeriod, QStringLiteral("01111"), kNtpp, 1, QStringLiteral("100"),
+                                kDay, 0));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP")), 0);
 }
 
@@ -167,9 +180,12 @@ TEST_F(SlipStore, ChecksGiveNoAnswerWhenTheirQueryFails) {
     CSSP ssp;
     mv::FaultInjection::failTable(QStringLiteral("datSSP"), true);
     EXPECT_FALSE(ssp.pGetMaxKey(21, npwp(), kPeriod, QStringLiteral("0111"), QStringLiteral("100"), kDay));
-    EXPECT_FALSE(ssp.pCheck(21, npwp(), kPeriod, QStringLiteral("0111"), kNtpp, QStringLiteral("100"), kDay, 0));
-    EXPECT_FALSE(ssp.pCheckUpdate(21, npwp(), kPeriod, QStringLiteral("0111"), kNtpp, QStringLiteral("100"), kDay));
-    EXPECT_FALSE(ssp.pDelete(21, npwp(), kPeriod, QStringLiteral("0111"), kNtpp, QStringLiteral("100"), kDay, 0));
+    EXPECT_FALSE(
+        ssp.pCheck(21, npwp(), kPeriod, QStringLiteral("0111"), kNtpp, QStringLiteral("100"), kDay, 0));
+    EXPECT_FALSE(
+        ssp.pCheckUpdate(21, npwp(), kPeriod, QStringLiteral("0111"), kNtpp, QStringLiteral("100"), kDay));
+    EXPECT_FALSE(
+        ssp.pDelete(21, npwp(), kPeriod, QStringLiteral("0111"), kNtpp, QStringLiteral("100"), kDay, 0));
     EXPECT_FALSE(ssp.aListSSP(npwp(), kPeriod, QStringLiteral("F113201")));
     mv::FaultInjection::clear();
     EXPECT_EQ(messages->shown().size(), 5);

@@ -9,7 +9,9 @@ namespace mv {
 namespace {
 thread_local std::vector<ActionScope*> tScopes;
 
-QString savepoint(int level) { return QStringLiteral("mv_action_%1").arg(level); }
+QString savepoint(int level) {
+    return QStringLiteral("mv_action_%1").arg(level);
+}
 
 // Ends the whole transaction. This one must not be left open: the next
 // action's COMMIT would land this one's writes.
@@ -24,11 +26,17 @@ void rollbackAll(detail::Handle& h) {
 }
 }  // namespace
 
-ActionScope::ActionScope() : level_(static_cast<int>(tScopes.size()) + 1) { tScopes.push_back(this); }
+ActionScope::ActionScope() : level_(static_cast<int>(tScopes.size()) + 1) {
+    tScopes.push_back(this);
+}
 
-ActionScope::~ActionScope() { finish(false); }
+ActionScope::~ActionScope() {
+    finish(false);
+}
 
-ActionScope* ActionScope::current() { return tScopes.empty() ? nullptr : tScopes.back(); }
+ActionScope* ActionScope::current() {
+    return tScopes.empty() ? nullptr : tScopes.back();
+}
 
 bool ActionScope::fail(const Message& message) {
     if (!first_) first_ = message;
@@ -36,15 +44,20 @@ bool ActionScope::fail(const Message& message) {
     return false;
 }
 
-bool ActionScope::fail(const Error& error) { return fail(Message{error.description(), Buttons::Ok, Icon::None, {}, 0}); }
+bool ActionScope::fail(const Error& error) {
+    return fail(Message{error.description(), Buttons::Ok, Icon::None, {}, 0});
+}
 
-bool ActionScope::fail(const QString& description) { return fail(Message{description, Buttons::Ok, Icon::None, {}, 0}); }
+bool ActionScope::fail(const QString& description) {
+    return fail(Message{description, Buttons::Ok, Icon::None, {}, 0});
+}
 
 void ActionScope::enlist(detail::Handle& handle) {
     if (tScopes.empty()) return;
     for (const ActionScope* s : tScopes) {
         if (s->failed_)
-            throw Error(err::DataError, QStringLiteral("The action has already failed; nothing more is written."));
+            throw Error(err::DataError,
+                        QStringLiteral("The action has already failed; nothing more is written."));
     }
     const int target = static_cast<int>(tScopes.size());
     while (handle.depth < target) {
@@ -61,7 +74,9 @@ bool ActionScope::commit() {
     return !failed_;
 }
 
-void ActionScope::rollback() { finish(false); }
+void ActionScope::rollback() {
+    finish(false);
+}
 
 void ActionScope::finish(bool commit) {
     if (done_) return;

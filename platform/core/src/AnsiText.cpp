@@ -67,7 +67,7 @@ std::optional<Unencodable> firstUnencodable(QStringView text) {
     {
         QStringEncoder e = encoder();
         const QByteArray bytes = e.encode(text);
-    Q_UNUSED(bytes);
+        Q_UNUSED(bytes);
         if (!e.hasError()) return std::nullopt;
     }
     for (qsizetype i = 0; i < text.size();) {

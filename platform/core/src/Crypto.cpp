@@ -37,8 +37,9 @@ QString hexHash(QStringView text, size_t length) {
 
 QByteArray cipherKey(const QString& key) {
     if (key.size() != kReportKeyLength)
-        throw Error(err::DataError,
-                    QStringLiteral("Kunci pelaporan harus %1 karakter, bukan %2").arg(kReportKeyLength).arg(key.size()));
+        throw Error(err::DataError, QStringLiteral("Kunci pelaporan harus %1 karakter, bukan %2")
+                                        .arg(kReportKeyLength)
+                                        .arg(key.size()));
     return blake2b(ansi::encode(key), crypto_aead_xchacha20poly1305_ietf_KEYBYTES);
 }
 
@@ -70,11 +71,10 @@ QByteArray encipher(QByteArrayView bytes, const QString& key) {
     auto* nonce = reinterpret_cast<unsigned char*>(out.data());
     randombytes_buf(nonce, nonceSize);
     unsigned long long written = 0;
-    if (crypto_aead_xchacha20poly1305_ietf_encrypt(nonce + nonceSize, &written,
-                                                   reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                   static_cast<unsigned long long>(bytes.size()), nullptr, 0,
-                                                   nullptr, nonce,
-                                                   reinterpret_cast<const unsigned char*>(k.constData())) != 0)
+    if (crypto_aead_xchacha20poly1305_ietf_encrypt(
+            nonce + nonceSize, &written, reinterpret_cast<const unsigned char*>(bytes.data()),
+            static_cast<unsigned long long>(bytes.size()), nullptr, 0, nullptr, nonce,
+            reinterpret_cast<const unsigned char*>(k.constData())) != 0)
         throw Error(err::DataError, QStringLiteral("Data tidak dapat dienkripsi"));
     out.truncate(nonceSize + static_cast<qsizetype>(written));
     return out.toBase64();
@@ -82,7 +82,8 @@ QByteArray encipher(QByteArrayView bytes, const QString& key) {
 
 std::optional<QByteArray> decipher(QByteArrayView text, const QString& key) {
     const QByteArray k = cipherKey(key);
-    const auto decoded = QByteArray::fromBase64Encoding(text.toByteArray(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(text.toByteArray(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) return std::nullopt;
     const QByteArray& all = *decoded;
     constexpr qsizetype nonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
@@ -93,11 +94,10 @@ std::optional<QByteArray> decipher(QByteArrayView text, const QString& key) {
     QByteArray plain(all.size() - nonceSize - tagSize, '\0');
     unsigned long long written = 0;
     const auto* nonce = reinterpret_cast<const unsigned char*>(all.constData());
-    if (crypto_aead_xchacha20poly1305_ietf_decrypt(reinterpret_cast<unsigned char*>(plain.data()), &written,
-                                                   nullptr, nonce + nonceSize,
-                                                   static_cast<unsigned long long>(all.size() - nonceSize),
-                                                   nullptr, 0, nonce,
-                                                   reinterpret_cast<const unsigned char*>(k.constData())) != 0)
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(
+            reinterpret_cast<unsigned char*>(plain.data()), &written, nullptr, nonce + nonceSize,
+            static_cast<unsigned long long>(all.size() - nonceSize), nullptr, 0, nonce,
+            reinterpret_cast<const unsigned char*>(k.constData())) != 0)
         return std::nullopt;
     plain.truncate(static_cast<qsizetype>(written));
     return plain;

@@ -36,7 +36,8 @@ std::optional<DataSourceEntry> readSection(const QString& file, const QString& n
         if (eq < 0) continue;
         const QString key = line.left(eq).trimmed();
         const QString value = line.mid(eq + 1).trimmed();
-        if (key.compare(u"Database", Qt::CaseInsensitive) == 0 || key.compare(u"DBQ", Qt::CaseInsensitive) == 0) {
+        if (key.compare(u"Database", Qt::CaseInsensitive) == 0 ||
+            key.compare(u"DBQ", Qt::CaseInsensitive) == 0) {
             if (entry->database.isEmpty() || key.compare(u"Database", Qt::CaseInsensitive) == 0)
                 entry->database = value;
         } else if (key.compare(u"Password", Qt::CaseInsensitive) == 0 ||
@@ -96,7 +97,9 @@ QString DataSource::userIniFile() {
     return QDir::homePath() + QStringLiteral("/.odbc.ini");
 }
 
-QStringList DataSource::iniFiles() { return {userIniFile(), QStringLiteral("/etc/odbc.ini")}; }
+QStringList DataSource::iniFiles() {
+    return {userIniFile(), QStringLiteral("/etc/odbc.ini")};
+}
 
 std::optional<DataSourceEntry> DataSource::find(const QString& name) {
     const QStringList files = iniFiles();
@@ -107,7 +110,8 @@ std::optional<DataSourceEntry> DataSource::find(const QString& name) {
         // The files after the one the entry came from do not matter.
         if (it != lookups().constEnd() && it->trusted && it->files == files) {
             bool same = true;
-            for (qsizetype i = 0; same && i < it->stamps.size(); ++i) same = stampOf(files[i]) == it->stamps[i];
+            for (qsizetype i = 0; same && i < it->stamps.size(); ++i)
+                same = stampOf(files[i]) == it->stamps[i];
             if (same) return it->entry;
         }
     }
@@ -124,7 +128,8 @@ std::optional<DataSourceEntry> DataSource::find(const QString& name) {
     // A later write gives the file that moment's times: the stamp cannot
     // come back unless both times are that recent already.
     for (const FileStamp& st : lookup.stamps)
-        if (st.exists && st.changed > now - kClockTick && st.modified > now - kClockTick) lookup.trusted = false;
+        if (st.exists && st.changed > now - kClockTick && st.modified > now - kClockTick)
+            lookup.trusted = false;
     const QMutexLocker lock(&lookupsLock());
     lookups().insert(key, lookup);
     return lookup.entry;
@@ -152,8 +157,9 @@ bool DataSource::writeEntryIfMissing(const QString& name, const QString& databas
     }
     out.write(existing);
     if (!existing.isEmpty() && !existing.endsWith('\n')) out.write("\n");
-    const QString section = QStringLiteral("[%1]\nDescription=Morvane database\nDriver=SQLite3\nDatabase=%2\n")
-                                .arg(name, QDir::cleanPath(QFileInfo(databaseFile).absoluteFilePath()));
+    const QString section =
+        QStringLiteral("[%1]\nDescription=Morvane database\nDriver=SQLite3\nDatabase=%2\n")
+            .arg(name, QDir::cleanPath(QFileInfo(databaseFile).absoluteFilePath()));
     out.write(section.toUtf8());
     if (!out.commit()) {
         if (error) *error = out.errorString();

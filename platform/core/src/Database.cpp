@@ -114,9 +114,12 @@ QString isoDate(const QDateTime& dt) {
 QVariant toDb(const QVariant& v) {
     if (vb::IsNull(v) || vb::IsEmpty(v)) return QVariant();
     switch (v.typeId()) {
-        case QMetaType::QDate: return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
-        case QMetaType::QDateTime: return isoDate(v.toDateTime());
-        case QMetaType::Bool: return v.toBool() ? 1 : 0;
+        case QMetaType::QDate:
+            return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        case QMetaType::QDateTime:
+            return isoDate(v.toDateTime());
+        case QMetaType::Bool:
+            return v.toBool() ? 1 : 0;
         // The driver binds only int, long long and double as numbers; any
         // other width would reach the database as text.
         case QMetaType::Float:
@@ -135,11 +138,14 @@ QVariant toDb(const QVariant& v) {
             if (n > static_cast<qulonglong>(LLONG_MAX)) return static_cast<double>(n);
             return static_cast<qlonglong>(n);
         }
-        default: return v;
+        default:
+            return v;
     }
 }
 
-QDateTime wallClock(const QDate& d, const QTime& t = QTime(0, 0)) { return QDateTime(d, t, Qt::UTC); }
+QDateTime wallClock(const QDate& d, const QTime& t = QTime(0, 0)) {
+    return QDateTime(d, t, Qt::UTC);
+}
 
 std::optional<QDateTime> parseIso(const QString& s) {
     const QString t = s.trimmed();
@@ -169,18 +175,21 @@ QVariant fromDb(const QVariant& v, FieldType type) {
         case FieldType::Integer: {
             bool ok = false;
             const qlonglong n = v.toLongLong(&ok);
-            if (ok && n >= INT_MIN && n <= INT_MAX && v.typeId() != QMetaType::Double) return static_cast<int>(n);
+            if (ok && n >= INT_MIN && n <= INT_MAX && v.typeId() != QMetaType::Double)
+                return static_cast<int>(n);
             return v;
         }
         case FieldType::Double: {
             if (v.typeId() == QMetaType::QString) return v;  // a text the column kept as it came
             return v.toDouble();
         }
-        case FieldType::Boolean: return v.toLongLong() != 0;
+        case FieldType::Boolean:
+            return v.toLongLong() != 0;
         case FieldType::Text:
             if (v.typeId() == QMetaType::QString) return v;
             return v.toString();
-        case FieldType::Binary: return v;
+        case FieldType::Binary:
+            return v;
     }
     return v;
 }
@@ -190,10 +199,14 @@ FieldType typeFromValue(const QVariant& v) {
         case QMetaType::Int:
         case QMetaType::LongLong:
         case QMetaType::UInt:
-        case QMetaType::ULongLong: return FieldType::Integer;
-        case QMetaType::Double: return FieldType::Double;
-        case QMetaType::QByteArray: return FieldType::Binary;
-        default: return FieldType::Text;
+        case QMetaType::ULongLong:
+            return FieldType::Integer;
+        case QMetaType::Double:
+            return FieldType::Double;
+        case QMetaType::QByteArray:
+            return FieldType::Binary;
+        default:
+            return FieldType::Text;
     }
 }
 
@@ -210,7 +223,8 @@ void checkFault(const QString& sql, bool transaction) {
     ++f.count;
     if (f.failAt > 0 && f.count == f.failAt) {
         f.failAt = 0;
-        throw Error(err::DataError, QStringLiteral("Simulated database failure (statement %1).").arg(f.count));
+        throw Error(err::DataError,
+                    QStringLiteral("Simulated database failure (statement %1).").arg(f.count));
     }
     if (f.tables.isEmpty() || transaction) return;
     const bool read = isReadStatement(sql);
@@ -248,7 +262,9 @@ Handle::~Handle() {
     QSqlDatabase::removeDatabase(connectionName);
 }
 
-void Handle::control(const QString& sql) { PreparedQuery(*this, sql).exec({}); }
+void Handle::control(const QString& sql) {
+    PreparedQuery(*this, sql).exec({});
+}
 
 namespace {
 
@@ -260,13 +276,20 @@ constexpr std::size_t kMostPrepared = 256;
 bool isNullForBinding(const QVariant& v) {
     if (v.isNull()) return true;
     switch (v.typeId()) {
-        case QMetaType::QString: return static_cast<const QString*>(v.constData())->isNull();
-        case QMetaType::QByteArray: return static_cast<const QByteArray*>(v.constData())->isNull();
-        case QMetaType::QDateTime: return static_cast<const QDateTime*>(v.constData())->isNull();
-        case QMetaType::QDate: return static_cast<const QDate*>(v.constData())->isNull();
-        case QMetaType::QTime: return static_cast<const QTime*>(v.constData())->isNull();
-        case QMetaType::QUuid: return static_cast<const QUuid*>(v.constData())->isNull();
-        default: return false;
+        case QMetaType::QString:
+            return static_cast<const QString*>(v.constData())->isNull();
+        case QMetaType::QByteArray:
+            return static_cast<const QByteArray*>(v.constData())->isNull();
+        case QMetaType::QDateTime:
+            return static_cast<const QDateTime*>(v.constData())->isNull();
+        case QMetaType::QDate:
+            return static_cast<const QDate*>(v.constData())->isNull();
+        case QMetaType::QTime:
+            return static_cast<const QTime*>(v.constData())->isNull();
+        case QMetaType::QUuid:
+            return static_cast<const QUuid*>(v.constData())->isNull();
+        default:
+            return false;
     }
 }
 
@@ -280,7 +303,8 @@ Error sqliteError(sqlite3* connection, int code, const QString& sql) {
 }  // namespace
 
 Compiled::Compiled(Handle& h, const QString& text) : handle(&h), sql(text) {
-    if (!h.connection) throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (!h.connection)
+        throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
     const void* tail = nullptr;
     const int rc = sqlite3_prepare16_v3(h.connection, text.utf16(), int(text.size() * sizeof(QChar)),
                                         SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
@@ -296,7 +320,9 @@ Compiled::Compiled(Handle& h, const QString& text) : handle(&h), sql(text) {
     }
 }
 
-Compiled::~Compiled() { finalize(); }
+Compiled::~Compiled() {
+    finalize();
+}
 
 void Compiled::finalize() {
     if (stmt) sqlite3_finalize(stmt);
@@ -341,7 +367,8 @@ PreparedQuery::~PreparedQuery() {
 
 void PreparedQuery::exec(const Params& params) {
     sqlite3_stmt* s = stmt();
-    if (!s) throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (!s)
+        throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
     sqlite3_reset(s);
     ran_ = firstPending_ = onRow_ = done_ = false;
     texts_.clear();
@@ -359,18 +386,32 @@ void PreparedQuery::exec(const Params& params) {
             switch (v.typeId()) {
                 case QMetaType::QByteArray:
                     blobs_ << v.toByteArray();
-                    rc = sqlite3_bind_blob(s, at, blobs_.constLast().constData(), int(blobs_.constLast().size()),
-                                           SQLITE_STATIC);
+                    rc = sqlite3_bind_blob(s, at, blobs_.constLast().constData(),
+                                           int(blobs_.constLast().size()), SQLITE_STATIC);
                     break;
                 case QMetaType::Int:
-                case QMetaType::Bool: rc = sqlite3_bind_int(s, at, v.toInt()); break;
-                case QMetaType::Double: rc = sqlite3_bind_double(s, at, v.toDouble()); break;
+                case QMetaType::Bool:
+                    rc = sqlite3_bind_int(s, at, v.toInt());
+                    break;
+                case QMetaType::Double:
+                    rc = sqlite3_bind_double(s, at, v.toDouble());
+                    break;
                 case QMetaType::UInt:
-                case QMetaType::LongLong: rc = sqlite3_bind_int64(s, at, v.toLongLong()); break;
-                case QMetaType::QDateTime: texts_ << v.toDateTime().toString(Qt::ISODateWithMs); break;
-                case QMetaType::QTime: texts_ << v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")); break;
-                case QMetaType::QString: texts_ << v.toString(); break;
-                default: texts_ << v.toString(); break;
+                case QMetaType::LongLong:
+                    rc = sqlite3_bind_int64(s, at, v.toLongLong());
+                    break;
+                case QMetaType::QDateTime:
+                    texts_ << v.toDateTime().toString(Qt::ISODateWithMs);
+                    break;
+                case QMetaType::QTime:
+                    texts_ << v.toTime().toString(QStringLiteral("hh:mm:ss.zzz"));
+                    break;
+                case QMetaType::QString:
+                    texts_ << v.toString();
+                    break;
+                default:
+                    texts_ << v.toString();
+                    break;
             }
             switch (v.typeId()) {
                 case QMetaType::QByteArray:
@@ -378,7 +419,8 @@ void PreparedQuery::exec(const Params& params) {
                 case QMetaType::Bool:
                 case QMetaType::Double:
                 case QMetaType::UInt:
-                case QMetaType::LongLong: break;
+                case QMetaType::LongLong:
+                    break;
                 default:
                     rc = sqlite3_bind_text16(s, at, texts_.constLast().utf16(),
                                              int(texts_.constLast().size() * sizeof(QChar)), SQLITE_STATIC);
@@ -413,7 +455,9 @@ bool PreparedQuery::next() {
     return false;
 }
 
-int PreparedQuery::columnCount() const { return stmt() ? sqlite3_column_count(stmt()) : 0; }
+int PreparedQuery::columnCount() const {
+    return stmt() ? sqlite3_column_count(stmt()) : 0;
+}
 
 QString PreparedQuery::columnName(int i) const {
     // Qt's driver drops the quotes of a quoted name.
@@ -424,18 +468,24 @@ QVariant PreparedQuery::value(int i) const {
     sqlite3_stmt* s = stmt();
     if (!s || !onRow_ || i < 0 || i >= sqlite3_column_count(s)) return QVariant();
     switch (sqlite3_column_type(s, i)) {
-        case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(s, i)));
-        case SQLITE_FLOAT: return sqlite3_column_double(s, i);
-        case SQLITE_NULL: return QVariant();
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(s, i)));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(s, i);
+        case SQLITE_NULL:
+            return QVariant();
         case SQLITE_BLOB:
-            return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i));
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)),
+                              sqlite3_column_bytes(s, i));
         default:
             return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(s, i)),
                            sqlite3_column_bytes16(s, i) / qsizetype(sizeof(QChar)));
     }
 }
 
-int PreparedQuery::rowsAffected() const { return h_->connection ? sqlite3_changes(h_->connection) : -1; }
+int PreparedQuery::rowsAffected() const {
+    return h_->connection ? sqlite3_changes(h_->connection) : -1;
+}
 
 QVariant PreparedQuery::lastInsertId() const {
     if (!h_->connection) return QVariant();
@@ -502,10 +552,11 @@ Error toError(const QSqlError& e, const QString& sql) {
     const QString native = e.nativeErrorCode();
     if (text.contains(u"UNIQUE constraint failed") || text.contains(u"PRIMARY KEY") || native == u"2067" ||
         native == u"1555") {
-        return Error(err::DuplicateKey,
-                     QStringLiteral("The changes you requested to the table were not successful because they "
-                                    "would create duplicate values in the index, primary key, or relationship. (%1)")
-                         .arg(text));
+        return Error(
+            err::DuplicateKey,
+            QStringLiteral("The changes you requested to the table were not successful because they "
+                           "would create duplicate values in the index, primary key, or relationship. (%1)")
+                .arg(text));
     }
     Q_UNUSED(sql);
     return Error(err::DataError, text.isEmpty() ? QStringLiteral("Database error") : text);
@@ -614,14 +665,15 @@ int compareValues(const QVariant& a, const QVariant& b) {
     if (an || bn) return an == bn ? 0 : (an ? -1 : 1);  // Null sorts first
     const auto ta = a.typeId(), tb = b.typeId();
     const auto numeric = [](int t) {
-        return t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double || t == QMetaType::UInt ||
-               t == QMetaType::ULongLong || t == QMetaType::Bool;
+        return t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double ||
+               t == QMetaType::UInt || t == QMetaType::ULongLong || t == QMetaType::Bool;
     };
     if (numeric(ta) && numeric(tb)) {
         const double x = a.toDouble(), y = b.toDouble();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
-    if ((ta == QMetaType::QDateTime || ta == QMetaType::QDate) && (tb == QMetaType::QDateTime || tb == QMetaType::QDate)) {
+    if ((ta == QMetaType::QDateTime || ta == QMetaType::QDate) &&
+        (tb == QMetaType::QDateTime || tb == QMetaType::QDate)) {
         // As wall-clock times: a stored date (no zone) equals the same day
         // given as a QDate or a local QDateTime, whatever the machine's zone.
         const auto wall = [](const QVariant& v) {
@@ -675,11 +727,14 @@ using detail::RecordsetData;
 // Connection
 
 Handle& Connection::handle() const {
-    if (!h_ || h_->closed) throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (!h_ || h_->closed)
+        throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
     return *h_;
 }
 
-QString Connection::databaseFile() const { return h_ ? h_->file : QString(); }
+QString Connection::databaseFile() const {
+    return h_ ? h_->file : QString();
+}
 
 namespace {
 
@@ -705,9 +760,11 @@ Connection Connection::open(const QString& dataSource) {
     const auto entry = DataSource::find(dataSource);
     if (!entry)
         throw Error(err::ConnectionFailed,
-                    QStringLiteral("Data source name not found and no default driver specified (%1)").arg(dataSource));
+                    QStringLiteral("Data source name not found and no default driver specified (%1)")
+                        .arg(dataSource));
     if (entry->database.isEmpty())
-        throw Error(err::ConnectionFailed, QStringLiteral("The data source %1 names no database file.").arg(dataSource));
+        throw Error(err::ConnectionFailed,
+                    QStringLiteral("The data source %1 names no database file.").arg(dataSource));
     return openFile(entry->database);
 }
 
@@ -718,7 +775,8 @@ Connection Connection::openFile(const QString& path, bool readOnly) {
     const QString givenKey = path + (readOnly ? QStringLiteral("|ro") : QString());
     if (auto known = detail::tHandlesByGivenName.value(givenKey).lock(); known && !known->closed) {
         const auto identity = fileIdentity(path);
-        if (identity == known->identity && identity != std::pair<quint64, quint64>{0, 0}) return Connection(known);
+        if (identity == known->identity && identity != std::pair<quint64, quint64>{0, 0})
+            return Connection(known);
     }
     Connection opened = openCanonical(path, readOnly);
     if (detail::tHandlesByGivenName.size() > 64) detail::tHandlesByGivenName.clear();
@@ -729,7 +787,8 @@ Connection Connection::openFile(const QString& path, bool readOnly) {
 Connection Connection::openCanonical(const QString& path, bool readOnly) {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
-        throw Error(err::ConnectionFailed, QStringLiteral("The database file \"%1\" cannot be found.").arg(path));
+        throw Error(err::ConnectionFailed,
+                    QStringLiteral("The database file \"%1\" cannot be found.").arg(path));
     const QString file = info.canonicalFilePath();
     const QString key = file + (readOnly ? QStringLiteral("|ro") : QString());
     if (auto existing = detail::tHandles.value(key).lock(); existing && !existing->closed) {
@@ -762,7 +821,9 @@ Connection Connection::openCanonical(const QString& path, bool readOnly) {
     h->file = file;
     h->readOnly = readOnly;
     h->identity = fileIdentity(file);
-    h->connectionName = QStringLiteral("mv-%1-%2").arg(reinterpret_cast<quintptr>(&detail::tHandles)).arg(++detail::tHandleCounter);
+    h->connectionName = QStringLiteral("mv-%1-%2")
+                            .arg(reinterpret_cast<quintptr>(&detail::tHandles))
+                            .arg(++detail::tHandleCounter);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), h->connectionName);
         // mode=rw: opening never creates a database.
@@ -772,11 +833,14 @@ Connection Connection::openCanonical(const QString& path, bool readOnly) {
                              (readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
         if (!db.open()) {
             const Error e = detail::toError(db.lastError());
-            throw Error(err::ConnectionFailed, QStringLiteral("The database \"%1\" cannot be opened: %2").arg(path, e.description()));
+            throw Error(
+                err::ConnectionFailed,
+                QStringLiteral("The database \"%1\" cannot be opened: %2").arg(path, e.description()));
         }
         const QVariant native = db.driver()->handle();
         if (qstrcmp(native.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3* const*>(native.constData()))
-            throw Error(err::ConnectionFailed, QStringLiteral("The database \"%1\" cannot be opened.").arg(path));
+            throw Error(err::ConnectionFailed,
+                        QStringLiteral("The database \"%1\" cannot be opened.").arg(path));
         h->connection = *static_cast<sqlite3* const*>(native.constData());
     }
     try {
@@ -834,18 +898,20 @@ detail::PreparedQuery runStatement(Handle& h, const QString& sql, const Params& 
 // A select over one table, whose records can be written back by row identity.
 struct SingleTable {
     QString table;
-    QString rewritten;  // with the hidden row identity as the first column
-    bool star = false;  // the select list holds "*"
+    QString rewritten;      // with the hidden row identity as the first column
+    bool star = false;      // the select list holds "*"
     QSet<QString> columns;  // lower-case names the list selects as plain columns
     QSet<QString> aliases;  // lower-case names the list gives to anything else
 };
 
 std::optional<SingleTable> singleTable(const QString& sql) {
     static const QRegularExpression re(
-        QStringLiteral("^\\s*SELECT\\s+(.+?)\\s+FROM\\s+\"?([A-Za-z_][A-Za-z0-9_$]*)\"?\\s*(WHERE\\b.*|ORDER\\s+BY\\b.*|LIMIT\\b.*)?;?\\s*$"),
+        QStringLiteral("^\\s*SELECT\\s+(.+?)\\s+FROM\\s+\"?([A-Za-z_][A-Za-z0-9_$]*)\"?\\s*(WHERE\\b.*|"
+                       "ORDER\\s+BY\\b.*|LIMIT\\b.*)?;?\\s*$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression bad(
-        QStringLiteral("\\b(JOIN|UNION|GROUP\\s+BY|DISTINCT|COUNT|SUM|MAX|MIN|AVG|INTERSECT|EXCEPT)\\b|,\\s*\"?[A-Za-z_]+\"?\\s+WHERE"),
+        QStringLiteral("\\b(JOIN|UNION|GROUP\\s+BY|DISTINCT|COUNT|SUM|MAX|MIN|AVG|INTERSECT|EXCEPT)\\b|,\\s*"
+                       "\"?[A-Za-z_]+\"?\\s+WHERE"),
         QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(sql);
     if (!m.hasMatch()) return std::nullopt;
@@ -905,7 +971,8 @@ void load(RecordsetData& d) {
         st && h.rowidTables.contains(st->table.toLower()) && !tableFields.isEmpty() && !h.readOnly;
     auto q = runStatement(h, writable ? st->rewritten : d.sql, d.params);
     const int first = writable ? 1 : 0;
-    if (writable && q.columnName(0) != QLatin1String(kRowidColumn)) throw Error(err::DataError, QStringLiteral("row identity missing"));
+    if (writable && q.columnName(0) != QLatin1String(kRowidColumn))
+        throw Error(err::DataError, QStringLiteral("row identity missing"));
 
     const bool fresh = d.fields.isEmpty();
     const QString& executed = writable ? st->rewritten : d.sql;
@@ -995,15 +1062,18 @@ QVariant convertTo(const Field& f, const QVariant& v) {
         case FieldType::Text: {
             const QString s = v.typeId() == QMetaType::QString ? v.toString() : vb::CStr(v);
             if (f.size > 0 && s.size() > f.size)
-                throw Error(err::ValueTooLong,
-                            QStringLiteral("The value \"%1\" is longer than the %2 characters field %3 can hold.")
-                                .arg(s.left(60))
-                                .arg(f.size)
-                                .arg(f.name));
+                throw Error(
+                    err::ValueTooLong,
+                    QStringLiteral("The value \"%1\" is longer than the %2 characters field %3 can hold.")
+                        .arg(s.left(60))
+                        .arg(f.size)
+                        .arg(f.name));
             return s;
         }
-        case FieldType::Integer: return static_cast<int>(vb::CLng(v));
-        case FieldType::Double: return vb::CDbl(v);
+        case FieldType::Integer:
+            return static_cast<int>(vb::CLng(v));
+        case FieldType::Double:
+            return vb::CDbl(v);
         case FieldType::Date: {
             if (v.typeId() == QMetaType::QDate) return detail::wallClock(v.toDate());
             if (v.typeId() == QMetaType::QDateTime) {
@@ -1019,7 +1089,8 @@ QVariant convertTo(const Field& f, const QVariant& v) {
         case FieldType::Boolean:
             if (v.typeId() == QMetaType::Bool) return v;
             return vb::CDbl(v) != 0.0;
-        case FieldType::Binary: return v;
+        case FieldType::Binary:
+            return v;
     }
     return v;
 }
@@ -1056,8 +1127,10 @@ QVariant Connection::scalar(const QString& sql, const Params& params) const {
 }
 
 bool Connection::tableExists(const QString& table) const {
-    return !scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE"),
-                   {table})
+    return !scalar(
+                QStringLiteral(
+                    "SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE"),
+                {table})
                 .isNull();
 }
 
@@ -1086,7 +1159,8 @@ Statement Connection::prepare(const QString& sql) const {
 }
 
 int Statement::exec(const Params& params) {
-    if (!d_ || !d_->h || d_->h->closed) throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (!d_ || !d_->h || d_->h->closed)
+        throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
     ActionScope::enlist(*d_->h);
     detail::checkFault(d_->sql);
     detail::noteWrite(d_->sql);
@@ -1159,8 +1233,12 @@ const Field& cursorField(bool open, const QList<Field>& fields, int i) {
 const QList<Field> kNoFields;
 }  // namespace
 
-bool Cursor::next() { return d_ && d_->q && d_->q->next(); }
-int Cursor::fieldCount() const { return d_ ? d_->fields.size() : 0; }
+bool Cursor::next() {
+    return d_ && d_->q && d_->q->next();
+}
+int Cursor::fieldCount() const {
+    return d_ ? d_->fields.size() : 0;
+}
 QString Cursor::fieldName(int i) const {
     return cursorField(d_ && d_->q, d_ ? d_->fields : kNoFields, i).name;
 }
@@ -1179,7 +1257,11 @@ QVariant Cursor::value(const QString& name) const {
     if (!d_ || !d_->q) throw cursorClosed();
     const auto it = d_->index.constFind(name.toLower());
     if (it == d_->index.constEnd())
-        throw Error(err::ItemNotFound, QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal (%1).").arg(name));
+        throw Error(
+            err::ItemNotFound,
+            QStringLiteral(
+                "Item cannot be found in the collection corresponding to the requested name or ordinal (%1).")
+                .arg(name));
     return value(*it);
 }
 
@@ -1188,15 +1270,17 @@ QVariant Cursor::value(const QString& name) const {
 
 namespace {
 Error noCurrentRecord() {
-    return Error(err::NoCurrentRecord,
-                 QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. Requested "
-                                "operation requires a current record."));
+    return Error(
+        err::NoCurrentRecord,
+        QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. Requested "
+                       "operation requires a current record."));
 }
 Error itemNotFound(const QString& name) {
-    return Error(err::ItemNotFound,
-                 QStringLiteral("Item cannot be found in the collection corresponding to the requested name or "
-                                "ordinal (%1).")
-                     .arg(name));
+    return Error(
+        err::ItemNotFound,
+        QStringLiteral("Item cannot be found in the collection corresponding to the requested name or "
+                       "ordinal (%1).")
+            .arg(name));
 }
 Error notUpdatable(const QString& what) {
     return Error(
@@ -1234,14 +1318,20 @@ Recordset Recordset::fromFields(const QList<Field>& fields) {
     return Recordset(d);
 }
 
-int Recordset::fieldCount() const { return data().fields.size(); }
-const QList<Field>& Recordset::fields() const { return data().fields; }
+int Recordset::fieldCount() const {
+    return data().fields.size();
+}
+const QList<Field>& Recordset::fields() const {
+    return data().fields;
+}
 const Field& Recordset::field(int i) const {
     auto& d = data();
     if (i < 0 || i >= d.fields.size()) throw itemNotFound(QString::number(i));
     return d.fields[i];
 }
-int Recordset::fieldIndex(const QString& name) const { return data().find(name); }
+int Recordset::fieldIndex(const QString& name) const {
+    return data().find(name);
+}
 
 QVariant Recordset::value(int i) const {
     auto& d = data();
@@ -1303,14 +1393,18 @@ bool Recordset::eof() const {
     auto& d = data();
     return d.view.empty() || d.pos >= static_cast<int>(d.view.size());
 }
-int Recordset::position() const { return bof() || eof() ? -1 : data().pos; }
+int Recordset::position() const {
+    return bof() || eof() ? -1 : data().pos;
+}
 
 void RecordsetData::writeBack() {
     if (mode == Mode::None) return;
     Row* r = current();
     if (!r) return;
     if (handle && !table.isEmpty()) {
-        if (handle->closed) throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+        if (handle->closed)
+            throw Error(err::ObjectClosed,
+                        QStringLiteral("Operation is not allowed when the object is closed."));
         QStringList cols;
         Params params;
         if (mode == Mode::Add) {
@@ -1331,7 +1425,8 @@ void RecordsetData::writeBack() {
                 r->values[rowidField] = detail::fromDb(QVariant(r->rowid), FieldType::Integer);
         } else {
             for (int i = 0; i < fields.size(); ++i) {
-                if (i >= dirty.size() || !dirty[i] || !tableColumns.contains(fields[i].name.toLower())) continue;
+                if (i >= dirty.size() || !dirty[i] || !tableColumns.contains(fields[i].name.toLower()))
+                    continue;
                 cols << detail::quoted(fields[i].name) + QStringLiteral("=?");
                 params << r->values[i];
             }
@@ -1362,7 +1457,9 @@ void Recordset::update() {
     d.writeBack();
 }
 
-bool Recordset::editing() const { return data().mode != RecordsetData::Mode::None; }
+bool Recordset::editing() const {
+    return data().mode != RecordsetData::Mode::None;
+}
 bool Recordset::isUpdatable() const {
     auto& d = data();
     return !d.handle || !d.table.isEmpty();
@@ -1434,8 +1531,11 @@ void Recordset::deleteRecord() {
         d.mode = RecordsetData::Mode::None;
     }
     if (d.handle && !d.table.isEmpty()) {
-        if (d.handle->closed) throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
-        runStatement(*d.handle, QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(detail::quoted(d.table)), {r->rowid});
+        if (d.handle->closed)
+            throw Error(err::ObjectClosed,
+                        QStringLiteral("Operation is not allowed when the object is closed."));
+        runStatement(*d.handle, QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(detail::quoted(d.table)),
+                     {r->rowid});
     }
     // The record stays current, as deleted, until the next move.
     r->deleted = true;
@@ -1451,7 +1551,9 @@ void Recordset::setPosition(int index) {
     d.notify(RecordsetEvent::Moved);
 }
 
-void Recordset::moveFirst() { setPosition(0); }
+void Recordset::moveFirst() {
+    setPosition(0);
+}
 void Recordset::moveLast() {
     auto& d = data();
     if (d.mode != RecordsetData::Mode::None) d.writeBack();
@@ -1517,16 +1619,21 @@ void Recordset::setFilter(RowPredicate predicate) {
 void Recordset::setFilter(const QString& fieldName, const QVariant& equals) {
     const int f = fieldIndex(fieldName);
     if (f < 0) throw itemNotFound(fieldName);
-    setFilter([f, equals](const Recordset& r) { return detail::compareValues(r.value(f), equals) == 0 && !vb::IsNull(r.value(f)); });
+    setFilter([f, equals](const Recordset& r) {
+        return detail::compareValues(r.value(f), equals) == 0 && !vb::IsNull(r.value(f));
+    });
 }
 
-void Recordset::clearFilter() { setFilter(RowPredicate()); }
+void Recordset::clearFilter() {
+    setFilter(RowPredicate());
+}
 
 void Recordset::requery() {
     auto& d = data();
     if (!d.handle) return;
     if (d.mode != RecordsetData::Mode::None) d.writeBack();
-    if (d.handle->closed) throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (d.handle->closed)
+        throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
     load(d);
     d.rebuildView();
     d.notify(RecordsetEvent::Reloaded);
@@ -1566,7 +1673,9 @@ void watchTableWrites(const QString& table) {
     auto& w = detail::watched();
     if (!w.tables.contains(table, Qt::CaseInsensitive)) w.tables << table;
 }
-quint64 tableWriteGeneration() { return detail::watched().generation; }
+quint64 tableWriteGeneration() {
+    return detail::watched().generation;
+}
 
 void FaultInjection::failStatement(int n) {
     detail::faults().failAt = detail::faults().count + n;
@@ -1575,7 +1684,11 @@ void FaultInjection::failTable(const QString& table, bool reads) {
     detail::faults().tables << table;
     detail::faults().reads = detail::faults().reads || reads;
 }
-void FaultInjection::clear() { detail::faults() = detail::FaultState{}; }
-int FaultInjection::statementCount() { return detail::faults().count; }
+void FaultInjection::clear() {
+    detail::faults() = detail::FaultState{};
+}
+int FaultInjection::statementCount() {
+    return detail::faults().count;
+}
 
 }  // namespace mv

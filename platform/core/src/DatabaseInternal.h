@@ -2,9 +2,9 @@
 // Internals of the data layer shared by Database.cpp and ActionScope.cpp.
 
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSet>
 #include <QSqlQuery>
 #include <memory>
 #include <unordered_map>
@@ -118,7 +118,7 @@ struct Handle : std::enable_shared_from_this<Handle> {
 // statements (or prepared now), given back reset when it ran well. Values
 // bind and read as Qt's SQLite driver binds and reads them.
 class PreparedQuery {
-public:
+  public:
     enum class Keep { Yes, No };  // No: a reader that keeps its result open
     PreparedQuery(Handle& h, const QString& sql, Keep keep = Keep::Yes);
     ~PreparedQuery();
@@ -140,13 +140,13 @@ public:
     int rowsAffected() const;
     QVariant lastInsertId() const;
 
-private:
+  private:
     sqlite3_stmt* stmt() const { return c_ ? c_->stmt : nullptr; }
     Handle* h_;
     std::unique_ptr<Compiled> c_;
     Keep keep_;
     quint64 generation_;
-    QList<QString> texts_;       // bound texts stay alive while the statement runs
+    QList<QString> texts_;  // bound texts stay alive while the statement runs
     QList<QByteArray> blobs_;
     bool ran_ = false;
     bool firstPending_ = false;  // exec stepped onto the first row

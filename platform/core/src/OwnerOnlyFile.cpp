@@ -21,7 +21,8 @@ bool writeOwnerOnly(const QString& path, const QByteArray& bytes, QString* error
     QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                         QStringLiteral(".XXXXXX"));
     if (!temp.open()) return fail(temp.errorString());
-    if (!temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return fail(temp.errorString());
+    if (!temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return fail(temp.errorString());
     if (temp.write(bytes) != bytes.size() || !temp.flush()) return fail(temp.errorString());
     if (::fsync(temp.handle()) != 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
     temp.close();

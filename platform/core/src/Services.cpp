@@ -8,18 +8,18 @@ namespace mv {
 namespace {
 
 class SystemClock : public Clock {
-public:
+  public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
 // Without a window layer, every dialog counts as cancelled.
 class NoFileDialogs : public FileDialogs {
-public:
+  public:
     std::optional<FileDialogChoice> chooseFile(const FileDialogRequest&) override { return std::nullopt; }
 };
 
 class ProcessCommands : public Commands {
-public:
+  public:
     bool start(const QString& program, const QStringList& arguments, QString* error) override {
         if (program.isEmpty()) {
             if (error) *error = QStringLiteral("No program is set up for this command.");
@@ -49,16 +49,28 @@ std::shared_ptr<Commands>& commandsRef() {
 
 }  // namespace
 
-Clock& clock() { return *clockRef(); }
-FileDialogs& fileDialogs() { return *dialogsRef(); }
-Commands& commands() { return *commandsRef(); }
-void setClock(std::shared_ptr<Clock> c) { clockRef() = c ? std::move(c) : std::make_shared<SystemClock>(); }
+Clock& clock() {
+    return *clockRef();
+}
+FileDialogs& fileDialogs() {
+    return *dialogsRef();
+}
+Commands& commands() {
+    return *commandsRef();
+}
+void setClock(std::shared_ptr<Clock> c) {
+    clockRef() = c ? std::move(c) : std::make_shared<SystemClock>();
+}
 void setFileDialogs(std::shared_ptr<FileDialogs> d) {
     dialogsRef() = d ? std::move(d) : std::make_shared<NoFileDialogs>();
 }
-void setCommands(std::shared_ptr<Commands> c) { commandsRef() = c ? std::move(c) : std::make_shared<ProcessCommands>(); }
+void setCommands(std::shared_ptr<Commands> c) {
+    commandsRef() = c ? std::move(c) : std::make_shared<ProcessCommands>();
+}
 
-QStringList splitCommandLine(const QString& line) { return QProcess::splitCommand(line); }
+QStringList splitCommandLine(const QString& line) {
+    return QProcess::splitCommand(line);
+}
 
 std::optional<QString> FileDialogs::choose(const FileDialogRequest& request) {
     std::optional<FileDialogChoice> c = chooseFile(request);
@@ -89,7 +101,8 @@ std::optional<FileDialogChoice> ScriptedFileDialogs::chooseFile(const FileDialog
     if (answers_.isEmpty()) return std::nullopt;
     std::optional<FileDialogChoice> c = answers_.takeFirst();
     if (c && c->filter.isEmpty())
-        c->filter = request.selectedFilter.isEmpty() ? filterEntries(request.filter).value(0) : request.selectedFilter;
+        c->filter = request.selectedFilter.isEmpty() ? filterEntries(request.filter).value(0)
+                                                     : request.selectedFilter;
     return c;
 }
 

@@ -13,7 +13,9 @@ std::unique_ptr<QSettings> Settings::open() {
     return std::make_unique<QSettings>(base + QStringLiteral("/Morvane/Morvane.ini"), QSettings::IniFormat);
 }
 
-QString Settings::shortDatePattern() { return open()->value(QStringLiteral("International/sShortDate")).toString(); }
+QString Settings::shortDatePattern() {
+    return open()->value(QStringLiteral("International/sShortDate")).toString();
+}
 
 void Settings::setShortDatePattern(const QString& pattern) {
     auto s = open();
@@ -61,8 +63,12 @@ QString Settings::applicationFolder() {
     return QDir::currentPath();
 }
 
-QString Settings::command(const QString& key) { return open()->value(QStringLiteral("Commands/") + key).toString(); }
+QString Settings::command(const QString& key) {
+    return open()->value(QStringLiteral("Commands/") + key).toString();
+}
 
-QString Settings::databasePassword() { return open()->value(QStringLiteral("Database/Password")).toString(); }
+QString Settings::databasePassword() {
+    return open()->value(QStringLiteral("Database/Password")).toString();
+}
 
 }  // namespace mv

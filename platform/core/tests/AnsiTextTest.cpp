@@ -67,8 +67,9 @@ TEST(AnsiText, ACharacterOutsideTheCodePageIsReportedNeverReplaced) {
             EXPECT_TRUE(e.description().contains(c.shown));
         }
     }
-    EXPECT_EQ(ansi::Unencodable({0, 0x65E5}).description(),
-              QStringLiteral("Karakter \"\u65E5\" (U+65E5) tidak dapat ditulis dalam kode halaman Windows-1252"));
+    EXPECT_EQ(
+        ansi::Unencodable({0, 0x65E5}).description(),
+        QStringLiteral("Karakter \"\u65E5\" (U+65E5) tidak dapat ditulis dalam kode halaman Windows-1252"));
 }
 
 TEST(AnsiText, AFileIsReadAsUtf8OnlyWhenItIsValidUtf8WithNonAscii) {
@@ -80,7 +81,10 @@ TEST(AnsiText, AFileIsReadAsUtf8OnlyWhenItIsValidUtf8WithNonAscii) {
     const Case cases[] = {
         {"ASCII", "PT A;JL B", QStringLiteral("PT A;JL B")},
         {"UTF-8", "Caf\xC3\xA9", QStringLiteral("Caf\u00E9")},
-        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" "Caf\xC3\xA9", QStringLiteral("Caf\u00E9")},
+        {"UTF-8 with a byte-order mark",
+         "\xEF\xBB\xBF"
+         "Caf\xC3\xA9",
+         QStringLiteral("Caf\u00E9")},
         {"Windows-1252", "Caf\xE9 \x80", QStringLiteral("Caf\u00E9 \u20AC")},
         {"Windows-1252 that starts like UTF-8", "\xC3\xA9\xE9", QStringLiteral("\u00C3\u00A9\u00E9")},
         {"a UTF-8 sequence cut at the end", "Caf\xC3", QStringLiteral("Caf\u00C3")},

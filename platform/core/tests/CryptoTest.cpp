@@ -43,7 +43,8 @@ TEST(Crypto, EnciphersToOneBase64LineThatOnlyItsKeyOpens) {
 }
 
 TEST(Crypto, RefusesKeysOfAnotherLength) {
-    for (const QString& key : {QString(), QStringLiteral("c1468f831a4e5e7"), QStringLiteral("c1468f831a4e5e790")}) {
+    for (const QString& key :
+         {QString(), QStringLiteral("c1468f831a4e5e7"), QStringLiteral("c1468f831a4e5e790")}) {
         EXPECT_THROW(encipher("abc", key), mv::Error) << key.toStdString();
         EXPECT_THROW(decipher("abc", key), mv::Error) << key.toStdString();
     }

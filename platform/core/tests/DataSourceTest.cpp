@@ -9,7 +9,9 @@ using namespace mv;
 
 namespace {
 
-QString iniPath() { return QString::fromLocal8Bit(qgetenv("ODBCINI")); }
+QString iniPath() {
+    return QString::fromLocal8Bit(qgetenv("ODBCINI"));
+}
 
 void writeIni(const QByteArray& text) {
     QFile f(iniPath());
@@ -18,7 +20,9 @@ void writeIni(const QByteArray& text) {
 }
 
 TEST(DataSource, FindsItsSectionWithoutRegardToCase) {
-    writeIni("[Other]\nDatabase=/x/other.db\n\n[ridarized]\ndriver = SQLite3\nDATABASE = /data/Morvane.db\nPassword=s3cret\n");
+    writeIni(
+        "[Other]\nDatabase=/x/other.db\n\n[ridarized]\ndriver = SQLite3\nDATABASE = "
+        "/data/Morvane.db\nPassword=s3cret\n");
     const auto e = DataSource::find();
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->database, QStringLiteral("/data/Morvane.db"));

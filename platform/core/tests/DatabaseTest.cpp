@@ -19,11 +19,12 @@ using namespace mv;
 namespace {
 
 class DataLayer : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         conn = db.connection();
-        conn.execute(QStringLiteral(
-            "CREATE TABLE T (CODE TEXT COLLATE NOCASE UNIQUE, NAME VARCHAR(10), AMOUNT DOUBLE, N INTEGER, DAY DATE)"));
+        conn.execute(
+            QStringLiteral("CREATE TABLE T (CODE TEXT COLLATE NOCASE UNIQUE, NAME VARCHAR(10), AMOUNT "
+                           "DOUBLE, N INTEGER, DAY DATE)"));
     }
     void TearDown() override { FaultInjection::clear(); }
 
@@ -89,7 +90,9 @@ TEST_F(DataLayer, LikeEscapesWildcards) {
     for (const char* code : {"50%", "500", "5_0", "510"})
         conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES (?)"), {QString::fromLatin1(code)});
     const auto matches = [&](const QString& v) {
-        return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM T WHERE CODE LIKE ? ESCAPE '\\'"), {likeEscape(v) + u'%'})
+        return conn
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM T WHERE CODE LIKE ? ESCAPE '\\'"),
+                    {likeEscape(v) + u'%'})
             .toInt();
     };
     EXPECT_EQ(matches(QStringLiteral("50%")), 1);
@@ -125,7 +128,8 @@ TEST_F(DataLayer, RecordsetWritesBackAndFindsFieldsWithoutCase) {
 }
 
 TEST_F(DataLayer, DeleteThenMoveNextVisitsEveryRecord) {
-    for (int i = 0; i < 5; ++i) conn.execute(QStringLiteral("INSERT INTO T (CODE, N) VALUES (?, ?)"), {QString::number(i), i});
+    for (int i = 0; i < 5; ++i)
+        conn.execute(QStringLiteral("INSERT INTO T (CODE, N) VALUES (?, ?)"), {QString::number(i), i});
     Recordset rs = conn.query(QStringLiteral("SELECT * FROM T ORDER BY N"));
     int visited = 0;
     while (!rs.eof()) {
@@ -151,8 +155,9 @@ TEST_F(DataLayer, DuplicateKeyKeepsItsNumber) {
 TEST_F(DataLayer, DatesAreStoredAsIsoTextAndReadBackAsDates) {
     conn.execute(QStringLiteral("INSERT INTO T (CODE, DAY) VALUES ('a', ?), ('b', ?)"),
                  {QDate(2009, 1, 31), QDate(2008, 12, 1)});
-    EXPECT_EQ(conn.scalar(QStringLiteral("SELECT CODE FROM T WHERE DAY > ?"), {QDate(2008, 12, 31)}).toString(),
-              QStringLiteral("a"));
+    EXPECT_EQ(
+        conn.scalar(QStringLiteral("SELECT CODE FROM T WHERE DAY > ?"), {QDate(2008, 12, 31)}).toString(),
+        QStringLiteral("a"));
     EXPECT_EQ(conn.scalar(QStringLiteral("SELECT typeof(DAY) || DAY FROM T WHERE CODE='b'")).toString(),
               QStringLiteral("text2008-12-01"));
     Recordset rs = conn.query(QStringLiteral("SELECT * FROM T ORDER BY CODE"));
@@ -170,7 +175,8 @@ TEST_F(DataLayer, SortFilterRequeryAndNotifications) {
     rs.setSort(QStringLiteral("N DESC, AMOUNT"));
     QStringList order;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) order << rs.value(0).toString();
-    EXPECT_EQ(order, (QStringList{QStringLiteral("c1"), QStringLiteral("c3"), QStringLiteral("c2"), QStringLiteral("c0")}));
+    EXPECT_EQ(order, (QStringList{QStringLiteral("c1"), QStringLiteral("c3"), QStringLiteral("c2"),
+                                  QStringLiteral("c0")}));
 
     rs.setFilter(QStringLiteral("N"), 0);
     EXPECT_EQ(rs.recordCount(), 2);
@@ -218,7 +224,8 @@ TEST_F(DataLayer, DisconnectedRecordFromFields) {
 }
 
 TEST_F(DataLayer, CursorReadsForwardOnly) {
-    for (int i = 0; i < 3; ++i) conn.execute(QStringLiteral("INSERT INTO T (CODE, N) VALUES (?, ?)"), {QString::number(i), i});
+    for (int i = 0; i < 3; ++i)
+        conn.execute(QStringLiteral("INSERT INTO T (CODE, N) VALUES (?, ?)"), {QString::number(i), i});
     Cursor c = conn.cursor(QStringLiteral("SELECT N FROM T ORDER BY N"));
     int sum = 0, rows = 0;
     while (c.next()) {
@@ -352,7 +359,8 @@ TEST_F(DataLayer, EveryTransactionStatementOfAnActionCanFail) {
     // BEGIN IMMEDIATE, insert, SAVEPOINT, insert, RELEASE, COMMIT.
     EXPECT_EQ(statements, 6);
     EXPECT_EQ(failed.size(), 6);
-    EXPECT_EQ(committedRows(db.file()), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("keep")}));
+    EXPECT_EQ(committedRows(db.file()),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("keep")}));
 }
 
 TEST_F(DataLayer, AFailedCommitLeavesNothingAndTheNextActionLands) {
@@ -619,12 +627,14 @@ TEST_F(DataLayer, KeptStatementsReadWhatARunWouldReadAfresh) {
     const QString all = QStringLiteral("SELECT * FROM T ORDER BY CODE");
     conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('a'), ('z')"));
     EXPECT_EQ(conn.query(all).fieldCount(), 5);
-    EXPECT_EQ(conn.scalar(QStringLiteral("SELECT CODE FROM T ORDER BY CODE")).toString(), QStringLiteral("a"));
+    EXPECT_EQ(conn.scalar(QStringLiteral("SELECT CODE FROM T ORDER BY CODE")).toString(),
+              QStringLiteral("a"));
 
     // Another program's write lands after a run that read one row of two: a
     // statement kept where it stopped would hold the old snapshot.
     {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-writer"));
+        QSqlDatabase other =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-writer"));
         other.setDatabaseName(db.file());
         ASSERT_TRUE(other.open());
         QSqlQuery q(other);
@@ -652,7 +662,8 @@ TEST_F(DataLayer, KeptStatementsReadWhatARunWouldReadAfresh) {
     EXPECT_EQ(open.value(0).toString(), QStringLiteral("b"));
 
     // A run that failed leaves nothing behind for the next.
-    EXPECT_THROW(conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES (?)"), {QStringLiteral("a")}), Error);
+    EXPECT_THROW(conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES (?)"), {QStringLiteral("a")}),
+                 Error);
     EXPECT_EQ(conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES (?)"), {QStringLiteral("d")}), 1);
 }
 
@@ -688,13 +699,15 @@ TEST_F(DataLayer, ValuesBindAndReadBackByKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bound.toString().toStdString() + " " + c.storedAs);
-        EXPECT_EQ(conn.scalar(QStringLiteral("SELECT typeof(?)"), {c.bound}).toString(), QLatin1StringView(c.storedAs));
+        EXPECT_EQ(conn.scalar(QStringLiteral("SELECT typeof(?)"), {c.bound}).toString(),
+                  QLatin1StringView(c.storedAs));
         const QVariant back = conn.scalar(QStringLiteral("SELECT ?"), {c.bound});
         EXPECT_EQ(back.typeId(), c.readBack.typeId());
         EXPECT_EQ(back, c.readBack);
     }
     // A statement given fewer or more values than it takes is refused.
-    EXPECT_THROW(conn.execute(QStringLiteral("INSERT INTO T (CODE, N) VALUES (?, ?)"), {QStringLiteral("x")}), Error);
+    EXPECT_THROW(conn.execute(QStringLiteral("INSERT INTO T (CODE, N) VALUES (?, ?)"), {QStringLiteral("x")}),
+                 Error);
     EXPECT_THROW(conn.scalar(QStringLiteral("SELECT ?"), {1, 2}), Error);
     EXPECT_EQ(count(), 0);
 }

@@ -9,7 +9,8 @@ namespace mv {
 
 AmountBox::AmountBox(QWidget* parent) : AmountBox(QStringLiteral("#,##0"), QStringLiteral("0"), 15, parent) {}
 
-AmountBox::AmountBox(const QString& displayPattern, const QString& editPattern, int editLength, QWidget* parent)
+AmountBox::AmountBox(const QString& displayPattern, const QString& editPattern, int editLength,
+                     QWidget* parent)
     : QLineEdit(parent),
       displayPattern_(displayPattern),
       editPattern_(editPattern),

@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
-#include <QMimeDatabase>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 
 namespace mv {
@@ -17,11 +17,16 @@ namespace {
 
 QMessageBox::Icon iconOf(Icon i) {
     switch (i) {
-        case Icon::None: return QMessageBox::NoIcon;
-        case Icon::Information: return QMessageBox::Information;
-        case Icon::Question: return QMessageBox::Question;
-        case Icon::Exclamation: return QMessageBox::Warning;
-        case Icon::Critical: return QMessageBox::Critical;
+        case Icon::None:
+            return QMessageBox::NoIcon;
+        case Icon::Information:
+            return QMessageBox::Information;
+        case Icon::Question:
+            return QMessageBox::Question;
+        case Icon::Exclamation:
+            return QMessageBox::Warning;
+        case Icon::Critical:
+            return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
 }
@@ -33,14 +38,22 @@ struct ButtonSpec {
 
 QList<ButtonSpec> buttonsOf(Buttons b) {
     switch (b) {
-        case Buttons::Ok: return {{QMessageBox::Ok, Answer::Ok}};
-        case Buttons::OkCancel: return {{QMessageBox::Ok, Answer::Ok}, {QMessageBox::Cancel, Answer::Cancel}};
-        case Buttons::YesNo: return {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}};
+        case Buttons::Ok:
+            return {{QMessageBox::Ok, Answer::Ok}};
+        case Buttons::OkCancel:
+            return {{QMessageBox::Ok, Answer::Ok}, {QMessageBox::Cancel, Answer::Cancel}};
+        case Buttons::YesNo:
+            return {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}};
         case Buttons::YesNoCancel:
-            return {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}, {QMessageBox::Cancel, Answer::Cancel}};
-        case Buttons::RetryCancel: return {{QMessageBox::Retry, Answer::Retry}, {QMessageBox::Cancel, Answer::Cancel}};
+            return {{QMessageBox::Yes, Answer::Yes},
+                    {QMessageBox::No, Answer::No},
+                    {QMessageBox::Cancel, Answer::Cancel}};
+        case Buttons::RetryCancel:
+            return {{QMessageBox::Retry, Answer::Retry}, {QMessageBox::Cancel, Answer::Cancel}};
         case Buttons::AbortRetryIgnore:
-            return {{QMessageBox::Abort, Answer::Abort}, {QMessageBox::Retry, Answer::Retry}, {QMessageBox::Ignore, Answer::Ignore}};
+            return {{QMessageBox::Abort, Answer::Abort},
+                    {QMessageBox::Retry, Answer::Retry},
+                    {QMessageBox::Ignore, Answer::Ignore}};
     }
     return {{QMessageBox::Ok, Answer::Ok}};
 }
@@ -52,7 +65,7 @@ QList<ButtonSpec> buttonsOf(Buttons b) {
 // database. Another program could then check point and remove the
 // database's log while this one still writes into it.
 class NameOnlyIcons : public QFileIconProvider {
-public:
+  public:
     using QFileIconProvider::icon;
     QIcon icon(const QFileInfo& info) const override {
         if (info.isRoot()) return icon(Drive);
@@ -64,18 +77,19 @@ public:
         return mime.comment().isEmpty() ? mime.name() : mime.comment();
     }
 
-private:
+  private:
     QMimeDatabase mimes_;
 };
 
 }  // namespace
 
 Answer WidgetMessages::show(const Message& message) {
-    QMessageBox box(iconOf(message.icon), message.title.isEmpty() ? kApplicationTitle : message.title, message.text,
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(iconOf(message.icon), message.title.isEmpty() ? kApplicationTitle : message.title,
+                    message.text, QMessageBox::NoButton, QApplication::activeWindow());
     const auto specs = buttonsOf(message.buttons);
     for (const auto& s : specs) box.addButton(s.button);
-    const int def = message.defaultButton >= 0 && message.defaultButton < specs.size() ? message.defaultButton : 0;
+    const int def =
+        message.defaultButton >= 0 && message.defaultButton < specs.size() ? message.defaultButton : 0;
     box.setDefaultButton(specs[def].button);
     // A box shown while a handler holds the hourglass still takes the mouse.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -124,7 +138,9 @@ std::optional<FileDialogChoice> WidgetFileDialogs::chooseFile(const FileDialogRe
             dialog.setDirectory(r.directory);
             if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
             break;
-        case FileDialogRequest::Save: prepareSaveDialog(dialog, r); break;
+        case FileDialogRequest::Save:
+            prepareSaveDialog(dialog, r);
+            break;
         case FileDialogRequest::Folder:
             dialog.setFileMode(QFileDialog::Directory);
             dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -134,7 +150,8 @@ std::optional<FileDialogChoice> WidgetFileDialogs::chooseFile(const FileDialogRe
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QString path = dialog.selectedFiles().value(0);
     if (path.isEmpty()) return std::nullopt;
-    return FileDialogChoice{path, r.kind == FileDialogRequest::Folder ? QString() : dialog.selectedNameFilter()};
+    return FileDialogChoice{path,
+                            r.kind == FileDialogRequest::Folder ? QString() : dialog.selectedNameFilter()};
 }
 
 void installWidgetServices() {

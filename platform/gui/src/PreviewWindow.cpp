@@ -112,8 +112,10 @@ PreviewWindow::PreviewWindow(std::shared_ptr<Report> report, QWidget* parent)
     const bool maximized = report_ && report_->layout().page.previewMaximized;
     const QScreen* screen = QApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    if (maximized) setGeometry(area);
-    else resize(area.width() * 8 / 10, area.height() * 8 / 10);
+    if (maximized)
+        setGeometry(area);
+    else
+        resize(area.width() * 8 / 10, area.height() * 8 / 10);
     status_->setText(QStringLiteral("Halaman 0 Dari 0"));
 }
 
@@ -134,7 +136,8 @@ double PreviewWindow::zoom() const {
     const QSize view = scroll_->viewport()->size();
     if (text == kPageWidth) return qMax(0.1, (view.width() - 20) / (pageW * twipsToPixels));
     if (text == kWholePage)
-        return qMax(0.1, qMin((view.width() - 20) / (pageW * twipsToPixels), (view.height() - 20) / (pageH * twipsToPixels)));
+        return qMax(0.1, qMin((view.width() - 20) / (pageW * twipsToPixels),
+                              (view.height() - 20) / (pageH * twipsToPixels)));
     return zoomBox_->currentData().toInt() / 100.0;
 }
 
@@ -156,7 +159,8 @@ QImage PreviewWindow::pageImage(int page, double z) {
     auto it = cache_.constFind(key);
     if (it != cache_.constEnd()) return *it;
     const double scale = z * logicalDpiX() / 1440.0;
-    const QSize size(qRound(doc_.pageSetup().pageWidth() * scale), qRound(doc_.pageSetup().pageHeight() * scale));
+    const QSize size(qRound(doc_.pageSetup().pageWidth() * scale),
+                     qRound(doc_.pageSetup().pageHeight() * scale));
     QImage img(size, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
@@ -204,11 +208,14 @@ bool PreviewWindow::savePdf() {
     return true;
 }
 
-bool PreviewWindow::printWithDialog() { return ran_ && printDocument(doc_, true); }
+bool PreviewWindow::printWithDialog() {
+    return ran_ && printDocument(doc_, true);
+}
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
     // A fitted zoom follows the page area's size.
-    if (watched == scroll_->viewport() && event->type() == QEvent::Resize && zoomBox_->currentIndex() < 2) render();
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize && zoomBox_->currentIndex() < 2)
+        render();
     if (watched == scroll_->viewport() && event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {
@@ -218,7 +225,6 @@ bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
-
 
 void WindowOutput::preview(std::shared_ptr<Report> report, Modality modality) {
     const bool maximized = report && report->layout().page.previewMaximized;

@@ -13,7 +13,8 @@ constexpr int kDrawEveryMs = 40;
 // QProgressDialog counts in int; a larger total is shown in proportion.
 int scaled(qint64 value, qint64 total) {
     if (total <= std::numeric_limits<int>::max()) return static_cast<int>(value);
-    return static_cast<int>(static_cast<double>(value) / static_cast<double>(total) * std::numeric_limits<int>::max());
+    return static_cast<int>(static_cast<double>(value) / static_cast<double>(total) *
+                            std::numeric_limits<int>::max());
 }
 
 }  // namespace

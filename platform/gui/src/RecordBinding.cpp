@@ -61,7 +61,8 @@ void RecordBinding::setRecord(const Recordset& record) {
     QStringList missing;
     for (Bound& b : bound_) {
         b.index = record_ ? record_.fieldIndex(b.field) : -1;
-        if (record_ && b.index < 0 && !missing.contains(b.field, Qt::CaseInsensitive)) missing.append(b.field);
+        if (record_ && b.index < 0 && !missing.contains(b.field, Qt::CaseInsensitive))
+            missing.append(b.field);
     }
     if (!missing.isEmpty()) reportMissing(missing);
     if (record_) token_ = record_.subscribe([this](const RecordsetEvent& e) { follow(e); });

@@ -5,10 +5,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "mv/test/Windows.h"
 #include "mv/EntryState.h"
 #include "mv/RateBox.h"
 #include "mv/Vb.h"
+#include "mv/test/Windows.h"
 
 namespace {
 

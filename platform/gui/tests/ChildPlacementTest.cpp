@@ -6,8 +6,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "mv/test/Windows.h"
 #include "mv/BusyCursor.h"
+#include "mv/test/Windows.h"
 
 namespace {
 

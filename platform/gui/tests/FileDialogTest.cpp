@@ -122,12 +122,25 @@ TEST(FileDialog, SaveAppendsTheChosenFiltersExtension) {
         QString shownFirst, pick, typed, expectedName, expectedFilter;
     };
     const QList<Case> cases = {
-        {{}, {}, QStringLiteral("report"), QStringLiteral("report.csv"), QStringLiteral("Ms. Excel CSV File (*.csv)")},
-        {QStringLiteral("Text File (*.txt)"), {}, QStringLiteral("report"), QStringLiteral("report.txt"),
+        {{},
+         {},
+         QStringLiteral("report"),
+         QStringLiteral("report.csv"),
+         QStringLiteral("Ms. Excel CSV File (*.csv)")},
+        {QStringLiteral("Text File (*.txt)"),
+         {},
+         QStringLiteral("report"),
+         QStringLiteral("report.txt"),
          QStringLiteral("Text File (*.txt)")},
-        {{}, QStringLiteral("Text File (*.txt)"), QStringLiteral("report"), QStringLiteral("report.txt"),
+        {{},
+         QStringLiteral("Text File (*.txt)"),
+         QStringLiteral("report"),
+         QStringLiteral("report.txt"),
          QStringLiteral("Text File (*.txt)")},
-        {{}, {}, QStringLiteral("report.txt"), QStringLiteral("report.txt"),
+        {{},
+         {},
+         QStringLiteral("report.txt"),
+         QStringLiteral("report.txt"),
          QStringLiteral("Ms. Excel CSV File (*.csv)")},
     };
     for (const Case& c : cases) {

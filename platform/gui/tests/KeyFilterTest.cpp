@@ -43,7 +43,8 @@ TEST(KeyFilterTest, CleansText) {
         // Only characters of the code page, whatever their case or kind.
         {KeyFilter::text(), QStringLiteral("Caf\u00E9 \u65E5\u672C \u00DCber \u20AC\U0001F600"),
          QStringLiteral("Caf\u00E9  \u00DCber \u20AC")},
-        {KeyFilter::upperText(), QStringLiteral("caf\u00E9 \u00FF \u00B5\u0416"), QStringLiteral("CAF\u00C9 \u0178 ")},
+        {KeyFilter::upperText(), QStringLiteral("caf\u00E9 \u00FF \u00B5\u0416"),
+         QStringLiteral("CAF\u00C9 \u0178 ")},
         {notStored(), QStringLiteral("a\u65E5;b"), QStringLiteral("a;b")},
     };
     for (const Case& c : cases) EXPECT_EQ(c.filter.clean(c.in), c.out) << c.in.toStdString();

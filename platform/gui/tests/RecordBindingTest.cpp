@@ -48,7 +48,8 @@ class Slip {
     void recompute() {
         const double gross = mv::vb::Int(rs_.value(QStringLiteral("B13")).toDouble());
         rs_.setValue(QStringLiteral("B13"), gross);
-        rs_.setValue(QStringLiteral("B16"), mv::vb::Int(gross * rs_.value(QStringLiteral("B15")).toDouble() / 100));
+        rs_.setValue(QStringLiteral("B16"),
+                     mv::vb::Int(gross * rs_.value(QStringLiteral("B15")).toDouble() / 100));
     }
     mv::Recordset rs_;
 };

@@ -8,10 +8,24 @@ using Call = mv::RecordingReportDispatcher::Call;
 
 TEST(ReportDispatcherTest, EachPrintObjectHandsItsExactRequestToTheOneLog) {
     ASSERT_FALSE(mv::printingAvailable());
-    mv::PrintRequest slip{QStringLiteral("012345674123000"), QStringLiteral("F113301"), 5, 2009,
-                          QStringLiteral("000007/PPH21"), 1, {}, true, 1};
-    mv::PrintRequest list{QStringLiteral("012345674123000"), QStringLiteral("D113202"), 12, 2008,
-                          QStringLiteral("-"), 0, QStringLiteral("02"), false, 0};
+    mv::PrintRequest slip{QStringLiteral("012345674123000"),
+                          QStringLiteral("F113301"),
+                          5,
+                          2009,
+                          QStringLiteral("000007/PPH21"),
+                          1,
+                          {},
+                          true,
+                          1};
+    mv::PrintRequest list{QStringLiteral("012345674123000"),
+                          QStringLiteral("D113202"),
+                          12,
+                          2008,
+                          QStringLiteral("-"),
+                          0,
+                          QStringLiteral("02"),
+                          false,
+                          0};
     {
         mv::RecordingReportDispatcher::Installed recording;
         ASSERT_TRUE(mv::printingAvailable());

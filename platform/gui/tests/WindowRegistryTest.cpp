@@ -6,8 +6,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "mv/test/Windows.h"
 #include "mv/ChildPlacement.h"
+#include "mv/test/Windows.h"
 
 namespace {
 

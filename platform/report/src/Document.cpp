@@ -53,7 +53,8 @@ void drawText(QPainter& p, const Item& item, const QRect& box) {
         double x = box.left();
         if (item.style.align != Align::Left) {
             const double w = fm.horizontalAdvance(line);
-            x = item.style.align == Align::Right ? box.left() + box.width() - w : box.left() + (box.width() - w) / 2;
+            x = item.style.align == Align::Right ? box.left() + box.width() - w
+                                                 : box.left() + (box.width() - w) / 2;
         }
         p.drawText(QPointF(x, y), line);
         y += fm.lineSpacing();
@@ -96,10 +97,13 @@ void Document::paint(QPainter& p, int page) const {
                 break;
             }
             case ControlKind::Label:
-            case ControlKind::Field: drawText(p, item, item.rect); break;
+            case ControlKind::Field:
+                drawText(p, item, item.rect);
+                break;
             case ControlKind::Check: {
                 const int side = 150;
-                const QRect box(item.rect.left(), item.rect.top() + (item.rect.height() - side) / 2, side, side);
+                const QRect box(item.rect.left(), item.rect.top() + (item.rect.height() - side) / 2, side,
+                                side);
                 p.setPen(QPen(item.style.color, 15));
                 p.setBrush(Qt::NoBrush);
                 p.drawRect(box);
@@ -115,13 +119,15 @@ void Document::paint(QPainter& p, int page) const {
                 if (img.isNull() || item.rect.isEmpty()) break;
                 const QSize s = img.size().scaled(item.rect.size(), Qt::KeepAspectRatio);
                 const QRect target(item.rect.left() + (item.rect.width() - s.width()) / 2,
-                                   item.rect.top() + (item.rect.height() - s.height()) / 2, s.width(), s.height());
+                                   item.rect.top() + (item.rect.height() - s.height()) / 2, s.width(),
+                                   s.height());
                 p.setRenderHint(QPainter::SmoothPixmapTransform, true);
                 p.drawImage(target, img);
                 break;
             }
             case ControlKind::SubReport:
-            case ControlKind::PageBreak: break;
+            case ControlKind::PageBreak:
+                break;
         }
     }
     p.restore();
@@ -139,9 +145,10 @@ bool Document::writePdf(const QString& path, QString* error) const {
         writer.setTitle(title());
         writer.setCreator(QStringLiteral("Morvane"));
         const PageSetup& ps = pageSetup();
-        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(ps.paperWidth / 20.0, ps.paperHeight / 20.0), QPageSize::Point,
-                                                   QString(), QPageSize::ExactMatch),
-                                         ps.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(ps.paperWidth / 20.0, ps.paperHeight / 20.0),
+                                                   QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                         ps.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                         QMarginsF()));
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
@@ -165,12 +172,20 @@ QString Document::dump() const {
     QString out;
     for (int p = 1; p <= pageCount(); ++p) {
         for (const Item& i : items(p)) {
-            QString geometry = i.kind == ControlKind::Line
-                                   ? QStringLiteral("%1,%2-%3,%4").arg(i.line.x1()).arg(i.line.y1()).arg(i.line.x2()).arg(i.line.y2())
-                                   : QStringLiteral("%1,%2,%3,%4").arg(i.rect.x()).arg(i.rect.y()).arg(i.rect.width()).arg(i.rect.height());
+            QString geometry = i.kind == ControlKind::Line ? QStringLiteral("%1,%2-%3,%4")
+                                                                 .arg(i.line.x1())
+                                                                 .arg(i.line.y1())
+                                                                 .arg(i.line.x2())
+                                                                 .arg(i.line.y2())
+                                                           : QStringLiteral("%1,%2,%3,%4")
+                                                                 .arg(i.rect.x())
+                                                                 .arg(i.rect.y())
+                                                                 .arg(i.rect.width())
+                                                                 .arg(i.rect.height());
             QString text = i.lines.join(QStringLiteral("\\n"));
             out += QStringLiteral("%1 %2 %3 %4").arg(p).arg(kindName(i.kind), i.name, geometry);
-            if (i.kind == ControlKind::Check) out += i.checked ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
+            if (i.kind == ControlKind::Check)
+                out += i.checked ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
             if (!text.isEmpty()) out += QStringLiteral(" \"%1\"").arg(text);
             out += u'\n';
         }

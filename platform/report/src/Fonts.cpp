@@ -20,7 +20,8 @@ void registerReportFonts() {
         QFontDatabase::addApplicationFont(QDir(folder).filePath(QLatin1String(file)));
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
                                {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans")});
 }
 
@@ -28,8 +29,9 @@ QFont reportFont(const QString& family, double points, bool bold, bool italic) {
     registerReportFonts();
     // Qt resolves a substitution only when the family itself is missing; map
     // the designer faces directly so that the metric twins are always used.
-    static const QHash<QString, QString> twins = {{QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
-                                                  {QStringLiteral("arial"), QStringLiteral("Liberation Sans")}};
+    static const QHash<QString, QString> twins = {
+        {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("arial"), QStringLiteral("Liberation Sans")}};
     QFont f(twins.value(family.toLower(), family));
     f.setPixelSize(qMax(1, qRound(points * 20)));
     f.setBold(bold);
@@ -40,9 +42,13 @@ QFont reportFont(const QString& family, double points, bool bold, bool italic) {
     return f;
 }
 
-double textWidth(const QFont& font, const QString& text) { return QFontMetricsF(font).horizontalAdvance(text); }
+double textWidth(const QFont& font, const QString& text) {
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
 
-double lineSpacing(const QFont& font) { return QFontMetricsF(font).lineSpacing(); }
+double lineSpacing(const QFont& font) {
+    return QFontMetricsF(font).lineSpacing();
+}
 
 namespace {
 

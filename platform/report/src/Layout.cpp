@@ -9,33 +9,47 @@
 namespace mv::report {
 
 LayoutError::LayoutError(const QString& file, const QString& control, const QString& reason)
-    : std::runtime_error((control.isEmpty() ? QStringLiteral("Layout %1: %3").arg(file, reason)
-                                            : QStringLiteral("Layout %1, control %2: %3").arg(file, control, reason))
+    : std::runtime_error((control.isEmpty()
+                              ? QStringLiteral("Layout %1: %3").arg(file, reason)
+                              : QStringLiteral("Layout %1, control %2: %3").arg(file, control, reason))
                              .toStdString()),
       file_(file),
       control_(control) {}
 
 QString kindName(ControlKind kind) {
     switch (kind) {
-        case ControlKind::Label: return QStringLiteral("label");
-        case ControlKind::Field: return QStringLiteral("field");
-        case ControlKind::Check: return QStringLiteral("check");
-        case ControlKind::Shape: return QStringLiteral("shape");
-        case ControlKind::Line: return QStringLiteral("line");
-        case ControlKind::Image: return QStringLiteral("image");
-        case ControlKind::SubReport: return QStringLiteral("subreport");
-        case ControlKind::PageBreak: return QStringLiteral("pagebreak");
+        case ControlKind::Label:
+            return QStringLiteral("label");
+        case ControlKind::Field:
+            return QStringLiteral("field");
+        case ControlKind::Check:
+            return QStringLiteral("check");
+        case ControlKind::Shape:
+            return QStringLiteral("shape");
+        case ControlKind::Line:
+            return QStringLiteral("line");
+        case ControlKind::Image:
+            return QStringLiteral("image");
+        case ControlKind::SubReport:
+            return QStringLiteral("subreport");
+        case ControlKind::PageBreak:
+            return QStringLiteral("pagebreak");
     }
     return {};
 }
 
 QString sectionName(SectionKind kind) {
     switch (kind) {
-        case SectionKind::ReportHeader: return QStringLiteral("reportHeader");
-        case SectionKind::PageHeader: return QStringLiteral("pageHeader");
-        case SectionKind::Detail: return QStringLiteral("detail");
-        case SectionKind::PageFooter: return QStringLiteral("pageFooter");
-        case SectionKind::ReportFooter: return QStringLiteral("reportFooter");
+        case SectionKind::ReportHeader:
+            return QStringLiteral("reportHeader");
+        case SectionKind::PageHeader:
+            return QStringLiteral("pageHeader");
+        case SectionKind::Detail:
+            return QStringLiteral("detail");
+        case SectionKind::PageFooter:
+            return QStringLiteral("pageFooter");
+        case SectionKind::ReportFooter:
+            return QStringLiteral("reportFooter");
     }
     return {};
 }
@@ -46,7 +60,8 @@ struct Paper {
     const char* name;
     int code, width, height;
 };
-constexpr Paper kPapers[] = {{"Letter", 1, 12240, 15840}, {"Legal", 5, 12240, 20160}, {"A4", 9, 11906, 16838}};
+constexpr Paper kPapers[] = {
+    {"Letter", 1, 12240, 15840}, {"Legal", 5, 12240, 20160}, {"A4", 9, 11906, 16838}};
 
 ControlKind controlKind(const QString& s, const QString& file, const QString& name) {
     for (auto k : {ControlKind::Label, ControlKind::Field, ControlKind::Check, ControlKind::Shape,
@@ -56,8 +71,8 @@ ControlKind controlKind(const QString& s, const QString& file, const QString& na
 }
 
 SectionKind sectionKind(const QString& s, const QString& file) {
-    for (auto k : {SectionKind::ReportHeader, SectionKind::PageHeader, SectionKind::Detail, SectionKind::PageFooter,
-                   SectionKind::ReportFooter})
+    for (auto k : {SectionKind::ReportHeader, SectionKind::PageHeader, SectionKind::Detail,
+                   SectionKind::PageFooter, SectionKind::ReportFooter})
         if (sectionName(k) == s) return k;
     throw LayoutError(file, {}, QStringLiteral("unknown section kind \"%1\"").arg(s));
 }
@@ -72,20 +87,33 @@ void readStyle(Style& s, const QJsonObject& o, const QString& file, const QStrin
     for (auto it = o.begin(); it != o.end(); ++it) {
         const QString key = it.key();
         const QJsonValue v = it.value();
-        if (key == u"font") s.font = v.toString();
-        else if (key == u"size") s.size = v.toDouble();
-        else if (key == u"bold") s.bold = v.toBool();
-        else if (key == u"italic") s.italic = v.toBool();
-        else if (key == u"outline") s.outline = v.toBool();
-        else if (key == u"lineWidth") s.lineWidth = v.toInt();
-        else if (key == u"color") s.color = QColor(v.toString());
-        else if (key == u"fill") s.fill = v.isNull() ? QColor() : QColor(v.toString());
+        if (key == u"font")
+            s.font = v.toString();
+        else if (key == u"size")
+            s.size = v.toDouble();
+        else if (key == u"bold")
+            s.bold = v.toBool();
+        else if (key == u"italic")
+            s.italic = v.toBool();
+        else if (key == u"outline")
+            s.outline = v.toBool();
+        else if (key == u"lineWidth")
+            s.lineWidth = v.toInt();
+        else if (key == u"color")
+            s.color = QColor(v.toString());
+        else if (key == u"fill")
+            s.fill = v.isNull() ? QColor() : QColor(v.toString());
         else if (key == u"align") {
             const QString a = v.toString();
-            if (a == u"left") s.align = Align::Left;
-            else if (a == u"center") s.align = Align::Center;
-            else if (a == u"right") s.align = Align::Right;
-            else throw LayoutError(file, {}, QStringLiteral("style %1: unknown alignment \"%2\"").arg(styleName, a));
+            if (a == u"left")
+                s.align = Align::Left;
+            else if (a == u"center")
+                s.align = Align::Center;
+            else if (a == u"right")
+                s.align = Align::Right;
+            else
+                throw LayoutError(file, {},
+                                  QStringLiteral("style %1: unknown alignment \"%2\"").arg(styleName, a));
         } else {
             throw LayoutError(file, {}, QStringLiteral("style %1: unknown key \"%2\"").arg(styleName, key));
         }
@@ -103,7 +131,8 @@ QHash<QString, Style> defaultStyles() {
     field.font = QStringLiteral("Tahoma");
     field.size = 8.5;
     styles.insert(QStringLiteral("field"), field);
-    for (auto k : {"shape", "line", "image", "subreport", "pagebreak"}) styles.insert(QLatin1String(k), label);
+    for (auto k : {"shape", "line", "image", "subreport", "pagebreak"})
+        styles.insert(QLatin1String(k), label);
     return styles;
 }
 
@@ -119,7 +148,8 @@ Layout Layout::load(const QString& file) {
         if (it != resources.constEnd()) return *it;
     }
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) throw LayoutError(file, {}, QStringLiteral("cannot be read: %1").arg(f.errorString()));
+    if (!f.open(QIODevice::ReadOnly))
+        throw LayoutError(file, {}, QStringLiteral("cannot be read: %1").arg(f.errorString()));
     Layout l = parse(f.readAll(), file);
     if (resource) resources.insert(file, l);
     return l;
@@ -129,7 +159,8 @@ Layout Layout::parse(const QByteArray& json, const QString& file) {
     QJsonParseError pe;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &pe);
     if (pe.error != QJsonParseError::NoError)
-        throw LayoutError(file, {}, QStringLiteral("not JSON at offset %1: %2").arg(pe.offset).arg(pe.errorString()));
+        throw LayoutError(file, {},
+                          QStringLiteral("not JSON at offset %1: %2").arg(pe.offset).arg(pe.errorString()));
     const QJsonObject root = doc.object();
     if (root.value(u"format").toString() != u"morvane-layout/1")
         throw LayoutError(file, {}, QStringLiteral("format is not \"morvane-layout/1\""));
@@ -187,18 +218,22 @@ Layout Layout::parse(const QByteArray& json, const QString& file) {
         s.height = integer(so.value(u"height"), file, {}, "section height");
         s.repeat = so.value(u"repeat").toBool();
         s.printWidth = so.contains(u"printWidth") ? integer(so.value(u"printWidth"), file, {}, "printWidth")
-                                                   : l.page.contentWidth();
+                                                  : l.page.contentWidth();
         for (const QJsonValue& cv : so.value(u"controls").toArray()) {
             const QJsonArray a = cv.toArray();
             const QString name = a.size() > 1 ? a.at(1).toString() : QString();
-            if (a.size() < 2 || name.isEmpty()) throw LayoutError(file, name, QStringLiteral("control without a name"));
+            if (a.size() < 2 || name.isEmpty())
+                throw LayoutError(file, name, QStringLiteral("control without a name"));
             Control c;
             c.kind = controlKind(a.at(0).toString(), file, name);
             c.name = name;
-            if (!names.contains(name.toLower())) names.insert(name.toLower());
-            else throw LayoutError(file, name, QStringLiteral("name used twice"));
+            if (!names.contains(name.toLower()))
+                names.insert(name.toLower());
+            else
+                throw LayoutError(file, name, QStringLiteral("name used twice"));
             if (c.kind == ControlKind::PageBreak) {
-                if (a.size() != 3) throw LayoutError(file, name, QStringLiteral("a page break is [kind, name, top]"));
+                if (a.size() != 3)
+                    throw LayoutError(file, name, QStringLiteral("a page break is [kind, name, top]"));
                 c.top = integer(a.at(2), file, name, "top");
                 s.controls.push_back(std::move(c));
                 continue;
@@ -213,7 +248,8 @@ Layout Layout::parse(const QByteArray& json, const QString& file) {
             } else {
                 c.width = integer(a.at(4), file, name, "width");
                 c.height = integer(a.at(5), file, name, "height");
-                if (c.width < 0 || c.height < 0) throw LayoutError(file, name, QStringLiteral("negative size"));
+                if (c.width < 0 || c.height < 0)
+                    throw LayoutError(file, name, QStringLiteral("negative size"));
             }
             if (!a.at(6).isString()) throw LayoutError(file, name, QStringLiteral("text is not a string"));
             c.text = a.at(6).toString();
@@ -224,17 +260,23 @@ Layout Layout::parse(const QByteArray& json, const QString& file) {
             if (a.size() == 9) {
                 const QJsonObject flags = a.at(8).toObject();
                 for (auto it = flags.begin(); it != flags.end(); ++it) {
-                    if (it.key() == u"canGrow") c.canGrow = it.value().toBool();
-                    else if (it.key() == u"stretch") c.stretch = it.value().toBool();
-                    else if (it.key() == u"visible") c.visible = it.value().toBool();
-                    else if (it.key() == u"checked") c.checked = it.value().toBool();
-                    else throw LayoutError(file, name, QStringLiteral("unknown flag \"%1\"").arg(it.key()));
+                    if (it.key() == u"canGrow")
+                        c.canGrow = it.value().toBool();
+                    else if (it.key() == u"stretch")
+                        c.stretch = it.value().toBool();
+                    else if (it.key() == u"visible")
+                        c.visible = it.value().toBool();
+                    else if (it.key() == u"checked")
+                        c.checked = it.value().toBool();
+                    else
+                        throw LayoutError(file, name, QStringLiteral("unknown flag \"%1\"").arg(it.key()));
                 }
             }
             s.controls.push_back(std::move(c));
         }
         for (const Section& other : l.sections)
-            if (other.kind == s.kind) throw LayoutError(file, {}, QStringLiteral("section %1 twice").arg(sectionName(s.kind)));
+            if (other.kind == s.kind)
+                throw LayoutError(file, {}, QStringLiteral("section %1 twice").arg(sectionName(s.kind)));
         l.sections.push_back(std::move(s));
     }
     return l;
@@ -244,8 +286,10 @@ Style Layout::styleOf(const Control& control) const {
     Style s = styles.value(kindName(control.kind));
     if (!control.styleName.isEmpty()) {
         const QString key = control.styleName.toLower();
-        if (styles.contains(key)) s = styles.value(key);
-        else readStyle(s, namedStyles.value(key), file, key);
+        if (styles.contains(key))
+            s = styles.value(key);
+        else
+            readStyle(s, namedStyles.value(key), file, key);
     }
     return s;
 }
@@ -256,7 +300,9 @@ Section* Layout::section(SectionKind kind) {
     return nullptr;
 }
 
-const Section* Layout::section(SectionKind kind) const { return const_cast<Layout*>(this)->section(kind); }
+const Section* Layout::section(SectionKind kind) const {
+    return const_cast<Layout*>(this)->section(kind);
+}
 
 Control* Layout::find(const QString& name) {
     for (Section& s : sections)
@@ -265,6 +311,8 @@ Control* Layout::find(const QString& name) {
     return nullptr;
 }
 
-const Control* Layout::find(const QString& name) const { return const_cast<Layout*>(this)->find(name); }
+const Control* Layout::find(const QString& name) const {
+    return const_cast<Layout*>(this)->find(name);
+}
 
 }  // namespace mv::report

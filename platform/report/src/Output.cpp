@@ -24,13 +24,16 @@ std::shared_ptr<Output> setOutput(std::shared_ptr<Output> o) {
     return o;
 }
 
-void runPendingPreviews() { output().runPending(); }
+void runPendingPreviews() {
+    output().runPending();
+}
 
 bool printDocument(const Document& doc, bool withDialog) {
     QString error;
     bool noPrinter = false;
     PrintSink& sink = printSink();
-    const bool ok = withDialog ? sink.printWithDialog(doc, &error, &noPrinter) : sink.print(doc, &error, &noPrinter);
+    const bool ok =
+        withDialog ? sink.printWithDialog(doc, &error, &noPrinter) : sink.print(doc, &error, &noPrinter);
     if (ok) return true;
     if (noPrinter)
         mv::msgBox(kNoPrinterMessage, mv::Buttons::Ok, mv::Icon::Exclamation, QStringLiteral("PERINGATAN"));
@@ -46,8 +49,10 @@ bool Output::print(std::shared_ptr<Report> report) {
 
 void RecordingOutput::preview(std::shared_ptr<Report> report, Modality modality) {
     previews.append({std::move(report), modality, Document(), false});
-    if (modality == Modality::Modal) runPending();
-    else QTimer::singleShot(0, [] { runPendingPreviews(); });
+    if (modality == Modality::Modal)
+        runPending();
+    else
+        QTimer::singleShot(0, [] { runPendingPreviews(); });
 }
 
 void RecordingOutput::runPending() {

@@ -41,8 +41,8 @@ bool setUpDefault(QPrinter& printer, const Document& doc, bool* noPrinter) {
     printer.setPrinterName(info.printerName());
     const PageSetup& ps = doc.pageSetup();
     printer.setFullPage(true);
-    printer.setPageSize(QPageSize(QSizeF(ps.paperWidth / 20.0, ps.paperHeight / 20.0), QPageSize::Point, QString(),
-                                  QPageSize::FuzzyMatch));
+    printer.setPageSize(QPageSize(QSizeF(ps.paperWidth / 20.0, ps.paperHeight / 20.0), QPageSize::Point,
+                                  QString(), QPageSize::FuzzyMatch));
     printer.setPageOrientation(ps.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setDocName(doc.title());
     return true;
@@ -67,19 +67,25 @@ std::shared_ptr<PrintSink> setPrintSink(std::shared_ptr<PrintSink> sink) {
     return sink;
 }
 
-void setPrinterDialog(std::function<bool(QPrinter&)> dialog) { dialogHook() = std::move(dialog); }
+void setPrinterDialog(std::function<bool(QPrinter&)> dialog) {
+    dialogHook() = std::move(dialog);
+}
 
 bool DefaultPrinterSink::printOn(QPrinter& printer, const Document& doc, QString* error) {
     QPainter p;
     if (!p.begin(&printer)) {
-        if (error) *error = QStringLiteral("Printer %1 refused the document %2").arg(printer.printerName(), doc.title());
+        if (error)
+            *error =
+                QStringLiteral("Printer %1 refused the document %2").arg(printer.printerName(), doc.title());
         return false;
     }
     // The painter's unit becomes the twip, whatever the printer's resolution.
     const double scale = printer.resolution() / static_cast<double>(kTwipsPerInch);
     for (int page = 1; page <= qMax(1, doc.pageCount()); ++page) {
         if (page > 1 && !printer.newPage()) {
-            if (error) *error = QStringLiteral("Printer %1 refused the document %2").arg(printer.printerName(), doc.title());
+            if (error)
+                *error = QStringLiteral("Printer %1 refused the document %2")
+                             .arg(printer.printerName(), doc.title());
             p.end();
             return false;
         }
@@ -104,7 +110,9 @@ bool DefaultPrinterSink::printWithDialog(const Document& doc, QString* error, bo
     return printOn(printer, doc, error);
 }
 
-int PdfFolderSink::nextNumber() { return pdfCounter() + 1; }
+int PdfFolderSink::nextNumber() {
+    return pdfCounter() + 1;
+}
 
 bool PdfFolderSink::print(const Document& doc, QString* error, bool*) {
     if (!QDir().mkpath(folder_)) {

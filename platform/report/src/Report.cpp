@@ -21,22 +21,34 @@ Report::~Report() = default;
 Control& Report::ofKind(const QString& name, ControlKind kind) {
     Control* c = layout_.find(name);
     if (!c || c->kind != kind)
-        throw mv::Error(mv::err::ItemNotFound,
-                        QStringLiteral("The %1 %2 is not in the layout %3").arg(kindName(kind), name, layout_.name));
+        throw mv::Error(
+            mv::err::ItemNotFound,
+            QStringLiteral("The %1 %2 is not in the layout %3").arg(kindName(kind), name, layout_.name));
     return *c;
 }
 
 Control& Report::control(const QString& name) {
     Control* c = layout_.find(name);
     if (!c)
-        throw mv::Error(mv::err::ItemNotFound, QStringLiteral("The control %1 is not in the layout %2").arg(name, layout_.name));
+        throw mv::Error(mv::err::ItemNotFound,
+                        QStringLiteral("The control %1 is not in the layout %2").arg(name, layout_.name));
     return *c;
 }
-Control& Report::field(const QString& name) { return ofKind(name, ControlKind::Field); }
-Control& Report::label(const QString& name) { return ofKind(name, ControlKind::Label); }
-Control& Report::checkBox(const QString& name) { return ofKind(name, ControlKind::Check); }
-Control& Report::line(const QString& name) { return ofKind(name, ControlKind::Line); }
-Control& Report::subReport(const QString& name) { return ofKind(name, ControlKind::SubReport); }
+Control& Report::field(const QString& name) {
+    return ofKind(name, ControlKind::Field);
+}
+Control& Report::label(const QString& name) {
+    return ofKind(name, ControlKind::Label);
+}
+Control& Report::checkBox(const QString& name) {
+    return ofKind(name, ControlKind::Check);
+}
+Control& Report::line(const QString& name) {
+    return ofKind(name, ControlKind::Line);
+}
+Control& Report::subReport(const QString& name) {
+    return ofKind(name, ControlKind::SubReport);
+}
 
 QString imageSource(const QString& text) {
     static const QString emblem = QStringLiteral(":/report/emblem.png");
@@ -63,12 +75,14 @@ struct Block {
     std::vector<Placed> placed;
 };
 
-void showEventError(const QString& description) { mv::msgBox(description); }
+void showEventError(const QString& description) {
+    mv::msgBox(description);
+}
 
 }  // namespace
 
 class Engine {
-public:
+  public:
     explicit Engine(Report& r) : r_(r), L_(r.layout_) {}
 
     Document run() {
@@ -86,7 +100,7 @@ public:
         return Document(data_);
     }
 
-private:
+  private:
     template <typename F>
     static bool guarded(F&& f) {
         try {
@@ -133,7 +147,8 @@ private:
     // Format, lay out, place, print one band of `rep` (the host or a
     // sub-report). `out` collects the blocks of a sub-report instead of
     // placing them on the page.
-    bool printBand(Report& rep, Section& s, int xOffset, std::vector<Block>* out = nullptr, bool formatted = false) {
+    bool printBand(Report& rep, Section& s, int xOffset, std::vector<Block>* out = nullptr,
+                   bool formatted = false) {
         SectionEvent ev(s.kind, page_);
         if (!formatted && !guarded([&] { rep.format(ev); })) return false;
         std::vector<Block> blocks = layoutBand(rep, s, xOffset);
@@ -152,8 +167,10 @@ private:
         SectionEvent pev(s.kind, page_);
         guarded([&] { rep.beforePrint(pev); });
         for (Block& b : blocks) {
-            if (!header && !inFooter_ && b.breakBefore) newPage();
-            else if (!header && !inFooter_ && blocks.size() > 1 && b.height > room() && y_ > topOfPage_) newPage();
+            if (!header && !inFooter_ && b.breakBefore)
+                newPage();
+            else if (!header && !inFooter_ && blocks.size() > 1 && b.height > room() && y_ > topOfPage_)
+                newPage();
             materialise(rep, b);
             place(b);
         }
@@ -188,8 +205,10 @@ private:
         // Sub-reports and page breaks split the band into blocks.
         std::vector<Control*> splitters;
         for (Control& c : s.controls)
-            if (c.kind == ControlKind::PageBreak || (c.kind == ControlKind::SubReport && c.visible)) splitters.push_back(&c);
-        std::stable_sort(splitters.begin(), splitters.end(), [](Control* a, Control* b) { return a->top < b->top; });
+            if (c.kind == ControlKind::PageBreak || (c.kind == ControlKind::SubReport && c.visible))
+                splitters.push_back(&c);
+        std::stable_sort(splitters.begin(), splitters.end(),
+                         [](Control* a, Control* b) { return a->top < b->top; });
 
         std::vector<Block> blocks;
         int from = 0;  // band top of the current segment
@@ -204,7 +223,8 @@ private:
             }
             if (from == 0)  // controls above the band's top belong to its first block
                 for (Control& c : s.controls)
-                    if (c.top < 0 && c.kind != ControlKind::PageBreak && c.kind != ControlKind::SubReport) cs.push_back(&c);
+                    if (c.top < 0 && c.kind != ControlKind::PageBreak && c.kind != ControlKind::SubReport)
+                        cs.push_back(&c);
             b.height = layoutControls(rep, cs, from, (last ? s.height : to) - from, xOffset, b);
             blocks.push_back(std::move(b));
         };
@@ -223,8 +243,8 @@ private:
             Block beside;
             std::vector<Control*> cs;
             for (Control& c : s.controls)
-                if (&c != sp && c.kind != ControlKind::PageBreak && c.kind != ControlKind::SubReport && c.top >= sp->top &&
-                    c.top < end)
+                if (&c != sp && c.kind != ControlKind::PageBreak && c.kind != ControlKind::SubReport &&
+                    c.top >= sp->top && c.top < end)
                     cs.push_back(&c);
             layoutControls(rep, cs, sp->top, 0, xOffset, beside);
             beside.height = 0;
@@ -254,9 +274,11 @@ private:
         Engine inner(sub);
         inner.data_ = data_;
         inner.page_ = page_;
-        if (Section* s = sub.layout_.section(SectionKind::ReportHeader)) inner.printBand(sub, *s, xOffset, &out);
+        if (Section* s = sub.layout_.section(SectionKind::ReportHeader))
+            inner.printBand(sub, *s, xOffset, &out);
         inner.runDetail(sub, xOffset, &out);
-        if (Section* s = sub.layout_.section(SectionKind::ReportFooter)) inner.printBand(sub, *s, xOffset, &out);
+        if (Section* s = sub.layout_.section(SectionKind::ReportFooter))
+            inner.printBand(sub, *s, xOffset, &out);
         guarded([&] { sub.reportEnd(); });
         return out;
     }
@@ -264,7 +286,8 @@ private:
     // Lays out controls of one segment [from, from + height): growing fields
     // push the controls below them down; the segment grows by the largest
     // growth; stretched lines end at its bottom. Returns its height.
-    int layoutControls(Report& rep, const std::vector<Control*>& cs, int from, int height, int xOffset, Block& b) {
+    int layoutControls(Report& rep, const std::vector<Control*>& cs, int from, int height, int xOffset,
+                       Block& b) {
         struct Grow {
             int bottom;
             int growth;
@@ -302,8 +325,8 @@ private:
                 int h = c.height;
                 if (!lines[i].isEmpty() || (c.canGrow && c.kind == ControlKind::Field)) {
                     const Style& st = p.item.style;
-                    const int need = static_cast<int>(
-                        std::ceil(lines[i].size() * lineSpacing(reportFont(st.font, st.size, st.bold, st.italic))));
+                    const int need = static_cast<int>(std::ceil(
+                        lines[i].size() * lineSpacing(reportFont(st.font, st.size, st.bold, st.italic))));
                     h = std::max(h, need);
                     p.item.lines = lines[i];
                 }
@@ -336,13 +359,17 @@ private:
                         const Style& st = it.style;
                         const QFont f = reportFont(st.font, st.size, st.bold, st.italic);
                         const int w = c.kind == ControlKind::Check ? c.width - 225 : c.width;
-                        it.lines = c.text.isEmpty() ? QStringList() : breakLines(c.text, f, w, c.kind != ControlKind::Field);
+                        it.lines = c.text.isEmpty() ? QStringList()
+                                                    : breakLines(c.text, f, w, c.kind != ControlKind::Field);
                         it.oneLine = c.kind == ControlKind::Field;
                     }
                     break;
                 }
-                case ControlKind::Image: it.image = imageSource(c.text); break;
-                default: break;
+                case ControlKind::Image:
+                    it.image = imageSource(c.text);
+                    break;
+                default:
+                    break;
             }
             (void)rep;
             // Read once: a sub-report's rows are read as each is laid out,

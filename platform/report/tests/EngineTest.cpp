@@ -5,8 +5,8 @@
 
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include "mv/Error.h"
 #include "mv/MessageService.h"
@@ -19,16 +19,19 @@ using namespace mv::report;
 
 namespace {
 
-QString layoutFile(const char* name) { return QStringLiteral(MV_REPORT_TEST_LAYOUTS "/%1.json").arg(QLatin1String(name)); }
+QString layoutFile(const char* name) {
+    return QStringLiteral(MV_REPORT_TEST_LAYOUTS "/%1.json").arg(QLatin1String(name));
+}
 
 // A list of `rows` rows; logs every event as "<event> <section> p<page>".
 class RowsReport : public Report {
-public:
-    explicit RowsReport(int rows, int throwAt = -1) : Report(layoutFile("rows")), rows_(rows), throwAt_(throwAt) {}
+  public:
+    explicit RowsReport(int rows, int throwAt = -1)
+        : Report(layoutFile("rows")), rows_(rows), throwAt_(throwAt) {}
     QStringList log;
     bool hideHeaderLine = false;
 
-protected:
+  protected:
     void reportStart() override { log << QStringLiteral("reportStart"); }
     void reportEnd() override { log << QStringLiteral("reportEnd"); }
     void format(SectionEvent& e) override {
@@ -44,7 +47,8 @@ protected:
     }
     void beforePrint(SectionEvent& e) override {
         log << QStringLiteral("beforePrint %1 p%2").arg(sectionName(e.section())).arg(e.pageNumber());
-        if (e.section() == SectionKind::PageFooter) field(QStringLiteral("PageNo")).text = QString::number(e.pageNumber());
+        if (e.section() == SectionKind::PageFooter)
+            field(QStringLiteral("PageNo")).text = QString::number(e.pageNumber());
         if (e.section() == SectionKind::PageHeader && hideHeaderLine && e.pageNumber() == 1)
             line(QStringLiteral("LineHeader")).visible = false;
     }
@@ -52,7 +56,7 @@ protected:
         log << QStringLiteral("afterPrint %1 p%2").arg(sectionName(e.section())).arg(e.pageNumber());
     }
 
-private:
+  private:
     int rows_;
     int throwAt_;
     int next_ = 0;
@@ -151,7 +155,8 @@ TEST(Engine, GrowingFieldPushesWhatIsBelowAndStretchesRules) {
     ASSERT_NE(note, nullptr);
     ASSERT_EQ(note->lines.size(), 3) << note->lines.join(u'|').toStdString();
     const int growth = note->rect.height() - 285;
-    EXPECT_EQ(note->rect.height(), static_cast<int>(std::ceil(3 * lineSpacing(reportFont(QStringLiteral("Tahoma"), 8.5)))));
+    EXPECT_EQ(note->rect.height(),
+              static_cast<int>(std::ceil(3 * lineSpacing(reportFont(QStringLiteral("Tahoma"), 8.5)))));
     EXPECT_EQ(doc.find(QStringLiteral("Below"))->rect.top(), 500 + growth);
     EXPECT_EQ(doc.find(QStringLiteral("Beside"))->rect.top(), 500 + growth);  // below the field's bottom
     const Item* rule = doc.find(QStringLiteral("Rule"));
@@ -169,21 +174,23 @@ TEST(Engine, CaptionsKeepEveryBlankAndNegativeCoordinatesStand) {
 TEST(Engine, FieldWithoutGrowthKeepsItsWholeTextOnOneLine) {
     Report r(layoutFile("grow"));
     r.field(QStringLiteral("Note")).canGrow = false;
-    r.field(QStringLiteral("Note")).text = QStringLiteral("satu dua tiga empat lima enam tujuh delapan sembilan");
+    r.field(QStringLiteral("Note")).text =
+        QStringLiteral("satu dua tiga empat lima enam tujuh delapan sembilan");
     const Document doc = r.run();
     const Item* note = doc.find(QStringLiteral("Note"));
-    EXPECT_EQ(note->lines, QStringList{QStringLiteral("satu dua tiga empat lima enam tujuh delapan sembilan")});
+    EXPECT_EQ(note->lines,
+              QStringList{QStringLiteral("satu dua tiga empat lima enam tujuh delapan sembilan")});
     EXPECT_EQ(note->rect.height(), 285);
     EXPECT_EQ(doc.find(QStringLiteral("Below"))->rect.top(), 500);
 }
 
 namespace {
 class SubRows : public Report {
-public:
+  public:
     explicit SubRows(int rows) : Report(layoutFile("subrows")), rows_(rows) {}
     int starts = 0;
 
-protected:
+  protected:
     void reportStart() override { ++starts; }
     void format(SectionEvent& e) override {
         if (next_ >= rows_) return;
@@ -191,22 +198,22 @@ protected:
         e.printAgain();
     }
 
-private:
+  private:
     int rows_, next_ = 0;
 };
 
 class Host : public Report {
-public:
+  public:
     explicit Host(int rows) : Report(layoutFile("host")), rows_(rows) {}
     std::shared_ptr<SubRows> sub;
 
-protected:
+  protected:
     void reportStart() override {
         sub = std::make_shared<SubRows>(rows_);
         subReport(QStringLiteral("Rows")).report = sub;
     }
 
-private:
+  private:
     int rows_;
 };
 }  // namespace
@@ -295,11 +302,14 @@ TEST(Engine, BrokenLayoutNamesFileAndControl) {
     const Case cases[] = {
         {R"({"format":"other"})", ""},
         {R"({"format":"morvane-layout/1","name":"x","page":{"margins":{"left":0,"top":0,"right":0,"bottom":0}},
-            "sections":[{"kind":"detail","height":100,"controls":[["knob","K1",0,0,1,1,"",""]]}]})", "K1"},
+            "sections":[{"kind":"detail","height":100,"controls":[["knob","K1",0,0,1,1,"",""]]}]})",
+         "K1"},
         {R"({"format":"morvane-layout/1","name":"x","page":{"margins":{"left":0,"top":0,"right":0,"bottom":0}},
-            "sections":[{"kind":"detail","height":100,"controls":[["label","A",0,0,1,1,"",""],["label","a",0,0,1,1,"",""]]}]})", "a"},
+            "sections":[{"kind":"detail","height":100,"controls":[["label","A",0,0,1,1,"",""],["label","a",0,0,1,1,"",""]]}]})",
+         "a"},
         {R"({"format":"morvane-layout/1","name":"x","page":{"margins":{"left":0,"top":0,"right":0,"bottom":0}},
-            "sections":[{"kind":"detail","height":100,"controls":[["field","F",0,0,1,"",""]]}]})", "F"},
+            "sections":[{"kind":"detail","height":100,"controls":[["field","F",0,0,1,"",""]]}]})",
+         "F"},
     };
     for (const Case& c : cases) {
         try {

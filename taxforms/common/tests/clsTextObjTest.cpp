@@ -233,7 +233,8 @@ TEST_F(TextObjTest, SaveWritesCrLfLinesInTheAnsiCodePage) {
         t.BlockSize = block;
         t.Save(path);
         EXPECT_EQ(t.ErrorNum, clsTextObj::kErrCouldNotWrite);
-        EXPECT_TRUE(t.ErrorMsg.startsWith(q("Save: Could Not Write File ") + path)) << t.ErrorMsg.toStdString();
+        EXPECT_TRUE(t.ErrorMsg.startsWith(q("Save: Could Not Write File ") + path))
+            << t.ErrorMsg.toStdString();
         EXPECT_TRUE(t.ErrorMsg.contains(q("Baris 3: Karakter \"\u0416\""))) << t.ErrorMsg.toStdString();
         EXPECT_EQ(bytesOf(path), QByteArray("\x80 caf\xE9\r\n\r\nz\r\n"));
     }

@@ -20,20 +20,59 @@ namespace {
 
 const QString kNpwp = QStringLiteral("012345678901000");
 const char* const kTitles2126[] = {
-    "Kode Form Bukti Potong", "Zuvu Pajak", "Tahun Pajak", "Pembetulan", "NPWP WP yang Dipotong",
-    "Nama WP yang Dipotong", "Alamat WP yang Dipotong", "Nomor Bukti Potong", "Tanggal Bukti Potong",
-    "Kode Upah Pegawai", "Option PTKP Pegawai", "Jumlah Tanggungan PTKP", "Jumlah Hari Kerja Pegawai",
-    "Jumlah Penghasilan Bruto 1", "Tarif 1", "PPh Yang Dipotong 1", "Jumlah Penghasilan Bruto 2", "Tarif 2",
-    "PPh Yang Dipotong 2", "Jumlah Penghasilan Bruto 3", "Tarif 3", "PPh Yang Dipotong 3",
-    "Jumlah Penghasilan Bruto 4", "Tarif 4", "PPh Yang Dipotong 4",
-    "Option PTKP Komisi Distributor MLM / Direct Selling", "Jumlah Tanggungan PTKP", "Jumlah Penghasilan Bruto 5",
-    "Tarif 5", "PPh Yang Dipotong 5", "Jumlah Penghasilan Bruto 6", "Tarif 6", "PPh Yang Dipotong 6",
-    "Option PTKP Untuk Pegawai Honorer", "Jumlah Tanggungan PTKP Untuk Pegawai Honorer",
+    "Kode Form Bukti Potong",
+    "Zuvu Pajak",
+    "Tahun Pajak",
+    "Pembetulan",
+    "NPWP WP yang Dipotong",
+    "Nama WP yang Dipotong",
+    "Alamat WP yang Dipotong",
+    "Nomor Bukti Potong",
+    "Tanggal Bukti Potong",
+    "Kode Upah Pegawai",
+    "Option PTKP Pegawai",
+    "Jumlah Tanggungan PTKP",
+    "Jumlah Hari Kerja Pegawai",
+    "Jumlah Penghasilan Bruto 1",
+    "Tarif 1",
+    "PPh Yang Dipotong 1",
+    "Jumlah Penghasilan Bruto 2",
+    "Tarif 2",
+    "PPh Yang Dipotong 2",
+    "Jumlah Penghasilan Bruto 3",
+    "Tarif 3",
+    "PPh Yang Dipotong 3",
+    "Jumlah Penghasilan Bruto 4",
+    "Tarif 4",
+    "PPh Yang Dipotong 4",
+    "Option PTKP Komisi Distributor MLM / Direct Selling",
+    "Jumlah Tanggungan PTKP",
+    "Jumlah Penghasilan Bruto 5",
+    "Tarif 5",
+    "PPh Yang Dipotong 5",
+    "Jumlah Penghasilan Bruto 6",
+    "Tarif 6",
+    "PPh Yang Dipotong 6",
+    "Option PTKP Untuk Pegawai Honorer",
+    "Jumlah Tanggungan PTKP Untuk Pegawai Honorer",
     "Kode Untuk: Pegawai Honorer, Mantan  Pegawai yang menerima jasa produksi, tantiem, gratifikasi & bonus, "
     "Honorarium atau imbalan lainnya",
-    "Jumlah Penghasilan Bruto 7", "Tarif 7", "PPh Yang Dipotong 7", "Jumlah Penghasilan Bruto 8", "Tarif 8A",
-    "Tarif 8B", "PPh Yang Dipotong 8", "Jumlah Penghasilan Bruto 9", "Tarif 9A", "Tarif 9B", "PPh Yang Dipotong 9",
-    "Jumlah Penghasilan Bruto 10", "Tarif 10", "PPh Yang Dipotong 10", "Jumlah PPh Yang Dipotong", "Invoice"};
+    "Jumlah Penghasilan Bruto 7",
+    "Tarif 7",
+    "PPh Yang Dipotong 7",
+    "Jumlah Penghasilan Bruto 8",
+    "Tarif 8A",
+    "Tarif 8B",
+    "PPh Yang Dipotong 8",
+    "Jumlah Penghasilan Bruto 9",
+    "Tarif 9A",
+    "Tarif 9B",
+    "PPh Yang Dipotong 9",
+    "Jumlah Penghasilan Bruto 10",
+    "Tarif 10",
+    "PPh Yang Dipotong 10",
+    "Jumlah PPh Yang Dipotong",
+    "Invoice"};
 
 class SlipExportFixture : public ::testing::Test {
   public:
@@ -46,7 +85,8 @@ class SlipExportFixture : public ::testing::Test {
     void addSlip(const QString& form, const QString& number, QVariantMap values, int correction = 0,
                  const QString& table = QStringLiteral("DS_FORM_INDUK"), const QString& taxKind = "111") {
         values.insert(QStringLiteral("NoBukti"), number);
-        const QList<mv::Field> fields = FormSchema::fields(cn, form.startsWith(u'F') ? form : QStringLiteral("F113301"));
+        const QList<mv::Field> fields =
+            FormSchema::fields(cn, form.startsWith(u'F') ? form : QStringLiteral("F113301"));
         QVariantList items;
         for (const mv::Field& f : fields) {
             QVariant v;
@@ -54,9 +94,10 @@ class SlipExportFixture : public ::testing::Test {
                 if (it.key().compare(f.name, Qt::CaseInsensitive) == 0) v = it.value();
             items << v;
         }
-        cn.execute(QStringLiteral("INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                                  "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, ?, '02', 1, 2009, "
-                                  "?, ?, ?, ?)")
+        cn.execute(QStringLiteral(
+                       "INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                       "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, ?, '02', 1, 2009, "
+                       "?, ?, ?, ?)")
                        .arg(table),
                    {kNpwp, form, correction, number, taxKind,
                     // The joiner refuses line breaks; older texts may hold them.
@@ -64,8 +105,8 @@ class SlipExportFixture : public ::testing::Test {
     }
     CEksporBP::Result exportOf(int article, int correction = 0, const QString& agent = {}) {
         CEksporBP ex;
-        return ex.pEksporPPh(kNpwp, article, QStringLiteral("01"), QStringLiteral("2009"), correction, dir.path(),
-                             agent);
+        return ex.pEksporPPh(kNpwp, article, QStringLiteral("01"), QStringLiteral("2009"), correction,
+                             dir.path(), agent);
     }
     QList<QByteArray> linesOf(const QString& path) {
         QFile f(path);
@@ -86,15 +127,33 @@ class SlipExportFixture : public ::testing::Test {
 
 TEST_F(SlipExportFixture, WritesThePPh2126FileWithItsFiftyTwoColumns) {
     addSlip(QStringLiteral("F113302"), QStringLiteral("000002/PPH21"),
-            {{"NPWPLT", "111111111111111"}, {"NMWPLT", "B"}, {"B13", 1000.0}, {"B14", 2.5}, {"B15", 25.0},
-             {"JmlB5", 25.0}, {"DtP", QDate(2009, 1, 5)}});
+            {{"NPWPLT", "111111111111111"},
+             {"NMWPLT", "B"},
+             {"B13", 1000.0},
+             {"B14", 2.5},
+             {"B15", 25.0},
+             {"JmlB5", 25.0},
+             {"DtP", QDate(2009, 1, 5)}});
     addSlip(QStringLiteral("F113301"), QStringLiteral("000002/PPH21"),
-            {{"NPWPLT", "222222222222222"}, {"NMWPLT", "  C  "}, {"ALMLT", "JL. A<CRLF>NO. 1"}, {"OPTPTKP1", 2.0},
-             {"JMLTNGGN1", 3.0}, {"DtP", QDate(2009, 1, 5)}, {"INVOICE", "catatan"}});
+            {{"NPWPLT", "222222222222222"},
+             {"NMWPLT", "  C  "},
+             {"ALMLT", "JL. A<CRLF>NO. 1"},
+             {"OPTPTKP1", 2.0},
+             {"JMLTNGGN1", 3.0},
+             {"DtP", QDate(2009, 1, 5)},
+             {"INVOICE", "catatan"}});
     addSlip(QStringLiteral("F113301"), QStringLiteral("000001/PPH21"), {{"NPWPLT", "333333333333333"}});
     addSlip(QStringLiteral("F113308_A"), QStringLiteral("000003/PPH26"),
-            {{"A52", 10.0}, {"A54", 20.0}, {"A55", 2.0}, {"A62", 11.0}, {"A64", 20.0}, {"A65", 2.2}, {"A72", 12.0},
-             {"A74", 20.0}, {"A75", 2.4}, {"JMLA5", 6.6}});
+            {{"A52", 10.0},
+             {"A54", 20.0},
+             {"A55", 2.0},
+             {"A62", 11.0},
+             {"A64", 20.0},
+             {"A65", 2.2},
+             {"A72", 12.0},
+             {"A74", 20.0},
+             {"A75", 2.4},
+             {"JMLA5", 6.6}});
     addSlip(QStringLiteral("F113301"), QStringLiteral("TempleteKodeNoBukti"), {});
     addSlip(QStringLiteral("F113301"), QStringLiteral("000009/PPH21"), {}, 1);
 
@@ -117,7 +176,8 @@ TEST_F(SlipExportFixture, WritesThePPh2126FileWithItsFiftyTwoColumns) {
     EXPECT_EQ(col(2, 12), "3");
     EXPECT_EQ(col(2, 52), "catatan");
     EXPECT_TRUE(lines[1].endsWith(";")) << "no remarks leaves column 52 empty";
-    EXPECT_TRUE(lines[3].startsWith("F113302;1;2009;0;111111111111111;B;;000002/PPH21;05/01/2009;0;0;0;0;1000;2.5;25;"))
+    EXPECT_TRUE(lines[3].startsWith(
+        "F113302;1;2009;0;111111111111111;B;;000002/PPH21;05/01/2009;0;0;0;0;1000;2.5;25;"))
         << lines[3].constData();
     for (int c = 20; c <= 50; ++c) EXPECT_EQ(col(3, c), "0") << c;
     EXPECT_EQ(col(3, 51), "25");
@@ -125,7 +185,8 @@ TEST_F(SlipExportFixture, WritesThePPh2126FileWithItsFiftyTwoColumns) {
     EXPECT_EQ(lines[4].split(';').mid(36, 3).join(';'), "12;20;2.4");
     EXPECT_EQ(col(4, 51), "6.6");
     ASSERT_EQ(messages->shown().size(), 1);
-    EXPECT_TRUE(messages->texts().first().endsWith(QStringLiteral("Berhasil Diekspor Sebanyak : 4 Baris (Record) Data")));
+    EXPECT_TRUE(messages->texts().first().endsWith(
+        QStringLiteral("Berhasil Diekspor Sebanyak : 4 Baris (Record) Data")));
 
     messages->clear();
     EXPECT_EQ(QFileInfo(exportOf(21, 1).path).fileName(), QStringLiteral("18122025_0120091_REdEvuv21.CSV"));
@@ -141,8 +202,9 @@ TEST_F(SlipExportFixture, AnEmptyPeriodKeepsTheOlderFileAndSaysSo) {
     EXPECT_FALSE(exportOf(21, 12).written);
     ASSERT_EQ(messages->shown().size(), 1);
     EXPECT_EQ(messages->texts().first(),
-              QStringLiteral("Data Bukti Potong REd Evuv Pasal 21 dan/atau Pasal 26 Untuk :\r\n\r\n* Zuvu Pajak   : "
-                             "01\r\n* Tahun Pajak : 2009\r\n* Pembetulan  : 12\r\n\r\nTidak Ada Pada DataBase"));
+              QStringLiteral(
+                  "Data Bukti Potong REd Evuv Pasal 21 dan/atau Pasal 26 Untuk :\r\n\r\n* Zuvu Pajak   : "
+                  "01\r\n* Tahun Pajak : 2009\r\n* Pembetulan  : 12\r\n\r\nTidak Ada Pada DataBase"));
     EXPECT_EQ(messages->shown().first().title, QStringLiteral("INFORMASI"));
     QFile f(older);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -151,10 +213,11 @@ TEST_F(SlipExportFixture, AnEmptyPeriodKeepsTheOlderFileAndSaysSo) {
 
 TEST_F(SlipExportFixture, AnUnreadableSlipFailsTheExportByName) {
     addSlip(QStringLiteral("F113301"), QStringLiteral("000001/PPH21"), {});
-    cn.execute(QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                              "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, 'F113302', '02', 1, "
-                              "2009, 0, '000002/PPH21', '111', NULL)"),
-               {kNpwp});
+    cn.execute(
+        QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                       "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, 'F113302', '02', 1, "
+                       "2009, 0, '000002/PPH21', '111', NULL)"),
+        {kNpwp});
     const auto r = exportOf(21);
     EXPECT_FALSE(r.written);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
@@ -171,7 +234,6 @@ TEST_F(SlipExportFixture, AnArticleWithoutAnEntryFailsBeforeSelecting) {
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
-
 TEST_F(SlipExportFixture, TheCountIsGroupedInTheDisplayLocale) {
     const QList<mv::Field> fields = FormSchema::fields(cn, QStringLiteral("F113301"));
     QVariantList items;
@@ -179,10 +241,12 @@ TEST_F(SlipExportFixture, TheCountIsGroupedInTheDisplayLocale) {
     const QString text = mv::stored::join(items);
     {
         mv::ActionScope scope;
-        mv::Statement insert = cn.prepare(QStringLiteral(
-            "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, "
-            "KD_JENIS_PAJAK, DAT_FORM) VALUES (?, 'F113301', '02', 1, 2009, 0, ?, '111', ?)"));
-        for (int i = 0; i < 1234; ++i) insert.exec({kNpwp, QStringLiteral("%1/PPH21").arg(i, 6, 10, QLatin1Char('0')), text});
+        mv::Statement insert = cn.prepare(
+            QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                           "KD_PEMBETULAN_KE, NOBUKTI, "
+                           "KD_JENIS_PAJAK, DAT_FORM) VALUES (?, 'F113301', '02', 1, 2009, 0, ?, '111', ?)"));
+        for (int i = 0; i < 1234; ++i)
+            insert.exec({kNpwp, QStringLiteral("%1/PPH21").arg(i, 6, 10, QLatin1Char('0')), text});
         ASSERT_TRUE(scope.commit());
     }
     ASSERT_EQ(exportOf(21).lines, 1234);
@@ -192,8 +256,9 @@ TEST_F(SlipExportFixture, TheCountIsGroupedInTheDisplayLocale) {
 // Stand-ins for the families still to come: each line is the form code and
 // the slip number, so that the document sets and their order show.
 SlipExportArticle::RowWriter codeAndNumber(const QString& tag = {}) {
-    return [tag](const QString& form, const mv::Recordset& r, const QString&, const QString&, int,
-                 const QString&) { return form + tag + u';' + r.value(QStringLiteral("NoBukti")).toString(); };
+    return
+        [tag](const QString& form, const mv::Recordset& r, const QString&, const QString&, int,
+              const QString&) { return form + tag + u';' + r.value(QStringLiteral("NoBukti")).toString(); };
 }
 std::unique_ptr<SlipExportArticle> testEntry(const QString& title, const QStringList& forms) {
     auto a = std::make_unique<SlipExportArticle>();
@@ -205,16 +270,20 @@ std::unique_ptr<SlipExportArticle> testEntry(const QString& title, const QString
     }
     return a;
 }
-const QStringList kForms22{"F113303", "F113304", "F113305", "PPh22MigasFinal", "PPh22MigasTdkFinal", "PPh22Impor",
-                           "PPh22ImporDbyrSdr"};
+const QStringList kForms22{
+    "F113303",    "F113304",          "F113305", "PPh22MigasFinal", "PPh22MigasTdkFinal",
+    "PPh22Impor", "PPh22ImporDbyrSdr"};
 const QStringList kForms23{"F113306", "F113307", "F113308", "F113318"};
-const QStringList kForms4{"F113309", "F113310", "F113311", "F113312", "F113316", "F113317", "FSewaTnhBgn",
-                          "FJasaKonstruksi"};
+const QStringList kForms4{"F113309", "F113310", "F113311",     "F113312",
+                          "F113316", "F113317", "FSewaTnhBgn", "FJasaKonstruksi"};
 const QStringList kForms15{"F113313", "F113314", "F113315", "PPh24", "FImblnPelPenLN"};
-const mv::Registration<SlipExportArticles> k22(QStringLiteral("22"), [] { return testEntry("T22", kForms22); });
-const mv::Registration<SlipExportArticles> k23(QStringLiteral("23"), [] { return testEntry("T23", kForms23); });
+const mv::Registration<SlipExportArticles> k22(QStringLiteral("22"),
+                                               [] { return testEntry("T22", kForms22); });
+const mv::Registration<SlipExportArticles> k23(QStringLiteral("23"),
+                                               [] { return testEntry("T23", kForms23); });
 const mv::Registration<SlipExportArticles> k4(QStringLiteral("4"), [] { return testEntry("T4", kForms4); });
-const mv::Registration<SlipExportArticles> k15(QStringLiteral("15"), [] { return testEntry("T15", kForms15); });
+const mv::Registration<SlipExportArticles> k15(QStringLiteral("15"),
+                                               [] { return testEntry("T15", kForms15); });
 
 TEST_F(SlipExportFixture, EachArticleCarriesItsDocumentSetsInOrder) {
     for (const QStringList* forms : {&kForms22, &kForms23, &kForms4, &kForms15})
@@ -223,9 +292,10 @@ TEST_F(SlipExportFixture, EachArticleCarriesItsDocumentSetsInOrder) {
                        {f, QStringLiteral("Shape Append NEW adVarChar(50) AS NoBukti")});
     const auto slip = [&](const char* form, const char* number, const char* table = "DS_FORM_INDUK",
                           const char* kind = "") {
-        cn.execute(QStringLiteral("INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                                  "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, ?, '02', 1, 2009, 0, "
-                                  "?, ?, ?)")
+        cn.execute(QStringLiteral(
+                       "INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                       "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, ?, '02', 1, 2009, 0, "
+                       "?, ?, ?)")
                        .arg(QLatin1StringView(table)),
                    {kNpwp, QString::fromLatin1(form), QString::fromLatin1(number), QString::fromLatin1(kind),
                     QString::fromLatin1(number)});

@@ -17,8 +17,10 @@ namespace {
 
 const QString kNpwp = QStringLiteral("012345678901000");
 const QByteArray kTitle =
-    "Kode Pasal Untuk SSP / Kode Pasal Untuk PBK ; Zuvu Pajak SSP / Zuvu(Bulan) Berlaku PBK ; Tahun Pajak SSP / "
-    "Tahun Berlaku PBK ; NTPP (Nomor Tanda Pembayaran Pajak) SSP / Nomor Bukti PBK ; Tanggal Setor SSP / Tanggal "
+    "Kode Pasal Untuk SSP / Kode Pasal Untuk PBK ; Zuvu Pajak SSP / Zuvu(Bulan) Berlaku PBK ; Tahun Pajak "
+    "SSP / "
+    "Tahun Berlaku PBK ; NTPP (Nomor Tanda Pembayaran Pajak) SSP / Nomor Bukti PBK ; Tanggal Setor SSP / "
+    "Tanggal "
     "Berlaku PBK ; Jumlah SSP / Jumlah PBK ; Kode MAP SSP ; Kode Jenis Setoran (KJS) SSP\r\n";
 
 QByteArray readAll(const QString& path) {
@@ -30,15 +32,17 @@ class ExportFixture : public ::testing::Test {
   public:
     void addSlip(int article, const QString& period, const QString& map, const QString& kjs, const QDate& day,
                  const QVariant& amount, const QString& ntpp, const QString& who = kNpwp) {
-        db.connection().execute(QStringLiteral("INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, "
-                                               "KdJnsStr, TglSSP, NTPP, JmlByr) VALUES (0, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                                {article, who, period, map, kjs, day, ntpp, amount});
+        db.connection().execute(
+            QStringLiteral("INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, "
+                           "KdJnsStr, TglSSP, NTPP, JmlByr) VALUES (0, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {article, who, period, map, kjs, day, ntpp, amount});
     }
     void addPbk(int article, int month, int year, const QString& number, const QVariant& day, double amount,
                 const QString& to = kNpwp) {
-        db.connection().execute(QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, "
-                                               "NPWPTertuju, TanggalBerlaku, JumlahPBK) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                                {article, number, month, year, to, day, amount});
+        db.connection().execute(
+            QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, "
+                           "NPWPTertuju, TanggalBerlaku, JumlahPBK) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {article, number, month, year, to, day, amount});
     }
     QString path() const { return dir.filePath(QStringLiteral("ssp.csv")); }
 

@@ -21,7 +21,9 @@ const QString kNpwp = QStringLiteral("012345678901000");
 const QString kName = QStringLiteral("PT MAJU MUNDUR");
 const QString kAddress = QStringLiteral("JL. MERDEKA NO. 1");
 
-QStringList fieldsOf(const char* line) { return QString::fromLatin1(line).split(u';'); }
+QStringList fieldsOf(const char* line) {
+    return QString::fromLatin1(line).split(u';');
+}
 
 class ImportFixture : public ::testing::Test {
   public:
@@ -44,7 +46,8 @@ class ImportFixture : public ::testing::Test {
         auto ret = ReturnClasses::instance().create(QStringLiteral("F113201"));
         ASSERT_TRUE(ret);
         if (correction == 0)
-            ASSERT_TRUE(ret->createReturn(kNpwp, 3, 2010, 0, kName, kAddress, QDate(2010, 4, 1), QDate(2010, 4, 10)));
+            ASSERT_TRUE(
+                ret->createReturn(kNpwp, 3, 2010, 0, kName, kAddress, QDate(2010, 4, 1), QDate(2010, 4, 10)));
         else
             ASSERT_TRUE(ret->copyCorrection(kNpwp, 3, 2010, correction - 1));
     }
@@ -92,9 +95,12 @@ TEST_F(ImportFixture, StoresEachDocumentOnceUnderTheProfile) {
     EXPECT_TRUE(messages->shown().isEmpty());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP")), 6);
     EXPECT_EQ(cn.scalar(QStringLiteral("SELECT JmlByr FROM datSSP WHERE rowid = 1")).toDouble(), 150.0);
-    EXPECT_EQ(cn.scalar(QStringLiteral("SELECT group_concat(CAST(TableKey AS INTEGER)) FROM datSSP WHERE NTPP = '0000000000000000'"))
-                  .toString(),
-              QStringLiteral("0,1"));
+    EXPECT_EQ(
+        cn
+            .scalar(QStringLiteral(
+                "SELECT group_concat(CAST(TableKey AS INTEGER)) FROM datSSP WHERE NTPP = '0000000000000000'"))
+            .toString(),
+        QStringLiteral("0,1"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP WHERE NPWP = '012345678901000' AND MsPjk = "
                                    "'032010' AND KODEPASAL = 21")),
               6);
@@ -117,13 +123,16 @@ TEST_F(ImportFixture, RefusesWhatItsTablesCannotHold) {
         EXPECT_EQ(imp.pImporSSPPBK(fieldsOf(line), 3, 2010), CImporSSPPBK::Outcome::Failed) << line;
         EXPECT_EQ(messages->shown().size(), 1) << line;
     }
-    const QString longNumber = QStringLiteral("PBK21;3;2010;") + QString(101, u'x') + QStringLiteral(";05/03/2010;1;;");
+    const QString longNumber =
+        QStringLiteral("PBK21;3;2010;") + QString(101, u'x') + QStringLiteral(";05/03/2010;1;;");
     CImporSSPPBK imp;
     EXPECT_EQ(imp.pImporSSPPBK(longNumber.split(u';'), 3, 2010), CImporSSPPBK::Outcome::Failed);
     setProfile(QString());
     EXPECT_EQ(imp.pImporSSPPBK(fieldsOf("PBK21;3;2010;S-1;05/03/2010;1;;"), 3, 2010),
               CImporSSPPBK::Outcome::Failed);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP")) + count(QStringLiteral("SELECT COUNT(*) FROM datGorvine")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP")) +
+                  count(QStringLiteral("SELECT COUNT(*) FROM datGorvine")),
+              0);
 }
 
 TEST_F(ImportFixture, LatestCorrectionAnswersFailureApart) {
@@ -140,9 +149,10 @@ TEST_F(ImportFixture, LatestCorrectionAnswersFailureApart) {
 TEST_F(ImportFixture, CountsEveryPaymentIntoTheLatestCorrectionOnly) {
     createReturn(0);
     createReturn(1);
-    cn.execute(QStringLiteral("INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, "
-                              "JmlByr) VALUES (0, 21, ?, '032010', '0111', '', ?, '9999999999999991', 5), (0, 21, ?, "
-                              "'032010', '0111', '', ?, '9999999999999992', 5)"),
+    cn.execute(QStringLiteral(
+                   "INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, "
+                   "JmlByr) VALUES (0, 21, ?, '032010', '0111', '', ?, '9999999999999991', 5), (0, 21, ?, "
+                   "'032010', '0111', '', ?, '9999999999999992', 5)"),
                {kNpwp, QDate(2010, 3, 1), kNpwp, QDate(2010, 3, 2)});
     cn.execute(QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, NPWPTertuju, "
                               "JumlahPBK) VALUES (21, 'P-0', 3, 2010, ?, 1)"),
@@ -173,9 +183,10 @@ TEST_F(ImportFixture, AWithoutReturnUpdateChangesNothingAndAnUnknownFormFails) {
 
 TEST_F(ImportFixture, RoundTripStoresWhatWasExportedAndASecondImportAddsOnlyUnnumberedSlips) {
     createReturn(0);
-    cn.execute(QStringLiteral("INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, "
-                              "JmlByr) VALUES (0, 21, ?, '032010', '0111', '', ?, '1234567890123456', 1500), (0, 21, "
-                              "?, '032010', '0117', '100', ?, '0000000000000000', 20)"),
+    cn.execute(QStringLiteral(
+                   "INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, "
+                   "JmlByr) VALUES (0, 21, ?, '032010', '0111', '', ?, '1234567890123456', 1500), (0, 21, "
+                   "?, '032010', '0117', '100', ?, '0000000000000000', 20)"),
                {kNpwp, QDate(2010, 3, 4), kNpwp, QDate(2010, 3, 5)});
     cn.execute(QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, NPWPTertuju, "
                               "TanggalBerlaku, JumlahPBK) VALUES (21, 'S-001', 3, 2010, ?, ?, 150)"),
@@ -200,9 +211,25 @@ TEST_F(ImportFixture, RoundTripStoresWhatWasExportedAndASecondImportAddsOnlyUnnu
     ASSERT_EQ(pbk.recordCount(), 1);
     ASSERT_EQ(pbk.fieldCount(), 38);
     const QDate day(2010, 3, 9);
-    const QVariantList expected{21,  QStringLiteral("S-001"), 3,  2010, 1,  "", "", day, "", "", "", "", "",
-                                3,   2010, "", "", "", "", "", kName, kAddress, kNpwp, "", "", 3, 2010, "",
-                                "",  "",   "", "", day, 150.0, "", day, "", ""};
+    const QVariantList expected{21,    QStringLiteral("S-001"),
+                                3,     2010,
+                                1,     "",
+                                "",    day,
+                                "",    "",
+                                "",    "",
+                                "",    3,
+                                2010,  "",
+                                "",    "",
+                                "",    "",
+                                kName, kAddress,
+                                kNpwp, "",
+                                "",    3,
+                                2010,  "",
+                                "",    "",
+                                "",    "",
+                                day,   150.0,
+                                "",    day,
+                                "",    ""};
     for (int i = 0; i < 38; ++i) {
         const QVariant v = pbk.value(i);
         const QVariant e = expected[i];
@@ -215,7 +242,9 @@ TEST_F(ImportFixture, RoundTripStoresWhatWasExportedAndASecondImportAddsOnlyUnnu
     ASSERT_TRUE(importAll(lines));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datGorvine")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP WHERE NTPP = '1234567890123456'")), 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP WHERE NTPP = '0000000000000000' AND TableKey = 1")), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM datSSP WHERE NTPP = '0000000000000000' AND TableKey = 1")),
+        1);
     EXPECT_EQ(cell(0, QStringLiteral("C1")).toDouble(), 4);
 }
 

@@ -60,9 +60,10 @@ TEST(CompressZIt, Cases) {
         ASSERT_EQ(z.CompressData(data), 0);
         QByteArray expected(256, '\0');
         uLongf length = 256;
-        ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(expected.data()), &length,
-                             reinterpret_cast<const Bytef*>(data.constData()), static_cast<uLong>(data.size())),
-                  Z_OK);
+        ASSERT_EQ(
+            uncompress(reinterpret_cast<Bytef*>(expected.data()), &length,
+                       reinterpret_cast<const Bytef*>(data.constData()), static_cast<uLong>(data.size())),
+            Z_OK);
         EXPECT_EQ(expected, CompressZIt::bytesOf(everyByte()));
         EXPECT_EQ(z.CompressedSize(), data.size());
         ASSERT_EQ(z.DecompressData(data, 256), 0);

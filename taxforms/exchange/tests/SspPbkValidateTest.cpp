@@ -17,7 +17,8 @@ TEST(SspPbkValidateRow, AppliesEveryRuleInOrderWithExactMessages) {
     stored.slips.insert(QStringLiteral("1111111111111111|05/05/2009"));
     stored.transfers.insert(QStringLiteral("S-USED"));
     const QString pbk101(101, u'x');
-    const QString pbk100Line = QStringLiteral("PBK21;5;2009;") + QString(100, u'x') + QStringLiteral(";05/05/2009;1;;");
+    const QString pbk100Line =
+        QStringLiteral("PBK21;5;2009;") + QString(100, u'x') + QStringLiteral(";05/05/2009;1;;");
     const QString pbk101Line = QStringLiteral("PBK21;5;2009;") + pbk101 + QStringLiteral(";05/05/2009;1;;");
     const QList<RowCase> cases{
         {"SSP21;5;2009;1234567890123456;05/05/2009;100;0111;", 21, 5, 2009, ""},
@@ -25,12 +26,15 @@ TEST(SspPbkValidateRow, AppliesEveryRuleInOrderWithExactMessages) {
         {"PBK21;5;2009;S-001;01/01/2000;150;;", 21, 5, 2009, ""},
         {"ssp21;5;2009;x;y;100;zz;", 21, 5, 2009, "Kode Impor SSP/PBK Tidak Valid; Tanggal Tidak Valid; "},
         {";;;;;;;", 21, 5, 2009,
-         "Kode Impor Tidak Boleh Kosong; Zuvu Pajak Tidak Boleh Kosong; Tahun Pajak Tidak Boleh Kosong; Tanggal "
+         "Kode Impor Tidak Boleh Kosong; Zuvu Pajak Tidak Boleh Kosong; Tahun Pajak Tidak Boleh Kosong; "
+         "Tanggal "
          "Tidak Boleh Kosong; Jumlah  Harus Diisi; "},
         {"SS;5;2009;1;05/05/2009;1;;", 21, 5, 2009,
          "Kode Impor SSP/PBK Tidak Valid; Kode Pasal Untuk Impor SSP/PBK Tidak Valid; "},
-        {"SSP;5;2009;1234567890123456;05/05/2009;1;;", 21, 5, 2009, "Kode Pasal Untuk Impor SSP/PBK Tidak Valid; "},
-        {"SSP04;5;2009;1234567890123456;05/05/2009;1;;", 4, 5, 2009, "Kode Pasal Untuk Impor SSP/PBK Tidak Valid; "},
+        {"SSP;5;2009;1234567890123456;05/05/2009;1;;", 21, 5, 2009,
+         "Kode Pasal Untuk Impor SSP/PBK Tidak Valid; "},
+        {"SSP04;5;2009;1234567890123456;05/05/2009;1;;", 4, 5, 2009,
+         "Kode Pasal Untuk Impor SSP/PBK Tidak Valid; "},
         {"SSP21;5;2009;1234567890123456;05/05/2009;1;0112;", 22, 5, 2009,
          "Kode Pasal Untuk Impor SSP/PBK Tidak Valid; Kode MAP SSP Tidak Valid; "},
         {"SSP21;1;2009;1234567890123456;05/01/2009;1;0111;", 21, 1, 2009, ""},
@@ -60,17 +64,21 @@ TEST(SspPbkValidateRow, AppliesEveryRuleInOrderWithExactMessages) {
         {"SSP21;5;2009;1111111111111111;06/05/2009;1;0111;", 21, 5, 2009, ""},
         {"SSP21;5;2009;1111111111111111;bad;1;0111;", 21, 5, 2009, "Tanggal Tidak Valid; "},
         {"SSP21;5;2009;1234567890123456;05/05/2009;1;;", 21, 5, 2009, "Kode MAP SSP Tidak Boleh Kosong; "},
-        {"SSP21;5;2009;1234567890123456;05/05/2009;1;01a1;", 21, 5, 2009, "Kode MAP SSP Harus Berupa Digit Angka; "},
-        {"SSP21;5;2009;1234567890123456;05/05/2009;1;111;", 21, 5, 2009, "Panjang Kode MAP SSP Harus 4 Digit; "},
+        {"SSP21;5;2009;1234567890123456;05/05/2009;1;01a1;", 21, 5, 2009,
+         "Kode MAP SSP Harus Berupa Digit Angka; "},
+        {"SSP21;5;2009;1234567890123456;05/05/2009;1;111;", 21, 5, 2009,
+         "Panjang Kode MAP SSP Harus 4 Digit; "},
         {"SSP4;5;2009;1234567890123456;05/05/2009;1;0118;", 4, 5, 2009,
          "Kode Jenis Setoran SSP Tidak Boleh Kosong; "},
         {"SSP4;5;2009;1234567890123456;05/05/2009;1;0118;4x1", 4, 5, 2009,
          "Kode Jenis Setoran SSP Harus Berupa Digit Angka; "},
         {"SSP4;5;2009;1234567890123456;05/05/2009;1;0118;41", 4, 5, 2009,
          "Panjang Kode Jenis Setoran SSP Harus 3 Digit; "},
-        {"SSP4;5;2009;1234567890123456;05/05/2009;1;0118;411", 4, 5, 2009, "Kode Jenis Setoran SSP Tidak Valid; "},
+        {"SSP4;5;2009;1234567890123456;05/05/2009;1;0118;411", 4, 5, 2009,
+         "Kode Jenis Setoran SSP Tidak Valid; "},
         {"SSP15;5;2009;1234567890123456;05/05/2009;1;0118;411", 15, 5, 2009, ""},
-        {"SSP15;5;2009;1234567890123456;05/05/2009;1;0118;390", 15, 5, 2009, "Kode Jenis Setoran SSP Tidak Valid; "},
+        {"SSP15;5;2009;1234567890123456;05/05/2009;1;0118;390", 15, 5, 2009,
+         "Kode Jenis Setoran SSP Tidak Valid; "},
         {"PBK21;5;2009;S-USED;05/05/2009;1;;", 21, 5, 2009, "Nomor Bukti PBK Telah Dipakai; "},
         {"PBK21;7;2009;;01/01/2009;-5;;", 21, 7, 2009,
          "Nomor Bukti PBK Tidak Boleh Kosong; Jumlah PBK Harus Lebih Besar Atau Sama Dengan Nol; "},
@@ -78,8 +86,7 @@ TEST(SspPbkValidateRow, AppliesEveryRuleInOrderWithExactMessages) {
     const auto check = [&](const QString& line, int article, int month, int year, const QString& expected) {
         SCOPED_TRACE(line.toStdString());
         QString message;
-        const bool valid =
-            SspPbkFile::ValidateRow(line.split(u';'), article, month, year, stored, message);
+        const bool valid = SspPbkFile::ValidateRow(line.split(u';'), article, month, year, stored, message);
         EXPECT_EQ(message.toStdString(), expected.toStdString());
         EXPECT_EQ(valid, expected.isEmpty());
     };

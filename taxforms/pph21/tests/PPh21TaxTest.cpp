@@ -238,9 +238,12 @@ TEST_P(TaxTest, ExpertsSurchargeAndTheOrderOfEntry) {
         QVariant npwp;
         double tax;
     } cases[] = {
-        {2008, kNoNpwp, 75000},           {2008, QVariant(), 75000}, {2009, kNoNpwp, 90000},
-        {2009, kPayeeNpwp, 75000},        {2009, QVariant(), 90000},  // an NPWP not yet entered takes the
-                                                                      // surcharge
+        {2008, kNoNpwp, 75000},
+        {2008, QVariant(), 75000},
+        {2009, kNoNpwp, 90000},
+        {2009, kPayeeNpwp, 75000},
+        {2009, QVariant(), 90000},  // an NPWP not yet entered takes the
+                                    // surcharge
         {2010, QString(15, u'0'), 90000},
     };
     for (const Case& c : cases) {

@@ -9,9 +9,9 @@
 #include "CLaporData.h"
 #include "CSSP.h"
 #include "CompressZIt.h"
+#include "Family2126.h"
 #include "Fixture2126.h"
 #include "ReportingFile.h"
-#include "Family2126.h"
 #include "mv/AnsiText.h"
 #include "mv/Crypto.h"
 #include "mv/Progress.h"
@@ -69,18 +69,20 @@ class Reporting2126Test : public Family2126Test {
     Reporting2126Test() {
         CSSP ssp;
         ssp.CreateNewRefSSP();
-        for (const char* line : {"0111;411121;100;Zuvu;PPh 21", "0111;411121;200;Tahunan;PPh 21",
-                                 "0117;411124;100;Zuvu;PPh 21"})
+        for (const char* line :
+             {"0111;411121;100;Zuvu;PPh 21", "0111;411121;200;Tahunan;PPh 21", "0117;411124;100;Zuvu;PPh 21"})
             EXPECT_TRUE(ssp.InsertDataNewRefSSP(q(line)));
     }
 
     QString path(qint16 c = 0, const QString& ext = QStringLiteral(".csv")) const {
-        return out.filePath(kNpwp + QStringLiteral("032009") + QString::number(c) + QStringLiteral("F113201") + ext);
+        return out.filePath(kNpwp + QStringLiteral("032009") + QString::number(c) +
+                            QStringLiteral("F113201") + ext);
     }
 
     bool report(const QString& file, quint8 status = 1, double total = 1500) {
         CLaporData writer;
-        return writer.pEksporDataSPT21(QStringLiteral("03"), QStringLiteral("2009"), corr, file, status, kNpwp, total);
+        return writer.pEksporDataSPT21(QStringLiteral("03"), QStringLiteral("2009"), corr, file, status,
+                                       kNpwp, total);
     }
 
     // The lines of a file written now, after both read-backs agree.
@@ -104,16 +106,19 @@ class Reporting2126Test : public Family2126Test {
     }
 
     void addSsp(const QString& map, const QString& kjs, const QDate& date, double amount, int article = 21,
-                const QString& period = QStringLiteral("032009"), const QString& ntpp = QStringLiteral("1234567890123456")) {
-        cn.execute(QStringLiteral("INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, "
-                                  "NTPP, JmlByr) VALUES (0, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {article, kNpwp, period, map, kjs, date, ntpp, amount});
+                const QString& period = QStringLiteral("032009"),
+                const QString& ntpp = QStringLiteral("1234567890123456")) {
+        cn.execute(
+            QStringLiteral("INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, "
+                           "NTPP, JmlByr) VALUES (0, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {article, kNpwp, period, map, kjs, date, ntpp, amount});
     }
 
     void addPbk(const QString& number, const QDate& date, double amount) {
-        cn.execute(QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, NPWPTertuju, "
-                                  "TanggalBerlaku, JumlahPBK) VALUES (21, ?, 3, 2009, ?, ?, ?)"),
-                   {number, kNpwp, date, amount});
+        cn.execute(
+            QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, NPWPTertuju, "
+                           "TanggalBerlaku, JumlahPBK) VALUES (21, ?, 3, 2009, ?, ?, ?)"),
+            {number, kNpwp, date, amount});
     }
 
     QString successText(const QString& file) const {
@@ -130,7 +135,8 @@ TEST_F(Reporting2126Test, PlainFormOfEachDocument) {
         std::function<void()> store;
         QStringList expected;
     };
-    const QString f301 = itemsText(47, {{18, "1"}, {11, "2"}, {21, "3"}, {24, "4"}, {27, "5"}, {32, "6"}, {35, "7"}, {41, "8"}});
+    const QString f301 = itemsText(
+        47, {{18, "1"}, {11, "2"}, {21, "3"}, {24, "4"}, {27, "5"}, {32, "6"}, {35, "7"}, {41, "8"}});
     const QString f302 = itemsText(20, {{11, "100"}, {8, "25"}});
     const QString f308 = itemsText(22, {{12, "10"}, {9, "20"}, {15, "30"}});
     const QString ret = QStringLiteral("111;01;F113201;1;1500;R0;R1;");
@@ -147,25 +153,29 @@ TEST_F(Reporting2126Test, PlainFormOfEachDocument) {
              addReturn();
              addDocument(QStringLiteral("F113302"), QStringLiteral("03"), QStringLiteral("000002"), f302);
          },
-         {ret, QStringLiteral("111;03;F113302;i0;i1;i2;i3;i4;i5;i6;i7;i15;i16;i17;25;i9;i10;100;i12;i13;i14;i18;125;")}},
+         {ret, QStringLiteral(
+                   "111;03;F113302;i0;i1;i2;i3;i4;i5;i6;i7;i15;i16;i17;25;i9;i10;100;i12;i13;i14;i18;125;")}},
         {"PPh 26 slip",
          [&] {
              addReturn();
              addDocument(QStringLiteral("F113308_A"), QStringLiteral("04"), QStringLiteral("000003"), f308);
          },
-         {ret, QStringLiteral("111;04;F113308_A;i0;i1;i2;i3;i4;i5;i6;i7;i8;i19;i20;20;i10;i11;10;i13;i14;30;i16;i17;"
-                              "i18;i21;60;")}},
+         {ret, QStringLiteral(
+                   "111;04;F113308_A;i0;i1;i2;i3;i4;i5;i6;i7;i8;i19;i20;20;i10;i11;10;i13;i14;30;i16;i17;"
+                   "i18;i21;60;")}},
         {"two slips of one kind in database order, decimal comma counted",
          [&] {
              addReturn();
              addDocument(QStringLiteral("F113302"), QStringLiteral("03"), QStringLiteral("000009"),
-                           itemsText(19, {{11, "1,5"}, {8, "2"}}, QStringLiteral("a")));
+                         itemsText(19, {{11, "1,5"}, {8, "2"}}, QStringLiteral("a")));
              addDocument(QStringLiteral("F113302"), QStringLiteral("03"), QStringLiteral("000001"),
-                           itemsText(19, {{11, " 4 "}, {8, "0.25"}}, QStringLiteral("b")));
+                         itemsText(19, {{11, " 4 "}, {8, "0.25"}}, QStringLiteral("b")));
          },
          {ret,
-          QStringLiteral("111;03;F113302;a0;a1;a2;a3;a4;a5;a6;a7;a15;a16;a17;2;a9;a10;1,5;a12;a13;a14;a18;3.5;"),
-          QStringLiteral("111;03;F113302;b0;b1;b2;b3;b4;b5;b6;b7;b15;b16;b17;0.25;b9;b10;4;b12;b13;b14;b18;4.25;")}},
+          QStringLiteral(
+              "111;03;F113302;a0;a1;a2;a3;a4;a5;a6;a7;a15;a16;a17;2;a9;a10;1,5;a12;a13;a14;a18;3.5;"),
+          QStringLiteral(
+              "111;03;F113302;b0;b1;b2;b3;b4;b5;b6;b7;b15;b16;b17;0.25;b9;b10;4;b12;b13;b14;b18;4.25;")}},
         {"CR LF pairs removed, lone CR and LF kept",
          [&] { addReturn(q("A\r\nB\rC\nD ")); },
          {q("111;01;F113201;1;1500;AB\rC\nD;")}},
@@ -173,12 +183,14 @@ TEST_F(Reporting2126Test, PlainFormOfEachDocument) {
          [&] {
              addReturn();
              addDocument(QStringLiteral("F113301"), QStringLiteral("02"), Family2126::provisionalNoBukti(),
-                           QStringLiteral("1;2;3;4;5;6;7;8"));
-             addDocument(QStringLiteral("D113201"), QStringLiteral("05"), QStringLiteral("-"), QStringLiteral("L"));
+                         QStringLiteral("1;2;3;4;5;6;7;8"));
+             addDocument(QStringLiteral("D113201"), QStringLiteral("05"), QStringLiteral("-"),
+                         QStringLiteral("L"));
              addDocument(QStringLiteral("F113301"), QStringLiteral("02"), QStringLiteral("000001"), f301, 4);
          },
          {ret}},
-        {"payments: new account codes, dates, amounts; other articles and periods, and the \"-\" PBK, left out",
+        {"payments: new account codes, dates, amounts; other articles and periods, and the \"-\" PBK, left "
+         "out",
          [&] {
              addReturn();
              addSsp(QStringLiteral("0171"), QStringLiteral("100"), QDate(2009, 4, 12), 250);
@@ -186,7 +198,7 @@ TEST_F(Reporting2126Test, PlainFormOfEachDocument) {
              addSsp(QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 4, 3), 10, 23);
              addSsp(QStringLiteral("0114"), QStringLiteral("100"), QDate(2009, 4, 3), 10);
              addSsp(QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 4, 3), 10, 21,
-                      QStringLiteral("042009"));
+                    QStringLiteral("042009"));
              addPbk(QStringLiteral("-"), QDate(2009, 4, 5), 99);
              addPbk(QStringLiteral("PBK-7"), QDate(2009, 4, 20), 300);
          },
@@ -216,11 +228,16 @@ TEST_F(Reporting2126Test, NumbersKeepTheirStoredFormUnderADecimalCommaLocale) {
 
 TEST_F(Reporting2126Test, FilesOpenOnlyUnderTheKeyOfTheirOwnName) {
     // Keys computed once with an independent BLAKE2b.
-    EXPECT_EQ(ReportingFile::reportKey(QStringLiteral("0123456741230000120090F113201.csv")), "c1468f831a4e5e79");
-    EXPECT_EQ(ReportingFile::reportKey(QStringLiteral("0123456741230000120099F113201.csv")), "abab69dc2b8134e6");
-    EXPECT_EQ(ReportingFile::reportKey(QStringLiteral("01234567412300001200910F113201.csv")), "d76c3950686bff83");
-    EXPECT_EQ(ReportingFile::reportKey(QStringLiteral("01234567412300001200912F113201.txt")), "46adcc950c7ef20e");
-    EXPECT_EQ(ReportingFile::compressedForm(QByteArray(1234, 'x')).left(20), QByteArray("00000000000000001234"));
+    EXPECT_EQ(ReportingFile::reportKey(QStringLiteral("0123456741230000120090F113201.csv")),
+              "c1468f831a4e5e79");
+    EXPECT_EQ(ReportingFile::reportKey(QStringLiteral("0123456741230000120099F113201.csv")),
+              "abab69dc2b8134e6");
+    EXPECT_EQ(ReportingFile::reportKey(QStringLiteral("01234567412300001200910F113201.csv")),
+              "d76c3950686bff83");
+    EXPECT_EQ(ReportingFile::reportKey(QStringLiteral("01234567412300001200912F113201.txt")),
+              "46adcc950c7ef20e");
+    EXPECT_EQ(ReportingFile::compressedForm(QByteArray(1234, 'x')).left(20),
+              QByteArray("00000000000000001234"));
 
     addReturn();
     const QStringList lines = linesOf();
@@ -270,7 +287,8 @@ TEST_F(Reporting2126Test, ReaderToolWritesThePlainFormOrSaysWhyNot) {
     EXPECT_TRUE(tool.readAllStandardOutput().isEmpty());
     EXPECT_EQ(tool.readAllStandardError().count('\n'), 1);
 
-    tool.start(QStringLiteral(MORVANE_READREPORT), {renamed, QStringLiteral("--name"), QFileInfo(path()).fileName()});
+    tool.start(QStringLiteral(MORVANE_READREPORT),
+               {renamed, QStringLiteral("--name"), QFileInfo(path()).fileName()});
     ASSERT_TRUE(tool.waitForFinished(10000));
     EXPECT_EQ(tool.exitCode(), 0);
 }
@@ -284,7 +302,8 @@ TEST_F(Reporting2126Test, EveryFailureShowsOneMessageAndLeavesTheFileAlone) {
     };
     const std::vector<Case> cases = {
         {"no stored return", [&] {},
-         q("SPT REd Evuv Pasal 21 dan/atau Pasal 26 Untuk :\r\n\r\n* Zuvu Pajak  : 03\r\n* Tahun Pajak : 2009\r\n"
+         q("SPT REd Evuv Pasal 21 dan/atau Pasal 26 Untuk :\r\n\r\n* Zuvu Pajak  : 03\r\n* Tahun Pajak : "
+           "2009\r\n"
            "* Pembetulan  : 0\r\n\r\nTidak Ada Pada DataBase, Proses Pelaporan Data Dibatalkan")},
         {"missing folder", [&] { addReturn(); },
          q("Lokasi Atau Tempat Penyimpanan Data Yang Akan Diekspor Tidak Valid/Tidak Ditemukan"),
@@ -293,21 +312,28 @@ TEST_F(Reporting2126Test, EveryFailureShowsOneMessageAndLeavesTheFileAlone) {
          [&] {
              addReturn();
              addDocument(QStringLiteral("F113301"), QStringLiteral("02"), QStringLiteral("000007"),
-                           itemsText(47, {{18, "abc"}, {11, "1"}, {21, "1"}, {24, "1"}, {27, "1"}, {32, "1"}, {35, "1"}, {41, "1"}}));
+                         itemsText(47, {{18, "abc"},
+                                        {11, "1"},
+                                        {21, "1"},
+                                        {24, "1"},
+                                        {27, "1"},
+                                        {32, "1"},
+                                        {35, "1"},
+                                        {41, "1"}}));
          },
          q("... [F113301 000007]")},
         {"slip of 30 items",
          [&] {
              addReturn();
              addDocument(QStringLiteral("F113301"), QStringLiteral("02"), QStringLiteral("000008"),
-                           itemsText(30, {}));
+                         itemsText(30, {}));
          },
          q("... [F113301 000008]")},
         {"a character the code page lacks",
          [&] {
              addReturn();
              addDocument(QStringLiteral("F113302"), QStringLiteral("03"), QStringLiteral("000009"),
-                           itemsText(19, {{8, "1"}, {11, "1"}, {16, q("\u4e2d")}}));
+                         itemsText(19, {{8, "1"}, {11, "1"}, {16, q("\u4e2d")}}));
          },
          q("... [F113302 000009]")},
         {"commit fails", [&] { addReturn(); }, q("..."),
@@ -377,14 +403,15 @@ TEST_F(Reporting2126Test, EachStatementThatFailsStopsTheMember) {
 }
 
 TEST_F(Reporting2126Test, UnregisteredContentFailsByName) {
-    addDocument(QStringLiteral("F113202"), QStringLiteral("01"), QStringLiteral("-"), QStringLiteral("R"), 3, 2009, 0,
-                kNpwp, QStringLiteral("112"));
+    addDocument(QStringLiteral("F113202"), QStringLiteral("01"), QStringLiteral("-"), QStringLiteral("R"), 3,
+                2009, 0, kNpwp, QStringLiteral("112"));
     CLaporData writer;
     const QString file = out.filePath(kNpwp + QStringLiteral("0320090F113202.csv"));
     EXPECT_FALSE(writer.pEksporDataSPT22(QStringLiteral("03"), QStringLiteral("2009"), 0, file,
                                          QStringLiteral("Pemungut"), 1, kNpwp, 0));
     ASSERT_EQ(messages->texts().size(), 1);
-    EXPECT_TRUE(messages->texts()[0].contains(QStringLiteral("\"22\""))) << messages->texts()[0].toStdString();
+    EXPECT_TRUE(messages->texts()[0].contains(QStringLiteral("\"22\"")))
+        << messages->texts()[0].toStdString();
     EXPECT_FALSE(QFile::exists(file));
 }
 
@@ -394,7 +421,8 @@ TEST_F(Reporting2126Test, CancelledProgressWritesNothing) {
     progress.cancelAt(1);
     CLaporData writer;
     writer.setProgress(&progress);
-    EXPECT_FALSE(writer.pEksporDataSPT21(QStringLiteral("03"), QStringLiteral("2009"), 0, path(), 1, kNpwp, 0));
+    EXPECT_FALSE(
+        writer.pEksporDataSPT21(QStringLiteral("03"), QStringLiteral("2009"), 0, path(), 1, kNpwp, 0));
     EXPECT_TRUE(messages->shown().isEmpty());
     EXPECT_FALSE(QFile::exists(path()));
     ASSERT_EQ(progress.runs.size(), 1);

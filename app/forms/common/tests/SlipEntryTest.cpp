@@ -25,8 +25,9 @@ class SlipEntryTest : public ::testing::Test {
 };
 
 TEST_F(SlipEntryTest, PayeeNpwpRulesRunInOrderThenThePartnerTableDecides) {
-    cn().execute(QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER) "
-                                "VALUES ('012345674123000', 'PT MAJU', 'JL. MERDEKA 1')"));
+    cn().execute(
+        QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER) "
+                       "VALUES ('012345674123000', 'PT MAJU', 'JL. MERDEKA 1')"));
     using P = SlipEntry::Payee;
     struct Case {
         const char* digits;
@@ -65,7 +66,8 @@ TEST_F(SlipEntryTest, PayeeNpwpRulesRunInOrderThenThePartnerTableDecides) {
     mv::FaultInjection::failTable(QStringLiteral("PARTNER_INFO"), true);
     EXPECT_EQ(SlipEntry::checkPayeeNpwp(QStringLiteral("012345674123000")).kind, P::Refused);
     ASSERT_EQ(messages->shown().size(), 1);
-    EXPECT_NE(messages->shown()[0].text, QStringLiteral("NPWP Tersebut Tidak Terdaftar, Silahkan Input Data Baru"));
+    EXPECT_NE(messages->shown()[0].text,
+              QStringLiteral("NPWP Tersebut Tidak Terdaftar, Silahkan Input Data Baru"));
 }
 
 TEST_F(SlipEntryTest, TypedNumbersAreCompletedWithTheCounterOfTheArticle) {
@@ -76,8 +78,12 @@ TEST_F(SlipEntryTest, TypedNumbersAreCompletedWithTheCounterOfTheArticle) {
     };
     const Case withoutCounter[] = {{"", "000001/PPH21", true}, {"12", "000012/PPH21", false}};
     const Case withCounter[] = {
-        {"7", "000007/PPH21", false},    {"", "000042/PPH21", true},      {"   ", "000042/PPH21", true},
-        {" 12 ", "000012/PPH21", false}, {"1234567", "1234567", false},   {"12A", "12A", false},
+        {"7", "000007/PPH21", false},
+        {"", "000042/PPH21", true},
+        {"   ", "000042/PPH21", true},
+        {" 12 ", "000012/PPH21", false},
+        {"1234567", "1234567", false},
+        {"12A", "12A", false},
         {"000123/PPH21 ", "000123/PPH21", false},
     };
     const auto run = [](const Case& c) {
@@ -137,7 +143,8 @@ TEST_F(SlipEntryTest, APayeeWithoutNpwpBecomesAPartnerOncePerNameAndAddress) {
     EXPECT_TRUE(SlipEntry::addPartnerWithoutNpwp(nil, QStringLiteral("BUDI"), QStringLiteral("JL. B")));
     EXPECT_EQ(partners(nil), 2);
     const mv::Recordset row = cn().query(
-        QStringLiteral("SELECT * FROM PARTNER_INFO WHERE NPWP_PARTNER = ? AND ALAMAT_PARTNER = 'JL. A'"), {nil});
+        QStringLiteral("SELECT * FROM PARTNER_INFO WHERE NPWP_PARTNER = ? AND ALAMAT_PARTNER = 'JL. A'"),
+        {nil});
     EXPECT_EQ(row.value(QStringLiteral("NAMA_WP_PARTNER")).toString(), QStringLiteral("BUDI"));
     EXPECT_EQ(row.value(QStringLiteral("KODE_FAKTUR_PARTNER")).toString(), QStringLiteral("-"));
     EXPECT_EQ(row.value(QStringLiteral("JENIS_WP_PARTNER")).toInt(), 2);
@@ -154,8 +161,8 @@ TEST_F(SlipEntryTest, APayeeWithoutNpwpBecomesAPartnerOncePerNameAndAddress) {
     {
         mv::ActionScope save;
         mv::FaultInjection::failTable(QStringLiteral("PARTNER_INFO"));
-        EXPECT_FALSE(SlipEntry::addPartnerWithoutNpwp(QStringLiteral("000000000123456"), QStringLiteral("SITI"),
-                                                      QStringLiteral("JL. C")));
+        EXPECT_FALSE(SlipEntry::addPartnerWithoutNpwp(QStringLiteral("000000000123456"),
+                                                      QStringLiteral("SITI"), QStringLiteral("JL. C")));
         EXPECT_TRUE(save.failed());
         EXPECT_TRUE(messages->shown().isEmpty());  // the scope shows it once, at its end
         mv::FaultInjection::clear();
@@ -163,8 +170,8 @@ TEST_F(SlipEntryTest, APayeeWithoutNpwpBecomesAPartnerOncePerNameAndAddress) {
     EXPECT_EQ(messages->shown().size(), 1);
     {
         mv::ActionScope save;
-        EXPECT_TRUE(SlipEntry::addPartnerWithoutNpwp(QStringLiteral("000000000123456"), QStringLiteral("SITI"),
-                                                     QStringLiteral("JL. C")));
+        EXPECT_TRUE(SlipEntry::addPartnerWithoutNpwp(QStringLiteral("000000000123456"),
+                                                     QStringLiteral("SITI"), QStringLiteral("JL. C")));
         save.rollback();
     }
     EXPECT_EQ(partners(QStringLiteral("000000000123456")), 0);

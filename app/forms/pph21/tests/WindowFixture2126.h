@@ -61,8 +61,9 @@ class WindowTest : public ::testing::Test {
         cn.execute(QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER) "
                                   "VALUES (?, 'PT TEST', 'JL TEST')"),
                    {kPartner});
-        cn.execute(QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) "
-                                  "VALUES (21, '000041', '/PPH21')"));
+        cn.execute(
+            QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) "
+                           "VALUES (21, '000041', '/PPH21')"));
         createReturn(5, 2009);
     }
     ~WindowTest() override {
@@ -154,8 +155,9 @@ class WindowTest : public ::testing::Test {
     }
     QString chapterBLine(const QString& number) {
         return cn
-            .scalar(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN WHERE KD_FORM = 'D113201' AND COLLNO = 1 "
-                                   "AND NOBUKTI = ?"),
+            .scalar(QStringLiteral(
+                        "SELECT DAT_FORM FROM DS_FORM_LAMPIRAN WHERE KD_FORM = 'D113201' AND COLLNO = 1 "
+                        "AND NOBUKTI = ?"),
                     {number})
             .toString();
     }
@@ -179,8 +181,9 @@ class WindowTest : public ::testing::Test {
             true);
     }
     QStringList slipTables() {
-        return mv::test::snapshot(cn, {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN"),
-                                       QStringLiteral("SETTING_NOBUKTI_PPH"), QStringLiteral("PARTNER_INFO")});
+        return mv::test::snapshot(cn,
+                                  {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN"),
+                                   QStringLiteral("SETTING_NOBUKTI_PPH"), QStringLiteral("PARTNER_INFO")});
     }
     int count(const QString& sql, const mv::Params& params = {}) { return cn.scalar(sql, params).toInt(); }
 };

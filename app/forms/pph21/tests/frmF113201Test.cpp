@@ -22,7 +22,9 @@ class ReturnWindowTest : public WindowTest {
   protected:
     std::unique_ptr<QWidget> w = open("frmF113201");
 
-    QCheckBox* chk(int i) { return mv::test::child<QCheckBox>(w.get(), QStringLiteral("chkF113201C%1").arg(i)); }
+    QCheckBox* chk(int i) {
+        return mv::test::child<QCheckBox>(w.get(), QStringLiteral("chkF113201C%1").arg(i));
+    }
     QString text(int index) { return fld(w.get(), index)->text(); }
     QDateEdit* picker(const char* name) { return mv::test::child<QDateEdit>(w.get(), name); }
     QPushButton* button(const char* name) { return mv::test::child<QPushButton>(w.get(), name); }
@@ -34,7 +36,8 @@ class ReturnWindowTest : public WindowTest {
     }
     QString datForm() {
         return cn
-            .scalar(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE KD_FORM = 'F113201' AND MS_PAJAK = 5"))
+            .scalar(QStringLiteral(
+                "SELECT DAT_FORM FROM DS_FORM_INDUK WHERE KD_FORM = 'F113201' AND MS_PAJAK = 5"))
             .toString();
     }
     void addSlip(const QString& form, const QString& kind, const QString& number) {
@@ -46,17 +49,19 @@ class ReturnWindowTest : public WindowTest {
     }
     void addPayments() {
         const auto ssp = [this](int article, const char* map) {
-            cn.execute(QStringLiteral("INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, "
-                                      "TglSSP, NTPP, JmlByr) VALUES (1, ?, ?, '052009', ?, '100', ?, "
-                                      "'0000000000000000', 1000)"),
-                       {article, kNpwp, QString::fromLatin1(map), QDate(2009, 6, 2)});
+            cn.execute(
+                QStringLiteral("INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, "
+                               "TglSSP, NTPP, JmlByr) VALUES (1, ?, ?, '052009', ?, '100', ?, "
+                               "'0000000000000000', 1000)"),
+                {article, kNpwp, QString::fromLatin1(map), QDate(2009, 6, 2)});
         };
         for (int i = 0; i < 3; ++i) ssp(21, "0111");
         ssp(23, "0111");  // another article's payment
         for (const char* number : {"PBK-1", "PBK-2", "-"})
-            cn.execute(QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, NPWPTertuju, "
-                                      "JumlahPBK, KodeJnsPjk) VALUES (21, ?, 5, 2009, ?, 1000, '411121')"),
-                       {QString::fromLatin1(number), kNpwp});
+            cn.execute(
+                QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, NPWPTertuju, "
+                               "JumlahPBK, KodeJnsPjk) VALUES (21, ?, 5, 2009, ?, 1000, '411121')"),
+                {QString::fromLatin1(number), kNpwp});
     }
     // Opens the window again on what is stored now.
     void reopen(bool staysOpen = true) {
@@ -119,7 +124,8 @@ TEST_F(ReturnWindowTest, MapCaptionsFollowTheTaxYear) {
         setPeriod(5, c.year);
         reopen();
         const auto label = [this](const QString& n) { return mv::test::child<QLabel>(w.get(), n)->text(); };
-        for (int r = 1; r <= 13; ++r) EXPECT_EQ(label(QStringLiteral("lblMAP_%1").arg(r)), QLatin1StringView(c.rows));
+        for (int r = 1; r <= 13; ++r)
+            EXPECT_EQ(label(QStringLiteral("lblMAP_%1").arg(r)), QLatin1StringView(c.rows));
         EXPECT_EQ(label(QStringLiteral("lblMAP_14")), QLatin1StringView(c.row14));
         EXPECT_EQ(label(QStringLiteral("lblMAPFinal_1")), QLatin1StringView(c.final1));
         EXPECT_EQ(label(QStringLiteral("lblMAPFinal_2")), QLatin1StringView(c.final2));
@@ -132,8 +138,12 @@ TEST_F(ReturnWindowTest, TheRowOneTaxIsCheckedAgainstItsGross) {
     struct Case {
         const char *gross, *tax;
         QString refusal;  // empty: accepted
-    } cases[] = {{"1000000", "0", low},       {"1000000", "1000000", high}, {"1000000", "1200000", high},
-                 {"1000000", "50000", {}},    {"0", "0", {}},               {"0", "10", high}};
+    } cases[] = {{"1000000", "0", low},
+                 {"1000000", "1000000", high},
+                 {"1000000", "1200000", high},
+                 {"1000000", "50000", {}},
+                 {"0", "0", {}},
+                 {"0", "10", high}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.gross) + " / " + c.tax);
         reopen();
@@ -198,7 +208,8 @@ TEST_F(ReturnWindowTest, EnterWalksTheEditableCellsAcrossBothTabs) {
         QTest::keyClick(focus(), Qt::Key_Return);
         walk << focusName();
     }
-    EXPECT_EQ(walk.join(u' '), QStringLiteral("chkF113201C1 chkF113201C2 chkF113201C3 chkF113201C4 DTPicker1"));
+    EXPECT_EQ(walk.join(u' '),
+              QStringLiteral("chkF113201C1 chkF113201C2 chkF113201C3 chkF113201C4 DTPicker1"));
     QTest::keyClick(focus(), Qt::Key_Return);
     EXPECT_EQ(focusName(), QStringLiteral("cmdsave"));
 
@@ -222,8 +233,9 @@ TEST_F(ReturnWindowTest, SaveStoresCellsTicksCountsAndBothDatesOnYesOnly) {
     picker("DTPicker1")->setDate(QDate(2009, 6, 1));
     messages->clear();
     button("cmdsave")->click();
-    ASSERT_EQ(texts(), QStringList{QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n(Tanggal Pelaporan SPT "
-                                                  "Tidak Boleh Kurang Dari Tanggal Penyetoran SPT)")});
+    ASSERT_EQ(texts(),
+              QStringList{QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n(Tanggal Pelaporan SPT "
+                                         "Tidak Boleh Kurang Dari Tanggal Penyetoran SPT)")});
     EXPECT_EQ(messages->shown()[0].title, QStringLiteral("INFORMASI"));
     EXPECT_EQ(focusName(), QStringLiteral("DTPicker1"));
 
@@ -285,8 +297,8 @@ TEST_F(ReturnWindowTest, PrintSendsTheStoredReturnWithoutCheckingTheBoxLeft) {
     EXPECT_TRUE(texts().isEmpty());
     ASSERT_EQ(recording.calls().size(), 1);
     EXPECT_EQ(recording.calls()[0].kind, mv::RecordingReportDispatcher::Call::Preview);
-    const mv::PrintRequest expected{kNpwp, QStringLiteral("F113201"), 5, 2009, QStringLiteral("-"), 0, QString(),
-                                    true, 1};
+    const mv::PrintRequest expected{
+        kNpwp, QStringLiteral("F113201"), 5, 2009, QStringLiteral("-"), 0, QString(), true, 1};
     EXPECT_EQ(recording.calls()[0].request, expected);
 
     auto help = std::make_shared<mv::RecordingHelp>();
@@ -305,9 +317,9 @@ TEST_F(ReturnWindowTest, AMissingReturnIsToldAndTheWindowCloses) {
         messages->clear();
         reopen(false);
         QTest::qWait(10);
-        EXPECT_EQ(texts(), QStringList{QStringLiteral("SPT PPh Untuk Zuvu Pajak: 5/2009") +
-                                       QLatin1StringView(suffix) +
-                                       QStringLiteral(" Tidak Ada, Silahkan Tentukan Pilihan Lain")});
+        EXPECT_EQ(texts(),
+                  QStringList{QStringLiteral("SPT PPh Untuk Zuvu Pajak: 5/2009") + QLatin1StringView(suffix) +
+                              QStringLiteral(" Tidak Ada, Silahkan Tentukan Pilihan Lain")});
         EXPECT_FALSE(w->isVisible());
     }
     EXPECT_EQ(mv::test::snapshot(cn), before);

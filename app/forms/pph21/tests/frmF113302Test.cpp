@@ -87,7 +87,8 @@ TEST_F(FinalSlipWindowTest, BoxRulesRefuseWithTheirTextsAndKeepTheFocus) {
         QString refusal;  // empty: accepted
     } cases[] = {
         {"rate 0", -1, "", 7, "0", QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol")},
-        {"rate 100", -1, "", 7, "100", QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %")},
+        {"rate 100", -1, "", 7, "100",
+         QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %")},
         {"rate 99,99", -1, "", 7, "99,99", {}},
         {"B15 = gross", 4, "1000000", 5, "1000000", kHigh},
         {"B15 0 with gross", 4, "1000000", 5, "0", {}},
@@ -113,7 +114,8 @@ TEST_F(FinalSlipWindowTest, BoxRulesRefuseWithTheirTextsAndKeepTheFocus) {
         ASSERT_EQ(messages->shown().size(), 1) << texts().join(u'|').toStdString();
         EXPECT_EQ(messages->shown()[0].text, c.refusal);
         const bool number = c.refusal == u"Invalid Number Format";
-        EXPECT_EQ(messages->shown()[0].title, number ? QStringLiteral("WARNING") : QStringLiteral("INFORMASI"));
+        EXPECT_EQ(messages->shown()[0].title,
+                  number ? QStringLiteral("WARNING") : QStringLiteral("INFORMASI"));
         EXPECT_EQ(messages->shown()[0].icon, number ? mv::Icon::Critical : mv::Icon::Information);
         EXPECT_EQ(focusName(), QStringLiteral("txtfld_%1").arg(c.box));
     }
@@ -122,21 +124,24 @@ TEST_F(FinalSlipWindowTest, BoxRulesRefuseWithTheirTextsAndKeepTheFocus) {
 TEST_F(FinalSlipWindowTest, SaveRefusesAnIncompleteSlip) {
     // A PPh 21 slip of March numbered 000010/PPH21 holds the number for the year.
     createReturn(3, 2009);
-    cn.execute(QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                              "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
-                              "VALUES (?, 'F113301', '02', 3, 2009, 0, '000010/PPH21', '111', '', '01/03/2009', "
-                              "'01/03/2009', '-')"),
-               {kNpwp});
+    cn.execute(
+        QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                       "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+                       "VALUES (?, 'F113301', '02', 3, 2009, 0, '000010/PPH21', '111', '', '01/03/2009', "
+                       "'01/03/2009', '-')"),
+        {kNpwp});
     const QString incomplete = QStringLiteral(
         "Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap !");
-    const QString empty = QStringLiteral("Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol!");
+    const QString empty =
+        QStringLiteral("Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol!");
     struct Case {
         const char* what;
         std::function<void(QWidget*)> change;
         QString refusal;
         const char* title;
     } cases[] = {
-        {"date in June", [](QWidget* w) { mv::test::child<QDateEdit>(w, "DTPicker2")->setDate(QDate(2009, 6, 1)); },
+        {"date in June",
+         [](QWidget* w) { mv::test::child<QDateEdit>(w, "DTPicker2")->setDate(QDate(2009, 6, 1)); },
          QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"), "INFORMASI"},
         {"number used in March", [](QWidget* w) { fld(w, 2)->setText(QStringLiteral("000010/PPH21")); },
          QStringLiteral("Nomor Bukti Tersebut Telah Dipakai, Silahkan Ganti Nomor Bukti"), "INFORMASI"},
@@ -171,10 +176,15 @@ TEST_F(FinalSlipWindowTest, YesSavesTheSlipIntoTheListAndTheReturnThenStartsAFre
     messages->answer(Answer::Yes);
     button(w.get(), "cmdSimpan")->click();
     EXPECT_EQ(texts(), QStringList({kAsk, kSaved}));
-    EXPECT_EQ(chapterBLine(QStringLiteral("000008/PPH21")),
-              QStringLiteral("5;2009;0;987654324012000;JL TEST;PT TEST;000008/PPH21;16/05/2009;60000000;2250000"));
-    for (auto [field, value] : {std::pair{"B193", 1.0}, {"B194", 60000000.0}, {"B195", 2250000.0},
-                                {"JmlB214", 60000000.0}, {"JmlB215", 2250000.0}, {"C4", 1.0}})
+    EXPECT_EQ(
+        chapterBLine(QStringLiteral("000008/PPH21")),
+        QStringLiteral("5;2009;0;987654324012000;JL TEST;PT TEST;000008/PPH21;16/05/2009;60000000;2250000"));
+    for (auto [field, value] : {std::pair{"B193", 1.0},
+                                {"B194", 60000000.0},
+                                {"B195", 2250000.0},
+                                {"JmlB214", 60000000.0},
+                                {"JmlB215", 2250000.0},
+                                {"C4", 1.0}})
         EXPECT_EQ(returnCell(field), value) << field;
     EXPECT_EQ(provisionalSlips(QStringLiteral("F113302")), 1);
     EXPECT_TRUE(text(2).isEmpty());
@@ -194,8 +204,9 @@ TEST_F(FinalSlipWindowTest, AFailedSaveChangesNothingAndKeepsTheSlipOnScreen) {
 
 TEST_F(FinalSlipWindowTest, NoCancelAndCloseLeaveNoProvisionalSlipBehind) {
     const auto provisionalGross = [this] {
-        return cn.scalar(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE KD_FORM = 'F113302' AND "
-                                        "NOBUKTI = 'TempleteKodeNoBukti'"))
+        return cn
+            .scalar(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE KD_FORM = 'F113302' AND "
+                                   "NOBUKTI = 'TempleteKodeNoBukti'"))
             .toString();
     };
     fillSlip();
@@ -260,8 +271,8 @@ TEST_F(FinalSlipWindowTest, AStoredSlipOpensFromTheListViewOnlyAndPrints) {
     ASSERT_TRUE(button(w.get(), "cmdcetak")->isVisible());
     button(w.get(), "cmdcetak")->click();
     ASSERT_EQ(recording.calls().size(), 1);
-    const mv::PrintRequest expected{kNpwp, QStringLiteral("F113302"), 5, 2009, QStringLiteral("000008/PPH21"), 0,
-                                    QString(), true, 1};
+    const mv::PrintRequest expected{
+        kNpwp, QStringLiteral("F113302"), 5, 2009, QStringLiteral("000008/PPH21"), 0, QString(), true, 1};
     EXPECT_EQ(recording.calls()[0].request, expected);
     auto help = std::make_shared<mv::RecordingHelp>();
     auto previous = mv::setHelpService(help);

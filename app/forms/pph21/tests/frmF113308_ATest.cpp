@@ -46,9 +46,11 @@ class Pph26WindowTest : public WindowTest {
 TEST_F(Pph26WindowTest, TenRowsOfWhichFiveToSevenAreTheSlips) {
     const QStringList captions = frmF113308_A::rowCaptions();
     for (int r = 1; r <= 10; ++r)
-        EXPECT_EQ(mv::test::child<QLabel>(w.get(), QStringLiteral("lblUraian_%1").arg(r))->text(), captions[r - 1]);
+        EXPECT_EQ(mv::test::child<QLabel>(w.get(), QStringLiteral("lblUraian_%1").arg(r))->text(),
+                  captions[r - 1]);
     EXPECT_EQ(captions[0], QStringLiteral("   1.            Dividen"));
-    EXPECT_EQ(captions[9], QStringLiteral("    10.           Penghasilan kena pajak BUT sesudah dikurangi Pajak"));
+    EXPECT_EQ(captions[9],
+              QStringLiteral("    10.           Penghasilan kena pajak BUT sesudah dikurangi Pajak"));
     for (int i : {17, 20, 23}) EXPECT_EQ(text(i), QStringLiteral("20,00")) << i;
 
     // Tab walks the payee, the number, the date, rows 5 to 7 and the remarks
@@ -64,9 +66,10 @@ TEST_F(Pph26WindowTest, TenRowsOfWhichFiveToSevenAreTheSlips) {
         settle();
         walk << focusName();
     }
-    EXPECT_EQ(walk.join(u' '), QStringLiteral("txtfld_37 txtfld_2 txtfld_39 DTPicker2 txtfld_16 txtfld_17 txtfld_18 "
-                                              "txtfld_19 txtfld_20 txtfld_21 txtfld_22 txtfld_23 txtfld_24 "
-                                              "txtfld_49 cmdSimpan"));
+    EXPECT_EQ(walk.join(u' '),
+              QStringLiteral("txtfld_37 txtfld_2 txtfld_39 DTPicker2 txtfld_16 txtfld_17 txtfld_18 "
+                             "txtfld_19 txtfld_20 txtfld_21 txtfld_22 txtfld_23 txtfld_24 "
+                             "txtfld_49 cmdSimpan"));
 }
 
 TEST_F(Pph26WindowTest, RowFiveTaxIsTheWholeRupiahOfGrossTimesRate) {
@@ -121,8 +124,10 @@ TEST_F(Pph26WindowTest, BoxRulesOfTheRows) {
         {22, 23, "", "99,99", {}},
         {16, 16, "", "", QStringLiteral("Invalid Number Format")},
     };
-    const auto run = [this](int gross, int box, const char* grossText, const char* typed, const QString& refusal) {
-        SCOPED_TRACE(QStringLiteral("box %1 gross '%2' typed '%3'").arg(box).arg(grossText, typed).toStdString());
+    const auto run = [this](int gross, int box, const char* grossText, const char* typed,
+                            const QString& refusal) {
+        SCOPED_TRACE(
+            QStringLiteral("box %1 gross '%2' typed '%3'").arg(box).arg(grossText, typed).toStdString());
         reopen();
         johnDoe();
         if (*grossText) type(fld(w.get(), gross), QString::fromLatin1(grossText), Qt::Key_unknown);
@@ -150,14 +155,17 @@ TEST_F(Pph26WindowTest, BoxRulesOfTheRows) {
 
 TEST_F(Pph26WindowTest, SaveRefusesAnEmptySlipWithOneTwoLineWarning) {
     const QString warning = QStringLiteral(
-        "*  Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap !\r\n** "
+        "*  Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi Dengan Lengkap "
+        "!\r\n** "
         "Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama Dengan Nol ");
     for (bool emptyName : {false, true}) {
         SCOPED_TRACE(emptyName ? "no name" : "no tax");
         reopen();
         fillSlip();
-        if (emptyName) fld(w.get(), 37)->clear();
-        else type(fld(w.get(), 16), QStringLiteral("0"));
+        if (emptyName)
+            fld(w.get(), 37)->clear();
+        else
+            type(fld(w.get(), 16), QStringLiteral("0"));
         settle();
         messages->clear();
         button(w.get(), "cmdSimpan")->click();
@@ -173,8 +181,9 @@ TEST_F(Pph26WindowTest, YesSavesTheSlipWithItsLineItsReturnRowAndItsPartner) {
     messages->answer(Answer::Yes);
     button(w.get(), "cmdSimpan")->click();
     EXPECT_EQ(texts(), QStringList({kAsk, kSaved}));
-    EXPECT_EQ(chapterBLine(QStringLiteral("000009/PPH21")),
-              QStringLiteral("5;2009;0;000000000000000;SINGAPORE;JOHN DOE;000009/PPH21;17/05/2009;1000007;200001"));
+    EXPECT_EQ(
+        chapterBLine(QStringLiteral("000009/PPH21")),
+        QStringLiteral("5;2009;0;000000000000000;SINGAPORE;JOHN DOE;000009/PPH21;17/05/2009;1000007;200001"));
     for (auto [field, value] : {std::pair{"B153", 1.0}, {"B154", 1000007.0}, {"B155", 200001.0}, {"C4", 1.0}})
         EXPECT_EQ(returnCell(field), value) << field;
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = ? AND "
@@ -219,8 +228,8 @@ TEST_F(Pph26WindowTest, NoCloseListModeAndPrint) {
     EXPECT_EQ(focusName(), QStringLiteral("cmdTutup"));
     button(w.get(), "cmdcetak")->click();
     ASSERT_EQ(recording.calls().size(), 1);
-    const mv::PrintRequest expected{kNpwp, QStringLiteral("F113308_A"), 5, 2009, QStringLiteral("000009/PPH21"), 0,
-                                    QString(), true, 1};
+    const mv::PrintRequest expected{
+        kNpwp, QStringLiteral("F113308_A"), 5, 2009, QStringLiteral("000009/PPH21"), 0, QString(), true, 1};
     EXPECT_EQ(recording.calls()[0].request, expected);
     auto help = std::make_shared<mv::RecordingHelp>();
     auto previous = mv::setHelpService(help);

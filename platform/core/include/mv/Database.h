@@ -41,7 +41,7 @@ struct RecordsetData;
 }  // namespace detail
 
 class Connection {
-public:
+  public:
     Connection() = default;  // closed
 
     // Opens the data source. Never creates a database: a missing entry, a
@@ -75,7 +75,7 @@ public:
     // held then fail on use.
     static void closeAllOn(const QString& databaseFile);
 
-private:
+  private:
     friend class Recordset;
     friend class Statement;
     friend struct detail::RecordsetData;
@@ -87,14 +87,14 @@ private:
 
 // A prepared statement run many times in one pass (imports, exports).
 class Statement {
-public:
+  public:
     Statement() = default;
     int exec(const Params& params = {});
     ~Statement();
     Statement(Statement&&) noexcept;
     Statement& operator=(Statement&&) noexcept;
 
-private:
+  private:
     friend class Connection;
     struct Impl;
     std::unique_ptr<Impl> d_;
@@ -102,7 +102,7 @@ private:
 
 // Forward-only reading of a large result.
 class Cursor {
-public:
+  public:
     Cursor();
     ~Cursor();
     Cursor(Cursor&&) noexcept;
@@ -113,7 +113,7 @@ public:
     QVariant value(int i) const;
     QVariant value(const QString& name) const;
 
-private:
+  private:
     friend class Connection;
     struct Impl;
     std::unique_ptr<Impl> d_;
@@ -129,7 +129,7 @@ struct RecordsetEvent {
 // every holder sees the same record and its change notifications; it stays
 // usable after whatever returned it is gone.
 class Recordset {
-public:
+  public:
     Recordset() = default;  // no object
     // An empty, updatable set with these fields and no records (a form
     // record of a schema).
@@ -206,7 +206,7 @@ public:
     int subscribe(std::function<void(const RecordsetEvent&)> observer) const;
     void unsubscribe(int token) const;
 
-private:
+  private:
     explicit Recordset(std::shared_ptr<detail::RecordsetData> d) : d_(std::move(d)) {}
     static Recordset fromData(std::shared_ptr<detail::RecordsetData> d) { return Recordset(std::move(d)); }
     friend class Connection;
@@ -232,7 +232,7 @@ QString likeEscape(const QString& value);
 // RELEASE, COMMIT, ROLLBACK TO) count and fail as statements too; the final
 // ROLLBACK of an action never fails on purpose.
 class FaultInjection {
-public:
+  public:
     // The n-th statement from now (1-based) fails.
     static void failStatement(int n);
     // Every statement that names the table fails (writes only, unless

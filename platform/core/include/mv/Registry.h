@@ -12,7 +12,7 @@ namespace mv {
 
 template <typename Product, typename... Args>
 class Registry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Product>(Args...)>;
 
     static Registry& instance() {
@@ -31,7 +31,7 @@ public:
     }
     QStringList codes() const { return factories_.keys(); }
 
-private:
+  private:
     QHash<QString, Factory> factories_;
 };
 

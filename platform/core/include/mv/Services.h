@@ -12,7 +12,7 @@
 namespace mv {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
     QDate today() const { return now().date(); }
@@ -39,7 +39,7 @@ struct FileDialogChoice {
 };
 
 class FileDialogs {
-public:
+  public:
     virtual ~FileDialogs() = default;
     // The chosen path and filter, or nothing when the user cancelled.
     virtual std::optional<FileDialogChoice> chooseFile(const FileDialogRequest& request) = 0;
@@ -53,7 +53,7 @@ QStringList filterEntries(const QString& filter);
 QString filterExtension(const QString& entry);
 
 class Commands {
-public:
+  public:
     virtual ~Commands() = default;
     // Starts a program without a shell and without waiting. False (and the
     // reason) when it cannot be started.
@@ -73,31 +73,33 @@ QStringList splitCommandLine(const QString& line);
 
 // Scripted versions for tests.
 class FixedClock : public Clock {
-public:
+  public:
     explicit FixedClock(QDateTime t) : t_(std::move(t)) {}
     QDateTime now() const override { return t_; }
     void set(QDateTime t) { t_ = std::move(t); }
 
-private:
+  private:
     QDateTime t_;
 };
 
 class ScriptedFileDialogs : public FileDialogs {
-public:
+  public:
     std::optional<FileDialogChoice> chooseFile(const FileDialogRequest& request) override;
     // A path (nothing: cancelled) chosen with the filter shown at opening.
     void answer(std::optional<QString> path);
     // A path chosen with another filter entry.
-    void answer(const QString& path, const QString& filter) { answers_.append(FileDialogChoice{path, filter}); }
+    void answer(const QString& path, const QString& filter) {
+        answers_.append(FileDialogChoice{path, filter});
+    }
     const QList<FileDialogRequest>& requests() const { return requests_; }
 
-private:
+  private:
     QList<std::optional<FileDialogChoice>> answers_;
     QList<FileDialogRequest> requests_;
 };
 
 class RecordingCommands : public Commands {
-public:
+  public:
     bool start(const QString& program, const QStringList& arguments, QString* error) override;
     QList<QStringList> started;  // program followed by its arguments
     bool fail = false;

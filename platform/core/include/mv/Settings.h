@@ -10,7 +10,7 @@
 namespace mv {
 
 class Settings {
-public:
+  public:
     // The per-user settings file: $XDG_CONFIG_HOME/Morvane/Morvane.ini.
     static std::unique_ptr<QSettings> open();
 

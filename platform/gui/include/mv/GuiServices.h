@@ -17,12 +17,12 @@ namespace mv {
 inline const QString kApplicationTitle = QStringLiteral("Tavrin REd Evuv 2.0");
 
 class WidgetMessages : public MessageService {
-public:
+  public:
     Answer show(const Message& message) override;
 };
 
 class WidgetFileDialogs : public FileDialogs {
-public:
+  public:
     std::optional<FileDialogChoice> chooseFile(const FileDialogRequest& request) override;
     // The Save dialog of a request, before it opens.
     static void prepareSaveDialog(QFileDialog& dialog, const FileDialogRequest& request);

@@ -30,7 +30,7 @@ struct KeyFilter {
     // Characters that Windows-1252 lacks are never taken: what a box holds
     // goes into the program's files, which are written in that code page.
     bool codePage = true;
-    QLocale locale;          // Amount: whose separators
+    QLocale locale;  // Amount: whose separators
 
     static KeyFilter text(int maxLength = 0, const QString& refused = {});
     static KeyFilter upperText(int maxLength = 0, const QString& refused = {});

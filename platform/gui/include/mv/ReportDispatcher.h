@@ -26,9 +26,9 @@ struct PrintRequest {
     int year = 0;
     QString slipNumber = QStringLiteral("-");  // "-" for returns and lists
     int correction = 0;
-    QString filter;          // strTemp: the commodity or stock exchange of some lists
-    bool officer = true;     // bolPjbt
-    int dateOption = 1;      // intTgl; the direct print ignores it
+    QString filter;       // strTemp: the commodity or stock exchange of some lists
+    bool officer = true;  // bolPjbt
+    int dateOption = 1;   // intTgl; the direct print ignores it
 
     friend bool operator==(const PrintRequest&, const PrintRequest&) = default;
 };
@@ -47,7 +47,9 @@ using ReportDispatchers = mv::Registry<ReportDispatcher>;
 inline const QString kReportDispatcherCode = QStringLiteral("COutputPPh");
 
 // Whether a dispatcher is registered, so print controls can be enabled.
-inline bool printingAvailable() { return ReportDispatchers::instance().contains(kReportDispatcherCode); }
+inline bool printingAvailable() {
+    return ReportDispatchers::instance().contains(kReportDispatcherCode);
+}
 
 // Records every request (tests). While an `Installed` lives, "COutputPPh"
 // creates recording dispatchers that all append to its one list; at its end

@@ -28,7 +28,7 @@ namespace mv::report {
 
 class PreviewWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     PreviewWindow(std::shared_ptr<Report> report, QWidget* parent);
     ~PreviewWindow() override;
 
@@ -48,10 +48,10 @@ public:
     // main window.
     static QWidget* ownerWindow();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void render();
     void zoomStep(int direction);
     QImage pageImage(int page, double zoom);
@@ -70,13 +70,13 @@ private:
 // The output of the running program: previews in windows, prints on the
 // print sink (the printer dialog for the preview's "Cetak...").
 class WindowOutput : public Output {
-public:
+  public:
     void preview(std::shared_ptr<Report> report, Modality modality = Modality::Modeless) override;
     void runPending() override;
     // The previews opened and not yet run (tests).
     QList<PreviewWindow*> pending() const;
 
-private:
+  private:
     QList<QPointer<PreviewWindow>> pending_;
 };
 

@@ -20,12 +20,12 @@ struct Item {
     int page = 1;  // from 1
     QString name;
     ControlKind kind = ControlKind::Label;
-    QRect rect;       // page twips; for a line the box of its two points
-    QLine line;       // lines only, page twips
+    QRect rect;         // page twips; for a line the box of its two points
+    QLine line;         // lines only, page twips
     QStringList lines;  // laid-out text lines (labels, fields, check boxes)
     Style style;
     bool checked = false;
-    QString image;    // pictures: the resource or file drawn
+    QString image;         // pictures: the resource or file drawn
     bool oneLine = false;  // a field that does not grow draws its first line only
 };
 
@@ -36,7 +36,7 @@ struct DocumentData {
 };
 
 class Document {
-public:
+  public:
     Document();
     explicit Document(std::shared_ptr<const DocumentData> data);
 
@@ -56,7 +56,7 @@ public:
     // One item per line, for golden files.
     QString dump() const;
 
-private:
+  private:
     std::shared_ptr<const DocumentData> d_;
 };
 

@@ -27,13 +27,13 @@ inline constexpr int kTwipsPerInch = 1440;
 
 // A layout that cannot be read: names the file and, where known, the control.
 class LayoutError : public std::runtime_error {
-public:
+  public:
     LayoutError(const QString& file, const QString& control, const QString& reason);
     const QString& file() const { return file_; }
     const QString& control() const { return control_; }
     QString description() const { return QString::fromUtf8(what()); }
 
-private:
+  private:
     QString file_;
     QString control_;
 };
@@ -54,9 +54,9 @@ struct Style {
     bool italic = false;
     Align align = Align::Left;
     QColor color = Qt::black;
-    QColor fill;              // invalid: no fill
-    bool outline = true;      // shapes
-    int lineWidth = 15;       // twips, lines and outlines
+    QColor fill;          // invalid: no fill
+    bool outline = true;  // shapes
+    int lineWidth = 15;   // twips, lines and outlines
 };
 
 class Report;
@@ -66,7 +66,7 @@ struct Control {
     QString name;
     // Box in section twips; a line runs from (left, top) to (right(), bottom()).
     int left = 0, top = 0, width = 0, height = 0;
-    QString text;       // caption, field text, picture resource
+    QString text;  // caption, field text, picture resource
     QString styleName;
     bool canGrow = false;
     bool stretch = false;
@@ -107,7 +107,7 @@ struct Layout {
     QString name;
     bool designed = false;
     PageSetup page;
-    QHash<QString, Style> styles;  // the kind-named styles, resolved
+    QHash<QString, Style> styles;             // the kind-named styles, resolved
     QHash<QString, QJsonObject> namedStyles;  // the others as written, keys lower case
     std::vector<Section> sections;
 

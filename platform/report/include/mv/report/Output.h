@@ -19,7 +19,7 @@ namespace mv::report {
 enum class Modality { Modeless, Modal };
 
 class Output {
-public:
+  public:
     virtual ~Output() = default;
     virtual void preview(std::shared_ptr<Report> report, Modality modality = Modality::Modeless) = 0;
     // Runs the report and prints it on the print sink; false (after one
@@ -39,7 +39,7 @@ bool printDocument(const Document& doc, bool withDialog);
 
 // Without windows: keeps each preview's document (tests, tools).
 class RecordingOutput : public Output {
-public:
+  public:
     void preview(std::shared_ptr<Report> report, Modality modality = Modality::Modeless) override;
     void runPending() override;
     struct Preview {

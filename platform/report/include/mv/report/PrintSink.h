@@ -15,10 +15,11 @@ class QPrinter;
 namespace mv::report {
 
 // The text shown when no printer can be used.
-inline const QString kNoPrinterMessage = QStringLiteral("Tidak Ada Printer Yang Dapat Digunakan, Dokumen Tidak Dicetak");
+inline const QString kNoPrinterMessage =
+    QStringLiteral("Tidak Ada Printer Yang Dapat Digunakan, Dokumen Tidak Dicetak");
 
 class PrintSink {
-public:
+  public:
     virtual ~PrintSink() = default;
     // Prints without asking; false with the reason. `noPrinter` is set when
     // the failure is that no printer exists.
@@ -34,7 +35,7 @@ public:
 // the document's page set-up, the whole page addressable (the engine draws
 // the margins).
 class DefaultPrinterSink : public PrintSink {
-public:
+  public:
     bool print(const Document& doc, QString* error, bool* noPrinter) override;
     bool printWithDialog(const Document& doc, QString* error, bool* noPrinter) override;
     // Prints on a printer that is set up (used by both members).
@@ -44,25 +45,25 @@ public:
 // One PDF per print, "<nnnn>-<designer>.pdf", numbered from 0001 in each
 // process, written whole or not at all.
 class PdfFolderSink : public PrintSink {
-public:
+  public:
     explicit PdfFolderSink(QString folder) : folder_(std::move(folder)) {}
     bool print(const Document& doc, QString* error, bool* noPrinter) override;
     const QString& folder() const { return folder_; }
     // The number the next file gets (tests).
     static int nextNumber();
 
-private:
+  private:
     QString folder_;
 };
 
 // Keeps every document it is given.
 class RecordingSink : public PrintSink {
-public:
+  public:
     bool print(const Document& doc, QString* error, bool* noPrinter) override;
     bool printWithDialog(const Document& doc, QString* error, bool* noPrinter) override;
     QList<Document> printed;
     QList<bool> withDialog;
-    bool fail = false;       // answer "no printer"
+    bool fail = false;  // answer "no printer"
     bool cancelDialog = false;
 };
 

@@ -25,7 +25,7 @@
 namespace mv::report {
 
 class SectionEvent {
-public:
+  public:
     SectionEvent(SectionKind section, int page) : section_(section), page_(page) {}
     SectionKind section() const { return section_; }
     int pageNumber() const { return page_; }
@@ -34,14 +34,14 @@ public:
     void printAgain() { again_ = true; }
     bool printAgainRequested() const { return again_; }
 
-private:
+  private:
     SectionKind section_;
     int page_;
     bool again_ = false;
 };
 
 class Report {
-public:
+  public:
     explicit Report(const QString& layoutFile);
     explicit Report(Layout layout);
     virtual ~Report();
@@ -65,14 +65,14 @@ public:
     // Lays the report out once and gives its pages.
     Document run();
 
-protected:
+  protected:
     virtual void reportStart() {}
     virtual void reportEnd() {}
     virtual void format(SectionEvent&) {}
     virtual void beforePrint(SectionEvent&) {}
     virtual void afterPrint(SectionEvent&) {}
 
-private:
+  private:
     friend class Engine;
     Control& ofKind(const QString& name, ControlKind kind);
     Layout layout_;
