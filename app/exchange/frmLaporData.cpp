@@ -29,6 +29,7 @@
 #include "mv/CloseQuery.h"
 #include "mv/Error.h"
 #include "mv/FormActivation.h"
+#include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
 #include "mv/PickOnly.h"
@@ -78,15 +79,6 @@ int number(const QString& text) {
     const std::optional<qint32> n = mv::stored::parseInteger(text.trimmed());
     if (!n) throw mv::typeMismatchError();
     return *n;
-}
-
-template <typename F>
-void guarded(F&& f, bool withNumber = false) {
-    try {
-        f();
-    } catch (const mv::Error& e) {
-        mv::msgBox(withNumber ? e.description() + QString::number(e.number()) : e.description());
-    }
 }
 
 }  // namespace
@@ -202,21 +194,23 @@ frmLaporData::frmLaporData(QWidget* parent) : QWidget(parent) {
         {cmbSPT, cmbMsPajak}, {cmbMsPajak, DtThPajak}, {DtThPajak, cmdEkspor}};
     for (const auto& [box, next] : moves) {
         mv::Validation::attach(box, [this] {
-            guarded([this] { TampilDaftarSPT(); });
+            mv::guarded([this] { TampilDaftarSPT(); });
             return true;
         });
         mv::Validation::enterMovesTo(box, next);
     }
-    mv::onClick(cmbSPT, [this] { guarded([this] { TampilDaftarSPT(); }, true); });
-    mv::onClick(cmbMsPajak, [this] { guarded([this] { TampilDaftarSPT(); }, true); });
-    connect(DtThPajak, &QDateEdit::dateChanged, this, [this] { guarded([this] { TampilDaftarSPT(); }); });
+    mv::onClick(cmbSPT,
+                [this] { mv::guarded([this] { TampilDaftarSPT(); }, mv::ErrorText::DescriptionAndNumber); });
+    mv::onClick(cmbMsPajak,
+                [this] { mv::guarded([this] { TampilDaftarSPT(); }, mv::ErrorText::DescriptionAndNumber); });
+    connect(DtThPajak, &QDateEdit::dateChanged, this, [this] { mv::guarded([this] { TampilDaftarSPT(); }); });
     connect(lvData, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { guarded([this, item] { lvData_Click(item); }); });
-    connect(cmdEkspor, &QPushButton::clicked, this, [this] { guarded([this] { cmdEkspor_Click(); }); });
-    connect(cmdTutup, &QPushButton::clicked, this, [this] { guarded([this] { cmdTutup_Click(); }); });
+            [this](QTreeWidgetItem* item) { mv::guarded([this, item] { lvData_Click(item); }); });
+    connect(cmdEkspor, &QPushButton::clicked, this, [this] { mv::guarded([this] { cmdEkspor_Click(); }); });
+    connect(cmdTutup, &QPushButton::clicked, this, [this] { mv::guarded([this] { cmdTutup_Click(); }); });
     connect(cmdHelp, &QPushButton::clicked, this, [] { mv::Help::show(kHelpContext); });
     mv::Help::bindKey(this, kHelpContext);
-    mv::FormActivation::attach(this, [this] { guarded([this] { activated(); }); });
+    mv::FormActivation::attach(this, [this] { mv::guarded([this] { activated(); }); });
 }
 
 bool frmLaporData::event(QEvent* event) {
@@ -229,7 +223,7 @@ bool frmLaporData::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Space && lvData->currentItem()) {
             // Space ticks the row as a click does.
-            guarded([this] { lvData_Click(lvData->currentItem()); });
+            mv::guarded([this] { lvData_Click(lvData->currentItem()); });
             return true;
         }
     }

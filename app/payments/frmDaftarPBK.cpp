@@ -21,6 +21,7 @@
 #include "mv/EntryState.h"
 #include "mv/Error.h"
 #include "mv/FormActivation.h"
+#include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
@@ -32,17 +33,6 @@ namespace vb = mv::vb;
 
 void info(const QString& text) {
     mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, QStringLiteral("INFORMASI"));
-}
-
-template <typename F>
-void guarded(F&& f) {
-    try {
-        f();
-    } catch (const mv::Error& e) {
-        mv::msgBox(e.description());
-    } catch (const std::exception& e) {
-        mv::msgBox(QString::fromLocal8Bit(e.what()));
-    }
 }
 
 // An empty value shows an empty cell.
@@ -114,13 +104,13 @@ frmDaftarPBK::frmDaftarPBK(QWidget* parent) : QWidget(parent), return_(TransferR
     setMinimumSize(mv::twipsToPixels(9825), mv::twipsToPixels(6105));
     resize(minimumSize());
 
-    connect(cmdBaru, &QPushButton::clicked, this, [this] { guarded([this] { cmdBaru_Click(); }); });
-    connect(cmdUbah, &QPushButton::clicked, this, [this] { guarded([this] { cmdUbah_Click(); }); });
-    connect(cmdHapus, &QPushButton::clicked, this, [this] { guarded([this] { cmdHapus_Click(); }); });
+    connect(cmdBaru, &QPushButton::clicked, this, [this] { mv::guarded([this] { cmdBaru_Click(); }); });
+    connect(cmdUbah, &QPushButton::clicked, this, [this] { mv::guarded([this] { cmdUbah_Click(); }); });
+    connect(cmdHapus, &QPushButton::clicked, this, [this] { mv::guarded([this] { cmdHapus_Click(); }); });
     connect(cmdTutup, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
     connect(cmdHelp, &QPushButton::clicked, this, [] { SetingSPT::ShowHelp(1, kHelpContext); });
     mv::Help::bindKey(this, kHelpContext);
-    mv::FormActivation::attach(this, [this] { guarded([this] { activated(); }); });
+    mv::FormActivation::attach(this, [this] { mv::guarded([this] { activated(); }); });
 }
 
 bool frmDaftarPBK::event(QEvent* event) {
@@ -235,7 +225,7 @@ void frmDaftarPBK::cmdHapus_Click() {
 }
 
 void frmDaftarPBK::closeEvent(QCloseEvent* event) {
-    guarded([this] {
+    mv::guarded([this] {
         if (!return_ || !return_->editable) return;
         const Shell& s = shell();
         CPBK pbk;

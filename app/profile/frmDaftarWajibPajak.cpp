@@ -21,6 +21,7 @@
 #include "mv/ChildPlacement.h"
 #include "mv/Click.h"
 #include "mv/Error.h"
+#include "mv/Guarded.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
@@ -28,17 +29,6 @@ namespace {
 
 void info(const QString& text) {
     mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, QStringLiteral("INFORMASI"));
-}
-
-template <typename F>
-void guarded(F&& f) {
-    try {
-        f();
-    } catch (const mv::Error& e) {
-        mv::msgBox(e.description());
-    } catch (const std::exception& e) {
-        mv::msgBox(QString::fromLocal8Bit(e.what()));
-    }
 }
 
 QString textOf(const mv::Recordset& rs, int column) {
@@ -96,9 +86,9 @@ frmDaftarWajibPajak::frmDaftarWajibPajak(QWidget* parent) : QDialog(parent) {
 
     mv::onClick(Option1, [this] { placeQuery(0); });
     mv::onClick(Option2, [this] { placeQuery(1); });
-    connect(cmdCari, &QPushButton::clicked, this, [this] { guarded([this] { cmdCari_Click(); }); });
-    connect(Command1, &QPushButton::clicked, this, [this] { guarded([this] { LoadPartnerList(); }); });
-    connect(cmdOK, &QPushButton::clicked, this, [this] { guarded([this] { cmdOK_Click(); }); });
+    connect(cmdCari, &QPushButton::clicked, this, [this] { mv::guarded([this] { cmdCari_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { mv::guarded([this] { LoadPartnerList(); }); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { mv::guarded([this] { cmdOK_Click(); }); });
     InitPartnerGrid();
 }
 
@@ -114,7 +104,7 @@ void frmDaftarWajibPajak::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (loaded_) return;
     loaded_ = true;
-    guarded([this] { LoadPartnerList(); });
+    mv::guarded([this] { LoadPartnerList(); });
     fitToRows();
 }
 
@@ -220,7 +210,7 @@ bool frmDaftarWajibPajak::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtQuery && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            guarded([this] { cmdCari_Click(); });
+            mv::guarded([this] { cmdCari_Click(); });
             return true;
         }
     }

@@ -25,6 +25,7 @@
 #include "mv/Click.h"
 #include "mv/CloseQuery.h"
 #include "mv/Error.h"
+#include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/KeyFilter.h"
 #include "mv/MessageService.h"
@@ -66,15 +67,6 @@ const QStringList kSkipped = {QStringLiteral("PPh24"),
 
 QString descriptionKey(const QString& taxKind, const QString& kind) {
     return taxKind + u'\x1' + kind;
-}
-
-template <typename F>
-void guarded(F&& f) {
-    try {
-        f();
-    } catch (const mv::Error& e) {
-        mv::msgBox(e.description());
-    }
 }
 
 }  // namespace
@@ -193,7 +185,7 @@ frmCetakPPh::frmCetakPPh(QWidget* parent) : QWidget(parent) {
     // check, then the first period and its list.
     setRangeOpen(false);
     txtKdPemb->setText(QStringLiteral("0"));
-    guarded([this] {
+    mv::guarded([this] {
         mv::Recordset kinds = query_.aGetList();
         if (kinds.isNull() || kinds.isEmpty()) return;
         for (kinds.moveFirst(); !kinds.eof(); kinds.moveNext()) {
@@ -204,23 +196,24 @@ frmCetakPPh::frmCetakPPh(QWidget* parent) : QWidget(parent) {
         }
     });
     if (CheckDateFormat())
-        guarded([this] { InitZuvuPajak(); });
+        mv::guarded([this] { InitZuvuPajak(); });
     else
         refused_ = true;
     opening_ = false;
 
-    for (QRadioButton* o : optPajak) mv::onClick(o, [this] { guarded([this] { RefreshDaftarCetak(); }); });
+    for (QRadioButton* o : optPajak)
+        mv::onClick(o, [this] { mv::guarded([this] { RefreshDaftarCetak(); }); });
     connect(dtMsPjk, &QDateEdit::dateChanged, this, [this](const QDate& d) {
         if (opening_) return;
         period_ = d.toString(QStringLiteral("MM/yyyy"));
-        guarded([this] { RefreshDaftarCetak(); });
+        mv::guarded([this] { RefreshDaftarCetak(); });
     });
-    mv::onClick(chkMode, [this] { guarded([this] { chkMode_Click(); }); });
+    mv::onClick(chkMode, [this] { mv::guarded([this] { chkMode_Click(); }); });
     for (int i = 0; i < 3; ++i)
-        mv::onClick(chkFilter[i], [this, i] { guarded([this, i] { chkFilter_Click(i); }); });
-    mv::onClick(chkFtrNoBukti, [this] { guarded([this] { chkFtrNoBukti_Click(); }); });
-    mv::onClick(chkAll, [this] { guarded([this] { chkAll_Click(); }); });
-    connect(cmdBtn0, &QPushButton::clicked, this, [this] { guarded([this] { cmdCetak_Click(); }); });
+        mv::onClick(chkFilter[i], [this, i] { mv::guarded([this, i] { chkFilter_Click(i); }); });
+    mv::onClick(chkFtrNoBukti, [this] { mv::guarded([this] { chkFtrNoBukti_Click(); }); });
+    mv::onClick(chkAll, [this] { mv::guarded([this] { chkAll_Click(); }); });
+    connect(cmdBtn0, &QPushButton::clicked, this, [this] { mv::guarded([this] { cmdCetak_Click(); }); });
     connect(cmdBtn2, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
     connect(cmdBtn3, &QPushButton::clicked, this, [] { SetingSPT::ShowHelp(1, kHelpContext); });
     mv::Help::bindKey(this, kHelpContext);
@@ -245,10 +238,10 @@ bool frmCetakPPh::eventFilter(QObject* watched, QEvent* event) {
         auto* box = static_cast<QLineEdit*>(watched);
         if (box == txtKdPemb) {
             if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0"));
-            guarded([this] { RefreshDaftarCetak(); });
+            mv::guarded([this] { RefreshDaftarCetak(); });
         } else if (box->isEnabled()) {
             if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("1"));
-            if (box == txtNoBukti[1]) guarded([this] { RefreshDaftarCetak(); });
+            if (box == txtNoBukti[1]) mv::guarded([this] { RefreshDaftarCetak(); });
         }
     }
     return QWidget::eventFilter(watched, event);

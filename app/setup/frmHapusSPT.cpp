@@ -23,6 +23,7 @@
 #include "mv/CloseQuery.h"
 #include "mv/Error.h"
 #include "mv/FormActivation.h"
+#include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
 #include "mv/PickOnly.h"
@@ -68,15 +69,6 @@ QString rowTextOf(const Kind& k) {
 
 // Handlers report an error by its description; the ones that act on data
 // add its number.
-template <typename F>
-void guarded(F&& f, bool withNumber = false) {
-    try {
-        f();
-    } catch (const mv::Error& e) {
-        mv::msgBox(withNumber ? e.description() + QString::number(e.number()) : e.description());
-    }
-}
-
 }  // namespace
 
 frmHapusSPT::frmHapusSPT(QWidget* parent) : QWidget(parent) {
@@ -155,18 +147,20 @@ frmHapusSPT::frmHapusSPT(QWidget* parent) : QWidget(parent) {
     for (QWidget* w :
          {static_cast<QWidget*>(cmbSPT), static_cast<QWidget*>(cmbBln), static_cast<QWidget*>(dtpThPajak)})
         w->installEventFilter(this);
-    mv::onClick(cmbSPT, [this] { guarded([this] { RefreshDaftarSPT(); }); });
-    mv::onClick(cmbBln, [this] { guarded([this] { RefreshDaftarSPT(); }); });
-    connect(dtpThPajak, &QDateEdit::dateChanged, this, [this] { guarded([this] { RefreshDaftarSPT(); }); });
+    mv::onClick(cmbSPT, [this] { mv::guarded([this] { RefreshDaftarSPT(); }); });
+    mv::onClick(cmbBln, [this] { mv::guarded([this] { RefreshDaftarSPT(); }); });
+    connect(dtpThPajak, &QDateEdit::dateChanged, this,
+            [this] { mv::guarded([this] { RefreshDaftarSPT(); }); });
     connect(lvData, &mv::CheckListView::rowClicked, this,
-            [this](int row) { guarded([this, row] { lvData_Click(row); }); });
-    mv::onClick(chkAll, [this] { guarded([this] { chkAll_Click(); }); });
+            [this](int row) { mv::guarded([this, row] { lvData_Click(row); }); });
+    mv::onClick(chkAll, [this] { mv::guarded([this] { chkAll_Click(); }); });
     connect(cmdHapusSPT, &QPushButton::clicked, this,
-            [this] { guarded([this] { cmdHapusSPT_Click(); }, true); });
-    connect(cmdKeluar, &QPushButton::clicked, this, [this] { guarded([this] { cmdKeluar_Click(); }, true); });
+            [this] { mv::guarded([this] { cmdHapusSPT_Click(); }, mv::ErrorText::DescriptionAndNumber); });
+    connect(cmdKeluar, &QPushButton::clicked, this,
+            [this] { mv::guarded([this] { cmdKeluar_Click(); }, mv::ErrorText::DescriptionAndNumber); });
     connect(cmdHelp, &QPushButton::clicked, this, [] { SetingSPT::ShowHelp(1, kHelpContext); });
     mv::Help::bindKey(this, kHelpContext);
-    mv::FormActivation::attach(this, [this] { guarded([this] { activated(); }); });
+    mv::FormActivation::attach(this, [this] { mv::guarded([this] { activated(); }); });
 }
 
 bool frmHapusSPT::event(QEvent* event) {
@@ -183,7 +177,7 @@ bool frmHapusSPT::eventFilter(QObject* watched, QEvent* event) {
             QWidget* next = watched == cmbSPT   ? static_cast<QWidget*>(cmbBln)
                             : watched == cmbBln ? static_cast<QWidget*>(dtpThPajak)
                                                 : static_cast<QWidget*>(cmdHapusSPT);
-            guarded([this] { RefreshDaftarSPT(); }, true);
+            mv::guarded([this] { RefreshDaftarSPT(); }, mv::ErrorText::DescriptionAndNumber);
             next->setFocus(Qt::TabFocusReason);
             return true;
         }
