@@ -29,6 +29,7 @@
 #include "mv/CloseQuery.h"
 #include "mv/Error.h"
 #include "mv/FormActivation.h"
+#include "mv/FormLayout.h"
 #include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
@@ -90,12 +91,6 @@ frmLaporData::frmLaporData(QWidget* parent) : QWidget(parent) {
     auto* root = new QVBoxLayout(this);
 
     auto* pickers = new QHBoxLayout;
-    const auto label = [this, pickers](const QString& caption, QWidget* buddy) {
-        auto* l = new QLabel(caption, this);
-        l->setBuddy(buddy);
-        pickers->addWidget(l);
-        pickers->addWidget(buddy);
-    };
     cmbSPT = new QComboBox(this);
     cmbSPT->setObjectName(QStringLiteral("cmbSPT"));
     mv::pickOnly(cmbSPT);
@@ -109,11 +104,11 @@ frmLaporData::frmLaporData(QWidget* parent) : QWidget(parent) {
     DtThPajak->setObjectName(QStringLiteral("DtThPajak"));
     DtThPajak->setLocale(mv::vb::displayLocale());
     DtThPajak->setDisplayFormat(QStringLiteral("yyyy"));
-    label(QStringLiteral("&Jenis SPT REd Evuv :"), cmbSPT);
+    mv::addLabelled(pickers, this, QStringLiteral("&Jenis SPT REd Evuv :"), cmbSPT);
     pickers->addSpacing(12);
-    label(QStringLiteral("&Zuvu Pajak :"), cmbMsPajak);
+    mv::addLabelled(pickers, this, QStringLiteral("&Zuvu Pajak :"), cmbMsPajak);
     pickers->addSpacing(12);
-    label(QStringLiteral("Tahun &Pajak :"), DtThPajak);
+    mv::addLabelled(pickers, this, QStringLiteral("Tahun &Pajak :"), DtThPajak);
     pickers->addStretch();
     root->addLayout(pickers);
 
@@ -168,17 +163,11 @@ frmLaporData::frmLaporData(QWidget* parent) : QWidget(parent) {
     root->addWidget(frame, 1);
 
     auto* buttons = new QHBoxLayout;
-    const auto button = [this, buttons](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1StringView(name));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
-    };
-    cmdEkspor = button("cmdEkspor", QStringLiteral("&Lapor Data SPT Ke Kantor Pelayan Pajak (KPP)"));
+    cmdEkspor = mv::addButton(buttons, this, "cmdEkspor",
+                              QStringLiteral("&Lapor Data SPT Ke Kantor Pelayan Pajak (KPP)"));
     buttons->addStretch();
-    cmdHelp = button("cmdHelp", QStringLiteral("&Help"));
-    cmdTutup = button("cmdTutup", QStringLiteral("&Tutup"));
+    cmdHelp = mv::addButton(buttons, this, "cmdHelp", QStringLiteral("&Help"));
+    cmdTutup = mv::addButton(buttons, this, "cmdTutup", QStringLiteral("&Tutup"));
     root->addLayout(buttons);
 
     setTabOrder(cmbSPT, cmbMsPajak);

@@ -21,6 +21,7 @@
 #include "mv/EntryState.h"
 #include "mv/Error.h"
 #include "mv/FormActivation.h"
+#include "mv/FormLayout.h"
 #include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
@@ -77,18 +78,11 @@ frmDaftarPBK::frmDaftarPBK(QWidget* parent) : QWidget(parent), return_(TransferR
     root->addWidget(lstPBK, 1);
 
     auto* bottom = new QHBoxLayout;
-    const auto button = [this, bottom](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1StringView(name));
-        b->setAutoDefault(false);
-        bottom->addWidget(b);
-        return b;
-    };
-    cmdBaru = button("cmdBaru", QStringLiteral("&Baru"));
-    cmdUbah = button("cmdUbah", QStringLiteral("&Ubah"));
-    cmdHapus = button("cmdHapus", QStringLiteral("&Hapus"));
-    cmdTutup = button("cmdTutup", QStringLiteral("&Tutup"));
-    cmdHelp = button("cmdHelp", QStringLiteral("&Help"));
+    cmdBaru = mv::addButton(bottom, this, "cmdBaru", QStringLiteral("&Baru"));
+    cmdUbah = mv::addButton(bottom, this, "cmdUbah", QStringLiteral("&Ubah"));
+    cmdHapus = mv::addButton(bottom, this, "cmdHapus", QStringLiteral("&Hapus"));
+    cmdTutup = mv::addButton(bottom, this, "cmdTutup", QStringLiteral("&Tutup"));
+    cmdHelp = mv::addButton(bottom, this, "cmdHelp", QStringLiteral("&Help"));
     bottom->addStretch();
     auto* label = new QLabel(QStringLiteral("Jumlah PBK (Rp.) :"), this);
     label->setObjectName(QStringLiteral("Label1"));

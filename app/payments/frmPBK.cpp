@@ -29,6 +29,7 @@
 #include "mv/EntryState.h"
 #include "mv/Error.h"
 #include "mv/FormActivation.h"
+#include "mv/FormLayout.h"
 #include "mv/HelpService.h"
 #include "mv/KeyFilter.h"
 #include "mv/MessageService.h"
@@ -287,16 +288,9 @@ void frmPBK::build() {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    const auto button = [this, buttons](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1StringView(name));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
-    };
-    cmdSimpan = button("cmdSimpan", QStringLiteral("&Simpan"));
-    cmdTutup = button("cmdTutup", QStringLiteral("&Tutup"));
-    cmdHelp = button("cmdHelp", QStringLiteral("&Help"));
+    cmdSimpan = mv::addButton(buttons, this, "cmdSimpan", QStringLiteral("&Simpan"));
+    cmdTutup = mv::addButton(buttons, this, "cmdTutup", QStringLiteral("&Tutup"));
+    cmdHelp = mv::addButton(buttons, this, "cmdHelp", QStringLiteral("&Help"));
     root->addLayout(buttons);
     setMinimumSize(mv::twipsToPixels(8865), mv::twipsToPixels(9195));
     resize(minimumSizeHint().expandedTo(minimumSize()));

@@ -25,6 +25,7 @@
 #include "mv/Click.h"
 #include "mv/CloseQuery.h"
 #include "mv/Error.h"
+#include "mv/FormLayout.h"
 #include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/KeyFilter.h"
@@ -162,16 +163,9 @@ frmCetakPPh::frmCetakPPh(QWidget* parent) : QWidget(parent) {
     chkAll->setObjectName(QStringLiteral("chkAll"));
     bottom->addWidget(chkAll);
     bottom->addStretch();
-    const auto button = [this, bottom](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        bottom->addWidget(b);
-        return b;
-    };
-    cmdBtn0 = button("cmdBtn_0", QStringLiteral("&Cetak"));
-    cmdBtn2 = button("cmdBtn_2", QStringLiteral("&Tutup"));
-    cmdBtn3 = button("cmdBtn_3", QStringLiteral("&Help"));
+    cmdBtn0 = mv::addButton(bottom, this, "cmdBtn_0", QStringLiteral("&Cetak"));
+    cmdBtn2 = mv::addButton(bottom, this, "cmdBtn_2", QStringLiteral("&Tutup"));
+    cmdBtn3 = mv::addButton(bottom, this, "cmdBtn_3", QStringLiteral("&Help"));
     root->addLayout(bottom);
     resize(860, 480);
 

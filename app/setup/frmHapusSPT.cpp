@@ -23,6 +23,7 @@
 #include "mv/CloseQuery.h"
 #include "mv/Error.h"
 #include "mv/FormActivation.h"
+#include "mv/FormLayout.h"
 #include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
@@ -78,12 +79,6 @@ frmHapusSPT::frmHapusSPT(QWidget* parent) : QWidget(parent) {
     auto* root = new QVBoxLayout(this);
 
     auto* selectors = new QHBoxLayout;
-    const auto label = [this, selectors](const QString& caption, QWidget* buddy) {
-        auto* l = new QLabel(caption, this);
-        l->setBuddy(buddy);
-        selectors->addWidget(l);
-        selectors->addWidget(buddy);
-    };
     cmbSPT = new QComboBox(this);
     cmbSPT->setObjectName(QStringLiteral("cmbSPT"));
     mv::pickOnly(cmbSPT);
@@ -95,11 +90,11 @@ frmHapusSPT::frmHapusSPT(QWidget* parent) : QWidget(parent) {
     dtpThPajak->setLocale(mv::vb::displayLocale());
     dtpThPajak->setDisplayFormat(QStringLiteral("yyyy"));
     DatePicker::tabLeaves(dtpThPajak);
-    label(QStringLiteral("Jenis SPT REd Evuv :"), cmbSPT);
+    mv::addLabelled(selectors, this, QStringLiteral("Jenis SPT REd Evuv :"), cmbSPT);
     selectors->addSpacing(12);
-    label(QStringLiteral("Zuvu Pajak :"), cmbBln);
+    mv::addLabelled(selectors, this, QStringLiteral("Zuvu Pajak :"), cmbBln);
     selectors->addSpacing(12);
-    label(QStringLiteral("Tahun Pajak :"), dtpThPajak);
+    mv::addLabelled(selectors, this, QStringLiteral("Tahun Pajak :"), dtpThPajak);
     selectors->addStretch();
     root->addLayout(selectors);
 
@@ -123,16 +118,9 @@ frmHapusSPT::frmHapusSPT(QWidget* parent) : QWidget(parent) {
     chkAll->setObjectName(QStringLiteral("chkAll"));
     bottom->addWidget(chkAll);
     bottom->addStretch();
-    const auto button = [this, bottom](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1StringView(name));
-        b->setAutoDefault(false);
-        bottom->addWidget(b);
-        return b;
-    };
-    cmdHapusSPT = button("cmdHapusSPT", QStringLiteral("&Hapus SPT"));
-    cmdKeluar = button("cmdKeluar", QStringLiteral("&Tutup"));
-    cmdHelp = button("cmdHelp", QStringLiteral("H&elp"));
+    cmdHapusSPT = mv::addButton(bottom, this, "cmdHapusSPT", QStringLiteral("&Hapus SPT"));
+    cmdKeluar = mv::addButton(bottom, this, "cmdKeluar", QStringLiteral("&Tutup"));
+    cmdHelp = mv::addButton(bottom, this, "cmdHelp", QStringLiteral("H&elp"));
     root->addLayout(bottom);
     resize(680, 360);
 
