@@ -23,8 +23,4 @@ QDateEdit* yearBox(QWidget* parent) {
     return box;
 }
 
-void info(const QString& text) {
-    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, QStringLiteral("INFORMASI"));
-}
-
 }  // namespace ExchangeWindows

@@ -15,7 +15,4 @@ namespace ExchangeWindows {
 QComboBox* monthBox(QWidget* parent);
 QDateEdit* yearBox(QWidget* parent);
 
-// A message titled "INFORMASI" with the information icon.
-void info(const QString& text);
-
 }  // namespace ExchangeWindows

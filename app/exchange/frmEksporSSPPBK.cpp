@@ -22,6 +22,7 @@
 #include "mv/BusyCursor.h"
 #include "mv/CloseQuery.h"
 #include "mv/FormActivation.h"
+#include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
 #include "mv/PickOnly.h"
@@ -137,13 +138,7 @@ frmEksporSSPPBK::frmEksporSSPPBK(QWidget* parent) : QWidget(parent) {
     DtThPajak->setDate(today);
     connect(cmbSPT, &QComboBox::currentIndexChanged, this, [this] { pRefreshList(); });
     connect(cmbMsPajak, &QComboBox::currentIndexChanged, this, [this] { pRefreshList(); });
-    connect(cmdEkspor, &QPushButton::clicked, this, [this] {
-        try {
-            cmdEkspor_Click();
-        } catch (const mv::Error& e) {
-            mv::msgBox(e.description());
-        }
-    });
+    connect(cmdEkspor, &QPushButton::clicked, this, mv::guardedSlot(this, &frmEksporSSPPBK::cmdEkspor_Click));
     connect(cmdHelp, &QPushButton::clicked, this, [] { mv::Help::show(kHelpContext); });
     mv::Help::bindKey(this, kHelpContext);
     connect(cmdTutup, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
@@ -215,7 +210,7 @@ void frmEksporSSPPBK::pRefreshList() {
 
 void frmEksporSSPPBK::cmdEkspor_Click() {
     if (lstSSP->rowCount() == 0 && lstPBK->rowCount() == 0) {
-        ExchangeWindows::info(QStringLiteral("Tidak Ada Data SSP Dan PBK Yang Dapat Diekspor"));
+        mv::info(QStringLiteral("Tidak Ada Data SSP Dan PBK Yang Dapat Diekspor"));
         return;
     }
     fileName_.clear();
@@ -228,7 +223,7 @@ void frmEksporSSPPBK::cmdEkspor_Click() {
     const std::optional<QString> chosen = mv::fileDialogs().choose(request);
     if (!chosen) return;
     if (chosen->isEmpty()) {
-        ExchangeWindows::info(QStringLiteral("Nama File Masih Kosong"));
+        mv::info(QStringLiteral("Nama File Masih Kosong"));
         return;
     }
     fileName_ = *chosen;
@@ -245,10 +240,9 @@ void frmEksporSSPPBK::cmdEkspor_Click() {
     }
     // The numbers of what the file holds, which can be fewer than the lists.
     if (r.written)
-        ExchangeWindows::info(
-            QStringLiteral("Data Berhasil Diekspor (SSP = %1 Record Data Dan PBK = %2 Record Data)")
-                .arg(r.ssp)
-                .arg(r.pbk));
+        mv::info(QStringLiteral("Data Berhasil Diekspor (SSP = %1 Record Data Dan PBK = %2 Record Data)")
+                     .arg(r.ssp)
+                     .arg(r.pbk));
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include "Shell.h"
 #include "mv/BusyCursor.h"
 #include "mv/CloseQuery.h"
+#include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/KeyFilter.h"
 #include "mv/MessageService.h"
@@ -130,17 +131,10 @@ frmEksportREdEvuv::frmEksportREdEvuv(QWidget* parent) : QWidget(parent) {
     TxtPembetulan->setText(QStringLiteral("0"));
     DrctyLokasi->setText(QDir::homePath());
 
-    const auto guarded = [this](void (frmEksportREdEvuv::*handler)()) {
-        return [this, handler] {
-            try {
-                (this->*handler)();
-            } catch (const mv::Error& e) {
-                mv::msgBox(e.description());
-            }
-        };
-    };
-    connect(cmdLokasi, &QPushButton::clicked, this, guarded(&frmEksportREdEvuv::cmdLokasi_Click));
-    connect(cmdEkspor, &QPushButton::clicked, this, guarded(&frmEksportREdEvuv::cmdEkspor_Click));
+    connect(cmdLokasi, &QPushButton::clicked, this,
+            mv::guardedSlot(this, &frmEksportREdEvuv::cmdLokasi_Click));
+    connect(cmdEkspor, &QPushButton::clicked, this,
+            mv::guardedSlot(this, &frmEksportREdEvuv::cmdEkspor_Click));
     connect(cmdHelp, &QPushButton::clicked, this, [] { mv::Help::show(kHelpContext); });
     mv::Help::bindKey(this, kHelpContext);
     connect(cmdTutup, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
@@ -165,7 +159,7 @@ void frmEksportREdEvuv::cmdEkspor_Click() {
     for (int i = 0; i < TvJnsPasal->topLevelItemCount(); ++i)
         if (TvJnsPasal->topLevelItem(i)->checkState(0) == Qt::Checked) ticked << TvJnsPasal->topLevelItem(i);
     if (ticked.isEmpty()) {
-        ExchangeWindows::info(QStringLiteral("Pilih Pasal Yang Akan Di Ekspor"));
+        mv::info(QStringLiteral("Pilih Pasal Yang Akan Di Ekspor"));
         return;
     }
     if (mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Di Ekspor ?"), mv::Buttons::YesNo,

@@ -28,6 +28,7 @@
 #include "mv/ActionScope.h"
 #include "mv/BusyCursor.h"
 #include "mv/CloseQuery.h"
+#include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
 #include "mv/PickOnly.h"
@@ -181,18 +182,9 @@ frmImporSSPPBK::frmImporSSPPBK(QWidget* parent) : QWidget(parent) {
     mv::Validation::enterMovesTo(cmbMsPajak, DtThPajak);
     mv::Validation::enterMovesTo(DtThPajak, cmdBrowse);
 
-    const auto guarded = [this](void (frmImporSSPPBK::*handler)()) {
-        return [this, handler] {
-            try {
-                (this->*handler)();
-            } catch (const mv::Error& e) {
-                mv::msgBox(e.description());
-            }
-        };
-    };
-    connect(cmdBrowse, &QPushButton::clicked, this, guarded(&frmImporSSPPBK::cmdBrowse_Click));
-    connect(cmdLoad, &QPushButton::clicked, this, guarded(&frmImporSSPPBK::cmdLoad_Click));
-    connect(cmdInsert, &QPushButton::clicked, this, guarded(&frmImporSSPPBK::cmdInsert_Click));
+    connect(cmdBrowse, &QPushButton::clicked, this, mv::guardedSlot(this, &frmImporSSPPBK::cmdBrowse_Click));
+    connect(cmdLoad, &QPushButton::clicked, this, mv::guardedSlot(this, &frmImporSSPPBK::cmdLoad_Click));
+    connect(cmdInsert, &QPushButton::clicked, this, mv::guardedSlot(this, &frmImporSSPPBK::cmdInsert_Click));
     connect(cmdHelp, &QPushButton::clicked, this, [] { mv::Help::show(kHelpContext); });
     mv::Help::bindKey(this, kHelpContext);
     connect(cmdTutup, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
@@ -288,7 +280,7 @@ void frmImporSSPPBK::cmdBrowse_Click() {
     const std::optional<QString> chosen = mv::fileDialogs().choose(request);
     if (!chosen) return;  // cancelled: nothing changes
     if (chosen->isEmpty()) {
-        if (txtFileName->text().isEmpty()) ExchangeWindows::info(QStringLiteral("Nama File Masih Kosong"));
+        if (txtFileName->text().isEmpty()) mv::info(QStringLiteral("Nama File Masih Kosong"));
         return;
     }
     path_ = *chosen;
@@ -301,7 +293,7 @@ void frmImporSSPPBK::cmdBrowse_Click() {
 void frmImporSSPPBK::cmdLoad_Click() {
     const int article = GetPasal();
     if (article == 0) {
-        ExchangeWindows::info(QStringLiteral("Pilih Jenis SSP / PBK Yang Akan Di Impor"));
+        mv::info(QStringLiteral("Pilih Jenis SSP / PBK Yang Akan Di Impor"));
         return;
     }
     mv::BusyCursor busy;
@@ -327,7 +319,7 @@ void frmImporSSPPBK::cmdLoad_Click() {
     const QByteArray bytes = file.readAll();
     file.close();
     if (bytes.isEmpty()) {
-        ExchangeWindows::info(QStringLiteral("File Yang Akan DiImpor Masih Kosong (Tidak Ada Isinya)"));
+        mv::info(QStringLiteral("File Yang Akan DiImpor Masih Kosong (Tidak Ada Isinya)"));
         backToNoFile();
         return;
     }
@@ -379,9 +371,8 @@ void frmImporSSPPBK::cmdInsert_Click() {
         const int latest = check.aMaxKdPembetulan(npwp, form, month(), year());
         if (latest == CGeneralClass::kQueryFailed) return;  // shown by the class
         if (latest < 0) {
-            ExchangeWindows::info(
-                QString::fromLatin1(choice->missing) +
-                QStringLiteral("\r\nProses Impor SSP/PBK Tidak Dapat Dilakukan Sebelum SPT Dibuat"));
+            mv::info(QString::fromLatin1(choice->missing) +
+                     QStringLiteral("\r\nProses Impor SSP/PBK Tidak Dapat Dilakukan Sebelum SPT Dibuat"));
             return;
         }
         CGeneralClass general;
@@ -447,7 +438,7 @@ void frmImporSSPPBK::cmdInsert_Click() {
         }
         hideProgress();
     }
-    ExchangeWindows::info(QStringLiteral("Data Berhasil DiImpor Sebanyak %1 Baris (Record)").arg(n));
+    mv::info(QStringLiteral("Data Berhasil DiImpor Sebanyak %1 Baris (Record)").arg(n));
     backToNoFile();
 }
 

@@ -32,10 +32,6 @@ namespace {
 
 namespace vb = mv::vb;
 
-void info(const QString& text) {
-    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, QStringLiteral("INFORMASI"));
-}
-
 // An empty value shows an empty cell.
 QString cell(const QVariant& v, const QString& pattern = {}) {
     if (vb::IsNull(v) || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())) return {};
@@ -182,7 +178,7 @@ void frmDaftarPBK::cmdBaru_Click() {
 void frmDaftarPBK::cmdUbah_Click() {
     QTreeWidgetItem* row = lstPBK->currentItem();
     if (!row || !row->isSelected()) {
-        info(QStringLiteral("Pilih Data Yang Akan Diubah"));
+        mv::info(QStringLiteral("Pilih Data Yang Akan Diubah"));
         return;
     }
     Shell& s = shell();
@@ -197,7 +193,7 @@ void frmDaftarPBK::cmdHapus_Click() {
     if (!return_) return;
     QTreeWidgetItem* row = lstPBK->currentItem();
     if (!row || !row->isSelected()) {
-        info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
+        mv::info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
         return;
     }
     if (mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Dihapus?"), mv::Buttons::YesNo,
@@ -213,8 +209,8 @@ void frmDaftarPBK::cmdHapus_Click() {
         deleted = pbk.pDelPBKNew(s.gNPWP, return_->article, s.gNoBukti, return_->month, return_->year);
         if (!scope.commit() || !deleted) return;
     }
-    info(*deleted > 0 ? QStringLiteral("Data Berhasil Dihapus")
-                      : QStringLiteral("Tidak Ada Data Yang Dapat Dihapus!"));
+    mv::info(*deleted > 0 ? QStringLiteral("Data Berhasil Dihapus")
+                          : QStringLiteral("Tidak Ada Data Yang Dapat Dihapus!"));
     activated();
 }
 

@@ -30,6 +30,7 @@
 #include "mv/Error.h"
 #include "mv/FormActivation.h"
 #include "mv/FormLayout.h"
+#include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/KeyFilter.h"
 #include "mv/MessageService.h"
@@ -45,22 +46,6 @@ namespace {
 namespace vb = mv::vb;
 
 const QString kZeroNpwp = QStringLiteral("000000000000000");
-
-void info(const QString& text) {
-    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, QStringLiteral("INFORMASI"));
-}
-
-template <typename F>
-auto guarded(F&& f) -> decltype(f()) {
-    try {
-        return f();
-    } catch (const mv::Error& e) {
-        mv::msgBox(e.description());
-    } catch (const std::exception& e) {
-        mv::msgBox(QString::fromLocal8Bit(e.what()));
-    }
-    return decltype(f())();
-}
 
 // The characters the name, address and number boxes never take: the
 // punctuation from "!" to ",", from ":" to "@", from "[" to "`" and from "{"
@@ -124,7 +109,7 @@ frmPBK::frmPBK(QWidget* parent) : QWidget(parent), return_(TransferReturn::curre
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     build();
     mv::Help::bindKey(this, kHelpContext);
-    mv::FormActivation::attach(this, [this] { guarded([this] { activated(); }); });
+    mv::FormActivation::attach(this, [this] { mv::guarded([this] { activated(); }); });
 }
 
 frmPBK::~frmPBK() = default;
@@ -351,31 +336,32 @@ void frmPBK::build() {
     for (int i = 0; i < 24; ++i) {
         if (i == 18) continue;
         mv::Validation::setCausesValidation(txtFld[i], false);
-        mv::Validation::attach(txtFld[i], [this, i] { return guarded([this, i] { return checkBox(i); }); });
+        mv::Validation::attach(txtFld[i],
+                               [this, i] { return mv::guarded([this, i] { return checkBox(i); }); });
     }
     for (QComboBox* c : {cmbKodeJnsPjk[0], cmbKodeJnsPjk[1], cmbKodeJnsSetoran[0], cmbKodeJnsSetoran[1],
                          cmbSKPLB, cmbSKPKB}) {
         mv::Validation::setCausesValidation(c, false);
-        mv::Validation::attach(c, [this, c] { return guarded([this, c] { return checkList(c); }); });
+        mv::Validation::attach(c, [this, c] { return mv::guarded([this, c] { return checkList(c); }); });
         connect(c, &QComboBox::activated, this, [this, c] { changedLists_.insert(c); });
     }
-    mv::Validation::attach(mskNPWP[0], [this] { return guarded([this] { return checkNpwp(0); }); });
+    mv::Validation::attach(mskNPWP[0], [this] { return mv::guarded([this] { return checkNpwp(0); }); });
     for (QDateEdit* d : {dtpTanggalPBK, dtpTglBerlaku, dtpTglBuatPBK}) {
-        mv::Validation::attach(d, [this, d] { return guarded([this, d] { return checkDate(d); }); });
+        mv::Validation::attach(d, [this, d] { return mv::guarded([this, d] { return checkDate(d); }); });
         // A pick in the calendar gives the focus back to the picker.
         connect(d, &QDateEdit::dateChanged, d, [d] { d->setFocus(Qt::OtherFocusReason); });
     }
     for (int i = 1; i <= 4; ++i) {
-        mv::onClick(optDasarPBK[i], [this, i] { guarded([this, i] { optDasarPBK_Click(i); }); });
+        mv::onClick(optDasarPBK[i], [this, i] { mv::guarded([this, i] { optDasarPBK_Click(i); }); });
         mv::Validation::attach(optDasarPBK[i], [this] {
-            guarded([this] { pSetOptDasarPBK(); });
+            mv::guarded([this] { pSetOptDasarPBK(); });
             return true;
         });
     }
     for (QWidget* w : std::initializer_list<QWidget*>{cmdTutup, cmdHelp})
         mv::Validation::setCausesValidation(w, false);
 
-    connect(cmdSimpan, &QPushButton::clicked, this, [this] { guarded([this] { cmdSimpan_Click(); }); });
+    connect(cmdSimpan, &QPushButton::clicked, this, [this] { mv::guarded([this] { cmdSimpan_Click(); }); });
     connect(cmdTutup, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
     connect(cmdHelp, &QPushButton::clicked, this, [] { SetingSPT::ShowHelp(1, kHelpContext); });
 }
@@ -538,7 +524,7 @@ bool frmPBK::checkBox(int index) {
     if (index == 1) {
         if (basis_->checkedId() == 4) {
             if (txtFld[1]->text().isEmpty()) {
-                info(QStringLiteral("Dasar Dilakukannya PemindahBukuan Harus Diisi"));
+                mv::info(QStringLiteral("Dasar Dilakukannya PemindahBukuan Harus Diisi"));
                 return false;
             }
             pbk_->aDasarPBK(txtFld[1]->text().trimmed());
@@ -555,7 +541,7 @@ bool frmPBK::checkNumber() {
     const Shell& s = shell();
     const QString number = txtFld[0]->text().trimmed();
     if (number.isEmpty()) {
-        info(QStringLiteral("Nomor Bukti PemindahBukuan Harus Diisi"));
+        mv::info(QStringLiteral("Nomor Bukti PemindahBukuan Harus Diisi"));
         return false;
     }
     bool lookUp = false;
@@ -569,7 +555,7 @@ bool frmPBK::checkNumber() {
         const auto taken = pbk_->PCheckPBK(s.gNPWP, return_->article, number, return_->month, return_->year);
         if (!taken) return false;  // told by the store
         if (*taken) {
-            info(QStringLiteral(
+            mv::info(QStringLiteral(
                 "Nomor Bukti PemindahBukuan Tersebut Telah Dipakai\r\nSilahkan Ganti Nomor Bukti"));
             return false;
         }
@@ -587,7 +573,7 @@ bool frmPBK::checkMonth(int index) {
     }
     const int month = t.toInt();
     if (month < 1 || month > 12) {
-        info(QStringLiteral("Kode Zuvu Pajak Harus Dalam Kisaran (1 - 12)"));
+        mv::info(QStringLiteral("Kode Zuvu Pajak Harus Dalam Kisaran (1 - 12)"));
         return false;
     }
     (pbk_.get()->*kBoxes[index].setter)(t);
@@ -637,15 +623,15 @@ bool frmPBK::checkNpwp(int side) {
         return true;
     }
     if (digits.size() != 15) {
-        info(QStringLiteral("Data NPWP Harus 15 Karakter"));
+        mv::info(QStringLiteral("Data NPWP Harus 15 Karakter"));
         return false;
     }
     if (digits.mid(9, 3) == u"000") {
-        info(QStringLiteral("Kode KPP Tidak Valid"));
+        mv::info(QStringLiteral("Kode KPP Tidak Valid"));
         return false;
     }
     if (!SetingSPT::IsValidNPWP(digits)) {
-        info(QStringLiteral("NPWP Tersebut Tidak Valid"));
+        mv::info(QStringLiteral("NPWP Tersebut Tidak Valid"));
         return false;
     }
     store(digits);
@@ -718,7 +704,7 @@ bool frmPBK::IsDataLengkap() {
     };
     for (const Test& t : tests) {
         if (!t.fails) continue;
-        info(QLatin1StringView(t.message));
+        mv::info(QLatin1StringView(t.message));
         t.focus->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -747,14 +733,14 @@ void frmPBK::cmdSimpan_Click() {
             pbk_->rsPBKForm(transfer);
             return;
         }
-        info(QStringLiteral("Data Berhasil Disimpan"));
+        mv::info(QStringLiteral("Data Berhasil Disimpan"));
     }
     mv::CloseQuery::closeWindow(this);
 }
 
 void frmPBK::closeEvent(QCloseEvent* event) {
     Shell& s = shell();
-    guarded([&] {
+    mv::guarded([&] {
         if (return_ && s.gNoBukti == u"-") {
             // The provisional transfer goes when the window closes still
             // holding it (after a saved new transfer it carries its number).

@@ -27,11 +27,6 @@
 namespace {
 
 namespace vb = mv::vb;
-const QString kInformasi = QStringLiteral("INFORMASI");
-
-void info(const QString& text) {
-    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, kInformasi);
-}
 
 // Positions of the paid list; the entry dialog's keys stand at 1, 3, 5, 7, 8.
 enum PaidColumn { ColNo, ColTgl, ColMasa, ColMapLama, ColMapBaru, ColKjs, ColNilai, ColNtpp, ColKey };
@@ -253,15 +248,16 @@ void frmSSP::cmdNew_Click() {
 }
 
 void frmSSP::cmdEdit_Click() {
-    if (lstSSP->topLevelItemCount() == 0) return info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah!"));
+    if (lstSSP->topLevelItemCount() == 0)
+        return mv::info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah!"));
     const auto slip = chosenSlip();
-    if (!slip) return info(QStringLiteral("Pilih Data Yang Akan Di Ubah!"));
+    if (!slip) return mv::info(QStringLiteral("Pilih Data Yang Akan Di Ubah!"));
     switch (SspEntry::stillStored(ret_, *slip)) {
         case SspEntry::Outcome::Done:
             openDetail(slip);
             return;
         case SspEntry::Outcome::Gone:
-            info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah!"));
+            mv::info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah!"));
             break;
         default:
             break;
@@ -270,18 +266,19 @@ void frmSSP::cmdEdit_Click() {
 }
 
 void frmSSP::cmdDel_Click() {
-    if (lstSSP->topLevelItemCount() == 0) return info(QStringLiteral("Tidak Ada Data Yang Dapat Dihapus!"));
+    if (lstSSP->topLevelItemCount() == 0)
+        return mv::info(QStringLiteral("Tidak Ada Data Yang Dapat Dihapus!"));
     const auto slip = chosenSlip();
-    if (!slip) return info(QStringLiteral("Pilih Data Yang Akan Dihapus!"));
+    if (!slip) return mv::info(QStringLiteral("Pilih Data Yang Akan Dihapus!"));
     if (mv::msgBox(QStringLiteral("Apakah Data SSP Tersebut Akan Dihapus?"), mv::Buttons::YesNo,
                    mv::Icon::Question, QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
         return;
     switch (SspEntry::remove(ret_, *slip)) {
         case SspEntry::Outcome::Done:
-            info(QStringLiteral("Data Berhasil Dihapus"));
+            mv::info(QStringLiteral("Data Berhasil Dihapus"));
             break;
         case SspEntry::Outcome::Gone:
-            info(QStringLiteral("Tidak Ada Data Yang Dapat Dihapus!"));
+            mv::info(QStringLiteral("Tidak Ada Data Yang Dapat Dihapus!"));
             break;
         default:
             break;

@@ -31,6 +31,7 @@
 #include "mv/EntryState.h"
 #include "mv/Error.h"
 #include "mv/FormActivation.h"
+#include "mv/Guarded.h"
 #include "mv/KeyFilter.h"
 #include "mv/MenuLock.h"
 #include "mv/MessageService.h"
@@ -45,7 +46,6 @@ namespace {
 const QString kCaption = QStringLiteral("Maintain Informasi Profile");
 const QString kInitialize = QStringLiteral("INITIALIZE");
 const QString kNpwpPattern = QStringLiteral("@@.@@@.@@@.@-@@@.@@@");
-const QString kInformasi = QStringLiteral("INFORMASI");
 // Characters a profile box never takes, besides ";" (which no stored box takes).
 const QString kRefused = QStringLiteral("'*{}");
 
@@ -165,10 +165,6 @@ void moveOn(QWidget* from) {
     QCoreApplication::sendEvent(from, &tab);
 }
 
-void info(const QString& text) {
-    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, kInformasi);
-}
-
 // Why the first save may not take `npwp`; empty when it may. The checks run
 // in this order.
 QString npwpRefusal(const QString& npwp) {
@@ -201,7 +197,7 @@ FrmProfile::FrmProfile(QWidget* parent) : QDialog(parent) {
     } catch (const mv::Error& e) {
         mv::showError(e.description());
     }
-    mv::FormActivation::attach(this, [this] { pActivate(); });
+    mv::FormActivation::attach(this, [this] { mv::guarded([this] { pActivate(); }); });
 }
 
 FrmProfile::~FrmProfile() = default;
@@ -394,18 +390,10 @@ void FrmProfile::buildUi() {
     root->addLayout(buttons);
     mv::Validation::setCausesValidation(cmdCloseForm, false);
 
-    auto guarded = [this](void (FrmProfile::*handler)()) {
-        return [this, handler] {
-            try {
-                (this->*handler)();
-            } catch (const mv::Error& e) {
-                mv::showError(e.description());
-            }
-        };
-    };
-    connect(cmdModify, &QPushButton::clicked, this, guarded(&FrmProfile::cmdModify_Click));
-    connect(cmdSave, &QPushButton::clicked, this, guarded(&FrmProfile::cmdSave_Click));
-    connect(cmdPindahKPP, &QPushButton::clicked, this, guarded(&FrmProfile::cmdPindahKPP_Click));
+    connect(cmdModify, &QPushButton::clicked, this, mv::guardedSlot(this, &FrmProfile::cmdModify_Click));
+    connect(cmdSave, &QPushButton::clicked, this, mv::guardedSlot(this, &FrmProfile::cmdSave_Click));
+    connect(cmdPindahKPP, &QPushButton::clicked, this,
+            mv::guardedSlot(this, &FrmProfile::cmdPindahKPP_Click));
     connect(cmdCloseForm, &QPushButton::clicked, this, &QDialog::reject);
 
     // Leaving page "Bagian 1" leaves the NPWP box too, and hides it, so its
@@ -413,17 +401,15 @@ void FrmProfile::buildUi() {
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 0 || checkingPage_) return;
         checkingPage_ = true;
-        npwpRefused();
+        mv::guarded([this] { npwpRefused(); });
         checkingPage_ = false;
     });
 
+    // A check that could not run lets the focus go on, after its message.
     mv::Validation::attach(mskNPWP, [this] {
-        try {
-            return mskNPWP_Validate();
-        } catch (const mv::Error& e) {
-            mv::showError(e.description());
-            return true;
-        }
+        bool ok = true;
+        mv::guarded([&] { ok = mskNPWP_Validate(); });
+        return ok;
     });
 
     // Keyboard order: page 1 top to bottom; page 2 the official signers row
@@ -610,7 +596,7 @@ bool FrmProfile::npwpRefused() {
     const QString refusal = npwpRefusal(mskNPWP->digits());
     if (refusal.isEmpty()) return false;
     SSTab1->setCurrentIndex(0);
-    info(refusal);
+    mv::info(refusal);
     mskNPWP->setFocus();
     return true;
 }
@@ -619,7 +605,7 @@ bool FrmProfile::mskNPWP_Validate() {
     if (profileExists_ || !modify_) return true;
     const QString npwp = mskNPWP->digits();
     if (const QString refusal = npwpRefusal(npwp); !refusal.isEmpty()) {
-        info(refusal);
+        mv::info(refusal);
         return false;
     }
     mskNPPKP->setDigits(npwp);
@@ -634,11 +620,11 @@ void FrmProfile::cmdSave_Click() {
                    mv::Icon::Question, QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
         return;
     if (profil(2)->text().trimmed().isEmpty())
-        return info(QStringLiteral("Nama Pemotong/Pemungut Pajak Belum Diisi"));
+        return mv::info(QStringLiteral("Nama Pemotong/Pemungut Pajak Belum Diisi"));
     if (profil(3)->text().trimmed().isEmpty())
-        return info(QStringLiteral("Alamat Pemotong/Pemungut Pajak Belum Diisi"));
-    if (profil(10)->text().trimmed().isEmpty()) return info(QStringLiteral("KLU Belum Diisi"));
-    if (cbJenisWP->currentIndex() < 0) return info(QStringLiteral("Jenis WP Belum Dipilih"));
+        return mv::info(QStringLiteral("Alamat Pemotong/Pemungut Pajak Belum Diisi"));
+    if (profil(10)->text().trimmed().isEmpty()) return mv::info(QStringLiteral("KLU Belum Diisi"));
+    if (cbJenisWP->currentIndex() < 0) return mv::info(QStringLiteral("Jenis WP Belum Dipilih"));
     // The NPWP of the first save is kept for good: never one its checks refuse.
     if (npwpRefused()) return;
 
@@ -647,7 +633,7 @@ void FrmProfile::cmdSave_Click() {
         if (!SaveProfile()) return;
     }
     saved_ = true;
-    info(QStringLiteral("Data Berhasil Disimpan"));
+    mv::info(QStringLiteral("Data Berhasil Disimpan"));
     profileExists_ = true;
     setViewMode();
     if (frmMenu* menu = frmMenu::instance()) {
@@ -713,7 +699,7 @@ void FrmProfile::cmdPindahKPP_Click() {
     const QString code = dialog.strKdKPP;
     if (code == oldNpwp.mid(9, 3)) return;
     if (!ProfileStore::officeName(code)) {
-        info(QStringLiteral("Kode KPP Tersebut Tidak Terdaftar Pada Referensi KPP"));
+        mv::info(QStringLiteral("Kode KPP Tersebut Tidak Terdaftar Pada Referensi KPP"));
         return;
     }
     const QString newNpwp = ProfileStore::movedNpwp(oldNpwp, code);
@@ -724,7 +710,7 @@ void FrmProfile::cmdPindahKPP_Click() {
     }
     shell().gNPWP = newNpwp;
     setMainPanel(3, mv::vb::Format(newNpwp, kNpwpPattern));
-    info(QStringLiteral("Kode KPP Berhasil Diupdate"));
+    mv::info(QStringLiteral("Kode KPP Berhasil Diupdate"));
     mCommon::DisableArticleMenus();
     pLoad();
     pActivate();
@@ -768,7 +754,7 @@ bool FrmProfile::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
             if (w == mskNPWP && modify_ && profileExists_ && !tab && key->key() != Qt::Key_Backtab) {
-                info(QStringLiteral("Anda Tidak Dapat Merubah Data NPWP dan NPPKP Pada Tabel Profile"));
+                mv::info(QStringLiteral("Anda Tidak Dapat Merubah Data NPWP dan NPPKP Pada Tabel Profile"));
                 return true;
             }
         } else if (isAutoNo || isFormat || isProfil) {

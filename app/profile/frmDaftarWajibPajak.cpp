@@ -27,10 +27,6 @@
 
 namespace {
 
-void info(const QString& text) {
-    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, QStringLiteral("INFORMASI"));
-}
-
 QString textOf(const mv::Recordset& rs, int column) {
     const QVariant v = rs.value(column);
     return mv::vb::IsNull(v) ? QString() : v.toString();
@@ -177,14 +173,14 @@ void frmDaftarWajibPajak::LoadPartnerList() {
 
 void frmDaftarWajibPajak::cmdCari_Click() {
     if (!Option1->isChecked() && !Option2->isChecked())
-        return info(QStringLiteral("Pilih Kriteria Pencarian"));
+        return mv::info(QStringLiteral("Pilih Kriteria Pencarian"));
     const QString text = txtQuery->text().trimmed();
-    if (text.isEmpty()) return info(QStringLiteral("Anda Belum Menentukan Kriteria Pencarian"));
+    if (text.isEmpty()) return mv::info(QStringLiteral("Anda Belum Menentukan Kriteria Pencarian"));
     if (!connection_) connection_ = std::make_unique<PartnerTable>();
     current_ = connection_->pickerSearch(Option1->isChecked(), text);
     InitPartnerGrid();
     if (current_.isEmpty())
-        return info(QStringLiteral("Data Dengan Kriteria Tersebut Tidak Berhasil Ditemukan"));
+        return mv::info(QStringLiteral("Data Dengan Kriteria Tersebut Tidak Berhasil Ditemukan"));
     fillGrid(false);
 }
 

@@ -15,6 +15,7 @@
 #include "PartnerTable.h"
 #include "mv/CloseQuery.h"
 #include "mv/Error.h"
+#include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
 #include "mv/OwnerOnlyFile.h"
@@ -82,14 +83,9 @@ frmEksportWP::frmEksportWP(QWidget* parent) : QWidget(parent) {
     root->addLayout(bottom);
     resize(800, 500);
 
-    connect(cmdLoad, &QPushButton::clicked, this, [this] {
-        try {
-            cmdLoad_Click();
-        } catch (const mv::Error& e) {
-            showWithNumber(e);
-        }
-    });
-    connect(cmdEksport, &QPushButton::clicked, this, &frmEksportWP::cmdEksport_Click);
+    connect(cmdLoad, &QPushButton::clicked, this,
+            mv::guardedSlot(this, &frmEksportWP::cmdLoad_Click, mv::ErrorText::DescriptionAndNumber));
+    connect(cmdEksport, &QPushButton::clicked, this, mv::guardedSlot(this, &frmEksportWP::cmdEksport_Click));
     connect(cmdHelp, &QPushButton::clicked, this, [] { mv::Help::show(kHelpContext); });
     mv::Help::bindKey(this, kHelpContext);
     connect(cmdClose, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });

@@ -169,15 +169,12 @@ void frmImportWP::cmdGetFile_Click() {
 }
 
 void frmImportWP::cmdLoad_Click() {
-    const auto info = [](const QString& text) {
-        mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, QStringLiteral("INFORMASI"));
-    };
     const auto warning = [](const QString& text) {
         mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Exclamation, QStringLiteral("WARNING"));
     };
     const QString fileName = txtFileName->text();
     if (fileName.isEmpty()) {
-        info(QStringLiteral("Nama File Masih Kosong!"));
+        mv::info(QStringLiteral("Nama File Masih Kosong!"));
         cmdGetFile->setFocus();
         return;
     }

@@ -19,13 +19,7 @@
 #include "mv/MessageService.h"
 #include "mv/Validation.h"
 
-namespace {
-
-void info(const QString& text) {
-    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, QStringLiteral("INFORMASI"));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 frmInputDataWP::frmInputDataWP(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmInputDataWP"));
@@ -114,10 +108,10 @@ void frmInputDataWP::updateOk() {
 bool frmInputDataWP::leaveBox(QWidget* box) {
     bool ok = true;
     if (box == txtfld[1] && txtfld[1]->text().trimmed().isEmpty()) {
-        info(QStringLiteral("Nama WP Harus Diisi"));
+        mv::info(QStringLiteral("Nama WP Harus Diisi"));
         ok = false;
     } else if (box == txtAlamat && addressText().isEmpty()) {
-        info(QStringLiteral("Alamat WP Harus Diisi"));
+        mv::info(QStringLiteral("Alamat WP Harus Diisi"));
         ok = false;
     }
     updateOk();

@@ -17,13 +17,14 @@
 #include "PartnerFile.h"
 #include "PartnerKeys.h"
 #include "PartnerTable.h"
-#include "mv/CloseQuery.h"
 #include "mv/ActionScope.h"
 #include "mv/CheckListView.h"
 #include "mv/ChildPlacement.h"
 #include "mv/Click.h"
+#include "mv/CloseQuery.h"
 #include "mv/Error.h"
 #include "mv/FormActivation.h"
+#include "mv/Guarded.h"
 #include "mv/MessageService.h"
 #include "mv/NpwpBox.h"
 #include "mv/Validation.h"
@@ -32,13 +33,8 @@
 
 namespace {
 
-const QString kInformasi = QStringLiteral("INFORMASI");
 const QString kPemungut = QStringLiteral("Pemungut");
 const QString kBukanPemungut = QStringLiteral("Bukan Pemungut");
-
-void info(const QString& text) {
-    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, kInformasi);
-}
 
 QString textOf(const mv::Recordset& rs, const char* column) {
     const QVariant v = rs.value(QString::fromLatin1(column));
@@ -60,20 +56,11 @@ enum ListColumn {
 
 }  // namespace
 
-template <typename F>
-void frmTabelWP::guarded(F&& f) {
-    try {
-        f();
-    } catch (const mv::Error& e) {
-        mv::showError(e.description());
-    }
-}
-
 frmTabelWP::frmTabelWP(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmTabelWP"));
     setWindowTitle(QStringLiteral("Tabel Wajib Pajak"));
     buildUi();
-    mv::FormActivation::attach(this, [this] { guarded([this] { activate(); }); });
+    mv::FormActivation::attach(this, [this] { mv::guarded([this] { activate(); }); });
 }
 
 frmTabelWP::~frmTabelWP() = default;
@@ -214,12 +201,12 @@ void frmTabelWP::buildUi() {
         mv::Validation::setCausesValidation(w, false);
     mv::Validation::attach(mskNPWP, [this] {
         bool ok = false;
-        guarded([&] { ok = mskNPWP_Validate(); });
+        mv::guarded([&] { ok = mskNPWP_Validate(); });
         return ok;
     });
     mv::Validation::attach(txtData, [this] {
         bool ok = false;
-        guarded([&] { ok = applyPageSize(); });
+        mv::guarded([&] { ok = applyPageSize(); });
         return ok;
     });
 
@@ -229,19 +216,23 @@ void frmTabelWP::buildUi() {
         cmbJenisWP,      txtFld[5], cmdTambah, cmdEdit,   cmdSimpan,       cmdHapus,         cmdTutup};
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
-    mv::onClick(cmbKriteria, [this] { guarded([this] { loadCriterion(); }); });
-    mv::onClick(chkAll, [this] { guarded([this] { selectAll(); }); });
+    mv::onClick(cmbKriteria, [this] { mv::guarded([this] { loadCriterion(); }); });
+    mv::onClick(chkAll, [this] { mv::guarded([this] { selectAll(); }); });
     connect(lvTabelWP, &QTableWidget::cellPressed, this, [this](int row, int) { rowPressed(row); });
     connect(lvTabelWP, &QTableWidget::cellClicked, this,
-            [this](int row, int) { guarded([this, row] { rowClicked(row); }); });
-    connect(cmdFirstLast[0], &QPushButton::clicked, this, [this] { guarded([this] { firstLast(false); }); });
-    connect(cmdFirstLast[1], &QPushButton::clicked, this, [this] { guarded([this] { firstLast(true); }); });
-    connect(cmdNextPrevPg[0], &QPushButton::clicked, this, [this] { guarded([this] { nextPrev(false); }); });
-    connect(cmdNextPrevPg[1], &QPushButton::clicked, this, [this] { guarded([this] { nextPrev(true); }); });
-    connect(cmdTambah, &QPushButton::clicked, this, [this] { guarded([this] { cmdTambah_Click(); }); });
-    connect(cmdEdit, &QPushButton::clicked, this, [this] { guarded([this] { cmdEdit_Click(); }); });
-    connect(cmdSimpan, &QPushButton::clicked, this, [this] { guarded([this] { cmdSimpan_Click(); }); });
-    connect(cmdHapus, &QPushButton::clicked, this, [this] { guarded([this] { cmdHapus_Click(); }); });
+            [this](int row, int) { mv::guarded([this, row] { rowClicked(row); }); });
+    connect(cmdFirstLast[0], &QPushButton::clicked, this,
+            [this] { mv::guarded([this] { firstLast(false); }); });
+    connect(cmdFirstLast[1], &QPushButton::clicked, this,
+            [this] { mv::guarded([this] { firstLast(true); }); });
+    connect(cmdNextPrevPg[0], &QPushButton::clicked, this,
+            [this] { mv::guarded([this] { nextPrev(false); }); });
+    connect(cmdNextPrevPg[1], &QPushButton::clicked, this,
+            [this] { mv::guarded([this] { nextPrev(true); }); });
+    connect(cmdTambah, &QPushButton::clicked, this, [this] { mv::guarded([this] { cmdTambah_Click(); }); });
+    connect(cmdEdit, &QPushButton::clicked, this, [this] { mv::guarded([this] { cmdEdit_Click(); }); });
+    connect(cmdSimpan, &QPushButton::clicked, this, [this] { mv::guarded([this] { cmdSimpan_Click(); }); });
+    connect(cmdHapus, &QPushButton::clicked, this, [this] { mv::guarded([this] { cmdHapus_Click(); }); });
     connect(cmdTutup, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
 }
 
@@ -280,7 +271,7 @@ std::optional<int> frmTabelWP::pageSizeOfBox() {
         const qint32 size = mv::vb::CLng(mv::vb::CDbl(text));
         if (size > 0) return size;
     }
-    info(QStringLiteral("Jumlah Data Per Halaman Harus Lebih Besar Dari Nol"));
+    mv::info(QStringLiteral("Jumlah Data Per Halaman Harus Lebih Besar Dari Nol"));
     return std::nullopt;
 }
 
@@ -471,8 +462,8 @@ void frmTabelWP::cmdTambah_Click() {
 
 void frmTabelWP::cmdEdit_Click() {
     const QList<int> ticked = tickedRows();
-    if (ticked.isEmpty()) return info(QStringLiteral("Pilih Data Yang Akan Diubah !"));
-    if (ticked.size() > 1) return info(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
+    if (ticked.isEmpty()) return mv::info(QStringLiteral("Pilih Data Yang Akan Diubah !"));
+    if (ticked.size() > 1) return mv::info(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
     // The entry always holds the ticked row, however it was ticked.
     FillEntry(true, ticked.first());
     blnUbah_ = true;
@@ -485,25 +476,25 @@ void frmTabelWP::cmdEdit_Click() {
 bool frmTabelWP::mskNPWP_Validate() {
     const QString npwp = mskNPWP->digits().trimmed();
     if (npwp.isEmpty()) {
-        info(QStringLiteral("NPWP WP Harus Diisi"));
+        mv::info(QStringLiteral("NPWP WP Harus Diisi"));
         return false;
     }
     if (npwp.size() != 15) {
-        info(QStringLiteral("Panjang Data NPWP WP Harus 15 Digit"));
+        mv::info(QStringLiteral("Panjang Data NPWP WP Harus 15 Digit"));
         return false;
     }
     if (PartnerFile::isNilNpwp(npwp)) return true;
     if (npwp.mid(9, 3) == QStringLiteral("000")) {
-        info(QStringLiteral("Kode KPP Tidak Valid"));
+        mv::info(QStringLiteral("Kode KPP Tidak Valid"));
         return false;
     }
     if (!IsValidNPWP(npwp)) {
-        info(QStringLiteral("NPWP Tidak Valid"));
+        mv::info(QStringLiteral("NPWP Tidak Valid"));
         return false;
     }
     PartnerTable table;
     if (table.hasNpwp(npwp) && (!blnUbah_ || npwp != strNPWPLama_)) {
-        info(QStringLiteral("NPWP WP Tersebut Telah Terdaftar, Silahkan Ganti NPWP Tersebut"));
+        mv::info(QStringLiteral("NPWP WP Tersebut Telah Terdaftar, Silahkan Ganti NPWP Tersebut"));
         return false;
     }
     return true;
@@ -521,12 +512,12 @@ bool frmTabelWP::IsEntryValid() {
     // A name or address of blanks only would be stored empty: it counts as
     // not filled in.
     if (txtFld[0]->text().trimmed().isEmpty()) {
-        info(QStringLiteral("Nama WP Harus Diisi"));
+        mv::info(QStringLiteral("Nama WP Harus Diisi"));
         txtFld[0]->setFocus();
         return false;
     }
     if (addressText().isEmpty()) {
-        info(QStringLiteral("Alamat WP Harus Diisi"));
+        mv::info(QStringLiteral("Alamat WP Harus Diisi"));
         txtAlamat->setFocus();
         return false;
     }
@@ -538,9 +529,9 @@ bool frmTabelWP::IsEntryValid() {
         const bool unchanged =
             blnUbah_ && npwp == strNPWPLama_ && name == strNamaLama_ && address == strAlamatLama_;
         if (!unchanged && table.hasPartner(npwp, name, address)) {
-            info(QStringLiteral("NPWP Nihil Dengan : \r\n\r\nNama     : ") + name +
-                 QStringLiteral("\r\nAlamat   : ") + address +
-                 QStringLiteral("\r\n\r\nTersebut Telah Terdaftar"));
+            mv::info(QStringLiteral("NPWP Nihil Dengan : \r\n\r\nNama     : ") + name +
+                     QStringLiteral("\r\nAlamat   : ") + address +
+                     QStringLiteral("\r\n\r\nTersebut Telah Terdaftar"));
             mskNPWP->setFocus();
             return false;
         }
@@ -584,7 +575,7 @@ void frmTabelWP::cmdSimpan_Click() {
         }
         // A partner that did not land stays in the entry, nothing lost.
         if (!scope.commit()) return;
-        info(QStringLiteral("Data Berhasil Disimpan"));
+        mv::info(QStringLiteral("Data Berhasil Disimpan"));
     }
     SetBrowseControls(true);
     ClearEntry();
@@ -594,7 +585,7 @@ void frmTabelWP::cmdSimpan_Click() {
 
 void frmTabelWP::cmdHapus_Click() {
     const QList<int> ticked = tickedRows();
-    if (ticked.isEmpty()) return info(QStringLiteral("Pilih Data Yang Akan Dihapus !"));
+    if (ticked.isEmpty()) return mv::info(QStringLiteral("Pilih Data Yang Akan Dihapus !"));
     if (mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Dihapus?"), mv::Buttons::YesNo,
                    mv::Icon::Question, QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
         return;
@@ -612,7 +603,7 @@ void frmTabelWP::cmdHapus_Click() {
         }
         if (!scope.commit()) return;
     }
-    info(QStringLiteral("Data Berhasil Dihapus"));
+    mv::info(QStringLiteral("Data Berhasil Dihapus"));
     chkAll->setChecked(false);
     ClearEntry();
     SetButtons(true, true, false, true);
@@ -630,7 +621,7 @@ bool frmTabelWP::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (watched == txtData && enter) {
-            guarded([this] { applyPageSize(); });
+            mv::guarded([this] { applyPageSize(); });
             return true;
         }
     }

@@ -61,10 +61,6 @@ class frmTabelWP : public QWidget {
     QList<int> tickedRows() const;
     QString addressText() const;
 
-    // Runs a handler, showing any error's description.
-    template <typename F>
-    void guarded(F&& f);
-
     QComboBox* cmbKriteria = nullptr;
     mv::CheckListView* lvTabelWP = nullptr;
     QCheckBox* chkAll = nullptr;

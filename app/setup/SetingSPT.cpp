@@ -24,10 +24,6 @@ namespace SetingSPT {
 
 namespace {
 
-void inform(const QString& text) {
-    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information);
-}
-
 // Runs the writing steps of a set-up as one action: all of them land, or
 // nothing does and the one message of the failure has been shown.
 bool landed(const std::function<bool()>& steps) {
@@ -100,12 +96,12 @@ struct Run {
 
     Outcome created() const {
         finish(true);
-        inform(label() + QStringLiteral(" Berhasil Dibuat"));
+        mv::msgBox(label() + QStringLiteral(" Berhasil Dibuat"), mv::Buttons::Ok, mv::Icon::Information);
         return Outcome::Done;
     }
 
     Outcome refuse(const QString& text) const {
-        inform(text);
+        mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information);
         return Outcome::Refused;
     }
 

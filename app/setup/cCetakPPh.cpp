@@ -1,5 +1,6 @@
 #include "cCetakPPh.h"
 
+#include "CGeneralClass.h"
 #include "CodeSets.h"
 #include "Shell.h"
 #include "mv/Error.h"
@@ -173,4 +174,20 @@ mv::Recordset cCetakPPh::aListZuvuPajak(const QString& strJnsPajak, bool, bool b
         show(e);
         return {};
     }
+}
+
+QString cCetakPPh::listFilter(const QString& npwp, const QString& form, int month, int year, int correction,
+                              const QString& documentKind) const {
+    const bool oil = form == u"D113202";
+    if (!oil && form != u"D113207") return {};
+    CGeneralClass general;
+    const mv::Recordset rs = general.pGetRecordDbase(
+        QStringLiteral(
+            "SELECT DAT_FORM FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+            "AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND JENIS_DOKUMEN = ?")
+            .arg(oil ? QStringLiteral("DAT_SSP_PPh22") : QStringLiteral("DS_FORM_INDUK")),
+        {npwp, form, month, year, correction, oil ? QStringLiteral("112") : QStringLiteral("113"),
+         documentKind});
+    if (rs.isNull() || rs.isEmpty()) return {};
+    return mv::vb::CStr(rs.value(QStringLiteral("DAT_FORM"))).split(u';').value(6).trimmed();
 }

@@ -28,6 +28,12 @@ class cCetakPPh {
                                  const QString& strKdPemb, const QString& strJenisWP, bool bFtrBP,
                                  const QString& dBP0, const QString& dBP1);
 
+    // The seventh item of the stored text of one PPh 22 list (`D113202`, from
+    // the oil and gas payments, or `D113207`) of the period, which the batch
+    // print hands to its printout as a filter; empty when there is none.
+    QString listFilter(const QString& npwp, const QString& form, int month, int year, int correction,
+                       const QString& documentKind) const;
+
   private:
     // The slip-number suffix of an article: its numbering setting, else the
     // suffix the numbering itself starts from.

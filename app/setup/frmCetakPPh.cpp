@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "CGeneralClass.h"
 #include "SetingSPT.h"
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
@@ -349,20 +348,9 @@ void frmCetakPPh::chkAll_Click() {
 }
 
 QString frmCetakPPh::filterText(int row) const {
-    const QString form = lvData->item(row, 6)->text();
-    const bool oil = form == u"D113202";
-    if (!oil && form != u"D113207") return {};
     const QDate period = dtMsPjk->date();
-    CGeneralClass general;
-    const mv::Recordset rs = general.pGetRecordDbase(
-        QStringLiteral(
-            "SELECT DAT_FORM FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
-            "AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND JENIS_DOKUMEN = ?")
-            .arg(oil ? QStringLiteral("DAT_SSP_PPh22") : QStringLiteral("DS_FORM_INDUK")),
-        {shell().gNPWP, form, period.month(), period.year(), vb::CInt(txtKdPemb->text().trimmed()),
-         oil ? QStringLiteral("112") : QStringLiteral("113"), rowKinds_.value(row)});
-    if (rs.isNull() || rs.isEmpty()) return {};
-    return vb::CStr(rs.value(QStringLiteral("DAT_FORM"))).split(u';').value(6).trimmed();
+    return query_.listFilter(shell().gNPWP, lvData->item(row, 6)->text(), period.month(), period.year(),
+                             vb::CInt(txtKdPemb->text().trimmed()), rowKinds_.value(row));
 }
 
 void frmCetakPPh::cmdCetak_Click() {

@@ -25,6 +25,7 @@
 #include "mv/CloseQuery.h"
 #include "mv/Error.h"
 #include "mv/FormActivation.h"
+#include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/KeyFilter.h"
 #include "mv/MessageService.h"
@@ -47,15 +48,6 @@ constexpr ArticleOption kArticles[] = {
     {"Option3", 4}, {"Option4", 15}, {"Option5", 21}, {"Option6", 22}, {"Option7", 23}};
 
 // Every handler reports what went wrong and leaves the wizard as it is.
-template <typename F>
-void guarded(F&& f) {
-    try {
-        f();
-    } catch (const mv::Error& e) {
-        mv::showError(e.description());
-    }
-}
-
 QLabel* picture(QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setPixmap(ProductPicture::pixmap(96, 96));
@@ -199,16 +191,17 @@ frmSettingSPT::frmSettingSPT(QWidget* parent) : QWidget(parent) {
     DTPicker4->setDate(QDate(today.year(), today.month(), 1).addMonths(-1));
     ssTabNewWizard->setCurrentIndex(0);
 
-    connect(cmdLanjutkan, &QPushButton::clicked, this, [this] { guarded([this] { cmdLanjutkan_Click(); }); });
+    connect(cmdLanjutkan, &QPushButton::clicked, this,
+            [this] { mv::guarded([this] { cmdLanjutkan_Click(); }); });
     connect(ssTabNewWizard->tabBar(), &QTabBar::tabBarDoubleClicked, this,
-            [this](int) { guarded([this] { cmdLanjutkan_Click(); }); });
-    connect(cmdBack, &QPushButton::clicked, this, [this] { showFirstPage(); });
-    connect(cmdCancelWizard, &QPushButton::clicked, this, [this] { closeWizard(); });
-    connect(cmdCancelAll, &QPushButton::clicked, this, [this] { closeWizard(); });
-    connect(cmdFinish, &QPushButton::clicked, this, [this] { guarded([this] { cmdFinish_Click(); }); });
+            [this](int) { mv::guarded([this] { cmdLanjutkan_Click(); }); });
+    connect(cmdBack, &QPushButton::clicked, this, [this] { mv::guarded([this] { showFirstPage(); }); });
+    connect(cmdCancelWizard, &QPushButton::clicked, this, [this] { mv::guarded([this] { closeWizard(); }); });
+    connect(cmdCancelAll, &QPushButton::clicked, this, [this] { mv::guarded([this] { closeWizard(); }); });
+    connect(cmdFinish, &QPushButton::clicked, this, [this] { mv::guarded([this] { cmdFinish_Click(); }); });
     for (QRadioButton* o : {Option3, Option4, Option5, Option6, Option7})
-        mv::onClick(o, [this] { updateFinish(); });
-    mv::FormActivation::attach(this, [this] { guarded([this] { activated(); }); });
+        mv::onClick(o, [this] { mv::guarded([this] { updateFinish(); }); });
+    mv::FormActivation::attach(this, [this] { mv::guarded([this] { activated(); }); });
     mv::Help::bindKey(this, kHelpContext);
     updateFinish();
 }

@@ -9,6 +9,7 @@
 #include "frmMenu.h"
 #include "mCommon.h"
 #include "mv/Error.h"
+#include "mv/Guarded.h"
 #include "mv/MenuLock.h"
 #include "mv/MessageService.h"
 
@@ -23,21 +24,10 @@ bool isCollector() {
     return shell().gJenisWP == QLatin1String("Pemungut");
 }
 
-template <typename F>
-void guarded(F&& work) {
-    try {
-        work();
-    } catch (const mv::Error& e) {
-        mv::showError(e.description());
-    } catch (const std::exception& e) {
-        mv::showError(QString::fromLocal8Bit(e.what()));
-    }
-}
-
 }  // namespace
 
 void LoadMenuRights(frmMenu& main, const mv::Recordset* rights) {
-    guarded([&] {
+    mv::guarded([&] {
         Shell& s = shell();
         s.gHakMenu.clear();
         SetMenuPermission(false);
@@ -58,7 +48,7 @@ void LoadMenuRights(frmMenu& main, const mv::Recordset* rights) {
 }
 
 void ApplyMenuRights(frmMenu& main) {
-    guarded([&] {
+    mv::guarded([&] {
         const Shell& s = shell();
         const QStringList& names = HakMenu::names();
         for (int i = 0; i < HakMenu::kCount; ++i) {
@@ -73,7 +63,7 @@ void ApplyMenuRights(frmMenu& main) {
 
 void SetArticleOptions(QWidget* wizard) {
     if (!wizard) return;
-    guarded([&] {
+    mv::guarded([&] {
         const Shell& s = shell();
         const std::pair<const char*, const char*> options[] = {{"Option5", "mnuPPh21"},
                                                                {"Option6", "mnuPPh22"},
@@ -87,7 +77,7 @@ void SetArticleOptions(QWidget* wizard) {
 }
 
 void ApplyCollectorMenus(frmMenu& main) {
-    guarded([&] {
+    mv::guarded([&] {
         if (isCollector()) return;
         for (const char* name : kCollectionItems)
             if (QAction* item = main.item(QLatin1StringView(name))) item->setEnabled(false);
@@ -95,7 +85,7 @@ void ApplyCollectorMenus(frmMenu& main) {
 }
 
 void ShowSelfPaidImportMenu(frmMenu& main) {
-    guarded([&] {
+    mv::guarded([&] {
         if (QAction* item = main.item(QStringLiteral("mnuDaftarSSPImporDbyrSdr")))
             item->setVisible(!isCollector());
     });

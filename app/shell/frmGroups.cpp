@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "frmMaintainUser.h"
 #include "mv/HelpService.h"
 #include "mv/Vb.h"
 
@@ -31,7 +30,7 @@ class GroupList : public QListWidget {
 
 }  // namespace
 
-frmGroups::frmGroups(frmMaintainUser& owner, QWidget* parent) : QDialog(parent), owner_(owner) {
+frmGroups::frmGroups(int helpContext, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmGroups"));
     setWindowTitle(QStringLiteral("Group"));
     setModal(true);
@@ -60,12 +59,12 @@ frmGroups::frmGroups(frmMaintainUser& owner, QWidget* parent) : QDialog(parent),
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     const auto chooseAndSave = [this] {
         pSelectGroup();
+        saveFollows_ = true;
         accept();
-        owner_.saveButton()->setFocus();
     };
     connect(lstGroup_, &QListWidget::itemDoubleClicked, this, chooseAndSave);
     list->onEnter = chooseAndSave;
-    mv::Help::bindKey(this, frmMaintainUser::kHelpContext);
+    mv::Help::bindKey(this, helpContext);
 }
 
 void frmGroups::FillList(mv::Recordset rsList) {
@@ -81,10 +80,8 @@ void frmGroups::FillList(mv::Recordset rsList) {
 void frmGroups::pSelectGroup() {
     QListWidgetItem* chosen = lstGroup_->currentItem();
     if (!chosen || !chosen->isSelected()) {
-        owner_.groupsBox()->clear();
-        owner_.iKDGROUP.clear();
+        pick_ = {};
         return;
     }
-    owner_.groupsBox()->setText(chosen->text().trimmed());
-    owner_.iKDGROUP = chosen->data(Qt::UserRole).toString();
+    pick_ = {chosen->text().trimmed(), chosen->data(Qt::UserRole).toString()};
 }

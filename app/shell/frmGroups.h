@@ -7,12 +7,18 @@
 #include "mv/Database.h"
 
 class QListWidget;
-class frmMaintainUser;
 
 class frmGroups : public QDialog {
     Q_OBJECT
   public:
-    explicit frmGroups(frmMaintainUser& owner, QWidget* parent = nullptr);
+    // The group the user took: its name and code, both empty when the list
+    // was left without a choice.
+    struct Pick {
+        QString name;
+        QString code;
+    };
+
+    explicit frmGroups(int helpContext, QWidget* parent = nullptr);
 
     // Lists the URAIAN of each group of `rsList` (KDGROUPS, URAIAN) in its
     // order, each with its code.
@@ -20,11 +26,16 @@ class frmGroups : public QDialog {
 
     QListWidget* lstGroup() const { return lstGroup_; }
 
+    // After an accepted dialog: what was picked, and whether the pick was
+    // made by Enter or a double click, after which the owner's save follows.
+    const Pick& pick() const { return pick_; }
+    bool saveFollows() const { return saveFollows_; }
+
   private:
-    // The "Groups" box of the owner gets the chosen group's name and
-    // iKDGROUP its code; with none chosen both are emptied.
+    // Takes the chosen group, or none.
     void pSelectGroup();
 
-    frmMaintainUser& owner_;
     QListWidget* lstGroup_;
+    Pick pick_;
+    bool saveFollows_ = false;
 };

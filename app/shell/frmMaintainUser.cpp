@@ -32,6 +32,7 @@
 #include "mv/EntryState.h"
 #include "mv/Error.h"
 #include "mv/FormActivation.h"
+#include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
@@ -92,18 +93,6 @@ QTreeWidgetItem* findKey(QTreeWidget* t, const QString& key) {
     for (QTreeWidgetItemIterator it(t); *it; ++it)
         if ((*it)->data(0, kKeyRole).toString() == key) return *it;
     return nullptr;
-}
-
-void info(const QString& text, mv::Icon icon = mv::Icon::Information) {
-    mv::msgBox(text, mv::Buttons::Ok, icon, kInformasi);
-}
-
-// Ends a handler that failed outside the members that report for themselves.
-void report(const std::exception& e) {
-    if (const auto* err = dynamic_cast<const mv::Error*>(&e))
-        mv::msgBox(err->description());
-    else
-        mv::msgBox(QString::fromLocal8Bit(e.what()));
 }
 
 }  // namespace
@@ -356,7 +345,7 @@ bool frmMaintainUser::userTab() const {
 // The window's frame
 
 void frmMaintainUser::activated() {
-    try {
+    mv::guarded([&] {
         pSetButtons(true, true, true, false);
         pClearFields(true, true);
         pLockFields(true, true, true);
@@ -369,13 +358,11 @@ void frmMaintainUser::activated() {
             ui_->cbTypeUser->setCurrentIndex(0);
         }
         cbTypeUser_Click();
-    } catch (const std::exception& e) {
-        report(e);
-    }
+    });
 }
 
 void frmMaintainUser::cmdAction_Click(int index) {
-    try {
+    mv::guarded([&] {
         switch (index) {
             case 0:
                 cmdNew();
@@ -399,9 +386,7 @@ void frmMaintainUser::cmdAction_Click(int index) {
             default:
                 break;
         }
-    } catch (const std::exception& e) {
-        report(e);
-    }
+    });
 }
 
 void frmMaintainUser::pSetButtons(bool bNew, bool bEdit, bool bDelete, bool bSave) {
@@ -478,15 +463,13 @@ void frmMaintainUser::pRefreshUserGroupTree() {
 // "User / Grup"
 
 void frmMaintainUser::cbTypeUserGroups_Click() {
-    try {
+    mv::guarded([&] {
         pSetButtons(true, true, true, false);
         pClearFields(true, true);
         pLockFields(true, true, true);
         entry_ = Entry::New;
         pFillUserGroupTree(ui_->cbTypeUserGroups->currentData().toString());
-    } catch (const std::exception& e) {
-        report(e);
-    }
+    });
 }
 
 // Chooses a list type; choosing the one already shown refills as well.
@@ -498,19 +481,17 @@ static void chooseListType(QComboBox* box, int index, const std::function<void()
 }
 
 void frmMaintainUser::sstMaintainUser_Click() {
-    try {
+    mv::guarded([&] {
         pSetButtons(true, true, true, false);
         pClearFields(true, true);
         pLockFields(true, true, true);
         ui_->lvUserInGroup->clear();
         chooseListType(ui_->cbTypeUserGroups, userTab() ? 0 : 1, [this] { cbTypeUserGroups_Click(); });
-    } catch (const std::exception& e) {
-        report(e);
-    }
+    });
 }
 
 void frmMaintainUser::sstMaintainMenuUser_Click() {
-    try {
+    mv::guarded([&] {
         const bool usersTab = ui_->sstMaintainMenuUser->currentIndex() == 1;
         for (int i : {0, 1, 2, 4}) ui_->cmdAction[i]->setVisible(usersTab);
         if (usersTab) return;
@@ -521,13 +502,11 @@ void frmMaintainUser::sstMaintainMenuUser_Click() {
             ui_->cbTypeUser->setCurrentIndex(ui_->cbTypeUser->findText(QStringLiteral("User")));
         }
         cbTypeUser_Click();
-    } catch (const std::exception& e) {
-        report(e);
-    }
+    });
 }
 
 void frmMaintainUser::TVDATA_Click() {
-    try {
+    mv::guarded([&] {
         Ui& u = *ui_;
         pSetButtons(true, true, true, false);
         pClearFields(true, true);
@@ -572,9 +551,7 @@ void frmMaintainUser::TVDATA_Click() {
             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
                 u.lvUserInGroup->addItem(trimmedText(rs.value(QStringLiteral("UNAME"))));
         }
-    } catch (const std::exception& e) {
-        report(e);
-    }
+    });
 }
 
 void frmMaintainUser::cmdNew() {
@@ -600,7 +577,7 @@ void frmMaintainUser::cmdEdit() {
     QTreeWidgetItem* selected = u.TVDATA->currentItem();
     const QString key = selected ? selected->data(0, kKeyRole).toString() : QString();
     if (!selected || key == QLatin1String("U") || key == QLatin1String("G")) {
-        info(QStringLiteral("Pilih Data Yang Akan Diubah"));
+        mv::info(QStringLiteral("Pilih Data Yang Akan Diubah"));
         return;
     }
     pSetButtons(false, false, false, true);
@@ -626,12 +603,12 @@ bool frmMaintainUser::saveUser() {
     // A changed user is held to the checks of a new one: no user without a
     // name or a group.
     if (name.isEmpty()) {
-        info(QStringLiteral("Invalid User Name !!!"));
+        mv::info(QStringLiteral("Invalid User Name !!!"));
         u.txtField[0]->setFocus();
         return false;
     }
     if (u.txtField[7]->text().trimmed().isEmpty()) {
-        info(QStringLiteral("Invalid Group Name !!!"));
+        mv::info(QStringLiteral("Invalid Group Name !!!"));
         return false;
     }
     const QString password = u.txtField[1]->text().trimmed();
@@ -641,12 +618,13 @@ bool frmMaintainUser::saveUser() {
     cMenuUser store(shell().gUserName);
     if (entry_ == Entry::New) {
         if (!store.IsUserNameValid(u.txtField[0]->text())) {
-            info(QStringLiteral("User Name Is Already Exist. Try Another !!!"));
+            mv::info(QStringLiteral("User Name Is Already Exist. Try Another !!!"));
             u.txtField[0]->setFocus();
             return false;
         }
         if (password != confirmation) {
-            info(QStringLiteral("Unconfirmed Password, Try Again !!!"), mv::Icon::Critical);
+            mv::msgBox(QStringLiteral("Unconfirmed Password, Try Again !!!"), mv::Buttons::Ok,
+                       mv::Icon::Critical, kInformasi);
             u.txtField[2]->setFocus();
             return false;
         }
@@ -655,12 +633,13 @@ bool frmMaintainUser::saveUser() {
                                  u.txtField[6]->text(), today, state);
     }
     if (!password.isEmpty() && password != confirmation) {
-        info(QStringLiteral("Unconfirmed Password, Try Again !!!"), mv::Icon::Critical);
+        mv::msgBox(QStringLiteral("Unconfirmed Password, Try Again !!!"), mv::Buttons::Ok, mv::Icon::Critical,
+                   kInformasi);
         u.txtField[2]->setFocus();
         return false;
     }
     if (name.compare(oldName_, Qt::CaseInsensitive) != 0 && !store.IsUserNameValid(u.txtField[0]->text())) {
-        info(QStringLiteral("User Name Is Already Exist. Try Another !!!"));
+        mv::info(QStringLiteral("User Name Is Already Exist. Try Another !!!"));
         u.txtField[0]->selectAll();
         u.txtField[0]->setFocus();
         return false;
@@ -674,12 +653,13 @@ bool frmMaintainUser::saveGroup() {
     Ui& u = *ui_;
     const QString name = u.txtNamaGroup->text().trimmed();
     if (name.isEmpty()) {
-        info(QStringLiteral("Invalid Group Name !!!"));
+        mv::info(QStringLiteral("Invalid Group Name !!!"));
         return false;
     }
     cMenuUser store(shell().gUserName);
     if (!store.IsGroupNameValid(name)) {
-        info(QStringLiteral("Group Name Is Already Exist!!!"), mv::Icon::Critical);
+        mv::msgBox(QStringLiteral("Group Name Is Already Exist!!!"), mv::Buttons::Ok, mv::Icon::Critical,
+                   kInformasi);
         QApplication::beep();
         u.txtNamaGroup->setFocus();
         return false;
@@ -709,7 +689,7 @@ void frmMaintainUser::cmdSave() {
         chooseListType(ui_->cbTypeUserGroups, 1, [this] { cbTypeUserGroups_Click(); });
     }
     entry_ = Entry::New;
-    info(QStringLiteral("Data Berhasil Disimpan"));
+    mv::info(QStringLiteral("Data Berhasil Disimpan"));
     closingStep();
 }
 
@@ -725,7 +705,7 @@ void frmMaintainUser::cmdDelete() {
     QTreeWidgetItem* selected = u.TVDATA->currentItem();
     const QString key = selected ? selected->data(0, kKeyRole).toString() : QString();
     if (!selected || key == QLatin1String("U") || key == QLatin1String("G")) {
-        info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
+        mv::info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
         return;
     }
     const bool users = userTab();
@@ -745,22 +725,23 @@ void frmMaintainUser::cmdDelete() {
     u.txtField[2]->clear();
     pRefreshUserGroupTree();
     if (!users) u.lvUserInGroup->clear();
-    info(QStringLiteral("Data Berhasil Dihapus"));
+    mv::info(QStringLiteral("Data Berhasil Dihapus"));
 }
 
 void frmMaintainUser::cmdDetail_Click() {
-    try {
+    mv::guarded([&] {
         mv::Recordset groups;
         {
             cMenuUser store(shell().gUserName);
             groups = store.aListGroup();
         }
-        frmGroups picker(*this, this);
+        frmGroups picker(kHelpContext, this);
         picker.FillList(groups);
-        picker.exec();
-    } catch (const std::exception& e) {
-        report(e);
-    }
+        if (picker.exec() != QDialog::Accepted) return;
+        groupsBox()->setText(picker.pick().name);
+        iKDGROUP = picker.pick().code;
+        if (picker.saveFollows()) saveButton()->setFocus();
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -788,7 +769,7 @@ void frmMaintainUser::pFillMenuTree() {
 }
 
 void frmMaintainUser::cbTypeUser_Click() {
-    try {
+    mv::guarded([&] {
         Ui& u = *ui_;
         u.filling = true;
         const auto done = qScopeGuard([&u] { u.filling = false; });
@@ -803,9 +784,7 @@ void frmMaintainUser::cbTypeUser_Click() {
             u.tvUserGroupList->addTopLevelItem(
                 node(QStringLiteral("u") + trimmedText(name), name.toString()));
         }
-    } catch (const std::exception& e) {
-        report(e);
-    }
+    });
 }
 
 QString frmMaintainUser::selectedUser() const {
@@ -814,13 +793,11 @@ QString frmMaintainUser::selectedUser() const {
 }
 
 void frmMaintainUser::tvUserGroupList_NodeClick() {
-    try {
+    mv::guarded([&] {
         if (ui_->cbTypeUser->currentText() != QLatin1String("User")) return;
         ui_->LblSelected->setText(selectedUser());
         pFillHakMenuUser();
-    } catch (const std::exception& e) {
-        report(e);
-    }
+    });
 }
 
 void frmMaintainUser::pFillHakMenuUser() {
@@ -850,13 +827,12 @@ void frmMaintainUser::pFillHakMenuUser() {
 
 bool frmMaintainUser::grantRight(const QString& userName, const QString& menuDesc) {
     cMenuUser::GrantResult result = cMenuUser::GrantResult::Failed;
-    try {
+    mv::guarded([&] {
         result = cMenuUser(shell().gUserName).pGrantMenu(userName, menuDesc);
-        if (result == cMenuUser::GrantResult::AlreadyHeld) info(QStringLiteral("Menu Tersebut Sudah Ada"));
+        if (result == cMenuUser::GrantResult::AlreadyHeld)
+            mv::info(QStringLiteral("Menu Tersebut Sudah Ada"));
         pFillHakMenuUser();
-    } catch (const std::exception& e) {
-        report(e);
-    }
+    });
     return result == cMenuUser::GrantResult::Granted;
 }
 
@@ -911,12 +887,10 @@ bool frmMaintainUser::eventFilter(QObject* watched, QEvent* event) {
                     return true;
                 }
                 drop->acceptProposedAction();
-                try {
+                mv::guarded([&] {
                     dropOnUsers(drop->position().toPoint(),
                                 QString::fromUtf8(drop->mimeData()->data(kCatalogueMime)));
-                } catch (const std::exception& e) {
-                    report(e);
-                }
+                });
                 return true;
             }
             default:
@@ -926,11 +900,7 @@ bool frmMaintainUser::eventFilter(QObject* watched, QEvent* event) {
     if (watched == u.tvListMenuUserGroup && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         if (u.tvListMenuUserGroup->topLevelItemCount() > 0 && !selectedUser().isEmpty()) {
-            try {
-                pDeleteHakMenu();
-            } catch (const std::exception& e) {
-                report(e);
-            }
+            mv::guarded([&] { pDeleteHakMenu(); });
         }
         return true;
     }

@@ -29,6 +29,7 @@
 #include "mv/ActionScope.h"
 #include "mv/ChildPlacement.h"
 #include "mv/CloseQuery.h"
+#include "mv/Guarded.h"
 #include "mv/GuiServices.h"
 #include "mv/HelpService.h"
 #include "mv/MenuLock.h"
@@ -198,7 +199,7 @@ QString frmMenu::windowFor(const QString& itemName) const {
 }
 
 void frmMenu::dispatch(const QString& itemName) {
-    try {
+    mv::guarded([&] {
         if (MenuHandlers::Handler h = MenuHandlers::handler(itemName)) {
             h(*this);
             return;
@@ -216,11 +217,7 @@ void frmMenu::dispatch(const QString& itemName) {
             return;
         }
         openItemWindow(itemName);
-    } catch (const mv::Error& e) {
-        mv::showError(e.description());
-    } catch (const std::exception& e) {
-        mv::showError(QString::fromLocal8Bit(e.what()));
-    }
+    });
 }
 
 void frmMenu::openItemWindow(const QString& itemName) {
@@ -622,9 +619,7 @@ void frmMenu::pUpdateSchemaF113203() {
 
 bool frmMenu::CheckKPPHistory() {
     try {
-        mv::Connection cn = mv::Connection::open();
-        cn.scalar(QStringLiteral("SELECT COUNT(ID_HSTRY) AS CntHstryKPP FROM KPP_HISTORY"));
-        return true;
+        return CGeneralClass().CheckKPPHistory();
     } catch (const mv::Error&) {
         return false;
     }
@@ -632,11 +627,7 @@ bool frmMenu::CheckKPPHistory() {
 
 void frmMenu::CreateKPPHistory() {
     try {
-        mv::Connection cn = mv::Connection::open();
-        cn.execute(
-            QStringLiteral("CREATE TABLE KPP_HISTORY ("
-                           "ID_HSTRY INTEGER CONSTRAINT PkTable PRIMARY KEY AUTOINCREMENT, "
-                           "NPWP VARCHAR(15) NOT NULL CHECK (length(NPWP) <= 15))"));
+        CGeneralClass().CreateKPPHistory();
     } catch (const mv::Error& e) {
         mv::showError(e.description());
     }

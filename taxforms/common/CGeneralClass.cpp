@@ -634,6 +634,26 @@ bool CGeneralClass::UpdateSchemaF113203() {
     }
 }
 
+bool CGeneralClass::CheckKPPHistory() {
+    try {
+        cn_.scalar(QStringLiteral("SELECT COUNT(ID_HSTRY) AS CntHstryKPP FROM KPP_HISTORY"));
+        return true;
+    } catch (const mv::Error&) {
+        return false;
+    }
+}
+
+void CGeneralClass::CreateKPPHistory() {
+    try {
+        cn_.execute(
+            QStringLiteral("CREATE TABLE KPP_HISTORY ("
+                           "ID_HSTRY INTEGER CONSTRAINT PkTable PRIMARY KEY AUTOINCREMENT, "
+                           "NPWP VARCHAR(15) NOT NULL CHECK (length(NPWP) <= 15))"));
+    } catch (const mv::Error& e) {
+        mv::showError(e.description());
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Layout test
 

@@ -118,6 +118,10 @@ class CGeneralClass {
     // Rewrites the schema of the older PPh 23/26 return layout. False (after
     // a message) when the statement was refused.
     bool UpdateSchemaF113203();
+    // The tax-office history of a move to another office: whether its table
+    // can be read, and its creation where it cannot.
+    bool CheckKPPHistory();
+    void CreateKPPHistory();
     // The schema text that UpdateSchemaF113203 writes.
     static QString schemaF113203();
 

@@ -12,10 +12,6 @@
 
 namespace {
 
-void inform(const QString& text) {
-    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, QStringLiteral("INFORMASI"));
-}
-
 bool isDigits(const QString& text) {
     if (text.isEmpty()) return false;
     for (const QChar c : text)
@@ -38,7 +34,7 @@ SlipEntry::Payee SlipEntry::checkPayeeNpwp(const QString& typed) {
         return p;
     }
     const auto refuse = [&p](const char* text) {
-        inform(QString::fromLatin1(text));
+        mv::info(QString::fromLatin1(text));
         p.kind = Payee::Refused;
         return p;
     };
@@ -50,7 +46,7 @@ SlipEntry::Payee SlipEntry::checkPayeeNpwp(const QString& typed) {
     mv::Recordset partner = CGeneralClass().pCheckNPWP(digits);
     if (!partner) return p;  // the lookup failed and said so: refused
     if (partner.isEmpty()) {
-        inform(QStringLiteral("NPWP Tersebut Tidak Terdaftar, Silahkan Input Data Baru"));
+        mv::info(QStringLiteral("NPWP Tersebut Tidak Terdaftar, Silahkan Input Data Baru"));
         p.kind = Payee::Unregistered;
         return p;
     }
@@ -87,7 +83,7 @@ bool SlipEntry::numberFree(const mv::Recordset& found, bool editing, const QStri
 }
 
 void SlipEntry::showNumberTaken() {
-    inform(QStringLiteral("Nomor Bukti Tersebut Telah Dipakai, Silahkan Ganti Nomor Bukti"));
+    mv::info(QStringLiteral("Nomor Bukti Tersebut Telah Dipakai, Silahkan Ganti Nomor Bukti"));
 }
 
 bool SlipEntry::addPartnerWithoutNpwp(const QString& digits, const QString& name, const QString& address) {

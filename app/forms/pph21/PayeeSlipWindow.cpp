@@ -65,10 +65,6 @@ int PayeeSlipWindow::correction() const {
     return shell().gPembetulan21.trimmed().toInt();
 }
 
-void PayeeSlipWindow::inform(const QString& text) {
-    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, QStringLiteral("INFORMASI"));
-}
-
 void PayeeSlipWindow::warn(const QString& text) {
     mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Exclamation, QStringLiteral("PERINGATAN"));
 }
@@ -370,7 +366,7 @@ bool PayeeSlipWindow::checkName() {
         return true;
     }
     if (payeeName().isEmpty()) {
-        inform(QStringLiteral("Nama WP Harus Diisi"));
+        mv::info(QStringLiteral("Nama WP Harus Diisi"));
         return false;
     }
     setPayeeName(fld(boxes_.payeeName)->text());
@@ -379,7 +375,7 @@ bool PayeeSlipWindow::checkName() {
 
 bool PayeeSlipWindow::checkAddress() {
     if (payeeAddress().isEmpty()) {
-        inform(QStringLiteral("Alamat WP Harus Diisi"));
+        mv::info(QStringLiteral("Alamat WP Harus Diisi"));
         return false;
     }
     setPayeeAddress(fld(boxes_.payeeAddress)->text());
@@ -423,7 +419,7 @@ void PayeeSlipWindow::save() {
     if (!hasSlip()) return;
     Shell& s = shell();
     if (!SlipEntry::dateInPeriod(date_->date(), month(), year())) {
-        inform(QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
+        mv::info(QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
         date_->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -456,7 +452,7 @@ void PayeeSlipWindow::save() {
         // A save that did not land keeps the slip on screen to be saved again.
         if (!landed) return;
         releaseSlip();
-        inform(QStringLiteral("Data Berhasil Disimpan"));
+        mv::info(QStringLiteral("Data Berhasil Disimpan"));
     } else if (answer == mv::Answer::No) {
         if (!provisional_.isEmpty()) {
             mv::ActionScope scope;

@@ -95,7 +95,6 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     void refreshWords();
 
     // ---- Shared texts and reads.
-    static void inform(const QString& text);
     static void warn(const QString& text);  // "PERINGATAN", exclamation
     static bool refusedAsNumber(mv::AmountBox* box);
     static double valueOf(const mv::AmountBox* box);    // as shown: rounded through the display format

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "mv/Error.h"
+#include "mv/Guarded.h"
 #include "mv/MessageService.h"
 
 class QWidget;
@@ -19,16 +20,4 @@ QWidget* openWorkWindow(const QString& code);
 // across, 600 twips above the middle.
 void placeOverMainWindow(QWidget* dialog);
 
-// Runs a handler that reports what it did not expect and leaves the window as
-// it is; a handler that answers something answers its default then.
-template <typename F>
-auto guarded(F&& f) -> decltype(f()) {
-    try {
-        return f();
-    } catch (const mv::Error& e) {
-        mv::showError(e.description());
-    } catch (const std::exception& e) {
-        mv::showError(QString::fromLocal8Bit(e.what()));
-    }
-    return decltype(f())();
-}
+using mv::guarded;

@@ -41,10 +41,6 @@
 
 namespace {
 
-void info(const QString& text) {
-    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, QStringLiteral("INFORMASI"));
-}
-
 int month() {
     return shell().gZuvu21.toInt();
 }
@@ -496,7 +492,7 @@ void frmD113201::page(Section& s, int button, bool firstLast) {
 bool frmD113201::checkPageSize(Section& s) {
     const int size = s.txtData->text().trimmed().toInt();
     if (size <= 0) {
-        info(QStringLiteral("Jumlah Data Per Halaman Harus Lebih Besar Dari Nol"));
+        mv::info(QStringLiteral("Jumlah Data Per Halaman Harus Lebih Besar Dari Nol"));
         s.txtData->setText(QString::number(s.pageSize));
         return false;
     }
@@ -612,7 +608,7 @@ QString frmD113201::formCodeOf(const QString& number, bool* failed) const {
 void frmD113201::print() {
     Shell& sh = shell();
     if (!Opt[3]->isChecked() && !Opt[4]->isChecked() && !Opt[5]->isChecked()) {
-        info(QStringLiteral("Pilih Salah Satu Menu Cetak Yang Telah Disediakan"));
+        mv::info(QStringLiteral("Pilih Salah Satu Menu Cetak Yang Telah Disediakan"));
         return;
     }
     const bool preview =
@@ -649,7 +645,7 @@ void frmD113201::remove() {
     Shell& sh = shell();
     Section* s = !marked(a_).isEmpty() ? &a_ : (!marked(b_).isEmpty() ? &b_ : nullptr);
     if (!s) {
-        info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
+        mv::info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
         return;
     }
     if (mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Dihapus?"), mv::Buttons::YesNo,
@@ -708,7 +704,7 @@ void frmD113201::remove() {
         else
             scope.rollback();
     }
-    if (landed) info(QStringLiteral("Data Berhasil Dihapus"));
+    if (landed) mv::info(QStringLiteral("Data Berhasil Dihapus"));
     activate();
 }
 
@@ -717,11 +713,11 @@ void frmD113201::edit() {
     const QList<int> inA = marked(a_), inB = marked(b_);
     const QList<int>& rows = !inA.isEmpty() ? inA : inB;
     if (rows.size() > 1) {
-        info(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
+        mv::info(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
         return;
     }
     if (rows.isEmpty()) {
-        info(QStringLiteral("Pilih Data Yang Akan Diubah"));
+        mv::info(QStringLiteral("Pilih Data Yang Akan Diubah"));
         return;
     }
     const Section& s = !inA.isEmpty() ? a_ : b_;
@@ -739,7 +735,7 @@ void frmD113201::edit() {
         mv::CloseQuery::closeWindow(this);
         return;
     }
-    info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah"));
+    mv::info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah"));
     activate();
 }
 

@@ -95,10 +95,6 @@ QString name(int index) {
     return QStringLiteral("txtfld_%1").arg(index);
 }
 
-void inform(const QString& text) {
-    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, QStringLiteral("INFORMASI"));
-}
-
 int number(const QString& text) {
     return text.trimmed().toInt();
 }
@@ -452,11 +448,11 @@ bool frmF113201::taxRuleB15() {
     const QVariant tax = static_cast<mv::AmountBox*>(fld_[5])->enteredValue();
     const double T = tax.isValid() ? tax.toDouble() : 0;
     if (G != 0 && T <= 0) {
-        inform(kRefusedLow);
+        mv::info(kRefusedLow);
         return false;
     }
     if ((G != 0 && G <= T) || (T > 0 && G == 0)) {
-        inform(kRefusedHigh);
+        mv::info(kRefusedHigh);
         return false;
     }
     return true;
@@ -519,7 +515,7 @@ void frmF113201::writeTicksAndDates() {
 void frmF113201::save() {
     if (!ret_) return;
     if (dtSetor_->date() > dtLapor_->date()) {
-        inform(
+        mv::info(
             QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n(Tanggal Pelaporan SPT Tidak Boleh Kurang "
                            "Dari Tanggal Penyetoran SPT)"));
         dtLapor_->setFocus(Qt::OtherFocusReason);
@@ -536,7 +532,7 @@ void frmF113201::save() {
         // A failed store rolls back at the end of the scope with its one message.
         landed = ret_->pUpdate() && scope.commit();
     }
-    if (landed) inform(QStringLiteral("Data Berhasil Disimpan"));
+    if (landed) mv::info(QStringLiteral("Data Berhasil Disimpan"));
 }
 
 void frmF113201::print() {

@@ -40,12 +40,6 @@
 
 namespace {
 
-const QString kInfo = QStringLiteral("INFORMASI");
-
-void info(const QString& text) {
-    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, kInfo);
-}
-
 constexpr int kAmounts[] = {6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24};
 constexpr int kRates[] = {23, 31, 33, 34, 35, 36, 37, 38, 39};
 // Boxes the user never types into: the agent, the period, the rows the
@@ -562,7 +556,7 @@ bool frmF113301::checkName() {
     }
     const QString name = box(4)->text().trimmed();
     if (name.isEmpty()) {
-        info(QStringLiteral("Nama WP Harus Diisi"));
+        mv::info(QStringLiteral("Nama WP Harus Diisi"));
         return refuse();
     }
     slip_->aNMWPLT(name);
@@ -572,7 +566,7 @@ bool frmF113301::checkName() {
 bool frmF113301::checkAddress() {
     const QString address = box(5)->text().trimmed();
     if (address.isEmpty()) {
-        info(QStringLiteral("Alamat WP Harus Diisi"));
+        mv::info(QStringLiteral("Alamat WP Harus Diisi"));
         return refuse();
     }
     slip_->aALM(address);
@@ -589,11 +583,11 @@ bool frmF113301::checkAmount(int index) {
     }
     const double value = entered.toDouble();
     if (index == 23 && asShown(value) > 100) {
-        info(QStringLiteral("Tarif Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %"));
+        mv::info(QStringLiteral("Tarif Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %"));
         return false;
     }
     if (index != 23 && contains(std::begin(kRates), std::end(kRates), index) && asShown(value) >= 100) {
-        info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
+        mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
         return false;
     }
     const auto grossOf = [this](int i) {
@@ -609,12 +603,12 @@ bool frmF113301::checkAmount(int index) {
             refusal = QStringLiteral(
                 "PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto");
         if (!refusal.isEmpty()) {
-            info(refusal);
+            mv::info(refusal);
             return refuse();
         }
     }
     if (grossOfRate().contains(index) && grossOf(grossOfRate().value(index)) != 0 && value <= 0) {
-        info(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
+        mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
         return refuse();
     }
     (slip_.get()->*setters().value(index))(value);
@@ -627,7 +621,7 @@ void frmF113301::save() {
     Shell& s = shell();
     if (!slip_) return;
     if (!SlipEntry::dateInPeriod(DTPicker2->date(), month(), year())) {
-        info(QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
+        mv::info(QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
         DTPicker2->setFocus();
         return;
     }
@@ -684,7 +678,7 @@ void frmF113301::save() {
         // A save that did not land keeps the slip on screen to be saved again.
         if (!landed) return;
         releaseSlip();
-        info(QStringLiteral("Data Berhasil Disimpan"));
+        mv::info(QStringLiteral("Data Berhasil Disimpan"));
     } else {
         slip_->pDelF113301(s.gNPWP, month(), year(), correction(), provisional_);
         releaseSlip();

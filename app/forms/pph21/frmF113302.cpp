@@ -86,11 +86,11 @@ frmF113302::frmF113302(QWidget* parent)
     check(fld(7), [this, amount] {
         if (refusedAsNumber(amount(7))) return false;
         if (valueOf(amount(7)) >= 100) {
-            inform(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
+            mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
             return false;
         }
         if (enteredOf(amount(7)) <= 0) {
-            inform(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
+            mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
             return false;
         }
         slip_->aB24(enteredOf(amount(7)));
@@ -114,11 +114,11 @@ bool frmF113302::taxRule(int grossBox, int taxBox, bool zeroRefused) {
     const double gross = valueOf(static_cast<mv::AmountBox*>(fld(grossBox)));
     const double tax = enteredOf(static_cast<mv::AmountBox*>(fld(taxBox)));
     if (zeroRefused && gross != 0 && tax <= 0) {
-        inform(QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
+        mv::info(QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
         return false;
     }
     if ((gross != 0 && tax >= gross) || (gross == 0 && tax > 0)) {
-        inform(
+        mv::info(
             QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan "
                            "Bruto "));
         return false;

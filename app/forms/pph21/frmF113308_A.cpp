@@ -126,14 +126,14 @@ bool frmF113308_A::checkRate(int row) {
     auto* box = static_cast<mv::AmountBox*>(fld(kRows[kFirstUsed + row].rate));
     if (refusedAsNumber(box)) return false;
     if (valueOf(box) >= 100) {
-        inform(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
+        mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
         return false;
     }
     const bool ok = enteredOf(box) > 0;
     if (ok) {
         (slip_.get()->*kRate[row])(enteredOf(box));
     } else {
-        inform(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
+        mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
     }
     recompute();
     return ok;
@@ -147,10 +147,10 @@ bool frmF113308_A::checkTax(int row) {
     const double tax = enteredOf(box);
     bool ok = true;
     if (gross != 0 && tax <= 0) {
-        inform(QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
+        mv::info(QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
         ok = false;
     } else if ((gross != 0 && tax >= gross) || (gross == 0 && tax > 0)) {
-        inform(
+        mv::info(
             QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan "
                            "Bruto "));
         ok = false;
@@ -182,7 +182,7 @@ bool frmF113308_A::eventFilter(QObject* watched, QEvent* event) {
 
 void frmF113308_A::treatyNote(int row) {
     if (valueOf(static_cast<mv::AmountBox*>(fld(kRows[kFirstUsed + row].gross))) > 0)
-        inform(QStringLiteral(
+        mv::info(QStringLiteral(
             "Tarif Dapat Diubah Sesuai Dengan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)"));
 }
 

@@ -29,10 +29,6 @@
 
 namespace {
 
-void info(const QString& text) {
-    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Information, QStringLiteral("INFORMASI"));
-}
-
 double number(const QVariant& v) {
     return mv::vb::IsNull(v) ? 0.0 : mv::vb::CDbl(v);
 }
@@ -359,7 +355,7 @@ bool frmInputPTKP::leaveBox(int index) {
         case 0:
             dependants_ = static_cast<int>(v);
             if (dependants_ > 3) {
-                info(QStringLiteral("Jumlah Tanggungan Maksimal Adalah 3 Orang"));
+                mv::info(QStringLiteral("Jumlah Tanggungan Maksimal Adalah 3 Orang"));
                 dependants_ = 3;
             }
             txtFld[0]->setText(shown(dependants_));
@@ -369,7 +365,7 @@ bool frmInputPTKP::leaveBox(int index) {
         case 1: {
             const int days = QDate(shell().gTahun21.toInt(), shell().gZuvu21.toInt(), 1).daysInMonth();
             if (v > days) {
-                info(QStringLiteral("Maksimal Jumlah Hari Kerja Bulan Ini Adalah %1 Hari").arg(days));
+                mv::info(QStringLiteral("Maksimal Jumlah Hari Kerja Bulan Ini Adalah %1 Hari").arg(days));
                 return false;
             }
             days_ = static_cast<int>(v);
@@ -383,11 +379,11 @@ bool frmInputPTKP::leaveBox(int index) {
             return true;
         case 3:
             if (v >= 100) {
-                info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
+                mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
                 return false;
             }
             if (v < 0) {
-                info(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol %"));
+                mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol %"));
                 return false;
             }
             pHitungPPh();
@@ -399,7 +395,7 @@ bool frmInputPTKP::leaveBox(int index) {
                 static_cast<mv::AmountBox*>(txtFld[4])->setValue(tax_);
                 return true;
             }
-            info(QStringLiteral(
+            mv::info(QStringLiteral(
                 "PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Penghasilan Bruto "));
             return false;
         }

@@ -11,19 +11,25 @@ namespace {
 
 QList<Answer> answersOf(Buttons b) {
     switch (b) {
-        case Buttons::Ok: return {Answer::Ok};
-        case Buttons::OkCancel: return {Answer::Ok, Answer::Cancel};
-        case Buttons::YesNo: return {Answer::Yes, Answer::No};
-        case Buttons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
-        case Buttons::RetryCancel: return {Answer::Retry, Answer::Cancel};
-        case Buttons::AbortRetryIgnore: return {Answer::Abort, Answer::Retry, Answer::Ignore};
+        case Buttons::Ok:
+            return {Answer::Ok};
+        case Buttons::OkCancel:
+            return {Answer::Ok, Answer::Cancel};
+        case Buttons::YesNo:
+            return {Answer::Yes, Answer::No};
+        case Buttons::YesNoCancel:
+            return {Answer::Yes, Answer::No, Answer::Cancel};
+        case Buttons::RetryCancel:
+            return {Answer::Retry, Answer::Cancel};
+        case Buttons::AbortRetryIgnore:
+            return {Answer::Abort, Answer::Retry, Answer::Ignore};
     }
     return {Answer::Ok};
 }
 
 // Without a window service (command-line tools), boxes go to standard error.
 class StderrMessages : public MessageService {
-public:
+  public:
     Answer show(const Message& m) override {
         QTextStream err(stderr);
         if (!m.title.isEmpty()) err << m.title << ": ";
@@ -41,11 +47,14 @@ std::shared_ptr<MessageService>& current() {
 
 Answer defaultAnswer(const Message& message) {
     const auto answers = answersOf(message.buttons);
-    const int i = message.defaultButton >= 0 && message.defaultButton < answers.size() ? message.defaultButton : 0;
+    const int i =
+        message.defaultButton >= 0 && message.defaultButton < answers.size() ? message.defaultButton : 0;
     return answers[i];
 }
 
-MessageService& messages() { return *current(); }
+MessageService& messages() {
+    return *current();
+}
 
 std::shared_ptr<MessageService> setMessageService(std::shared_ptr<MessageService> service) {
     auto previous = current();
@@ -57,6 +66,10 @@ Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& ti
     return messages().show(Message{text, buttons, icon, title, defaultButton});
 }
 
+void info(const QString& text) {
+    msgBox(text, Buttons::Ok, Icon::Information, QStringLiteral("INFORMASI"));
+}
+
 void showError(const QString& description, const QString& title, Icon icon) {
     Message m{description, Buttons::Ok, icon, title, 0};
     if (auto* scope = ActionScope::current()) {
@@ -66,7 +79,9 @@ void showError(const QString& description, const QString& title, Icon icon) {
     messages().show(m);
 }
 
-void showError(const Error& error, const QString& title, Icon icon) { showError(error.description(), title, icon); }
+void showError(const Error& error, const QString& title, Icon icon) {
+    showError(error.description(), title, icon);
+}
 
 Answer ScriptedMessages::show(const Message& message) {
     shown_.append(message);
@@ -83,6 +98,8 @@ QStringList ScriptedMessages::texts() const {
 ScopedScriptedMessages::ScopedScriptedMessages()
     : scripted_(std::make_shared<ScriptedMessages>()), previous_(setMessageService(scripted_)) {}
 
-ScopedScriptedMessages::~ScopedScriptedMessages() { setMessageService(previous_); }
+ScopedScriptedMessages::~ScopedScriptedMessages() {
+    setMessageService(previous_);
+}
 
 }  // namespace mv

@@ -19,12 +19,12 @@ struct Message {
     QString text;
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
-    QString title;  // empty: the implementation shows the application title
+    QString title;          // empty: the implementation shows the application title
     int defaultButton = 0;  // index of the default button among `buttons`
 };
 
 class MessageService {
-public:
+  public:
     virtual ~MessageService() = default;
     virtual Answer show(const Message& message) = 0;
 };
@@ -39,6 +39,9 @@ std::shared_ptr<MessageService> setMessageService(std::shared_ptr<MessageService
 Answer msgBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
               const QString& title = {}, int defaultButton = 0);
 
+// The windows' information box: OK, the information icon, "INFORMASI".
+void info(const QString& text);
+
 // The "show the error's description and go on" path of nearly every member.
 // Inside an ActionScope the first error is recorded on the scope instead and
 // shown once when the scope rolls back.
@@ -51,7 +54,7 @@ Answer defaultAnswer(const Message& message);
 // Scripted service for tests: records every box, answers from a queue, and
 // with an empty queue answers with the box's default button.
 class ScriptedMessages : public MessageService {
-public:
+  public:
     Answer show(const Message& message) override;
 
     void answer(Answer a) { queue_.append(a); }
@@ -66,20 +69,20 @@ public:
     }
     int pendingAnswers() const { return static_cast<int>(queue_.size()); }
 
-private:
+  private:
     QList<Message> shown_;
     QList<Answer> queue_;
 };
 
 // Installs a scripted service for the lifetime of the guard (tests).
 class ScopedScriptedMessages {
-public:
+  public:
     ScopedScriptedMessages();
     ~ScopedScriptedMessages();
     ScriptedMessages& operator*() { return *scripted_; }
     ScriptedMessages* operator->() { return scripted_.get(); }
 
-private:
+  private:
     std::shared_ptr<ScriptedMessages> scripted_;
     std::shared_ptr<MessageService> previous_;
 };

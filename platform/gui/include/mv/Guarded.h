@@ -1,10 +1,12 @@
 #pragma once
 // A window's event handler runs through `guarded`: an error it raises ends
 // that handler with one message box, instead of leaving the event loop as
-// an exception, which would end the program.
+// an exception, which would end the program. A handler that answers a
+// value (a check) answers the value's default after the message.
 
 #include <QString>
 #include <exception>
+#include <type_traits>
 
 #include "mv/Error.h"
 #include "mv/MessageService.h"
@@ -17,15 +19,22 @@ enum class ErrorText {
 };
 
 template <typename F>
-void guarded(F&& handler, ErrorText text = ErrorText::Description) {
+auto guarded(F&& handler, ErrorText text = ErrorText::Description) -> decltype(handler()) {
     try {
-        handler();
+        return handler();
     } catch (const Error& e) {
-        msgBox(text == ErrorText::DescriptionAndNumber ? e.description() + QString::number(e.number())
-                                                       : e.description());
+        showError(text == ErrorText::DescriptionAndNumber ? e.description() + QString::number(e.number())
+                                                          : e.description());
     } catch (const std::exception& e) {
-        msgBox(QString::fromLocal8Bit(e.what()));
+        showError(QString::fromLocal8Bit(e.what()));
     }
+    if constexpr (!std::is_void_v<decltype(handler())>) return decltype(handler())();
+}
+
+// The slot that runs a window's member handler through `guarded`.
+template <typename W>
+auto guardedSlot(W* window, void (W::*handler)(), ErrorText text = ErrorText::Description) {
+    return [window, handler, text] { guarded([window, handler] { (window->*handler)(); }, text); };
 }
 
 }  // namespace mv
