@@ -192,6 +192,9 @@ TEST_F(FileWriters, AFileIsWholeAndTheOwnersOrTheOlderOneStays) {
          true},
     };
 
+    // A full or read-only disk of the test's own needs root to be mounted;
+    // the writer's own test fails each of its steps without it.
+    const bool canMount = mv::test::SmallFileSystem(dir.filePath(QStringLiteral("probe"))).isMounted();
     int slipsStored = 0;
     for (const Writer& w : writers) {
         SCOPED_TRACE(w.name);
@@ -233,11 +236,12 @@ TEST_F(FileWriters, AFileIsWholeAndTheOwnersOrTheOlderOneStays) {
         }
 
         // On a full disk, then on a read-only one.
+        if (!canMount) continue;
         for (const bool readOnly : {false, true}) {
             SCOPED_TRACE(readOnly ? "read-only" : "full");
             mv::test::SmallFileSystem disk(
                 stem + (readOnly ? QStringLiteral("-ro") : QStringLiteral("-full")), 512);
-            if (!disk.isMounted()) GTEST_SKIP() << "a file system can be mounted by root only";
+            ASSERT_TRUE(disk.isMounted());
             const QString file = disk.path() + u'/' + w.fileName();
             const QByteArray older = QByteArray("the older file\r\n").repeated(500);
             ASSERT_TRUE(mv::test::putFile(file, older));
@@ -267,6 +271,7 @@ TEST_F(FileWriters, AFileIsWholeAndTheOwnersOrTheOlderOneStays) {
             EXPECT_EQ(left, expected);
         }
     }
+    if (!canMount) GTEST_SKIP() << "full and read-only disks: a file system can be mounted by root only";
 }
 
 }  // namespace
