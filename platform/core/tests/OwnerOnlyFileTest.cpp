@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <QDir>
 #include <QFile>
@@ -131,6 +136,42 @@ TEST(OwnerOnlyFile, AFullOrReadOnlyDiskKeepsTheOldFile) {
                   readOnly ? QStringList{QStringLiteral("out.csv")}
                            : (QStringList{QStringLiteral("filler"), QStringLiteral("out.csv")}));
     }
+}
+
+// A real failure of the write that needs no root: a child process whose
+// files may not grow past 4 KB, the signal of that limit ignored, as
+// `ulimit -f` leaves a shell.
+TEST(OwnerOnlyFile, AFileSizeLimitFailsTheWriteAndKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    const QByteArray older(8068, 'o');
+    ASSERT_TRUE(mv::test::putFile(path, older));
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(channel[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        QString why;
+        const bool written = mv::writeOwnerOnly(path, QByteArray(20000, 'n'), &why);
+        const QByteArray answer = (written ? QByteArray("written") : why.toUtf8());
+        (void)!::write(channel[1], answer.constData(), static_cast<size_t>(answer.size()));
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray answer;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(QString::fromUtf8(answer),
+              QStringLiteral("File [%1] tidak dapat ditulis: File too large").arg(path));
+    EXPECT_EQ(bytesOf(path), older);
+    EXPECT_EQ(mv::test::entriesOf(dir.path()), QStringList{QStringLiteral("out.csv")});
 }
 
 }  // namespace
