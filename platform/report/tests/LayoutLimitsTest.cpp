@@ -79,6 +79,9 @@ TEST(LayoutLimits, TheLimitsThemselvesLoadAndRun) {
         {{"left", "1000000"}, {"w", "1000000"}, {"top", "-1000000"}},
         {{"x1", "-1000000"}, {"y1", "1000000"}, {"x2", "1000000"}, {"y2", "-1000000"}},
         {{"mL", "-1000000"}, {"mR", "1000000"}, {"pw", "1000000"}, {"lw", "1000000"}, {"size", "1000"}},
+        {{"h", "1000000"}},
+        {{"mT", "1000000"}, {"mB", "-1000000"}},
+        {{"mT", "1000000"}},
     };
     for (const auto& values : extremes) {
         SCOPED_TRACE(QStringList(values.keys()).join(u',').toStdString());
