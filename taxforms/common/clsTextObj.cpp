@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <new>
 
 #include "mv/AnsiText.h"
 #include "mv/Error.h"
+#include "mv/OwnerOnlyFile.h"
 
 namespace {
 
@@ -226,17 +226,13 @@ void clsTextObj::Save(const QString& szFileName) {
     }
     clearError();
     const QString couldNotWrite = QStringLiteral("Save: Could Not Write File ") + szFileName;
-    QSaveFile f(szFileName);
-    if (!f.open(QIODevice::WriteOnly)) {
-        fail(kErrCouldNotWrite, couldNotWrite);
-        return;
-    }
     if (BlockSize <= 0 || BlockSize > kSaveBlockMax) BlockSize = kSaveBlockMax;
     // A character the code page lacks fails the save, naming its line,
     // rather than reaching the file as a stand-in; the old file stays.
+    QByteArray file;
     QString chunk;
     int firstLineOfChunk = 1;
-    const auto writeChunk = [&](int nextLine) {
+    const auto encodeChunk = [&](int nextLine) {
         mv::ansi::Unencodable bad;
         const std::optional<QByteArray> bytes = mv::ansi::tryEncode(chunk, &bad);
         if (!bytes) {
@@ -247,7 +243,7 @@ void clsTextObj::Save(const QString& szFileName) {
                                         QStringLiteral("Baris %1: ").arg(line) + bad.description());
             return false;
         }
-        f.write(*bytes);
+        file += *bytes;
         chunk.clear();
         firstLineOfChunk = nextLine;
         return true;
@@ -257,16 +253,13 @@ void clsTextObj::Save(const QString& szFileName) {
         ++lineNumber;
         chunk += line;
         chunk += QStringLiteral("\r\n");
-        if (chunk.size() >= BlockSize && !writeChunk(lineNumber + 1)) {
-            f.cancelWriting();
-            return;
-        }
+        if (chunk.size() >= BlockSize && !encodeChunk(lineNumber + 1)) return;
     }
-    if (!chunk.isEmpty() && !writeChunk(lineNumber + 1)) {
-        f.cancelWriting();
-        return;
-    }
-    if (!f.commit()) fail(kErrCouldNotWrite, couldNotWrite);
+    if (!chunk.isEmpty() && !encodeChunk(lineNumber + 1)) return;
+    // The whole file, or the old one as it was.
+    QString why;
+    if (!mv::writeOwnerOnly(szFileName, file, &why))
+        fail(kErrCouldNotWrite, couldNotWrite + QStringLiteral("\r\n") + why);
 }
 
 // ---------------------------------------------------------------------------

@@ -244,9 +244,7 @@ bool CLaporData::run(const Member& member, const QString& sMsPjk, const QString&
         if (!progress.step(done)) return false;
 
         QString why;
-        if (!mv::writeOwnerOnly(strFileName, finalForm, &why))
-            throw mv::Error(mv::err::DataError,
-                            QStringLiteral("File [%1] tidak dapat ditulis: %2").arg(strFileName, why));
+        if (!mv::writeOwnerOnly(strFileName, finalForm, &why)) throw mv::Error(mv::err::DataError, why);
         success = periodMessage(content->successHead(r, articleText), r,
                                 QStringLiteral("Berhasil Diekspor Ke File : [") + strFileName + u']');
     } catch (const mv::Error& e) {

@@ -1,9 +1,8 @@
 #include "ExchangeFile.h"
 
-#include <QSaveFile>
-
 #include "mv/AnsiText.h"
 #include "mv/MessageService.h"
+#include "mv/OwnerOnlyFile.h"
 #include "mv/StoredText.h"
 
 namespace ExchangeFile {
@@ -38,9 +37,9 @@ void showBadFolder() {
 bool write(const QString& path, const QString& text) {
     // A character the code page lacks raises here, before any byte is down.
     const QByteArray bytes = mv::ansi::encode(text);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        mv::showError(file.errorString());
+    QString why;
+    if (!mv::writeOwnerOnly(path, bytes, &why)) {
+        mv::showError(why);
         return false;
     }
     return true;

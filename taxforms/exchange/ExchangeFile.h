@@ -22,8 +22,9 @@ int wholeNumber(const QString& text);
 // Valid/Tidak Ditemukan" (INFORMASI).
 void showBadFolder();
 
-// Writes the text (Windows-1252) as the whole file, replacing an older one
-// only once every byte is down. False after its one message.
+// Writes the text (Windows-1252) as the whole file, for its owner only,
+// replacing an older one only once every byte is on disk. False after its
+// one message naming the file and the reason.
 bool write(const QString& path, const QString& text);
 
 // A business object's own connection; a failure to open it is the error of

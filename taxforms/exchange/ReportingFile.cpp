@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <limits>
 
 #include "CompressZIt.h"
 #include "mv/Crypto.h"
@@ -17,36 +16,42 @@ namespace {
 constexpr qsizetype kLengthDigits = 20;
 const QByteArray kLineEnd("\r\n");
 
+// The largest plain form a reader takes: far above what the writer, which
+// builds the file in memory, makes for one period, and refused before any
+// memory is taken, since anyone who knows a file's name can make one that
+// claims any length.
+constexpr qint64 kMaxPlainSize = qint64(1) << 30;
+
 // Inflates a stream that must give exactly `size` bytes and be followed by
-// nothing but `tail`.
+// nothing but `tail`. The output grows only as the stream gives data.
 QString inflateExactly(QByteArrayView data, qint64 size, QByteArray& out) {
-    out = QByteArray(size, '\0');
+    out.clear();
     z_stream z{};
     if (inflateInit(&z) != Z_OK) return QStringLiteral("zlib tidak dapat dimulai");
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
     z.avail_in = static_cast<uInt>(data.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = static_cast<uInt>(out.size());
-    int result = inflate(&z, Z_FINISH);
-    if (result == Z_BUF_ERROR && z.avail_out == 0 && z.avail_in > 0) {
-        // The output is full: one byte more tells a longer stream apart.
-        char extra = 0;
-        z.next_out = reinterpret_cast<Bytef*>(&extra);
-        z.avail_out = 1;
-        result = inflate(&z, Z_FINISH);
-        inflateEnd(&z);
-        return result == Z_STREAM_END || result == Z_OK || result == Z_BUF_ERROR
-                   ? QStringLiteral("Data zlib lebih panjang dari %1 byte").arg(size)
-                   : QStringLiteral("Data zlib rusak");
+    constexpr qsizetype kStep = 64 * 1024;
+    char step[kStep];
+    int result = Z_OK;
+    while (result == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(step);
+        z.avail_out = static_cast<uInt>(kStep);
+        result = inflate(&z, Z_NO_FLUSH);
+        const qsizetype got = kStep - static_cast<qsizetype>(z.avail_out);
+        if (out.size() + got > size) {
+            inflateEnd(&z);
+            return QStringLiteral("Data zlib lebih panjang dari %1 byte").arg(size);
+        }
+        out.append(step, got);
+        if (result == Z_BUF_ERROR && got > 0) result = Z_OK;  // room again: go on
     }
     const uInt remaining = z.avail_in;
-    const uInt unfilled = z.avail_out;
     inflateEnd(&z);
     if (result != Z_STREAM_END)
         return result == Z_BUF_ERROR ? QStringLiteral("Data zlib terpotong")
                                      : QStringLiteral("Data zlib rusak");
-    if (unfilled != 0)
-        return QStringLiteral("Data zlib memuat %1 byte, bukan %2").arg(size - unfilled).arg(size);
+    if (out.size() != size)
+        return QStringLiteral("Data zlib memuat %1 byte, bukan %2").arg(out.size()).arg(size);
     if (data.last(remaining) != QByteArrayView(kLineEnd))
         return QStringLiteral("Data zlib tidak diakhiri tepat oleh CR LF");
     return {};
@@ -100,8 +105,12 @@ Contents read(const QString& path, const QString& name) {
         if (d < '0' || d > '9') return {{}, QStringLiteral("Panjang data bukan dua puluh angka")};
     bool fits = false;
     const qint64 size = digits.toLongLong(&fits);
-    if (!fits || size > std::numeric_limits<qint32>::max())
-        return {{}, QStringLiteral("Panjang data terlalu besar")};
+    if (!fits || size > kMaxPlainSize)
+        return {{},
+                QStringLiteral("Panjang data %1 byte melebihi batas %2 byte (file rusak atau bukan file "
+                               "pelaporan)")
+                    .arg(fits ? QString::number(size) : QString::fromLatin1(digits))
+                    .arg(kMaxPlainSize)};
 
     Contents contents;
     contents.error = inflateExactly(QByteArrayView(c).sliced(kLengthDigits), size, contents.plain);

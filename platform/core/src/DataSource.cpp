@@ -8,8 +8,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QSaveFile>
 #include <QTextStream>
+
+#include "mv/OwnerOnlyFile.h"
 
 namespace mv {
 
@@ -150,22 +151,14 @@ bool DataSource::writeEntryIfMissing(const QString& name, const QString& databas
         }
     }
     QDir().mkpath(QFileInfo(file).absolutePath());
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) {
-        if (error) *error = out.errorString();
-        return false;
-    }
-    out.write(existing);
-    if (!existing.isEmpty() && !existing.endsWith('\n')) out.write("\n");
+    QByteArray text = existing;
+    if (!text.isEmpty() && !text.endsWith('\n')) text += '\n';
     const QString section =
         QStringLiteral("[%1]\nDescription=Morvane database\nDriver=SQLite3\nDatabase=%2\n")
             .arg(name, QDir::cleanPath(QFileInfo(databaseFile).absoluteFilePath()));
-    out.write(section.toUtf8());
-    if (!out.commit()) {
-        if (error) *error = out.errorString();
-        return false;
-    }
-    return true;
+    text += section.toUtf8();
+    // The entry may hold a password: the owner's alone, written whole.
+    return writeOwnerOnly(file, text, error);
 }
 
 }  // namespace mv

@@ -1,23 +1,22 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "mv/OwnerOnlyFile.h"
+#include "mv/test/Files.h"
 
 namespace {
 
-mode_t modeOf(const QString& path) {
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using mv::test::bytesOf;
+using mv::test::modeOf;
 
 TEST(OwnerOnlyFile, WritesForTheOwnerAloneOrLeavesEverythingAsItWas) {
     QTemporaryDir dir;
@@ -46,11 +45,133 @@ TEST(OwnerOnlyFile, WritesForTheOwnerAloneOrLeavesEverythingAsItWas) {
         SCOPED_TRACE(c.what);
         QString why;
         EXPECT_FALSE(mv::writeOwnerOnly(c.path, "three", &why));
-        EXPECT_FALSE(why.isEmpty());
+        EXPECT_TRUE(why.startsWith(QStringLiteral("File [%1] tidak dapat ditulis: ").arg(c.path)))
+            << why.toStdString();
     }
     EXPECT_EQ(bytesOf(path), QByteArray("two"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("folder"), QStringLiteral("out.csv")}));
+}
+
+// Every step of the write can fail as a full or failing disk makes it; the
+// message names the file and the system's reason, the old file stays byte
+// for byte and no temporary file is left.
+TEST(OwnerOnlyFile, AFailureAtAnyStepKeepsTheOldFileAndNamesTheReason) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    const QByteArray older(8068, 'o');
+    ASSERT_TRUE(mv::test::putFile(path, older));
+    struct Case {
+        const char* what;
+        mv::OwnerOnlyStep step;
+        int error;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"the folder refuses a new file", mv::OwnerOnlyStep::Create, EROFS, "Read-only file system"},
+        {"the disk is full at the write", mv::OwnerOnlyStep::Write, ENOSPC, "No space left on device"},
+        {"the file grows past its limit", mv::OwnerOnlyStep::Write, EFBIG, "File too large"},
+        {"the sync fails", mv::OwnerOnlyStep::Sync, EIO, "Input/output error"},
+        {"the close tells a late failure", mv::OwnerOnlyStep::Close, ENOSPC, "No space left on device"},
+        {"the rename fails", mv::OwnerOnlyStep::Rename, EACCES, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mv::failNextOwnerOnlyWrite(c.step, c.error);
+        QString why;
+        EXPECT_FALSE(mv::writeOwnerOnly(path, QByteArray(20000, 'n'), &why));
+        EXPECT_EQ(why,
+                  QStringLiteral("File [%1] tidak dapat ditulis: %2").arg(path, QLatin1String(c.reason)));
+        EXPECT_EQ(bytesOf(path), older);
+        EXPECT_EQ(mv::test::entriesOf(dir.path()), QStringList{QStringLiteral("out.csv")});
+    }
+    // A write after a failure is whole again.
+    ASSERT_TRUE(mv::writeOwnerOnly(path, "whole"));
+    EXPECT_EQ(bytesOf(path), QByteArray("whole"));
+}
+
+// Under umask 022 the temporary file is 0600 the moment it appears, never
+// narrowed afterwards.
+TEST(OwnerOnlyFile, EveryNameIsTheOwnersAloneFromItsFirstByte) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    const mode_t before = ::umask(022);
+    mv::test::ModeWatch watch(dir.path());
+    const bool written = mv::writeOwnerOnly(path, QByteArray(1 << 20, 'x'));
+    const QList<mv::test::ModeWatch::Seen> seen = watch.stop();
+    ::umask(before);
+    ASSERT_TRUE(written);
+    QStringList created;
+    for (const auto& s : seen) {
+        if (s.mode != 0) {
+            EXPECT_EQ(s.mode, 0600u) << s.name.toStdString();
+        }
+        EXPECT_FALSE(s.attributes) << s.name.toStdString();
+        if (s.created) created << s.name;
+    }
+    ASSERT_EQ(created.size(), 1);
+    EXPECT_TRUE(created.first().startsWith(QStringLiteral(".out.csv."))) << created.first().toStdString();
+}
+
+// A real disk that is full, and one that is read-only (a small file system
+// of the test's own, where it may be mounted).
+TEST(OwnerOnlyFile, AFullOrReadOnlyDiskKeepsTheOldFile) {
+    QTemporaryDir dir;
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "full");
+        mv::test::SmallFileSystem disk(
+            dir.filePath(readOnly ? QStringLiteral("ro") : QStringLiteral("full")));
+        if (!disk.isMounted()) GTEST_SKIP() << "a file system can be mounted by root only";
+        const QString path = disk.path() + QStringLiteral("/out.csv");
+        const QByteArray older(8068, 'o');
+        ASSERT_TRUE(mv::test::putFile(path, older));
+        ASSERT_TRUE(readOnly ? disk.makeReadOnly() : disk.fill());
+        QString why;
+        EXPECT_FALSE(mv::writeOwnerOnly(path, QByteArray(12000, 'n'), &why));
+        EXPECT_TRUE(why.endsWith(readOnly ? QStringLiteral(": Read-only file system")
+                                          : QStringLiteral(": No space left on device")))
+            << why.toStdString();
+        EXPECT_EQ(bytesOf(path), older);
+        EXPECT_EQ(mv::test::entriesOf(disk.path()),
+                  readOnly ? QStringList{QStringLiteral("out.csv")}
+                           : (QStringList{QStringLiteral("filler"), QStringLiteral("out.csv")}));
+    }
+}
+
+// A real failure of the write that needs no root: a child process whose
+// files may not grow past 4 KB, the signal of that limit ignored, as
+// `ulimit -f` leaves a shell.
+TEST(OwnerOnlyFile, AFileSizeLimitFailsTheWriteAndKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    const QByteArray older(8068, 'o');
+    ASSERT_TRUE(mv::test::putFile(path, older));
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(channel[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        QString why;
+        const bool written = mv::writeOwnerOnly(path, QByteArray(20000, 'n'), &why);
+        const QByteArray answer = (written ? QByteArray("written") : why.toUtf8());
+        (void)!::write(channel[1], answer.constData(), static_cast<size_t>(answer.size()));
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray answer;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(QString::fromUtf8(answer),
+              QStringLiteral("File [%1] tidak dapat ditulis: File too large").arg(path));
+    EXPECT_EQ(bytesOf(path), older);
+    EXPECT_EQ(mv::test::entriesOf(dir.path()), QStringList{QStringLiteral("out.csv")});
 }
 
 }  // namespace

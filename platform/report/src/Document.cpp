@@ -1,13 +1,14 @@
 #include "mv/report/Document.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include "mv/OwnerOnlyFile.h"
 #include "mv/report/Fonts.h"
 
 namespace mv::report {
@@ -134,13 +135,13 @@ void Document::paint(QPainter& p, int page) const {
 }
 
 bool Document::writePdf(const QString& path, QString* error) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return false;
-    }
+    // The PDF is made in memory and reaches the disk whole, for its owner
+    // only: a printout holds the taxpayer's data.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setResolution(kTwipsPerInch);
         writer.setTitle(title());
         writer.setCreator(QStringLiteral("Morvane"));
@@ -151,7 +152,6 @@ bool Document::writePdf(const QString& path, QString* error) const {
                                          QMarginsF()));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            file.cancelWriting();
             if (error) *error = QStringLiteral("%1: the PDF cannot be written").arg(path);
             return false;
         }
@@ -161,11 +161,7 @@ bool Document::writePdf(const QString& path, QString* error) const {
         }
         painter.end();
     }
-    if (!file.commit()) {
-        if (error) *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return writeOwnerOnly(path, pdf, error);
 }
 
 QString Document::dump() const {

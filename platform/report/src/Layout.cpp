@@ -77,9 +77,22 @@ SectionKind sectionKind(const QString& s, const QString& file) {
     throw LayoutError(file, {}, QStringLiteral("unknown section kind \"%1\"").arg(s));
 }
 
+// Far beyond any paper (a Legal page is 20,160 twips tall), and small
+// enough that sums of positions, sizes and margins stay whole numbers.
+constexpr int kMaxTwips = 1'000'000;
+// Points; a Legal page is 1,008 points tall.
+constexpr double kMaxFontSize = 1000;
+
+// A position, size or margin in twips.
 int integer(const QJsonValue& v, const QString& file, const QString& name, const char* what) {
     if (!v.isDouble() || v.toDouble() != static_cast<double>(v.toInt()))
         throw LayoutError(file, name, QStringLiteral("%1 is not a whole number").arg(QLatin1String(what)));
+    if (v.toInt() < -kMaxTwips || v.toInt() > kMaxTwips)
+        throw LayoutError(file, name,
+                          QStringLiteral("%1 %2 is outside what a page holds (-%3 to %3 twips)")
+                              .arg(QLatin1String(what))
+                              .arg(v.toInt())
+                              .arg(kMaxTwips));
     return v.toInt();
 }
 
@@ -89,17 +102,25 @@ void readStyle(Style& s, const QJsonObject& o, const QString& file, const QStrin
         const QJsonValue v = it.value();
         if (key == u"font")
             s.font = v.toString();
-        else if (key == u"size")
+        else if (key == u"size") {
             s.size = v.toDouble();
-        else if (key == u"bold")
+            if (!(s.size > 0 && s.size <= kMaxFontSize))
+                throw LayoutError(file, {},
+                                  QStringLiteral("style %1: size %2 is not between 0 and %3 points")
+                                      .arg(styleName)
+                                      .arg(s.size)
+                                      .arg(kMaxFontSize));
+        } else if (key == u"bold")
             s.bold = v.toBool();
         else if (key == u"italic")
             s.italic = v.toBool();
         else if (key == u"outline")
             s.outline = v.toBool();
-        else if (key == u"lineWidth")
-            s.lineWidth = v.toInt();
-        else if (key == u"color")
+        else if (key == u"lineWidth") {
+            s.lineWidth = integer(v, file, {}, "lineWidth");
+            if (s.lineWidth < 0)
+                throw LayoutError(file, {}, QStringLiteral("style %1: negative lineWidth").arg(styleName));
+        } else if (key == u"color")
             s.color = QColor(v.toString());
         else if (key == u"fill")
             s.fill = v.isNull() ? QColor() : QColor(v.toString());

@@ -88,7 +88,7 @@ TEST_F(TextObjTest, FailuresAreRecordedWithTheirNumbers) {
         if (c.withLines) t.CreateNew(1);
         t.Save(c.path);
         EXPECT_EQ(t.ErrorNum, c.number);
-        EXPECT_EQ(t.ErrorMsg, c.message);
+        EXPECT_TRUE(t.ErrorMsg.startsWith(c.message)) << t.ErrorMsg.toStdString();
     }
 
     clsTextObj t;

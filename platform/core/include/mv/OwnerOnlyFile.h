@@ -1,16 +1,25 @@
 #pragma once
-// Files that hold taxpayer data (NPWPs, names, addresses) are readable by
+// Every file the program writes goes through one writer, and files that
+// hold taxpayer data (NPWPs, names, addresses, amounts) are readable by
 // their owner only at every moment: the bytes go into a temporary file of
-// the target's folder, created 0600 whatever the umask, which then takes
-// the target's name in one step. A failure leaves any old file of that name
-// as it was and no temporary file behind.
+// the target's folder, created 0600 whatever the umask, which is written,
+// flushed, checked and synced to disk before it takes the target's name in
+// one step. A failure at any step leaves any old file of that name byte for
+// byte as it was and no temporary file behind.
 
 #include <QByteArray>
 #include <QString>
 
 namespace mv {
 
-// False, with the reason in `error`, when the file could not be written.
+// False, with one message in `error` naming the file and the system's
+// reason ("File [<path>] tidak dapat ditulis: No space left on device"),
+// when the file could not be written whole.
 bool writeOwnerOnly(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Tests only: the next write through writeOwnerOnly fails at `step` with
+// the system error `errnoValue`, as a full or failing disk would make it.
+enum class OwnerOnlyStep { None, Create, Write, Sync, Close, Rename };
+void failNextOwnerOnlyWrite(OwnerOnlyStep step, int errnoValue);
 
 }  // namespace mv

@@ -51,7 +51,8 @@ class Document {
 
     // Draws a page; the painter's unit must be the twip.
     void paint(QPainter& painter, int page) const;
-    // Writes every page to a PDF at 1440 dpi; false with the reason.
+    // Writes every page to a PDF at 1440 dpi, whole and for its owner only
+    // (mv::writeOwnerOnly); false with the reason.
     bool writePdf(const QString& path, QString* error = nullptr) const;
     // One item per line, for golden files.
     QString dump() const;

@@ -1,0 +1,118 @@
+// Reading a reporting file back trusts no length the file claims: anyone
+// who knows a file's name can make one, since the key comes from it.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <zlib.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "ReportingFile.h"
+#include "mv/test/Files.h"
+
+namespace {
+
+const QString kName = QStringLiteral("0123456789010000320090F113201.csv");
+
+// A file of the final form over a compressed form that claims `claimed`
+// bytes of plain text and holds the zlib stream of `plain`.
+QByteArray craftedFile(qint64 claimed, const QByteArray& plain) {
+    QByteArray stream(static_cast<qsizetype>(compressBound(static_cast<uLong>(plain.size()))), '\0');
+    uLongf length = static_cast<uLongf>(stream.size());
+    EXPECT_EQ(compress(reinterpret_cast<Bytef*>(stream.data()), &length,
+                       reinterpret_cast<const Bytef*>(plain.constData()), static_cast<uLong>(plain.size())),
+              Z_OK);
+    stream.truncate(static_cast<qsizetype>(length));
+    const QByteArray compressed = QByteArray::number(claimed).rightJustified(20, '0') + stream + "\r\n";
+    return ReportingFile::finalForm(compressed, ReportingFile::reportKey(kName));
+}
+
+// 50 KB of data that zlib cannot shrink.
+QByteArray noise(qsizetype n) {
+    QByteArray out(n, '\0');
+    quint32 x = 2463534242u;
+    for (char& c : out) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = static_cast<char>(x);
+    }
+    return out;
+}
+
+struct ToolRun {
+    int exitCode;
+    QString said;
+};
+
+// morvane-readreport under a limit on its memory, as a small machine has.
+ToolRun readUnderLimit(const QString& file, rlim_t bytes) {
+    QProcess tool;
+    tool.setChildProcessModifier([bytes] {
+        const rlimit limit{bytes, bytes};
+        ::setrlimit(RLIMIT_AS, &limit);
+    });
+    tool.start(QStringLiteral(MORVANE_READREPORT), {file});
+    tool.waitForFinished(60000);
+    return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
+            QString::fromLocal8Bit(tool.readAllStandardError()).trimmed()};
+}
+
+TEST(ReportingFileRead, AClaimedLengthIsNeverTakenOnTrust) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(kName);
+    struct Case {
+        const char* what;
+        qint64 claimed;
+        qsizetype data;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"the largest 32-bit length", 2147483647, 50 * 1024,
+         QStringLiteral("Panjang data 2147483647 byte melebihi batas 1073741824 byte (file rusak atau bukan "
+                        "file pelaporan)")},
+        {"one byte above the limit", (qint64(1) << 30) + 1, 50 * 1024,
+         QStringLiteral("Panjang data 1073741825 byte melebihi batas 1073741824 byte (file rusak atau bukan "
+                        "file pelaporan)")},
+        {"the limit itself, with 50 KB behind it", qint64(1) << 30, 50 * 1024,
+         QStringLiteral("Data zlib memuat 51200 byte, bukan 1073741824")},
+        {"a length no file holds", 99999999999999999, 10,
+         QStringLiteral("Panjang data 99999999999999999 byte melebihi batas 1073741824 byte (file rusak atau "
+                        "bukan file pelaporan)")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(mv::test::putFile(file, craftedFile(c.claimed, noise(c.data))));
+        const ReportingFile::Contents contents = ReportingFile::read(file);
+        EXPECT_EQ(contents.error, c.expected);
+        EXPECT_TRUE(contents.plain.isEmpty());
+        // The tool says the same under 1.5 GB, which a claimed 2 GB would exhaust.
+        const ToolRun run = readUnderLimit(file, rlim_t(1536) << 20);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.said, QStringLiteral("morvane-readreport: ") + c.expected);
+    }
+}
+
+TEST(ReportingFileRead, GoodFilesOfAnySizeStillRead) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(kName);
+    for (const int slips : {10, 100000}) {
+        SCOPED_TRACE(slips);
+        QByteArray plain;
+        for (int i = 1; i <= slips; ++i)
+            plain += "F113301;1;2009;0;012345678901000;" + QByteArray::number(i).rightJustified(6, '0') +
+                     "/PPH21;Payee " + QByteArray::number(i) + ";Jl. Merdeka " + QByteArray::number(i % 97) +
+                     ";1500000;75000;\r\n";
+        const QByteArray compressed = ReportingFile::compressedForm(plain);
+        ASSERT_TRUE(
+            mv::test::putFile(file, ReportingFile::finalForm(compressed, ReportingFile::reportKey(kName))));
+        const ReportingFile::Contents contents = ReportingFile::read(file);
+        EXPECT_TRUE(contents.ok()) << contents.error.toStdString();
+        EXPECT_EQ(contents.plain, plain);
+        const ToolRun run = readUnderLimit(file, rlim_t(1536) << 20);
+        EXPECT_EQ(run.exitCode, 0) << run.said.toStdString();
+    }
+}
+
+}  // namespace
