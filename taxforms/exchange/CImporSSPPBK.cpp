@@ -129,6 +129,8 @@ CImporSSPPBK::Outcome CImporSSPPBK::storeSlip(const QStringList& f, int article,
     checkWidth(QStringLiteral("NTPP"), ntpp, 16);
     checkWidth(QStringLiteral("Kode MAP"), map, 4);
     checkWidth(QStringLiteral("Kode Jenis Setoran"), kjs, 3);
+    if (!PaymentCodes::isKjsText(kjs))
+        throw refused(QStringLiteral("Kode Jenis Setoran \"%1\" Harus 3 Digit Angka.").arg(kjs));
     checkWidth(QStringLiteral("NPWP"), who.npwp, 15);
     const QDate day = dateOf(f[4]);
     const double amount = amountOf(f[5]);

@@ -68,6 +68,16 @@ TEST(SspPbkValidateRow, AppliesEveryRuleInOrderWithExactMessages) {
          "Kode MAP SSP Harus Berupa Digit Angka; "},
         {"SSP21;5;2009;1234567890123456;05/05/2009;1;111;", 21, 5, 2009,
          "Panjang Kode MAP SSP Harus 4 Digit; "},
+        // The payment type of the other articles is not listed, but must be
+        // one the store takes: three digits, or nothing.
+        {"SSP21;5;2009;1234567890123456;05/05/2009;1;0111;100t", 21, 5, 2009,
+         "Kode Jenis Setoran SSP Harus Berupa Digit Angka; "},
+        {"SSP22;5;2009;1234567890123456;05/05/2009;1;0112;ABC", 22, 5, 2009,
+         "Kode Jenis Setoran SSP Harus Berupa Digit Angka; "},
+        {"SSP23;5;2009;1234567890123456;05/05/2009;1;0114;1e2", 23, 5, 2009,
+         "Kode Jenis Setoran SSP Harus Berupa Digit Angka; "},
+        {"SSP21;5;2009;1234567890123456;05/05/2009;1;0111;10", 21, 5, 2009,
+         "Panjang Kode Jenis Setoran SSP Harus 3 Digit; "},
         {"SSP4;5;2009;1234567890123456;05/05/2009;1;0118;", 4, 5, 2009,
          "Kode Jenis Setoran SSP Tidak Boleh Kosong; "},
         {"SSP4;5;2009;1234567890123456;05/05/2009;1;0118;4x1", 4, 5, 2009,
