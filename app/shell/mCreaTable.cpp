@@ -229,7 +229,7 @@ void mCreaTable::pUniquePBKNumbers() {
                               "Tersebut Terhitung Lebih Dari Sekali Dalam SPT:\r\n\r\n") +
                    shown.join(QStringLiteral("\r\n")) +
                    QStringLiteral("\r\n\r\nHapus PBK Yang Berlebih Atau Ganti Nomornya Melalui Daftar PBK. "
-                                  "Nomor Bukti Akan Dijaga Tetap Tunggal Mulai Program Dijalankan Berikutnya "
-                                  "Setelah Tidak Ada Lagi Nomor Yang Ganda."),
+                                  "Setelah Tidak Ada Lagi Nomor Ganda, Program Menjaga Setiap Nomor Bukti "
+                                  "Tetap Tunggal Sejak Dijalankan Kembali."),
                mv::Buttons::Ok, mv::Icon::Exclamation, QStringLiteral("PERINGATAN"));
 }

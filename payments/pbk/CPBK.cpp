@@ -302,6 +302,7 @@ bool CPBK::pUpdate(const QString& sNPWP, int iKdPasal, int iMsPjk, int iThPjk, c
             for (const char* c : {"NamaTertuju", "AlamatTertuju", "NPWPTertuju"}) {
                 columns << QLatin1StringView(c);
                 values << rec.value(QLatin1StringView(c));
+                checkFileText(columns.back(), values.back());
             }
             connection().execute(
                 QStringLiteral("INSERT INTO datGorvine (%1) VALUES (%2)")
