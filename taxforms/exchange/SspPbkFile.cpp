@@ -186,6 +186,9 @@ bool ValidateRow(const QStringList& f, int article, int month, int year, const S
             add("Nomor Bukti PBK Tidak Boleh Kosong; ");
         else if (number.size() > 100)
             add("Panjang Nomor Bukti PBK Maksimal 100 Karakter; ");
+        // The store refuses a number its own export could not write back.
+        else if (mv::ansi::lineValueFault(number))
+            add("Nomor Bukti PBK Tidak Valid; ");
         else if (stored.transfers.contains(number))
             add("Nomor Bukti PBK Telah Dipakai; ");
     }
