@@ -42,12 +42,17 @@ class PaymentRace : public ::testing::Test {
                 return q("(no answer) ") + QString::fromUtf8(p.readAllStandardError());
         return QString::fromUtf8(p.readLine()).trimmed();
     }
+    // The line reaches both before either answer is awaited.
+    void send(const char* line) {
+        for (QProcess* p : {&first, &second}) p->write(line);
+        for (QProcess* p : {&first, &second}) p->waitForBytesWritten(10000);
+    }
     // Both load and check, then both save at once; the two outcomes.
     QStringList round(int n) {
         const QString ready = q("ready %1").arg(n);
-        for (QProcess* p : {&first, &second}) p->write("load\n");
+        send("load\n");
         for (QProcess* p : {&first, &second}) EXPECT_EQ(nextLine(*p), ready);
-        for (QProcess* p : {&first, &second}) p->write("save\n");
+        send("save\n");
         QStringList outcomes;
         for (QProcess* p : {&first, &second}) outcomes << nextLine(*p);
         outcomes.sort();  // the winner ("saved") after the loser ("refused")
