@@ -353,7 +353,23 @@ void frmImporSSPPBK::cmdLoad_Click() {
     if (valid > 0) cmdInsert->setFocus();
 }
 
+namespace {
+
+// What the import stored: the rows stored, and on a line of its own those
+// skipped because they were stored already (alone when nothing was new).
+QString importedText(int stored, int skipped) {
+    QStringList lines;
+    if (stored > 0 || skipped == 0)
+        lines << QStringLiteral("Data Berhasil DiImpor Sebanyak %1 Baris (Record)").arg(stored);
+    if (skipped > 0) lines << QStringLiteral("(%1 Baris Sudah Ada, Tidak Diimpor)").arg(skipped);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
 void frmImporSSPPBK::cmdInsert_Click() {
+    int stored = 0;
+    int skipped = 0;
     const int n = lvImport->rowCount();
     if (n == 0) return;
     if (mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan DiImpor Ke Dalam Basis Data ?"),
@@ -397,12 +413,13 @@ void frmImporSSPPBK::cmdInsert_Click() {
             CImporSSPPBK imp;
             for (int i = 1; i <= n; ++i) {
                 pbImpor->setValue(i);
-                if (imp.pImporSSPPBK(GetImportRow(i), month(), year()) == CImporSSPPBK::Outcome::Failed ||
-                    !progress.step(i)) {
+                const CImporSSPPBK::Outcome outcome = imp.pImporSSPPBK(GetImportRow(i), month(), year());
+                if (outcome == CImporSSPPBK::Outcome::Failed || !progress.step(i)) {
                     scope.rollback();
                     hideProgress();
                     return;
                 }
+                ++(outcome == CImporSSPPBK::Outcome::Stored ? stored : skipped);
             }
             lblPBInsert->setText(QStringLiteral("Proses Update Daftar dan SPT ......."));
             lblPBInsert->repaint();
@@ -438,7 +455,7 @@ void frmImporSSPPBK::cmdInsert_Click() {
         }
         hideProgress();
     }
-    mv::info(QStringLiteral("Data Berhasil DiImpor Sebanyak %1 Baris (Record)").arg(n));
+    mv::info(importedText(stored, skipped));
     backToNoFile();
 }
 

@@ -555,8 +555,7 @@ bool frmPBK::checkNumber() {
         const auto taken = pbk_->PCheckPBK(s.gNPWP, return_->article, number, return_->month, return_->year);
         if (!taken) return false;  // told by the store
         if (*taken) {
-            mv::info(QStringLiteral(
-                "Nomor Bukti PemindahBukuan Tersebut Telah Dipakai\r\nSilahkan Ganti Nomor Bukti"));
+            mv::info(CPBK::numberTakenText());
             return false;
         }
     }

@@ -12,8 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "CGeneralClass.h"
-#include "PaymentCodes.h"
+#include "CSSP.h"
 #include "Shell.h"
 #include "SspDueList.h"
 #include "forms/common/DatePicker.h"
@@ -21,7 +20,6 @@
 #include "mv/CloseQuery.h"
 #include "mv/FormActivation.h"
 #include "mv/HelpService.h"
-#include "mv/MessageService.h"
 #include "mv/Vb.h"
 #include "mv/WindowRegistry.h"
 
@@ -30,20 +28,6 @@ namespace {
 namespace vb = mv::vb;
 const QString kSemua = QStringLiteral("<Semua>");
 const int kArticles[] = {21, 22, 23, 4, 15};
-
-// The rows of REF_SSP a choice of the article may come from.
-QString choiceRows(int article, mv::Params& p) {
-    QString sql = QStringLiteral(" FROM REF_SSP WHERE 1 = 1");
-    const QStringList maps = PaymentCodes::mapCodes(article);
-    sql += QStringLiteral(" AND KDMAP IN (%1)").arg(mv::placeholders(maps.size()));
-    for (const QString& c : maps) p << c;
-    if (article == 4 || article == 15) {
-        const QStringList kjs = PaymentCodes::recapKjsCodes(article);
-        sql += QStringLiteral(" AND KD_JNS_BYR IN (%1)").arg(mv::placeholders(kjs.size()));
-        for (const QString& c : kjs) p << c;
-    }
-    return sql;
-}
 
 }  // namespace
 
@@ -143,59 +127,36 @@ void frmRekafSSP::buildUi() {
 void frmRekafSSP::articleSteps() {
     if (cmbPasal->currentIndex() >= 0) article_ = kArticles[cmbPasal->currentIndex()];
     filling_ = true;
-    fillCodes(cmbMAP, "KDMAP");
-    fillCodes(cmbKJS, "KD_JNS_BYR");
+    {
+        CSSP ssp;
+        fillCodes(cmbMAP, ssp.aRekapMAP(article_));
+        fillCodes(cmbKJS, ssp.aRekapKJS(article_));
+    }
     cmbMAP->setCurrentIndex(0);
     cmbKJS->setCurrentIndex(0);
     filling_ = false;
     pIsiRekapSSP();
 }
 
-void frmRekafSSP::fillCodes(QComboBox* box, const char* column) {
+void frmRekafSSP::fillCodes(QComboBox* box, mv::Recordset codes) {
     box->clear();
     box->addItem(kSemua);
-    mv::Params p;
-    const QString from = choiceRows(article_, p);
-    CGeneralClass general;
-    QString error;
-    mv::Recordset rs =
-        general.pGetRecordDbase(QStringLiteral("SELECT DISTINCT %1").arg(QLatin1StringView(column)) + from +
-                                    QStringLiteral(" ORDER BY %1").arg(QLatin1StringView(column)),
-                                p, &error);
-    if (!rs) {
-        mv::showError(error);
-        return;
-    }
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) box->addItem(rs.value(0).toString());
+    if (!codes) return;  // told by the store
+    for (codes.moveFirst(); !codes.eof(); codes.moveNext()) box->addItem(codes.value(0).toString());
 }
 
 void frmRekafSSP::pIsiRekapSSP() {
     lvSSP->clear();
-    mv::Params p{shell().gNPWP, dtZuvuPajak1->date(), dtZuvuPajak2->date().addDays(1), article_};
-    QString sql = QStringLiteral(
-        "SELECT KdMAP, KdJnsStr, TglSSP, NTPP, JmlByr FROM datSSP WHERE NPWP = ? AND TglSSP >= ? AND TglSSP "
-        "< ? "
-        "AND KODEPASAL = ?");
-    auto restrict = [&](QComboBox* box, const char* column, const QStringList& all) {
-        if (box->currentIndex() > 0) {
-            sql += QStringLiteral(" AND %1 = ?").arg(QLatin1StringView(column));
-            p << box->currentText();
-        } else {
-            sql += QStringLiteral(" AND %1 IN (%2)")
-                       .arg(QLatin1StringView(column), mv::placeholders(all.size()));
-            for (const QString& c : all) p << c;
-        }
+    const auto chosen = [](QComboBox* box) {
+        return box->currentIndex() > 0 ? box->currentText() : QString();
     };
-    restrict(cmbMAP, "KdMAP", PaymentCodes::mapCodes(article_));
-    restrict(cmbKJS, "KdJnsStr", PaymentCodes::recapKjsCodes(article_));
-    sql += QStringLiteral(" ORDER BY TglSSP");
-    CGeneralClass general;
-    QString error;
-    mv::Recordset rs = general.pGetRecordDbase(sql, p, &error);
-    // A recap that cannot be read shows nothing beside an old total.
+    CSSP ssp;
+    mv::Recordset rs = ssp.aRekapSSP(shell().gNPWP, article_, dtZuvuPajak1->date(), dtZuvuPajak2->date(),
+                                     chosen(cmbMAP), chosen(cmbKJS));
+    // A recap that cannot be read shows nothing beside an old total; the
+    // store has told why.
     if (!rs) {
         txtJumlah->clear();
-        mv::showError(error);
         return;
     }
     const QLocale locale = vb::displayLocale();

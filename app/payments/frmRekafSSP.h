@@ -10,6 +10,9 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+namespace mv {
+class Recordset;
+}
 
 class frmRekafSSP : public QWidget {
     Q_OBJECT
@@ -22,7 +25,7 @@ class frmRekafSSP : public QWidget {
   private:
     void buildUi();
     void articleSteps();
-    void fillCodes(QComboBox* box, const char* column);
+    void fillCodes(QComboBox* box, mv::Recordset codes);
     void pIsiRekapSSP();
 
     int article_ = 21;

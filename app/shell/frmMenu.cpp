@@ -473,6 +473,10 @@ void frmMenu::startUpSteps(StartUpOutcome& outcome) {
         return;
     }
 
+    // 2b. A transfer number stored once (said here, after the connection
+    //     was found, so that a failed one is told only once).
+    upgrades_->pUniquePBKNumbers();
+
     // 3, 4. Reference tables a new database lacks.
     if (!pLoadRefSSP() || !pLoadRefJasaPer178() || !pLoadRefJasaPer70() || !pLoadRefJasaPMK244()) {
         outcome = StartUpOutcome::Ended;

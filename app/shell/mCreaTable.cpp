@@ -5,6 +5,8 @@
 #include <initializer_list>
 
 #include "CGeneralClass.h"
+#include "CPBK.h"
+#include "mv/MessageService.h"
 
 namespace {
 
@@ -212,4 +214,22 @@ QString mCreaTable::schemaF113204_2009() {
         .add("adVarChar(100)", {"B9C2"})
         .add("adDouble", {"B9C3", "B9C4", "B9C5"});
     return s.text();
+}
+
+void mCreaTable::pUniquePBKNumbers() {
+    CPBK pbk;
+    const auto doubled = pbk.pUniqueNumbers();
+    if (!doubled || doubled->isEmpty()) return;
+    // A long list is cut: the message must still fit on the screen.
+    constexpr int kShown = 20;
+    QStringList shown = doubled->mid(0, kShown);
+    if (doubled->size() > kShown)
+        shown << QStringLiteral("... Dan %1 Nomor Lainnya").arg(doubled->size() - kShown);
+    mv::msgBox(QStringLiteral("Nomor Bukti PemindahBukuan Berikut Tersimpan Lebih Dari Sekali, Sehingga PBK "
+                              "Tersebut Terhitung Lebih Dari Sekali Dalam SPT:\r\n\r\n") +
+                   shown.join(QStringLiteral("\r\n")) +
+                   QStringLiteral("\r\n\r\nHapus PBK Yang Berlebih Atau Ganti Nomornya Melalui Daftar PBK. "
+                                  "Setelah Tidak Ada Lagi Nomor Ganda, Program Menjaga Setiap Nomor Bukti "
+                                  "Tetap Tunggal Sejak Dijalankan Kembali."),
+               mv::Buttons::Ok, mv::Icon::Exclamation, QStringLiteral("PERINGATAN"));
 }

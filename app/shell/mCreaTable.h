@@ -2,7 +2,9 @@
 // Brings a database up to the rules from 2009 on: the Pasal 17 brackets of
 // the 2008 income tax law with their rates, the PTKP amounts from 2009, and
 // the form schemas of the 2009 layouts. Every step finds its work done, does
-// it, or fails without a word; running a step again changes nothing.
+// it, or fails without a word; running a step again changes nothing. The
+// one exception says what the user must mend first: transfer numbers stored
+// twice, before the index that keeps them single can be made.
 
 #include <QString>
 #include <memory>
@@ -20,6 +22,9 @@ class mCreaTable {
     void pAddSchemaF113306_2009();
     void pAddSchemaF113203_2009();
     void pAddSchemaF113204_2009();
+    // The unique index of the transfer numbers; while numbers are doubled it
+    // lists them in one message and waits for a later start.
+    void pUniquePBKNumbers();
 
     // The schema texts the last three steps store.
     static QString schemaF113306_2009();

@@ -170,4 +170,5 @@ CREATE TABLE datGorvine (
     NamaPjbtKPP           VARCHAR(100),
     NIPPjbtKPP            VARCHAR(50)
 );
-CREATE INDEX datGorvine_RETURN ON datGorvine (NPWPTertuju, PASAL, ThPjkPBK, MsPjkPBK, NoBuktiPBK);
+-- A number is stored once per return (the provisional "-" included).
+CREATE UNIQUE INDEX datGorvine_RETURN ON datGorvine (NPWPTertuju, PASAL, ThPjkPBK, MsPjkPBK, NoBuktiPBK);

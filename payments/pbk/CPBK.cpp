@@ -5,6 +5,7 @@
 #include "PaymentCodes.h"
 #include "PaymentRecount.h"
 #include "mv/ActionScope.h"
+#include "mv/AnsiText.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
 #include "mv/Vb.h"
@@ -51,6 +52,58 @@ const QStringList& savedColumns() {
                                QStringLiteral("TanggalBerlaku"),
                                QStringLiteral("TanggalPembuatanPBK")};
     return c;
+}
+
+// The text columns with the captions the entry window gives them, so that
+// a value refused names its box.
+const char* captionOf(const QString& column) {
+    static const struct {
+        const char* column;
+        const char* caption;
+    } kCaptions[] = {
+        {"NoBuktiPBK", "Nomor Bukti Pemindahbukuan"},
+        {"DasarPBK", "Dasar Pemindahbukuan"},
+        {"NomorPBK", "Nomor"},
+        {"Nama", "Nama"},
+        {"Alamat", "Alamat"},
+        {"npwp", "NPWP"},
+        {"KodeJnsPjk", "Kode MAP"},
+        {"UraianJnsPjk", "Jenis Pajak"},
+        {"NomorSKPLB", "Nomor SKPLB"},
+        {"KodeJnsSetoran", "Kode Jenis Setoran"},
+        {"OptSKPLB", "Jenis SKPLB"},
+        {"UraianLain", "Uraian Lain"},
+        {"KetUraianLain", "Keterangan Uraian Lain"},
+        {"NamaTertuju", "Nama (Kepada)"},
+        {"AlamatTertuju", "Alamat (Kepada)"},
+        {"NPWPTertuju", "NPWP (Kepada)"},
+        {"KodeJnsPjkTertuju", "Kode MAP (Kepada)"},
+        {"UraianJnsPjkTertuju", "Jenis Pajak (Kepada)"},
+        {"NomorSKPKBTertuju", "Nomor SKPKB (Kepada)"},
+        {"KodeJnsSetoranTertuju", "Kode Jenis Setoran (Kepada)"},
+        {"OptSKPKB", "Jenis SKPKB (Kepada)"},
+        {"UraianLainTertuju", "Uraian Lain (Kepada)"},
+        {"KetUraianLainTertuju", "Keterangan Uraian Lain (Kepada)"},
+        {"TempatPembuatanPBK", "Tempat Pembuatan PBK"},
+        {"NamaPjbtKPP", "Nama Pejabat Kepala KPP"},
+        {"NIPPjbtKPP", "NIP Pejabat Kepala KPP"},
+    };
+    for (const auto& c : kCaptions)
+        if (column.compare(QLatin1StringView(c.column), Qt::CaseInsensitive) == 0) return c.caption;
+    return nullptr;
+}
+
+// A transfer travels in the SSP/PBK exchange file, one line of ";"-joined
+// values in Windows-1252: a control character would end or break its line
+// there, and a character outside the code page could not be written.
+void checkFileText(const QString& column, const QVariant& v) {
+    if (v.typeId() != QMetaType::QString) return;
+    if (const auto fault = mv::ansi::lineValueFault(v.toString())) {
+        const char* caption = captionOf(column);
+        throw mv::Error(mv::err::StoredTextInvalid,
+                        QStringLiteral("%1 Tidak Valid: %2")
+                            .arg(caption ? QString::fromLatin1(caption) : column, *fault));
+    }
 }
 
 const QString kReturnWhere =
@@ -164,7 +217,10 @@ bool CPBK::pCreateNewPBK(int iPasal, const QString& /*sNoBuktiPBK*/, int iMsPjk,
                 "NPWPTertuju, "
                 "KodeJnsPjkTertuju, UraianJnsPjkTertuju, MsPjkTertuju, ThPjkTertuju, NomorSKPKBTertuju, "
                 "KodeJnsSetoranTertuju, OptSKPKB, UraianLainTertuju, KetUraianLainTertuju, TanggalBerlaku, "
-                "JumlahPBK, TempatPembuatanPBK, TanggalPembuatanPBK, NamaPjbtKPP, NIPPjbtKPP) VALUES (%1)")
+                "JumlahPBK, TempatPembuatanPBK, TanggalPembuatanPBK, NamaPjbtKPP, NIPPjbtKPP) VALUES (%1) "
+                // Another program may have stored the period's provisional
+                // transfer since the caller looked: the one there serves.
+                "ON CONFLICT DO NOTHING")
                 .arg(mv::placeholders(values.size())),
             values);
         return true;
@@ -214,13 +270,39 @@ bool CPBK::pUpdate(const QString& sNPWP, int iKdPasal, int iMsPjk, int iThPjk, c
                                 {sNPWP, iKdPasal, iMsPjk, iThPjk, strBukti});
         QStringList columns = savedColumns();
         mv::Params values;
-        for (const QString& c : columns) values << rec.value(c);
+        for (const QString& c : columns) {
+            values << rec.value(c);
+            checkFileText(c, values.back());
+        }
+        // The number test again, inside this action: between the window's
+        // test and this save another program may have stored the number.
+        const QString number = vb::IsNull(rec.value(QStringLiteral("NoBuktiPBK")))
+                                   ? QString()
+                                   : rec.value(QStringLiteral("NoBuktiPBK")).toString();
+        if (rowid.isNull() || number != strBukti) {
+            const QVariant destination =
+                rowid.isNull() ? rec.value(QStringLiteral("NPWPTertuju")) : QVariant(sNPWP);
+            const int others =
+                connection()
+                    .scalar(QStringLiteral("SELECT COUNT(*) FROM datGorvine") + kNumberWhere +
+                                QStringLiteral(" AND rowid <> ?"),
+                            {destination, rec.value(QStringLiteral("PASAL")),
+                             rec.value(QStringLiteral("MsPjkPBK")), rec.value(QStringLiteral("ThPjkPBK")),
+                             number, rowid.isNull() ? QVariant(qint64(-1)) : rowid})
+                    .toInt();
+            if (others > 0) {
+                scope.fail(mv::Message{numberTakenText(), mv::Buttons::Ok, mv::Icon::Information,
+                                       QStringLiteral("INFORMASI"), 0});
+                return scope.commit();
+            }
+        }
         if (rowid.isNull()) {
             // A new row takes its destination from the record; a stored one
             // keeps its own.
             for (const char* c : {"NamaTertuju", "AlamatTertuju", "NPWPTertuju"}) {
                 columns << QLatin1StringView(c);
                 values << rec.value(QLatin1StringView(c));
+                checkFileText(columns.back(), values.back());
             }
             connection().execute(
                 QStringLiteral("INSERT INTO datGorvine (%1) VALUES (%2)")
@@ -238,6 +320,47 @@ bool CPBK::pUpdate(const QString& sNPWP, int iKdPasal, int iMsPjk, int iThPjk, c
     if (!scope.commit()) return false;
     rsPBKForm_ = {};
     return true;
+}
+
+QString CPBK::numberTakenText() {
+    return QStringLiteral("Nomor Bukti PemindahBukuan Tersebut Telah Dipakai\r\nSilahkan Ganti Nomor Bukti");
+}
+
+std::optional<QStringList> CPBK::pUniqueNumbers() {
+    mv::ActionScope scope;
+    QStringList doubled;
+    try {
+        const mv::Connection& cn = connection();
+        const bool made = cn.scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_index_list('datGorvine') "
+                                                   "WHERE name = 'datGorvine_RETURN' AND \"unique\" = 1"))
+                              .toInt() > 0;
+        if (!made) {
+            // Grouped as the index compares: a key with an empty part is
+            // never doubled for it.
+            mv::Cursor rows = cn.cursor(QStringLiteral(
+                "SELECT NPWPTertuju, PASAL, MsPjkPBK, ThPjkPBK, NoBuktiPBK, COUNT(*) FROM datGorvine "
+                "WHERE NPWPTertuju IS NOT NULL AND PASAL IS NOT NULL AND MsPjkPBK IS NOT NULL AND "
+                "ThPjkPBK IS NOT NULL AND NoBuktiPBK IS NOT NULL "
+                "GROUP BY NPWPTertuju, PASAL, ThPjkPBK, MsPjkPBK, NoBuktiPBK HAVING COUNT(*) > 1 "
+                "ORDER BY ThPjkPBK, MsPjkPBK, PASAL, NoBuktiPBK"));
+            while (rows.next())
+                doubled << QStringLiteral("NPWP %1, Pasal %2, Zuvu %3/%4, Nomor %5: %6 Baris")
+                               .arg(rows.value(0).toString(), rows.value(1).toString(),
+                                    rows.value(2).toString().rightJustified(2, u'0'),
+                                    rows.value(3).toString(), rows.value(4).toString(),
+                                    rows.value(5).toString());
+            if (doubled.isEmpty()) {
+                cn.execute(QStringLiteral("DROP INDEX IF EXISTS datGorvine_RETURN"));
+                cn.execute(
+                    QStringLiteral("CREATE UNIQUE INDEX datGorvine_RETURN ON datGorvine "
+                                   "(NPWPTertuju, PASAL, ThPjkPBK, MsPjkPBK, NoBuktiPBK)"));
+            }
+        }
+    } catch (const mv::Error& e) {
+        scope.fail(e);
+    }
+    if (!scope.commit()) return std::nullopt;
+    return doubled;
 }
 
 std::optional<int> CPBK::pDelPBKNew(const QString& sNPWP, int iPasal, const QString& sNoBuktiPBK, int iMsPjk,
@@ -289,7 +412,9 @@ void CPBK::setField(const char* column, const QVariant& v) {
 void CPBK::setText(const char* column, const QVariant& v) {
     try {
         if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
-        setField(column, vb::CStr(v));
+        const QString text = vb::CStr(v);
+        checkFileText(QLatin1StringView(column), text);
+        setField(column, text);
     } catch (const mv::Error& e) {
         mv::showError(e);
     }

@@ -41,6 +41,18 @@ class CPBK {
     // `strBukti` as loaded), or adds it with the record's destination when
     // there is none; a stored destination is kept. Empties rsPBKForm.
     bool pUpdate(const QString& sNPWP, int iKdPasal, int iMsPjk, int iThPjk, const QString& strBukti);
+    // What a save or a number check shows when another transfer of the
+    // return already carries the number (two lines).
+    static QString numberTakenText();
+
+    // The database's guard against a number stored twice: a unique index on
+    // the key of the number test (destination NPWP, article, month, year,
+    // number). It is made only while no number is doubled; otherwise
+    // nothing changes and the doubled numbers come back, one line each, for
+    // the user to mend. Empty once the index is there; nothing after its
+    // message.
+    std::optional<QStringList> pUniqueNumbers();
+
     // Deletes the transfers of the number; the number of rows deleted.
     std::optional<int> pDelPBKNew(const QString& sNPWP, int iPasal, const QString& sNoBuktiPBK, int iMsPjk,
                                   int iThPjk);

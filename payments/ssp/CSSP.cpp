@@ -2,6 +2,7 @@
 
 #include "PaymentCodes.h"
 #include "PaymentRecount.h"
+#include "mv/AnsiText.h"
 #include "mv/MessageService.h"
 
 namespace {
@@ -14,13 +15,32 @@ void checkWidth(const QString& name, const QString& value, int width) {
                         QStringLiteral("%1 \"%2\" lebih dari %3 karakter.").arg(name, value).arg(width));
 }
 
+// A slip travels in the SSP/PBK exchange file, one line of ";"-joined
+// values in Windows-1252: a control character would end or break its line
+// there, and a character outside the code page could not be written.
+void checkFileText(const QString& name, const QString& value) {
+    if (const auto fault = mv::ansi::lineValueFault(value))
+        throw mv::Error(mv::err::StoredTextInvalid, QStringLiteral("%1 Tidak Valid: %2").arg(name, *fault));
+}
+
 void checkSlip(const QString& npwp, const QString& period, const QString& map, const QString& kjs,
                const QString& ntpp) {
-    checkWidth(QStringLiteral("NPWP"), npwp, 15);
-    checkWidth(QStringLiteral("Masa Pajak"), period, 6);
-    checkWidth(QStringLiteral("Kode MAP"), map, 4);
-    checkWidth(QStringLiteral("Kode Jenis Setoran"), kjs, 3);
-    checkWidth(QStringLiteral("NTPP"), ntpp, 16);
+    const struct {
+        const char* name;
+        const QString& value;
+        int width;
+    } values[] = {{"NPWP", npwp, 15},
+                  {"Masa Pajak", period, 6},
+                  {"Kode MAP", map, 4},
+                  {"Kode Jenis Setoran", kjs, 3},
+                  {"NTPP", ntpp, 16}};
+    for (const auto& v : values) {
+        checkFileText(QLatin1StringView(v.name), v.value);
+        checkWidth(QLatin1StringView(v.name), v.value, v.width);
+    }
+    if (!PaymentCodes::isKjsText(kjs))
+        throw mv::Error(mv::err::StoredTextInvalid,
+                        QStringLiteral("Kode Jenis Setoran \"%1\" Harus 3 Digit Angka.").arg(kjs));
 }
 
 // A payment date matches its calendar day, whatever time of day a row
@@ -238,6 +258,73 @@ std::optional<bool> CSSP::pCheckUpdate(int intKdPasal, const QString& sNPWP, con
     } catch (const mv::Error& e) {
         mv::showError(e);
         return std::nullopt;
+    }
+}
+
+namespace {
+
+// The rows of REF_SSP a recap choice of the article may come from.
+QString recapChoiceRows(int article, mv::Params& p) {
+    const QStringList maps = PaymentCodes::mapCodes(article);
+    QString sql = QStringLiteral(" FROM REF_SSP WHERE KDMAP IN (%1)").arg(mv::placeholders(maps.size()));
+    for (const QString& c : maps) p << c;
+    if (article == 4 || article == 15) {
+        const QStringList kjs = PaymentCodes::recapKjsCodes(article);
+        sql += QStringLiteral(" AND KD_JNS_BYR IN (%1)").arg(mv::placeholders(kjs.size()));
+        for (const QString& c : kjs) p << c;
+    }
+    return sql;
+}
+
+}  // namespace
+
+mv::Recordset CSSP::aRekapMAP(int article) {
+    try {
+        mv::Params p;
+        const QString from = recapChoiceRows(article, p);
+        return connection().query(
+            QStringLiteral("SELECT DISTINCT KDMAP") + from + QStringLiteral(" ORDER BY KDMAP"), p);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+mv::Recordset CSSP::aRekapKJS(int article) {
+    try {
+        mv::Params p;
+        const QString from = recapChoiceRows(article, p);
+        return connection().query(
+            QStringLiteral("SELECT DISTINCT KD_JNS_BYR") + from + QStringLiteral(" ORDER BY KD_JNS_BYR"), p);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+mv::Recordset CSSP::aRekapSSP(const QString& sNPWP, int article, const QDate& from, const QDate& to,
+                              const QString& sKdMAP, const QString& KdJnsStr) {
+    try {
+        mv::Params p{sNPWP, from, to.addDays(1), article};
+        QString sql = QStringLiteral(
+            "SELECT KdMAP, KdJnsStr, TglSSP, NTPP, JmlByr FROM datSSP WHERE NPWP = ? AND TglSSP >= ? AND "
+            "TglSSP < ? AND KODEPASAL = ?");
+        const auto restrict = [&](const char* column, const QString& chosen, const QStringList& all) {
+            if (!chosen.isEmpty()) {
+                sql += QStringLiteral(" AND %1 = ?").arg(QLatin1StringView(column));
+                p << chosen;
+                return;
+            }
+            sql += QStringLiteral(" AND %1 IN (%2)")
+                       .arg(QLatin1StringView(column), mv::placeholders(all.size()));
+            for (const QString& c : all) p << c;
+        };
+        restrict("KdMAP", sKdMAP, PaymentCodes::mapCodes(article));
+        restrict("KdJnsStr", KdJnsStr, PaymentCodes::recapKjsCodes(article));
+        return connection().query(sql + QStringLiteral(" ORDER BY TglSSP"), p);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
     }
 }
 

@@ -74,6 +74,19 @@ class CSSP {
                                      const QString& sKdMAP, const QString& sNTPP, const QString& KdJnsStr,
                                      const QDate& dtTglSSP);
 
+    // ---- Recap of the slips paid within a range of dates -----------------
+    // The MAP codes (`KDMAP`) or the payment types (`KD_JNS_BYR`) of the
+    // older reference table REF_SSP that a recap of the article offers,
+    // ascending, each once.
+    mv::Recordset aRekapMAP(int article);
+    mv::Recordset aRekapKJS(int article);
+    // The NPWP's slips of the article paid from `from` to `to` (calendar
+    // days, whatever their period), of the MAP code and the payment type
+    // given, an empty one standing for the article's recap list; oldest
+    // payment first, with KdMAP, KdJnsStr, TglSSP, NTPP and JmlByr.
+    mv::Recordset aRekapSSP(const QString& sNPWP, int article, const QDate& from, const QDate& to,
+                            const QString& sKdMAP, const QString& KdJnsStr);
+
     // ---- Payment-code reference table ------------------------------------
     // These show nothing and answer only through their result.
     // True when the table exists, whether or not it holds rows.

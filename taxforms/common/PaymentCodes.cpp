@@ -118,4 +118,12 @@ QString transferCodeFilter(int article, mv::Params& params) {
                     QLatin1StringView{"KDMAP_LAMA"}, QLatin1StringView{"KD_JNS_BYR"});
 }
 
+bool isKjsText(const QString& kjs) {
+    if (kjs.isEmpty()) return true;
+    if (kjs.size() != 3) return false;
+    for (const QChar c : kjs)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
 }  // namespace PaymentCodes

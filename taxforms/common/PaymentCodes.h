@@ -53,4 +53,9 @@ QString transferCodeFilter(int article, mv::Params& params);
 // payment types without 390, which also limit the recap's choices.
 QStringList recapKjsCodes(int article);
 
+// Whether a text may stand as a slip's payment type (KJS): three digits, or
+// nothing (the PPh 21, 22 and 23 lines of an exchange file may leave it
+// out).
+bool isKjsText(const QString& kjs);
+
 }  // namespace PaymentCodes

@@ -27,7 +27,8 @@ int codeArticle(int article) {
 
 // The document a failed line belongs to, after the failure's description.
 QString naming(const mv::Error& e, const QString& kind, int article, const QString& number) {
-    return e.description() + QStringLiteral(" [%1%2 %3]").arg(kind).arg(article).arg(number);
+    return e.description() +
+           QStringLiteral(" [%1%2 %3]").arg(kind).arg(article).arg(SspPbkFile::shown(number));
 }
 
 }  // namespace

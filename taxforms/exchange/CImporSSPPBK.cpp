@@ -9,6 +9,7 @@
 #include "ReturnClasses.h"
 #include "SspPbkFile.h"
 #include "mv/ActionScope.h"
+#include "mv/AnsiText.h"
 #include "mv/MessageService.h"
 #include "mv/StoredText.h"
 #include "mv/Vb.h"
@@ -129,6 +130,8 @@ CImporSSPPBK::Outcome CImporSSPPBK::storeSlip(const QStringList& f, int article,
     checkWidth(QStringLiteral("NTPP"), ntpp, 16);
     checkWidth(QStringLiteral("Kode MAP"), map, 4);
     checkWidth(QStringLiteral("Kode Jenis Setoran"), kjs, 3);
+    if (!PaymentCodes::isKjsText(kjs))
+        throw refused(QStringLiteral("Kode Jenis Setoran \"%1\" Harus 3 Digit Angka.").arg(kjs));
     checkWidth(QStringLiteral("NPWP"), who.npwp, 15);
     const QDate day = dateOf(f[4]);
     const double amount = amountOf(f[5]);
@@ -157,6 +160,8 @@ CImporSSPPBK::Outcome CImporSSPPBK::storeSlip(const QStringList& f, int article,
 CImporSSPPBK::Outcome CImporSSPPBK::storeTransfer(const QStringList& f, int article, const Profile& who) {
     const QString& number = f[3];
     checkWidth(QStringLiteral("Nomor Bukti PBK"), number, 100);
+    if (const auto fault = mv::ansi::lineValueFault(number))
+        throw refused(QStringLiteral("Nomor Bukti PBK Tidak Valid: %1").arg(*fault));
     checkWidth(QStringLiteral("NPWP"), who.npwp, 15);
     checkWidth(QStringLiteral("Nama"), who.name, 100);
     const int month = wholeOf(QStringLiteral("Zuvu Pajak"), f[1]);

@@ -24,16 +24,29 @@ QString lineOf(const QString& kind, int article, int month, int year, const QLis
         if (text.contains(kSeparator))
             throw mv::Error(
                 mv::err::StoredTextInvalid,
-                QStringLiteral("Nilai \"%1\" mengandung \";\" dan tidak dapat diekspor").arg(text));
+                QStringLiteral("Nilai \"%1\" mengandung \";\" dan tidak dapat diekspor").arg(shown(text)));
+        if (const auto fault = mv::ansi::lineValueFault(text))
+            throw mv::Error(mv::err::StoredTextInvalid,
+                            QStringLiteral("Nilai \"%1\" tidak dapat diekspor: %2").arg(shown(text), *fault));
         fields << text;
     }
     while (fields.size() < kFieldCount) fields << QString();
-    QString line = fields.join(kSeparator);
-    line.remove(QStringLiteral("\r\n"));
-    return line;
+    return fields.join(kSeparator);
 }
 
 }  // namespace
+
+QString shown(const QString& value) {
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        if (c.category() == QChar::Other_Control)
+            out += u'<' + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0') + u'>';
+        else
+            out += c;
+    }
+    return out;
+}
 
 QString title() {
     return QStringLiteral(
@@ -173,6 +186,9 @@ bool ValidateRow(const QStringList& f, int article, int month, int year, const S
             add("Nomor Bukti PBK Tidak Boleh Kosong; ");
         else if (number.size() > 100)
             add("Panjang Nomor Bukti PBK Maksimal 100 Karakter; ");
+        // The store refuses a number its own export could not write back.
+        else if (mv::ansi::lineValueFault(number))
+            add("Nomor Bukti PBK Tidak Valid; ");
         else if (stored.transfers.contains(number))
             add("Nomor Bukti PBK Telah Dipakai; ");
     }
@@ -207,6 +223,17 @@ bool ValidateRow(const QStringList& f, int article, int month, int year, const S
             add("Panjang Kode MAP SSP Harus 4 Digit; ");
         else if (!PaymentCodes::mapCodes(own).contains(map))
             add("Kode MAP SSP Tidak Valid; ");
+        // Every other article leaves the payment type out of its lists, but
+        // the store takes only three digits or nothing.
+        if (own != 4 && own != 15) {
+            const QString kjs = field(8);
+            if (!PaymentCodes::isKjsText(kjs)) {
+                if (!allDigits(kjs))
+                    add("Kode Jenis Setoran SSP Harus Berupa Digit Angka; ");
+                else
+                    add("Panjang Kode Jenis Setoran SSP Harus 3 Digit; ");
+            }
+        }
         if (own == 4 || own == 15) {
             const QString kjs = field(8);
             if (kjs.isEmpty())

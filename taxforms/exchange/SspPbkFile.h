@@ -22,14 +22,19 @@ namespace SspPbkFile {
 
 inline constexpr int kFieldCount = 8;
 
+// A value as a message shows it: each control character as its code in
+// angle brackets ("<0D>"), so that a line break cannot split the message.
+QString shown(const QString& value);
+
 // The first line of every file. Readers skip it without looking at it.
 QString title();
 
 // One data line without its line end. Fields 2 and 3 are the exported
 // period; every other value is its stored text, trimmed, Null giving an
-// empty field. CR LF pairs inside the line are removed, a lone CR or LF
-// stays. A value holding ";" would shift every field after it, so it
-// raises mv::Error instead of giving a line the import must refuse.
+// empty field. A value holding ";" would shift every field after it, and
+// one holding a control character (CR, LF, NUL, ...) would end or break
+// its line, so either raises mv::Error instead of giving a line the import
+// must refuse or misreads; so does a character Windows-1252 cannot hold.
 QString sspLine(int article, int month, int year, const QVariant& ntpp, const QVariant& date,
                 const QVariant& amount, const QVariant& map, const QVariant& kjs);
 QString pbkLine(int article, int month, int year, const QVariant& number, const QVariant& date,

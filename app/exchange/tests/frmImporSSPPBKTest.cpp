@@ -196,7 +196,9 @@ TEST_F(ImportWindow, StoresAsOneActionAndCountsIntoTheReturn) {
     messages->answer(mv::Answer::Yes);
     insert->click();
     ASSERT_EQ(messages->shown().size(), 2);
-    EXPECT_EQ(messages->texts().last(), QStringLiteral("Data Berhasil DiImpor Sebanyak 4 Baris (Record)"));
+    // The second PBK line repeats the first: it is not stored, and said so.
+    EXPECT_EQ(messages->texts().last(), QStringLiteral("Data Berhasil DiImpor Sebanyak 3 Baris (Record)\r\n"
+                                                       "(1 Baris Sudah Ada, Tidak Diimpor)"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM datSSP"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM datGorvine"), 1);
     auto ret = ReturnClasses::instance().create(QStringLiteral("F113201"));
@@ -205,6 +207,71 @@ TEST_F(ImportWindow, StoresAsOneActionAndCountsIntoTheReturn) {
     EXPECT_EQ(ret->record().value(QStringLiteral("CHKC1")).toDouble(), 1);
     EXPECT_EQ(rows(w, "lvImport"), 0);
     EXPECT_EQ(buttons(w), "100");
+}
+
+// The success text counts what landed; rows stored already (by an earlier
+// import, or by another program between the load and the import) are said
+// apart. A payment type the store would refuse is refused at loading.
+TEST_F(ImportWindow, TheImportSaysWhatItStored) {
+    createReturn();
+    const QByteArray lines[] = {"SSP21;3;2010;1234567890123456;05/03/2010;1;0111;\r\n",
+                                "SSP21;3;2010;2234567890123456;05/03/2010;2;0111;100\r\n",
+                                "PBK21;3;2010;S-1;05/03/2010;5;;\r\n"};
+    struct Case {
+        const char* name;
+        int storedBefore;  // of the lines, stored between the load and the import
+        QString message;
+    };
+    const Case cases[] = {
+        {"all new", 0, QStringLiteral("Data Berhasil DiImpor Sebanyak 3 Baris (Record)")},
+        {"one already stored", 1,
+         QStringLiteral(
+             "Data Berhasil DiImpor Sebanyak 2 Baris (Record)\r\n(1 Baris Sudah Ada, Tidak Diimpor)")},
+        {"all already stored", 3, QStringLiteral("(3 Baris Sudah Ada, Tidak Diimpor)")},
+    };
+    frmImporSSPPBK w;
+    ASSERT_TRUE(mv::test::showActive(w));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cn.execute(QStringLiteral("DELETE FROM datSSP"));
+        cn.execute(QStringLiteral("DELETE FROM datGorvine"));
+        load(w, kTitle + lines[0] + lines[1] + lines[2]);
+        ASSERT_EQ(rows(w, "lvImport"), 3);
+        if (c.storedBefore > 0) {
+            // Another program imports the first lines of the same file.
+            frmImporSSPPBK other;
+            ASSERT_TRUE(mv::test::showActive(other));
+            QByteArray first = kTitle;
+            for (int i = 0; i < c.storedBefore; ++i) first += lines[i];
+            load(other, first);
+            messages->clear();
+            messages->answer(mv::Answer::Yes);
+            child<QPushButton>(&other, "cmdInsert")->click();
+            ASSERT_EQ(messages->shown().size(), 2) << messages->texts().join('|').toStdString();
+            ASSERT_TRUE(messages->texts().last().startsWith(QStringLiteral("Data Berhasil")));
+        }
+        messages->clear();
+        messages->answer(mv::Answer::Yes);
+        child<QPushButton>(&w, "cmdInsert")->click();
+        ASSERT_EQ(messages->shown().size(), 2) << messages->texts().join('|').toStdString();
+        EXPECT_EQ(messages->texts().last(), c.message);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM datSSP"), 2);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM datGorvine"), 1);
+    }
+
+    // A bad payment type is refused at loading, with its line; nothing else
+    // of the file is held back.
+    cn.execute(QStringLiteral("DELETE FROM datSSP"));
+    for (const char* kjs : {"100t", "ABC"}) {
+        SCOPED_TRACE(kjs);
+        messages->clear();
+        load(w, kTitle + lines[0] + "SSP21;3;2010;3234567890123456;05/03/2010;2;0111;" + kjs + "\r\n");
+        EXPECT_TRUE(messages->shown().isEmpty());
+        EXPECT_EQ(rows(w, "lvImport"), 1);
+        ASSERT_EQ(rows(w, "lvError"), 1);
+        EXPECT_EQ(child<QTableWidget>(&w, "lvError")->item(0, 9)->text(),
+                  QStringLiteral("Kode Jenis Setoran SSP Harus Berupa Digit Angka; (Baris Ke: 3)"));
+    }
 }
 
 TEST_F(ImportWindow, EveryFailingStatementOfTheStoreLeavesTheDatabaseAndTheLists) {

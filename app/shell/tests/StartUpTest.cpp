@@ -302,6 +302,43 @@ TEST_F(StartUp, UpgradesLandOnceOverTwoStarts) {
     }
 }
 
+TEST_F(StartUp, DoubledTransferNumbersAreToldAtEachStartAndTheIndexFollowsOnceTheyAreMended) {
+    const mv::Connection cn = db.connection();
+    // A database of an earlier release, where two programs stored one
+    // number twice.
+    cn.execute(QStringLiteral("DROP INDEX datGorvine_RETURN"));
+    cn.execute(QStringLiteral(
+        "CREATE INDEX datGorvine_RETURN ON datGorvine (NPWPTertuju, PASAL, ThPjkPBK, MsPjkPBK, NoBuktiPBK)"));
+    for (int i = 0; i < 2; ++i)
+        cn.execute(
+            QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, NPWPTertuju, "
+                           "JumlahPBK) VALUES (21, 'PBK-7', 3, 2009, '012345678901000', ?)"),
+            {1000.0 * (i + 1)});
+    const auto unique = [&] {
+        return count(QStringLiteral(
+                   "SELECT COUNT(*) FROM pragma_index_list('datGorvine') WHERE \"unique\" = 1")) == 1;
+    };
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        messages->clear();
+        ASSERT_EQ(start(), Outcome::Ready);
+        menu.reset();
+        ASSERT_EQ(messages->shown().size(), 1) << messages->texts().join(u'|').toStdString();
+        EXPECT_EQ(messages->shown().first().title, QStringLiteral("PERINGATAN"));
+        EXPECT_TRUE(messages->texts().first().contains(QStringLiteral(
+            "\r\n\r\nNPWP 012345678901000, Pasal 21, Zuvu 03/2009, Nomor PBK-7: 2 Baris\r\n\r\n")))
+            << messages->texts().first().toStdString();
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datGorvine")), 2);
+        EXPECT_FALSE(unique());
+    }
+    cn.execute(QStringLiteral("DELETE FROM datGorvine WHERE JumlahPBK = 2000"));
+    messages->clear();
+    ASSERT_EQ(start(), Outcome::Ready);
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+    EXPECT_TRUE(unique());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datGorvine")), 1);
+}
+
 TEST_F(StartUp, TheSchemaTextsNameTheFieldsInTheirOrder) {
     const QString s = mCreaTable::schemaF113204_2009();
     EXPECT_TRUE(

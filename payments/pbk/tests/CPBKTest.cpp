@@ -133,10 +133,10 @@ TEST_F(TransferStore, SavingANumberWithoutARowAddsOneWithTheRecordsDestination) 
 TEST_F(TransferStore, TheListOfAReturnFollowsItsDestination) {
     CPBK pbk;
     ASSERT_TRUE(pbk.pCreateNewPBK(21, QStringLiteral("-"), 5, 2009));
-    ASSERT_TRUE(pbk.pCreateNewPBK(21, QStringLiteral("-"), 5, 2009));
     db.connection().execute(
-        QStringLiteral("UPDATE datGorvine SET NoBuktiPBK = 'B', npwp = '999999999999999' "
-                       "WHERE rowid = 2"));
+        QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, NPWPTertuju, npwp) "
+                       "VALUES (21, 'B', 5, 2009, ?, '999999999999999')"),
+        {npwp()});
     db.connection().execute(
         QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, "
                        "NPWPTertuju) VALUES (21, 'C', 5, 2009, '999999999999999')"));

@@ -100,6 +100,15 @@ QString decode(QByteArrayView bytes) {
     return d.decode(bytes);
 }
 
+std::optional<QString> lineValueFault(QStringView text) {
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("Memuat Karakter Kontrol (Kode %1)")
+                .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0'));
+    if (const auto bad = firstUnencodable(text)) return bad->description();
+    return std::nullopt;
+}
+
 QString decodeFileText(QByteArrayView bytes) {
     if (isAscii(bytes)) return QString::fromLatin1(bytes);
     QByteArrayView body = bytes;

@@ -116,12 +116,6 @@ TEST_F(ExportFixture, WritesWholeFilesByteForByte) {
              f.addSlip(99, "032010", "0118", "401", d, 1.0, "1234567890123457");
          },
          99, 3, 2010, "SSP99;3;2010;1234567890123456;05/03/2010;1;0118;411\r\n", 1, 0},
-        {"CR LF inside a value joined, lone LF kept",
-         [&](ExportFixture& f) {
-             f.addSlip(21, "032010", "0111", "", d, 1.0, "12345678\r\n90123456");
-             f.addPbk(21, 3, 2010, "A\nB", QVariant(), 2);
-         },
-         21, 3, 2010, "SSP21;3;2010;1234567890123456;05/03/2010;1;0111;\r\nPBK21;3;2010;A\nB;;2;;\r\n", 1, 1},
         {"fraction in the stored form, blanks trimmed",
          [&](ExportFixture& f) { f.addSlip(21, "032010", "0111", "", d, 150.5, " 123456789012 "); }, 21, 3,
          2010, "SSP21;3;2010;123456789012;05/03/2010;150.5;0111;\r\n", 1, 0},
@@ -178,6 +172,48 @@ TEST_F(ExportFixture, AFailureWritesNoFileAndKeepsTheOlderOne) {
     ASSERT_EQ(messages->shown().size(), 1);
     EXPECT_TRUE(messages->texts().first().endsWith(QStringLiteral(" [PBK21 S;1]")));
     EXPECT_EQ(readAll(path()), QByteArray("older bytes"));
+}
+
+// A value that would end or break its line, or that the code page cannot
+// hold, stops the export at its payment: a re-import would otherwise store
+// a second payment, or refuse the whole file.
+TEST_F(ExportFixture, AValueThatWouldBreakItsLineIsRefusedNamingThePayment) {
+    struct Case {
+        const char* name;
+        QString value;
+        QString shown;  // as the message names it
+        QString fault;
+    };
+    const QString nul = QStringLiteral("12") + QChar(0) + QStringLiteral("34");
+    const Case cases[] = {
+        {"CR LF", QStringLiteral("12\r\n34"), QStringLiteral("12<0D><0A>34"),
+         QStringLiteral("Memuat Karakter Kontrol (Kode 0D)")},
+        {"lone LF", QStringLiteral("12\n34"), QStringLiteral("12<0A>34"),
+         QStringLiteral("Memuat Karakter Kontrol (Kode 0A)")},
+        {"NUL", nul, QStringLiteral("12<00>34"), QStringLiteral("Memuat Karakter Kontrol (Kode 00)")},
+        {"Cyrillic", QStringLiteral("12\u041634"), QStringLiteral("12\u041634"),
+         QStringLiteral("Karakter \"\u0416\" (U+0416) tidak dapat ditulis dalam kode halaman Windows-1252")},
+    };
+    for (const Case& c : cases) {
+        for (const char* kind : {"SSP", "PBK"}) {
+            SCOPED_TRACE(std::string(c.name) + " in " + kind);
+            db.connection().execute(QStringLiteral("DELETE FROM datSSP"));
+            db.connection().execute(QStringLiteral("DELETE FROM datGorvine"));
+            messages->clear();
+            if (kind == std::string("SSP"))
+                addSlip(21, "032010", "0111", "", QDate(2010, 3, 5), 1.0, c.value);
+            else
+                addPbk(21, 3, 2010, c.value, QVariant(), 1);
+            CEksporSSPPBK ex;
+            EXPECT_FALSE(ex.pEksporSSPPBK(kNpwp, 21, 3, 2010, path()).written);
+            ASSERT_EQ(messages->shown().size(), 1);
+            EXPECT_EQ(messages->texts().first(),
+                      QStringLiteral("Nilai \"%1\" tidak dapat diekspor: %2").arg(c.shown, c.fault) +
+                          QStringLiteral(" [") + QLatin1StringView(kind) + QStringLiteral("21 ") + c.shown +
+                          u']');
+            EXPECT_FALSE(QFile::exists(path()));
+        }
+    }
 }
 
 TEST_F(ExportFixture, AMissingOrEmptyFolderIsRefused) {

@@ -68,6 +68,16 @@ TEST(SspPbkValidateRow, AppliesEveryRuleInOrderWithExactMessages) {
          "Kode MAP SSP Harus Berupa Digit Angka; "},
         {"SSP21;5;2009;1234567890123456;05/05/2009;1;111;", 21, 5, 2009,
          "Panjang Kode MAP SSP Harus 4 Digit; "},
+        // The payment type of the other articles is not listed, but must be
+        // one the store takes: three digits, or nothing.
+        {"SSP21;5;2009;1234567890123456;05/05/2009;1;0111;100t", 21, 5, 2009,
+         "Kode Jenis Setoran SSP Harus Berupa Digit Angka; "},
+        {"SSP22;5;2009;1234567890123456;05/05/2009;1;0112;ABC", 22, 5, 2009,
+         "Kode Jenis Setoran SSP Harus Berupa Digit Angka; "},
+        {"SSP23;5;2009;1234567890123456;05/05/2009;1;0114;1e2", 23, 5, 2009,
+         "Kode Jenis Setoran SSP Harus Berupa Digit Angka; "},
+        {"SSP21;5;2009;1234567890123456;05/05/2009;1;0111;10", 21, 5, 2009,
+         "Panjang Kode Jenis Setoran SSP Harus 3 Digit; "},
         {"SSP4;5;2009;1234567890123456;05/05/2009;1;0118;", 4, 5, 2009,
          "Kode Jenis Setoran SSP Tidak Boleh Kosong; "},
         {"SSP4;5;2009;1234567890123456;05/05/2009;1;0118;4x1", 4, 5, 2009,
@@ -80,6 +90,8 @@ TEST(SspPbkValidateRow, AppliesEveryRuleInOrderWithExactMessages) {
         {"SSP15;5;2009;1234567890123456;05/05/2009;1;0118;390", 15, 5, 2009,
          "Kode Jenis Setoran SSP Tidak Valid; "},
         {"PBK21;5;2009;S-USED;05/05/2009;1;;", 21, 5, 2009, "Nomor Bukti PBK Telah Dipakai; "},
+        // A control character the file's line breaks left inside a number.
+        {"PBK21;5;2009;S\t1;05/05/2009;1;;", 21, 5, 2009, "Nomor Bukti PBK Tidak Valid; "},
         {"PBK21;7;2009;;01/01/2009;-5;;", 21, 7, 2009,
          "Nomor Bukti PBK Tidak Boleh Kosong; Jumlah PBK Harus Lebih Besar Atau Sama Dengan Nol; "},
     };
@@ -94,6 +106,8 @@ TEST(SspPbkValidateRow, AppliesEveryRuleInOrderWithExactMessages) {
         check(QString::fromLatin1(c.line), c.article, c.month, c.year, QString::fromLatin1(c.message));
     check(pbk100Line, 21, 5, 2009, {});
     check(pbk101Line, 21, 5, 2009, QStringLiteral("Panjang Nomor Bukti PBK Maksimal 100 Karakter; "));
+    check(QStringLiteral("PBK21;5;2009;S") + QChar(0) + QStringLiteral("1;05/05/2009;1;;"), 21, 5, 2009,
+          QStringLiteral("Nomor Bukti PBK Tidak Valid; "));
 }
 
 TEST(SspPbkValidateRow, ReadsDatesStrictly) {

@@ -42,6 +42,12 @@ QByteArray encode(QStringView text);
 
 QString decode(QByteArrayView bytes);
 
+// Why a text cannot be one value of a line in a file of this code page:
+// "Memuat Karakter Kontrol (Kode 0D)" for its first control character (CR,
+// LF, NUL and the like end or break the line), else the description of its
+// first character Windows-1252 cannot hold. Nothing when it fits.
+std::optional<QString> lineValueFault(QStringView text);
+
 // The text of a file that a person may have saved from a spreadsheet or an
 // editor rather than from this program: UTF-8 when the bytes are valid UTF-8
 // holding at least one non-ASCII character (a leading byte-order mark
