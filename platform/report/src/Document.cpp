@@ -39,27 +39,15 @@ std::vector<const Item*> Document::findAll(const QString& name) const {
 
 namespace {
 
-void drawText(QPainter& p, const Item& item, const QRect& box) {
-    const QFont font = reportFont(item.style.font, item.style.size, item.style.bold, item.style.italic);
-    const QFontMetricsF fm(font);
-    p.setFont(font);
+QFont drawnFont(const Item& item) {
+    return reportFont(item.style.font, item.shrunkTo > 0 ? item.shrunkTo : item.style.size, item.style.bold,
+                      item.style.italic);
+}
+
+void drawText(QPainter& p, const Item& item) {
+    p.setFont(drawnFont(item));
     p.setPen(item.style.color);
-    p.save();
-    // Cut at the box's sides; a descender below the box's bottom still shows.
-    p.setClipRect(QRect(box.left(), box.top() - 60, box.width(), box.height() + 120), Qt::IntersectClip);
-    double y = box.top() + fm.ascent();
-    for (const QString& line : item.lines) {
-        if (item.oneLine && y > box.top() + fm.ascent()) break;
-        double x = box.left();
-        if (item.style.align != Align::Left) {
-            const double w = fm.horizontalAdvance(line);
-            x = item.style.align == Align::Right ? box.left() + box.width() - w
-                                                 : box.left() + (box.width() - w) / 2;
-        }
-        p.drawText(QPointF(x, y), line);
-        y += fm.lineSpacing();
-    }
-    p.restore();
+    for (const TextRun& run : textRuns(item)) p.drawText(run.origin, run.text);
 }
 
 QImage loadImage(const QString& source) {
@@ -72,6 +60,46 @@ QImage loadImage(const QString& source) {
 }
 
 }  // namespace
+
+std::vector<TextRun> textRuns(const Item& item) {
+    std::vector<TextRun> out;
+    if (item.lines.isEmpty()) return out;
+    const QFontMetricsF fm(drawnFont(item));
+    const QRectF box =
+        QRectF(item.rect).adjusted(item.kind == ControlKind::Check ? kCheckTextLeft : 0, 0, 0, 0);
+    const double slot = fm.lineSpacing();
+    const double block = item.lines.size() * slot;
+    const double top = box.height() < block + slot ? box.top() + (box.height() - block) / 2 : box.top();
+    double baseline = top + (slot + fm.capHeight()) / 2;  // the capitals centred in the line's height
+    const QFontMetricsF own(reportFont(item.style.font, item.style.size, item.style.bold, item.style.italic));
+    if (item.lines.size() == 1 && box.height() < 2 * own.lineSpacing()) {
+        // A one-line box: the capitals of the style's own size centred on
+        // it, so a text drawn smaller stays on the baseline of its row.
+        baseline = box.top() + (box.height() + own.capHeight()) / 2;
+    }
+    for (const QString& line : item.lines) {
+        const double w = fm.horizontalAdvance(line);
+        // The margins, or what the line leaves of them, in their proportion.
+        const double wanted = item.insetLeft + item.insetRight;
+        const double share = wanted > 0 ? std::clamp((box.width() - w) / wanted, 0.0, 1.0) : 0;
+        const double left = box.left() + item.insetLeft * share,
+                     right = box.right() - item.insetRight * share;
+        double x = left;
+        if (item.style.align == Align::Right) x = right - w;
+        if (item.style.align == Align::Center) x = left + (right - left - w) / 2;
+        QString inked = line;
+        while (inked.endsWith(u' ')) inked.chop(1);
+        double inkLeft = x;
+        for (int i = 0; i < inked.size() && inked.at(i) == u' '; ++i)
+            inkLeft = x + fm.horizontalAdvance(inked.left(i + 1));
+        const double inkRight = x + fm.horizontalAdvance(inked);
+        out.push_back({line, QPointF(x, baseline),
+                       QRectF(inkLeft, baseline - fm.capHeight(), std::max(inkRight - inkLeft, 0.0),
+                              fm.capHeight() + fm.descent())});
+        baseline += slot;
+    }
+    return out;
+}
 
 void Document::paint(QPainter& p, int page) const {
     p.save();
@@ -98,7 +126,7 @@ void Document::paint(QPainter& p, int page) const {
             }
             case ControlKind::Label:
             case ControlKind::Field:
-                drawText(p, item, item.rect);
+                drawText(p, item);
                 break;
             case ControlKind::Check: {
                 const int side = 150;
@@ -111,7 +139,7 @@ void Document::paint(QPainter& p, int page) const {
                     p.drawLine(box.topLeft() + QPoint(30, 30), box.bottomRight() - QPoint(30, 30));
                     p.drawLine(box.topRight() + QPoint(-30, 30), box.bottomLeft() + QPoint(30, -30));
                 }
-                drawText(p, item, item.rect.adjusted(225, 0, 0, 0));
+                drawText(p, item);
                 break;
             }
             case ControlKind::Image: {
@@ -187,6 +215,7 @@ QString Document::dump() const {
             if (i.kind == ControlKind::Check)
                 out += i.checked ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
             if (!text.isEmpty()) out += QStringLiteral(" \"%1\"").arg(text);
+            if (i.shrunkTo > 0) out += QStringLiteral(" @%1pt").arg(i.shrunkTo);
             out += u'\n';
         }
     }
