@@ -87,12 +87,12 @@ std::vector<TextRun> textRuns(const Item& item) {
         double x = left;
         if (item.style.align == Align::Right) x = right - w;
         if (item.style.align == Align::Center) x = left + (right - left - w) / 2;
-        QString inked = line;
-        while (inked.endsWith(u' ')) inked.chop(1);
-        double inkLeft = x;
-        for (int i = 0; i < inked.size() && inked.at(i) == u' '; ++i)
-            inkLeft = x + fm.horizontalAdvance(inked.left(i + 1));
-        const double inkRight = x + fm.horizontalAdvance(inked);
+        // Blanks at either end are no ink (measured only where there are any).
+        qsizetype first = 0, end = line.size();
+        while (end > 0 && line.at(end - 1) == u' ') --end;
+        while (first < end && line.at(first) == u' ') ++first;
+        const double inkLeft = first ? x + fm.horizontalAdvance(line.left(first)) : x;
+        const double inkRight = end == line.size() ? x + w : x + fm.horizontalAdvance(line.left(end));
         out.push_back({line, QPointF(x, baseline),
                        QRectF(inkLeft, baseline - fm.capHeight(), std::max(inkRight - inkLeft, 0.0),
                               fm.capHeight() + fm.descent())});

@@ -33,13 +33,19 @@ QFont reportFont(const QString& family, double points, bool bold, bool italic) {
     static const QHash<QString, QString> twins = {
         {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
         {QStringLiteral("arial"), QStringLiteral("Liberation Sans")}};
+    // Every text of a run asks for one of a few fonts, many times over.
+    thread_local QHash<QString, QFont> made;
+    const int pixels = qMax(1, qRound(points * 20));
+    const QString key = QStringLiteral("%1|%2|%3%4").arg(family).arg(pixels).arg(int(bold)).arg(int(italic));
+    if (auto it = made.constFind(key); it != made.constEnd()) return *it;
     QFont f(twins.value(family.toLower(), family));
-    f.setPixelSize(qMax(1, qRound(points * 20)));
+    f.setPixelSize(pixels);
     f.setBold(bold);
     f.setItalic(italic);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline));
+    made.insert(key, f);
     return f;
 }
 
