@@ -1,6 +1,7 @@
 // Every layout of the library: readable, unique names, controls inside their
-// section, fonts that resolve, captions and the widest values that fit, and
-// every field a printout writes present.
+// section, fonts that resolve, captions and the widest values that fit,
+// every field filled with the longest value its column allows inside its box
+// and off the rules, and every field a printout writes present.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,13 @@
 #include "COutF113301.h"
 #include "COutF113302.h"
 #include "COutF113308_A.h"
+#include "FillFormats.h"
+#include "InkCheck.h"
 #include "Quillet.h"
+#include "clsUtility.h"
 #include "mv/report/Fonts.h"
 #include "mv/report/Layout.h"
+#include "mv/report/Report.h"
 #include "rptF113301.h"
 #include "rptF113302.h"
 #include "rptF113308.h"
@@ -37,6 +42,93 @@ QStringList layoutFiles() {
 QString faceOf(const QString& family) {
     return QFontInfo(reportFont(family, 9)).family();
 }
+
+// A text of `n` characters as a long name or address is written: capitals,
+// figures and blanks between words.
+QString longText(int n) {
+    static const QString words = QStringLiteral("KELURAHAN SLIPI 0765-94531 KAV. 109 BLOK B03 MANDAU ");
+    QString out;
+    while (out.size() < n) out += words;
+    out.truncate(n);
+    if (out.endsWith(u' ')) out[n - 1] = u'X';
+    return out;
+}
+
+// The longest value each field can be given: by the field's style, else by
+// its name in its layout, else by its name, from the width of the column or
+// table cell the printouts fill it from. Empty: the field is not known.
+QString longestValue(const Layout& l, const Control& c) {
+    const QString kNpwp = QStringLiteral("99.999.999.9-999.999");
+    const QString kAmount = QStringLiteral("-999.999.999.999");
+    const QString kCount = QStringLiteral("-2.147.483.648");  // a whole number of the store
+    const QString kWords = fill::words(clsUtility(), -999999999999.0);
+    if (c.styleName == u"amount") return kAmount;
+    if (c.styleName == u"rate") return QStringLiteral("100,00");
+    if (c.styleName == u"npwp") return kNpwp;
+    if (c.styleName == u"count") return kCount;
+    // The list's chapters: number, NPWP with address, name, slip number, date.
+    const QString row = QStringLiteral("99999"), payee = kNpwp + QStringLiteral(" / ") + longText(255);
+    const QString name = longText(50), slip = longText(50), day = QStringLiteral("30/09/2026");
+    const QHash<QString, QHash<QString, QString>> byLayout = {
+        {QStringLiteral("rptD113201a"),
+         {{QStringLiteral("NO"), row},
+          {QStringLiteral("A1"), payee},
+          {QStringLiteral("A2"), name},
+          {QStringLiteral("A3"), slip},
+          {QStringLiteral("A4"), day}}},
+        {QStringLiteral("rptD113201b"),
+         {{QStringLiteral("A1"), row},
+          {QStringLiteral("A2"), payee},
+          {QStringLiteral("A3"), name},
+          {QStringLiteral("A4"), slip},
+          {QStringLiteral("A5"), day}}},
+    };
+    const QString field = c.name.toUpper();
+    const auto own = byLayout.value(l.name);
+    if (own.contains(field)) return own.value(field);
+    static const QHash<QString, QString> byName = {
+        {QStringLiteral("NPWP"), kNpwp},
+        {QStringLiteral("NPWPLT"), kNpwp},
+        {QStringLiteral("NMWP"), longText(50)},
+        {QStringLiteral("NMWPLT"), longText(50)},
+        {QStringLiteral("ALAMAT"), longText(255)},
+        {QStringLiteral("ALMLT"), longText(255)},
+        {QStringLiteral("NKKPP"), longText(50)},
+        {QStringLiteral("KOTA_WP"), longText(50)},
+        {QStringLiteral("TTDPJBT"), longText(50)},
+        {QStringLiteral("JBTNPJBT"), longText(50)},
+        {QStringLiteral("NM_KPP"), longText(50)},
+        // The tax office's address has no width: the longest of the shipped table.
+        {QStringLiteral("ALAMATKPP"), longText(376)},
+        {QStringLiteral("NOBUKTI"), longText(50)},
+        {QStringLiteral("INVOICE"), longText(255)},
+        {QStringLiteral("TERBILANG"), QString()},
+        {QStringLiteral("TGLCTK"), QStringLiteral("30")},
+        {QStringLiteral("BLNCTK"), QStringLiteral("September")},
+        {QStringLiteral("THNCTK"), QStringLiteral("2026")},
+        {QStringLiteral("MS_PAJAK"), QStringLiteral("September")},
+        {QStringLiteral("TH_PAJAK"), QStringLiteral("2026")},
+        {QStringLiteral("DTB"), QStringLiteral("30 September 2026")},
+        {QStringLiteral("C1"), kCount},
+        {QStringLiteral("C4"), kCount},
+    };
+    if (field.startsWith(QStringLiteral("TERBILANG"))) return kWords;
+    return byName.value(field);
+}
+
+// A layout run as it stands, a repeated detail printing one row.
+class OneRow : public Report {
+  public:
+    explicit OneRow(const QString& file) : Report(file) {}
+
+  protected:
+    void format(SectionEvent& e) override {
+        if (e.section() == SectionKind::Detail && rows_++ == 0) e.printAgain();
+    }
+
+  private:
+    int rows_ = 0;
+};
 
 }  // namespace
 
@@ -86,6 +178,65 @@ TEST(LayoutLint, EveryLayoutKeepsTheRules) {
             }
         }
     }
+}
+
+TEST(LayoutLint, EveryFieldHoldsTheLongestValueOfItsColumnInsideItsBoxAndOffTheRules) {
+    const QStringList files = layoutFiles();
+    ASSERT_GE(files.size(), 3);
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        OneRow report(file);
+        double smallest = 0;
+        QString smallestName;
+        for (Section& s : report.layout().sections)
+            for (Control& c : s.controls) {
+                if (c.kind != ControlKind::Field) continue;
+                c.text = longestValue(report.layout(), c);
+                EXPECT_FALSE(c.text.isEmpty()) << c.name.toStdString() << ": no longest value is known";
+            }
+        const Document doc = report.run();
+        EXPECT_GE(doc.pageCount(), 1);
+        for (const QString& fault : inkcheck::faults(doc)) ADD_FAILURE() << fault.toStdString();
+        for (int p = 1; p <= doc.pageCount(); ++p)
+            for (const Item& i : doc.items(p)) {
+                if (i.kind != ControlKind::Field) continue;
+                EXPECT_FALSE(i.lines.isEmpty()) << i.name.toStdString();
+                if (i.shrunkTo > 0 && (smallest == 0 || i.shrunkTo < smallest)) {
+                    smallest = i.shrunkTo;
+                    smallestName = i.name;
+                }
+            }
+        // Shrinking is how the longest values fit; the record shows how far.
+        if (smallest > 0)
+            std::printf("%s: smallest size %.2f pt (%s)\n", qPrintable(report.layout().name), smallest,
+                        qPrintable(smallestName));
+    }
+}
+
+TEST(LayoutLint, TheOverflowCheckSeesWhatAReaderWouldCallAFault) {
+    // A value on a rule, one drawn across its neighbour's border, and a
+    // clean one beside them.
+    const QByteArray json = R"({"format": "morvane-layout/1", "name": "rptFaults",
+      "page": {"paper": "Legal", "margins": {"left": 0, "top": 0, "right": 0, "bottom": 0}},
+      "sections": [{"kind": "detail", "height": 1000, "controls": [
+        ["field", "OnRule", 100, 100, 2000, 285, "", ""],
+        ["line", "Rule", 0, 240, 3000, 240, "", ""],
+        ["field", "Across", 100, 500, 2000, 285, "", ""],
+        ["shape", "Box", 1000, 450, 2000, 400, "", ""],
+        ["field", "Clean", 4000, 500, 2000, 285, "", ""]
+      ]}]})";
+    Report r(Layout::parse(json, QStringLiteral("rptFaults.json")));
+    for (const char* name : {"OnRule", "Across", "Clean"})
+        r.field(QLatin1String(name)).text = QStringLiteral("ABC DEF");
+    r.field(QStringLiteral("Across")).text = QStringLiteral("JALAN MERDEKA NOMOR SATU");
+    const QString faults = inkcheck::faults(r.run()).join(u'\n');
+    EXPECT_TRUE(faults.contains(QStringLiteral("OnRule (page 1")) &&
+                faults.contains(QStringLiteral("by Rule")))
+        << faults.toStdString();
+    EXPECT_TRUE(faults.contains(QStringLiteral("Across (page 1")) &&
+                faults.contains(QStringLiteral("by Box")))
+        << faults.toStdString();
+    EXPECT_FALSE(faults.contains(QStringLiteral("Clean"))) << faults.toStdString();
 }
 
 TEST(LayoutLint, EveryFieldAPrintoutWritesIsInItsLayout) {

@@ -40,22 +40,8 @@ class ListPrint : public PrintTest {
     }
     // A line of chapter A (0) or B (1).
     void line(int chapter, int n, const QVariant& name, const QVariant& address = {}, int corr = 0) {
-        const bool a = chapter == 0;
-        const QString number = QStringLiteral("%1/PPH21").arg(n, 6, 10, QLatin1Char('0'));
-        addLine(
-            chapter, number,
-            textOf(a ? QStringLiteral("D113201-CollA") : QStringLiteral("D113201-CollB"),
-                   {{QStringLiteral("MS_PAJAK"), 3},
-                    {QStringLiteral("TH_PAJAK"), 2009},
-                    {QStringLiteral("SEQ"), 0},
-                    {QStringLiteral("NPWPdetails"), kPayeeNpwp},
-                    {QStringLiteral("ALMdetails"), address},
-                    {QStringLiteral("NmWPdetails"), name},
-                    {QStringLiteral("NoBukti"), number},
-                    {a ? QStringLiteral("DtA5details") : QStringLiteral("DtB5details"), QDate(2009, 3, 5)},
-                    {a ? QStringLiteral("A6Details") : QStringLiteral("B6Details"), 10000 + n},
-                    {a ? QStringLiteral("A7Details") : QStringLiteral("B7Details"), 500}}),
-            3, 2009, corr);
+        addListLine(chapter, QStringLiteral("%1/PPH21").arg(n, 6, 10, QLatin1Char('0')), name, address,
+                    10000 + n, 500, corr);
     }
     // The list of the fixture: 130 lines in chapter A, 3 in chapter B.
     void fullList() {

@@ -66,6 +66,26 @@ class PrintTest : public fixture2126::Family2126Test {
         addSlip(form, number, cells);
     }
 
+    // A line of the slip list's chapter A (0) or B (1) of March 2009.
+    void addListLine(int chapter, const QString& number, const QVariant& name, const QVariant& address,
+                     double gross, double tax, int corr = 0) {
+        const bool a = chapter == 0;
+        addLine(
+            chapter, number,
+            textOf(a ? QStringLiteral("D113201-CollA") : QStringLiteral("D113201-CollB"),
+                   {{QStringLiteral("MS_PAJAK"), 3},
+                    {QStringLiteral("TH_PAJAK"), 2009},
+                    {QStringLiteral("SEQ"), 0},
+                    {QStringLiteral("NPWPdetails"), kPayeeNpwp},
+                    {QStringLiteral("ALMdetails"), address},
+                    {QStringLiteral("NmWPdetails"), name},
+                    {QStringLiteral("NoBukti"), number},
+                    {a ? QStringLiteral("DtA5details") : QStringLiteral("DtB5details"), QDate(2009, 3, 5)},
+                    {a ? QStringLiteral("A6Details") : QStringLiteral("B6Details"), gross},
+                    {a ? QStringLiteral("A7Details") : QStringLiteral("B7Details"), tax}}),
+            3, 2009, corr);
+    }
+
     mv::report::Document printDirect(const QString& form, const QString& number) {
         const auto before = sink->printed.size();
         COutputPPh out;

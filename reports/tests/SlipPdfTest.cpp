@@ -107,15 +107,17 @@ TEST_F(SlipPdf, DialogFlagChangesNothing) {
 
 TEST_F(SlipPdf, ValuesStandWhereTheLayoutPutsThem) {
     const auto w = words(print(QStringLiteral("F113301"), QStringLiteral("rptF113301")));
-    // NPWPLT is left-aligned at 2220, B13 right-aligned to 3645 + 1995.
+    // NPWPLT is left-aligned at 2220 (no rule beside it), B13 right-aligned
+    // 30 twips clear of the column's rule at 5655 (15 wide), each on the
+    // middle of its one-line box.
     const auto npwp = w.values(QStringLiteral("09.876.543.2-109.000"));
     ASSERT_EQ(npwp.size(), 1);
-    EXPECT_NEAR(npwp[0].left, 1080 + 2220, 40);
-    EXPECT_NEAR(npwp[0].top, 720 + 3510, 60);
+    EXPECT_NEAR(npwp[0].left, 1080 + 2220, 10);
+    EXPECT_NEAR(npwp[0].top, 720 + 3510 + 75, 20);
     const auto gross = w.values(QStringLiteral("1.000.000"));
     ASSERT_EQ(gross.size(), 1);
-    EXPECT_NEAR(gross[0].left + gross[0].width, 1080 + 3645 + 1995, 40);
-    EXPECT_NEAR(gross[0].top, 720 + 6555, 60);
+    EXPECT_NEAR(gross[0].left + gross[0].width, 1080 + 5655 - 8 - 30, 10);
+    EXPECT_NEAR(gross[0].top, 720 + 6555 + 75, 20);
 }
 
 TEST_F(SlipPdf, GoldenTexts) {

@@ -40,27 +40,15 @@ std::vector<const Item*> Document::findAll(const QString& name) const {
 
 namespace {
 
-void drawText(QPainter& p, const Item& item, const QRect& box) {
-    const QFont font = reportFont(item.style.font, item.style.size, item.style.bold, item.style.italic);
-    const QFontMetricsF fm(font);
-    p.setFont(font);
+QFont drawnFont(const Item& item) {
+    return reportFont(item.style.font, item.shrunkTo > 0 ? item.shrunkTo : item.style.size, item.style.bold,
+                      item.style.italic);
+}
+
+void drawText(QPainter& p, const Item& item) {
+    p.setFont(drawnFont(item));
     p.setPen(item.style.color);
-    p.save();
-    // Cut at the box's sides; a descender below the box's bottom still shows.
-    p.setClipRect(QRect(box.left(), box.top() - 60, box.width(), box.height() + 120), Qt::IntersectClip);
-    double y = box.top() + fm.ascent();
-    for (const QString& line : item.lines) {
-        if (item.oneLine && y > box.top() + fm.ascent()) break;
-        double x = box.left();
-        if (item.style.align != Align::Left) {
-            const double w = fm.horizontalAdvance(line);
-            x = item.style.align == Align::Right ? box.left() + box.width() - w
-                                                 : box.left() + (box.width() - w) / 2;
-        }
-        p.drawText(QPointF(x, y), line);
-        y += fm.lineSpacing();
-    }
-    p.restore();
+    for (const TextRun& run : textRuns(item)) p.drawText(run.origin, run.text);
 }
 
 QImage loadImage(const QString& source) {
@@ -73,6 +61,46 @@ QImage loadImage(const QString& source) {
 }
 
 }  // namespace
+
+std::vector<TextRun> textRuns(const Item& item) {
+    std::vector<TextRun> out;
+    if (item.lines.isEmpty()) return out;
+    const QFontMetricsF fm(drawnFont(item));
+    const QRectF box =
+        QRectF(item.rect).adjusted(item.kind == ControlKind::Check ? kCheckTextLeft : 0, 0, 0, 0);
+    const double slot = fm.lineSpacing();
+    const double block = item.lines.size() * slot;
+    const double top = box.height() < block + slot ? box.top() + (box.height() - block) / 2 : box.top();
+    double baseline = top + (slot + fm.capHeight()) / 2;  // the capitals centred in the line's height
+    const QFontMetricsF own(reportFont(item.style.font, item.style.size, item.style.bold, item.style.italic));
+    if (item.lines.size() == 1 && box.height() < 2 * own.lineSpacing()) {
+        // A one-line box: the capitals of the style's own size centred on
+        // it, so a text drawn smaller stays on the baseline of its row.
+        baseline = box.top() + (box.height() + own.capHeight()) / 2;
+    }
+    for (const QString& line : item.lines) {
+        const double w = fm.horizontalAdvance(line);
+        // The margins, or what the line leaves of them, in their proportion.
+        const double wanted = item.insetLeft + item.insetRight;
+        const double share = wanted > 0 ? std::clamp((box.width() - w) / wanted, 0.0, 1.0) : 0;
+        const double left = box.left() + item.insetLeft * share,
+                     right = box.right() - item.insetRight * share;
+        double x = left;
+        if (item.style.align == Align::Right) x = right - w;
+        if (item.style.align == Align::Center) x = left + (right - left - w) / 2;
+        // Blanks at either end are no ink (measured only where there are any).
+        qsizetype first = 0, end = line.size();
+        while (end > 0 && line.at(end - 1) == u' ') --end;
+        while (first < end && line.at(first) == u' ') ++first;
+        const double inkLeft = first ? x + fm.horizontalAdvance(line.left(first)) : x;
+        const double inkRight = end == line.size() ? x + w : x + fm.horizontalAdvance(line.left(end));
+        out.push_back({line, QPointF(x, baseline),
+                       QRectF(inkLeft, baseline - fm.capHeight(), std::max(inkRight - inkLeft, 0.0),
+                              fm.capHeight() + fm.descent())});
+        baseline += slot;
+    }
+    return out;
+}
 
 void Document::paint(QPainter& p, int page) const {
     p.save();
@@ -99,7 +127,7 @@ void Document::paint(QPainter& p, int page) const {
             }
             case ControlKind::Label:
             case ControlKind::Field:
-                drawText(p, item, item.rect);
+                drawText(p, item);
                 break;
             case ControlKind::Check: {
                 const int side = 150;
@@ -112,7 +140,7 @@ void Document::paint(QPainter& p, int page) const {
                     p.drawLine(box.topLeft() + QPoint(30, 30), box.bottomRight() - QPoint(30, 30));
                     p.drawLine(box.topRight() + QPoint(-30, 30), box.bottomLeft() + QPoint(30, -30));
                 }
-                drawText(p, item, item.rect.adjusted(225, 0, 0, 0));
+                drawText(p, item);
                 break;
             }
             case ControlKind::Image: {
@@ -183,6 +211,7 @@ QString Document::dump() const {
             if (i.kind == ControlKind::Check)
                 out += i.checked ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
             if (!text.isEmpty()) out += QStringLiteral(" \"%1\"").arg(text);
+            if (i.shrunkTo > 0) out += QStringLiteral(" @%1pt").arg(i.shrunkTo);
             out += u'\n';
         }
     }

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <span>
 
 #include "mv/Settings.h"
 
@@ -32,13 +33,19 @@ QFont reportFont(const QString& family, double points, bool bold, bool italic) {
     static const QHash<QString, QString> twins = {
         {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
         {QStringLiteral("arial"), QStringLiteral("Liberation Sans")}};
+    // Every text of a run asks for one of a few fonts, many times over.
+    thread_local QHash<QString, QFont> made;
+    const int pixels = qMax(1, qRound(points * 20));
+    const QString key = QStringLiteral("%1|%2|%3%4").arg(family).arg(pixels).arg(int(bold)).arg(int(italic));
+    if (auto it = made.constFind(key); it != made.constEnd()) return *it;
     QFont f(twins.value(family.toLower(), family));
-    f.setPixelSize(qMax(1, qRound(points * 20)));
+    f.setPixelSize(pixels);
     f.setBold(bold);
     f.setItalic(italic);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline));
+    made.insert(key, f);
     return f;
 }
 
@@ -86,6 +93,40 @@ QStringList breakLines(const QString& text, const QFont& font, int width, bool w
     QStringList out;
     for (const QString& h : hard) breakLine(h, fm, width, out);
     return out;
+}
+
+namespace {
+
+// Whether lines fit a box: each as wide as `width` at most, and together
+// within its height (a single line always fits a box shorter than itself).
+bool fitsBox(const QStringList& lines, const QFontMetricsF& fm, double width, int height) {
+    // A line's last blank is no ink: a slack of a twip is the measuring's own.
+    for (const QString& l : lines)
+        if (fm.horizontalAdvance(l) > width + 1) return false;
+    return lines.size() <= 1 || lines.size() * fm.lineSpacing() <= height + 1;
+}
+
+}  // namespace
+
+FittedText fitText(const QString& text, const QString& family, double points, bool bold, bool italic,
+                   int width, int height, int margins) {
+    const int inner = std::max(width - margins, 1);
+    const QStringList hard = breakLines(text, QFont(), width, false);
+    // Shrinking goes in steps of a quarter point; below a point nothing reads.
+    for (double size = points; size >= 1; size -= 0.25) {
+        const QFont f = reportFont(family, size, bold, italic);
+        const QFontMetricsF fm(f);
+        // At its own size a text may give up its margins; a smaller one keeps them.
+        const int widths[] = {inner, width};
+        for (int w : std::span(widths, size < points ? 1 : 2)) {
+            if (fitsBox(hard, fm, w, height)) return {hard, size, size < points};
+            const QStringList wrapped = breakLines(text, f, w, true);
+            if (wrapped.size() > hard.size() && fitsBox(wrapped, fm, w, height))
+                return {wrapped, size, size < points};
+        }
+    }
+    const QFont f = reportFont(family, 1, bold, italic);
+    return {breakLines(text, f, width, true), 1, true};
 }
 
 }  // namespace mv::report

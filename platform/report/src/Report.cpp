@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <cmath>
+#include <tuple>
 
 #include "mv/Error.h"
 #include "mv/MessageService.h"
@@ -74,6 +75,17 @@ struct Block {
     bool breakBefore = false;
     std::vector<Placed> placed;
 };
+
+// The height a growing field needs for its lines: it keeps the room that
+// its box as designed leaves around one line, so the last line stands as
+// far from the rule below as a single line does.
+int grownHeight(const QStringList& lines, const QFont& font, int designed) {
+    const double spacing = lineSpacing(font);
+    return static_cast<int>(std::ceil(lines.size() * spacing + std::max(designed - spacing, 0.0)));
+}
+
+// How far outside a text's box a rule still counts as running along it.
+constexpr int kRuleReach = 20;
 
 void showEventError(const QString& description) {
     mv::msgBox(description);
@@ -283,6 +295,34 @@ class Engine {
         return out;
     }
 
+    // The inner margins of a text: a side of its box along which a rule or
+    // a box's border runs, on the box's edge or near it, keeps kTextInset
+    // clear of that rule's ink; a free side keeps its place as designed.
+    std::pair<int, int> insetsOf(Report& rep, const Control& c, const std::vector<Control*>& cs) {
+        const int left = c.kind == ControlKind::Check ? c.left + kCheckTextLeft : c.left;
+        const int right = c.left + c.width, top = c.top, bottom = c.top + c.height;
+        int insetLeft = 0, insetRight = 0;
+        auto rule = [&](int x, int y1, int y2, int width) {
+            if (std::min(y1, y2) >= bottom || std::max(y1, y2) <= top) return;
+            const int clear = kTextInset + (width + 1) / 2;  // from the rule's middle
+            if (c.kind != ControlKind::Check && x > left - kRuleReach && x < left + clear)
+                insetLeft = std::max(insetLeft, x + clear - left);
+            if (x < right + kRuleReach && x > right - clear)
+                insetRight = std::max(insetRight, right - x + clear);
+        };
+        for (const Control* o : cs) {
+            if (!o->visible) continue;
+            const Style& st = styleOf(rep.layout_, *o);
+            if (o->kind == ControlKind::Line && o->left == o->x2())
+                rule(o->left, o->top, o->y2(), st.lineWidth);
+            if (o->kind == ControlKind::Shape && st.outline) {
+                rule(o->left, o->top, o->top + o->height, st.lineWidth);
+                rule(o->left + o->width, o->top, o->top + o->height, st.lineWidth);
+            }
+        }
+        return {insetLeft, insetRight};
+    }
+
     // Lays out controls of one segment [from, from + height): growing fields
     // push the controls below them down; the segment grows by the largest
     // growth; stretched lines end at its bottom. Returns its height.
@@ -299,8 +339,9 @@ class Engine {
             if (c.kind != ControlKind::Field || !c.canGrow || !c.visible) continue;
             const Style& st = styleOf(rep.layout_, c);
             const QFont f = reportFont(st.font, st.size, st.bold, st.italic);
-            lines[i] = breakLines(c.text, f, c.width, true);
-            const int need = static_cast<int>(std::ceil(lines[i].size() * lineSpacing(f)));
+            const auto [left, right] = insetsOf(rep, c, cs);
+            lines[i] = breakLines(c.text, f, std::max(c.width - left - right, 1), true);
+            const int need = grownHeight(lines[i], f, c.height);
             if (need > c.height) grows.push_back({c.top + c.height, need - c.height});
         }
         int maxGrowth = 0;
@@ -316,6 +357,8 @@ class Engine {
             p.item.name = c.name;
             p.item.kind = c.kind;
             p.item.style = styleOf(rep.layout_, c);
+            if (c.kind == ControlKind::Label || c.kind == ControlKind::Field || c.kind == ControlKind::Check)
+                std::tie(p.item.insetLeft, p.item.insetRight) = insetsOf(rep, c, cs);
             const int top = c.top - from + shift;
             if (c.kind == ControlKind::Line) {
                 int y2 = c.y2() - from + shift;
@@ -325,8 +368,8 @@ class Engine {
                 int h = c.height;
                 if (!lines[i].isEmpty() || (c.canGrow && c.kind == ControlKind::Field)) {
                     const Style& st = p.item.style;
-                    const int need = static_cast<int>(std::ceil(
-                        lines[i].size() * lineSpacing(reportFont(st.font, st.size, st.bold, st.italic))));
+                    const int need =
+                        grownHeight(lines[i], reportFont(st.font, st.size, st.bold, st.italic), c.height);
                     h = std::max(h, need);
                     p.item.lines = lines[i];
                 }
@@ -355,13 +398,17 @@ class Engine {
                 case ControlKind::Check:
                 case ControlKind::Field: {
                     const bool grows = c.kind == ControlKind::Field && c.canGrow;
-                    if (!grows) {
+                    if (!grows && !c.text.isEmpty()) {
+                        // Fitted to the box as laid out: a text never runs
+                        // past its box, it wraps or draws smaller.
                         const Style& st = it.style;
-                        const QFont f = reportFont(st.font, st.size, st.bold, st.italic);
-                        const int w = c.kind == ControlKind::Check ? c.width - 225 : c.width;
-                        it.lines = c.text.isEmpty() ? QStringList()
-                                                    : breakLines(c.text, f, w, c.kind != ControlKind::Field);
-                        it.oneLine = c.kind == ControlKind::Field;
+                        const int w = c.kind == ControlKind::Check ? c.width - kCheckTextLeft : c.width;
+                        FittedText fit = fitText(c.text, st.font, st.size, st.bold, st.italic, w,
+                                                 it.rect.height(), it.insetLeft + it.insetRight);
+                        it.lines = std::move(fit.lines);
+                        it.shrunkTo = fit.shrunk ? fit.size : 0;
+                    } else if (!grows) {
+                        it.lines.clear();
                     }
                     break;
                 }

@@ -155,8 +155,9 @@ TEST(Engine, GrowingFieldPushesWhatIsBelowAndStretchesRules) {
     ASSERT_NE(note, nullptr);
     ASSERT_EQ(note->lines.size(), 3) << note->lines.join(u'|').toStdString();
     const int growth = note->rect.height() - 285;
-    EXPECT_EQ(note->rect.height(),
-              static_cast<int>(std::ceil(3 * lineSpacing(reportFont(QStringLiteral("Tahoma"), 8.5)))));
+    // Three lines, and the room the one-line box leaves around its line.
+    const double spacing = lineSpacing(reportFont(QStringLiteral("Tahoma"), 8.5));
+    EXPECT_EQ(note->rect.height(), static_cast<int>(std::ceil(3 * spacing + 285 - spacing)));
     EXPECT_EQ(doc.find(QStringLiteral("Below"))->rect.top(), 500 + growth);
     EXPECT_EQ(doc.find(QStringLiteral("Beside"))->rect.top(), 500 + growth);  // below the field's bottom
     const Item* rule = doc.find(QStringLiteral("Rule"));
@@ -171,17 +172,93 @@ TEST(Engine, CaptionsKeepEveryBlankAndNegativeCoordinatesStand) {
     EXPECT_EQ(doc.find(QStringLiteral("Odd"))->rect.topLeft(), QPoint(-7, -7));
 }
 
-TEST(Engine, FieldWithoutGrowthKeepsItsWholeTextOnOneLine) {
-    Report r(layoutFile("grow"));
-    r.field(QStringLiteral("Note")).canGrow = false;
-    r.field(QStringLiteral("Note")).text =
-        QStringLiteral("satu dua tiga empat lima enam tujuh delapan sembilan");
+TEST(Engine, TextWithoutGrowthWrapsOrShrinksToItsBox) {
+    // Tahoma 8.5 in boxes 1500 wide: one line, a box tall enough for three,
+    // one that is not, a word wider than any box.
+    const QString sentence = QStringLiteral("satu dua tiga empat lima enam tujuh delapan sembilan");
+    struct Case {
+        const char* what;
+        QString text;
+        int height;
+        qsizetype lines;  // 0: more than one
+        bool shrunk;
+    };
+    const Case cases[] = {
+        {"fits", QStringLiteral("satu dua"), 285, 1, false},
+        {"tall box wraps", sentence, 900, 0, false},
+        {"low box shrinks", sentence, 285, 2, true},
+        {"long word shrinks", QStringLiteral("000001/PPH21/XI/2026/ABCDEFGH"), 285, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Report r(layoutFile("grow"));
+        Control& note = r.field(QStringLiteral("Note"));
+        note.canGrow = false;
+        note.height = c.height;
+        note.text = c.text;
+        const Document doc = r.run();
+        const Item* item = doc.find(QStringLiteral("Note"));
+        if (c.lines)
+            EXPECT_EQ(item->lines.size(), c.lines) << item->lines.join(u'|').toStdString();
+        else
+            EXPECT_GT(item->lines.size(), 1) << item->lines.join(u'|').toStdString();
+        EXPECT_EQ(item->lines.join(u' '), c.text) << "nothing is cut";
+        EXPECT_EQ(item->shrunkTo > 0, c.shrunk) << item->shrunkTo;
+        EXPECT_EQ(item->rect.height(), c.height);
+        EXPECT_EQ(doc.find(QStringLiteral("Below"))->rect.top(), 500) << "the box does not grow";
+        for (const TextRun& run : textRuns(*item)) {
+            EXPECT_GE(run.ink.left(), item->rect.left()) << run.text.toStdString();
+            EXPECT_LE(run.ink.right(), item->rect.right() + 1) << run.text.toStdString();
+            EXPECT_GE(run.ink.top(), item->rect.top()) << run.text.toStdString();
+            EXPECT_LE(run.ink.bottom(), item->rect.bottom() + 1) << run.text.toStdString();
+        }
+    }
+}
+
+TEST(Engine, TextsKeepAnInnerMarginAndShareTheBaselineOfTheirRow) {
+    // A caption in Times, an amount in Tahoma and a number drawn smaller,
+    // in ruled cells of one row; a caption in a cell ruled on its left that
+    // leaves it 10 twips of room, and one beside no rule.
+    const QByteArray json = R"({"format": "morvane-layout/1", "name": "rptRow",
+      "page": {"paper": "Legal", "margins": {"left": 0, "top": 0, "right": 0, "bottom": 0}},
+      "styles": {"label": {"font": "Times New Roman", "size": 9}, "field": {"font": "Tahoma", "size": 8.5},
+                 "amount": {"align": "right"}},
+      "sections": [{"kind": "detail", "height": 400, "controls": [
+        ["label", "Rp", 100, 100, 400, 285, "Rp", ""],
+        ["field", "Amount", 500, 100, 1840, 285, "", "amount"],
+        ["field", "Number", 2400, 85, 800, 300, "", ""],
+        ["label", "Tight", 3300, 100, 0, 285, "", ""],
+        ["line", "L1", 100, 0, 100, 400, "", ""],
+        ["line", "L2", 500, 0, 500, 400, "", ""],
+        ["line", "L3", 2340, 0, 2340, 400, "", ""],
+        ["shape", "Cell", 2400, 50, 800, 350, "", ""],
+        ["line", "L4", 3300, 0, 3300, 400, "", ""],
+        ["label", "Free", 5000, 100, 1000, 285, "Rp", ""]
+      ]}]})";
+    Report r(Layout::parse(json, QStringLiteral("rptRow.json")));
+    r.field(QStringLiteral("Amount")).text = QStringLiteral("987.654.321.098");
+    r.field(QStringLiteral("Number")).text = QStringLiteral("000001/PPH21/XI/2026");
+    Control& tight = r.label(QStringLiteral("Tight"));
+    const QFont times = reportFont(QStringLiteral("Times New Roman"), 9);
+    tight.text = QStringLiteral("JUMLAH");
+    tight.width = static_cast<int>(std::ceil(textWidth(times, tight.text))) + 10;
     const Document doc = r.run();
-    const Item* note = doc.find(QStringLiteral("Note"));
-    EXPECT_EQ(note->lines,
-              QStringList{QStringLiteral("satu dua tiga empat lima enam tujuh delapan sembilan")});
-    EXPECT_EQ(note->rect.height(), 285);
-    EXPECT_EQ(doc.find(QStringLiteral("Below"))->rect.top(), 500);
+    auto run = [&](const char* name) { return textRuns(*doc.find(QLatin1String(name))).at(0); };
+    const double baseline = run("Rp").origin.y();
+    EXPECT_NEAR(run("Amount").origin.y(), baseline, 4);
+    EXPECT_GT(doc.find(QStringLiteral("Number"))->shrunkTo, 0);
+    // Its box is 15 twips taller, centred on nearly the same line.
+    EXPECT_NEAR(run("Number").origin.y(), baseline, 8) << "a text drawn smaller stays on its row's baseline";
+    // Clear of the rules' ink (15 twips wide, 8 on each side of its middle).
+    EXPECT_NEAR(run("Rp").origin.x(), 100 + 8 + kTextInset, 1);
+    EXPECT_NEAR(run("Amount").ink.right(), 500 + 1840 - 8 - kTextInset, 2);
+    EXPECT_GE(run("Number").ink.left(), 2400 + 8 + kTextInset - 1);
+    EXPECT_LE(run("Number").ink.right(), 2400 + 800 - 8 - kTextInset + 1);
+    // A caption that needs its box's whole width keeps it, on one line.
+    EXPECT_EQ(doc.find(QStringLiteral("Tight"))->lines, QStringList{QStringLiteral("JUMLAH")});
+    EXPECT_EQ(doc.find(QStringLiteral("Tight"))->shrunkTo, 0);
+    EXPECT_NEAR(run("Tight").origin.x(), 3300 + 10, 1);
+    EXPECT_NEAR(run("Free").origin.x(), 5000, 1) << "a text beside no rule stands where it was designed";
 }
 
 namespace {

@@ -4,7 +4,9 @@
 // preview, the printer and the PDF all draw it, so they show the same lines.
 
 #include <QLine>
+#include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -25,9 +27,31 @@ struct Item {
     QStringList lines;  // laid-out text lines (labels, fields, check boxes)
     Style style;
     bool checked = false;
-    QString image;         // pictures: the resource or file drawn
-    bool oneLine = false;  // a field that does not grow draws its first line only
+    QString image;        // pictures: the resource or file drawn
+    double shrunkTo = 0;  // points: drawn smaller than its style to fit its box; 0 when not
+    int insetLeft = 0;    // the inner margins of a text, twips (kTextInset clear of a rule beside it, else 0)
+    int insetRight = 0;
 };
+
+// Where a check box's caption starts, from the control's left.
+inline constexpr int kCheckTextLeft = 225;
+
+// One laid-out line of a text as it is drawn: its start on the baseline and
+// the box of its ink (capitals' top to descenders' bottom, trailing blanks
+// left out), in page twips.
+struct TextRun {
+    QString text;
+    QPointF origin;
+    QRectF ink;
+};
+
+// The lines of a label, field or check box where they are drawn. A text
+// keeps its inner margins (insetLeft, insetRight) where the box has the
+// room, and shares what room there is otherwise; a box that holds one line sets it with its capitals centred
+// on the box's height, so a value and its caption in boxes side by side share one baseline; a taller box sets
+// its lines from the top, each centred in its line's height, and centres them when it is less than a line
+// taller.
+std::vector<TextRun> textRuns(const Item& item);
 
 struct DocumentData {
     QString title;  // the designer's name

@@ -26,6 +26,25 @@ QFont reportFont(const QString& family, double points, bool bold = false, bool i
 // (the run itself is dropped), every other blank is kept. `wrap` false gives
 // the hard lines only.
 QStringList breakLines(const QString& text, const QFont& font, int width, bool wrap);
+// The room a text keeps clear of a rule or border along a side of its box,
+// in twips, where the box is wide enough; a text that needs the room gives
+// it up.
+inline constexpr int kTextInset = 30;
+
+// A text fitted to a box: its lines and the size, in points, they are drawn at.
+struct FittedText {
+    QStringList lines;
+    double size = 0;
+    bool shrunk = false;  // smaller than asked for
+};
+
+// Fits a text into a box `width` by `height` twips at `points`, with
+// `margins` twips of inner margins together: its hard lines where they fit
+// inside the margins, else broken at blanks where the box is tall enough
+// for the lines, else (margins given up) in the whole box, else drawn
+// smaller, inside the margins, until every line fits. Nothing is ever cut.
+FittedText fitText(const QString& text, const QString& family, double points, bool bold, bool italic,
+                   int width, int height, int margins);
 // Width and line spacing in twips.
 double textWidth(const QFont& font, const QString& text);
 double lineSpacing(const QFont& font);
