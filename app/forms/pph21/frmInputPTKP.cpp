@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "CF113301.h"
@@ -195,6 +196,9 @@ void frmInputPTKP::showEvent(QShowEvent* event) {
     placeOverMainWindow(this);
     opened_ = guarded([this] { return openCase(); });
     updateOk();
+    // A case that could not be opened has nothing to show or compute: its
+    // message said why, and the dialog goes.
+    if (!opened_) QTimer::singleShot(0, this, &QDialog::reject);
 }
 
 void frmInputPTKP::updateOk() {

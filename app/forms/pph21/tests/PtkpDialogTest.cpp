@@ -118,11 +118,8 @@ TEST_F(PtkpDialog, NoPeriodOnTheSlipDateStopsTheComputation) {
             EXPECT_TRUE(child<QPushButton>(d.get(), "cmdOK")->isEnabled());
         } else {
             EXPECT_EQ(texts(), QStringList{QString::fromLatin1(c.message)});
-            auto* ok = child<QPushButton>(d.get(), "cmdOK");
-            EXPECT_FALSE(ok->isEnabled());
-            if (c.optCase == 0) enter(box(d.get(), 1), QStringLiteral("20"));
-            enter(box(d.get(), 2), QStringLiteral("5000000"));
-            ok->click();
+            EXPECT_FALSE(child<QPushButton>(d.get(), "cmdOK")->isEnabled());
+            QTRY_VERIFY_WITH_TIMEOUT(!d->isVisible(), 1000);
             EXPECT_NE(d->result(), QDialog::Accepted);
             EXPECT_EQ(cell(w.get(), taxCell), 0);
         }
