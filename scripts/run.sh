@@ -6,7 +6,9 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja
-cmake --build build
+# Only the program and its set-up tool: the tests and benchmarks are built by
+# scripts/test.sh.
+cmake --build build --target Morvane morvane-setup
 build/bin/morvane-setup
 
 exec build/bin/Morvane "$@"

@@ -76,6 +76,10 @@ frmEksportREdEvuv::frmEksportREdEvuv(QWidget* parent) : QWidget(parent) {
     DrctyLokasi->setReadOnly(true);
     cmdLokasi = new QPushButton(QStringLiteral("..."), this);
     cmdLokasi->setObjectName(QStringLiteral("cmdLokasi"));
+    // The folder is chosen, never typed: the box says so.
+    const QString choose = QStringLiteral("Pilih Folder Penyimpanan Dengan Tombol \"...\"");
+    DrctyLokasi->setToolTip(choose);
+    cmdLokasi->setToolTip(choose);
     const auto label = [this](const char* text, QWidget* buddy) {
         auto* l = new QLabel(QString::fromLatin1(text), this);
         l->setBuddy(buddy);

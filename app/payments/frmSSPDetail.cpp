@@ -218,12 +218,27 @@ void frmSSPDetail::loadChosen() {
 void frmSSPDetail::updateSave() {
     const QDate period = dtMsPjk->date();
     const QVariant amount = txtJumlahBayar->enteredValue();
-    const bool complete =
-        period.month() == firstDay_.month() && period.year() == firstDay_.year() &&
-        dtTglSetor->date() >= firstDay_ && !txtMAP->text().trimmed().isEmpty() &&
-        !txtKdJnsByr->text().trimmed().isEmpty() && txtNTPP->text().trimmed().size() == 16 &&
-        !txtJumlahBayar->text().trimmed().isEmpty() && !vb::IsNull(amount) && vb::CDbl(amount) != 0;
-    cmdSave->setEnabled(editable_ && complete);
+    const QString month = firstDay_.toString(QStringLiteral("MM/yyyy"));
+    // The first condition not met, for the disabled button's tooltip: the
+    // button alone would not tell the user what is missing.
+    QString missing;
+    if (!editable_)
+        missing = QStringLiteral("SPT Zuvu %1 Hanya Dapat Dilihat").arg(month);
+    else if (period.month() != firstDay_.month() || period.year() != firstDay_.year())
+        missing = QStringLiteral("Zuvu Pajak - Tahun Pajak Harus %1").arg(month);
+    else if (dtTglSetor->date() < firstDay_)
+        missing = QStringLiteral("Tanggal Setor Paling Awal %1")
+                      .arg(firstDay_.toString(QStringLiteral("dd/MM/yyyy")));
+    else if (txtMAP->text().trimmed().isEmpty())
+        missing = QStringLiteral("Kode MAP Belum Diisi");
+    else if (txtKdJnsByr->text().trimmed().isEmpty())
+        missing = QStringLiteral("Kode Jenis Setoran Belum Diisi");
+    else if (txtNTPP->text().trimmed().size() != 16)
+        missing = QStringLiteral("NTPP Harus 16 Karakter");
+    else if (txtJumlahBayar->text().trimmed().isEmpty() || vb::IsNull(amount) || vb::CDbl(amount) == 0)
+        missing = QStringLiteral("Jumlah Pembayaran Belum Diisi");
+    cmdSave->setEnabled(missing.isEmpty());
+    cmdSave->setToolTip(missing);
 }
 
 void frmSSPDetail::toggleList() {

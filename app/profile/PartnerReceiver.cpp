@@ -55,7 +55,11 @@ bool PartnerReceiver::deliver(const PartnerPick& partner, Source source) {
 }
 
 void PartnerReceiver::putMasked(QLineEdit* box, const QString& npwp) {
-    required(box)->insert(npwp);
+    // The whole box, from its first place: the cursor may stand anywhere
+    // (at the mask's end after the box was left), and a text put there
+    // would find no place left. The mask lays the digits out.
+    required(box)->selectAll();
+    box->insert(npwp);
 }
 
 void PartnerReceiver::putMaskedFormatted(QLineEdit* box, const QString& npwp) {

@@ -44,8 +44,8 @@ class PartnerReceiver {
     static bool deliver(const PartnerPick& partner, Source source);
 
   protected:
-    // The NPWP as the box's selected text: it replaces the selection as if
-    // typed, and the box's mask places the digits.
+    // The NPWP as the box's whole text, put in as if typed over the whole
+    // box: the box's mask places the digits.
     static void putMasked(QLineEdit* box, const QString& npwp);
     // The same with the NPWP laid into "@@.@@@.@@@.@-@@@.@@@" first.
     static void putMaskedFormatted(QLineEdit* box, const QString& npwp);

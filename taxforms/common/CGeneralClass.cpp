@@ -480,6 +480,32 @@ mv::Recordset CGeneralClass::pGetUMP(const QDate& dtDate) {
     }
 }
 
+namespace {
+
+// A day that no period covers has no amount: computing with 0 would store a
+// wrong tax without a word, so the user is sent to the table instead.
+std::optional<mv::Recordset> rowOn(mv::Recordset rs, const QString& table, const QDate& day) {
+    if (!rs) return std::nullopt;
+    if (rs.recordCount() == 0) {
+        mv::msgBox(QStringLiteral("Tabel %1 Untuk Tanggal %2 Belum Ada, Silahkan Lengkapi Tabel %1")
+                       .arg(table, day.toString(QStringLiteral("dd/MM/yyyy"))),
+                   mv::Buttons::Ok, mv::Icon::Exclamation);
+        return std::nullopt;
+    }
+    rs.moveFirst();
+    return rs;
+}
+
+}  // namespace
+
+std::optional<mv::Recordset> CGeneralClass::ptkpRowOn(const QDate& dtDate) {
+    return rowOn(pGetPTKP(dtDate), QStringLiteral("PTKP"), dtDate);
+}
+
+std::optional<mv::Recordset> CGeneralClass::umpRowOn(const QDate& dtDate) {
+    return rowOn(pGetUMP(dtDate), QStringLiteral("UMP"), dtDate);
+}
+
 mv::Recordset CGeneralClass::rsListJasa(int intTglBP, int intMsPjk, int intThPjk) {
     try {
         const QDate slipDate(intThPjk, intMsPjk, intTglBP);

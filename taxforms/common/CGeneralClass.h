@@ -99,6 +99,12 @@ class CGeneralClass {
     // The PTKP and minimum-wage rows valid on a day (both ends included).
     mv::Recordset pGetPTKP(const QDate& dtDate);
     mv::Recordset pGetUMP(const QDate& dtDate);
+    // The same for a computation that needs the row: positioned on the first
+    // row valid on the day. When no period covers the day the computation
+    // cannot go on: one message names the table and the day, and the result
+    // is empty (as it is after a failed read, which showed its error).
+    std::optional<mv::Recordset> ptkpRowOn(const QDate& dtDate);
+    std::optional<mv::Recordset> umpRowOn(const QDate& dtDate);
     // The PPh 23 service types valid on a slip date.
     mv::Recordset rsListJasa(int intTglBP, int intMsPjk, int intThPjk);
     mv::Recordset rsListJasa_PER70_2009();

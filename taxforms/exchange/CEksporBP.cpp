@@ -201,7 +201,7 @@ CEksporBP::Result CEksporBP::pEksporPPh(const QString& sNPWP, int iKodePasal, co
         result.path = path;
         mv::msgBox(heading + QStringLiteral("Berhasil Diekspor Sebanyak : ") +
                        mv::vb::Format(result.lines, QStringLiteral("#,##0")) +
-                       QStringLiteral(" Baris (Record) Data"),
+                       QStringLiteral(" Baris (Record) Data\r\n") + QDir::toNativeSeparators(path),
                    mv::Buttons::Ok, mv::Icon::Information, kInformasi);
         return result;
     } catch (const mv::Error& e) {

@@ -1,7 +1,9 @@
 #pragma once
 // A date box of a work window as its users know it: Tab and Backtab leave
 // the box, whatever part of the date the cursor is in (the arrows move
-// between day, month and year), so that Tab walks the window's controls.
+// between day, month and year), so that Tab walks the window's controls; a
+// click selects the part of the date it lands in, so that typing replaces
+// that part.
 
 class QDateTimeEdit;
 

@@ -214,7 +214,9 @@ void frmF113201::build() {
             grid->addWidget(heading(frame, QString::number(c + 1)), 1, c);
         }
         for (const Row* row = rows; row != rows + count; ++row, ++line) {
-            auto* caption = new QLabel(QString::fromLatin1(row->caption), frame);
+            // The blank runs of a caption placed its line breaks in a label of
+            // fixed width; here the label wraps by itself.
+            auto* caption = new QLabel(QString::fromLatin1(row->caption).simplified(), frame);
             caption->setWordWrap(true);
             grid->addWidget(caption, line, 0);
             auto* map = new QLabel(frame);

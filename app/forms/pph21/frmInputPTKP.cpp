@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "CF113301.h"
@@ -191,6 +192,9 @@ void frmInputPTKP::showEvent(QShowEvent* event) {
     placeOverMainWindow(this);
     opened_ = guarded([this] { return openCase(); });
     updateOk();
+    // A case that could not be opened has nothing to show or compute: its
+    // message said why, and the dialog goes.
+    if (!opened_) QTimer::singleShot(0, this, &QDialog::reject);
 }
 
 void frmInputPTKP::updateOk() {
@@ -204,15 +208,13 @@ bool frmInputPTKP::openCase() {
     const QDate date = dtp.toDate();
     if (mv::vb::IsNull(dtp) || !date.isValid()) throw mv::typeMismatchError();
     {
+        // No tax is computed without the PTKP of the slip date: the dialog
+        // then writes nothing ("&Ok" stays disabled).
         CGeneralClass general;
-        const mv::Recordset rs = general.pGetPTKP(date);
-        if (!rs) return false;
-        mv::Recordset found = rs;
-        if (found.recordCount() > 0) {
-            found.moveFirst();
-            ptkpPerson_ = number(found.value(QStringLiteral("PTKP")));
-            ptkpDependant_ = number(found.value(QStringLiteral("PTKPTanggungan")));
-        }
+        const std::optional<mv::Recordset> found = general.ptkpRowOn(date);
+        if (!found) return false;
+        ptkpPerson_ = number(found->value(QStringLiteral("PTKP")));
+        ptkpDependant_ = number(found->value(QStringLiteral("PTKPTanggungan")));
     }
     prepareCase();
     return true;

@@ -183,28 +183,33 @@ TEST_F(SspWindows, TheSaveButtonWaitsForACompleteSlipOfThePeriod) {
     EXPECT_EQ(child<QLabel>(&d, "lblUraian")->text(), QStringLiteral("PPh Pasal 21 (Zuvu PPh Pasal 21)"));
     ntpp->setText(kNtpp);
     amount->setValue(1000.0);
+    // The disabled button's tooltip names the first condition not met.
     struct Step {
         const char* what;
         std::function<void()> change;
-        bool enabled;
+        const char* missing;  // empty: the button is enabled
     } steps[] = {
-        {"a period of another month", [] {}, false},
-        {"the return's period", [&] { period->setDate(QDate(2009, 1, 20)); }, true},
-        {"paid the day before the period", [&] { paid->setDate(QDate(2008, 12, 31)); }, false},
-        {"paid on its first day", [&] { paid->setDate(QDate(2009, 1, 1)); }, true},
-        {"an NTPP of 15 digits", [&] { ntpp->setText(kNtpp.left(15)); }, false},
-        {"an NTPP of 16 digits", [&] { ntpp->setText(kNtpp); }, true},
-        {"an amount of 0", [&] { amount->setValue(0.0); }, false},
-        {"an empty amount", [&] { amount->setValue(QVariant()); }, false},
-        {"an amount again", [&] { amount->setValue(5.0); }, true},
-        {"no payment type", [&] { child<QLineEdit>(&d, "txtKdJnsByr")->clear(); }, false},
+        {"a period of another month", [] {}, "Zuvu Pajak - Tahun Pajak Harus 01/2009"},
+        {"the return's period", [&] { period->setDate(QDate(2009, 1, 20)); }, ""},
+        {"paid the day before the period", [&] { paid->setDate(QDate(2008, 12, 31)); },
+         "Tanggal Setor Paling Awal 01/01/2009"},
+        {"paid on its first day", [&] { paid->setDate(QDate(2009, 1, 1)); }, ""},
+        {"an NTPP of 15 digits", [&] { ntpp->setText(kNtpp.left(15)); }, "NTPP Harus 16 Karakter"},
+        {"an NTPP of 16 digits", [&] { ntpp->setText(kNtpp); }, ""},
+        {"an amount of 0", [&] { amount->setValue(0.0); }, "Jumlah Pembayaran Belum Diisi"},
+        {"an empty amount", [&] { amount->setValue(QVariant()); }, "Jumlah Pembayaran Belum Diisi"},
+        {"an amount again", [&] { amount->setValue(5.0); }, ""},
+        {"no payment type", [&] { child<QLineEdit>(&d, "txtKdJnsByr")->clear(); },
+         "Kode Jenis Setoran Belum Diisi"},
         {"a payment type again", [&] { child<QLineEdit>(&d, "txtKdJnsByr")->setText(QStringLiteral("100")); },
-         true},
-        {"no MAP code", [&] { child<QLineEdit>(&d, "txtMAP")->clear(); }, false},
+         ""},
+        {"no MAP code", [&] { child<QLineEdit>(&d, "txtMAP")->clear(); }, "Kode MAP Belum Diisi"},
     };
     for (const Step& s : steps) {
         s.change();
-        EXPECT_EQ(save->isEnabled(), s.enabled) << s.what;
+        const QString missing = QString::fromLatin1(s.missing);
+        EXPECT_EQ(save->isEnabled(), missing.isEmpty()) << s.what;
+        EXPECT_EQ(save->toolTip(), missing) << s.what;
     }
 }
 

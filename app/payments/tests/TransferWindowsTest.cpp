@@ -3,8 +3,10 @@
 // that a failure at any statement leaves the database as it was.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,6 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 
 #include "CF113201.h"
 #include "PaymentFixture.h"
@@ -494,6 +497,84 @@ TEST_F(TransferWindows, EnterWalksEveryFieldToSave) {
         press(w, "cmdTutup");
         press(list(), "cmdTutup");
     }
+}
+
+// In the transfer window as in the slip windows: a click keeps the box it
+// chose after the NPWP passed, Enter keeps the order, the amount box entered
+// by a click or Tab is typed over, and a 16-digit paste into the NPWP box is
+// refused whole.
+TEST_F(TransferWindows, TypedDataLandsWhereTheUserTypedIt) {
+    frmPBK* w = startNew();
+    ASSERT_TRUE(w);
+    enter(box(w, 0), QStringLiteral("N1"));
+    auto* npwpBox = child<mv::NpwpBox>(w, "mskNPWP_0");
+    auto* amount = child<mv::AmountBox>(w, "txtFld_17");
+    const auto typeNpwp = [&] {
+        npwpBox->setFocus(Qt::TabFocusReason);
+        npwpBox->selectAll();
+        QTest::keyClicks(npwpBox, validNpwp(QStringLiteral("01234567")));
+    };
+    const auto click = [](QWidget* target) {
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(4, target->height() / 2));
+    };
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        QWidget* focusAfter;
+        const char* typed;  // then typed into the focused control
+        QLineEdit* holds;   // the box that then holds ...
+        const char* text;   // ... this text
+    } cases[] = {
+        {"a click after a valid NPWP",
+         [&] {
+             typeNpwp();
+             click(amount);
+         },
+         amount, "4000000", amount, "4000000"},
+        {"Enter after a valid NPWP",
+         [&] {
+             typeNpwp();
+             QTest::keyClick(npwpBox, Qt::Key_Return);
+         },
+         box(w, 5), nullptr, nullptr, nullptr},
+        {"a click into 0",
+         [&] {
+             amount->setValue(0.0);
+             box(w, 5)->setFocus();
+             click(amount);
+         },
+         amount, "5", amount, "5"},
+        {"Tab into 0",
+         [&] {
+             amount->setValue(0.0);
+             box(w, 5)->setFocus();
+             amount->setFocus(Qt::TabFocusReason);
+         },
+         amount, "5", amount, "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages->clear();
+        c.act();
+        EXPECT_EQ(QApplication::focusWidget(), c.focusAfter)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+        if (c.typed) QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        if (c.holds) {
+            EXPECT_EQ(c.holds->text(), QString::fromLatin1(c.text));
+        }
+        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(u'|').toStdString();
+    }
+
+    npwpBox->setFocus(Qt::TabFocusReason);
+    npwpBox->selectAll();
+    const QString before = npwpBox->digits();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1234567820130009"));
+    QTest::keyClick(npwpBox, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(npwpBox->digits(), before);
+    EXPECT_EQ(messages->texts().size(), 1);
+    press(w, "cmdTutup");
+    press(list(), "cmdTutup");
 }
 
 TEST_F(TransferWindows, AFaultAtAnyStatementOfSaveOrDeleteChangesNothing) {

@@ -83,6 +83,25 @@ TEST_F(SettingWizard, NextProposesTheLatestStoredCorrection) {
     EXPECT_TRUE(messages->shown().isEmpty());
 }
 
+// The period is typed as well as stepped: a click on the month or the year
+// selects it, and the digits typed replace it.
+TEST_F(SettingWizard, APeriodPartClickedIsTypedOver) {
+    frmSettingSPT* w = open();
+    ASSERT_TRUE(w);
+    child<QRadioButton>(w, "Option5")->click();
+    press(w, "cmdLanjutkan");
+    auto* picker = child<QDateEdit>(w, "DTPicker4");
+    ASSERT_EQ(picker->date(), QDate(2009, 5, 1));
+    auto* line = picker->findChild<QLineEdit*>();
+    ASSERT_TRUE(line);
+    const int yearAt = line->fontMetrics().horizontalAdvance(picker->text()) - 6;
+    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(yearAt, line->height() / 2));
+    QTRY_COMPARE_WITH_TIMEOUT(picker->currentSection(), QDateTimeEdit::YearSection, 1000);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(picker, QStringLiteral("2008"));
+    EXPECT_EQ(picker->date(), QDate(2008, 5, 1));
+}
+
 TEST_F(SettingWizard, CorrectionTakesTwoDigitsAndIsNeverLeftEmpty) {
     frmSettingSPT* w = open();
     ASSERT_TRUE(w);

@@ -1,6 +1,8 @@
 #include "mv/AmountBox.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "mv/KeyFilter.h"
 #include "mv/Vb.h"
@@ -22,6 +24,9 @@ AmountBox::AmountBox(const QString& displayPattern, const QString& editPattern, 
     // A text set from outside replaces what the user typed.
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!displaying_ && !editing_) typed_ = QString();
+    });
+    connect(this, &QLineEdit::selectionChanged, this, [this] {
+        if (wholeOnEntry_ && hasFocus() && !hasSelectedText() && !text().isEmpty()) selectAll();
     });
 }
 
@@ -102,6 +107,28 @@ void AmountBox::focusInEvent(QFocusEvent* event) {
         typed_ = QString();
     }
     QLineEdit::focusInEvent(event);
+    // Entered by Tab or by a click, the box selects its whole text, so that
+    // what is typed replaces the amount shown ("0" then 5 is 5, not 50). The
+    // press of the click comes after the focus and would put the cursor.
+    // The check of the box left runs after this and may write the box anew
+    // (a recomputed slip): the whole text stays selected until the user
+    // types or clicks.
+    const Qt::FocusReason reason = event->reason();
+    selectOnPress_ = reason == Qt::MouseFocusReason;
+    wholeOnEntry_ = !isReadOnly() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
+    if (wholeOnEntry_) selectAll();
+}
+
+void AmountBox::mousePressEvent(QMouseEvent* event) {
+    wholeOnEntry_ = false;
+    QLineEdit::mousePressEvent(event);
+    if (selectOnPress_ && event->button() == Qt::LeftButton) selectAll();
+    selectOnPress_ = false;
+}
+
+void AmountBox::keyPressEvent(QKeyEvent* event) {
+    wholeOnEntry_ = false;
+    QLineEdit::keyPressEvent(event);
 }
 
 void AmountBox::focusOutEvent(QFocusEvent* event) {
@@ -109,6 +136,7 @@ void AmountBox::focusOutEvent(QFocusEvent* event) {
     // leave the typing where it is.
     const bool leaves =
         event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
+    if (leaves) wholeOnEntry_ = false;
     if (editing_ && leaves) {
         const QVariant v = value();
         const QString typed = text();

@@ -1,9 +1,20 @@
 #include "mv/KeyFilter.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QValidator>
 
 #include "mv/AnsiText.h"
+#include "mv/MessageService.h"
 
 namespace mv {
 
@@ -23,6 +34,81 @@ class CleaningValidator : public QValidator {
 
   private:
     KeyFilter filter_;
+};
+
+// Watches the ways text comes into a box besides typing: the paste key, the
+// context menu's paste, the middle button's selection and a drop.
+class PasteGuard : public QObject {
+    Q_OBJECT
+  public:
+    explicit PasteGuard(QLineEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+    static PasteGuard* of(QLineEdit* box) {
+        return box->findChild<PasteGuard*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    int limit = 0;
+    std::function<qsizetype(const QString&)> length;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (limit <= 0 || box_->isReadOnly()) return false;
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+                    return refused(QGuiApplication::clipboard()->text());
+                return false;
+            case QEvent::ContextMenu:
+                contextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+                return true;
+            case QEvent::MouseButtonRelease: {
+                auto* mouse = static_cast<QMouseEvent*>(event);
+                QClipboard* clipboard = QGuiApplication::clipboard();
+                if (mouse->button() != Qt::MiddleButton || !clipboard->supportsSelection()) return false;
+                return refused(clipboard->text(QClipboard::Selection));
+            }
+            case QEvent::Drop: {
+                auto* drop = static_cast<QDropEvent*>(event);
+                if (!drop->mimeData()->hasText() || !refused(drop->mimeData()->text())) return false;
+                drop->ignore();
+                return true;
+            }
+            default:
+                return false;
+        }
+    }
+
+  private:
+    // The box's own menu, its paste checked first.
+    void contextMenu(const QPoint& at) {
+        QMenu* menu = box_->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+            QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
+            const QPointer<QLineEdit> box = box_;
+            QObject::connect(paste, &QAction::triggered, this, [this, box] {
+                if (box && !refused(QGuiApplication::clipboard()->text())) box->paste();
+            });
+        }
+        menu->popup(at);
+    }
+
+    // True (after the message) when `inserted` does not fit.
+    bool refused(const QString& inserted) const {
+        if (inserted.isEmpty()) return false;
+        const bool masked = !box_->inputMask().isEmpty();
+        const QString now = masked ? box_->displayText() : box_->text();
+        const int start = box_->hasSelectedText() ? box_->selectionStart() : box_->cursorPosition();
+        const int replaced = box_->hasSelectedText() ? box_->selectionLength() : 0;
+        const QString after = masked ? QString() : now.mid(start + replaced);
+        if (length(now.left(start) + inserted + after) <= limit) return false;
+        msgBox(QStringLiteral("Data Yang Ditempel Melebihi Panjang Isian (%1 Karakter), Tidak Diterima")
+                   .arg(limit),
+               Buttons::Ok, Icon::Exclamation);
+        return true;
+    }
+
+    QLineEdit* box_;
 };
 
 bool isAsciiDigit(QChar c) {
@@ -128,6 +214,20 @@ void KeyFilter::apply(QLineEdit* box) const {
     box->setMaxLength(32767);
     box->setValidator(new CleaningValidator(*this, box));
     box->setText(clean(box->text()));
+    KeyFilter unlimited = *this;
+    unlimited.maxLength = 0;
+    refuseLongPastes(box, maxLength,
+                     [unlimited](const QString& text) { return unlimited.clean(text).size(); });
+}
+
+void KeyFilter::refuseLongPastes(QLineEdit* box, int limit, std::function<qsizetype(const QString&)> length) {
+    PasteGuard* guard = PasteGuard::of(box);
+    if (!guard) {
+        if (limit <= 0) return;
+        guard = new PasteGuard(box);
+    }
+    guard->limit = limit;
+    guard->length = std::move(length);
 }
 
 }  // namespace mv

@@ -1,5 +1,7 @@
 #include "mv/NpwpBox.h"
 
+#include "mv/KeyFilter.h"
+
 namespace mv {
 
 namespace {
@@ -17,6 +19,7 @@ NpwpBox::NpwpBox(QWidget* parent) : QLineEdit(parent) {
     // Every place takes a digit but none needs one, as the mask's "#" does:
     // a box typed half-way still gives its digits to the checks.
     setInputMask(QStringLiteral("00.000.000.0-000.000;_"));
+    KeyFilter::refuseLongPastes(this, 15, [](const QString& text) { return digitsOf(text).size(); });
 }
 
 QString NpwpBox::digits() const {

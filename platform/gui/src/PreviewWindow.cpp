@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
+#include "mv/Settings.h"
 #include "mv/report/PrintSink.h"
 
 namespace mv::report {
@@ -198,8 +201,13 @@ bool PreviewWindow::savePdf() {
     req.title = QStringLiteral("Simpan PDF");
     req.fileName = doc_.title() + QStringLiteral(".pdf");
     req.filter = QStringLiteral("PDF (*.pdf)");
+    // The folder of the last PDF saved, else the home folder.
+    const QString key = QStringLiteral("Preview/PdfFolder");
+    const QString last = Settings::open()->value(key).toString();
+    req.directory = !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
     const auto path = fileDialogs().choose(req);
     if (!path) return false;
+    Settings::open()->setValue(key, QFileInfo(*path).absolutePath());
     QString error;
     if (!doc_.writePdf(*path, &error)) {
         msgBox(error);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -106,6 +107,8 @@ class Watcher : public QObject {
     // clicks it in one step; the check must run before, so that a refusal
     // can drop the key.
     bool eventFilter(QObject* obj, QEvent* event) override {
+        // The focus-in event comes just before the focus change is told.
+        if (event->type() == QEvent::FocusIn) lastReason_ = static_cast<QFocusEvent*>(event)->reason();
         if (event->type() == QEvent::Shortcut && !busy_) {
             auto* button = qobject_cast<QAbstractButton*>(obj);
             QWidget* focus = QApplication::focusWidget();
@@ -114,6 +117,12 @@ class Watcher : public QObject {
                 if (!validate(box)) {
                     box->setFocus(Qt::OtherFocusReason);
                     return true;
+                }
+                // The key goes to its button, wherever the check put the focus.
+                if (QApplication::focusWidget() != focus && focus) {
+                    busy_ = true;
+                    focus->setFocus(Qt::OtherFocusReason);
+                    busy_ = false;
                 }
                 passed_ = {box, button};
                 QTimer::singleShot(0, this, [this] { passed_ = {}; });
@@ -148,7 +157,21 @@ class Watcher : public QObject {
         // A mouse press gives the focus before it is delivered: with a button
         // still down the press is on its way to the control that took the focus.
         const bool byMouse = QGuiApplication::mouseButtons() != Qt::NoButton;
-        if (validate(box)) return;
+        const bool byTab = lastReason_ == Qt::TabFocusReason || lastReason_ == Qt::BacktabFocusReason;
+        const QPointer<QWidget> chosen = now;
+        if (validate(box)) {
+            // A check may move the focus on, as the window's Enter order
+            // goes; that move is for Enter and Tab. A click (or an access key)
+            // chose its control: the focus stays there.
+            QWidget* focus = QApplication::focusWidget();
+            if (!byTab && chosen && focus != chosen && chosen->isVisible() && chosen->isEnabled() &&
+                formOf(chosen) == formOf(box)) {
+                busy_ = true;
+                chosen->setFocus(byMouse ? Qt::MouseFocusReason : Qt::OtherFocusReason);
+                busy_ = false;
+            }
+            return;
+        }
         busy_ = true;
         box->setFocus(Qt::OtherFocusReason);
         busy_ = false;
@@ -178,6 +201,7 @@ class Watcher : public QObject {
     };
 
     bool busy_ = false;
+    Qt::FocusReason lastReason_ = Qt::OtherFocusReason;
     Passed passed_;
     QPointer<QWidget> moving_;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -167,6 +168,46 @@ TEST(AmountBoxTest, EnteredValueIsTheNumberAsTypedUntilAValueIsSet) {
     f.box->clear();
     f.leave();
     EXPECT_FALSE(f.box->enteredValue().isValid());  // an empty box is no number
+}
+
+// Entered by a click or by Tab, an amount or rate box is typed over: "0"
+// and then 5 is 5, never 50. A box the program itself puts the focus in
+// keeps its cursor.
+TEST(AmountBoxTest, EnteredByClickOrTabTheWholeTextIsTypedOver) {
+    struct Case {
+        const char* what;
+        bool rate;
+        const char* how;  // "click", "tab", "code"
+    } cases[] = {
+        {"amount by click", false, "click"},      {"amount by Tab", false, "tab"},
+        {"rate by click", true, "click"},         {"rate by Tab", true, "tab"},
+        {"amount by the program", false, "code"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form<mv::AmountBox> amount;
+        Form<mv::RateBox> rate;
+        QWidget& window = c.rate ? rate.window : amount.window;
+        mv::AmountBox* box = c.rate ? static_cast<mv::AmountBox*>(rate.box) : amount.box;
+        QLineEdit* other = c.rate ? rate.other : amount.other;
+        box->setValue(0.0);
+        ASSERT_TRUE(mv::test::showActive(window));
+        other->setFocus();
+        const QString how = QString::fromLatin1(c.how);
+        if (how == u"click")
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(box->width() - 3, box->height() / 2));
+        else if (how == u"tab")
+            QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            box->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        const QString start = box->text();
+        if (how == u"code") box->setCursorPosition(static_cast<int>(start.size()));
+        QTest::keyClick(box, Qt::Key_5);
+        const QString expected = how == u"code" ? start + u'5' : QStringLiteral("5");
+        EXPECT_EQ(box->text(), expected);
+    }
 }
 
 }  // namespace

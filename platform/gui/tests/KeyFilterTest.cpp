@@ -6,7 +6,10 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
+#include "mv/MessageService.h"
+#include "mv/NpwpBox.h"
 #include "mv/test/Windows.h"
 
 using mv::KeyFilter;
@@ -80,6 +83,59 @@ TEST(KeyFilterTest, BoxTakesTypedPastedAndSetTextCleaned) {
 
     QTest::keyClicks(&box, QStringLiteral("123456789"));
     EXPECT_EQ(box.text(), QStringLiteral("XY12345678"));
+}
+
+// A paste that does not fit is refused whole, with one message: cutting it
+// would keep a value nobody gave. What fits is taken as before.
+TEST(KeyFilterTest, APasteLongerThanTheLimitIsRefusedWhole) {
+    mv::ScopedScriptedMessages messages;
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* digits = new QLineEdit;
+    auto* npwp = new mv::NpwpBox;
+    layout->addWidget(digits);
+    layout->addWidget(npwp);
+    KeyFilter::digits(6).apply(digits);
+    ASSERT_TRUE(mv::test::showActive(form));
+    struct Case {
+        const char* what;
+        QLineEdit* box;
+        const char* before;
+        int cursor;  // -1: everything selected
+        const char* pasted;
+        const char* after;  // the box's digits
+        int messages;
+    } cases[] = {
+        {"fits the empty box", digits, "", 0, "12-34-56", "123456", 0},
+        {"one too many", digits, "", 0, "1234567", "", 1},
+        {"too many beside what stays", digits, "1234", 4, "567", "1234", 1},
+        {"replaces the selection", digits, "1234", -1, "987654", "987654", 0},
+        {"NPWP of 16 digits", npwp, "", -1, "1234567820130009", "", 1},
+        {"NPWP with its points", npwp, "", -1, "98.765.432.4-012.000", "987654324012000", 0},
+        {"NPWP over a full box", npwp, "987654324012000", -1, "012345674123000", "012345674123000", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages->clear();
+        c.box->setFocus();
+        c.box->setText(QString::fromLatin1(c.before));
+        if (c.cursor < 0)
+            c.box->selectAll();
+        else
+            c.box->setCursorPosition(c.cursor);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClick(c.box, Qt::Key_V, Qt::ControlModifier);
+        QString held;
+        for (QChar ch : c.box->text())
+            if (ch.isDigit()) held += ch;
+        EXPECT_EQ(held, QString::fromLatin1(c.after));
+        EXPECT_EQ(messages->shown().size(), c.messages);
+    }
+    // Set by code, a text is still cut to the limit: only a paste is refused.
+    messages->clear();
+    digits->setText(QStringLiteral("12345678"));
+    EXPECT_EQ(digits->text(), QStringLiteral("123456"));
+    EXPECT_TRUE(messages->shown().isEmpty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "mv/test/Windows.h"
 
@@ -111,6 +112,46 @@ TEST_F(ValidationTest, RefusedCheckCancelsTheClickThatMovedTheFocus) {
     QTest::mouseClick(cmdBatal, Qt::LeftButton);
     EXPECT_EQ(checks, 0);
     EXPECT_EQ(cancelled, 1);
+}
+
+// A check that passes and moves the focus on itself (to the next box of the
+// window's Enter order) decides where Enter and Tab go; a click chose its box.
+TEST_F(ValidationTest, APassedCheckThatMovesTheFocusLeavesAClickedControlFocused) {
+    Validation::attach(txtA, [this] {
+        ++checks;
+        txtC->setFocus(Qt::OtherFocusReason);
+        return true;
+    });
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+        QWidget* focusAfter;
+    } cases[] = {
+        {"click into a box", [this] { QTest::mouseClick(txtB, Qt::LeftButton); }, txtB},
+        {"click on a button", [this] { QTest::mouseClick(cmdSimpan, Qt::LeftButton); }, cmdSimpan},
+        {"Tab", [this] { QTest::keyClick(txtA, Qt::Key_Tab); }, txtC},
+        {"Enter", [this] { QTest::keyClick(txtA, Qt::Key_Return); }, txtC},
+    };
+    Validation::enterMovesTo(txtA, txtB);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterA();
+        saved = 0;
+        c.leave();
+        EXPECT_EQ(checks, 1);
+        EXPECT_EQ(QApplication::focusWidget(), c.focusAfter);
+        // Typing goes into the control that has the focus.
+        if (auto* box = qobject_cast<QLineEdit*>(c.focusAfter)) {
+            box->clear();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("45"));
+            EXPECT_EQ(box->text(), QStringLiteral("45"));
+        }
+    }
+    EXPECT_TRUE(txtA->text().isEmpty());
+    enterA();
+    saved = 0;
+    QTest::mouseClick(cmdSimpan, Qt::LeftButton);
+    EXPECT_EQ(saved, 1);
 }
 
 TEST_F(ValidationTest, RefusedCheckCancelsTheAccessKeyOfAButton) {

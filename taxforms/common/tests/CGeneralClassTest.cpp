@@ -846,13 +846,18 @@ TEST_F(GeneralClassTest, ListHeadersAsFormRecords) {
     EXPECT_TRUE(messages->shown().isEmpty());
 }
 
-TEST_F(GeneralClassTest, PtkpAndMinimumWageOnThePeriodsEnds) {
+// A PTKP period (1 and 2) and a minimum-wage period (3), both the year 2100.
+void addPeriodsOf2100(const mv::Connection& cn) {
     cn.execute(
         q("INSERT INTO RefPTKP (KdPTKP, PTKP, PTKPTanggungan, TglAwal, TglAkhir) VALUES (900, 1, 2, ?, ?)"),
         {QDate(2100, 1, 1), QDate(2100, 12, 31)});
     cn.execute(q("INSERT INTO SETTING_UMP_PPH_ZUVU (KODE_UMP, UMP_PER_BULAN, TANGGAL_AWAL, TANGGAL_AKHIR) "
                  "VALUES (900, 3, ?, ?)"),
                {QDate(2100, 1, 1), QDate(2100, 12, 31)});
+}
+
+TEST_F(GeneralClassTest, PtkpAndMinimumWageOnThePeriodsEnds) {
+    addPeriodsOf2100(cn);
     CGeneralClass gc;
     for (const QDate& day : {QDate(2100, 1, 1), QDate(2100, 12, 31)}) {
         SCOPED_TRACE(day.toString().toStdString());
@@ -865,6 +870,47 @@ TEST_F(GeneralClassTest, PtkpAndMinimumWageOnThePeriodsEnds) {
     }
     EXPECT_EQ(gc.pGetPTKP(QDate(2101, 1, 1)).recordCount(), 0);
     EXPECT_EQ(gc.pGetUMP(QDate(2099, 12, 31)).recordCount(), 0);
+}
+
+TEST_F(GeneralClassTest, AComputationFindsNoPeriodOnlyWithOneMessage) {
+    addPeriodsOf2100(cn);
+    struct Case {
+        const char* what;
+        QDate day;
+        bool found;
+    } cases[] = {
+        {"inside the period", QDate(2100, 6, 30), true},
+        {"the period's last day", QDate(2100, 12, 31), true},
+        {"after the last period", QDate(2101, 1, 1), false},
+    };
+    CGeneralClass gc;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString day = c.day.toString(q("dd/MM/yyyy"));
+        messages->clear();
+        const auto ptkp = gc.ptkpRowOn(c.day);
+        const auto ump = gc.umpRowOn(c.day);
+        ASSERT_EQ(ptkp.has_value(), c.found);
+        ASSERT_EQ(ump.has_value(), c.found);
+        if (c.found) {
+            EXPECT_EQ(ptkp->value(q("PTKP")).toDouble(), 1);
+            EXPECT_EQ(ptkp->value(q("PTKPTanggungan")).toDouble(), 2);
+            EXPECT_EQ(ump->value(q("UMP_PER_BULAN")).toDouble(), 3);
+            EXPECT_TRUE(messages->shown().isEmpty());
+        } else {
+            ASSERT_EQ(messages->shown().size(), 2);
+            EXPECT_EQ(messages->shown()[0].text,
+                      q("Tabel PTKP Untuk Tanggal %1 Belum Ada, Silahkan Lengkapi Tabel PTKP").arg(day));
+            EXPECT_EQ(messages->shown()[1].text,
+                      q("Tabel UMP Untuk Tanggal %1 Belum Ada, Silahkan Lengkapi Tabel UMP").arg(day));
+        }
+    }
+    // Before the first period of the minimum wage (the shipped table may
+    // hold none at all).
+    messages->clear();
+    cn.execute(q("DELETE FROM SETTING_UMP_PPH_ZUVU WHERE KODE_UMP <> 900"));
+    EXPECT_FALSE(gc.umpRowOn(QDate(2099, 12, 31)).has_value());
+    EXPECT_EQ(messages->shown().size(), 1);
 }
 
 }  // namespace

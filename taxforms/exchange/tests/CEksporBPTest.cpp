@@ -185,8 +185,10 @@ TEST_F(SlipExportFixture, WritesThePPh2126FileWithItsFiftyTwoColumns) {
     EXPECT_EQ(lines[4].split(';').mid(36, 3).join(';'), "12;20;2.4");
     EXPECT_EQ(col(4, 51), "6.6");
     ASSERT_EQ(messages->shown().size(), 1);
+    // The file written is named on the last line.
     EXPECT_TRUE(messages->texts().first().endsWith(
-        QStringLiteral("Berhasil Diekspor Sebanyak : 4 Baris (Record) Data")));
+        QStringLiteral("Berhasil Diekspor Sebanyak : 4 Baris (Record) Data\r\n") + r.path))
+        << messages->texts().first().toStdString();
 
     messages->clear();
     EXPECT_EQ(QFileInfo(exportOf(21, 1).path).fileName(), QStringLiteral("18122025_0120091_REdEvuv21.CSV"));
@@ -250,7 +252,8 @@ TEST_F(SlipExportFixture, TheCountIsGroupedInTheDisplayLocale) {
         ASSERT_TRUE(scope.commit());
     }
     ASSERT_EQ(exportOf(21).lines, 1234);
-    EXPECT_TRUE(messages->texts().last().endsWith(QStringLiteral("Sebanyak : 1.234 Baris (Record) Data")));
+    EXPECT_TRUE(
+        messages->texts().last().contains(QStringLiteral("Sebanyak : 1.234 Baris (Record) Data\r\n")));
 }
 
 // Stand-ins for the families still to come: each line is the form code and

@@ -70,7 +70,6 @@ TEST_F(PtkpDialog, TaxOfEachRowFollowsThePtkpRules) {
         {"commissions", 1, 2009, "987654324012000", -1, "5000000", "184.000"},
         {"honoraria", 2, 2009, "987654324012000", -1, "5000000", "184.000"},
         {"honoraria without NPWP", 2, 2009, "000000000123000", -1, "5000000", "220.800"},
-        {"commissions before any PTKP row", 1, 2000, "987654324012000", -1, "5000000", "250.000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -82,6 +81,48 @@ TEST_F(PtkpDialog, TaxOfEachRowFollowsThePtkpRules) {
         enter(box(d.get(), 2), QString::fromLatin1(c.gross));
         EXPECT_EQ(shown(d.get(), 4), QString::fromLatin1(c.tax));
         EXPECT_TRUE(texts().isEmpty()) << texts().join(QStringLiteral(" | ")).toStdString();
+        d->close();
+        w->close();
+    }
+}
+
+// The periods here run from 01/01/2001 to 31/12/2012 (those shipped and
+// added at start-up end on 31/12/2016): a slip dated outside them gets no tax
+// from a PTKP of 0, only the message that sends the user to the table, and
+// the dialog writes nothing.
+TEST_F(PtkpDialog, NoPeriodOnTheSlipDateStopsTheComputation) {
+    struct Case {
+        const char* what;
+        int optCase;
+        QDate date;
+        const char* message;  // null: the period's amounts are used
+    } cases[] = {
+        {"first day of the first period", 1, QDate(2001, 1, 1), nullptr},
+        {"last day of the last period", 2, QDate(2012, 12, 31), nullptr},
+        {"before the first period", 1, QDate(2000, 12, 31),
+         "Tabel PTKP Untuk Tanggal 31/12/2000 Belum Ada, Silahkan Lengkapi Tabel PTKP"},
+        {"after the last period", 2, QDate(2026, 11, 30),
+         "Tabel PTKP Untuk Tanggal 30/11/2026 Belum Ada, Silahkan Lengkapi Tabel PTKP"},
+        {"wages the day after the last period", 0, QDate(2013, 1, 1),
+         "Tabel PTKP Untuk Tanggal 01/01/2013 Belum Ada, Silahkan Lengkapi Tabel PTKP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setPeriod(c.date.month(), c.date.year());
+        auto w = slipWindow(kPartner, c.date);
+        messages->clear();
+        auto d = dialog(w.get(), c.optCase);
+        const char* taxCell = c.optCase == 0 ? "B16" : c.optCase == 1 ? "B66" : "B86";
+        if (!c.message) {
+            EXPECT_TRUE(texts().isEmpty()) << texts().join(QStringLiteral(" | ")).toStdString();
+            EXPECT_TRUE(child<QPushButton>(d.get(), "cmdOK")->isEnabled());
+        } else {
+            EXPECT_EQ(texts(), QStringList{QString::fromLatin1(c.message)});
+            EXPECT_FALSE(child<QPushButton>(d.get(), "cmdOK")->isEnabled());
+            QTRY_VERIFY_WITH_TIMEOUT(!d->isVisible(), 1000);
+            EXPECT_NE(d->result(), QDialog::Accepted);
+            EXPECT_EQ(cell(w.get(), taxCell), 0);
+        }
         d->close();
         w->close();
     }

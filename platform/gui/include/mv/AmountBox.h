@@ -46,6 +46,8 @@ class AmountBox : public QLineEdit {
 
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void display(const QVariant& value);
@@ -58,8 +60,10 @@ class AmountBox : public QLineEdit {
     bool signAllowed_ = true;
     const QValidator* filter_ = nullptr;
     bool editing_ = false;
-    bool displaying_ = false;  // the box is writing its own text
-    QString typed_;            // the text the user left the box with; null once set by code
+    bool displaying_ = false;     // the box is writing its own text
+    bool selectOnPress_ = false;  // the focus came with a click still to arrive
+    bool wholeOnEntry_ = false;   // entered by Tab: nothing typed or clicked yet
+    QString typed_;               // the text the user left the box with; null once set by code
 };
 
 }  // namespace mv

@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <functional>
 
 class QLineEdit;
 
@@ -45,7 +46,16 @@ struct KeyFilter {
 
     // Puts the filter on `box` (as its validator, in place of any other, and
     // in place of the box's own maximum length) and cleans its present text.
+    // With a limit, a paste that does not fit is refused whole (below).
     void apply(QLineEdit* box) const;
+
+    // A paste or a drop that would make the box hold more than `limit`
+    // characters, as `length` counts them in the text it would hold, is
+    // refused whole: one message, the box unchanged. Cutting it would keep a
+    // value the user never gave (15 of 16 pasted NPWP digits). In a masked
+    // box the paste overwrites what follows the cursor, as the mask does.
+    // A limit of 0 takes the guard off.
+    static void refuseLongPastes(QLineEdit* box, int limit, std::function<qsizetype(const QString&)> length);
 };
 
 }  // namespace mv
