@@ -1,13 +1,21 @@
 #pragma once
-// Internals of the data layer shared by Database.cpp and ActionScope.cpp.
+// Internals of the data layer, shared by its files: the connection and its
+// data source (Database.cpp), statements and their cache
+// (DatabaseStatements.cpp), record sets (DatabaseRecordset.cpp), write-back
+// (DatabaseWriteBack.cpp), faults (DatabaseFaults.cpp) and ActionScope.
 
+#include <QDateTime>
 #include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "mv/Database.h"
 
@@ -164,5 +172,139 @@ void checkFault(const QString& sql, bool transaction = false);
 // and contents since it began may no longer hold (cached table layouts,
 // cached form schemas).
 void noteRollback(Handle& handle);
+
+// ---------------------------------------------------------------------------
+// Values as they are bound and read.
+
+// The type a column's declared type gives it, and the width of a text.
+FieldType typeFromDeclared(const QString& declared, int* size);
+// A value as it is bound: dates as ISO text, Empty as Null.
+QVariant toDb(const QVariant& v);
+// A value as read, in the type of its field.
+QVariant fromDb(const QVariant& v, FieldType type);
+FieldType typeFromValue(const QVariant& v);
+QDateTime wallClock(const QDate& d, const QTime& t = QTime(0, 0));
+std::optional<QDateTime> parseIso(const QString& s);
+QString quoted(const QString& identifier);
+
+// The kinds of statement, by their first word.
+bool isReadStatement(const QString& sql);
+bool isSchemaStatement(const QString& sql);
+
+// Counts a write to a watched table (watchTableWrites).
+void noteWrite(const QString& sql);
+// A file was closed or replaced under its name: what others cached of its
+// contents no longer holds.
+void noteContentsReplaced();
+
+// Runs a statement of the layer: enlisted in the current action, counted by
+// the fault injection, and read forward only.
+PreparedQuery runStatement(Handle& h, const QString& sql, const Params& params,
+                           PreparedQuery::Keep keep = PreparedQuery::Keep::Yes);
+
+// ---------------------------------------------------------------------------
+// Faults.
+
+// The error of the connection, as Qt's driver reports it.
+Error sqliteError(sqlite3* connection, int code, const QString& sql);
+Error noCurrentRecord();
+Error itemNotFound(const QString& name);
+Error notUpdatable(const QString& what);
+Error rowNotFound();
+
+// ---------------------------------------------------------------------------
+// Record sets.
+
+struct Row {
+    QVector<QVariant> values;
+    qint64 rowid = -1;
+    bool deleted = false;
+};
+
+struct RecordsetData {
+    QList<Field> fields;
+    std::shared_ptr<const FieldIndex> index;
+    std::vector<Row> rows;
+    std::vector<int> view;  // rows shown, in order
+    int pos = -1;           // index into view; -1 BOF, view.size() EOF
+    int probe = -1;         // row index a filter predicate is looking at
+
+    enum class Mode { None, Edit, Add } mode = Mode::None;
+    QVector<QVariant> saved;  // values before the edit
+    QVector<bool> dirty;
+
+    // Write-back and requery.
+    std::shared_ptr<Handle> handle;
+    QString table;  // single-table source; empty when not updatable
+    QString sql;
+    Params params;
+    bool hasRowid = false;
+    QSet<QString> tableColumns;  // lower-case
+    int rowidField = -1;         // the field of the table's INTEGER PRIMARY KEY
+    std::vector<bool> untyped;   // expression fields no value has typed yet
+    int addedFrom = -1;          // the position addNew left, for cancelUpdate
+
+    QList<QPair<int, bool>> sort;  // field, descending
+    Recordset::RowPredicate filter;
+
+    QHash<int, std::function<void(const RecordsetEvent&)>> observers;
+    int nextToken = 1;
+
+    void buildIndex() { index = sharedIndex(fields); }
+    int find(const QString& name) const { return index ? index->find(name) : -1; }
+
+    void notify(RecordsetEvent::Kind kind, int field = -1) {
+        if (observers.isEmpty()) return;
+        const auto copy = observers;
+        for (const auto& o : copy) o(RecordsetEvent{kind, field});
+    }
+
+    Row* current() {
+        if (probe >= 0) return &rows[probe];
+        if (pos < 0 || pos >= static_cast<int>(view.size())) return nullptr;
+        return &rows[view[pos]];
+    }
+
+    int deletedInView = 0;  // deleted rows still standing in the view
+
+    void purgeDeleted() {
+        if (deletedInView == 0) return;
+        deletedInView = 0;
+        std::vector<int> keep;
+        int newPos = pos;
+        for (int i = 0; i < static_cast<int>(view.size()); ++i) {
+            if (rows[view[i]].deleted) {
+                if (i < pos) --newPos;
+                continue;
+            }
+            keep.push_back(view[i]);
+        }
+        view.swap(keep);
+        pos = std::clamp(newPos, -1, static_cast<int>(view.size()));
+    }
+
+    void rebuildView();
+    void writeBack();
+};
+
+int compareValues(const QVariant& a, const QVariant& b);
+// Reads the set's records (again), with the fields of the text's layout.
+void load(RecordsetData& d);
+
+// ---------------------------------------------------------------------------
+// Write-back.
+
+// A select over one table, whose records can be written back by row identity.
+struct SingleTable {
+    QString table;
+    QString rewritten;      // with the hidden row identity as the first column
+    bool star = false;      // the select list holds "*"
+    QSet<QString> columns;  // lower-case names the list selects as plain columns
+    QSet<QString> aliases;  // lower-case names the list gives to anything else
+};
+
+// What a select text says of its table does not change: read once per text.
+const std::optional<SingleTable>& singleTableCached(const QString& sql);
+constexpr auto kRowidColumn = "__mv_rowid__";
 
 }  // namespace mv::detail
