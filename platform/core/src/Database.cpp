@@ -25,6 +25,8 @@ thread_local QHash<QString, std::weak_ptr<Handle>> tHandles;
 // The same handles by the name they were asked for (as given, not canonical).
 thread_local QHash<QString, std::weak_ptr<Handle>> tHandlesByGivenName;
 thread_local int tHandleCounter = 0;
+// The handle each data source led to last, by the name it was asked for.
+thread_local QHash<QString, std::weak_ptr<Handle>> tHandlesByDataSource;
 
 }  // namespace
 
@@ -165,6 +167,17 @@ Connection Connection::open(const QString& dataSource) {
         throw Error(err::ConnectionFailed,
                     QStringLiteral("The data source %1 names no database file.").arg(dataSource));
     return openFile(entry->database);
+}
+
+Connection Connection::current(const QString& dataSource) {
+    // Within an action its handle is the one every object writes through,
+    // and the file cannot be replaced under it by this program: restoring
+    // closes the handles first.
+    if (auto h = detail::tHandlesByDataSource.value(dataSource).lock(); h && !h->closed && h->depth > 0)
+        return Connection(h);
+    Connection opened = open(dataSource);
+    detail::tHandlesByDataSource.insert(dataSource, opened.h_);
+    return opened;
 }
 
 Connection Connection::openFile(const QString& path, bool readOnly) {

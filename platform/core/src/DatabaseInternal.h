@@ -46,6 +46,21 @@ std::shared_ptr<const FieldIndex> sharedIndex(const QList<Field>& fields);
 
 struct Handle;
 
+// What a select text reads, as SQLite compiled it on a handle; decided once
+// per text and layout.
+struct ReadPlan {
+    // The one table or view whose rows the select reads as they are (no
+    // join, grouping, distinct rows or aggregate), lower-case; its columns
+    // type the fields. Empty otherwise.
+    QString source;
+    // The table the records write back to: the source when it is a table
+    // with row identities on a writable handle. Empty when read-only.
+    QString table;
+    QString rewritten;          // with the hidden row identity as the first column
+    std::vector<bool> columns;  // by field: a column of the table under its own name
+    int rowidField = -1;        // the field of the table's INTEGER PRIMARY KEY
+};
+
 // A statement prepared on a handle's connection.
 struct Compiled {
     Compiled(Handle& h, const QString& sql);
@@ -97,6 +112,7 @@ struct Handle : std::enable_shared_from_this<Handle> {
         std::shared_ptr<const FieldIndex> index;
     };
     std::unordered_map<QString, ReadLayout> readLayouts;
+    std::unordered_map<QString, std::shared_ptr<const ReadPlan>> readPlans;  // by select text
 
     QSqlDatabase db() const { return QSqlDatabase::database(connectionName, false); }
     // Closes the database for good; connections still holding it fail on use.
@@ -114,6 +130,7 @@ struct Handle : std::enable_shared_from_this<Handle> {
     void invalidateSchema() {
         prepared.clear();
         readLayouts.clear();
+        readPlans.clear();
         ++layoutGeneration;
         schemaLoaded = false;
         tableFields.clear();
@@ -239,10 +256,10 @@ struct RecordsetData {
     QString sql;
     Params params;
     bool hasRowid = false;
-    QSet<QString> tableColumns;  // lower-case
-    int rowidField = -1;         // the field of the table's INTEGER PRIMARY KEY
-    std::vector<bool> untyped;   // expression fields no value has typed yet
-    int addedFrom = -1;          // the position addNew left, for cancelUpdate
+    std::shared_ptr<const ReadPlan> plan;  // of the last read that could write back
+    int rowidField = -1;                   // the field of the table's INTEGER PRIMARY KEY
+    std::vector<bool> untyped;             // expression fields no value has typed yet
+    int addedFrom = -1;                    // the position addNew left, for cancelUpdate
 
     QList<QPair<int, bool>> sort;  // field, descending
     Recordset::RowPredicate filter;
@@ -283,6 +300,11 @@ struct RecordsetData {
         pos = std::clamp(newPos, -1, static_cast<int>(view.size()));
     }
 
+    // Whether the field writes back to its column.
+    bool writesBack(int field) const {
+        return plan && field >= 0 && field < static_cast<int>(plan->columns.size()) && plan->columns[field];
+    }
+
     void rebuildView();
     void writeBack();
 };
@@ -294,17 +316,9 @@ void load(RecordsetData& d);
 // ---------------------------------------------------------------------------
 // Write-back.
 
-// A select over one table, whose records can be written back by row identity.
-struct SingleTable {
-    QString table;
-    QString rewritten;      // with the hidden row identity as the first column
-    bool star = false;      // the select list holds "*"
-    QSet<QString> columns;  // lower-case names the list selects as plain columns
-    QSet<QString> aliases;  // lower-case names the list gives to anything else
-};
-
-// What a select text says of its table does not change: read once per text.
-const std::optional<SingleTable>& singleTableCached(const QString& sql);
+// What the select text reads on the handle (kept by the handle until its
+// layout may have changed).
+std::shared_ptr<const ReadPlan> readPlan(Handle& h, const QString& sql);
 constexpr auto kRowidColumn = "__mv_rowid__";
 
 }  // namespace mv::detail

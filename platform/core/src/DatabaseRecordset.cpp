@@ -89,18 +89,18 @@ void RecordsetData::rebuildView() {
 void load(RecordsetData& d) {
     Handle& h = *d.handle;
     h.loadSchema();
-    const auto st = singleTableCached(d.sql);
+    const auto plan = readPlan(h, d.sql);
+    const bool single = !plan->source.isEmpty();
     QList<Field> tableFields;
-    if (st) tableFields = h.tableFields.value(st->table.toLower());
-    const bool writable =
-        st && h.rowidTables.contains(st->table.toLower()) && !tableFields.isEmpty() && !h.readOnly;
-    auto q = runStatement(h, writable ? st->rewritten : d.sql, d.params);
+    if (single) tableFields = h.tableFields.value(plan->source);
+    const bool writable = !plan->table.isEmpty() && !tableFields.isEmpty();
+    auto q = runStatement(h, writable ? plan->rewritten : d.sql, d.params);
     const int first = writable ? 1 : 0;
     if (writable && q.columnName(0) != QLatin1String(kRowidColumn))
         throw Error(err::DataError, QStringLiteral("row identity missing"));
 
     const bool fresh = d.fields.isEmpty();
-    const QString& executed = writable ? st->rewritten : d.sql;
+    const QString& executed = writable ? plan->rewritten : d.sql;
     if (const auto known = h.readLayouts.find(executed); fresh && known != h.readLayouts.end()) {
         d.fields = known->second.fields;
         d.index = known->second.index;
@@ -119,7 +119,7 @@ void load(RecordsetData& d) {
             }
             if (!known) {
                 const auto it = h.columnTypes.constFind(f.name.toLower());
-                if (it != h.columnTypes.constEnd() && st) {
+                if (it != h.columnTypes.constEnd() && single) {
                     f.type = *it;
                     known = true;
                 } else if (it != h.columnTypes.constEnd() && *it == FieldType::Date) {
@@ -168,16 +168,10 @@ void load(RecordsetData& d) {
         for (auto& r : d.rows) r.values[c] = detail::fromDb(r.values[c], d.fields[c].type);
     }
     if (writable) {
-        d.table = st->table;
+        d.table = plan->table;
         d.hasRowid = true;
-        d.tableColumns.clear();
-        for (const Field& tf : tableFields) {
-            const QString name = tf.name.toLower();
-            if ((st->star || st->columns.contains(name)) && !st->aliases.contains(name))
-                d.tableColumns.insert(name);
-        }
-        const QString key = h.rowidTables.value(st->table.toLower()).toLower();
-        d.rowidField = key.isEmpty() || !d.tableColumns.contains(key) ? -1 : d.index->lower.value(key, -1);
+        d.plan = plan;
+        d.rowidField = plan->rowidField;
     }
 }
 

@@ -1,6 +1,9 @@
 // Write-back: which selects can write their records back to their table,
-// and the edits of a record set that write through at once.
-#include <QRegularExpression>
+// as SQLite compiled them, and the edits of a record set that write through
+// at once.
+#include <sqlite3.h>
+
+#include <QSet>
 #include <algorithm>
 
 #include "DatabaseInternal.h"
@@ -13,60 +16,142 @@ namespace detail {
 
 namespace {
 
-std::optional<SingleTable> singleTable(const QString& sql) {
-    static const QRegularExpression re(
-        QStringLiteral("^\\s*SELECT\\s+(.+?)\\s+FROM\\s+\"?([A-Za-z_][A-Za-z0-9_$]*)\"?\\s*(WHERE\\b.*|"
-                       "ORDER\\s+BY\\b.*|LIMIT\\b.*)?;?\\s*$"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression bad(
-        QStringLiteral("\\b(JOIN|UNION|GROUP\\s+BY|DISTINCT|COUNT|SUM|MAX|MIN|AVG|INTERSECT|EXCEPT)\\b|,\\s*"
-                       "\"?[A-Za-z_]+\"?\\s+WHERE"),
-        QRegularExpression::CaseInsensitiveOption);
-    const auto m = re.match(sql);
-    if (!m.hasMatch()) return std::nullopt;
-    const QString selectList = m.captured(1);
-    if (bad.match(selectList).hasMatch() || selectList.contains(u'(')) return std::nullopt;
-    // A subquery in the condition, or rows that stand for groups: keep it read-only.
-    static const QRegularExpression badTail(
-        QStringLiteral("\\b(FROM|GROUP\\s+BY|HAVING|UNION|INTERSECT|EXCEPT|WINDOW)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
-    if (badTail.match(m.captured(3)).hasMatch()) return std::nullopt;
-    SingleTable st;
-    st.table = m.captured(2);
-    // Which fields are the table's columns: a plain (optionally qualified)
-    // column name or "*"; anything else (an alias, an expression) is not.
-    static const QRegularExpression plain(
-        QStringLiteral("^\\s*(?:\"?[A-Za-z_][A-Za-z0-9_$]*\"?\\s*\\.\\s*)?"  // an optional table name
-                       "(\\*|\"[^\"]+\"|\\[[^\\]]+\\]|[A-Za-z_][A-Za-z0-9_$]*)\\s*$"));
-    static const QRegularExpression trailingName(
-        QStringLiteral("[\"\\[]?([A-Za-z_][A-Za-z0-9_$]*)[\"\\]]?\\s*$"));
-    for (const QString& item : selectList.split(u',')) {
-        const auto p = plain.match(item);
-        if (p.hasMatch()) {
-            QString name = p.captured(1);
-            if (name == u"*") {
-                st.star = true;
-                continue;
-            }
-            if (name.startsWith(u'"') || name.startsWith(u'[')) name = name.mid(1, name.size() - 2);
-            st.columns.insert(name.toLower());
-            continue;
-        }
-        st.aliases.insert(item.trimmed().toLower());
-        if (const auto a = trailingName.match(item); a.hasMatch()) st.aliases.insert(a.captured(1).toLower());
+// What SQLite reads to compile a select: its selects, the tables it reads
+// itself and the functions it calls. A view's own reads are told with the
+// view's name and are not counted: the select reads the view.
+struct Reads {
+    int selects = 0;
+    QSet<QString> tables;     // lower-case
+    QSet<QString> functions;  // lower-case
+};
+
+int noteRead(void* reads, int action, const char* first, const char* second, const char*, const char* inner) {
+    if (inner) return SQLITE_OK;
+    auto& r = *static_cast<Reads*>(reads);
+    if (action == SQLITE_SELECT) ++r.selects;
+    if (action == SQLITE_READ && first) r.tables.insert(QString::fromUtf8(first).toLower());
+    if (action == SQLITE_FUNCTION && second) r.functions.insert(QString::fromUtf8(second).toLower());
+    return SQLITE_OK;
+}
+
+// A statement compiled to be looked at, never run; null when SQLite refuses
+// the text.
+struct Probe {
+    Probe(sqlite3* connection, const QString& sql, Reads* reads = nullptr) {
+        if (reads) sqlite3_set_authorizer(connection, noteRead, reads);
+        if (sqlite3_prepare16_v2(connection, sql.utf16(), int(sql.size() * sizeof(QChar)), &stmt, nullptr) !=
+            SQLITE_OK)
+            stmt = nullptr;
+        if (reads) sqlite3_set_authorizer(connection, nullptr, nullptr);
     }
-    const int selectEnd = m.capturedStart(1);
-    st.rewritten = sql.left(selectEnd) + QStringLiteral("rowid AS __mv_rowid__, ") + sql.mid(selectEnd);
-    return st;
+    ~Probe() { sqlite3_finalize(stmt); }
+    Probe(const Probe&) = delete;
+    Probe& operator=(const Probe&) = delete;
+    sqlite3_stmt* stmt = nullptr;
+};
+
+QString text16(const void* text) {
+    return text ? QString(static_cast<const QChar*>(text)) : QString();
+}
+
+// The functions that make one row of many (aggregates, and the window
+// functions, which also run as aggregates), as the connection knows them.
+const QSet<QString>& aggregateFunctions(sqlite3* connection) {
+    static const QSet<QString> names = [connection] {
+        QSet<QString> found;
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(connection,
+                               "SELECT DISTINCT name FROM pragma_function_list WHERE type IN ('a', 'w')", -1,
+                               &s, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(s) == SQLITE_ROW)
+                found.insert(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))).toLower());
+        }
+        sqlite3_finalize(s);
+        return found;
+    }();
+    return names;
+}
+
+// The words of a select outside its quoted texts and names, upper-case.
+QStringList words(const QString& sql) {
+    QStringList out;
+    for (qsizetype i = 0; i < sql.size();) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
+            const QChar close = c == u'[' ? QChar(u']') : c;
+            i = sql.indexOf(close, i + 1);
+            if (i < 0) break;
+            ++i;
+        } else if (c == u'-' && i + 1 < sql.size() && sql[i + 1] == u'-') {
+            i = sql.indexOf(u'\n', i);
+            if (i < 0) break;
+        } else if (c == u'/' && i + 1 < sql.size() && sql[i + 1] == u'*') {
+            i = sql.indexOf(QStringLiteral("*/"), i + 2);
+            if (i < 0) break;
+            i += 2;
+        } else if (c.isLetter() || c == u'_') {
+            qsizetype end = i;
+            while (end < sql.size() && (sql[end].isLetterOrNumber() || sql[end] == u'_' || sql[end] == u'$'))
+                ++end;
+            out << sql.mid(i, end - i).toUpper();
+            i = end;
+        } else {
+            ++i;
+        }
+    }
+    return out;
 }
 
 }  // namespace
 
-const std::optional<SingleTable>& singleTableCached(const QString& sql) {
-    thread_local QHash<QString, std::optional<SingleTable>> known;
-    if (const auto it = known.constFind(sql); it != known.constEnd()) return *it;
-    if (known.size() >= 512) known.clear();
-    return *known.insert(sql, singleTable(sql));
+std::shared_ptr<const ReadPlan> readPlan(Handle& h, const QString& sql) {
+    if (const auto it = h.readPlans.find(sql); it != h.readPlans.end()) return it->second;
+    auto plan = std::make_shared<ReadPlan>();
+    const QStringList w = words(sql);
+    Reads reads;
+    const Probe original(h.connection, sql, &reads);
+    // One select over one table or view, whose rows are that table's rows:
+    // no grouping, no distinct rows, no aggregate. What SQLite cannot tell
+    // of a compiled select (its grouping) is read from its words.
+    const QSet<QString>& aggregates = aggregateFunctions(h.connection);
+    const bool grouped = w.contains(u"GROUP") || w.contains(u"HAVING") || w.contains(u"DISTINCT") ||
+                         std::any_of(reads.functions.cbegin(), reads.functions.cend(),
+                                     [&](const QString& f) { return aggregates.contains(f); });
+    if (original.stmt && !w.isEmpty() && w.first() == u"SELECT" && reads.selects == 1 &&
+        reads.tables.size() == 1 && !grouped)
+        plan->source = *reads.tables.cbegin();
+    if (!plan->source.isEmpty() && !h.readOnly && h.rowidTables.contains(plan->source)) {
+        // The row identity as the first column, where the select list begins.
+        qsizetype at = 0;
+        while (at < sql.size() && sql[at].isSpace()) ++at;
+        at += 6;  // "SELECT"
+        const QString rewritten =
+            sql.left(at) + QStringLiteral(" rowid AS %1,").arg(QLatin1String(kRowidColumn)) + sql.mid(at);
+        const Probe withRowid(h.connection, rewritten);
+        if (withRowid.stmt &&
+            sqlite3_column_count(withRowid.stmt) == sqlite3_column_count(original.stmt) + 1) {
+            const QString key = h.rowidTables.value(plan->source);
+            // A field writes back when it is a column of the table under the
+            // column's own name: an alias or an expression does not.
+            for (int c = 1; c < sqlite3_column_count(withRowid.stmt); ++c) {
+                const QString table = text16(sqlite3_column_table_name16(withRowid.stmt, c));
+                const QString origin = text16(sqlite3_column_origin_name16(withRowid.stmt, c));
+                const QString name = text16(sqlite3_column_name16(withRowid.stmt, c)).remove(u'"');
+                const bool column = table.compare(plan->source, Qt::CaseInsensitive) == 0 &&
+                                    !origin.isEmpty() && origin.compare(name, Qt::CaseInsensitive) == 0;
+                plan->columns.push_back(column);
+                if (column && plan->rowidField < 0 && !key.isEmpty() &&
+                    origin.compare(key, Qt::CaseInsensitive) == 0)
+                    plan->rowidField = c - 1;
+            }
+            plan->table = plan->source;
+            plan->rewritten = rewritten;
+        }
+    }
+    if (h.readPlans.size() >= 512) h.readPlans.clear();
+    h.readPlans.insert_or_assign(sql, plan);
+    return plan;
 }
 
 namespace {
@@ -116,7 +201,7 @@ void checkWritable(const RecordsetData& d) {
 }
 void checkWritable(const RecordsetData& d, int field) {
     checkWritable(d);
-    if (d.handle && !d.tableColumns.contains(d.fields[field].name.toLower()))
+    if (d.handle && !d.writesBack(field))
         throw notUpdatable(QStringLiteral("the field %1").arg(d.fields[field].name));
 }
 
@@ -134,7 +219,7 @@ void RecordsetData::writeBack() {
         Params params;
         if (mode == Mode::Add) {
             for (int i = 0; i < fields.size(); ++i) {
-                if (!tableColumns.contains(fields[i].name.toLower()) || vb::IsNull(r->values[i])) continue;
+                if (!writesBack(i) || vb::IsNull(r->values[i])) continue;
                 cols << detail::quoted(fields[i].name);
                 params << r->values[i];
             }
@@ -150,8 +235,7 @@ void RecordsetData::writeBack() {
                 r->values[rowidField] = detail::fromDb(QVariant(r->rowid), FieldType::Integer);
         } else {
             for (int i = 0; i < fields.size(); ++i) {
-                if (i >= dirty.size() || !dirty[i] || !tableColumns.contains(fields[i].name.toLower()))
-                    continue;
+                if (i >= dirty.size() || !dirty[i] || !writesBack(i)) continue;
                 cols << detail::quoted(fields[i].name) + QStringLiteral("=?");
                 params << r->values[i];
             }
