@@ -77,8 +77,9 @@ struct Lookup {
     // A file written just before it was read may be written again within
     // the same tick of the file system's clock, leaving the same stamp: such
     // a reading is kept only while the file is watched, so that the second
-    // write is told.
+    // write is told, and until then (ns) only the watch tells it.
     bool trusted = false;
+    qint64 toldUntil = 0;
 };
 
 // Changes of the files searched, as the kernel tells them: a file written
@@ -209,7 +210,14 @@ std::optional<DataSourceEntry> DataSource::find(const QString& name) {
     const QStringList files = iniFiles();
     const QString key = name.toLower();
     const QMutexLocker lock(&lookupsLock());
-    forgetChanged();
+    // The watch is asked only while a reading relies on it; past the tick a
+    // later write changes the stamp.
+    const qint64 before = QDateTime::currentMSecsSinceEpoch() * 1000000;
+    if (std::any_of(lookups().cbegin(), lookups().cend(), [](const Lookup& l) { return l.toldUntil != 0; })) {
+        forgetChanged();
+        for (Lookup& l : lookups())
+            if (l.toldUntil < before) l.toldUntil = 0;
+    }
     const auto it = lookups().constFind(key);
     // The files after the one the entry came from do not matter.
     if (it != lookups().constEnd() && it->trusted && it->files == files) {
@@ -237,8 +245,9 @@ std::optional<DataSourceEntry> DataSource::find(const QString& name) {
     // tells that write itself.
     for (qsizetype i = 0; i < lookup.stamps.size(); ++i) {
         const FileStamp& st = lookup.stamps[i];
-        if (!watched[i] && st.exists && st.changed > now - kClockTick && st.modified > now - kClockTick)
-            lookup.trusted = false;
+        if (!st.exists || st.changed <= now - kClockTick || st.modified <= now - kClockTick) continue;
+        if (!watched[i]) lookup.trusted = false;
+        lookup.toldUntil = std::max(lookup.toldUntil, std::min(st.changed, st.modified) + kClockTick);
     }
     lookups().insert(key, lookup);
     return lookup.entry;
