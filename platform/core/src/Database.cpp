@@ -254,6 +254,7 @@ Connection Connection::openCanonical(const QString& path, bool readOnly) {
             throw Error(err::ConnectionFailed,
                         QStringLiteral("The database \"%1\" cannot be opened.").arg(path));
         h->connection = *static_cast<sqlite3* const*>(native.constData());
+        detail::noteReads(*h);
     }
     try {
         bool isOurs = false;

@@ -113,6 +113,7 @@ struct Handle : std::enable_shared_from_this<Handle> {
     };
     std::unordered_map<QString, ReadLayout> readLayouts;
     std::unordered_map<QString, std::shared_ptr<const ReadPlan>> readPlans;  // by select text
+    void* noting = nullptr;  // what the select being planned reads (see noteReads)
 
     QSqlDatabase db() const { return QSqlDatabase::database(connectionName, false); }
     // Closes the database for good; connections still holding it fail on use.
@@ -319,6 +320,9 @@ void load(RecordsetData& d);
 // What the select text reads on the handle (kept by the handle until its
 // layout may have changed).
 std::shared_ptr<const ReadPlan> readPlan(Handle& h, const QString& sql);
+// Lets the handle's connection tell the plans what a select reads; once,
+// as it opens.
+void noteReads(Handle& h);
 constexpr auto kRowidColumn = "__mv_rowid__";
 
 }  // namespace mv::detail

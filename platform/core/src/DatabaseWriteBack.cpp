@@ -25,9 +25,13 @@ struct Reads {
     QSet<QString> functions;  // lower-case
 };
 
-int noteRead(void* reads, int action, const char* first, const char* second, const char*, const char* inner) {
-    if (inner) return SQLITE_OK;
-    auto& r = *static_cast<Reads*>(reads);
+// The connection's authorizer, set once when it opens (setting one expires
+// every prepared statement): it notes only while a select is being planned.
+int noteRead(void* handle, int action, const char* first, const char* second, const char*,
+             const char* inner) {
+    auto* noting = static_cast<Reads*>(static_cast<Handle*>(handle)->noting);
+    if (!noting || inner) return SQLITE_OK;
+    auto& r = *noting;
     if (action == SQLITE_SELECT) ++r.selects;
     if (action == SQLITE_READ && first) r.tables.insert(QString::fromUtf8(first).toLower());
     if (action == SQLITE_FUNCTION && second) r.functions.insert(QString::fromUtf8(second).toLower());
@@ -37,12 +41,12 @@ int noteRead(void* reads, int action, const char* first, const char* second, con
 // A statement compiled to be looked at, never run; null when SQLite refuses
 // the text.
 struct Probe {
-    Probe(sqlite3* connection, const QString& sql, Reads* reads = nullptr) {
-        if (reads) sqlite3_set_authorizer(connection, noteRead, reads);
-        if (sqlite3_prepare16_v2(connection, sql.utf16(), int(sql.size() * sizeof(QChar)), &stmt, nullptr) !=
-            SQLITE_OK)
+    Probe(Handle& h, const QString& sql, Reads* reads = nullptr) {
+        h.noting = reads;
+        if (sqlite3_prepare16_v2(h.connection, sql.utf16(), int(sql.size() * sizeof(QChar)), &stmt,
+                                 nullptr) != SQLITE_OK)
             stmt = nullptr;
-        if (reads) sqlite3_set_authorizer(connection, nullptr, nullptr);
+        h.noting = nullptr;
     }
     ~Probe() { sqlite3_finalize(stmt); }
     Probe(const Probe&) = delete;
@@ -105,12 +109,16 @@ QStringList words(const QString& sql) {
 
 }  // namespace
 
+void noteReads(Handle& h) {
+    sqlite3_set_authorizer(h.connection, noteRead, &h);
+}
+
 std::shared_ptr<const ReadPlan> readPlan(Handle& h, const QString& sql) {
     if (const auto it = h.readPlans.find(sql); it != h.readPlans.end()) return it->second;
     auto plan = std::make_shared<ReadPlan>();
     const QStringList w = words(sql);
     Reads reads;
-    const Probe original(h.connection, sql, &reads);
+    const Probe original(h, sql, &reads);
     // One select over one table or view, whose rows are that table's rows:
     // no grouping, no distinct rows, no aggregate. What SQLite cannot tell
     // of a compiled select (its grouping) is read from its words.
@@ -118,17 +126,18 @@ std::shared_ptr<const ReadPlan> readPlan(Handle& h, const QString& sql) {
     const bool grouped = w.contains(u"GROUP") || w.contains(u"HAVING") || w.contains(u"DISTINCT") ||
                          std::any_of(reads.functions.cbegin(), reads.functions.cend(),
                                      [&](const QString& f) { return aggregates.contains(f); });
-    if (original.stmt && !w.isEmpty() && w.first() == u"SELECT" && reads.selects == 1 &&
-        reads.tables.size() == 1 && !grouped)
+    qsizetype at = 0;  // where the select list begins
+    while (at < sql.size() && sql[at].isSpace()) ++at;
+    const bool select = QStringView(sql).mid(at).startsWith(u"SELECT", Qt::CaseInsensitive) &&
+                        at + 6 < sql.size() && sql[at + 6].isSpace();
+    at += 6;
+    if (original.stmt && select && reads.selects == 1 && reads.tables.size() == 1 && !grouped)
         plan->source = *reads.tables.cbegin();
     if (!plan->source.isEmpty() && !h.readOnly && h.rowidTables.contains(plan->source)) {
-        // The row identity as the first column, where the select list begins.
-        qsizetype at = 0;
-        while (at < sql.size() && sql[at].isSpace()) ++at;
-        at += 6;  // "SELECT"
+        // The row identity as the first column.
         const QString rewritten =
             sql.left(at) + QStringLiteral(" rowid AS %1,").arg(QLatin1String(kRowidColumn)) + sql.mid(at);
-        const Probe withRowid(h.connection, rewritten);
+        const Probe withRowid(h, rewritten);
         if (withRowid.stmt &&
             sqlite3_column_count(withRowid.stmt) == sqlite3_column_count(original.stmt) + 1) {
             const QString key = h.rowidTables.value(plan->source);
