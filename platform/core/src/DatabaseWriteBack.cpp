@@ -43,15 +43,18 @@ int noteRead(void* handle, int action, const char* first, const char* second, co
 struct Probe {
     Probe(Handle& h, const QString& sql, Reads* reads = nullptr) {
         h.noting = reads;
-        if (sqlite3_prepare16_v2(h.connection, sql.utf16(), int(sql.size() * sizeof(QChar)), &stmt,
-                                 nullptr) != SQLITE_OK)
-            stmt = nullptr;
+        rc = sqlite3_prepare16_v2(h.connection, sql.utf16(), int(sql.size() * sizeof(QChar)), &stmt, nullptr);
+        if (rc != SQLITE_OK) stmt = nullptr;
         h.noting = nullptr;
     }
+    // The file was locked while its layout was read: the answer holds for
+    // this read only.
+    bool busy() const { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
     ~Probe() { sqlite3_finalize(stmt); }
     Probe(const Probe&) = delete;
     Probe& operator=(const Probe&) = delete;
     sqlite3_stmt* stmt = nullptr;
+    int rc = SQLITE_OK;
 };
 
 QString text16(const void* text) {
@@ -119,6 +122,7 @@ std::shared_ptr<const ReadPlan> readPlan(Handle& h, const QString& sql) {
     const QStringList w = words(sql);
     Reads reads;
     const Probe original(h, sql, &reads);
+    bool keep = !original.busy();
     // One select over one table or view, whose rows are that table's rows:
     // no grouping, no distinct rows, no aggregate. What SQLite cannot tell
     // of a compiled select (its grouping) is read from its words.
@@ -138,6 +142,7 @@ std::shared_ptr<const ReadPlan> readPlan(Handle& h, const QString& sql) {
         const QString rewritten =
             sql.left(at) + QStringLiteral(" rowid AS %1,").arg(QLatin1String(kRowidColumn)) + sql.mid(at);
         const Probe withRowid(h, rewritten);
+        keep = keep && !withRowid.busy();
         if (withRowid.stmt &&
             sqlite3_column_count(withRowid.stmt) == sqlite3_column_count(original.stmt) + 1) {
             const QString key = h.rowidTables.value(plan->source);
@@ -158,6 +163,7 @@ std::shared_ptr<const ReadPlan> readPlan(Handle& h, const QString& sql) {
             plan->rewritten = rewritten;
         }
     }
+    if (!keep) return plan;
     if (h.readPlans.size() >= 512) h.readPlans.clear();
     h.readPlans.insert_or_assign(sql, plan);
     return plan;
