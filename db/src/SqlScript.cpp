@@ -1,94 +1,47 @@
 #include "SqlScript.h"
 
+#include <sqlite3.h>
+
 namespace mv::db::detail {
 
 namespace {
 
-bool isWordChar(QChar c) {
-    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+// The statement without the comments and blanks before it.
+QString withoutLeadingComments(QStringView text) {
+    qsizetype i = 0;
+    for (;;) {
+        while (i < text.size() && text[i].isSpace()) ++i;
+        if (text.mid(i).startsWith(u"--")) {
+            const qsizetype end = text.indexOf(u'\n', i);
+            i = end < 0 ? text.size() : end + 1;
+        } else if (text.mid(i).startsWith(u"/*")) {
+            const qsizetype end = text.indexOf(u"*/", i + 2);
+            i = end < 0 ? text.size() : end + 2;
+        } else {
+            break;
+        }
+    }
+    return text.mid(i).trimmed().toString();
 }
 
 }  // namespace
 
 QStringList splitSqlScript(const QString& script) {
     QStringList statements;
-    QString current;
-    QStringList leading;  // the first words of the current statement, in capitals
-    QString lastWord;     // the last token, when it was a bare word
-    QString word;
-
-    const auto endWord = [&] {
-        if (word.isEmpty()) return;
-        const QString upper = word.toUpper();
-        if (leading.size() < 3) leading << upper;
-        lastWord = upper;
-        word.clear();
+    const auto add = [&](QStringView text) {
+        const QString statement = withoutLeadingComments(text);
+        if (!statement.isEmpty()) statements << statement;
     };
-    const auto inTrigger = [&] {
-        if (leading.size() < 2 || leading[0] != u"CREATE") return false;
-        if (leading[1] == u"TRIGGER") return true;
-        return leading.size() >= 3 && (leading[1] == u"TEMP" || leading[1] == u"TEMPORARY") &&
-               leading[2] == u"TRIGGER";
-    };
-    const auto flush = [&] {
-        const QString s = current.trimmed();
-        if (!s.isEmpty()) statements << s;
-        current.clear();
-        leading.clear();
-        lastWord.clear();
-    };
-
-    const qsizetype n = script.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = script[i];
-        const QChar next = i + 1 < n ? script[i + 1] : QChar();
-        if (c == u'-' && next == u'-') {
-            endWord();
-            while (i + 1 < n && script[i + 1] != u'\n') ++i;
-            current += u' ';
-            continue;
-        }
-        if (c == u'/' && next == u'*') {
-            endWord();
-            i += 2;
-            while (i < n && !(script[i] == u'*' && i + 1 < n && script[i + 1] == u'/')) ++i;
-            ++i;  // onto the closing "/"
-            current += u' ';
-            continue;
-        }
-        if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
-            endWord();
-            const QChar close = c == u'[' ? QChar(u']') : c;
-            current += c;
-            for (++i; i < n; ++i) {
-                current += script[i];
-                if (script[i] != close) continue;
-                // A doubled quote stands for the quote itself.
-                if (close != u']' && i + 1 < n && script[i + 1] == close) {
-                    current += script[++i];
-                    continue;
-                }
-                break;
-            }
-            if (leading.size() < 3) leading << QString();
-            lastWord.clear();
-            continue;
-        }
-        if (isWordChar(c)) {
-            word += c;
-            current += c;
-            continue;
-        }
-        endWord();
-        if (c == u';' && !(inTrigger() && lastWord != u"END")) {
-            flush();
-            continue;
-        }
-        current += c;
-        if (!c.isSpace()) lastWord.clear();
+    // SQLite tells where a statement ends: at a ";" outside its texts, names
+    // and comments, and within a trigger only at the one after END.
+    qsizetype start = 0;
+    for (qsizetype end = script.indexOf(u';'); end >= 0; end = script.indexOf(u';', end + 1)) {
+        const QString candidate = script.mid(start, end + 1 - start);
+        if (!sqlite3_complete16(candidate.utf16())) continue;
+        add(QStringView(candidate).chopped(1));
+        start = end + 1;
     }
-    endWord();
-    flush();
+    add(QStringView(script).mid(start));
     return statements;
 }
 

@@ -6,9 +6,10 @@
 
 namespace mv::db::detail {
 
-// Statements end at ";" outside quotes, bracketed names and comments, and,
-// within CREATE TRIGGER, only at the ";" after END. Comments are dropped;
-// empty statements are skipped.
+// Statements end where SQLite ends them: at ";" outside quotes, bracketed
+// names and comments, and, within CREATE TRIGGER, only at the ";" after its
+// END. Comments before a statement are dropped; empty statements are
+// skipped.
 QStringList splitSqlScript(const QString& script);
 
 }  // namespace mv::db::detail

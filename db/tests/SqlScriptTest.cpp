@@ -41,6 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
             "CREATE TEMP TRIGGER t AFTER INSERT ON A BEGIN UPDATE A SET X = 1; SELECT 1 AS ENDING; END;\n"
             "SELECT 3;",
             {"CREATE TEMP TRIGGER t AFTER INSERT ON A BEGIN UPDATE A SET X = 1; SELECT 1 AS ENDING; END",
-             "SELECT 3"}}));
+             "SELECT 3"}},
+        SplitCase{
+            "a CASE ending within a trigger body",
+            "CREATE TRIGGER t AFTER INSERT ON A BEGIN UPDATE A SET X = CASE WHEN X THEN 1 ELSE 0 END; END;",
+            {"CREATE TRIGGER t AFTER INSERT ON A BEGIN UPDATE A SET X = CASE WHEN X THEN 1 ELSE 0 END; "
+             "END"}}));
 
 }  // namespace

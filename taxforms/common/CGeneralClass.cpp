@@ -82,7 +82,7 @@ const QString kRefJasaPmk244 = QStringLiteral("REF_JASA_PMK244");
 
 CGeneralClass::CGeneralClass() {
     try {
-        cn_ = mv::Connection::open();
+        cn_ = mv::Connection::current();
     } catch (const mv::Error& e) {
         mv::showError(QStringLiteral("%1: Class_Initialize Sub: %2").arg(e.number()).arg(e.description()));
     }

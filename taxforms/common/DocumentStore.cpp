@@ -21,7 +21,7 @@ namespace store {
 
 mv::Connection openConnection() {
     try {
-        return mv::Connection::open();
+        return mv::Connection::current();
     } catch (const mv::Error& e) {
         mv::showError(QStringLiteral("%1: Class_Initialize Sub: %2").arg(e.number()).arg(e.description()));
     }

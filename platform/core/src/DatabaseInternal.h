@@ -1,13 +1,21 @@
 #pragma once
-// Internals of the data layer shared by Database.cpp and ActionScope.cpp.
+// Internals of the data layer, shared by its files: the connection and its
+// data source (Database.cpp), statements and their cache
+// (DatabaseStatements.cpp), record sets (DatabaseRecordset.cpp), write-back
+// (DatabaseWriteBack.cpp), faults (DatabaseFaults.cpp) and ActionScope.
 
+#include <QDateTime>
 #include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "mv/Database.h"
 
@@ -37,6 +45,21 @@ struct FieldIndex {
 std::shared_ptr<const FieldIndex> sharedIndex(const QList<Field>& fields);
 
 struct Handle;
+
+// What a select text reads, as SQLite compiled it on a handle; decided once
+// per text and layout.
+struct ReadPlan {
+    // The one table or view whose rows the select reads as they are (no
+    // join, grouping, distinct rows or aggregate), lower-case; its columns
+    // type the fields. Empty otherwise.
+    QString source;
+    // The table the records write back to: the source when it is a table
+    // with row identities on a writable handle. Empty when read-only.
+    QString table;
+    QString rewritten;          // with the hidden row identity as the first column
+    std::vector<bool> columns;  // by field: a column of the table under its own name
+    int rowidField = -1;        // the field of the table's INTEGER PRIMARY KEY
+};
 
 // A statement prepared on a handle's connection.
 struct Compiled {
@@ -89,6 +112,8 @@ struct Handle : std::enable_shared_from_this<Handle> {
         std::shared_ptr<const FieldIndex> index;
     };
     std::unordered_map<QString, ReadLayout> readLayouts;
+    std::unordered_map<QString, std::shared_ptr<const ReadPlan>> readPlans;  // by select text
+    void* noting = nullptr;  // what the select being planned reads (see noteReads)
 
     QSqlDatabase db() const { return QSqlDatabase::database(connectionName, false); }
     // Closes the database for good; connections still holding it fail on use.
@@ -106,6 +131,7 @@ struct Handle : std::enable_shared_from_this<Handle> {
     void invalidateSchema() {
         prepared.clear();
         readLayouts.clear();
+        readPlans.clear();
         ++layoutGeneration;
         schemaLoaded = false;
         tableFields.clear();
@@ -164,5 +190,139 @@ void checkFault(const QString& sql, bool transaction = false);
 // and contents since it began may no longer hold (cached table layouts,
 // cached form schemas).
 void noteRollback(Handle& handle);
+
+// ---------------------------------------------------------------------------
+// Values as they are bound and read.
+
+// The type a column's declared type gives it, and the width of a text.
+FieldType typeFromDeclared(const QString& declared, int* size);
+// A value as it is bound: dates as ISO text, Empty as Null.
+QVariant toDb(const QVariant& v);
+// A value as read, in the type of its field.
+QVariant fromDb(const QVariant& v, FieldType type);
+FieldType typeFromValue(const QVariant& v);
+QDateTime wallClock(const QDate& d, const QTime& t = QTime(0, 0));
+std::optional<QDateTime> parseIso(const QString& s);
+QString quoted(const QString& identifier);
+
+// The kinds of statement, by their first word.
+bool isReadStatement(const QString& sql);
+bool isSchemaStatement(const QString& sql);
+
+// Counts a write to a watched table (watchTableWrites).
+void noteWrite(const QString& sql);
+// A file was closed or replaced under its name: what others cached of its
+// contents no longer holds.
+void noteContentsReplaced();
+
+// Runs a statement of the layer: enlisted in the current action, counted by
+// the fault injection, and read forward only.
+PreparedQuery runStatement(Handle& h, const QString& sql, const Params& params,
+                           PreparedQuery::Keep keep = PreparedQuery::Keep::Yes);
+
+// ---------------------------------------------------------------------------
+// Faults.
+
+// The error of the connection, as Qt's driver reports it.
+Error sqliteError(sqlite3* connection, int code, const QString& sql);
+Error noCurrentRecord();
+Error itemNotFound(const QString& name);
+Error notUpdatable(const QString& what);
+Error rowNotFound();
+
+// ---------------------------------------------------------------------------
+// Record sets.
+
+struct Row {
+    QVector<QVariant> values;
+    qint64 rowid = -1;
+    bool deleted = false;
+};
+
+struct RecordsetData {
+    QList<Field> fields;
+    std::shared_ptr<const FieldIndex> index;
+    std::vector<Row> rows;
+    std::vector<int> view;  // rows shown, in order
+    int pos = -1;           // index into view; -1 BOF, view.size() EOF
+    int probe = -1;         // row index a filter predicate is looking at
+
+    enum class Mode { None, Edit, Add } mode = Mode::None;
+    QVector<QVariant> saved;  // values before the edit
+    QVector<bool> dirty;
+
+    // Write-back and requery.
+    std::shared_ptr<Handle> handle;
+    QString table;  // single-table source; empty when not updatable
+    QString sql;
+    Params params;
+    bool hasRowid = false;
+    std::shared_ptr<const ReadPlan> plan;  // of the last read that could write back
+    int rowidField = -1;                   // the field of the table's INTEGER PRIMARY KEY
+    std::vector<bool> untyped;             // expression fields no value has typed yet
+    int addedFrom = -1;                    // the position addNew left, for cancelUpdate
+
+    QList<QPair<int, bool>> sort;  // field, descending
+    Recordset::RowPredicate filter;
+
+    QHash<int, std::function<void(const RecordsetEvent&)>> observers;
+    int nextToken = 1;
+
+    void buildIndex() { index = sharedIndex(fields); }
+    int find(const QString& name) const { return index ? index->find(name) : -1; }
+
+    void notify(RecordsetEvent::Kind kind, int field = -1) {
+        if (observers.isEmpty()) return;
+        const auto copy = observers;
+        for (const auto& o : copy) o(RecordsetEvent{kind, field});
+    }
+
+    Row* current() {
+        if (probe >= 0) return &rows[probe];
+        if (pos < 0 || pos >= static_cast<int>(view.size())) return nullptr;
+        return &rows[view[pos]];
+    }
+
+    int deletedInView = 0;  // deleted rows still standing in the view
+
+    void purgeDeleted() {
+        if (deletedInView == 0) return;
+        deletedInView = 0;
+        std::vector<int> keep;
+        int newPos = pos;
+        for (int i = 0; i < static_cast<int>(view.size()); ++i) {
+            if (rows[view[i]].deleted) {
+                if (i < pos) --newPos;
+                continue;
+            }
+            keep.push_back(view[i]);
+        }
+        view.swap(keep);
+        pos = std::clamp(newPos, -1, static_cast<int>(view.size()));
+    }
+
+    // Whether the field writes back to its column.
+    bool writesBack(int field) const {
+        return plan && field >= 0 && field < static_cast<int>(plan->columns.size()) && plan->columns[field];
+    }
+
+    void rebuildView();
+    void writeBack();
+};
+
+int compareValues(const QVariant& a, const QVariant& b);
+// Reads the set's records (again), with the fields of the text's layout.
+void load(RecordsetData& d);
+
+// ---------------------------------------------------------------------------
+// Write-back.
+
+// What the select text reads on the handle (kept by the handle until its
+// layout may have changed).
+std::shared_ptr<const ReadPlan> readPlan(Handle& h, const QString& sql);
+// Lets the handle's connection tell the plans what a select reads; once,
+// as it opens.
+void noteReads(Handle& h);
+constexpr auto kRowidColumn = "__mv_rowid__";
 
 }  // namespace mv::detail

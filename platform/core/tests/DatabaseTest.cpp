@@ -477,6 +477,52 @@ TEST_F(DataLayer, OnlyPlainSingleTableSelectsWriteBack) {
     }
 }
 
+// Which fields of a select write back, as SQLite compiled it: a plain column
+// of the one table read, under its own name. Words inside a text or a
+// quoted name count for nothing.
+TEST_F(DataLayer, WhatASelectWritesBackIsWhatSQLiteReadsForIt) {
+    conn.execute(QStringLiteral("CREATE TABLE U (CODE TEXT, NAME TEXT)"));
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, NAME, N) VALUES ('a', 'x', 1)"));
+    conn.execute(QStringLiteral("INSERT INTO U (CODE, NAME) VALUES ('a', 'y')"));
+    struct Case {
+        const char* sql;
+        QStringList writable;  // fields that take a change
+        QStringList readOnly;  // fields that refuse one; none writable: the set is read-only
+    };
+    const QList<Case> cases{
+        {"SELECT * FROM T", {"CODE", "NAME", "AMOUNT", "N", "DAY"}, {}},
+        {"select code, \"Name\" FROM \"t\" WHERE N > 0 ORDER BY CODE LIMIT 5", {"CODE", "Name"}, {}},
+        {"SELECT CODE, N + 1 AS NEXT, UPPER(NAME) AS UP FROM T", {"CODE"}, {"NEXT", "UP"}},
+        {"SELECT NAME AS CODE, N FROM T", {"N"}, {"CODE"}},
+        {"SELECT CODE, N FROM T WHERE NAME <> 'GROUP BY' AND CODE <> 'DISTINCT'", {"CODE", "N"}, {}},
+        {"SELECT T.CODE FROM T JOIN U ON U.CODE = T.CODE", {}, {"CODE"}},
+        {"SELECT a.CODE FROM T a, T b", {}, {"CODE"}},
+        {"SELECT CODE FROM T WHERE CODE IN (SELECT CODE FROM U)", {}, {"CODE"}},
+        {"SELECT CODE FROM T WHERE N = (SELECT MAX(N) FROM T)", {}, {"CODE"}},
+        {"SELECT DISTINCT CODE FROM T", {}, {"CODE"}},
+        {"SELECT CODE, MAX(N) AS M FROM T", {}, {"CODE", "M"}},
+        {"SELECT CODE FROM T UNION SELECT CODE FROM U", {}, {"CODE"}},
+        {"SELECT CODE FROM (SELECT * FROM T)", {}, {"CODE"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Recordset rs = conn.query(QString::fromUtf8(c.sql));
+        ASSERT_FALSE(rs.isEmpty());
+        EXPECT_EQ(rs.isUpdatable(), !c.writable.isEmpty());
+        for (const QString& field : c.readOnly)
+            EXPECT_THROW(rs.setValue(field, rs.value(field)), Error) << field.toStdString();
+        for (const QString& field : c.writable) {
+            EXPECT_NO_THROW(rs.setValue(field, rs.value(field))) << field.toStdString();
+            rs.cancelUpdate();
+        }
+    }
+    // The change lands in the column the field names.
+    Recordset rs = conn.query(QStringLiteral("SELECT NAME AS CODE, N FROM T"));
+    rs.setValue(QStringLiteral("N"), 7);
+    rs.update();
+    EXPECT_EQ(count(QStringLiteral("N = 7 AND CODE = 'a' AND NAME = 'x'")), 1);
+}
+
 TEST_F(DataLayer, ChangesASetCannotWriteBackAreRefused) {
     conn.execute(QStringLiteral("INSERT INTO T (CODE, N) VALUES ('a', 1)"));
     // An expression column of a single-table set, and any field of a grouped set.
@@ -603,6 +649,43 @@ TEST_F(DataLayer, AFileReplacedUnderItsNameIsOpenedAnew) {
     // The connection to the file that is gone no longer writes anywhere.
     EXPECT_THROW(conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('lost')")), Error);
     EXPECT_EQ(fresh.scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
+}
+
+// A business object works on its action's connection; outside an action on
+// the one the data source leads to now, a file replaced under its name
+// opened anew.
+TEST(DataLayerOpen, TheCurrentConnectionIsTheActionsOrTheDataSources) {
+    test::TempDatabase first;
+    test::TempDatabase second;  // its entry replaced the first one's
+    const auto fileOf = [](const test::TempDatabase& d) { return QFileInfo(d.file()).canonicalFilePath(); };
+    EXPECT_EQ(Connection::current().databaseFile(), fileOf(second));
+    const auto pointAt = [](const test::TempDatabase& d) {
+        QFile ini(QString::fromLocal8Bit(qgetenv("ODBCINI")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QStringLiteral("[riDArIzed]\nDatabase=%1\n").arg(d.file()).toUtf8());
+    };
+    {
+        ActionScope scope;
+        Connection::current().execute(QStringLiteral("CREATE TABLE A (X)"));
+        pointAt(first);
+        // Every object of the action joins its transaction.
+        const Connection joined = Connection::current();
+        EXPECT_EQ(joined.databaseFile(), fileOf(second));
+        joined.execute(QStringLiteral("INSERT INTO A VALUES (1)"));
+        EXPECT_TRUE(scope.commit());
+    }
+    EXPECT_EQ(Connection::current().databaseFile(), fileOf(first));
+    EXPECT_EQ(Connection::openFile(second.file()).scalar(QStringLiteral("SELECT COUNT(*) FROM A")).toInt(),
+              1);
+
+    pointAt(second);
+    const Connection before = Connection::current();
+    before.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QString copy = second.folder() + QStringLiteral("/copy.db");
+    ASSERT_TRUE(QFile::copy(second.file(), copy));
+    before.execute(QStringLiteral("INSERT INTO A VALUES (2)"));
+    ASSERT_EQ(std::rename(copy.toLocal8Bit().constData(), second.file().toLocal8Bit().constData()), 0);
+    EXPECT_EQ(Connection::current().scalar(QStringLiteral("SELECT COUNT(*) FROM A")).toInt(), 1);
 }
 
 TEST_F(DataLayer, ALinkPointedAtAnotherFileOpensThatFile) {

@@ -47,6 +47,10 @@ class Connection {
     // Opens the data source. Never creates a database: a missing entry, a
     // missing file or a file without the document store is an Error.
     static Connection open(const QString& dataSource = kDataSourceName);
+    // The connection a business object works on: inside an action, the
+    // action's own on the data source, found without a look at any file;
+    // otherwise the thread's shared one, as open() finds it. Errors as open().
+    static Connection current(const QString& dataSource = kDataSourceName);
     // Opens a database file directly (maintenance and its checks). A file
     // put in the place of one already open (same name, another file) is
     // opened anew, and the handle on the old one is closed.

@@ -1,0 +1,362 @@
+// Record sets: disconnected, in-memory sets read from a select, with their
+// position, sort, filter and change notifications.
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "DatabaseInternal.h"
+#include "mv/Vb.h"
+
+namespace mv {
+
+namespace detail {
+
+FieldIndex::FieldIndex(const QList<Field>& fields) {
+    for (int i = fields.size() - 1; i >= 0; --i) lower.insert(fields[i].name.toLower(), i);
+    for (const Field& f : fields) exact.insert(f.name, lower.value(f.name.toLower()));
+}
+
+std::shared_ptr<const FieldIndex> sharedIndex(const QList<Field>& fields) {
+    struct Known {
+        QList<Field> fields;  // keeps the buffer, and so its address, for this entry
+        std::shared_ptr<const FieldIndex> index;
+    };
+    thread_local std::vector<Known> known;
+    for (const Known& k : known)
+        if (k.fields.constData() == fields.constData() && k.fields.size() == fields.size()) return k.index;
+    if (known.size() >= 64) known.erase(known.begin());
+    known.push_back({fields, std::make_shared<const FieldIndex>(fields)});
+    return known.back().index;
+}
+
+int compareValues(const QVariant& a, const QVariant& b) {
+    const bool an = vb::IsNull(a), bn = vb::IsNull(b);
+    if (an || bn) return an == bn ? 0 : (an ? -1 : 1);  // Null sorts first
+    const auto ta = a.typeId(), tb = b.typeId();
+    const auto numeric = [](int t) {
+        return t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double ||
+               t == QMetaType::UInt || t == QMetaType::ULongLong || t == QMetaType::Bool;
+    };
+    if (numeric(ta) && numeric(tb)) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if ((ta == QMetaType::QDateTime || ta == QMetaType::QDate) &&
+        (tb == QMetaType::QDateTime || tb == QMetaType::QDate)) {
+        // As wall-clock times: a stored date (no zone) equals the same day
+        // given as a QDate or a local QDateTime, whatever the machine's zone.
+        const auto wall = [](const QVariant& v) {
+            if (v.typeId() == QMetaType::QDate) return std::pair(v.toDate(), QTime(0, 0));
+            const QDateTime dt = v.toDateTime();
+            return std::pair(dt.date(), dt.time());
+        };
+        const auto x = wall(a), y = wall(b);
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+}
+
+void RecordsetData::rebuildView() {
+    view.clear();
+    deletedInView = 0;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        if (rows[i].deleted) continue;
+        if (filter) {
+            probe = i;
+            bool keep = false;
+            try {
+                keep = filter(Recordset());  // replaced below: see Recordset::setFilter
+            } catch (...) {
+                probe = -1;
+                throw;
+            }
+            probe = -1;
+            if (!keep) continue;
+        }
+        view.push_back(i);
+    }
+    if (!sort.isEmpty()) {
+        std::stable_sort(view.begin(), view.end(), [this](int x, int y) {
+            for (const auto& [f, desc] : sort) {
+                const int c = compareValues(rows[x].values[f], rows[y].values[f]);
+                if (c != 0) return desc ? c > 0 : c < 0;
+            }
+            return false;
+        });
+    }
+    pos = 0;  // the first record; with none, BOF and EOF together
+}
+
+void load(RecordsetData& d) {
+    Handle& h = *d.handle;
+    h.loadSchema();
+    const auto plan = readPlan(h, d.sql);
+    const bool single = !plan->source.isEmpty();
+    QList<Field> tableFields;
+    if (single) tableFields = h.tableFields.value(plan->source);
+    const bool writable = !plan->table.isEmpty() && !tableFields.isEmpty();
+    auto q = runStatement(h, writable ? plan->rewritten : d.sql, d.params);
+    const int first = writable ? 1 : 0;
+    if (writable && q.columnName(0) != QLatin1String(kRowidColumn))
+        throw Error(err::DataError, QStringLiteral("row identity missing"));
+
+    const bool fresh = d.fields.isEmpty();
+    const QString& executed = writable ? plan->rewritten : d.sql;
+    if (const auto known = h.readLayouts.find(executed); fresh && known != h.readLayouts.end()) {
+        d.fields = known->second.fields;
+        d.index = known->second.index;
+    } else if (fresh) {
+        for (int c = first; c < q.columnCount(); ++c) {
+            Field f;
+            f.name = q.columnName(c);
+            bool known = false;
+            for (const Field& tf : tableFields) {
+                if (tf.name.compare(f.name, Qt::CaseInsensitive) == 0) {
+                    f.type = tf.type;
+                    f.size = tf.size;
+                    known = true;
+                    break;
+                }
+            }
+            if (!known) {
+                const auto it = h.columnTypes.constFind(f.name.toLower());
+                if (it != h.columnTypes.constEnd() && single) {
+                    f.type = *it;
+                    known = true;
+                } else if (it != h.columnTypes.constEnd() && *it == FieldType::Date) {
+                    f.type = FieldType::Date;
+                    known = true;
+                }
+            }
+            f.size = known ? f.size : 0;
+            if (!known) f.type = FieldType::Text;
+            d.untyped.push_back(!known);  // decided from the values below
+            d.fields << f;
+        }
+        d.buildIndex();
+        if (std::none_of(d.untyped.begin(), d.untyped.end(), [](bool u) { return u; })) {
+            if (h.readLayouts.size() >= 256) h.readLayouts.clear();
+            h.readLayouts.insert_or_assign(executed, Handle::ReadLayout{d.fields, d.index});
+        }
+    }
+    d.untyped.resize(d.fields.size(), false);
+    d.rows.clear();
+    while (q.next()) {
+        detail::Row r;
+        r.values.resize(d.fields.size());
+        if (writable) r.rowid = q.value(0).toLongLong();
+        for (int c = 0; c < d.fields.size(); ++c) {
+            const QVariant raw = q.value(c + first);
+            if (d.untyped[c]) {
+                r.values[c] = raw.isNull() ? QVariant() : raw;
+            } else {
+                r.values[c] = detail::fromDb(raw, d.fields[c].type);
+            }
+        }
+        d.rows.push_back(std::move(r));
+    }
+    // Expression columns take the type of their first value; one that had
+    // none yet (an empty first read) is typed by a later requery.
+    for (int c = 0; c < d.fields.size(); ++c) {
+        if (!d.untyped[c]) continue;
+        for (const auto& r : d.rows) {
+            if (!r.values[c].isNull() && r.values[c].isValid()) {
+                d.fields[c].type = detail::typeFromValue(r.values[c]);
+                d.untyped[c] = false;
+                break;
+            }
+        }
+        for (auto& r : d.rows) r.values[c] = detail::fromDb(r.values[c], d.fields[c].type);
+    }
+    if (writable) {
+        d.table = plan->table;
+        d.hasRowid = true;
+        d.plan = plan;
+        d.rowidField = plan->rowidField;
+    }
+}
+
+}  // namespace detail
+
+using detail::itemNotFound;
+using detail::noCurrentRecord;
+using detail::RecordsetData;
+
+// ---------------------------------------------------------------------------
+// Recordset
+
+RecordsetData& Recordset::data() const {
+    if (!d_) throw Error(err::ObjectRequired, QStringLiteral("Object required"));
+    return *d_;
+}
+
+Recordset Recordset::fromFields(const QList<Field>& fields) {
+    auto d = std::make_shared<RecordsetData>();
+    d->fields = fields;
+    d->buildIndex();
+    d->pos = 0;
+    return Recordset(d);
+}
+
+int Recordset::fieldCount() const {
+    return data().fields.size();
+}
+const QList<Field>& Recordset::fields() const {
+    return data().fields;
+}
+const Field& Recordset::field(int i) const {
+    auto& d = data();
+    if (i < 0 || i >= d.fields.size()) throw itemNotFound(QString::number(i));
+    return d.fields[i];
+}
+int Recordset::fieldIndex(const QString& name) const {
+    return data().find(name);
+}
+
+QVariant Recordset::value(int i) const {
+    auto& d = data();
+    if (i < 0 || i >= d.fields.size()) throw itemNotFound(QString::number(i));
+    detail::Row* r = d.current();
+    if (!r || r->deleted) throw noCurrentRecord();
+    return r->values[i];
+}
+
+const QVariantList& Recordset::currentValues() const {
+    detail::Row* r = data().current();
+    if (!r || r->deleted) throw noCurrentRecord();
+    return r->values;
+}
+
+QVariant Recordset::value(const QString& name) const {
+    const int i = fieldIndex(name);
+    if (i < 0) throw itemNotFound(name);
+    return value(i);
+}
+
+int Recordset::recordCount() const {
+    auto& d = data();
+    int n = 0;
+    for (int r : d.view)
+        if (!d.rows[r].deleted) ++n;
+    return n;
+}
+
+bool Recordset::bof() const {
+    auto& d = data();
+    return d.view.empty() || d.pos < 0;
+}
+bool Recordset::eof() const {
+    auto& d = data();
+    return d.view.empty() || d.pos >= static_cast<int>(d.view.size());
+}
+int Recordset::position() const {
+    return bof() || eof() ? -1 : data().pos;
+}
+
+void Recordset::setPosition(int index) {
+    auto& d = data();
+    if (d.mode != RecordsetData::Mode::None) d.writeBack();
+    d.purgeDeleted();
+    d.pos = std::clamp(index, -1, static_cast<int>(d.view.size()));
+    d.notify(RecordsetEvent::Moved);
+}
+
+void Recordset::moveFirst() {
+    setPosition(0);
+}
+void Recordset::moveLast() {
+    auto& d = data();
+    if (d.mode != RecordsetData::Mode::None) d.writeBack();
+    d.purgeDeleted();
+    d.pos = d.view.empty() ? 0 : static_cast<int>(d.view.size()) - 1;
+    d.notify(RecordsetEvent::Moved);
+}
+
+void Recordset::moveNext() {
+    auto& d = data();
+    if (d.mode != RecordsetData::Mode::None) d.writeBack();
+    if (d.pos >= static_cast<int>(d.view.size())) throw noCurrentRecord();
+    const bool currentDeleted = d.pos >= 0 && d.rows[d.view[d.pos]].deleted;
+    d.purgeDeleted();
+    if (!currentDeleted) ++d.pos;
+    if (d.pos > static_cast<int>(d.view.size())) d.pos = static_cast<int>(d.view.size());
+    d.notify(RecordsetEvent::Moved);
+}
+
+void Recordset::movePrevious() {
+    auto& d = data();
+    if (d.mode != RecordsetData::Mode::None) d.writeBack();
+    if (d.pos < 0) throw noCurrentRecord();
+    d.purgeDeleted();
+    --d.pos;
+    if (d.pos < -1) d.pos = -1;
+    d.notify(RecordsetEvent::Moved);
+}
+
+void Recordset::setSort(const QString& sort) {
+    auto& d = data();
+    if (d.mode != RecordsetData::Mode::None) d.writeBack();
+    d.sort.clear();
+    for (const QString& part : sort.split(u',', Qt::SkipEmptyParts)) {
+        QStringList words = part.simplified().split(u' ');
+        bool desc = false;
+        if (words.size() > 1) {
+            desc = words.last().compare(u"DESC", Qt::CaseInsensitive) == 0;
+            if (desc || words.last().compare(u"ASC", Qt::CaseInsensitive) == 0) words.removeLast();
+        }
+        const QString name = words.join(u' ').remove(u'[').remove(u']');
+        const int f = fieldIndex(name);
+        if (f < 0) throw itemNotFound(name);
+        d.sort.append({f, desc});
+    }
+    d.rebuildView();
+    d.notify(RecordsetEvent::Reloaded);
+}
+
+void Recordset::setFilter(RowPredicate predicate) {
+    auto& d = data();
+    if (d.mode != RecordsetData::Mode::None) d.writeBack();
+    // The predicate looks at each record through a handle on this set.
+    const std::weak_ptr<RecordsetData> weak = d_;
+    d.filter = predicate ? RowPredicate([predicate, weak](const Recordset&) {
+        return predicate(Recordset::fromData(weak.lock()));
+    })
+                         : nullptr;
+    d.rebuildView();
+    d.notify(RecordsetEvent::Reloaded);
+}
+
+void Recordset::setFilter(const QString& fieldName, const QVariant& equals) {
+    const int f = fieldIndex(fieldName);
+    if (f < 0) throw itemNotFound(fieldName);
+    setFilter([f, equals](const Recordset& r) {
+        return detail::compareValues(r.value(f), equals) == 0 && !vb::IsNull(r.value(f));
+    });
+}
+
+void Recordset::clearFilter() {
+    setFilter(RowPredicate());
+}
+
+void Recordset::requery() {
+    auto& d = data();
+    if (!d.handle) return;
+    if (d.mode != RecordsetData::Mode::None) d.writeBack();
+    if (d.handle->closed)
+        throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    detail::load(d);
+    d.rebuildView();
+    d.notify(RecordsetEvent::Reloaded);
+}
+
+int Recordset::subscribe(std::function<void(const RecordsetEvent&)> observer) const {
+    auto& d = data();
+    const int token = d.nextToken++;
+    d.observers.insert(token, std::move(observer));
+    return token;
+}
+
+void Recordset::unsubscribe(int token) const {
+    if (d_) d_->observers.remove(token);
+}
+
+}  // namespace mv

@@ -1,0 +1,586 @@
+// Statements of the data layer: values as they are bound and read, the
+// prepared statements each handle keeps, and the statements and cursors of
+// imports and exports.
+#include <sqlite3.h>
+
+#include <QRegularExpression>
+#include <QUuid>
+
+#include "DatabaseInternal.h"
+#include "mv/ActionScope.h"
+#include "mv/StoredText.h"
+#include "mv/Vb.h"
+
+namespace mv {
+
+namespace detail {
+
+namespace {
+
+// statement passes here, so no pattern is matched.
+bool startsWithWord(const QString& sql, std::initializer_list<QLatin1StringView> words) {
+    qsizetype i = 0;
+    while (i < sql.size() && sql[i].isSpace()) ++i;
+    qsizetype end = i;
+    while (end < sql.size() && sql[end].isLetter()) ++end;
+    const QStringView first = QStringView(sql).mid(i, end - i);
+    for (const QLatin1StringView w : words)
+        if (first.compare(w, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+struct WatchState {
+    QStringList tables;
+    quint64 generation = 1;
+};
+WatchState& watched() {
+    static WatchState w;
+    return w;
+}
+
+}  // namespace
+
+bool isReadStatement(const QString& sql) {
+    using namespace Qt::Literals::StringLiterals;
+    return startsWithWord(sql, {"SELECT"_L1, "PRAGMA"_L1, "WITH"_L1, "EXPLAIN"_L1});
+}
+
+bool isSchemaStatement(const QString& sql) {
+    using namespace Qt::Literals::StringLiterals;
+    return startsWithWord(sql, {"CREATE"_L1, "ALTER"_L1, "DROP"_L1});
+}
+
+void noteWrite(const QString& sql) {
+    auto& w = watched();
+    if (w.tables.isEmpty() || isReadStatement(sql)) return;
+    for (const QString& t : w.tables) {
+        if (sql.contains(t, Qt::CaseInsensitive)) {
+            ++w.generation;
+            return;
+        }
+    }
+}
+
+FieldType typeFromDeclared(const QString& declared, int* size) {
+    const QString d = declared.toUpper();
+    *size = 0;
+    if (d.contains(u"DATE") || d.contains(u"TIME")) return FieldType::Date;
+    if (d.contains(u"BOOL") || d == u"BIT") return FieldType::Boolean;
+    if (d.contains(u"INT")) return FieldType::Integer;
+    if (d.contains(u"CHAR") || d.contains(u"CLOB") || d.contains(u"TEXT")) {
+        static const QRegularExpression re(QStringLiteral("\\((\\d+)\\)"));
+        const auto m = re.match(d);
+        if (m.hasMatch()) *size = m.captured(1).toInt();
+        return FieldType::Text;
+    }
+    if (d.contains(u"REAL") || d.contains(u"FLOA") || d.contains(u"DOUB") || d.contains(u"NUMERIC") ||
+        d.contains(u"DECIMAL") || d.contains(u"CURRENCY") || d.contains(u"MONEY"))
+        return FieldType::Double;
+    if (d.contains(u"BLOB")) return FieldType::Binary;
+    return FieldType::Text;
+}
+
+QString isoDate(const QDateTime& dt) {
+    if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("yyyy-MM-dd"));
+    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// A value as it is bound: dates as ISO text, Empty as Null.
+QVariant toDb(const QVariant& v) {
+    if (vb::IsNull(v) || vb::IsEmpty(v)) return QVariant();
+    switch (v.typeId()) {
+        case QMetaType::QDate:
+            return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        case QMetaType::QDateTime:
+            return isoDate(v.toDateTime());
+        case QMetaType::Bool:
+            return v.toBool() ? 1 : 0;
+        // The driver binds only int, long long and double as numbers; any
+        // other width would reach the database as text.
+        case QMetaType::Float:
+            return static_cast<double>(v.toFloat());
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::Long:
+        case QMetaType::UInt:
+            return v.toLongLong();
+        case QMetaType::ULong:
+        case QMetaType::ULongLong: {
+            const qulonglong n = v.toULongLong();
+            if (n > static_cast<qulonglong>(LLONG_MAX)) return static_cast<double>(n);
+            return static_cast<qlonglong>(n);
+        }
+        default:
+            return v;
+    }
+}
+
+QDateTime wallClock(const QDate& d, const QTime& t) {
+    return QDateTime(d, t, Qt::UTC);
+}
+
+std::optional<QDateTime> parseIso(const QString& s) {
+    const QString t = s.trimmed();
+    if (t.size() >= 10 && t[4] == u'-' && t[7] == u'-') {
+        const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (!d.isValid()) return std::nullopt;
+        if (t.size() == 10) return wallClock(d);
+        QTime tm = QTime::fromString(t.mid(11, 8), QStringLiteral("HH:mm:ss"));
+        if (!tm.isValid()) tm = QTime::fromString(t.mid(11, 5), QStringLiteral("HH:mm"));
+        if (!tm.isValid()) return std::nullopt;
+        return wallClock(d, tm);
+    }
+    return std::nullopt;
+}
+
+// A value as read, in the type of its field.
+QVariant fromDb(const QVariant& v, FieldType type) {
+    if (v.isNull() || !v.isValid()) return QVariant();
+    switch (type) {
+        case FieldType::Date: {
+            if (v.typeId() == QMetaType::QString) {
+                if (auto d = parseIso(v.toString())) return *d;
+                if (auto d = stored::parseDate(v.toString())) return *d;
+            }
+            return v;
+        }
+        case FieldType::Integer: {
+            bool ok = false;
+            const qlonglong n = v.toLongLong(&ok);
+            if (ok && n >= INT_MIN && n <= INT_MAX && v.typeId() != QMetaType::Double)
+                return static_cast<int>(n);
+            return v;
+        }
+        case FieldType::Double: {
+            if (v.typeId() == QMetaType::QString) return v;  // a text the column kept as it came
+            return v.toDouble();
+        }
+        case FieldType::Boolean:
+            return v.toLongLong() != 0;
+        case FieldType::Text:
+            if (v.typeId() == QMetaType::QString) return v;
+            return v.toString();
+        case FieldType::Binary:
+            return v;
+    }
+    return v;
+}
+
+FieldType typeFromValue(const QVariant& v) {
+    switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+            return FieldType::Integer;
+        case QMetaType::Double:
+            return FieldType::Double;
+        case QMetaType::QByteArray:
+            return FieldType::Binary;
+        default:
+            return FieldType::Text;
+    }
+}
+
+QString quoted(const QString& identifier) {
+    QString s = identifier;
+    s.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + s + u'"';
+}
+
+void noteContentsReplaced() {
+    ++watched().generation;
+}
+
+namespace {
+
+// Texts built with a varying number of values (bound IN lists) would fill
+// the cache without end; past this many it starts again.
+constexpr std::size_t kMostPrepared = 256;
+
+// Qt's driver binds Null for these as well as for a null variant.
+bool isNullForBinding(const QVariant& v) {
+    if (v.isNull()) return true;
+    switch (v.typeId()) {
+        case QMetaType::QString:
+            return static_cast<const QString*>(v.constData())->isNull();
+        case QMetaType::QByteArray:
+            return static_cast<const QByteArray*>(v.constData())->isNull();
+        case QMetaType::QDateTime:
+            return static_cast<const QDateTime*>(v.constData())->isNull();
+        case QMetaType::QDate:
+            return static_cast<const QDate*>(v.constData())->isNull();
+        case QMetaType::QTime:
+            return static_cast<const QTime*>(v.constData())->isNull();
+        case QMetaType::QUuid:
+            return static_cast<const QUuid*>(v.constData())->isNull();
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+Compiled::Compiled(Handle& h, const QString& text) : handle(&h), sql(text) {
+    if (!h.connection)
+        throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    const void* tail = nullptr;
+    const int rc = sqlite3_prepare16_v3(h.connection, text.utf16(), int(text.size() * sizeof(QChar)),
+                                        SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
+    if (rc != SQLITE_OK) {
+        const Error e = sqliteError(h.connection, rc, text);
+        finalize();
+        throw e;
+    }
+    h.live.insert(this);
+    if (tail && !QStringView(static_cast<const QChar*>(tail)).trimmed().isEmpty()) {
+        finalize();
+        throw Error(err::DataError, QStringLiteral("Unable to execute multiple statements at a time"));
+    }
+}
+
+Compiled::~Compiled() {
+    finalize();
+}
+
+void Compiled::finalize() {
+    if (stmt) sqlite3_finalize(stmt);
+    stmt = nullptr;
+    if (handle) handle->live.remove(this);
+    handle = nullptr;
+}
+
+PreparedQuery::PreparedQuery(Handle& h, const QString& sql, Keep keep)
+    : h_(&h), keep_(keep), generation_(h.layoutGeneration) {
+    if (auto it = h.prepared.find(sql); it != h.prepared.end()) {
+        c_ = std::move(it->second);
+        h.prepared.erase(it);
+    }
+    if (!c_) c_ = std::make_unique<Compiled>(h, sql);
+}
+
+PreparedQuery::PreparedQuery(PreparedQuery&& other) noexcept
+    : h_(other.h_),
+      c_(std::move(other.c_)),
+      keep_(other.keep_),
+      generation_(other.generation_),
+      texts_(std::move(other.texts_)),
+      blobs_(std::move(other.blobs_)),
+      ran_(other.ran_),
+      firstPending_(other.firstPending_),
+      onRow_(other.onRow_),
+      done_(other.done_) {}
+
+PreparedQuery::~PreparedQuery() {
+    if (!c_ || !c_->stmt) return;
+    // Reset: a statement left stepping would hold a read snapshot open.
+    sqlite3_reset(c_->stmt);
+    sqlite3_clear_bindings(c_->stmt);
+    if (!ran_ || keep_ == Keep::No || h_->closed || generation_ != h_->layoutGeneration ||
+        isSchemaStatement(c_->sql))
+        return;
+    if (h_->prepared.size() >= kMostPrepared) h_->prepared.clear();
+    const QString sql = c_->sql;
+    h_->prepared.insert_or_assign(sql, std::move(c_));
+}
+
+void PreparedQuery::exec(const Params& params) {
+    sqlite3_stmt* s = stmt();
+    if (!s)
+        throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    sqlite3_reset(s);
+    ran_ = firstPending_ = onRow_ = done_ = false;
+    texts_.clear();
+    blobs_.clear();
+    if (sqlite3_bind_parameter_count(s) != params.size())
+        throw Error(err::DataError, QStringLiteral("Parameter count mismatch"));
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant v = toDb(params[i]);
+        const int at = i + 1;
+        int rc = SQLITE_OK;
+        // As Qt binds: a null text, date or byte array is Null too.
+        if (isNullForBinding(v)) {
+            rc = sqlite3_bind_null(s, at);
+        } else {
+            switch (v.typeId()) {
+                case QMetaType::QByteArray:
+                    blobs_ << v.toByteArray();
+                    rc = sqlite3_bind_blob(s, at, blobs_.constLast().constData(),
+                                           int(blobs_.constLast().size()), SQLITE_STATIC);
+                    break;
+                case QMetaType::Int:
+                case QMetaType::Bool:
+                    rc = sqlite3_bind_int(s, at, v.toInt());
+                    break;
+                case QMetaType::Double:
+                    rc = sqlite3_bind_double(s, at, v.toDouble());
+                    break;
+                case QMetaType::UInt:
+                case QMetaType::LongLong:
+                    rc = sqlite3_bind_int64(s, at, v.toLongLong());
+                    break;
+                case QMetaType::QDateTime:
+                    texts_ << v.toDateTime().toString(Qt::ISODateWithMs);
+                    break;
+                case QMetaType::QTime:
+                    texts_ << v.toTime().toString(QStringLiteral("hh:mm:ss.zzz"));
+                    break;
+                case QMetaType::QString:
+                    texts_ << v.toString();
+                    break;
+                default:
+                    texts_ << v.toString();
+                    break;
+            }
+            switch (v.typeId()) {
+                case QMetaType::QByteArray:
+                case QMetaType::Int:
+                case QMetaType::Bool:
+                case QMetaType::Double:
+                case QMetaType::UInt:
+                case QMetaType::LongLong:
+                    break;
+                default:
+                    rc = sqlite3_bind_text16(s, at, texts_.constLast().utf16(),
+                                             int(texts_.constLast().size() * sizeof(QChar)), SQLITE_STATIC);
+            }
+        }
+        if (rc != SQLITE_OK) throw sqliteError(h_->connection, rc, c_->sql);
+    }
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+        firstPending_ = true;
+    } else if (rc == SQLITE_DONE) {
+        done_ = true;
+    } else {
+        const Error e = sqliteError(h_->connection, rc, c_->sql);
+        sqlite3_reset(s);
+        throw e;
+    }
+    ran_ = true;
+}
+
+bool PreparedQuery::next() {
+    sqlite3_stmt* s = stmt();
+    onRow_ = false;
+    if (!s || !ran_ || done_) return false;
+    if (firstPending_) {
+        firstPending_ = false;
+        return onRow_ = true;
+    }
+    // An error after the first row ends the rows, as Qt's driver ends them.
+    if (sqlite3_step(s) == SQLITE_ROW) return onRow_ = true;
+    done_ = true;
+    return false;
+}
+
+int PreparedQuery::columnCount() const {
+    return stmt() ? sqlite3_column_count(stmt()) : 0;
+}
+
+QString PreparedQuery::columnName(int i) const {
+    // Qt's driver drops the quotes of a quoted name.
+    return QString(reinterpret_cast<const QChar*>(sqlite3_column_name16(stmt(), i))).remove(u'"');
+}
+
+QVariant PreparedQuery::value(int i) const {
+    sqlite3_stmt* s = stmt();
+    if (!s || !onRow_ || i < 0 || i >= sqlite3_column_count(s)) return QVariant();
+    switch (sqlite3_column_type(s, i)) {
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(s, i)));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(s, i);
+        case SQLITE_NULL:
+            return QVariant();
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)),
+                              sqlite3_column_bytes(s, i));
+        default:
+            return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(s, i)),
+                           sqlite3_column_bytes16(s, i) / qsizetype(sizeof(QChar)));
+    }
+}
+
+int PreparedQuery::rowsAffected() const {
+    return h_->connection ? sqlite3_changes(h_->connection) : -1;
+}
+
+QVariant PreparedQuery::lastInsertId() const {
+    if (!h_->connection) return QVariant();
+    const qint64 id = sqlite3_last_insert_rowid(h_->connection);
+    return id ? QVariant(id) : QVariant();
+}
+
+// Every statement the layer runs is read forward only.
+PreparedQuery runStatement(Handle& h, const QString& sql, const Params& params, PreparedQuery::Keep keep) {
+    ActionScope::enlist(h);
+    checkFault(sql);
+    noteWrite(sql);
+    PreparedQuery q(h, sql, keep);
+    q.exec(params);
+    if (isSchemaStatement(sql)) h.invalidateSchema();
+    return q;
+}
+
+}  // namespace detail
+
+using detail::Handle;
+using detail::runStatement;
+
+// ---------------------------------------------------------------------------
+// Statement and Cursor
+
+struct Statement::Impl {
+    std::shared_ptr<Handle> h;
+    QString sql;
+    std::optional<QSqlQuery> q;
+};
+
+Statement Connection::prepare(const QString& sql) const {
+    Statement s;
+    s.d_ = std::make_unique<Statement::Impl>();
+    s.d_->h = h_;
+    handle();
+    s.d_->sql = sql;
+    return s;
+}
+
+int Statement::exec(const Params& params) {
+    if (!d_ || !d_->h || d_->h->closed)
+        throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    ActionScope::enlist(*d_->h);
+    detail::checkFault(d_->sql);
+    detail::noteWrite(d_->sql);
+    if (!d_->q) {
+        d_->q.emplace(d_->h->db());
+        if (!d_->q->prepare(d_->sql)) {
+            const Error e = detail::toError(d_->q->lastError(), d_->sql);
+            d_->q.reset();
+            throw e;
+        }
+    }
+    for (int i = 0; i < params.size(); ++i) d_->q->bindValue(i, detail::toDb(params[i]));
+    if (!d_->q->exec()) throw detail::toError(d_->q->lastError(), d_->sql);
+    const int n = d_->q->numRowsAffected();
+    d_->q->finish();
+    if (detail::isSchemaStatement(d_->sql)) d_->h->invalidateSchema();
+    return n;
+}
+
+Statement::~Statement() {
+    if (d_) d_->q.reset();
+}
+Statement::Statement(Statement&&) noexcept = default;
+Statement& Statement::operator=(Statement&&) noexcept = default;
+
+struct Cursor::Impl {
+    std::shared_ptr<Handle> h;
+    std::optional<detail::PreparedQuery> q;
+    QList<Field> fields;
+    QHash<QString, int> index;
+};
+
+Cursor::Cursor() = default;
+Cursor::~Cursor() {
+    if (d_) d_->q.reset();
+}
+Cursor::Cursor(Cursor&&) noexcept = default;
+Cursor& Cursor::operator=(Cursor&&) noexcept = default;
+
+Cursor Connection::cursor(const QString& sql, const Params& params) const {
+    Cursor c;
+    c.d_ = std::make_unique<Cursor::Impl>();
+    c.d_->h = h_;
+    Handle& h = handle();
+    h.loadSchema();
+    c.d_->q.emplace(runStatement(h, sql, params, detail::PreparedQuery::Keep::No));
+    for (int i = 0; i < c.d_->q->columnCount(); ++i) {
+        Field f{c.d_->q->columnName(i), FieldType::Text, 0};
+        const auto it = h.columnTypes.constFind(f.name.toLower());
+        f.type = it != h.columnTypes.constEnd() ? *it : FieldType::Text;
+        if (!c.d_->index.contains(f.name.toLower())) c.d_->index.insert(f.name.toLower(), i);
+        c.d_->fields << f;
+    }
+    return c;
+}
+
+namespace {
+Error cursorClosed() {
+    return Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+}
+const Field& cursorField(bool open, const QList<Field>& fields, int i) {
+    if (!open) throw cursorClosed();
+    if (i < 0 || i >= fields.size())
+        throw Error(err::ItemNotFound,
+                    QStringLiteral("Item cannot be found in the collection corresponding to the "
+                                   "requested name or ordinal (%1).")
+                        .arg(i));
+    return fields[i];
+}
+const QList<Field> kNoFields;
+}  // namespace
+
+bool Cursor::next() {
+    return d_ && d_->q && d_->q->next();
+}
+int Cursor::fieldCount() const {
+    return d_ ? d_->fields.size() : 0;
+}
+QString Cursor::fieldName(int i) const {
+    return cursorField(d_ && d_->q, d_ ? d_->fields : kNoFields, i).name;
+}
+QVariant Cursor::value(int i) const {
+    const Field& f = cursorField(d_ && d_->q, d_ ? d_->fields : kNoFields, i);
+    if (!d_->q->onRow())
+        throw Error(
+            err::NoCurrentRecord,
+            QStringLiteral("Either BOF or EOF is True. Requested operation requires a current record."));
+    const QVariant v = d_->q->value(i);
+    if (v.isNull()) return QVariant();
+    if (f.type == FieldType::Date) return detail::fromDb(v, FieldType::Date);
+    return v;
+}
+QVariant Cursor::value(const QString& name) const {
+    if (!d_ || !d_->q) throw cursorClosed();
+    const auto it = d_->index.constFind(name.toLower());
+    if (it == d_->index.constEnd())
+        throw Error(
+            err::ItemNotFound,
+            QStringLiteral(
+                "Item cannot be found in the collection corresponding to the requested name or ordinal (%1).")
+                .arg(name));
+    return value(*it);
+}
+
+// ---------------------------------------------------------------------------
+
+QString placeholders(qsizetype n) {
+    QStringList marks;
+    marks.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+QString likeEscape(const QString& value) {
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        if (c == u'\\' || c == u'%' || c == u'_') out += u'\\';
+        out += c;
+    }
+    return out;
+}
+
+void watchTableWrites(const QString& table) {
+    auto& w = detail::watched();
+    if (!w.tables.contains(table, Qt::CaseInsensitive)) w.tables << table;
+}
+quint64 tableWriteGeneration() {
+    return detail::watched().generation;
+}
+
+}  // namespace mv
