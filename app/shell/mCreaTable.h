@@ -1,8 +1,9 @@
 #pragma once
 // Brings a database up to the rules from 2009 on: the Pasal 17 brackets of
-// the 2008 income tax law with their rates, the PTKP amounts from 2009, and
-// the form schemas of the 2009 layouts. Every step finds its work done, does
-// it, or fails without a word; running a step again changes nothing.
+// the 2008 income tax law with their rates, the PTKP amounts from 2009, the
+// form schemas of the 2009 layouts, and the lookup indexes of this release.
+// Every step finds its work done, does it, or fails without a word; running
+// a step again changes nothing.
 
 #include <QString>
 #include <memory>
@@ -20,6 +21,11 @@ class mCreaTable {
     void pAddSchemaF113306_2009();
     void pAddSchemaF113203_2009();
     void pAddSchemaF113204_2009();
+    // The indexes a new database is created with that an older one lacks:
+    // the slip number across a year's months, and the payment slip's
+    // identity with its receipt number ahead of its day (in place of the
+    // older order, which the step drops once the new one stands).
+    void pAddLookupIndexes();
 
     // The schema texts the last three steps store.
     static QString schemaF113306_2009();
