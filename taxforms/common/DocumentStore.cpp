@@ -105,9 +105,8 @@ bool saveFormText(CSPTBuilder& builder, const mv::Recordset& form, mv::Recordset
     try {
         const QString text = builder.pConvertToString(form);
         row.setValue(QStringLiteral("DAT_FORM"), text);
+        // The row now holds what is stored: it is not read again.
         row.update();
-        row.requery();
-        if (!row.isEmpty()) row.moveFirst();
     } catch (const mv::Error& e) {
         cancelPendingEdit(row);
         mv::showError(e);

@@ -72,8 +72,9 @@ class StoredCells {
 // is left as it was stored.
 void cancelPendingEdit(mv::Recordset& row);
 
-// The save of a list or return form: its text into the stored row, which is
-// then read again. A failure is shown and gives false; nothing is committed.
+// The save of a list or return form: its text into the stored row, which
+// then holds what is stored. A failure is shown and gives false; nothing is
+// committed.
 bool saveFormText(CSPTBuilder& builder, const mv::Recordset& form, mv::Recordset& row);
 
 }  // namespace store
