@@ -12,6 +12,7 @@
 #include "CF113201.h"
 #include "PeakMemory.h"
 #include "Pph21Period.h"
+#include "Sizes.h"
 #include "mv/ActionScope.h"
 #include "mv/test/TestDatabase.h"
 
@@ -38,9 +39,7 @@ Step measure(F&& step, bool& ok) {
 int main(int argc, char** argv) {
     mv::test::isolateEnvironment();
     QCoreApplication app(argc, argv);
-    QList<int> sizes;
-    for (int i = 1; i < argc; ++i) sizes << QString::fromLocal8Bit(argv[i]).toInt();
-    if (sizes.isEmpty()) sizes = {1000, 10000, 100000};
+    const QList<int> sizes = bench::sizes(argc, argv, {1000, 10000, 100000});
 
     QTextStream out(stdout);
     out << "slips      list recount + rebuild        rebuild alone            correction copy\n";
