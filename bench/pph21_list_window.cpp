@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <cstdio>
 
+#include "DataSourceEntry.h"
 #include "Pph21Period.h"
 #include "Shell.h"
 #include "Sizes.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
         const int linesB = std::max(1, linesA / 10);
         mv::ScopedScriptedMessages messages;
         mv::test::TempDatabase db;
+        bench::ageDataSourceEntry();
         mv::Connection cn = db.connection();
         bench::createMarchReturn();
         storeLines(cn, linesA, linesB);

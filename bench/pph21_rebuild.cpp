@@ -10,6 +10,7 @@
 
 #include "CD113201.h"
 #include "CF113201.h"
+#include "DataSourceEntry.h"
 #include "PeakMemory.h"
 #include "Pph21Period.h"
 #include "Sizes.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const int slips : sizes) {
         mv::test::TempDatabase db;
+        bench::ageDataSourceEntry();
         mv::Connection cn = db.connection();
         bench::storePph21Period(cn, slips);
 

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "DataSourceEntry.h"
 #include "Pph21Period.h"
 #include "Shell.h"
 #include "Sizes.h"
@@ -63,6 +64,7 @@ double saveSlips(frmF113301& w, mv::ScriptedMessages& messages, int count) {
 double run(int stored, int saves) {
     mv::ScopedScriptedMessages messages;
     mv::test::TempDatabase db;
+    bench::ageDataSourceEntry();
     mv::Connection cn = db.connection();
     if (stored > 0) {
         bench::storePph21Period(cn, stored);

@@ -24,6 +24,7 @@
 
 #include "CF113201.h"
 #include "CF113301.h"
+#include "DataSourceEntry.h"
 #include "Pph21Period.h"
 #include "RawSqlite.h"
 #include "mv/ActionScope.h"
@@ -194,12 +195,7 @@ int main(int argc, char** argv) {
     mv::ScopedScriptedMessages messages;
 
     mv::test::TempDatabase db;
-    {
-        // The data source entry as on a user's machine: written long ago.
-        QFile ini(QString::fromLocal8Bit(qgetenv("ODBCINI")));
-        if (ini.open(QIODevice::ReadWrite))
-            ini.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
-    }
+    bench::ageDataSourceEntry();
     const mv::Connection cn = db.connection();
     // What start-up adds: the brackets of the 2008 law.
     cn.execute(

@@ -10,6 +10,7 @@
 #include <QTextStream>
 
 #include "CEksporBP.h"
+#include "DataSourceEntry.h"
 #include "FormSchema.h"
 #include "RawSqlite.h"
 #include "Sizes.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     for (const int n : sizes) {
         mv::ScopedScriptedMessages messages;
         mv::test::TempDatabase db;
+        bench::ageDataSourceEntry();
         mv::Connection cn = db.connection();
         storeSlips(cn, n);
         const QString rawFile = db.folder() + QStringLiteral("/Raw.db");

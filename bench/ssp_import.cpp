@@ -11,6 +11,7 @@
 #include <QTextStream>
 
 #include "CImporSSPPBK.h"
+#include "DataSourceEntry.h"
 #include "RawSqlite.h"
 #include "ReturnClasses.h"
 #include "Sizes.h"
@@ -83,6 +84,7 @@ struct Run {
 Run run(int n, QString& failure) {
     mv::ScopedScriptedMessages messages;
     mv::test::TempDatabase db;
+    bench::ageDataSourceEntry();
     db.connection().execute(
         QStringLiteral(
             "INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, 'PT BENCH', 'JL. BENCH')"),
