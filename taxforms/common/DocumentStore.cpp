@@ -500,7 +500,7 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
 bool DocumentStore::saveSlip(CSPTBuilder& builder, const SlipForm& form, mv::Recordset& row,
                              const mv::Recordset& slip, const QString& oldNoBukti, bool bAddData,
                              bool bEditData, const std::function<bool()>& carry) {
-    mv::ActionScope scope;
+    store::StepScope scope;
     try {
         const QVariant number = slipNumberToSave(bAddData, bEditData, slip);
         const QString text = builder.pConvertToString(slip);

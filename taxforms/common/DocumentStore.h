@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "FamilyDescriptor.h"
+#include "mv/ActionScope.h"
 #include "mv/Database.h"
 
 class CSPTBuilder;
@@ -66,6 +67,23 @@ class StoredCells {
 
   private:
     mv::Recordset rs_;
+};
+
+// The scope of a step that belongs to its caller's action (a slip's save,
+// its list step, its return step): inside an action it takes no savepoint of
+// its own, since its failure fails the action, which then rolls back whole;
+// called alone, it is an action of its own.
+class StepScope {
+  public:
+    StepScope() {
+        if (!mv::ActionScope::current()) own_.emplace();
+    }
+    // True when the step's work stands: committed when it is an action of
+    // its own, else nothing failed in the action so far.
+    bool commit() { return own_ ? own_->commit() : !mv::ActionScope::current()->failed(); }
+
+  private:
+    std::optional<mv::ActionScope> own_;
 };
 
 // After a failed save: the stored row, if an edit of it is still pending,

@@ -175,7 +175,7 @@ bool CD113201::pGetD113201(const QString& sNPWP, int bulan, int tahun, int Pembe
 }
 
 bool CD113201::pUpdate() {
-    mv::ActionScope scope;
+    StepScope scope;
     if (!saveFormText(builder_, rs2126Form_, rs21Hdr_)) return false;
     return scope.commit();
 }
@@ -234,7 +234,7 @@ bool CD113201::pCreateD113201Coll2(int iMsPjk, int iThPjk, int iCorrSeq, const Q
 
 bool CD113201::replaceLine(int collNo, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
                            double iSeq, const QString& sDatForm, const QString& sNoBuktiBaru) {
-    mv::ActionScope scope;
+    StepScope scope;
     try {
         // Every line under the old number goes, so that a slip never keeps
         // two lines whatever an earlier fault left behind.

@@ -261,7 +261,7 @@ bool CF113201::pHitPjk(int nrec) {
 }
 
 bool CF113201::pUpdate() {
-    mv::ActionScope scope;
+    StepScope scope;
     if (!saveFormText(builder_, rs2126Form_, rs21Hdr_)) return false;
     return scope.commit();
 }
