@@ -1,5 +1,5 @@
-// Payment slips and transfers of one period that already holds 10,000 of
-// each: slips saved through the entry dialog's save path, the slip list
+// Payment slips and transfers of one period that already holds a number of
+// each (the argument; 10,000 by default): slips saved through the entry dialog's save path, the slip list
 // (read and filled), recounts, the recap, and transfers saved through a
 // load, the setters and pUpdate. Prints each figure.
 
@@ -25,7 +25,6 @@
 namespace {
 
 const QString kNpwp = QStringLiteral("012345678901000");
-constexpr int kStored = 10000;
 
 QString ntpp(int i) {
     return QStringLiteral("%1").arg(i, 16, 10, QLatin1Char('1'));
@@ -43,6 +42,7 @@ int main(int argc, char** argv) {
     mv::test::isolateEnvironment();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const int kStored = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
     mv::ScopedScriptedMessages messages;
     mv::test::TempDatabase db;
     {

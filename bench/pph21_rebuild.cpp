@@ -1,6 +1,8 @@
-// Rebuilds a PPh 21/26 return from 10,000 stored slips (as after an import)
-// and copies the whole family into the next correction, and prints the time
-// per slip of each. Both read each slip kind in one pass.
+// Rebuilds a PPh 21/26 return from its stored slips (as after an import)
+// and copies the whole family into the next correction, at each size given
+// (slips in the period; by default 1,000, 10,000 and 100,000). Prints the
+// time per slip of each and the memory each took at its peak; a rebuild or
+// copy that streams its slips takes the same memory at every size.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -8,50 +10,81 @@
 
 #include "CD113201.h"
 #include "CF113201.h"
+#include "DataSourceEntry.h"
+#include "PeakMemory.h"
 #include "Pph21Period.h"
+#include "Sizes.h"
 #include "mv/ActionScope.h"
 #include "mv/test/TestDatabase.h"
 
 using bench::kNpwp;
 
+namespace {
+
+struct Step {
+    qint64 ns = 0;
+    qint64 peakKb = 0;
+};
+
+template <typename F>
+Step measure(F&& step, bool& ok) {
+    bench::PeakMemory memory;
+    QElapsedTimer t;
+    t.start();
+    ok = step() && ok;
+    return {t.nsecsElapsed(), memory.peakKb()};
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     mv::test::isolateEnvironment();
     QCoreApplication app(argc, argv);
-    const int slips = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
-
-    mv::test::TempDatabase db;
-    mv::Connection cn = db.connection();
-    bench::storePph21Period(cn, slips);
+    const QList<int> sizes = bench::sizes(argc, argv, {1000, 10000, 100000});
 
     QTextStream out(stdout);
-    QElapsedTimer t;
+    out << "slips      list recount + rebuild        rebuild alone            correction copy\n";
+    bool ok = true;
+    for (const int slips : sizes) {
+        mv::test::TempDatabase db;
+        bench::ageDataSourceEntry();
+        mv::Connection cn = db.connection();
+        bench::storePph21Period(cn, slips);
 
-    t.start();
-    bool ok;
-    {
-        mv::ActionScope scope;
-        CD113201 list;
-        ok = list.pGetD113201(kNpwp, 3, 2009, 0);
-        list.pHitDaftarAfterImpor();
-        ok = ok && list.pUpdate() && list.pUpdF113201(kNpwp, 3, 2009, 0) && scope.commit();
+        const Step recount = measure(
+            [] {
+                mv::ActionScope scope;
+                CD113201 list;
+                const bool loaded = list.pGetD113201(kNpwp, 3, 2009, 0);
+                list.pHitDaftarAfterImpor();
+                return loaded && list.pUpdate() && list.pUpdF113201(kNpwp, 3, 2009, 0) && scope.commit();
+            },
+            ok);
+        const Step rebuild = measure(
+            [] {
+                mv::ActionScope scope;
+                CD113201 list;
+                return list.pUpdF113201(kNpwp, 3, 2009, 0) && scope.commit();
+            },
+            ok);
+        const Step copy = measure(
+            [] {
+                mv::ActionScope scope;
+                CF113201 ret;
+                return ret.pCopyAllData(kNpwp, QStringLiteral("111"), 3, 2009, 0) && scope.commit();
+            },
+            ok);
+        const auto cell = [&](const Step& s) {
+            return QStringLiteral("%1 us/slip %2 MB")
+                .arg(s.ns / 1e3 / slips, 6, 'f', 2)
+                .arg(s.peakKb / 1024.0, 6, 'f', 1);
+        };
+        out << QString::number(slips).rightJustified(6) << "   " << cell(recount) << "   " << cell(rebuild)
+            << "   " << cell(copy) << Qt::endl;
+        const int copied =
+            cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_PEMBETULAN_KE = 1"))
+                .toInt();
+        ok = ok && copied == slips + 2;
     }
-    const qint64 rebuildNs = t.nsecsElapsed();
-
-    t.restart();
-    {
-        mv::ActionScope scope;
-        CF113201 ret;
-        ok = ok && ret.pCopyAllData(kNpwp, QStringLiteral("111"), 3, 2009, 0) && scope.commit();
-    }
-    const qint64 copyNs = t.nsecsElapsed();
-
-    const auto report = [&](const char* what, qint64 ns) {
-        out << what << ": " << slips << " slips in " << ns / 1e6 << " ms, " << ns / 1e3 / slips
-            << " us per slip" << Qt::endl;
-    };
-    report("list recount and return rebuild", rebuildNs);
-    report("correction copy", copyNs);
-    const int copied =
-        cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_PEMBETULAN_KE = 1")).toInt();
-    return ok && copied == slips + 2 ? 0 : 1;
+    return ok ? 0 : 1;
 }

@@ -1,7 +1,8 @@
-// 1,000 PPh 21 slips saved through the slip window, as the user saves them
-// (payee, number, date, prize, Save, Yes), first into an empty
-// period, then into one already holding 10,000 slips; printed in saves per
-// second.
+// PPh 21 slips saved through the slip window, as the user saves them
+// (payee, number, date, prize, Save, Yes), into an empty March of a year
+// whose other months hold each number of slips given. Arguments: the saves
+// (300 by default), then the slips of the year (0, 10,000 and 30,000 by
+// default). Prints the cost per save and its growth from the first size.
 
 #include <QApplication>
 #include <QDateEdit>
@@ -11,8 +12,10 @@
 #include <QTest>
 #include <cstdio>
 
+#include "DataSourceEntry.h"
 #include "Pph21Period.h"
 #include "Shell.h"
+#include "Sizes.h"
 #include "forms/pph21/frmF113301.h"
 #include "mv/MessageService.h"
 #include "mv/NpwpBox.h"
@@ -58,14 +61,22 @@ double saveSlips(frmF113301& w, mv::ScriptedMessages& messages, int count) {
     return count * 1000.0 / ms;
 }
 
-double run(int stored) {
+double run(int stored, int saves) {
     mv::ScopedScriptedMessages messages;
     mv::test::TempDatabase db;
+    bench::ageDataSourceEntry();
     mv::Connection cn = db.connection();
-    if (stored > 0)
+    if (stored > 0) {
         bench::storePph21Period(cn, stored);
-    else
+        // The slips belong to January and February: March, where the window
+        // saves, starts empty, and only what reads the whole year grows.
+        cn.execute(
+            QStringLiteral("UPDATE DS_FORM_INDUK SET MS_PAJAK = 1 + rowid % 2 WHERE KD_FORM IN "
+                           "('F113301', 'F113302', 'F113308_A')"));
+        cn.execute(QStringLiteral("UPDATE DS_FORM_LAMPIRAN SET MS_PAJAK = 1 + rowid % 2"));
+    } else {
         bench::createMarchReturn();
+    }
     cn.execute(
         QStringLiteral("INSERT INTO PARTNER_INFO VALUES ('987654324012000', 'PT TEST', '-', 2, 'JL TEST', "
                        "'', '', '')"));
@@ -91,7 +102,7 @@ double run(int stored) {
     w.show();
     QApplication::setActiveWindow(&w);
     if (!QTest::qWaitForWindowActive(&w)) return 0;
-    const double rate = saveSlips(w, *messages, 1000);
+    const double rate = saveSlips(w, *messages, saves);
     w.close();
     return rate;
 }
@@ -103,10 +114,16 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 4, 10), QTime(9, 0))));
-    const double empty = run(0);
-    std::printf("1000 saves into an empty period:       %8.0f saves/s\n", empty);
-    const double full = run(10000);
-    std::printf("1000 saves into a period of 10,000:    %8.0f saves/s (%.0f %% of the empty period)\n", full,
-                empty > 0 ? 100 * full / empty : 0.0);
-    return empty > 0 && full > 0 ? 0 : 1;
+    const int saves = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 300;
+    const QList<int> years = bench::sizes(argc, argv, {0, 10000, 30000}, 2);
+    std::printf("slips of the year  saves  ms per save  growth\n");
+    double first = 0;
+    for (const int stored : years) {
+        const double rate = run(stored, saves);
+        if (rate <= 0) return 1;
+        const double ms = 1000.0 / rate;
+        if (first == 0) first = ms;
+        std::printf("%17d  %5d  %11.2f  %6.2f\n", stored, saves, ms, ms / first);
+    }
+    return 0;
 }

@@ -7,20 +7,26 @@
 // The two take turns in rounds, so that a busy machine slows both alike.
 // Each save is one transaction: the slip, the counter, the list line, the
 // list totals and the return.
-
-#include <sqlite3.h>
+//
+// The run is made twice, on disk (the temporary folder) and on tmpfs
+// (/dev/shm, in a second process of this program), where no sync hides
+// what the layers cost.
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTextStream>
 #include <stdexcept>
 #include <vector>
 
 #include "CF113201.h"
 #include "CF113301.h"
+#include "DataSourceEntry.h"
 #include "Pph21Period.h"
+#include "RawSqlite.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/test/TestDatabase.h"
@@ -70,77 +76,10 @@ struct ClassSlip {
     }
 };
 
-// SQLite without any layer: prepared once, reset and bound on each use.
-class Raw {
-  public:
-    explicit Raw(const QString& file) {
-        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) !=
-            SQLITE_OK)
-            throw std::runtime_error("cannot open the raw database");
-        sqlite3_busy_timeout(db_, 5000);
-        exec("PRAGMA journal_mode=WAL");
-        exec("PRAGMA synchronous=FULL");
-    }
-    ~Raw() {
-        for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
-        sqlite3_close(db_);
-    }
-    Raw(const Raw&) = delete;
-    Raw& operator=(const Raw&) = delete;
-
-    sqlite3_stmt* prepare(const char* sql) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db_));
-        statements_.push_back(s);
-        return s;
-    }
-    // Each write of a save changes one row; anything else would flatter the baseline.
-    void expectOneRow() {
-        if (sqlite3_changes(db_) != 1) throw std::runtime_error("a write changed no row");
-    }
-    void exec(const char* sql) {
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db_));
-    }
-
-    // Binds the values, runs the statement to its end, and gives the first
-    // column of its first row (the row identity or the counter it read).
-    qint64 run(sqlite3_stmt* s, const QVariantList& values) {
-        sqlite3_reset(s);
-        for (int i = 0; i < values.size(); ++i) {
-            const QVariant& v = values[i];
-            if (v.typeId() == QMetaType::QString) {
-                const QByteArray text = v.toString().toUtf8();
-                sqlite3_bind_text(s, i + 1, text.constData(), static_cast<int>(text.size()),
-                                  SQLITE_TRANSIENT);
-            } else if (v.typeId() == QMetaType::Double) {
-                sqlite3_bind_double(s, i + 1, v.toDouble());
-            } else {
-                sqlite3_bind_int64(s, i + 1, v.toLongLong());
-            }
-        }
-        qint64 first = 0;
-        bool any = false;
-        for (int rc; (rc = sqlite3_step(s)) != SQLITE_DONE;) {
-            if (rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(db_));
-            // Every column is read, as a loader reads the whole row.
-            for (int c = 0; c < sqlite3_column_count(s); ++c) sqlite3_column_text(s, c);
-            if (!any) first = sqlite3_column_int64(s, 0);
-            any = true;
-        }
-        return first;
-    }
-
-  private:
-    sqlite3* db_ = nullptr;
-    std::vector<sqlite3_stmt*> statements_;
-};
-
 // The statements of one slip written by hand, with the texts the class wrote.
 struct RawSlip {
     explicit RawSlip(const QString& file) : raw(file) {}
-    Raw raw;
+    bench::RawSqlite raw;
     QString provisionalText, slipText, lineText, listText, returnText;
     qint64 createNs = 0;
     qint64 saveNs = 0;
@@ -225,9 +164,30 @@ QString storedText(const mv::Connection& cn, const QString& sql, const QVariantL
     return cn.scalar(sql, params).toString();
 }
 
+// The run on tmpfs: this program again, its temporary folder on /dev/shm.
+int runOnTmpfs(int slips) {
+    QTextStream out(stdout);
+    if (!QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
+        out << "tmpfs: /dev/shm cannot be written here" << Qt::endl;
+        return 0;
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), QStringLiteral("/dev/shm"));
+    env.insert(QStringLiteral("MORVANE_BENCH_PLACE"), QStringLiteral("tmpfs"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QString::number(slips)});
+    if (!child.waitForFinished(-1)) return 1;
+    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const QString place = qEnvironmentVariableIsSet("MORVANE_BENCH_PLACE")
+                              ? qEnvironmentVariable("MORVANE_BENCH_PLACE")
+                              : QStringLiteral("disk");
     mv::test::isolateEnvironment();
     QCoreApplication app(argc, argv);
     const int slips = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3000;
@@ -235,12 +195,7 @@ int main(int argc, char** argv) {
     mv::ScopedScriptedMessages messages;
 
     mv::test::TempDatabase db;
-    {
-        // The data source entry as on a user's machine: written long ago.
-        QFile ini(QString::fromLocal8Bit(qgetenv("ODBCINI")));
-        if (ini.open(QIODevice::ReadWrite))
-            ini.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
-    }
+    bench::ageDataSourceEntry();
     const mv::Connection cn = db.connection();
     // What start-up adds: the brackets of the 2008 law.
     cn.execute(
@@ -283,12 +238,15 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     const auto rate = [&](qint64 ns) { return qint64(slips / (ns / 1e9)); };
     const auto line = [&](const char* what, qint64 classNs, qint64 rawNs) {
-        out << what << ": slip class " << rate(classNs) << "/s, hand-written statements " << rate(rawNs)
-            << "/s, ratio " << QString::number(double(classNs) / double(rawNs), 'f', 2) << Qt::endl;
+        out << place << ": " << what << ": slip class " << rate(classNs) << "/s, hand-written statements "
+            << rate(rawNs) << "/s, ratio " << QString::number(double(classNs) / double(rawNs), 'f', 2)
+            << Qt::endl;
     };
-    out << "PPh 21 slips: " << bySlipClass.saved << " of " << slips << " saved into one period" << Qt::endl;
+    out << place << ": PPh 21 slips: " << bySlipClass.saved << " of " << slips << " saved into one period"
+        << Qt::endl;
     line("save (CF113301::pUpdate)", bySlipClass.saveNs, byHand.saveNs);
     line("creation and computation", bySlipClass.createNs, byHand.createNs);
     if (!messages->shown().isEmpty()) out << "first message: " << messages->shown().first().text << Qt::endl;
-    return bySlipClass.saved == slips ? 0 : 1;
+    if (bySlipClass.saved != slips) return 1;
+    return place == QLatin1StringView("disk") ? runOnTmpfs(slips) : 0;
 }

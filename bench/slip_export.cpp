@@ -1,5 +1,8 @@
-// The PPh 21/26 slip exchange file of 25,000, 50,000 and 100,000 slips.
-// Prints lines per second for each size; a linear export keeps the rate.
+// The PPh 21/26 slip exchange file at each size given (slips of one period;
+// by default 1,000, 10,000 and 100,000). Beside the export, its floor runs
+// in the same process: the same rows selected, split at ";" and written as
+// lines, straight on SQLite. Prints the cost per line of each, their ratio
+// and the export's growth from the smallest size.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -7,8 +10,12 @@
 #include <QTextStream>
 
 #include "CEksporBP.h"
+#include "DataSourceEntry.h"
 #include "FormSchema.h"
+#include "RawSqlite.h"
+#include "Sizes.h"
 #include "mv/ActionScope.h"
+#include "mv/AnsiText.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
 #include "mv/StoredText.h"
@@ -18,56 +25,101 @@ namespace {
 
 const QString kNpwp = QStringLiteral("012345678901000");
 
+void storeSlips(const mv::Connection& cn, int n) {
+    const QList<mv::Field> fields = FormSchema::fields(cn, QStringLiteral("F113301"));
+    mv::ActionScope scope;
+    mv::Statement insert = cn.prepare(
+        QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                       "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, 'F113301', '02', 1, "
+                       "2009, 0, ?, '111', ?)"));
+    for (int i = 0; i < n; ++i) {
+        QVariantList items;
+        for (const mv::Field& f : fields) {
+            if (f.name.compare(QStringLiteral("NoBukti"), Qt::CaseInsensitive) == 0)
+                items << QStringLiteral("%1/PPH21").arg(i, 7, 10, QLatin1Char('0'));
+            else if (f.type == mv::FieldType::Double)
+                items << 1000.0 + i + (i % 4) * 0.25;
+            else if (f.type == mv::FieldType::Integer || f.type == mv::FieldType::Boolean)
+                items << 1;
+            else if (f.type == mv::FieldType::Date)
+                items << QDate(2009, 1, 5);
+            else
+                items << QStringLiteral("X");
+        }
+        insert.exec(
+            {kNpwp, QStringLiteral("%1/PPH21").arg(i, 7, 10, QLatin1Char('0')), mv::stored::join(items)});
+    }
+    scope.commit();
+}
+
+// The floor: the rows in the export's order, each text split into its items
+// and written back as a line of the file, encoded and saved once.
+qint64 floorOf(const QString& file, const QString& folder) {
+    bench::RawSqlite raw(file);
+    sqlite3_stmt* rows = raw.prepare(
+        "SELECT KD_FORM, NOBUKTI, DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_PEMBETULAN_KE = ? AND "
+        "TH_PAJAK = ? AND MS_PAJAK = ? AND KD_JENIS_PAJAK = ? AND KD_FORM IN ('F113301', 'F113302', "
+        "'F113308_A') AND NOBUKTI <> 'TempleteKodeNoBukti' ORDER BY KD_FORM, NOBUKTI, rowid");
+    QElapsedTimer t;
+    t.start();
+    QString text;
+    raw.each(rows, {kNpwp, 0LL, 2009LL, 1LL, QStringLiteral("111")}, [&](sqlite3_stmt* s) {
+        const QString form = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        const QString datForm = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 2)));
+        QStringList line{form, QStringLiteral("1"), QStringLiteral("2009"), QStringLiteral("0")};
+        line << datForm.split(u';');
+        text += line.join(u';');
+        text += QStringLiteral("\r\n");
+    });
+    QFile out(folder + QStringLiteral("/floor.csv"));
+    if (!out.open(QIODevice::WriteOnly) || out.write(mv::ansi::encode(text)) < 0)
+        throw std::runtime_error("cannot write the floor's file");
+    out.close();
+    return t.nsecsElapsed();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     mv::test::isolateEnvironment();
     QCoreApplication app(argc, argv);
-    mv::ScopedScriptedMessages messages;
-    mv::test::TempDatabase db;
-    mv::Connection cn = db.connection();
-    const QList<mv::Field> fields = FormSchema::fields(cn, QStringLiteral("F113301"));
-    QTemporaryDir dir;
-    int stored = 0;
-    for (const int n : {25000, 50000, 100000}) {
-        {
-            mv::ActionScope scope;
-            mv::Statement insert = cn.prepare(QStringLiteral(
-                "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                "KD_PEMBETULAN_KE, "
-                "NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, 'F113301', '02', 1, 2009, 0, ?, '111', ?)"));
-            for (; stored < n; ++stored) {
-                QVariantList items;
-                for (const mv::Field& f : fields) {
-                    if (f.name.compare(QStringLiteral("NoBukti"), Qt::CaseInsensitive) == 0)
-                        items << QStringLiteral("%1/PPH21").arg(stored, 7, 10, QLatin1Char('0'));
-                    else if (f.type == mv::FieldType::Double)
-                        items << 1000.0 + stored;
-                    else if (f.type == mv::FieldType::Integer || f.type == mv::FieldType::Boolean)
-                        items << 1;
-                    else if (f.type == mv::FieldType::Date)
-                        items << QDate(2009, 1, 5);
-                    else
-                        items << QStringLiteral("X");
-                }
-                insert.exec({kNpwp, QStringLiteral("%1/PPH21").arg(stored, 7, 10, QLatin1Char('0')),
-                             mv::stored::join(items)});
-            }
-            scope.commit();
-        }
+    const QList<int> sizes = bench::sizes(argc, argv, {1000, 10000, 100000});
+
+    QTextStream out(stdout);
+    out << " slips   export us/line   floor us/line   ratio   export growth\n";
+    double first = 0;
+    for (const int n : sizes) {
+        mv::ScopedScriptedMessages messages;
+        mv::test::TempDatabase db;
+        bench::ageDataSourceEntry();
+        mv::Connection cn = db.connection();
+        storeSlips(cn, n);
+        const QString rawFile = db.folder() + QStringLiteral("/Raw.db");
+        cn.execute(QStringLiteral("VACUUM INTO ?"), {rawFile});
+        QTemporaryDir dir;
+
         QElapsedTimer t;
         t.start();
         CEksporBP ex;
         const auto r =
             ex.pEksporPPh(kNpwp, 21, QStringLiteral("01"), QStringLiteral("2009"), 0, dir.path(), {});
-        const double s = t.nsecsElapsed() / 1e9;
-        if (!r.written) {
+        const double exportUs = t.nsecsElapsed() / 1e3 / n;
+        if (!r.written || r.lines != n) {
             QTextStream(stderr) << "export failed: " << messages->texts().join(QStringLiteral(" | ")) << '\n';
             return 1;
         }
-        QTextStream(stdout) << n << " slips: " << r.lines << " lines in " << QString::number(s * 1000, 'f', 0)
-                            << " ms, " << QString::number(r.lines / s, 'f', 0) << " lines a second\n";
-        messages->clear();
+        double floorUs = 0;
+        try {
+            floorUs = floorOf(rawFile, dir.path()) / 1e3 / n;
+        } catch (const std::exception& e) {
+            QTextStream(stderr) << e.what() << '\n';
+            return 1;
+        }
+        if (first == 0) first = exportUs;
+        out << QString::number(n).rightJustified(6) << QString::number(exportUs, 'f', 2).rightJustified(17)
+            << QString::number(floorUs, 'f', 2).rightJustified(16)
+            << QString::number(exportUs / floorUs, 'f', 2).rightJustified(8)
+            << QString::number(exportUs / first, 'f', 2).rightJustified(16) << Qt::endl;
     }
     return 0;
 }

@@ -1,13 +1,20 @@
-// A 10,000-line SSP/PBK exchange file: read and checked with SspPbkFile,
-// then stored through CImporSSPPBK in one action with the return update.
-// Prints lines per second for each phase.
+// An SSP/PBK exchange file of each size given (lines; by default 1,000,
+// 10,000 and 100,000), half payment slips and half transfers: read and
+// checked with SspPbkFile, then stored through CImporSSPPBK in one action
+// with the return update. The store is also run by hand (the duplicate test
+// and the insert of each line, prepared once, straight on SQLite) on a copy
+// of the same database. Prints the cost per line of each phase, the store's
+// ratio to its floor, and the growth from the smallest size.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
 
 #include "CImporSSPPBK.h"
+#include "DataSourceEntry.h"
+#include "RawSqlite.h"
 #include "ReturnClasses.h"
+#include "Sizes.h"
 #include "SspPbkFile.h"
 #include "mv/ActionScope.h"
 #include "mv/AnsiText.h"
@@ -17,31 +24,10 @@
 namespace {
 
 const QString kNpwp = QStringLiteral("012345678901000");
-constexpr int kLines = 10000;
 
-void report(const char* what, int n, qint64 ns) {
-    const double s = ns / 1e9;
-    QTextStream(stdout) << what << ": " << n << " lines in " << QString::number(s * 1000, 'f', 1) << " ms, "
-                        << QString::number(n / s, 'f', 0) << " lines a second\n";
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    mv::test::isolateEnvironment();
-    QCoreApplication app(argc, argv);
-    mv::ScopedScriptedMessages messages;
-    mv::test::TempDatabase db;
-    db.connection().execute(
-        QStringLiteral(
-            "INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, 'PT BENCH', 'JL. BENCH')"),
-        {kNpwp});
-    auto ret = ReturnClasses::instance().create(QStringLiteral("F113201"));
-    ret->createReturn(kNpwp, 3, 2010, 0, QStringLiteral("PT BENCH"), QStringLiteral("JL. BENCH"),
-                      QDate(2010, 4, 1), QDate(2010, 4, 1));
-
+QByteArray exchangeFile(int lines) {
     QString text = SspPbkFile::title() + QStringLiteral("\r\n");
-    for (int i = 0; i < kLines; ++i) {
+    for (int i = 0; i < lines; ++i) {
         if (i % 2 == 0)
             text += QStringLiteral("SSP21;3;2010;%1;%2/03/2010;%3;0111;\r\n")
                         .arg(1000000000000000LL + i)
@@ -50,8 +36,67 @@ int main(int argc, char** argv) {
         else
             text += QStringLiteral("PBK21;3;2010;PBK-%1;05/03/2010;%2;;\r\n").arg(i).arg(500 + i);
     }
-    const QByteArray bytes = mv::ansi::encode(text);
+    return mv::ansi::encode(text);
+}
 
+// The store by hand: for each line its duplicate test and its insert.
+qint64 storeByHand(const QString& file, const QList<SspPbkFile::Line>& lines) {
+    bench::RawSqlite raw(file);
+    sqlite3_stmt* begin = raw.prepare("BEGIN IMMEDIATE");
+    sqlite3_stmt* commit = raw.prepare("COMMIT");
+    sqlite3_stmt* sspStored = raw.prepare(
+        "SELECT COUNT(*) FROM datSSP WHERE NPWP = ? AND KODEPASAL = ? AND MsPjk = ? AND KdMAP = ? AND "
+        "KdJnsStr = ? AND NTPP = ? AND TglSSP >= ? AND TglSSP < ?");
+    sqlite3_stmt* ssp = raw.prepare(
+        "INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, JmlByr) "
+        "VALUES (0, ?, ?, ?, ?, ?, ?, ?, ?)");
+    sqlite3_stmt* pbkStored = raw.prepare(
+        "SELECT COUNT(*) FROM datGorvine WHERE NPWPTertuju = ? AND PASAL = ? AND NoBuktiPBK = ? AND "
+        "MsPjkPBK = ? AND ThPjkPBK = ?");
+    sqlite3_stmt* pbk = raw.prepare(
+        "INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, TanggalPBK, NamaTertuju, "
+        "AlamatTertuju, NPWPTertuju, JumlahPBK) VALUES (21, ?, ?, ?, ?, 'PT BENCH', 'JL. BENCH', ?, ?)");
+    QElapsedTimer t;
+    t.start();
+    raw.run(begin, {});
+    for (const SspPbkFile::Line& line : lines) {
+        const QStringList& f = line.fields;
+        const QStringList dmy = f[4].split(u'/');
+        const QString day = dmy[2] + u'-' + dmy[1] + u'-' + dmy[0];
+        if (f[0].startsWith(u"SSP")) {
+            const QString next = QDate::fromString(day, Qt::ISODate).addDays(1).toString(Qt::ISODate);
+            if (raw.run(sspStored, {kNpwp, 21LL, QStringLiteral("032010"), f[6], f[7], f[3], day, next}) > 0)
+                continue;
+            raw.run(ssp, {21LL, kNpwp, QStringLiteral("032010"), f[6], f[7], day, f[3], f[5].toDouble()});
+        } else {
+            if (raw.run(pbkStored, {kNpwp, 21LL, f[3], 3LL, 2010LL}) > 0) continue;
+            raw.run(pbk, {f[3], 3LL, 2010LL, day, kNpwp, f[5].toDouble()});
+        }
+    }
+    raw.run(commit, {});
+    return t.nsecsElapsed();
+}
+
+struct Run {
+    double checkUs = 0, storeUs = 0, rawUs = 0;
+};
+
+Run run(int n, QString& failure) {
+    mv::ScopedScriptedMessages messages;
+    mv::test::TempDatabase db;
+    bench::ageDataSourceEntry();
+    db.connection().execute(
+        QStringLiteral(
+            "INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, 'PT BENCH', 'JL. BENCH')"),
+        {kNpwp});
+    auto ret = ReturnClasses::instance().create(QStringLiteral("F113201"));
+    ret->createReturn(kNpwp, 3, 2010, 0, QStringLiteral("PT BENCH"), QStringLiteral("JL. BENCH"),
+                      QDate(2010, 4, 1), QDate(2010, 4, 1));
+    const QString rawFile = db.folder() + QStringLiteral("/Raw.db");
+    db.connection().execute(QStringLiteral("VACUUM INTO ?"), {rawFile});
+    const QByteArray bytes = exchangeFile(n);
+
+    Run r;
     QElapsedTimer t;
     t.start();
     const auto lines = SspPbkFile::readLines(bytes);
@@ -65,7 +110,7 @@ int main(int argc, char** argv) {
             if (SspPbkFile::ValidateRow(line.fields, 21, 3, 2010, stored, message)) ++valid;
         }
     }
-    report("load and check", static_cast<int>(lines.size()), t.nsecsElapsed());
+    r.checkUs = t.nsecsElapsed() / 1e3 / n;
 
     t.restart();
     bool landed = false;
@@ -81,11 +126,39 @@ int main(int argc, char** argv) {
         if (ok) imp.pUpdateSPTPPh21(kNpwp, 3, 2010);
         landed = scope.commit();
     }
-    report("store with the return update", valid, t.nsecsElapsed());
-    if (!landed || valid != kLines) {
-        QTextStream(stderr) << "import did not land: " << messages->texts().join(QStringLiteral(" | "))
-                            << '\n';
-        return 1;
+    r.storeUs = t.nsecsElapsed() / 1e3 / n;
+    if (!landed || valid != n) failure = messages->texts().join(QStringLiteral(" | "));
+    try {
+        r.rawUs = storeByHand(rawFile, lines) / 1e3 / n;
+    } catch (const std::exception& e) {
+        failure = QString::fromLocal8Bit(e.what());
+    }
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    mv::test::isolateEnvironment();
+    QCoreApplication app(argc, argv);
+    const QList<int> sizes = bench::sizes(argc, argv, {1000, 10000, 100000});
+
+    QTextStream out(stdout);
+    out << " lines   load+check us/line   store us/line   by hand us/line   ratio   store growth\n";
+    double first = 0;
+    for (const int n : sizes) {
+        QString failure;
+        const Run r = run(n, failure);
+        if (!failure.isEmpty()) {
+            QTextStream(stderr) << "import did not land: " << failure << '\n';
+            return 1;
+        }
+        if (first == 0) first = r.storeUs;
+        out << QString::number(n).rightJustified(6) << QString::number(r.checkUs, 'f', 2).rightJustified(21)
+            << QString::number(r.storeUs, 'f', 2).rightJustified(16)
+            << QString::number(r.rawUs, 'f', 2).rightJustified(18)
+            << QString::number(r.storeUs / r.rawUs, 'f', 2).rightJustified(8)
+            << QString::number(r.storeUs / first, 'f', 2).rightJustified(14) << Qt::endl;
     }
     return 0;
 }

@@ -466,6 +466,7 @@ void frmMenu::startUpSteps(StartUpOutcome& outcome) {
     upgrades_->pAddSchemaF113203_2009();
     upgrades_->pAddSchemaF113204_2009();
     upgrades_->pAddSchemaF113204_2009();
+    upgrades_->pAddLookupIndexes();
 
     // 2. The database must be reachable.
     if (!pCheckConnection()) {

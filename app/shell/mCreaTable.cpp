@@ -130,6 +130,17 @@ void mCreaTable::pAddSchemaF113204_2009() {
     addSchema(QStringLiteral("F113204_2009"), schemaF113204_2009());
 }
 
+void mCreaTable::pAddLookupIndexes() {
+    CGeneralClass& g = general();
+    if (!g.pExecQuery(QStringLiteral("CREATE INDEX IF NOT EXISTS DS_FORM_INDUK_NUMBER ON DS_FORM_INDUK "
+                                     "(NPWP, KD_JENIS_PAJAK, TH_PAJAK, NOBUKTI, KD_PEMBETULAN_KE)")))
+        return;
+    if (!g.pExecQuery(QStringLiteral("CREATE INDEX IF NOT EXISTS datSSP_RECEIPT ON datSSP "
+                                     "(NPWP, MsPjk, KODEPASAL, KdMAP, KdJnsStr, NTPP, TglSSP)")))
+        return;
+    g.pExecQuery(QStringLiteral("DROP INDEX IF EXISTS datSSP_SLIP"));
+}
+
 QString mCreaTable::schemaF113306_2009() {
     SchemaText s;
     s.add("adVarChar(15)", {"NPWP"})

@@ -1,10 +1,11 @@
 #pragma once
 // Brings a database up to the rules from 2009 on: the Pasal 17 brackets of
-// the 2008 income tax law with their rates, the PTKP amounts from 2009, and
-// the form schemas of the 2009 layouts. Every step finds its work done, does
-// it, or fails without a word; running a step again changes nothing. The
-// one exception says what the user must mend first: transfer numbers stored
-// twice, before the index that keeps them single can be made.
+// the 2008 income tax law with their rates, the PTKP amounts from 2009, the
+// form schemas of the 2009 layouts, and the lookup indexes of this release.
+// Every step finds its work done, does it, or fails without a word; running
+// a step again changes nothing. The one exception says what the user must
+// mend first: transfer numbers stored twice, before the index that keeps
+// them single can be made.
 
 #include <QString>
 #include <memory>
@@ -25,6 +26,11 @@ class mCreaTable {
     // The unique index of the transfer numbers; while numbers are doubled it
     // lists them in one message and waits for a later start.
     void pUniquePBKNumbers();
+    // The indexes a new database is created with that an older one lacks:
+    // the slip number across a year's months, and the payment slip's
+    // identity with its receipt number ahead of its day (in place of the
+    // older order, which the step drops once the new one stands).
+    void pAddLookupIndexes();
 
     // The schema texts the last three steps store.
     static QString schemaF113306_2009();

@@ -45,6 +45,10 @@ CREATE INDEX DS_FORM_INDUK_PERIOD
 -- period that may hold thousands of slips of one form.
 CREATE INDEX DS_FORM_INDUK_SLIP
     ON DS_FORM_INDUK (NPWP, KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI);
+-- A slip number across the family's forms and the months of a year (the
+-- "number used" check of every slip save), which names no month.
+CREATE INDEX DS_FORM_INDUK_NUMBER
+    ON DS_FORM_INDUK (NPWP, KD_JENIS_PAJAK, TH_PAJAK, NOBUKTI, KD_PEMBETULAN_KE);
 
 -- List lines carry no NPWP: a database holds the documents of one agent.
 -- SEQ may repeat within a list.

@@ -123,8 +123,11 @@ CREATE TABLE datSSP (
     JmlByr    DOUBLE
 );
 -- The whole identity of a slip, so that the key, duplicate and list lookups
--- of a period find their rows without a pass over the period.
-CREATE INDEX datSSP_SLIP ON datSSP (NPWP, MsPjk, KODEPASAL, KdMAP, KdJnsStr, TglSSP, NTPP);
+-- of a period find their rows without a pass over the period. The receipt
+-- number comes before the day: the day is matched as a range (a stored time
+-- of day must not hide a slip), and a range ends the search of an index, so
+-- the receipt number stays searchable only ahead of it.
+CREATE INDEX datSSP_RECEIPT ON datSSP (NPWP, MsPjk, KODEPASAL, KdMAP, KdJnsStr, NTPP, TglSSP);
 
 -- Transfers of payment (PBK) addressed to the withholding agent. Columns in
 -- this order: new and imported rows are inserted by position. A PBK counts

@@ -215,6 +215,75 @@ TEST_F(InstallationSchema, PeriodLookupsUseAnIndex) {
     }
 }
 
+// The lookups that every save or import runs once per document search an
+// index on all their equal columns, so that none walks the slips of a year
+// or the payments of a day: a search that stops short of a column lists
+// only the columns before it.
+TEST_F(InstallationSchema, PerDocumentLookupsSearchOnEveryEqualColumn) {
+    const struct {
+        const char* what;
+        const char* sql;
+        const char* searched;  // the last column the search must reach
+    } lookups[] = {
+        {"the slip number used across the family's forms and the year's months",
+         "SELECT NOBUKTI FROM DS_FORM_INDUK WHERE NPWP = ? AND NOBUKTI = ? AND KD_PEMBETULAN_KE = ? AND "
+         "TH_PAJAK = ? AND KD_JENIS_PAJAK = ? AND KD_FORM IN (?, ?, ?)",
+         "NOBUKTI=?"},
+        {"a slip's stored row",
+         "SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? "
+         "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?",
+         "NOBUKTI=?"},
+        {"the slips of a form in a period",
+         "SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
+         "KD_PEMBETULAN_KE = ? ORDER BY rowid",
+         "KD_PEMBETULAN_KE=?"},
+        {"a page of a correction copy, in stored order",
+         "SELECT NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, "
+         "KD_JENIS_PAJAK, "
+         "DAT_FORM, TGL_REKAM, TGL_UBAH, NIP, rowid AS DOC_ROW FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM "
+         "= ? "
+         "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ? "
+         "AND rowid > ? ORDER BY rowid LIMIT ?",
+         "KD_PEMBETULAN_KE=? AND rowid>?"},
+        {"a slip's list line",
+         "SELECT * FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND COLLNO = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+         "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?",
+         "NOBUKTI=?"},
+        {"the latest correction of an imported period's return",
+         "SELECT MAX(KD_PEMBETULAN_KE) FROM DS_FORM_INDUK WHERE NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+         "AND KD_FORM = ?",
+         "TH_PAJAK=?"},
+        {"an imported payment slip already stored",
+         "SELECT COUNT(*) FROM datSSP WHERE NPWP = ? AND KODEPASAL = ? AND MsPjk = ? AND KdMAP = ? AND "
+         "KdJnsStr = ? AND NTPP = ? AND TglSSP >= ? AND TglSSP < ?",
+         "NTPP=? AND TglSSP>? AND TglSSP<?"},
+        {"the key of a payment slip without a receipt number",
+         "SELECT MAX(TableKey) FROM datSSP WHERE KODEPASAL = ? AND NPWP = ? AND MsPjk = ? AND KdMAP = ? AND "
+         "KdJnsStr = ? AND NTPP = ? AND TglSSP >= ? AND TglSSP < ?",
+         "NTPP=? AND TglSSP>? AND TglSSP<?"},
+        {"a payment slip by its identity",
+         "SELECT COUNT(*) FROM datSSP WHERE KODEPASAL = ? AND NPWP = ? AND MsPjk = ? AND KdMAP = ? AND "
+         "KdJnsStr = ? AND NTPP = ? AND TglSSP >= ? AND TglSSP < ? AND TableKey = ?",
+         "NTPP=? AND TglSSP>? AND TglSSP<?"},
+        {"an imported transfer already stored",
+         "SELECT COUNT(*) FROM datGorvine WHERE NPWPTertuju = ? AND PASAL = ? AND NoBuktiPBK = ? AND "
+         "MsPjkPBK = ? AND ThPjkPBK = ?",
+         "NoBuktiPBK=?"},
+    };
+    for (const auto& l : lookups) {
+        SCOPED_TRACE(l.what);
+        const QString sql = QString::fromLatin1(l.sql);
+        // The plan does not depend on the values: every one is Null.
+        const Params values(sql.count(u'?'));
+        Recordset plan = conn.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);
+        ASSERT_FALSE(plan.isEmpty());
+        plan.moveFirst();
+        const QString step = plan.value(QStringLiteral("detail")).toString();
+        EXPECT_TRUE(step.startsWith(u"SEARCH") && step.contains(QLatin1StringView(l.searched)))
+            << "plan: " << step.toStdString();
+    }
+}
+
 TEST_F(InstallationSchema, ProfileGivesTheDataLayerItsWidthsAndDates) {
     const QList<Field> fields = conn.tableFields(QStringLiteral("PROFILE"));
     ASSERT_EQ(fields.size(), 61);  // 21 of the agent, 40 of the signer grid

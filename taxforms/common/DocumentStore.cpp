@@ -105,9 +105,8 @@ bool saveFormText(CSPTBuilder& builder, const mv::Recordset& form, mv::Recordset
     try {
         const QString text = builder.pConvertToString(form);
         row.setValue(QStringLiteral("DAT_FORM"), text);
+        // The row now holds what is stored: it is not read again.
         row.update();
-        row.requery();
-        if (!row.isEmpty()) row.moveFirst();
     } catch (const mv::Error& e) {
         cancelPendingEdit(row);
         mv::showError(e);
@@ -501,7 +500,7 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
 bool DocumentStore::saveSlip(CSPTBuilder& builder, const SlipForm& form, mv::Recordset& row,
                              const mv::Recordset& slip, const QString& oldNoBukti, bool bAddData,
                              bool bEditData, const std::function<bool()>& carry) {
-    mv::ActionScope scope;
+    store::StepScope scope;
     try {
         const QVariant number = slipNumberToSave(bAddData, bEditData, slip);
         const QString text = builder.pConvertToString(slip);

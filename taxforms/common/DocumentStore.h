@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "FamilyDescriptor.h"
+#include "mv/ActionScope.h"
 #include "mv/Database.h"
 
 class CSPTBuilder;
@@ -68,12 +69,30 @@ class StoredCells {
     mv::Recordset rs_;
 };
 
+// The scope of a step that belongs to its caller's action (a slip's save,
+// its list step, its return step): inside an action it takes no savepoint of
+// its own, since its failure fails the action, which then rolls back whole;
+// called alone, it is an action of its own.
+class StepScope {
+  public:
+    StepScope() {
+        if (!mv::ActionScope::current()) own_.emplace();
+    }
+    // True when the step's work stands: committed when it is an action of
+    // its own, else nothing failed in the action so far.
+    bool commit() { return own_ ? own_->commit() : !mv::ActionScope::current()->failed(); }
+
+  private:
+    std::optional<mv::ActionScope> own_;
+};
+
 // After a failed save: the stored row, if an edit of it is still pending,
 // is left as it was stored.
 void cancelPendingEdit(mv::Recordset& row);
 
-// The save of a list or return form: its text into the stored row, which is
-// then read again. A failure is shown and gives false; nothing is committed.
+// The save of a list or return form: its text into the stored row, which
+// then holds what is stored. A failure is shown and gives false; nothing is
+// committed.
 bool saveFormText(CSPTBuilder& builder, const mv::Recordset& form, mv::Recordset& row);
 
 }  // namespace store

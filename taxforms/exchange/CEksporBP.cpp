@@ -147,7 +147,7 @@ CEksporBP::Result CEksporBP::pEksporPPh(const QString& sNPWP, int iKodePasal, co
             layout2009 ? entry->writers2009 : entry->writers;
         QString text = (layout2009 ? entry->title2009 : entry->title) + QStringLiteral("\r\n");
         CSPTBuilder builder;
-        mv::Recordset source = mv::Recordset::fromFields({mv::Field{QStringLiteral("DAT_FORM")}});
+        const QList<mv::Field> sourceFields{mv::Field{QStringLiteral("DAT_FORM")}};
         QString groupKey;
         QString line;
         while (rows.next()) {
@@ -169,8 +169,11 @@ CEksporBP::Result CEksporBP::pEksporPPh(const QString& sNPWP, int iKodePasal, co
                     throw fail(QStringLiteral("Tidak ada penulis baris untuk formulir %1.").arg(form));
                 const QString schema =
                     form == QLatin1StringView("F113306") ? CodeSets::schemaName(form, layout2009) : form;
+                // The document's text alone, so that the export holds one
+                // document at a time.
+                mv::Recordset source = mv::Recordset::fromFields(sourceFields);
                 source.appendRecord({datForm});
-                source.moveLast();
+                source.moveFirst();
                 mv::Recordset record = builder.pBuildSPT(schema, source);
                 if (!record || record.isEmpty())
                     throw fail(QStringLiteral("Bukti potong tidak dapat dibaca."));

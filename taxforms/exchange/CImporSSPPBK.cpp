@@ -86,7 +86,8 @@ mv::Recordset CImporSSPPBK::pGetSSP(const QString& sNPWP, int iKodePasal, const 
     }
 }
 
-CImporSSPPBK::Profile CImporSSPPBK::profile() const {
+const CImporSSPPBK::Profile& CImporSSPPBK::profile() {
+    if (profile_) return *profile_;
     const mv::Recordset rs = connection().query(
         QStringLiteral("SELECT NPWP, NAMA_WP_PROFILE, ALAMAT FROM PROFILE ORDER BY rowid LIMIT 1"));
     Profile who;
@@ -95,7 +96,7 @@ CImporSSPPBK::Profile CImporSSPPBK::profile() const {
         who.name = rs.value(1).toString().trimmed();
         who.address = rs.value(2).toString().trimmed();
     }
-    return who;
+    return profile_.emplace(std::move(who));
 }
 
 CImporSSPPBK::Outcome CImporSSPPBK::pImporSSPPBK(const QStringList& strData, int iMsPjk, int iThPjk) {
@@ -107,7 +108,7 @@ CImporSSPPBK::Outcome CImporSSPPBK::pImporSSPPBK(const QStringList& strData, int
         const QString kind = f[0].left(3);
         if (kind != QLatin1StringView("SSP") && kind != QLatin1StringView("PBK")) return Outcome::Skipped;
         const int article = wholeOf(QStringLiteral("Kode Pasal"), f[0].mid(3));
-        const Profile who = profile();
+        const Profile& who = profile();
         // Every document is filed under the profile's NPWP; without one they
         // would belong to nobody.
         if (who.npwp.isEmpty())

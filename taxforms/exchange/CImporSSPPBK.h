@@ -54,10 +54,13 @@ class CImporSSPPBK {
         QString npwp, name, address;
     };
     const mv::Connection& connection() const { return cn_.get(); }
-    Profile profile() const;
+    // The profile, read at the first line an object stores: one object
+    // stores one import, inside one action, during which it cannot change.
+    const Profile& profile();
     Outcome storeSlip(const QStringList& f, int article, const QString& period, const Profile& who);
     Outcome storeTransfer(const QStringList& f, int article, const Profile& who);
     bool updateReturn(const QString& formCode, bool layout2009, const QString& npwp, int month, int year);
 
     ExchangeFile::OwnConnection cn_;
+    std::optional<Profile> profile_;
 };

@@ -207,9 +207,7 @@ bool CLaporData::run(const Member& member, const QString& sMsPjk, const QString&
 
         // The plain form is built in memory only: it never touches the disk.
         const ReportingContent::Query query = content->documentQuery(r);
-        const qint64 total =
-            cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM (") + query.sql + u')', query.params)
-                .toLongLong();
+        const qint64 total = cn_.scalar(query.countSql, query.params).toLongLong();
         mv::Progress& progress = progress_ ? *progress_ : mv::progress();
         struct Finish {
             mv::Progress& p;

@@ -34,6 +34,9 @@ class ReportingContent {
     struct Query {
         QString sql;  // selects at least KD_FORM and NOBUKTI, which name a document that fails
         mv::Params params;
+        // The number of the same documents (the progress's count), bound
+        // with the same params, so that the documents are read only once.
+        QString countSql;
     };
     virtual ~ReportingContent() = default;
 

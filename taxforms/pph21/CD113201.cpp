@@ -175,7 +175,7 @@ bool CD113201::pGetD113201(const QString& sNPWP, int bulan, int tahun, int Pembe
 }
 
 bool CD113201::pUpdate() {
-    mv::ActionScope scope;
+    StepScope scope;
     if (!saveFormText(builder_, rs2126Form_, rs21Hdr_)) return false;
     return scope.commit();
 }
@@ -234,7 +234,7 @@ bool CD113201::pCreateD113201Coll2(int iMsPjk, int iThPjk, int iCorrSeq, const Q
 
 bool CD113201::replaceLine(int collNo, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
                            double iSeq, const QString& sDatForm, const QString& sNoBuktiBaru) {
-    mv::ActionScope scope;
+    StepScope scope;
     try {
         // Every line under the old number goes, so that a slip never keeps
         // two lines whatever an earlier fault left behind.
@@ -339,88 +339,128 @@ void CD113201::pHitDaftarAfterImpor() {
 // ---------------------------------------------------------------------------
 // Rebuild of the return from the stored slips
 
+namespace {
+
+// The rows of the return that one slip kind feeds, with what its slips added
+// so far. The slips may come in pages: each slip is added in turn, in the
+// order read, so that the sums are those of one pass.
+class SlipTotals {
+  public:
+    SlipTotals(const mv::Recordset& ret, int nrec) : nrec_(nrec) {
+        if (nrec == 1) {
+            wages_[0] = target(ret, "B43", "B44", "B45");
+            wages_[1] = target(ret, "B53", "B54", "B55");
+            wages_[2] = target(ret, "B63", "B64", "B65");
+            honorary_ = target(ret, "B73", "B74", "B75");
+            former_ = target(ret, "B83", "B84", "B85");
+            pension_ = target(ret, "B93", "B94", "B95");
+            insurance_ = target(ret, "B103", "B104", "B105");
+            sellers_ = target(ret, "B113", "B114", "B115");
+            distributors_ = target(ret, "B123", "B124", "B125");
+            experts_ = target(ret, "B133", "B134", "B135");
+            honoraria_ = target(ret, "B143", "B144", "B145");
+        } else if (nrec == 2) {
+            severance_ = target(ret, "B193", "B194", "B195");
+            budget_ = target(ret, "B203", "B204", "B205");
+        } else {
+            foreign_ = target(ret, "B153", "B154", "B155");
+        }
+    }
+
+    // Adds every slip record of `slips`, which is left on no record.
+    void add(mv::Recordset& slips) {
+        if (nrec_ == 1) {
+            const int cmb1 = field(slips, "CMB1"), cmb8 = field(slips, "CMB8");
+            const int b13 = field(slips, "B13"), b16 = field(slips, "B16"), b33 = field(slips, "B33"),
+                      b36 = field(slips, "B36"), b43 = field(slips, "B43"), b46 = field(slips, "B46"),
+                      b53 = field(slips, "B53"), b56 = field(slips, "B56"), b63 = field(slips, "B63"),
+                      b66 = field(slips, "B66"), b73 = field(slips, "B73"), b76 = field(slips, "B76"),
+                      b83 = field(slips, "B83"), b86 = field(slips, "B86"), b93 = field(slips, "B93"),
+                      b96 = field(slips, "B96");
+            for (slips.moveFirst(); !slips.eof(); slips.moveNext()) {
+                const int kind1 = codeAt(slips, cmb1), kind8 = codeAt(slips, cmb8);
+                if (kind1 >= 0 && kind1 <= 2) wages_[kind1].add(amountAt(slips, b13), amountAt(slips, b16));
+                const Amount g2 = amountAt(slips, b33), t2 = amountAt(slips, b36);
+                const Amount g7 = amountAt(slips, b83), t7 = amountAt(slips, b86);
+                if (kind8 == 0 || kind8 == 1) {
+                    (kind8 == 0 ? honorary_ : former_).add(g7, t7);
+                    honoraria_.add(g2, t2);
+                } else if (kind8 == 2) {
+                    // Prizes and honoraria of one recipient: one recipient of row 13.
+                    honoraria_.g += g2.value + g7.value;
+                    honoraria_.t += t2.value + t7.value;
+                    if (g2.nonZero() || g7.nonZero()) honoraria_.n += 1;
+                }
+                insurance_.add(amountAt(slips, b43), amountAt(slips, b46));
+                sellers_.add(amountAt(slips, b53), amountAt(slips, b56));
+                distributors_.add(amountAt(slips, b63), amountAt(slips, b66));
+                pension_.add(amountAt(slips, b73), amountAt(slips, b76));
+                experts_.add(amountAt(slips, b93), amountAt(slips, b96));
+            }
+        } else if (nrec_ == 2) {
+            const int b13 = field(slips, "B13"), b15 = field(slips, "B15"), b23 = field(slips, "B23"),
+                      b25 = field(slips, "B25");
+            for (slips.moveFirst(); !slips.eof(); slips.moveNext()) {
+                severance_.add(amountAt(slips, b13), amountAt(slips, b15));
+                budget_.add(amountAt(slips, b23), amountAt(slips, b25));
+            }
+        } else {
+            const int gross[3] = {field(slips, "A52"), field(slips, "A62"), field(slips, "A72")};
+            const int tax[3] = {field(slips, "A55"), field(slips, "A65"), field(slips, "A75")};
+            for (slips.moveFirst(); !slips.eof(); slips.moveNext()) {
+                // Row 14 grows by the slip's own sums (rows 5 + 6 + 7), as the
+                // slip's list line and its save carry them, not amount by amount.
+                bool counted = false;
+                double slipGross = 0, slipTax = 0;
+                for (int r = 0; r < 3; ++r) {
+                    const Amount g = amountAt(slips, gross[r]);
+                    slipGross += g.value;
+                    slipTax += amountAt(slips, tax[r]).value;
+                    counted = counted || g.nonZero();
+                }
+                foreign_.g += slipGross;
+                foreign_.t += slipTax;
+                if (counted) foreign_.n += 1;
+            }
+        }
+    }
+
+    void storeInto(mv::Recordset& ret) const {
+        if (nrec_ == 1) {
+            for (const Target& t : wages_) t.storeInto(ret);
+            for (const Target* t : {&honorary_, &former_, &pension_, &insurance_, &sellers_, &distributors_,
+                                    &experts_, &honoraria_})
+                t->storeInto(ret);
+        } else if (nrec_ == 2) {
+            severance_.storeInto(ret);
+            budget_.storeInto(ret);
+        } else {
+            foreign_.storeInto(ret);
+        }
+    }
+
+  private:
+    int nrec_;
+    Target wages_[3];
+    Target honorary_, former_, pension_, insurance_, sellers_, distributors_, experts_, honoraria_;
+    Target severance_, budget_;
+    Target foreign_;
+};
+
+// Slips rebuilt from at a time.
+constexpr int kRebuildPage = 500;
+
+}  // namespace
+
 void CD113201::pHitSpt(int nrec) {
     if (nrec < 1 || nrec > 3) return;
     mv::Recordset& ret = update_;
     mv::Recordset& slips = rs2126Form_;
     if (slips.isNull()) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
     ret.value(0);  // raises the data layer's error when there is no current return record
-
-    if (nrec == 1) {
-        Target wages[3] = {target(ret, "B43", "B44", "B45"), target(ret, "B53", "B54", "B55"),
-                           target(ret, "B63", "B64", "B65")};
-        Target honorary = target(ret, "B73", "B74", "B75");
-        Target former = target(ret, "B83", "B84", "B85");
-        Target pension = target(ret, "B93", "B94", "B95");
-        Target insurance = target(ret, "B103", "B104", "B105");
-        Target sellers = target(ret, "B113", "B114", "B115");
-        Target distributors = target(ret, "B123", "B124", "B125");
-        Target experts = target(ret, "B133", "B134", "B135");
-        Target honoraria = target(ret, "B143", "B144", "B145");
-
-        const int cmb1 = field(slips, "CMB1"), cmb8 = field(slips, "CMB8");
-        const int b13 = field(slips, "B13"), b16 = field(slips, "B16"), b33 = field(slips, "B33"),
-                  b36 = field(slips, "B36"), b43 = field(slips, "B43"), b46 = field(slips, "B46"),
-                  b53 = field(slips, "B53"), b56 = field(slips, "B56"), b63 = field(slips, "B63"),
-                  b66 = field(slips, "B66"), b73 = field(slips, "B73"), b76 = field(slips, "B76"),
-                  b83 = field(slips, "B83"), b86 = field(slips, "B86"), b93 = field(slips, "B93"),
-                  b96 = field(slips, "B96");
-        for (slips.moveFirst(); !slips.eof(); slips.moveNext()) {
-            const int kind1 = codeAt(slips, cmb1), kind8 = codeAt(slips, cmb8);
-            if (kind1 >= 0 && kind1 <= 2) wages[kind1].add(amountAt(slips, b13), amountAt(slips, b16));
-            const Amount g2 = amountAt(slips, b33), t2 = amountAt(slips, b36);
-            const Amount g7 = amountAt(slips, b83), t7 = amountAt(slips, b86);
-            if (kind8 == 0 || kind8 == 1) {
-                (kind8 == 0 ? honorary : former).add(g7, t7);
-                honoraria.add(g2, t2);
-            } else if (kind8 == 2) {
-                // Prizes and honoraria of one recipient: one recipient of row 13.
-                honoraria.g += g2.value + g7.value;
-                honoraria.t += t2.value + t7.value;
-                if (g2.nonZero() || g7.nonZero()) honoraria.n += 1;
-            }
-            insurance.add(amountAt(slips, b43), amountAt(slips, b46));
-            sellers.add(amountAt(slips, b53), amountAt(slips, b56));
-            distributors.add(amountAt(slips, b63), amountAt(slips, b66));
-            pension.add(amountAt(slips, b73), amountAt(slips, b76));
-            experts.add(amountAt(slips, b93), amountAt(slips, b96));
-        }
-        for (const Target& t : wages) t.storeInto(ret);
-        for (const Target* t :
-             {&honorary, &former, &pension, &insurance, &sellers, &distributors, &experts, &honoraria})
-            t->storeInto(ret);
-    } else if (nrec == 2) {
-        Target severance = target(ret, "B193", "B194", "B195");
-        Target budget = target(ret, "B203", "B204", "B205");
-        const int b13 = field(slips, "B13"), b15 = field(slips, "B15"), b23 = field(slips, "B23"),
-                  b25 = field(slips, "B25");
-        for (slips.moveFirst(); !slips.eof(); slips.moveNext()) {
-            severance.add(amountAt(slips, b13), amountAt(slips, b15));
-            budget.add(amountAt(slips, b23), amountAt(slips, b25));
-        }
-        severance.storeInto(ret);
-        budget.storeInto(ret);
-    } else {
-        Target foreign = target(ret, "B153", "B154", "B155");
-        const int gross[3] = {field(slips, "A52"), field(slips, "A62"), field(slips, "A72")};
-        const int tax[3] = {field(slips, "A55"), field(slips, "A65"), field(slips, "A75")};
-        for (slips.moveFirst(); !slips.eof(); slips.moveNext()) {
-            // Row 14 grows by the slip's own sums (rows 5 + 6 + 7), as the
-            // slip's list line and its save carry them, not amount by amount.
-            bool counted = false;
-            double slipGross = 0, slipTax = 0;
-            for (int r = 0; r < 3; ++r) {
-                const Amount g = amountAt(slips, gross[r]);
-                slipGross += g.value;
-                slipTax += amountAt(slips, tax[r]).value;
-                counted = counted || g.nonZero();
-            }
-            foreign.g += slipGross;
-            foreign.t += slipTax;
-            if (counted) foreign.n += 1;
-        }
-        foreign.storeInto(ret);
-    }
+    SlipTotals totals(ret, nrec);
+    totals.add(slips);
+    totals.storeInto(ret);
 }
 
 void CD113201::pHitPjkSpt() {
@@ -468,21 +508,33 @@ bool CD113201::pUpdF113201(const QString& sNPWP, int iMsPjk, int iThPjk, int Pem
             for (const char* c : row) update_.setValue(field(update_, c), 0.0);
         update_.setValue(field(update_, "C4"), 0.0);
 
+        // The slips of each kind are read forward and added a page at a
+        // time, so that a period of any size is rebuilt in the memory of one
+        // page.
         double slips = 0;
         const QStringList forms = slipForms();
         for (int kind = 1; kind <= 3; ++kind) {
             const QString& form = forms[kind - 1];
-            mv::Recordset rows =
-                cn_.query(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
-                                         "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? "
-                                         "AND NOBUKTI <> ?"),
-                          {sNPWP, form, iMsPjk, iThPjk, Pembetulan, provisionalNoBukti()});
-            if (rows.isEmpty()) continue;
-            slips += rows.recordCount();
-            rows.moveFirst();
-            rs2126Form_ = builder_.pBuildSPT(form, rows);
-            if (rs2126Form_.isNull()) throw unreadable(form);
-            pHitSpt(kind);
+            mv::Cursor rows =
+                cn_.cursor(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                                          "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? "
+                                          "AND NOBUKTI <> ?"),
+                           {sNPWP, form, iMsPjk, iThPjk, Pembetulan, provisionalNoBukti()});
+            SlipTotals totals(update_, kind);
+            bool more = rows.next();
+            if (!more) continue;
+            while (more) {
+                mv::Recordset page = mv::Recordset::fromFields({mv::Field{QStringLiteral("DAT_FORM")}});
+                int n = 0;
+                for (; more && n < kRebuildPage; ++n, more = rows.next()) page.appendRecord({rows.value(0)});
+                slips += n;
+                page.moveFirst();
+                mv::Recordset records = builder_.pBuildSPT(form, page);
+                if (records.isNull()) throw unreadable(form);
+                totals.add(records);
+            }
+            totals.storeInto(update_);
+            // As the slips' record did, which the rebuild held in rs2126Form.
             rs2126Form_ = {};
         }
         update_.setValue(field(update_, "C4"), slips);

@@ -45,6 +45,9 @@ void zeroIfEmpty(mv::Recordset& rs, const QString& cell, double value = 0) {
 
 const QDate kZeroDate(1899, 12, 30);
 
+// Documents copied at a time.
+constexpr int kCopyPage = 500;
+
 QString documentColumns() {
     return QStringLiteral(
         "NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, "
@@ -258,7 +261,7 @@ bool CF113201::pHitPjk(int nrec) {
 }
 
 bool CF113201::pUpdate() {
-    mv::ActionScope scope;
+    StepScope scope;
     if (!saveFormText(builder_, rs2126Form_, rs21Hdr_)) return false;
     return scope.commit();
 }
@@ -314,41 +317,52 @@ bool CF113201::copyFamily(const QString& sourceNpwp, const QString& targetNpwp, 
                 .arg(documentColumns()));
         int copied = 0;
         for (const QString& form : forms) {
-            mv::Recordset rows = cn_.query(
-                QStringLiteral(
-                    "SELECT %1 FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? "
-                    "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ? "
-                    "ORDER BY rowid")
-                    .arg(documentColumns()),
-                {sourceNpwp, form, iMsPjk, iThPjk, iCorrSeq, skdJnsPjk, provisionalNoBukti()});
-            if (rows.isEmpty()) continue;
-            rows.moveFirst();
-            mv::Recordset docs = builder_.pBuildSPT(form, rows);
-            if (docs.isNull() || docs.recordCount() != rows.recordCount())
-                throw mv::Error(mv::err::DataError,
-                                QStringLiteral("Data %1 Zuvu %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca, "
-                                               "Data Tidak Disalin")
-                                    .arg(form)
-                                    .arg(iMsPjk)
-                                    .arg(iThPjk)
-                                    .arg(iCorrSeq));
-            const int corrField = docs.fieldIndex(QStringLiteral("KD_PEMBETULAN_KE"));
-            const QString npwpName = form == returnForm() ? QStringLiteral("NPWPLT") : QStringLiteral("npwp");
-            const int npwpField = docs.fieldIndex(npwpName);
-            if (corrField < 0)
-                docs.value(QStringLiteral("KD_PEMBETULAN_KE"));  // raises "Item cannot be found"
-            if (rewriteNpwp && npwpField < 0) docs.value(npwpName);
-            for (int i = 0, n = rows.recordCount(); i < n; ++i) {
-                rows.setPosition(i);
-                docs.setPosition(i);
-                docs.setValue(corrField, target);
-                if (rewriteNpwp) docs.setValue(npwpField, targetNpwp);
-                const QString text = builder_.pConvertToString(docs);
-                insert.exec({targetNpwp, rows.value(1), rows.value(2), rows.value(3), rows.value(4), target,
-                             rows.value(6), rows.value(7), text, rows.value(9), rows.value(10),
-                             rows.value(11)});
+            // A page of documents at a time, in stored order, so that a
+            // period of any size is copied in the memory of one page.
+            qint64 after = 0;
+            for (;;) {
+                mv::Recordset rows = cn_.query(
+                    QStringLiteral(
+                        "SELECT %1, rowid AS DOC_ROW FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                        "AND MS_PAJAK = ? "
+                        "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ? "
+                        "AND rowid > ? ORDER BY rowid LIMIT ?")
+                        .arg(documentColumns()),
+                    {sourceNpwp, form, iMsPjk, iThPjk, iCorrSeq, skdJnsPjk, provisionalNoBukti(), after,
+                     kCopyPage});
+                if (rows.isEmpty()) break;
+                rows.moveLast();
+                after = rows.value(12).toLongLong();
+                rows.moveFirst();
+                mv::Recordset docs = builder_.pBuildSPT(form, rows);
+                if (docs.isNull() || docs.recordCount() != rows.recordCount())
+                    throw mv::Error(mv::err::DataError,
+                                    QStringLiteral("Data %1 Zuvu %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca, "
+                                                   "Data Tidak Disalin")
+                                        .arg(form)
+                                        .arg(iMsPjk)
+                                        .arg(iThPjk)
+                                        .arg(iCorrSeq));
+                const int corrField = docs.fieldIndex(QStringLiteral("KD_PEMBETULAN_KE"));
+                const QString npwpName =
+                    form == returnForm() ? QStringLiteral("NPWPLT") : QStringLiteral("npwp");
+                const int npwpField = docs.fieldIndex(npwpName);
+                if (corrField < 0)
+                    docs.value(QStringLiteral("KD_PEMBETULAN_KE"));  // raises "Item cannot be found"
+                if (rewriteNpwp && npwpField < 0) docs.value(npwpName);
+                for (int i = 0, n = rows.recordCount(); i < n; ++i) {
+                    rows.setPosition(i);
+                    docs.setPosition(i);
+                    docs.setValue(corrField, target);
+                    if (rewriteNpwp) docs.setValue(npwpField, targetNpwp);
+                    const QString text = builder_.pConvertToString(docs);
+                    insert.exec({targetNpwp, rows.value(1), rows.value(2), rows.value(3), rows.value(4),
+                                 target, rows.value(6), rows.value(7), text, rows.value(9), rows.value(10),
+                                 rows.value(11)});
+                }
+                copied += rows.recordCount();
+                if (rows.recordCount() < kCopyPage) break;
             }
-            copied += rows.recordCount();
         }
         if (copied == 0)
             throw mv::Error(mv::err::DataError,

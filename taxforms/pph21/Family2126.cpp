@@ -65,7 +65,7 @@ QStringList familyForms() {
 
 bool carryIntoList(const mv::Connection& connection, const SlipForm& form, const mv::Recordset& slip,
                    const SlipChange& change, const QString& unsetStatus) {
-    mv::ActionScope scope;
+    store::StepScope scope;
     try {
         if (!change.add && !change.edit && !change.del) throw mv::Error(mv::err::DataError, unsetStatus);
         const auto field = [&](const char* name) { return slip.value(QString::fromLatin1(name)); };
@@ -107,7 +107,7 @@ bool carryIntoList(const mv::Connection& connection, const SlipForm& form, const
 }
 
 bool carryIntoReturn(const mv::Recordset& slip, const std::function<void(store::StoredCells&)>& move) {
-    mv::ActionScope scope;
+    store::StepScope scope;
     try {
         CF113201 ret;
         if (!ret.pGetF113201(vb::CStr(slip.value(QStringLiteral("NPWP"))),

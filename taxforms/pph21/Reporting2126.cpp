@@ -12,13 +12,15 @@ using namespace ReportingLines;
 ReportingContent::Query Reporting2126::documentQuery(const ReportingRequest& r) const {
     // Slips still being entered carry the provisional number and are no
     // slips of the return yet; the slip list is not reported.
-    return {QStringLiteral("SELECT JENIS_DOKUMEN, KD_FORM, NOBUKTI, DAT_FORM FROM DS_FORM_INDUK "
-                           "WHERE NPWP = ? AND KD_PEMBETULAN_KE = ? AND TH_PAJAK = ? AND MS_PAJAK = ? "
-                           "AND KD_JENIS_PAJAK = ? AND KD_FORM IN (?, ?, ?, ?) AND NOBUKTI <> ? "
-                           "ORDER BY JENIS_DOKUMEN, rowid"),
+    const QString documents = QStringLiteral(
+        " FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_PEMBETULAN_KE = ? AND TH_PAJAK = ? AND MS_PAJAK = ? "
+        "AND KD_JENIS_PAJAK = ? AND KD_FORM IN (?, ?, ?, ?) AND NOBUKTI <> ?");
+    return {QStringLiteral("SELECT JENIS_DOKUMEN, KD_FORM, NOBUKTI, DAT_FORM") + documents +
+                QStringLiteral(" ORDER BY JENIS_DOKUMEN, rowid"),
             {r.sNPWP, r.iKdPembetulan, r.year, r.month, Family2126::taxKind(), Family2126::returnForm(),
              Family2126::slip21().form(), Family2126::slipFinal().form(), Family2126::slip26().form(),
-             Family2126::provisionalNoBukti()}};
+             Family2126::provisionalNoBukti()},
+            QStringLiteral("SELECT COUNT(*)") + documents};
 }
 
 QString Reporting2126::line(const mv::Cursor& row, const ReportingRequest& r) const {

@@ -68,13 +68,53 @@ const QStringList kF113308_A =
              "A54",    "A55",    "A62",   "A64",     "A65", "0", "0", "0", "A72", "A74", "A75",   "0",
              "0",      "0",      "0",     "0",       "0",   "0", "0", "0", "0",   "0",   "JMLA5", "INVOICE"});
 
+// The position of each cell in the records of one schema (-1 for a column
+// the form lacks), found once: the records the export builds of one schema
+// share its field list, which the entry holds so that it stays the same.
+struct CellPositions {
+    const QStringList* cells = nullptr;
+    QList<mv::Field> fields;
+    QList<int> positions;
+};
+
+const QList<int>& positionsOf(const QStringList& cells, const mv::Recordset& record) {
+    thread_local CellPositions known[3];
+    for (const CellPositions& k : known)
+        if (k.cells == &cells && k.fields.constData() == record.fields().constData()) return k.positions;
+    CellPositions& k = known[&cells == &kF113301 ? 0 : &cells == &kF113302 ? 1 : 2];
+    QList<int> positions;
+    for (const QString& cell : cells) {
+        if (cell == QLatin1StringView("0")) {
+            positions << -1;
+            continue;
+        }
+        const int i = record.fieldIndex(cell);
+        if (i < 0) record.value(cell);  // raises "Item cannot be found"
+        positions << i;
+    }
+    k = {&cells, record.fields(), std::move(positions)};
+    return k.positions;
+}
+
 QString row(const QStringList& cells, const QString& formCode, const mv::Recordset& record,
             const QString& month, const QString& year, int correction) {
-    QStringList line{formCode, QString::number(ExchangeFile::wholeNumber(month)),
-                     QString::number(ExchangeFile::wholeNumber(year)), QString::number(correction)};
-    for (const QString& cell : cells)
-        line << (cell == QLatin1StringView("0") ? cell : ExchangeFile::value(record.value(cell)));
-    return line.join(u';');
+    const QList<int>& positions = positionsOf(cells, record);
+    QString line = formCode;
+    line.reserve(512);
+    line += u';';
+    line += QString::number(ExchangeFile::wholeNumber(month));
+    line += u';';
+    line += QString::number(ExchangeFile::wholeNumber(year));
+    line += u';';
+    line += QString::number(correction);
+    for (const int i : positions) {
+        line += u';';
+        if (i < 0)
+            line += u'0';
+        else
+            line += ExchangeFile::value(record.value(i));
+    }
+    return line;
 }
 
 }  // namespace

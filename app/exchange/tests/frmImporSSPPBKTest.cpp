@@ -307,7 +307,7 @@ TEST_F(ImportWindow, EveryFailingStatementOfTheStoreLeavesTheDatabaseAndTheLists
             return stored;
         });
     mv::setMessageService(previous);
-    EXPECT_GE(swept, 20) << swept;  // duplicate checks, keys, inserts, the return's load and store
+    EXPECT_GE(swept, 18) << swept;  // duplicate checks, keys, inserts, the return's load and store
     EXPECT_EQ(count("SELECT COUNT(*) FROM datSSP"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM datGorvine"), 2);
 }

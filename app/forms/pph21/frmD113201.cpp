@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <numeric>
 
 #include "CD113201.h"
 #include "CF113301.h"
@@ -79,6 +80,11 @@ int compareValues(const QVariant& a, const QVariant& b) {
     if (o == QPartialOrdering::Greater) return 1;
     if (o == QPartialOrdering::Equivalent) return 0;
     return QString::compare(a.toString(), b.toString());
+}
+
+// compareValues for texts, which are never Null.
+int compareTexts(const QString& a, const QString& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
 }
 
 }  // namespace
@@ -335,6 +341,10 @@ void frmD113201::activate() {
         s->txtData->setText(QStringLiteral("100"));
         s->page = 1;
         s->lines.clear();
+        s->order.clear();
+        s->orderCode = s->orderDirection = -1;
+        s->matching.clear();
+        s->matchingMade = false;
     }
     if (!sh.gSPTAktif21) {
         cmdUbah->setText(QStringLiteral("&Lihat"));
@@ -355,9 +365,20 @@ void frmD113201::activate() {
                     const QVariant v = rs.value(i);
                     return mv::vb::IsNull(v) ? QString() : mv::vb::CStr(v);
                 };
-                for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-                    s.lines.append(
-                        {text(3), text(4), text(5), text(6), rs.value(7), rs.value(8), rs.value(9)});
+                for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                    Line l;
+                    l.npwp = text(3);
+                    l.address = text(4);
+                    l.name = text(5);
+                    l.number = text(6);
+                    l.date = rs.value(7);
+                    l.gross = rs.value(8);
+                    l.tax = rs.value(9);
+                    l.dateNull = mv::vb::IsNull(l.date);
+                    l.dateIsDateTime = !l.dateNull && l.date.typeId() == QMetaType::QDateTime;
+                    if (l.dateIsDateTime) l.dateKey = l.date.toDateTime();
+                    s.lines.append(std::move(l));
+                }
             };
             read(list.rs2126FormColl1(), a_);
             read(list.rs2126FormColl2(), b_);
@@ -417,16 +438,25 @@ void frmD113201::loadPage(Section& s) {
                 return l.number;
         }
     };
-    s.matching.clear();
-    for (int i = 0; i < s.lines.size(); ++i) {
-        if (s.criterion != 0) {
-            const QString value = field(s.lines[i]);
-            // The keyword is taken literally; an empty one finds the empty fields.
-            const bool match =
-                s.keyword.isEmpty() ? value.isEmpty() : value.contains(s.keyword, Qt::CaseInsensitive);
-            if (!match) continue;
+    if (s.orderCode != s.sortCode || s.orderDirection != s.sortDirection) {
+        sortLines(s);
+        s.matchingMade = false;
+    }
+    if (!s.matchingMade || s.matchingCriterion != s.criterion || s.matchingKeyword != s.keyword) {
+        s.matching.clear();
+        for (int i : std::as_const(s.order)) {
+            if (s.criterion != 0) {
+                const QString value = field(s.lines[i]);
+                // The keyword is taken literally; an empty one finds the empty fields.
+                const bool match =
+                    s.keyword.isEmpty() ? value.isEmpty() : value.contains(s.keyword, Qt::CaseInsensitive);
+                if (!match) continue;
+            }
+            s.matching.append(i);
         }
-        s.matching.append(i);
+        s.matchingMade = true;
+        s.matchingCriterion = s.criterion;
+        s.matchingKeyword = s.keyword;
     }
     if (s.matching.isEmpty()) {
         s.page = 1;
@@ -434,22 +464,6 @@ void frmD113201::loadPage(Section& s) {
         clearSelectionBoxes();
         return;
     }
-    const auto key = [&s](const Line& l) -> QVariant {
-        switch (s.sortCode) {
-            case 2:
-                return l.npwp;
-            case 3:
-                return l.name;
-            case 5:
-                return l.date;
-            default:
-                return l.number;
-        }
-    };
-    std::stable_sort(s.matching.begin(), s.matching.end(), [&](int x, int y) {
-        const int c = compareValues(key(s.lines[x]), key(s.lines[y]));
-        return s.sortDirection == 0 ? c < 0 : c > 0;
-    });
     if (start >= s.matching.size()) {
         // A page beyond the matching rows: the window opens afresh.
         activate();
@@ -471,6 +485,35 @@ void frmD113201::loadPage(Section& s) {
     s.list->setRows(rows);
     s.txtPage->setText(QStringLiteral("Halaman %1 Dari %2 Halaman").arg(s.page).arg(pageCount(s)));
     clearSelectionBoxes();
+}
+
+void frmD113201::sortLines(Section& s) {
+    // A stable sort of every line: the lines a filter lets through keep the
+    // order they would have been sorted into on their own.
+    s.order.resize(s.lines.size());
+    std::iota(s.order.begin(), s.order.end(), 0);
+    const auto compare = [&s](const Line& a, const Line& b) {
+        switch (s.sortCode) {
+            case 2:
+                return compareTexts(a.npwp, b.npwp);
+            case 3:
+                return compareTexts(a.name, b.name);
+            case 5:
+                if (a.dateIsDateTime && b.dateIsDateTime)
+                    return a.dateKey < b.dateKey ? -1 : (b.dateKey < a.dateKey ? 1 : 0);
+                if (a.dateNull || b.dateNull) return a.dateNull == b.dateNull ? 0 : (a.dateNull ? -1 : 1);
+                return compareValues(a.date, b.date);
+            default:
+                return compareTexts(a.number, b.number);
+        }
+    };
+    const bool ascending = s.sortDirection == 0;
+    std::stable_sort(s.order.begin(), s.order.end(), [&](int x, int y) {
+        const int c = compare(s.lines[x], s.lines[y]);
+        return ascending ? c < 0 : c > 0;
+    });
+    s.orderCode = s.sortCode;
+    s.orderDirection = s.sortDirection;
 }
 
 int frmD113201::pageCount(const Section& s) const {

@@ -6,6 +6,7 @@
 // page are put into its view. From here the user opens one slip, deletes
 // marked slips (one action) or prints slips or the list.
 
+#include <QDateTime>
 #include <QList>
 #include <QVariant>
 #include <QWidget>
@@ -35,16 +36,30 @@ class frmD113201 : public QWidget {
     void activate();
 
   private:
-    // One list line, as the chapter's record holds it.
+    // One list line, as the chapter's record holds it, with the date's sort
+    // key made when the line is read (the texts are their own keys).
     struct Line {
         QString npwp, address, name, number;
         QVariant date;
         QVariant gross, tax;
+        bool dateNull = true;
+        bool dateIsDateTime = false;
+        QDateTime dateKey;
     };
     struct Section {
         bool isA = true;
         QList<Line> lines;
-        QList<int> matching;  // the lines the filter lets through, in sort order
+        // Every line in the order of sortCode and sortDirection, made when
+        // either changes (-1: not made since the lines were read).
+        QList<int> order;
+        int orderCode = -1;
+        int orderDirection = -1;
+        // The lines of `order` that the filter lets through; made again only
+        // when the order or the filter changes, so a page turn is a slice.
+        QList<int> matching;
+        bool matchingMade = false;
+        int matchingCriterion = 0;
+        QString matchingKeyword;
         int page = 1;
         int pageSize = 100;
         int sortCode = 4;
@@ -70,6 +85,7 @@ class frmD113201 : public QWidget {
     QWidget* buildSection(Section& s);
     void fillCriteria(Section& s);
     void setFilter(Section& s, int criterion, const QString& keyword);
+    void sortLines(Section& s);
     void loadPage(Section& s);
     void reload(Section& s);
     int pageCount(const Section& s) const;

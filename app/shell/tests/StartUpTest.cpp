@@ -498,6 +498,43 @@ TEST_F(StartUp, FaultsInAReferenceLoadLeaveTheDatabaseAsItWas) {
     }
 }
 
+TEST_F(StartUp, AnOlderDatabaseGainsTheIndexesOfANewOne) {
+    const mv::Connection cn = db.connection();
+    // Every index of the document store and the payment slips, with its
+    // columns in order.
+    const auto indexes = [&cn] {
+        QStringList all;
+        mv::Cursor names = cn.cursor(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL AND "
+                           "tbl_name IN ('DS_FORM_INDUK', 'datSSP') ORDER BY name"));
+        while (names.next()) {
+            const QString name = names.value(0).toString();
+            QStringList columns;
+            mv::Cursor c =
+                cn.cursor(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), {name});
+            while (c.next()) columns << c.value(0).toString();
+            all << name + QStringLiteral(": ") + columns.join(QStringLiteral(", "));
+        }
+        return all.join(u'\n').toStdString();
+    };
+    const std::string fresh = indexes();
+    // As an earlier release created them: no number index, and the payment
+    // slip's day ahead of its receipt number.
+    cn.execute(QStringLiteral("DROP INDEX DS_FORM_INDUK_NUMBER"));
+    cn.execute(QStringLiteral("DROP INDEX datSSP_RECEIPT"));
+    cn.execute(QStringLiteral(
+        "CREATE INDEX datSSP_SLIP ON datSSP (NPWP, MsPjk, KODEPASAL, KdMAP, KdJnsStr, TglSSP, NTPP)"));
+    ASSERT_NE(indexes(), fresh);
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        messages->clear();
+        ASSERT_EQ(start(), Outcome::Ready);
+        EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+        menu.reset();
+        EXPECT_EQ(indexes(), fresh);
+    }
+}
+
 TEST_F(StartUp, FaultsInTheUpgradesNeverLeaveAWrongRow) {
     // An older database, as the upgrades meet it.
     const auto older = [](const mv::Connection& cn) {

@@ -130,8 +130,11 @@ TEST_F(ImportFixture, RefusesWhatItsTablesCannotHold) {
         QStringLiteral("PBK21;3;2010;") + QString(101, u'x') + QStringLiteral(";05/03/2010;1;;");
     CImporSSPPBK imp;
     EXPECT_EQ(imp.pImporSSPPBK(longNumber.split(u';'), 3, 2010), CImporSSPPBK::Outcome::Failed);
+    // An import reads the profile once, at its first line: the next import
+    // meets the emptied profile.
     setProfile(QString());
-    EXPECT_EQ(imp.pImporSSPPBK(fieldsOf("PBK21;3;2010;S-1;05/03/2010;1;;"), 3, 2010),
+    CImporSSPPBK next;
+    EXPECT_EQ(next.pImporSSPPBK(fieldsOf("PBK21;3;2010;S-1;05/03/2010;1;;"), 3, 2010),
               CImporSSPPBK::Outcome::Failed);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM datSSP")) +
                   count(QStringLiteral("SELECT COUNT(*) FROM datGorvine")),

@@ -1,6 +1,7 @@
 #include "CD113201.h"
 #include "CF113201.h"
 #include "Fixture2126.h"
+#include "mv/ActionScope.h"
 #include "mv/Vb.h"
 
 using namespace fixture2126;
@@ -344,6 +345,30 @@ TEST_F(RebuildTest, RowFourteenGrowsByEachSlipsOwnSums) {
     ASSERT_TRUE(list.pUpdF113201(kNpwp, 3, 2009, 0));
     EXPECT_EQ(list.rs2126FormUpdate().value(QStringLiteral("B154")).toDouble(), bySlip);
     EXPECT_EQ(list.rs2126FormUpdate().value(QStringLiteral("B153")).toDouble(), 2);
+}
+
+TEST_F(RebuildTest, SlipsOfManyPagesAreEachAddedOnceInTheOrderRead) {
+    // More slips than the rebuild reads at a time, with fractions, so that a
+    // slip counted twice, left out or added in another order shows.
+    constexpr int kSlips = 1203;
+    double gross = 0, tax = 0;
+    {
+        mv::ActionScope scope;
+        for (int i = 0; i < kSlips; ++i) {
+            const double g = 1000.1 + i, t = 0.3 * (i % 7);
+            addSlip(QStringLiteral("F113301"), QStringLiteral("%1/PPH21").arg(i + 1, 6, 10, QChar(u'0')),
+                    {{QStringLiteral("CMB1"), 0}, {QStringLiteral("B13"), g}, {QStringLiteral("B16"), t}});
+            gross += g;
+            tax += t;
+        }
+        ASSERT_TRUE(scope.commit());
+    }
+    CD113201 list;
+    ASSERT_TRUE(list.pUpdF113201(kNpwp, 3, 2009, 0));
+    EXPECT_EQ(list.rs2126FormUpdate().value(QStringLiteral("B43")).toDouble(), kSlips);
+    EXPECT_EQ(list.rs2126FormUpdate().value(QStringLiteral("B44")).toDouble(), gross);
+    EXPECT_EQ(list.rs2126FormUpdate().value(QStringLiteral("B45")).toDouble(), tax);
+    EXPECT_EQ(list.rs2126FormUpdate().value(QStringLiteral("C4")).toDouble(), kSlips);
 }
 
 TEST_F(RebuildTest, WithoutASlipOrAReturn) {

@@ -5,6 +5,7 @@
 #include "FormSchema.h"
 #include "PaymentCodes.h"
 #include "ReturnClasses.h"
+#include "mv/ActionScope.h"
 #include "mv/Vb.h"
 
 using namespace fixture2126;
@@ -442,6 +443,35 @@ TEST_F(CorrectionCopyTest, CopiesTheWholeFamilyIntoTheNextCorrectionOnce) {
     EXPECT_FALSE(ret.pCopyAllData(kNpwp, QStringLiteral("111"), 3, 2009, 0));
     EXPECT_EQ(messages->shown().size(), 1);
     EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(CorrectionCopyTest, APeriodOfManyPagesIsCopiedWholeInItsOrder) {
+    // More slips of one form than the copy reads at a time; their numbers do
+    // not follow the order they were stored in.
+    {
+        mv::ActionScope scope;
+        for (int i = 0; i < 1201; ++i)
+            addSlip(QStringLiteral("F113301"),
+                    QStringLiteral("%1/PPH21").arg(900000 - i * 7 % 1201, 6, 10, QChar(u'0')),
+                    {{QStringLiteral("NPWPLT"), payee}, {QStringLiteral("B13"), 1.5 + i}});
+        ASSERT_TRUE(scope.commit());
+    }
+    const auto numbers = [&](int corr) {
+        QStringList out;
+        mv::Cursor c =
+            cn.cursor(QStringLiteral("SELECT NOBUKTI FROM DS_FORM_INDUK WHERE KD_FORM = 'F113301' "
+                                     "AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = '111' ORDER BY rowid"),
+                      {corr});
+        while (c.next()) out << c.value(0).toString();
+        return out;
+    };
+    CF113201 ret;
+    ASSERT_TRUE(ret.pCopyAllData(kNpwp, QStringLiteral("111"), 3, 2009, 0));
+    EXPECT_EQ(numbers(1).size(), 1202);
+    EXPECT_EQ(numbers(1), numbers(0));
+    EXPECT_EQ(documents(1), 5 + 1201);
+    expectCopied(QStringLiteral("F113301"), QStringLiteral("899999/PPH21"), QStringLiteral("NPWP"), kNpwp);
+    EXPECT_TRUE(messages->shown().isEmpty());
 }
 
 TEST_F(CorrectionCopyTest, FromTheOldNpwpRewritesOnlyTheAgentsNpwp) {

@@ -415,6 +415,26 @@ TEST_F(Reporting2126Test, UnregisteredContentFailsByName) {
     EXPECT_FALSE(QFile::exists(file));
 }
 
+TEST_F(Reporting2126Test, TheProgressCountsTheDocumentsOfTheFile) {
+    // The return and one slip; neither the provisional slip, the list nor a
+    // slip of another period is a document of the file.
+    const QString slip = itemsText(
+        47, {{18, "1"}, {11, "2"}, {21, "3"}, {24, "4"}, {27, "5"}, {32, "6"}, {35, "7"}, {41, "8"}});
+    addReturn();
+    addDocument(QStringLiteral("F113301"), QStringLiteral("02"), QStringLiteral("000001"), slip);
+    addDocument(QStringLiteral("F113301"), QStringLiteral("02"), Family2126::provisionalNoBukti(), slip);
+    addDocument(QStringLiteral("D113201"), QStringLiteral("05"), QStringLiteral("-"), QStringLiteral("L"));
+    addDocument(QStringLiteral("F113301"), QStringLiteral("02"), QStringLiteral("000002"), slip, 4);
+    mv::ScriptedProgress progress;
+    CLaporData writer;
+    writer.setProgress(&progress);
+    ASSERT_TRUE(writer.pEksporDataSPT21(QStringLiteral("03"), QStringLiteral("2009"), 0, path(), 1, kNpwp, 0))
+        << messages->texts().join(u'|').toStdString();
+    ASSERT_EQ(progress.runs.size(), 1);
+    EXPECT_EQ(progress.runs[0].total, 2);
+    EXPECT_EQ(progress.runs[0].lastStep, 2);
+}
+
 TEST_F(Reporting2126Test, CancelledProgressWritesNothing) {
     addReturn();
     mv::ScriptedProgress progress;

@@ -185,6 +185,47 @@ TEST_F(SlipList, EveryHeaderClickFlipsTheDirection) {
     EXPECT_EQ(column(4), (QStringList{"000001/PPH21", "000002/PPH21", "000003/PPH21"}));
 }
 
+TEST_F(SlipList, ASortHoldsOverPagesAndSearchesAndEqualNamesKeepTheirOrder) {
+    addLine(1, QStringLiteral("B"), QStringLiteral("000005/PPH21"));
+    addLine(2, QStringLiteral("A"), QStringLiteral("000004/PPH21"));
+    addLine(3, QStringLiteral("B"), QStringLiteral("000003/PPH21"));
+    addLine(4, QStringLiteral("C"), QStringLiteral("000002/PPH21"));
+    addLine(5, QStringLiteral("A"), QStringLiteral("000001/PPH21"));
+    auto w = open();
+    auto* l = listA(w.get());
+    const auto numbers = [&] {
+        QStringList out;
+        for (int r = 0; r < l->rowTotal(); ++r) out << cellText(l, r, 4).left(6);
+        return out.join(u' ').toStdString();
+    };
+    auto* next = child<QPushButton>(w.get(), "cmdPrevNextPgFinal_1");
+    auto* first = child<QPushButton>(w.get(), "cmdFirstLastPgFinal_0");
+    enter(child<QLineEdit>(w.get(), "txtDataFinal"), QStringLiteral("2"));
+    // By name, descending: equal names stay in the order the list holds them.
+    emit l->horizontalHeader()->sectionClicked(3);
+    EXPECT_EQ(numbers(), "000002 000005");
+    next->click();
+    EXPECT_EQ(numbers(), "000003 000004");
+    next->click();
+    EXPECT_EQ(numbers(), "000001");
+    // A search keeps the order; its pages are slices of it.
+    first->click();
+    child<QComboBox>(w.get(), "cmbCariLvFinal")->setCurrentIndex(4);
+    child<QLineEdit>(w.get(), "txtCariLvFinal")->setText(QStringLiteral("/PPH21"));
+    child<QPushButton>(w.get(), "cmdCariLvFinal")->click();
+    EXPECT_EQ(numbers(), "000002 000005");
+    next->click();
+    EXPECT_EQ(numbers(), "000003 000004");
+    child<QLineEdit>(w.get(), "txtCariLvFinal")->setText(QStringLiteral("00000"));
+    first->click();
+    EXPECT_EQ(numbers(), "000002 000005");
+    // Ascending again, then a new activation sorts by number.
+    emit l->horizontalHeader()->sectionClicked(3);
+    EXPECT_EQ(numbers(), "000004 000001");
+    w->activate();
+    EXPECT_EQ(numbers(), "000001 000002 000003 000004 000005");
+}
+
 TEST_F(SlipList, MarksByRangeSelectAllAndRowClick) {
     addLines(6);
     auto w = open();
