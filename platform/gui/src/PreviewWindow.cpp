@@ -46,7 +46,7 @@ PreviewWindow::PreviewWindow(std::shared_ptr<Report> report, QWidget* parent)
     : QWidget(parent, Qt::Window), report_(std::move(report)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("PreviewWindow"));
-    setWindowTitle(report_ ? report_->name() : QString());
+    setWindowTitle(report_ ? report_->caption() : QString());
 
     auto* print = new QPushButton(QStringLiteral("&Cetak..."), this);
     print->setObjectName(QStringLiteral("cmdCetak"));

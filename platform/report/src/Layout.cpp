@@ -190,6 +190,7 @@ Layout Layout::parse(const QByteArray& json, const QString& file) {
     l.file = file;
     l.name = root.value(u"name").toString();
     if (l.name.isEmpty()) throw LayoutError(file, {}, QStringLiteral("no name"));
+    l.caption = root.value(u"caption").toString();
     l.designed = root.value(u"designed").toBool();
 
     const QJsonObject page = root.value(u"page").toObject();

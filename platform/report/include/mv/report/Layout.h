@@ -105,6 +105,7 @@ struct PageSetup {
 struct Layout {
     QString file;
     QString name;
+    QString caption;  // the document's name as its users know it; the name when empty
     bool designed = false;
     PageSetup page;
     QHash<QString, Style> styles;             // the kind-named styles, resolved

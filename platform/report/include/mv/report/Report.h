@@ -49,6 +49,8 @@ class Report {
     Report& operator=(const Report&) = delete;
 
     const QString& name() const { return layout_.name; }
+    // The title of the document's preview: its caption, else its name.
+    const QString& caption() const { return layout_.caption.isEmpty() ? layout_.name : layout_.caption; }
     Layout& layout() { return layout_; }
     const Layout& layout() const { return layout_; }
     PageSetup& pageSetup() { return layout_.page; }
