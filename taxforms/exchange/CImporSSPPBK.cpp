@@ -199,13 +199,19 @@ int CImporSSPPBK::aMaxKdPembetulan(const QString& sNPWP, const QString& skdform,
     }
 }
 
-bool CImporSSPPBK::updateReturn(const QString& formCode, bool layout2009, const QString& npwp, int month,
-                                int year) {
+bool CImporSSPPBK::updateReturn(const QString& formCode, std::optional<bool> layout2009, const QString& npwp,
+                                int month, int year) {
     mv::ActionScope scope;
     const int correction = aMaxKdPembetulan(npwp, formCode, month, year);
     if (correction == CGeneralClass::kQueryFailed) return scope.commit();
     if (correction < 0) return scope.commit();
-    const QString key = CodeSets::schemaName(formCode, layout2009);
+    if (!layout2009) {
+        CGeneralClass general;
+        layout2009 = CodeSets::has2009Layout(formCode) &&
+                     general.IsNewSchema(QString::number(month), QString::number(year),
+                                         QString::number(correction), npwp, formCode);
+    }
+    const QString key = CodeSets::formKey(formCode, *layout2009);
     const auto ret = ReturnClasses::instance().create(key);
     if (!ret) {
         scope.fail(mv::Error(mv::err::ObjectRequired,
@@ -226,6 +232,15 @@ bool CImporSSPPBK::updateReturn(const QString& formCode, bool layout2009, const 
     }
     ret->store();  // a failure is recorded on the scope
     return scope.commit();
+}
+
+bool CImporSSPPBK::pUpdateSPT(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk) {
+    const CodeSets::Family* family = CodeSets::familyOfArticle(iPasal);
+    if (!family) {
+        mv::showError(mv::Error(mv::err::DataError, QStringLiteral("Pasal %1 tidak dikenal.").arg(iPasal)));
+        return false;
+    }
+    return updateReturn(family->returnForm, std::nullopt, sNPWP, iMsPjk, iThPjk);
 }
 
 bool CImporSSPPBK::pUpdateSPTPPh21(const QString& sNPWP, int iMsPjk, int iThPjk) {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include "CodeSets.h"
 #include "PaymentCodes.h"
 #include "ReportingContent.h"
 #include "ReportingFile.h"
@@ -60,21 +61,6 @@ void appendLine(QByteArray& plain, QString line) {
     plain += "\r\n";
 }
 
-QString taxKindOfArticle(int article) {
-    switch (article) {
-        case 21:
-            return QStringLiteral("111");
-        case 22:
-            return QStringLiteral("112");
-        case 23:
-            return QStringLiteral("114");
-        case 4:
-            return QStringLiteral("113");
-        default:
-            return QStringLiteral("118");
-    }
-}
-
 QString valueText(const QVariant& v) {
     if (v.isNull()) return {};
     if (v.typeId() == QMetaType::QDateTime) return mv::stored::dateText(v.toDateTime());
@@ -113,7 +99,8 @@ class AccountCodes {
 
 void appendPaymentLines(QByteArray& plain, const mv::Connection& cn, int article, const ReportingRequest& r) {
     const AccountCodes codes(cn);
-    const QString taxKind = taxKindOfArticle(article);
+    const CodeSets::Family* family = CodeSets::familyOfArticle(article);
+    const QString taxKind = family ? QString(family->taxKind) : QString(CodeSets::TaxKind::PPh15);
     const QString period =
         QString::number(article) + u';' + QString::number(r.month) + u';' + QString::number(r.year) + u';';
 
@@ -145,23 +132,6 @@ void appendPaymentLines(QByteArray& plain, const mv::Connection& cn, int article
 
 }  // namespace
 
-const CLaporData::Member CLaporData::kMembers[7] = {
-    {QLatin1StringView("21"), QLatin1StringView("111"), QLatin1StringView("F113201"),
-     QLatin1StringView("Pasal 21 dan/atau Pasal 26"), 21},
-    {QLatin1StringView("23"), QLatin1StringView("114"), QLatin1StringView("F113203"),
-     QLatin1StringView("Pasal 23 dan/atau Pasal 26"), 23},
-    {QLatin1StringView("23_2009"), QLatin1StringView("114"), QLatin1StringView("F113203"),
-     QLatin1StringView("Pasal 23 dan/atau Pasal 26"), 23},
-    {QLatin1StringView("15"), QLatin1StringView("118"), QLatin1StringView("F113205"),
-     QLatin1StringView("Pasal 15"), 15},
-    {QLatin1StringView("22"), QLatin1StringView("112"), QLatin1StringView("F113202"),
-     QLatin1StringView("Pasal 22"), 22},
-    {QLatin1StringView("4"), QLatin1StringView("113"), QLatin1StringView("F113204"),
-     QLatin1StringView("Pasal 4 Ayat (2)"), 4},
-    {QLatin1StringView("4_2009"), QLatin1StringView("113"), QLatin1StringView("F113204"),
-     QLatin1StringView("Pasal 4 Ayat (2)"), 4},
-};
-
 CLaporData::CLaporData() {
     try {
         cn_ = mv::Connection::open();
@@ -172,20 +142,21 @@ CLaporData::CLaporData() {
 
 CLaporData::~CLaporData() = default;
 
-bool CLaporData::run(const Member& member, const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
-                     const QString& strFileName, const QString& strJenisWP, quint8 btStatusSPT,
-                     const QString& sNPWP, double dJmlNKLB) {
+bool CLaporData::run(int article, bool layout2009, const QString& sMsPjk, const QString& sThPjk,
+                     qint16 iKdPembetulan, const QString& strFileName, const QString& strJenisWP,
+                     quint8 btStatusSPT, const QString& sNPWP, double dJmlNKLB) {
+    const CodeSets::Family& family = *CodeSets::familyOfArticle(article);
+    const QString contentKey = CodeSets::formKey(family.returnForm, layout2009);
     ReportingRequest r{
         sMsPjk,         sThPjk,           0, 0, iKdPembetulan, sNPWP, strJenisWP, btStatusSPT, dJmlNKLB,
-        member.taxKind, member.returnForm};
-    const QString articleText = member.articleText;
+        family.taxKind, family.returnForm};
+    const QString articleText = family.captions.text;
     QString success;
     try {
-        const std::unique_ptr<ReportingContent> content =
-            ReportingContents::instance().create(member.content);
+        const std::unique_ptr<ReportingContent> content = ReportingContents::instance().create(contentKey);
         if (!content)
             throw mv::Error(mv::err::DataError,
-                            QStringLiteral("Isi file pelaporan \"%1\" tidak tersedia").arg(member.content));
+                            QStringLiteral("Isi file pelaporan \"%1\" tidak tersedia").arg(contentKey));
         if (!cn_.isOpen())
             throw mv::Error(mv::err::ObjectClosed, QStringLiteral("Koneksi database tidak terbuka"));
         r.month = periodNumber(sMsPjk);
@@ -230,7 +201,7 @@ bool CLaporData::run(const Member& member, const QString& sMsPjk, const QString&
             }
             if (!progress.step(++done)) return false;
         }
-        if (content->paymentLines(r)) appendPaymentLines(plain, cn_, member.paymentArticle, r);
+        if (content->paymentLines(r)) appendPaymentLines(plain, cn_, family.article, r);
 
         const QByteArray compressed = ReportingFile::compressedForm(plain);
         QString key;
@@ -260,45 +231,64 @@ bool CLaporData::run(const Member& member, const QString& sMsPjk, const QString&
     return true;
 }
 
+bool CLaporData::pEksporDataSPT(int article, bool layout2009, const QString& sMsPjk, const QString& sThPjk,
+                                qint16 iKdPembetulan, const QString& strFileName, const QString& strJenisWP,
+                                quint8 btStatusSPT, const QString& sNPWP, double dJmlNKLB) {
+    const CodeSets::Family* family = CodeSets::familyOfArticle(article);
+    if (!family) {
+        mv::showError(mv::Error(mv::err::DataError, QStringLiteral("Pasal %1 tidak dikenal.").arg(article)));
+        return false;
+    }
+    const bool collectorStatus = family->collectorStatus;
+    return run(article, layout2009 && family->items2009 != 0, sMsPjk, sThPjk, iKdPembetulan, strFileName,
+               collectorStatus ? strJenisWP : QString(), btStatusSPT, sNPWP, dJmlNKLB);
+}
+
 bool CLaporData::pEksporDataSPT21(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                   const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                                   double dJmlNKLB) {
-    return run(kMembers[0], sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT, sNPWP, dJmlNKLB);
+    return run(CodeSets::Article::PPh21, false, sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT,
+               sNPWP, dJmlNKLB);
 }
 
 bool CLaporData::pEksporDataSPT23(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                   const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                                   double dJmlNKLB) {
-    return run(kMembers[1], sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT, sNPWP, dJmlNKLB);
+    return run(CodeSets::Article::PPh23, false, sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT,
+               sNPWP, dJmlNKLB);
 }
 
 bool CLaporData::pEksporDataSPT23_2009(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                        const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                                        double dJmlNKLB) {
-    return run(kMembers[2], sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT, sNPWP, dJmlNKLB);
+    return run(CodeSets::Article::PPh23, true, sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT,
+               sNPWP, dJmlNKLB);
 }
 
 bool CLaporData::pEksporDataSPT15(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                   const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                                   double dJmlNKLB) {
-    return run(kMembers[3], sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT, sNPWP, dJmlNKLB);
+    return run(CodeSets::Article::PPh15, false, sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT,
+               sNPWP, dJmlNKLB);
 }
 
 bool CLaporData::pEksporDataSPT22(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                   const QString& strFileName, const QString& strJenisWP, quint8 btStatusSPT,
                                   const QString& sNPWP, double dJmlNKLB) {
-    return run(kMembers[4], sMsPjk, sThPjk, iKdPembetulan, strFileName, strJenisWP, btStatusSPT, sNPWP,
-               dJmlNKLB);
+    return run(CodeSets::Article::PPh22, false, sMsPjk, sThPjk, iKdPembetulan, strFileName, strJenisWP,
+               btStatusSPT, sNPWP, dJmlNKLB);
 }
 
 bool CLaporData::pEksporDataSPT4(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                  const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                                  double dJmlNKLB) {
-    return run(kMembers[5], sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT, sNPWP, dJmlNKLB);
+    return run(CodeSets::Article::PPh4_2, false, sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT,
+               sNPWP, dJmlNKLB);
 }
 
 bool CLaporData::pEksporDataSPT4_2009(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                       const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                                       double dJmlNKLB) {
-    return run(kMembers[6], sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT, sNPWP, dJmlNKLB);
+    return run(CodeSets::Article::PPh4_2, true, sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT,
+               sNPWP, dJmlNKLB);
 }

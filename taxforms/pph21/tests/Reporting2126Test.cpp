@@ -410,7 +410,7 @@ TEST_F(Reporting2126Test, UnregisteredContentFailsByName) {
     EXPECT_FALSE(writer.pEksporDataSPT22(QStringLiteral("03"), QStringLiteral("2009"), 0, file,
                                          QStringLiteral("Pemungut"), 1, kNpwp, 0));
     ASSERT_EQ(messages->texts().size(), 1);
-    EXPECT_TRUE(messages->texts()[0].contains(QStringLiteral("\"22\"")))
+    EXPECT_TRUE(messages->texts()[0].contains(QStringLiteral("\"F113202\"")))
         << messages->texts()[0].toStdString();
     EXPECT_FALSE(QFile::exists(file));
 }
