@@ -37,10 +37,11 @@ namespace {
 
 constexpr int kHelpContext = 10137;
 
-// The picker holds the families in the order of their records, each with
-// its article.
+// The picker offers the families that are built, in the order of their
+// records, each holding its article.
 void fillFamilies(QComboBox* box) {
-    for (const CodeSets::Family& f : CodeSets::kFamilyRecords) box->addItem(f.captions.picker, f.article);
+    for (const CodeSets::Family& f : CodeSets::kFamilyRecords)
+        if (CodeSets::isOffered(f.article)) box->addItem(f.captions.picker, f.article);
 }
 
 const CodeSets::Family* familyAt(const QComboBox* box, int pos) {

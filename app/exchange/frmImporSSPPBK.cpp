@@ -66,6 +66,8 @@ frmImporSSPPBK::frmImporSSPPBK(QWidget* parent) : QWidget(parent) {
         optPasal[i] = new QRadioButton(family.captions.payments, frameArticle);
         optPasal[i]->setObjectName(QStringLiteral("optPasal_%1").arg(i));
         optPasal[i]->setProperty("article", family.article);
+        // A family is offered once it is built.
+        optPasal[i]->setEnabled(CodeSets::isOffered(family.article));
         articles->addWidget(optPasal[i]);
         connect(optPasal[i], &QRadioButton::clicked, this, [this] {
             clearLists();

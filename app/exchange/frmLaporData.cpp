@@ -48,7 +48,7 @@ const QString kFilter = QStringLiteral("Ms. Excel CSV File (*.csv);;Text File (*
 
 using Kind = CodeSets::Family;
 
-// The picker holds the families, each with its article.
+// The picker offers the families that are built, each holding its article.
 const Kind& kindAt(const QComboBox* box, int position) {
     const Kind* k = CodeSets::familyOfArticle(box->itemData(std::max(position, 0)).toInt());
     return k ? *k : CodeSets::kFamilyRecords[0];
@@ -222,7 +222,8 @@ void frmLaporData::activated() {
     DtThPajak->setMaximumDate(today);
     DtThPajak->setDate(today);
     cmbSPT->clear();
-    for (const Kind& k : CodeSets::kFamilyRecords) cmbSPT->addItem(k.captions.picker, k.article);
+    for (const Kind& k : CodeSets::kFamilyRecords)
+        if (CodeSets::isOffered(k.article)) cmbSPT->addItem(k.captions.picker, k.article);
     cmbSPT->setCurrentIndex(0);
     filling_ = false;
     TampilDaftarSPT();

@@ -227,7 +227,7 @@ void frmSettingSPT::activated() {
         const int article = o->property("article").toInt();
         const bool registered = classes.contains(SetingSPT::returnClassKey(article, false)) ||
                                 classes.contains(SetingSPT::returnClassKey(article, true));
-        if (!registered) o->setEnabled(false);
+        if (!registered || !CodeSets::isOffered(article)) o->setEnabled(false);
     }
     updateFinish();
 }
