@@ -118,4 +118,14 @@ QString transferCodeFilter(int article, mv::Params& params) {
                     QLatin1StringView{"KDMAP_LAMA"}, QLatin1StringView{"KD_JNS_BYR"});
 }
 
+QString newAccountCodeSql(QLatin1StringView mapColumn, QLatin1StringView kjsColumn,
+                          QLatin1StringView fallback) {
+    return QStringLiteral(
+               "COALESCE((SELECT r.KDMAP_BARU FROM REF_SSP_NEW r WHERE r.KDMAP_LAMA = %1 AND "
+               "r.KD_JNS_BYR = TRIM(%2, ' ') ORDER BY r.rowid LIMIT 1), (SELECT r.KDMAP_BARU FROM "
+               "REF_SSP_NEW r "
+               "WHERE r.KDMAP_LAMA = %1 ORDER BY r.rowid LIMIT 1), %3)")
+        .arg(mapColumn, kjsColumn, fallback);
+}
+
 }  // namespace PaymentCodes

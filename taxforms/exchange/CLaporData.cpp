@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 
 #include "CodeSets.h"
 #include "PaymentCodes.h"
@@ -70,35 +69,7 @@ QString valueText(const QVariant& v) {
     return ReportingLines::trimBlanks(v.toString());
 }
 
-// The new account code of an old one: the reference row of the same old
-// code and payment type first, else the first row of the old code, so the
-// answer never depends on the order the table happens to return.
-class AccountCodes {
-  public:
-    explicit AccountCodes(const mv::Connection& cn) {
-        mv::Cursor c = cn.cursor(
-            QStringLiteral("SELECT KDMAP_LAMA, KDMAP_BARU, KD_JNS_BYR FROM REF_SSP_NEW ORDER BY rowid"));
-        while (c.next()) {
-            const QString old = c.value(0).toString();
-            const QString code = c.value(1).toString();
-            if (!byPair_.contains(key(old, c.value(2).toString())))
-                byPair_.insert(key(old, c.value(2).toString()), code);
-            if (!byOld_.contains(old)) byOld_.insert(old, code);
-        }
-    }
-    QString newCode(const QString& old, const QString& kjs) const {
-        if (auto it = byPair_.constFind(key(old, kjs)); it != byPair_.constEnd()) return *it;
-        return byOld_.value(old, old);
-    }
-
-  private:
-    static QString key(const QString& old, const QString& kjs) { return old + u'\x1f' + kjs.toUpper(); }
-    QHash<QString, QString> byPair_;
-    QHash<QString, QString> byOld_;
-};
-
 void appendPaymentLines(QByteArray& plain, const mv::Connection& cn, int article, const ReportingRequest& r) {
-    const AccountCodes codes(cn);
     const CodeSets::Family* family = CodeSets::familyOfArticle(article);
     const QString taxKind = family ? QString(family->taxKind) : QString(CodeSets::TaxKind::PPh15);
     const QString period =
@@ -106,17 +77,20 @@ void appendPaymentLines(QByteArray& plain, const mv::Connection& cn, int article
 
     mv::Params params{r.sNPWP, PaymentCodes::periodText(r.month, r.year), article};
     const QString filter = PaymentCodes::codeFilter(article, params, PaymentCodes::Kjs390::Included);
-    mv::Cursor ssp = cn.cursor(QStringLiteral("SELECT NTPP, TglSSP, JmlByr, KdMAP, KdJnsStr FROM datSSP "
-                                              "WHERE NPWP = ? AND MsPjk = ? AND KODEPASAL = ?") +
-                                   filter + QStringLiteral(" ORDER BY TglSSP, rowid"),
-                               params);
+    mv::Cursor ssp = cn.cursor(
+        QStringLiteral("SELECT NTPP, TglSSP, JmlByr, ") +
+            PaymentCodes::newAccountCodeSql(QLatin1StringView{"KdMAP"}, QLatin1StringView{"KdJnsStr"},
+                                            QLatin1StringView{"KdMAP"}) +
+            QStringLiteral(", KdJnsStr FROM datSSP WHERE NPWP = ? AND MsPjk = ? AND "
+                           "KODEPASAL = ?") +
+            filter + QStringLiteral(" ORDER BY TglSSP, rowid"),
+        params);
     const QString sspHead = taxKind + QStringLiteral(";SSP") + period;
     while (ssp.next()) {
         const QString kjs = valueText(ssp.value(4));
         appendLine(plain, sspHead + valueText(ssp.value(0)) + u';' + valueText(ssp.value(1)) + u';' +
                               valueText(ssp.value(2)) + u';' +
-                              ReportingLines::trimBlanks(codes.newCode(ssp.value(3).toString(), kjs)) + u';' +
-                              kjs + u';');
+                              ReportingLines::trimBlanks(ssp.value(3).toString()) + u';' + kjs + u';');
     }
 
     // A PBK numbered "-" is the return's provisional one, never reported.

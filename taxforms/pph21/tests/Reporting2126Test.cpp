@@ -399,7 +399,7 @@ TEST_F(Reporting2126Test, EachStatementThatFailsStopsTheMember) {
     const int failed = mv::test::sweepFaults(
         *messages, [&] { return QStringList{QString::fromLatin1(bytesOf(path()))}; },
         [&] { return report(path()); });
-    EXPECT_GE(failed, 6);  // existence, count, documents, account codes, SSP, PBK
+    EXPECT_GE(failed, 5);  // existence, count, documents, SSP with their account codes, PBK
 }
 
 TEST_F(Reporting2126Test, UnregisteredContentFailsByName) {
