@@ -193,7 +193,17 @@ TEST_F(FamilyRegistration, AFamilyNotBuiltIsNotOffered) {
                 l << QString::number(o->property("article").toInt());
         return l;
     };
+    // Every article's menu asked to open, as a finished set-up asks.
+    for (const FamilyDescriptor* f : FamilyDescriptor::all()) mCommon::SetArticleMenu(f->article, true);
+    const auto menus = [&] {
+        QStringList l;
+        for (const FamilyDescriptor* f : FamilyDescriptor::all())
+            if (menu->item(QStringLiteral("mnuPPh%1").arg(f->article))->isEnabled())
+                l << QString::number(f->article);
+        return l;
+    };
     const std::vector<Case> cases{
+        {"menus", menus},
         {"set-up", [&] { return enabledOptions(setup); }},
         {"exports", [&] { return items(child<QComboBox>(&exports, "cmbSPT")); }},
         {"reporting", [&] { return items(child<QComboBox>(reporting, "cmbSPT")); }},
