@@ -265,13 +265,15 @@ struct BatchPrint {
     QLatin1StringView leftOut;
 };
 
-// What the slip export of an article selects: the store's forms that carry a
-// slip number (the slips and any attachment numbered as one), its payment
-// inputs kept in DAT_SSP_PPh22, and whether the store's rows are taken of
-// the family's own tax kind only.
-struct SlipExportSet {
-    std::array<QLatin1StringView, 6> storeForms;
+// What the slip export of an article selects besides the family's slips: an
+// attachment numbered as a slip, the payment inputs kept in DAT_SSP_PPh22,
+// and whether the store's rows are taken of the family's own tax kind only.
+// With the collector status, an agent who is no collector exports no slips
+// and its own inputs.
+struct SlipExport {
+    QLatin1StringView attachment;
     std::array<QLatin1StringView, 4> inputForms;
+    std::array<QLatin1StringView, 4> inputFormsNonCollector;
     bool ownTaxKindOnly;
 };
 
@@ -302,8 +304,7 @@ struct Family {
     bool collectorStatus;
     BatchPrint batch;
     BatchPrint batchNonCollector;  // with collectorStatus only
-    SlipExportSet slipExport;
-    SlipExportSet slipExportNonCollector;  // with collectorStatus only
+    SlipExport slipExport;
     // A list whose lines the whole-return deletion also clears from
     // DS_FORM_LAMPIRAN, beside the table the list keeps them in.
     QLatin1StringView linesAlsoInLampiran;
@@ -330,8 +331,7 @@ inline constexpr std::array kFamilyRecords{
              Lv{"JENIS_DOKUMEN = '05'"}, Lv{MV_K " > 1 AND " MV_K " < 5"}},
             PrintSources::Store, true, {}},
            {},
-           {{Lv{"F113301"}, Lv{"F113302"}, Lv{"F113308_A"}}, {}, true},
-           {},
+           {{}, {}, {}, true},
            {},
            true},
     Family{TaxKind::PPh22, Article::PPh22, Lv{"F113202"}, 0, {},
@@ -347,9 +347,8 @@ inline constexpr std::array kFamilyRecords{
            {{Lv{"KD_FORM = 'F113202' OR " MV_LN}, Lv{"NOT " MV_LN}, Lv{"KD_FORM <> 'F113202'"},
              Lv{"KD_FORM = 'F113202'"}, Lv{MV_LN}, Lv{"KD_FORM <> 'F113202' AND NOT " MV_LN}},
             PrintSources::Payments, false, {}},
-           {{Lv{"F113303"}, Lv{"F113304"}, Lv{"F113305"}},
-            {Lv{"PPh22MigasFinal"}, Lv{"PPh22MigasTdkFinal"}, Lv{"PPh22Impor"}}, false},
-           {{}, {Lv{"PPh22MigasFinal"}, Lv{"PPh22MigasTdkFinal"}, Lv{"PPh22Impor"}, Lv{"PPh22ImporDbyrSdr"}}, false},
+           {{}, {Lv{"PPh22MigasFinal"}, Lv{"PPh22MigasTdkFinal"}, Lv{"PPh22Impor"}},
+            {Lv{"PPh22MigasFinal"}, Lv{"PPh22MigasTdkFinal"}, Lv{"PPh22Impor"}, Lv{"PPh22ImporDbyrSdr"}}, false},
            {},
            false},
     Family{TaxKind::PPh2326, Article::PPh23, Lv{"F113203"}, 115, {Lv{"F113203"}, Lv{"F113306"}},
@@ -363,8 +362,7 @@ inline constexpr std::array kFamilyRecords{
              Lv{"JENIS_DOKUMEN IN ('01', '02')"}, Lv{"JENIS_DOKUMEN = '08'"}, Lv{MV_K " > 2 AND " MV_K " < 8"}},
             PrintSources::Store, true, {}},
            {},
-           {{Lv{"F113306"}, Lv{"F113307"}, Lv{"F113308"}, Lv{"F113318"}}, {}, true},
-           {},
+           {Lv{"F113318"}, {}, {}, true},
            {},
            false},
     Family{TaxKind::PPh4_2, Article::PPh4_2, Lv{"F113204"}, 107, {Lv{"F113204"}},
@@ -378,9 +376,7 @@ inline constexpr std::array kFamilyRecords{
              Lv{"JENIS_DOKUMEN = '01'"}, Lv{MV_K " > 7"}, Lv{MV_K " > 1 AND " MV_K " < 8"}},
             PrintSources::StoreAndPayments, false, {}},
            {},
-           {{Lv{"F113309"}, Lv{"F113310"}, Lv{"F113311"}, Lv{"F113312"}, Lv{"F113316"}, Lv{"F113317"}},
-            {Lv{"FSewaTnhBgn"}, Lv{"FJasaKonstruksi"}}, false},
-           {},
+           {{}, {Lv{"FSewaTnhBgn"}, Lv{"FJasaKonstruksi"}}, {}, false},
            {},
            false},
     Family{TaxKind::PPh15, Article::PPh15, Lv{"F113205"}, 0, {},
@@ -393,8 +389,7 @@ inline constexpr std::array kFamilyRecords{
              Lv{"JENIS_DOKUMEN = '01'"}, Lv{"JENIS_DOKUMEN IN ('06', '07')"}, Lv{MV_K " > 1 AND " MV_K " < 6"}},
             PrintSources::StoreAndPayments, false, {}},
            {},
-           {{Lv{"F113313"}, Lv{"F113314"}, Lv{"F113315"}, Lv{"PPh24"}}, {Lv{"FImblnPelPenLN"}}, false},
-           {},
+           {{}, {Lv{"FImblnPelPenLN"}}, {}, false},
            Lv{"DWklDagang"},
            false},
 };

@@ -29,13 +29,14 @@ struct DocumentSet {
 std::optional<DocumentSet> documentSet(int article, const QString& agentKind) {
     const CodeSets::Family* f = CodeSets::familyOfArticle(article);
     if (!f) return std::nullopt;
+    const CodeSets::SlipExport& e = f->slipExport;
+    const QString taxKind = e.ownTaxKindOnly ? QString(f->taxKind) : QString();
     // Only "Pemungut", exactly, is a collector.
-    const CodeSets::SlipExportSet& set = f->collectorStatus && agentKind != QLatin1StringView("Pemungut")
-                                             ? f->slipExportNonCollector
-                                             : f->slipExport;
-    return DocumentSet{f->captions.text, CodeSets::codesOf(set.storeForms),
-                       set.ownTaxKindOnly ? QString(f->taxKind) : QString(),
-                       CodeSets::codesOf(set.inputForms)};
+    if (f->collectorStatus && agentKind != QLatin1StringView("Pemungut"))
+        return DocumentSet{f->captions.text, {}, taxKind, CodeSets::codesOf(e.inputFormsNonCollector)};
+    QStringList store = CodeSets::codesOf(f->slips);
+    if (!e.attachment.isEmpty()) store << QString(e.attachment);
+    return DocumentSet{f->captions.text, store, taxKind, CodeSets::codesOf(e.inputForms)};
 }
 
 QString selection(const QString& table, const QStringList& forms, const QString& taxKind,

@@ -119,11 +119,10 @@ TEST(CodeSetsTest, FamilyRecordsHoldTheirOwnForms) {
         EXPECT_EQ(CodeSets::familyOfArticle(f.article), &f);
         EXPECT_EQ(CodeSets::familyOfReturnForm(QString(f.returnForm).toLower()), &f);
         QStringList forms = CodeSets::codesOf(f.slips) + CodeSets::codesOf(f.forms2009) +
-                            CodeSets::codesOf(f.slipExport.storeForms) +
                             CodeSets::codesOf(f.slipExport.inputForms) +
-                            CodeSets::codesOf(f.slipExportNonCollector.storeForms) +
-                            CodeSets::codesOf(f.slipExportNonCollector.inputForms);
+                            CodeSets::codesOf(f.slipExport.inputFormsNonCollector);
         forms << QString(f.returnForm);
+        if (!f.slipExport.attachment.isEmpty()) forms << QString(f.slipExport.attachment);
         for (const QString& form : forms) EXPECT_EQ(CodeSets::familyOfForm(form), &f) << form.toStdString();
         EXPECT_EQ(f.built, f.article == CodeSets::Article::PPh21);
         EXPECT_EQ(f.collectorStatus, !f.captions.pickerNonCollector.isEmpty());
