@@ -234,6 +234,12 @@ bool CImporSSPPBK::updateReturn(const QString& formCode, std::optional<bool> lay
     return scope.commit();
 }
 
+namespace {
+QString returnFormOf(int article) {
+    return CodeSets::familyOfArticle(article)->returnForm;
+}
+}  // namespace
+
 bool CImporSSPPBK::pUpdateSPT(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk) {
     const CodeSets::Family* family = CodeSets::familyOfArticle(iPasal);
     if (!family) {
@@ -244,23 +250,23 @@ bool CImporSSPPBK::pUpdateSPT(const QString& sNPWP, int iPasal, int iMsPjk, int 
 }
 
 bool CImporSSPPBK::pUpdateSPTPPh21(const QString& sNPWP, int iMsPjk, int iThPjk) {
-    return updateReturn(QStringLiteral("F113201"), false, sNPWP, iMsPjk, iThPjk);
+    return updateReturn(returnFormOf(CodeSets::Article::PPh21), false, sNPWP, iMsPjk, iThPjk);
 }
 bool CImporSSPPBK::pUpdateSPTPPh22(const QString& sNPWP, int iMsPjk, int iThPjk) {
-    return updateReturn(QStringLiteral("F113202"), false, sNPWP, iMsPjk, iThPjk);
+    return updateReturn(returnFormOf(CodeSets::Article::PPh22), false, sNPWP, iMsPjk, iThPjk);
 }
 bool CImporSSPPBK::pUpdateSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk) {
-    return updateReturn(QStringLiteral("F113203"), false, sNPWP, iMsPjk, iThPjk);
+    return updateReturn(returnFormOf(CodeSets::Article::PPh23), false, sNPWP, iMsPjk, iThPjk);
 }
 bool CImporSSPPBK::pUpdateSPTPPh23_2009(const QString& sNPWP, int iMsPjk, int iThPjk) {
-    return updateReturn(QStringLiteral("F113203"), true, sNPWP, iMsPjk, iThPjk);
+    return updateReturn(returnFormOf(CodeSets::Article::PPh23), true, sNPWP, iMsPjk, iThPjk);
 }
 bool CImporSSPPBK::pUpdateSPTPPh4(const QString& sNPWP, int iMsPjk, int iThPjk) {
-    return updateReturn(QStringLiteral("F113204"), false, sNPWP, iMsPjk, iThPjk);
+    return updateReturn(returnFormOf(CodeSets::Article::PPh4_2), false, sNPWP, iMsPjk, iThPjk);
 }
 bool CImporSSPPBK::pUpdateSPTPPh4_2009(const QString& sNPWP, int iMsPjk, int iThPjk) {
-    return updateReturn(QStringLiteral("F113204"), true, sNPWP, iMsPjk, iThPjk);
+    return updateReturn(returnFormOf(CodeSets::Article::PPh4_2), true, sNPWP, iMsPjk, iThPjk);
 }
 bool CImporSSPPBK::pUpdateSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk) {
-    return updateReturn(QStringLiteral("F113205"), false, sNPWP, iMsPjk, iThPjk);
+    return updateReturn(returnFormOf(CodeSets::Article::PPh15), false, sNPWP, iMsPjk, iThPjk);
 }
