@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "CGeneralClass.h"
+#include "CodeSets.h"
 #include "Printout.h"
 #include "mdlGeneral.h"
 #include "mv/Error.h"
@@ -29,18 +30,6 @@ const QStringList kCodes = {
     QStringLiteral("F113316"),         QStringLiteral("F113317"),   QStringLiteral("DSewaTnhBgn"),
     QStringLiteral("DJasaKonstruksi"),
 };
-
-// The form whose stored return decides the layout of a code, for the codes
-// printed in two layouts.
-QString layoutForm(const QString& code) {
-    if (code == u"F113203" || code == u"F113306") return QStringLiteral("F113203");
-    if (code == u"F113204") return QStringLiteral("F113204");
-    return {};
-}
-
-QString newLayout(const QString& code) {
-    return code + QStringLiteral("_2009");
-}
 
 const mv::Registration<mv::ReportDispatchers> kRegistration(mv::kReportDispatcherCode,
                                                             [] { return std::make_unique<COutputPPh>(); });
@@ -88,11 +77,12 @@ void COutputPPh::dispatch(Entry entry, const QString& sNPWP, const QString& sKDF
 
         const bool known = kCodes.contains(sKDForm);
         auto& printouts = PrintoutClasses::instance();
-        const QString form = layoutForm(sKDForm);
+        const QString form = CodeSets::layoutReturnOf(sKDForm);
         // 2.-4. The layout test, only where a printout of the code is there
         // to be chosen.
         if (known && !form.isEmpty() &&
-            (printouts.contains(sKDForm) || printouts.contains(newLayout(sKDForm)))) {
+            (printouts.contains(CodeSets::formKey(sKDForm)) ||
+             printouts.contains(CodeSets::formKey(sKDForm, true)))) {
             CGeneralClass general;
             layout2009_ = general.IsNewSchema(QString::number(iMsPjk), QString::number(iThPjk),
                                               QString::number(iCorrSeq), sNPWP, form);
@@ -100,7 +90,7 @@ void COutputPPh::dispatch(Entry entry, const QString& sNPWP, const QString& sKDF
         // 5. Unknown codes end here.
         if (!known) return;
         // 6. The printout of the code (of the layout, where there are two).
-        const QString code = !form.isEmpty() && layout2009_ ? newLayout(sKDForm) : sKDForm;
+        const QString code = CodeSets::formKey(sKDForm, !form.isEmpty() && layout2009_);
         std::unique_ptr<Printout> printout = printouts.create(code);
         if (!printout) return;
         // 7.

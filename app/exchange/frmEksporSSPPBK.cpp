@@ -16,6 +16,7 @@
 #include "CPBK.h"
 #include "CSSP.h"
 #include "ChildFrame.h"
+#include "CodeSets.h"
 #include "ExchangeWindows.h"
 #include "PaymentCodes.h"
 #include "Shell.h"
@@ -37,16 +38,16 @@ namespace {
 
 constexpr int kHelpContext = 10137;
 
-struct Choice {
-    const char* item;
-    const char* form;
-    int article;
-};
-const Choice kChoices[5] = {{"SPT PPh Pasal 21/26", "F113201", 21},
-                            {"SPT PPh Pasal 22", "F113202", 22},
-                            {"SPT PPh Pasal 23/26", "F113203", 23},
-                            {"SPT PPh Pasal 4 ayat (2)", "F113204", 4},
-                            {"SPT PPh Pasal 15", "F113205", 15}};
+// The picker offers the families that are built, in the order of their
+// records, each holding its article.
+void fillFamilies(QComboBox* box) {
+    for (const CodeSets::Family& f : CodeSets::kFamilyRecords)
+        if (CodeSets::isOffered(f.article)) box->addItem(f.captions.picker, f.article);
+}
+
+const CodeSets::Family* familyAt(const QComboBox* box, int pos) {
+    return pos < 0 ? nullptr : CodeSets::familyOfArticle(box->itemData(pos).toInt());
+}
 
 QTableWidgetItem* amountItem(const QVariant& v) {
     auto* it = new QTableWidgetItem(mv::vb::Format(v.isNull() ? QVariant(0) : v, QStringLiteral("#,##0")));
@@ -68,7 +69,7 @@ frmEksporSSPPBK::frmEksporSSPPBK(QWidget* parent) : QWidget(parent) {
     auto* top = new QGridLayout;
     cmbSPT = new QComboBox(this);
     cmbSPT->setObjectName(QStringLiteral("cmbSPT"));
-    for (const Choice& c : kChoices) cmbSPT->addItem(QString::fromLatin1(c.item));
+    fillFamilies(cmbSPT);
     mv::pickOnly(cmbSPT);
     cmbMsPajak = ExchangeWindows::monthBox(this);
     DtThPajak = ExchangeWindows::yearBox(this);
@@ -152,8 +153,9 @@ bool frmEksporSSPPBK::event(QEvent* event) {
 
 void frmEksporSSPPBK::pRefreshList() {
     const int pos = cmbSPT->currentIndex();
-    const QString form = pos >= 0 ? QString::fromLatin1(kChoices[pos].form) : QString();
-    const int article = pos >= 0 ? kChoices[pos].article : 0;
+    const CodeSets::Family* family = familyAt(cmbSPT, pos);
+    const QString form = family ? QString(family->returnForm) : QString();
+    const int article = family ? family->article : 0;
     const int month = cmbMsPajak->currentIndex() + 1;
     const int year = DtThPajak->date().year();
     const QString npwp = shell().gNPWP;
@@ -235,7 +237,7 @@ void frmEksporSSPPBK::cmdEkspor_Click() {
         mv::BusyCursor busy;
         const int pos = cmbSPT->currentIndex();
         CEksporSSPPBK ex;
-        r = ex.pEksporSSPPBK(shell().gNPWP, pos >= 0 ? kChoices[pos].article : 0,
+        r = ex.pEksporSSPPBK(shell().gNPWP, familyAt(cmbSPT, pos) ? familyAt(cmbSPT, pos)->article : 0,
                              cmbMsPajak->currentIndex() + 1, DtThPajak->date().year(), fileName_);
     }
     // The numbers of what the file holds, which can be fewer than the lists.

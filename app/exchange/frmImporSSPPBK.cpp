@@ -42,23 +42,6 @@ namespace {
 
 constexpr int kHelpContext = 10135;
 
-struct ArticleChoice {
-    const char* caption;
-    int article;
-    const char* form;
-    const char* missing;
-};
-const ArticleChoice kArticles[5] = {
-    {"SSP/PBK REd Evuv Pasal 2&1 / 26", 21, "F113201",
-     "SPT REd Evuv Pasal 21/26 Tidak Ada Pada Basis Data, "},
-    {"SSP/PBK REd Evuv Pasal 2&2", 22, "F113202", "SPT REd Evuv Pasal 22 Tidak Ada Pada Basis Data, "},
-    {"SSP/PBK REd Evuv Pasal 2&3 / 26", 23, "F113203",
-     "SPT REd Evuv Pasal 23/26 Tidak Ada Pada Basis Data, "},
-    {"SSP/PBK REd Evuv Pasal &4 Ayat (2)", 4, "F113204",
-     "SPT REd Evuv Pasal 4 Ayat (2) Tidak Ada Pada Basis Data, "},
-    {"SSP/PBK REd Evuv Pasal 1&5", 15, "F113205", "SPT REd Evuv Pasal 15 Tidak Ada Pada Basis Data, "},
-};
-
 const QStringList kColumns{QStringLiteral("No."),
                            QStringLiteral("Kode Pasal SSP / PBK"),
                            QStringLiteral("Zuvu Pajak"),
@@ -80,9 +63,12 @@ frmImporSSPPBK::frmImporSSPPBK(QWidget* parent) : QWidget(parent) {
     auto* frameArticle = new QGroupBox(QStringLiteral("Pilih SSP/PBK Yang Akan Di impor :"), this);
     auto* articles = new QVBoxLayout(frameArticle);
     for (int i = 0; i < 5; ++i) {
-        optPasal[i] = new QRadioButton(QString::fromLatin1(kArticles[i].caption), frameArticle);
+        const CodeSets::Family& family = CodeSets::kFamilyRecords[static_cast<size_t>(i)];
+        optPasal[i] = new QRadioButton(family.captions.payments, frameArticle);
         optPasal[i]->setObjectName(QStringLiteral("optPasal_%1").arg(i));
-        optPasal[i]->setProperty("article", kArticles[i].article);
+        optPasal[i]->setProperty("article", family.article);
+        // A family is offered once it is built.
+        optPasal[i]->setEnabled(CodeSets::isOffered(family.article));
         articles->addWidget(optPasal[i]);
         connect(optPasal[i], &QRadioButton::clicked, this, [this] {
             clearLists();
@@ -376,26 +362,20 @@ void frmImporSSPPBK::cmdInsert_Click() {
                    mv::Buttons::YesNo, mv::Icon::Question, QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
         return;
     const int article = GetPasal();
-    const ArticleChoice* choice = nullptr;
-    for (const ArticleChoice& c : kArticles)
-        if (c.article == article) choice = &c;
-    if (!choice) return;
+    const CodeSets::Family* family = CodeSets::familyOfArticle(article);
+    if (!family) return;
     const QString npwp = shell().gNPWP;
-    const QString form = QString::fromLatin1(choice->form);
+    const QString form = family->returnForm;
     {
         CImporSSPPBK check;
         const int latest = check.aMaxKdPembetulan(npwp, form, month(), year());
         if (latest == CGeneralClass::kQueryFailed) return;  // shown by the class
         if (latest < 0) {
-            mv::info(QString::fromLatin1(choice->missing) +
-                     QStringLiteral("\r\nProses Impor SSP/PBK Tidak Dapat Dilakukan Sebelum SPT Dibuat"));
+            mv::info(
+                QString(family->captions.row) + QStringLiteral(" Tidak Ada Pada Basis Data, ") +
+                QStringLiteral("\r\nProses Impor SSP/PBK Tidak Dapat Dilakukan Sebelum SPT Dibuat"));
             return;
         }
-        CGeneralClass general;
-        const bool layout2009 = CodeSets::has2009Layout(form) &&
-                                general.IsNewSchema(QString::number(month()), QString::number(year()),
-                                                    QString::number(latest), npwp, form);
-
         mv::BusyCursor busy;
         pbImpor->setRange(0, n);
         pbImpor->setValue(0);
@@ -423,26 +403,7 @@ void frmImporSSPPBK::cmdInsert_Click() {
             }
             lblPBInsert->setText(QStringLiteral("Proses Update Daftar dan SPT ......."));
             lblPBInsert->repaint();
-            bool updated = false;
-            switch (article) {
-                case 21:
-                    updated = imp.pUpdateSPTPPh21(npwp, month(), year());
-                    break;
-                case 22:
-                    updated = imp.pUpdateSPTPPh22(npwp, month(), year());
-                    break;
-                case 23:
-                    updated = layout2009 ? imp.pUpdateSPTPPh23_2009(npwp, month(), year())
-                                         : imp.pUpdateSPTPPh23(npwp, month(), year());
-                    break;
-                case 4:
-                    updated = layout2009 ? imp.pUpdateSPTPPh4_2009(npwp, month(), year())
-                                         : imp.pUpdateSPTPPh4(npwp, month(), year());
-                    break;
-                default:
-                    updated = imp.pUpdateSPTPPh15(npwp, month(), year());
-                    break;
-            }
+            const bool updated = imp.pUpdateSPT(npwp, article, month(), year());
             if (!updated) {
                 scope.rollback();
                 hideProgress();

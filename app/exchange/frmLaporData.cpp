@@ -16,11 +16,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cmath>
-#include <cstring>
 
 #include "CGeneralClass.h"
 #include "CLaporData.h"
 #include "ChildFrame.h"
+#include "CodeSets.h"
 #include "ReportingAmounts.h"
 #include "SetingSPT.h"
 #include "Shell.h"
@@ -46,22 +46,12 @@ constexpr int kHelpContext = 10203;
 const QString kInformasi = QStringLiteral("INFORMASI");
 const QString kFilter = QStringLiteral("Ms. Excel CSV File (*.csv);;Text File (*.txt)");
 
-struct Kind {
-    const char* text;
-    const char* rowText;
-    const char* taxKind;
-    const char* form;
-};
-constexpr Kind kKinds[] = {
-    {"SPT PPh Pasal 21/26", "SPT REd Evuv Pasal 21/26", "111", "F113201"},
-    {"SPT PPh Pasal 22", "SPT REd Evuv Pasal 22", "112", "F113202"},
-    {"SPT PPh Pasal 23/26", "SPT REd Evuv Pasal 23/26", "114", "F113203"},
-    {"SPT PPh Pasal 4 ayat (2)", "SPT REd Evuv Pasal 4 Ayat (2)", "113", "F113204"},
-    {"SPT PPh Pasal 15", "SPT REd Evuv Pasal 15", "118", "F113205"},
-};
+using Kind = CodeSets::Family;
 
-const Kind& kindAt(int position) {
-    return kKinds[std::clamp(position, 0, int(std::size(kKinds)) - 1)];
+// The picker offers the families that are built, each holding its article.
+const Kind& kindAt(const QComboBox* box, int position) {
+    const Kind* k = CodeSets::familyOfArticle(box->itemData(std::max(position, 0)).toInt());
+    return k ? *k : CodeSets::kFamilyRecords[0];
 }
 
 bool isCollector() {
@@ -96,7 +86,7 @@ frmLaporData::frmLaporData(QWidget* parent) : QWidget(parent) {
     mv::pickOnly(cmbSPT);
     // Wide enough for the longest kind before the items are filled in.
     cmbSPT->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbSPT->setMinimumContentsLength(int(std::strlen(kKinds[3].text)) + 1);
+    cmbSPT->setMinimumContentsLength(int(CodeSets::kFamilyRecords[3].captions.picker.size()) + 1);
     cmbMsPajak = new QComboBox(this);
     cmbMsPajak->setObjectName(QStringLiteral("cmbMsPajak"));
     mv::pickOnly(cmbMsPajak);
@@ -232,7 +222,8 @@ void frmLaporData::activated() {
     DtThPajak->setMaximumDate(today);
     DtThPajak->setDate(today);
     cmbSPT->clear();
-    for (const Kind& k : kKinds) cmbSPT->addItem(QLatin1StringView(k.text));
+    for (const Kind& k : CodeSets::kFamilyRecords)
+        if (CodeSets::isOffered(k.article)) cmbSPT->addItem(k.captions.picker, k.article);
     cmbSPT->setCurrentIndex(0);
     filling_ = false;
     TampilDaftarSPT();
@@ -260,23 +251,22 @@ void frmLaporData::TampilDaftarSPT() {
     bolDapatLapor_ = false;
     showAmounts(true);
     const int position = cmbSPT->currentIndex();
-    const Kind& k = kindAt(position);
-    QString label = QLatin1StringView(k.rowText);
-    if (position == 1 && !isCollector()) {
-        label = QStringLiteral("Data SSP REd Evuv Pasal 22");
+    const Kind& k = kindAt(cmbSPT, position);
+    QString label = k.captions.row;
+    if (k.collectorStatus && !isCollector()) {
+        label = k.captions.rowNonCollector;
         showAmounts(false);
     }
     const int month = cmbMsPajak->currentIndex() + 1;
     const int year = DtThPajak->date().year();
     CGeneralClass general;
-    const int latest = general.aMaxKdPembetulan(shell().gNPWP, QLatin1StringView(k.taxKind), month,
-                                                QLatin1StringView(k.form), year);
+    const int latest = general.aMaxKdPembetulan(shell().gNPWP, k.taxKind, month, k.returnForm, year);
     // A failed lookup has told its message and lists nothing: a made-up row
     // "0" could be reported while later corrections exist.
     if (latest < 0) return;
     for (int c = latest; c >= 0; --c) {
-        auto* item = new QTreeWidgetItem(lvData, {label, QString::number(month), QString::number(year),
-                                                  QString::number(c), QLatin1StringView(k.form)});
+        auto* item = new QTreeWidgetItem(
+            lvData, {label, QString::number(month), QString::number(year), QString::number(c), k.returnForm});
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setCheckState(0, Qt::Unchecked);
         for (int col = 1; col <= 3; ++col) item->setTextAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
@@ -307,7 +297,9 @@ void frmLaporData::HitungJumlahSPT(QTreeWidgetItem* item, bool ticked) {
     clearAmounts();
     if (!ticked) return;
     const QString form = item->text(4).trimmed();
-    const bool nonCollectorPPh22 = form == u"F113202" && !isCollector();
+    const Kind* family = CodeSets::familyOfReturnForm(form);
+    const bool nonCollectorPPh22 =
+        family && form == family->returnForm && family->collectorStatus && !isCollector();
     ReturnAmounts a;
     if (!nonCollectorPPh22) {
         const int month = number(item->text(1));
@@ -338,8 +330,9 @@ void frmLaporData::HitungJumlahSPT(QTreeWidgetItem* item, bool ticked) {
 
 void frmLaporData::cmdEkspor_Click() {
     const int position = cmbSPT->currentIndex();
+    const Kind& k = kindAt(cmbSPT, position);
     if (lvData->topLevelItemCount() == 0) {
-        mv::msgBox(isNonCollector() && position == 1
+        mv::msgBox(isNonCollector() && k.collectorStatus
                        ? QStringLiteral("Tidak Ada Data SSP REd Evuv Pasal 22 Yang Dapat Dilaporkan Ke KPP")
                        : QStringLiteral("Tidak Ada Data SPT REd Evuv Yang Dapat Dilaporkan Ke KPP"),
                    mv::Buttons::Ok, mv::Icon::Information, kInformasi);
@@ -353,7 +346,8 @@ void frmLaporData::cmdEkspor_Click() {
     QTreeWidgetItem* row = computedRow_ >= 0 ? lvData->topLevelItem(computedRow_)
                            : ticked          ? ticked
                                              : lvData->topLevelItem(0);
-    const bool exempt = isNonCollector() && row && row->text(4).trimmed() == u"F113202";
+    const bool exempt =
+        isNonCollector() && row && k.collectorStatus && row->text(4).trimmed() == k.returnForm;
     if (!ticked) {
         mv::msgBox(exempt ? QStringLiteral("Pilih Data SSP PPh Pasal 22 Zuvu Yang Akan Dilaporkan Ke KPP")
                           : QStringLiteral("Pilih Data SPT REd Evuv Yang Akan Dilaporkan Ke KPP"),
@@ -369,11 +363,10 @@ void frmLaporData::cmdEkspor_Click() {
         return;
     }
     const quint8 status = exempt ? 0 : btNihil_ == 1 ? 0 : btTidakNihil_ == 1 ? 1 : 2;
-    const Kind& k = kindAt(position);
     const QString correction = row->text(3).trimmed();
     const QString name = shell().gNPWP + cmbMsPajak->currentText() +
                          QString::number(DtThPajak->date().year()) + QString::number(number(correction)) +
-                         QLatin1StringView(k.form);
+                         k.returnForm;
 
     mv::FileDialogRequest request;
     request.kind = mv::FileDialogRequest::Save;
@@ -417,31 +410,11 @@ void frmLaporData::cmdEkspor_Click() {
     const QString year = QString::number(DtThPajak->date().year());
     const qint16 corr = static_cast<qint16>(number(correction));
     const Shell& s = shell();
-    switch (position) {
-        case 0:
-            writer.pEksporDataSPT21(month, year, corr, path, status, s.gNPWP, dJmlNKLB_);
-            break;
-        case 1:
-            writer.pEksporDataSPT22(month, year, corr, path, s.gJenisWP, status, s.gNPWP, dJmlNKLB_);
-            break;
-        case 2:
-            if (SetingSPT::IsNewSchemaSPT(row->text(1), row->text(2), correction, s.gNPWP,
-                                          QStringLiteral("F113203")))
-                writer.pEksporDataSPT23_2009(month, year, corr, path, status, s.gNPWP, dJmlNKLB_);
-            else
-                writer.pEksporDataSPT23(month, year, corr, path, status, s.gNPWP, dJmlNKLB_);
-            break;
-        case 3:
-            if (SetingSPT::IsNewSchemaSPT(row->text(1), row->text(2), correction, s.gNPWP,
-                                          QStringLiteral("F113204")))
-                writer.pEksporDataSPT4_2009(month, year, corr, path, status, s.gNPWP, dJmlNKLB_);
-            else
-                writer.pEksporDataSPT4(month, year, corr, path, status, s.gNPWP, dJmlNKLB_);
-            break;
-        default:
-            writer.pEksporDataSPT15(month, year, corr, path, status, s.gNPWP, dJmlNKLB_);
-            break;
-    }
+    // The return's own layout picks the member of a family with two.
+    const bool layout2009 = k.items2009 != 0 && SetingSPT::IsNewSchemaSPT(row->text(1), row->text(2),
+                                                                          correction, s.gNPWP, k.returnForm);
+    writer.pEksporDataSPT(k.article, layout2009, month, year, corr, path, s.gJenisWP, status, s.gNPWP,
+                          dJmlNKLB_);
 }
 
 void frmLaporData::cmdTutup_Click() {

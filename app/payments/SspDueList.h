@@ -2,8 +2,9 @@
 // The payment slips a return asks to be paid, worked out afresh from the
 // stored return each time the slip list shows them; nothing of it is stored.
 //
-// Each family has a fixed table of due lines: a set of tax cells of the
-// return with an old code pair ("0111/100") and a new one ("411121/100").
+// Each return form has its due lines as data of its family
+// (`DueLines::of`): a set of tax cells of the return with an old code pair
+// ("0111/100") and a new one ("411121/100").
 // A due line's amount is the sum of its cells above zero. The PPh 23/26
 // return adds its four free lines, whose code the return holds in a text
 // cell: a free line joins the first due line whose old pair equals its code,

@@ -231,9 +231,7 @@ QString formCodeOf(int article) {
 }
 
 QString returnClassKey(int article, bool layout2009) {
-    const QString form = formCodeOf(article);
-    if (layout2009 && (article == 4 || article == 23)) return form + QStringLiteral("_2009");
-    return form;
+    return CodeSets::formKey(formCodeOf(article), layout2009);
 }
 
 Outcome SetupSPT(const Choice& choice) {
@@ -245,7 +243,7 @@ Outcome SetupSPT(const Choice& choice) {
         const int y = choice.year;
         s.gTglBulanBerikut = QDate(y, m, 1).addMonths(1);
         s.gTglSetor = mv::clock().today();
-        s.gSkema2009 = y >= 2008 && (y != 2008 || m >= 11);
+        s.gSkema2009 = CodeSets::isPeriod2009(m, y);
 
         if (choice.mode != u"New" && choice.mode != u"Open") return Outcome::Error;
         Run run{choice, 0, {}, {}, {}, {}};

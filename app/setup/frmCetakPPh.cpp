@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "CodeSets.h"
 #include "SetingSPT.h"
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
@@ -43,17 +44,6 @@ namespace {
 constexpr int kHelpContext = 10032;
 const QString kInformasi = QStringLiteral("INFORMASI");
 
-struct Article {
-    const char* caption;
-    const char* form;
-    const char* taxKind;
-};
-constexpr Article kArticles[] = {{"Pasal 2&1 dan/atau Pasal 26", "F113201", "111"},
-                                 {"Pasal 2&2", "F113202", "112"},
-                                 {"Pasal 2&3 dan/atau Pasal 26", "F113203", "114"},
-                                 {"Pasal &4 ayat (2)", "F113204", "113"},
-                                 {"Pasal 1&5", "F113205", "118"}};
-
 // Entries that are no printable document of their own: the PPh 24 credit
 // sheet and the self-paid and payment inputs.
 const QStringList kSkipped = {QStringLiteral("PPh24"),
@@ -80,7 +70,8 @@ frmCetakPPh::frmCetakPPh(QWidget* parent) : QWidget(parent) {
     auto* articles = new QGroupBox(this);
     auto* articleRow = new QHBoxLayout(articles);
     for (int i = 0; i < 5; ++i) {
-        optPajak[i] = new QRadioButton(QLatin1String(kArticles[i].caption), articles);
+        optPajak[i] =
+            new QRadioButton(CodeSets::kFamilyRecords[static_cast<size_t>(i)].captions.print, articles);
         optPajak[i]->setObjectName(QStringLiteral("optPajak_%1").arg(i));
         articleRow->addWidget(optPajak[i]);
     }
@@ -277,11 +268,11 @@ void frmCetakPPh::setRangeOpen(bool open) {
 void frmCetakPPh::RefreshDaftarCetak() {
     mv::BusyCursor busy;
     rowKinds_.clear();
-    const Article& a = kArticles[articleIndex()];
+    const CodeSets::Family& a = CodeSets::kFamilyRecords[static_cast<size_t>(articleIndex())];
     mv::Recordset rs;
     {
         cCetakPPh q;
-        rs = q.aListZuvuPajak(QLatin1String(a.form), chkMode->isChecked(), chkFilter[1]->isChecked(), period_,
+        rs = q.aListZuvuPajak(QString(a.returnForm), chkMode->isChecked(), chkFilter[1]->isChecked(), period_,
                               chkFilter[0]->isChecked(), chkFilter[2]->isChecked(), txtKdPemb->text(),
                               shell().gJenisWP, chkFtrNoBukti->isChecked(), txtNoBukti[0]->text().trimmed(),
                               txtNoBukti[1]->text().trimmed());
@@ -301,7 +292,7 @@ void frmCetakPPh::RefreshDaftarCetak() {
         rowKinds_ << (perValue ? kind : QString());
         rows.append(
             {QString::number(rows.size()),
-             {descriptions_.value(descriptionKey(QLatin1String(a.taxKind), descriptionKind)),
+             {descriptions_.value(descriptionKey(QString(a.taxKind), descriptionKind)),
               vb::CStr(rs.value(QStringLiteral("MS_PAJAK"))), vb::CStr(rs.value(QStringLiteral("TH_PAJAK"))),
               vb::CStr(rs.value(QStringLiteral("NOBUKTI"))),
               vb::CStr(rs.value(QStringLiteral("KD_PEMBETULAN_KE"))), form}});

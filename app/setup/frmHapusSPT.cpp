@@ -13,6 +13,7 @@
 
 #include "CGeneralClass.h"
 #include "ChildFrame.h"
+#include "CodeSets.h"
 #include "SetingSPT.h"
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
@@ -38,34 +39,19 @@ constexpr int kHelpContext = 10036;
 const QString kInformasi = QStringLiteral("INFORMASI");
 
 // The return kinds in the order of the drop-down.
-struct Kind {
-    const char* text;       // drop-down text
-    const char* rowText;    // "Uraian" of the list
-    const char* otherText;  // PPh 22 of a taxpayer who is no collector
-    const char* otherRowText;
-    const char* form;
-    const char* taxKind;
-    int article;
-};
-constexpr Kind kKinds[] = {
-    {"SPT PPh Pasal 21/26", "SPT REd Evuv Pasal 21/26", nullptr, nullptr, "F113201", "111", 21},
-    {"SPT PPh Pasal 22", "SPT REd Evuv Pasal 22", "Data SSP PPh Pasal 22", "Data SSP REd Evuv Pasal 22",
-     "F113202", "112", 22},
-    {"SPT PPh Pasal 23/26", "SPT REd Evuv Pasal 23/26", nullptr, nullptr, "F113203", "114", 23},
-    {"SPT PPh Pasal 4 ayat (2)", "SPT REd Evuv Pasal 4 Ayat (2)", nullptr, nullptr, "F113204", "113", 4},
-    {"SPT PPh Pasal 15", "SPT REd Evuv Pasal 15", nullptr, nullptr, "F113205", "118", 15},
-};
+using Kind = CodeSets::Family;
+
+const Kind& kindAt(int position) {
+    return CodeSets::kFamilyRecords[static_cast<size_t>(
+        std::clamp(position, 0, int(CodeSets::kFamilyRecords.size()) - 1))];
+}
 
 bool isCollector() {
     return shell().gJenisWP == u"Pemungut";
 }
 
-const Kind& kindAt(int position) {
-    return kKinds[std::clamp(position, 0, int(std::size(kKinds)) - 1)];
-}
-
 QString rowTextOf(const Kind& k) {
-    return QLatin1StringView(k.otherRowText && !isCollector() ? k.otherRowText : k.rowText);
+    return k.collectorStatus && !isCollector() ? k.captions.rowNonCollector : k.captions.row;
 }
 
 // Handlers report an error by its description; the ones that act on data
@@ -190,8 +176,9 @@ void frmHapusSPT::activated() {
 
 void frmHapusSPT::FillJenisSPT() {
     cmbSPT->clear();
-    for (const Kind& k : kKinds)
-        cmbSPT->addItem(QLatin1StringView(k.otherText && !isCollector() ? k.otherText : k.text));
+    for (const Kind& k : CodeSets::kFamilyRecords)
+        cmbSPT->addItem(k.collectorStatus && !isCollector() ? k.captions.pickerNonCollector
+                                                            : k.captions.picker);
     cmbSPT->setCurrentIndex(0);
 }
 
@@ -236,8 +223,7 @@ void frmHapusSPT::RefreshDaftarSPT() {
 void frmHapusSPT::FillDaftarSPT() {
     const Kind& k = kindAt(cmbSPT->currentIndex());
     CGeneralClass general;
-    const int latest = general.aMaxKdPembetulan(shell().gNPWP, QLatin1StringView(k.taxKind), month(),
-                                                QLatin1StringView(k.form), year());
+    const int latest = general.aMaxKdPembetulan(shell().gNPWP, k.taxKind, month(), k.returnForm, year());
     // A failed lookup lists nothing: a row "0" would offer correction 0 for
     // deletion while later corrections may exist.
     if (latest < 0) return;
@@ -245,7 +231,7 @@ void frmHapusSPT::FillDaftarSPT() {
     for (int n = latest; n >= 0; --n)
         rows.append({QString::number(n),
                      {rowTextOf(k), QString::number(month()), QString::number(year()), QString::number(n),
-                      QLatin1StringView(k.form)}});
+                      k.returnForm}});
     lvData->setRows(rows);
 }
 
@@ -292,8 +278,7 @@ void frmHapusSPT::cmdHapusSPT_Click() {
         if (lvData->isTickedRow(r)) ticked << lvData->item(r, 4)->text();
     for (const QString& n : ticked) {
         CGeneralClass general;
-        const int latest = general.aMaxKdPembetulan(s.gNPWP, QLatin1StringView(k.taxKind), month(),
-                                                    QLatin1StringView(k.form), year());
+        const int latest = general.aMaxKdPembetulan(s.gNPWP, k.taxKind, month(), k.returnForm, year());
         // A lookup that failed has shown its message: nothing is deleted.
         if (latest == CGeneralClass::kQueryFailed) break;
         if (n.toInt() != latest) {
@@ -312,7 +297,7 @@ void frmHapusSPT::cmdHapusSPT_Click() {
         bool deleted = false;
         {
             mv::BusyCursor busy;
-            deleted = general.pDelete(s.gNPWP, QLatin1StringView(k.taxKind), month(), year(), n.toInt());
+            deleted = general.pDelete(s.gNPWP, k.taxKind, month(), year(), n.toInt());
         }
         // The deletion reported its failure; the list shows what is left.
         if (!deleted) break;

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "ChildFrame.h"
+#include "CodeSets.h"
 #include "MenuRights.h"
 #include "ProductPicture.h"
 #include "ReturnClasses.h"
@@ -38,14 +39,10 @@ namespace {
 
 constexpr int kHelpContext = 10033;
 
-// The article options in the order the set-up tests them: the first chosen
-// one wins.
-struct ArticleOption {
-    const char* name;
-    int article;
-};
-constexpr ArticleOption kArticles[] = {
-    {"Option3", 4}, {"Option4", 15}, {"Option5", 21}, {"Option6", 22}, {"Option7", 23}};
+// The object names of the article options, in the order of the family
+// record (which gives their captions and articles).
+constexpr const char* kOptionNames[] = {"Option5", "Option6", "Option7", "Option3", "Option4"};
+static_assert(std::size(kOptionNames) == CodeSets::kFamilyRecords.size());
 
 // Every handler reports what went wrong and leaves the wizard as it is.
 QLabel* picture(QWidget* parent) {
@@ -105,11 +102,12 @@ frmSettingSPT::frmSettingSPT(QWidget* parent) : QWidget(parent) {
         articlesLayout->addWidget(o);
         return o;
     };
-    Option5 = option("Option5", QStringLiteral("Pasal 2&1 Dan Atau Pasal 26"));
-    Option6 = option("Option6", QStringLiteral("Pasal 2&2"));
-    Option7 = option("Option7", QStringLiteral("Pasal 2&3 Dan Atau Pasal 26"));
-    Option3 = option("Option3", QStringLiteral("Pasal &4 Ayat 2"));
-    Option4 = option("Option4", QStringLiteral("Pasal 1&5"));
+    QRadioButton** const members[] = {&Option5, &Option6, &Option7, &Option3, &Option4};
+    for (size_t i = 0; i < CodeSets::kFamilyRecords.size(); ++i) {
+        const CodeSets::Family& f = CodeSets::kFamilyRecords[i];
+        *members[i] = option(kOptionNames[i], f.captions.setup);
+        (*members[i])->setProperty("article", f.article);
+    }
     auto* choices = new QHBoxLayout;
     choices->addWidget(modes);
     choices->addWidget(articles);
@@ -216,20 +214,21 @@ void frmSettingSPT::activated() {
     // An article whose return class has not come with this build cannot be
     // set up.
     const ReturnClasses& classes = ReturnClasses::instance();
-    for (const ArticleOption& a : kArticles) {
-        auto* o = findChild<QRadioButton*>(QLatin1StringView(a.name));
+    for (const char* name : kOptionNames) {
+        auto* o = findChild<QRadioButton*>(QLatin1StringView(name));
         if (!o) continue;
-        const bool registered = classes.contains(SetingSPT::returnClassKey(a.article, false)) ||
-                                classes.contains(SetingSPT::returnClassKey(a.article, true));
-        if (!registered) o->setEnabled(false);
+        const int article = o->property("article").toInt();
+        const bool registered = classes.contains(SetingSPT::returnClassKey(article, false)) ||
+                                classes.contains(SetingSPT::returnClassKey(article, true));
+        if (!registered || !CodeSets::isOffered(article)) o->setEnabled(false);
     }
     updateFinish();
 }
 
 int frmSettingSPT::chosenArticle() const {
-    for (const ArticleOption& a : kArticles) {
-        const auto* o = findChild<QRadioButton*>(QLatin1StringView(a.name));
-        if (o && o->isChecked() && o->isEnabled()) return a.article;
+    for (const char* name : kOptionNames) {
+        const auto* o = findChild<QRadioButton*>(QLatin1StringView(name));
+        if (o && o->isChecked() && o->isEnabled()) return o->property("article").toInt();
     }
     return 0;
 }

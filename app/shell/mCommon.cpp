@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "CodeSets.h"
 #include "Shell.h"
 #include "frmMenu.h"
 #include "mv/MenuLock.h"
@@ -37,18 +38,26 @@ void SetMainMenus(bool enabled) {
         if (QAction* a = m->item(QLatin1StringView(name))) a->setEnabled(false);
 }
 
+namespace {
+// The menu of an article's family ("mnuPPh21", "mnuPPh4").
+QString articleMenu(int article) {
+    return QStringLiteral("mnuPPh%1").arg(article);
+}
+}  // namespace
+
 void DisableArticleMenus() {
     frmMenu* m = frmMenu::instance();
     if (!m) return;
-    for (const char* name : {"mnuPPh21", "mnuPPh22", "mnuPPh23", "mnuPPh4", "mnuPPh15"})
-        if (QAction* a = m->item(QLatin1StringView(name))) a->setEnabled(false);
+    for (const CodeSets::Family& f : CodeSets::kFamilyRecords)
+        if (QAction* a = m->item(articleMenu(f.article))) a->setEnabled(false);
 }
 
 void SetArticleMenu(int article, bool enabled) {
-    if (article != 21 && article != 22 && article != 23 && article != 4 && article != 15) return;
+    if (!CodeSets::familyOfArticle(article)) return;
     frmMenu* m = frmMenu::instance();
     if (!m) return;
-    if (QAction* a = m->item(QStringLiteral("mnuPPh%1").arg(article))) a->setEnabled(enabled);
+    // A family that is not built is never offered.
+    if (QAction* a = m->item(articleMenu(article))) a->setEnabled(enabled && CodeSets::isOffered(article));
 }
 
 bool MenuPermission() {

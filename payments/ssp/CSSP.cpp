@@ -99,11 +99,11 @@ mv::Recordset CSSP::aListSSP(const QString& sNPWP, const QString& sMsPjk, const 
         // else none; a slip is never hidden or doubled by the reference rows.
         return connection().query(
             QStringLiteral(
-                "SELECT DISTINCT TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, JmlByr, "
-                "COALESCE((SELECT r.KDMAP_BARU FROM REF_SSP_NEW r WHERE r.KDMAP_LAMA = datSSP.KdMAP AND "
-                "r.KD_JNS_BYR = datSSP.KdJnsStr LIMIT 1), (SELECT r.KDMAP_BARU FROM REF_SSP_NEW r WHERE "
-                "r.KDMAP_LAMA = datSSP.KdMAP ORDER BY r.rowid LIMIT 1), '') AS KDMAP_BARU "
-                "FROM datSSP WHERE NPWP = ? AND MsPjk = ? AND KODEPASAL = ?") +
+                "SELECT DISTINCT TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, JmlByr, ") +
+                PaymentCodes::newAccountCodeSql(QLatin1StringView{"datSSP.KdMAP"},
+                                                QLatin1StringView{"datSSP.KdJnsStr"},
+                                                QLatin1StringView{"''"}) +
+                QStringLiteral(" AS KDMAP_BARU FROM datSSP WHERE NPWP = ? AND MsPjk = ? AND KODEPASAL = ?") +
                 filter + QStringLiteral(" ORDER BY TglSSP"),
             p);
     } catch (const mv::Error& e) {

@@ -2,6 +2,7 @@
 
 #include "CSPTBuilder.h"
 #include "CodeSets.h"
+#include "FamilyDescriptor.h"
 #include "PaymentCodes.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
@@ -41,38 +42,6 @@ int wholeNumber(const QString& text) {
     if (!n) throw mv::typeMismatchError();
     return *n;
 }
-
-// The list lines that belong to a family's return, by line table, and
-// whether the family keeps documents in DAT_SSP_PPh22.
-struct FamilyLines {
-    QStringList lampiran;
-    QStringList lampiranSsp;
-    bool sspDocuments = false;
-};
-
-std::optional<FamilyLines> familyLines(const QString& taxKind) {
-    using namespace CodeSets;
-    if (taxKind == TaxKind::PPh2126) return FamilyLines{{QStringLiteral("D113201")}, {}, false};
-    if (taxKind == TaxKind::PPh22)
-        return FamilyLines{
-            {QStringLiteral("D113204")},
-            {QStringLiteral("D113202"), QStringLiteral("D113203"), QStringLiteral("DImporDbyrSdr")},
-            true};
-    if (taxKind == TaxKind::PPh2326) return FamilyLines{{QStringLiteral("D113205")}, {}, false};
-    if (taxKind == TaxKind::PPh4_2)
-        return FamilyLines{{QStringLiteral("D113206"), QStringLiteral("D113207"), QStringLiteral("D113208")},
-                           {QStringLiteral("DSewaTnhBgn"), QStringLiteral("DJasaKonstruksi")},
-                           true};
-    if (taxKind == TaxKind::PPh15)
-        return FamilyLines{{QStringLiteral("D113209"), QStringLiteral("DWklDagang")},
-                           {QStringLiteral("DImblnPelPenLN"), QStringLiteral("DWklDagang")},
-                           true};
-    return std::nullopt;
-}
-
-// Item counts of a stored return that mark the 2009 layout.
-constexpr int kItems2009F113203 = 115;
-constexpr int kItems2009F113204 = 107;
 
 const QString kRefJasaPer178 = QStringLiteral("REF_JASA_PER178_2006");
 const QString kRefJasaPer70 = QStringLiteral("REF_JASA_PER70_2007");
@@ -221,8 +190,8 @@ bool CGeneralClass::pDelete(const QString& sNPWP, const QString& sJnsSpt, int iM
     // or statement leaves the return as it was.
     mv::ActionScope scope;
     try {
-        const auto lines = familyLines(sJnsSpt);
-        if (!lines)
+        const CodeSets::Family* family = CodeSets::familyOfTaxKind(sJnsSpt);
+        if (!family)
             throw mv::Error(
                 mv::err::DataError,
                 QStringLiteral("Kode jenis pajak \"%1\" tidak dikenal; SPT tidak dihapus.").arg(sJnsSpt));
@@ -246,12 +215,17 @@ bool CGeneralClass::pDelete(const QString& sNPWP, const QString& sJnsSpt, int iM
                                 .arg(table, placeholders(lists.size())),
                             lp);
             };
-            deleteLines(QStringLiteral("DS_FORM_LAMPIRAN"), lines->lampiran);
-            if (lines->sspDocuments) {
+            const FamilyDescriptor& lines = FamilyDescriptor::of(family->taxKind);
+            QStringList lampiran = lines.listCodes(CodeSets::LineTable::DsFormLampiran);
+            if (!family->linesAlsoInLampiran.isEmpty()) lampiran << QString(family->linesAlsoInLampiran);
+            deleteLines(QStringLiteral("DS_FORM_LAMPIRAN"), lampiran);
+            // Only a family that keeps documents in DAT_SSP_PPh22 has lines there.
+            if (!lines.formCodes(CodeSets::DocTable::DatSspPPh22).isEmpty()) {
                 cn_.execute(QStringLiteral("DELETE FROM DAT_SSP_PPh22 WHERE KD_JENIS_PAJAK = ? AND NPWP = ? "
                                            "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
                             {sJnsSpt, sNPWP, iMsPjk, iThPjk, iKdPembtln});
-                deleteLines(QStringLiteral("LAMPIRAN_SSP_PPh22"), lines->lampiranSsp);
+                deleteLines(QStringLiteral("LAMPIRAN_SSP_PPh22"),
+                            lines.listCodes(CodeSets::LineTable::LampiranSspPPh22));
             }
         }
         // Payments belong to the period, not to a correction: only deleting
@@ -689,9 +663,8 @@ bool CGeneralClass::IsNewSchema(const QString& stringZuvuPajak, const QString& s
     try {
         const int year = wholeNumber(stringTahunPajak);
         const int month = wholeNumber(stringZuvuPajak);
-        const bool period2009 = year > 2008 || (year == 2008 && month > 10);
-        if (sNamaForm.trimmed().isEmpty()) return period2009;
-        if (!period2009) return false;
+        if (sNamaForm.trimmed().isEmpty() || !CodeSets::isPeriod2009(month, year))
+            return CodeSets::isLayout2009(sNamaForm, month, year, std::nullopt);
 
         QString sql = QStringLiteral(
             "SELECT KD_FORM, DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
@@ -707,7 +680,8 @@ bool CGeneralClass::IsNewSchema(const QString& stringZuvuPajak, const QString& s
         // reading it reports so.
         const QVariant datForm = rs.value(QStringLiteral("DAT_FORM"));
         if (vb::IsNull(datForm)) throw mv::invalidUseOfNullError();
-        return storedIn2009Layout(rs.value(QStringLiteral("KD_FORM")).toString(), datForm.toString());
+        return CodeSets::isLayout2009(rs.value(QStringLiteral("KD_FORM")).toString(), month, year,
+                                      datForm.toString().count(u';') + 1);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -715,10 +689,5 @@ bool CGeneralClass::IsNewSchema(const QString& stringZuvuPajak, const QString& s
 }
 
 bool CGeneralClass::storedIn2009Layout(const QString& formCode, const QString& datForm) {
-    const qsizetype items = datForm.count(u';') + 1;
-    const QString form = formCode.trimmed();
-    // A return set up in the older layout keeps it, whatever its period.
-    if (form.compare(u"F113203", Qt::CaseInsensitive) == 0) return items == kItems2009F113203;
-    if (form.compare(u"F113204", Qt::CaseInsensitive) == 0) return items == kItems2009F113204;
-    return true;
+    return CodeSets::storedIn2009Layout(formCode, datForm.count(u';') + 1);
 }

@@ -1,34 +1,64 @@
 #include "CodeSets.h"
 
+#include <QList>
+
 namespace CodeSets {
 
-namespace {
-
-struct Family {
-    QLatin1StringView taxKind;
-    int article;
-    QLatin1StringView returnForm;
-    QLatin1StringView suffix;
-};
-
-constexpr std::array kFamilyTable{
-    Family{TaxKind::PPh2126, Article::PPh21, QLatin1StringView{"F113201"}, QLatin1StringView{"/PPH21"}},
-    Family{TaxKind::PPh22, Article::PPh22, QLatin1StringView{"F113202"}, QLatin1StringView{"/PPH22"}},
-    Family{TaxKind::PPh2326, Article::PPh23, QLatin1StringView{"F113203"}, QLatin1StringView{"/PPH23"}},
-    Family{TaxKind::PPh4_2, Article::PPh4_2, QLatin1StringView{"F113204"}, QLatin1StringView{"/PPH4"}},
-    Family{TaxKind::PPh15, Article::PPh15, QLatin1StringView{"F113205"}, QLatin1StringView{"/PPH15"}},
-};
-
 const Family* familyOfTaxKind(const QString& taxKind) {
-    for (const auto& f : kFamilyTable)
+    for (const auto& f : kFamilyRecords)
         if (taxKind == f.taxKind) return &f;
     return nullptr;
 }
 
 const Family* familyOfArticle(int article) {
-    for (const auto& f : kFamilyTable)
+    for (const auto& f : kFamilyRecords)
         if (f.article == article) return &f;
     return nullptr;
+}
+
+const Family* familyOfReturnForm(const QString& formCode) {
+    for (const auto& f : kFamilyRecords)
+        if (formCode.compare(f.returnForm, Qt::CaseInsensitive) == 0) return &f;
+    return nullptr;
+}
+
+const Family* familyOfForm(const QString& formCode) {
+    const FormCode* form = findForm(formCode);
+    return form ? familyOfTaxKind(form->taxKind) : nullptr;
+}
+
+bool isBuilt(int article) {
+    const Family* f = familyOfArticle(article);
+    return f && f->built;
+}
+
+namespace {
+QList<int>& offeredUnbuilt() {
+    static QList<int> articles;
+    return articles;
+}
+}  // namespace
+
+bool isOffered(int article) {
+    return isBuilt(article) || (familyOfArticle(article) && offeredUnbuilt().contains(article));
+}
+
+OfferUnbuilt::OfferUnbuilt(int article) : article_(article) {
+    offeredUnbuilt().append(article);
+}
+
+OfferUnbuilt::~OfferUnbuilt() {
+    offeredUnbuilt().removeOne(article_);
+}
+
+namespace {
+
+template <size_t N>
+QStringList nonEmpty(const std::array<QLatin1StringView, N>& codes) {
+    QStringList l;
+    for (const QLatin1StringView c : codes)
+        if (!c.isEmpty()) l << QString(c);
+    return l;
 }
 
 QString twoDigits(int n) {
@@ -58,8 +88,39 @@ QString returnFormOfTaxKind(const QString& taxKind) {
 }
 
 QString taxKindOfReturnForm(const QString& formCode) {
-    for (const auto& f : kFamilyTable)
-        if (formCode.compare(f.returnForm, Qt::CaseInsensitive) == 0) return f.taxKind;
+    const Family* f = familyOfReturnForm(formCode);
+    return f ? QString(f->taxKind) : QString();
+}
+
+QStringList codesOf(const std::array<QLatin1StringView, 2>& codes) {
+    return nonEmpty(codes);
+}
+QStringList codesOf(const std::array<QLatin1StringView, 4>& codes) {
+    return nonEmpty(codes);
+}
+QStringList codesOf(const std::array<QLatin1StringView, 6>& codes) {
+    return nonEmpty(codes);
+}
+
+bool isPeriod2009(int month, int year) {
+    return year > 2008 || (year == 2008 && month > 10);
+}
+
+bool storedIn2009Layout(const QString& returnForm, qsizetype storedItems) {
+    const Family* f = familyOfReturnForm(returnForm.trimmed());
+    // A return set up in the older layout keeps it, whatever its period.
+    return !f || f->items2009 == 0 || storedItems == f->items2009;
+}
+
+bool isLayout2009(const QString& returnForm, int month, int year, std::optional<qsizetype> storedItems) {
+    if (!isPeriod2009(month, year)) return false;
+    return !storedItems || storedIn2009Layout(returnForm, *storedItems);
+}
+
+QString layoutReturnOf(const QString& formCode) {
+    for (const auto& f : kFamilyRecords)
+        for (const QLatin1StringView form : f.forms2009)
+            if (!form.isEmpty() && formCode.compare(form, Qt::CaseInsensitive) == 0) return f.returnForm;
     return {};
 }
 
@@ -99,10 +160,7 @@ QString collectionSchema(const QString& listCode, int collNo) {
 }
 
 bool has2009Layout(const QString& formCode) {
-    for (const QLatin1StringView f :
-         {QLatin1StringView{"F113203"}, QLatin1StringView{"F113204"}, QLatin1StringView{"F113306"}})
-        if (formCode.compare(f, Qt::CaseInsensitive) == 0) return true;
-    return false;
+    return !layoutReturnOf(formCode).isEmpty();
 }
 
 QString schemaName(const QString& formCode, bool layout2009) {
@@ -110,34 +168,27 @@ QString schemaName(const QString& formCode, bool layout2009) {
     return formCode;
 }
 
+QString formKey(const QString& formCode, bool layout2009) {
+    return schemaName(formCode, layout2009);
+}
+
+QString articleKey(int article) {
+    return QString::number(article);
+}
+
 QString provisionalNoBukti(const QString& taxKind) {
-    if (taxKind == TaxKind::PPh2126) return kProvisionalNoBukti2126;
-    if (taxKind == TaxKind::PPh15) return kProvisionalNoBukti15;
-    return kProvisionalNoBuktiOther;
+    const Family* f = familyOfTaxKind(taxKind);
+    return f ? QString(f->provisionalNoBukti) : QString(kProvisionalNoBuktiOther);
 }
 
 QString defaultNoBuktiSuffix(int article) {
     const Family* f = familyOfArticle(article);
-    return f ? QString(f->suffix) : QString();
+    return f ? QString(f->defaultSuffix) : QString();
 }
 
 QStringList slipFormsOfArticle(int article) {
-    switch (article) {
-        case Article::PPh21:
-            return {QStringLiteral("F113301"), QStringLiteral("F113302"), QStringLiteral("F113308_A")};
-        case Article::PPh22:
-            return {QStringLiteral("F113303"), QStringLiteral("F113304"), QStringLiteral("F113305")};
-        case Article::PPh23:
-            return {QStringLiteral("F113306"), QStringLiteral("F113307"), QStringLiteral("F113308")};
-        case Article::PPh4_2:
-            return {QStringLiteral("F113309"), QStringLiteral("F113310"), QStringLiteral("F113311"),
-                    QStringLiteral("F113312"), QStringLiteral("F113316"), QStringLiteral("F113317")};
-        case Article::PPh15:
-            return {QStringLiteral("F113313"), QStringLiteral("F113314"), QStringLiteral("F113315"),
-                    QStringLiteral("PPh24")};
-        default:
-            return {};
-    }
+    const Family* f = familyOfArticle(article);
+    return f ? codesOf(f->slips) : QStringList();
 }
 
 }  // namespace CodeSets

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace CodeSets {
 
@@ -37,10 +38,6 @@ inline constexpr int Pasal17 = 17;
 inline constexpr int Pasal17Uu36 = 1736;
 inline constexpr int PPh21Final = 2136;
 }  // namespace Article
-
-// The five families, in the order the menus show them.
-inline constexpr std::array<QLatin1StringView, 5> kFamilies{
-    TaxKind::PPh2126, TaxKind::PPh22, TaxKind::PPh2326, TaxKind::PPh4_2, TaxKind::PPh15};
 
 // 21, 22, 23, 4 or 15; 0 for any other code.
 int articleOfTaxKind(const QString& taxKind);
@@ -188,6 +185,13 @@ inline constexpr QLatin1StringView kSchema2009Suffix{"_2009"};
 bool has2009Layout(const QString& formCode);  // F113203, F113204, F113306
 QString schemaName(const QString& formCode, bool layout2009);
 
+// Registry keys. A registry of forms (return classes, reporting contents
+// and amounts, printouts, windows of a form) is keyed by the form
+// code, with "_2009" where the 2009 layout has an entry of its own; a
+// registry of articles (slip-export rows) by the article code ("21").
+QString formKey(const QString& formCode, bool layout2009 = false);
+QString articleKey(int article);
+
 // NOBUKTI of a document without a number.
 inline constexpr QLatin1StringView kNoNumber{"-"};
 // NOBUKTI of a slip being entered, until its first save.
@@ -216,6 +220,227 @@ inline constexpr std::array kSlipChapters{
     SlipChapter{QLatin1StringView{"F113308_A"}, QLatin1StringView{"D113201"}, 1},
 };
 // clang-format on
+
+// ---------------------------------------------------------------------------
+// The facts of each article's family, in one place. Every window, printout,
+// exchange file and store step that needs a family's caption, forms, layouts,
+// numbering or signer reads them here (through FamilyDescriptor where the
+// store's view is wanted).
+
+// The captions a family is named by.
+struct FamilyCaptions {
+    QLatin1StringView picker;    // "SPT PPh Pasal 21/26": the return pickers
+    QLatin1StringView row;       // "SPT REd Evuv Pasal 21/26": list rows and messages
+    QLatin1StringView setup;     // "Pasal 2&1 Dan Atau Pasal 26": the return set-up
+    QLatin1StringView print;     // "Pasal 2&1 dan/atau Pasal 26": the batch print
+    QLatin1StringView payments;  // "SSP/PBK REd Evuv Pasal 2&1 / 26": the SSP/PBK import
+    QLatin1StringView text;      // "Pasal 21 dan/atau Pasal 26": file messages
+    // The return of PPh 22 of an agent who is no collector: its payment data.
+    QLatin1StringView pickerNonCollector;
+    QLatin1StringView rowNonCollector;
+};
+
+// The batch print's selection of a family's documents by the groups ticked
+// (return, lists, slips), as conditions on JENIS_DOKUMEN or KD_FORM.
+struct PrintGroups {
+    QLatin1StringView returnAndLists;
+    QLatin1StringView returnAndSlips;
+    QLatin1StringView listsAndSlips;
+    QLatin1StringView returnOnly;
+    QLatin1StringView listsOnly;
+    QLatin1StringView slipsOnly;
+};
+
+// Where the batch print reads a family's documents: the document store, the
+// payment inputs of DAT_SSP_PPh22, or both.
+enum class PrintSources { Store, Payments, StoreAndPayments };
+
+struct BatchPrint {
+    PrintGroups groups;
+    PrintSources sources;
+    // The order of the offered documents: slips by number too where the
+    // family's documents are all in the store.
+    bool bySlipNumber;
+    // A payment input form left out of the list.
+    QLatin1StringView leftOut;
+};
+
+// What the slip export of an article selects besides the family's slips: an
+// attachment numbered as a slip, the payment inputs kept in DAT_SSP_PPh22,
+// and whether the store's rows are taken of the family's own tax kind only.
+// With the collector status, an agent who is no collector exports no slips
+// and its own inputs.
+struct SlipExport {
+    QLatin1StringView attachment;
+    std::array<QLatin1StringView, 4> inputForms;
+    std::array<QLatin1StringView, 4> inputFormsNonCollector;
+    bool ownTaxKindOnly;
+};
+
+inline constexpr int kMaxSlipForms = 6;
+
+struct Family {
+    QLatin1StringView taxKind;
+    int article;
+    QLatin1StringView returnForm;
+    // Item count of a return stored in the 2009 layout; 0 for a family whose
+    // return has one layout.
+    int items2009;
+    // The forms printed and kept in a layout of their own from the 2009
+    // period on (the return's layout decides theirs).
+    std::array<QLatin1StringView, 2> forms2009;
+    // The slip forms the family's numbers are looked up among.
+    std::array<QLatin1StringView, kMaxSlipForms> slips;
+    // The slip counter (SETTING_NOBUKTI_PPH.PASAL) and its default suffix.
+    int counterArticle;
+    QLatin1StringView defaultSuffix;
+    // NOBUKTI of a slip being entered, until its first save.
+    QLatin1StringView provisionalNoBukti;
+    // The profile columns of the signer: NmPjSPT<s>, JbtnPjSPT<s>,
+    // NmKuasaSPT<s>, JbtnKuasaSPT<s>.
+    QLatin1StringView signerSuffix;
+    FamilyCaptions captions;
+    // Whether the agent's collector status changes what the family holds.
+    bool collectorStatus;
+    BatchPrint batch;
+    BatchPrint batchNonCollector;  // with collectorStatus only
+    SlipExport slipExport;
+    // A list whose lines the whole-return deletion also clears from
+    // DS_FORM_LAMPIRAN, beside the table the list keeps them in.
+    QLatin1StringView linesAlsoInLampiran;
+    // Set by the change that completes the family: until then the family is
+    // offered nowhere, whatever is registered for it.
+    bool built;
+};
+
+using Lv = QLatin1StringView;
+
+#define MV_K "CAST(JENIS_DOKUMEN AS INTEGER)"
+#define MV_LC "KD_FORM IN ('D113202', 'D113203', 'D113204')"
+#define MV_LN "KD_FORM IN ('D113202', 'D113203', 'D113204', 'DImporDbyrSdr')"
+// clang-format off
+inline constexpr std::array kFamilyRecords{
+    Family{TaxKind::PPh2126, Article::PPh21, Lv{"F113201"}, 0, {},
+           {Lv{"F113301"}, Lv{"F113302"}, Lv{"F113308_A"}},
+           Article::PPh21, Lv{"/PPH21"}, kProvisionalNoBukti2126, Lv{"2126"},
+           {Lv{"SPT PPh Pasal 21/26"}, Lv{"SPT REd Evuv Pasal 21/26"}, Lv{"Pasal 2&1 Dan Atau Pasal 26"},
+            Lv{"Pasal 2&1 dan/atau Pasal 26"}, Lv{"SSP/PBK REd Evuv Pasal 2&1 / 26"}, Lv{"Pasal 21 dan/atau Pasal 26"},
+            {}, {}},
+           false,
+           {{Lv{"JENIS_DOKUMEN IN ('01', '05')"}, Lv{MV_K " < 5"}, Lv{MV_K " > 1"}, Lv{"JENIS_DOKUMEN = '01'"},
+             Lv{"JENIS_DOKUMEN = '05'"}, Lv{MV_K " > 1 AND " MV_K " < 5"}},
+            PrintSources::Store, true, {}},
+           {},
+           {{}, {}, {}, true},
+           {},
+           true},
+    Family{TaxKind::PPh22, Article::PPh22, Lv{"F113202"}, 0, {},
+           {Lv{"F113303"}, Lv{"F113304"}, Lv{"F113305"}},
+           Article::PPh22, Lv{"/PPH22"}, kProvisionalNoBuktiOther, Lv{"22"},
+           {Lv{"SPT PPh Pasal 22"}, Lv{"SPT REd Evuv Pasal 22"}, Lv{"Pasal 2&2"}, Lv{"Pasal 2&2"},
+            Lv{"SSP/PBK REd Evuv Pasal 2&2"}, Lv{"Pasal 22"},
+            Lv{"Data SSP PPh Pasal 22"}, Lv{"Data SSP REd Evuv Pasal 22"}},
+           true,
+           {{Lv{"KD_FORM = 'F113202' OR " MV_LC}, Lv{"NOT " MV_LC}, Lv{"KD_FORM <> 'F113202'"},
+             Lv{"KD_FORM = 'F113202'"}, Lv{MV_LC}, Lv{"KD_FORM <> 'F113202' AND NOT " MV_LC}},
+            PrintSources::StoreAndPayments, false, Lv{"DImporDbyrSdr"}},
+           {{Lv{"KD_FORM = 'F113202' OR " MV_LN}, Lv{"NOT " MV_LN}, Lv{"KD_FORM <> 'F113202'"},
+             Lv{"KD_FORM = 'F113202'"}, Lv{MV_LN}, Lv{"KD_FORM <> 'F113202' AND NOT " MV_LN}},
+            PrintSources::Payments, false, {}},
+           {{}, {Lv{"PPh22MigasFinal"}, Lv{"PPh22MigasTdkFinal"}, Lv{"PPh22Impor"}},
+            {Lv{"PPh22MigasFinal"}, Lv{"PPh22MigasTdkFinal"}, Lv{"PPh22Impor"}, Lv{"PPh22ImporDbyrSdr"}}, false},
+           {},
+           false},
+    Family{TaxKind::PPh2326, Article::PPh23, Lv{"F113203"}, 115, {Lv{"F113203"}, Lv{"F113306"}},
+           {Lv{"F113306"}, Lv{"F113307"}, Lv{"F113308"}},
+           Article::PPh23, Lv{"/PPH23"}, kProvisionalNoBuktiOther, Lv{"2326"},
+           {Lv{"SPT PPh Pasal 23/26"}, Lv{"SPT REd Evuv Pasal 23/26"}, Lv{"Pasal 2&3 Dan Atau Pasal 26"},
+            Lv{"Pasal 2&3 dan/atau Pasal 26"}, Lv{"SSP/PBK REd Evuv Pasal 2&3 / 26"}, Lv{"Pasal 23 dan/atau Pasal 26"},
+            {}, {}},
+           false,
+           {{Lv{MV_K " < 3 OR JENIS_DOKUMEN = '08'"}, Lv{MV_K " > 0 AND " MV_K " < 8"}, Lv{MV_K " > 2"},
+             Lv{"JENIS_DOKUMEN IN ('01', '02')"}, Lv{"JENIS_DOKUMEN = '08'"}, Lv{MV_K " > 2 AND " MV_K " < 8"}},
+            PrintSources::Store, true, {}},
+           {},
+           {Lv{"F113318"}, {}, {}, true},
+           {},
+           false},
+    Family{TaxKind::PPh4_2, Article::PPh4_2, Lv{"F113204"}, 107, {Lv{"F113204"}},
+           {Lv{"F113309"}, Lv{"F113310"}, Lv{"F113311"}, Lv{"F113312"}, Lv{"F113316"}, Lv{"F113317"}},
+           Article::PPh4_2, Lv{"/PPH4"}, kProvisionalNoBuktiOther, Lv{"4"},
+           {Lv{"SPT PPh Pasal 4 ayat (2)"}, Lv{"SPT REd Evuv Pasal 4 Ayat (2)"}, Lv{"Pasal &4 Ayat 2"},
+            Lv{"Pasal &4 ayat (2)"}, Lv{"SSP/PBK REd Evuv Pasal &4 Ayat (2)"}, Lv{"Pasal 4 Ayat (2)"},
+            {}, {}},
+           false,
+           {{Lv{"JENIS_DOKUMEN = '01' OR " MV_K " > 7"}, Lv{MV_K " >= 1 AND " MV_K " < 8"}, Lv{MV_K " > 1"},
+             Lv{"JENIS_DOKUMEN = '01'"}, Lv{MV_K " > 7"}, Lv{MV_K " > 1 AND " MV_K " < 8"}},
+            PrintSources::StoreAndPayments, false, {}},
+           {},
+           {{}, {Lv{"FSewaTnhBgn"}, Lv{"FJasaKonstruksi"}}, {}, false},
+           {},
+           false},
+    Family{TaxKind::PPh15, Article::PPh15, Lv{"F113205"}, 0, {},
+           {Lv{"F113313"}, Lv{"F113314"}, Lv{"F113315"}, Lv{"PPh24"}},
+           Article::PPh15, Lv{"/PPH15"}, kProvisionalNoBukti15, Lv{"15"},
+           {Lv{"SPT PPh Pasal 15"}, Lv{"SPT REd Evuv Pasal 15"}, Lv{"Pasal 1&5"}, Lv{"Pasal 1&5"},
+            Lv{"SSP/PBK REd Evuv Pasal 1&5"}, Lv{"Pasal 15"}, {}, {}},
+           false,
+           {{Lv{"JENIS_DOKUMEN IN ('01', '06', '07')"}, Lv{MV_K " > 0 AND " MV_K " < 6"}, Lv{MV_K " > 1"},
+             Lv{"JENIS_DOKUMEN = '01'"}, Lv{"JENIS_DOKUMEN IN ('06', '07')"}, Lv{MV_K " > 1 AND " MV_K " < 6"}},
+            PrintSources::StoreAndPayments, false, {}},
+           {},
+           {{}, {Lv{"FImblnPelPenLN"}}, {}, false},
+           Lv{"DWklDagang"},
+           false},
+};
+// clang-format on
+#undef MV_K
+#undef MV_LC
+#undef MV_LN
+
+// The record of a tax kind, an article, or a return form code (without
+// regard to case); null for any other code.
+const Family* familyOfTaxKind(const QString& taxKind);
+const Family* familyOfArticle(int article);
+const Family* familyOfReturnForm(const QString& formCode);
+// The family whose form (return, list or slip) that is; null for others.
+const Family* familyOfForm(const QString& formCode);
+
+// Whether a family is offered at all (menus, set-up, exchange and reporting
+// windows): its record says it is built.
+bool isBuilt(int article);
+bool isOffered(int article);
+
+// Tests of a shared window's frame for a family that is not built yet offer
+// it while the object lives (tests only).
+class OfferUnbuilt {
+  public:
+    explicit OfferUnbuilt(int article);
+    ~OfferUnbuilt();
+    OfferUnbuilt(const OfferUnbuilt&) = delete;
+    OfferUnbuilt& operator=(const OfferUnbuilt&) = delete;
+
+  private:
+    int article_;
+};
+
+// The names of a record's short tables, without the empty places.
+QStringList codesOf(const std::array<QLatin1StringView, 2>& codes);
+QStringList codesOf(const std::array<QLatin1StringView, 4>& codes);
+QStringList codesOf(const std::array<QLatin1StringView, 6>& codes);
+
+// The layout a return is kept in: the 2009 layout from the period November
+// 2008 on, except that a return of a family with two layouts keeps the one
+// it was set up in, told by the item count of its stored text. Without a
+// stored text (`storedItems` empty) the period alone decides.
+bool isPeriod2009(int month, int year);
+bool isLayout2009(const QString& returnForm, int month, int year, std::optional<qsizetype> storedItems);
+// The item-count half of it, for a return whose period is known to be of
+// 2009 or later.
+bool storedIn2009Layout(const QString& returnForm, qsizetype storedItems);
+// The return form whose layout decides a form's: "F113203" for "F113306";
+// empty for a form kept in one layout.
+QString layoutReturnOf(const QString& formCode);
 
 // The slip forms an article's slip numbers are looked up among. The bond
 // interest attachment F113318 carries a number but is not a slip of its own.

@@ -10,14 +10,15 @@ namespace {
 
 FamilyDescriptor build(const QString& taxKind) {
     FamilyDescriptor f;
+    f.record = CodeSets::familyOfTaxKind(taxKind);
     f.taxKind = taxKind;
-    f.article = CodeSets::articleOfTaxKind(taxKind);
-    f.counterArticle = f.article;
-    f.provisionalNoBukti = CodeSets::provisionalNoBukti(taxKind);
+    f.article = f.record->article;
+    f.counterArticle = f.record->counterArticle;
+    f.provisionalNoBukti = f.record->provisionalNoBukti;
     f.returnForm = CodeSets::findForm(CodeSets::returnFormOfTaxKind(taxKind));
     for (const CodeSets::FormCode& form : CodeSets::kForms)
         if (form.taxKind == taxKind && CodeSets::findList(form.form)) f.listForms << &form;
-    for (const QString& code : CodeSets::slipFormsOfArticle(f.article)) {
+    for (const QString& code : CodeSets::codesOf(f.record->slips)) {
         SlipForm slip;
         slip.code = CodeSets::findForm(code);
         for (const CodeSets::SlipChapter& c : CodeSets::kSlipChapters)
@@ -53,13 +54,42 @@ QStringList FamilyDescriptor::formCodes(CodeSets::DocTable table) const {
     return codes;
 }
 
+QStringList FamilyDescriptor::listCodes(CodeSets::LineTable table) const {
+    QStringList codes;
+    for (const CodeSets::FormCode* form : listForms)
+        if (CodeSets::findList(form->form)->table == table) codes << QString(form->form);
+    return codes;
+}
+
+QString FamilyDescriptor::signerColumn(bool proxy, bool position) const {
+    const QString head = proxy ? (position ? QStringLiteral("JbtnKuasaSPT") : QStringLiteral("NmKuasaSPT"))
+                               : (position ? QStringLiteral("JbtnPjSPT") : QStringLiteral("NmPjSPT"));
+    return head + QString(record->signerSuffix);
+}
+
+const FamilyDescriptor* FamilyDescriptor::ofArticle(int article) {
+    const CodeSets::Family* f = CodeSets::familyOfArticle(article);
+    return f ? &of(f->taxKind) : nullptr;
+}
+
+const FamilyDescriptor* FamilyDescriptor::ofReturnForm(const QString& formCode) {
+    const CodeSets::Family* f = CodeSets::familyOfReturnForm(formCode);
+    return f ? &of(f->taxKind) : nullptr;
+}
+
+QList<const FamilyDescriptor*> FamilyDescriptor::all() {
+    QList<const FamilyDescriptor*> families;
+    for (const CodeSets::Family& f : CodeSets::kFamilyRecords) families << &of(f.taxKind);
+    return families;
+}
+
 const FamilyDescriptor& FamilyDescriptor::of(const QString& taxKind) {
     static std::mutex lock;
     static std::map<QString, FamilyDescriptor> families;
     const std::lock_guard<std::mutex> guard(lock);
     auto it = families.find(taxKind);
     if (it == families.end()) {
-        if (CodeSets::articleOfTaxKind(taxKind) == 0)
+        if (!CodeSets::familyOfTaxKind(taxKind))
             throw mv::Error(mv::err::DataError,
                             QStringLiteral("%1 is no tax kind of a return family.").arg(taxKind));
         it = families.emplace(taxKind, build(taxKind)).first;

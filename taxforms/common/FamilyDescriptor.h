@@ -22,6 +22,9 @@ struct SlipForm {
 };
 
 struct FamilyDescriptor {
+    // The family's record: captions, layouts, signer columns, batch print
+    // and export sets, the built mark.
+    const CodeSets::Family* record = nullptr;
     QString taxKind;
     int article = 0;
     // The slip counter (SETTING_NOBUKTI_PPH.PASAL) of the family's slips.
@@ -39,7 +42,21 @@ struct FamilyDescriptor {
     // Every form of the family kept in the table, in the order the codes sort.
     QStringList formCodes(CodeSets::DocTable table = CodeSets::DocTable::DsFormInduk) const;
 
+    // The list forms whose lines are kept in that table.
+    QStringList listCodes(CodeSets::LineTable table) const;
+    // Whether the family is offered: set in its record once it is complete.
+    bool built() const { return record->built; }
+    // The profile column of the signer: the proxy's or the responsible
+    // officer's name or position.
+    QString signerColumn(bool proxy, bool position) const;
+
     // The family of a tax kind ("111", "112", "113", "114", "118"); raises
     // mv::Error for any other code.
     static const FamilyDescriptor& of(const QString& taxKind);
+    // The family of an article (21, 22, 23, 4, 15), or of a return form
+    // code; null for any other.
+    static const FamilyDescriptor* ofArticle(int article);
+    static const FamilyDescriptor* ofReturnForm(const QString& formCode);
+    // Every family in the order the menus and pickers show them.
+    static QList<const FamilyDescriptor*> all();
 };

@@ -126,4 +126,14 @@ bool isKjsText(const QString& kjs) {
     return true;
 }
 
+QString newAccountCodeSql(QLatin1StringView mapColumn, QLatin1StringView kjsColumn,
+                          QLatin1StringView fallback) {
+    return QStringLiteral(
+               "COALESCE((SELECT r.KDMAP_BARU FROM REF_SSP_NEW r WHERE r.KDMAP_LAMA = %1 AND "
+               "r.KD_JNS_BYR = TRIM(%2, ' ') ORDER BY r.rowid LIMIT 1), (SELECT r.KDMAP_BARU FROM "
+               "REF_SSP_NEW r "
+               "WHERE r.KDMAP_LAMA = %1 ORDER BY r.rowid LIMIT 1), %3)")
+        .arg(mapColumn, kjsColumn, fallback);
+}
+
 }  // namespace PaymentCodes

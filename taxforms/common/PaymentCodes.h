@@ -58,4 +58,13 @@ QStringList recapKjsCodes(int article);
 // out).
 bool isKjsText(const QString& kjs);
 
+// The new account code of a payment slip, as an SQL expression over the
+// slip's old code and payment type columns: the code of the reference row
+// (REF_SSP_NEW) of that old code and payment type (compared without regard
+// to case or surrounding blanks), else of the first reference row of the old
+// code, else `fallback` (an expression of the caller's own text: the slip
+// list shows none, the reporting file keeps the old code).
+QString newAccountCodeSql(QLatin1StringView mapColumn, QLatin1StringView kjsColumn,
+                          QLatin1StringView fallback);
+
 }  // namespace PaymentCodes

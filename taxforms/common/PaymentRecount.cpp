@@ -34,15 +34,15 @@ std::optional<double> count(const mv::Connection& cn, const QString& npwp, int a
 
 bool run(const mv::Connection& cn, const QString& npwp, const QString& formCode, int month, int year,
          int correction) {
-    static const QStringList kForms{QStringLiteral("F113201"), QStringLiteral("F113202"),
-                                    QStringLiteral("F113203"), QStringLiteral("F113204"),
-                                    QStringLiteral("F113205")};
-    if (!kForms.contains(formCode)) return true;
+    // Only a return form, compared exactly.
+    const CodeSets::Family* family = CodeSets::familyOfReturnForm(formCode);
+    if (!family || formCode != family->returnForm) return true;
     const ReturnClasses& registry = ReturnClasses::instance();
     const bool twoLayouts = CodeSets::has2009Layout(formCode);
-    const QString key2009 = CodeSets::schemaName(formCode, true);
+    const QString key2009 = CodeSets::formKey(formCode, true);
     // An absent family is left alone before any lookup can speak.
-    if (!registry.contains(formCode) && !(twoLayouts && registry.contains(key2009))) return true;
+    if (!registry.contains(CodeSets::formKey(formCode)) && !(twoLayouts && registry.contains(key2009)))
+        return true;
 
     mv::ActionScope scope;
     bool layout2009 = false;
@@ -51,7 +51,7 @@ bool run(const mv::Connection& cn, const QString& npwp, const QString& formCode,
         layout2009 = general.IsNewSchema(QString::number(month), QString::number(year),
                                          QString::number(correction), npwp, formCode);
     }
-    const auto ret = registry.create(CodeSets::schemaName(formCode, layout2009));
+    const auto ret = registry.create(CodeSets::formKey(formCode, layout2009));
     // A layout whose class has not landed: nothing to write through.
     if (!ret) return scope.commit();
     const int article = PaymentCodes::articleOfReturnForm(formCode);

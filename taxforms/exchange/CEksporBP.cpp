@@ -27,47 +27,16 @@ struct DocumentSet {
 };
 
 std::optional<DocumentSet> documentSet(int article, const QString& agentKind) {
-    const auto list = [](std::initializer_list<const char*> codes) {
-        QStringList l;
-        for (const char* c : codes) l << QString::fromLatin1(c);
-        return l;
-    };
-    switch (article) {
-        case 21:
-            return DocumentSet{QStringLiteral("Pasal 21 dan/atau Pasal 26"),
-                               list({"F113301", "F113302", "F113308_A"}),
-                               QStringLiteral("111"),
-                               {}};
-        case 22:
-            // Only "Pemungut", exactly, is a collector.
-            if (agentKind == QLatin1StringView("Pemungut"))
-                return DocumentSet{QStringLiteral("Pasal 22"),
-                                   list({"F113303", "F113304", "F113305"}),
-                                   {},
-                                   list({"PPh22MigasFinal", "PPh22MigasTdkFinal", "PPh22Impor"})};
-            return DocumentSet{
-                QStringLiteral("Pasal 22"),
-                {},
-                {},
-                list({"PPh22MigasFinal", "PPh22MigasTdkFinal", "PPh22Impor", "PPh22ImporDbyrSdr"})};
-        case 23:
-            return DocumentSet{QStringLiteral("Pasal 23 dan/atau Pasal 26"),
-                               list({"F113306", "F113307", "F113308", "F113318"}),
-                               QStringLiteral("114"),
-                               {}};
-        case 4:
-            return DocumentSet{QStringLiteral("Pasal 4 Ayat (2)"),
-                               list({"F113309", "F113310", "F113311", "F113312", "F113316", "F113317"}),
-                               {},
-                               list({"FSewaTnhBgn", "FJasaKonstruksi"})};
-        case 15:
-            return DocumentSet{QStringLiteral("Pasal 15"),
-                               list({"F113313", "F113314", "F113315", "PPh24"}),
-                               {},
-                               list({"FImblnPelPenLN"})};
-        default:
-            return std::nullopt;
-    }
+    const CodeSets::Family* f = CodeSets::familyOfArticle(article);
+    if (!f) return std::nullopt;
+    const CodeSets::SlipExport& e = f->slipExport;
+    const QString taxKind = e.ownTaxKindOnly ? QString(f->taxKind) : QString();
+    // Only "Pemungut", exactly, is a collector.
+    if (f->collectorStatus && agentKind != QLatin1StringView("Pemungut"))
+        return DocumentSet{f->captions.text, {}, taxKind, CodeSets::codesOf(e.inputFormsNonCollector)};
+    QStringList store = CodeSets::codesOf(f->slips);
+    if (!e.attachment.isEmpty()) store << QString(e.attachment);
+    return DocumentSet{f->captions.text, store, taxKind, CodeSets::codesOf(e.inputForms)};
 }
 
 QString selection(const QString& table, const QStringList& forms, const QString& taxKind,
@@ -102,7 +71,7 @@ CEksporBP::Result CEksporBP::pEksporPPh(const QString& sNPWP, int iKodePasal, co
                                         const QString& sThPjk, int iKdPembetulan, const QString& strFileName,
                                         const QString& strJenisWP) {
     Result result;
-    const QString code = QString::number(iKodePasal);
+    const QString code = CodeSets::articleKey(iKodePasal);
     const std::unique_ptr<SlipExportArticle> entry = SlipExportArticles::instance().create(code);
     const std::optional<DocumentSet> set = documentSet(iKodePasal, strJenisWP);
     if (!entry || !set) {
@@ -119,10 +88,11 @@ CEksporBP::Result CEksporBP::pEksporPPh(const QString& sNPWP, int iKodePasal, co
     }
     try {
         bool layout2009 = false;
-        if (iKodePasal == 23) {
+        const CodeSets::Family* family = CodeSets::familyOfArticle(iKodePasal);
+        if (family->items2009 != 0 && CodeSets::has2009Layout(family->slips[0])) {
             CGeneralClass general;
             layout2009 = general.IsNewSchema(sMsPjk, sThPjk, QString::number(iKdPembetulan), sNPWP,
-                                             QStringLiteral("F113203"));
+                                             family->returnForm);
         }
         const QString name = mv::clock().today().toString(QStringLiteral("ddMMyyyy")) + u'_' + sMsPjk +
                              sThPjk + QString::number(iKdPembetulan) + QStringLiteral("_REdEvuv") + code +
@@ -167,8 +137,7 @@ CEksporBP::Result CEksporBP::pEksporPPh(const QString& sNPWP, int iKodePasal, co
                 };
                 if (writer == writers.constEnd())
                     throw fail(QStringLiteral("Tidak ada penulis baris untuk formulir %1.").arg(form));
-                const QString schema =
-                    form == QLatin1StringView("F113306") ? CodeSets::schemaName(form, layout2009) : form;
+                const QString schema = CodeSets::schemaName(form, layout2009);
                 // The document's text alone, so that the export holds one
                 // document at a time.
                 mv::Recordset source = mv::Recordset::fromFields(sourceFields);

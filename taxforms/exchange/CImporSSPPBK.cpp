@@ -205,13 +205,19 @@ int CImporSSPPBK::aMaxKdPembetulan(const QString& sNPWP, const QString& skdform,
     }
 }
 
-bool CImporSSPPBK::updateReturn(const QString& formCode, bool layout2009, const QString& npwp, int month,
-                                int year) {
+bool CImporSSPPBK::updateReturn(const QString& formCode, std::optional<bool> layout2009, const QString& npwp,
+                                int month, int year) {
     mv::ActionScope scope;
     const int correction = aMaxKdPembetulan(npwp, formCode, month, year);
     if (correction == CGeneralClass::kQueryFailed) return scope.commit();
     if (correction < 0) return scope.commit();
-    const QString key = CodeSets::schemaName(formCode, layout2009);
+    if (!layout2009) {
+        CGeneralClass general;
+        layout2009 = CodeSets::has2009Layout(formCode) &&
+                     general.IsNewSchema(QString::number(month), QString::number(year),
+                                         QString::number(correction), npwp, formCode);
+    }
+    const QString key = CodeSets::formKey(formCode, *layout2009);
     const auto ret = ReturnClasses::instance().create(key);
     if (!ret) {
         scope.fail(mv::Error(mv::err::ObjectRequired,
@@ -234,24 +240,39 @@ bool CImporSSPPBK::updateReturn(const QString& formCode, bool layout2009, const 
     return scope.commit();
 }
 
+namespace {
+QString returnFormOf(int article) {
+    return CodeSets::familyOfArticle(article)->returnForm;
+}
+}  // namespace
+
+bool CImporSSPPBK::pUpdateSPT(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk) {
+    const CodeSets::Family* family = CodeSets::familyOfArticle(iPasal);
+    if (!family) {
+        mv::showError(mv::Error(mv::err::DataError, QStringLiteral("Pasal %1 tidak dikenal.").arg(iPasal)));
+        return false;
+    }
+    return updateReturn(family->returnForm, std::nullopt, sNPWP, iMsPjk, iThPjk);
+}
+
 bool CImporSSPPBK::pUpdateSPTPPh21(const QString& sNPWP, int iMsPjk, int iThPjk) {
-    return updateReturn(QStringLiteral("F113201"), false, sNPWP, iMsPjk, iThPjk);
+    return updateReturn(returnFormOf(CodeSets::Article::PPh21), false, sNPWP, iMsPjk, iThPjk);
 }
 bool CImporSSPPBK::pUpdateSPTPPh22(const QString& sNPWP, int iMsPjk, int iThPjk) {
-    return updateReturn(QStringLiteral("F113202"), false, sNPWP, iMsPjk, iThPjk);
+    return updateReturn(returnFormOf(CodeSets::Article::PPh22), false, sNPWP, iMsPjk, iThPjk);
 }
 bool CImporSSPPBK::pUpdateSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk) {
-    return updateReturn(QStringLiteral("F113203"), false, sNPWP, iMsPjk, iThPjk);
+    return updateReturn(returnFormOf(CodeSets::Article::PPh23), false, sNPWP, iMsPjk, iThPjk);
 }
 bool CImporSSPPBK::pUpdateSPTPPh23_2009(const QString& sNPWP, int iMsPjk, int iThPjk) {
-    return updateReturn(QStringLiteral("F113203"), true, sNPWP, iMsPjk, iThPjk);
+    return updateReturn(returnFormOf(CodeSets::Article::PPh23), true, sNPWP, iMsPjk, iThPjk);
 }
 bool CImporSSPPBK::pUpdateSPTPPh4(const QString& sNPWP, int iMsPjk, int iThPjk) {
-    return updateReturn(QStringLiteral("F113204"), false, sNPWP, iMsPjk, iThPjk);
+    return updateReturn(returnFormOf(CodeSets::Article::PPh4_2), false, sNPWP, iMsPjk, iThPjk);
 }
 bool CImporSSPPBK::pUpdateSPTPPh4_2009(const QString& sNPWP, int iMsPjk, int iThPjk) {
-    return updateReturn(QStringLiteral("F113204"), true, sNPWP, iMsPjk, iThPjk);
+    return updateReturn(returnFormOf(CodeSets::Article::PPh4_2), true, sNPWP, iMsPjk, iThPjk);
 }
 bool CImporSSPPBK::pUpdateSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk) {
-    return updateReturn(QStringLiteral("F113205"), false, sNPWP, iMsPjk, iThPjk);
+    return updateReturn(returnFormOf(CodeSets::Article::PPh15), false, sNPWP, iMsPjk, iThPjk);
 }

@@ -39,8 +39,11 @@ class CImporSSPPBK {
     int aMaxKdPembetulan(const QString& sNPWP, const QString& skdform, int iMsPjk, int iThPjk);
 
     // Writes the period's payment count into the latest correction of the
-    // article's return, with its tick set. True when that landed or when
+    // article's return, with its tick set, through the return class of the
+    // layout that correction is stored in. True when that landed or when
     // the period has no return.
+    bool pUpdateSPT(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk);
+    // The same for one article and layout.
     bool pUpdateSPTPPh21(const QString& sNPWP, int iMsPjk, int iThPjk);
     bool pUpdateSPTPPh22(const QString& sNPWP, int iMsPjk, int iThPjk);
     bool pUpdateSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk);
@@ -59,7 +62,9 @@ class CImporSSPPBK {
     const Profile& profile();
     Outcome storeSlip(const QStringList& f, int article, const QString& period, const Profile& who);
     Outcome storeTransfer(const QStringList& f, int article, const Profile& who);
-    bool updateReturn(const QString& formCode, bool layout2009, const QString& npwp, int month, int year);
+    // Without a layout given, the stored correction's decides.
+    bool updateReturn(const QString& formCode, std::optional<bool> layout2009, const QString& npwp, int month,
+                      int year);
 
     ExchangeFile::OwnConnection cn_;
     std::optional<Profile> profile_;

@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 
+#include "CodeSets.h"
 #include "PaymentCodes.h"
 #include "ReportingContent.h"
 #include "ReportingFile.h"
@@ -60,21 +60,6 @@ void appendLine(QByteArray& plain, QString line) {
     plain += "\r\n";
 }
 
-QString taxKindOfArticle(int article) {
-    switch (article) {
-        case 21:
-            return QStringLiteral("111");
-        case 22:
-            return QStringLiteral("112");
-        case 23:
-            return QStringLiteral("114");
-        case 4:
-            return QStringLiteral("113");
-        default:
-            return QStringLiteral("118");
-    }
-}
-
 QString valueText(const QVariant& v) {
     if (v.isNull()) return {};
     if (v.typeId() == QMetaType::QDateTime) return mv::stored::dateText(v.toDateTime());
@@ -84,52 +69,28 @@ QString valueText(const QVariant& v) {
     return ReportingLines::trimBlanks(v.toString());
 }
 
-// The new account code of an old one: the reference row of the same old
-// code and payment type first, else the first row of the old code, so the
-// answer never depends on the order the table happens to return.
-class AccountCodes {
-  public:
-    explicit AccountCodes(const mv::Connection& cn) {
-        mv::Cursor c = cn.cursor(
-            QStringLiteral("SELECT KDMAP_LAMA, KDMAP_BARU, KD_JNS_BYR FROM REF_SSP_NEW ORDER BY rowid"));
-        while (c.next()) {
-            const QString old = c.value(0).toString();
-            const QString code = c.value(1).toString();
-            if (!byPair_.contains(key(old, c.value(2).toString())))
-                byPair_.insert(key(old, c.value(2).toString()), code);
-            if (!byOld_.contains(old)) byOld_.insert(old, code);
-        }
-    }
-    QString newCode(const QString& old, const QString& kjs) const {
-        if (auto it = byPair_.constFind(key(old, kjs)); it != byPair_.constEnd()) return *it;
-        return byOld_.value(old, old);
-    }
-
-  private:
-    static QString key(const QString& old, const QString& kjs) { return old + u'\x1f' + kjs.toUpper(); }
-    QHash<QString, QString> byPair_;
-    QHash<QString, QString> byOld_;
-};
-
 void appendPaymentLines(QByteArray& plain, const mv::Connection& cn, int article, const ReportingRequest& r) {
-    const AccountCodes codes(cn);
-    const QString taxKind = taxKindOfArticle(article);
+    const CodeSets::Family* family = CodeSets::familyOfArticle(article);
+    const QString taxKind = family ? QString(family->taxKind) : QString(CodeSets::TaxKind::PPh15);
     const QString period =
         QString::number(article) + u';' + QString::number(r.month) + u';' + QString::number(r.year) + u';';
 
     mv::Params params{r.sNPWP, PaymentCodes::periodText(r.month, r.year), article};
     const QString filter = PaymentCodes::codeFilter(article, params, PaymentCodes::Kjs390::Included);
-    mv::Cursor ssp = cn.cursor(QStringLiteral("SELECT NTPP, TglSSP, JmlByr, KdMAP, KdJnsStr FROM datSSP "
-                                              "WHERE NPWP = ? AND MsPjk = ? AND KODEPASAL = ?") +
-                                   filter + QStringLiteral(" ORDER BY TglSSP, rowid"),
-                               params);
+    mv::Cursor ssp = cn.cursor(
+        QStringLiteral("SELECT NTPP, TglSSP, JmlByr, ") +
+            PaymentCodes::newAccountCodeSql(QLatin1StringView{"KdMAP"}, QLatin1StringView{"KdJnsStr"},
+                                            QLatin1StringView{"KdMAP"}) +
+            QStringLiteral(", KdJnsStr FROM datSSP WHERE NPWP = ? AND MsPjk = ? AND "
+                           "KODEPASAL = ?") +
+            filter + QStringLiteral(" ORDER BY TglSSP, rowid"),
+        params);
     const QString sspHead = taxKind + QStringLiteral(";SSP") + period;
     while (ssp.next()) {
         const QString kjs = valueText(ssp.value(4));
         appendLine(plain, sspHead + valueText(ssp.value(0)) + u';' + valueText(ssp.value(1)) + u';' +
                               valueText(ssp.value(2)) + u';' +
-                              ReportingLines::trimBlanks(codes.newCode(ssp.value(3).toString(), kjs)) + u';' +
-                              kjs + u';');
+                              ReportingLines::trimBlanks(ssp.value(3).toString()) + u';' + kjs + u';');
     }
 
     // A PBK numbered "-" is the return's provisional one, never reported.
@@ -145,23 +106,6 @@ void appendPaymentLines(QByteArray& plain, const mv::Connection& cn, int article
 
 }  // namespace
 
-const CLaporData::Member CLaporData::kMembers[7] = {
-    {QLatin1StringView("21"), QLatin1StringView("111"), QLatin1StringView("F113201"),
-     QLatin1StringView("Pasal 21 dan/atau Pasal 26"), 21},
-    {QLatin1StringView("23"), QLatin1StringView("114"), QLatin1StringView("F113203"),
-     QLatin1StringView("Pasal 23 dan/atau Pasal 26"), 23},
-    {QLatin1StringView("23_2009"), QLatin1StringView("114"), QLatin1StringView("F113203"),
-     QLatin1StringView("Pasal 23 dan/atau Pasal 26"), 23},
-    {QLatin1StringView("15"), QLatin1StringView("118"), QLatin1StringView("F113205"),
-     QLatin1StringView("Pasal 15"), 15},
-    {QLatin1StringView("22"), QLatin1StringView("112"), QLatin1StringView("F113202"),
-     QLatin1StringView("Pasal 22"), 22},
-    {QLatin1StringView("4"), QLatin1StringView("113"), QLatin1StringView("F113204"),
-     QLatin1StringView("Pasal 4 Ayat (2)"), 4},
-    {QLatin1StringView("4_2009"), QLatin1StringView("113"), QLatin1StringView("F113204"),
-     QLatin1StringView("Pasal 4 Ayat (2)"), 4},
-};
-
 CLaporData::CLaporData() {
     try {
         cn_ = mv::Connection::open();
@@ -172,20 +116,21 @@ CLaporData::CLaporData() {
 
 CLaporData::~CLaporData() = default;
 
-bool CLaporData::run(const Member& member, const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
-                     const QString& strFileName, const QString& strJenisWP, quint8 btStatusSPT,
-                     const QString& sNPWP, double dJmlNKLB) {
+bool CLaporData::run(int article, bool layout2009, const QString& sMsPjk, const QString& sThPjk,
+                     qint16 iKdPembetulan, const QString& strFileName, const QString& strJenisWP,
+                     quint8 btStatusSPT, const QString& sNPWP, double dJmlNKLB) {
+    const CodeSets::Family& family = *CodeSets::familyOfArticle(article);
+    const QString contentKey = CodeSets::formKey(family.returnForm, layout2009);
     ReportingRequest r{
         sMsPjk,         sThPjk,           0, 0, iKdPembetulan, sNPWP, strJenisWP, btStatusSPT, dJmlNKLB,
-        member.taxKind, member.returnForm};
-    const QString articleText = member.articleText;
+        family.taxKind, family.returnForm};
+    const QString articleText = family.captions.text;
     QString success;
     try {
-        const std::unique_ptr<ReportingContent> content =
-            ReportingContents::instance().create(member.content);
+        const std::unique_ptr<ReportingContent> content = ReportingContents::instance().create(contentKey);
         if (!content)
             throw mv::Error(mv::err::DataError,
-                            QStringLiteral("Isi file pelaporan \"%1\" tidak tersedia").arg(member.content));
+                            QStringLiteral("Isi file pelaporan \"%1\" tidak tersedia").arg(contentKey));
         if (!cn_.isOpen())
             throw mv::Error(mv::err::ObjectClosed, QStringLiteral("Koneksi database tidak terbuka"));
         r.month = periodNumber(sMsPjk);
@@ -228,7 +173,7 @@ bool CLaporData::run(const Member& member, const QString& sMsPjk, const QString&
             }
             if (!progress.step(++done)) return false;
         }
-        if (content->paymentLines(r)) appendPaymentLines(plain, cn_, member.paymentArticle, r);
+        if (content->paymentLines(r)) appendPaymentLines(plain, cn_, family.article, r);
 
         const QByteArray compressed = ReportingFile::compressedForm(plain);
         QString key;
@@ -256,45 +201,64 @@ bool CLaporData::run(const Member& member, const QString& sMsPjk, const QString&
     return true;
 }
 
+bool CLaporData::pEksporDataSPT(int article, bool layout2009, const QString& sMsPjk, const QString& sThPjk,
+                                qint16 iKdPembetulan, const QString& strFileName, const QString& strJenisWP,
+                                quint8 btStatusSPT, const QString& sNPWP, double dJmlNKLB) {
+    const CodeSets::Family* family = CodeSets::familyOfArticle(article);
+    if (!family) {
+        mv::showError(mv::Error(mv::err::DataError, QStringLiteral("Pasal %1 tidak dikenal.").arg(article)));
+        return false;
+    }
+    const bool collectorStatus = family->collectorStatus;
+    return run(article, layout2009 && family->items2009 != 0, sMsPjk, sThPjk, iKdPembetulan, strFileName,
+               collectorStatus ? strJenisWP : QString(), btStatusSPT, sNPWP, dJmlNKLB);
+}
+
 bool CLaporData::pEksporDataSPT21(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                   const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                                   double dJmlNKLB) {
-    return run(kMembers[0], sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT, sNPWP, dJmlNKLB);
+    return run(CodeSets::Article::PPh21, false, sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT,
+               sNPWP, dJmlNKLB);
 }
 
 bool CLaporData::pEksporDataSPT23(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                   const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                                   double dJmlNKLB) {
-    return run(kMembers[1], sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT, sNPWP, dJmlNKLB);
+    return run(CodeSets::Article::PPh23, false, sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT,
+               sNPWP, dJmlNKLB);
 }
 
 bool CLaporData::pEksporDataSPT23_2009(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                        const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                                        double dJmlNKLB) {
-    return run(kMembers[2], sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT, sNPWP, dJmlNKLB);
+    return run(CodeSets::Article::PPh23, true, sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT,
+               sNPWP, dJmlNKLB);
 }
 
 bool CLaporData::pEksporDataSPT15(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                   const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                                   double dJmlNKLB) {
-    return run(kMembers[3], sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT, sNPWP, dJmlNKLB);
+    return run(CodeSets::Article::PPh15, false, sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT,
+               sNPWP, dJmlNKLB);
 }
 
 bool CLaporData::pEksporDataSPT22(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                   const QString& strFileName, const QString& strJenisWP, quint8 btStatusSPT,
                                   const QString& sNPWP, double dJmlNKLB) {
-    return run(kMembers[4], sMsPjk, sThPjk, iKdPembetulan, strFileName, strJenisWP, btStatusSPT, sNPWP,
-               dJmlNKLB);
+    return run(CodeSets::Article::PPh22, false, sMsPjk, sThPjk, iKdPembetulan, strFileName, strJenisWP,
+               btStatusSPT, sNPWP, dJmlNKLB);
 }
 
 bool CLaporData::pEksporDataSPT4(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                  const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                                  double dJmlNKLB) {
-    return run(kMembers[5], sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT, sNPWP, dJmlNKLB);
+    return run(CodeSets::Article::PPh4_2, false, sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT,
+               sNPWP, dJmlNKLB);
 }
 
 bool CLaporData::pEksporDataSPT4_2009(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                                       const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                                       double dJmlNKLB) {
-    return run(kMembers[6], sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT, sNPWP, dJmlNKLB);
+    return run(CodeSets::Article::PPh4_2, true, sMsPjk, sThPjk, iKdPembetulan, strFileName, {}, btStatusSPT,
+               sNPWP, dJmlNKLB);
 }

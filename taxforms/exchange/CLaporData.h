@@ -28,6 +28,11 @@ class CLaporData {
     // The progress of the long members (the service in force when none).
     void setProgress(mv::Progress* progress) { progress_ = progress; }
 
+    // The member of an article's return in its layout (the 2009 layout only
+    // for PPh 23/26 and PPh 4(2)); the agent kind is PPh 22's.
+    bool pEksporDataSPT(int article, bool layout2009, const QString& sMsPjk, const QString& sThPjk,
+                        qint16 iKdPembetulan, const QString& strFileName, const QString& strJenisWP,
+                        quint8 btStatusSPT, const QString& sNPWP, double dJmlNKLB);
     bool pEksporDataSPT21(const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
                           const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                           double dJmlNKLB);
@@ -51,20 +56,9 @@ class CLaporData {
                               const QString& strFileName, quint8 btStatusSPT, const QString& sNPWP,
                               double dJmlNKLB);
 
-    // The members, in slot order: the content key, the tax-kind code (the
-    // lines' prefix), the return form code, the article text of the
-    // messages and the article code of the payment lines.
-    struct Member {
-        QLatin1StringView content;
-        QLatin1StringView taxKind;
-        QLatin1StringView returnForm;
-        QLatin1StringView articleText;
-        int paymentArticle;
-    };
-    static const Member kMembers[7];
-
   private:
-    bool run(const Member& member, const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
+    // The member of an article's return, in the layout given.
+    bool run(int article, bool layout2009, const QString& sMsPjk, const QString& sThPjk, qint16 iKdPembetulan,
              const QString& strFileName, const QString& strJenisWP, quint8 btStatusSPT, const QString& sNPWP,
              double dJmlNKLB);
 

@@ -1,6 +1,6 @@
 #pragma once
-// What each return family puts into its reporting file, picked by the
-// writer's member ("21", "23", "23_2009", "15", "22", "4", "4_2009"). The
+// What each return family puts into its reporting file, picked by the key
+// of the return form (`CodeSets::formKey`: "F113201", "F113203_2009"). The
 // writer (CLaporData) keeps the frame: the existence check, the payment
 // lines, the compressed and enciphered forms and the messages. A family's
 // content gives the query of its documents, one line per document and

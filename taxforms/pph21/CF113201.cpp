@@ -518,7 +518,6 @@ std::unique_ptr<ReturnClass> makeReturn2126() {
     return std::make_unique<Return2126>();
 }
 
-const mv::Registration<ReturnClasses> kByArticle(QString::number(article()), makeReturn2126);
-const mv::Registration<ReturnClasses> kByForm(returnForm(), makeReturn2126);
+const mv::Registration<ReturnClasses> kByForm(CodeSets::formKey(returnForm()), makeReturn2126);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Reporting2126.h"
 
 #include "CF113201.h"
+#include "CodeSets.h"
 #include "Family2126.h"
 #include "ReportingAmounts.h"
 #include "mv/Error.h"
@@ -88,8 +89,8 @@ class Amounts2126 : public ReportingAmount {
     }
 };
 
-const mv::Registration<ReportingAmounts> kAmounts(QStringLiteral("F113201"),
+const mv::Registration<ReportingAmounts> kAmounts(CodeSets::formKey(Family2126::returnForm()),
                                                   [] { return std::make_unique<Amounts2126>(); });
-const mv::Registration<ReportingContents> kContent(QStringLiteral("21"),
+const mv::Registration<ReportingContents> kContent(CodeSets::formKey(Family2126::returnForm()),
                                                    [] { return std::make_unique<Reporting2126>(); });
 }  // namespace

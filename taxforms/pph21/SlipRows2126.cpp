@@ -150,6 +150,7 @@ std::unique_ptr<SlipExportArticle> makeSlipRows2126() {
     return a;
 }
 
-const mv::Registration<SlipExportArticles> kSlipRows2126(QStringLiteral("21"), makeSlipRows2126);
+const mv::Registration<SlipExportArticles> kSlipRows2126(CodeSets::articleKey(Family2126::article()),
+                                                         makeSlipRows2126);
 
 }  // namespace

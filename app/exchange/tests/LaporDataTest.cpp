@@ -19,6 +19,7 @@
 
 #include "CF113201.h"
 #include "CSSP.h"
+#include "CodeSets.h"
 #include "ReportingFile.h"
 #include "SetupFixture.h"
 #include "frmLaporData.h"
@@ -115,6 +116,7 @@ TEST_F(LaporData, ListsEveryCorrectionLatestFirst) {
 }
 
 TEST_F(LaporData, PPh22OfANonCollectorShowsNoAmounts) {
+    const CodeSets::OfferUnbuilt pph22(CodeSets::Article::PPh22);
     shell().gJenisWP = QStringLiteral("Bukan Pemungut");
     cn.execute(
         QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "CodeSets.h"
 #include "ReturnClasses.h"
 #include "Shell.h"
 #include "frmImporSSPPBK.h"
@@ -81,6 +82,8 @@ class ImportWindow : public ::testing::Test {
 };
 
 TEST_F(ImportWindow, LoadsShowRowsAndButtonStatesAfterEveryEvent) {
+    // Another article to change to, as when PPh 22 is built.
+    const CodeSets::OfferUnbuilt pph22(CodeSets::Article::PPh22);
     frmImporSSPPBK w;
     ASSERT_TRUE(mv::test::showActive(w));
     EXPECT_EQ(buttons(w), "100");
@@ -313,6 +316,7 @@ TEST_F(ImportWindow, EveryFailingStatementOfTheStoreLeavesTheDatabaseAndTheLists
 }
 
 TEST_F(ImportWindow, EnterMovesFromTheArticleThroughThePeriodToTheFileButton) {
+    const CodeSets::OfferUnbuilt pph23(CodeSets::Article::PPh23);
     frmImporSSPPBK w;
     ASSERT_TRUE(mv::test::showActive(w));
     auto* option = child<QRadioButton>(&w, "optPasal_2");

@@ -25,6 +25,10 @@ void WindowRegistry::add(const QString& code, Factory factory) {
     table().add(code, std::move(factory));
 }
 
+WindowRegistry::Factory WindowRegistry::remove(const QString& code) {
+    return table().remove(code);
+}
+
 bool WindowRegistry::contains(const QString& code) {
     return table().contains(code);
 }

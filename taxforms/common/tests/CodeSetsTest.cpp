@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <optional>
 
 #include "CodeSets.h"
 #include "mv/test/TestDatabase.h"
@@ -68,6 +69,64 @@ TEST(CodeSetsTest, RepeatingHeadersAndCollectionsAreNamedByTheirPosition) {
     EXPECT_EQ(CodeSets::provisionalNoBukti(CodeSets::TaxKind::PPh2126), q("TempleteKodeNoBukti"));
     EXPECT_EQ(CodeSets::provisionalNoBukti(CodeSets::TaxKind::PPh15), QString());
     EXPECT_EQ(CodeSets::provisionalNoBukti(CodeSets::TaxKind::PPh4_2), q("-"));
+}
+
+// The one choice between the older and the 2009 layout, from the period and
+// the item count of the stored return.
+TEST(CodeSetsTest, LayoutOfAReturnByPeriodAndStoredItems) {
+    struct Case {
+        const char* form;
+        int month, year;
+        std::optional<qsizetype> items;
+        bool layout2009;
+    };
+    const Case cases[] = {
+        {"F113203", 10, 2008, std::nullopt, false},  // before November 2008
+        {"F113203", 11, 2008, std::nullopt, true},   // a new return from then on
+        {"F113203", 1, 2009, 115, true},             // stored in the 2009 layout
+        {"F113203", 1, 2009, 114, false},            // set up in the older one, kept
+        {"F113203", 12, 2007, 115, false},           // the period decides first
+        {"F113204", 3, 2009, 107, true},
+        {"F113204", 3, 2009, 115, false},
+        {"f113204", 3, 2009, 107, true},  // codes compare as the store compares them
+        {"F113201", 3, 2009, 12, true},   // one layout: the period alone
+        {"F113201", 3, 2008, 12, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.month) + "/" + std::to_string(c.year));
+        EXPECT_EQ(CodeSets::isLayout2009(q(c.form), c.month, c.year, c.items), c.layout2009);
+    }
+    EXPECT_EQ(CodeSets::layoutReturnOf(q("F113306")), q("F113203"));
+    EXPECT_EQ(CodeSets::layoutReturnOf(q("F113301")), QString());
+}
+
+// Registry keys: forms by form code (with "_2009" where that layout has an
+// entry of its own), articles by article code.
+TEST(CodeSetsTest, RegistryKeysFollowOneRule) {
+    EXPECT_EQ(CodeSets::formKey(q("F113201")), q("F113201"));
+    EXPECT_EQ(CodeSets::formKey(q("F113201"), true), q("F113201"));
+    EXPECT_EQ(CodeSets::formKey(q("F113203"), true), q("F113203_2009"));
+    EXPECT_EQ(CodeSets::formKey(q("F113306"), true), q("F113306_2009"));
+    EXPECT_EQ(CodeSets::formKey(q("F113301"), true), q("F113301"));
+    EXPECT_EQ(CodeSets::articleKey(21), q("21"));
+}
+
+// Every article's record names forms of its own family, and the built mark
+// is PPh 21/26's alone.
+TEST(CodeSetsTest, FamilyRecordsHoldTheirOwnForms) {
+    for (const CodeSets::Family& f : CodeSets::kFamilyRecords) {
+        SCOPED_TRACE(f.article);
+        EXPECT_EQ(CodeSets::familyOfArticle(f.article), &f);
+        EXPECT_EQ(CodeSets::familyOfReturnForm(QString(f.returnForm).toLower()), &f);
+        QStringList forms = CodeSets::codesOf(f.slips) + CodeSets::codesOf(f.forms2009) +
+                            CodeSets::codesOf(f.slipExport.inputForms) +
+                            CodeSets::codesOf(f.slipExport.inputFormsNonCollector);
+        forms << QString(f.returnForm);
+        if (!f.slipExport.attachment.isEmpty()) forms << QString(f.slipExport.attachment);
+        for (const QString& form : forms) EXPECT_EQ(CodeSets::familyOfForm(form), &f) << form.toStdString();
+        EXPECT_EQ(f.built, f.article == CodeSets::Article::PPh21);
+        EXPECT_EQ(f.collectorStatus, !f.captions.pickerNonCollector.isEmpty());
+    }
 }
 
 }  // namespace

@@ -187,6 +187,49 @@ TEST_F(ImportFixture, AWithoutReturnUpdateChangesNothingAndAnUnknownFormFails) {
     }
 }
 
+// The one member of the import finds the return class of the article under
+// the key of the layout its latest correction is stored in.
+TEST_F(ImportFixture, TheArticleMemberUpdatesThroughTheReturnClassOfTheStoredLayout) {
+    createReturn(0);
+    ASSERT_TRUE(importAll({fieldsOf("SSP21;3;2010;1234567890123456;05/03/2010;1;0111;")}));
+    {
+        mv::ActionScope scope;
+        CImporSSPPBK imp;
+        EXPECT_TRUE(imp.pUpdateSPT(kNpwp, 21, 3, 2010));
+        EXPECT_TRUE(scope.commit());
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join('|').toStdString();
+    EXPECT_EQ(cell(0, QStringLiteral("C1")).toDouble(), 1);
+    EXPECT_EQ(cell(0, QStringLiteral("CHKC1")).toDouble(), 1);
+
+    // PPh 23/26, whose classes have not come: the key names the layout.
+    struct Case {
+        int items;
+        const char* key;
+    };
+    for (const Case& c : {Case{115, "formulir F113203_2009 tidak"}, Case{114, "formulir F113203 tidak"}}) {
+        SCOPED_TRACE(c.items);
+        cn.execute(
+            QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                           "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) "
+                           "VALUES (?, 'F113203', '01', 3, 2010, 0, '-', '114', ?)"),
+            {kNpwp, QString(c.items - 1, u';')});
+        messages->clear();
+        CImporSSPPBK imp;
+        if (!ReturnClasses::instance().contains(QStringLiteral("F113203"))) {
+            EXPECT_FALSE(imp.pUpdateSPT(kNpwp, 23, 3, 2010));
+            ASSERT_EQ(messages->shown().size(), 1);
+            EXPECT_TRUE(messages->texts().first().contains(QString::fromLatin1(c.key)))
+                << messages->texts().first().toStdString();
+        }
+        cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = 'F113203'"));
+    }
+    messages->clear();
+    CImporSSPPBK imp;
+    EXPECT_FALSE(imp.pUpdateSPT(kNpwp, 99, 3, 2010));
+    EXPECT_EQ(messages->shown().size(), 1);
+}
+
 TEST_F(ImportFixture, RoundTripStoresWhatWasExportedAndASecondImportAddsOnlyUnnumberedSlips) {
     createReturn(0);
     cn.execute(QStringLiteral(

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "CF113201.h"
+#include "CodeSets.h"
 #include "Fixture2126.h"
 #include "FormSchema.h"
 #include "PaymentCodes.h"
@@ -318,13 +319,15 @@ TEST_F(ReturnTest, SlipCountTakesSavedSlipsOfItsCorrectionOnly) {
 }
 
 TEST_F(ReturnTest, TheReturnClassOfArticle21IsRegistered) {
-    for (const char* code : {"21", "F113201", "f113201"}) {
+    for (const char* code : {"F113201", "f113201"}) {
         auto ret = ReturnClasses::instance().create(QString::fromLatin1(code));
         ASSERT_TRUE(ret) << code;
         EXPECT_EQ(ret->formCode(), u"F113201");
         EXPECT_EQ(ret->paymentCountCell(), u"C1");
     }
-    auto ret = ReturnClasses::instance().create(QStringLiteral("21"));
+    // A registry of forms is keyed by the form code only.
+    EXPECT_FALSE(ReturnClasses::instance().contains(QStringLiteral("21")));
+    auto ret = ReturnClasses::instance().create(CodeSets::formKey(QStringLiteral("F113201")));
     ASSERT_TRUE(ret->createReturn(kNpwp, 3, 2009, 0, kName, kAddress, QDate(2009, 4, 1), kToday));
     ASSERT_TRUE(ret->load(kNpwp, 3, 2009, 0));
     ASSERT_TRUE(ret->total());

@@ -399,7 +399,7 @@ TEST_F(Reporting2126Test, EachStatementThatFailsStopsTheMember) {
     const int failed = mv::test::sweepFaults(
         *messages, [&] { return QStringList{QString::fromLatin1(bytesOf(path()))}; },
         [&] { return report(path()); });
-    EXPECT_GE(failed, 6);  // existence, count, documents, account codes, SSP, PBK
+    EXPECT_GE(failed, 5);  // existence, count, documents, SSP with their account codes, PBK
 }
 
 TEST_F(Reporting2126Test, UnregisteredContentFailsByName) {
@@ -410,7 +410,7 @@ TEST_F(Reporting2126Test, UnregisteredContentFailsByName) {
     EXPECT_FALSE(writer.pEksporDataSPT22(QStringLiteral("03"), QStringLiteral("2009"), 0, file,
                                          QStringLiteral("Pemungut"), 1, kNpwp, 0));
     ASSERT_EQ(messages->texts().size(), 1);
-    EXPECT_TRUE(messages->texts()[0].contains(QStringLiteral("\"22\"")))
+    EXPECT_TRUE(messages->texts()[0].contains(QStringLiteral("\"F113202\"")))
         << messages->texts()[0].toStdString();
     EXPECT_FALSE(QFile::exists(file));
 }

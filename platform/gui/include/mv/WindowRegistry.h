@@ -21,6 +21,9 @@ class WindowRegistry {
     using Factory = std::function<std::unique_ptr<QWidget>(QWidget* parent)>;
 
     static void add(const QString& code, Factory factory);
+    // Takes the factory of `code` out (empty when there was none), so a test
+    // can put it back.
+    static Factory remove(const QString& code);
     static bool contains(const QString& code);
     static QStringList codes();
     // The window of `code`, not yet shown; null for an unknown code.

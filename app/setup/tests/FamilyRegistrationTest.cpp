@@ -1,0 +1,225 @@
+// Every family marked built in its record must be wholly reachable: each
+// registration its return, lists, slips, reporting, export, printouts and
+// menu windows need is there, under the key the key rule makes. A family
+// that is not built is offered nowhere.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+#include <stdexcept>
+
+#include "CodeSets.h"
+#include "FamilyDescriptor.h"
+#include "MenuTree.h"
+#include "Printout.h"
+#include "Quillet.h"
+#include "ReportingAmounts.h"
+#include "ReportingContent.h"
+#include "ReturnClasses.h"
+#include "SetupFixture.h"
+#include "SlipExportArticle.h"
+#include "frmEksporSSPPBK.h"
+#include "frmImporSSPPBK.h"
+#include "frmLaporData.h"
+#include "frmSettingSPT.h"
+#include "mv/WindowRegistry.h"
+#include "mv/test/Windows.h"
+
+namespace {
+
+using mv::test::child;
+
+// One registration a family needs: the registry and the key.
+struct Need {
+    QString registry;
+    QString key;
+};
+
+// The registries by name: whether a key is there, and taking it out for a
+// while (the returned function puts it back).
+struct Registry {
+    const char* name;
+    std::function<bool(const QString&)> contains;
+    std::function<std::function<void()>(const QString&)> take;
+};
+
+template <typename R>
+Registry registry(const char* name) {
+    return {name, [](const QString& key) { return R::instance().contains(key); },
+            [](const QString& key) -> std::function<void()> {
+                auto f = R::instance().remove(key);
+                return [key, f] { R::instance().add(key, f); };
+            }};
+}
+
+const QList<Registry>& registries() {
+    static const QList<Registry> all{
+        registry<ReturnClasses>("ReturnClasses"),
+        registry<ReportingContents>("ReportingContents"),
+        registry<ReportingAmounts>("ReportingAmounts"),
+        registry<SlipExportArticles>("SlipExportArticles"),
+        registry<PrintoutClasses>("PrintoutClasses"),
+        {"WindowRegistry", [](const QString& key) { return mv::WindowRegistry::contains(key); },
+         [](const QString& key) -> std::function<void()> {
+             auto f = mv::WindowRegistry::remove(key);
+             return [key, f] { mv::WindowRegistry::add(key, f); };
+         }},
+    };
+    return all;
+}
+
+const Registry& registryNamed(const QString& name) {
+    for (const Registry& r : registries())
+        if (name == QLatin1StringView(r.name)) return r;
+    throw std::logic_error("no such registry");
+}
+
+// What a family needs registered, read from its record.
+QList<Need> needsOf(const FamilyDescriptor& f) {
+    const QString ret = f.returnForm->form;
+    QList<Need> needs;
+    QStringList returnKeys{CodeSets::formKey(ret)};
+    if (f.record->items2009 != 0) returnKeys << CodeSets::formKey(ret, true);
+    for (const QString& k : returnKeys) {
+        needs << Need{QStringLiteral("ReturnClasses"), k} << Need{QStringLiteral("ReportingContents"), k};
+    }
+    needs << Need{QStringLiteral("ReportingAmounts"), CodeSets::formKey(ret)};
+    needs << Need{QStringLiteral("SlipExportArticles"), CodeSets::articleKey(f.article)};
+    QStringList printed{ret};
+    for (const CodeSets::FormCode* l : f.listForms) printed << QString(l->form);
+    printed << f.slipFormCodes();
+    for (const QString& form : printed) {
+        needs << Need{QStringLiteral("PrintoutClasses"), CodeSets::formKey(form)};
+        if (CodeSets::has2009Layout(form))
+            needs << Need{QStringLiteral("PrintoutClasses"), CodeSets::formKey(form, true)};
+    }
+    for (const MenuEntry& e : menuTree()) {
+        const CodeSets::Family* of = CodeSets::familyOfForm(e.formCode);
+        if (e.kind != MenuEntry::Item || !of || of->taxKind != f.taxKind) continue;
+        for (const QString& w : {e.window, e.olderWindow})
+            if (!w.isEmpty()) needs << Need{QStringLiteral("WindowRegistry"), w};
+    }
+    return needs;
+}
+
+QString describe(const FamilyDescriptor& f, const Need& n) {
+    return QStringLiteral("%1 (%2): %3 %4")
+        .arg(QString(f.record->captions.picker), f.taxKind, n.registry, n.key);
+}
+
+// The registrations a built family lacks, each naming the family and the
+// registry.
+QStringList missing() {
+    QStringList out;
+    for (const FamilyDescriptor* f : FamilyDescriptor::all()) {
+        if (!f->built()) continue;
+        for (const Need& n : needsOf(*f))
+            if (!registryNamed(n.registry).contains(n.key)) out << describe(*f, n);
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+class FamilyRegistration : public SetupFixture {
+  protected:
+    FamilyRegistration() {
+        Quillet::init();
+        logIn({"mnuPPh21", "mnuPPh22", "mnuPPh23", "mnuPPh4", "mnuPPh15", "mnuLaporData"});
+    }
+};
+
+TEST_F(FamilyRegistration, EveryBuiltFamilyIsWhollyRegistered) {
+    EXPECT_TRUE(missing().isEmpty()) << missing().join(u'\n').toStdString();
+    // PPh 21/26 is the built one, and it needs something of every registry.
+    const FamilyDescriptor& pph21 = FamilyDescriptor::of(QString(CodeSets::TaxKind::PPh2126));
+    ASSERT_TRUE(pph21.built());
+    QSet<QString> used;
+    for (const Need& n : needsOf(pph21)) used << n.registry;
+    EXPECT_EQ(used.size(), registries().size());
+}
+
+TEST_F(FamilyRegistration, EachMissingRegistrationFailsNamingFamilyAndRegistry) {
+    const FamilyDescriptor& pph21 = FamilyDescriptor::of(QString(CodeSets::TaxKind::PPh2126));
+    QList<Need> needs = needsOf(pph21);
+    // A window several menu items open is one registration.
+    QSet<QString> seen;
+    for (const Need& n : needs) {
+        const QString text = describe(pph21, n);
+        if (seen.contains(text)) continue;
+        seen << text;
+        SCOPED_TRACE(text.toStdString());
+        const std::function<void()> putBack = registryNamed(n.registry).take(n.key);
+        const QStringList found = missing();
+        putBack();
+        EXPECT_EQ(found, QStringList{text});
+        EXPECT_TRUE(found.value(0).contains(QStringLiteral("SPT PPh Pasal 21/26")));
+        EXPECT_TRUE(found.value(0).contains(n.registry));
+    }
+    EXPECT_TRUE(missing().isEmpty());
+}
+
+// The families that are not built, by the windows that would offer them.
+TEST_F(FamilyRegistration, AFamilyNotBuiltIsNotOffered) {
+    QStringList unbuilt;
+    for (const FamilyDescriptor* f : FamilyDescriptor::all())
+        if (!f->built()) unbuilt << QString(f->record->captions.picker);
+    ASSERT_FALSE(unbuilt.isEmpty());
+
+    struct Case {
+        const char* window;
+        std::function<QStringList()> offered;
+    };
+    frmEksporSSPPBK exports;
+    frmImporSSPPBK import;
+    menu->item(QStringLiteral("mnuLaporData"))->trigger();
+    QApplication::processEvents();
+    auto* reporting = menu->findChild<frmLaporData*>();
+    ASSERT_TRUE(reporting);
+    menu->item(QStringLiteral("MnuSettingSPT"))->trigger();
+    QApplication::processEvents();
+    auto* setup = menu->findChild<frmSettingSPT*>();
+    ASSERT_TRUE(setup);
+    const auto items = [](QComboBox* box) {
+        QStringList l;
+        for (int i = 0; i < box->count(); ++i) l << box->itemText(i);
+        return l;
+    };
+    const auto enabledOptions = [](QWidget* w) {
+        QStringList l;
+        for (QRadioButton* o : w->findChildren<QRadioButton*>())
+            if (o->isEnabled() && o->property("article").isValid())
+                l << QString::number(o->property("article").toInt());
+        return l;
+    };
+    // Every article's menu asked to open, as a finished set-up asks.
+    for (const FamilyDescriptor* f : FamilyDescriptor::all()) mCommon::SetArticleMenu(f->article, true);
+    const auto menus = [&] {
+        QStringList l;
+        for (const FamilyDescriptor* f : FamilyDescriptor::all())
+            if (menu->item(QStringLiteral("mnuPPh%1").arg(f->article))->isEnabled())
+                l << QString::number(f->article);
+        return l;
+    };
+    const std::vector<Case> cases{
+        {"menus", menus},
+        {"set-up", [&] { return enabledOptions(setup); }},
+        {"exports", [&] { return items(child<QComboBox>(&exports, "cmbSPT")); }},
+        {"reporting", [&] { return items(child<QComboBox>(reporting, "cmbSPT")); }},
+        {"import", [&] { return enabledOptions(&import); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        const QStringList offered = c.offered();
+        for (const FamilyDescriptor* f : FamilyDescriptor::all()) {
+            const bool shown = offered.contains(QString(f->record->captions.picker)) ||
+                               offered.contains(QString::number(f->article));
+            EXPECT_EQ(shown, f->built()) << f->taxKind.toStdString();
+        }
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+    child<QPushButton>(setup, "cmdCancelWizard")->click();
+}
+
+}  // namespace

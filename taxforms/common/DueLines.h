@@ -1,0 +1,33 @@
+#pragma once
+// The payment slips each return form asks for, as data of its family: the
+// tax cells of the return that feed a due line, with the line's old code
+// pair ("0111/100") and its new one ("411121/100"), and the free lines whose
+// code the return holds in a text cell (PPh 23/26). The rules that make a
+// list of them are the payment list's (`SspDueList`).
+
+#include <QString>
+#include <initializer_list>
+#include <span>
+#include <utility>
+
+namespace DueLines {
+
+struct Line {
+    std::initializer_list<const char*> cells;
+    const char* oldPair;
+    const char* newPair;
+};
+
+// A free line: the cell of its code and the cell of its amount.
+using FreeLine = std::pair<const char*, const char*>;
+
+struct OfReturn {
+    std::span<const Line> lines;
+    std::span<const FreeLine> free;
+};
+
+// The lines of a return form ("F113201" ... "F113205", compared exactly) in
+// the given layout (read where the form has two); empty for any other code.
+OfReturn of(const QString& returnForm, bool layout2009);
+
+}  // namespace DueLines
