@@ -388,7 +388,7 @@ bool PayeeSlipWindow::checkAddress() {
 
 bool PayeeSlipWindow::checkNumber() {
     QLineEdit* box = fld(boxes_.number);
-    const auto number = SlipEntry::completeNumber(box->text(), 21);
+    const auto number = SlipEntry::completeNumber(box->text(), 21, [this] { return proposedNumber(); });
     if (!number) return false;
     box->setText(number->text);
     if (!number->proposed) {

@@ -15,8 +15,8 @@
 #include <QVariant>
 #include <QWidget>
 #include <functional>
-
 #include <memory>
+#include <optional>
 
 #include "PartnerReceiver.h"
 #include "Shell.h"
@@ -68,6 +68,8 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     virtual void setDate(const QDate& date) = 0;
     virtual void setRemarks(const QString& text) = 0;
     virtual mv::Recordset numberLookup(const QString& number) = 0;
+    // The slip class's proposal of the period's year and correction.
+    virtual std::optional<QString> proposedNumber() = 0;
     virtual bool storeSlip() = 0;
     virtual bool deleteProvisional(const QString& provisional) = 0;
     virtual QVariant total() const = 0;
@@ -169,6 +171,7 @@ class PayeeSlipWindowOf : public PayeeSlipWindow {
     mv::Recordset numberLookup(const QString& number) override {
         return slip_->pCheckNoBukti(shell().gNPWP, year(), number, correction());
     }
+    std::optional<QString> proposedNumber() override { return slip_->getNoBuktiHdr(year(), correction()); }
     bool storeSlip() override { return slip_->pUpdate(); }
 
     std::unique_ptr<Slip> slip_;

@@ -538,7 +538,8 @@ bool frmF113301::checkNpwp() {
 
 bool frmF113301::checkNumber() {
     const Shell& s = shell();
-    const auto number = SlipEntry::completeNumber(box(2)->text(), 21);
+    const auto number = SlipEntry::completeNumber(
+        box(2)->text(), 21, [this] { return slip_->getNoBuktiHdr(year(), correction()); });
     if (!number) return false;
     if (!number->proposed) {
         const mv::Recordset found = slip_->pCheckNoBukti(s.gNPWP, year(), number->text, correction());
