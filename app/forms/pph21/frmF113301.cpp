@@ -12,7 +12,9 @@
 #include <QVBoxLayout>
 
 #include "CF113301.h"
+#include "Cells2126.h"
 #include "Shell.h"
+#include "forms/common/CellBinding.h"
 #include "forms/common/DatePicker.h"
 #include "forms/common/SlipEntry.h"
 #include "forms/pph21/WorkWindow.h"
@@ -66,44 +68,16 @@ const QHash<int, int>& grossOfRate() {
 }
 
 using Setter = void (CF113301::*)(double);
+// The boxes that hand a typed amount or rate to the slip, from its cell table.
 const QHash<int, Setter>& setters() {
-    static const QHash<int, Setter> m{
-        {6, &CF113301::aB13},  {7, &CF113301::aB16},  {10, &CF113301::aB33}, {11, &CF113301::aB36},
-        {12, &CF113301::aB43}, {13, &CF113301::aB46}, {14, &CF113301::aB53}, {15, &CF113301::aB56},
-        {16, &CF113301::aB63}, {17, &CF113301::aB66}, {18, &CF113301::aB73}, {19, &CF113301::aB76},
-        {20, &CF113301::aB83}, {21, &CF113301::aB86}, {22, &CF113301::aB93}, {23, &CF113301::aB94},
-        {24, &CF113301::aB96}, {31, &CF113301::aB15}, {33, &CF113301::aB35}, {34, &CF113301::aB45},
-        {35, &CF113301::aB55}, {36, &CF113301::aB65}, {37, &CF113301::aB75}, {38, &CF113301::aB85},
-        {39, &CF113301::aB95},
-    };
+    static const QHash<int, Setter> m = [] {
+        QHash<int, Setter> out;
+        for (const auto& cell : Family2126::cellsF113301())
+            if (cell.box >= 0 && cell.setter) out.insert(cell.box, cell.setter);
+        return out;
+    }();
     return m;
 }
-
-struct Binding {
-    int index;
-    const char* field;
-    mv::RecordBinding::Format format;
-};
-constexpr Binding kBindings[] = {
-    {0, "NPWP", mv::RecordBinding::Npwp},       {1, "NmWP", mv::RecordBinding::Text},
-    {29, "ALM", mv::RecordBinding::Text},       {63, "MS_PAJAK", mv::RecordBinding::Whole},
-    {64, "TH_PAJAK", mv::RecordBinding::Whole}, {28, "KD_PEMBETULAN_KE", mv::RecordBinding::Whole},
-    {4, "NmWPLT", mv::RecordBinding::Text},     {5, "ALMLT", mv::RecordBinding::Text},
-    {2, "NoBukti", mv::RecordBinding::Text},    {6, "B13", mv::RecordBinding::Amount},
-    {31, "B15", mv::RecordBinding::Rate},       {7, "B16", mv::RecordBinding::Amount},
-    {10, "B33", mv::RecordBinding::Amount},     {33, "B35", mv::RecordBinding::Rate},
-    {11, "B36", mv::RecordBinding::Amount},     {12, "B43", mv::RecordBinding::Amount},
-    {34, "B45", mv::RecordBinding::Rate},       {13, "B46", mv::RecordBinding::Amount},
-    {14, "B53", mv::RecordBinding::Amount},     {35, "B55", mv::RecordBinding::Rate},
-    {15, "B56", mv::RecordBinding::Amount},     {16, "B63", mv::RecordBinding::Amount},
-    {36, "B65", mv::RecordBinding::Rate},       {17, "B66", mv::RecordBinding::Amount},
-    {18, "B73", mv::RecordBinding::Amount},     {37, "B75", mv::RecordBinding::Rate},
-    {19, "B76", mv::RecordBinding::Amount},     {20, "B83", mv::RecordBinding::Amount},
-    {38, "B85", mv::RecordBinding::Rate},       {21, "B86", mv::RecordBinding::Amount},
-    {22, "B93", mv::RecordBinding::Amount},     {23, "B94", mv::RecordBinding::Rate},
-    {39, "B95", mv::RecordBinding::Rate},       {24, "B96", mv::RecordBinding::Amount},
-    {25, "JmlB6", mv::RecordBinding::Amount},   {49, "INVOICE", mv::RecordBinding::Text},
-};
 
 bool contains(const int* begin, const int* end, int v) {
     return std::find(begin, end, v) != end;
@@ -168,8 +142,8 @@ void frmF113301::buildUi() {
         txtfld.insert(i, b);
         return b;
     };
-    for (const Binding& bnd : kBindings)
-        binding_.bind(makeBox(bnd.index), QString::fromLatin1(bnd.field), bnd.format);
+    for (const auto& cell : Family2126::cellsF113301())
+        if (cell.box >= 0) binding_.bind(makeBox(cell.box), cell.field(), boxFormat(cell.display));
     for (int i : {63, 64, 28}) box(i)->setAlignment(Qt::AlignCenter);
     SlipEntry::textFilter(50).apply(box(4));
     SlipEntry::textFilter(255).apply(box(5));
