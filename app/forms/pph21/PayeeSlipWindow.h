@@ -54,9 +54,10 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
 
     // ---- Hooks to the slip class.
     // A new provisional slip, loaded with its default rates and the add
-    // status; the stored slip `number` with the edit status.
-    virtual void startNewSlip(const QString& provisional) = 0;
-    virtual void openStoredSlip(const QString& number) = 0;
+    // status; the stored slip `number` with the edit status. False when the
+    // slip could not be started or loaded (the class has said why).
+    virtual bool startNewSlip(const QString& provisional) = 0;
+    virtual bool openStoredSlip(const QString& number) = 0;
     virtual void releaseSlip() = 0;
     virtual bool hasSlip() const = 0;
     virtual mv::Recordset slipRecord() const = 0;

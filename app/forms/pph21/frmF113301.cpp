@@ -382,8 +382,9 @@ void frmF113301::activate() {
         c->clear();
         c->addItems(items);
     };
+    bool loaded = true;
     if (s.gModeBaru == 1) {
-        startNewSlip();
+        loaded = startNewSlip();
         fill(Combo1, kinds1);
         fill(Combo2, kinds8);
         Combo1->setCurrentIndex(0);
@@ -391,11 +392,21 @@ void frmF113301::activate() {
     } else if (s.gModeDaftar == 1) {
         cmdCetak->setVisible(true);
         cmdCetak->setEnabled(mv::printingAvailable());
-        openStoredSlip();
+        loaded = openStoredSlip();
         fill(Combo1, kinds1);
         fill(Combo2, kinds8);
-        Combo1->setCurrentIndex(slip_->aCMB1());
-        Combo2->setCurrentIndex(slip_->aCMB8());
+        if (loaded) {
+            Combo1->setCurrentIndex(slip_->aCMB1());
+            Combo2->setCurrentIndex(slip_->aCMB8());
+        }
+    }
+    if (!loaded) {
+        // Nothing to show or save: the window closes after the class's one
+        // message, and no provisional row is left behind.
+        releaseSlip();
+        binding_.setRecord(mv::Recordset());
+        QTimer::singleShot(0, this, [this] { mv::CloseQuery::closeWindow(this); });
+        return;
     }
     if (!slip_) return;
     const QVariant dtp = slip_->aDtP();
@@ -418,27 +429,36 @@ void frmF113301::activate() {
     QTimer::singleShot(0, mskNPWPLT, enterNpwp);
 }
 
-void frmF113301::startNewSlip() {
+bool frmF113301::startNewSlip() {
     Shell& s = shell();
     slip_ = std::make_unique<CF113301>();
     provisional_ = kProvisional;
     s.gNoBukti = kProvisional;
-    slip_->pCreateF113301Hdr(s.gNPWP, s.gNamaWP, month(), year(), kProvisional, correction(), s.gAlamatWP);
-    slip_->pGetDataF113301(s.gNPWP, month(), year(), kProvisional, correction());
+    mskNPWPLT->clear();
+    if (!slip_->pCreateF113301Hdr(s.gNPWP, s.gNamaWP, month(), year(), kProvisional, correction(),
+                                  s.gAlamatWP))
+        return false;
+    if (!slip_->pGetDataF113301(s.gNPWP, month(), year(), kProvisional, correction())) {
+        // The provisional row started here goes again: the window closes.
+        mv::ActionScope scope;
+        if (slip_->pDelF113301(s.gNPWP, month(), year(), correction(), kProvisional)) scope.commit();
+        return false;
+    }
     slip_->getTaxRate();
     slip_->pAssignStatus(true, false, false);
     slip_->pAssignOldValues();
     slip_->pHitPjk3302(1);
-    mskNPWPLT->clear();
+    return true;
 }
 
-void frmF113301::openStoredSlip() {
+bool frmF113301::openStoredSlip() {
     const Shell& s = shell();
     slip_ = std::make_unique<CF113301>();
-    slip_->pGetEditF113301(s.gNPWP, month(), year(), s.gNoBukti, correction());
+    if (!slip_->pGetEditF113301(s.gNPWP, month(), year(), s.gNoBukti, correction())) return false;
     slip_->pAssignStatus(false, true, false);
     slip_->pAssignOldValues();
     slip_->pHitPjk3302(1);
+    return true;
 }
 
 void frmF113301::bindBoxes() {

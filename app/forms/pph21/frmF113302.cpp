@@ -126,28 +126,36 @@ bool frmF113302::taxRule(int grossBox, int taxBox, bool zeroRefused) {
     return true;
 }
 
-void frmF113302::startNewSlip(const QString& provisional) {
+bool frmF113302::startNewSlip(const QString& provisional) {
     const Shell& s = shell();
     slip_ = std::make_unique<CF113302>();
     {
         mv::ActionScope scope;
-        if (slip_->pCreateF113302Hdr(s.gNPWP, s.gNamaWP, month(), year(), provisional, correction(),
-                                     s.gAlamatWP))
-            scope.commit();
+        if (!slip_->pCreateF113302Hdr(s.gNPWP, s.gNamaWP, month(), year(), provisional, correction(),
+                                      s.gAlamatWP) ||
+            !scope.commit())
+            return false;
     }
-    slip_->pGetDataF113302(s.gNPWP, month(), year(), provisional, correction());
+    if (!slip_->pGetDataF113302(s.gNPWP, month(), year(), provisional, correction())) {
+        // The provisional row started here goes again: the window closes.
+        mv::ActionScope scope;
+        if (slip_->pDelF113302(s.gNPWP, month(), year(), correction(), provisional)) scope.commit();
+        return false;
+    }
     slip_->getTaxRate();
     slip_->pAssignStatus(true, false, false);
     slip_->pAssignOldValues();
     slip_->pHitPjk3302(1);
+    return true;
 }
 
-void frmF113302::openStoredSlip(const QString& number) {
+bool frmF113302::openStoredSlip(const QString& number) {
     slip_ = std::make_unique<CF113302>();
-    slip_->pGetEditF113302(shell().gNPWP, month(), year(), number, correction());
+    if (!slip_->pGetEditF113302(shell().gNPWP, month(), year(), number, correction())) return false;
     slip_->pAssignStatus(false, true, false);
     slip_->pAssignOldValues();
     slip_->pHitPjk3302(1);
+    return true;
 }
 
 void frmF113302::recompute() {

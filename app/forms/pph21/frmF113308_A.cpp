@@ -188,28 +188,36 @@ void frmF113308_A::treatyNote(int row) {
 
 // ---- Slip ------------------------------------------------------------------------
 
-void frmF113308_A::startNewSlip(const QString& provisional) {
+bool frmF113308_A::startNewSlip(const QString& provisional) {
     const Shell& s = shell();
     slip_ = std::make_unique<CF113308_A>();
     {
         mv::ActionScope scope;
-        if (slip_->pCreateF113308Hdr(s.gNPWP, s.gNamaWP, month(), year(), provisional, correction(),
-                                     s.gAlamatWP))
-            scope.commit();
+        if (!slip_->pCreateF113308Hdr(s.gNPWP, s.gNamaWP, month(), year(), provisional, correction(),
+                                      s.gAlamatWP) ||
+            !scope.commit())
+            return false;
     }
-    slip_->pGetDataF113308(s.gNPWP, month(), year(), provisional, correction());
+    if (!slip_->pGetDataF113308(s.gNPWP, month(), year(), provisional, correction())) {
+        // The provisional row started here goes again: the window closes.
+        mv::ActionScope scope;
+        if (slip_->pDelF113308_A(s.gNPWP, month(), year(), correction(), provisional)) scope.commit();
+        return false;
+    }
     slip_->getTaxRate();
     slip_->pAssignStatus(true, false, false);
     slip_->pAssignOldValues();
     slip_->pHitPjk(1);
+    return true;
 }
 
-void frmF113308_A::openStoredSlip(const QString& number) {
+bool frmF113308_A::openStoredSlip(const QString& number) {
     slip_ = std::make_unique<CF113308_A>();
-    slip_->pGetEditF113308(shell().gNPWP, month(), year(), number, correction());
+    if (!slip_->pGetEditF113308(shell().gNPWP, month(), year(), number, correction())) return false;
     slip_->pAssignStatus(false, true, false);
     slip_->pAssignOldValues();
     slip_->pHitPjk(1);
+    return true;
 }
 
 void frmF113308_A::recompute() {
