@@ -17,6 +17,7 @@ const std::vector<cells::Cell<CF113201>>& cellsF113201();
 const std::vector<cells::Cell<CD113201>>& cellsD113201();
 const std::vector<cells::Cell<CF113301>>& cellsF113301();
 const std::vector<cells::Cell<CF113302>>& cellsF113302();
-const std::vector<cells::Cell<CF113308_A>>& cellsF113308_A();
+// The PPh 26 slip's setters take the value as typed.
+const std::vector<cells::Cell<CF113308_A, const QVariant&>>& cellsF113308_A();
 
 }  // namespace Family2126

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "CF113302.h"
+#include "Cells2126.h"
 #include "Shell.h"
 #include "mv/ActionScope.h"
 #include "mv/AmountBox.h"
@@ -40,15 +41,14 @@ frmF113302::frmF113302(QWidget* parent)
     struct Row {
         const char* caption;
         int gross, rate, tax;
-        const char* code;
     } rows[] = {
         {"Uang Pesangon, Uang Tebusan Pensiun, Tunjangan Hari Tua/Jaminan Hari Tua yang dibayarkan "
          "sekaligus.",
-         4, 13, 5, "1"},
+         4, 13, 5},
         {"Honor dan Imbalan lain yang dibebankan kepada APBN atau APBD yang diterima oleh PNS, Anggota "
          "TNI/POLRI "
          "dan Pensiun.",
-         6, 7, 8, "2"},
+         6, 7, 8},
     };
     int r = 2;
     for (const Row& row : rows) {
@@ -56,10 +56,11 @@ frmF113302::frmF113302(QWidget* parent)
         auto* caption = new QLabel(QString::fromLatin1(row.caption), frame);
         caption->setWordWrap(true);
         g->addWidget(caption, r, 1);
-        const QString stem = QStringLiteral("B") + QLatin1StringView(row.code);
-        g->addWidget(amountBox(row.gross, stem + u'3', false, true), r, 2);
-        g->addWidget(amountBox(row.rate, stem + u'4', true, row.rate == 7), r, 3);
-        g->addWidget(amountBox(row.tax, stem + u'5', false, true), r, 4);
+        // The cells the boxes show, from the slip's cell table.
+        const auto field = [](int box) { return cells::fieldOfBox(Family2126::cellsF113302(), box); };
+        g->addWidget(amountBox(row.gross, field(row.gross), false, true), r, 2);
+        g->addWidget(amountBox(row.rate, field(row.rate), true, row.rate == 7), r, 3);
+        g->addWidget(amountBox(row.tax, field(row.tax), false, true), r, 4);
         ++r;
     }
     g->setColumnStretch(1, 3);

@@ -45,14 +45,14 @@ class CellTableTest : public Family2126Test {
         return out;
     }
 
-    template <class Form>
-    void expectTable(const QString& form, const std::vector<cells::Cell<Form>>& table) {
+    template <class Form, class Value>
+    void expectTable(const QString& form, const std::vector<cells::Cell<Form, Value>>& table) {
         SCOPED_TRACE(form.toStdString());
         const QHash<QString, mv::FieldType> fields = schema(form);
         ASSERT_FALSE(fields.isEmpty());
         QSet<QString> named;
         QSet<int> boxes, columns;
-        for (const cells::Cell<Form>& cell : table) {
+        for (const cells::Cell<Form, Value>& cell : table) {
             SCOPED_TRACE(cell.name);
             const QString name = cell.field().toUpper();
             EXPECT_FALSE(named.contains(name)) << "listed twice";
