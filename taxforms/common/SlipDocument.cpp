@@ -169,12 +169,11 @@ bool SlipDocument::saveSlip() {
                            [this] { return carry(); });
 }
 
-bool SlipDocument::deleteSlip(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
-                              int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
-                              const QString& sJnsPjk, const DocumentStore::DeleteTexts& texts) {
+bool SlipDocument::pDel(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                        int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
     return store_.deleteSlip(
         builder_, form_, row_, record_, sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk,
-        texts,
+        deleteTexts(sNoBukti),
         [this] {
             if (!pAssignOldValues()) return false;
             pAssignStatus(false, false, true);

@@ -40,6 +40,13 @@ class SlipDocument {
     // as the old values.
     virtual bool pAssignOldValues() = 0;
 
+    // Deletes a saved slip, as one action: it is read again, its stored
+    // amounts become the old values under the delete status, its row and
+    // its list line go, and carry() takes it out of the list and the
+    // return. The object holds no slip afterwards.
+    bool pDel(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk, int iThPjk,
+              int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk);
+
     // ---- Slip numbers (one run over every slip form of the family).
     // The next number for a tax year and correction: the first from the
     // family's counter on that no slip of the year and correction bears.
@@ -120,11 +127,8 @@ class SlipDocument {
     virtual Unreadable unreadable(int month, int year, int corr) const = 0;
     // The save, carried by carry() (the class's list and return steps).
     bool saveSlip();
-    // The deletion of a saved slip: its stored amounts become the old values
-    // under the delete status, then carry() takes them out.
-    bool deleteSlip(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
-                    int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
-                    const DocumentStore::DeleteTexts& texts);
+    // What a deletion tells when the stored slip cannot be read or is gone.
+    virtual DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const = 0;
     // The class's list step and return step of a save or a deletion.
     virtual bool carry() = 0;
 

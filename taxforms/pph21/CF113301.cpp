@@ -151,13 +151,10 @@ SlipDocument::Unreadable CF113301::unreadable(int month, int year, int corr) con
 // ---------------------------------------------------------------------------
 // Saving and deleting
 
-bool CF113301::pDel(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
-                    int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
-    return deleteSlip(
-        sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk,
-        {QStringLiteral("Data Bukti Potong PPh Pasal 21 Nomor %1 Tidak Dapat Dibaca").arg(sNoBukti),
-         mv::err::DataError,
-         {}});
+DocumentStore::DeleteTexts CF113301::deleteTexts(const QString& sNoBukti) const {
+    return {QStringLiteral("Data Bukti Potong PPh Pasal 21 Nomor %1 Tidak Dapat Dibaca").arg(sNoBukti),
+            mv::err::DataError,
+            {}};
 }
 
 bool CF113301::pUpdD113201() {

@@ -163,12 +163,6 @@ class CF113301 : public SlipDocument {
     // Saves the slip under the record's NoBukti (found by the old number),
     // advances the counter of article 21, then the list and the return.
     bool pUpdate() { return saveSlip(); }
-    // Deletes a saved slip: loads it, takes its stored amounts as the old
-    // values under the delete status, deletes its row and its list line and
-    // takes it out of the list totals and the return. The object holds no
-    // slip afterwards.
-    bool pDel(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk, int iThPjk,
-              int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk);
     // The slip's list line (unless deleting) and the chapter A totals.
     bool pUpdD113201();
     // The slip's rows, counts of recipients and the slip count C4 of the
@@ -194,6 +188,7 @@ class CF113301 : public SlipDocument {
 
   private:
     bool carry() override { return pUpdD113201() && pUpdF113201(); }
+    DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;
     Unreadable unreadable(int month, int year, int corr) const override;
     void setGrossWithTax(QStringView gross, QStringView tax, double v);
     void setExpertsCell(QStringView name, double v);

@@ -95,13 +95,10 @@ SlipDocument::Unreadable CF113302::unreadable(int month, int year, int corr) con
 // ---------------------------------------------------------------------------
 // Saving and deleting
 
-bool CF113302::pDel(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
-                    int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
-    return deleteSlip(
-        sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk,
-        {QStringLiteral("Data Bukti Potong PPh Pasal 21 Final Nomor %1 Tidak Dapat Dibaca").arg(sNoBukti),
-         mv::err::DataError,
-         {}});
+DocumentStore::DeleteTexts CF113302::deleteTexts(const QString& sNoBukti) const {
+    return {QStringLiteral("Data Bukti Potong PPh Pasal 21 Final Nomor %1 Tidak Dapat Dibaca").arg(sNoBukti),
+            mv::err::DataError,
+            {}};
 }
 
 bool CF113302::pUpdD113201() {

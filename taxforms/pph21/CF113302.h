@@ -56,10 +56,6 @@ class CF113302 : public SlipDocument {
     // Saves the slip under the record's NoBukti (found by the old number),
     // advances the counter of article 21, then the list and the return.
     bool pUpdate() { return saveSlip(); }
-    // Deletes a saved slip and takes its stored amounts out of the list and
-    // the return; the object holds no slip afterwards.
-    bool pDel(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk, int iThPjk,
-              int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk);
     // The slip's chapter B line (unless deleting) and the chapter B totals.
     bool pUpdD113201();
     // Rows 19 and 20 of the return and C4, by difference; then the return is
@@ -103,6 +99,7 @@ class CF113302 : public SlipDocument {
 
   private:
     bool carry() override { return pUpdD113201() && pUpdF113201(); }
+    DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;
     Unreadable unreadable(int month, int year, int corr) const override;
     void setRow2Cell(QStringView name, const QVariant& v);
     void recomputeRow2();

@@ -132,14 +132,9 @@ bool CF113308_A::pUpdate() {
     return saveSlip();
 }
 
-bool CF113308_A::pDel(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
-                      int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
-    // The slip's stored number and amounts are what leaves the list and the
-    // return.
-    return deleteSlip(
-        sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk,
-        {QStringLiteral("Data Bukti Potong PPh Pasal 26 Tidak Dapat Dibaca"), mv::err::ObjectRequired,
-         QStringLiteral("Bukti Potong PPh Pasal 26 Nomor %1 Tidak Ditemukan").arg(sNoBukti)});
+DocumentStore::DeleteTexts CF113308_A::deleteTexts(const QString& sNoBukti) const {
+    return {QStringLiteral("Data Bukti Potong PPh Pasal 26 Tidak Dapat Dibaca"), mv::err::ObjectRequired,
+            QStringLiteral("Bukti Potong PPh Pasal 26 Nomor %1 Tidak Ditemukan").arg(sNoBukti)};
 }
 
 bool CF113308_A::pUpdD113201() {

@@ -77,10 +77,6 @@ class CF113308_A : public SlipDocument {
     // slip's list line and carries the change into the list totals and the
     // return. Needs the status set (add or edit) and the old values taken.
     bool pUpdate();
-    // Deletes a saved slip with its list line and takes its stored amounts
-    // out of the list and the return. The object holds no slip afterwards.
-    bool pDel(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk, int iThPjk,
-              int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk);
     // The list step and the return step of a save or deletion.
     bool pUpdD113201();
     bool pUpdF113201();
@@ -146,6 +142,7 @@ class CF113308_A : public SlipDocument {
 
   private:
     bool carry() override { return pUpdD113201() && pUpdF113201(); }
+    DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;
     Unreadable unreadable(int, int, int) const override;
     void setField(QStringView name, const QVariant& v) { setCell(name, v); }
     QVariant field(QStringView name) const { return variantCell(name); }
