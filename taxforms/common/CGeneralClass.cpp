@@ -19,13 +19,6 @@ void append(mv::Params& params, const QStringList& values) {
     for (const QString& v : values) params << v;
 }
 
-// A counter value as the counter table and the slip numbers hold it: its
-// digits, with zeros in front up to six characters.
-QString sequenceText(double n) {
-    const QString digits = vb::CStr(n);
-    return digits.size() < 6 ? digits.rightJustified(6, QLatin1Char('0')) : digits;
-}
-
 // The sequence a slip number's first six characters give: a number that is
 // whole and not negative. "0001.5", "00,005" or "-00001" read as numbers but
 // would leave a counter ("0001.5", "0000-1") that proposes no slip number.
@@ -62,18 +55,26 @@ CGeneralClass::~CGeneralClass() = default;
 // ---------------------------------------------------------------------------
 // Slip numbering
 
+QString CGeneralClass::sequenceText(double n) {
+    const QString digits = vb::CStr(n);
+    return digits.size() < 6 ? digits.rightJustified(6, QLatin1Char('0')) : digits;
+}
+
+QStringList CGeneralClass::counterProposal(const mv::Connection& connection, int intPasal) {
+    const mv::Recordset rs = connection.query(
+        QStringLiteral("SELECT NO_URUT, FORMAT_STRING FROM SETTING_NOBUKTI_PPH WHERE PASAL = ?"), {intPasal});
+    if (rs.isEmpty())
+        return QStringList{QStringLiteral("000001"), CodeSets::defaultNoBuktiSuffix(intPasal), {}};
+    const QVariant noUrut = rs.value(QStringLiteral("NO_URUT"));
+    const QVariant suffix = rs.value(QStringLiteral("FORMAT_STRING"));
+    if (vb::IsNull(noUrut) || vb::IsNull(suffix)) throw mv::invalidUseOfNullError();
+    const double last = vb::CDbl(noUrut.toString().trimmed());
+    return QStringList{sequenceText(last + 1), suffix.toString().trimmed(), {}};
+}
+
 std::optional<QStringList> CGeneralClass::pGetNoBuktiHdr(int intPasal) {
     try {
-        const mv::Recordset rs = cn_.query(
-            QStringLiteral("SELECT NO_URUT, FORMAT_STRING FROM SETTING_NOBUKTI_PPH WHERE PASAL = ?"),
-            {intPasal});
-        if (rs.isEmpty())
-            return QStringList{QStringLiteral("000001"), CodeSets::defaultNoBuktiSuffix(intPasal), {}};
-        const QVariant noUrut = rs.value(QStringLiteral("NO_URUT"));
-        const QVariant suffix = rs.value(QStringLiteral("FORMAT_STRING"));
-        if (vb::IsNull(noUrut) || vb::IsNull(suffix)) throw mv::invalidUseOfNullError();
-        const double last = vb::CDbl(noUrut.toString().trimmed());
-        return QStringList{sequenceText(last + 1), suffix.toString().trimmed(), {}};
+        return counterProposal(cn_, intPasal);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return std::nullopt;

@@ -31,6 +31,11 @@ class CGeneralClass {
     // suffix, ""}. Nothing (after a message) when the counter row cannot be
     // read.
     std::optional<QStringList> pGetNoBuktiHdr(int intPasal);
+    // The same proposal on a connection of the caller's; raises mv::Error.
+    static QStringList counterProposal(const mv::Connection& connection, int intPasal);
+    // A sequence as the counter table and the slip numbers hold it: its
+    // digits, with zeros in front up to six characters.
+    static QString sequenceText(double n);
     // Moves the article's counter after the slip numbered strNoBukti was
     // saved: only a number whose tail is the suffix exactly and whose first
     // six characters read as a higher whole number moves it. False (after a

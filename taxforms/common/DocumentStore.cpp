@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QSet>
 
 #include "CGeneralClass.h"
 #include "CSPTBuilder.h"
@@ -101,12 +102,45 @@ void cancelPendingEdit(mv::Recordset& row) {
     }
 }
 
-bool saveFormText(CSPTBuilder& builder, const mv::Recordset& form, mv::Recordset& row) {
+namespace {
+
+// The columns that name a stored document.
+constexpr const char* kDocumentKey[] = {"NPWP",     "KD_FORM",          "JENIS_DOKUMEN", "MS_PAJAK",
+                                        "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI",       "KD_JENIS_PAJAK"};
+
+// The stored row must still hold a text the object knows: the one it read,
+// or one its own saves stored. A row another window or program saved or
+// deleted meanwhile is refused, so that its save is never overwritten by a
+// whole text made from older totals.
+void refuseChanged(const mv::Connection& connection, const mv::Recordset& row, QStringList& seen) {
+    if (row.isNull() || row.position() < 0) return;  // the write below reports the missing row
+    if (seen.isEmpty()) seen << row.value(QStringLiteral("DAT_FORM")).toString();
+    QStringList where;
+    mv::Params key;
+    for (const char* column : kDocumentKey) {
+        where << QStringLiteral("%1 = ?").arg(QLatin1StringView(column));
+        key << row.value(QString::fromLatin1(column));
+    }
+    const mv::Recordset now = connection.query(
+        QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE ") + where.join(QStringLiteral(" AND ")),
+        key);
+    if (now.recordCount() != 1 || !seen.contains(now.value(0).toString()))
+        throw mv::Error(mv::err::DataError, DocumentStore::changedByOtherText());
+}
+
+}  // namespace
+
+bool saveFormText(const mv::Connection& connection, CSPTBuilder& builder, const mv::Recordset& form,
+                  mv::Recordset& row, QStringList& seen) {
     try {
+        refuseChanged(connection, row, seen);
         const QString text = builder.pConvertToString(form);
         row.setValue(QStringLiteral("DAT_FORM"), text);
         // The row now holds what is stored: it is not read again.
         row.update();
+        // Should the action that holds this save be rolled back, the stored
+        // row holds again what was there before, which `seen` still knows.
+        seen << text;
     } catch (const mv::Error& e) {
         cancelPendingEdit(row);
         mv::showError(e);
@@ -190,39 +224,24 @@ QString DocumentStore::changedByOtherText() {
 // Slip numbers
 
 QString DocumentStore::proposeSlipNumber(int iThPjk, int iKdPembetulan) const {
-    const mv::Recordset settings =
-        cn_.query(QStringLiteral("SELECT NO_URUT, FORMAT_STRING FROM SETTING_NOBUKTI_PPH WHERE PASAL = ?"),
-                  {family_.counterArticle});
-    double counter = 0;
-    QString suffix;
-    if (settings.recordCount() == 1) {
-        const QVariant noUrut = settings.value(QStringLiteral("NO_URUT"));
-        const QVariant format = settings.value(QStringLiteral("FORMAT_STRING"));
-        if (vb::IsNull(noUrut) || vb::IsNull(format)) throw mv::invalidUseOfNullError();
-        counter = vb::CDbl(noUrut.toString().trimmed());
-        suffix = format.toString().trimmed();
-    }
+    const QStringList next = CGeneralClass::counterProposal(cn_, family_.counterArticle);
+    const QString suffix = next.at(1);
+    double sequence = vb::CDbl(next.at(0));
 
+    // The numbers the family's slips of the year and correction bear, in
+    // every month, compared as the number lookup compares them.
     mv::Params p{iThPjk, iKdPembetulan};
     const QStringList forms = family_.slipFormCodes();
     for (const QString& f : forms) p << f;
-    mv::Cursor numbers = cn_.cursor(
-        QStringLiteral("SELECT NOBUKTI FROM DS_FORM_INDUK WHERE TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? "
-                       "AND KD_FORM IN (%1) ORDER BY NOBUKTI")
-            .arg(mv::placeholders(forms.size())),
-        p);
-    const QString provisional = provisionalNoBukti();
-    while (numbers.next()) {
-        const QString n = numbers.value(0).toString().trimmed();
-        if (n.isEmpty() || n == CodeSets::kNoNumber || n == provisional) continue;
-        if (n.size() != suffix.size() + 6 || n.mid(6) != suffix) continue;
-        const QString head = n.left(6);
-        if (!vb::IsNumeric(head)) continue;
-        const double value = vb::CDbl(head);
-        if (value >= counter + 1) counter = value;
-    }
-    const QString digits = vb::CStr(counter + 1);
-    return (digits.size() < 6 ? digits.rightJustified(6, QLatin1Char('0')) : digits) + suffix;
+    mv::Cursor numbers = cn_.cursor(QStringLiteral("SELECT NOBUKTI FROM DS_FORM_INDUK WHERE TH_PAJAK = ? "
+                                                   "AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%1)")
+                                        .arg(mv::placeholders(forms.size())),
+                                    p);
+    QSet<QString> used;
+    while (numbers.next()) used.insert(numbers.value(0).toString().toUpper());
+    QString number = CGeneralClass::sequenceText(sequence) + suffix;
+    while (used.contains(number.toUpper())) number = CGeneralClass::sequenceText(++sequence) + suffix;
+    return number;
 }
 
 mv::Recordset DocumentStore::slipsNumbered(const QString& sNPWP, int iThPjk, const QString& strBukti,

@@ -91,9 +91,15 @@ class StepScope {
 void cancelPendingEdit(mv::Recordset& row);
 
 // The save of a list or return form: its text into the stored row, which
-// then holds what is stored. A failure is shown and gives false; nothing is
-// committed.
-bool saveFormText(CSPTBuilder& builder, const mv::Recordset& form, mv::Recordset& row);
+// then holds what is stored. `seen` holds the texts the object knows the row to hold:
+// the one it read (taken from `row` when `seen` is empty, so an object
+// empties it whenever it reads the row) and each one its saves stored. The
+// row is read again first, inside the save's scope, and a row that another
+// window or program changed or deleted since is refused with
+// DocumentStore::changedByOtherText(); a save that follows its own load
+// always passes. A failure is shown and gives false; nothing is written.
+bool saveFormText(const mv::Connection& connection, CSPTBuilder& builder, const mv::Recordset& form,
+                  mv::Recordset& row, QStringList& seen);
 
 }  // namespace store
 
@@ -115,9 +121,9 @@ class DocumentStore {
 
     // ---- Slip numbers.
     // The next slip number of the family for a tax year and correction: the
-    // counter of the family raised to the highest stored number of its slip
-    // forms that has the counter's suffix, plus one, written with at least
-    // six digits and followed by the suffix. Every month of the year counts.
+    // first number from the counter's proposal on (CGeneralClass) that no
+    // slip of the family's slip forms of that year (any month) and
+    // correction bears. The counter itself is not moved.
     // Raises mv::Error (an empty counter or suffix, a failed query).
     QString proposeSlipNumber(int iThPjk, int iKdPembetulan) const;
     // The stored slips of the family's slip forms of the agent, year and

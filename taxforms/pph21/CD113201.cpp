@@ -131,6 +131,7 @@ mv::Recordset CD113201::readHeader(const QString& sNPWP, int bulan, int tahun, i
 
 bool CD113201::pGetIndukD113201(const QString& sNPWP, int bulan, int tahun, int Pembetulan) {
     rs21Hdr_ = {};
+    seen_.clear();
     rs2126Form_ = {};
     try {
         rs21Hdr_ = readHeader(sNPWP, bulan, tahun, Pembetulan);
@@ -176,7 +177,7 @@ bool CD113201::pGetD113201(const QString& sNPWP, int bulan, int tahun, int Pembe
 
 bool CD113201::pUpdate() {
     StepScope scope;
-    if (!saveFormText(builder_, rs2126Form_, rs21Hdr_)) return false;
+    if (!saveFormText(cn_, builder_, rs2126Form_, rs21Hdr_, seen_)) return false;
     return scope.commit();
 }
 
@@ -550,13 +551,15 @@ bool CD113201::pUpdF113201(const QString& sNPWP, int iMsPjk, int iThPjk, int Pem
 bool CD113201::pUpdateF113201(const QString& sNPWP, int iMsPjk, int iThPjk, int Pembetulan) {
     mv::ActionScope scope;
     try {
+        // Read and written in this one action: the comparing save meets the
+        // row as read here.
         mv::Recordset rows =
-            cn_.query(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+            cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
                                      "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
                       {sNPWP, returnForm(), iMsPjk, iThPjk, Pembetulan});
         if (!rows.isEmpty()) rows.moveFirst();
-        rows.setValue(0, builder_.pConvertToString(update_));
-        rows.update();
+        QStringList seen;
+        if (!saveFormText(cn_, builder_, update_, rows, seen)) return false;
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

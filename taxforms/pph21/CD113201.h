@@ -29,6 +29,7 @@
 // A7Details / B7Details (tax).
 
 #include <QString>
+#include <QStringList>
 
 #include "CSPTBuilder.h"
 #include "mv/Database.h"
@@ -53,7 +54,10 @@ class CD113201 {
     mv::Recordset rs2126FormUpdate() const { return update_; }
     void rs2126FormUpdate(const mv::Recordset& rs) { update_ = rs; }
     mv::Recordset rs21Hdr() const { return rs21Hdr_; }
-    void rs21Hdr(const mv::Recordset& rs) { rs21Hdr_ = rs; }
+    void rs21Hdr(const mv::Recordset& rs) {
+        rs21Hdr_ = rs;
+        seen_.clear();
+    }
 
     // What the next totals call does: add or edit add the changes, delete
     // subtracts them (add and edit win when several are set), none leaves
@@ -135,6 +139,8 @@ class CD113201 {
     bool bEditData_ = false;
     bool bDeleteData_ = false;
     mv::Recordset rs21Hdr_;
+    // What the stored header held when loaded, and what this object stored.
+    QStringList seen_;
     mv::Recordset rs2126Form_;
     mv::Recordset coll1_;
     mv::Recordset coll2_;

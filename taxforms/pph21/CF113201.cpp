@@ -205,6 +205,7 @@ bool CF113201::pCreateF113201Hdr(const QString& sNPWP, const QString& snmForm, c
 
 bool CF113201::pGetF113201(const QString& sNPWP, int bulan, int tahun, int Pembetulan) {
     rs21Hdr_ = {};
+    seen_.clear();
     rs2126Form_ = {};
     try {
         rs21Hdr_ = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
@@ -262,7 +263,7 @@ bool CF113201::pHitPjk(int nrec) {
 
 bool CF113201::pUpdate() {
     StepScope scope;
-    if (!saveFormText(builder_, rs2126Form_, rs21Hdr_)) return false;
+    if (!saveFormText(cn_, builder_, rs2126Form_, rs21Hdr_, seen_)) return false;
     return scope.commit();
 }
 

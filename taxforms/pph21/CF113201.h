@@ -17,6 +17,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -214,5 +215,7 @@ class CF113201 {
     mv::Connection cn_;
     CSPTBuilder builder_;
     mv::Recordset rs21Hdr_;
+    // What the stored row held when loaded, and what this object stored.
+    QStringList seen_;
     mv::Recordset rs2126Form_;
 };

@@ -32,34 +32,26 @@
 #include <QVariant>
 #include <optional>
 
-#include "CSPTBuilder.h"
-#include "DocumentStore.h"
-#include "mv/Database.h"
+#include "SlipDocument.h"
 
-class CF113301 {
+class CF113301 : public SlipDocument {
   public:
-    // Opens the connection; on failure shows "<number>: Class_Initialize
-    // Sub: <description>" and lives on without one.
     CF113301();
-    ~CF113301();
-    CF113301(const CF113301&) = delete;
-    CF113301& operator=(const CF113301&) = delete;
 
     // The slip record (schema "F113301"; fields found without regard to case).
-    mv::Recordset rs2126Form() const { return rs2126Form_; }
-    void rs2126Form(const mv::Recordset& rs) { rs2126Form_ = rs; }
+    mv::Recordset rs2126Form() const { return record_; }
+    void rs2126Form(const mv::Recordset& rs) { record_ = rs; }
 
-    // What the coming save does: add a new slip, replace an edited one, or
-    // take a deleted one out.
-    void pAssignStatus(bool bAddData, bool bEditData, bool bDeleteData);
     // Keeps the slip number ("TempleteKodeNoBukti" when empty), the gross
     // and tax cells and JmlB6 (empty as 0) and the kinds CMB1 and CMB8 of
     // the current record as the old values.
-    bool pAssignOldValues();
+    bool pAssignOldValues() override;
 
     // Deletes the rows of a provisional (never saved) slip; list, return and
     // counter are not touched.
-    bool pDelF113301(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sbukti);
+    bool pDelF113301(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sbukti) {
+        return removeSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sbukti);
+    }
     // Stores the provisional slip of a new slip: eight items (agent, period,
     // number, today as the date of withholding). A provisional slip left
     // behind by an earlier run of the period is cleared and started afresh,
@@ -69,10 +61,16 @@ class CF113301 {
     // Load the slip of that number (an empty record when none is stored),
     // or every PPh 21 slip of the period. False when the load failed.
     bool pGetDataF113301(const QString& sNPWP, int ZuvuPajak_Bln, int ZuvuPajak_Thn, const QString& NoBukti,
-                         int Pembetulan);
-    bool pGetF113301(const QString& sNPWP, int ZuvuPajak_Bln, int ZuvuPajak_Thn, int Pembetulan);
+                         int Pembetulan) {
+        return loadSlips(sNPWP, ZuvuPajak_Bln, ZuvuPajak_Thn, Pembetulan, &NoBukti);
+    }
+    bool pGetF113301(const QString& sNPWP, int ZuvuPajak_Bln, int ZuvuPajak_Thn, int Pembetulan) {
+        return loadSlips(sNPWP, ZuvuPajak_Bln, ZuvuPajak_Thn, Pembetulan, nullptr);
+    }
     bool pGetEditF113301(const QString& sNPWP, int ZuvuPajak_Bln, int ZuvuPajak_Thn, const QString& sbukti,
-                         int Pembetulan);
+                         int Pembetulan) {
+        return loadSlips(sNPWP, ZuvuPajak_Bln, ZuvuPajak_Thn, Pembetulan, &sbukti);
+    }
 
     // The normalisation, run after every load and edit: empty cells to 0
     // (B94 to 50), gross and tax cells down to whole rupiah, codes and counts
@@ -114,14 +112,8 @@ class CF113301 {
     // The date of withholding, under two names.
     QVariant aTgl() const { return variantCell(u"DtP"); }
     void aTgl(const QVariant& v) { setCell(u"DtP", v); }
-    void aNPWPLT(const QString& v) { setCell(u"NPWPLT", v); }
-    void aNMWPLT(const QString& v) { setCell(u"NMWPLT", v); }
-    void aNMWP(const QString& v) { setCell(u"NmWP", v); }
-    void aNoBukti(const QString& v) { setCell(u"NoBukti", v); }
-    // The payee's address (ALMLT), not the agent's.
-    void aALM(const QString& v) { setCell(u"ALMLT", v); }
-    QString aALMLT() const { return textCell(u"ALMLT"); }
     QString aNPWP() const { return textCell(u"NPWP"); }
+    using SlipDocument::aNPWPLT;
     QString aNPWPLT() const { return textCell(u"NPWPLT"); }
     QVariant aDtP() const { return variantCell(u"DtP"); }
     void aDtP(const QVariant& v) { setCell(u"DtP", v); }
@@ -164,35 +156,18 @@ class CF113301 {
     void aB96(double v) { setCell(u"B96", v); }
     // The record's field "Tanggal", passed through (the slip schema has no
     // such field, so both directions report the missing field).
-    QVariant aTglPsl2126() const;
+    QVariant aTglPsl2126() const { return variantCell(u"Tanggal"); }
     void aTglPsl2126(const QVariant& v) { setCell(u"Tanggal", v); }
 
     // ---- Saving and deleting (see the top of this file).
     // Saves the slip under the record's NoBukti (found by the old number),
     // advances the counter of article 21, then the list and the return.
-    bool pUpdate();
-    // Deletes a saved slip: loads it, takes its stored amounts as the old
-    // values under the delete status, deletes its row and its list line and
-    // takes it out of the list totals and the return. The object holds no
-    // slip afterwards.
-    bool pDel(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk, int iThPjk,
-              int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk);
+    bool pUpdate() { return saveSlip(); }
     // The slip's list line (unless deleting) and the chapter A totals.
     bool pUpdD113201();
     // The slip's rows, counts of recipients and the slip count C4 of the
     // return, by difference; then the return is totalled and stored.
     bool pUpdF113201();
-
-    // ---- Slip numbers (shared by F113301, F113302 and F113308_A).
-    // The next number for a tax year and correction: the counter of article
-    // 21 raised to the highest stored number of the three slip forms that
-    // has the counter's suffix, plus one. Nothing after a failure.
-    std::optional<QString> getNoBuktiHdr(int iThPjk, int iKdPembetulan);
-    // The stored slips of the agent, year and correction (any month) bearing
-    // the number; empty when it is free, no object when the query failed.
-    mv::Recordset pCheckNoBukti(const QString& sNPWP, int iThPjk, const QString& strBukti, int iKdPembetulan);
-    // The remarks.
-    void aINVOICE(const QVariant& v) { setCell(u"INVOICE", v); }
 
     // ---- Tax computation.
     // Default tariffs of a new slip (B15 and B95 from the rate settings;
@@ -212,39 +187,14 @@ class CF113301 {
                                        int iOpt8, int iThPjk, double dblPTKPWP);
 
   private:
-    void setCell(QStringView name, const QVariant& v);
-    QVariant variantCell(QStringView name) const;
-    double doubleCell(QStringView name) const;
-    int intCell(QStringView name) const;
-    QString textCell(QStringView name) const;
+    bool carry() override { return pUpdD113201() && pUpdF113201(); }
+    DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;
+    Unreadable unreadable(int month, int year, int corr) const override;
     void setGrossWithTax(QStringView gross, QStringView tax, double v);
     void setExpertsCell(QStringView name, double v);
     // The bracket taxes without their own message (they raise mv::Error).
     double pasal17Tax(double base) const;
     double uu36Tax(double base) const;
-    bool load(const QString& sNPWP, int month, int year, int corr, const QString* number);
 
-    // The old values of a deletion: the slip as stored, under the delete
-    // status.
-    bool takeStoredAsOld() {
-        if (!pAssignOldValues()) return false;
-        pAssignStatus(false, false, true);
-        return true;
-    }
-
-    DocumentStore store_;
-    const mv::Connection& cn_;
-    CSPTBuilder builder_;
-    mv::Recordset rs21Hdr_;
-    mv::Recordset rs2126Form_;
-    bool bAddData_ = false;
-    bool bEditData_ = false;
-    bool bDeleteData_ = false;
-    QString oldNoBukti_;
-    double oldB13_ = 0, oldB16_ = 0, oldB33_ = 0, oldB36_ = 0, oldB43_ = 0, oldB46_ = 0, oldB53_ = 0,
-           oldB56_ = 0;
-    double oldB63_ = 0, oldB66_ = 0, oldB73_ = 0, oldB76_ = 0, oldB83_ = 0, oldB86_ = 0, oldB93_ = 0,
-           oldB96_ = 0;
-    double oldJmlB6_ = 0;
     int oldCMB1_ = 0, oldCMB8_ = 0;
 };

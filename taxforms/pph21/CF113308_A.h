@@ -28,31 +28,24 @@
 #include <QVariant>
 #include <optional>
 
-#include "CSPTBuilder.h"
-#include "DocumentStore.h"
-#include "mv/Database.h"
+#include "SlipDocument.h"
 
-class CF113308_A {
+class CF113308_A : public SlipDocument {
   public:
-    // Opens the connection; on failure shows "<number>: Class_Initialize
-    // Sub: <description>" and lives on without one.
     CF113308_A();
-    ~CF113308_A();
-    CF113308_A(const CF113308_A&) = delete;
-    CF113308_A& operator=(const CF113308_A&) = delete;
 
-    mv::Recordset rs2126Form() const { return rs2126Form_; }
-    void rs2126Form(const mv::Recordset& rs) { rs2126Form_ = rs; }
+    mv::Recordset rs2126Form() const { return record_; }
+    void rs2126Form(const mv::Recordset& rs) { record_ = rs; }
 
-    // The status of the coming save: a new, an edited, a deleted slip.
-    void pAssignStatus(bool bAddData, bool bEditData, bool bDeleteData);
     // Remembers the slip as loaded: its number ("TempleteKodeNoBukti" when
     // it has none) and its gross cells and total tax (empty as 0).
-    bool pAssignOldValues();
+    bool pAssignOldValues() override { return takeOld({"A52", "A62", "A72", "JMLA5"}); }
 
     // Deletes the slip rows of the number (a discarded provisional slip);
     // the list, the return and the counter are not touched.
-    bool pDelF113308_A(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sbukti);
+    bool pDelF113308_A(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sbukti) {
+        return removeSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sbukti);
+    }
 
     // Stores a new slip row under `NoBukti` with the agent, today as the
     // date of withholding and the period, unless a slip of that number is
@@ -64,10 +57,16 @@ class CF113308_A {
     // Load one slip by number, or every slip of the period, into rs2126Form
     // (positioned on the first). False only when the load itself failed.
     bool pGetDataF113308(const QString& sNPWP, int ZuvuPajak_Bln, int ZuvuPajak_Thn, const QString& NoBukti,
-                         int Pembetulan);
+                         int Pembetulan) {
+        return loadSlips(sNPWP, ZuvuPajak_Bln, ZuvuPajak_Thn, Pembetulan, &NoBukti);
+    }
     bool pGetEditF113308(const QString& sNPWP, int ZuvuPajak_Bln, int ZuvuPajak_Thn, const QString& sbukti,
-                         int Pembetulan);
-    bool pGetF113308(const QString& sNPWP, int bulan, int tahun, int Pembetulan);
+                         int Pembetulan) {
+        return loadSlips(sNPWP, ZuvuPajak_Bln, ZuvuPajak_Thn, Pembetulan, &sbukti);
+    }
+    bool pGetF113308(const QString& sNPWP, int bulan, int tahun, int Pembetulan) {
+        return loadSlips(sNPWP, bulan, tahun, Pembetulan, nullptr);
+    }
 
     // Normalises the slip: row taxes and gross amounts to their floor (empty
     // as 0), empty tariffs 0, JMLA5 = A55 + A65 + A75. `nrec` is not used.
@@ -78,10 +77,6 @@ class CF113308_A {
     // slip's list line and carries the change into the list totals and the
     // return. Needs the status set (add or edit) and the old values taken.
     bool pUpdate();
-    // Deletes a saved slip with its list line and takes its stored amounts
-    // out of the list and the return. The object holds no slip afterwards.
-    bool pDel(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk, int iThPjk,
-              int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk);
     // The list step and the return step of a save or deletion.
     bool pUpdD113201();
     bool pUpdF113201();
@@ -92,13 +87,7 @@ class CF113308_A {
     // to 7 take a number, an empty value (0) or a number typed as text;
     // the record holds no cell of rows 1 to 4 and 8 to 10, so their members
     // fail as a missing cell does.
-    void aNPWPLT(const QString& v) { setField(u"NPWPLT", v); }
     QVariant aNPWP() const { return field(u"NPWP"); }
-    void aNMWP(const QString& v) { setField(u"NmWP", v); }
-    void aNMWPLT(const QString& v) { setField(u"NMWPLT", v); }
-    // The payee's address (ALMLT); nothing writes the agent's address ALM.
-    void aALM(const QString& v) { setField(u"ALMLT", v); }
-    QString aALMLT() const;
     void aA12(const QVariant& v) { setOther(u"A12", v); }
     void aA14(const QVariant& v) { setOther(u"A14", v); }
     void aA15(const QVariant& v) { setField(u"A15", v); }
@@ -131,7 +120,6 @@ class CF113308_A {
     void aA102(const QVariant& v) { setOther(u"A102", v); }
     void aA104(const QVariant& v) { setOther(u"A104", v); }
     void aA105(const QVariant& v) { setField(u"A105", v); }
-    void aMsPjk(const QVariant& v) { setField(u"MS_PAJAK", v); }
     QVariant aA15() const { return field(u"A15"); }
     QVariant aA25() const { return field(u"A25"); }
     QVariant aA35() const { return field(u"A35"); }
@@ -143,23 +131,9 @@ class CF113308_A {
     QVariant aA95() const { return field(u"A95"); }
     QVariant aA105() const { return field(u"A105"); }
     QVariant aJmlA5() const { return field(u"JMLA5"); }
-    QVariant aMsPjk() const { return field(u"MS_PAJAK"); }
-    void aNoBukti(const QString& v) { setField(u"NoBukti", v); }
-    void aThPjk(const QVariant& v) { setField(u"TH_PAJAK", v); }
-    QVariant aThPjk() const { return field(u"TH_PAJAK"); }
     void aDtP(const QDate& v) { setField(u"DtP", v); }
     // An empty date shows the failure and reads 30/12/1899.
     QDate aDtP() const;
-
-    // The next slip number of the PPh 21/26 slips of the year and
-    // correction; nothing after a failure.
-    std::optional<QString> getNoBuktiHdr(int iThPjk, int iKdPembetulan);
-    // The saved slips of the three PPh 21/26 forms of the agent, year and
-    // correction that bear the number (column NOBUKTI); no object after a
-    // failure.
-    mv::Recordset pCheckNoBukti(const QString& sNPWP, int iThPjk, const QString& strBukti, int iKdPembetulan);
-    // The remarks of the slip.
-    void aINVOICE(const QVariant& v) { setField(u"INVOICE", v); }
 
     // The default tariffs of rows 5 to 7 from the rate settings of article
     // 26 (items "A54", "A64", "A74"); all three 0 when the settings hold no
@@ -167,29 +141,12 @@ class CF113308_A {
     bool getTaxRate();
 
   private:
-    void setField(QStringView name, const QVariant& v);
-    QVariant field(QStringView name) const;
+    bool carry() override { return pUpdD113201() && pUpdF113201(); }
+    DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;
+    Unreadable unreadable(int, int, int) const override;
+    void setField(QStringView name, const QVariant& v) { setCell(name, v); }
+    QVariant field(QStringView name) const { return variantCell(name); }
     void setRow(QStringView cell, const QVariant& v);
     void setRowTax(QStringView cell, const QVariant& v);
     void setOther(QStringView cell, const QVariant& v);
-    bool load(const QString& sNPWP, int month, int year, int correction, const QString* number);
-
-    // The old values of a deletion: the slip as stored, under the delete
-    // status.
-    bool takeStoredAsOld() {
-        if (!pAssignOldValues()) return false;
-        pAssignStatus(false, false, true);
-        return true;
-    }
-
-    DocumentStore store_;
-    const mv::Connection& cn_;
-    CSPTBuilder builder_;
-    mv::Recordset rs21Hdr_;
-    mv::Recordset rs2126Form_;
-    bool bAddData_ = false;
-    bool bEditData_ = false;
-    bool bDeleteData_ = false;
-    QString oldNoBukti_;
-    double oldA52_ = 0, oldA62_ = 0, oldA72_ = 0, oldJmlA5_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "SlipRows2126.h"
 
+#include "Cells2126.h"
 #include "ExchangeFile.h"
 #include "Family2126.h"
 #include "SlipExportArticle.h"
@@ -34,39 +35,9 @@ const char* const kTitlePieces[] = {
     "Jumlah PPh Yang Dipotong;Invoice",
 };
 
-// Columns 5 to 52 by form: a cell name, or "0" for a column the form lacks.
-QStringList columns(std::initializer_list<const char*> names) {
-    QStringList l;
-    for (const char* n : names) l << QString::fromLatin1(n);
-    return l;
-}
-
-const QStringList kF113301 = columns({"NPWPLT",    "NMWPLT",    "ALMLT",
-                                      "NoBukti",   "DtP",       "CMB1",
-                                      "OPTPTKP1",  "JMLTNGGN1", "JMLHARIKERJA",
-                                      "B13",       "B15",       "B16",
-                                      "B33",       "B35",       "B36",
-                                      "B43",       "B45",       "B46",
-                                      "B53",       "B55",       "B56",
-                                      "OPTPTKP6",  "JMLTNGGN6", "B63",
-                                      "B65",       "B66",       "B73",
-                                      "B75",       "B76",       "OPTPTKP8",
-                                      "JMLTNGGN8", "CMB8",      "B83",
-                                      "B85",       "B86",       "B93",
-                                      "B94",       "B95",       "B96",
-                                      "0",         "0",         "0",
-                                      "0",         "0",         "0",
-                                      "0",         "JmlB6",     "INVOICE"});
-const QStringList kF113302 =
-    columns({"NPWPLT", "NMWPLT", "ALMLT", "NoBukti", "DtP", "0", "0", "0", "0", "B13", "B14",   "B15",
-             "B23",    "B24",    "B25",   "0",       "0",   "0", "0", "0", "0", "0",   "0",     "0",
-             "0",      "0",      "0",     "0",       "0",   "0", "0", "0", "0", "0",   "0",     "0",
-             "0",      "0",      "0",     "0",       "0",   "0", "0", "0", "0", "0",   "JmlB5", "INVOICE"});
-const QStringList kF113308_A =
-    columns({"NPWPLT", "NMWPLT", "ALMLT", "NoBukti", "DtP", "0", "0", "0", "0",   "0",   "0",     "0",
-             "0",      "0",      "0",     "0",       "0",   "0", "0", "0", "0",   "0",   "0",     "A52",
-             "A54",    "A55",    "A62",   "A64",     "A65", "0", "0", "0", "A72", "A74", "A75",   "0",
-             "0",      "0",      "0",     "0",       "0",   "0", "0", "0", "0",   "0",   "JMLA5", "INVOICE"});
+// Columns 5 to 52 by form, from the form's cell table: a cell name, or "0"
+// for a column the form lacks.
+constexpr int kLastColumn = 52;
 
 // The position of each cell in the records of one schema (-1 for a column
 // the form lacks), found once: the records the export builds of one schema
@@ -78,10 +49,18 @@ struct CellPositions {
 };
 
 const QList<int>& positionsOf(const QStringList& cells, const mv::Recordset& record) {
+    // One entry for each of the three forms' column lists.
     thread_local CellPositions known[3];
-    for (const CellPositions& k : known)
-        if (k.cells == &cells && k.fields.constData() == record.fields().constData()) return k.positions;
-    CellPositions& k = known[&cells == &kF113301 ? 0 : &cells == &kF113302 ? 1 : 2];
+    CellPositions* slot = nullptr;
+    for (CellPositions& k : known) {
+        if (k.cells == &cells) {
+            if (k.fields.constData() == record.fields().constData()) return k.positions;
+            slot = &k;
+            break;
+        }
+        if (!k.cells && !slot) slot = &k;
+    }
+    CellPositions& k = slot ? *slot : known[0];
     QList<int> positions;
     for (const QString& cell : cells) {
         if (cell == QLatin1StringView("0")) {
@@ -121,17 +100,20 @@ QString row(const QStringList& cells, const QString& formCode, const mv::Records
 
 QString pRowF113301(const QString& formCode, const mv::Recordset& record, const QString& month,
                     const QString& year, int correction) {
-    return row(kF113301, formCode, record, month, year, correction);
+    static const QStringList columns = cells::exportColumns(Family2126::cellsF113301(), kLastColumn);
+    return row(columns, formCode, record, month, year, correction);
 }
 
 QString pRowF113302(const QString& formCode, const mv::Recordset& record, const QString& month,
                     const QString& year, int correction) {
-    return row(kF113302, formCode, record, month, year, correction);
+    static const QStringList columns = cells::exportColumns(Family2126::cellsF113302(), kLastColumn);
+    return row(columns, formCode, record, month, year, correction);
 }
 
 QString pRowF113308_A(const QString& formCode, const mv::Recordset& record, const QString& month,
                       const QString& year, int correction) {
-    return row(kF113308_A, formCode, record, month, year, correction);
+    static const QStringList columns = cells::exportColumns(Family2126::cellsF113308_A(), kLastColumn);
+    return row(columns, formCode, record, month, year, correction);
 }
 
 namespace {

@@ -62,13 +62,17 @@ SlipEntry::Payee SlipEntry::checkPayeeNpwp(const QString& typed) {
     return p;
 }
 
-std::optional<SlipEntry::Number> SlipEntry::completeNumber(const QString& typed, int article) {
+std::optional<SlipEntry::Number> SlipEntry::completeNumber(
+    const QString& typed, int article, const std::function<std::optional<QString>()>& propose) {
     const QString number = typed.trimmed();
-    const bool propose = number.isEmpty();
-    if (!propose && !(isDigits(number) && number.size() <= 6)) return Number{number, false};
+    if (number.isEmpty()) {
+        const std::optional<QString> next = propose();
+        if (!next) return std::nullopt;
+        return Number{next->trimmed(), true};
+    }
+    if (!(isDigits(number) && number.size() <= 6)) return Number{number, false};
     const std::optional<QStringList> next = CGeneralClass().pGetNoBuktiHdr(article);
     if (!next || next->size() < 2) return std::nullopt;
-    if (propose) return Number{(next->at(0) + next->at(1)).trimmed(), true};
     return Number{number.rightJustified(6, u'0') + next->at(1), false};
 }
 

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 #include "mv/Database.h"
@@ -43,14 +44,16 @@ class SlipEntry {
     // ---- Slip number ---------------------------------------------------
     struct Number {
         QString text;
-        bool proposed = false;  // the next number of the counter: no duplicate check
+        bool proposed = false;  // the slip class's proposal: free when proposed
     };
-    // The number a slip-number box holds once left: empty gives the
-    // counter's proposal of the article (sequence and suffix); up to six
-    // digits are zero-padded to six and given the suffix ("7" becomes
-    // "000007/PPH21"); anything else stays as typed, trimmed. Nothing when
-    // the counter cannot be read (after its message).
-    static std::optional<Number> completeNumber(const QString& typed, int article);
+    // The number a slip-number box holds once left: empty gives `propose`,
+    // the slip class's proposal (the next number from the counter that no
+    // slip of the family's year and correction bears); up to six digits are
+    // zero-padded to six and given the suffix of the article's counter ("7"
+    // becomes "000007/PPH21"); anything else stays as typed, trimmed.
+    // Nothing when the counter cannot be read (after its message).
+    static std::optional<Number> completeNumber(const QString& typed, int article,
+                                                const std::function<std::optional<QString>()>& propose);
     // Whether a number is free, from the rows the slip class's number lookup
     // found: none found, or, while a stored slip is edited, the first row is
     // the slip's own number. A failed lookup (no record set) is not free.

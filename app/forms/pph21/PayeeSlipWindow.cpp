@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "Shell.h"
@@ -275,15 +276,24 @@ void PayeeSlipWindow::activate() {
     Shell& s = shell();
     if (!s.gSPTAktif21) cmdSimpan_->setEnabled(false);
     lockPayee(true);
+    bool loaded = true;
     if (s.gModeBaru == 1) {
         provisional_ = kProvisional;
         s.gNoBukti = kProvisional;
-        startNewSlip(kProvisional);
+        loaded = startNewSlip(kProvisional);
         npwp_->setDigits(QString());
     } else if (s.gModeDaftar == 1) {
         provisional_.clear();
-        openStoredSlip(s.gNoBukti);
+        loaded = openStoredSlip(s.gNoBukti);
         cmdCetak_->setVisible(true);
+    }
+    if (!loaded) {
+        // Nothing to show or save: the window closes after the class's one
+        // message (a new slip's provisional row goes with it).
+        provisional_.clear();
+        binding_->setRecord(mv::Recordset());
+        QTimer::singleShot(0, this, [this] { mv::CloseQuery::closeWindow(this); });
+        return;
     }
     showSlip();
 }
@@ -384,7 +394,7 @@ bool PayeeSlipWindow::checkAddress() {
 
 bool PayeeSlipWindow::checkNumber() {
     QLineEdit* box = fld(boxes_.number);
-    const auto number = SlipEntry::completeNumber(box->text(), 21);
+    const auto number = SlipEntry::completeNumber(box->text(), 21, [this] { return proposedNumber(); });
     if (!number) return false;
     box->setText(number->text);
     if (!number->proposed) {

@@ -15,8 +15,8 @@
 #include <QVariant>
 #include <QWidget>
 #include <functional>
-
 #include <memory>
+#include <optional>
 
 #include "PartnerReceiver.h"
 #include "Shell.h"
@@ -54,9 +54,10 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
 
     // ---- Hooks to the slip class.
     // A new provisional slip, loaded with its default rates and the add
-    // status; the stored slip `number` with the edit status.
-    virtual void startNewSlip(const QString& provisional) = 0;
-    virtual void openStoredSlip(const QString& number) = 0;
+    // status; the stored slip `number` with the edit status. False when the
+    // slip could not be started or loaded (the class has said why).
+    virtual bool startNewSlip(const QString& provisional) = 0;
+    virtual bool openStoredSlip(const QString& number) = 0;
     virtual void releaseSlip() = 0;
     virtual bool hasSlip() const = 0;
     virtual mv::Recordset slipRecord() const = 0;
@@ -68,6 +69,8 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     virtual void setDate(const QDate& date) = 0;
     virtual void setRemarks(const QString& text) = 0;
     virtual mv::Recordset numberLookup(const QString& number) = 0;
+    // The slip class's proposal of the period's year and correction.
+    virtual std::optional<QString> proposedNumber() = 0;
     virtual bool storeSlip() = 0;
     virtual bool deleteProvisional(const QString& provisional) = 0;
     virtual QVariant total() const = 0;
@@ -168,6 +171,7 @@ class PayeeSlipWindowOf : public PayeeSlipWindow {
     mv::Recordset numberLookup(const QString& number) override {
         return slip_->pCheckNoBukti(shell().gNPWP, year(), number, correction());
     }
+    std::optional<QString> proposedNumber() override { return slip_->getNoBuktiHdr(year(), correction()); }
     bool storeSlip() override { return slip_->pUpdate(); }
 
     std::unique_ptr<Slip> slip_;

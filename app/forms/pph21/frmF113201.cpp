@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "CF113201.h"
+#include "Cells2126.h"
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
 #include "forms/common/SlipEntry.h"
@@ -79,15 +80,14 @@ const Row kFinal[] = {
      55, "20"},
 };
 
+// The boxes the user types into, from the return's cell table.
 const QHash<int, Setter>& setters() {
-    static const QHash<int, Setter> table = {
-        {3, &CF113201::aB13},   {4, &CF113201::aB14},   {5, &CF113201::aB15},      {8, &CF113201::aB33},
-        {9, &CF113201::aB34},   {10, &CF113201::aB35},  {11, &CF113201::aB43},     {14, &CF113201::aB53},
-        {17, &CF113201::aB63},  {20, &CF113201::aB73},  {23, &CF113201::aB83},     {26, &CF113201::aB93},
-        {29, &CF113201::aB103}, {32, &CF113201::aB113}, {35, &CF113201::aB123},    {38, &CF113201::aB133},
-        {41, &CF113201::aB143}, {44, &CF113201::aB153}, {49, &CF113201::aJmlB175}, {52, &CF113201::aB193},
-        {55, &CF113201::aB203},
-    };
+    static const QHash<int, Setter> table = [] {
+        QHash<int, Setter> out;
+        for (const auto& cell : Family2126::cellsF113201())
+            if (cell.box >= 0 && cell.setter) out.insert(cell.box, cell.setter);
+        return out;
+    }();
     return table;
 }
 

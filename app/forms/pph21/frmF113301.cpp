@@ -12,7 +12,9 @@
 #include <QVBoxLayout>
 
 #include "CF113301.h"
+#include "Cells2126.h"
 #include "Shell.h"
+#include "forms/common/CellBinding.h"
 #include "forms/common/DatePicker.h"
 #include "forms/common/SlipEntry.h"
 #include "forms/pph21/WorkWindow.h"
@@ -60,44 +62,16 @@ const QHash<int, int>& grossOfRate() {
 }
 
 using Setter = void (CF113301::*)(double);
+// The boxes that hand a typed amount or rate to the slip, from its cell table.
 const QHash<int, Setter>& setters() {
-    static const QHash<int, Setter> m{
-        {6, &CF113301::aB13},  {7, &CF113301::aB16},  {10, &CF113301::aB33}, {11, &CF113301::aB36},
-        {12, &CF113301::aB43}, {13, &CF113301::aB46}, {14, &CF113301::aB53}, {15, &CF113301::aB56},
-        {16, &CF113301::aB63}, {17, &CF113301::aB66}, {18, &CF113301::aB73}, {19, &CF113301::aB76},
-        {20, &CF113301::aB83}, {21, &CF113301::aB86}, {22, &CF113301::aB93}, {23, &CF113301::aB94},
-        {24, &CF113301::aB96}, {31, &CF113301::aB15}, {33, &CF113301::aB35}, {34, &CF113301::aB45},
-        {35, &CF113301::aB55}, {36, &CF113301::aB65}, {37, &CF113301::aB75}, {38, &CF113301::aB85},
-        {39, &CF113301::aB95},
-    };
+    static const QHash<int, Setter> m = [] {
+        QHash<int, Setter> out;
+        for (const auto& cell : Family2126::cellsF113301())
+            if (cell.box >= 0 && cell.setter) out.insert(cell.box, cell.setter);
+        return out;
+    }();
     return m;
 }
-
-struct Binding {
-    int index;
-    const char* field;
-    mv::RecordBinding::Format format;
-};
-constexpr Binding kBindings[] = {
-    {0, "NPWP", mv::RecordBinding::Npwp},       {1, "NmWP", mv::RecordBinding::Text},
-    {29, "ALM", mv::RecordBinding::Text},       {63, "MS_PAJAK", mv::RecordBinding::Whole},
-    {64, "TH_PAJAK", mv::RecordBinding::Whole}, {28, "KD_PEMBETULAN_KE", mv::RecordBinding::Whole},
-    {4, "NmWPLT", mv::RecordBinding::Text},     {5, "ALMLT", mv::RecordBinding::Text},
-    {2, "NoBukti", mv::RecordBinding::Text},    {6, "B13", mv::RecordBinding::Amount},
-    {31, "B15", mv::RecordBinding::Rate},       {7, "B16", mv::RecordBinding::Amount},
-    {10, "B33", mv::RecordBinding::Amount},     {33, "B35", mv::RecordBinding::Rate},
-    {11, "B36", mv::RecordBinding::Amount},     {12, "B43", mv::RecordBinding::Amount},
-    {34, "B45", mv::RecordBinding::Rate},       {13, "B46", mv::RecordBinding::Amount},
-    {14, "B53", mv::RecordBinding::Amount},     {35, "B55", mv::RecordBinding::Rate},
-    {15, "B56", mv::RecordBinding::Amount},     {16, "B63", mv::RecordBinding::Amount},
-    {36, "B65", mv::RecordBinding::Rate},       {17, "B66", mv::RecordBinding::Amount},
-    {18, "B73", mv::RecordBinding::Amount},     {37, "B75", mv::RecordBinding::Rate},
-    {19, "B76", mv::RecordBinding::Amount},     {20, "B83", mv::RecordBinding::Amount},
-    {38, "B85", mv::RecordBinding::Rate},       {21, "B86", mv::RecordBinding::Amount},
-    {22, "B93", mv::RecordBinding::Amount},     {23, "B94", mv::RecordBinding::Rate},
-    {39, "B95", mv::RecordBinding::Rate},       {24, "B96", mv::RecordBinding::Amount},
-    {25, "JmlB6", mv::RecordBinding::Amount},   {49, "INVOICE", mv::RecordBinding::Text},
-};
 
 bool contains(const int* begin, const int* end, int v) {
     return std::find(begin, end, v) != end;
@@ -162,8 +136,8 @@ void frmF113301::buildUi() {
         txtfld.insert(i, b);
         return b;
     };
-    for (const Binding& bnd : kBindings)
-        binding_.bind(makeBox(bnd.index), QString::fromLatin1(bnd.field), bnd.format);
+    for (const auto& cell : Family2126::cellsF113301())
+        if (cell.box >= 0) binding_.bind(makeBox(cell.box), cell.field(), boxFormat(cell.display));
     for (int i : {63, 64, 28}) box(i)->setAlignment(Qt::AlignCenter);
     SlipEntry::textFilter(50).apply(box(4));
     SlipEntry::textFilter(255).apply(box(5));
@@ -402,8 +376,9 @@ void frmF113301::activate() {
         c->clear();
         c->addItems(items);
     };
+    bool loaded = true;
     if (s.gModeBaru == 1) {
-        startNewSlip();
+        loaded = startNewSlip();
         fill(Combo1, kinds1);
         fill(Combo2, kinds8);
         Combo1->setCurrentIndex(0);
@@ -411,11 +386,21 @@ void frmF113301::activate() {
     } else if (s.gModeDaftar == 1) {
         cmdCetak->setVisible(true);
         cmdCetak->setEnabled(mv::printingAvailable());
-        openStoredSlip();
+        loaded = openStoredSlip();
         fill(Combo1, kinds1);
         fill(Combo2, kinds8);
-        Combo1->setCurrentIndex(slip_->aCMB1());
-        Combo2->setCurrentIndex(slip_->aCMB8());
+        if (loaded) {
+            Combo1->setCurrentIndex(slip_->aCMB1());
+            Combo2->setCurrentIndex(slip_->aCMB8());
+        }
+    }
+    if (!loaded) {
+        // Nothing to show or save: the window closes after the class's one
+        // message, and no provisional row is left behind.
+        releaseSlip();
+        binding_.setRecord(mv::Recordset());
+        QTimer::singleShot(0, this, [this] { mv::CloseQuery::closeWindow(this); });
+        return;
     }
     if (!slip_) return;
     const QVariant dtp = slip_->aDtP();
@@ -438,27 +423,36 @@ void frmF113301::activate() {
     QTimer::singleShot(0, mskNPWPLT, enterNpwp);
 }
 
-void frmF113301::startNewSlip() {
+bool frmF113301::startNewSlip() {
     Shell& s = shell();
     slip_ = std::make_unique<CF113301>();
     provisional_ = kProvisional;
     s.gNoBukti = kProvisional;
-    slip_->pCreateF113301Hdr(s.gNPWP, s.gNamaWP, month(), year(), kProvisional, correction(), s.gAlamatWP);
-    slip_->pGetDataF113301(s.gNPWP, month(), year(), kProvisional, correction());
+    mskNPWPLT->clear();
+    if (!slip_->pCreateF113301Hdr(s.gNPWP, s.gNamaWP, month(), year(), kProvisional, correction(),
+                                  s.gAlamatWP))
+        return false;
+    if (!slip_->pGetDataF113301(s.gNPWP, month(), year(), kProvisional, correction())) {
+        // The provisional row started here goes again: the window closes.
+        mv::ActionScope scope;
+        if (slip_->pDelF113301(s.gNPWP, month(), year(), correction(), kProvisional)) scope.commit();
+        return false;
+    }
     slip_->getTaxRate();
     slip_->pAssignStatus(true, false, false);
     slip_->pAssignOldValues();
     slip_->pHitPjk3302(1);
-    mskNPWPLT->clear();
+    return true;
 }
 
-void frmF113301::openStoredSlip() {
+bool frmF113301::openStoredSlip() {
     const Shell& s = shell();
     slip_ = std::make_unique<CF113301>();
-    slip_->pGetEditF113301(s.gNPWP, month(), year(), s.gNoBukti, correction());
+    if (!slip_->pGetEditF113301(s.gNPWP, month(), year(), s.gNoBukti, correction())) return false;
     slip_->pAssignStatus(false, true, false);
     slip_->pAssignOldValues();
     slip_->pHitPjk3302(1);
+    return true;
 }
 
 void frmF113301::bindBoxes() {
@@ -532,7 +526,8 @@ bool frmF113301::checkNpwp() {
 
 bool frmF113301::checkNumber() {
     const Shell& s = shell();
-    const auto number = SlipEntry::completeNumber(box(2)->text(), 21);
+    const auto number = SlipEntry::completeNumber(
+        box(2)->text(), 21, [this] { return slip_->getNoBuktiHdr(year(), correction()); });
     if (!number) return false;
     if (!number->proposed) {
         const mv::Recordset found = slip_->pCheckNoBukti(s.gNPWP, year(), number->text, correction());

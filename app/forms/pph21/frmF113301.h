@@ -38,7 +38,7 @@ class frmF113301 : public QWidget, public PartnerReceiver {
 
     // Starts the next new slip: a provisional slip stored and loaded, with
     // the default rates, as an addition.
-    void startNewSlip();
+    bool startNewSlip();
 
     QString partnerCode() const override { return QStringLiteral("F113301"); }
     void receivePartner(const PartnerPick& partner, Source source) override;
@@ -49,7 +49,7 @@ class frmF113301 : public QWidget, public PartnerReceiver {
   private:
     void buildUi();
     void activate();
-    void openStoredSlip();
+    bool openStoredSlip();
     void bindBoxes();
     void refreshWords();
     void releaseSlip();

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "CF113302.h"
+#include "Cells2126.h"
 #include "Shell.h"
 #include "mv/ActionScope.h"
 #include "mv/AmountBox.h"
@@ -40,15 +41,14 @@ frmF113302::frmF113302(QWidget* parent)
     struct Row {
         const char* caption;
         int gross, rate, tax;
-        const char* code;
     } rows[] = {
         {"Uang Pesangon, Uang Tebusan Pensiun, Tunjangan Hari Tua/Jaminan Hari Tua yang dibayarkan "
          "sekaligus.",
-         4, 13, 5, "1"},
+         4, 13, 5},
         {"Honor dan Imbalan lain yang dibebankan kepada APBN atau APBD yang diterima oleh PNS, Anggota "
          "TNI/POLRI "
          "dan Pensiun.",
-         6, 7, 8, "2"},
+         6, 7, 8},
     };
     int r = 2;
     for (const Row& row : rows) {
@@ -56,10 +56,11 @@ frmF113302::frmF113302(QWidget* parent)
         auto* caption = new QLabel(QString::fromLatin1(row.caption), frame);
         caption->setWordWrap(true);
         g->addWidget(caption, r, 1);
-        const QString stem = QStringLiteral("B") + QLatin1StringView(row.code);
-        g->addWidget(amountBox(row.gross, stem + u'3', false, true), r, 2);
-        g->addWidget(amountBox(row.rate, stem + u'4', true, row.rate == 7), r, 3);
-        g->addWidget(amountBox(row.tax, stem + u'5', false, true), r, 4);
+        // The cells the boxes show, from the slip's cell table.
+        const auto field = [](int box) { return cells::fieldOfBox(Family2126::cellsF113302(), box); };
+        g->addWidget(amountBox(row.gross, field(row.gross), false, true), r, 2);
+        g->addWidget(amountBox(row.rate, field(row.rate), true, row.rate == 7), r, 3);
+        g->addWidget(amountBox(row.tax, field(row.tax), false, true), r, 4);
         ++r;
     }
     g->setColumnStretch(1, 3);
@@ -126,28 +127,36 @@ bool frmF113302::taxRule(int grossBox, int taxBox, bool zeroRefused) {
     return true;
 }
 
-void frmF113302::startNewSlip(const QString& provisional) {
+bool frmF113302::startNewSlip(const QString& provisional) {
     const Shell& s = shell();
     slip_ = std::make_unique<CF113302>();
     {
         mv::ActionScope scope;
-        if (slip_->pCreateF113302Hdr(s.gNPWP, s.gNamaWP, month(), year(), provisional, correction(),
-                                     s.gAlamatWP))
-            scope.commit();
+        if (!slip_->pCreateF113302Hdr(s.gNPWP, s.gNamaWP, month(), year(), provisional, correction(),
+                                      s.gAlamatWP) ||
+            !scope.commit())
+            return false;
     }
-    slip_->pGetDataF113302(s.gNPWP, month(), year(), provisional, correction());
+    if (!slip_->pGetDataF113302(s.gNPWP, month(), year(), provisional, correction())) {
+        // The provisional row started here goes again: the window closes.
+        mv::ActionScope scope;
+        if (slip_->pDelF113302(s.gNPWP, month(), year(), correction(), provisional)) scope.commit();
+        return false;
+    }
     slip_->getTaxRate();
     slip_->pAssignStatus(true, false, false);
     slip_->pAssignOldValues();
     slip_->pHitPjk3302(1);
+    return true;
 }
 
-void frmF113302::openStoredSlip(const QString& number) {
+bool frmF113302::openStoredSlip(const QString& number) {
     slip_ = std::make_unique<CF113302>();
-    slip_->pGetEditF113302(shell().gNPWP, month(), year(), number, correction());
+    if (!slip_->pGetEditF113302(shell().gNPWP, month(), year(), number, correction())) return false;
     slip_->pAssignStatus(false, true, false);
     slip_->pAssignOldValues();
     slip_->pHitPjk3302(1);
+    return true;
 }
 
 void frmF113302::recompute() {

@@ -15,8 +15,8 @@ class frmF113302 : public PayeeSlipWindowOf<CF113302> {
     ~frmF113302() override;
 
   protected:
-    void startNewSlip(const QString& provisional) override;
-    void openStoredSlip(const QString& number) override;
+    bool startNewSlip(const QString& provisional) override;
+    bool openStoredSlip(const QString& number) override;
     void recompute() override;
     bool deleteProvisional(const QString& provisional) override;
     QVariant total() const override;

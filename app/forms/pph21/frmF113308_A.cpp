@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "CF113308_A.h"
+#include "Cells2126.h"
 #include "Shell.h"
 #include "mv/ActionScope.h"
 #include "mv/AmountBox.h"
@@ -28,14 +29,18 @@ struct RowBoxes {
 const RowBoxes kRows[10] = {{4, -1, 5, 6},    {7, -1, 8, 9},    {10, -1, 11, 12}, {13, -1, 14, 15},
                             {16, -1, 17, 18}, {19, -1, 20, 21}, {22, -1, 23, 24}, {25, 26, 27, 28},
                             {29, 30, 31, 32}, {33, -1, 34, 35}};
-// Rows 5 to 7 are the slip's (index 4 to 6 above), with their cells.
+// Rows 5 to 7 are the slip's (index 4 to 6 above); their cells and setters
+// are those of the slip's cell table for the boxes.
 constexpr int kFirstUsed = 4;
-const char* const kCells[3] = {"A5", "A6", "A7"};
 
 using Setter = void (CF113308_A::*)(const QVariant&);
-const Setter kGross[3] = {&CF113308_A::aA52, &CF113308_A::aA62, &CF113308_A::aA72};
-const Setter kRate[3] = {&CF113308_A::aA54, &CF113308_A::aA64, &CF113308_A::aA74};
-const Setter kTax[3] = {&CF113308_A::aA55, &CF113308_A::aA65, &CF113308_A::aA75};
+Setter setterOf(int box) {
+    const auto* cell = cells::cellOfBox(Family2126::cellsF113308_A(), box);
+    return cell ? cell->setter : nullptr;
+}
+QString fieldOf(int box) {
+    return cells::fieldOfBox(Family2126::cellsF113308_A(), box);
+}
 
 }  // namespace
 
@@ -85,11 +90,10 @@ frmF113308_A::frmF113308_A(QWidget* parent)
         g->addWidget(caption, r + 2, 0, 1, 2);
         const RowBoxes& b = kRows[r];
         const bool used = r >= kFirstUsed && r < kFirstUsed + 3;
-        const QString cell = used ? QLatin1StringView(kCells[r - kFirstUsed]) : QString();
-        g->addWidget(amountBox(b.gross, used ? cell + u'2' : QString(), false, used), r + 2, 2);
+        g->addWidget(amountBox(b.gross, fieldOf(b.gross), false, used), r + 2, 2);
         if (b.net >= 0) g->addWidget(amountBox(b.net, QString(), true, false), r + 2, 3);
-        g->addWidget(amountBox(b.rate, used ? cell + u'4' : QString(), true, used), r + 2, 4);
-        g->addWidget(amountBox(b.tax, used ? cell + u'5' : QString(), false, used), r + 2, 5);
+        g->addWidget(amountBox(b.rate, fieldOf(b.rate), true, used), r + 2, 4);
+        g->addWidget(amountBox(b.tax, fieldOf(b.tax), false, used), r + 2, 5);
     }
     g->setColumnStretch(1, 4);
     for (int c = 2; c < 6; ++c) g->setColumnStretch(c, 1);
@@ -117,7 +121,7 @@ frmF113308_A::~frmF113308_A() = default;
 bool frmF113308_A::checkGross(int row) {
     auto* box = static_cast<mv::AmountBox*>(fld(kRows[kFirstUsed + row].gross));
     if (refusedAsNumber(box)) return false;
-    (slip_.get()->*kGross[row])(enteredOf(box));
+    (slip_.get()->*setterOf(kRows[kFirstUsed + row].gross))(enteredOf(box));
     recompute();
     return true;
 }
@@ -131,7 +135,7 @@ bool frmF113308_A::checkRate(int row) {
     }
     const bool ok = enteredOf(box) > 0;
     if (ok) {
-        (slip_.get()->*kRate[row])(enteredOf(box));
+        (slip_.get()->*setterOf(kRows[kFirstUsed + row].rate))(enteredOf(box));
     } else {
         mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
     }
@@ -155,7 +159,7 @@ bool frmF113308_A::checkTax(int row) {
                            "Bruto "));
         ok = false;
     }
-    if (ok) (slip_.get()->*kTax[row])(tax);
+    if (ok) (slip_.get()->*setterOf(kRows[kFirstUsed + row].tax))(tax);
     recompute();
     return ok;
 }
@@ -188,28 +192,36 @@ void frmF113308_A::treatyNote(int row) {
 
 // ---- Slip ------------------------------------------------------------------------
 
-void frmF113308_A::startNewSlip(const QString& provisional) {
+bool frmF113308_A::startNewSlip(const QString& provisional) {
     const Shell& s = shell();
     slip_ = std::make_unique<CF113308_A>();
     {
         mv::ActionScope scope;
-        if (slip_->pCreateF113308Hdr(s.gNPWP, s.gNamaWP, month(), year(), provisional, correction(),
-                                     s.gAlamatWP))
-            scope.commit();
+        if (!slip_->pCreateF113308Hdr(s.gNPWP, s.gNamaWP, month(), year(), provisional, correction(),
+                                      s.gAlamatWP) ||
+            !scope.commit())
+            return false;
     }
-    slip_->pGetDataF113308(s.gNPWP, month(), year(), provisional, correction());
+    if (!slip_->pGetDataF113308(s.gNPWP, month(), year(), provisional, correction())) {
+        // The provisional row started here goes again: the window closes.
+        mv::ActionScope scope;
+        if (slip_->pDelF113308_A(s.gNPWP, month(), year(), correction(), provisional)) scope.commit();
+        return false;
+    }
     slip_->getTaxRate();
     slip_->pAssignStatus(true, false, false);
     slip_->pAssignOldValues();
     slip_->pHitPjk(1);
+    return true;
 }
 
-void frmF113308_A::openStoredSlip(const QString& number) {
+bool frmF113308_A::openStoredSlip(const QString& number) {
     slip_ = std::make_unique<CF113308_A>();
-    slip_->pGetEditF113308(shell().gNPWP, month(), year(), number, correction());
+    if (!slip_->pGetEditF113308(shell().gNPWP, month(), year(), number, correction())) return false;
     slip_->pAssignStatus(false, true, false);
     slip_->pAssignOldValues();
     slip_->pHitPjk(1);
+    return true;
 }
 
 void frmF113308_A::recompute() {

@@ -18,8 +18,8 @@ class frmF113308_A : public PayeeSlipWindowOf<CF113308_A> {
     static QStringList rowCaptions();
 
   protected:
-    void startNewSlip(const QString& provisional) override;
-    void openStoredSlip(const QString& number) override;
+    bool startNewSlip(const QString& provisional) override;
+    bool openStoredSlip(const QString& number) override;
     void recompute() override;
     bool deleteProvisional(const QString& provisional) override;
     QVariant total() const override;

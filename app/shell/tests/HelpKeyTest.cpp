@@ -19,6 +19,12 @@ TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
     mv::test::TempDatabase db;
     mv::ScopedScriptedMessages messages;
     shell() = Shell{};
+    // An agent and a PPh 21/26 period, so that the slip windows can start
+    // their slip (without them they close after their message).
+    shell().gNPWP = QStringLiteral("012345678901000");
+    shell().gZuvu21 = QStringLiteral("05");
+    shell().gTahun21 = QStringLiteral("2009");
+    shell().gPembetulan21 = QStringLiteral("0");
     auto help = std::make_shared<mv::RecordingHelp>();
     const auto previous = mv::setHelpService(help);
 

@@ -327,11 +327,12 @@ TEST_F(Pph26SlipTest, ProposesTheNextNumberOfTheFamilysRun) {
         QStringList stored;
         const char* expected;
     } cases[] = {
-        {"highest stored number of the suffix",
+        {"first number from the counter that no slip bears",
          "41",
-         {"000038/PPH21", "000045/PPH21", "000046/PPH23", "0000500/PPH21", "TempleteKodeNoBukti", "-"},
-         "000046/PPH21"},
-        {"no settings row: bare numbers count", nullptr, {"000007", "000005/PPH21"}, "000008"},
+         {"000038/PPH21", "000042/PPH21", "000043/PPH21", "000045/PPH21", "000044/PPH23", "0000500/PPH21",
+          "TempleteKodeNoBukti", "-"},
+         "000044/PPH21"},
+        {"no settings row: the article's suffix", nullptr, {"000001", "000001/PPH21"}, "000002/PPH21"},
         {"past five digits", "99999", {}, "100000/PPH21"},
         {"past six digits", "999999", {}, "1000000/PPH21"},
     };

@@ -114,6 +114,91 @@ INSTANTIATE_TEST_SUITE_P(Races, RaceTest,
                                            RaceCase{"SaveRebuild", Race::SaveRebuild, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The return and the list header are stored whole, from the text their
+// object loaded: a second save over a header that another window or program
+// stored meanwhile is refused and writes nothing.
+enum class HeaderRace { ReturnReturn, ReturnRebuild, ListList };
+struct HeaderCase {
+    const char* name;
+    HeaderRace race;
+};
+
+class HeaderRaceTest : public ConcurrentEditTest, public ::testing::WithParamInterface<HeaderCase> {};
+
+TEST_P(HeaderRaceTest, TheSecondSaveOfAHeaderIsRefusedAndWritesNothing) {
+    const HeaderCase& c = GetParam();
+    // What the other side's save puts right: a slip count and a chapter
+    // total that no longer match the stored slips and lines.
+    if (c.race == HeaderRace::ReturnRebuild) setReturnCells({{q("C4"), 99}});
+    if (c.race == HeaderRace::ListList) {
+        CD113201 list;
+        ASSERT_TRUE(list.pGetIndukD113201(kNpwp, 3, 2009, 0));
+        fill(list.rs2126Form(), {{q("TOTA6"), 1.0}});
+        ASSERT_TRUE(windowAction([&] { return list.pUpdate(); }));
+    }
+
+    CF113201 ret;
+    CD113201 list;
+    if (c.race == HeaderRace::ListList) {
+        ASSERT_TRUE(list.pGetD113201(kNpwp, 3, 2009, 0));
+    } else {
+        ASSERT_TRUE(ret.pGetF113201(kNpwp, 3, 2009, 0));
+    }
+
+    // The other connection on the same file saves first.
+    if (c.race == HeaderRace::ReturnReturn) {
+        CF113201 other;
+        ASSERT_TRUE(other.pGetF113201(kNpwp, 3, 2009, 0));
+        fill(other.rs2126Form(), {{q("B14"), 2500000.0}, {q("B15"), 125000.0}});
+        ASSERT_TRUE(other.pHitPjk(1));
+        ASSERT_TRUE(windowAction([&] { return other.pUpdate(); }));
+    } else {
+        ASSERT_TRUE(rebuild());
+    }
+    const QStringList before = snapshot();
+    ASSERT_TRUE(messages->shown().isEmpty());
+
+    bool landed = true;
+    if (c.race == HeaderRace::ListList) {
+        list.pHitDaftarAfterImpor();
+        landed = windowAction([&] { return list.pUpdate(); });
+    } else {
+        fill(ret.rs2126Form(), {{q("B34"), 700000.0}, {q("B35"), 35000.0}});
+        ASSERT_TRUE(ret.pHitPjk(1));
+        landed = windowAction([&] { return ret.pUpdate(); });
+    }
+    EXPECT_FALSE(landed);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(messages->texts(), QStringList{DocumentStore::changedByOtherText()});
+    messages->clear();
+    expectTotalsAsRebuilt();
+    if (c.race == HeaderRace::ReturnReturn) {
+        EXPECT_EQ(cell(q("F113201"), q("B14")), 2500000.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HeaderRaces, HeaderRaceTest,
+                         ::testing::Values(HeaderCase{"ReturnReturn", HeaderRace::ReturnReturn},
+                                           HeaderCase{"ReturnRebuild", HeaderRace::ReturnRebuild},
+                                           HeaderCase{"ListList", HeaderRace::ListList}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConcurrentEditTest, AHeaderSavedTwiceByItsOwnObjectIsNeverRefused) {
+    // Each save leaves the object holding what it stored.
+    CF113201 ret;
+    ASSERT_TRUE(ret.pGetF113201(kNpwp, 3, 2009, 0));
+    for (double gross : {1000000.0, 2000000.0}) {
+        fill(ret.rs2126Form(), {{q("B14"), gross}});
+        ASSERT_TRUE(ret.pHitPjk(1));
+        EXPECT_TRUE(windowAction([&] { return ret.pUpdate(); }));
+    }
+    CD113201 list;
+    ASSERT_TRUE(list.pGetIndukD113201(kNpwp, 3, 2009, 0));
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(windowAction([&] { return list.pUpdate(); }));
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'\n').toStdString();
+    EXPECT_EQ(cell(q("F113201"), q("B14")), 2000000.0);
+}
+
 TEST_F(ConcurrentEditTest, TwoWindowsEnterNewSlipsOfOnePeriodAtOnce) {
     // The first holds the period's provisional row; the second's slip is
     // held in memory. Neither takes the other's over.

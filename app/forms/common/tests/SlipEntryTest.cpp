@@ -1,5 +1,7 @@
 #include "forms/common/SlipEntry.h"
 
+#include "DocumentStore.h"
+
 #include <gtest/gtest.h>
 
 #include "mv/ActionScope.h"
@@ -86,9 +88,11 @@ TEST_F(SlipEntryTest, TypedNumbersAreCompletedWithTheCounterOfTheArticle) {
         {"12A", "12A", false},
         {"000123/PPH21 ", "000123/PPH21", false},
     };
-    const auto run = [](const Case& c) {
+    DocumentStore store(QStringLiteral("111"));
+    const auto propose = [&store] { return store.proposeSlipNumberShown(2009, 0); };
+    const auto run = [&](const Case& c) {
         SCOPED_TRACE(c.typed);
-        const auto n = SlipEntry::completeNumber(QString::fromLatin1(c.typed), 21);
+        const auto n = SlipEntry::completeNumber(QString::fromLatin1(c.typed), 21, propose);
         ASSERT_TRUE(n.has_value());
         EXPECT_EQ(n->text, QString::fromLatin1(c.number));
         EXPECT_EQ(n->proposed, c.proposed);
@@ -101,8 +105,8 @@ TEST_F(SlipEntryTest, TypedNumbersAreCompletedWithTheCounterOfTheArticle) {
 
     // Without the counter nothing is made up.
     mv::FaultInjection::failTable(QStringLiteral("SETTING_NOBUKTI_PPH"), true);
-    EXPECT_FALSE(SlipEntry::completeNumber(QStringLiteral("7"), 21).has_value());
-    EXPECT_FALSE(SlipEntry::completeNumber(QString(), 21).has_value());
+    EXPECT_FALSE(SlipEntry::completeNumber(QStringLiteral("7"), 21, propose).has_value());
+    EXPECT_FALSE(SlipEntry::completeNumber(QString(), 21, propose).has_value());
     EXPECT_EQ(messages->shown().size(), 2);
 }
 

@@ -1,0 +1,183 @@
+#include "SlipDocument.h"
+
+#include "mv/MessageService.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+
+SlipDocument::SlipDocument(const QString& taxKind, const SlipForm& form)
+    : store_(taxKind), cn_(store_.connection()), form_(form) {}
+
+SlipDocument::~SlipDocument() {
+    row_ = {};
+    record_ = {};
+}
+
+void SlipDocument::pAssignStatus(bool bAddData, bool bEditData, bool bDeleteData) {
+    bAddData_ = bAddData;
+    bEditData_ = bEditData;
+    bDeleteData_ = bDeleteData;
+}
+
+// ---------------------------------------------------------------------------
+// Cells
+
+void SlipDocument::setCell(QStringView name, const QVariant& v) {
+    store::setCell(record_, name, v);
+}
+
+QVariant SlipDocument::variantCell(QStringView name) const {
+    return store::variantCell(record_, name);
+}
+
+double SlipDocument::doubleCell(QStringView name) const {
+    return store::doubleCell(record_, name);
+}
+
+int SlipDocument::intCell(QStringView name) const {
+    try {
+        return vb::CInt(record_.value(name.toString()));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return 0;
+    }
+}
+
+QString SlipDocument::textCell(QStringView name) const {
+    try {
+        const QVariant v = record_.value(name.toString());
+        if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
+        return vb::CStr(v);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+double SlipDocument::number(const char* name) const {
+    return vb::CDbl(record_.value(QString::fromLatin1(name)));
+}
+
+bool SlipDocument::shown(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+std::optional<double> SlipDocument::shownValue(const std::function<double()>& step) {
+    try {
+        return step();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+void SlipDocument::floorOrZero(std::initializer_list<const char*> cells) {
+    for (const char* cell : cells) {
+        const QString name = QString::fromLatin1(cell);
+        const QVariant v = record_.value(name);
+        record_.setValue(name, vb::IsNull(v) ? 0.0 : vb::Int(vb::CDbl(v)));
+    }
+}
+
+void SlipDocument::zeroIfEmpty(std::initializer_list<const char*> cells, const QVariant& value) {
+    for (const char* cell : cells) {
+        const QString name = QString::fromLatin1(cell);
+        if (vb::IsNull(record_.value(name))) record_.setValue(name, value);
+    }
+}
+
+bool SlipDocument::defaultRates(int article, const QString& rateForm,
+                                std::initializer_list<const char*> taken,
+                                std::initializer_list<const char*> none) {
+    return shown([&] {
+        mv::Recordset rates =
+            cn_.query(QStringLiteral("SELECT ITEM_PENGHASILAN, TARIF_JML_BRUTO FROM SETTING_TARIF_PPH "
+                                     "WHERE PASAL = ? AND KODE_FORM = ? ORDER BY ITEM_PENGHASILAN"),
+                      {article, rateForm});
+        if (rates.isEmpty()) {
+            for (const char* cell : none) record_.setValue(QString::fromLatin1(cell), 0.0);
+            return;
+        }
+        for (rates.moveFirst(); !rates.eof(); rates.moveNext()) {
+            const QVariant item = rates.value(0);
+            if (vb::IsNull(item)) continue;
+            for (const char* cell : taken)
+                if (item.toString() == QLatin1StringView(cell))
+                    record_.setValue(item.toString(), vb::CDbl(rates.value(1)));
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Old values
+
+bool SlipDocument::takeOld(std::initializer_list<const char*> cells) {
+    try {
+        const QVariant number = record_.value(QStringLiteral("NoBukti"));
+        QHash<QString, double> olds;
+        for (const char* cell : cells)
+            olds.insert(QString::fromLatin1(cell), store::amount(record_.value(QString::fromLatin1(cell))));
+        oldNoBukti_ = vb::IsNull(number) ? provisionalNoBukti() : vb::CStr(number);
+        old_ = olds;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Slip numbers
+
+std::optional<QString> SlipDocument::getNoBuktiHdr(int iThPjk, int iKdPembetulan) {
+    return store_.proposeSlipNumberShown(iThPjk, iKdPembetulan);
+}
+
+mv::Recordset SlipDocument::pCheckNoBukti(const QString& sNPWP, int iThPjk, const QString& strBukti,
+                                          int iKdPembetulan) {
+    return store_.slipsNumberedShown(sNPWP, iThPjk, strBukti, iKdPembetulan);
+}
+
+// ---------------------------------------------------------------------------
+// The steps of the slip's life
+
+bool SlipDocument::removeSlip(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
+                              const QString& sbukti) {
+    return store_.removeSlip(form_, sNPWP, iMsPjk, iThPjk, iCorrSeq, sbukti);
+}
+
+bool SlipDocument::startSlip(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
+                             const QString& NoBukti, ProvisionalMatch match,
+                             const std::function<QVariantList()>& items) {
+    return store_.startProvisionalSlip(form_, sNPWP, iMsPjk, iThPjk, iCorrSeq, NoBukti, match, items);
+}
+
+bool SlipDocument::loadSlips(const QString& sNPWP, int month, int year, int corr, const QString* number) {
+    const Unreadable texts = unreadable(month, year, corr);
+    return store_.loadSlips(builder_, form_, row_, record_, sNPWP, month, year, corr, number, texts.number,
+                            texts.text);
+}
+
+bool SlipDocument::saveSlip() {
+    return store_.saveSlip(builder_, form_, row_, record_, oldNoBukti_, bAddData_, bEditData_,
+                           [this] { return carry(); });
+}
+
+bool SlipDocument::pDel(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                        int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
+    return store_.deleteSlip(
+        builder_, form_, row_, record_, sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk,
+        deleteTexts(sNoBukti),
+        [this] {
+            if (!pAssignOldValues()) return false;
+            pAssignStatus(false, false, true);
+            return true;
+        },
+        [this] { return carry(); });
+}

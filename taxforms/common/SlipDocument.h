@@ -1,0 +1,150 @@
+#pragma once
+// What every withholding-slip class of every family holds alike: the
+// object's document store over its family, the record builder, the slip
+// record and its stored row, the status of the coming save, the old values
+// (the slip as loaded), the cell access of the record, and the steps of a
+// slip's life forwarded to the store under the slip's own form.
+//
+// A slip class derives from it and keeps only what is its own: its cells and
+// their setters, its tax rule, its normalisation, and its list and return
+// steps (carry()). A window drives every slip class the same way:
+//
+//     start (provisional row), load, getTaxRate, pAssignStatus,
+//     pAssignOldValues, normalise; each edit through a setter; save.
+//
+// A save or a deletion runs in one ActionScope, nested in the caller's: the
+// slip row, the counter, the list and the return land together or not at
+// all, and the member answers whether they did.
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+#include "CSPTBuilder.h"
+#include "DocumentStore.h"
+#include "mv/Database.h"
+
+class SlipDocument {
+  public:
+    SlipDocument(const SlipDocument&) = delete;
+    SlipDocument& operator=(const SlipDocument&) = delete;
+    virtual ~SlipDocument();
+
+    // What the coming save does: add a new slip, replace an edited one, or
+    // take a deleted one out.
+    void pAssignStatus(bool bAddData, bool bEditData, bool bDeleteData);
+    // Keeps the slip as loaded (its number and the amounts the class carries)
+    // as the old values.
+    virtual bool pAssignOldValues() = 0;
+
+    // Deletes a saved slip, as one action: it is read again, its stored
+    // amounts become the old values under the delete status, its row and
+    // its list line go, and carry() takes it out of the list and the
+    // return. The object holds no slip afterwards.
+    bool pDel(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk, int iThPjk,
+              int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk);
+
+    // ---- Slip numbers (one run over every slip form of the family).
+    // The next number for a tax year and correction: the first from the
+    // family's counter on that no slip of the year and correction bears.
+    // Nothing after a failure.
+    std::optional<QString> getNoBuktiHdr(int iThPjk, int iKdPembetulan);
+    // The stored slips of the agent, year and correction (any month, any
+    // slip form of the family) bearing the number; empty when it is free, no
+    // object when the query failed.
+    mv::Recordset pCheckNoBukti(const QString& sNPWP, int iThPjk, const QString& strBukti, int iKdPembetulan);
+
+    // ---- The cells every slip has: the payee (NPWPLT, NMWPLT, its address
+    // ALMLT), the agent's name, the number, the period, the remarks. A
+    // failure shows and leaves the record as it was; a failed read gives
+    // Empty ("" for the address).
+    void aNPWPLT(const QString& v) { setCell(u"NPWPLT", v); }
+    void aNMWP(const QString& v) { setCell(u"NmWP", v); }
+    void aNMWPLT(const QString& v) { setCell(u"NMWPLT", v); }
+    void aALM(const QString& v) { setCell(u"ALMLT", v); }
+    QString aALMLT() const { return textCell(u"ALMLT"); }
+    void aNoBukti(const QString& v) { setCell(u"NoBukti", v); }
+    void aMsPjk(const QVariant& v) { setCell(u"MS_PAJAK", v); }
+    QVariant aMsPjk() const { return variantCell(u"MS_PAJAK"); }
+    void aThPjk(const QVariant& v) { setCell(u"TH_PAJAK", v); }
+    QVariant aThPjk() const { return variantCell(u"TH_PAJAK"); }
+    void aINVOICE(const QVariant& v) { setCell(u"INVOICE", v); }
+
+  protected:
+    // Opens the connection; on failure shows "<number>: Class_Initialize
+    // Sub: <description>" and lives on without one.
+    SlipDocument(const QString& taxKind, const SlipForm& form);
+
+    const SlipForm& slipForm() const { return form_; }
+    QString provisionalNoBukti() const { return store_.provisionalNoBukti(); }
+
+    // ---- Cells of the record. A failure shows and leaves the record as it
+    // was; a failed read gives Empty, 0 or "" (textCell: an empty cell too).
+    void setCell(QStringView name, const QVariant& v);
+    QVariant variantCell(QStringView name) const;
+    double doubleCell(QStringView name) const;
+    int intCell(QStringView name) const;
+    QString textCell(QStringView name) const;
+    // The cell as a number, raising mv::Error.
+    double number(const char* name) const;
+    // Runs a step of a member that handles its own errors: an mv::Error is
+    // shown and gives false (or nothing).
+    static bool shown(const std::function<void()>& step);
+    static std::optional<double> shownValue(const std::function<double()>& step);
+
+    // ---- Normalisation steps (raising mv::Error): cells down to whole
+    // rupiah (empty as 0), and empty cells to a value.
+    void floorOrZero(std::initializer_list<const char*> cells);
+    void zeroIfEmpty(std::initializer_list<const char*> cells, const QVariant& value = 0.0);
+    // The default tariffs of a new slip from the rate settings of the
+    // article and form: each of `taken` that a row names exactly (letter
+    // case included) takes its rate; when the settings hold no row at all,
+    // the cells of `none` are 0. A failure is shown and gives false.
+    bool defaultRates(int article, const QString& rateForm, std::initializer_list<const char*> taken,
+                      std::initializer_list<const char*> none);
+
+    // ---- Old values. takeOld keeps the number ("the provisional number"
+    // when empty) and the amounts of the cells (empty as 0); old() reads one.
+    bool takeOld(std::initializer_list<const char*> cells);
+    double old(const char* cell) const { return old_.value(QString::fromLatin1(cell)); }
+    const QString& oldNoBukti() const { return oldNoBukti_; }
+
+    // ---- The steps of the slip's life, under the slip's form.
+    bool removeSlip(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sbukti);
+    bool startSlip(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& NoBukti,
+                   ProvisionalMatch match, const std::function<QVariantList()>& items);
+    // The slip of that number (an empty record when none is stored), or
+    // every slip of the form of the period. A record the builder cannot
+    // read is told by unreadable(). False when the load failed.
+    bool loadSlips(const QString& sNPWP, int month, int year, int corr, const QString* number);
+    struct Unreadable {
+        long number;
+        QString text;
+    };
+    virtual Unreadable unreadable(int month, int year, int corr) const = 0;
+    // The save, carried by carry() (the class's list and return steps).
+    bool saveSlip();
+    // What a deletion tells when the stored slip cannot be read or is gone.
+    virtual DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const = 0;
+    // The class's list step and return step of a save or a deletion.
+    virtual bool carry() = 0;
+
+    DocumentStore store_;
+    const mv::Connection& cn_;
+    CSPTBuilder builder_;
+    // The stored row of the slip, open only while a step uses it (and after
+    // a save), and the slip record.
+    mv::Recordset row_;
+    mv::Recordset record_;
+    bool bAddData_ = false;
+    bool bEditData_ = false;
+    bool bDeleteData_ = false;
+
+  private:
+    const SlipForm& form_;
+    QString oldNoBukti_;
+    QHash<QString, double> old_;
+};
