@@ -6,9 +6,9 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja
-# Only the program and its set-up tool: the tests and benchmarks are built by
+# Only the program and its tools: the tests and benchmarks are built by
 # scripts/test.sh.
-cmake --build build --target Morvane morvane-setup
+cmake --build build --target Morvane morvane-setup morvane-newdb morvane-readreport morvane-layout-render
 build/bin/morvane-setup
 
 exec build/bin/Morvane "$@"
