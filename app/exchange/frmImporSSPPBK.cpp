@@ -371,9 +371,8 @@ void frmImporSSPPBK::cmdInsert_Click() {
         const int latest = check.aMaxKdPembetulan(npwp, form, month(), year());
         if (latest == CGeneralClass::kQueryFailed) return;  // shown by the class
         if (latest < 0) {
-            mv::info(
-                QString(family->captions.row) + QStringLiteral(" Tidak Ada Pada Basis Data, ") +
-                QStringLiteral("\r\nProses Impor SSP/PBK Tidak Dapat Dilakukan Sebelum SPT Dibuat"));
+            mv::info(QString(family->captions.row) + QStringLiteral(" Tidak Ada Pada Basis Data, ") +
+                     QStringLiteral("\r\nProses Impor SSP/PBK Tidak Dapat Dilakukan Sebelum SPT Dibuat"));
             return;
         }
         mv::BusyCursor busy;

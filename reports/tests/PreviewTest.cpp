@@ -70,7 +70,8 @@ TEST_F(Preview, OpensAtOnceAndShowsTheFill) {
     EXPECT_FALSE(w->isModal());
     EXPECT_TRUE(w->testAttribute(Qt::WA_DeleteOnClose));
     EXPECT_TRUE(w->isMaximized());
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Bukti Pemotongan PPh Pasal 21"));  // the form, not its layout file
+    EXPECT_EQ(w->windowTitle(),
+              QStringLiteral("Bukti Pemotongan PPh Pasal 21"));  // the form, not its layout file
     ASSERT_TRUE(w->hasRun());
     EXPECT_EQ(field(w, "B13"), QStringLiteral("1.000.000"));
     EXPECT_EQ(mv::test::child<QLabel>(w, "lblHalaman")->text(), QStringLiteral("Halaman 1 Dari 1"));
