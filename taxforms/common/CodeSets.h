@@ -412,21 +412,7 @@ const Family* familyOfForm(const QString& formCode);
 
 // Whether a family is offered at all (menus, set-up, exchange and reporting
 // windows): its record says it is built.
-bool isBuilt(int article);
 bool isOffered(int article);
-
-// Tests of a shared window's frame for a family that is not built yet offer
-// it while the object lives (tests only).
-class OfferUnbuilt {
-  public:
-    explicit OfferUnbuilt(int article);
-    ~OfferUnbuilt();
-    OfferUnbuilt(const OfferUnbuilt&) = delete;
-    OfferUnbuilt& operator=(const OfferUnbuilt&) = delete;
-
-  private:
-    int article_;
-};
 
 // The names of a record's short tables, without the empty places.
 QStringList codesOf(const std::array<QLatin1StringView, 2>& codes);
