@@ -12,24 +12,19 @@
 
 namespace {
 
-// The codes of every printed form of the system. The registry folds case;
-// this table does not, so "f113201" stays unknown.
-const QStringList kCodes = {
-    QStringLiteral("D113201"),         QStringLiteral("F113201"),   QStringLiteral("F113301"),
-    QStringLiteral("F113302"),         QStringLiteral("F113308_A"), QStringLiteral("D113204"),
-    QStringLiteral("F113202"),         QStringLiteral("D113202"),   QStringLiteral("D113203"),
-    QStringLiteral("F113303"),         QStringLiteral("F113304"),   QStringLiteral("F113305"),
-    QStringLiteral("DImporDbyrSdr"),   QStringLiteral("JenisJasa"), QStringLiteral("frmListJasa"),
-    QStringLiteral("D113205"),         QStringLiteral("F113203"),   QStringLiteral("F113306"),
-    QStringLiteral("F113307"),         QStringLiteral("F113308"),   QStringLiteral("F113318"),
-    QStringLiteral("D113209"),         QStringLiteral("F113205"),   QStringLiteral("F113313"),
-    QStringLiteral("F113314"),         QStringLiteral("F113315"),   QStringLiteral("DImblnPelPenLN"),
-    QStringLiteral("DWklDagang"),      QStringLiteral("D113207"),   QStringLiteral("D113208"),
-    QStringLiteral("D113206"),         QStringLiteral("F113204"),   QStringLiteral("F113309"),
-    QStringLiteral("F113310"),         QStringLiteral("F113311"),   QStringLiteral("F113312"),
-    QStringLiteral("F113316"),         QStringLiteral("F113317"),   QStringLiteral("DSewaTnhBgn"),
-    QStringLiteral("DJasaKonstruksi"),
-};
+// The codes of every printed form of the system: the forms of the code
+// table that have a printout, and the services-type list. The registry folds
+// case; this table does not, so "f113201" stays unknown.
+const QStringList& printedCodes() {
+    static const QStringList codes = [] {
+        QStringList l;
+        for (const CodeSets::FormCode& f : CodeSets::kForms)
+            if (f.printed) l << QString(f.form);
+        l << QStringLiteral("JenisJasa");
+        return l;
+    }();
+    return codes;
+}
 
 const mv::Registration<mv::ReportDispatchers> kRegistration(mv::kReportDispatcherCode,
                                                             [] { return std::make_unique<COutputPPh>(); });
@@ -40,7 +35,7 @@ COutputPPh::COutputPPh() = default;
 COutputPPh::~COutputPPh() = default;
 
 const QStringList& COutputPPh::formCodes() {
-    return kCodes;
+    return printedCodes();
 }
 
 void COutputPPh::pCetakSPT(const mv::PrintRequest& r) {
@@ -75,7 +70,7 @@ void COutputPPh::dispatch(Entry entry, const QString& sNPWP, const QString& sKDF
         ctx.gCetakPembetulan = QString::number(iCorrSeq);
         if (entry == Entry::Preview) ctx.gCetakOpsiTgl = intTgl;
 
-        const bool known = kCodes.contains(sKDForm);
+        const bool known = printedCodes().contains(sKDForm);
         auto& printouts = PrintoutClasses::instance();
         const QString form = CodeSets::layoutReturnOf(sKDForm);
         // 2.-4. The layout test, only where a printout of the code is there

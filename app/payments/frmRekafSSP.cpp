@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "CSSP.h"
+#include "CodeSets.h"
 #include "Shell.h"
 #include "SspDueList.h"
 #include "forms/common/DatePicker.h"
@@ -27,7 +28,6 @@ namespace {
 
 namespace vb = mv::vb;
 const QString kSemua = QStringLiteral("<Semua>");
-const int kArticles[] = {21, 22, 23, 4, 15};
 
 }  // namespace
 
@@ -45,10 +45,8 @@ void frmRekafSSP::buildUi() {
     auto* grid = new QGridLayout;
     cmbPasal = new QComboBox(this);
     cmbPasal->setObjectName(QStringLiteral("cmbPasal"));
-    cmbPasal->addItems({QStringLiteral("SPT REd Evuv Pasal 21/26"), QStringLiteral("SPT REd Evuv Pasal 22"),
-                        QStringLiteral("SPT REd Evuv Pasal 23/26"),
-                        QStringLiteral("SPT REd Evuv Pasal 4 Ayat (2)"),
-                        QStringLiteral("SPT REd Evuv Pasal 15")});
+    for (const CodeSets::Family& family : CodeSets::kFamilyRecords)
+        cmbPasal->addItem(QString(family.captions.row), family.article);
     auto picker = [this](QDateEdit*& d, const char* name) {
         d = new QDateEdit(QDate(2003, 9, 5), this);
         d->setObjectName(QLatin1StringView(name));
@@ -125,7 +123,7 @@ void frmRekafSSP::buildUi() {
 }
 
 void frmRekafSSP::articleSteps() {
-    if (cmbPasal->currentIndex() >= 0) article_ = kArticles[cmbPasal->currentIndex()];
+    if (cmbPasal->currentIndex() >= 0) article_ = cmbPasal->currentData().toInt();
     filling_ = true;
     {
         CSSP ssp;

@@ -17,7 +17,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <stdexcept>
 
+#include "CodeSets.h"
+#include "FamilyDescriptor.h"
 #include "IsValidNPWP.h"
 #include "MenuHandlers.h"
 #include "ProfileStore.h"
@@ -124,36 +127,62 @@ bool isAnnualBox(int index) {
     return (index >= 20 && index <= 24) || (index >= 30 && index <= 39) || (index >= 51 && index <= 55);
 }
 
-// Slip-number rows: the index n of txtAutoNo/txtFormat fixes the article.
-constexpr int kSlipPasal[5] = {4, 15, 21, 22, 23};
-// The order the rows stand on the screen: 21/26, 22, 23/26, 4 (2), 15.
-constexpr int kSlipScreenOrder[5] = {2, 3, 4, 0, 1};
-constexpr const char* kSlipCaption[5] = {"PPh Pasal 4 (2)", "PPh Pasal 15", "PPh Pasal 21/26", "PPh Pasal 22",
-                                         "PPh Pasal 23/26"};
+// Slip-number rows: the index n of txtAutoNo/txtFormat is the article's
+// place among the families' articles in ascending order (the order the
+// settings are written); the rows stand on the screen in the families' order.
+const QList<int>& slipArticles() {
+    static const QList<int> articles = [] {
+        QList<int> l;
+        for (const FamilyDescriptor* f : FamilyDescriptor::all()) l << f->article;
+        std::sort(l.begin(), l.end());
+        return l;
+    }();
+    return articles;
+}
+
+int slipRowOf(int article) {
+    return static_cast<int>(slipArticles().indexOf(article));
+}
+
+QString slipCaption(int n) {
+    return QStringLiteral("PPh ") +
+           QString(CodeSets::familyOfArticle(slipArticles().at(n))->captions.profile);
+}
 
 struct SignerRow {
-    const char* caption;
+    QLatin1StringView caption;
     int name;
     int position;
 };
-constexpr SignerRow kOfficialRows[] = {{"Pasal 21/26", 15, 26}, {"Pasal 22", 16, 25},
-                                       {"Pasal 23/26", 17, 40}, {"Pasal 4 (2)", 12, 28},
-                                       {"Pasal 15", 14, 27},    {"Nama Pemimpin Perusahaan", 13, 29}};
-constexpr SignerRow kProxyRows[] = {{"Pasal 21/26", 48, 43},
-                                    {"Pasal 22", 47, 44},
-                                    {"Pasal 23/26", 46, 45},
-                                    {"Pasal 4 (2)", 50, 41},
-                                    {"Pasal 15", 49, 42}};
-constexpr SignerRow kAnnualOfficialRows[] = {{"Tahunan Orang Pribadi", 20, 34},
-                                             {"Tahunan Orang Pribadi Sederhana", 21, 33},
-                                             {"Tahunan Badan Rupiah", 22, 32},
-                                             {"Tahunan Badan Dolar", 23, 31},
-                                             {"Tahunan 21", 24, 30}};
-constexpr SignerRow kAnnualProxyRows[] = {{"Tahunan Orang Pribadi", 51, 35},
-                                          {"Tahunan Orang Pribadi Sederhana", 55, 36},
-                                          {"Tahunan Badan Rupiah", 54, 37},
-                                          {"Tahunan Badan Dolar", 53, 38},
-                                          {"Tahunan 21", 52, 39}};
+
+// The box that keeps a profile column.
+int boxOf(const QString& column) {
+    for (const ProfilBox& b : kBoxes)
+        if (b.column && column == QLatin1StringView(b.column)) return b.index;
+    throw std::logic_error("no profile box keeps that column");
+}
+
+// The signer rows of the families, in their order, from their signer
+// columns; the officials' frame ends with the leader of the company.
+QList<SignerRow> signerRows(bool proxy) {
+    QList<SignerRow> rows;
+    for (const FamilyDescriptor* f : FamilyDescriptor::all())
+        rows.append({f->record->captions.profile, boxOf(f->signerColumn(proxy, false)),
+                     boxOf(f->signerColumn(proxy, true))});
+    if (!proxy) rows.append({QLatin1StringView{"Nama Pemimpin Perusahaan"}, 13, 29});
+    return rows;
+}
+
+constexpr SignerRow kAnnualOfficialRows[] = {{QLatin1StringView{"Tahunan Orang Pribadi"}, 20, 34},
+                                             {QLatin1StringView{"Tahunan Orang Pribadi Sederhana"}, 21, 33},
+                                             {QLatin1StringView{"Tahunan Badan Rupiah"}, 22, 32},
+                                             {QLatin1StringView{"Tahunan Badan Dolar"}, 23, 31},
+                                             {QLatin1StringView{"Tahunan 21"}, 24, 30}};
+constexpr SignerRow kAnnualProxyRows[] = {{QLatin1StringView{"Tahunan Orang Pribadi"}, 51, 35},
+                                          {QLatin1StringView{"Tahunan Orang Pribadi Sederhana"}, 55, 36},
+                                          {QLatin1StringView{"Tahunan Badan Rupiah"}, 54, 37},
+                                          {QLatin1StringView{"Tahunan Badan Dolar"}, 53, 38},
+                                          {QLatin1StringView{"Tahunan 21"}, 52, 39}};
 
 bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -323,8 +352,7 @@ void FrmProfile::buildUi() {
     // ---- Page "Bagian 2"
     auto* page2 = new QWidget;
     auto* page2Layout = new QVBoxLayout(page2);
-    auto signerFrame = [&](const QString& caption, const SignerRow* rows, int count,
-                           const SignerRow* annual) {
+    auto signerFrame = [&](const QString& caption, const QList<SignerRow>& rows, const SignerRow* annual) {
         auto* box = new QGroupBox(caption, page2);
         auto* grid = new QGridLayout(box);
         // The two frames' columns line up: the widest caption of either.
@@ -335,13 +363,14 @@ void FrmProfile::buildUi() {
         grid->addWidget(new QLabel(QStringLiteral("Nama"), box), 0, 1);
         grid->addWidget(new QLabel(QStringLiteral("Jabatan"), box), 0, 2);
         int r = 1;
-        for (int i = 0; i < count; ++i, ++r) {
-            grid->addWidget(new QLabel(QString::fromLatin1(rows[i].caption), box), r, 0);
-            grid->addWidget(profil(rows[i].name), r, 1);
-            grid->addWidget(profil(rows[i].position), r, 2);
+        for (const SignerRow& row : rows) {
+            grid->addWidget(new QLabel(QString(row.caption), box), r, 0);
+            grid->addWidget(profil(row.name), r, 1);
+            grid->addWidget(profil(row.position), r, 2);
+            ++r;
         }
         for (int i = 0; i < 5; ++i, ++r) {
-            auto* label = new QLabel(QString::fromLatin1(annual[i].caption), box);
+            auto* label = new QLabel(QString(annual[i].caption), box);
             grid->addWidget(label, r, 0);
             grid->addWidget(profil(annual[i].name), r, 1);
             grid->addWidget(profil(annual[i].position), r, 2);
@@ -349,8 +378,8 @@ void FrmProfile::buildUi() {
         }
         page2Layout->addWidget(box);
     };
-    signerFrame(QStringLiteral("Nama Pejabat Penandatangan"), kOfficialRows, 6, kAnnualOfficialRows);
-    signerFrame(QStringLiteral("Nama Kuasa Penandatangan"), kProxyRows, 5, kAnnualProxyRows);
+    signerFrame(QStringLiteral("Nama Pejabat Penandatangan"), signerRows(false), kAnnualOfficialRows);
+    signerFrame(QStringLiteral("Nama Kuasa Penandatangan"), signerRows(true), kAnnualProxyRows);
 
     auto* slipFrame = new QGroupBox(QStringLiteral("Format Nomor/Kode Bukti Potong REd Evuv"), page2);
     auto* slipGrid = new QGridLayout(slipFrame);
@@ -366,8 +395,8 @@ void FrmProfile::buildUi() {
         txtFormat_[n]->installEventFilter(this);
     }
     for (int row = 0; row < 5; ++row) {
-        const int n = kSlipScreenOrder[row];
-        slipGrid->addWidget(new QLabel(QString::fromLatin1(kSlipCaption[n]), slipFrame), row, 0);
+        const int n = slipRowOf(FamilyDescriptor::all().at(row)->article);
+        slipGrid->addWidget(new QLabel(slipCaption(n), slipFrame), row, 0);
         slipGrid->addWidget(txtAutoNo_[n], row, 1);
         slipGrid->addWidget(txtFormat_[n], row, 2);
     }
@@ -417,9 +446,12 @@ void FrmProfile::buildUi() {
     QList<QWidget*> order{mskNPWP,    profil(2), profil(3),  mskNPPKP,  DTPicker4, profil(4),
                           profil(5),  profil(6), profil(18), profil(7), profil(8), DTPicker3,
                           profil(19), profil(9), profil(10), cbJenisWP, DTPicker1, DTPicker2};
-    for (const SignerRow& r : kOfficialRows) order << profil(r.name) << profil(r.position);
-    for (const SignerRow& r : kProxyRows) order << profil(r.name) << profil(r.position);
-    for (int n : kSlipScreenOrder) order << txtAutoNo_[n] << txtFormat_[n];
+    for (const SignerRow& r : signerRows(false)) order << profil(r.name) << profil(r.position);
+    for (const SignerRow& r : signerRows(true)) order << profil(r.name) << profil(r.position);
+    for (const FamilyDescriptor* f : FamilyDescriptor::all()) {
+        const int n = slipRowOf(f->article);
+        order << txtAutoNo_[n] << txtFormat_[n];
+    }
     order << cmdModify << cmdSave << cmdPindahKPP << cmdCloseForm;
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
@@ -517,7 +549,7 @@ void FrmProfile::pActivate() {
         if (rs.isEmpty()) {
             for (int n = 0; n < 5; ++n) {
                 txtAutoNo_[n]->setText(QStringLiteral("000000"));
-                txtFormat_[n]->setText(ProfileStore::defaultSuffix(kSlipPasal[n]));
+                txtFormat_[n]->setText(CodeSets::defaultNoBuktiSuffix(slipArticles().at(n)));
             }
         } else {
             for (int n = 0; n < 5; ++n) {
@@ -528,10 +560,8 @@ void FrmProfile::pActivate() {
             for (it.moveFirst(); !it.eof(); it.moveNext()) {
                 const QVariant pasal = it.value(QStringLiteral("PASAL"));
                 if (mv::vb::IsNull(pasal)) continue;
-                const int n = static_cast<int>(
-                    std::find(std::begin(kSlipPasal), std::end(kSlipPasal), mv::vb::CLng(pasal)) -
-                    std::begin(kSlipPasal));
-                if (n >= 5) continue;
+                const int n = slipRowOf(static_cast<int>(mv::vb::CLng(pasal)));
+                if (n < 0) continue;
                 const QVariant noUrut = it.value(QStringLiteral("NO_URUT"));
                 txtAutoNo_[n]->setText(mv::vb::IsNull(noUrut) ? QString() : mv::vb::CStr(noUrut));
                 const QVariant suffix = it.value(QStringLiteral("FORMAT_STRING"));
@@ -659,7 +689,8 @@ bool FrmProfile::SaveProfile() {
 
     QList<ProfileStore::SlipSetting> slips;
     for (int n = 0; n < 5; ++n)
-        slips.append({kSlipPasal[n], txtAutoNo_[n]->text().trimmed(), txtFormat_[n]->text().trimmed()});
+        slips.append(
+            {slipArticles().at(n), txtAutoNo_[n]->text().trimmed(), txtFormat_[n]->text().trimmed()});
 
     const QString npwp = mskNPWP->digits();
     mv::ActionScope scope;

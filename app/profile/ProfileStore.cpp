@@ -17,10 +17,6 @@ mv::Recordset readOrRaise(const QString& sql, const mv::Params& params = {}) {
 
 }  // namespace
 
-QString ProfileStore::defaultSuffix(int pasal) {
-    return QStringLiteral("/PPH") + QString::number(pasal);
-}
-
 mv::Recordset ProfileStore::readProfile() {
     return readOrRaise(QStringLiteral("SELECT * FROM PROFILE"));
 }

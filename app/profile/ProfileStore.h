@@ -14,11 +14,6 @@
 
 class ProfileStore {
   public:
-    // The five articles of the slip-number settings, in the order they are
-    // written (ascending PASAL).
-    static constexpr int kArticles[5] = {4, 15, 21, 22, 23};
-    static QString defaultSuffix(int pasal);  // "/PPH21"
-
     struct SlipSetting {
         int pasal = 0;
         QString noUrut;

@@ -17,7 +17,6 @@ struct MenuEntry {
     int jenisBP2 = 0;     // variant given to gJenisBP2 (0: untouched)
     QString window;       // window opened; for the layout choices the 2009 one
     QString olderWindow;  // the older-layout window of a layout choice
-    QString layoutForm;   // the return whose layout decides ("F113203", "F113204")
 };
 
 const QList<MenuEntry>& menuTree();

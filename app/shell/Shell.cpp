@@ -1,5 +1,7 @@
 #include "Shell.h"
 
+#include "CodeSets.h"
+
 const QStringList& HakMenu::names() {
     static const QStringList n = {
         QStringLiteral("mnuPPh21"),
@@ -91,15 +93,15 @@ bool HakMenu::any() const {
 
 Shell::Period Shell::period(int article) {
     switch (article) {
-        case 21:
+        case CodeSets::Article::PPh21:
             return {&gZuvu21, &gTahun21, &gPembetulan21, &gSPTAktif21};
-        case 22:
+        case CodeSets::Article::PPh22:
             return {&gZuvu22, &gTahun22, &gPembetulan22, &gSPTAktif22};
-        case 23:
+        case CodeSets::Article::PPh23:
             return {&gZuvu23, &gTahun23, &gPembetulan23, &gSPTAktif23};
-        case 4:
+        case CodeSets::Article::PPh4_2:
             return {&gZuvu4, &gTahun4, &gPembetulan4, &gSPTAktif4};
-        case 15:
+        case CodeSets::Article::PPh15:
             return {&gZuvu15, &gTahun15, &gPembetulan15, &gSPTAktif15};
         default:
             return {nullptr, nullptr, nullptr, nullptr};

@@ -20,6 +20,7 @@
 
 #include "CGeneralClass.h"
 #include "CSSP.h"
+#include "CodeSets.h"
 #include "MenuHandlers.h"
 #include "MenuTree.h"
 #include "ReferenceFile.h"
@@ -192,9 +193,10 @@ QString frmMenu::windowFor(const QString& itemName) const {
     // The layout follows the stored return of the article's period: a
     // return set up in the older layout keeps it in a 2009 period.
     Shell& s = shell();
-    const Shell::Period p = s.period(e->layoutForm == u"F113204" ? 4 : 23);
+    const QString layoutForm = CodeSets::layoutReturnOf(e->formCode);
+    const Shell::Period p = s.period(CodeSets::familyOfReturnForm(layoutForm)->article);
     CGeneralClass general;
-    const bool layout2009 = general.IsNewSchema(*p.month, *p.year, *p.correction, s.gNPWP, e->layoutForm);
+    const bool layout2009 = general.IsNewSchema(*p.month, *p.year, *p.correction, s.gNPWP, layoutForm);
     return layout2009 ? e->window : e->olderWindow;
 }
 
@@ -493,8 +495,8 @@ void frmMenu::startUpSteps(StartUpOutcome& outcome) {
     // 7. Every article starts at the current month, first filing.
     Shell& s = shell();
     const QDate today = mv::clock().today();
-    for (int article : {4, 15, 21, 22, 23}) {
-        const Shell::Period p = s.period(article);
+    for (const CodeSets::Family& family : CodeSets::kFamilyRecords) {
+        const Shell::Period p = s.period(family.article);
         *p.correction = QStringLiteral("0");
         *p.month = today.toString(QStringLiteral("MM"));
         *p.year = today.toString(QStringLiteral("yyyy"));

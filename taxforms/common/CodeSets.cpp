@@ -1,7 +1,5 @@
 #include "CodeSets.h"
 
-#include <QList>
-
 namespace CodeSets {
 
 const Family* familyOfTaxKind(const QString& taxKind) {
@@ -27,28 +25,9 @@ const Family* familyOfForm(const QString& formCode) {
     return form ? familyOfTaxKind(form->taxKind) : nullptr;
 }
 
-bool isBuilt(int article) {
+bool isOffered(int article) {
     const Family* f = familyOfArticle(article);
     return f && f->built;
-}
-
-namespace {
-QList<int>& offeredUnbuilt() {
-    static QList<int> articles;
-    return articles;
-}
-}  // namespace
-
-bool isOffered(int article) {
-    return isBuilt(article) || (familyOfArticle(article) && offeredUnbuilt().contains(article));
-}
-
-OfferUnbuilt::OfferUnbuilt(int article) : article_(article) {
-    offeredUnbuilt().append(article);
-}
-
-OfferUnbuilt::~OfferUnbuilt() {
-    offeredUnbuilt().removeOne(article_);
 }
 
 namespace {

@@ -74,6 +74,9 @@ struct FormCode {
     QLatin1StringView taxKind;
     NumberKind number;
     Repeats repeats = Repeats::Once;
+    // Whether the form has a printout: payment inputs and the credit sheet
+    // have none.
+    bool printed = true;
 };
 
 // clang-format off
@@ -89,10 +92,10 @@ inline constexpr std::array kForms{
     FormCode{QLatin1StringView{"F113304"},            DocTable::DsFormInduk, QLatin1StringView{"03"}, TaxKind::PPh22, NumberKind::SlipNumber},
     FormCode{QLatin1StringView{"F113305"},            DocTable::DsFormInduk, QLatin1StringView{"04"}, TaxKind::PPh22, NumberKind::SlipNumber},
     FormCode{QLatin1StringView{"D113204"},            DocTable::DsFormInduk, QLatin1StringView{"09"}, TaxKind::PPh22, NumberKind::None},
-    FormCode{QLatin1StringView{"PPh22MigasFinal"},    DocTable::DatSspPPh22, QLatin1StringView{"05"}, TaxKind::PPh22, NumberKind::Ntpp},
-    FormCode{QLatin1StringView{"PPh22MigasTdkFinal"}, DocTable::DatSspPPh22, QLatin1StringView{"06"}, TaxKind::PPh22, NumberKind::Ntpp},
-    FormCode{QLatin1StringView{"PPh22Impor"},         DocTable::DatSspPPh22, QLatin1StringView{"10"}, TaxKind::PPh22, NumberKind::Ntpp},
-    FormCode{QLatin1StringView{"PPh22ImporDbyrSdr"},  DocTable::DatSspPPh22, QLatin1StringView{"11"}, TaxKind::PPh22, NumberKind::Ntpp},
+    FormCode{QLatin1StringView{"PPh22MigasFinal"},    DocTable::DatSspPPh22, QLatin1StringView{"05"}, TaxKind::PPh22, NumberKind::Ntpp, Repeats::Once, false},
+    FormCode{QLatin1StringView{"PPh22MigasTdkFinal"}, DocTable::DatSspPPh22, QLatin1StringView{"06"}, TaxKind::PPh22, NumberKind::Ntpp, Repeats::Once, false},
+    FormCode{QLatin1StringView{"PPh22Impor"},         DocTable::DatSspPPh22, QLatin1StringView{"10"}, TaxKind::PPh22, NumberKind::Ntpp, Repeats::Once, false},
+    FormCode{QLatin1StringView{"PPh22ImporDbyrSdr"},  DocTable::DatSspPPh22, QLatin1StringView{"11"}, TaxKind::PPh22, NumberKind::Ntpp, Repeats::Once, false},
     FormCode{QLatin1StringView{"D113202"},            DocTable::DatSspPPh22, QLatin1StringView{"07"}, TaxKind::PPh22, NumberKind::None, Repeats::PerCommodity},
     FormCode{QLatin1StringView{"D113203"},            DocTable::DatSspPPh22, QLatin1StringView{"08"}, TaxKind::PPh22, NumberKind::None},
     FormCode{QLatin1StringView{"DImporDbyrSdr"},      DocTable::DatSspPPh22, QLatin1StringView{"12"}, TaxKind::PPh22, NumberKind::None},
@@ -116,20 +119,20 @@ inline constexpr std::array kForms{
     FormCode{QLatin1StringView{"D113207"},            DocTable::DsFormInduk, QLatin1StringView{"09"}, TaxKind::PPh4_2, NumberKind::None, Repeats::PerExchange},
     FormCode{QLatin1StringView{"D113208"},            DocTable::DsFormInduk, QLatin1StringView{"10"}, TaxKind::PPh4_2, NumberKind::None},
     FormCode{QLatin1StringView{"DSewaTnhBgn"},        DocTable::DatSspPPh22, QLatin1StringView{"11"}, TaxKind::PPh4_2, NumberKind::None},
-    FormCode{QLatin1StringView{"FSewaTnhBgn"},        DocTable::DatSspPPh22, QLatin1StringView{"12"}, TaxKind::PPh4_2, NumberKind::Ntpp},
+    FormCode{QLatin1StringView{"FSewaTnhBgn"},        DocTable::DatSspPPh22, QLatin1StringView{"12"}, TaxKind::PPh4_2, NumberKind::Ntpp, Repeats::Once, false},
     FormCode{QLatin1StringView{"DJasaKonstruksi"},    DocTable::DatSspPPh22, QLatin1StringView{"13"}, TaxKind::PPh4_2, NumberKind::None},
-    FormCode{QLatin1StringView{"FJasaKonstruksi"},    DocTable::DatSspPPh22, QLatin1StringView{"14"}, TaxKind::PPh4_2, NumberKind::Ntpp},
+    FormCode{QLatin1StringView{"FJasaKonstruksi"},    DocTable::DatSspPPh22, QLatin1StringView{"14"}, TaxKind::PPh4_2, NumberKind::Ntpp, Repeats::Once, false},
 
     FormCode{QLatin1StringView{"F113205"},            DocTable::DsFormInduk, QLatin1StringView{"01"}, TaxKind::PPh15, NumberKind::None},
     FormCode{QLatin1StringView{"F113313"},            DocTable::DsFormInduk, QLatin1StringView{"02"}, TaxKind::PPh15, NumberKind::SlipNumber},
     FormCode{QLatin1StringView{"F113314"},            DocTable::DsFormInduk, QLatin1StringView{"03"}, TaxKind::PPh15, NumberKind::SlipNumber},
     FormCode{QLatin1StringView{"F113315"},            DocTable::DsFormInduk, QLatin1StringView{"04"}, TaxKind::PPh15, NumberKind::SlipNumber},
-    FormCode{QLatin1StringView{"PPh24"},              DocTable::DsFormInduk, QLatin1StringView{"05"}, TaxKind::PPh15, NumberKind::Entered},
+    FormCode{QLatin1StringView{"PPh24"},              DocTable::DsFormInduk, QLatin1StringView{"05"}, TaxKind::PPh15, NumberKind::Entered, Repeats::Once, false},
     FormCode{QLatin1StringView{"D113209"},            DocTable::DsFormInduk, QLatin1StringView{"06"}, TaxKind::PPh15, NumberKind::None},
     FormCode{QLatin1StringView{"DImblnPelPenLN"},     DocTable::DatSspPPh22, QLatin1StringView{"07"}, TaxKind::PPh15, NumberKind::None},
-    FormCode{QLatin1StringView{"FImblnPelPenLN"},     DocTable::DatSspPPh22, QLatin1StringView{"08"}, TaxKind::PPh15, NumberKind::Ntpp},
+    FormCode{QLatin1StringView{"FImblnPelPenLN"},     DocTable::DatSspPPh22, QLatin1StringView{"08"}, TaxKind::PPh15, NumberKind::Ntpp, Repeats::Once, false},
     FormCode{QLatin1StringView{"DWklDagang"},         DocTable::DatSspPPh22, QLatin1StringView{"09"}, TaxKind::PPh15, NumberKind::None},
-    FormCode{QLatin1StringView{"FWklDagang"},         DocTable::DatSspPPh22, QLatin1StringView{"10"}, TaxKind::PPh15, NumberKind::Ntpp},
+    FormCode{QLatin1StringView{"FWklDagang"},         DocTable::DatSspPPh22, QLatin1StringView{"10"}, TaxKind::PPh15, NumberKind::Ntpp, Repeats::Once, false},
 };
 // clang-format on
 
@@ -238,6 +241,7 @@ struct FamilyCaptions {
     // The return of PPh 22 of an agent who is no collector: its payment data.
     QLatin1StringView pickerNonCollector;
     QLatin1StringView rowNonCollector;
+    QLatin1StringView profile;  // "Pasal 21/26": the profile's signer and slip-number rows
 };
 
 // The batch print's selection of a family's documents by the groups ticked
@@ -325,7 +329,7 @@ inline constexpr std::array kFamilyRecords{
            Article::PPh21, Lv{"/PPH21"}, kProvisionalNoBukti2126, Lv{"2126"},
            {Lv{"SPT PPh Pasal 21/26"}, Lv{"SPT REd Evuv Pasal 21/26"}, Lv{"Pasal 2&1 Dan Atau Pasal 26"},
             Lv{"Pasal 2&1 dan/atau Pasal 26"}, Lv{"SSP/PBK REd Evuv Pasal 2&1 / 26"}, Lv{"Pasal 21 dan/atau Pasal 26"},
-            {}, {}},
+            {}, {}, Lv{"Pasal 21/26"}},
            false,
            {{Lv{"JENIS_DOKUMEN IN ('01', '05')"}, Lv{MV_K " < 5"}, Lv{MV_K " > 1"}, Lv{"JENIS_DOKUMEN = '01'"},
              Lv{"JENIS_DOKUMEN = '05'"}, Lv{MV_K " > 1 AND " MV_K " < 5"}},
@@ -339,7 +343,7 @@ inline constexpr std::array kFamilyRecords{
            Article::PPh22, Lv{"/PPH22"}, kProvisionalNoBuktiOther, Lv{"22"},
            {Lv{"SPT PPh Pasal 22"}, Lv{"SPT REd Evuv Pasal 22"}, Lv{"Pasal 2&2"}, Lv{"Pasal 2&2"},
             Lv{"SSP/PBK REd Evuv Pasal 2&2"}, Lv{"Pasal 22"},
-            Lv{"Data SSP PPh Pasal 22"}, Lv{"Data SSP REd Evuv Pasal 22"}},
+            Lv{"Data SSP PPh Pasal 22"}, Lv{"Data SSP REd Evuv Pasal 22"}, Lv{"Pasal 22"}},
            true,
            {{Lv{"KD_FORM = 'F113202' OR " MV_LC}, Lv{"NOT " MV_LC}, Lv{"KD_FORM <> 'F113202'"},
              Lv{"KD_FORM = 'F113202'"}, Lv{MV_LC}, Lv{"KD_FORM <> 'F113202' AND NOT " MV_LC}},
@@ -356,7 +360,7 @@ inline constexpr std::array kFamilyRecords{
            Article::PPh23, Lv{"/PPH23"}, kProvisionalNoBuktiOther, Lv{"2326"},
            {Lv{"SPT PPh Pasal 23/26"}, Lv{"SPT REd Evuv Pasal 23/26"}, Lv{"Pasal 2&3 Dan Atau Pasal 26"},
             Lv{"Pasal 2&3 dan/atau Pasal 26"}, Lv{"SSP/PBK REd Evuv Pasal 2&3 / 26"}, Lv{"Pasal 23 dan/atau Pasal 26"},
-            {}, {}},
+            {}, {}, Lv{"Pasal 23/26"}},
            false,
            {{Lv{MV_K " < 3 OR JENIS_DOKUMEN = '08'"}, Lv{MV_K " > 0 AND " MV_K " < 8"}, Lv{MV_K " > 2"},
              Lv{"JENIS_DOKUMEN IN ('01', '02')"}, Lv{"JENIS_DOKUMEN = '08'"}, Lv{MV_K " > 2 AND " MV_K " < 8"}},
@@ -370,7 +374,7 @@ inline constexpr std::array kFamilyRecords{
            Article::PPh4_2, Lv{"/PPH4"}, kProvisionalNoBuktiOther, Lv{"4"},
            {Lv{"SPT PPh Pasal 4 ayat (2)"}, Lv{"SPT REd Evuv Pasal 4 Ayat (2)"}, Lv{"Pasal &4 Ayat 2"},
             Lv{"Pasal &4 ayat (2)"}, Lv{"SSP/PBK REd Evuv Pasal &4 Ayat (2)"}, Lv{"Pasal 4 Ayat (2)"},
-            {}, {}},
+            {}, {}, Lv{"Pasal 4 (2)"}},
            false,
            {{Lv{"JENIS_DOKUMEN = '01' OR " MV_K " > 7"}, Lv{MV_K " >= 1 AND " MV_K " < 8"}, Lv{MV_K " > 1"},
              Lv{"JENIS_DOKUMEN = '01'"}, Lv{MV_K " > 7"}, Lv{MV_K " > 1 AND " MV_K " < 8"}},
@@ -383,7 +387,7 @@ inline constexpr std::array kFamilyRecords{
            {Lv{"F113313"}, Lv{"F113314"}, Lv{"F113315"}, Lv{"PPh24"}},
            Article::PPh15, Lv{"/PPH15"}, kProvisionalNoBukti15, Lv{"15"},
            {Lv{"SPT PPh Pasal 15"}, Lv{"SPT REd Evuv Pasal 15"}, Lv{"Pasal 1&5"}, Lv{"Pasal 1&5"},
-            Lv{"SSP/PBK REd Evuv Pasal 1&5"}, Lv{"Pasal 15"}, {}, {}},
+            Lv{"SSP/PBK REd Evuv Pasal 1&5"}, Lv{"Pasal 15"}, {}, {}, Lv{"Pasal 15"}},
            false,
            {{Lv{"JENIS_DOKUMEN IN ('01', '06', '07')"}, Lv{MV_K " > 0 AND " MV_K " < 6"}, Lv{MV_K " > 1"},
              Lv{"JENIS_DOKUMEN = '01'"}, Lv{"JENIS_DOKUMEN IN ('06', '07')"}, Lv{MV_K " > 1 AND " MV_K " < 6"}},
@@ -408,21 +412,7 @@ const Family* familyOfForm(const QString& formCode);
 
 // Whether a family is offered at all (menus, set-up, exchange and reporting
 // windows): its record says it is built.
-bool isBuilt(int article);
 bool isOffered(int article);
-
-// Tests of a shared window's frame for a family that is not built yet offer
-// it while the object lives (tests only).
-class OfferUnbuilt {
-  public:
-    explicit OfferUnbuilt(int article);
-    ~OfferUnbuilt();
-    OfferUnbuilt(const OfferUnbuilt&) = delete;
-    OfferUnbuilt& operator=(const OfferUnbuilt&) = delete;
-
-  private:
-    int article_;
-};
 
 // The names of a record's short tables, without the empty places.
 QStringList codesOf(const std::array<QLatin1StringView, 2>& codes);

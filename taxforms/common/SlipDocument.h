@@ -26,12 +26,16 @@
 #include "CSPTBuilder.h"
 #include "DocumentStore.h"
 #include "mv/Database.h"
+#include "mv/Registry.h"
 
 class SlipDocument {
   public:
     SlipDocument(const SlipDocument&) = delete;
     SlipDocument& operator=(const SlipDocument&) = delete;
     virtual ~SlipDocument();
+
+    // The slip's form (code, document kind, list chapter).
+    const SlipForm& slipForm() const { return form_; }
 
     // What the coming save does: add a new slip, replace an edited one, or
     // take a deleted one out.
@@ -78,7 +82,6 @@ class SlipDocument {
     // Sub: <description>" and lives on without one.
     SlipDocument(const QString& taxKind, const SlipForm& form);
 
-    const SlipForm& slipForm() const { return form_; }
     QString provisionalNoBukti() const { return store_.provisionalNoBukti(); }
 
     // ---- Cells of the record. A failure shows and leaves the record as it
@@ -148,3 +151,7 @@ class SlipDocument {
     QString oldNoBukti_;
     QHash<QString, double> old_;
 };
+
+// The slip classes by slip form code (CodeSets::formKey), each registered
+// where it is defined.
+using SlipClasses = mv::Registry<SlipDocument>;

@@ -566,3 +566,12 @@ bool CD113201::pUpdateF113201(const QString& sNPWP, int iMsPjk, int iThPjk, int 
     }
     return scope.commit();
 }
+
+QString CD113201::formCode() const {
+    return listForm();
+}
+
+namespace {
+const mv::Registration<ListClasses> kByForm(CodeSets::formKey(listForm()),
+                                            [] { return std::make_unique<CD113201>(); });
+}  // namespace

@@ -32,16 +32,19 @@
 #include <QStringList>
 
 #include "CSPTBuilder.h"
+#include "ListClasses.h"
 #include "mv/Database.h"
 
-class CD113201 {
+class CD113201 : public ListClass {
   public:
     // Opens the connection; on failure shows "<number>: Class_Initialize
     // Sub: <description>" and lives on without one.
     CD113201();
-    ~CD113201();
+    ~CD113201() override;
     CD113201(const CD113201&) = delete;
     CD113201& operator=(const CD113201&) = delete;
+
+    QString formCode() const override;
 
     // The header record, the chapter A and chapter B records, the return
     // record of the rebuild and the header row as stored.

@@ -380,3 +380,8 @@ std::optional<double> CF113301::pPPhWithPTKP(double dPTKP, double dPB, double dU
         return PPh21Tax::pPPhWithPTKP(bracket, dPTKP, dPB, iJHrKer, iOptCase, iOpt8, dblPTKPWP);
     });
 }
+
+namespace {
+const mv::Registration<SlipClasses> kByForm(CodeSets::formKey(slip21().form()),
+                                            [] { return std::make_unique<CF113301>(); });
+}  // namespace

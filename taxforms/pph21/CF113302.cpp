@@ -182,3 +182,8 @@ std::optional<double> CF113302::taxRateUU36(double taxBase) {
         return tax;
     });
 }
+
+namespace {
+const mv::Registration<SlipClasses> kByForm(CodeSets::formKey(slipFinal().form()),
+                                            [] { return std::make_unique<CF113302>(); });
+}  // namespace

@@ -174,3 +174,8 @@ bool CF113308_A::pUpdF113201() {
         }
     });
 }
+
+namespace {
+const mv::Registration<SlipClasses> kByForm(CodeSets::formKey(slip26().form()),
+                                            [] { return std::make_unique<CF113308_A>(); });
+}  // namespace

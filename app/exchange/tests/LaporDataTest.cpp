@@ -116,7 +116,6 @@ TEST_F(LaporData, ListsEveryCorrectionLatestFirst) {
 }
 
 TEST_F(LaporData, PPh22OfANonCollectorShowsNoAmounts) {
-    const CodeSets::OfferUnbuilt pph22(CodeSets::Article::PPh22);
     shell().gJenisWP = QStringLiteral("Bukan Pemungut");
     cn.execute(
         QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
@@ -124,6 +123,9 @@ TEST_F(LaporData, PPh22OfANonCollectorShowsNoAmounts) {
                        "VALUES (?, 'F113202', '01', 1, 2009, 0, '-', '112', 'R', '', '', '-')"),
         {kNpwp});
     ASSERT_TRUE(open());
+    // The picker as it stands once PPh 22 is built.
+    const CodeSets::Family* pph22 = CodeSets::familyOfArticle(CodeSets::Article::PPh22);
+    child<QComboBox>(w, "cmbSPT")->addItem(QString(pph22->captions.picker), pph22->article);
     choose(1);
     ASSERT_EQ(list()->topLevelItemCount(), 1);
     EXPECT_EQ(row(0)[0], QStringLiteral("Data SSP REd Evuv Pasal 22"));

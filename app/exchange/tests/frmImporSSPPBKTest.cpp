@@ -82,9 +82,9 @@ class ImportWindow : public ::testing::Test {
 };
 
 TEST_F(ImportWindow, LoadsShowRowsAndButtonStatesAfterEveryEvent) {
-    // Another article to change to, as when PPh 22 is built.
-    const CodeSets::OfferUnbuilt pph22(CodeSets::Article::PPh22);
     frmImporSSPPBK w;
+    // Another article to change to, offered as it is once PPh 22 is built.
+    child<QRadioButton>(&w, "optPasal_1")->setEnabled(true);
     ASSERT_TRUE(mv::test::showActive(w));
     EXPECT_EQ(buttons(w), "100");
     EXPECT_EQ(child<QComboBox>(&w, "cmbMsPajak")->currentText(), QStringLiteral("03"));
@@ -316,8 +316,9 @@ TEST_F(ImportWindow, EveryFailingStatementOfTheStoreLeavesTheDatabaseAndTheLists
 }
 
 TEST_F(ImportWindow, EnterMovesFromTheArticleThroughThePeriodToTheFileButton) {
-    const CodeSets::OfferUnbuilt pph23(CodeSets::Article::PPh23);
     frmImporSSPPBK w;
+    // Offered as it is once PPh 23/26 is built.
+    child<QRadioButton>(&w, "optPasal_2")->setEnabled(true);
     ASSERT_TRUE(mv::test::showActive(w));
     auto* option = child<QRadioButton>(&w, "optPasal_2");
     option->setFocus();

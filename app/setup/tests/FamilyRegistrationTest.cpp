@@ -12,6 +12,7 @@
 
 #include "CodeSets.h"
 #include "FamilyDescriptor.h"
+#include "ListClasses.h"
 #include "MenuTree.h"
 #include "Printout.h"
 #include "Quillet.h"
@@ -19,6 +20,7 @@
 #include "ReportingContent.h"
 #include "ReturnClasses.h"
 #include "SetupFixture.h"
+#include "SlipDocument.h"
 #include "SlipExportArticle.h"
 #include "frmEksporSSPPBK.h"
 #include "frmImporSSPPBK.h"
@@ -57,6 +59,8 @@ Registry registry(const char* name) {
 const QList<Registry>& registries() {
     static const QList<Registry> all{
         registry<ReturnClasses>("ReturnClasses"),
+        registry<ListClasses>("ListClasses"),
+        registry<SlipClasses>("SlipClasses"),
         registry<ReportingContents>("ReportingContents"),
         registry<ReportingAmounts>("ReportingAmounts"),
         registry<SlipExportArticles>("SlipExportArticles"),
@@ -86,6 +90,10 @@ QList<Need> needsOf(const FamilyDescriptor& f) {
         needs << Need{QStringLiteral("ReturnClasses"), k} << Need{QStringLiteral("ReportingContents"), k};
     }
     needs << Need{QStringLiteral("ReportingAmounts"), CodeSets::formKey(ret)};
+    for (const CodeSets::FormCode* l : f.listForms)
+        needs << Need{QStringLiteral("ListClasses"), CodeSets::formKey(l->form)};
+    for (const QString& slip : f.slipFormCodes())
+        needs << Need{QStringLiteral("SlipClasses"), CodeSets::formKey(slip)};
     needs << Need{QStringLiteral("SlipExportArticles"), CodeSets::articleKey(f.article)};
     QStringList printed{ret};
     for (const CodeSets::FormCode* l : f.listForms) printed << QString(l->form);
@@ -138,6 +146,29 @@ TEST_F(FamilyRegistration, EveryBuiltFamilyIsWhollyRegistered) {
     QSet<QString> used;
     for (const Need& n : needsOf(pph21)) used << n.registry;
     EXPECT_EQ(used.size(), registries().size());
+}
+
+// A class registered under a form's key is that form's class.
+TEST_F(FamilyRegistration, EachFormKeyCreatesTheClassOfItsForm) {
+    for (const FamilyDescriptor* f : FamilyDescriptor::all()) {
+        if (!f->built()) continue;
+        SCOPED_TRACE(f->taxKind.toStdString());
+        const QString ret = f->returnForm->form;
+        const auto r = ReturnClasses::instance().create(CodeSets::formKey(ret));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->formCode(), ret);
+        for (const CodeSets::FormCode* l : f->listForms) {
+            const auto list = ListClasses::instance().create(CodeSets::formKey(l->form));
+            ASSERT_TRUE(list) << QString(l->form).toStdString();
+            EXPECT_EQ(list->formCode(), QString(l->form));
+        }
+        for (const QString& form : f->slipFormCodes()) {
+            const auto slip = SlipClasses::instance().create(CodeSets::formKey(form));
+            ASSERT_TRUE(slip) << form.toStdString();
+            EXPECT_EQ(slip->slipForm().form(), form);
+        }
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
 TEST_F(FamilyRegistration, EachMissingRegistrationFailsNamingFamilyAndRegistry) {
