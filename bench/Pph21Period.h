@@ -1,7 +1,8 @@
 #pragma once
 // A PPh 21/26 period for the benchmarks: the return of March 2009 with its
 // list header, and `slips` slips of the three forms with their list lines,
-// all of correction 0, stored in one transaction.
+// all of correction 0, stored in one transaction; and the brackets the
+// slips' tax reads.
 
 #include "CF113201.h"
 #include "mv/ActionScope.h"
@@ -11,6 +12,20 @@
 namespace bench {
 
 inline const QString kNpwp = QStringLiteral("012345678901000");
+
+// What start-up adds for the slips' tax: the brackets of the 2008 law and
+// their rates.
+inline void addBrackets2008(const mv::Connection& cn) {
+    cn.execute(
+        QStringLiteral("CREATE TABLE SETTING_PS_17_UU36 (LAPISAN_0 DOUBLE, LAPISAN_1 DOUBLE, LAPISAN_2 "
+                       "DOUBLE, LAPISAN_3 DOUBLE)"));
+    cn.execute(QStringLiteral("INSERT INTO SETTING_PS_17_UU36 VALUES (0, 50000000, 250000000, 500000000)"));
+    cn.execute(
+        QStringLiteral("INSERT INTO SETTING_TARIF_PPH (PASAL, ITEM_PENGHASILAN, TARIF_JML_BRUTO, "
+                       "TARIF_PERKIRAAN_NETTO, KODE_FORM, KETERANGAN) VALUES (1736, 'Lapisan1', 5, 0, '-', "
+                       "''), (1736, 'Lapisan2', 15, 0, '-', ''), (1736, 'Lapisan3', 25, 0, '-', ''), (1736, "
+                       "'Lapisan4', 30, 0, '-', '')"));
+}
 
 // The return of March 2009, correction 0, with its list header.
 inline void createMarchReturn(const QString& address = QStringLiteral("JL BENCH")) {

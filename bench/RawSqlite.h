@@ -22,6 +22,8 @@ class RawSqlite {
         sqlite3_busy_timeout(db_, 5000);
         exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=FULL");
+        begin_ = prepare("BEGIN IMMEDIATE");
+        commit_ = prepare("COMMIT");
     }
     ~RawSqlite() {
         for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
@@ -41,6 +43,10 @@ class RawSqlite {
     void expectOneRow() {
         if (sqlite3_changes(db_) != 1) throw std::runtime_error("a write changed no row");
     }
+    // One write transaction, its statements prepared once.
+    void begin() { run(begin_, {}); }
+    void commit() { run(commit_, {}); }
+
     void exec(const char* sql) {
         if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(db_));
@@ -91,6 +97,8 @@ class RawSqlite {
 
     sqlite3* db_ = nullptr;
     std::vector<sqlite3_stmt*> statements_;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
 };
 
 }  // namespace bench

@@ -6,20 +6,16 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdio>
 
-#include "DataSourceEntry.h"
-#include "Pph21Period.h"
-#include "Shell.h"
-#include "Sizes.h"
+#include "Pph21Shell.h"
+#include "SizeRun.h"
 #include "forms/pph21/frmD113201.h"
 #include "mv/CheckListView.h"
 #include "mv/MessageService.h"
-#include "mv/test/TestDatabase.h"
 
 namespace {
 
@@ -53,53 +49,37 @@ int main(int argc, char** argv) {
     std::printf(
         "  lines  activation us/line  sort+page turn us/line  page turn ms  search us/line  "
         "last page ms  growth\n");
-    double first = 0;
+    bench::Growth growth;
     bool ok = true;
     for (const int linesA : sizes) {
         const int linesB = std::max(1, linesA / 10);
         mv::ScopedScriptedMessages messages;
-        mv::test::TempDatabase db;
-        bench::ageDataSourceEntry();
-        mv::Connection cn = db.connection();
+        bench::FreshDatabase db;
         bench::createMarchReturn();
-        storeLines(cn, linesA, linesB);
-        Shell& s = shell();
-        s.gNPWP = bench::kNpwp;
-        s.gZuvu21 = QStringLiteral("03");
-        s.gTahun21 = QStringLiteral("2009");
-        s.gPembetulan21 = QStringLiteral("0");
-        s.gSPTAktif21 = true;
+        storeLines(db.connection(), linesA, linesB);
+        bench::openMarch2009(shell());
 
         frmD113201 w;
         w.show();
-        QElapsedTimer t;
-        t.start();
-        w.activate();
-        const qint64 activationNs = t.nsecsElapsed();
+        const qint64 activationNs = bench::nsOf([&] { w.activate(); });
 
         auto* list = w.findChild<mv::CheckListView*>(QStringLiteral("lvFinal"));
-        t.restart();
-        emit list->horizontalHeader()->sectionClicked(3);
-        const qint64 sortNs = t.nsecsElapsed();
-        t.restart();
-        w.findChild<QPushButton*>(QStringLiteral("cmdPrevNextPgFinal_1"))->click();
-        const qint64 pageNs = t.nsecsElapsed();
+        const qint64 sortNs = bench::nsOf([&] { emit list->horizontalHeader()->sectionClicked(3); });
+        const auto click = [&](const char* button) {
+            return bench::nsOf([&] { w.findChild<QPushButton*>(QString::fromLatin1(button))->click(); });
+        };
+        const qint64 pageNs = click("cmdPrevNextPgFinal_1");
 
         w.findChild<QComboBox*>(QStringLiteral("cmbCariLvFinal"))->setCurrentIndex(2);
         w.findChild<QLineEdit*>(QStringLiteral("txtCariLvFinal"))->setText(QStringLiteral("PAYEE 1"));
-        t.restart();
-        w.findChild<QPushButton*>(QStringLiteral("cmdCariLvFinal"))->click();
-        const qint64 searchNs = t.nsecsElapsed();
-        t.restart();
-        w.findChild<QPushButton*>(QStringLiteral("cmdFirstLastPgFinal_1"))->click();
-        const qint64 lastNs = t.nsecsElapsed();
+        const qint64 searchNs = click("cmdCariLvFinal");
+        const qint64 lastNs = click("cmdFirstLastPgFinal_1");
         ok = ok && list->rowTotal() > 0;
 
         const double sortUs = (sortNs + pageNs) / 1e3 / linesA;
-        if (first == 0) first = sortUs;
         std::printf("%7d  %18.2f  %22.2f  %12.2f  %14.2f  %12.2f  %6.2f\n", linesA,
                     activationNs / 1e3 / (linesA + linesB), sortUs, pageNs / 1e6, searchNs / 1e3 / linesA,
-                    lastNs / 1e6, sortUs / first);
+                    lastNs / 1e6, growth(sortUs));
     }
     return ok ? 0 : 1;
 }

@@ -4,18 +4,14 @@
 // time per slip of each and the memory each took at its peak; a rebuild or
 // copy that streams its slips takes the same memory at every size.
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTextStream>
 
 #include "CD113201.h"
 #include "CF113201.h"
-#include "DataSourceEntry.h"
 #include "PeakMemory.h"
 #include "Pph21Period.h"
-#include "Sizes.h"
+#include "SizeRun.h"
 #include "mv/ActionScope.h"
-#include "mv/test/TestDatabase.h"
 
 using bench::kNpwp;
 
@@ -29,62 +25,57 @@ struct Step {
 template <typename F>
 Step measure(F&& step, bool& ok) {
     bench::PeakMemory memory;
-    QElapsedTimer t;
-    t.start();
-    ok = step() && ok;
-    return {t.nsecsElapsed(), memory.peakKb()};
+    const qint64 ns = bench::nsOf([&] { ok = step() && ok; });
+    return {ns, memory.peakKb()};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    mv::test::isolateEnvironment();
-    QCoreApplication app(argc, argv);
-    const QList<int> sizes = bench::sizes(argc, argv, {1000, 10000, 100000});
-
-    QTextStream out(stdout);
-    out << "slips      list recount + rebuild        rebuild alone            correction copy\n";
     bool ok = true;
-    for (const int slips : sizes) {
-        mv::test::TempDatabase db;
-        bench::ageDataSourceEntry();
-        mv::Connection cn = db.connection();
-        bench::storePph21Period(cn, slips);
+    const int code = bench::eachSize(
+        argc, argv, {1000, 10000, 100000},
+        "slips      list recount + rebuild        rebuild alone            correction copy\n",
+        [&](int slips, QTextStream& out, bench::Growth&) {
+            bench::FreshDatabase db;
+            mv::Connection& cn = db.connection();
+            bench::storePph21Period(cn, slips);
 
-        const Step recount = measure(
-            [] {
-                mv::ActionScope scope;
-                CD113201 list;
-                const bool loaded = list.pGetD113201(kNpwp, 3, 2009, 0);
-                list.pHitDaftarAfterImpor();
-                return loaded && list.pUpdate() && list.pUpdF113201(kNpwp, 3, 2009, 0) && scope.commit();
-            },
-            ok);
-        const Step rebuild = measure(
-            [] {
-                mv::ActionScope scope;
-                CD113201 list;
-                return list.pUpdF113201(kNpwp, 3, 2009, 0) && scope.commit();
-            },
-            ok);
-        const Step copy = measure(
-            [] {
-                mv::ActionScope scope;
-                CF113201 ret;
-                return ret.pCopyAllData(kNpwp, QStringLiteral("111"), 3, 2009, 0) && scope.commit();
-            },
-            ok);
-        const auto cell = [&](const Step& s) {
-            return QStringLiteral("%1 us/slip %2 MB")
-                .arg(s.ns / 1e3 / slips, 6, 'f', 2)
-                .arg(s.peakKb / 1024.0, 6, 'f', 1);
-        };
-        out << QString::number(slips).rightJustified(6) << "   " << cell(recount) << "   " << cell(rebuild)
-            << "   " << cell(copy) << Qt::endl;
-        const int copied =
-            cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_PEMBETULAN_KE = 1"))
-                .toInt();
-        ok = ok && copied == slips + 2;
-    }
-    return ok ? 0 : 1;
+            const Step recount = measure(
+                [] {
+                    mv::ActionScope scope;
+                    CD113201 list;
+                    const bool loaded = list.pGetD113201(kNpwp, 3, 2009, 0);
+                    list.pHitDaftarAfterImpor();
+                    return loaded && list.pUpdate() && list.pUpdF113201(kNpwp, 3, 2009, 0) && scope.commit();
+                },
+                ok);
+            const Step rebuild = measure(
+                [] {
+                    mv::ActionScope scope;
+                    CD113201 list;
+                    return list.pUpdF113201(kNpwp, 3, 2009, 0) && scope.commit();
+                },
+                ok);
+            const Step copy = measure(
+                [] {
+                    mv::ActionScope scope;
+                    CF113201 ret;
+                    return ret.pCopyAllData(kNpwp, QStringLiteral("111"), 3, 2009, 0) && scope.commit();
+                },
+                ok);
+            const auto cell = [&](const Step& s) {
+                return QStringLiteral("%1 us/slip %2 MB")
+                    .arg(s.ns / 1e3 / slips, 6, 'f', 2)
+                    .arg(s.peakKb / 1024.0, 6, 'f', 1);
+            };
+            out << QString::number(slips).rightJustified(6) << "   " << cell(recount) << "   "
+                << cell(rebuild) << "   " << cell(copy) << Qt::endl;
+            const int copied =
+                cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_PEMBETULAN_KE = 1"))
+                    .toInt();
+            ok = ok && copied == slips + 2;
+            return true;  // the other sizes run all the same
+        });
+    return code == 0 && ok ? 0 : 1;
 }

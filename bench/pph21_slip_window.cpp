@@ -12,15 +12,12 @@
 #include <QTest>
 #include <cstdio>
 
-#include "DataSourceEntry.h"
-#include "Pph21Period.h"
-#include "Shell.h"
-#include "Sizes.h"
+#include "Pph21Shell.h"
+#include "SizeRun.h"
 #include "forms/pph21/frmF113301.h"
 #include "mv/MessageService.h"
 #include "mv/NpwpBox.h"
 #include "mv/Services.h"
-#include "mv/test/TestDatabase.h"
 
 namespace {
 
@@ -63,9 +60,8 @@ double saveSlips(frmF113301& w, mv::ScriptedMessages& messages, int count) {
 
 double run(int stored, int saves) {
     mv::ScopedScriptedMessages messages;
-    mv::test::TempDatabase db;
-    bench::ageDataSourceEntry();
-    mv::Connection cn = db.connection();
+    bench::FreshDatabase db;
+    mv::Connection& cn = db.connection();
     if (stored > 0) {
         bench::storePph21Period(cn, stored);
         // The slips belong to January and February: March, where the window
@@ -80,24 +76,12 @@ double run(int stored, int saves) {
     cn.execute(
         QStringLiteral("INSERT INTO PARTNER_INFO VALUES ('987654324012000', 'PT TEST', '-', 2, 'JL TEST', "
                        "'', '', '')"));
-    cn.execute(
-        QStringLiteral("CREATE TABLE SETTING_PS_17_UU36 (LAPISAN_0 DOUBLE, LAPISAN_1 DOUBLE, LAPISAN_2 "
-                       "DOUBLE, LAPISAN_3 DOUBLE)"));
-    cn.execute(QStringLiteral("INSERT INTO SETTING_PS_17_UU36 VALUES (0, 50000000, 250000000, 500000000)"));
-    cn.execute(
-        QStringLiteral("INSERT INTO SETTING_TARIF_PPH (PASAL, ITEM_PENGHASILAN, TARIF_JML_BRUTO, "
-                       "TARIF_PERKIRAAN_NETTO, KODE_FORM, KETERANGAN) VALUES (1736, 'Lapisan1', 5, 0, '-', "
-                       "''), (1736, 'Lapisan2', 15, 0, '-', ''), (1736, 'Lapisan3', 25, 0, '-', ''), (1736, "
-                       "'Lapisan4', 30, 0, '-', '')"));
+    bench::addBrackets2008(cn);
     Shell& s = shell();
     s = Shell{};
-    s.gNPWP = bench::kNpwp;
+    bench::openMarch2009(s);
     s.gNamaWP = QStringLiteral("PT BENCH");
     s.gAlamatWP = QStringLiteral("JL BENCH");
-    s.gZuvu21 = QStringLiteral("03");
-    s.gTahun21 = QStringLiteral("2009");
-    s.gPembetulan21 = QStringLiteral("0");
-    s.gSPTAktif21 = true;
     frmF113301 w;
     w.show();
     QApplication::setActiveWindow(&w);
@@ -117,13 +101,12 @@ int main(int argc, char** argv) {
     const int saves = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 300;
     const QList<int> years = bench::sizes(argc, argv, {0, 10000, 30000}, 2);
     std::printf("slips of the year  saves  ms per save  growth\n");
-    double first = 0;
+    bench::Growth growth;
     for (const int stored : years) {
         const double rate = run(stored, saves);
         if (rate <= 0) return 1;
         const double ms = 1000.0 / rate;
-        if (first == 0) first = ms;
-        std::printf("%17d  %5d  %11.2f  %6.2f\n", stored, saves, ms, ms / first);
+        std::printf("%17d  %5d  %11.2f  %6.2f\n", stored, saves, ms, growth(ms));
     }
     return 0;
 }

@@ -24,12 +24,11 @@
 
 #include "CF113201.h"
 #include "CF113301.h"
-#include "DataSourceEntry.h"
 #include "Pph21Period.h"
 #include "RawSqlite.h"
+#include "SizeRun.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
-#include "mv/test/TestDatabase.h"
 
 namespace {
 
@@ -84,8 +83,6 @@ struct RawSlip {
     qint64 createNs = 0;
     qint64 saveNs = 0;
 
-    sqlite3_stmt* begin = raw.prepare("BEGIN IMMEDIATE");
-    sqlite3_stmt* commit = raw.prepare("COMMIT");
     sqlite3_stmt* clearProvisional = raw.prepare(
         "DELETE FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = 'F113301' AND MS_PAJAK = 3 AND TH_PAJAK = "
         "2009 "
@@ -131,9 +128,9 @@ struct RawSlip {
         QElapsedTimer t;
         t.start();
         raw.run(clearProvisional, {kNpwp, kProvisional});
-        raw.run(begin, {});
+        raw.begin();
         raw.run(insertProvisional, {kNpwp, kProvisional, provisionalText});
-        raw.run(commit, {});
+        raw.commit();
         const qint64 slipRow = raw.run(readSlip, {kNpwp, kProvisional});
         raw.run(rates, {});
         raw.run(brackets, {});
@@ -141,7 +138,7 @@ struct RawSlip {
         createNs += t.nsecsElapsed();
         t.restart();
         const QString number = slipNumber(i);
-        raw.run(begin, {});
+        raw.begin();
         raw.run(readSlip, {kNpwp, kProvisional});
         raw.run(numberSlip, {number, slipText, slipRow});
         raw.expectOneRow();
@@ -155,7 +152,7 @@ struct RawSlip {
         raw.expectOneRow();
         raw.run(writeDocument, {returnText, raw.run(readReturn, {kNpwp})});
         raw.expectOneRow();
-        raw.run(commit, {});
+        raw.commit();
         saveNs += t.nsecsElapsed();
     }
 };
@@ -194,27 +191,16 @@ int main(int argc, char** argv) {
     constexpr int kRound = 50;
     mv::ScopedScriptedMessages messages;
 
-    mv::test::TempDatabase db;
-    bench::ageDataSourceEntry();
+    bench::FreshDatabase db;
     const mv::Connection cn = db.connection();
-    // What start-up adds: the brackets of the 2008 law.
-    cn.execute(
-        QStringLiteral("CREATE TABLE SETTING_PS_17_UU36 (LAPISAN_0 DOUBLE, LAPISAN_1 DOUBLE, "
-                       "LAPISAN_2 DOUBLE, LAPISAN_3 DOUBLE)"));
-    cn.execute(QStringLiteral("INSERT INTO SETTING_PS_17_UU36 VALUES (0, 50000000, 250000000, 500000000)"));
-    cn.execute(
-        QStringLiteral("INSERT INTO SETTING_TARIF_PPH (PASAL, ITEM_PENGHASILAN, TARIF_JML_BRUTO, KODE_FORM) "
-                       "VALUES (1736, 'Lapisan1', 5, '-'), (1736, 'Lapisan2', 15, '-'), "
-                       "(1736, 'Lapisan3', 25, '-'), (1736, 'Lapisan4', 30, '-')"));
+    bench::addBrackets2008(cn);
     bench::createMarchReturn(QStringLiteral("JL. BENCH 1"));
 
     // One slip first: it writes the counter and the list header, and its
     // texts are what the hand-written saves store.
     ClassSlip bySlipClass;
     bySlipClass.run(1);
-    const QString rawFile = db.folder() + QStringLiteral("/Raw.db");
-    cn.execute(QStringLiteral("VACUUM INTO ?"), {rawFile});
-    RawSlip byHand(rawFile);
+    RawSlip byHand(db.copyForFloor());
     const QString document =
         QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE KD_FORM = ? ORDER BY rowid DESC");
     byHand.slipText = storedText(cn, document, {QStringLiteral("F113301")});

@@ -4,22 +4,18 @@
 // lines, straight on SQLite. Prints the cost per line of each, their ratio
 // and the export's growth from the smallest size.
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include "CEksporBP.h"
-#include "DataSourceEntry.h"
 #include "FormSchema.h"
 #include "RawSqlite.h"
-#include "Sizes.h"
+#include "SizeRun.h"
 #include "mv/ActionScope.h"
 #include "mv/AnsiText.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
 #include "mv/StoredText.h"
-#include "mv/test/TestDatabase.h"
 
 namespace {
 
@@ -60,66 +56,59 @@ qint64 floorOf(const QString& file, const QString& folder) {
         "SELECT KD_FORM, NOBUKTI, DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_PEMBETULAN_KE = ? AND "
         "TH_PAJAK = ? AND MS_PAJAK = ? AND KD_JENIS_PAJAK = ? AND KD_FORM IN ('F113301', 'F113302', "
         "'F113308_A') AND NOBUKTI <> 'TempleteKodeNoBukti' ORDER BY KD_FORM, NOBUKTI, rowid");
-    QElapsedTimer t;
-    t.start();
-    QString text;
-    raw.each(rows, {kNpwp, 0LL, 2009LL, 1LL, QStringLiteral("111")}, [&](sqlite3_stmt* s) {
-        const QString form = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-        const QString datForm = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 2)));
-        QStringList line{form, QStringLiteral("1"), QStringLiteral("2009"), QStringLiteral("0")};
-        line << datForm.split(u';');
-        text += line.join(u';');
-        text += QStringLiteral("\r\n");
+    return bench::nsOf([&] {
+        QString text;
+        raw.each(rows, {kNpwp, 0LL, 2009LL, 1LL, QStringLiteral("111")}, [&](sqlite3_stmt* s) {
+            const QString form = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+            const QString datForm =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 2)));
+            QStringList line{form, QStringLiteral("1"), QStringLiteral("2009"), QStringLiteral("0")};
+            line << datForm.split(u';');
+            text += line.join(u';');
+            text += QStringLiteral("\r\n");
+        });
+        QFile out(folder + QStringLiteral("/floor.csv"));
+        if (!out.open(QIODevice::WriteOnly) || out.write(mv::ansi::encode(text)) < 0)
+            throw std::runtime_error("cannot write the floor's file");
+        out.close();
     });
-    QFile out(folder + QStringLiteral("/floor.csv"));
-    if (!out.open(QIODevice::WriteOnly) || out.write(mv::ansi::encode(text)) < 0)
-        throw std::runtime_error("cannot write the floor's file");
-    out.close();
-    return t.nsecsElapsed();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    mv::test::isolateEnvironment();
-    QCoreApplication app(argc, argv);
-    const QList<int> sizes = bench::sizes(argc, argv, {1000, 10000, 100000});
+    return bench::eachSize(
+        argc, argv, {1000, 10000, 100000},
+        " slips   export us/line   floor us/line   ratio   export growth\n",
+        [](int n, QTextStream& out, bench::Growth& growth) {
+            mv::ScopedScriptedMessages messages;
+            bench::FreshDatabase db;
+            storeSlips(db.connection(), n);
+            const QString rawFile = db.copyForFloor();
+            QTemporaryDir dir;
 
-    QTextStream out(stdout);
-    out << " slips   export us/line   floor us/line   ratio   export growth\n";
-    double first = 0;
-    for (const int n : sizes) {
-        mv::ScopedScriptedMessages messages;
-        mv::test::TempDatabase db;
-        bench::ageDataSourceEntry();
-        mv::Connection cn = db.connection();
-        storeSlips(cn, n);
-        const QString rawFile = db.folder() + QStringLiteral("/Raw.db");
-        cn.execute(QStringLiteral("VACUUM INTO ?"), {rawFile});
-        QTemporaryDir dir;
-
-        QElapsedTimer t;
-        t.start();
-        CEksporBP ex;
-        const auto r =
-            ex.pEksporPPh(kNpwp, 21, QStringLiteral("01"), QStringLiteral("2009"), 0, dir.path(), {});
-        const double exportUs = t.nsecsElapsed() / 1e3 / n;
-        if (!r.written || r.lines != n) {
-            QTextStream(stderr) << "export failed: " << messages->texts().join(QStringLiteral(" | ")) << '\n';
-            return 1;
-        }
-        double floorUs = 0;
-        try {
-            floorUs = floorOf(rawFile, dir.path()) / 1e3 / n;
-        } catch (const std::exception& e) {
-            QTextStream(stderr) << e.what() << '\n';
-            return 1;
-        }
-        if (first == 0) first = exportUs;
-        out << QString::number(n).rightJustified(6) << QString::number(exportUs, 'f', 2).rightJustified(17)
-            << QString::number(floorUs, 'f', 2).rightJustified(16)
-            << QString::number(exportUs / floorUs, 'f', 2).rightJustified(8)
-            << QString::number(exportUs / first, 'f', 2).rightJustified(16) << Qt::endl;
-    }
-    return 0;
+            CEksporBP::Result r;
+            const double exportUs = bench::nsOf([&] {
+                                        CEksporBP ex;
+                                        r = ex.pEksporPPh(kNpwp, 21, QStringLiteral("01"),
+                                                          QStringLiteral("2009"), 0, dir.path(), {});
+                                    }) /
+                                    1e3 / n;
+            if (!r.written || r.lines != n) {
+                QTextStream(stderr) << "export failed: " << messages->texts().join(QStringLiteral(" | "))
+                                    << '\n';
+                return false;
+            }
+            double floorUs = 0;
+            try {
+                floorUs = floorOf(rawFile, dir.path()) / 1e3 / n;
+            } catch (const std::exception& e) {
+                QTextStream(stderr) << e.what() << '\n';
+                return false;
+            }
+            out << QString::number(n).rightJustified(6) << bench::figure(exportUs, 17)
+                << bench::figure(floorUs, 16) << bench::figure(exportUs / floorUs, 8)
+                << bench::figure(growth(exportUs), 16) << Qt::endl;
+            return true;
+        });
 }

@@ -6,20 +6,16 @@
 // of the same database. Prints the cost per line of each phase, the store's
 // ratio to its floor, and the growth from the smallest size.
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTextStream>
 
 #include "CImporSSPPBK.h"
-#include "DataSourceEntry.h"
 #include "RawSqlite.h"
 #include "ReturnClasses.h"
-#include "Sizes.h"
+#include "SizeRun.h"
 #include "SspPbkFile.h"
 #include "mv/ActionScope.h"
 #include "mv/AnsiText.h"
 #include "mv/MessageService.h"
-#include "mv/test/TestDatabase.h"
 
 namespace {
 
@@ -42,8 +38,6 @@ QByteArray exchangeFile(int lines) {
 // The store by hand: for each line its duplicate test and its insert.
 qint64 storeByHand(const QString& file, const QList<SspPbkFile::Line>& lines) {
     bench::RawSqlite raw(file);
-    sqlite3_stmt* begin = raw.prepare("BEGIN IMMEDIATE");
-    sqlite3_stmt* commit = raw.prepare("COMMIT");
     sqlite3_stmt* sspStored = raw.prepare(
         "SELECT COUNT(*) FROM datSSP WHERE NPWP = ? AND KODEPASAL = ? AND MsPjk = ? AND KdMAP = ? AND "
         "KdJnsStr = ? AND NTPP = ? AND TglSSP >= ? AND TglSSP < ?");
@@ -56,25 +50,25 @@ qint64 storeByHand(const QString& file, const QList<SspPbkFile::Line>& lines) {
     sqlite3_stmt* pbk = raw.prepare(
         "INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, TanggalPBK, NamaTertuju, "
         "AlamatTertuju, NPWPTertuju, JumlahPBK) VALUES (21, ?, ?, ?, ?, 'PT BENCH', 'JL. BENCH', ?, ?)");
-    QElapsedTimer t;
-    t.start();
-    raw.run(begin, {});
-    for (const SspPbkFile::Line& line : lines) {
-        const QStringList& f = line.fields;
-        const QStringList dmy = f[4].split(u'/');
-        const QString day = dmy[2] + u'-' + dmy[1] + u'-' + dmy[0];
-        if (f[0].startsWith(u"SSP")) {
-            const QString next = QDate::fromString(day, Qt::ISODate).addDays(1).toString(Qt::ISODate);
-            if (raw.run(sspStored, {kNpwp, 21LL, QStringLiteral("032010"), f[6], f[7], f[3], day, next}) > 0)
-                continue;
-            raw.run(ssp, {21LL, kNpwp, QStringLiteral("032010"), f[6], f[7], day, f[3], f[5].toDouble()});
-        } else {
-            if (raw.run(pbkStored, {kNpwp, 21LL, f[3], 3LL, 2010LL}) > 0) continue;
-            raw.run(pbk, {f[3], 3LL, 2010LL, day, kNpwp, f[5].toDouble()});
+    return bench::nsOf([&] {
+        raw.begin();
+        for (const SspPbkFile::Line& line : lines) {
+            const QStringList& f = line.fields;
+            const QStringList dmy = f[4].split(u'/');
+            const QString day = dmy[2] + u'-' + dmy[1] + u'-' + dmy[0];
+            if (f[0].startsWith(u"SSP")) {
+                const QString next = QDate::fromString(day, Qt::ISODate).addDays(1).toString(Qt::ISODate);
+                if (raw.run(sspStored, {kNpwp, 21LL, QStringLiteral("032010"), f[6], f[7], f[3], day, next}) >
+                    0)
+                    continue;
+                raw.run(ssp, {21LL, kNpwp, QStringLiteral("032010"), f[6], f[7], day, f[3], f[5].toDouble()});
+            } else {
+                if (raw.run(pbkStored, {kNpwp, 21LL, f[3], 3LL, 2010LL}) > 0) continue;
+                raw.run(pbk, {f[3], 3LL, 2010LL, day, kNpwp, f[5].toDouble()});
+            }
         }
-    }
-    raw.run(commit, {});
-    return t.nsecsElapsed();
+        raw.commit();
+    });
 }
 
 struct Run {
@@ -83,8 +77,7 @@ struct Run {
 
 Run run(int n, QString& failure) {
     mv::ScopedScriptedMessages messages;
-    mv::test::TempDatabase db;
-    bench::ageDataSourceEntry();
+    bench::FreshDatabase db;
     db.connection().execute(
         QStringLiteral(
             "INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, 'PT BENCH', 'JL. BENCH')"),
@@ -92,41 +85,38 @@ Run run(int n, QString& failure) {
     auto ret = ReturnClasses::instance().create(QStringLiteral("F113201"));
     ret->createReturn(kNpwp, 3, 2010, 0, QStringLiteral("PT BENCH"), QStringLiteral("JL. BENCH"),
                       QDate(2010, 4, 1), QDate(2010, 4, 1));
-    const QString rawFile = db.folder() + QStringLiteral("/Raw.db");
-    db.connection().execute(QStringLiteral("VACUUM INTO ?"), {rawFile});
+    const QString rawFile = db.copyForFloor();
     const QByteArray bytes = exchangeFile(n);
 
     Run r;
-    QElapsedTimer t;
-    t.start();
-    const auto lines = SspPbkFile::readLines(bytes);
+    QList<SspPbkFile::Line> lines;
     int valid = 0;
-    {
-        CImporSSPPBK imp;
-        const auto stored = SspPbkFile::StoredPayments::from(imp.pGetSSP(kNpwp, 21, QStringLiteral("032010")),
-                                                             imp.pGetPBK(kNpwp, 21, 3, 2010));
-        for (const auto& line : lines) {
-            QString message;
-            if (SspPbkFile::ValidateRow(line.fields, 21, 3, 2010, stored, message)) ++valid;
-        }
-    }
-    r.checkUs = t.nsecsElapsed() / 1e3 / n;
+    r.checkUs = bench::nsOf([&] {
+                    lines = SspPbkFile::readLines(bytes);
+                    CImporSSPPBK imp;
+                    const auto stored = SspPbkFile::StoredPayments::from(
+                        imp.pGetSSP(kNpwp, 21, QStringLiteral("032010")), imp.pGetPBK(kNpwp, 21, 3, 2010));
+                    for (const auto& line : lines) {
+                        QString message;
+                        if (SspPbkFile::ValidateRow(line.fields, 21, 3, 2010, stored, message)) ++valid;
+                    }
+                }) /
+                1e3 / n;
 
-    t.restart();
     bool landed = false;
-    {
-        mv::ActionScope scope;
-        CImporSSPPBK imp;
-        bool ok = true;
-        for (const auto& line : lines)
-            if (imp.pImporSSPPBK(line.fields, 3, 2010) == CImporSSPPBK::Outcome::Failed) {
-                ok = false;
-                break;
-            }
-        if (ok) imp.pUpdateSPTPPh21(kNpwp, 3, 2010);
-        landed = scope.commit();
-    }
-    r.storeUs = t.nsecsElapsed() / 1e3 / n;
+    r.storeUs = bench::nsOf([&] {
+                    mv::ActionScope scope;
+                    CImporSSPPBK imp;
+                    bool ok = true;
+                    for (const auto& line : lines)
+                        if (imp.pImporSSPPBK(line.fields, 3, 2010) == CImporSSPPBK::Outcome::Failed) {
+                            ok = false;
+                            break;
+                        }
+                    if (ok) imp.pUpdateSPTPPh21(kNpwp, 3, 2010);
+                    landed = scope.commit();
+                }) /
+                1e3 / n;
     if (!landed || valid != n) failure = messages->texts().join(QStringLiteral(" | "));
     try {
         r.rawUs = storeByHand(rawFile, lines) / 1e3 / n;
@@ -139,26 +129,19 @@ Run run(int n, QString& failure) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    mv::test::isolateEnvironment();
-    QCoreApplication app(argc, argv);
-    const QList<int> sizes = bench::sizes(argc, argv, {1000, 10000, 100000});
-
-    QTextStream out(stdout);
-    out << " lines   load+check us/line   store us/line   by hand us/line   ratio   store growth\n";
-    double first = 0;
-    for (const int n : sizes) {
-        QString failure;
-        const Run r = run(n, failure);
-        if (!failure.isEmpty()) {
-            QTextStream(stderr) << "import did not land: " << failure << '\n';
-            return 1;
-        }
-        if (first == 0) first = r.storeUs;
-        out << QString::number(n).rightJustified(6) << QString::number(r.checkUs, 'f', 2).rightJustified(21)
-            << QString::number(r.storeUs, 'f', 2).rightJustified(16)
-            << QString::number(r.rawUs, 'f', 2).rightJustified(18)
-            << QString::number(r.storeUs / r.rawUs, 'f', 2).rightJustified(8)
-            << QString::number(r.storeUs / first, 'f', 2).rightJustified(14) << Qt::endl;
-    }
-    return 0;
+    return bench::eachSize(
+        argc, argv, {1000, 10000, 100000},
+        " lines   load+check us/line   store us/line   by hand us/line   ratio   store growth\n",
+        [](int n, QTextStream& out, bench::Growth& growth) {
+            QString failure;
+            const Run r = run(n, failure);
+            if (!failure.isEmpty()) {
+                QTextStream(stderr) << "import did not land: " << failure << '\n';
+                return false;
+            }
+            out << QString::number(n).rightJustified(6) << bench::figure(r.checkUs, 21)
+                << bench::figure(r.storeUs, 16) << bench::figure(r.rawUs, 18)
+                << bench::figure(r.storeUs / r.rawUs, 8) << bench::figure(growth(r.storeUs), 14) << Qt::endl;
+            return true;
+        });
 }

@@ -120,7 +120,7 @@ QString trimmedText(const mv::Recordset& rs, const char* column) {
 
 CPBK::CPBK() {
     try {
-        cn_ = mv::Connection::open();
+        cn_ = mv::Connection::current();
     } catch (const mv::Error& e) {
         openError_ = e;
         mv::showError(QStringLiteral("%1: Class_Initialize Sub: %2").arg(e.number()).arg(e.description()));

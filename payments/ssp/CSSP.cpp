@@ -70,7 +70,7 @@ QString slipWhere(mv::Params& p, int article, const QString& npwp, const QString
 
 CSSP::CSSP() {
     try {
-        cn_ = mv::Connection::open();
+        cn_ = mv::Connection::current();
     } catch (const mv::Error& e) {
         // The reference members answer false without a word (start-up
         // reports it); every other member reports this error when called.

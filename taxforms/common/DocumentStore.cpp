@@ -115,15 +115,16 @@ constexpr const char* kDocumentKey[] = {"NPWP",     "KD_FORM",          "JENIS_D
 void refuseChanged(const mv::Connection& connection, const mv::Recordset& row, QStringList& seen) {
     if (row.isNull() || row.position() < 0) return;  // the write below reports the missing row
     if (seen.isEmpty()) seen << row.value(QStringLiteral("DAT_FORM")).toString();
-    QStringList where;
+    static const QString sql = [] {
+        QStringList where;
+        for (const char* column : kDocumentKey)
+            where << QStringLiteral("%1 = ?").arg(QLatin1StringView(column));
+        return QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE ") +
+               where.join(QStringLiteral(" AND "));
+    }();
     mv::Params key;
-    for (const char* column : kDocumentKey) {
-        where << QStringLiteral("%1 = ?").arg(QLatin1StringView(column));
-        key << row.value(QString::fromLatin1(column));
-    }
-    const mv::Recordset now = connection.query(
-        QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE ") + where.join(QStringLiteral(" AND ")),
-        key);
+    for (const char* column : kDocumentKey) key << row.value(QString::fromLatin1(column));
+    const mv::Recordset now = connection.query(sql, key);
     if (now.recordCount() != 1 || !seen.contains(now.value(0).toString()))
         throw mv::Error(mv::err::DataError, DocumentStore::changedByOtherText());
 }

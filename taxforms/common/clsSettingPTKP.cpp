@@ -11,7 +11,7 @@ void clsSettingPTKP::Koneksi(const QString& sSql, const mv::Params& params) {
     opened_ = true;
     for (int attempt = 1;; ++attempt) {
         try {
-            Cn = mv::Connection::open();
+            Cn = mv::Connection::current();
             Rs = Cn.query(sSql, params);
             return;
         } catch (const mv::Error&) {

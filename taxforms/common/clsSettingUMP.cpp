@@ -8,7 +8,7 @@ namespace vb = mv::vb;
 
 clsSettingUMP::clsSettingUMP() {
     try {
-        cn_ = mv::Connection::open();
+        cn_ = mv::Connection::current();
     } catch (const mv::Error& e) {
         mv::showError(e);
     }

@@ -116,7 +116,7 @@ CEksporBP::Result CEksporBP::pEksporPPh(const QString& sNPWP, int iKodePasal, co
         const QHash<QString, SlipExportArticle::RowWriter>& writers =
             layout2009 ? entry->writers2009 : entry->writers;
         QString text = (layout2009 ? entry->title2009 : entry->title) + QStringLiteral("\r\n");
-        CSPTBuilder builder;
+        CSPTBuilder builder(cn_.get());  // one connection for the whole file
         const QList<mv::Field> sourceFields{mv::Field{QStringLiteral("DAT_FORM")}};
         QString groupKey;
         QString line;

@@ -108,7 +108,7 @@ void appendPaymentLines(QByteArray& plain, const mv::Connection& cn, int article
 
 CLaporData::CLaporData() {
     try {
-        cn_ = mv::Connection::open();
+        cn_ = mv::Connection::current();
     } catch (const mv::Error& e) {
         mv::showError(QStringLiteral("%1: Class_Initialize Sub: %2").arg(e.number()).arg(e.description()));
     }

@@ -47,7 +47,7 @@ bool write(const QString& path, const QString& text) {
 
 OwnConnection::OwnConnection() {
     try {
-        cn_ = mv::Connection::open();
+        cn_ = mv::Connection::current();
     } catch (const mv::Error& e) {
         openError_ = e;
     }

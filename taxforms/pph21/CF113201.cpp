@@ -33,10 +33,12 @@ QString name(const char* n) {
     return QString::fromLatin1(n);
 }
 
-// An empty cell becomes 0, any other its floor.
+// An empty cell becomes 0, any other its floor. The cell is looked up once.
 void floorCell(mv::Recordset& rs, const QString& cell) {
-    const QVariant v = rs.value(cell);
-    rs.setValue(cell, vb::IsNull(v) ? 0.0 : vb::Int(vb::CDbl(v)));
+    const int i = rs.fieldIndex(cell);
+    if (i < 0) rs.value(cell);  // raises "Item cannot be found"
+    const QVariant v = rs.value(i);
+    rs.setValue(i, vb::IsNull(v) ? 0.0 : vb::Int(vb::CDbl(v)));
 }
 
 void zeroIfEmpty(mv::Recordset& rs, const QString& cell, double value = 0) {

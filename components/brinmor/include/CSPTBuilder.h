@@ -9,7 +9,12 @@
 #include "mv/Database.h"
 
 class CSPTBuilder {
-public:
+  public:
+    CSPTBuilder() = default;
+    // A builder for a run of many builds (an export): each reads its schema
+    // through `cn` and looks for no data source again.
+    explicit CSPTBuilder(mv::Connection cn) : cn_(std::move(cn)) {}
+
     // Identifies the object for diagnostics; nothing assigns it.
     QVariant ClassDebugID() const { return 0; }
 
@@ -22,6 +27,7 @@ public:
     // a value the text cannot hold) reach the caller.
     QString pConvertToString(const mv::Recordset& rsSrc);
 
-private:
+  private:
+    mv::Connection cn_;
     mv::Recordset pFillFromDatForm(mv::Recordset rsNew, mv::Recordset& rsSrc);
 };

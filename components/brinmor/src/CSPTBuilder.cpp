@@ -63,7 +63,7 @@ QVariant readItem(const mv::Field& f, QStringView item) {
 mv::Recordset CSPTBuilder::pBuildSPT(const QString& sNmFrm, mv::Recordset& rsSrcFld) {
     QList<mv::Field> fields;
     try {
-        const mv::Connection conn = mv::Connection::current();
+        const mv::Connection conn = cn_.isOpen() ? cn_ : mv::Connection::current();
         fields = FormSchema::fields(conn, sNmFrm);
         if (fields.isEmpty())
             throw mv::Error(mv::err::DataError,

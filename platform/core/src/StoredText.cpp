@@ -38,7 +38,9 @@ int digitsAt(const QString& s, qsizetype from, qsizetype count) {
 }  // namespace
 
 QString numberText(double value) {
-    return vb::CStr(QVariant(value));
+    QString out;
+    vb::detail::appendGeneralNumber(out, value);
+    return out;
 }
 
 QString dateText(const QDate& date) {

@@ -448,6 +448,13 @@ void appendGeneralNumber(QString& out, double x, int significant) {
     // below 1E-04 and from 10^significant up, no trailing zeros, an exponent
     // of two digits at least.
     char buf[40];
+    // A whole number of fewer digits than `significant` reads the same in
+    // that form; most stored amounts are whole.
+    if (significant >= 15 && std::fabs(x) < 1e15 && x == std::trunc(x)) {
+        const auto w = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(x));
+        out += QLatin1StringView(buf, w.ptr - buf);
+        return;
+    }
     const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, significant);
     for (char* c = buf; c != r.ptr; ++c)
         if (*c == 'e') *c = 'E';

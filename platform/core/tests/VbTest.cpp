@@ -49,6 +49,8 @@ TEST(VbValues, CStrOfDoublesShowsFifteenDigitsAndSwitchesToExponentAtTheBoundari
         {999999999999999.0, "999999999999999"},
         {999999999999999.9, "1E+15"},  // rounds to 15 digits first
         {1e15, "1E+15"},
+        {-999999999999999.0, "-999999999999999"},
+        {-1e15, "-1E+15"},
         {123456789012345678.0, "1.23456789012346E+17"},
         {1e100, "1E+100"},
         {0.0001, "0.0001"},
