@@ -178,29 +178,41 @@ class Watcher : public QObject {
         busy_ = true;
         box->setFocus(Qt::OtherFocusReason);
         busy_ = false;
-        if (byMouse) new PressEater(qApp);
+        // The message of a refused check may have taken the release of the
+        // click already: the eater then takes the press under way only, and
+        // the user's next click goes through.
+        if (byMouse) new PressEater(qApp, QGuiApplication::mouseButtons() == Qt::NoButton);
     }
 
     // Swallows the mouse press under way and its release, so that the click
     // that moved the focus never reaches the control.
     class PressEater : public QObject {
       public:
-        explicit PressEater(QObject* app) : QObject(app) { app->installEventFilter(this); }
+        PressEater(QObject* app, bool released) : QObject(app), released_(released) {
+            app->installEventFilter(this);
+        }
 
       protected:
         bool eventFilter(QObject*, QEvent* event) override {
             switch (event->type()) {
                 case QEvent::MouseButtonPress:
                 case QEvent::MouseButtonDblClick:
+                    if (released_) done();
                     return true;
                 case QEvent::MouseButtonRelease:
-                    qApp->removeEventFilter(this);
-                    deleteLater();
+                    done();
                     return true;
                 default:
                     return false;
             }
         }
+
+      private:
+        void done() {
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
+        bool released_;
     };
 
     // Whether a check of `w`'s window is running.
