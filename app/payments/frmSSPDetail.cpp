@@ -105,6 +105,9 @@ void frmSSPDetail::buildUi() {
     lblUraian->setObjectName(QStringLiteral("lblUraian"));
     lblUraian->setFrameShape(QFrame::Box);
     lblUraian->setWordWrap(true);
+    // The window keeps its size: room for the two lines of the longer
+    // payment names (a lump-sum severance), which were cut at top and bottom.
+    lblUraian->setMinimumHeight(2 * lblUraian->fontMetrics().lineSpacing() + 2 * lblUraian->frameWidth() + 2);
     dtMsPjk = new QDateEdit(frame2);
     dtMsPjk->setObjectName(QStringLiteral("dtMsPjk"));
     dtMsPjk->setLocale(vb::displayLocale());

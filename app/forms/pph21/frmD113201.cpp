@@ -291,7 +291,11 @@ QWidget* frmD113201::buildSection(Section& s) {
     mv::Validation::enterMovesTo(s.txtCari, s.cmbCari);
     mv::Validation::enterMovesTo(s.cmbCari, s.cmdCari);
     connect(s.cmdCari, &QPushButton::clicked, this, [this, &s] { guarded([this, &s] { reload(s); }); });
-    controls->addWidget(search, 1);
+    // The search on a line of its own: beside the paging and the marks it
+    // made the window wider than a screen of 1280 pixels.
+    controls->addStretch(1);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(search, 1);
 
     // Selection.
     auto* filter = new QGroupBox(QStringLiteral("Filter Data"), frame);
@@ -326,6 +330,7 @@ QWidget* frmD113201::buildSection(Section& s) {
     enableRange(s, false);
 
     layout->addLayout(controls);
+    layout->addLayout(searchRow);
     return frame;
 }
 

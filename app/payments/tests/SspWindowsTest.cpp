@@ -163,6 +163,23 @@ TEST_F(SspWindows, F5RefreshesThePaidSlipsAndEnterOpensTheChosenOne) {
     EXPECT_EQ(opened, QStringLiteral("411121(0111) PPh Pasal 21 Zuvu PPh Pasal 21"));
 }
 
+// The names of a lump-sum severance's payment take two lines: both show whole
+// in the window's fixed size.
+TEST_F(SspWindows, ALongPaymentNameShowsWhole) {
+    frmSSPDetail d(nullptr, std::nullopt);
+    ASSERT_TRUE(mv::test::showActive(d));
+    child<QPushButton>(&d, "cmdLovMAP")->click();
+    auto* pick = child<QListWidget>(&d, "lstData");
+    const auto found = pick->findItems(QStringLiteral("-401 "), Qt::MatchContains);
+    ASSERT_FALSE(found.isEmpty());
+    QTest::mouseClick(pick->viewport(), Qt::LeftButton, {}, pick->visualItemRect(found.first()).center());
+    auto* names = child<QLabel>(&d, "lblUraian");
+    ASSERT_TRUE(names->text().contains(QStringLiteral("Pesangon"))) << names->text().toStdString();
+    EXPECT_GT(names->heightForWidth(names->contentsRect().width()), names->fontMetrics().lineSpacing() + 4);
+    EXPECT_GE(names->contentsRect().height(),
+              names->heightForWidth(names->contentsRect().width()) - 2 * names->frameWidth());
+}
+
 TEST_F(SspWindows, TheSaveButtonWaitsForACompleteSlipOfThePeriod) {
     frmSSPDetail d(nullptr, std::nullopt);
     ASSERT_TRUE(mv::test::showActive(d));

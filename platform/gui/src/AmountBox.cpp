@@ -122,7 +122,12 @@ void AmountBox::focusInEvent(QFocusEvent* event) {
 void AmountBox::mousePressEvent(QMouseEvent* event) {
     wholeOnEntry_ = false;
     QLineEdit::mousePressEvent(event);
-    if (selectOnPress_ && event->button() == Qt::LeftButton) selectAll();
+    // A box showing nought that already had the focus (reached by Enter)
+    // and is clicked again: typing replaces the nought as well, since a
+    // digit before or after it gave ten times the amount meant.
+    const QVariant shown = value();
+    const bool nought = shown.isValid() && shown.toDouble() == 0 && !text().isEmpty();
+    if ((selectOnPress_ || (nought && !isReadOnly())) && event->button() == Qt::LeftButton) selectAll();
     selectOnPress_ = false;
 }
 

@@ -9,6 +9,9 @@ CheckListView::CheckListView(QWidget* parent) : QTableWidget(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->setVisible(false);
+    // A selected row would set every caption in bold, wider than the column
+    // sized to its caption, and cut it.
+    horizontalHeader()->setHighlightSections(false);
     setColumnCount(1);
     connect(this, &QTableWidget::itemChanged, this, &CheckListView::tickChanged);
     connect(this, &QTableWidget::clicked, this, [this](const QModelIndex& index) {

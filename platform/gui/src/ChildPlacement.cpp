@@ -20,6 +20,13 @@ QPoint childPosition(const QSize& main, const QSize& own) {
 void placeChild(QMdiSubWindow* child) {
     QMdiArea* area = child->mdiArea();
     if (!area) return;
+    // A window larger than the area would open with its buttons out of
+    // sight; it opens as large as the area allows, never below its minimum.
+    const QSize fit = child->size()
+                          .boundedTo(area->viewport()->size())
+                          .expandedTo(child->minimumSizeHint())
+                          .expandedTo(child->minimumSize());
+    if (fit != child->size()) child->resize(fit);
     child->move(childPosition(area->window()->frameGeometry().size(), child->frameGeometry().size()));
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
@@ -83,9 +84,30 @@ class NameOnlyIcons : public QFileIconProvider {
 
 }  // namespace
 
+int WidgetMessages::titleWidth(const QString& title) {
+    // The window manager draws the title in a bold face beside its icon and
+    // its three buttons; a short text would otherwise give a box so narrow
+    // that the title is cut.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 8 * metrics.height();
+}
+
+void WidgetMessages::prepareBox(QMessageBox& box, const Message& message) {
+    box.setWindowTitle(message.title.isEmpty() ? kApplicationTitle : message.title);
+    box.setIcon(iconOf(message.icon));
+    box.setText(message.text);
+    // The box sizes itself to its text and buttons and ignores a minimum
+    // width; a spacer under them keeps the whole title in view.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleWidth(box.windowTitle()), 0, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 Answer WidgetMessages::show(const Message& message) {
-    QMessageBox box(iconOf(message.icon), message.title.isEmpty() ? kApplicationTitle : message.title,
-                    message.text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(QApplication::activeWindow());
+    prepareBox(box, message);
     const auto specs = buttonsOf(message.buttons);
     for (const auto& s : specs) box.addButton(s.button);
     const int def =

@@ -1,5 +1,7 @@
 #include "mv/NpwpBox.h"
 
+#include <QMouseEvent>
+
 #include "mv/KeyFilter.h"
 
 namespace mv {
@@ -28,6 +30,16 @@ QString NpwpBox::digits() const {
 
 void NpwpBox::setDigits(const QString& digits) {
     setText(digitsOf(digits).left(15));
+}
+
+void NpwpBox::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    // A click behind the digits typed so far would start the number in the
+    // middle of the mask and drop what does not fit; the cursor goes to the
+    // first empty place instead.
+    if (hasSelectedText()) return;
+    const auto blank = displayText().indexOf(u'_');
+    if (blank >= 0 && cursorPosition() > blank) setCursorPosition(static_cast<int>(blank));
 }
 
 }  // namespace mv

@@ -83,11 +83,13 @@ class Watcher : public QObject {
     bool validate(QWidget* box) {
         BoxHook* h = BoxHook::of(box);
         if (!h || !h->validator) return true;
-        const bool wasBusy = busy_;
-        busy_ = true;
+        // Focus moves in the box's own window are the check's own while it
+        // runs; a window the check opens (a new partner's dialog) checks its
+        // boxes as usual.
+        checking_.append(formOf(box));
         const Validation::Validator check = h->validator;  // the check may replace itself
         const bool ok = check();
-        busy_ = wasBusy;
+        checking_.removeLast();
         return ok;
     }
 
@@ -112,6 +114,7 @@ class Watcher : public QObject {
         if (event->type() == QEvent::Shortcut && !busy_) {
             auto* button = qobject_cast<QAbstractButton*>(obj);
             QWidget* focus = QApplication::focusWidget();
+            if (focus && checking(focus)) return false;
             QWidget* box = focus ? checkedBoxOf(focus) : nullptr;
             if (button && box && applies(box, button)) {
                 if (!validate(box)) {
@@ -145,7 +148,7 @@ class Watcher : public QObject {
     }
 
     void focusChanged(QWidget* old, QWidget* now) {
-        if (busy_ || !old || !now) return;
+        if (busy_ || !old || !now || checking(old)) return;
         QWidget* box = checkedBoxOf(old);
         if (!box || !applies(box, now)) return;
         if (moving_ == box) return;
@@ -175,32 +178,48 @@ class Watcher : public QObject {
         busy_ = true;
         box->setFocus(Qt::OtherFocusReason);
         busy_ = false;
-        if (byMouse) new PressEater(qApp);
+        // The message of a refused check may have taken the release of the
+        // click already: the eater then takes the press under way only, and
+        // the user's next click goes through.
+        if (byMouse) new PressEater(qApp, QGuiApplication::mouseButtons() == Qt::NoButton);
     }
 
     // Swallows the mouse press under way and its release, so that the click
     // that moved the focus never reaches the control.
     class PressEater : public QObject {
       public:
-        explicit PressEater(QObject* app) : QObject(app) { app->installEventFilter(this); }
+        PressEater(QObject* app, bool released) : QObject(app), released_(released) {
+            app->installEventFilter(this);
+        }
 
       protected:
         bool eventFilter(QObject*, QEvent* event) override {
             switch (event->type()) {
                 case QEvent::MouseButtonPress:
                 case QEvent::MouseButtonDblClick:
+                    if (released_) done();
                     return true;
                 case QEvent::MouseButtonRelease:
-                    qApp->removeEventFilter(this);
-                    deleteLater();
+                    done();
                     return true;
                 default:
                     return false;
             }
         }
+
+      private:
+        void done() {
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
+        bool released_;
     };
 
+    // Whether a check of `w`'s window is running.
+    bool checking(const QWidget* w) const { return checking_.contains(formOf(w)); }
+
     bool busy_ = false;
+    QList<const QWidget*> checking_;  // the windows whose checks run, innermost last
     Qt::FocusReason lastReason_ = Qt::OtherFocusReason;
     Passed passed_;
     QPointer<QWidget> moving_;

@@ -210,4 +210,34 @@ TEST(AmountBoxTest, EnteredByClickOrTabTheWholeTextIsTypedOver) {
     }
 }
 
+// Reached by Enter, the box already has the focus when the user clicks into
+// it: the severance typed after such a click became 600.000.000 for
+// 60.000.000. A nought is typed over; another amount is edited where clicked.
+TEST(AmountBoxTest, AClickIntoAFocusedBoxShowingNoughtTypesOverIt) {
+    struct Case {
+        const char* what;
+        bool rate;
+        double value;
+        const char* expected;
+    } cases[] = {
+        {"amount nought", false, 0.0, "5"},
+        {"rate nought", true, 0.0, "5"},
+        {"amount", false, 1000.0, "10005"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form<mv::AmountBox> amount;
+        Form<mv::RateBox> rate;
+        QWidget& window = c.rate ? rate.window : amount.window;
+        mv::AmountBox* box = c.rate ? static_cast<mv::AmountBox*>(rate.box) : amount.box;
+        box->setValue(c.value);
+        ASSERT_TRUE(mv::test::showActive(window));
+        box->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 3, box->height() / 2));
+        QTest::keyClick(box, Qt::Key_5);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.expected));
+    }
+}
+
 }  // namespace

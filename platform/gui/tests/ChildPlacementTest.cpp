@@ -36,6 +36,39 @@ TEST(ChildPlacementTest, CentresLessSixHundredTwipsAndNeverOutOfReach) {
     sub->show();
     mv::placeChild(sub);
     EXPECT_EQ(sub->pos(), mv::childPosition(main.frameGeometry().size(), sub->frameGeometry().size()));
+    EXPECT_EQ(sub->size(), QSize(400, 300));
+}
+
+// A window wider or taller than the area opened with its buttons out of
+// sight: it is fitted into the area, but never below its minimum.
+TEST(ChildPlacementTest, AWindowLargerThanTheAreaFitsIntoIt) {
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.resize(800, 600);
+    ASSERT_TRUE(mv::test::showActive(main));
+    const QSize room = area->viewport()->size();
+    struct Case {
+        QSize own, minimum, expected;
+    } cases[] = {
+        {{1560, 900}, {0, 0}, room},
+        {{1560, 200}, {0, 0}, {room.width(), 200}},
+        {{300, 900}, {0, 0}, {300, room.height()}},
+        {{1560, 900}, {900, 100}, {900, room.height()}},
+    };
+    for (const Case& c : cases) {
+        auto* inside = new QWidget;
+        inside->setMinimumSize(c.minimum);
+        QMdiSubWindow* sub = area->addSubWindow(inside);
+        sub->resize(c.own);
+        sub->show();
+        mv::placeChild(sub);
+        EXPECT_EQ(sub->size().width(), std::max(c.expected.width(), sub->minimumSizeHint().width()));
+        EXPECT_EQ(sub->size().height(), c.expected.height());
+        EXPECT_GE(sub->pos().x(), 0);
+        EXPECT_GE(sub->pos().y(), 0);
+        delete sub;
+    }
 }
 
 TEST(BusyCursorTest, HourglassWhileTheHandlerRunsHoweverItEnds) {

@@ -39,4 +39,33 @@ TEST(NpwpBoxTest, TypingTakesDigitsOnlyAndAHalfTypedNumberGivesItsDigits) {
     EXPECT_EQ(box.displayText(), QStringLiteral("01.23_.___._-___.___"));
 }
 
+// In the transfer window a click into the empty box near its right end put
+// the cursor there: of the fifteen digits typed only the last six stayed.
+TEST(NpwpBoxTest, AClickBehindTheDigitsTypedPutsTheCursorOnTheFirstEmptyPlace) {
+    struct Case {
+        const char* typedFirst;
+        double at;  // where the click falls, as a share of the box's width
+        const char* rest;
+        const char* digits;
+    } cases[] = {
+        {"", 0.9, "123456782013000", "123456782013000"},
+        {"123", 0.9, "456782013000", "123456782013000"},
+        {"", 0.05, "123456782013000", "123456782013000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typedFirst);
+        QWidget window;
+        auto* box = new mv::NpwpBox(&window);
+        box->resize(220, box->sizeHint().height());
+        box->setDigits(QString::fromLatin1(c.typedFirst));
+        ASSERT_TRUE(mv::test::showActive(window));
+        box->setFocus(Qt::OtherFocusReason);
+        box->deselect();
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(static_cast<int>(box->width() * c.at), box->height() / 2));
+        QTest::keyClicks(box, QString::fromLatin1(c.rest));
+        EXPECT_EQ(box->digits(), QString::fromLatin1(c.digits));
+    }
+}
+
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -152,6 +154,43 @@ TEST_F(ValidationTest, APassedCheckThatMovesTheFocusLeavesAClickedControlFocused
     saved = 0;
     QTest::mouseClick(cmdSimpan, Qt::LeftButton);
     EXPECT_EQ(saved, 1);
+}
+
+// A slip's NPWP check that meets an unknown NPWP opens the new partner's
+// dialog from inside the check: that dialog's own boxes are checked as the
+// user leaves them (its OK button waited on them and never came on).
+TEST_F(ValidationTest, AWindowOpenedByACheckChecksItsOwnBoxes) {
+    int inner = 0;
+    bool innerFocusKept = false;
+    Validation::attach(txtA, [&] {
+        ++checks;
+        QDialog dialog(&form);
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* first = new QLineEdit(&dialog);
+        auto* second = new QLineEdit(&dialog);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        Validation::attach(first, [&] {
+            ++inner;
+            return !first->text().isEmpty();
+        });
+        mv::test::whenModal([&](QWidget*) {
+            first->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(first, Qt::Key_Tab);  // empty: refused
+            innerFocusKept = QApplication::focusWidget() == first;
+            QTest::keyClicks(first, QStringLiteral("CV"));
+            QTest::keyClick(first, Qt::Key_Tab);
+            QTest::mouseClick(first, Qt::LeftButton);
+            QTest::mouseClick(second, Qt::LeftButton);  // by a click as well
+            dialog.accept();
+        });
+        dialog.exec();
+        return true;
+    });
+    QTest::keyClick(txtA, Qt::Key_Tab);
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(inner, 3);
+    EXPECT_TRUE(innerFocusKept);
 }
 
 TEST_F(ValidationTest, RefusedCheckCancelsTheAccessKeyOfAButton) {

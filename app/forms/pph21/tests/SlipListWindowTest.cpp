@@ -84,6 +84,19 @@ class SlipList : public Window21Test {
     }
 };
 
+// The window opened wider than a screen of 1280 pixels, its buttons out of
+// sight until maximised: every row of it fits within the main window's area.
+TEST_F(SlipList, FitsAScreenOf1280Pixels) {
+    auto w = open();
+    EXPECT_LE(w->minimumSizeHint().width(), 1200);
+    EXPECT_LE(w->minimumSizeHint().height(), 850);
+    w->resize(w->minimumSizeHint());
+    for (const char* name : {"cmdCetak", "cmdUbah", "cmdHapus", "cmdTutup", "cmdHelp", "Check2", "Text9"}) {
+        auto* c = child<QWidget>(w.get(), name);
+        EXPECT_TRUE(w->rect().contains(QRect(c->mapTo(w.get(), QPoint(0, 0)), c->size()))) << name;
+    }
+}
+
 TEST_F(SlipList, PagesOfAHundredRows) {
     auto w = open();
     EXPECT_EQ(child<QLineEdit>(w.get(), "txtPageFinal")->text(), QStringLiteral("Halaman 1 Dari 1 Halaman"));

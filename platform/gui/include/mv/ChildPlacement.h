@@ -26,7 +26,8 @@ inline constexpr int pixelsToTwips(int pixels) {
 QPoint childPosition(const QSize& main, const QSize& own);
 
 // Places `child` by childPosition, with the size of the main window that
-// holds its area.
+// holds its area, after fitting a child larger than the area into it (never
+// below its minimum size).
 void placeChild(QMdiSubWindow* child);
 
 }  // namespace mv

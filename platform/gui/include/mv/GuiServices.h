@@ -10,6 +10,7 @@
 class QWidget;
 
 class QFileDialog;
+class QMessageBox;
 
 namespace mv {
 
@@ -19,6 +20,11 @@ inline const QString kApplicationTitle = QStringLiteral("Tavrin REd Evuv 2.0");
 class WidgetMessages : public MessageService {
   public:
     Answer show(const Message& message) override;
+    // Title, icon and text of `message` on `box`, at least as wide as the
+    // window manager needs to show the whole title.
+    static void prepareBox(QMessageBox& box, const Message& message);
+    // That width for `title`.
+    static int titleWidth(const QString& title);
 };
 
 class WidgetFileDialogs : public FileDialogs {

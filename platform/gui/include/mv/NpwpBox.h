@@ -19,6 +19,9 @@ class NpwpBox : public QLineEdit {
     // Fills the box from the left; anything but digits is ignored, and so
     // are digits beyond the fifteenth.
     void setDigits(const QString& digits);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 }  // namespace mv

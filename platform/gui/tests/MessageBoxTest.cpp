@@ -1,0 +1,42 @@
+// The message boxes of the running program.
+
+#include "mv/GuiServices.h"
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+
+#include "mv/test/Windows.h"
+
+namespace {
+
+// A short text gave a box so narrow that the window manager cut its title
+// ("INF... ASI"); a long text keeps the width it needs.
+TEST(MessageBoxTest, WideEnoughForItsWholeTitle) {
+    struct Case {
+        QString title, text;
+    } cases[] = {
+        {QStringLiteral("INFORMASI"), QStringLiteral("Data Tersimpan")},
+        {QStringLiteral("KONFIRMASI"), QStringLiteral("Hapus?")},
+        {QString(), QStringLiteral("OK")},  // the program's own title
+        {QStringLiteral("PERINGATAN"),
+         QStringLiteral("Tabel PTKP Untuk Tanggal 30/11/2026 Belum Ada, Silahkan Lengkapi Tabel PTKP")},
+    };
+    for (const Case& c : cases) {
+        QMessageBox box;
+        mv::Message m;
+        m.title = c.title;
+        m.text = c.text;
+        m.icon = mv::Icon::Information;
+        mv::WidgetMessages::prepareBox(box, m);
+        box.addButton(QMessageBox::Ok);
+        ASSERT_TRUE(mv::test::showActive(box));
+        const QString shown = c.title.isEmpty() ? mv::kApplicationTitle : c.title;
+        EXPECT_EQ(box.windowTitle(), shown);
+        EXPECT_EQ(box.text(), c.text);
+        EXPECT_GE(box.width(), mv::WidgetMessages::titleWidth(shown)) << shown.toStdString();
+        EXPECT_GT(mv::WidgetMessages::titleWidth(shown), box.fontMetrics().horizontalAdvance(shown));
+    }
+}
+
+}  // namespace
