@@ -1,13 +1,21 @@
 #include "DatePicker.h"
 
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
+
+// How many digits a part of the date takes when typed whole.
+int digitsOf(QDateTimeEdit::Section section) {
+    return section == QDateTimeEdit::YearSection ? 4 : 2;
+}
 
 class TabLeaves : public QObject {
   public:
@@ -17,24 +25,119 @@ class TabLeaves : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* picker = qobject_cast<QDateTimeEdit*>(parent());
         if (!picker) return false;
-        if (event->type() == QEvent::KeyPress && watched == picker) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
+        if (event->type() == QEvent::FocusIn && watched == picker) restart();
+        if (event->type() == QEvent::KeyPress && watched == picker && replaying_) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            return isDigit(*key) && monthName(picker, *key);
+        }
+        if (event->type() == QEvent::KeyPress && watched == picker && !replaying_) {
+            auto* key = static_cast<QKeyEvent*>(event);
             // From the last part Tab goes on to the next control, from the
             // first Backtab to the one before.
-            if (key == Qt::Key_Tab) picker->setCurrentSectionIndex(picker->sectionCount() - 1);
-            if (key == Qt::Key_Backtab) picker->setCurrentSectionIndex(0);
+            if (key->key() == Qt::Key_Tab) picker->setCurrentSectionIndex(picker->sectionCount() - 1);
+            if (key->key() == Qt::Key_Backtab) picker->setCurrentSectionIndex(0);
+            if (key->matches(QKeySequence::SelectAll)) {
+                // The whole date is selected: what is typed next is a whole
+                // date, from its first part on.
+                restart();
+                wholeSelected_ = true;
+                return false;
+            }
+            if (isDigit(*key)) return digit(picker, *key) || monthName(picker, *key);
+            if (!isSeparator(*key)) restart();
         }
         // A click puts the cursor into a part of the date: that part is
         // selected, so that what is typed replaces it (a year typed over
         // "2026"; at the cursor it would not fit and be dropped).
         if (event->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            restart();
             QTimer::singleShot(0, picker, [picker] {
                 if (picker->hasFocus()) picker->setSelectedSection(picker->currentSection());
             });
         }
         return false;
     }
+
+  private:
+    static bool isDigit(const QKeyEvent& key) {
+        const QString text = key.text();
+        return text.size() == 1 && text.at(0).isDigit() &&
+               !(key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    }
+    static bool isSeparator(const QKeyEvent& key) {
+        const QString text = key.text();
+        return text.size() == 1 && (text.at(0).isPunct() || text.at(0).isSpace());
+    }
+
+    // A month shown by its name takes its number too: two digits, or one
+    // that no second digit could follow, and the year is next.
+    bool monthName(QDateTimeEdit* picker, const QKeyEvent& key) {
+        if (picker->currentSection() != QDateTimeEdit::MonthSection ||
+            !picker->displayFormat().contains(QLatin1String("MMM")))
+            return false;
+        month_ += key.text();
+        const int month = month_.toInt();
+        if (month_.size() < 2 && month <= 1) return true;
+        month_.clear();
+        if (month >= 1 && month <= 12) {
+            const QDate d = picker->date();
+            picker->setDate(
+                QDate(d.year(), month, std::min(d.day(), QDate(d.year(), month, 1).daysInMonth())));
+        }
+        const int next = std::min(picker->currentSectionIndex() + 1, picker->sectionCount() - 1);
+        picker->setCurrentSectionIndex(next);
+        picker->setSelectedSection(picker->sectionAt(next));
+        return true;
+    }
+
+    void restart() {
+        month_.clear();
+        typed_.clear();
+        wholeSelected_ = false;
+    }
+
+    // Digits typed run on from the part they start in through the parts
+    // after it. More digits than those parts hold are a whole date typed
+    // after a click into a later part: the date the run started from comes
+    // back and the digits are typed again from the first part, so that the
+    // box shows the date typed and no digit lands in the wrong part.
+    bool digit(QDateTimeEdit* picker, const QKeyEvent& key) {
+        if (typed_.isEmpty()) {
+            if (wholeSelected_) {
+                picker->setCurrentSectionIndex(0);
+                picker->setSelectedSection(picker->sectionAt(0));
+            }
+            wholeSelected_ = false;
+            start_ = picker->currentSectionIndex();
+            startDate_ = picker->dateTime();
+        }
+        typed_ += key.text();
+        int room = 0;
+        for (int i = std::max(start_, 0); i < picker->sectionCount(); ++i)
+            room += digitsOf(picker->sectionAt(i));
+        if (start_ <= 0 || typed_.size() <= room) return false;
+        start_ = 0;
+        picker->setDateTime(startDate_);
+        picker->setCurrentSectionIndex(0);
+        picker->setSelectedSection(picker->sectionAt(0));
+        replaying_ = true;
+        for (const QChar c : std::as_const(typed_)) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(picker, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(picker, &release);
+        }
+        replaying_ = false;
+        return true;
+    }
+
+    QString typed_;
+    QString month_;
+    int start_ = 0;
+    QDateTime startDate_;
+    bool wholeSelected_ = false;
+    bool replaying_ = false;
 };
 
 }  // namespace

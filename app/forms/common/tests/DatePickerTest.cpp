@@ -1,5 +1,6 @@
 // Tab and Backtab leave a date box from whatever part of the date holds the
-// cursor, so that Tab walks each window's controls in its order.
+// cursor, so that Tab walks each window's controls in its order; a date
+// typed after a click or after Ctrl+A is the date the box keeps.
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,115 @@ TEST_F(DateBoxes, TabAndBacktabLeaveFromAnyPartOfTheDate) {
         picker->setCurrentSectionIndex(picker->sectionCount() - 1);
         QTest::keyClick(picker, Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(focusName().toStdString(), c.previous);
+        messages->clear();
+    }
+}
+
+// A whole date typed after a click into any part of the date, or after
+// Ctrl+A, is the date the box shows; a part clicked and typed alone
+// replaces only that part; Enter then goes on as the window's order says.
+TEST_F(DateBoxes, ADateTypedAfterAClickOrSelectAllIsTheDateTyped) {
+    const auto slip = [] { return std::unique_ptr<QWidget>(std::make_unique<frmF113301>()); };
+    const auto payee = [](QWidget* w) {
+        auto* npwp = child<QLineEdit>(w, "mskNPWPLT");
+        npwp->setFocus();
+        QTest::keyClicks(npwp, QStringLiteral("987654324012000"));
+        QTest::keyClick(npwp, Qt::Key_Return);
+    };
+    const auto printing = [] { return std::unique_ptr<QWidget>(std::make_unique<frmCetakPPh>()); };
+    const auto wizard = [] {
+        auto w = std::make_unique<frmSettingSPT>();
+        child<QTabWidget>(w.get(), "ssTabNewWizard")->setCurrentIndex(1);
+        return std::unique_ptr<QWidget>(std::move(w));
+    };
+    constexpr int selectAll = -1;
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<QWidget>()> make;
+        std::function<void(QWidget*)> prepare;
+        const char* picker;
+        QDate shown;
+        int clickAt;  // the character clicked, or selectAll for Ctrl+A
+        const char* typed;
+        QDate expected;
+        const char* afterEnter = nullptr;
+    } cases[] = {
+        {"slip: click on the month, whole date", slip, payee, "DTPicker2", QDate(2009, 5, 19), 4, "10122026",
+         QDate(2026, 12, 10), "Combo1"},
+        {"slip: click on the year, whole date", slip, payee, "DTPicker2", QDate(2009, 5, 19), 8, "10122026",
+         QDate(2026, 12, 10), "Combo1"},
+        {"slip: click on the day, whole date", slip, payee, "DTPicker2", QDate(2009, 5, 19), 0, "10122026",
+         QDate(2026, 12, 10), "Combo1"},
+        {"slip: click on the month, month alone", slip, payee, "DTPicker2", QDate(2009, 5, 19), 4, "03",
+         QDate(2009, 3, 19), "Combo1"},
+        {"slip: click on the year, year alone", slip, payee, "DTPicker2", QDate(2009, 5, 19), 8, "2010",
+         QDate(2010, 5, 19), "Combo1"},
+        {"slip: click on the month, month and year", slip, payee, "DTPicker2", QDate(2009, 5, 19), 4,
+         "032010", QDate(2010, 3, 19), "Combo1"},
+        {"slip: Ctrl+A, whole date", slip, payee, "DTPicker2", QDate(2009, 5, 19), selectAll, "10122026",
+         QDate(2026, 12, 10), "Combo1"},
+        {"period: click on the year, whole period",
+         printing,
+         {},
+         "dtMsPjk",
+         QDate(2009, 5, 1),
+         5,
+         "112026",
+         QDate(2026, 11, 1)},
+        {"period: click on the year, year alone",
+         printing,
+         {},
+         "dtMsPjk",
+         QDate(2009, 5, 1),
+         5,
+         "2008",
+         QDate(2008, 5, 1)},
+        {"period: Ctrl+A, whole period",
+         printing,
+         {},
+         "dtMsPjk",
+         QDate(2009, 5, 1),
+         selectAll,
+         "112026",
+         QDate(2026, 11, 1)},
+        {"wizard period: Ctrl+A, whole period",
+         wizard,
+         {},
+         "DTPicker4",
+         QDate(2009, 5, 1),
+         selectAll,
+         "112026",
+         QDate(2026, 11, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QWidget> w = c.make();
+        ASSERT_TRUE(mv::test::showActive(*w));
+        if (c.prepare) c.prepare(w.get());
+        auto* picker = child<QDateEdit>(w.get(), c.picker);
+        ASSERT_TRUE(picker);
+        picker->setDate(c.shown);
+        auto* line = picker->findChild<QLineEdit*>();
+        ASSERT_TRUE(line);
+        if (c.clickAt == selectAll) {
+            picker->setFocus();
+            QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+            EXPECT_EQ(line->selectedText(), line->text());
+        } else {
+            const QString text = picker->text();
+            const QFontMetrics fm = line->fontMetrics();
+            const int x = fm.horizontalAdvance(text.left(c.clickAt)) +
+                          fm.horizontalAdvance(text.mid(c.clickAt, 1)) / 2 + 2;
+            QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x, line->height() / 2));
+            QTRY_VERIFY_WITH_TIMEOUT(line->hasSelectedText(), 1000);
+        }
+        QTest::keyClicks(picker, QString::fromLatin1(c.typed));
+        EXPECT_EQ(picker->date(), c.expected);
+        if (c.afterEnter) {
+            QTest::keyClick(picker, Qt::Key_Return);
+            EXPECT_EQ(focusName().toStdString(), c.afterEnter);
+            EXPECT_EQ(picker->date(), c.expected);
+        }
         messages->clear();
     }
 }
