@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -111,6 +112,18 @@ void frmSSP::buildUi() {
                          QStringLiteral("NTPP"), QStringLiteral("TableKey")},
                         {1000, 1200, 1500, 1500, 1600, 1650, 2600, 2000, 0}, {ColNilai});
     lstSSP->setColumnHidden(ColKey, true);
+    // The period column holds the longest month name with its year whole.
+    {
+        const QLocale locale = vb::displayLocale();
+        const int margin =
+            2 * (lstSSP->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstSSP) + 1);
+        int widest = 0;
+        for (int m = 1; m <= 12; ++m)
+            widest =
+                std::max(widest, lstSSP->fontMetrics().horizontalAdvance(
+                                     locale.monthName(m, QLocale::LongFormat) + QStringLiteral(" 0000")));
+        lstSSP->setColumnWidth(ColMasa, std::max(lstSSP->columnWidth(ColMasa), widest + margin + 2));
+    }
     root->addWidget(lstSSP, 2);
     auto* paid = new QHBoxLayout;
     paid->addStretch();

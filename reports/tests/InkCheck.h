@@ -1,7 +1,8 @@
 #pragma once
 // Where the texts of a laid-out document put their ink, and what a reader
 // would call a fault: a text cut at its box's side or below it, a line of a
-// field that is not drawn, a rule or a box's border through a text.
+// field that is not drawn, a rule or a box's border through a text, a field's
+// text run into a label beside it.
 
 #include <QFontMetricsF>
 #include <QStringList>
@@ -51,6 +52,11 @@ inline QStringList faults(const mv::report::Document& doc) {
     for (int p = 1; p <= doc.pageCount(); ++p) {
         const auto& items = doc.items(p);
         const auto pageRules = rules(items);
+        std::vector<std::pair<QString, QRectF>> pageLabels;  // the ink of every label
+        for (const auto& i : items)
+            if (i.kind == ControlKind::Label)
+                for (const auto& run : mv::report::textRuns(i))
+                    if (!run.text.trimmed().isEmpty()) pageLabels.push_back({i.name, run.ink});
         for (const auto& i : items) {
             if (i.kind != ControlKind::Label && i.kind != ControlKind::Field && i.kind != ControlKind::Check)
                 continue;
@@ -70,6 +76,10 @@ inline QStringList faults(const mv::report::Document& doc) {
                 for (const auto& [rule, r] : pageRules)
                     if (r.intersects(ink))
                         out << QStringLiteral("%1: \"%2\" is crossed by %3").arg(where(i), run.text, rule);
+                if (i.kind != ControlKind::Field) continue;
+                for (const auto& [label, r] : pageLabels)
+                    if (r.intersects(ink))
+                        out << QStringLiteral("%1: \"%2\" runs into %3").arg(where(i), run.text, label);
             }
         }
     }

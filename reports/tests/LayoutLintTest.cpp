@@ -214,27 +214,34 @@ TEST(LayoutLint, EveryFieldHoldsTheLongestValueOfItsColumnInsideItsBoxAndOffTheR
 }
 
 TEST(LayoutLint, TheOverflowCheckSeesWhatAReaderWouldCallAFault) {
-    // A value on a rule, one drawn across its neighbour's border, and a
-    // clean one beside them.
+    // A value on a rule, one drawn across its neighbour's border, one run
+    // into the label after it, and a clean one beside them.
     const QByteArray json = R"({"format": "morvane-layout/1", "name": "rptFaults",
       "page": {"paper": "Legal", "margins": {"left": 0, "top": 0, "right": 0, "bottom": 0}},
+      "styles": {"fieldRight": {"align": "right"}},
       "sections": [{"kind": "detail", "height": 1000, "controls": [
         ["field", "OnRule", 100, 100, 2000, 285, "", ""],
         ["line", "Rule", 0, 240, 3000, 240, "", ""],
         ["field", "Across", 100, 500, 2000, 285, "", ""],
         ["shape", "Box", 1000, 450, 2000, 400, "", ""],
-        ["field", "Clean", 4000, 500, 2000, 285, "", ""]
+        ["field", "Clean", 4000, 500, 2000, 285, "", ""],
+        ["field", "City", 100, 700, 1500, 285, "", "fieldRight"],
+        ["label", "Comma", 1550, 700, 180, 285, ",  ", ""]
       ]}]})";
     Report r(Layout::parse(json, QStringLiteral("rptFaults.json")));
     for (const char* name : {"OnRule", "Across", "Clean"})
         r.field(QLatin1String(name)).text = QStringLiteral("ABC DEF");
     r.field(QStringLiteral("Across")).text = QStringLiteral("JALAN MERDEKA NOMOR SATU");
+    r.field(QStringLiteral("City")).text = QStringLiteral("JAKARTA SELATAN");
     const QString faults = inkcheck::faults(r.run()).join(u'\n');
     EXPECT_TRUE(faults.contains(QStringLiteral("OnRule (page 1")) &&
                 faults.contains(QStringLiteral("by Rule")))
         << faults.toStdString();
     EXPECT_TRUE(faults.contains(QStringLiteral("Across (page 1")) &&
                 faults.contains(QStringLiteral("by Box")))
+        << faults.toStdString();
+    EXPECT_TRUE(faults.contains(QStringLiteral("City (page 1")) &&
+                faults.contains(QStringLiteral("runs into Comma")))
         << faults.toStdString();
     EXPECT_FALSE(faults.contains(QStringLiteral("Clean"))) << faults.toStdString();
 }

@@ -7,6 +7,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -313,7 +316,29 @@ void PayeeSlipWindow::showSlip() {
     date_->setDate(date.isValid() ? date : mv::clock().today());
     refreshWords();
     npwp_->setDigits(npwp);
+    showAgentWhole();
     focusNpwp();
+}
+
+// The withholding agent's name and address are shown, never typed: each box
+// is made wide enough for its whole text, up to the screen's width.
+void PayeeSlipWindow::showAgentWhole() {
+    const QScreen* screen = this->screen();
+    const int most = screen ? screen->availableGeometry().width() * 3 / 5 : 800;
+    for (int index : {boxes_.agentName, boxes_.agentAddress}) {
+        QLineEdit* box = fld(index);
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        const QMargins text = box->textMargins();
+        const int inner = box->fontMetrics().horizontalAdvance(box->text()) + text.left() + text.right() + 6;
+        const int whole =
+            box->style()
+                ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, box->height()), box)
+                .width();
+        box->setMinimumWidth(std::min(whole, most));
+        box->setCursorPosition(0);
+    }
 }
 
 // The NPWP box takes the focus with its whole text selected, so that the

@@ -120,6 +120,7 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     void activate();
     void showSlip();
     void focusNpwp();
+    void showAgentWhole();
     bool checkNpwp();
     bool checkName();
     bool checkAddress();

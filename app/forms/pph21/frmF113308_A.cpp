@@ -61,6 +61,15 @@ QStringList frmF113308_A::rowCaptions() {
     };
 }
 
+std::pair<QString, QString> frmF113308_A::splitCaption(const QString& caption) {
+    QStringList lines = caption.split(u'\n');
+    for (QString& line : lines) line = line.trimmed();
+    const qsizetype blank = lines.first().indexOf(u' ');
+    const QString number = lines.first().left(blank);
+    lines.first() = lines.first().mid(blank).trimmed();
+    return {number, lines.join(u'\n')};
+}
+
 frmF113308_A::frmF113308_A(QWidget* parent)
     : PayeeSlipWindowOf(QStringLiteral("F113308_A"), QStringLiteral("BUKTI PEMOTONGAN PPH PASAL 26"),
                         kHelpContext, Boxes{40, 41, 44, 38, 37, 2, 39, 36, 49, QStringLiteral("JmlA5")},
@@ -84,10 +93,20 @@ frmF113308_A::frmF113308_A(QWidget* parent)
     }
     const QStringList captions = rowCaptions();
     for (int r = 0; r < 10; ++r) {
-        auto* caption = new QLabel(captions[r], frame);
+        // The blanks of a caption place its number and its lines on the
+        // printed form; here the number and the text take columns of their
+        // own, so every line starts under the first and the numbers align.
+        const auto [number, words] = splitCaption(captions[r]);
+        // As many lines as its caption, so that the number stands level
+        // with the caption's first line.
+        auto* no = new QLabel(number + QString(words.count(u'\n'), u'\n'), frame);
+        no->setObjectName(QStringLiteral("lblNo_%1").arg(r + 1));
+        no->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g->addWidget(no, r + 2, 0);
+        auto* caption = new QLabel(words, frame);
         caption->setObjectName(QStringLiteral("lblUraian_%1").arg(r + 1));
         caption->setTextFormat(Qt::PlainText);
-        g->addWidget(caption, r + 2, 0, 1, 2);
+        g->addWidget(caption, r + 2, 1);
         const RowBoxes& b = kRows[r];
         const bool used = r >= kFirstUsed && r < kFirstUsed + 3;
         g->addWidget(amountBox(b.gross, fieldOf(b.gross), false, used), r + 2, 2);

@@ -4,6 +4,8 @@
 // and pensions (row 7) are used, each gross times a rate that a tax treaty
 // may change.
 
+#include <utility>
+
 #include "CF113308_A.h"
 #include "PayeeSlipWindow.h"
 
@@ -16,6 +18,9 @@ class frmF113308_A : public PayeeSlipWindowOf<CF113308_A> {
 
     // The ten row captions as the form prints them.
     static QStringList rowCaptions();
+    // A caption's number ("4.") and its text, each line without the blanks
+    // that place it on the form.
+    static std::pair<QString, QString> splitCaption(const QString& caption);
 
   protected:
     bool startNewSlip(const QString& provisional) override;

@@ -16,6 +16,7 @@
 #include "frmSSPDetail.h"
 #include "mv/AmountBox.h"
 #include "mv/Services.h"
+#include "mv/Vb.h"
 #include "mv/WindowRegistry.h"
 #include "mv/test/Windows.h"
 
@@ -72,6 +73,26 @@ TEST_F(SspWindows, TheListShowsThePaidSlipsAndTheCaption) {
     EXPECT_EQ(child<QLineEdit>(&w, "txtJmlSSP")->text(), QStringLiteral("1.250.000"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Daftar SSP : PT Maju (01.234.567.8-901.000)"));
     EXPECT_EQ(child<QLineEdit>(&w, "txtJmlDbyr")->text(), QStringLiteral("0"));
+}
+
+TEST_F(SspWindows, ThePeriodColumnShowsEveryMonthWhole) {
+    addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5),
+            1000, kNtpp);
+    frmSSP w;
+    ASSERT_TRUE(mv::test::showActive(w));
+    auto* list = child<QTreeWidget>(&w, "lstSSP");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    QTreeWidgetItem* item = list->topLevelItem(0);
+    EXPECT_EQ(item->text(2), QStringLiteral("Januari 2009"));
+    // Every month as the list writes it, November and September the widest.
+    for (int m = 1; m <= 12; ++m) {
+        item->setText(2, mv::vb::displayLocale().monthName(m, QLocale::LongFormat) + QStringLiteral(" 2009"));
+        // The width the list itself finds its text needs.
+        const int shown = list->columnWidth(2);
+        list->resizeColumnToContents(2);
+        EXPECT_GE(shown, list->columnWidth(2)) << item->text(2).toStdString();
+        list->setColumnWidth(2, shown);
+    }
 }
 
 TEST_F(SspWindows, ChangeAndDeleteNeedAChosenStoredSlip) {

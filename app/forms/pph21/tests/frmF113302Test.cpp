@@ -2,6 +2,7 @@
 // its refusals, the answers No and Cancel, closing, and opening from the list.
 
 #include <QDateEdit>
+#include <QStyle>
 
 #include "CF113302.h"
 #include "WindowFixture2126.h"
@@ -74,6 +75,29 @@ TEST_F(FinalSlipWindowTest, TaxesFollowTheGrossTheRateAndThePayee) {
         leave();
         leave();
         EXPECT_EQ(text(8), QLatin1StringView(c.row2));
+    }
+}
+
+TEST_F(FinalSlipWindowTest, TheAgentsNameAndAddressShowWholeInTheFinalAndThePph26Window) {
+    shell().gNamaWP = QStringLiteral("PT SENTRAL KARYA ABADI SEJAHTERA");
+    shell().gAlamatWP = QStringLiteral("JL. JEND. SUDIRMAN KAV. 52-53 GEDUNG SENTRAL LT. 5");
+    const struct {
+        const char* window;
+        int name, address;
+    } cases[] = {{"frmF113302", 10, 12}, {"frmF113308_A", 41, 44}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        w.reset();
+        w = open(c.window);
+        w->resize(200, 200);  // as small as its layout lets it be
+        QApplication::processEvents();
+        for (int index : {c.name, c.address}) {
+            QLineEdit* box = fld(w.get(), index);
+            ASSERT_EQ(box->text(), index == c.name ? shell().gNamaWP : shell().gAlamatWP);
+            const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), box->width() - 2 * frame - 4)
+                << box->text().toStdString();
+        }
     }
 }
 

@@ -43,11 +43,38 @@ class Pph26WindowTest : public WindowTest {
     }
 };
 
+TEST_F(Pph26WindowTest, RowCaptionsLineUpUnderTheirFirstLineAndTheirNumbers) {
+    // Row 4's second line starts where its first does; row 10's number
+    // ends where the others end.
+    EXPECT_EQ(frmF113308_A::splitCaption(frmF113308_A::rowCaptions()[3]).second,
+              QStringLiteral("Sewa dan penghasilan lain sehubungan dengan penggunaan harta selain\n"
+                             "penghasilan atas pengalihan tanah dan atau bangunan"));
+    w->show();
+    settle();
+    const auto at = [this](const char* name, int r) {
+        return mv::test::child<QLabel>(w.get(), QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(r))
+            ->geometry();
+    };
+    for (int r = 2; r <= 10; ++r) {
+        EXPECT_EQ(at("lblNo", r).right(), at("lblNo", 1).right()) << r;
+        EXPECT_EQ(at("lblUraian", r).left(), at("lblUraian", 1).left()) << r;
+    }
+    for (int r = 1; r <= 10; ++r) {
+        QLabel* l = mv::test::child<QLabel>(w.get(), QStringLiteral("lblUraian_%1").arg(r));
+        for (const QString& line : l->text().split(u'\n'))
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(line), l->contentsRect().width()) << r;
+    }
+}
+
 TEST_F(Pph26WindowTest, TenRowsOfWhichFiveToSevenAreTheSlips) {
     const QStringList captions = frmF113308_A::rowCaptions();
-    for (int r = 1; r <= 10; ++r)
-        EXPECT_EQ(mv::test::child<QLabel>(w.get(), QStringLiteral("lblUraian_%1").arg(r))->text(),
-                  captions[r - 1]);
+    for (int r = 1; r <= 10; ++r) {
+        const auto [number, words] = frmF113308_A::splitCaption(captions[r - 1]);
+        EXPECT_EQ(number, QStringLiteral("%1.").arg(r));
+        EXPECT_EQ(mv::test::child<QLabel>(w.get(), QStringLiteral("lblNo_%1").arg(r))->text().trimmed(),
+                  number);
+        EXPECT_EQ(mv::test::child<QLabel>(w.get(), QStringLiteral("lblUraian_%1").arg(r))->text(), words);
+    }
     EXPECT_EQ(captions[0], QStringLiteral("   1.            Dividen"));
     EXPECT_EQ(captions[9],
               QStringLiteral("    10.           Penghasilan kena pajak BUT sesudah dikurangi Pajak"));
