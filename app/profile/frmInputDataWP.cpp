@@ -16,6 +16,7 @@
 #include "Shell.h"
 #include "mv/ActionScope.h"
 #include "mv/Error.h"
+#include "mv/Guarded.h"
 #include "mv/MessageService.h"
 #include "mv/Validation.h"
 
@@ -149,16 +150,12 @@ void frmInputDataWP::Command1_Click() {
     shellState.gNPWPPartner = p.npwp;
     shellState.gNamaPartner = p.nama;
     shellState.gAlamatPartner = p.alamat;
-    try {
+    // A hand-off that failed keeps the dialog open, after its message.
+    const bool delivered = mv::guarded([&] {
         PartnerReceiver::deliver({p.npwp, p.nama, p.alamat}, PartnerReceiver::Source::NewPartnerDialog);
-    } catch (const mv::Error& e) {
-        mv::msgBox(e.description());
-        return;
-    } catch (const std::exception& e) {
-        mv::msgBox(QString::fromLocal8Bit(e.what()));
-        return;
-    }
-    accept();
+        return true;
+    });
+    if (delivered) accept();
 }
 
 bool frmInputDataWP::eventFilter(QObject* watched, QEvent* event) {

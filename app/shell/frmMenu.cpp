@@ -432,15 +432,11 @@ void frmMenu::closeEvent(QCloseEvent* event) {
 frmMenu::StartUpOutcome frmMenu::startUp() {
     StartUpOutcome outcome = StartUpOutcome::Ready;
     mCommon::SetMenuPermission(false);
-    try {
+    const bool ran = mv::guarded([&] {
         startUpSteps(outcome);
-    } catch (const mv::Error& e) {
-        mv::showError(e.description());
-        outcome = StartUpOutcome::Failed;
-    } catch (const std::exception& e) {
-        mv::showError(QString::fromLocal8Bit(e.what()));
-        outcome = StartUpOutcome::Failed;
-    }
+        return true;
+    });
+    if (!ran) outcome = StartUpOutcome::Failed;
     if (outcome == StartUpOutcome::Failed) {
         // The profile and date checks did not run: nobody may log in.
         mCommon::SetMainMenus(false);
