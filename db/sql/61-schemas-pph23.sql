@@ -1,0 +1,69 @@
+-- Form schemas of the PPh 23/26 family. The item order of each schema is
+-- the order of the form data text.
+--
+-- Widths follow the system's own schemas: NPWP 15, names 50, addresses 255,
+-- slip numbers 50, service codes 5, remarks 10; whole numbers adInteger,
+-- dates adDate, amounts adDouble.
+
+-- The slip list header: month and year stand before the correction here.
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('D113205',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NMWP, NEW adVarChar(255) AS ALM, '
+    || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, '
+    || 'NEW adDouble AS TOTA6, NEW adDouble AS TOTA7, NEW adDouble AS TOTB6, NEW adDouble AS TOTB7');
+
+-- The list lines: Pasal 23 (PPh 23 and final PPh 23 slips) and Pasal 26
+-- (PPh 26 slips). The remark is "TF" for a PPh 23 slip, "F" for the others.
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('D113205-CollA',
+    'Shape Append NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS SEQ, '
+    || 'NEW adVarChar(15) AS NPWPLT, NEW adVarChar(255) AS ALMLT, NEW adVarChar(50) AS NMWPLT, '
+    || 'NEW adVarChar(50) AS NOBUKTI, NEW adDate AS TGL_POTONG, NEW adDouble AS JMLOBJPJK, '
+    || 'NEW adDouble AS PPHDIPTG, NEW adVarChar(10) AS KETERANGAN');
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('D113205-CollB',
+    'Shape Append NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS SEQ, '
+    || 'NEW adVarChar(15) AS NPWPLT, NEW adVarChar(255) AS ALMLT, NEW adVarChar(50) AS NMWPLT, '
+    || 'NEW adVarChar(50) AS NOBUKTI, NEW adDate AS TGL_POTONG, NEW adDouble AS JMLOBJPJK, '
+    || 'NEW adDouble AS PPHDIPTG, NEW adVarChar(10) AS KETERANGAN');
+
+-- The services list of a return: identity, the two totals, then 37 slots of
+-- service code, gross and tax (119 items).
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('frmListJasa',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NMWP, NEW adVarChar(255) AS ALM, '
+    || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, '
+    || 'NEW adDouble AS JmlPhsl, NEW adDouble AS JmlPjk, '
+    || 'NEW adVarChar(5) AS KdJasa1, NEW adDouble AS Phsl1, NEW adDouble AS Pjk1, '
+    || 'NEW adVarChar(5) AS KdJasa2, NEW adDouble AS Phsl2, NEW adDouble AS Pjk2, '
+    || 'NEW adVarChar(5) AS KdJasa3, NEW adDouble AS Phsl3, NEW adDouble AS Pjk3, '
+    || 'NEW adVarChar(5) AS KdJasa4, NEW adDouble AS Phsl4, NEW adDouble AS Pjk4, '
+    || 'NEW adVarChar(5) AS KdJasa5, NEW adDouble AS Phsl5, NEW adDouble AS Pjk5, '
+    || 'NEW adVarChar(5) AS KdJasa6, NEW adDouble AS Phsl6, NEW adDouble AS Pjk6, '
+    || 'NEW adVarChar(5) AS KdJasa7, NEW adDouble AS Phsl7, NEW adDouble AS Pjk7, '
+    || 'NEW adVarChar(5) AS KdJasa8, NEW adDouble AS Phsl8, NEW adDouble AS Pjk8, '
+    || 'NEW adVarChar(5) AS KdJasa9, NEW adDouble AS Phsl9, NEW adDouble AS Pjk9, '
+    || 'NEW adVarChar(5) AS KdJasa10, NEW adDouble AS Phsl10, NEW adDouble AS Pjk10, '
+    || 'NEW adVarChar(5) AS KdJasa11, NEW adDouble AS Phsl11, NEW adDouble AS Pjk11, '
+    || 'NEW adVarChar(5) AS KdJasa12, NEW adDouble AS Phsl12, NEW adDouble AS Pjk12, '
+    || 'NEW adVarChar(5) AS KdJasa13, NEW adDouble AS Phsl13, NEW adDouble AS Pjk13, '
+    || 'NEW adVarChar(5) AS KdJasa14, NEW adDouble AS Phsl14, NEW adDouble AS Pjk14, '
+    || 'NEW adVarChar(5) AS KdJasa15, NEW adDouble AS Phsl15, NEW adDouble AS Pjk15, '
+    || 'NEW adVarChar(5) AS KdJasa16, NEW adDouble AS Phsl16, NEW adDouble AS Pjk16, '
+    || 'NEW adVarChar(5) AS KdJasa17, NEW adDouble AS Phsl17, NEW adDouble AS Pjk17, '
+    || 'NEW adVarChar(5) AS KdJasa18, NEW adDouble AS Phsl18, NEW adDouble AS Pjk18, '
+    || 'NEW adVarChar(5) AS KdJasa19, NEW adDouble AS Phsl19, NEW adDouble AS Pjk19, '
+    || 'NEW adVarChar(5) AS KdJasa20, NEW adDouble AS Phsl20, NEW adDouble AS Pjk20, '
+    || 'NEW adVarChar(5) AS KdJasa21, NEW adDouble AS Phsl21, NEW adDouble AS Pjk21, '
+    || 'NEW adVarChar(5) AS KdJasa22, NEW adDouble AS Phsl22, NEW adDouble AS Pjk22, '
+    || 'NEW adVarChar(5) AS KdJasa23, NEW adDouble AS Phsl23, NEW adDouble AS Pjk23, '
+    || 'NEW adVarChar(5) AS KdJasa24, NEW adDouble AS Phsl24, NEW adDouble AS Pjk24, '
+    || 'NEW adVarChar(5) AS KdJasa25, NEW adDouble AS Phsl25, NEW adDouble AS Pjk25, '
+    || 'NEW adVarChar(5) AS KdJasa26, NEW adDouble AS Phsl26, NEW adDouble AS Pjk26, '
+    || 'NEW adVarChar(5) AS KdJasa27, NEW adDouble AS Phsl27, NEW adDouble AS Pjk27, '
+    || 'NEW adVarChar(5) AS KdJasa28, NEW adDouble AS Phsl28, NEW adDouble AS Pjk28, '
+    || 'NEW adVarChar(5) AS KdJasa29, NEW adDouble AS Phsl29, NEW adDouble AS Pjk29, '
+    || 'NEW adVarChar(5) AS KdJasa30, NEW adDouble AS Phsl30, NEW adDouble AS Pjk30, '
+    || 'NEW adVarChar(5) AS KdJasa31, NEW adDouble AS Phsl31, NEW adDouble AS Pjk31, '
+    || 'NEW adVarChar(5) AS KdJasa32, NEW adDouble AS Phsl32, NEW adDouble AS Pjk32, '
+    || 'NEW adVarChar(5) AS KdJasa33, NEW adDouble AS Phsl33, NEW adDouble AS Pjk33, '
+    || 'NEW adVarChar(5) AS KdJasa34, NEW adDouble AS Phsl34, NEW adDouble AS Pjk34, '
+    || 'NEW adVarChar(5) AS KdJasa35, NEW adDouble AS Phsl35, NEW adDouble AS Pjk35, '
+    || 'NEW adVarChar(5) AS KdJasa36, NEW adDouble AS Phsl36, NEW adDouble AS Pjk36, '
+    || 'NEW adVarChar(5) AS KdJasa37, NEW adDouble AS Phsl37, NEW adDouble AS Pjk37');

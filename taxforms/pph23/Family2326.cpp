@@ -1,0 +1,56 @@
+#include "Family2326.h"
+
+namespace Family2326 {
+
+const FamilyDescriptor& descriptor() {
+    static const FamilyDescriptor& family = FamilyDescriptor::of(CodeSets::TaxKind::PPh2326);
+    return family;
+}
+
+QString taxKind() {
+    return descriptor().taxKind;
+}
+
+int article() {
+    return descriptor().article;
+}
+
+QString returnForm() {
+    return descriptor().returnForm->form;
+}
+
+QString returnKind() {
+    return descriptor().returnForm->kind;
+}
+
+QString listForm() {
+    return descriptor().listForms.first()->form;
+}
+
+QString listKind() {
+    return descriptor().listForms.first()->kind;
+}
+
+QString provisionalNoBukti() {
+    return descriptor().provisionalNoBukti;
+}
+
+QStringList slipForms() {
+    return descriptor().slipFormCodes();
+}
+
+QStringList numberedForms() {
+    QStringList forms = slipForms();
+    forms.append(QString(kAttachmentForm));
+    return forms;
+}
+
+bool isProvisional(const QString& form, const QString& noBukti) {
+    return noBukti == provisionalNoBukti() && numberedForms().contains(form, Qt::CaseInsensitive);
+}
+
+QStringList familyForms() {
+    return descriptor().formCodes();
+}
+
+}  // namespace Family2326
