@@ -73,12 +73,13 @@ bool CD113205::pCreateD113205Hdr(const QString& sForm, int iMsPjk, int iThPjk, i
         // A slip has one line: every line of its number goes (an earlier
         // fault may have left two, which would be counted and printed
         // twice), and the first one's SEQ stays with the slip.
-        const QVariant kept = cn_.scalar(QStringLiteral("SELECT SEQ FROM DS_FORM_LAMPIRAN ") + kLineKey +
-                                             QStringLiteral(" AND NOBUKTI = ? ORDER BY rowid LIMIT 1"),
-                                         numbered);
+        mv::Recordset kept = cn_.query(QStringLiteral("SELECT SEQ FROM DS_FORM_LAMPIRAN ") + kLineKey +
+                                           QStringLiteral(" AND NOBUKTI = ? ORDER BY rowid LIMIT 1"),
+                                       numbered);
         QVariant seq;
-        if (kept.isValid()) {
-            seq = kept;
+        if (!kept.isEmpty()) {
+            kept.moveFirst();
+            seq = kept.value(0);
             cn_.execute(QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN ") + kLineKey +
                             QStringLiteral(" AND NOBUKTI = ?"),
                         numbered);

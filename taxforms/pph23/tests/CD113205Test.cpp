@@ -189,6 +189,18 @@ TEST_F(SlipListTest, EveryLineOfTheNumberIsReplacedUnderTheFirstOnesSeq) {
     EXPECT_EQ(lines(1), QStringList{q("000001/PPH23:2:other collection")});
     EXPECT_EQ(lines(0, 5, 2009, 1), QStringList{q("000001/PPH23:9:other correction")});
 
+    // A line without a SEQ of its own is replaced all the same, and its
+    // successor has none either.
+    cn.execute(
+        q("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, COLLNO, SEQ, "
+          "NOBUKTI, DAT_FORM) VALUES ('D113205', 5, 2009, 0, 0, NULL, '000002/PPH23', 'no seq')"));
+    ASSERT_TRUE(list.pCreateD113205Hdr(q("F113306"), 5, 2009, 0, 0, q("000002/PPH23"), q("1"), q("2"), q("3"),
+                                       QDate(2009, 5, 1), 10, 1));
+    EXPECT_EQ(count(q("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE NOBUKTI = '000002/PPH23'")), 1);
+    EXPECT_EQ(
+        count(q("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE NOBUKTI = '000002/PPH23' AND SEQ IS NULL")), 1);
+    cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN WHERE NOBUKTI = '000002/PPH23'"));
+
     // Deleting takes every line of the number in the collection named.
     addLine(0, 5, q("000001/PPH23"), q("again"));
     ASSERT_TRUE(list.pDeleteD113205Coll(q("anything"), 5, 2009, 0, q("000001/PPH23"), 0));

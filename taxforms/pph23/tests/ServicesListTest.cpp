@@ -170,6 +170,33 @@ TEST_F(ServicesListTest, StoringTheTotalsTakesTheReturnsOtherServicesLine) {
     }
 }
 
+TEST_F(ServicesListTest, AStoredReturnOfThe2009LayoutGivesItsListItsTotalsAndItsDate) {
+    // The return as stored, read through its own schema.
+    addDocument(q("F113203"), q("01"),
+                textOf(q("F113203_2009"), {{q("NPWP"), kNpwp},
+                                           {q("NMWP"), kName},
+                                           {q("ALM"), kAddress},
+                                           {q("MS_PAJAK"), 5},
+                                           {q("TH_PAJAK"), 2009},
+                                           {q("KD_PEMBETULAN_KE"), 1},
+                                           {q("TGL_LAPOR"), QDate(2009, 6, 15)},
+                                           {q("B19A3"), 1000000.0},
+                                           {q("B19A6"), 20000.0}}),
+                5, 2009, 1);
+    const mv::Recordset ret = mv::test::stored(cn, {kNpwp, q("F113203"), 5, 2009, 1}, q("F113203_2009"));
+    ASSERT_EQ(ret.recordCount(), 1);
+    CListJasaPs23 jasa;
+    ASSERT_TRUE(jasa.pUpdate(ret));
+    EXPECT_EQ(list(5, 2009, 1).split(u';').mid(0, 11).join(u';'),
+              kNpwp + u';' + kName + u';' + kAddress + q(";5;2009;1;1000000;20000;01;0;0"));
+    EXPECT_EQ(
+        cn.scalar(q("SELECT TGL_REKAM || '|' || TGL_UBAH FROM DS_FORM_INDUK WHERE KD_FORM = 'frmListJasa'"))
+            .toString(),
+        q("15/06/2009|15/06/2009"));
+    EXPECT_EQ(jasa.rsGetJasaInduk(ret).value(q("JmlPjk")).toDouble(), 20000);
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'\n').toStdString();
+}
+
 TEST_F(ServicesListTest, ASaveBetweenAnotherObjectsLoadAndStoreIsNotOverwritten) {
     ASSERT_TRUE(CListJasaPs23().CreateListJasa(returnRecord()));
     CSPTBuilder builder;
