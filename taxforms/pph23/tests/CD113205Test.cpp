@@ -1,4 +1,5 @@
 #include "CD113205.h"
+#include "CodeSets.h"
 #include "DocumentStore.h"
 #include "ListFixture23.h"
 #include "mv/ActionScope.h"
@@ -358,6 +359,16 @@ TEST_F(SlipListTest, AHeaderStoredMeanwhileByAnotherIsNotOverwritten) {
     }
     EXPECT_EQ(totals(), q("0;0;20;2"));
     EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SlipListTest, TheListClassIsRegisteredUnderItsForm) {
+    const auto list = ListClasses::instance().create(CodeSets::formKey(q("D113205")));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->formCode(), q("D113205"));
 }
 
 }  // namespace
