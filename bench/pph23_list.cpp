@@ -5,6 +5,10 @@
 // (its line deleted, the whole list loaded, the totals recomputed, stored)
 // and the full load alone. Prints the time of each, the save per slip and
 // its growth from the first size, the recount and the load per line.
+// A new slip's line is numbered by the count of the collection's lines, so
+// the save grows with the lines already there; the recount and the load
+// take the same time a line at every size. TMPDIR on a tmpfs leaves out the
+// disk's syncs.
 
 #include <QTextStream>
 
