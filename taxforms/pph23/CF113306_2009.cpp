@@ -3,6 +3,7 @@
 #include "CodeSets.h"
 #include "Family2326.h"
 #include "Reporting2326.h"
+#include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
@@ -191,6 +192,9 @@ std::optional<QString> CF113306_2009::pSetRepotF113306_2009(const QString& sNPWP
                                                             int iMsPjk, int iThPjk, int iCorrSeq,
                                                             const QString& sNoBukti, const QString& sJnsPjk) {
     Q_UNUSED(sJnsDok);
+    // One message, however many steps of the build report the record that
+    // cannot be read.
+    mv::ActionScope scope;
     std::optional<QString> text;
     try {
         record_ = store_.readSlipNumbered(builder_, slipForm(), row_, sNPWP, iMsPjk, iThPjk, iCorrSeq,
@@ -209,6 +213,7 @@ std::optional<QString> CF113306_2009::pSetRepotF113306_2009(const QString& sNPWP
     }
     record_ = {};
     row_ = {};
+    if (!scope.commit()) text.reset();
     return text;
 }
 
