@@ -9,6 +9,13 @@ using namespace slips23;
 
 namespace {
 
+// Every amount and rate cell of the 2009 slip, and its total.
+const char* const kAmounts[] = {
+    "A13",  "A15",  "A16",  "A23",  "A25",  "A26",  "A33",  "A35",  "A36",  "A43",  "A45",  "A46",
+    "A53",  "A55",  "A56",  "A63a", "A64a", "A65a", "A66a", "A63b", "A64b", "A65b", "A66b", "A73a",
+    "A74a", "A75a", "A76a", "A73b", "A74b", "A75b", "A76b", "A73c", "A74c", "A75c", "A76c", "A8a3",
+    "A8a4", "A8a5", "A8a6", "A8b3", "A8b4", "A8b5", "A8b6", "A8c3", "A8c4", "A8c5", "A8c6", "JMLA6"};
+
 class Slip2326ServicesTest : public SlipTest23 {
   public:
     QString listText(int month = 3, int year = 2009, int corr = 0) {
@@ -126,11 +133,7 @@ TEST_P(Slip2326ServicesTest, ReportingItemsOfA2009Slip) {
     EXPECT_EQ(messages->texts().size(), 1) << messages->texts().join(u'|').toStdString();
     messages->clear();
     QVariantMap all;
-    for (const char* c : {"A13",  "A15",  "A16",  "A23",  "A25",  "A26",  "A33",  "A35",  "A36",  "A43",
-                          "A45",  "A46",  "A53",  "A55",  "A56",  "A73a", "A74a", "A75a", "A76a", "A73b",
-                          "A74b", "A75b", "A76b", "A73c", "A74c", "A75c", "A76c", "A8a3", "A8a4", "A8a5",
-                          "A8a6", "A8b3", "A8b4", "A8b5", "A8b6", "A8c3", "A8c4", "A8c5", "A8c6", "JMLA6"})
-        all.insert(QString::fromLatin1(c), 0);
+    for (const char* c : kAmounts) all.insert(QString::fromLatin1(c), 0);
     all.insert({{q("A63b"), 1000000},
                 {q("A64b"), 50},
                 {q("A65b"), 15},
@@ -164,11 +167,7 @@ TEST_P(Slip2326ServicesTest, TheMemberAndTheReportingContentGiveTheSameText) {
     for (int n = 1; n <= 200; ++n) {
         QVariantMap all;
         int k = 0;
-        for (const char* c : {"A13",  "A15",  "A16",  "A23",  "A25",  "A26",  "A33",  "A35",  "A36",  "A43",
-                              "A45",  "A46",  "A53",  "A55",  "A56",  "A63a", "A64a", "A65a", "A66a", "A63b",
-                              "A64b", "A65b", "A66b", "A73a", "A74a", "A75a", "A76a", "A73b", "A74b", "A75b",
-                              "A76b", "A73c", "A74c", "A75c", "A76c", "A8a3", "A8a4", "A8a5", "A8a6", "A8b3",
-                              "A8b4", "A8b5", "A8b6", "A8c3", "A8c4", "A8c5", "A8c6", "JMLA6"}) {
+        for (const char* c : kAmounts) {
             ++k;
             all.insert(QString::fromLatin1(c), (n * 37 + k * 11) % 997 + (k % 3 ? 0.5 : 0.0));
         }
