@@ -290,6 +290,10 @@ bool Slip2326::pUpdD113205() {
                                 slipNumber, npwplt, almlt, nmwplt, date, gross, tax))
         return false;
     list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
+    // The period copies are the record's (a save sets them the same way).
+    miMsPjk_ = period[0];
+    miThPjk_ = period[1];
+    miCorrSeq_ = period[2];
     return list.pGetInduk(npwp, miMsPjk_, miThPjk_, miCorrSeq_) &&
            list.pHitDaftar23(grossChange, taxChange) && list.pUpdate();
 }
