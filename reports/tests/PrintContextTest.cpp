@@ -1,11 +1,11 @@
 // The print context, the report helpers and the dispatcher's choices.
 
+#include <tuple>
+
 #include "PrintFixture.h"
 #include "Printout.h"
 #include "cf113203_2009.h"
 #include "mdlGeneral.h"
-
-#include <tuple>
 
 using namespace printfixture;
 
