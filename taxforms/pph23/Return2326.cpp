@@ -1,5 +1,7 @@
 #include "Return2326.h"
 
+#include <QHash>
+
 #include "CGeneralClass.h"
 #include "DocumentStore.h"
 #include "Family2326.h"
@@ -404,23 +406,37 @@ QString Return2326::foldedText(const Layout2326& layout, const mv::Recordset& re
 }
 
 QString Return2326::foldedItems(std::span<const ReportItem> report, const mv::Recordset& record) {
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(report.size()));
-    for (const ReportItem& item : report) {
-        if (!item.terms[1]) {
-            items << mv::stored::itemText(record.value(name(item.terms[0])));
+    // The terms' names, made once per table (the tables are static): a file
+    // folds every one of its PPh 23 slips.
+    thread_local QHash<const ReportItem*, QList<std::array<QString, 3>>> names;
+    auto it = names.find(report.data());
+    if (it == names.end()) {
+        QList<std::array<QString, 3>> n;
+        for (const ReportItem& item : report) {
+            std::array<QString, 3> terms;
+            for (size_t k = 0; k < terms.size(); ++k)
+                if (item.terms[k]) terms[k] = name(item.terms[k]);
+            n << terms;
+        }
+        it = names.insert(report.data(), n);
+    }
+    QVariantList values;
+    values.reserve(it->size());
+    for (const std::array<QString, 3>& terms : *it) {
+        if (terms[1].isNull()) {
+            values << record.value(terms[0]);
             continue;
         }
         double sum = 0;
-        for (const char* term : item.terms) {
-            if (!term) break;
-            const QVariant v = record.value(name(term));
+        for (const QString& term : terms) {
+            if (term.isNull()) break;
+            const QVariant v = record.value(term);
             if (isEmpty(v)) throw mv::invalidUseOfNullError();
             sum += vb::CDbl(v);
         }
-        items << mv::stored::numberText(sum);
+        values << sum;
     }
-    return items.join(u';');
+    return mv::stored::join(values);
 }
 
 std::optional<QString> Return2326::reportText(const QString& npwp, const QString& kind, int month, int year,
