@@ -125,6 +125,7 @@ bool SlipDocument::takeOld(std::initializer_list<const char*> cells) {
             olds.insert(QString::fromLatin1(cell), store::amount(record_.value(QString::fromLatin1(cell))));
         oldNoBukti_ = vb::IsNull(number) ? provisionalNoBukti() : vb::CStr(number);
         old_ = olds;
+        oldTaken_ = true;
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

@@ -115,6 +115,8 @@ class SlipDocument {
     bool takeOld(std::initializer_list<const char*> cells);
     double old(const char* cell) const { return old_.value(QString::fromLatin1(cell)); }
     const QString& oldNoBukti() const { return oldNoBukti_; }
+    // Whether takeOld has kept the slip as loaded on this object.
+    bool oldValuesTaken() const { return oldTaken_; }
 
     // ---- The steps of the slip's life, under the slip's form.
     bool removeSlip(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sbukti);
@@ -151,6 +153,7 @@ class SlipDocument {
     const SlipForm& form_;
     QString oldNoBukti_;
     QHash<QString, double> old_;
+    bool oldTaken_ = false;
 };
 
 // The slip classes by slip form code (CodeSets::formKey), each registered
