@@ -31,6 +31,14 @@ class CF113306 : public Slip2326 {
                      const QString& sUserName = {}, const QString& sNmWP = {}, const QString& sAlamat = {},
                      const QVariant& dTgl_Setor = {});
 
+    // The return update of a save or a deletion: the updater "F113306".
+    bool pUpdF113203() { return callUpdater(QStringLiteral("F113306")); }
+    // Deletes a saved slip (see Slip2326::deleteSaved).
+    bool pDeleteF113306(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                        int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
+        return deleteSaved(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
+    }
+
     void aNPWPLT(const QVariant& v) { setCell(u"NPWPLT", v); }
 
     // ---- Lines 6, 7 and 8a to 8c: one procedure, the thirds rule over the
@@ -63,6 +71,7 @@ class CF113306 : public Slip2326 {
 
   protected:
     const Layout& layout() const override;
+    bool updateReturn() override { return pUpdF113203(); }
 
   private:
     // `line` is the cell name before the column: "A6", "A8a".

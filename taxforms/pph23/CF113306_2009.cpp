@@ -2,6 +2,9 @@
 
 #include "CodeSets.h"
 #include "Family2326.h"
+#include "Reporting2326.h"
+#include "mv/ActionScope.h"
+#include "mv/MessageService.h"
 #include "mv/Vb.h"
 
 namespace vb = mv::vb;
@@ -180,4 +183,43 @@ bool CF113306_2009::getTaxRate() {
             }
         });
     return services && rates;
+}
+
+// ---------------------------------------------------------------------------
+// Reporting and deleting
+
+std::optional<QString> CF113306_2009::pSetRepotF113306_2009(const QString& sNPWP, const QString& sJnsDok,
+                                                            int iMsPjk, int iThPjk, int iCorrSeq,
+                                                            const QString& sNoBukti, const QString& sJnsPjk) {
+    Q_UNUSED(sJnsDok);
+    // One message, however many steps of the build report the record that
+    // cannot be read.
+    mv::ActionScope scope;
+    std::optional<QString> text;
+    try {
+        record_ = store_.readSlipNumbered(builder_, slipForm(), row_, sNPWP, iMsPjk, iThPjk, iCorrSeq,
+                                          sNoBukti, sJnsPjk);
+        row_ = {};
+        if (record_.isNull())
+            throw mv::Error(mv::err::ObjectRequired,
+                            QStringLiteral("Data Bukti Potong PPh Pasal 23 Tidak Dapat Dibaca"));
+        if (!record_.isEmpty()) {
+            record_.moveFirst();
+            text = Reporting2326::slipText(record_);
+        }
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        text.reset();
+    }
+    record_ = {};
+    row_ = {};
+    if (!scope.commit()) text.reset();
+    return text;
+}
+
+bool CF113306_2009::pDeleteF113306_2009(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
+                                        int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
+                                        const QString& sJnsPjk) {
+    mbIs2009_ = iThPjk >= 2009;
+    return deleteSaved(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
 }

@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 #include "Slip2326.h"
 
@@ -38,6 +39,21 @@ class CF113306_2009 : public Slip2326 {
                           int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
                           const QString& sUserName = {}, const QString& sNmWP = {},
                           const QString& sAlamat = {}, const QVariant& dTgl_Setor = {});
+
+    // The 51 items of the slip for the reporting file, as the reporting
+    // content rebuilds them (Reporting2326::slipText), or nothing: without
+    // a message for a key without a stored row, after its message when the
+    // row cannot be built. The object holds no slip afterwards.
+    std::optional<QString> pSetRepotF113306_2009(const QString& sNPWP, const QString& sJnsDok, int iMsPjk,
+                                                 int iThPjk, int iCorrSeq, const QString& sNoBukti,
+                                                 const QString& sJnsPjk);
+    // The return update of a save or a deletion: the updater "F113306_2009"
+    // (tax years up to 2008) or "F113306_2009_PMK" (from 2009).
+    bool pUpdF113203() { return callUpdater(QStringLiteral("F113306_2009")); }
+    bool pUpdF113203_PMK() { return callUpdater(QStringLiteral("F113306_2009_PMK")); }
+    // Deletes a saved slip (see Slip2326::deleteSaved); mbIs2009 from iThPjk.
+    bool pDeleteF113306_2009(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                             int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk);
 
     // ---- The payee's NPWP: stored as given, and its text kept for the
     // no-NPWP rule of the computing setters (a Null is stored, then shown,
@@ -96,6 +112,7 @@ class CF113306_2009 : public Slip2326 {
   protected:
     const Layout& layout() const override;
     void computed(const QString& taxCell) override;
+    bool updateReturn() override { return mbIs2009_ ? pUpdF113203_PMK() : pUpdF113203(); }
 
   private:
     void setRent(const char* own, char line, const QVariant& v);

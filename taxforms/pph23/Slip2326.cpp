@@ -1,7 +1,14 @@
 #include "Slip2326.h"
 
+#include <QDate>
+
+#include "CD113205.h"
+#include "CodeSets.h"
 #include "Family2326.h"
 #include "RateSettings.h"
+#include "ServicesList.h"
+#include "SlipReturnUpdaters.h"
+#include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
@@ -31,9 +38,19 @@ DocumentStore::DeleteTexts Slip2326::deleteTexts(const QString& sNoBukti) const 
 
 bool Slip2326::startSlip7(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
                           const QString& sNmWP, const QString& sAlamat, const QVariant& dTgl_Setor) {
-    return startSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, ProvisionalMatch::SameKind, [&] {
-        return QVariantList{sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor};
-    });
+    mv::ActionScope scope;
+    if (sNoBukti == provisionalNoBukti()) {
+        // The bond-interest attachment a window left under the provisional
+        // number goes with the provisional slip it belonged to (one that
+        // another window still holds stays).
+        static const SlipForm attachment{
+            CodeSets::findForm(QString(Family2326::kAttachmentForm)), nullptr, -1, {}};
+        if (!store_.removeSlip(attachment, sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti)) return false;
+    }
+    return startSlip(
+               sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, ProvisionalMatch::SameKind,
+               [&] { return QVariantList{sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor}; }) &&
+           scope.commit();
 }
 
 bool Slip2326::loadSlip(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti) {
@@ -126,4 +143,222 @@ bool Slip2326::rateRows(std::initializer_list<const char*> none,
         }
         for (const RateSettings::Row& row : *rows) take(row.item, row.grossRate);
     });
+}
+
+// ---------------------------------------------------------------------------
+// Saving and deleting
+
+bool Slip2326::pUpdate() {
+    if (!slips::saveStatusSet(bAddData_, bEditData_, oldValuesTaken())) return false;
+    return saveSlip();
+}
+
+bool Slip2326::carry() {
+    return bDeleteData_ && !bAddData_ && !bEditData_ ? carryDeletion() : carrySave();
+}
+
+bool Slip2326::carrySave() {
+    QString newNumber;
+    if (!shown([&] {
+            miMsPjk_ = vb::CInt(record_.value(QStringLiteral("MS_PAJAK")));
+            miThPjk_ = vb::CInt(record_.value(QStringLiteral("TH_PAJAK")));
+            miCorrSeq_ = vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")));
+            newNumber = vb::CStr(record_.value(QStringLiteral("NOBUKTI")));
+        }))
+        return false;
+    // The line under the number the slip was loaded with goes first, so that
+    // a renumbered slip never leaves two lines (the window's own removal
+    // then finds nothing).
+    CD113205 list;
+    if (!list.pDeleteD113205Coll(Family2326::listForm(), miMsPjk_, miThPjk_, miCorrSeq_, oldNoBukti(),
+                                 Family2326::kChapter23))
+        return false;
+    if (!pUpdD113205()) return false;
+    if (oldNoBukti() != provisionalNoBukti() && oldNoBukti() != newNumber &&
+        !shown([&] { moveAttachment(oldNoBukti(), newNumber); }))
+        return false;
+    return updateReturn();
+}
+
+bool Slip2326::carryDeletion() {
+    if (!shown([&] { moveAttachment(oldNoBukti(), QString()); })) return false;
+    const QString npwp = vb::CStr(record_.value(QStringLiteral("NPWP")));
+    CD113205 list;
+    if (!list.pGetD113205(npwp, miMsPjk_, miThPjk_, miCorrSeq_) || !list.pPPhPs23(1) || !list.pUpdate())
+        return false;
+    return updateReturn();
+}
+
+void Slip2326::moveAttachment(const QString& from, const QString& to) {
+    const mv::Params key{record_.value(QStringLiteral("NPWP")),
+                         QString(Family2326::kAttachmentForm),
+                         QString(Family2326::kAttachmentKind),
+                         miMsPjk_,
+                         miThPjk_,
+                         miCorrSeq_,
+                         from,
+                         Family2326::taxKind()};
+    const QString where = QStringLiteral(
+        "FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND "
+        "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?");
+    if (to.isEmpty()) {
+        cn_.execute(QStringLiteral("DELETE ") + where, key);
+        return;
+    }
+    // The attachment names its slip in item 10 (NOBUKTIPTG) of its text.
+    constexpr int kParentItem = 9;
+    mv::Recordset rows = cn_.query(QStringLiteral("SELECT rowid, DAT_FORM ") + where, key);
+    for (rows.moveFirst(); !rows.isEmpty() && !rows.eof(); rows.moveNext()) {
+        QStringList items = rows.value(1).toString().split(u';');
+        if (items.size() > kParentItem) items[kParentItem] = to;
+        cn_.execute(QStringLiteral("UPDATE DS_FORM_INDUK SET NOBUKTI = ?, DAT_FORM = ? WHERE rowid = ?"),
+                    {to, items.join(u';'), rows.value(0)});
+    }
+}
+
+bool Slip2326::pUpdD113205() {
+    QString slipNumber, npwplt, almlt, nmwplt, npwp;
+    std::array<int, 3> period{};
+    QDate date;
+    double gross = 0, tax = 0, grossChange = 0, taxChange = 0;
+    const bool read = shown([&] {
+        const auto text = [&](const char* cell) {
+            const QVariant v = record_.value(QString::fromLatin1(cell));
+            return vb::IsNull(v) ? QString() : vb::CStr(v);
+        };
+        period = {vb::CInt(record_.value(QStringLiteral("MS_PAJAK"))),
+                  vb::CInt(record_.value(QStringLiteral("TH_PAJAK"))),
+                  vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")))};
+        npwp = vb::CStr(record_.value(QStringLiteral("NPWP")));
+        const QVariant n = record_.value(QStringLiteral("NOBUKTI"));
+        if (vb::IsNull(n)) throw mv::invalidUseOfNullError();
+        slipNumber = vb::CStr(n);
+        npwplt = text("NPWPLT");
+        almlt = text("ALMLT");
+        nmwplt = text("NMWPLT");
+        const QVariant d = record_.value(QStringLiteral("TGL_POTONG"));
+        if (vb::IsNull(d)) throw mv::invalidUseOfNullError();
+        date = d.toDateTime().date();
+        for (const char* cell : layout().gross) gross = gross + number(cell);
+        tax = number("JMLA6");
+        if (bAddData_ || bEditData_) {
+            taxChange = tax - old("JMLA6");
+            for (const char* cell : layout().gross) grossChange = grossChange + (number(cell) - old(cell));
+        } else {
+            taxChange = tax;
+            grossChange = gross;
+        }
+    });
+    if (!read) return false;
+    CD113205 list;
+    if (!list.pCreateD113205Hdr(slipForm().form(), period[0], period[1], period[2], Family2326::kChapter23,
+                                slipNumber, npwplt, almlt, nmwplt, date, gross, tax))
+        return false;
+    list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
+    return list.pGetInduk(npwp, miMsPjk_, miThPjk_, miCorrSeq_) &&
+           list.pHitDaftar23(grossChange, taxChange) && list.pUpdate();
+}
+
+bool Slip2326::deleteSaved(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                           int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
+    miMsPjk_ = iMsPjk;
+    miThPjk_ = iThPjk;
+    miCorrSeq_ = iCorrSeq;
+    return pDel(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
+}
+
+bool Slip2326::callUpdater(const QString& key) {
+    const std::unique_ptr<SlipReturnUpdater> updater = SlipReturnUpdaters::instance().create(key);
+    if (!updater) {
+        mv::showError(mv::Error(mv::err::DataError,
+                                QStringLiteral("Proses Pembaruan SPT PPh Pasal 23/26 Belum Tersedia")));
+        return false;
+    }
+    return updater->update(*this);
+}
+
+// ---------------------------------------------------------------------------
+// The services list of the period
+
+namespace {
+
+struct Period {
+    QString npwp;
+    int month, year, corr;
+};
+
+Period periodOf(const mv::Recordset& record) {
+    if (record.isNull()) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
+    return {vb::CStr(record.value(QStringLiteral("NPWP"))),
+            vb::CInt(record.value(QStringLiteral("MS_PAJAK"))),
+            vb::CInt(record.value(QStringLiteral("TH_PAJAK"))),
+            vb::CInt(record.value(QStringLiteral("KD_PEMBETULAN_KE")))};
+}
+
+}  // namespace
+
+std::optional<bool> Slip2326::IsListJasaExist(int, int, int) {
+    std::optional<bool> found;
+    shown([&] {
+        const Period p = periodOf(record_);
+        found = ServicesList::exists(cn_, p.npwp, p.month, p.year, p.corr);
+    });
+    return found;
+}
+
+bool Slip2326::pCreateListJasa(int, int, int) {
+    const std::optional<bool> found = IsListJasaExist();
+    if (!found) return false;
+    return *found || pInsertListJasa();
+}
+
+bool Slip2326::pInsertListJasa() {
+    return shown([&] {
+        ServicesList::insert(cn_, ServicesList::ownerOf(record_),
+                             record_.value(QStringLiteral("TGL_POTONG")));
+    });
+}
+
+mv::Recordset Slip2326::pGetListJasa() {
+    mv::Recordset list;
+    shown([&] {
+        const Period p = periodOf(record_);
+        list = ServicesList::load(cn_, builder_, p.npwp, p.month, p.year, p.corr).form;
+    });
+    return list;
+}
+
+bool Slip2326::pUpdListJasa(const ServicesRows& rows) {
+    std::optional<ServicesList::Loaded> list;
+    const bool ready = shown([&] {
+        const Period p = periodOf(record_);
+        list = ServicesList::load(cn_, builder_, p.npwp, p.month, p.year, p.corr);
+        if (!list->found())
+            throw mv::Error(
+                mv::err::NoCurrentRecord,
+                QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+        ServicesList::Slots values;
+        for (int i = 1; i <= ServicesList::kSlots; ++i) {
+            const ServicesRow& r = rows[static_cast<size_t>(i)];
+            ServicesList::Slot& s = values[static_cast<size_t>(i - 1)];
+            s.code = r.code;
+            s.gross = vb::CDbl(r.gross);
+            s.tax = vb::CDbl(r.tax);
+        }
+        ServicesList::writeSlots(list->form, values);
+    });
+    return ready && ServicesList::store(cn_, builder_, *list);
+}
+
+bool Slip2326::pDeleteListJasa(int, int, int) {
+    return shown([&] {
+        const Period p = periodOf(record_);
+        ServicesList::removeFirst(cn_, p.npwp, p.month, p.year, p.corr);
+    });
+}
+
+bool Slip2326::pCheckExistOfListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    bool found = false;
+    shown([&] { found = ServicesList::exists(cn_, sNPWP, iMsPjk, iThPjk, iKdPemb); });
+    return found;
 }

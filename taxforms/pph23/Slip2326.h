@@ -23,6 +23,8 @@
 
 #include <QString>
 #include <QVariant>
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "SlipDocument.h"
@@ -44,6 +46,23 @@ class Slip2326 : public SlipDocument {
     // (empty as 0), tariffs and shares kept (empty as 0), empty codes "00",
     // JMLA6 the sum of the taxes. `nrec` is not used.
     bool pHitPjk(int nrec = 1);
+
+    // Saves the slip under its number as one action (nested in the
+    // window's): refused first, before any write, when the status is
+    // neither add nor edit or the old values were never taken. Then the
+    // row is stored under the number the slip was loaded with (a row changed
+    // or deleted since is refused), the article 23 counter raised, the
+    // slip's Pasal 23 line under its old number removed, its line written
+    // again with the list's totals moved by the change (pUpdD113205), a
+    // renumbered slip's bond-interest attachment moved to the new number, and
+    // the change handed to the return updater. A failure anywhere writes
+    // nothing; the object keeps its slip and may save again.
+    bool pUpdate();
+    // The slip's line in chapter 0 of D113205 and the list's Pasal 23 totals
+    // moved by the change (add or edit: new minus old; else the slip's own
+    // amounts are subtracted). An empty payee name, address or NPWP is an
+    // empty item of the line; an empty date, number or amount fails.
+    bool pUpdD113205();
 
     // Discards the slip rows of the key (a provisional slip never saved);
     // the list, the return and the counter are not touched. The last four
@@ -90,6 +109,32 @@ class Slip2326 : public SlipDocument {
     void aA8b2(const QVariant& v) { setCell(u"A8b2", v); }
     QString aA8c2() const { return codeCell("A8c2"); }
     void aA8c2(const QVariant& v) { setCell(u"A8c2", v); }
+
+    // ---- The services list of the slip's period (the record's NPWP, month,
+    // year and correction; the arguments are not read). Each answers after
+    // its message when it fails: nothing, false or a null record.
+    std::optional<bool> IsListJasaExist(int iMsPjk = 0, int iThPjk = 0, int iCorrSeq = 0);
+    // Creates the empty list (119 items, the slip's TGL_POTONG as both record
+    // dates) when the period has none.
+    bool pCreateListJasa(int iMsPjk = 0, int iThPjk = 0, int iCorrSeq = 0);
+    bool pInsertListJasa();
+    // The list as its typed record ("frmListJasa", by position), on its
+    // first record; without records when the period has none.
+    mv::Recordset pGetListJasa();
+    // Slots 1 to 37 of `rows` (code, gross, tax as texts; slot 0 is not
+    // read) into the list, the totals their sums; stored through the
+    // comparing save. An amount that is not a number fails and stores
+    // nothing.
+    struct ServicesRow {
+        QString code, gross, tax;
+    };
+    using ServicesRows = std::array<ServicesRow, 38>;
+    bool pUpdListJasa(const ServicesRows& rows);
+    // Deletes the period's list (the first row); none is no error.
+    bool pDeleteListJasa(int iMsPjk = 0, int iThPjk = 0, int iCorrSeq = 0);
+    // Whether the list of that NPWP and period exists; false after the
+    // message of a failed lookup (it decides whether a button is shown).
+    bool pCheckExistOfListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
 
     // ---- What the return updater reads.
     bool addData() const { return bAddData_; }
@@ -145,6 +190,20 @@ class Slip2326 : public SlipDocument {
     bool rateRows(std::initializer_list<const char*> none,
                   const std::function<void(const QString& item, const QVariant& rate)>& take);
 
+    // The deletion of a saved slip as one action: read again inside it, its
+    // stored amounts the old values under the delete status, its row, its
+    // list line and its attachment deleted, the Pasal 23 totals summed anew
+    // from the remaining lines, and the return corrected by the updater. A
+    // number not stored is refused with "Bukti Potong PPh Pasal 23 Nomor
+    // <number> Tidak Ditemukan". The counter is not changed.
+    bool deleteSaved(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                     int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk);
+    // The return update of a save or a deletion: the updater of the key.
+    virtual bool updateReturn() = 0;
+    // Hands the slip to the updater registered under `key`; without one,
+    // "Proses Pembaruan SPT PPh Pasal 23/26 Belum Tersedia" and false.
+    bool callUpdater(const QString& key);
+
     bool mbIs2009_ = false;
     bool mbIsPemungut_ = false;
     int miMsPjk_ = 0;
@@ -154,7 +213,12 @@ class Slip2326 : public SlipDocument {
   private:
     Unreadable unreadable(int month, int year, int corr) const override;
     DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;
-    bool carry() override { return false; }
+    bool carry() override;
+    bool carrySave();
+    bool carryDeletion();
+    // The slip's bond-interest attachment rows under `from` take `to`
+    // (NOBUKTI and item 10), or go when `to` is empty.
+    void moveAttachment(const QString& from, const QString& to);
 
     QHash<QString, QString> oldCodes_;
     QVariant oldNpwplt_;

@@ -16,7 +16,9 @@
 #include "CF113306.h"
 #include "CF113306_2009.h"
 #include "CGeneralClass.h"
+#include "SlipReturnUpdaters.h"
 #include "cf113203_2009.h"
+#include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
 #include "mv/Vb.h"
@@ -39,8 +41,70 @@ inline const QDate kToday(2009, 4, 15);
 
 inline const char* const kLocales[] = {"en_US", "id_ID"};
 
+// What an updater was handed.
+struct UpdaterCall {
+    QString key;
+    bool add = false, edit = false, del = false, is2009 = false;
+    int month = 0, year = 0, corr = 0;
+    QString oldNoBukti;
+    double oldGross = 0, oldTax = 0, newGross = 0;
+    QString oldCode;
+};
+
+// An updater that records each call under its key, and fails when told.
+class RecordingUpdater : public SlipReturnUpdater {
+  public:
+    RecordingUpdater(QString key, std::vector<UpdaterCall>& calls, const bool& fail)
+        : key_(std::move(key)), calls_(calls), fail_(fail) {}
+    bool update(Slip2326& s) override {
+        if (fail_) {
+            mv::showError(mv::Error(mv::err::DataError, QStringLiteral("updater failed")));
+            return false;
+        }
+        UpdaterCall c{key_,      s.addData(), s.editData(),     s.deleteData(), s.is2009(),
+                      s.msPjk(), s.thPjk(),   s.corrSeq(),      s.oldNoBukti(), 0,
+                      0,         0,           s.oldCode("A8b2")};
+        for (const char* g : {"A13", "A63a", "A63", "A73a", "A73", "A8b3"})
+            if (s.rs2326Form().hasField(QString::fromLatin1(g))) c.oldGross += s.oldValue(g);
+        c.oldTax = s.oldValue("JMLA6");
+        c.newGross = s.rs2326Form().value(QStringLiteral("A13")).toDouble();
+        calls_.push_back(c);
+        return true;
+    }
+
+  private:
+    QString key_;
+    std::vector<UpdaterCall>& calls_;
+    const bool& fail_;
+};
+
+// The recording updater under the three keys, the factories that were
+// registered put back afterwards.
+class RecordingUpdaters {
+  public:
+    RecordingUpdaters() {
+        for (const char* key : {"F113306_2009", "F113306_2009_PMK", "F113306"}) {
+            const QString k = QString::fromLatin1(key);
+            previous_.emplace_back(k, SlipReturnUpdaters::instance().remove(k));
+            SlipReturnUpdaters::instance().add(
+                k, [this, k] { return std::make_unique<RecordingUpdater>(k, calls, fail); });
+        }
+    }
+    ~RecordingUpdaters() {
+        for (auto& [k, f] : previous_) {
+            SlipReturnUpdaters::instance().remove(k);
+            if (f) SlipReturnUpdaters::instance().add(k, f);
+        }
+    }
+    std::vector<UpdaterCall> calls;
+    bool fail = false;
+
+  private:
+    std::vector<std::pair<QString, SlipReturnUpdaters::Factory>> previous_;
+};
+
 class SlipTest23 : public ::testing::TestWithParam<const char*> {
-  protected:
+  public:
     mv::test::DisplayLocale locale{GetParam()};
     mv::test::TempDatabase db;
     mv::ScopedScriptedMessages messages;
@@ -110,6 +174,57 @@ class SlipTest23 : public ::testing::TestWithParam<const char*> {
         EXPECT_TRUE(slip->pAssignOldValues());
         EXPECT_TRUE(slip->pHitPjk(1));
         return slip;
+    }
+
+    // A user action as its window runs it: one scope around the members.
+    static bool windowAction(const std::function<bool()>& members) {
+        mv::ActionScope scope;
+        return members() && scope.commit();
+    }
+    // A new 2009 slip with a payee, these cells set through its setters and
+    // saved under `number` as its window saves it.
+    void saveNew(int month, int year, const QString& number,
+                 const std::function<void(CF113306_2009&)>& cells) {
+        auto slip = newSlip(month, year, kPayee);
+        cells(*slip);
+        fillPayee(*slip, number, QDate(year, month, 10));
+        ASSERT_TRUE(windowAction([&] { return slip->pUpdate(); }));
+    }
+    static void fillPayee(Slip2326& slip, const QString& number, const QDate& date) {
+        EXPECT_TRUE(slip.pHitPjk(1));
+        slip.aNoBukti(number);
+        slip.aTGL_POTONG(date);
+        slip.aNMWPLT(q("CV SUMBER"));
+        slip.aALMLT(q("JL MAWAR 2"));
+    }
+    // A saved 2009 slip opened from the list.
+    std::unique_ptr<CF113306_2009> open(int month, int year, const QString& number) {
+        auto slip = std::make_unique<CF113306_2009>();
+        EXPECT_TRUE(slip->pGetF113306_2009(kNpwp, q("F113306"), q("03"), month, year, 0, number, q("114")));
+        slip->pAssignStatus(false, true, false);
+        EXPECT_TRUE(slip->pAssignOldValues());
+        EXPECT_TRUE(slip->pHitPjk(1));
+        return slip;
+    }
+
+    // The list header's totals and the Pasal 23 lines (SEQ, number, text).
+    double total(const char* cell, int month, int year) {
+        return mv::test::stored(cn, {kNpwp, q("D113205"), month, year, 0, q("-")})
+            .value(QString::fromLatin1(cell))
+            .toDouble();
+    }
+    QStringList lines(int month, int year) {
+        QStringList out;
+        mv::Recordset rs =
+            cn.query(q("SELECT SEQ, NOBUKTI, DAT_FORM FROM DS_FORM_LAMPIRAN WHERE KD_FORM = "
+                       "'D113205' AND COLLNO = 0 AND MS_PAJAK = ? AND TH_PAJAK = ? ORDER BY rowid"),
+                     {month, year});
+        for (rs.moveFirst(); !rs.isEmpty() && !rs.eof(); rs.moveNext())
+            out << rs.value(0).toString() + u'|' + rs.value(1).toString() + u'|' + rs.value(2).toString();
+        return out;
+    }
+    QStringList snapshot() {
+        return mv::test::snapshot(cn, {q("DS_FORM_INDUK"), q("DS_FORM_LAMPIRAN"), q("SETTING_NOBUKTI_PPH")});
     }
 
     static QVariant cell(const Slip2326& slip, const char* name) {
