@@ -1,8 +1,14 @@
-// The reporting file of a return with 100,000 slips and 50 payment slips,
-// against the least any writer must do: read the same stored texts forward
-// and compress their CR LF-joined bytes. Prints both times and their ratio,
-// for a PPh 21/26 return ("21", PPh 21 slips) and an older-layout PPh 23/26
-// return ("23", older PPh 23 slips).
+// The reporting file of a PPh 21/26 return with 100,000 PPh 21 slips and 50
+// payment slips, against the least any writer must do: read the same stored
+// texts forward and compress their CR LF-joined bytes. Prints both times
+// and their ratio.
+//
+//     bench_reporting_file [slips] [23_2009 | 23]
+//
+// With "23_2009" the return is a 2009 PPh 23/26 return and its slips 2009
+// PPh 23 slips, whose lines the writer rebuilds from their records; with
+// "23" an older-layout PPh 23/26 return and older PPh 23 slips, which go out
+// as stored.
 
 #include <zlib.h>
 
@@ -10,20 +16,67 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <functional>
 
 #include "CLaporData.h"
 #include "CSSP.h"
 #include "Pph21Period.h"
+#include "Pph23Period.h"
 #include "mv/AnsiText.h"
 #include "mv/MessageService.h"
 #include "mv/test/TestDatabase.h"
 
-namespace {
+int main(int argc, char** argv) {
+    mv::test::isolateEnvironment();
+    QCoreApplication app(argc, argv);
+    const int slips = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    mv::ScopedScriptedMessages messages;
 
-// The stored texts of the period read forward and compressed, as any writer
-// of the file must at least.
-qint64 baseline(const mv::Connection& cn, int month, int year) {
+    const QString kind = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("21");
+    const bool pph23 = kind == u"23_2009";
+    const bool older = kind == u"23";
+    mv::test::TempDatabase db;
+    mv::Connection cn = db.connection();
+    CSSP().CreateNewRefSSP();
+    if (pph23 || older) {
+        if (pph23)
+            bench23::storePph23Period(cn, slips);
+        else
+            bench23::storeOlderPeriod(cn, slips);
+        mv::ActionScope scope;
+        mv::Statement ssp = cn.prepare(QStringLiteral(
+            "INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, JmlByr) "
+            "VALUES (?, 23, ?, ?, '0114', '100', ?, '0000000000000000', 1000)"));
+        for (int i = 0; i < 50; ++i)
+            ssp.exec({i, bench23::kNpwp, pph23 ? QStringLiteral("052009") : QStringLiteral("102008"),
+                      pph23 ? QDate(2009, 6, 1 + i % 28) : QDate(2008, 11, 1 + i % 28)});
+        scope.commit();
+    } else {
+        bench::createMarchReturn();
+        mv::ActionScope scope;
+        mv::Statement doc = cn.prepare(QStringLiteral(
+            "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+            "NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, 'F113301', '02', 3, "
+            "2009, 0, "
+            "?, '111', ?, '10/04/2009', '10/04/2009', '')"));
+        for (int i = 0; i < slips; ++i) {
+            const QString number = QStringLiteral("%1/PPH21").arg(i + 1, 6, 10, QLatin1Char('0'));
+            QStringList items;
+            for (int k = 0; k < 47; ++k) items << QString::number(k < 18 ? k : 1000000 + i + k);
+            items[0] = bench::kNpwp;
+            items[1] = QStringLiteral("PT BENCH");
+            items[2] = QStringLiteral("JL BENCH");
+            items[6] = number;
+            items[9] = QStringLiteral("PAYEE %1").arg(i);
+            doc.exec({bench::kNpwp, number, items.join(u';')});
+        }
+        mv::Statement ssp = cn.prepare(QStringLiteral(
+            "INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, JmlByr) "
+            "VALUES (?, 21, ?, '032009', '0111', '100', ?, '0000000000000000', 1000)"));
+        for (int i = 0; i < 50; ++i) ssp.exec({i, bench::kNpwp, QDate(2009, 4, 1 + i % 28)});
+        scope.commit();
+    }
+
+    QTextStream out(stdout);
     QElapsedTimer t;
     t.start();
     QByteArray plain;
@@ -31,7 +84,11 @@ qint64 baseline(const mv::Connection& cn, int month, int year) {
         mv::Cursor c =
             cn.cursor(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND MS_PAJAK = ? "
                                      "AND TH_PAJAK = ? ORDER BY JENIS_DOKUMEN, rowid"),
-                      {bench::kNpwp, month, year});
+                      {bench::kNpwp,
+                       pph23   ? 5
+                       : older ? 10
+                               : 3,
+                       older ? 2008 : 2009});
         while (c.next()) {
             plain += mv::ansi::encode(c.value(0).toString());
             plain += "\r\n";
@@ -41,142 +98,31 @@ qint64 baseline(const mv::Connection& cn, int month, int year) {
     uLongf length = static_cast<uLongf>(stream.size());
     compress(reinterpret_cast<Bytef*>(stream.data()), &length,
              reinterpret_cast<const Bytef*>(plain.constData()), static_cast<uLong>(plain.size()));
-    return t.nsecsElapsed();
-}
+    const qint64 baseNs = t.nsecsElapsed();
 
-void storePayments(const mv::Connection& cn, int article, const QString& period, const QString& map,
-                   const QDate& from) {
-    mv::Statement ssp = cn.prepare(QStringLiteral(
-        "INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, JmlByr) "
-        "VALUES (?, ?, ?, ?, ?, '100', ?, '0000000000000000', 1000)"));
-    for (int i = 0; i < 50; ++i) ssp.exec({i, article, bench::kNpwp, period, map, from.addDays(i % 28)});
-}
-
-// The items of slip `i`: the first `head` numbered, the rest distinct
-// amounts, under the benchmark's agent and a payee of its own.
-QStringList slipItems(int count, int head, int i) {
-    QStringList items;
-    for (int k = 0; k < count; ++k) items << QString::number(k < head ? k : 1000000 + i + k);
-    items[0] = bench::kNpwp;
-    items[1] = QStringLiteral("PT BENCH");
-    items[2] = QStringLiteral("JL BENCH");
-    items[9] = QStringLiteral("PAYEE %1").arg(i);
-    return items;
-}
-
-// The PPh 21/26 return of March 2009 with its PPh 21 slips.
-void store21(const mv::Connection& cn, int slips) {
-    bench::createMarchReturn();
-    mv::ActionScope scope;
-    mv::Statement doc = cn.prepare(QStringLiteral(
-        "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
-        "NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, 'F113301', '02', 3, "
-        "2009, 0, ?, '111', ?, '10/04/2009', '10/04/2009', '')"));
-    for (int i = 0; i < slips; ++i) {
-        const QString number = QStringLiteral("%1/PPH21").arg(i + 1, 6, 10, QLatin1Char('0'));
-        QStringList items = slipItems(47, 18, i);
-        items[6] = number;
-        doc.exec({bench::kNpwp, number, items.join(u';')});
+    QTemporaryDir dir;
+    const QString file = dir.filePath(bench::kNpwp + (pph23   ? QStringLiteral("0520090F113203.csv")
+                                                      : older ? QStringLiteral("1020080F113203.csv")
+                                                              : QStringLiteral("0320090F113201.csv")));
+    t.restart();
+    bool written = false;
+    {
+        CLaporData writer;
+        written = pph23 ? writer.pEksporDataSPT23_2009(QStringLiteral("05"), QStringLiteral("2009"), 0, file,
+                                                       1, bench::kNpwp, 0)
+                  : older ? writer.pEksporDataSPT23(QStringLiteral("10"), QStringLiteral("2008"), 0, file, 1,
+                                                    bench::kNpwp, 0)
+                          : writer.pEksporDataSPT21(QStringLiteral("03"), QStringLiteral("2009"), 0, file, 1,
+                                                    bench::kNpwp, 0);
     }
-    storePayments(cn, 21, QStringLiteral("032009"), QStringLiteral("0111"), QDate(2009, 4, 1));
-    scope.commit();
-}
+    const qint64 writerNs = t.nsecsElapsed();
 
-// The older PPh 23/26 return of October 2008 (101 items) with its older
-// PPh 23 slips (51 items), as stored texts.
-void store23(const mv::Connection& cn, int slips) {
-    mv::ActionScope scope;
-    mv::Statement doc = cn.prepare(QStringLiteral(
-        "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
-        "NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, ?, ?, 10, 2008, 0, ?, "
-        "'114', "
-        "?, '10/11/2008', '10/11/2008', '')"));
-    QStringList ret(101, QStringLiteral("0"));
-    ret[0] = bench::kNpwp;
-    ret[1] = QStringLiteral("PT BENCH");
-    ret[2] = QStringLiteral("JL BENCH");
-    ret[3] = QStringLiteral("10");
-    ret[4] = QStringLiteral("2008");
-    ret[6] = ret[7] = QStringLiteral("01/11/2008");
-    for (int k : {34, 40, 46}) ret[k] = QStringLiteral("00");
-    for (int k : {35, 41, 47, 53}) ret[k] = QStringLiteral("411124/104");
-    ret[52] = QString();
-    doc.exec(
-        {bench::kNpwp, QStringLiteral("F113203"), QStringLiteral("01"), QStringLiteral("-"), ret.join(u';')});
-    for (int i = 0; i < slips; ++i) {
-        const QString number = QStringLiteral("%1/PPH23").arg(i + 1, 6, 10, QLatin1Char('0'));
-        QStringList items = slipItems(51, 11, i);
-        items[6] = QStringLiteral("05/10/2008");
-        items[7] = number;
-        for (int k : {34, 39, 44}) items[k] = QStringLiteral("05");
-        items[50] = QStringLiteral("INV %1").arg(i);
-        doc.exec({bench::kNpwp, QStringLiteral("F113306"), QStringLiteral("03"), number, items.join(u';')});
+    out << "(a) read and compress " << slips << " stored texts: " << baseNs / 1e6 << " ms" << Qt::endl;
+    out << "(b) reporting file of " << slips << " slips and 50 SSPs: " << writerNs / 1e6 << " ms" << Qt::endl;
+    out << "b/a: " << double(writerNs) / double(baseNs) << " (target at most 2)" << Qt::endl;
+    if (!written) {
+        out << "failed: " << messages->texts().join(u'|') << Qt::endl;
+        return 1;
     }
-    storePayments(cn, 23, QStringLiteral("102008"), QStringLiteral("0114"), QDate(2008, 11, 1));
-    scope.commit();
-}
-
-struct Case {
-    const char* name;
-    int month;
-    int year;
-    const char* returnForm;
-    std::function<void(const mv::Connection&, int)> store;
-    std::function<bool(CLaporData&, const QString&, const QString&, const QString&)> write;
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    mv::test::isolateEnvironment();
-    QCoreApplication app(argc, argv);
-    const int slips = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
-    mv::ScopedScriptedMessages messages;
-    QTextStream out(stdout);
-
-    const Case cases[]{
-        {"21", 3, 2009, "F113201", store21,
-         [](CLaporData& w, const QString& m, const QString& y, const QString& file) {
-             return w.pEksporDataSPT21(m, y, 0, file, 1, bench::kNpwp, 0);
-         }},
-        {"23", 10, 2008, "F113203", store23,
-         [](CLaporData& w, const QString& m, const QString& y, const QString& file) {
-             return w.pEksporDataSPT23(m, y, 0, file, 1, bench::kNpwp, 0);
-         }},
-    };
-    int failed = 0;
-    for (const Case& c : cases) {
-        mv::test::TempDatabase db;
-        mv::Connection cn = db.connection();
-        CSSP().CreateNewRefSSP();
-        c.store(cn, slips);
-        const qint64 baseNs = baseline(cn, c.month, c.year);
-
-        const QString month = QStringLiteral("%1").arg(c.month, 2, 10, QLatin1Char('0'));
-        const QString year = QString::number(c.year);
-        QTemporaryDir dir;
-        const QString file = dir.filePath(bench::kNpwp + month + year + QStringLiteral("0") +
-                                          QLatin1StringView(c.returnForm) + QStringLiteral(".csv"));
-        QElapsedTimer t;
-        t.start();
-        bool written = false;
-        {
-            CLaporData writer;
-            written = c.write(writer, month, year, file);
-        }
-        const qint64 writerNs = t.nsecsElapsed();
-
-        out << "[" << c.name << "] (a) read and compress " << slips << " stored texts: " << baseNs / 1e6
-            << " ms" << Qt::endl;
-        out << "[" << c.name << "] (b) reporting file of " << slips
-            << " slips and 50 SSPs: " << writerNs / 1e6 << " ms" << Qt::endl;
-        out << "[" << c.name << "] b/a: " << double(writerNs) / double(baseNs) << " (target at most 2)"
-            << Qt::endl;
-        if (!written) {
-            out << "[" << c.name << "] failed: " << messages->texts().join(u'|') << Qt::endl;
-            ++failed;
-        }
-        messages->clear();
-    }
-    return failed ? 1 : 0;
+    return 0;
 }

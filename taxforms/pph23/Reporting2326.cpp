@@ -79,6 +79,8 @@ ReportingContent::Query Reporting2326::documentQuery(const ReportingRequest& r) 
 }
 
 QString Reporting2326::line(const mv::Cursor& row, const ReportingRequest& r) const {
+    // One builder for the whole file, reading its schemas on one connection.
+    if (!builder_) builder_.emplace(mv::Connection::current());
     const QString form = trimBlanks(row.value(QStringLiteral("KD_FORM")).toString());
     const QVariant datForm = row.value(QStringLiteral("DAT_FORM"));
     const QString text = datForm.toString();
@@ -92,7 +94,7 @@ QString Reporting2326::line(const mv::Cursor& row, const ReportingRequest& r) co
         const QList<QStringView> it = items(text, 101);
         const QString gross23 = grossTotal(it, {8, 11, 14, 17, 20, 23, 26, 30, 34, 38, 42, 48, 54, 60, 66});
         const QString gross26 = grossTotal(it, {71, 74, 77, 80, 83, 86, 89, 92, 96, 100});
-        const mv::Recordset record = recordOf(builder_, cf113203_2009::layout().schema, datForm);
+        const mv::Recordset record = recordOf(*builder_, cf113203_2009::layout().schema, datForm);
         return prefix(r.taxKind, row) + u';' + QString::number(r.btStatusSPT) + u';' +
                mv::stored::numberText(r.dJmlNKLB) + u';' +
                trimBlanks(Return2326::foldedText(cf113203_2009::layout(), record)) + u';' + gross23 + u';' +
@@ -106,7 +108,7 @@ QString Reporting2326::line(const mv::Cursor& row, const ReportingRequest& r) co
         }
         const QList<QStringView> it = items(text, 58);
         const QString gross = grossTotal(it, {11, 14, 17, 20, 23, 26, 30, 34, 38, 42, 47, 52, 57});
-        const mv::Recordset record = recordOf(builder_, CodeSets::schemaName(kSlip23, true), datForm);
+        const mv::Recordset record = recordOf(*builder_, CodeSets::schemaName(kSlip23, true), datForm);
         return prefix(r.taxKind, row) + u';' + trimBlanks(slipText(record)) + u';' + gross + u';';
     }
     if (form.compare(kSlip26, Qt::CaseInsensitive) == 0) {
