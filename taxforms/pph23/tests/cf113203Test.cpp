@@ -712,6 +712,8 @@ TEST_F(OlderReturnTest, PaymentAndSlipCounts) {
 
     addPbk(23, 1, 2008, q("PBK-1"), 50.0);
     addPbk(23, 1, 2008, q("-"), 70.0);
+    // Whatever its code.
+    cn.execute(q("UPDATE datGorvine SET KodeJnsPjk = '411121' WHERE NoBuktiPBK = 'PBK-1'"));
     addPbk(23, 1, 2008, q("PBK-2"), 5.0, kOtherNpwp);
     EXPECT_EQ(ret.aJumlahPBK(kNpwp, 23, 1, 2008), 1.0);
     EXPECT_EQ(ret.aTotalNominalPBK(kNpwp, 23, 1, 2008), 50.0);
@@ -938,7 +940,7 @@ class OlderReportingTest : public OlderReturnTest {
         return out.filePath(kNpwp + q("102008") + QString::number(corr) + q("F113203.csv"));
     }
     // The lines of the file, without the payments'; nothing when no file.
-    std::optional<QStringList> linesOf(quint8 status = 1, double amount = 780000) {
+    std::optional<QStringList> linesOf(quint8 status = 1, double amount = 780000, bool payments = false) {
         const QString file = path();
         QFile::remove(file);
         CLaporData writer;
@@ -948,8 +950,9 @@ class OlderReportingTest : public OlderReturnTest {
         QString text = mv::ansi::decode(contents.plain);
         text.chop(2);
         QStringList lines = text.split(q("\r\n"));
-        lines.removeIf(
-            [](const QString& l) { return l.startsWith(q("114;SSP")) || l.startsWith(q("114;PBK")); });
+        if (!payments)
+            lines.removeIf(
+                [](const QString& l) { return l.startsWith(q("114;SSP")) || l.startsWith(q("114;PBK")); });
         return lines;
     }
     // The fixture of the file: the return with its lines, and one older
@@ -987,6 +990,14 @@ TEST_F(OlderReportingTest, LinesOfTheOlderLayout) {
     EXPECT_EQ(it[58], q("540000"));
     EXPECT_EQ(it[91], q("240000"));
     const QString slip = datForm(q("F113306"), 10, 2008, 0, q("000001/PPH23"));
+    addSsp(q("102008"), 23, q("0114"), 300000.0);
+    addPbk(23, 10, 2008, q("PBK-1"), 50000.0);
+    const auto all = linesOf(1, 780000, true);
+    ASSERT_TRUE(all) << messages->texts().join(u'|').toStdString();
+    ASSERT_EQ(all->size(), 4);
+    EXPECT_TRUE(all->at(2).startsWith(q("114;SSP23;10;2008;1234567890123456;05/11/2008;300000;")))
+        << all->at(2).toStdString();
+    EXPECT_EQ(all->at(3), q("114;PBK23;10;2008;PBK-1;06/11/2008;50000;"));
     const auto lines = linesOf();
     ASSERT_TRUE(lines) << messages->texts().join(u'|').toStdString();
     EXPECT_EQ(*lines, (QStringList{q("114;01;F113203;1;780000;") + stored + q(";3600000;1400000;"),
