@@ -1,13 +1,13 @@
 #include "ReturnUpdate2326.h"
 
 #include "CGeneralClass.h"
-#include "CSPTBuilder.h"
 #include "DocumentStore.h"
 #include "Family2326.h"
 #include "ServicesList.h"
 #include "Slip2326.h"
 #include "mv/ActionScope.h"
 #include "mv/Error.h"
+#include "mv/StoredText.h"
 #include "mv/Vb.h"
 
 namespace vb = mv::vb;
@@ -83,22 +83,22 @@ class Cells {
     store::StoredCells stored_;
 };
 
-// The services list of the slip's period, through the document's one home.
+// The services list of the slip's period, through the slip's services-list
+// procedures; each has told its failure when it answers nothing or false.
 class Services {
   public:
-    explicit Services(const Slip2326& slip)
-        : cn_(mv::Connection::current()), builder_(cn_), record_(slip.rs2326Form()) {
-        npwp_ = vb::CStr(record_.value(QStringLiteral("NPWP")));
-        month_ = vb::CInt(record_.value(QStringLiteral("MS_PAJAK")));
-        year_ = vb::CInt(record_.value(QStringLiteral("TH_PAJAK")));
-        corr_ = vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")));
+    explicit Services(Slip2326& slip) : slip_(slip) {}
+    bool exists() {
+        const std::optional<bool> found = slip_.IsListJasaExist();
+        if (!found) throw Reported{};
+        return *found;
     }
-    bool exists() { return ServicesList::exists(cn_, npwp_, month_, year_, corr_); }
     // Slots 1 to 37 as stored.
     Slots read() {
-        ServicesList::Loaded list = ServicesList::load(cn_, builder_, npwp_, month_, year_, corr_);
-        if (!list.found()) throw mv::Error(mv::err::NoCurrentRecord, QStringLiteral("No current record"));
-        const ServicesList::Slots stored = ServicesList::slotsOf(list.form);
+        const mv::Recordset list = slip_.pGetListJasa();
+        if (list.isNull()) throw Reported{};
+        if (list.isEmpty()) throw mv::Error(mv::err::NoCurrentRecord, QStringLiteral("No current record"));
+        const ServicesList::Slots stored = ServicesList::slotsOf(list);
         Slots out;
         for (int i = 1; i <= 37; ++i) {
             const ServicesList::Slot& s = stored[static_cast<size_t>(i - 1)];
@@ -106,30 +106,20 @@ class Services {
         }
         return out;
     }
-    void create() {
-        if (!exists())
-            ServicesList::insert(cn_, ServicesList::ownerOf(record_),
-                                 record_.value(QStringLiteral("TGL_POTONG")));
-    }
-    void remove() { ServicesList::removeFirst(cn_, npwp_, month_, year_, corr_); }
+    void create() { check(slip_.pCreateListJasa()); }
+    void remove() { check(slip_.pDeleteListJasa()); }
     void write(const Slots& values) {
-        ServicesList::Loaded list = ServicesList::load(cn_, builder_, npwp_, month_, year_, corr_);
-        if (!list.found()) throw mv::Error(mv::err::NoCurrentRecord, QStringLiteral("No current record"));
-        ServicesList::Slots out;
-        for (int i = 1; i <= 37; ++i) {
+        Slip2326::ServicesRows rows;
+        for (int i = 0; i <= 37; ++i) {
             const Slot& s = values[static_cast<size_t>(i)];
-            out[static_cast<size_t>(i - 1)] = {s.code, s.gross, s.tax};
+            rows[static_cast<size_t>(i)] = {s.code, mv::stored::numberText(s.gross),
+                                            mv::stored::numberText(s.tax)};
         }
-        ServicesList::writeSlots(list.form, out);
-        check(ServicesList::store(cn_, builder_, list));
+        check(slip_.pUpdListJasa(rows));
     }
 
   private:
-    mv::Connection cn_;
-    CSPTBuilder builder_;
-    mv::Recordset record_;
-    QString npwp_;
-    int month_ = 0, year_ = 0, corr_ = 0;
+    Slip2326& slip_;
 };
 
 // ---------------------------------------------------------------------------
