@@ -8,6 +8,7 @@
 #include "ReturnUpdate2326.h"
 #include "SlipFixture23.h"
 #include "SlipReturnUpdaters.h"
+#include "cf113203.h"
 
 using namespace slips23;
 namespace ru = ReturnUpdate;
@@ -25,6 +26,7 @@ class Driven : public Base {
     }
 };
 using Slip2009 = Driven<CF113306_2009>;
+using SlipOlder = Driven<CF113306>;
 
 class ReturnUpdateTest : public SlipTest23 {
   protected:
@@ -56,7 +58,51 @@ class ReturnUpdateTest : public SlipTest23 {
         s.pAssignStatus(false, false, true);
         ASSERT_TRUE(s.pAssignOldValues());
     }
-    static QString key(const Slip2326& s) { return s.is2009() ? q("F113306_2009_PMK") : q("F113306_2009"); }
+    std::unique_ptr<SlipOlder> older(int month, int year, const QDate& date = {}) {
+        auto s = std::make_unique<SlipOlder>();
+        EXPECT_TRUE(s->pCreateF113306Hdr(kNpwp, q("F113306"), q("03"), month, year, 0, q("-"), q("114"),
+                                         q("user"), kName, kAddress,
+                                         date.isValid() ? date : QDate(year, month, 10)));
+        EXPECT_TRUE(s->pGetF113306(kNpwp, q("F113306"), q("03"), month, year, 0, q("-"), q("114")));
+        EXPECT_TRUE(s->getTaxRate());
+        s->pAssignStatus(true, false, false);
+        EXPECT_TRUE(s->pAssignOldValues());
+        EXPECT_TRUE(s->pHitPjk(1));
+        s->aNPWPLT(kPayee);
+        s->period(month, year);
+        return s;
+    }
+    void setUpOlderReturn(int month, int year) {
+        cf113203 r;
+        ASSERT_TRUE(r.pCreateF113203Hdr(kNpwp, q("F113203"), q("01"), month, year, 0, q("-"), q("114"),
+                                        kToday, kName, kAddress, QDate(year, month, 1).addMonths(1)));
+        ASSERT_TRUE(r.pGetF113203(kNpwp, q("F113203"), q("01"), month, year, 0, q("-"), q("114")));
+        ASSERT_TRUE(r.pHitPjk3203(1));
+        ASSERT_TRUE(r.getTaxRate());
+        ASSERT_TRUE(r.pUpdate());
+    }
+    void setOlderReturn(int month, int year, const QVariantMap& cells) {
+        cf113203 r;
+        ASSERT_TRUE(r.pGetF113203(kNpwp, q("F113203"), q("01"), month, year, 0, q("-"), q("114")));
+        mv::Recordset rs = r.rs2326Form();
+        for (auto it = cells.begin(); it != cells.end(); ++it) rs.setValue(it.key(), it.value());
+        ASSERT_TRUE(r.pUpdate());
+    }
+    double olderCell(int month, int year, const char* name) {
+        return mv::test::stored(cn, {kNpwp, q("F113203"), month, year, 0, q("-")}, q("F113203"))
+            .value(QString::fromLatin1(name))
+            .toDouble();
+    }
+    QString olderText(int month, int year, const char* name) {
+        return mv::test::stored(cn, {kNpwp, q("F113203"), month, year, 0, q("-")}, q("F113203"))
+            .value(QString::fromLatin1(name))
+            .toString();
+    }
+
+    static QString key(const Slip2326& s) {
+        if (dynamic_cast<const CF113306*>(&s)) return q("F113306");
+        return s.is2009() ? q("F113306_2009_PMK") : q("F113306_2009");
+    }
     bool update(Slip2326& s) { return SlipReturnUpdaters::instance().create(key(s))->update(s); }
 
     mv::Recordset ret(int month, int year) {
@@ -88,7 +134,7 @@ class ReturnUpdateTest : public SlipTest23 {
                     {q(code)})
             .toDouble();
     }
-    QString servicesList(int month, int year) {
+    QString servicesList(int month, int year) const {
         return mv::test::datForm(cn, {kNpwp, q("frmListJasa"), month, year, 0, q("-")});
     }
 };
@@ -203,7 +249,7 @@ TEST(ReturnUpdateTables, NumberedTallyKeepsCodesAndSumsOneCode) {
 // The hook
 
 TEST(ReturnUpdateHook, TheThreeKeysAreRegistered) {
-    for (const char* k : {"F113306_2009", "F113306_2009_PMK"})
+    for (const char* k : {"F113306_2009", "F113306_2009_PMK", "F113306"})
         EXPECT_TRUE(SlipReturnUpdaters::instance().contains(q(k))) << k;
 }
 
@@ -560,10 +606,13 @@ TEST_P(ReturnUpdateTest, OtherServicesRatesPmk) {
         QVariantMap line;  // line A after the tally holds 1,000,000 / the tax
         double n, t;
         double net, tariff;
+        double tax = 20000;
     } cases[] = {
         {{{q("B19A4"), 0}, {q("B19A5"), 0}}, 0, 2, 0, 2.00},
         {{{q("B19A4"), 50}, {q("B19A5"), 2}}, 25, 4, 0, 3.00},
         {{{q("B19A4"), 100}, {q("B19A5"), 2}}, 0, 2, 0, 2},
+        {{{q("B19A4"), 50}, {q("B19A5"), 2}}, 50, 4, 50, 3.00, 15000},
+        {{{q("B19A4"), 40}, {q("B19A5"), 0}}, 40, 2, 40, 0.00, 0},
     };
     setUpReturn(5, 2009);
     for (const Case& c : cases) {
@@ -573,7 +622,7 @@ TEST_P(ReturnUpdateTest, OtherServicesRatesPmk) {
                  {q("A8a3"), 1000000},
                  {q("A8a4"), c.n},
                  {q("A8a5"), c.t},
-                 {q("A8a6"), 20000}});
+                 {q("A8a6"), c.tax}});
         ASSERT_TRUE(update(*s));
         EXPECT_EQ(cell(5, 2009, "B19A4"), c.net);
         EXPECT_EQ(cell(5, 2009, "B19A5"), c.tariff);
@@ -584,6 +633,52 @@ TEST_P(ReturnUpdateTest, OtherServicesRatesPmk) {
         EXPECT_EQ(cell(5, 2009, "B19A6"), 0);
         EXPECT_EQ(cell(5, 2009, "B19A5"), 2.00);
     }
+}
+
+TEST_P(ReturnUpdateTest, OtherServicesRatesDerivedTable) {
+    struct Case {
+        QVariantMap line;
+        double gross, tax, n, t;
+        double net, tariff;
+    } cases[] = {
+        {{{q("B19A4"), 50}, {q("B19A5"), 10}}, 5000000, 300000, 50, 20, 50, 12},
+        {{{q("B19A4"), 50}, {q("B19A5"), 10}}, 5000000, 300000, 30, 20, 40.00, 15.00},
+        {{{q("B19A4"), 40}, {q("B19A5"), 15}}, 4000000, 300000, 50, 15, 50, 15},
+        {{{q("B19A4"), 0}, {q("B19A5"), 15}}, 3000000, 100000, 60, 11, 22.22, 15},
+        {{{q("B19A4"), 0}, {q("B19A5"), 15}}, 10000000, 1500000, 0, 0, 100, 15},
+    };
+    setUpReturn(11, 2008);
+    for (const Case& c : cases) {
+        setReturn(11, 2008, c.line);
+        auto s = slip(11, 2008);
+        set(*s, {{q("A8a2"), q("05")},
+                 {q("A8a3"), c.gross},
+                 {q("A8a4"), c.n},
+                 {q("A8a5"), c.t},
+                 {q("A8a6"), c.tax}});
+        ASSERT_TRUE(update(*s));
+        EXPECT_EQ(cell(11, 2008, "B19A4"), c.net);
+        EXPECT_EQ(cell(11, 2008, "B19A5"), c.tariff);
+        remove(*s);
+        ASSERT_TRUE(update(*s));
+    }
+    // Two entries of one code act twice, the first first.
+    setReturn(11, 2008, {{q("B19A4"), 50}, {q("B19A5"), 10}});
+    auto s = slip(11, 2008);
+    set(*s, {{q("A8a2"), q("05")},
+             {q("A8a3"), 5000000},
+             {q("A8a4"), 30},
+             {q("A8a5"), 20},
+             {q("A8a6"), 300000},
+             {q("A8b2"), q("05")},
+             {q("A8b3"), 0},
+             {q("A8b4"), 40},
+             {q("A8b5"), 15},
+             {q("A8b6"), 0}});
+    ASSERT_TRUE(update(*s));
+    // 8a merges to 40 / 15; 8b then finds both equal and leaves them.
+    EXPECT_EQ(cell(11, 2008, "B19A4"), 40);
+    EXPECT_EQ(cell(11, 2008, "B19A5"), 15);
 }
 
 TEST_P(ReturnUpdateTest, OtherServicesRatesDerived) {
@@ -631,6 +726,188 @@ TEST_P(ReturnUpdateTest, AFaultAnywhereLeavesTheStoreAsItWas) {
             return outer.commit();
         });
     EXPECT_GT(faults, 3);
+}
+
+// ---------------------------------------------------------------------------
+// The older path
+
+TEST_P(ReturnUpdateTest, LineDeltasOlder) {
+    struct Case {
+        QVariantMap ret;
+        QVariantMap slipCells;
+        const char* cell;
+        double value;
+        const char* otherCell;
+        double other;
+    } cases[] = {
+        {{{q("B113"), 1000000}, {q("B115"), 15}, {q("B116"), 150000}},
+         {{q("A13"), 1000000}, {q("A15"), 15}, {q("A16"), 150000}},
+         "B115",
+         15,
+         "B116",
+         300000},
+        {{{q("B113"), 1000000}, {q("B115"), 15}, {q("B116"), 150000}},
+         {{q("A13"), 1000000}, {q("A15"), 10}, {q("A16"), 100000}},
+         "B115",
+         12.50,
+         "B113",
+         2000000},
+        {{{q("B173"), 1000000}, {q("B174"), 50}, {q("B175"), 15}, {q("B176"), 75000}},
+         {{q("A63"), 1000000}, {q("A64"), 100}, {q("A65"), 11}, {q("A66"), 110000}},
+         "B175",
+         13.00,
+         "B174",
+         75.00},
+        {{{q("B183"), 1000000}, {q("B184"), 50}, {q("B185"), 10}, {q("B186"), 75000}},
+         {{q("A73"), 1000000}, {q("A74"), 50}, {q("A75"), 20}, {q("A76"), 75000}},
+         "B185",
+         15.00,
+         "B184",
+         50},
+    };
+    setUpOlderReturn(5, 2008);
+    for (const Case& c : cases) {
+        setOlderReturn(5, 2008, c.ret);
+        auto s = older(5, 2008);
+        set(*s, c.slipCells);
+        ASSERT_TRUE(update(*s));
+        EXPECT_EQ(olderCell(5, 2008, c.cell), c.value) << c.cell;
+        EXPECT_EQ(olderCell(5, 2008, c.otherCell), c.other) << c.otherCell;
+    }
+    // The only rent slip deleted: net 0, the "A65" default.
+    setOlderReturn(5, 2008, {{q("B173"), 0}, {q("B176"), 0}});
+    auto s = older(5, 2008);
+    set(*s, {{q("A63"), 1000000}, {q("A64"), 50}, {q("A65"), 10}, {q("A66"), 50000}});
+    ASSERT_TRUE(update(*s));
+    remove(*s);
+    ASSERT_TRUE(update(*s));
+    EXPECT_EQ(olderCell(5, 2008, "B173"), 0);
+    EXPECT_EQ(olderCell(5, 2008, "B174"), 0);
+    EXPECT_EQ(olderCell(5, 2008, "B175"), mv::vb::RoundAsFormat(setting("A65"), 2));
+}
+
+TEST_P(ReturnUpdateTest, OtherServicesRatesOlder) {
+    struct Case {
+        QVariantMap line;
+        const char* entry;  // the slip entry that carries the kind
+        double gross, tax, n, t;
+        double net, tariff;
+    } cases[] = {
+        {{{q("B19A4"), 0}, {q("B19A5"), 0}}, "b", 10000000, 150000, 40, 15, 10.00, 15.00},
+        {{{q("B19A4"), 50}, {q("B19A5"), 15}}, "a", 10000000, 600000, 40, 11, 45.00, 13.00},
+        {{{q("B19A4"), 50}, {q("B19A5"), 15}}, "a", 10000000, 600000, 40, 15, 40.00, 15},
+        {{{q("B19A4"), 50}, {q("B19A5"), 15}}, "a", 10000000, 600000, 50, 10, 50, 12.00},
+    };
+    ASSERT_EQ(setting("A85"), 15);
+    setUpOlderReturn(5, 2008);
+    for (const Case& c : cases) {
+        setOlderReturn(5, 2008, c.line);
+        auto s = older(5, 2008);
+        const QString e = q(c.entry);
+        set(*s, {{q("A8") + e + q("2"), q("05")},
+                 {q("A8") + e + q("3"), c.gross},
+                 {q("A8") + e + q("4"), c.n},
+                 {q("A8") + e + q("5"), c.t},
+                 {q("A8") + e + q("6"), c.tax}});
+        ASSERT_TRUE(update(*s));
+        EXPECT_EQ(olderText(5, 2008, "B19A1"), q("052"));
+        EXPECT_EQ(olderCell(5, 2008, "B19A4"), c.net);
+        EXPECT_EQ(olderCell(5, 2008, "B19A5"), c.tariff);
+        remove(*s);
+        ASSERT_TRUE(update(*s));
+    }
+}
+
+TEST_P(ReturnUpdateTest, KindsMovingUpKeepTheRatesOfTheirPositions) {
+    setUpOlderReturn(5, 2008);
+    std::vector<std::unique_ptr<SlipOlder>> slips;
+    for (const char* code : {"04", "05", "06"}) {
+        slips.push_back(older(5, 2008));
+        set(*slips.back(), {{q("A8a2"), q(code)},
+                            {q("A8a3"), 1000000},
+                            {q("A8a4"), 50},
+                            {q("A8a5"), 15},
+                            {q("A8a6"), 75000}});
+        ASSERT_TRUE(update(*slips.back()));
+    }
+    setOlderReturn(5, 2008,
+                   {{q("B19A4"), 11},
+                    {q("B19A5"), 12},
+                    {q("B19B4"), 21},
+                    {q("B19B5"), 22},
+                    {q("B19C4"), 31},
+                    {q("B19C5"), 32}});
+    remove(*slips.front());
+    ASSERT_TRUE(update(*slips.front()));
+    EXPECT_EQ(olderText(5, 2008, "B19A1"), q("052"));
+    EXPECT_EQ(olderText(5, 2008, "B19B1"), q("062"));
+    EXPECT_EQ(olderCell(5, 2008, "B19A4"), 11);
+    EXPECT_EQ(olderCell(5, 2008, "B19A5"), 12);
+    EXPECT_EQ(olderCell(5, 2008, "B19B4"), 21);
+    EXPECT_EQ(olderCell(5, 2008, "B19B5"), 22);
+    EXPECT_EQ(olderText(5, 2008, "B19C1"), q("00"));
+    EXPECT_EQ(olderCell(5, 2008, "B19C4"), 0);
+    EXPECT_EQ(olderCell(5, 2008, "B19C6"), 0);
+    EXPECT_EQ(olderCell(5, 2008, "B19C5"), mv::vb::RoundAsFormat(setting("A85"), 2));
+}
+
+TEST_P(ReturnUpdateTest, OlderPeriodsAndTheirCaptions) {
+    struct Case {
+        int month, year;
+        QDate date;
+        const char* firstKey;
+        const char* caption;
+    } cases[] = {
+        {12, 2006, QDate(2006, 12, 10), "04", "Jasa Lain ex. SK Orvenda No. KEP-170/PJ./2002"},
+        {3, 2007, QDate(2007, 3, 10), "04", "Jasa Lain ex. PER Orvenda No. PER-178/PJ./2006"},
+        {4, 2007, QDate(2007, 3, 15), "041", "Jasa Lain ex. PER Orvenda No. PER-70/PJ./2007"},
+        {4, 2007, QDate(2007, 4, 9), "042", "Jasa Lain ex. PER Orvenda No. PER-70/PJ./2007"},
+    };
+    for (const Case& c : cases) {
+        setUpOlderReturn(c.month, c.year);
+        std::vector<std::unique_ptr<SlipOlder>> slips;
+        for (const char* code : {"04", "05", "06", "07"}) {
+            slips.push_back(older(c.month, c.year, c.date));
+            set(*slips.back(), {{q("A8a2"), q(code)}, {q("A8a3"), 1000000}, {q("A8a6"), 60000}});
+            ASSERT_TRUE(update(*slips.back()));
+            if (slips.size() == 1) {
+                EXPECT_EQ(olderText(c.month, c.year, "B19A1"), q(c.firstKey));
+            }
+        }
+        EXPECT_EQ(olderText(c.month, c.year, "B19A1"), q(c.caption));
+        EXPECT_EQ(olderCell(c.month, c.year, "B19A3"), 4000000);
+        EXPECT_EQ(servicesList(c.month, c.year).split(u';').size(), 119);
+        for (auto& s : slips) {
+            remove(*s);
+            ASSERT_TRUE(update(*s));
+        }
+        EXPECT_TRUE(servicesList(c.month, c.year).isEmpty());
+        EXPECT_EQ(olderCell(c.month, c.year, "C4"), 0);
+        EXPECT_EQ(olderText(c.month, c.year, "B19A1"), q("00"));
+    }
+}
+
+TEST_P(ReturnUpdateTest, BeforeAprilANegativeKindStaysInTheListButNotInTheSummary) {
+    setUpOlderReturn(3, 2007);
+    std::vector<std::unique_ptr<SlipOlder>> slips;
+    for (const char* code : {"04", "05", "06", "07"}) {
+        slips.push_back(older(3, 2007));
+        set(*slips.back(), {{q("A8a2"), q(code)}, {q("A8a3"), 1000000}, {q("A8a6"), 60000}});
+        ASSERT_TRUE(update(*slips.back()));
+    }
+    slips.push_back(older(3, 2007));
+    set(*slips.back(), {{q("A8a2"), q("08")}, {q("A8a3"), 500000}, {q("A8a6"), 30000}});
+    ASSERT_TRUE(update(*slips.back()));
+    // The "05" slip edited down to a gross of 0 with a tax: the slot keeps
+    // its code and amounts, uncounted.
+    edit(*slips[1]);
+    set(*slips[1], {{q("A8a3"), 0}, {q("A8a6"), 10000}});
+    ASSERT_TRUE(update(*slips[1]));
+    const QStringList list = servicesList(3, 2007).split(u';');
+    ASSERT_EQ(list.size(), 119);
+    EXPECT_EQ(list.mid(8 + 3 * 4, 3), (QStringList{q("05"), q("0"), q("10000")}));
+    EXPECT_EQ(list.value(7).toDouble(), 4 * 60000 - 60000 + 10000 + 30000);
+    EXPECT_EQ(olderCell(3, 2007, "B19A6"), 3 * 60000 + 30000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, ReturnUpdateTest, ::testing::ValuesIn(kLocales));
