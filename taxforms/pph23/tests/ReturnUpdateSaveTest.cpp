@@ -8,8 +8,7 @@
 
 #include "Family2326.h"
 #include "ReturnUpdate2326.h"
-#include "SlipFixture23.h"
-#include "cf113203.h"
+#include "ReturnUpdateFixture.h"
 
 using namespace slips23;
 namespace ru = ReturnUpdate;
@@ -46,18 +45,8 @@ const Feed kFeedsOlder[] = {{"A13", "A16", "B113", "B116"},
 const char* const kEntries[3][3] = {
     {"A8a2", "A8a3", "A8a6"}, {"A8b2", "A8b3", "A8b6"}, {"A8c2", "A8c3", "A8c6"}};
 
-class ReturnUpdateSaveTest : public SlipTest23 {
+class ReturnUpdateSaveTest : public ReturnUpdateFixture {
   protected:
-    template <class Face>
-    void setUpFace(int month, int year) {
-        Face ret;
-        ASSERT_TRUE(ret.pCreateF113203Hdr(kNpwp, q("F113203"), q("01"), month, year, 0, q("-"), q("114"),
-                                          kToday, kName, kAddress, QDate(year, month, 1).addMonths(1)));
-        ASSERT_TRUE(ret.pGetF113203(kNpwp, q("F113203"), q("01"), month, year, 0, q("-"), q("114")));
-        ASSERT_TRUE(ret.pHitPjk3203(1));
-        ASSERT_TRUE(ret.getTaxRate());
-        ASSERT_TRUE(ret.pUpdate());
-    }
     void setUp(const Path& p) {
         if (p.older)
             setUpFace<cf113203>(p.month, p.year);

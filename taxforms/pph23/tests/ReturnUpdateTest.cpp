@@ -6,9 +6,8 @@
 
 #include "Family2326.h"
 #include "ReturnUpdate2326.h"
-#include "SlipFixture23.h"
+#include "ReturnUpdateFixture.h"
 #include "SlipReturnUpdaters.h"
-#include "cf113203.h"
 
 using namespace slips23;
 namespace ru = ReturnUpdate;
@@ -28,7 +27,7 @@ class Driven : public Base {
 using Slip2009 = Driven<CF113306_2009>;
 using SlipOlder = Driven<CF113306>;
 
-class ReturnUpdateTest : public SlipTest23 {
+class ReturnUpdateTest : public ReturnUpdateFixture {
   protected:
     // A new slip of the period, started as its window starts it.
     std::unique_ptr<Slip2009> slip(int month, int year, const QVariant& date = {}) {
@@ -72,15 +71,7 @@ class ReturnUpdateTest : public SlipTest23 {
         s->period(month, year);
         return s;
     }
-    void setUpOlderReturn(int month, int year) {
-        cf113203 r;
-        ASSERT_TRUE(r.pCreateF113203Hdr(kNpwp, q("F113203"), q("01"), month, year, 0, q("-"), q("114"),
-                                        kToday, kName, kAddress, QDate(year, month, 1).addMonths(1)));
-        ASSERT_TRUE(r.pGetF113203(kNpwp, q("F113203"), q("01"), month, year, 0, q("-"), q("114")));
-        ASSERT_TRUE(r.pHitPjk3203(1));
-        ASSERT_TRUE(r.getTaxRate());
-        ASSERT_TRUE(r.pUpdate());
-    }
+    void setUpOlderReturn(int month, int year) { setUpFace<cf113203>(month, year); }
     void setOlderReturn(int month, int year, const QVariantMap& cells) {
         cf113203 r;
         ASSERT_TRUE(r.pGetF113203(kNpwp, q("F113203"), q("01"), month, year, 0, q("-"), q("114")));
