@@ -1,5 +1,6 @@
 #include "CF113306.h"
 
+#include "CodeSets.h"
 #include "Family2326.h"
 #include "mv/Vb.h"
 
@@ -74,3 +75,8 @@ bool CF113306::getTaxRate() {
                         }
                     });
 }
+
+namespace {
+const mv::Registration<SlipClasses> kByForm(CodeSets::formKey(QStringLiteral("F113306"), false),
+                                            [] { return std::make_unique<CF113306>(); });
+}  // namespace

@@ -223,3 +223,8 @@ bool CF113306_2009::pDeleteF113306_2009(const QString& sNPWP, const QString& snm
     mbIs2009_ = iThPjk >= 2009;
     return deleteSaved(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
 }
+
+namespace {
+const mv::Registration<SlipClasses> kByForm(CodeSets::formKey(QStringLiteral("F113306"), true),
+                                            [] { return std::make_unique<CF113306_2009>(); });
+}  // namespace

@@ -25,6 +25,7 @@
 #include <QVariant>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "SlipDocument.h"
@@ -216,6 +217,8 @@ class Slip2326 : public SlipDocument {
     bool carry() override;
     bool carrySave();
     bool carryDeletion();
+    // The Pasal 23 gross and tax of the period's remaining lines.
+    std::pair<double, double> chapterTotals() const;
     // The slip's bond-interest attachment rows under `from` take `to`
     // (NOBUKTI and item 10), or go when `to` is empty.
     void moveAttachment(const QString& from, const QString& to);

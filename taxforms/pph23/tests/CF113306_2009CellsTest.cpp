@@ -162,6 +162,25 @@ TEST_P(Slip2009CellsTest, RefusedValuesAndCellsNotYetNormalised) {
     EXPECT_EQ(fresh.aA8a2(), q("00"));
 }
 
+// Before 2009 an empty net share fails the factor of lines 8a to 8c: aA8a5
+// and aA8b3 work it out before they store, the other setters after.
+TEST_P(Slip2009CellsTest, TheFactorOf8a5And8b3ComesBeforeTheirStore) {
+    CF113306_2009 slip;
+    ASSERT_TRUE(slip.pCreateF113306_2009Hdr(kNpwp, q("F113306"), q("03"), 12, 2008, 0, q("-"), q("114"),
+                                            q("u"), kName, kAddress, QDate(2008, 12, 1)));
+    ASSERT_TRUE(slip.pGetF113306_2009(kNpwp, q("F113306"), q("03"), 12, 2008, 0, q("-"), q("114")));
+    slip.aA8a5(15);
+    slip.aA8b3(1000);
+    slip.aA8a3(2000);
+    slip.aA8b5(15);
+    EXPECT_TRUE(mv::vb::IsNull(cell(slip, "A8a5")));
+    EXPECT_TRUE(mv::vb::IsNull(cell(slip, "A8b3")));
+    EXPECT_EQ(amount(slip, "A8a3"), 2000);
+    EXPECT_EQ(amount(slip, "A8b5"), 15);
+    EXPECT_TRUE(mv::vb::IsNull(cell(slip, "A8a6")));
+    EXPECT_EQ(messages->texts().size(), 4);
+}
+
 TEST_P(Slip2009CellsTest, DefaultTariffsByTaxYear) {
     const auto pmk = [&](const char* code) {
         return cn.scalar(q("SELECT TARIF_NETTO FROM REF_JASA_PMK244 WHERE KODE_KOMODITI = ?"), {q(code)})

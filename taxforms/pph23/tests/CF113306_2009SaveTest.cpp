@@ -140,6 +140,26 @@ TEST_P(Slip2009SaveTest, EditsRenumberingsAndMovesChangeTheListByDifference) {
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(u'\n').toStdString();
 }
 
+TEST_P(Slip2009SaveTest, TheListStepAloneWithoutAStatusSubtractsTheSlip) {
+    saveNew(3, 2009, k42, [](CF113306_2009& s) { s.aA13(1000000); });
+    auto slip = open(3, 2009, k42);
+    slip->pAssignStatus(false, false, false);
+    ASSERT_TRUE(windowAction([&] { return slip->pUpdD113205(); }));
+    EXPECT_EQ(total("TOTA6", 3, 2009), 0);
+    EXPECT_EQ(total("TOTA7", 3, 2009), 0);
+}
+
+TEST_P(Slip2009SaveTest, TheYearOfTheLoadDecidesTheRulesNotTheDate) {
+    auto slip = newSlip(12, 2008, kNoNpwp);
+    slip->aTGL_POTONG(QDate(2009, 1, 5));
+    slip->aA13(1000000);
+    EXPECT_EQ(amount(*slip, "A16"), 150000);
+    fillPayee(*slip, k42, QDate(2009, 1, 5));
+    setUpReturn(12, 2008);
+    ASSERT_TRUE(windowAction([&] { return slip->pUpdate(); }));
+    EXPECT_EQ(updaters.calls.back().key, q("F113306_2009"));
+}
+
 TEST_P(Slip2009SaveTest, OldValuesKeepTheirFractions) {
     mv::test::addDocument(cn, {kNpwp, q("F113306"), 3, 2009, 0, k42}, q("03"), q("114"),
                           mv::test::textOf(cn, q("F113306_2009"),

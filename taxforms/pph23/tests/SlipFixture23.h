@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QFile>
 #include <QRegularExpression>
+#include <clocale>
 #include <memory>
 
 #include "CF113306.h"
@@ -39,7 +40,10 @@ inline const QString kPayee = QStringLiteral("098765432109000");
 inline const QString kNoNpwp = QStringLiteral("000000000000000");
 inline const QDate kToday(2009, 4, 15);
 
-inline const char* const kLocales[] = {"en_US", "id_ID"};
+// The display locales; "de_DE" also sets the process's C locale to a
+// decimal comma (mv::test::useProcessLocale), which no stored text, rule
+// or reading may follow.
+inline const char* const kLocales[] = {"en_US", "id_ID", "de_DE"};
 
 // What an updater was handed.
 struct UpdaterCall {
@@ -111,6 +115,7 @@ class SlipTest23 : public ::testing::TestWithParam<const char*> {
     mv::Connection cn = db.connection();
 
     SlipTest23() {
+        if (QByteArray(GetParam()) == "de_DE") processLocale_ = mv::test::useProcessLocale("de_DE.UTF-8");
         mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(kToday, QTime(9, 30))));
         cn.execute(
             q("INSERT OR REPLACE INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) "
@@ -126,7 +131,9 @@ class SlipTest23 : public ::testing::TestWithParam<const char*> {
     ~SlipTest23() override {
         mv::FaultInjection::clear();
         mv::setClock(nullptr);
+        if (processLocale_) std::setlocale(LC_ALL, "C");
     }
+    bool processLocale_ = false;
 
     static QStringList shipped(const char* file) {
         QFile f(QStringLiteral(MORVANE_APP_DATA "/") + QLatin1StringView(file));
