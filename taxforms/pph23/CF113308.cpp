@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "CD113205.h"
 #include "CF113318.h"
 #include "Family2326.h"
+#include "SlipReturn2326.h"
 #include "SlipRules.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
@@ -125,6 +127,196 @@ bool CF113308::getTaxRate() {
     return defaultRates(kRateArticle, kForm,
                         {"A14", "A24", "A34", "A44", "A54", "A64", "A74", "A84", "A94", "A104"},
                         {"A14", "A24", "A34", "A44", "A54", "A64", "A74", "A84", "A94", "A104"});
+}
+
+// ---------------------------------------------------------------------------
+// Saving and deleting
+
+bool CF113308::pUpdate() {
+    if (!slips::saveStatusSet(bAddData_, bEditData_, oldValuesTaken())) return false;
+    // The record stays: whether the save landed is known only when the
+    // caller's action commits, and a save it rolled back is repeated on it.
+    return saveSlip();
+}
+
+bool CF113308::pDelete(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                       int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
+                       const QString& sUserName, const QString& sNmWP, const QString& sAlamat,
+                       const QDate& dTgl_Setor) {
+    Q_UNUSED(snmForm);
+    Q_UNUSED(sJnsDok);
+    Q_UNUSED(sJnsPjk);
+    Q_UNUSED(sUserName);
+    Q_UNUSED(sNmWP);
+    Q_UNUSED(sAlamat);
+    Q_UNUSED(dTgl_Setor);
+    return removeSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti);
+}
+
+double CF113308::grossSum() const {
+    double sum = 0;
+    for (const Line& l : kLines) sum += store::amount(record_.value(QString::fromLatin1(l.gross)));
+    return sum;
+}
+
+double CF113308::oldGrossSum() const {
+    double sum = 0;
+    for (const Line& l : kLines) sum += old(l.gross);
+    return sum;
+}
+
+bool CF113308::carry() {
+    const bool deletion = bDeleteData_ && !bAddData_ && !bEditData_;
+    bool done = false;
+    if (!shown([&] {
+            const QString npwp = vb::CStr(record_.value(QStringLiteral("NPWP")));
+            const int month = vb::CInt(record_.value(QStringLiteral("MS_PAJAK")));
+            const int year = vb::CInt(record_.value(QStringLiteral("TH_PAJAK")));
+            const int corr = vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")));
+            const int chapter = slipForm().chapter;
+            // A period without its return is refused before anything moves.
+            SlipReturn2326 ret;
+            if (!ret.open(npwp, month, year, corr)) return;
+            CD113205 list;
+            if (deletion) {
+                // The store took the slip's line out; its attachments go with it.
+                CF113318 attachments;
+                done = attachments.deleteAll(npwp, kForm, month, year, corr, chapter, oldNoBukti(), {}, {}) &&
+                       list.pGetD113205(npwp, month, year, corr) && list.pPPhPs26(1) && list.pUpdate() &&
+                       updateReturn(ret);
+                return;
+            }
+            const QString number = vb::CStr(record_.value(QStringLiteral("NOBUKTI")));
+            done =
+                list.pDeleteD113205Coll(Family2326::listForm(), month, year, corr, oldNoBukti(), chapter) &&
+                pUpdD113205() && CF113318::follow(npwp, month, year, corr, oldNoBukti(), number) &&
+                updateReturn(ret);
+        }))
+        return false;
+    return done;
+}
+
+bool CF113308::pUpdD113205() {
+    bool done = false;
+    if (!shown([&] {
+            const auto text = [&](const char* name) {
+                const QVariant v = record_.value(QString::fromLatin1(name));
+                // An empty payee name or address is an empty item, never a lost line.
+                return vb::IsNull(v) ? QString() : vb::CStr(v);
+            };
+            const QString npwp = vb::CStr(record_.value(QStringLiteral("NPWP")));
+            const int month = vb::CInt(record_.value(QStringLiteral("MS_PAJAK")));
+            const int year = vb::CInt(record_.value(QStringLiteral("TH_PAJAK")));
+            const int corr = vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")));
+            const double gross = grossSum();
+            const double tax = store::amount(record_.value(QStringLiteral("JMLA5")));
+            const bool change = bAddData_ || bEditData_;
+            CD113205 list;
+            done = list.pCreateD113205Hdr(kForm, month, year, corr, slipForm().chapter, text("NOBUKTI"),
+                                          text("NPWPLT"), text("ALMLT"), text("NMWPLT"),
+                                          record_.value(QStringLiteral("TGL_POTONG")).toDate(), gross, tax);
+            if (!done) return;
+            list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
+            done = list.pGetInduk(npwp, month, year, corr) &&
+                   list.pHitDaftar26(change ? gross - oldGrossSum() : oldGrossSum(),
+                                     change ? tax - old("JMLA5") : old("JMLA5")) &&
+                   list.pUpdate();
+        }))
+        return false;
+    return done;
+}
+
+bool CF113308::pUpdF113203() {
+    bool done = false;
+    if (!shown([&] {
+            SlipReturn2326 ret;
+            done = ret.open(vb::CStr(record_.value(QStringLiteral("NPWP"))),
+                            vb::CInt(record_.value(QStringLiteral("MS_PAJAK"))),
+                            vb::CInt(record_.value(QStringLiteral("TH_PAJAK"))),
+                            vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")))) &&
+                   updateReturn(ret);
+        }))
+        return false;
+    return done;
+}
+
+bool CF113308::updateReturn(SlipReturn2326& ret) {
+    // Return section 2: slip line n into line n, gross (column 3), net
+    // income % (column 4, lines 8 and 9), tariff (column 5), tax (column 6).
+    struct ReturnLine {
+        int slipLine;
+        const char* gross;
+        const char* net;
+        const char* tariff;
+        const char* tax;
+    };
+    static constexpr ReturnLine kOrder[] = {
+        {1, "B213", nullptr, "B215", "B216"}, {2, "B223", nullptr, "B225", "B226"},
+        {3, "B233", nullptr, "B235", "B236"}, {4, "B243", nullptr, "B245", "B246"},
+        {5, "B253", nullptr, "B255", "B256"}, {6, "B263", nullptr, "B265", "B266"},
+        {7, "B273", nullptr, "B275", "B276"}, {10, "B2103", nullptr, "B2105", "B2106"},
+        {8, "B283", "B284", "B285", "B286"},  {9, "B293", "B294", "B295", "B296"},
+    };
+    bool done = false;
+    if (!shown([&] {
+            store::StoredCells cells = ret.cells();
+            const auto slipCell = [&](const char* name) {
+                return store::amount(record_.value(QString::fromLatin1(name)));
+            };
+            const auto twoDecimals = [](double x) { return vb::RoundAsFormat(x, 2); };
+            for (const ReturnLine& r : kOrder) {
+                const Line& l = kLines[r.slipLine - 1];
+                // The amounts.
+                if (bAddData_ || bEditData_) {
+                    cells.add(r.gross, slipCell(l.gross) - old(l.gross));
+                    cells.add(r.tax, slipCell(l.tax) - old(l.tax));
+                } else if (bDeleteData_) {
+                    cells.sub(r.gross, old(l.gross));
+                    cells.sub(r.tax, old(l.tax));
+                }
+                // The rates.
+                const double gross = cells.get(r.gross);
+                const double tax = cells.get(r.tax);
+                const double slipTariff = slipCell(l.tariff);
+                if (gross == 0) {
+                    const std::optional<double> rate =
+                        ret.defaultRate(kRateArticle, QString::fromLatin1(l.tariff));
+                    if (!rate) return;  // the lookup's failure is shown
+                    if (r.net) cells.set(r.net, 0);
+                    cells.set(r.tariff, twoDecimals(*rate));
+                    continue;
+                }
+                const double tariff = cells.get(r.tariff);
+                if (!r.net) {
+                    if (tariff != slipTariff) cells.set(r.tariff, twoDecimals(tax * 100 / gross));
+                    continue;
+                }
+                // Lines 8 and 9: a line the slip has no gross on keeps its
+                // merged rates; a re-derivation without its divisor keeps
+                // the rate it would replace.
+                const double net = cells.get(r.net);
+                const double slipNet = slipCell(l.net);
+                const bool netDiffers = net != slipNet;
+                const bool tariffDiffers = tariff != slipTariff;
+                if (netDiffers && tariffDiffers) {
+                    if (slipCell(l.gross) != 0) {
+                        cells.set(r.net, Family2326::mergedRate(net, slipNet));
+                        cells.set(r.tariff, Family2326::mergedRate(tariff, slipTariff));
+                    }
+                } else if (netDiffers) {
+                    if (tariff * gross != 0) cells.set(r.net, twoDecimals(tax * 10000 / (tariff * gross)));
+                } else if (tariffDiffers) {
+                    if (net * gross != 0) cells.set(r.tariff, twoDecimals(tax * 10000 / (net * gross)));
+                }
+            }
+            if (bAddData_)
+                cells.add("C4", 1);
+            else if (bDeleteData_)
+                cells.sub("C4", 1);
+            done = ret.computeAndStore();
+        }))
+        return false;
+    return done;
 }
 
 DocumentStore::DeleteTexts CF113308::deleteTexts(const QString& sNoBukti) const {
