@@ -49,7 +49,7 @@ const std::vector<slips::NormCell>& normalisation() {
 
 }  // namespace
 
-CF113308::CF113308() : SlipDocument(Family2326::taxKind(), Family2326::descriptor().slip(kForm)) {}
+CF113308::CF113308() : SlipCarry2326(Family2326::taxKind(), Family2326::descriptor().slip(kForm)) {}
 
 // ---------------------------------------------------------------------------
 // Provisional slip and loading
@@ -132,112 +132,37 @@ bool CF113308::getTaxRate() {
 // ---------------------------------------------------------------------------
 // Saving and deleting
 
-bool CF113308::pUpdate() {
-    if (!slips::saveStatusSet(bAddData_, bEditData_, oldValuesTaken())) return false;
-    // The record stays: whether the save landed is known only when the
-    // caller's action commits, and a save it rolled back is repeated on it.
-    return saveSlip();
-}
-
-bool CF113308::pDelete(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
-                       int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
-                       const QString& sUserName, const QString& sNmWP, const QString& sAlamat,
-                       const QDate& dTgl_Setor) {
-    Q_UNUSED(snmForm);
-    Q_UNUSED(sJnsDok);
-    Q_UNUSED(sJnsPjk);
-    Q_UNUSED(sUserName);
-    Q_UNUSED(sNmWP);
-    Q_UNUSED(sAlamat);
-    Q_UNUSED(dTgl_Setor);
-    return removeSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti);
-}
-
-double CF113308::grossSum() const {
+double CF113308::gross() const {
     double sum = 0;
     for (const Line& l : kLines) sum += store::amount(record_.value(QString::fromLatin1(l.gross)));
     return sum;
 }
 
-double CF113308::oldGrossSum() const {
+double CF113308::oldGross() const {
     double sum = 0;
     for (const Line& l : kLines) sum += old(l.gross);
     return sum;
 }
 
-bool CF113308::carry() {
-    const bool deletion = bDeleteData_ && !bAddData_ && !bEditData_;
-    bool done = false;
-    if (!shown([&] {
-            const QString npwp = vb::CStr(record_.value(QStringLiteral("NPWP")));
-            const int month = vb::CInt(record_.value(QStringLiteral("MS_PAJAK")));
-            const int year = vb::CInt(record_.value(QStringLiteral("TH_PAJAK")));
-            const int corr = vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")));
-            const int chapter = slipForm().chapter;
-            // A period without its return is refused before anything moves.
-            SlipReturn2326 ret;
-            if (!ret.open(npwp, month, year, corr)) return;
-            CD113205 list;
-            if (deletion) {
-                // The store took the slip's line out; its attachments go with it.
-                CF113318 attachments;
-                done = attachments.deleteAll(npwp, kForm, month, year, corr, chapter, oldNoBukti(), {}, {}) &&
-                       list.pGetD113205(npwp, month, year, corr) && list.pPPhPs26(1) && list.pUpdate() &&
-                       updateReturn(ret);
-                return;
-            }
-            const QString number = vb::CStr(record_.value(QStringLiteral("NOBUKTI")));
-            done =
-                list.pDeleteD113205Coll(Family2326::listForm(), month, year, corr, oldNoBukti(), chapter) &&
-                pUpdD113205() && CF113318::follow(npwp, month, year, corr, oldNoBukti(), number) &&
-                updateReturn(ret);
-        }))
-        return false;
-    return done;
+bool CF113308::moveTotals(CD113205& list, double gross, double tax) {
+    return list.pHitDaftar26(gross, tax);
 }
 
-bool CF113308::pUpdD113205() {
-    bool done = false;
-    if (!shown([&] {
-            const auto text = [&](const char* name) {
-                const QVariant v = record_.value(QString::fromLatin1(name));
-                // An empty payee name or address is an empty item, never a lost line.
-                return vb::IsNull(v) ? QString() : vb::CStr(v);
-            };
-            const QString npwp = vb::CStr(record_.value(QStringLiteral("NPWP")));
-            const int month = vb::CInt(record_.value(QStringLiteral("MS_PAJAK")));
-            const int year = vb::CInt(record_.value(QStringLiteral("TH_PAJAK")));
-            const int corr = vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")));
-            const double gross = grossSum();
-            const double tax = store::amount(record_.value(QStringLiteral("JMLA5")));
-            const bool change = bAddData_ || bEditData_;
-            CD113205 list;
-            done = list.pCreateD113205Hdr(kForm, month, year, corr, slipForm().chapter, text("NOBUKTI"),
-                                          text("NPWPLT"), text("ALMLT"), text("NMWPLT"),
-                                          record_.value(QStringLiteral("TGL_POTONG")).toDate(), gross, tax);
-            if (!done) return;
-            list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
-            done = list.pGetInduk(npwp, month, year, corr) &&
-                   list.pHitDaftar26(change ? gross - oldGrossSum() : oldGrossSum(),
-                                     change ? tax - old("JMLA5") : old("JMLA5")) &&
-                   list.pUpdate();
-        }))
-        return false;
-    return done;
+bool CF113308::sumTotals(CD113205& list) {
+    return list.pPPhPs26(1);
 }
 
-bool CF113308::pUpdF113203() {
-    bool done = false;
-    if (!shown([&] {
-            SlipReturn2326 ret;
-            done = ret.open(vb::CStr(record_.value(QStringLiteral("NPWP"))),
-                            vb::CInt(record_.value(QStringLiteral("MS_PAJAK"))),
-                            vb::CInt(record_.value(QStringLiteral("TH_PAJAK"))),
-                            vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")))) &&
-                   updateReturn(ret);
-        }))
-        return false;
-    return done;
+// A renumbered slip keeps its attachment.
+bool CF113308::afterSave(const Period& p) {
+    return CF113318::follow(p.npwp, p.month, p.year, p.corr, oldNoBukti(),
+                            vb::CStr(record_.value(QStringLiteral("NOBUKTI"))));
+}
+
+// A slip's attachments go with it.
+bool CF113308::afterDelete(const Period& p) {
+    CF113318 attachments;
+    return attachments.deleteAll(p.npwp, kForm, p.month, p.year, p.corr, slipForm().chapter, oldNoBukti(), {},
+                                 {});
 }
 
 bool CF113308::updateReturn(SlipReturn2326& ret) {

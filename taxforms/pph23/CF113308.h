@@ -24,11 +24,9 @@
 #include <QString>
 #include <QVariant>
 
-#include "SlipDocument.h"
+#include "SlipCarry2326.h"
 
-class SlipReturn2326;
-
-class CF113308 : public SlipDocument {
+class CF113308 : public SlipCarry2326 {
   public:
     CF113308();
 
@@ -54,26 +52,11 @@ class CF113308 : public SlipDocument {
                      const QString& sUserName = {}, const QString& sNmWP = {}, const QString& sAlamat = {},
                      const QDate& dTgl_Setor = {});
 
-    // Saves the slip under its number as one action: the status refusal, the
-    // old-values refusal, the number check, the row stored under the number
-    // it had when loaded (refused when it changed since), the article-23
-    // counter raised, then carry(): the old list line out, the new one in
-    // with the Pasal 26 totals, the attachment moved on a renumbering, and
-    // section 2 and C4 of the return. The record stays loaded, so that a save
-    // the caller's action rolled back can be made again.
-    bool pUpdate();
-    // The list step: the line in collection 1 ("F" in KETERANGAN) and
-    // TOTB6 / TOTB7 moved by the difference.
-    bool pUpdD113205();
-    // The return step: section 2, lines 1 to 7, 10, 8, 9, then C4, then the
-    // return's computation and save, in the layout the return is stored in.
-    bool pUpdF113203();
-    bool pUpdF113203_2009() { return pUpdF113203(); }
-    // Removes the stored rows of the key (a provisional slip being
-    // discarded); nothing else. The last four arguments are not used.
-    bool pDelete(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk, int iThPjk,
-                 int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk, const QString& sUserName = {},
-                 const QString& sNmWP = {}, const QString& sAlamat = {}, const QDate& dTgl_Setor = {});
+    // pUpdate saves the slip as one action (status, old values, number,
+    // row, counter), then the old Pasal 26 line out, the new one in with
+    // TOTB6 / TOTB7, the attachment moved on a renumbering, and section 2 and
+    // C4 of the return. pUpdD113205, pUpdF113203 (also as pUpdF113203_2009)
+    // and pDelete: SlipCarry2326.
     // Deletes a saved slip as one action: read again inside it (a number not
     // stored is refused), its row and its list line, its attachments, the
     // Pasal 26 totals summed again, and its amounts out of the return.
@@ -134,14 +117,18 @@ class CF113308 : public SlipDocument {
     bool getTaxRate();
 
   private:
-    bool carry() override;
-    // Section 2 and C4 of the opened return, then its computation and save.
-    bool updateReturn(SlipReturn2326& ret);
-    // The slip's gross on its ten lines, as it stands and as loaded.
-    double grossSum() const;
-    double oldGrossSum() const;
     DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;
     Unreadable unreadable(int, int, int) const override;
+    LineCells lineCells() const override { return {"NOBUKTI", "NPWPLT", "NMWPLT", "ALMLT", "TGL_POTONG"}; }
+    double gross() const override;
+    double tax() const override { return store::amount(record_.value(QStringLiteral("JMLA5"))); }
+    double oldGross() const override;
+    double oldTax() const override { return old("JMLA5"); }
+    bool moveTotals(CD113205& list, double gross, double tax) override;
+    bool sumTotals(CD113205& list) override;
+    bool updateReturn(SlipReturn2326& ret) override;
+    bool afterSave(const Period& p) override;
+    bool afterDelete(const Period& p) override;
     void setOperand(int line, QStringView cell, const QVariant& v);
     void setTax(QStringView cell, const QVariant& v);
 };
