@@ -251,6 +251,26 @@ TEST_F(Pph26SaveTest, APeriodWithoutItsReturnIsRefused) {
     }
 }
 
+// A line whose return gross falls to 0 takes its default rate; a lookup
+// that fails fails the save, and a missing rate row gives 0.
+TEST_F(Pph26SaveTest, TheDefaultRateOfALineAtNought) {
+    createReturn();
+    auto slip = startSlip();
+    fill(*slip, q("000043/PPH23"), {{"A12", 1000000.0}, {"A15", 200000.0}});
+    const QStringList before = snapshot();
+    mv::FaultInjection::failTable(q("SETTING_TARIF_PPH"), true);
+    EXPECT_FALSE(save(*slip));
+    mv::FaultInjection::clear();
+    EXPECT_EQ(messages->texts().size(), 1);
+    EXPECT_EQ(snapshot(), before);
+
+    messages->clear();
+    cn.execute(q("DELETE FROM SETTING_TARIF_PPH WHERE PASAL = 26 AND ITEM_PENGHASILAN = 'A24'"));
+    ASSERT_TRUE(save(*slip)) << messages->texts().join(u'\n').toStdString();
+    EXPECT_EQ(ret("B225"), 0);
+    EXPECT_EQ(ret("B235"), 20);
+}
+
 TEST_F(Pph26SaveTest, BothNamesOfTheReturnUpdateGiveTheSameReturn) {
     createReturn();
     ASSERT_TRUE(
