@@ -2,7 +2,9 @@
 // 23/26 family through their classes, as their windows do (start, load,
 // tariff, status, old values, cells, save in one action), first into an
 // empty period, then into the same period holding what the first run saved.
-// Prints saves per second of each run and the second's share of the first.
+// Prints saves per second of each run (the save alone: its action, from the
+// slip's pUpdate to the commit) and the second's share of the first, and the
+// rate of the whole cycle from start to commit.
 //
 // Arguments: the number of slips of each kind per run (10,000 by default).
 
@@ -29,6 +31,20 @@ QString number(int i) {
     return QStringLiteral("%1/PPH23").arg(i, 6, 10, QLatin1Char('0'));
 }
 
+qint64 saveNs = 0;
+
+// The save alone, as the window's handler runs it.
+template <class Slip>
+bool timedSave(Slip& slip) {
+    QElapsedTimer t;
+    t.start();
+    mv::ActionScope scope;
+    const bool saved = slip.pUpdate();
+    const bool landed = scope.commit() && saved;
+    saveNs += t.nsecsElapsed();
+    return landed;
+}
+
 bool savePph26(int i) {
     CF113308 slip;
     slip.pCreateF113308Hdr(kNpwp, QStringLiteral("F113308"), QStringLiteral("05"), 3, 2009, 0,
@@ -48,9 +64,7 @@ bool savePph26(int i) {
     slip.aA82(2000000.0);
     slip.aA83(25.0);
     slip.pHitPjk(1);
-    mv::ActionScope scope;
-    const bool saved = slip.pUpdate();
-    return scope.commit() && saved;
+    return timedSave(slip);
 }
 
 bool saveFinal(int i) {
@@ -68,9 +82,7 @@ bool saveFinal(int i) {
     slip.aNMWPLT(QStringLiteral("ANGGOTA %1").arg(i));
     slip.aJMLPHSL(500000.0 + i);
     slip.pHitPjk(1);
-    mv::ActionScope scope;
-    const bool saved = slip.pUpdate();
-    return scope.commit() && saved;
+    return timedSave(slip);
 }
 
 }  // namespace
@@ -98,27 +110,31 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    out << " run       slips in period   PPh 26 saves/s   final saves/s   of the first run\n";
+    out << " run       slips in period   PPh 26 saves/s   final saves/s   of the first run   cycles/s\n";
     double first26 = 0, firstFinal = 0;
     for (int run = 0; run < 2; ++run) {
         const int base = run * n;
         QElapsedTimer t;
         t.start();
+        saveNs = 0;
         for (int i = 0; i < n; ++i)
             if (!savePph26(2 * (base + i) + 1)) {
                 QTextStream(stderr) << "save failed: " << messages->texts().join(QStringLiteral(" | "))
                                     << '\n';
                 return 1;
             }
-        const double rate26 = n / (t.nsecsElapsed() / 1e9);
+        const double rate26 = n / (saveNs / 1e9);
+        double cycleNs = t.nsecsElapsed();
         t.restart();
+        saveNs = 0;
         for (int i = 0; i < n; ++i)
             if (!saveFinal(2 * (base + i) + 2)) {
                 QTextStream(stderr) << "save failed: " << messages->texts().join(QStringLiteral(" | "))
                                     << '\n';
                 return 1;
             }
-        const double rateFinal = n / (t.nsecsElapsed() / 1e9);
+        const double rateFinal = n / (saveNs / 1e9);
+        cycleNs += t.nsecsElapsed();
         if (run == 0) {
             first26 = rate26;
             firstFinal = rateFinal;
@@ -130,7 +146,7 @@ int main(int argc, char** argv) {
                    .arg(rate26 / first26 * 100, 0, 'f', 0)
                    .arg(rateFinal / firstFinal * 100, 0, 'f', 0)
                    .rightJustified(19)
-            << " %" << Qt::endl;
+            << " %" << QString::number(2 * n / (cycleNs / 1e9), 'f', 0).rightJustified(11) << Qt::endl;
     }
     mv::setClock(nullptr);
     return 0;
