@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "CD113205.h"
 #include "CF113318.h"
 #include "Family2326.h"
+#include "SlipReturn2326.h"
 #include "SlipRules.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
@@ -47,7 +49,7 @@ const std::vector<slips::NormCell>& normalisation() {
 
 }  // namespace
 
-CF113308::CF113308() : SlipDocument(Family2326::taxKind(), Family2326::descriptor().slip(kForm)) {}
+CF113308::CF113308() : SlipCarry2326(Family2326::taxKind(), Family2326::descriptor().slip(kForm)) {}
 
 // ---------------------------------------------------------------------------
 // Provisional slip and loading
@@ -125,6 +127,121 @@ bool CF113308::getTaxRate() {
     return defaultRates(kRateArticle, kForm,
                         {"A14", "A24", "A34", "A44", "A54", "A64", "A74", "A84", "A94", "A104"},
                         {"A14", "A24", "A34", "A44", "A54", "A64", "A74", "A84", "A94", "A104"});
+}
+
+// ---------------------------------------------------------------------------
+// Saving and deleting
+
+double CF113308::gross() const {
+    double sum = 0;
+    for (const Line& l : kLines) sum += store::amount(record_.value(QString::fromLatin1(l.gross)));
+    return sum;
+}
+
+double CF113308::oldGross() const {
+    double sum = 0;
+    for (const Line& l : kLines) sum += old(l.gross);
+    return sum;
+}
+
+bool CF113308::moveTotals(CD113205& list, double gross, double tax) {
+    return list.pHitDaftar26(gross, tax);
+}
+
+bool CF113308::sumTotals(CD113205& list) {
+    return list.pPPhPs26(1);
+}
+
+// A renumbered slip keeps its attachment.
+bool CF113308::afterSave(const Period& p) {
+    return CF113318::follow(p.npwp, p.month, p.year, p.corr, oldNoBukti(),
+                            vb::CStr(record_.value(QStringLiteral("NOBUKTI"))));
+}
+
+// A slip's attachments go with it.
+bool CF113308::afterDelete(const Period& p) {
+    CF113318 attachments;
+    return attachments.deleteAll(p.npwp, kForm, p.month, p.year, p.corr, slipForm().chapter, oldNoBukti(), {},
+                                 {});
+}
+
+bool CF113308::updateReturn(SlipReturn2326& ret) {
+    // Return section 2: slip line n into line n, gross (column 3), net
+    // income % (column 4, lines 8 and 9), tariff (column 5), tax (column 6).
+    struct ReturnLine {
+        int slipLine;
+        const char* gross;
+        const char* net;
+        const char* tariff;
+        const char* tax;
+    };
+    static constexpr ReturnLine kOrder[] = {
+        {1, "B213", nullptr, "B215", "B216"}, {2, "B223", nullptr, "B225", "B226"},
+        {3, "B233", nullptr, "B235", "B236"}, {4, "B243", nullptr, "B245", "B246"},
+        {5, "B253", nullptr, "B255", "B256"}, {6, "B263", nullptr, "B265", "B266"},
+        {7, "B273", nullptr, "B275", "B276"}, {10, "B2103", nullptr, "B2105", "B2106"},
+        {8, "B283", "B284", "B285", "B286"},  {9, "B293", "B294", "B295", "B296"},
+    };
+    bool done = false;
+    if (!shown([&] {
+            store::StoredCells cells = ret.cells();
+            const auto slipCell = [&](const char* name) {
+                return store::amount(record_.value(QString::fromLatin1(name)));
+            };
+            const auto twoDecimals = [](double x) { return vb::RoundAsFormat(x, 2); };
+            for (const ReturnLine& r : kOrder) {
+                const Line& l = kLines[r.slipLine - 1];
+                // The amounts.
+                if (bAddData_ || bEditData_) {
+                    cells.add(r.gross, slipCell(l.gross) - old(l.gross));
+                    cells.add(r.tax, slipCell(l.tax) - old(l.tax));
+                } else if (bDeleteData_) {
+                    cells.sub(r.gross, old(l.gross));
+                    cells.sub(r.tax, old(l.tax));
+                }
+                // The rates.
+                const double gross = cells.get(r.gross);
+                const double tax = cells.get(r.tax);
+                const double slipTariff = slipCell(l.tariff);
+                if (gross == 0) {
+                    const std::optional<double> rate =
+                        ret.defaultRate(kRateArticle, QString::fromLatin1(l.tariff));
+                    if (!rate) return;  // the lookup's failure is shown
+                    if (r.net) cells.set(r.net, 0);
+                    cells.set(r.tariff, twoDecimals(*rate));
+                    continue;
+                }
+                const double tariff = cells.get(r.tariff);
+                if (!r.net) {
+                    if (tariff != slipTariff) cells.set(r.tariff, twoDecimals(tax * 100 / gross));
+                    continue;
+                }
+                // Lines 8 and 9: a line the slip has no gross on keeps its
+                // merged rates; a re-derivation without its divisor keeps
+                // the rate it would replace.
+                const double net = cells.get(r.net);
+                const double slipNet = slipCell(l.net);
+                const bool netDiffers = net != slipNet;
+                const bool tariffDiffers = tariff != slipTariff;
+                if (netDiffers && tariffDiffers) {
+                    if (slipCell(l.gross) != 0) {
+                        cells.set(r.net, Family2326::mergedRate(net, slipNet));
+                        cells.set(r.tariff, Family2326::mergedRate(tariff, slipTariff));
+                    }
+                } else if (netDiffers) {
+                    if (tariff * gross != 0) cells.set(r.net, twoDecimals(tax * 10000 / (tariff * gross)));
+                } else if (tariffDiffers) {
+                    if (net * gross != 0) cells.set(r.tariff, twoDecimals(tax * 10000 / (net * gross)));
+                }
+            }
+            if (bAddData_)
+                cells.add("C4", 1);
+            else if (bDeleteData_)
+                cells.sub("C4", 1);
+            done = ret.computeAndStore();
+        }))
+        return false;
+    return done;
 }
 
 DocumentStore::DeleteTexts CF113308::deleteTexts(const QString& sNoBukti) const {

@@ -24,9 +24,9 @@
 #include <QString>
 #include <QVariant>
 
-#include "SlipDocument.h"
+#include "SlipCarry2326.h"
 
-class CF113308 : public SlipDocument {
+class CF113308 : public SlipCarry2326 {
   public:
     CF113308();
 
@@ -51,6 +51,19 @@ class CF113308 : public SlipDocument {
                      int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk = {},
                      const QString& sUserName = {}, const QString& sNmWP = {}, const QString& sAlamat = {},
                      const QDate& dTgl_Setor = {});
+
+    // pUpdate saves the slip as one action (status, old values, number,
+    // row, counter), then the old Pasal 26 line out, the new one in with
+    // TOTB6 / TOTB7, the attachment moved on a renumbering, and section 2 and
+    // C4 of the return. pUpdD113205, pUpdF113203 (also as pUpdF113203_2009)
+    // and pDelete: SlipCarry2326.
+    // Deletes a saved slip as one action: read again inside it (a number not
+    // stored is refused), its row and its list line, its attachments, the
+    // Pasal 26 totals summed again, and its amounts out of the return.
+    bool pDeleteF113308(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                        int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
+        return pDel(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
+    }
 
     // Normalises the slip: gross and tax cells to their floor, net income
     // and tariffs kept (each empty as 0), JMLA5 the sum of the ten taxes.
@@ -104,9 +117,18 @@ class CF113308 : public SlipDocument {
     bool getTaxRate();
 
   private:
-    bool carry() override { return true; }
     DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;
     Unreadable unreadable(int, int, int) const override;
+    LineCells lineCells() const override { return {"NOBUKTI", "NPWPLT", "NMWPLT", "ALMLT", "TGL_POTONG"}; }
+    double gross() const override;
+    double tax() const override { return store::amount(record_.value(QStringLiteral("JMLA5"))); }
+    double oldGross() const override;
+    double oldTax() const override { return old("JMLA5"); }
+    bool moveTotals(CD113205& list, double gross, double tax) override;
+    bool sumTotals(CD113205& list) override;
+    bool updateReturn(SlipReturn2326& ret) override;
+    bool afterSave(const Period& p) override;
+    bool afterDelete(const Period& p) override;
     void setOperand(int line, QStringView cell, const QVariant& v);
     void setTax(QStringView cell, const QVariant& v);
 };

@@ -15,17 +15,6 @@ const char* const kTariffs[] = {"A14", "A24", "A34", "A44", "A54", "A64", "A74",
 
 class Pph26SlipTest : public SlipTest2326 {
   protected:
-    std::unique_ptr<CF113308> startSlip(int month = 3, int year = 2009) {
-        auto slip = std::make_unique<CF113308>();
-        EXPECT_TRUE(slip->pCreateF113308Hdr(kNpwp, q("F113308"), q("05"), month, year, 0, q("-"), q("114"),
-                                            q("ADMIN"), kName, kAddress, kWorkingDate));
-        EXPECT_TRUE(slip->pGetF113308(kNpwp, q("F113308"), q("05"), month, year, 0, q("-")));
-        EXPECT_TRUE(slip->getTaxRate());
-        slip->pAssignStatus(true, false, false);
-        EXPECT_TRUE(slip->pAssignOldValues());
-        EXPECT_TRUE(slip->pHitPjk(1));
-        return slip;
-    }
     static QVariant cell(const CF113308& slip, const char* name) {
         return slip.rs2326Form().value(QString::fromLatin1(name));
     }

@@ -9,6 +9,7 @@
 #include <QVariantMap>
 #include <memory>
 
+#include "CF113308.h"
 #include "mv/Database.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
@@ -64,6 +65,20 @@ class SlipTest2326 : public ::testing::Test {
     int count(const QString& sql, const mv::Params& params = {}) { return cn.scalar(sql, params).toInt(); }
     int rowsOf(const QString& form) {
         return count(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = ?"), {form});
+    }
+    // A new PPh 26 slip as its window starts it.
+    std::unique_ptr<CF113308> startSlip(int month = 3, int year = 2009) {
+        auto slip = std::make_unique<CF113308>();
+        EXPECT_TRUE(slip->pCreateF113308Hdr(kNpwp, QStringLiteral("F113308"), QStringLiteral("05"), month,
+                                            year, 0, QStringLiteral("-"), QStringLiteral("114"), {}, kName,
+                                            kAddress, kWorkingDate));
+        EXPECT_TRUE(slip->pGetF113308(kNpwp, QStringLiteral("F113308"), QStringLiteral("05"), month, year, 0,
+                                      QStringLiteral("-")));
+        EXPECT_TRUE(slip->getTaxRate());
+        slip->pAssignStatus(true, false, false);
+        EXPECT_TRUE(slip->pAssignOldValues());
+        EXPECT_TRUE(slip->pHitPjk(1));
+        return slip;
     }
     QStringList snapshot() {
         return mv::test::snapshot(cn, {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN"),
