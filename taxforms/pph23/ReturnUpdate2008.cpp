@@ -3,7 +3,6 @@
 // with its tables.
 
 #include "ReturnUpdate2326.h"
-#include "cf113203_2009.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ const LineMember kLines[] = {
 const ReturnUpdate::Config kConfig{true, ReturnUpdate::caption2009Layout, false, kLines};
 
 const mv::Registration<SlipReturnUpdaters> kRegistered(QStringLiteral("F113306_2009"), [] {
-    return std::make_unique<ReturnUpdate::Updater<cf113203_2009, kConfig>>();
+    return std::make_unique<ReturnUpdate::Updater<kConfig>>();
 });
 
 }  // namespace

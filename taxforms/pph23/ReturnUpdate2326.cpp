@@ -1,10 +1,10 @@
 #include "ReturnUpdate2326.h"
 
-#include "CGeneralClass.h"
 #include "DocumentStore.h"
 #include "Family2326.h"
 #include "ServicesList.h"
 #include "Slip2326.h"
+#include "SlipReturn2326.h"
 #include "mv/ActionScope.h"
 #include "mv/Error.h"
 #include "mv/StoredText.h"
@@ -128,7 +128,7 @@ class Services {
 struct Run {
     Slip2326& slip;
     const Config& config;
-    Return& ret;
+    SlipReturn2326& ret;
     Cells cells;
     QDate start;
     QDate ninth;
@@ -148,7 +148,7 @@ struct Run {
 
     double otherServicesDefault() {
         if (config.pmk) return 2.00;
-        return round2(checked(ret.defaultRate(QStringLiteral("A85"))));
+        return round2(checked(ret.defaultRate(23, QStringLiteral("A85"))));
     }
 
     // ---- Services tally and write-back.
@@ -352,7 +352,7 @@ struct Run {
     double lineDefault(const LineMember& m) {
         const QString item = QString::fromLatin1(m.item);
         return round2(
-            checked(m.shape == Shape::PmkServices ? ret.servicesRate(item) : ret.defaultRate(item)));
+            checked(m.shape == Shape::PmkServices ? ret.servicesRate(23, item) : ret.defaultRate(23, item)));
     }
 
     void rates(const LineMember& m) {
@@ -399,17 +399,6 @@ struct Run {
             cells.set("C4", cells.get("C4") - 1);
     }
 };
-
-bool returnStored(const QString& npwp, int month, int year, int corr) {
-    return mv::Connection::current()
-               .scalar(
-                   QStringLiteral("SELECT EXISTS (SELECT 1 FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
-                                  "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
-                                  "AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ?)"),
-                   {npwp, Family2326::returnForm(), Family2326::returnKind(), month, year, corr,
-                    Family2326::taxKind()})
-               .toLongLong() != 0;
-}
 
 }  // namespace
 
@@ -543,20 +532,18 @@ QString captionPmk(const QDate&) {
 // ---------------------------------------------------------------------------
 // Driver
 
-bool run(Slip2326& slip, const Config& config, Return& ret) {
+bool run(Slip2326& slip, const Config& config) {
     mv::ActionScope scope;
     try {
         const mv::Recordset record = slip.rs2326Form();
         const QString npwp = vb::CStr(record.value(QStringLiteral("NPWP")));
         const int month = slip.msPjk(), year = slip.thPjk(), corr = slip.corrSeq();
-        if (!returnStored(npwp, month, year, corr))
-            return scope.fail(Family2326::missingReturnText(month, year, corr));
-        CGeneralClass general;
-        const bool is2009 = general.IsNewSchema(QString::number(month), QString::number(year),
-                                                QString::number(corr), npwp, Family2326::returnForm());
-        if (scope.failed()) return false;
-        if (is2009 != config.layout2009) return scope.fail(Family2326::layoutMismatchText(month, year, corr));
-        check(ret.load(npwp, month, year, corr));
+        // The stored return of the period, read in the layout it is stored
+        // in; the update works on one layout only.
+        SlipReturn2326 ret;
+        check(ret.open(npwp, month, year, corr));
+        if (ret.layout2009() != config.layout2009)
+            return scope.fail(Family2326::layoutMismatchText(month, year, corr));
 
         Run r{slip, config, ret, Cells(ret.record()), QDate(year, month, 1), QDate(year, month, 9),
               {},   {},     {}};
@@ -569,8 +556,7 @@ bool run(Slip2326& slip, const Config& config, Return& ret) {
         r.otherServicesRates();
         r.lineDeltas();
         r.count();
-        check(ret.total());
-        check(ret.store());
+        check(ret.computeAndStore());
     } catch (const mv::Error& e) {
         return scope.fail(e);
     } catch (const Reported&) {

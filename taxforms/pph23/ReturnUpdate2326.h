@@ -27,7 +27,6 @@
 #include <QString>
 #include <QVariant>
 #include <array>
-#include <functional>
 #include <optional>
 #include <span>
 
@@ -134,57 +133,14 @@ QString caption2009Layout(const QDate& ninth);
 QString captionOlderLayout(const QDate& ninth);
 QString captionPmk(const QDate& ninth);
 
-// The return the engine works on: the class face of its layout.
-class Return {
-  public:
-    virtual ~Return() = default;
-    virtual bool load(const QString& npwp, int month, int year, int corr) = 0;
-    virtual mv::Recordset record() const = 0;
-    // pGetDefaultTaxRate(23, item); nothing after the message of a failed read.
-    virtual std::optional<double> defaultRate(const QString& item) = 0;
-    // pGetDefaultTaxRateTeknik(23, code).
-    virtual std::optional<double> servicesRate(const QString& code) = 0;
-    virtual bool total() = 0;
-    virtual bool store() = 0;
-};
-
 // Runs one update; false after the one message of a failure or refusal.
-bool run(Slip2326& slip, const Config& config, Return& ret);
+bool run(Slip2326& slip, const Config& config);
 
-// The face of a layout class (cf113203_2009, cf113203) as the engine's return.
-template <class Face>
-class ReturnOf final : public Return {
-  public:
-    bool load(const QString& npwp, int month, int year, int corr) override {
-        return face_.pGetF113203(npwp, QStringLiteral("F113203"), QStringLiteral("01"), month, year, corr,
-                                 QStringLiteral("-"), QStringLiteral("114"));
-    }
-    mv::Recordset record() const override { return face_.rs2326Form(); }
-    std::optional<double> defaultRate(const QString& item) override {
-        return face_.pGetDefaultTaxRate(23, item);
-    }
-    std::optional<double> servicesRate(const QString& code) override {
-        if constexpr (requires(Face f) { f.pGetDefaultTaxRateTeknik(23, code); })
-            return face_.pGetDefaultTaxRateTeknik(23, code);
-        else
-            return face_.pGetDefaultTaxRate(23, code);
-    }
-    bool total() override { return face_.pHitPjk3203(1); }
-    bool store() override { return face_.pUpdate(); }
-
-  private:
-    Face face_;
-};
-
-// The updater of a key: the engine with the configuration over the return
-// class face of its layout.
-template <class Face, const Config& config>
+// The updater of a key: the engine with its configuration.
+template <const Config& config>
 class Updater final : public SlipReturnUpdater {
   public:
-    bool update(Slip2326& slip) override {
-        ReturnOf<Face> ret;
-        return run(slip, config, ret);
-    }
+    bool update(Slip2326& slip) override { return run(slip, config); }
 };
 
 }  // namespace ReturnUpdate

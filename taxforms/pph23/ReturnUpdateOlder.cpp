@@ -3,7 +3,6 @@
 // its tables.
 
 #include "ReturnUpdate2326.h"
-#include "cf113203.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ const LineMember kLines[] = {
 const ReturnUpdate::Config kConfig{false, ReturnUpdate::captionOlderLayout, false, kLines};
 
 const mv::Registration<SlipReturnUpdaters> kRegistered(QStringLiteral("F113306"), [] {
-    return std::make_unique<ReturnUpdate::Updater<cf113203, kConfig>>();
+    return std::make_unique<ReturnUpdate::Updater<kConfig>>();
 });
 
 }  // namespace

@@ -5,7 +5,6 @@
 // services).
 
 #include "ReturnUpdate2326.h"
-#include "cf113203_2009.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ const LineMember kLines[] = {
 const ReturnUpdate::Config kConfig{true, ReturnUpdate::captionPmk, true, kLines};
 
 const mv::Registration<SlipReturnUpdaters> kRegistered(QStringLiteral("F113306_2009_PMK"), [] {
-    return std::make_unique<ReturnUpdate::Updater<cf113203_2009, kConfig>>();
+    return std::make_unique<ReturnUpdate::Updater<kConfig>>();
 });
 
 }  // namespace

@@ -308,6 +308,11 @@ TEST_P(ReturnUpdateTest, AReturnOfTheOtherLayoutIsRefused) {
     // A return of 11/2008 stored with the older layout's 101 items.
     QStringList items(101, q("0"));
     items[0] = kNpwp;
+    items[1] = kName;
+    items[2] = kAddress;
+    items[3] = q("11");
+    items[4] = q("2008");
+    items[6] = items[7] = QString();
     mv::test::addDocument(cn, {kNpwp, q("F113203"), 11, 2008, 0, q("-")}, q("01"), q("114"),
                           items.join(u';'));
     auto s = slip(11, 2008);
