@@ -597,6 +597,53 @@ TEST_P(ReturnUpdateTest, AServiceWithoutCodeIsRefused) {
     EXPECT_EQ(mv::test::snapshot(cn), before);
 }
 
+TEST_P(ReturnUpdateTest, A38thKindIsRefused) {
+    // A list of 37 kinds, all of the digit "2", and the summary on line A.
+    setUpReturn(5, 2009);
+    QStringList items{kNpwp, kName, kAddress, q("5"), q("2009"), q("0"), q("37000000"), q("740000")};
+    for (int i = 1; i <= 37; ++i) items << ru::serviceNumber(i) + q("2") << q("1000000") << q("20000");
+    mv::test::addDocument(cn, {kNpwp, q("frmListJasa"), 5, 2009, 0, q("-")}, q("02"), q("114"),
+                          items.join(u';'));
+    setReturn(5, 2009, {{q("B19A1"), q("Jasa Lain")}, {q("B19A3"), 37000000}, {q("B19A6"), 740000}});
+    auto s = slip(5, 2009, QDate(2009, 3, 10));
+    set(*s, {{q("A8a2"), q("05")},
+             {q("A8a3"), 1000000},
+             {q("A8a6"), 20000},
+             {q("TGL_POTONG"), QDate(2007, 3, 10)}});
+    const QStringList before = mv::test::snapshot(cn);
+    {
+        mv::ActionScope outer;
+        EXPECT_FALSE(update(*s));
+        EXPECT_FALSE(outer.commit());
+    }
+    EXPECT_EQ(
+        messages->texts(),
+        QStringList{q("Daftar Jasa Lain Sudah Berisi 37 Jenis Jasa, Kode Jasa 051 Tidak Dapat Ditambahkan")});
+    EXPECT_EQ(mv::test::snapshot(cn), before);
+    // A kind already listed still finds its slot.
+    messages->clear();
+    set(*s, {{q("TGL_POTONG"), QDate(2009, 5, 10)}});
+    ASSERT_TRUE(update(*s));
+    EXPECT_EQ(servicesList(5, 2009).split(u';').mid(20, 3),
+              (QStringList{q("052"), q("2000000"), q("40000")}));
+    EXPECT_EQ(cell(5, 2009, "B19A3"), 38000000);
+}
+
+TEST_P(ReturnUpdateTest, AFailedRateLookupFailsTheUpdate) {
+    setUpReturn(5, 2009);
+    auto s = slip(5, 2009);
+    set(*s, {{q("A13"), 1000000}, {q("A16"), 150000}});
+    cn.execute(q("ALTER TABLE SETTING_TARIF_PPH RENAME TO SETTING_TARIF_PPH_GONE"));
+    const QStringList before = mv::test::snapshot(cn);
+    {
+        mv::ActionScope outer;
+        EXPECT_FALSE(update(*s));
+        EXPECT_FALSE(outer.commit());
+    }
+    EXPECT_EQ(messages->texts().size(), 1);
+    EXPECT_EQ(mv::test::snapshot(cn), before);
+}
+
 TEST_P(ReturnUpdateTest, OtherServicesRatesPmk) {
     struct Case {
         QVariantMap line;  // line A after the tally holds 1,000,000 / the tax
