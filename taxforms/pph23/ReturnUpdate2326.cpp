@@ -55,6 +55,7 @@ const SlipEntryCells kEntries[3] = {{"A8a2", "A8a3", "A8a4", "A8a5", "A8a6"},
 
 // The slot a numbered code stands for.
 int slotOf(const QString& code) {
+    if (code.isEmpty()) return 0;
     const int i = vb::CInt(code);
     if (i < 0 || i > 37) throw mv::Error(9, QStringLiteral("Subscript out of range"));
     return i;
