@@ -667,8 +667,10 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
     accepted << text;
     loaded_.insert(vb::CStr(number), accepted);
     // The slip is no longer one being entered. A slip held in memory keeps
-    // its place, so that a save rolled back by the caller can be repeated.
-    if (provisional && !unstored) releaseProvisional();
+    // its place, so that a save rolled back by the caller can be repeated;
+    // a document stored again under the provisional number (an attachment
+    // of a slip still being entered) stays this object's.
+    if (provisional && !unstored && vb::CStr(number) != provisionalNoBukti()) releaseProvisional();
 
     CGeneralClass general;
     return general.pUpdateNoNuktiHdr(family_.counterArticle, vb::CStr(number));

@@ -78,6 +78,11 @@ class SlipDocument {
     QVariant aThPjk() const { return variantCell(u"TH_PAJAK"); }
     void aINVOICE(const QVariant& v) { setCell(u"INVOICE", v); }
 
+    // Runs a step of a member that handles its own errors: an mv::Error is
+    // shown and gives false (or nothing).
+    static bool shown(const std::function<void()>& step);
+    static std::optional<double> shownValue(const std::function<double()>& step);
+
   protected:
     // Opens the connection; on failure shows "<number>: Class_Initialize
     // Sub: <description>" and lives on without one.
@@ -94,10 +99,6 @@ class SlipDocument {
     QString textCell(QStringView name) const;
     // The cell as a number, raising mv::Error.
     double number(const char* name) const;
-    // Runs a step of a member that handles its own errors: an mv::Error is
-    // shown and gives false (or nothing).
-    static bool shown(const std::function<void()>& step);
-    static std::optional<double> shownValue(const std::function<double()>& step);
 
     // ---- Normalisation steps (raising mv::Error): cells down to whole
     // rupiah (empty as 0), and empty cells to a value.

@@ -30,7 +30,7 @@ TEST(FamilyDescriptorTest, EachFamilyAsTheCodeTablesHoldIt) {
          23,
          "F113203",
          {q("D113205")},
-         {q("F113306/03/0"), q("F113307/04/-1"), q("F113308/05/-1")},
+         {q("F113306/03/0"), q("F113307/04/0"), q("F113308/05/1")},
          "-"},
         {"118",
          15,
