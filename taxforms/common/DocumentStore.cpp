@@ -59,6 +59,86 @@ QString composeText(const mv::Connection& connection, const QString& schemaName,
     return mv::stored::join(values);
 }
 
+void createReturn(const mv::Connection& cn, const NewReturn& r) {
+    const QString recorded = mv::stored::dateText(r.recorded);
+    const bool returnExists =
+        cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                                 "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+                                 "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
+                  {r.npwp, r.returnForm, r.returnKind, r.month, r.year, r.correction, r.taxKind})
+            .toLongLong() > 0;
+    const QString insert = QStringLiteral(
+        "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+        "NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, ?, ?, ?, ?, ?, '-', ?, ?, "
+        "?, ?, "
+        "'')");
+    if (!returnExists) {
+        const QVariant other = cn.scalar(
+            QStringLiteral("SELECT NPWP FROM DS_FORM_INDUK WHERE KD_FORM IN (?, ?) AND MS_PAJAK = ? AND "
+                           "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NPWP <> ? LIMIT 1"),
+            {r.returnForm, r.listForm, r.month, r.year, r.correction, r.npwp});
+        if (!vb::IsNull(other))
+            throw mv::Error(mv::err::DataError,
+                            QStringLiteral("%1 %2/%3 Pembetulan Ke-%4 Sudah Ada Dengan NPWP %5")
+                                .arg(r.caption)
+                                .arg(r.month)
+                                .arg(r.year)
+                                .arg(r.correction)
+                                .arg(other.toString()));
+        cn.execute(insert, {r.npwp, r.returnForm, r.returnKind, r.month, r.year, r.correction, r.taxKind,
+                            r.returnText(), recorded, recorded});
+    }
+
+    // A header stays while its return or its lines do: replacing it would
+    // zero the totals of lines that are still there. The header is found as
+    // the list's loaders find it, whatever its document kind, so that a
+    // period never ends with two headers.
+    const mv::Params headerKey{r.npwp, r.listForm, r.month, r.year, r.correction};
+    const QString headerWhere = QStringLiteral(
+        "WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?");
+    const bool headerExists =
+        cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK ") + headerWhere, headerKey)
+            .toLongLong() > 0;
+    bool keepHeader = false;
+    if (headerExists) {
+        keepHeader = returnExists ||
+                     cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? "
+                                              "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
+                               {r.listForm, r.month, r.year, r.correction})
+                             .toLongLong() > 0;
+        if (!keepHeader) cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK ") + headerWhere, headerKey);
+    }
+    if (!keepHeader)
+        cn.execute(insert, {r.npwp, r.listForm, r.listKind, r.month, r.year, r.correction, r.listTaxKind,
+                            r.headerText(), recorded, recorded});
+}
+
+qint64 familyRows(const mv::Connection& cn, const QStringList& forms, int month, int year, int corr) {
+    mv::Params key{month, year, corr};
+    for (const QString& f : forms) key << f;
+    qint64 rows = 0;
+    for (const char* table : {"DS_FORM_INDUK", "DS_FORM_LAMPIRAN"})
+        rows += cn.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MS_PAJAK = ? AND TH_PAJAK = ? AND "
+                                         "KD_PEMBETULAN_KE = ? AND KD_FORM IN (%2)")
+                              .arg(QLatin1StringView(table), mv::placeholders(forms.size())),
+                          key)
+                    .toLongLong();
+    return rows;
+}
+
+void copyLines(const mv::Connection& cn, const QStringList& forms, int month, int year, int corr) {
+    mv::Params lines{month, year, corr};
+    for (const QString& f : forms) lines << f;
+    cn.execute(
+        QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+                       "COLLNO, SEQ, NOBUKTI, DAT_FORM) SELECT KD_FORM, MS_PAJAK, TH_PAJAK, "
+                       "KD_PEMBETULAN_KE + 1, COLLNO, SEQ, NOBUKTI, DAT_FORM FROM DS_FORM_LAMPIRAN "
+                       "WHERE MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%1) "
+                       "ORDER BY rowid")
+            .arg(mv::placeholders(forms.size())),
+        lines);
+}
+
 void setCell(mv::Recordset& form, QStringView name, const QVariant& v) {
     try {
         form.setValue(name.toString(), v);

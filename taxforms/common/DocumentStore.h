@@ -11,6 +11,7 @@
 // changed or deleted meanwhile is refused instead of carrying differences
 // against amounts that are no longer stored.
 
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,42 @@ double amount(const QVariant& value);
 // address too long for its field is refused here rather than stored in a
 // text that could not be read back. Raises mv::Error.
 QString composeText(const mv::Connection& connection, const QString& schemaName, const QVariantList& values);
+
+// A new return of a period and the header of its slip list, as every family
+// creates them: a missing return row is inserted with returnText(); a stored
+// return is kept as it is, and so is a stored list header (found as the
+// list's loaders find it: NPWP, list form, period, correction) while the
+// return or a line of the list's period is there; otherwise a fresh header
+// with headerText() replaces any leftover one. A period and correction held
+// under another NPWP is refused with "<caption> <m>/<y> Pembetulan Ke-<c>
+// Sudah Ada Dengan NPWP <npwp>": list lines carry no NPWP, so the two would
+// share them. Both rows get `recorded` as TGL_REKAM and TGL_UBAH. The caller
+// holds the ActionScope. Raises mv::Error.
+struct NewReturn {
+    QString npwp;
+    QString returnForm;
+    QString returnKind;
+    QString taxKind;  // of the return row
+    int month = 0;
+    int year = 0;
+    int correction = 0;
+    QString listForm;
+    QString listKind;
+    QString listTaxKind;
+    QString caption;  // "SPT Zuvu PPh Pasal 21/26"
+    QDate recorded;
+    std::function<QString()> returnText;
+    std::function<QString()> headerText;
+};
+void createReturn(const mv::Connection& connection, const NewReturn& r);
+
+// The correction copy's steps every family shares. The documents and list
+// lines of the forms that correction `corr` of a period holds, under any
+// NPWP (lines carry none); and the copy of the period's lines of the forms
+// from `corr` into the next correction, texts unchanged, in stored order.
+// Raise mv::Error.
+qint64 familyRows(const mv::Connection& connection, const QStringList& forms, int month, int year, int corr);
+void copyLines(const mv::Connection& connection, const QStringList& forms, int month, int year, int corr);
 
 // Cell access of a class's own record for its cell properties: a failure is
 // shown and the cell reads as Empty (variantCell) or 0 (doubleCell).

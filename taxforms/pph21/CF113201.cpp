@@ -139,65 +139,29 @@ bool CF113201::pCreateF113201Hdr(const QString& sNPWP, const QString& snmForm, c
     Q_UNUSED(sNoBukti);
     mv::ActionScope scope;
     try {
-        const QString recorded = mv::stored::dateText(dTgl_Rekam);
-        const bool returnExists =
-            cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
-                                      "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
-                                      "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
-                       {sNPWP, returnForm(), sJnsDok, iMsPjk, iThPjk, iCorrSeq, sJnsPjk})
-                .toLongLong() > 0;
-        const QString insert =
-            QStringLiteral("INSERT INTO DS_FORM_INDUK (%1) VALUES (?, ?, ?, ?, ?, ?, '-', ?, ?, ?, ?, '')")
-                .arg(documentColumns());
-        if (!returnExists) {
-            // List lines carry no NPWP: a period and correction kept under
-            // another NPWP of this database would share them.
-            const QVariant other = cn_.scalar(
-                QStringLiteral("SELECT NPWP FROM DS_FORM_INDUK WHERE KD_FORM IN (?, ?) AND MS_PAJAK = ? AND "
-                               "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NPWP <> ? LIMIT 1"),
-                {returnForm(), listForm(), iMsPjk, iThPjk, iCorrSeq, sNPWP});
-            if (!vb::IsNull(other))
-                throw mv::Error(
-                    mv::err::DataError,
-                    QStringLiteral("SPT Zuvu PPh Pasal 21/26 %1/%2 Pembetulan Ke-%3 Sudah Ada Dengan "
-                                   "NPWP %4")
-                        .arg(iMsPjk)
-                        .arg(iThPjk)
-                        .arg(iCorrSeq)
-                        .arg(other.toString()));
-            const QString text = composeText(
-                cn_, returnForm(), {sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor, dTgl_Setor});
-            cn_.execute(insert, {sNPWP, returnForm(), returnKind(), iMsPjk, iThPjk, iCorrSeq, taxKind(), text,
-                                 recorded, recorded});
-        }
-
-        // A header stays while its return or its lines do: replacing it would
-        // zero the totals of lines that are still there. The header is found
-        // as the list's loaders find it, whatever its document kind, so that
-        // a period never ends with two headers.
-        const mv::Params headerKey{sNPWP, listForm(), iMsPjk, iThPjk, iCorrSeq};
-        const QString headerWhere = QStringLiteral(
-            "WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?");
-        const bool headerExists =
-            cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK ") + headerWhere, headerKey)
-                .toLongLong() > 0;
-        bool keepHeader = false;
-        if (headerExists) {
-            keepHeader =
-                returnExists ||
-                cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? "
-                                          "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
-                           {listForm(), iMsPjk, iThPjk, iCorrSeq})
-                        .toLongLong() > 0;
-            if (!keepHeader)
-                cn_.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK ") + headerWhere, headerKey);
-        }
-        if (!keepHeader) {
-            const QString text = composeText(
-                cn_, listForm(), {sNPWP, sNmWP, sAlamat, iCorrSeq, iMsPjk, iThPjk, 0, 0, 0, 0, 0, 0});
-            cn_.execute(insert, {sNPWP, listForm(), listKind(), iMsPjk, iThPjk, iCorrSeq, taxKind(), text,
-                                 recorded, recorded});
-        }
+        store::NewReturn r{sNPWP,
+                           returnForm(),
+                           sJnsDok,
+                           sJnsPjk,
+                           iMsPjk,
+                           iThPjk,
+                           iCorrSeq,
+                           listForm(),
+                           listKind(),
+                           taxKind(),
+                           QStringLiteral("SPT Zuvu PPh Pasal 21/26"),
+                           dTgl_Rekam,
+                           {},
+                           {}};
+        r.returnText = [&] {
+            return composeText(cn_, returnForm(),
+                               {sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor, dTgl_Setor});
+        };
+        r.headerText = [&] {
+            return composeText(cn_, listForm(),
+                               {sNPWP, sNmWP, sAlamat, iCorrSeq, iMsPjk, iThPjk, 0, 0, 0, 0, 0, 0});
+        };
+        store::createReturn(cn_, r);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -288,24 +252,10 @@ bool CF113201::copyFamily(const QString& sourceNpwp, const QString& targetNpwp, 
     try {
         const int target = iCorrSeq + 1;
         const QStringList forms = familyForms();
-        const QString inForms = mv::placeholders(forms.size());
-        mv::Params targetKey{iMsPjk, iThPjk, target};
-        for (const QString& f : forms) targetKey << f;
         // A second copy would double every slip, line and total. The target
         // is taken under any NPWP: list lines carry none, so a correction kept
         // under another NPWP of this database would share them.
-        const qint64 present =
-            cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE MS_PAJAK = ? "
-                                      "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%1)")
-                           .arg(inForms),
-                       targetKey)
-                .toLongLong() +
-            cn_.scalar(
-                   QStringLiteral("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE MS_PAJAK = ? AND TH_PAJAK = ? "
-                                  "AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%1)")
-                       .arg(inForms),
-                   targetKey)
-                .toLongLong();
+        const qint64 present = store::familyRows(cn_, forms, iMsPjk, iThPjk, target);
         if (present > 0)
             throw mv::Error(
                 mv::err::DataError,
@@ -376,16 +326,7 @@ bool CF113201::copyFamily(const QString& sourceNpwp, const QString& targetNpwp, 
                                 .arg(iCorrSeq));
 
         // Lines carry no NPWP; their texts are copied as they are.
-        mv::Params lines{iMsPjk, iThPjk, iCorrSeq};
-        for (const QString& f : forms) lines << f;
-        cn_.execute(
-            QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
-                           "COLLNO, SEQ, NOBUKTI, DAT_FORM) SELECT KD_FORM, MS_PAJAK, TH_PAJAK, "
-                           "KD_PEMBETULAN_KE + 1, COLLNO, SEQ, NOBUKTI, DAT_FORM FROM DS_FORM_LAMPIRAN "
-                           "WHERE MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%1) "
-                           "ORDER BY rowid")
-                .arg(inForms),
-            lines);
+        store::copyLines(cn_, forms, iMsPjk, iThPjk, iCorrSeq);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -425,21 +366,7 @@ std::optional<double> CF113201::countPbk(const QString& sNPWP, int iPasal, int i
 }
 
 std::optional<double> CF113201::aJumlahBP(const QString& sNPWP, int iKdPemb, int iMsPjk, int iThPjk) {
-    try {
-        mv::Params p{sNPWP, iMsPjk, iThPjk, iKdPemb, provisionalNoBukti()};
-        const QStringList forms = slipForms();
-        for (const QString& f : forms) p << f;
-        return cn_
-            .scalar(
-                QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND MS_PAJAK = ? AND "
-                               "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ? AND KD_FORM IN (%1)")
-                    .arg(mv::placeholders(forms.size())),
-                p)
-            .toDouble();
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return std::nullopt;
-    }
+    return PaymentCounts::savedSlips(cn_, sNPWP, iKdPemb, iMsPjk, iThPjk, slipForms(), provisionalNoBukti());
 }
 
 // ---------------------------------------------------------------------------

@@ -105,60 +105,30 @@ bool Return2326::create(const QString& npwp, const QString& kind, int month, int
                         const QString& address, const QDate& depositDate) {
     mv::ActionScope scope;
     try {
-        const QString recordedText = mv::stored::dateText(recorded);
-        const bool returnExists =
-            cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
-                                      "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
-                                      "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
-                       {npwp, returnForm(), kind, month, year, correction, taxKind})
-                .toLongLong() > 0;
-        const QString insert =
-            QStringLiteral("INSERT INTO DS_FORM_INDUK (%1) VALUES (?, ?, ?, ?, ?, ?, '-', ?, ?, ?, ?, '')")
-                .arg(documentColumns());
-        if (!returnExists) {
-            // List lines carry no NPWP: a period and correction kept under
-            // another NPWP of this database would share them.
-            const QVariant other = cn_.scalar(
-                QStringLiteral("SELECT NPWP FROM DS_FORM_INDUK WHERE KD_FORM IN (?, ?) AND MS_PAJAK = ? AND "
-                               "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NPWP <> ? LIMIT 1"),
-                {returnForm(), listForm(), month, year, correction, npwp});
-            if (!vb::IsNull(other))
-                throw dataError(periodText(month, year, correction) +
-                                QStringLiteral(" Sudah Ada Dengan NPWP ") + other.toString());
-            const QString text =
-                store::composeText(cn_, layout_.schema,
-                                   {npwp, name, address, month, year, correction, depositDate, depositDate});
-            cn_.execute(insert, {npwp, returnForm(), kind, month, year, correction, taxKind, text,
-                                 recordedText, recordedText});
-        }
-
-        // A header stays while its return or a line of the period does:
-        // replacing it would zero the totals of lines that are still there.
-        // It is found as the list's loaders find it, so that a period never
-        // ends with two headers.
-        const mv::Params headerKey{npwp, listForm(), month, year, correction};
-        const QString headerWhere = QStringLiteral(
-            "WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?");
-        const bool headerExists =
-            cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK ") + headerWhere, headerKey)
-                .toLongLong() > 0;
-        bool keepHeader = false;
-        if (headerExists) {
-            keepHeader =
-                returnExists ||
-                cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? "
-                                          "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
-                           {listForm(), month, year, correction})
-                        .toLongLong() > 0;
-            if (!keepHeader)
-                cn_.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK ") + headerWhere, headerKey);
-        }
-        if (!keepHeader) {
-            const QString text = store::composeText(
-                cn_, listForm(), {npwp, name, address, month, year, correction, 0, 0, 0, 0});
-            cn_.execute(insert, {npwp, listForm(), listKind(), month, year, correction, Family2326::taxKind(),
-                                 text, recordedText, recordedText});
-        }
+        store::NewReturn r{npwp,
+                           returnForm(),
+                           kind,
+                           taxKind,
+                           month,
+                           year,
+                           correction,
+                           listForm(),
+                           listKind(),
+                           Family2326::taxKind(),
+                           QStringLiteral("SPT Zuvu PPh Pasal 23/26"),
+                           recorded,
+                           {},
+                           {}};
+        r.returnText = [&] {
+            return store::composeText(
+                cn_, layout_.schema,
+                {npwp, name, address, month, year, correction, depositDate, depositDate});
+        };
+        r.headerText = [&] {
+            return store::composeText(cn_, listForm(),
+                                      {npwp, name, address, month, year, correction, 0, 0, 0, 0});
+        };
+        store::createReturn(cn_, r);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -400,20 +370,10 @@ bool Return2326::copy(const QString& sourceNpwp, const QString& targetNpwp, cons
         const int target = correction + 1;
         QStringList forms;
         for (const CopyForm& f : layout_.copyForms) forms << name(f.form);
-        const QString inForms = mv::placeholders(forms.size());
-        mv::Params targetKey{month, year, target};
-        for (const QString& f : forms) targetKey << f;
         // A second copy would double every slip, line and total. The target
         // is taken under any NPWP: list lines carry none, so a correction
         // kept under another NPWP of this database would share them.
-        qint64 present = 0;
-        for (const char* table : {"DS_FORM_INDUK", "DS_FORM_LAMPIRAN"})
-            present +=
-                cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MS_PAJAK = ? AND TH_PAJAK = ? "
-                                          "AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%2)")
-                               .arg(name(table), inForms),
-                           targetKey)
-                    .toLongLong();
+        const qint64 present = store::familyRows(cn_, forms, month, year, target);
         if (present > 0)
             throw dataError(periodText(month, year, target) +
                             QStringLiteral(" Sudah Berisi Data, Data Tidak Disalin"));
@@ -463,16 +423,7 @@ bool Return2326::copy(const QString& sourceNpwp, const QString& targetNpwp, cons
                             QStringLiteral(" Tidak Ditemukan, Data Tidak Disalin"));
 
         // Lines carry no NPWP; their texts are copied as they are.
-        mv::Params lines{month, year, correction};
-        for (const QString& f : forms) lines << f;
-        cn_.execute(
-            QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
-                           "COLLNO, SEQ, NOBUKTI, DAT_FORM) SELECT KD_FORM, MS_PAJAK, TH_PAJAK, "
-                           "KD_PEMBETULAN_KE + 1, COLLNO, SEQ, NOBUKTI, DAT_FORM FROM DS_FORM_LAMPIRAN "
-                           "WHERE MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%1) "
-                           "ORDER BY rowid")
-                .arg(inForms),
-            lines);
+        store::copyLines(cn_, forms, month, year, correction);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -494,20 +445,7 @@ std::optional<double> Return2326::transfers(const QString& npwp, int art, int mo
 
 std::optional<double> Return2326::slips(const QString& npwp, int correction, int month, int year,
                                         const QStringList& forms) {
-    try {
-        mv::Params p{npwp, month, year, correction, provisionalNoBukti()};
-        for (const QString& f : forms) p << f;
-        return cn_
-            .scalar(
-                QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND MS_PAJAK = ? AND "
-                               "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ? AND KD_FORM IN (%1)")
-                    .arg(mv::placeholders(forms.size())),
-                p)
-            .toDouble();
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return std::nullopt;
-    }
+    return PaymentCounts::savedSlips(cn_, npwp, correction, month, year, forms, provisionalNoBukti());
 }
 
 // ---------------------------------------------------------------------------
