@@ -74,13 +74,40 @@ struct NewReturn {
 };
 void createReturn(const mv::Connection& connection, const NewReturn& r);
 
-// The correction copy's steps every family shares. The documents and list
-// lines of the forms that correction `corr` of a period holds, under any
-// NPWP (lines carry none); and the copy of the period's lines of the forms
-// from `corr` into the next correction, texts unchanged, in stored order.
-// Raise mv::Error.
-qint64 familyRows(const mv::Connection& connection, const QStringList& forms, int month, int year, int corr);
-void copyLines(const mv::Connection& connection, const QStringList& forms, int month, int year, int corr);
+// The correction copy of every family: the documents of the forms stored
+// under sourceNpwp for correction `correction` of a period, and the
+// period's list lines of the forms, copied into correction + 1. Each
+// document is rebuilt by its form's schema with the new correction (and,
+// with rewriteNpwp, targetNpwp in its agent's NPWP field) and stored under
+// targetNpwp with every other column as it was; the lines keep their texts.
+// Documents are read a page at a time in stored order, so a period of any
+// size is copied in the memory of one page. Documents numbered
+// `provisional` of the forms that say so stay behind. Refused: a target
+// that already holds a document or line of the forms, under any NPWP (lines
+// carry none, so a correction kept under another NPWP would share them):
+// "<caption> <m>/<y> Pembetulan Ke-<c+1> Sudah Berisi Data, Data Tidak
+// Disalin"; a source without a document: "... Pembetulan Ke-<c> Tidak
+// Ditemukan, Data Tidak Disalin". The caller holds the ActionScope. Raises
+// mv::Error.
+struct CopiedForm {
+    QString form;
+    QString schema;     // the schema its texts are read with
+    QString npwpField;  // the agent's NPWP in its record
+    bool leavesProvisional = true;
+};
+struct CorrectionCopy {
+    QString sourceNpwp;
+    QString targetNpwp;
+    QString taxKind;
+    int month = 0;
+    int year = 0;
+    int correction = 0;
+    bool rewriteNpwp = false;
+    QString provisional;
+    QString caption;  // "SPT Zuvu PPh Pasal 21/26"
+    QList<CopiedForm> forms;
+};
+void copyCorrection(const mv::Connection& connection, CSPTBuilder& builder, const CorrectionCopy& copy);
 
 // Cell access of a class's own record for its cell properties: a failure is
 // shown and the cell reads as Empty (variantCell) or 0 (doubleCell).

@@ -47,16 +47,6 @@ void zeroIfEmpty(mv::Recordset& rs, const QString& cell, double value = 0) {
 
 const QDate kZeroDate(1899, 12, 30);
 
-// Documents copied at a time.
-constexpr int kCopyPage = 500;
-
-QString documentColumns() {
-    return QStringLiteral(
-        "NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, "
-        "DAT_FORM, "
-        "TGL_REKAM, TGL_UBAH, NIP");
-}
-
 }  // namespace
 
 CF113201::CF113201() {
@@ -250,83 +240,21 @@ bool CF113201::copyFamily(const QString& sourceNpwp, const QString& targetNpwp, 
                           int iMsPjk, int iThPjk, int iCorrSeq, bool rewriteNpwp) {
     mv::ActionScope scope;
     try {
-        const int target = iCorrSeq + 1;
-        const QStringList forms = familyForms();
-        // A second copy would double every slip, line and total. The target
-        // is taken under any NPWP: list lines carry none, so a correction kept
-        // under another NPWP of this database would share them.
-        const qint64 present = store::familyRows(cn_, forms, iMsPjk, iThPjk, target);
-        if (present > 0)
-            throw mv::Error(
-                mv::err::DataError,
-                QStringLiteral("SPT Zuvu PPh Pasal 21/26 %1/%2 Pembetulan Ke-%3 Sudah Berisi Data, "
-                               "Data Tidak Disalin")
-                    .arg(iMsPjk)
-                    .arg(iThPjk)
-                    .arg(target));
-
-        mv::Statement insert = cn_.prepare(
-            QStringLiteral("INSERT INTO DS_FORM_INDUK (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .arg(documentColumns()));
-        int copied = 0;
-        for (const QString& form : forms) {
-            // A page of documents at a time, in stored order, so that a
-            // period of any size is copied in the memory of one page.
-            qint64 after = 0;
-            for (;;) {
-                mv::Recordset rows = cn_.query(
-                    QStringLiteral(
-                        "SELECT %1, rowid AS DOC_ROW FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
-                        "AND MS_PAJAK = ? "
-                        "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ? "
-                        "AND rowid > ? ORDER BY rowid LIMIT ?")
-                        .arg(documentColumns()),
-                    {sourceNpwp, form, iMsPjk, iThPjk, iCorrSeq, skdJnsPjk, provisionalNoBukti(), after,
-                     kCopyPage});
-                if (rows.isEmpty()) break;
-                rows.moveLast();
-                after = rows.value(12).toLongLong();
-                rows.moveFirst();
-                mv::Recordset docs = builder_.pBuildSPT(form, rows);
-                if (docs.isNull() || docs.recordCount() != rows.recordCount())
-                    throw mv::Error(mv::err::DataError,
-                                    QStringLiteral("Data %1 Zuvu %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca, "
-                                                   "Data Tidak Disalin")
-                                        .arg(form)
-                                        .arg(iMsPjk)
-                                        .arg(iThPjk)
-                                        .arg(iCorrSeq));
-                const int corrField = docs.fieldIndex(QStringLiteral("KD_PEMBETULAN_KE"));
-                const QString npwpName =
-                    form == returnForm() ? QStringLiteral("NPWPLT") : QStringLiteral("npwp");
-                const int npwpField = docs.fieldIndex(npwpName);
-                if (corrField < 0)
-                    docs.value(QStringLiteral("KD_PEMBETULAN_KE"));  // raises "Item cannot be found"
-                if (rewriteNpwp && npwpField < 0) docs.value(npwpName);
-                for (int i = 0, n = rows.recordCount(); i < n; ++i) {
-                    rows.setPosition(i);
-                    docs.setPosition(i);
-                    docs.setValue(corrField, target);
-                    if (rewriteNpwp) docs.setValue(npwpField, targetNpwp);
-                    const QString text = builder_.pConvertToString(docs);
-                    insert.exec({targetNpwp, rows.value(1), rows.value(2), rows.value(3), rows.value(4),
-                                 target, rows.value(6), rows.value(7), text, rows.value(9), rows.value(10),
-                                 rows.value(11)});
-                }
-                copied += rows.recordCount();
-                if (rows.recordCount() < kCopyPage) break;
-            }
-        }
-        if (copied == 0)
-            throw mv::Error(mv::err::DataError,
-                            QStringLiteral("SPT Zuvu PPh Pasal 21/26 %1/%2 Pembetulan Ke-%3 Tidak Ditemukan, "
-                                           "Data Tidak Disalin")
-                                .arg(iMsPjk)
-                                .arg(iThPjk)
-                                .arg(iCorrSeq));
-
-        // Lines carry no NPWP; their texts are copied as they are.
-        store::copyLines(cn_, forms, iMsPjk, iThPjk, iCorrSeq);
+        store::CorrectionCopy copy{sourceNpwp,
+                                   targetNpwp,
+                                   skdJnsPjk,
+                                   iMsPjk,
+                                   iThPjk,
+                                   iCorrSeq,
+                                   rewriteNpwp,
+                                   provisionalNoBukti(),
+                                   QStringLiteral("SPT Zuvu PPh Pasal 21/26"),
+                                   {}};
+        // The agent's NPWP is NPWPLT in the return, npwp in the others.
+        for (const QString& form : familyForms())
+            copy.forms.append(
+                {form, form, form == returnForm() ? QStringLiteral("NPWPLT") : QStringLiteral("npwp")});
+        store::copyCorrection(cn_, builder_, copy);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

@@ -1,5 +1,6 @@
 #include "Return2326.h"
 
+#include <QHash>
 #include <algorithm>
 
 #include "CGeneralClass.h"
@@ -57,12 +58,6 @@ QString periodText(int month, int year, int correction) {
 
 mv::Error dataError(const QString& text) {
     return mv::Error(mv::err::DataError, text);
-}
-
-QString documentColumns() {
-    return QStringLiteral(
-        "NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, "
-        "DAT_FORM, TGL_REKAM, TGL_UBAH, NIP");
 }
 
 // The reference tables of services: the 2009 one from tax year 2009.
@@ -367,63 +362,23 @@ bool Return2326::copy(const QString& sourceNpwp, const QString& targetNpwp, cons
                       int year, int correction) {
     mv::ActionScope scope;
     try {
-        const int target = correction + 1;
-        QStringList forms;
-        for (const CopyForm& f : layout_.copyForms) forms << name(f.form);
-        // A second copy would double every slip, line and total. The target
-        // is taken under any NPWP: list lines carry none, so a correction
-        // kept under another NPWP of this database would share them.
-        const qint64 present = store::familyRows(cn_, forms, month, year, target);
-        if (present > 0)
-            throw dataError(periodText(month, year, target) +
-                            QStringLiteral(" Sudah Berisi Data, Data Tidak Disalin"));
-
-        mv::Statement insert = cn_.prepare(
-            QStringLiteral("INSERT INTO DS_FORM_INDUK (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .arg(documentColumns()));
+        store::CorrectionCopy c{sourceNpwp,
+                                targetNpwp,
+                                taxKind,
+                                month,
+                                year,
+                                correction,
+                                true,
+                                provisionalNoBukti(),
+                                QStringLiteral("SPT Zuvu PPh Pasal 23/26"),
+                                {}};
+        // Only slips and attachments numbered "-" are still being entered:
+        // the return, the list header and the services list carry it too.
         const QStringList numbered = numberedForms();
-        qint64 copied = 0;
-        for (const CopyForm& f : layout_.copyForms) {
-            const QString form = name(f.form);
-            // Slips and attachments still being entered stay behind.
-            const bool provisional = numbered.contains(form, Qt::CaseInsensitive);
-            mv::Params p{sourceNpwp, form, month, year, correction, taxKind};
-            if (provisional) p << provisionalNoBukti();
-            mv::Recordset rows = cn_.query(
-                QStringLiteral(
-                    "SELECT %1 FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? "
-                    "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ?%2 ORDER BY rowid")
-                    .arg(documentColumns(), provisional ? QStringLiteral(" AND NOBUKTI <> ?") : QString()),
-                p);
-            if (rows.isEmpty()) continue;
-            rows.moveFirst();
-            mv::Recordset docs = builder_.pBuildSPT(name(f.schema), rows);
-            if (docs.isNull() || docs.recordCount() != rows.recordCount())
-                throw dataError(QStringLiteral("Data %1 Zuvu %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca, "
-                                               "Data Tidak Disalin")
-                                    .arg(form)
-                                    .arg(month)
-                                    .arg(year)
-                                    .arg(correction));
-            const int corrField = fieldOf(docs, "KD_PEMBETULAN_KE");
-            const int npwpField = fieldOf(docs, "NPWP");
-            for (int i = 0, n = rows.recordCount(); i < n; ++i) {
-                rows.setPosition(i);
-                docs.setPosition(i);
-                docs.setValue(corrField, target);
-                docs.setValue(npwpField, targetNpwp);
-                insert.exec({targetNpwp, rows.value(1), rows.value(2), rows.value(3), rows.value(4), target,
-                             rows.value(6), rows.value(7), builder_.pConvertToString(docs), rows.value(9),
-                             rows.value(10), rows.value(11)});
-            }
-            copied += rows.recordCount();
-        }
-        if (copied == 0)
-            throw dataError(periodText(month, year, correction) +
-                            QStringLiteral(" Tidak Ditemukan, Data Tidak Disalin"));
-
-        // Lines carry no NPWP; their texts are copied as they are.
-        store::copyLines(cn_, forms, month, year, correction);
+        for (const CopyForm& f : layout_.copyForms)
+            c.forms.append({name(f.form), name(f.schema), QStringLiteral("NPWP"),
+                            numbered.contains(name(f.form), Qt::CaseInsensitive)});
+        store::copyCorrection(cn_, builder_, c);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -456,23 +411,37 @@ QString Return2326::foldedText(const Layout2326& layout, const mv::Recordset& re
 }
 
 QString Return2326::foldedItems(std::span<const ReportItem> report, const mv::Recordset& record) {
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(report.size()));
-    for (const ReportItem& item : report) {
-        if (!item.terms[1]) {
-            items << mv::stored::itemText(record.value(name(item.terms[0])));
+    // The terms' names, made once per table (the tables are static): a file
+    // folds every one of its PPh 23 slips.
+    thread_local QHash<const ReportItem*, QList<std::array<QString, 3>>> names;
+    auto it = names.find(report.data());
+    if (it == names.end()) {
+        QList<std::array<QString, 3>> n;
+        for (const ReportItem& item : report) {
+            std::array<QString, 3> terms;
+            for (size_t k = 0; k < terms.size(); ++k)
+                if (item.terms[k]) terms[k] = name(item.terms[k]);
+            n << terms;
+        }
+        it = names.insert(report.data(), n);
+    }
+    QVariantList values;
+    values.reserve(it->size());
+    for (const std::array<QString, 3>& terms : *it) {
+        if (terms[1].isNull()) {
+            values << record.value(terms[0]);
             continue;
         }
         double sum = 0;
-        for (const char* term : item.terms) {
-            if (!term) break;
-            const QVariant v = record.value(name(term));
+        for (const QString& term : terms) {
+            if (term.isNull()) break;
+            const QVariant v = record.value(term);
             if (isEmpty(v)) throw mv::invalidUseOfNullError();
             sum += vb::CDbl(v);
         }
-        items << mv::stored::numberText(sum);
+        values << sum;
     }
-    return items.join(u';');
+    return mv::stored::join(values);
 }
 
 std::optional<QString> Return2326::reportText(const QString& npwp, const QString& kind, int month, int year,
