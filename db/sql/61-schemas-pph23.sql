@@ -113,6 +113,24 @@ INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113306_2009',
     || 'NEW adDouble AS A8c3, NEW adDouble AS A8c4, NEW adDouble AS A8c5, NEW adDouble AS A8c6, NEW adDouble AS JMLA6, '
     || 'NEW adVarChar(100) AS INVOICE');
 
+-- The PPh 23 slip of the older layout (51 items), with the widths of the
+-- 2009 slip; the reporting file reads its gross items by position (11, 14,
+-- 17, 20, 23, 26, 30, 35, 40, 45, counted from 0).
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113306',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NMWP, NEW adVarChar(255) AS ALM, '
+    || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, '
+    || 'NEW adDate AS TGL_POTONG, NEW adVarChar(30) AS NOBUKTI, NEW adVarChar(15) AS NPWPLT, '
+    || 'NEW adVarChar(50) AS NMWPLT, NEW adVarChar(255) AS ALMLT, '
+    || 'NEW adDouble AS A13, NEW adDouble AS A15, NEW adDouble AS A16, NEW adDouble AS A23, NEW adDouble AS A25, '
+    || 'NEW adDouble AS A26, NEW adDouble AS A33, NEW adDouble AS A35, NEW adDouble AS A36, NEW adDouble AS A43, '
+    || 'NEW adDouble AS A45, NEW adDouble AS A46, NEW adDouble AS A53, NEW adDouble AS A55, NEW adDouble AS A56, '
+    || 'NEW adDouble AS A63, NEW adDouble AS A64, NEW adDouble AS A65, NEW adDouble AS A66, '
+    || 'NEW adDouble AS A73, NEW adDouble AS A74, NEW adDouble AS A75, NEW adDouble AS A76, '
+    || 'NEW adVarChar(5) AS A8a2, NEW adDouble AS A8a3, NEW adDouble AS A8a4, NEW adDouble AS A8a5, NEW adDouble AS A8a6, '
+    || 'NEW adVarChar(5) AS A8b2, NEW adDouble AS A8b3, NEW adDouble AS A8b4, NEW adDouble AS A8b5, NEW adDouble AS A8b6, '
+    || 'NEW adVarChar(5) AS A8c2, NEW adDouble AS A8c3, NEW adDouble AS A8c4, NEW adDouble AS A8c5, NEW adDouble AS A8c6, '
+    || 'NEW adDouble AS JMLA6, NEW adVarChar(100) AS INVOICE');
+
 -- The return in its older layout (periods before November 2008): the text
 -- that start-up's upgrade writes over this row at every start, so that a new
 -- database can read an older return before its first start.

@@ -451,7 +451,7 @@ bool DocumentStore::startProvisionalSlip(const SlipForm& form, const QString& sN
                     // period under the provisional row: this one's slip is
                     // held in memory until its save adds its row.
                     unstored_ = identity;
-                    unstoredText_ = store::composeText(cn_, form.form(), items());
+                    unstoredText_ = store::composeText(cn_, form.schemaName(), items());
                     return scope.commit();
                 }
                 provisionalLock_ = fd;
@@ -474,7 +474,7 @@ bool DocumentStore::startProvisionalSlip(const SlipForm& form, const QString& sN
                     .toLongLong();
             if (present > 0) return scope.commit();
         }
-        const QString text = store::composeText(cn_, form.form(), items());
+        const QString text = store::composeText(cn_, form.schemaName(), items());
         const QString today = store::todayText();
         cn_.execute(
             QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
@@ -538,7 +538,7 @@ mv::Recordset DocumentStore::readSlips(CSPTBuilder& builder, const SlipForm& for
         row = mv::Recordset::fromFields({mv::Field{QStringLiteral("DAT_FORM")}});
         row.appendRecord({unstoredText_});
         row.moveFirst();
-        mv::Recordset slip = builder.pBuildSPT(form.form(), row);
+        mv::Recordset slip = builder.pBuildSPT(form.schemaName(), row);
         row = {};
         return slip;
     }
@@ -550,7 +550,7 @@ mv::Recordset DocumentStore::readSlips(CSPTBuilder& builder, const SlipForm& for
                         .arg(number ? QStringLiteral(" AND NOBUKTI = ?") : QString()),
                     p);
     remember(row);
-    mv::Recordset slips = builder.pBuildSPT(form.form(), row);
+    mv::Recordset slips = builder.pBuildSPT(form.schemaName(), row);
     row = {};
     return slips;
 }
@@ -584,7 +584,7 @@ mv::Recordset DocumentStore::readSlipNumbered(CSPTBuilder& builder, const SlipFo
                                               const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
                                               const QString& sNoBukti, const QString& sJnsPjk) {
     row = slipRow(form, sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
-    mv::Recordset slip = builder.pBuildSPT(form.form(), row);
+    mv::Recordset slip = builder.pBuildSPT(form.schemaName(), row);
     row = {};
     return slip;
 }
@@ -705,7 +705,7 @@ bool DocumentStore::deleteSlip(CSPTBuilder& builder, const SlipForm& form, mv::R
             row = slipRow(form, sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
             if (!texts.notFound.isEmpty() && row.isEmpty())
                 throw mv::Error(mv::err::NoCurrentRecord, texts.notFound);
-            slip = builder.pBuildSPT(form.form(), row);
+            slip = builder.pBuildSPT(form.schemaName(), row);
             row = {};
             if (slip.isNull()) throw mv::Error(texts.unreadableNumber, texts.unreadable);
             if (!slip.isEmpty()) slip.moveFirst();

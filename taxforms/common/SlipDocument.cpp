@@ -117,7 +117,7 @@ bool SlipDocument::defaultRates(int article, const QString& rateForm,
 // ---------------------------------------------------------------------------
 // Old values
 
-bool SlipDocument::takeOld(std::initializer_list<const char*> cells) {
+bool SlipDocument::takeOld(const std::vector<const char*>& cells) {
     try {
         const QVariant number = record_.value(QStringLiteral("NoBukti"));
         QHash<QString, double> olds;
@@ -125,6 +125,7 @@ bool SlipDocument::takeOld(std::initializer_list<const char*> cells) {
             olds.insert(QString::fromLatin1(cell), store::amount(record_.value(QString::fromLatin1(cell))));
         oldNoBukti_ = vb::IsNull(number) ? provisionalNoBukti() : vb::CStr(number);
         old_ = olds;
+        oldTaken_ = true;
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

@@ -3,6 +3,7 @@
 // screen's amounts.
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "CLaporData.h"
@@ -200,6 +201,12 @@ TEST_F(Reporting2009, TheFileCarriesEachKindInOrderTheReturnAndPph23SlipsRebuilt
     EXPECT_EQ(l[3], q("114;04;F113307;") + stored(q("F113307"), 5, 2009, 0, q("000004/PPH23")) + u';');
     EXPECT_EQ(l[4], q("114;05;F113308;") + slip26.join(u';') + q(";5;"));
     EXPECT_EQ(l[5], q("114;06;F113318;") + stored(q("F113318"), 5, 2009, 0, q("000002/PPH23")) + u';');
+    // The reader built with the project reads the same file back.
+    QProcess tool;
+    tool.start(q(MORVANE_READREPORT), {path()});
+    ASSERT_TRUE(tool.waitForFinished(10000));
+    EXPECT_EQ(tool.exitCode(), 0);
+    EXPECT_EQ(tool.readAllStandardOutput(), ReportingFile::read(path()).plain);
 }
 
 TEST_F(Reporting2009, ADocumentThatCannotBeWrittenStopsTheFileAndIsNamed) {
