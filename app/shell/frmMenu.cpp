@@ -186,7 +186,7 @@ void frmMenu::applyAvailability() {
             if (QAction* a = items_.value(e.name)) a->setEnabled(false);
 }
 
-QString frmMenu::windowFor(const QString& itemName) const {
+QString frmMenu::windowFor(const QString& itemName) {
     const MenuEntry* e = entryOf(itemName);
     if (!e || e->kind != MenuEntry::Item) return {};
     if (e->olderWindow.isEmpty()) return e->window;

@@ -61,7 +61,7 @@ class frmMenu : public QMainWindow {
     // The window an item opens now: the layout choice of the PPh 23/26 and
     // PPh 4(2) items depends on the period context. Empty for items that
     // open no window.
-    QString windowFor(const QString& itemName) const;
+    static QString windowFor(const QString& itemName);
     // Whether the item can be used at all: a handler or its window(s) are
     // registered. Items that cannot stay disabled whatever the rights.
     bool available(const QString& itemName) const;

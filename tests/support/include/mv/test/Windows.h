@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+
+#include "mv/CheckListView.h"
 
 namespace mv::test {
 
@@ -44,6 +47,24 @@ T* child(QWidget* w, const QString& name) {
 template <typename T>
 T* child(QWidget* w, const char* name) {
     return child<T>(w, QString::fromLatin1(name));
+}
+
+// The text of a list's cell; empty where the cell holds no item.
+inline QString cellText(const QTableWidget* l, int row, int column) {
+    return l->item(row, column) ? l->item(row, column)->text() : QString();
+}
+// The texts of one column of a list, from the first row to the last.
+inline QStringList columnTexts(const QTableWidget* l, int column) {
+    QStringList out;
+    for (int r = 0; r < l->rowCount(); ++r) out << cellText(l, r, column);
+    return out;
+}
+// The ticked rows of a check list.
+inline QList<int> tickedRows(const mv::CheckListView* l) {
+    QList<int> rows;
+    for (int r = 0; r < l->rowTotal(); ++r)
+        if (l->isTickedRow(r)) rows << r;
+    return rows;
 }
 
 }  // namespace mv::test

@@ -1,0 +1,776 @@
+#include "forms/common/SlipListWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <numeric>
+
+#include "CGeneralClass.h"
+#include "Shell.h"
+#include "forms/pph21/WorkWindow.h"
+#include "mv/ActionScope.h"
+#include "mv/BusyCursor.h"
+#include "mv/CheckListView.h"
+#include "mv/ChildPlacement.h"
+#include "mv/Click.h"
+#include "mv/CloseQuery.h"
+#include "mv/EntryState.h"
+#include "mv/FormActivation.h"
+#include "mv/HelpService.h"
+#include "mv/KeyFilter.h"
+#include "mv/MessageService.h"
+#include "mv/PickOnly.h"
+#include "mv/ReportDispatcher.h"
+#include "mv/Validation.h"
+#include "mv/Vb.h"
+#include "mv/WindowRegistry.h"
+
+namespace {
+
+// From this many marked slips on, a delete shows its progress.
+constexpr int kProgressFrom = 20;
+
+// The keyword box drops "!" to ",", ":" to "@", "[" to "`" and "{" to DEL.
+QString keywordRefused() {
+    QString refused;
+    for (const auto& [from, to] : {std::pair{33, 44}, {58, 64}, {91, 96}, {123, 127}})
+        for (int c = from; c <= to; ++c) refused += QChar(c);
+    return refused;
+}
+
+QString dateText(const QVariant& v) {
+    if (mv::vb::IsNull(v)) return {};
+    if (v.metaType().id() == QMetaType::QDateTime || v.metaType().id() == QMetaType::QDate)
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return v.toString();
+}
+
+// Orders two values of one field: Null first, numbers and dates by value,
+// texts as texts.
+int compareValues(const QVariant& a, const QVariant& b) {
+    const bool na = mv::vb::IsNull(a), nb = mv::vb::IsNull(b);
+    if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
+    const QPartialOrdering o = QVariant::compare(a, b);
+    if (o == QPartialOrdering::Less) return -1;
+    if (o == QPartialOrdering::Greater) return 1;
+    if (o == QPartialOrdering::Equivalent) return 0;
+    return QString::compare(a.toString(), b.toString());
+}
+
+// compareValues for texts, which are never Null.
+int compareTexts(const QString& a, const QString& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+}  // namespace
+
+SlipListWindow::SlipListWindow(SlipListTable table, QWidget* parent)
+    : QWidget(parent), table_(std::move(table)) {
+    setObjectName(table_.objectName);
+    setWindowTitle(table_.caption);
+    a_.index = 0;
+    a_.isA = true;
+    b_.index = 1;
+    b_.isA = false;
+    buildUi();
+    mv::Help::bindKey(this, table_.helpContext);
+    mv::FormActivation::attach(this, [this] { guarded([this] { activate(); }); });
+}
+
+SlipListWindow::~SlipListWindow() = default;
+
+int SlipListWindow::month() const {
+    return shell().period(table_.article).month->toInt();
+}
+int SlipListWindow::year() const {
+    return shell().period(table_.article).year->toInt();
+}
+int SlipListWindow::correction() const {
+    return shell().period(table_.article).correction->toInt();
+}
+
+QLineEdit* SlipListWindow::headerBox(const QString& name, const QString& field,
+                                     mv::RecordBinding::Format format) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(name);
+    mv::setEntryLocked(box, true);
+    if (format == mv::RecordBinding::Amount) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (format == mv::RecordBinding::Whole) box->setAlignment(Qt::AlignCenter);
+    header_.bind(box, field, format);
+    return box;
+}
+
+void SlipListWindow::buildUi() {
+    auto* root = new QVBoxLayout(this);
+    const SlipListTable::BoxMaker maker = [this](const QString& name, const QString& field,
+                                                 mv::RecordBinding::Format format) {
+        return headerBox(name, field, format);
+    };
+    using Format = mv::RecordBinding::Format;
+    const auto agentBox = [this](int i, Format format) {
+        return headerBox(table_.agent[i].name, table_.agent[i].field, format);
+    };
+    auto* agent = new QGroupBox(QStringLiteral("Pemotong Pajak :"), this);
+    auto* ag = new QGridLayout(agent);
+    ag->addWidget(new QLabel(table_.npwpLabel, this), 0, 0);
+    ag->addWidget(agentBox(0, Format::Npwp), 0, 1);
+    ag->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), this), 0, 2);
+    ag->addWidget(agentBox(1, Format::Whole), 0, 3);
+    ag->addWidget(new QLabel(QStringLiteral(","), this), 0, 4);
+    ag->addWidget(agentBox(2, Format::Whole), 0, 5);
+    ag->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), this), 0, 6);
+    ag->addWidget(agentBox(3, Format::Whole), 0, 7);
+    ag->addWidget(new QLabel(QStringLiteral("Nama"), this), 1, 0);
+    ag->addWidget(agentBox(4, Format::Text), 1, 1, 1, 7);
+    ag->addWidget(new QLabel(QStringLiteral("Alamat"), this), 2, 0);
+    ag->addWidget(agentBox(5, Format::Text), 2, 1, 1, 7);
+    ag->setColumnStretch(1, 2);
+    root->addWidget(agent);
+
+    for (Section* s : {&a_, &b_}) {
+        const SlipListTable::Chapter& c = table_.chapters[s->index];
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(c.caption, this));
+        row->addStretch();
+        row->addWidget(new QLabel(QStringLiteral("Jumlah Objek Pajak"), this));
+        row->addWidget(headerBox(c.grossBox, c.grossField, mv::RecordBinding::Amount));
+        row->addWidget(new QLabel(QStringLiteral("Jumlah PPh"), this));
+        row->addWidget(headerBox(c.taxBox, c.taxField, mv::RecordBinding::Amount));
+        root->addLayout(row);
+        root->addWidget(buildSection(*s), 1);
+    }
+    if (table_.bottom) table_.bottom(*this, *root, maker);
+
+    auto* bottom = new QHBoxLayout;
+    auto* printMenu = new QVBoxLayout;
+    printMenu->addWidget(new QLabel(QStringLiteral("Menu Cetak :"), this));
+    for (int i = 3; i <= 5; ++i) {
+        Opt[i] = new QRadioButton(table_.printCaptions[i - 3], this);
+        Opt[i]->setObjectName(QStringLiteral("Opt_%1").arg(i));
+        printMenu->addWidget(Opt[i]);
+    }
+    bottom->addLayout(printMenu);
+    bottom->addStretch();
+    cmdCetak = new QPushButton(QStringLiteral("&Cetak"), this);
+    cmdCetak->setObjectName(QStringLiteral("cmdCetak"));
+    cmdUbah = new QPushButton(QStringLiteral("&Ubah"), this);
+    cmdUbah->setObjectName(QStringLiteral("cmdUbah"));
+    cmdHapus = new QPushButton(QStringLiteral("&Hapus"), this);
+    cmdHapus->setObjectName(QStringLiteral("cmdHapus"));
+    cmdTutup = new QPushButton(QStringLiteral("&Tutup"), this);
+    cmdTutup->setObjectName(QStringLiteral("cmdTutup"));
+    // "&Hapus" holds H, so Help takes E.
+    cmdHelp = new QPushButton(QStringLiteral("H&elp"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    for (QPushButton* b : {cmdCetak, cmdUbah, cmdHapus, cmdTutup, cmdHelp}) {
+        b->setAutoDefault(false);
+        bottom->addWidget(b, 0, Qt::AlignBottom);
+    }
+    root->addLayout(bottom);
+    mv::Validation::setCausesValidation(cmdTutup, false);
+    mv::Validation::setCausesValidation(cmdHelp, false);
+
+    connect(cmdCetak, &QPushButton::clicked, this, [this] { guarded([this] { print(); }); });
+    connect(cmdHapus, &QPushButton::clicked, this, [this] { guarded([this] { remove(); }); });
+    connect(cmdUbah, &QPushButton::clicked, this, [this] { guarded([this] { edit(); }); });
+    connect(cmdTutup, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { mv::Help::show(table_.helpContext); });
+    resize(1560, 900);
+}
+
+QWidget* SlipListWindow::buildSection(Section& s) {
+    const QString suffix = s.isA ? QStringLiteral("Final") : QStringLiteral("TdFinal");
+    auto* frame = new QWidget(this);
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    s.list = new mv::CheckListView(frame);
+    s.list->setObjectName(table_.chapters[s.index].listName);
+    s.list->setTickMode(mv::CheckListView::TickMode::Window);
+    QStringList headers{QString()};
+    headers << table_.titles;
+    s.list->setHeaders(headers);
+    // Every caption whole, and both chapters without sideways scrolling: the
+    // NPWP and address column takes what the others leave.
+    const QFontMetrics metrics(s.list->horizontalHeader()->font());
+    const int padding = 4 * metrics.averageCharWidth();
+    for (int c = 0; c < headers.size(); ++c) {
+        const int width = c < static_cast<int>(table_.widths.size()) ? table_.widths[c] : 0;
+        s.list->setColumnWidth(c, std::max(width, metrics.horizontalAdvance(headers[c]) + padding));
+    }
+    s.list->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    s.list->setWordWrap(false);
+    s.list->setColumnAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
+    s.list->setColumnAlignment(7, Qt::AlignRight | Qt::AlignVCenter);
+    s.list->horizontalHeader()->setSectionsClickable(true);
+    connect(s.list->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this, &s](int column) { guarded([this, &s, column] { sortBy(s, column); }); });
+    connect(s.list, &mv::CheckListView::rowClicked, this,
+            [this, &s](int row) { guarded([this, &s, row] { rowClicked(s, row); }); });
+    layout->addWidget(s.list, 1);
+
+    auto* controls = new QHBoxLayout;
+    // Paging.
+    const QString names[] = {QStringLiteral("cmdFirstLastPg") + suffix,
+                             QStringLiteral("cmdPrevNextPg") + suffix};
+    const QString pictures[2][2] = {{QStringLiteral("|<"), QStringLiteral(">|")},
+                                    {QStringLiteral("<"), QStringLiteral(">")}};
+    s.firstLast[0] = new QPushButton(pictures[0][0], frame);
+    s.prevNext[0] = new QPushButton(pictures[1][0], frame);
+    s.prevNext[1] = new QPushButton(pictures[1][1], frame);
+    s.firstLast[1] = new QPushButton(pictures[0][1], frame);
+    for (int i = 0; i < 2; ++i) {
+        s.firstLast[i]->setObjectName(QStringLiteral("%1_%2").arg(names[0]).arg(i));
+        s.prevNext[i]->setObjectName(QStringLiteral("%1_%2").arg(names[1]).arg(i));
+        connect(s.firstLast[i], &QPushButton::clicked, this,
+                [this, &s, i] { guarded([this, &s, i] { page(s, i, true); }); });
+        connect(s.prevNext[i], &QPushButton::clicked, this,
+                [this, &s, i] { guarded([this, &s, i] { page(s, i, false); }); });
+    }
+    s.txtPage = new QLineEdit(frame);
+    s.txtPage->setObjectName(QStringLiteral("txtPage") + suffix);
+    s.txtPage->setText(QStringLiteral("Halaman"));
+    mv::setEntryLocked(s.txtPage, true);
+    s.txtPage->setMinimumWidth(180);
+    for (QPushButton* b : {s.firstLast[0], s.firstLast[1], s.prevNext[0], s.prevNext[1]})
+        b->setMaximumWidth(40);
+    for (QWidget* w : {static_cast<QWidget*>(s.firstLast[0]), static_cast<QWidget*>(s.prevNext[0]),
+                       static_cast<QWidget*>(s.txtPage), static_cast<QWidget*>(s.prevNext[1]),
+                       static_cast<QWidget*>(s.firstLast[1])})
+        controls->addWidget(w);
+    controls->addWidget(new QLabel(QStringLiteral("Jumlah Data Per Halaman :"), frame));
+    s.txtData = new QLineEdit(frame);
+    s.txtData->setObjectName(QStringLiteral("txtData") + suffix);
+    s.txtData->setMaximumWidth(60);
+    s.txtData->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    mv::KeyFilter::digits(4).apply(s.txtData);
+    controls->addWidget(s.txtData);
+    mv::Validation::attach(s.txtData,
+                           [this, &s] { return guarded([this, &s] { return checkPageSize(s); }); });
+    mv::Validation::enterMovesOn(s.txtData);
+
+    // Search.
+    auto* search = new QGroupBox(QStringLiteral("Cari Data"), frame);
+    auto* sg = new QHBoxLayout(search);
+    s.cmbCari = new QComboBox(search);
+    s.cmbCari->setObjectName(QStringLiteral("cmbCariLv") + suffix);
+    mv::pickOnly(s.cmbCari);
+    s.cmbCari->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    s.cmbCari->setMinimumContentsLength(10);
+    s.txtCari = new QLineEdit(search);
+    s.txtCari->setObjectName(QStringLiteral("txtCariLv") + suffix);
+    mv::KeyFilter::upperText(100, keywordRefused()).apply(s.txtCari);
+    s.cmdCari = new QPushButton(s.isA ? QStringLiteral("T&ampilkan") : QStringLiteral("Ta&mpilkan"), search);
+    s.cmdCari->setObjectName(QStringLiteral("cmdCariLv") + suffix);
+    s.cmdCari->setAutoDefault(false);
+    sg->addWidget(new QLabel(QStringLiteral("Kriteria"), search));
+    sg->addWidget(s.cmbCari);
+    sg->addWidget(new QLabel(QStringLiteral("Kata Kunci"), search));
+    sg->addWidget(s.txtCari);
+    sg->addWidget(s.cmdCari);
+    mv::Validation::enterMovesTo(s.txtCari, s.cmbCari);
+    mv::Validation::enterMovesTo(s.cmbCari, s.cmdCari);
+    connect(s.cmdCari, &QPushButton::clicked, this, [this, &s] { guarded([this, &s] { reload(s); }); });
+    // The search on a line of its own: beside the paging and the marks it
+    // made the window wider than a screen of 1280 pixels.
+    controls->addStretch(1);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(search, 1);
+
+    // Selection.
+    auto* filter = new QGroupBox(QStringLiteral("Filter Data"), frame);
+    auto* fg = new QHBoxLayout(filter);
+    s.chkAll = new QCheckBox(QStringLiteral("Pilih Semua"), filter);
+    s.chkAll->setObjectName(s.isA ? QStringLiteral("Check1") : QStringLiteral("Check2"));
+    s.chkRange = new QCheckBox(s.isA ? QStringLiteral("Baris") : QStringLiteral("Baris :"), filter);
+    s.chkRange->setObjectName(s.isA ? QStringLiteral("Check3") : QStringLiteral("Check4"));
+    s.rangeFrom = new QLineEdit(filter);
+    s.rangeFrom->setObjectName(s.isA ? QStringLiteral("Text6") : QStringLiteral("Text8"));
+    s.rangeTo = new QLineEdit(filter);
+    s.rangeTo->setObjectName(s.isA ? QStringLiteral("Text7") : QStringLiteral("Text9"));
+    for (QLineEdit* box : {s.rangeFrom, s.rangeTo}) {
+        mv::KeyFilter::digits(5).apply(box);
+        box->setMaximumWidth(60);
+    }
+    fg->addWidget(s.chkAll);
+    fg->addWidget(s.chkRange);
+    fg->addWidget(s.rangeFrom);
+    fg->addWidget(new QLabel(QStringLiteral("s.d."), filter));
+    fg->addWidget(s.rangeTo);
+    controls->addWidget(filter);
+    mv::onClick(s.chkAll, [this, &s] { guarded([this, &s] { selectAllClicked(s); }); });
+    mv::onClick(s.chkRange, [this, &s] { guarded([this, &s] { rangeClicked(s); }); });
+    mv::Validation::attach(s.rangeFrom, [this, &s] {
+        if (s.rangeFrom->isEnabled()) normaliseRange(s, s.rangeFrom);
+        return true;
+    });
+    mv::Validation::attach(s.rangeTo, [this, &s] { return guarded([this, &s] { return checkRangeTo(s); }); });
+    mv::Validation::enterMovesTo(s.rangeFrom, s.rangeTo);
+    mv::Validation::enterMovesOn(s.rangeTo);
+    enableRange(s, false);
+
+    layout->addLayout(controls);
+    layout->addLayout(searchRow);
+    return frame;
+}
+
+// ---- Activation ----------------------------------------------------------------
+
+void SlipListWindow::activate() {
+    for (QCheckBox* c : {a_.chkAll, b_.chkAll, a_.chkRange, b_.chkRange}) c->setChecked(true);
+    fillCriteria(a_);
+    fillCriteria(b_);
+    for (Section* s : {&a_, &b_}) {
+        s->pageSize = 100;
+        s->txtData->setText(QStringLiteral("100"));
+        s->page = 1;
+        s->lines.clear();
+        s->order.clear();
+        s->orderCode = s->orderDirection = -1;
+        s->matching.clear();
+        s->matchingMade = false;
+    }
+    if (!*shell().period(table_.article).active) {
+        cmdUbah->setText(QStringLiteral("&Lihat"));
+        cmdHapus->setEnabled(false);
+    }
+    const bool printing = mv::printingAvailable();
+    cmdCetak->setEnabled(printing);
+    for (int i = 3; i <= 5; ++i) Opt[i]->setEnabled(printing);
+    {
+        // A period without its list header: the class has said so once, and
+        // both chapters stay empty.
+        const SlipListTable::Loaded list = table_.load();
+        if (list.ok) {
+            header_.setRecord(list.header);
+            const auto read = [this](mv::Recordset rs, Section& s) {
+                if (!rs || rs.isEmpty()) return;
+                const QStringList& fields = table_.chapters[s.index].fields;
+                int at[8];
+                for (int i = 0; i < 8; ++i)
+                    at[i] = i < fields.size() && !fields[i].isEmpty() ? rs.fieldIndex(fields[i]) : -1;
+                const auto text = [&rs](int i) {
+                    if (i < 0) return QString();
+                    const QVariant v = rs.value(i);
+                    return mv::vb::IsNull(v) ? QString() : mv::vb::CStr(v);
+                };
+                for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                    Line l;
+                    l.npwp = text(at[0]);
+                    l.address = text(at[1]);
+                    l.name = text(at[2]);
+                    l.number = text(at[3]);
+                    if (at[4] >= 0) l.date = rs.value(at[4]);
+                    if (at[5] >= 0) l.gross = rs.value(at[5]);
+                    if (at[6] >= 0) l.tax = rs.value(at[6]);
+                    l.remark = text(at[7]);
+                    l.dateNull = mv::vb::IsNull(l.date);
+                    l.dateIsDateTime = !l.dateNull && l.date.typeId() == QMetaType::QDateTime;
+                    if (l.dateIsDateTime) l.dateKey = l.date.toDateTime();
+                    s.lines.append(std::move(l));
+                }
+            };
+            read(list.lines[0], a_);
+            read(list.lines[1], b_);
+        } else {
+            header_.setRecord(mv::Recordset());
+        }
+    }
+    for (Section* s : {&a_, &b_}) {
+        s->sortDirection = 0;
+        s->sortCode = 4;
+    }
+    reload(a_);
+    reload(b_);
+    clearSelectionBoxes();
+    cmdUbah->setFocus();
+    QTimer::singleShot(0, cmdUbah, [button = cmdUbah] { button->setFocus(); });
+}
+
+void SlipListWindow::fillCriteria(Section& s) {
+    s.cmbCari->clear();
+    s.cmbCari->addItems(table_.criteria);
+    s.cmbCari->setCurrentIndex(0);
+}
+
+// ---- Filter, sort, pages --------------------------------------------------------
+
+void SlipListWindow::setFilter(Section& s, int criterion, const QString& keyword) {
+    if (criterion == 0) {
+        s.criterion = 0;
+        s.keyword.clear();
+        s.txtCari->clear();
+    } else if (criterion >= 1 && criterion <= 4) {
+        s.criterion = criterion;
+        s.keyword = keyword;
+    }
+}
+
+void SlipListWindow::reload(Section& s) {
+    setFilter(s, s.cmbCari->currentIndex(), s.txtCari->text().trimmed());
+    loadPage(s);
+}
+
+void SlipListWindow::loadPage(Section& s) {
+    const int size = std::max(1, s.txtData->text().trimmed().toInt());
+    const int start = size * (s.page - 1);
+    s.list->setRows({});
+    const auto field = [&s](const Line& l) -> QString {
+        switch (s.criterion) {
+            case 1:
+                return l.npwp;
+            case 2:
+                return l.name;
+            case 3:
+                return l.address;
+            default:
+                return l.number;
+        }
+    };
+    if (s.orderCode != s.sortCode || s.orderDirection != s.sortDirection) {
+        sortLines(s);
+        s.matchingMade = false;
+    }
+    if (!s.matchingMade || s.matchingCriterion != s.criterion || s.matchingKeyword != s.keyword) {
+        s.matching.clear();
+        for (int i : std::as_const(s.order)) {
+            if (s.criterion != 0) {
+                const QString value = field(s.lines[i]);
+                // The keyword is taken literally; an empty one finds the empty fields.
+                const bool match =
+                    s.keyword.isEmpty() ? value.isEmpty() : value.contains(s.keyword, Qt::CaseInsensitive);
+                if (!match) continue;
+            }
+            s.matching.append(i);
+        }
+        s.matchingMade = true;
+        s.matchingCriterion = s.criterion;
+        s.matchingKeyword = s.keyword;
+    }
+    if (s.matching.isEmpty()) {
+        s.page = 1;
+        s.txtPage->setText(QStringLiteral("Halaman 1 Dari 1 Halaman"));
+        clearSelectionBoxes();
+        return;
+    }
+    if (start >= s.matching.size()) {
+        // A page beyond the matching rows: the window opens afresh.
+        activate();
+        return;
+    }
+    QList<mv::CheckListView::Row> rows;
+    const int end = std::min<int>(s.matching.size(), start + size);
+    for (int i = start, n = 1; i < end; ++i, ++n) {
+        const Line& l = s.lines[s.matching[i]];
+        QStringList cells{
+            QString::number(n),
+            mv::vb::Format(l.npwp, QStringLiteral("@@.@@@.@@@.@-@@@.@@@")) + table_.npwpSeparator + l.address,
+            l.name,
+            l.number,
+            dateText(l.date),
+            mv::vb::Format(mv::vb::IsNull(l.gross) ? QVariant() : QVariant(mv::vb::CDbl(l.gross)),
+                           QStringLiteral("#,##0"), mv::vb::displayLocale()),
+            mv::vb::Format(mv::vb::IsNull(l.tax) ? QVariant() : QVariant(mv::vb::CDbl(l.tax)),
+                           QStringLiteral("#,##0"), mv::vb::displayLocale())};
+        if (table_.titles.size() > 7) cells << l.remark;
+        rows.append({l.number, cells});
+    }
+    s.list->setRows(rows);
+    s.txtPage->setText(QStringLiteral("Halaman %1 Dari %2 Halaman").arg(s.page).arg(pageCount(s)));
+    clearSelectionBoxes();
+}
+
+void SlipListWindow::sortLines(Section& s) {
+    // A stable sort of every line: the lines a filter lets through keep the
+    // order they would have been sorted into on their own.
+    s.order.resize(s.lines.size());
+    std::iota(s.order.begin(), s.order.end(), 0);
+    const auto compare = [&s](const Line& a, const Line& b) {
+        switch (s.sortCode) {
+            case 2:
+                return compareTexts(a.npwp, b.npwp);
+            case 3:
+                return compareTexts(a.name, b.name);
+            case 5:
+                if (a.dateIsDateTime && b.dateIsDateTime)
+                    return a.dateKey < b.dateKey ? -1 : (b.dateKey < a.dateKey ? 1 : 0);
+                if (a.dateNull || b.dateNull) return a.dateNull == b.dateNull ? 0 : (a.dateNull ? -1 : 1);
+                return compareValues(a.date, b.date);
+            default:
+                return compareTexts(a.number, b.number);
+        }
+    };
+    const bool ascending = s.sortDirection == 0;
+    std::stable_sort(s.order.begin(), s.order.end(), [&](int x, int y) {
+        const int c = compare(s.lines[x], s.lines[y]);
+        return ascending ? c < 0 : c > 0;
+    });
+    s.orderCode = s.sortCode;
+    s.orderDirection = s.sortDirection;
+}
+
+int SlipListWindow::pageCount(const Section& s) const {
+    const int size = std::max(1, s.txtData->text().trimmed().toInt());
+    return std::max<int>(1, (static_cast<int>(s.matching.size()) + size - 1) / size);
+}
+
+void SlipListWindow::page(Section& s, int button, bool firstLast) {
+    const int count = pageCount(s);
+    if (firstLast)
+        s.page = button == 0 ? 1 : count;
+    else if (button == 0 && s.page > 1)
+        --s.page;
+    else if (button == 1 && s.page < count)
+        ++s.page;
+    reload(s);
+}
+
+bool SlipListWindow::checkPageSize(Section& s) {
+    const int size = s.txtData->text().trimmed().toInt();
+    if (size <= 0) {
+        mv::info(QStringLiteral("Jumlah Data Per Halaman Harus Lebih Besar Dari Nol"));
+        s.txtData->setText(QString::number(s.pageSize));
+        return false;
+    }
+    s.pageSize = size;
+    s.page = 1;
+    reload(s);
+    return true;
+}
+
+void SlipListWindow::sortBy(Section& s, int column) {
+    // A remark column only turns the order round.
+    const bool remark = table_.titles.size() > 7 && column == 8;
+    if ((column < 2 || column > 5) && !remark) return;
+    if (!remark) s.sortCode = column;
+    s.sortDirection = s.sortDirection == 0 ? 1 : 0;
+    reload(s);
+}
+
+// ---- Marks -----------------------------------------------------------------------
+
+void SlipListWindow::unmarkAll(Section& s) {
+    for (int r = 0; r < s.list->rowTotal(); ++r) s.list->setTickedRow(r, false);
+}
+
+QList<int> SlipListWindow::marked(const Section& s) const {
+    QList<int> rows;
+    for (int r = 0; r < s.list->rowTotal(); ++r)
+        if (s.list->isTickedRow(r)) rows.append(r);
+    return rows;
+}
+
+void SlipListWindow::clearSelectionBoxes(QCheckBox* except) {
+    for (QCheckBox* c : {a_.chkAll, b_.chkAll, a_.chkRange, b_.chkRange})
+        if (c != except) c->setChecked(false);
+}
+
+void SlipListWindow::rowClicked(Section& s, int row) {
+    clearSelectionBoxes();
+    unmarkAll(other(s));
+    const bool was = s.list->isTickedRow(row);
+    unmarkAll(s);
+    s.list->setTickedRow(row, !was);
+}
+
+void SlipListWindow::selectAllClicked(Section& s) {
+    enableRange(a_, false);
+    enableRange(b_, false);
+    if (s.list->rowTotal() == 0) {
+        if (s.chkAll->isChecked()) s.chkAll->setChecked(false);
+        return;
+    }
+    unmarkAll(other(s));
+    if (!s.chkAll->isChecked()) {
+        unmarkAll(s);
+        return;
+    }
+    clearSelectionBoxes(s.chkAll);
+    for (int r = 0; r < s.list->rowTotal(); ++r) s.list->setTickedRow(r, true);
+}
+
+void SlipListWindow::rangeClicked(Section& s) {
+    if (s.list->rowTotal() == 0) {
+        if (s.chkRange->isChecked()) s.chkRange->setChecked(false);
+        return;
+    }
+    unmarkAll(other(s));
+    if (s.chkRange->isChecked()) {
+        clearSelectionBoxes(s.chkRange);
+        enableRange(s, true);
+        s.rangeFrom->setFocus();
+    } else {
+        unmarkAll(s);
+        enableRange(s, false);
+    }
+}
+
+void SlipListWindow::enableRange(Section& s, bool on) {
+    for (QLineEdit* box : {s.rangeFrom, s.rangeTo}) {
+        box->clear();
+        mv::setEntryLocked(box, !on);
+        box->setEnabled(on);
+    }
+}
+
+void SlipListWindow::normaliseRange(Section& s, QLineEdit* box) {
+    int n = box->text().trimmed().toInt();
+    if (n <= 0) n = 1;
+    n = std::min(n, std::max(1, s.list->rowTotal()));
+    box->setText(QString::number(n));
+}
+
+bool SlipListWindow::checkRangeTo(Section& s) {
+    if (!s.rangeTo->isEnabled()) return true;
+    unmarkAll(s);
+    normaliseRange(s, s.rangeFrom);
+    normaliseRange(s, s.rangeTo);
+    if (s.chkRange->isChecked()) {
+        const int from = s.rangeFrom->text().toInt(), to = s.rangeTo->text().toInt();
+        for (int r = std::min(from, to); r <= std::max(from, to); ++r) s.list->setTickedRow(r - 1, true);
+    }
+    return true;
+}
+
+// ---- Print, delete, edit -------------------------------------------------------------
+
+QString SlipListWindow::formCodeOf(const QString& number, bool* failed) const {
+    const Shell& sh = shell();
+    CGeneralClass general;
+    const std::optional<QString> code =
+        general.pGetKdForm(sh.gNPWP, number, month(), year(), correction(), table_.article);
+    if (failed) *failed = !code.has_value();
+    return code.value_or(QString()).trimmed();
+}
+
+void SlipListWindow::print() {
+    Shell& sh = shell();
+    if (!Opt[3]->isChecked() && !Opt[4]->isChecked() && !Opt[5]->isChecked()) {
+        mv::info(QStringLiteral("Pilih Salah Satu Menu Cetak Yang Telah Disediakan"));
+        return;
+    }
+    const bool preview =
+        mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Di Preview Terlebih Dahulu?"),
+                   mv::Buttons::YesNo, mv::Icon::Question, QStringLiteral("KONFIRMASI")) == mv::Answer::Yes;
+    auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
+    if (!out) return;
+    const auto send = [&](const QString& form, const QString& number) {
+        mv::PrintRequest r{sh.gNPWP, form, month(), year(), number, correction(), QString(), true, 1};
+        if (preview)
+            out->pCetakSPT(r);
+        else
+            out->pCetakSPTLNG(r);
+    };
+    if (Opt[5]->isChecked()) {
+        send(table_.listCode, QStringLiteral("-"));
+        return;
+    }
+    Section& s = Opt[3]->isChecked() ? a_ : b_;
+    const int rows = s.list->rowTotal();
+    for (int r = 0; r < rows; ++r) {
+        if (!s.list->isTickedRow(r)) continue;
+        sh.gNoBukti = s.list->item(r, 4) ? s.list->item(r, 4)->text() : QString();
+        sh.gKdForm = formCodeOf(sh.gNoBukti);
+        if ((table_.prints ? table_.prints : table_.handles)(s.index, sh.gKdForm))
+            send(sh.gKdForm, sh.gNoBukti);
+        s.list->setTickedRow(r, false);
+        repaint();
+    }
+}
+
+void SlipListWindow::remove() {
+    Shell& sh = shell();
+    Section* s = !marked(a_).isEmpty() ? &a_ : (!marked(b_).isEmpty() ? &b_ : nullptr);
+    if (!s) {
+        mv::info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
+        return;
+    }
+    if (mv::msgBox(table_.deleteQuestion, mv::Buttons::YesNo, mv::Icon::Question,
+                   QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
+        return;
+    QStringList numbers;
+    for (int r : marked(*s)) numbers << s->list->item(r, 4)->text();
+
+    bool landed = false;
+    {
+        mv::BusyCursor busy;
+        std::unique_ptr<QProgressDialog> progress;
+        if (numbers.size() >= kProgressFrom) {
+            progress = std::make_unique<QProgressDialog>(QStringLiteral("Menghapus Data..."),
+                                                         QStringLiteral("Batal"), 0, numbers.size(), this);
+            progress->setWindowModality(Qt::WindowModal);
+            progress->setMinimumDuration(0);
+        }
+        // All marked slips go in one action: a failure or a cancel keeps every one.
+        mv::ActionScope scope;
+        bool ok = true;
+        for (int i = 0; ok && i < numbers.size(); ++i) {
+            if (progress) {
+                progress->setValue(i);
+                if (progress->wasCanceled()) {
+                    ok = false;
+                    break;
+                }
+            }
+            sh.gNoBukti = numbers[i];
+            bool failed = false;
+            sh.gKdForm = formCodeOf(sh.gNoBukti, &failed);
+            if (failed) {
+                ok = false;
+                break;
+            }
+            if (table_.handles(s->index, sh.gKdForm) &&
+                table_.remove(s->index, sh.gKdForm, sh.gNoBukti) == SlipListTable::Deleted::Failed)
+                ok = false;
+            // Any other form code (a number two forms share) is passed over.
+        }
+        if (progress) progress->setValue(numbers.size());
+        if (ok)
+            landed = scope.commit();
+        else
+            scope.rollback();
+    }
+    if (landed) mv::info(QStringLiteral("Data Berhasil Dihapus"));
+    activate();
+}
+
+void SlipListWindow::edit() {
+    Shell& sh = shell();
+    const QList<int> inA = marked(a_), inB = marked(b_);
+    const QList<int>& rows = !inA.isEmpty() ? inA : inB;
+    if (rows.size() > 1) {
+        mv::info(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
+        return;
+    }
+    if (rows.isEmpty()) {
+        mv::info(QStringLiteral("Pilih Data Yang Akan Diubah"));
+        return;
+    }
+    const Section& s = !inA.isEmpty() ? a_ : b_;
+    sh.gModeBaru = 0;
+    sh.gModeDaftar = 1;
+    sh.gModeUbah = 1;
+    sh.gNoBukti = s.list->item(rows[0], 4)->text();
+    sh.gKdForm = formCodeOf(sh.gNoBukti);
+    const QString window =
+        table_.handles(s.index, sh.gKdForm) ? table_.windowFor(s.index, sh.gKdForm) : QString();
+    // A slip window not built yet counts as a form this chapter does not open.
+    if (!window.isEmpty() && mv::WindowRegistry::contains(window)) {
+        openWorkWindow(window);
+        mv::CloseQuery::closeWindow(this);
+        return;
+    }
+    mv::info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah"));
+    activate();
+}

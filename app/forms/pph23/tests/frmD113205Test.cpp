@@ -1,0 +1,330 @@
+// The PPh 23/26 slip list window: both lists read once per activation,
+// paged, searched and sorted, and the edit, delete and print it hands on.
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "Shell.h"
+#include "forms/pph23/frmD113205.h"
+#include "mv/ActionScope.h"
+#include "mv/CheckListView.h"
+#include "mv/Database.h"
+#include "mv/HelpService.h"
+#include "mv/MessageService.h"
+#include "mv/ReportDispatcher.h"
+#include "mv/Services.h"
+#include "mv/test/DocumentStore.h"
+#include "mv/test/Faults.h"
+#include "mv/test/TestDatabase.h"
+#include "mv/test/Windows.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+using mv::Answer;
+using mv::test::cellText;
+using mv::test::child;
+
+const QString kAgent = QStringLiteral("012345674123000");
+const QString kPartner = QStringLiteral("987654324012000");
+
+class SlipList23 : public ::testing::Test {
+  public:
+    void SetUp() override {
+        mv::FaultInjection::clear();
+        mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 2, 10), QTime(9, 0))));
+        help = std::make_shared<mv::RecordingHelp>();
+        mv::setHelpService(help);
+        Shell& s = shell();
+        s = Shell{};
+        s.gNPWP = kAgent;
+        s.gNamaWP = QStringLiteral("PT PEMOTONG");
+        s.gAlamatWP = QStringLiteral("JL PEMOTONG");
+        s.gZuvu23 = QStringLiteral("01");
+        s.gTahun23 = QStringLiteral("2009");
+        s.gPembetulan23 = QStringLiteral("0");
+        s.gSPTAktif23 = true;
+        // The list header as the return stores it.
+        mv::test::addDocument(cn(), {kAgent, QStringLiteral("D113205"), 1, 2009, 0, QStringLiteral("-")},
+                              QStringLiteral("08"), QStringLiteral("114"),
+                              mv::test::textOf(cn(), QStringLiteral("D113205"),
+                                               {{QStringLiteral("NPWP"), kAgent},
+                                                {QStringLiteral("NMWP"), s.gNamaWP},
+                                                {QStringLiteral("ALM"), s.gAlamatWP},
+                                                {QStringLiteral("MS_PAJAK"), 1},
+                                                {QStringLiteral("TH_PAJAK"), 2009},
+                                                {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                                                {QStringLiteral("TOTA6"), 1234567},
+                                                {QStringLiteral("TOTA7"), 24691},
+                                                {QStringLiteral("TOTB6"), 0},
+                                                {QStringLiteral("TOTB7"), 0}}));
+    }
+    void TearDown() override {
+        mv::FaultInjection::clear();
+        mv::setHelpService(nullptr);
+        mv::setClock(nullptr);
+        shell() = Shell{};
+    }
+    mv::Connection cn() const { return db.connection(); }
+
+    // A list line as a saved slip leaves it (the window reads only lines).
+    void addLine(int n, const QString& name = {}, const QString& number = {}, int coll = 0,
+                 const QString& npwp = kPartner) {
+        const QString no = number.isNull() ? QStringLiteral("%1/PPH23").arg(n, 6, 10, QChar(u'0')) : number;
+        const QString nm = name.isNull() ? QStringLiteral("WP %1").arg(n, 4, 10, QChar(u'0')) : name;
+        cn().execute(
+            QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+                           "COLLNO, SEQ, NOBUKTI, DAT_FORM) VALUES ('D113205', 1, 2009, 0, ?, 0, ?, ?)"),
+            {coll, no,
+             QStringLiteral("1;2009;0;%1;JL %2;%3;%4;15/01/2009;1000000;20000;%5")
+                 .arg(npwp)
+                 .arg(n)
+                 .arg(nm, no, coll == 0 ? QStringLiteral("TF") : QStringLiteral("F"))});
+    }
+    void addLines(int count) {
+        mv::ActionScope scope;
+        for (int i = 1; i <= count; ++i) addLine(i);
+        ASSERT_TRUE(scope.commit());
+    }
+    std::unique_ptr<frmD113205> open() {
+        auto w = std::make_unique<frmD113205>();
+        EXPECT_TRUE(mv::test::showActive(*w));
+        return w;
+    }
+    static mv::CheckListView* listA(QWidget* w) { return child<mv::CheckListView>(w, "lvPasal23"); }
+    static mv::CheckListView* listB(QWidget* w) { return child<mv::CheckListView>(w, "lvPasal26"); }
+    static void enter(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        if (!text.isEmpty()) QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    QStringList texts() {
+        QStringList out;
+        for (const mv::Message& m : messages->shown()) out << m.text;
+        return out;
+    }
+    mv::test::TempDatabase db;
+    mv::ScopedScriptedMessages messages;
+    std::shared_ptr<mv::RecordingHelp> help;
+};
+
+TEST_F(SlipList23, RowsShowEightColumnsWithTheRemarkAndTheHeader) {
+    addLine(1);
+    addLine(2, QStringLiteral("JOHN DOE"), QStringLiteral("000009/PPH23"), 1,
+            QStringLiteral("000000000000000"));
+    auto w = open();
+    EXPECT_EQ(w->windowTitle(),
+              QStringLiteral("DAFTAR BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23 DAN ATAU PASAL 26"));
+    ASSERT_EQ(listA(w.get())->rowTotal(), 1);
+    ASSERT_EQ(listA(w.get())->columnCount(), 9);
+    EXPECT_EQ(listA(w.get())->horizontalHeaderItem(8)->text(), QStringLiteral("Keterangan"));
+    EXPECT_EQ(cellText(listA(w.get()), 0, 2), QStringLiteral("98.765.432.4-012.000 / JL 1"));
+    EXPECT_EQ(cellText(listA(w.get()), 0, 5), QStringLiteral("15/01/2009"));
+    EXPECT_EQ(cellText(listA(w.get()), 0, 6), QStringLiteral("1.000.000"));
+    EXPECT_EQ(cellText(listA(w.get()), 0, 7), QStringLiteral("20.000"));
+    EXPECT_EQ(cellText(listA(w.get()), 0, 8), QStringLiteral("TF"));
+    EXPECT_TRUE(listA(w.get())->item(0, 6)->textAlignment() & Qt::AlignRight);
+    EXPECT_TRUE(listA(w.get())->item(0, 7)->textAlignment() & Qt::AlignRight);
+    ASSERT_EQ(listB(w.get())->rowTotal(), 1);
+    EXPECT_EQ(cellText(listB(w.get()), 0, 8), QStringLiteral("F"));
+    EXPECT_EQ(cellText(listB(w.get()), 0, 3), QStringLiteral("JOHN DOE"));
+    EXPECT_EQ(child<QLineEdit>(w.get(), "txtfld_0")->text(), QStringLiteral("01.234.567.4-123.000"));
+    EXPECT_EQ(child<QLineEdit>(w.get(), "txtfld_1")->text(), QStringLiteral("PT PEMOTONG"));
+    EXPECT_EQ(child<QLineEdit>(w.get(), "txtfld_6")->text(), QStringLiteral("1.234.567"));
+    EXPECT_EQ(child<QLineEdit>(w.get(), "txtfld_7")->text(), QStringLiteral("24.691"));
+}
+
+TEST_F(SlipList23, PagesOfAHundredRows) {
+    addLines(250);
+    auto w = open();
+    auto* page = child<QLineEdit>(w.get(), "txtPageFinal");
+    EXPECT_EQ(page->text(), QStringLiteral("Halaman 1 Dari 3 Halaman"));
+    auto* next = child<QPushButton>(w.get(), "cmdPrevNextPgFinal_1");
+    next->click();
+    next->click();
+    EXPECT_EQ(page->text(), QStringLiteral("Halaman 3 Dari 3 Halaman"));
+    ASSERT_EQ(listA(w.get())->rowTotal(), 50);
+    EXPECT_EQ(cellText(listA(w.get()), 0, 1), QStringLiteral("1"));
+    EXPECT_EQ(cellText(listA(w.get()), 49, 1), QStringLiteral("50"));
+    const QStringList before = mv::test::columnTexts(listA(w.get()), 4);
+    next->click();
+    EXPECT_EQ(page->text(), QStringLiteral("Halaman 3 Dari 3 Halaman"));
+    EXPECT_EQ(mv::test::columnTexts(listA(w.get()), 4), before);
+    EXPECT_EQ(child<QLineEdit>(w.get(), "txtPageTdFinal")->text(),
+              QStringLiteral("Halaman 1 Dari 1 Halaman"));
+}
+
+TEST_F(SlipList23, SortsByNumberThenByAClickedTitleAndTheRemarkOnlyTurnsTheOrder) {
+    addLine(1, QStringLiteral("B"), QStringLiteral("000003/PPH23"));
+    addLine(2, QStringLiteral("A"), QStringLiteral("000001/PPH23"));
+    addLine(3, QStringLiteral("C"), QStringLiteral("000002/PPH23"));
+    auto w = open();
+    auto* l = listA(w.get());
+    EXPECT_EQ(mv::test::columnTexts(l, 4), (QStringList{"000001/PPH23", "000002/PPH23", "000003/PPH23"}));
+    emit l->horizontalHeader()->sectionClicked(3);
+    EXPECT_EQ(mv::test::columnTexts(l, 3), (QStringList{"C", "B", "A"}));
+    emit l->horizontalHeader()->sectionClicked(8);
+    EXPECT_EQ(mv::test::columnTexts(l, 3), (QStringList{"A", "B", "C"}));
+    for (int none : {1, 6, 7}) {
+        emit l->horizontalHeader()->sectionClicked(none);
+        EXPECT_EQ(mv::test::columnTexts(l, 3), (QStringList{"A", "B", "C"})) << none;
+    }
+}
+
+TEST_F(SlipList23, SearchesTakeTheKeywordLiterallyInCapitals) {
+    addLine(1, QStringLiteral("PT TEST"));
+    addLine(2, QStringLiteral("CV LAIN"), {}, 0, QStringLiteral("123456789012000"));
+    auto w = open();
+    auto* criterion = child<QComboBox>(w.get(), "cmbCariLvFinal");
+    auto* keyword = child<QLineEdit>(w.get(), "txtCariLvFinal");
+    auto* show = child<QPushButton>(w.get(), "cmdCariLvFinal");
+    const struct {
+        int criterion;
+        const char* typed;
+        QStringList names;
+    } cases[] = {
+        {1, "98.765", {}},
+        {1, "9876", {QStringLiteral("PT TEST")}},
+        {2, "pt test", {QStringLiteral("PT TEST")}},
+        {2, "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        criterion->setCurrentIndex(c.criterion);
+        keyword->clear();
+        QTest::keyClicks(keyword, QString::fromLatin1(c.typed));
+        EXPECT_EQ(keyword->text(), QString::fromLatin1(c.typed).toUpper());
+        show->click();
+        EXPECT_EQ(mv::test::columnTexts(listA(w.get()), 3), c.names);
+    }
+}
+
+TEST_F(SlipList23, APageSizeMustBeAboveNought) {
+    addLines(3);
+    auto w = open();
+    for (const char* typed : {"0", ""}) {
+        messages->clear();
+        enter(child<QLineEdit>(w.get(), "txtDataFinal"), QString::fromLatin1(typed));
+        EXPECT_EQ(texts(), QStringList{QStringLiteral("Jumlah Data Per Halaman Harus Lebih Besar Dari Nol")});
+        EXPECT_EQ(child<QLineEdit>(w.get(), "txtDataFinal")->text(), QStringLiteral("100"));
+    }
+}
+
+TEST_F(SlipList23, ARangeCountsDownAndStartsAtOne) {
+    addLines(8);
+    auto w = open();
+    child<QCheckBox>(w.get(), "Check3")->setChecked(true);
+    child<QLineEdit>(w.get(), "Text6")->setText(QStringLiteral("5"));
+    enter(child<QLineEdit>(w.get(), "Text7"), QStringLiteral("2"));
+    EXPECT_EQ(mv::test::tickedRows(listA(w.get())), (QList<int>{1, 2, 3, 4}));
+    child<QLineEdit>(w.get(), "Text6")->setText(QStringLiteral("0"));
+    enter(child<QLineEdit>(w.get(), "Text7"), QStringLiteral("1"));
+    EXPECT_EQ(child<QLineEdit>(w.get(), "Text6")->text(), QStringLiteral("1"));
+}
+
+TEST_F(SlipList23, EditNeedsOneTickAndAFormCodeItOpens) {
+    addLine(1);
+    addLine(2);
+    addLine(3, {}, {}, 1);
+    auto w = open();
+    const struct {
+        QList<int> a, b;
+        QString text;
+    } cases[] = {
+        {{}, {}, QStringLiteral("Pilih Data Yang Akan Diubah")},
+        {{0, 1}, {}, QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah")},
+        // No slip carries the line's number: nothing to open.
+        {{0}, {0}, QStringLiteral("Tidak Ada Data Yang Dapat Diubah")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        for (int r : c.a) listA(w.get())->setTickedRow(r, true);
+        for (int r : c.b) listB(w.get())->setTickedRow(r, true);
+        messages->clear();
+        child<QPushButton>(w.get(), "cmdUbah")->click();
+        EXPECT_EQ(texts(), QStringList{c.text});
+        for (auto* l : {listA(w.get()), listB(w.get())})
+            for (int r = 0; r < l->rowTotal(); ++r) l->setTickedRow(r, false);
+    }
+    EXPECT_EQ(shell().gNoBukti, QStringLiteral("000001/PPH23"));
+}
+
+TEST_F(SlipList23, DeleteAsksFirstAndAskedNoChangesNothing) {
+    addLine(1);
+    auto w = open();
+    child<QPushButton>(w.get(), "cmdHapus")->click();
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("Pilih Data Yang Akan Dihapus")});
+    listA(w.get())->setTickedRow(0, true);
+    const QStringList before =
+        mv::test::snapshot(cn(), {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN")});
+    messages->clear();
+    messages->answer(Answer::No);
+    child<QPushButton>(w.get(), "cmdHapus")->click();
+    ASSERT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(messages->shown()[0].text, QStringLiteral("Apakah Data Tersebut Akan Dihapus ?"));
+    EXPECT_EQ(messages->shown()[0].title, QStringLiteral("KONFIRMASI"));
+    EXPECT_EQ(mv::test::snapshot(cn(), {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN")}),
+              before);
+}
+
+TEST_F(SlipList23, PrintOfTheListIsOneRequestWhateverIsTicked) {
+    addLine(1);
+    mv::RecordingReportDispatcher::Installed recording;
+    auto w = open();
+    child<QPushButton>(w.get(), "cmdCetak")->click();
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("Pilih Salah Satu Menu Cetak Yang Telah Disediakan")});
+    listA(w.get())->setTickedRow(0, true);
+    child<QRadioButton>(w.get(), "Opt_5")->setChecked(true);
+    messages->clear();
+    messages->answer(Answer::Yes);
+    child<QPushButton>(w.get(), "cmdCetak")->click();
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("Apakah Data Tersebut Akan Di Preview Terlebih Dahulu?")});
+    ASSERT_EQ(recording.calls().size(), 1);
+    EXPECT_EQ(recording.calls()[0].kind, mv::RecordingReportDispatcher::Call::Preview);
+    EXPECT_TRUE(recording.calls()[0].request ==
+                (mv::PrintRequest{kAgent, QStringLiteral("D113205"), 1, 2009, QStringLiteral("-"), 0,
+                                  QString(), true, 1}));
+    // A slip print of a line without its slip prints nothing and unticks it.
+    child<QRadioButton>(w.get(), "Opt_3")->setChecked(true);
+    messages->answer(Answer::No);
+    child<QPushButton>(w.get(), "cmdCetak")->click();
+    EXPECT_EQ(recording.calls().size(), 1);
+    EXPECT_TRUE(mv::test::tickedRows(listA(w.get())).isEmpty());
+}
+
+TEST_F(SlipList23, ViewOnlyLooksAndHelpIsItsPage) {
+    shell().gSPTAktif23 = false;
+    addLines(3);
+    auto w = open();
+    EXPECT_EQ(child<QPushButton>(w.get(), "cmdUbah")->text(), QStringLiteral("&Lihat"));
+    EXPECT_FALSE(child<QPushButton>(w.get(), "cmdHapus")->isEnabled());
+    EXPECT_EQ(child<QPushButton>(w.get(), "cmdHelp")->text(), QStringLiteral("H&elp"));
+    EXPECT_EQ(listA(w.get())->rowTotal(), 3);
+    child<QPushButton>(w.get(), "cmdHelp")->click();
+    ASSERT_FALSE(help->calls.isEmpty());
+    EXPECT_EQ(help->calls.last().context, frmD113205::kHelpContext);
+}
+
+TEST_F(SlipList23, APeriodWithoutItsListHeaderSaysSoOnce) {
+    addLine(1);
+    cn().execute(QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = 'D113205'"));
+    auto w = open();
+    EXPECT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(listA(w.get())->rowTotal(), 0);
+    EXPECT_EQ(listB(w.get())->rowTotal(), 0);
+}
+
+}  // namespace
