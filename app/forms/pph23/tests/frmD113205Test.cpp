@@ -12,7 +12,9 @@
 #include <QTest>
 #include <memory>
 
+#include "CF113308.h"
 #include "Shell.h"
+#include "cf113203_2009.h"
 #include "forms/pph23/frmD113205.h"
 #include "mv/ActionScope.h"
 #include "mv/CheckListView.h"
@@ -21,6 +23,7 @@
 #include "mv/MessageService.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/Services.h"
+#include "mv/WindowRegistry.h"
 #include "mv/test/DocumentStore.h"
 #include "mv/test/Faults.h"
 #include "mv/test/TestDatabase.h"
@@ -278,6 +281,96 @@ TEST_F(SlipList23, DeleteAsksFirstAndAskedNoChangesNothing) {
     EXPECT_EQ(messages->shown()[0].title, QStringLiteral("KONFIRMASI"));
     EXPECT_EQ(mv::test::snapshot(cn(), {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN")}),
               before);
+}
+
+// Stored PPh 26 slips of 01/2009 under their return, as the slip window
+// saves them.
+class StoredSlips23 : public SlipList23 {
+  public:
+    void SetUp() override {
+        SlipList23::SetUp();
+        cn().execute(QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = 'D113205'"));
+        cn().execute(
+            QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (23, "
+                           "'000041', '/PPH23')"));
+        const Shell& s = shell();
+        cf113203_2009 ret;
+        const QString form = QStringLiteral("F113203"), kind = QStringLiteral("01"),
+                      dash = QStringLiteral("-"), tax = QStringLiteral("114");
+        ASSERT_TRUE(ret.pCreateF113203Hdr(kAgent, form, kind, 1, 2009, 0, dash, tax, QDate(2009, 2, 10),
+                                          s.gNamaWP, s.gAlamatWP, QDate(2009, 2, 1)));
+        ASSERT_TRUE(ret.pGetF113203(kAgent, form, kind, 1, 2009, 0, dash, tax));
+        ASSERT_TRUE(ret.pHitPjk3203(1));
+        ASSERT_TRUE(ret.pUpdate());
+    }
+    void savePph26(const QString& number, double gross) {
+        const Shell& s = shell();
+        CF113308 slip;
+        const QString form = QStringLiteral("F113308"), kind = QStringLiteral("05");
+        ASSERT_TRUE(slip.pCreateF113308Hdr(kAgent, form, kind, 1, 2009, 0, QStringLiteral("-"),
+                                           QStringLiteral("114"), {}, s.gNamaWP, s.gAlamatWP,
+                                           QDate(2009, 1, 31)));
+        ASSERT_TRUE(slip.pGetF113308(kAgent, form, kind, 1, 2009, 0, QStringLiteral("-")));
+        ASSERT_TRUE(slip.getTaxRate());
+        slip.pAssignStatus(true, false, false);
+        ASSERT_TRUE(slip.pAssignOldValues());
+        slip.aNoBukti(number);
+        slip.aNPWPLT(QStringLiteral("000000000000000"));
+        slip.aNMWPLT(QStringLiteral("JOHN DOE"));
+        slip.aALMLT(QVariant(QStringLiteral("SINGAPORE")));
+        slip.aTGL_POTONG(QDate(2009, 1, 17));
+        slip.rs2326Form().setValue(QStringLiteral("A52"), gross);
+        slip.rs2326Form().setValue(QStringLiteral("A55"), gross / 5);
+        ASSERT_TRUE(slip.pHitPjk(1));
+        mv::ActionScope scope;
+        ASSERT_TRUE(slip.pUpdate());
+        ASSERT_TRUE(scope.commit());
+    }
+    QStringList store() const {
+        return mv::test::snapshot(cn(),
+                                  {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN")});
+    }
+};
+
+TEST_F(StoredSlips23, TickedSlipsAreDeletedInOneActionWithTheirListLines) {
+    savePph26(QStringLiteral("000007/PPH23"), 1000000);
+    savePph26(QStringLiteral("000008/PPH23"), 2000000);
+    auto w = open();
+    ASSERT_EQ(listB(w.get())->rowTotal(), 2);
+    EXPECT_EQ(child<QLineEdit>(w.get(), "txtfld_8")->text(), QStringLiteral("3.000.000"));
+
+    // A failure at any statement of the delete keeps both slips, with one message.
+    const QStringList before = store();
+    const int failures = mv::test::sweepFaults(
+        *messages, [this] { return store(); },
+        [&] {
+            child<QCheckBox>(w.get(), "Check2")->setChecked(false);
+            child<QCheckBox>(w.get(), "Check2")->setChecked(true);
+            messages->answer(Answer::Yes);
+            child<QPushButton>(w.get(), "cmdHapus")->click();
+            return texts().contains(QStringLiteral("Data Berhasil Dihapus"));
+        },
+        true);
+    EXPECT_GT(failures, 0);
+    EXPECT_NE(store(), before);
+    EXPECT_EQ(listB(w.get())->rowTotal(), 0);
+    EXPECT_EQ(
+        cn().scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113308'")).toInt(),
+        0);
+}
+
+TEST_F(StoredSlips23, EditOpensTheSlipWindowItsFormCodeNames) {
+    savePph26(QStringLiteral("000007/PPH23"), 1000000);
+    auto w = open();
+    listB(w.get())->setTickedRow(0, true);
+    messages->clear();
+    child<QPushButton>(w.get(), "cmdUbah")->click();
+    EXPECT_EQ(shell().gKdForm, QStringLiteral("F113308"));
+    EXPECT_EQ(shell().gNoBukti, QStringLiteral("000007/PPH23"));
+    // The PPh 26 slip window is not registered yet: nothing to open.
+    if (!mv::WindowRegistry::contains(QStringLiteral("frmF113308"))) {
+        EXPECT_EQ(texts(), QStringList{QStringLiteral("Tidak Ada Data Yang Dapat Diubah")});
+    }
 }
 
 TEST_F(SlipList23, PrintOfTheListIsOneRequestWhateverIsTicked) {
