@@ -2,7 +2,8 @@
 // tenth as many in chapter B; by default 1,000, 10,000 and 100,000): its
 // activation, a sort by name, a turn to the next page, a search and paging
 // to the last page. Prints the cost per line of each and the growth of the
-// sort with its page turn from the smallest size.
+// sort with its page turn from the smallest size. Then the same for the
+// PPh 23/26 slip list window over 10,000 Pasal 23 and 1,000 Pasal 26 lines.
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,28 +15,82 @@
 #include "Pph21Shell.h"
 #include "SizeRun.h"
 #include "forms/pph21/frmD113201.h"
+#include "forms/pph23/frmD113205.h"
 #include "mv/CheckListView.h"
 #include "mv/MessageService.h"
+#include "mv/test/DocumentStore.h"
 
 namespace {
 
-void storeLines(mv::Connection& cn, int linesA, int linesB) {
+// The list lines of `form` (D113201 or D113205): chapter A, then chapter B.
+void storeLines(mv::Connection& cn, const QString& form, int linesA, int linesB) {
+    const bool pph23 = form == u"D113205";
     mv::ActionScope scope;
     mv::Statement line = cn.prepare(
         QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, COLLNO, "
-                       "SEQ, NOBUKTI, DAT_FORM) VALUES ('D113201', 3, 2009, 0, ?, 0, ?, ?)"));
+                       "SEQ, NOBUKTI, DAT_FORM) VALUES (?, 3, 2009, 0, ?, 0, ?, ?)"));
     for (int i = 0; i < linesA + linesB; ++i) {
         const int coll = i < linesA ? 0 : 1;
-        const QString number = QStringLiteral("%1/PPH21").arg(i + 1, 6, 10, QLatin1Char('0'));
-        line.exec({coll, number,
-                   QStringLiteral("3;2009;0;555555555555000;STREET %1;PAYEE %2;%3;10/03/2009;%4;%5")
-                       .arg(i)
-                       .arg((i * 7919) % 100000)
-                       .arg(number)
-                       .arg(1000000 + i)
-                       .arg(50000)});
+        const QString number =
+            QStringLiteral("%1/PPH%2").arg(i + 1, 6, 10, QLatin1Char('0')).arg(pph23 ? 23 : 21);
+        QString text = QStringLiteral("3;2009;0;555555555555000;STREET %1;PAYEE %2;%3;10/03/2009;%4;%5")
+                           .arg(i)
+                           .arg((i * 7919) % 100000)
+                           .arg(number)
+                           .arg(1000000 + i)
+                           .arg(50000);
+        if (pph23) text += coll == 0 ? QStringLiteral(";TF") : QStringLiteral(";F");
+        line.exec({form, coll, number, text});
     }
     scope.commit();
+}
+
+// The PPh 23/26 list header of March 2009, as the return's set-up stores it.
+void storeHeader23(mv::Connection& cn) {
+    Shell& s = shell();
+    s.gZuvu23 = QStringLiteral("03");
+    s.gTahun23 = QStringLiteral("2009");
+    s.gPembetulan23 = QStringLiteral("0");
+    s.gSPTAktif23 = true;
+    const QString form = QStringLiteral("D113205");
+    mv::test::addDocument(cn, {bench::kNpwp, form, 3, 2009, 0, QStringLiteral("-")}, QStringLiteral("08"),
+                          QStringLiteral("114"),
+                          mv::test::textOf(cn, form,
+                                           {{QStringLiteral("NPWP"), bench::kNpwp},
+                                            {QStringLiteral("NMWP"), QStringLiteral("PT BENCH")},
+                                            {QStringLiteral("MS_PAJAK"), 3},
+                                            {QStringLiteral("TH_PAJAK"), 2009},
+                                            {QStringLiteral("KD_PEMBETULAN_KE"), 0}}));
+}
+
+// Activation, a sort by name with the page turn after it, a search and the
+// last page of one window over its lines; prints one row of the table.
+template <typename Window>
+bool measure(int linesA, int linesB, const char* listA, bench::Growth* growth) {
+    Window w;
+    w.show();
+    const qint64 activationNs = bench::nsOf([&] { w.activate(); });
+
+    auto* list = w.template findChild<mv::CheckListView*>(QString::fromLatin1(listA));
+    const qint64 sortNs = bench::nsOf([&] { emit list->horizontalHeader()->sectionClicked(3); });
+    const auto click = [&](const char* button) {
+        return bench::nsOf([&] { w.template findChild<QPushButton*>(QString::fromLatin1(button))->click(); });
+    };
+    const qint64 pageNs = click("cmdPrevNextPgFinal_1");
+
+    w.template findChild<QComboBox*>(QStringLiteral("cmbCariLvFinal"))->setCurrentIndex(2);
+    w.template findChild<QLineEdit*>(QStringLiteral("txtCariLvFinal"))->setText(QStringLiteral("PAYEE 1"));
+    const qint64 searchNs = click("cmdCariLvFinal");
+    const qint64 lastNs = click("cmdFirstLastPgFinal_1");
+
+    const double sortUs = (sortNs + pageNs) / 1e3 / linesA;
+    std::printf("%7d  %18.2f  %22.2f  %12.2f  %14.2f  %12.2f", linesA, activationNs / 1e3 / (linesA + linesB),
+                sortUs, pageNs / 1e6, searchNs / 1e3 / linesA, lastNs / 1e6);
+    if (growth)
+        std::printf("  %6.2f\n", (*growth)(sortUs));
+    else
+        std::printf("\n");
+    return list->rowTotal() > 0;
 }
 
 }  // namespace
@@ -56,30 +111,19 @@ int main(int argc, char** argv) {
         mv::ScopedScriptedMessages messages;
         bench::FreshDatabase db;
         bench::createMarchReturn();
-        storeLines(db.connection(), linesA, linesB);
+        storeLines(db.connection(), QStringLiteral("D113201"), linesA, linesB);
         bench::openMarch2009(shell());
+        ok = measure<frmD113201>(linesA, linesB, "lvFinal", &growth) && ok;
+    }
 
-        frmD113201 w;
-        w.show();
-        const qint64 activationNs = bench::nsOf([&] { w.activate(); });
-
-        auto* list = w.findChild<mv::CheckListView*>(QStringLiteral("lvFinal"));
-        const qint64 sortNs = bench::nsOf([&] { emit list->horizontalHeader()->sectionClicked(3); });
-        const auto click = [&](const char* button) {
-            return bench::nsOf([&] { w.findChild<QPushButton*>(QString::fromLatin1(button))->click(); });
-        };
-        const qint64 pageNs = click("cmdPrevNextPgFinal_1");
-
-        w.findChild<QComboBox*>(QStringLiteral("cmbCariLvFinal"))->setCurrentIndex(2);
-        w.findChild<QLineEdit*>(QStringLiteral("txtCariLvFinal"))->setText(QStringLiteral("PAYEE 1"));
-        const qint64 searchNs = click("cmdCariLvFinal");
-        const qint64 lastNs = click("cmdFirstLastPgFinal_1");
-        ok = ok && list->rowTotal() > 0;
-
-        const double sortUs = (sortNs + pageNs) / 1e3 / linesA;
-        std::printf("%7d  %18.2f  %22.2f  %12.2f  %14.2f  %12.2f  %6.2f\n", linesA,
-                    activationNs / 1e3 / (linesA + linesB), sortUs, pageNs / 1e6, searchNs / 1e3 / linesA,
-                    lastNs / 1e6, growth(sortUs));
+    std::printf("\nPPh 23/26 slip list (frmD113205)\n");
+    {
+        mv::ScopedScriptedMessages messages;
+        bench::FreshDatabase db;
+        bench::openMarch2009(shell());
+        storeHeader23(db.connection());
+        storeLines(db.connection(), QStringLiteral("D113205"), 10000, 1000);
+        ok = measure<frmD113205>(10000, 1000, "lvPasal23", nullptr) && ok;
     }
     return ok ? 0 : 1;
 }

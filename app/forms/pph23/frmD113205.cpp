@@ -17,7 +17,7 @@ namespace {
 
 using Deleted = SlipListTable::Deleted;
 
-// Widths of the Part's columns, in twips: 15 to a pixel on the screen.
+// Widths of the columns, in twips: 15 to a pixel on the screen.
 constexpr int px(int twips) {
     return twips / 15;
 }
@@ -61,7 +61,9 @@ SlipListTable table() {
                 QStringLiteral("Jml. Obyek Pajak"),
                 QStringLiteral("PPh yang dipotong"),
                 QStringLiteral("Keterangan")};
-    t.widths = {24, px(600), px(3500), px(2000), px(1400), px(1200), px(2300), px(2350), px(2000)};
+    // The name and slip number columns hold a whole name or number such as
+    // "000001/PPH23".
+    t.widths = {24, px(600), px(3500), px(2800), px(2000), px(1200), px(2300), px(2350), px(2000)};
     t.npwpSeparator = QStringLiteral(" / ");
     t.criteria = {QStringLiteral("Semua Data"), QStringLiteral("N P W P"), QStringLiteral("Nama WP"),
                   QStringLiteral("Alamat WP"), QStringLiteral("Nomor Bukti")};
