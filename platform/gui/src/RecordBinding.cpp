@@ -14,6 +14,7 @@ namespace {
 QString patternOf(RecordBinding::Format format) {
     switch (format) {
         case RecordBinding::Amount:
+        case RecordBinding::AmountParenthesised:
             return QStringLiteral("#,##0");
         case RecordBinding::Rate:
             return QStringLiteral("0.00");
@@ -33,7 +34,10 @@ QString textOf(const QVariant& v, RecordBinding::Format format) {
     if (format == RecordBinding::Npwp) return vb::Format(vb::CStr(v), patternOf(format));
     // A number field holding a text that is no number shows that text.
     if (!vb::IsNumeric(v)) return vb::CStr(v);
-    return vb::Format(vb::CDbl(v), patternOf(format), vb::displayLocale());
+    const double x = vb::CDbl(v);
+    if (format == RecordBinding::AmountParenthesised && x < 0)
+        return u'(' + vb::Format(-x, patternOf(format), vb::displayLocale()) + u')';
+    return vb::Format(x, patternOf(format), vb::displayLocale());
 }
 
 }  // namespace

@@ -241,3 +241,34 @@ TEST(AmountBoxTest, AClickIntoAFocusedBoxShowingNoughtTypesOverIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bond rate box: three decimals shown and typed, six characters.
+TEST(AmountBoxTest, TheThreeDecimalRateBoxKeepsThreeDecimals) {
+    const struct {
+        const char* typed;
+        const char* shown;
+        double value;
+    } cases[] = {
+        {"12,5", "12,500", 12.5},
+        {"99,994", "99,994", 99.994},
+        {"2,1255", "2,126", 2.126},  // the sixth character is the last one taken
+    };
+    Form<mv::RateBox3> f;
+    ASSERT_TRUE(mv::test::showActive(f.window));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.enter();
+        f.box->clear();
+        QTest::keyClicks(f.box, QString::fromLatin1(c.typed));
+        f.leave();
+        EXPECT_EQ(f.box->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(f.box->value(), QVariant(c.value));
+    }
+    f.box->setValue(0.5);
+    f.enter();
+    EXPECT_EQ(f.box->text(), QStringLiteral("0,500"));
+}
+
+}  // namespace

@@ -154,3 +154,31 @@ TEST(RecordBindingTest, ANewRecordRebindsAndAMissingFieldIsReportedOnceAtBinding
 }
 
 }  // namespace
+
+namespace {
+
+// The parentheses format marks a negative amount only: a positive one, 0
+// and an empty field show as "#,##0" does.
+TEST(RecordBindingTest, TheParenthesesFormatShowsOnlyANegativeAmountInParentheses) {
+    mv::Recordset rs = mv::Recordset::fromFields({{QStringLiteral("J2"), FieldType::Double, 0}});
+    rs.addNew();
+    rs.update();
+    QWidget form;
+    auto* box = new QLineEdit(&form);
+    RecordBinding binding{&form};
+    binding.bind(box, QStringLiteral("J2"), RecordBinding::AmountParenthesised);
+    binding.setRecord(rs);
+    const struct {
+        QVariant value;
+        const char* shown;
+    } cases[] = {
+        {-50000.0, "(50.000)"}, {50000.0, "50.000"}, {0.0, "0"}, {-0.4, "(0)"}, {QVariant(), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        rs.setValue(QStringLiteral("J2"), c.value);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+    }
+}
+
+}  // namespace

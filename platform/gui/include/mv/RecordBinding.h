@@ -31,6 +31,9 @@ class RecordBinding : public QObject {
         Rate,    // "0.00"
         Npwp,    // "@@.@@@.@@@.@-@@@.@@@"
         Whole,   // a whole number without grouping ("0")
+        // "#,##0;(#,##0)": a negative amount in parentheses, "(50.000)";
+        // for boxes that only show (an amount box keeps its own formats).
+        AmountParenthesised,
     };
 
     explicit RecordBinding(QObject* parent = nullptr);
