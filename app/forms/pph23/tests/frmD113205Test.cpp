@@ -7,9 +7,11 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "CF113308.h"
@@ -357,6 +359,42 @@ TEST_F(StoredSlips23, TickedSlipsAreDeletedInOneActionWithTheirListLines) {
     EXPECT_EQ(
         cn().scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113308'")).toInt(),
         0);
+}
+
+TEST_F(StoredSlips23, TicksInBothListsDeleteTheRowsOfListAOnly) {
+    savePph26(QStringLiteral("000007/PPH23"), 1000000);
+    addLine(1);  // a line whose slip is gone: passed over
+    auto w = open();
+    listA(w.get())->setTickedRow(0, true);
+    listB(w.get())->setTickedRow(0, true);
+    messages->answer(Answer::Yes);
+    child<QPushButton>(w.get(), "cmdHapus")->click();
+    EXPECT_TRUE(texts().contains(QStringLiteral("Data Berhasil Dihapus")));
+    EXPECT_EQ(listB(w.get())->rowTotal(), 1);
+    EXPECT_EQ(
+        cn().scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113308'")).toInt(),
+        1);
+}
+
+TEST_F(StoredSlips23, CancelInTheProgressOfALongDeleteKeepsEverySlip) {
+    for (int i = 1; i <= 25; ++i) savePph26(QStringLiteral("%1/PPH23").arg(i, 6, 10, QChar(u'0')), 1000000);
+    auto w = open();
+    child<QCheckBox>(w.get(), "Check2")->setChecked(true);
+    const QStringList before = store();
+    bool cancelled = false;
+    QTimer::singleShot(0, w.get(), [&w, &cancelled] {
+        if (auto* progress = w->findChild<QProgressDialog*>()) {
+            progress->cancel();
+            cancelled = true;
+        }
+    });
+    messages->clear();
+    messages->answer(Answer::Yes);
+    child<QPushButton>(w.get(), "cmdHapus")->click();
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(store(), before);
+    EXPECT_FALSE(texts().contains(QStringLiteral("Data Berhasil Dihapus")));
+    EXPECT_EQ(listB(w.get())->rowTotal(), 25);
 }
 
 TEST_F(StoredSlips23, EditOpensTheSlipWindowItsFormCodeNames) {
