@@ -16,6 +16,7 @@
 
 #include "CF113308.h"
 #include "Shell.h"
+#include "cf113203.h"
 #include "cf113203_2009.h"
 #include "forms/pph23/frmD113205.h"
 #include "mv/ActionScope.h"
@@ -85,17 +86,19 @@ class SlipList23 : public ::testing::Test {
 
     // A list line as a saved slip leaves it (the window reads only lines).
     void addLine(int n, const QString& name = {}, const QString& number = {}, int coll = 0,
-                 const QString& npwp = kPartner) {
+                 const QString& npwp = kPartner, int month = 1, int year = 2009) {
         const QString no = number.isNull() ? QStringLiteral("%1/PPH23").arg(n, 6, 10, QChar(u'0')) : number;
         const QString nm = name.isNull() ? QStringLiteral("WP %1").arg(n, 4, 10, QChar(u'0')) : name;
         cn().execute(
             QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
-                           "COLLNO, SEQ, NOBUKTI, DAT_FORM) VALUES ('D113205', 1, 2009, 0, ?, 0, ?, ?)"),
-            {coll, no,
-             QStringLiteral("1;2009;0;%1;JL %2;%3;%4;15/01/2009;1000000;20000;%5")
+                           "COLLNO, SEQ, NOBUKTI, DAT_FORM) VALUES ('D113205', ?, ?, 0, ?, 0, ?, ?)"),
+            {month, year, coll, no,
+             QStringLiteral("%6;%7;0;%1;JL %2;%3;%4;15/%6/%7;1000000;20000;%5")
                  .arg(npwp)
                  .arg(n)
-                 .arg(nm, no, coll == 0 ? QStringLiteral("TF") : QStringLiteral("F"))});
+                 .arg(nm, no, coll == 0 ? QStringLiteral("TF") : QStringLiteral("F"))
+                 .arg(month, 2, 10, QChar(u'0'))
+                 .arg(year)});
     }
     void addLines(int count) {
         mv::ActionScope scope;
@@ -395,6 +398,97 @@ TEST_F(StoredSlips23, CancelInTheProgressOfALongDeleteKeepsEverySlip) {
     EXPECT_EQ(store(), before);
     EXPECT_FALSE(texts().contains(QStringLiteral("Data Berhasil Dihapus")));
     EXPECT_EQ(listB(w.get())->rowTotal(), 25);
+}
+
+// Stand-ins for the slip windows, each named after the window it stands
+// for; the windows registered before come back afterwards.
+class StandInWindows {
+  public:
+    StandInWindows() {
+        for (const QString& name : names()) {
+            saved_.append(mv::WindowRegistry::remove(name));
+            mv::WindowRegistry::add(name, [name](QWidget*) {
+                auto w = std::make_unique<QWidget>();
+                w->setObjectName(name);
+                return w;
+            });
+        }
+    }
+    ~StandInWindows() {
+        for (int i = 0; i < names().size(); ++i) {
+            mv::WindowRegistry::remove(names()[i]);
+            if (saved_[i]) mv::WindowRegistry::add(names()[i], saved_[i]);
+        }
+    }
+    // The stand-in that an edit opened, closed again; empty when none.
+    static QString opened() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (names().contains(w->objectName()) && w->isVisible()) {
+                const QString name = w->objectName();
+                w->close();
+                w->deleteLater();
+                return name;
+            }
+        return {};
+    }
+
+  private:
+    static QStringList names() {
+        return {QStringLiteral("frmF113306"), QStringLiteral("frmF113306_2009"), QStringLiteral("frmF113307"),
+                QStringLiteral("frmF113308")};
+    }
+    QList<mv::WindowRegistry::Factory> saved_;
+};
+
+TEST_F(StoredSlips23, EditOpensTheWindowOfTheSlipsFormAndAPph23SlipByItsReturnsLayout) {
+    StandInWindows windows;
+    const auto slipOf = [this](const QString& form, const QString& number, int month, int year) {
+        mv::test::addDocument(cn(), {kAgent, form, month, year, 0, number}, QStringLiteral("03"),
+                              QStringLiteral("114"), QStringLiteral("-"));
+    };
+    // 11/2008 with a return of the older layout.
+    {
+        Shell& s = shell();
+        s.gZuvu23 = QStringLiteral("11");
+        s.gTahun23 = QStringLiteral("2008");
+        cf113203 older;
+        const QString form = QStringLiteral("F113203"), kind = QStringLiteral("01"),
+                      dash = QStringLiteral("-"), tax = QStringLiteral("114");
+        ASSERT_TRUE(older.pCreateF113203Hdr(kAgent, form, kind, 11, 2008, 0, dash, tax, QDate(2008, 12, 10),
+                                            s.gNamaWP, s.gAlamatWP, QDate(2008, 12, 1)));
+        ASSERT_TRUE(older.pGetF113203(kAgent, form, kind, 11, 2008, 0, dash, tax));
+        ASSERT_TRUE(older.pHitPjk3203(1));
+        ASSERT_TRUE(older.pUpdate());
+    }
+    const struct {
+        int month, year;
+        QString form, number, window;
+    } cases[] = {
+        {1, 2009, QStringLiteral("F113306"), QStringLiteral("000001/PPH23"),
+         QStringLiteral("frmF113306_2009")},
+        {11, 2008, QStringLiteral("F113306"), QStringLiteral("000002/PPH23"), QStringLiteral("frmF113306")},
+        {1, 2009, QStringLiteral("F113307"), QStringLiteral("000003/PPH23"), QStringLiteral("frmF113307")},
+        {1, 2009, QStringLiteral("F113308"), QStringLiteral("000004/PPH23"), QStringLiteral("frmF113308")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window.toStdString());
+        shell().gZuvu23 = QStringLiteral("%1").arg(c.month, 2, 10, QChar(u'0'));
+        shell().gTahun23 = QString::number(c.year);
+        slipOf(c.form, c.number, c.month, c.year);
+        addLine(1, {}, c.number, 0, kPartner, c.month, c.year);
+        auto w = open();
+        ASSERT_EQ(listA(w.get())->rowTotal(), 1);
+        listA(w.get())->setTickedRow(0, true);
+        messages->clear();
+        child<QPushButton>(w.get(), "cmdUbah")->click();
+        EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+        EXPECT_EQ(StandInWindows::opened(), c.window);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(shell().gNoBukti, c.number);
+        EXPECT_EQ(shell().gModeUbah, 1);
+        cn().execute(QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN WHERE KD_FORM = 'D113205' AND NOBUKTI = ?"),
+                     {c.number});
+    }
 }
 
 TEST_F(StoredSlips23, EditOpensTheSlipWindowItsFormCodeNames) {
