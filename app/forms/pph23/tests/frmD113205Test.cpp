@@ -298,13 +298,20 @@ class StoredSlips23 : public SlipList23 {
         cn().execute(
             QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) VALUES (23, "
                            "'000041', '/PPH23')"));
+        createReturn<cf113203_2009>(1, 2009);
+    }
+    // The return of a period and its list header, as the set-up makes them,
+    // in the layout of `Return`.
+    template <typename Return>
+    static void createReturn(int month, int year) {
         const Shell& s = shell();
-        cf113203_2009 ret;
+        Return ret;
         const QString form = QStringLiteral("F113203"), kind = QStringLiteral("01"),
                       dash = QStringLiteral("-"), tax = QStringLiteral("114");
-        ASSERT_TRUE(ret.pCreateF113203Hdr(kAgent, form, kind, 1, 2009, 0, dash, tax, QDate(2009, 2, 10),
-                                          s.gNamaWP, s.gAlamatWP, QDate(2009, 2, 1)));
-        ASSERT_TRUE(ret.pGetF113203(kAgent, form, kind, 1, 2009, 0, dash, tax));
+        const QDate next = QDate(year, month, 1).addMonths(1);
+        ASSERT_TRUE(ret.pCreateF113203Hdr(kAgent, form, kind, month, year, 0, dash, tax, next.addDays(9),
+                                          s.gNamaWP, s.gAlamatWP, next));
+        ASSERT_TRUE(ret.pGetF113203(kAgent, form, kind, month, year, 0, dash, tax));
         ASSERT_TRUE(ret.pHitPjk3203(1));
         ASSERT_TRUE(ret.pUpdate());
     }
@@ -447,19 +454,7 @@ TEST_F(StoredSlips23, EditOpensTheWindowOfTheSlipsFormAndAPph23SlipByItsReturnsL
                               QStringLiteral("114"), QStringLiteral("-"));
     };
     // 11/2008 with a return of the older layout.
-    {
-        Shell& s = shell();
-        s.gZuvu23 = QStringLiteral("11");
-        s.gTahun23 = QStringLiteral("2008");
-        cf113203 older;
-        const QString form = QStringLiteral("F113203"), kind = QStringLiteral("01"),
-                      dash = QStringLiteral("-"), tax = QStringLiteral("114");
-        ASSERT_TRUE(older.pCreateF113203Hdr(kAgent, form, kind, 11, 2008, 0, dash, tax, QDate(2008, 12, 10),
-                                            s.gNamaWP, s.gAlamatWP, QDate(2008, 12, 1)));
-        ASSERT_TRUE(older.pGetF113203(kAgent, form, kind, 11, 2008, 0, dash, tax));
-        ASSERT_TRUE(older.pHitPjk3203(1));
-        ASSERT_TRUE(older.pUpdate());
-    }
+    createReturn<cf113203>(11, 2008);
     const struct {
         int month, year;
         QString form, number, window;
