@@ -525,6 +525,50 @@ TEST_F(SlipList23, PrintOfTheListIsOneRequestWhateverIsTicked) {
     EXPECT_TRUE(mv::test::tickedRows(listA(w.get())).isEmpty());
 }
 
+TEST_F(SlipList23, PrintSendsTheTickedSlipsOfTheirListInRowOrder) {
+    const struct {
+        QString form, number;
+        int coll;
+    } slips[] = {
+        {QStringLiteral("F113306"), QStringLiteral("000001/PPH23"), 0},
+        {QStringLiteral("F113307"), QStringLiteral("000002/PPH23"), 0},
+        {QStringLiteral("F113308"), QStringLiteral("000003/PPH23"), 1},
+    };
+    for (const auto& slip : slips) {
+        mv::test::addDocument(cn(), {kAgent, slip.form, 1, 2009, 0, slip.number}, QStringLiteral("03"),
+                              QStringLiteral("114"), QStringLiteral("-"));
+        addLine(1, {}, slip.number, slip.coll);
+    }
+    mv::RecordingReportDispatcher::Installed recording;
+    auto w = open();
+    child<QRadioButton>(w.get(), "Opt_3")->setChecked(true);
+    for (Answer answer : {Answer::Yes, Answer::No}) {
+        child<QCheckBox>(w.get(), "Check1")->setChecked(false);
+        child<QCheckBox>(w.get(), "Check1")->setChecked(true);
+        messages->answer(answer);
+        child<QPushButton>(w.get(), "cmdCetak")->click();
+        EXPECT_TRUE(mv::test::tickedRows(listA(w.get())).isEmpty());
+    }
+    child<QRadioButton>(w.get(), "Opt_4")->setChecked(true);
+    child<QCheckBox>(w.get(), "Check2")->setChecked(true);
+    messages->answer(Answer::Yes);
+    child<QPushButton>(w.get(), "cmdCetak")->click();
+    using Call = mv::RecordingReportDispatcher::Call;
+    const struct {
+        Call::Kind kind;
+        int slip;
+    } expected[] = {
+        {Call::Preview, 0}, {Call::Preview, 1}, {Call::Direct, 0}, {Call::Direct, 1}, {Call::Preview, 2}};
+    ASSERT_EQ(recording.calls().size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const auto& slip = slips[expected[i].slip];
+        EXPECT_EQ(recording.calls()[i].kind, expected[i].kind);
+        EXPECT_TRUE(recording.calls()[i].request ==
+                    (mv::PrintRequest{kAgent, slip.form, 1, 2009, slip.number, 0, QString(), true, 1}));
+    }
+}
+
 TEST_F(SlipList23, ViewOnlyLooksAndHelpIsItsPage) {
     shell().gSPTAktif23 = false;
     addLines(3);
