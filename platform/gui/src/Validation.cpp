@@ -67,6 +67,8 @@ QWidget* checkedBoxOf(QWidget* w) {
     return nullptr;
 }
 
+void bringPageForward(QWidget* control);
+
 // Watches the focus of the whole program and runs the checks.
 class Watcher : public QObject {
   public:
@@ -87,10 +89,26 @@ class Watcher : public QObject {
         // runs; a window the check opens (a new partner's dialog) checks its
         // boxes as usual.
         checking_.append(formOf(box));
+        redirect_ = nullptr;
         const Validation::Validator check = h->validator;  // the check may replace itself
         const bool ok = check();
         checking_.removeLast();
+        if (ok) redirect_ = nullptr;
         return ok;
+    }
+
+    void setRedirect(QWidget* target) { redirect_ = target; }
+
+    // After a check that did not pass: the focus back into the box, or where
+    // the check sent it.
+    void refocus(QWidget* box) {
+        QPointer<QWidget> target = redirect_ ? redirect_.data() : box;
+        redirect_ = nullptr;
+        const bool before = busy_;
+        busy_ = true;
+        if (target != box && !target->isVisible()) bringPageForward(target);
+        target->setFocus(Qt::OtherFocusReason);
+        busy_ = before;
     }
 
     // Moves the focus on from `box` once its check has passed: the move
@@ -118,7 +136,7 @@ class Watcher : public QObject {
             QWidget* box = focus ? checkedBoxOf(focus) : nullptr;
             if (button && box && applies(box, button)) {
                 if (!validate(box)) {
-                    box->setFocus(Qt::OtherFocusReason);
+                    refocus(box);
                     return true;
                 }
                 // The key goes to its button, wherever the check put the focus.
@@ -175,9 +193,7 @@ class Watcher : public QObject {
             }
             return;
         }
-        busy_ = true;
-        box->setFocus(Qt::OtherFocusReason);
-        busy_ = false;
+        refocus(box);
         // The message of a refused check may have taken the release of the
         // click already: the eater then takes the press under way only, and
         // the user's next click goes through.
@@ -223,6 +239,7 @@ class Watcher : public QObject {
     Qt::FocusReason lastReason_ = Qt::OtherFocusReason;
     Passed passed_;
     QPointer<QWidget> moving_;
+    QPointer<QWidget> redirect_;  // where the running check sent the focus
 };
 
 // Hidden on purpose (a page a stack does not show, a control switched off),
@@ -287,7 +304,7 @@ bool BoxHook::eventFilter(QObject*, QEvent* event) {
     // causes validation (a Close button does not), and moves on only when it
     // passed. A check that moved the focus elsewhere itself has the last word.
     if (!watcher.validate(box_)) {
-        box_->setFocus(Qt::OtherFocusReason);
+        watcher.refocus(box_);
         return true;
     }
     QWidget* focus = QApplication::focusWidget();
@@ -339,6 +356,10 @@ bool Validation::causesValidation(const QWidget* control) {
         if (w == form) break;
     }
     return true;
+}
+
+void Validation::redirect(QWidget* target) {
+    Watcher::instance().setRedirect(target);
 }
 
 bool Validation::validate(QWidget* box) {

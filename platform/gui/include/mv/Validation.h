@@ -30,6 +30,13 @@ class Validation {
     static void setCausesValidation(QWidget* control, bool on);
     static bool causesValidation(const QWidget* control);
 
+    // Called inside a check that then answers false: the value is neither
+    // taken nor kept in its box; the focus goes to `target` instead (its tab
+    // page brought forward), and the click or access key that left the box is
+    // dropped, as for a refusal. Some checks send the user to the box whose
+    // value is missing rather than keep him in the one he left.
+    static void redirect(QWidget* target);
+
     // Runs the check of `box` now; true when it has none.
     static bool validate(QWidget* box);
 
