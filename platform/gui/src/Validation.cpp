@@ -29,7 +29,8 @@ class BoxHook : public QObject {
     Validation::Validator validator;
     bool enterMovesOn = false;
     bool tabActsAsEnter = false;
-    bool passing = false;  // a Tab of our own on its way through
+    bool reachesLocked = false;  // Enter lands on boxes that take a click only
+    bool passing = false;        // a Tab of our own on its way through
     QPointer<QWidget> next;
 
     static BoxHook* of(const QWidget* w) {
@@ -315,10 +316,13 @@ bool BoxHook::eventFilter(QObject*, QEvent* event) {
         // of this one and runs no check either.
         watcher.moveOnChecked(box_, [this] {
             QWidget* target = next;
-            if (takesTabFocus(target) && !target->isVisible()) bringPageForward(target);
+            const auto takes = [this](const QWidget* w) {
+                return takesTabFocus(w) ||
+                       (reachesLocked && w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus));
+            };
+            if (takes(target) && !target->isVisible()) bringPageForward(target);
             // Skip controls that cannot take the focus now, as Tab would.
-            for (int guard = 0; target && !(target->isVisible() && takesTabFocus(target)) && guard < 1000;
-                 ++guard) {
+            for (int guard = 0; target && !(target->isVisible() && takes(target)) && guard < 1000; ++guard) {
                 target = target->nextInFocusChain();
                 if (target == next) target = nullptr;
             }
@@ -376,6 +380,12 @@ void Validation::enterMovesTo(QWidget* box, QWidget* next) {
     BoxHook* h = BoxHook::ensure(box);
     h->next = next;
     h->enterMovesOn = false;
+    h->reachesLocked = false;
+}
+
+void Validation::enterWalksTo(QWidget* box, QWidget* next) {
+    enterMovesTo(box, next);
+    BoxHook::ensure(box)->reachesLocked = true;
 }
 
 void Validation::setTabActsAsEnter(QWidget* box, bool on) {

@@ -1,6 +1,6 @@
 #pragma once
 // The names of the Pasal 23 services a return or slip names by code, read
-// from the services lists its printout loaded (CGeneralClass::rsListJasa,
+// from the services lists its window or printout loaded (CGeneralClass::rsListJasa,
 // rsJasaLain).
 
 #include <QDate>
