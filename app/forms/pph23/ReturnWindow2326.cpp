@@ -1,10 +1,12 @@
 #include "forms/pph23/ReturnWindow2326.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -81,6 +83,17 @@ ReturnWindow2326::ReturnWindow2326(const Spec& spec, bool layout2009, QWidget* p
     wire();
     mv::FormActivation::attach(this, [this] { mv::guarded([this] { activate(); }); });
     mv::Help::bindKey(this, kHelpContext);
+}
+
+bool ReturnWindow2326::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!(key->modifiers() & Qt::ControlModifier)) return false;
+    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || (widget != this && !isAncestorOf(widget))) return false;
+    tabs_->setCurrentIndex(1 - tabs_->currentIndex());
+    return true;
 }
 
 ReturnWindow2326::~ReturnWindow2326() {
@@ -274,6 +287,8 @@ QWidget* ReturnWindow2326::buildTab(std::span<const Row> rows, std::span<const B
         g->addWidget(heading(heads[c], part), 0, c);
         g->addWidget(heading(QStringLiteral("(%1)").arg(c + 1), part), 1, c);
     }
+    // The headings wrap over up to three lines in their columns.
+    g->setRowMinimumHeight(0, 3 * part->fontMetrics().lineSpacing() + 4);
     int line = 2;
     for (const Row& row : rows) {
         const bool words = row.name >= 0 && (row.name == spec_.words0 || row.name == spec_.words1);
@@ -314,6 +329,7 @@ QWidget* ReturnWindow2326::buildTab(std::span<const Row> rows, std::span<const B
         auto* grey = new QLineEdit(part);
         grey->setObjectName(QString::fromLatin1(b.name));
         grey->setEnabled(false);
+        grey->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         g->addWidget(grey, 2 + b.first, 4, b.last - b.first + 1, 1);
     }
     g->setColumnStretch(0, 2);
@@ -395,6 +411,12 @@ void ReturnWindow2326::build() {
     for (QWidget* w : {static_cast<QWidget*>(cmdCetak_), static_cast<QWidget*>(cmdTutup_),
                        static_cast<QWidget*>(cmdHelp_)})
         mv::Validation::setCausesValidation(w, false);
+
+    // Ctrl+Tab turns the tabs wherever the focus is: the boxes take the key
+    // for themselves otherwise.
+    qApp->installEventFilter(this);
+    // A window of fixed size, as laid out.
+    setFixedSize(sizeHint());
 }
 
 QWidget* ReturnWindow2326::nextOf(int next) const {
