@@ -207,6 +207,8 @@ QLineEdit* ReturnWindow2326::makeBox(int index, QWidget* parent) {
         if (field == u"NPWP") {
             format = mv::RecordBinding::Npwp;
             box->setMaxLength(20);
+        } else if (field == u"C1" || field == u"C4" || field == u"C5") {
+            format = mv::RecordBinding::Whole;  // a count shows its plain digits
         } else if (field == u"MS_PAJAK" || field == u"TH_PAJAK" || field == u"KD_PEMBETULAN_KE") {
             format = mv::RecordBinding::Whole;
             box->setAlignment(Qt::AlignCenter);
