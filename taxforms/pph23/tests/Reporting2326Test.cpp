@@ -3,6 +3,7 @@
 // screen's amounts.
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "CLaporData.h"
@@ -200,6 +201,12 @@ TEST_F(Reporting2009, TheFileCarriesEachKindInOrderTheReturnAndPph23SlipsRebuilt
     EXPECT_EQ(l[3], q("114;04;F113307;") + stored(q("F113307"), 5, 2009, 0, q("000004/PPH23")) + u';');
     EXPECT_EQ(l[4], q("114;05;F113308;") + slip26.join(u';') + q(";5;"));
     EXPECT_EQ(l[5], q("114;06;F113318;") + stored(q("F113318"), 5, 2009, 0, q("000002/PPH23")) + u';');
+    // The reader built with the project reads the same file back.
+    QProcess tool;
+    tool.start(q(MORVANE_READREPORT), {path()});
+    ASSERT_TRUE(tool.waitForFinished(10000));
+    EXPECT_EQ(tool.exitCode(), 0);
+    EXPECT_EQ(tool.readAllStandardOutput(), ReportingFile::read(path()).plain);
 }
 
 TEST_F(Reporting2009, ADocumentThatCannotBeWrittenStopsTheFileAndIsNamed) {
@@ -273,8 +280,8 @@ TEST_F(Reporting2009, TheScreenWeighsTheDueTaxThePaymentsAndANilReturn) {
         EXPECT_EQ(a->pbk, 30);
         EXPECT_TRUE(messages->shown().isEmpty());
     }
-    // A return created and never computed, a return of the older layout, no
-    // return: one message each, nothing to report.
+    // A return created and never computed (in either layout), no return: one
+    // message each, nothing to report.
     struct Refusal {
         const char* what;
         std::function<void()> arrange;
@@ -286,8 +293,8 @@ TEST_F(Reporting2009, TheScreenWeighsTheDueTaxThePaymentsAndANilReturn) {
              ASSERT_TRUE(create(ret, 5, 2009));
          },
          nullptr},
-        {"older layout", [&] { addDocument(q("F113203"), q("01"), q("-"), QString(100, u';')); },
-         "Kelas SPT untuk formulir F113203 tidak tersedia."},
+        {"older layout, never computed",
+         [&] { addDocument(q("F113203"), q("01"), q("-"), QString(100, u';')); }, nullptr},
         {"no return", [] {}, "SPT REd Evuv Pasal 23/26 Pembetulan Ke 0 Tidak Ada Pada DataBase"},
     };
     for (const Refusal& r : refusals) {
@@ -295,7 +302,6 @@ TEST_F(Reporting2009, TheScreenWeighsTheDueTaxThePaymentsAndANilReturn) {
         cn.execute(q("DELETE FROM DS_FORM_INDUK"));
         r.arrange();
         messages->clear();
-        if (layoutOf(false) && std::string(r.what) == "older layout") continue;
         EXPECT_FALSE(amounts(5, 2009));
         ASSERT_EQ(messages->shown().size(), 1) << messages->texts().join(u'|').toStdString();
         if (r.message) {

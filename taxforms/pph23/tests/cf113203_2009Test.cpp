@@ -1,13 +1,13 @@
 // The 2009 PPh 23/26 return: creation with its slip-list header, load,
 // cells, computation, rates, store, delete and the layout test.
 
+#include <functional>
+
 #include "CGeneralClass.h"
 #include "Fixture2326.h"
 #include "mv/ActionScope.h"
 #include "mv/StoredText.h"
 #include "mv/Vb.h"
-
-#include <functional>
 
 using namespace fixture2326;
 
