@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "CGeneralClass.h"
+#include "CListJasaPs23.h"
 #include "CodeSets.h"
 #include "ServiceNames.h"
 #include "Shell.h"
@@ -508,13 +509,12 @@ void ReturnWindow2326::activate() {
     ret_ = std::move(ret);
 
     // The services list: its button, shown only when the period has one.
-    const std::optional<bool> exists = servicesListExists(ret_->record());
-    hasList_ = exists.value_or(false);
+    hasList_ = servicesListExists(s.gNPWP, month, year, corr);
     cmdJasa_->setVisible(hasList_);
     if (hasList_) cmdJasa_->setText(servicesButtonCaption(year));
     QStringList printed{kFormCode};
     if (hasList_) printed << kListCode;
-    cmdCetak_->setEnabled(exists.has_value() && mv::canPrintAll(printed));
+    cmdCetak_->setEnabled(mv::canPrintAll(printed));
 
     ret_->recompute();
     binding_->setRecord(ret_->record());
@@ -697,7 +697,8 @@ void ReturnWindow2326::print() {
     // Only stored documents print; a list whose existence could not be told
     // prints nothing at all.
     if (!ret_) return;
-    const std::optional<bool> exists = servicesListExists(ret_->record());
+    // A list whose existence could not be told prints nothing at all.
+    const std::optional<bool> exists = CListJasaPs23().pCheckRecord(ret_->record());
     if (!exists) return;
     QList<mv::PrintRequest> requests;
     if (*exists)

@@ -136,9 +136,10 @@ class ReturnWindow2326 : public QWidget {
 
     // A new return object of the window's class.
     virtual std::unique_ptr<return2326::ReturnAccess> newReturn() const = 0;
-    // Whether the period of the return record has a services list; nothing
-    // after a failure (told by the member).
-    virtual std::optional<bool> servicesListExists(const mv::Recordset& rs) const = 0;
+    // Whether the period has a services list, by the slip class of the
+    // window's layout; false after a failed lookup (told by the member), so
+    // the button stays hidden.
+    virtual bool servicesListExists(const QString& npwp, int month, int year, int corr) const = 0;
     // The current list of the window (codes ending in 2).
     virtual mv::Recordset currentList(CGeneralClass& general, int taxYear) const = 0;
     // cmdJasa's caption for a tax year, and the caption of row 9 (older

@@ -1,7 +1,7 @@
 #include "forms/pph23/frmF113203_2009.h"
 
+#include "CF113306_2009.h"
 #include "CGeneralClass.h"
-#include "CListJasaPs23.h"
 #include "cf113203_2009.h"
 #include "forms/pph23/ReturnAccessOf.h"
 #include "mv/WindowRegistry.h"
@@ -255,8 +255,8 @@ std::unique_ptr<ReturnAccess> frmF113203_2009::newReturn() const {
     return std::make_unique<Access>(setters());
 }
 
-std::optional<bool> frmF113203_2009::servicesListExists(const mv::Recordset& rs) const {
-    return CListJasaPs23().pCheckRecord(rs);
+bool frmF113203_2009::servicesListExists(const QString& npwp, int month, int year, int corr) const {
+    return CF113306_2009().pCheckExistOfListJasa(npwp, month, year, corr);
 }
 
 mv::Recordset frmF113203_2009::currentList(CGeneralClass& general, int taxYear) const {

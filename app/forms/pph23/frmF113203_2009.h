@@ -11,7 +11,7 @@ class frmF113203_2009 : public ReturnWindow2326 {
 
   protected:
     std::unique_ptr<return2326::ReturnAccess> newReturn() const override;
-    std::optional<bool> servicesListExists(const mv::Recordset& rs) const override;
+    bool servicesListExists(const QString& npwp, int month, int year, int corr) const override;
     mv::Recordset currentList(CGeneralClass& general, int taxYear) const override;
     QString servicesButtonCaption(int taxYear) const override;
 };

@@ -14,6 +14,7 @@
 
 #include "ReferenceFile.h"
 #include "Shell.h"
+#include "cf113203.h"
 #include "cf113203_2009.h"
 #include "mCommon.h"
 #include "mv/Database.h"
@@ -72,9 +73,16 @@ class WindowTest : public ::testing::Test {
     }
 
     // The 2009-layout return of a period as the set-up makes it, with the
-    // cells given.
+    // cells given; createOlderReturn for the older layout.
     void createReturn(int month, int year, const QVariantMap& cells = {}) {
-        cf113203_2009 ret;
+        create<cf113203_2009>(month, year, cells);
+    }
+    void createOlderReturn(int month, int year, const QVariantMap& cells = {}) {
+        create<cf113203>(month, year, cells);
+    }
+    template <typename R>
+    void create(int month, int year, const QVariantMap& cells) {
+        R ret;
         ASSERT_TRUE(ret.pCreateF113203Hdr(kNpwp, QStringLiteral("F113203"), QStringLiteral("01"), month, year,
                                           0, QStringLiteral("-"), QStringLiteral("114"), mv::clock().today(),
                                           kName, kAddress, QDate(year, month, 1).addMonths(1)));
@@ -86,15 +94,17 @@ class WindowTest : public ::testing::Test {
         ASSERT_TRUE(ret.pUpdate());
     }
     // Cells written into the stored return, as another session would.
+    template <typename R = cf113203_2009>
     void storeCells(const QVariantMap& cells, int month = 1, int year = 2009) {
-        cf113203_2009 ret;
+        R ret;
         ASSERT_TRUE(load(ret, month, year));
         mv::Recordset rs = ret.rs2326Form();
         for (auto it = cells.begin(); it != cells.end(); ++it) rs.setValue(it.key(), it.value());
         ASSERT_TRUE(ret.pHitPjk3203(1));
         ASSERT_TRUE(ret.pUpdate());
     }
-    static bool load(cf113203_2009& ret, int month, int year) {
+    template <typename R>
+    static bool load(R& ret, int month, int year) {
         return ret.pGetF113203(kNpwp, QStringLiteral("F113203"), QStringLiteral("01"), month, year, 0,
                                QStringLiteral("-"), QStringLiteral("114"));
     }
