@@ -89,6 +89,20 @@ TEST_F(OlderReturnWindow, ActivationNamesTheServicesAndCaptionsRowNineByThePerio
               QStringLiteral("&Daftar Jasa Lain ex. SK Orvenda"));
 }
 
+// An older-layout return stored for a 2009 period keeps the PER-70 texts:
+// this window has no "Jasa Lain" caption.
+TEST_F(OlderReturnWindow, AnOlderReturnOfTwoThousandNineKeepsThePer70Captions) {
+    const QString per70 = QStringLiteral("Jasa Lain ex. PER Orvenda No. PER-70/PJ./2007");
+    createOlderReturn(1, 2009,
+                      {{QStringLiteral("B19A1"), per70}, {QStringLiteral("B19B1"), QStringLiteral("052")}});
+    openFor(1, 2009);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+    EXPECT_EQ(text(38), per70);
+    EXPECT_EQ(text(39), QStringLiteral("Jasa perencanaan konstruksi"));
+    EXPECT_EQ(mv::test::child<QLabel>(w.get(), "Label3_34")->text(),
+              QStringLiteral("9.         Jasa lain ex. PER Orvenda No. PER-70/PJ./2007 :"));
+}
+
 TEST_F(OlderReturnWindow, TheFreeRowRateIsAnyNumberAndItsTaxTestsTheRange) {
     createOlderReturn(10, 2008);
     openFor(10, 2008);

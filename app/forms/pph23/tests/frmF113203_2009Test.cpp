@@ -296,6 +296,31 @@ TEST_F(Return2009Window, EnterWalksTheBoxesTheTicksAndTheDates) {
     EXPECT_EQ(focusName(), QStringLiteral("cmdTutup"));
 }
 
+// Tab runs through the cells the user types into, row by row, then the
+// ticks, the reporting date and the buttons.
+TEST_F(Return2009Window, TabFollowsTheEditableCellsRowByRow) {
+    reopen();
+    QStringList walk{focusName()};
+    for (int i = 0; i < 16; ++i) {
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        walk << focusName();
+    }
+    EXPECT_EQ(walk.join(u' '),
+              QStringLiteral("DTPicker3 txtFld_61 txtFld_62 txtFld_63 txtFld_64 txtFld_65 txtFld_66 "
+                             "txtFld_20 txtFld_67 txtFld_23 txtFld_68 txtFld_26 txtFld_69 txtFld_29 "
+                             "txtFld_70 txtFld_32 txtFld_71"));
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+    mv::test::child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(1);
+    fld(w.get(), 106)->setFocus(Qt::TabFocusReason);
+    walk = QStringList{};
+    for (int i = 0; i < 9; ++i) {
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        walk << focusName();
+    }
+    EXPECT_EQ(walk.join(u' '),
+              QStringLiteral("Check1 Check2 Check3 Check4 Check5 Check6 DTPicker2 cmdCetak cmdSimpan"));
+}
+
 class Return2009Attachments : public Return2009Window {
   protected:
     Return2009Attachments() {
