@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include "PaymentRecount.h"
 #include "WindowFixture2326.h"
 #include "forms/pph23/frmF113203_2009.h"
 #include "mv/AmountBox.h"
@@ -362,6 +363,8 @@ TEST_F(Return2009Attachments, TickingCountsThePeriodsDocuments) {
     EXPECT_EQ(text(110), QStringLiteral("3"));
     EXPECT_EQ(text(111), QStringLiteral("3"));
     EXPECT_EQ(text(112), QStringLiteral("1"));
+    // The same sum as the payment lists' recount writes.
+    EXPECT_EQ(PaymentRecount::count(cn, kNpwp, 23, 1, 2009), std::optional<double>(3));
 
     chk(1)->setChecked(false);
     EXPECT_EQ(text(110), QStringLiteral("0"));
