@@ -18,7 +18,8 @@
 
 #include "CGeneralClass.h"
 #include "Shell.h"
-#include "forms/pph21/WorkWindow.h"
+#include "forms/common/SlipEntry.h"
+#include "forms/common/WorkWindow.h"
 #include "mv/ActionScope.h"
 #include "mv/BusyCursor.h"
 #include "mv/CheckListView.h"
@@ -40,14 +41,6 @@ namespace {
 
 // From this many marked slips on, a delete shows its progress.
 constexpr int kProgressFrom = 20;
-
-// The keyword box drops "!" to ",", ":" to "@", "[" to "`" and "{" to DEL.
-QString keywordRefused() {
-    QString refused;
-    for (const auto& [from, to] : {std::pair{33, 44}, {58, 64}, {91, 96}, {123, 127}})
-        for (int c = from; c <= to; ++c) refused += QChar(c);
-    return refused;
-}
 
 QString dateText(const QVariant& v) {
     if (mv::vb::IsNull(v)) return {};
@@ -270,7 +263,7 @@ QWidget* SlipListWindow::buildSection(Section& s) {
     s.cmbCari->setMinimumContentsLength(10);
     s.txtCari = new QLineEdit(search);
     s.txtCari->setObjectName(QStringLiteral("txtCariLv") + suffix);
-    mv::KeyFilter::upperText(100, keywordRefused()).apply(s.txtCari);
+    SlipEntry::returnTextFilter(100).apply(s.txtCari);
     s.cmdCari = new QPushButton(s.isA ? QStringLiteral("T&ampilkan") : QStringLiteral("Ta&mpilkan"), search);
     s.cmdCari->setObjectName(QStringLiteral("cmdCariLv") + suffix);
     s.cmdCari->setAutoDefault(false);
