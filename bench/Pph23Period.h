@@ -1,8 +1,8 @@
 #pragma once
 // A 2009 PPh 23/26 period for the benchmarks: the return of May 2009 as the
 // set-up makes it, with its list header, and `slips` PPh 23 slips in their
-// 2009 layout with their list lines, all of correction 0, stored in one
-// transaction.
+// 2009 layout with their list lines (or, on request, half of them PPh 26
+// slips), all of correction 0, stored in one transaction.
 
 #include "CGeneralClass.h"
 #include "cf113203_2009.h"
@@ -32,7 +32,30 @@ inline QString slipText(int i, const QString& number) {
     return items.join(u';');
 }
 
-inline void storePph23Period(const mv::Connection& cn, int slips) {
+// The 41 items of a PPh 26 slip, stored and reported as they stand.
+inline QString slip26Text(int i, const QString& number) {
+    QStringList items;
+    for (int k = 0; k < 41; ++k) items << QString::number(1000 + i + k);
+    items[0] = kNpwp;
+    items[6] = number;
+    items[9] = QStringLiteral("PAYEE %1").arg(i);
+    return items.join(u';');
+}
+
+// With `halfPph26`, every second slip is a PPh 26 slip (the forms' schema
+// holding its 41 fields where its own has not shipped).
+inline void storePph23Period(const mv::Connection& cn, int slips, bool halfPph26 = false) {
+    if (halfPph26) {
+        QStringList fields;
+        for (int k = 0; k < 41; ++k) fields << QStringLiteral("NEW adVarChar(50) AS A%1").arg(k);
+        fields[0] = QStringLiteral("NEW adVarChar(15) AS NPWP");
+        fields[3] = QStringLiteral("NEW adInteger AS MS_PAJAK");
+        fields[4] = QStringLiteral("NEW adInteger AS TH_PAJAK");
+        fields[5] = QStringLiteral("NEW adInteger AS KD_PEMBETULAN_KE");
+        cn.execute(
+            QStringLiteral("INSERT OR IGNORE INTO refSchForm (NmForm, FrmSchema) VALUES ('F113308', ?)"),
+            {QStringLiteral("Shape Append ") + fields.join(QStringLiteral(", "))});
+    }
     {
         CGeneralClass g;
         g.CreateNewRefJasaPMK244();
@@ -55,16 +78,24 @@ inline void storePph23Period(const mv::Connection& cn, int slips) {
         "NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, 'F113306', '03', 5, 2009, "
         "0, ?, "
         "'114', ?, '10/06/2009', '10/06/2009', '')"));
+    mv::Statement doc26 = cn.prepare(QStringLiteral(
+        "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+        "NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, 'F113308', '05', 5, 2009, "
+        "0, ?, '114', ?, '10/06/2009', '10/06/2009', '')"));
     mv::Statement line = cn.prepare(QStringLiteral(
         "INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, COLLNO, SEQ, NOBUKTI, "
-        "DAT_FORM) VALUES ('D113205', 5, 2009, 0, 0, ?, ?, ?)"));
+        "DAT_FORM) VALUES ('D113205', 5, 2009, 0, ?, ?, ?, ?)"));
     for (int i = 0; i < slips; ++i) {
         const QString number = QStringLiteral("%1/PPH23").arg(i + 1, 6, 10, QLatin1Char('0'));
-        doc.exec({kNpwp, number, slipText(i, number)});
-        line.exec({i + 1, number,
-                   QStringLiteral("5;2009;%1;011111111111000;JL PAYEE;PAYEE %1;%2;05/05/2009;1000;20;TF")
+        const bool pph26 = halfPph26 && i % 2 == 1;
+        if (pph26)
+            doc26.exec({kNpwp, number, slip26Text(i, number)});
+        else
+            doc.exec({kNpwp, number, slipText(i, number)});
+        line.exec({pph26 ? 1 : 0, i + 1, number,
+                   QStringLiteral("5;2009;%1;011111111111000;JL PAYEE;PAYEE %1;%2;05/05/2009;1000;20;%3")
                        .arg(i + 1)
-                       .arg(number)});
+                       .arg(number, pph26 ? QStringLiteral("F") : QStringLiteral("TF"))});
     }
     scope.commit();
 }

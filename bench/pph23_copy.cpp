@@ -1,7 +1,8 @@
-// Correction 1 of a 2009 PPh 23/26 period of 20,000 PPh 23 slips with their
-// list lines, copied by the return class, against the least any copy must
-// do: the same rows copied by two INSERT ... SELECT statements that leave
-// the texts as they are. Prints both times, slips per second and the ratio.
+// Correction 1 of a 2009 PPh 23/26 period of 20,000 slips, half PPh 23 and
+// half PPh 26, with their list lines, copied by the return class, against
+// the least any copy must do: the same rows copied by two INSERT ... SELECT
+// statements that leave the texts as they are. Prints both times, slips per
+// second and the ratio.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
 
     mv::test::TempDatabase db;
     mv::Connection cn = db.connection();
-    bench23::storePph23Period(cn, slips);
+    bench23::storePph23Period(cn, slips, true);
 
     QTextStream out(stdout);
     QElapsedTimer t;

@@ -5,8 +5,9 @@
 //
 //     bench_reporting_file [slips] [23_2009]
 //
-// With "23_2009" the return is a 2009 PPh 23/26 return and its slips 2009
-// PPh 23 slips, whose lines the writer rebuilds from their records.
+// With "23_2009" the return is a 2009 PPh 23/26 return and its slips half
+// 2009 PPh 23 slips, whose lines the writer rebuilds from their records, and
+// half PPh 26 slips, written as stored.
 
 #include <zlib.h>
 
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
     mv::Connection cn = db.connection();
     CSSP().CreateNewRefSSP();
     if (pph23) {
-        bench23::storePph23Period(cn, slips);
+        bench23::storePph23Period(cn, slips, true);
         mv::ActionScope scope;
         mv::Statement ssp = cn.prepare(QStringLiteral(
             "INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, JmlByr) "
