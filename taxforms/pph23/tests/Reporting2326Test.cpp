@@ -238,6 +238,14 @@ TEST_F(Reporting2009, ADocumentThatCannotBeWrittenStopsTheFileAndIsNamed) {
              addDocument(q("F113308"), q("05"), q("000006/PPH23"), items.join(u';'));
          },
          "[F113308 000006/PPH23]"},
+        {"a return with an empty folded cell",
+         [&] {
+             QStringList items = stored(q("F113203")).split(u';');
+             items[33] = QString();  // B176b
+             cn.execute(q("UPDATE DS_FORM_INDUK SET DAT_FORM = ? WHERE KD_FORM = 'F113203'"),
+                        {items.join(u';')});
+         },
+         "[F113203 -]"},
         {"a return whose total item is no number",
          [&] {
              QStringList items = stored(q("F113203")).split(u';');
@@ -247,8 +255,10 @@ TEST_F(Reporting2009, ADocumentThatCannotBeWrittenStopsTheFileAndIsNamed) {
          },
          "[F113203 -]"},
     };
+    const QString computed = stored(q("F113203"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        cn.execute(q("UPDATE DS_FORM_INDUK SET DAT_FORM = ? WHERE KD_FORM = 'F113203'"), {computed});
         c.arrange();
         messages->clear();
         CLaporData writer;
