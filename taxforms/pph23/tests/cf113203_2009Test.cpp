@@ -43,8 +43,10 @@ TEST_F(Return2009, CreationStoresTheEightItemsAndAZeroListHeaderThenTheSetUpTheW
     ASSERT_TRUE(ret.pHitPjk3203(1));
     ASSERT_TRUE(ret.getTaxRate());
     ASSERT_TRUE(ret.pUpdate());
+    const QString once = stored(q("F113203"));
     ASSERT_TRUE(ret.pUpdate());  // twice without a change: the same text
     const QString text = stored(q("F113203"));
+    EXPECT_EQ(text, once);
     EXPECT_EQ(itemsOf(text).size(), 115);
     EXPECT_TRUE(g.IsNewSchema(q("5"), q("2009"), q("0"), kNpwp, q("F113203")));
     EXPECT_EQ(cn.scalar(q("SELECT TGL_REKAM || '|' || TGL_UBAH FROM DS_FORM_INDUK WHERE KD_FORM = 'F113203'"))
