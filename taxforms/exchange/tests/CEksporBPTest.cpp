@@ -9,6 +9,7 @@
 #include "CEksporBP.h"
 #include "FormSchema.h"
 #include "SlipExportArticle.h"
+#include "cf113203_2009.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
@@ -327,6 +328,44 @@ TEST_F(SlipExportFixture, EachArticleCarriesItsDocumentSetsInOrder) {
     EXPECT_EQ(body(23), "T23|F113306;A|F113307;B");
     EXPECT_EQ(body(4), "T4|F113309;D1|FSewaTnhBgn;R1");
     EXPECT_EQ(body(15), "T15|PPh24;P1|FImblnPelPenLN;L1");
+}
+
+// The layout follows the PPh 23/26 return its class stored: computed and
+// saved, the 2009 title and writers; still in its 8 items (as created), the
+// older ones.
+TEST_F(SlipExportFixture, ThePph2326ReturnItsClassStoredChoosesTheLayout) {
+    for (const char* f : {"F113306", "F113306_2009"})
+        cn.execute(QStringLiteral("INSERT OR REPLACE INTO refSchForm (NmForm, FrmSchema) VALUES (?, ?)"),
+                   {QString::fromLatin1(f), QStringLiteral("Shape Append NEW adVarChar(50) AS NoBukti")});
+    struct Case {
+        int month, year;
+        bool stored;
+        QByteArray lines;
+    } cases[] = {{5, 2009, true, "T23 2009|F113306_2009;A"}, {11, 2008, false, "T23|F113306;A"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.month);
+        const QString npwp = kNpwp;
+        cf113203_2009 ret;
+        ASSERT_TRUE(ret.pCreateF113203Hdr(npwp, QStringLiteral("F113203"), QStringLiteral("01"), c.month,
+                                          c.year, 0, QStringLiteral("-"), QStringLiteral("114"),
+                                          QDate(2009, 6, 10), QStringLiteral("PT A"), QStringLiteral("JL A"),
+                                          QDate(2009, 6, 1)));
+        if (c.stored) {
+            ASSERT_TRUE(ret.pGetF113203(npwp, QStringLiteral("F113203"), QStringLiteral("01"), c.month,
+                                        c.year, 0, QStringLiteral("-"), QStringLiteral("114")));
+            ASSERT_TRUE(ret.pHitPjk3203(1) && ret.pUpdate());
+        }
+        cn.execute(
+            QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                           "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, 'F113306', "
+                           "'03', ?, ?, 0, 'A', '114', 'A')"),
+            {npwp, c.month, c.year});
+        messages->clear();
+        CEksporBP ex;
+        const auto r =
+            ex.pEksporPPh(npwp, 23, QString::number(c.month), QString::number(c.year), 0, dir.path(), {});
+        EXPECT_EQ(linesOf(r.path).join('|'), c.lines) << messages->texts().join(u'|').toStdString();
+    }
 }
 
 }  // namespace
