@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "Shell.h"
+#include "cf113203_2009.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
 #include "mv/WindowRegistry.h"
@@ -25,6 +26,19 @@ TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
     shell().gZuvu21 = QStringLiteral("05");
     shell().gTahun21 = QStringLiteral("2009");
     shell().gPembetulan21 = QStringLiteral("0");
+    // And a PPh 23/26 return, which its windows open (without one they close).
+    shell().gZuvu23 = QStringLiteral("01");
+    shell().gTahun23 = QStringLiteral("2009");
+    shell().gPembetulan23 = QStringLiteral("0");
+    shell().gKdForm = QStringLiteral("F113203");
+    shell().gNoBukti = QStringLiteral("-");
+    {
+        cf113203_2009 ret;
+        ASSERT_TRUE(ret.pCreateF113203Hdr(shell().gNPWP, QStringLiteral("F113203"), QStringLiteral("01"), 1,
+                                          2009, 0, QStringLiteral("-"), QStringLiteral("114"),
+                                          QDate(2009, 2, 10), QStringLiteral("PT AGEN"),
+                                          QStringLiteral("JL AGEN"), QDate(2009, 2, 1)));
+    }
     auto help = std::make_shared<mv::RecordingHelp>();
     const auto previous = mv::setHelpService(help);
 
