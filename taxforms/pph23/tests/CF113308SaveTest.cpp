@@ -271,6 +271,21 @@ TEST_F(Pph26SaveTest, TheDefaultRateOfALineAtNought) {
     EXPECT_EQ(ret("B235"), 20);
 }
 
+// The return is read in the layout it is stored in: a period from
+// November 2008 stored in the 2009 layout keeps its 115 items.
+TEST_F(Pph26SaveTest, ReturnsOfTheTwoThousandNineLayout) {
+    for (const auto& [month, year] : {std::pair{11, 2008}, std::pair{1, 2009}}) {
+        SCOPED_TRACE(testing::Message() << month << "/" << year);
+        createReturn(month, year);
+        ASSERT_TRUE(saveNew(q("%1/PPH23").arg(month, 6, 10, QLatin1Char('0')),
+                            {{"A12", 1000000.0}, {"A15", 200000.0}}, month, year))
+            << messages->texts().join(u'\n').toStdString();
+        EXPECT_EQ(datForm(q("F113203"), month, year).split(u';').size(), 115);
+        EXPECT_EQ(ret("B213", month, year), 1000000);
+        EXPECT_EQ(ret("C4", month, year), 1);
+    }
+}
+
 TEST_F(Pph26SaveTest, BothNamesOfTheReturnUpdateGiveTheSameReturn) {
     createReturn();
     ASSERT_TRUE(
