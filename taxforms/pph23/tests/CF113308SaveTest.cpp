@@ -286,6 +286,24 @@ TEST_F(Pph26SaveTest, ReturnsOfTheTwoThousandNineLayout) {
     }
 }
 
+// A saved slip given another number takes its attachment with it: its
+// row's number and the number in its text.
+TEST_F(Pph26SaveTest, ARenumberedSlipKeepsItsAttachment) {
+    createReturn();
+    ASSERT_TRUE(saveNew(q("000043/PPH23"), {{"A22", 1000000.0}, {"A25", 200000.0}}));
+    CF113318 attachment;
+    ASSERT_TRUE(attachment.pCreateF113318HdrInduk(q("F113318"), kNpwp, kName, kAddress, kPayee, q("JOHN DOE"),
+                                                  q("X"), 3, 2009, 0, q("000043/PPH23"), kWorkingDate,
+                                                  q("06"), q("114"), 1, 0));
+    auto slip = openSlip(q("000043/PPH23"));
+    slip->aNoBukti(q("000050/PPH23"));
+    ASSERT_TRUE(save(*slip)) << messages->texts().join(u'\n').toStdString();
+    EXPECT_TRUE(datForm(q("F113318"), 3, 2009, 0, q("000043/PPH23")).isEmpty());
+    EXPECT_EQ(datForm(q("F113318"), 3, 2009, 0, q("000050/PPH23")).split(u';').value(9), q("000050/PPH23"));
+    EXPECT_EQ(rowsOf(q("F113308")), 1);
+    EXPECT_EQ(ret("C4"), 1);
+}
+
 TEST_F(Pph26SaveTest, BothNamesOfTheReturnUpdateGiveTheSameReturn) {
     createReturn();
     ASSERT_TRUE(
