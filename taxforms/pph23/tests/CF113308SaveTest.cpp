@@ -10,7 +10,11 @@
 #include "cf113203_2009.h"
 #include "mv/ActionScope.h"
 #include "mv/Vb.h"
+#include "mv/test/Locale.h"
+#include "mv/test/TestDatabase.h"
 #include "mv/test/Text.h"
+
+#include <clocale>
 
 using namespace slipfixture2326;
 using mv::test::q;
@@ -302,6 +306,28 @@ TEST_F(Pph26SaveTest, ARenumberedSlipKeepsItsAttachment) {
     EXPECT_EQ(datForm(q("F113318"), 3, 2009, 0, q("000050/PPH23")).split(u';').value(9), q("000050/PPH23"));
     EXPECT_EQ(rowsOf(q("F113308")), 1);
     EXPECT_EQ(ret("C4"), 1);
+}
+
+// Stored texts and rates keep the "." decimal whatever the process's and
+// the display's locale.
+TEST_F(Pph26SaveTest, ADecimalCommaLocaleChangesNoStoredText) {
+    if (!mv::test::useProcessLocale("de_DE.UTF-8")) GTEST_SKIP() << "no de_DE locale here";
+    {
+        mv::test::DisplayLocale display("de_DE");
+        createReturn();
+        auto slip = startSlip();
+        fill(*slip, q("000043/PPH23"), {});
+        slip->aA22(q("1.310.800"));
+        slip->aA24(q("17,5"));
+        ASSERT_TRUE(slip->pHitPjk(1));
+        ASSERT_TRUE(save(*slip)) << messages->texts().join(u'\n').toStdString();
+        const QStringList items = datForm(q("F113308"), 3, 2009, 0, q("000043/PPH23")).split(u';');
+        EXPECT_EQ(items.value(14), q("1310800"));
+        EXPECT_EQ(items.value(15), q("17.5"));
+        EXPECT_EQ(items.value(16), q("229390"));
+        EXPECT_EQ(ret("B225"), 17.5);
+    }
+    std::setlocale(LC_ALL, "C");
 }
 
 TEST_F(Pph26SaveTest, BothNamesOfTheReturnUpdateGiveTheSameReturn) {
