@@ -1,7 +1,10 @@
 // The print context, the report helpers and the dispatcher's choices.
 
+#include <tuple>
+
 #include "PrintFixture.h"
 #include "Printout.h"
+#include "cf113203_2009.h"
 #include "mdlGeneral.h"
 
 using namespace printfixture;
@@ -200,4 +203,28 @@ TEST_F(Dispatch, TheStoredReturnChoosesTheLayout) {
                                                    .arg(c.year));
         EXPECT_EQ(messages->shown().size(), c.messages) << c.month;
     }
+}
+
+// The 2009 PPh 23/26 return names its signer through its own class: the
+// proxy when CHKC2 holds 1, else the responsible officer.
+TEST_F(Helpers, The2009Pph2326ReturnsTickChoosesItsSigner) {
+    cn.execute(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, NmPjSPT2326, JbtnPjSPT2326, "
+                              "NmKuasaSPT2326, JbtnKuasaSPT2326) VALUES (?, 'PT MAJU', 'ANDI', 'DIREKTUR', "
+                              "'RINA', 'KUASA PAJAK')"),
+               {fixture2126::kNpwp});
+    cf113203_2009 ret;
+    ASSERT_TRUE(ret.pCreateF113203Hdr(fixture2126::kNpwp, QStringLiteral("F113203"), QStringLiteral("01"), 5,
+                                      2009, 0, QStringLiteral("-"), QStringLiteral("114"), QDate(2009, 6, 1),
+                                      QStringLiteral("PT MAJU"), QStringLiteral("JL"), QDate(2009, 6, 1)));
+    for (const auto& [tick, name, position] :
+         {std::tuple{1, "RINA", "KUASA PAJAK"}, std::tuple{0, "ANDI", "DIREKTUR"}}) {
+        ASSERT_TRUE(ret.pGetF113203(fixture2126::kNpwp, QStringLiteral("F113203"), QStringLiteral("01"), 5,
+                                    2009, 0, QStringLiteral("-"), QStringLiteral("114")));
+        ASSERT_TRUE(ret.pHitPjk3203(1));
+        ret.aCHKC2(tick);
+        ASSERT_TRUE(ret.pUpdate());
+        EXPECT_EQ(mdlGeneral::GetNmPenandatangan2009(23, 5, 2009, 0), QLatin1String(name)) << tick;
+        EXPECT_EQ(mdlGeneral::GetJbtnPenandatangan2009(23, 5, 2009, 0), QLatin1String(position)) << tick;
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }

@@ -11,6 +11,8 @@
 // or non-numeric total item, a record that cannot be built or folded)
 // raises mv::Error, so that the writer names it and writes no file.
 
+#include <optional>
+
 #include "CSPTBuilder.h"
 #include "ReportingContent.h"
 
@@ -26,5 +28,5 @@ class Reporting2326 : public ReportingContent {
     static QString slipText(const mv::Recordset& slip);
 
   private:
-    mutable CSPTBuilder builder_;
+    mutable std::optional<CSPTBuilder> builder_;
 };

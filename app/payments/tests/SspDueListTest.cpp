@@ -9,6 +9,7 @@
 #include "ReturnClasses.h"
 #include "Shell.h"
 #include "SspDueList.h"
+#include "cf113203_2009.h"
 #include "mv/MessageService.h"
 #include "mv/test/TestDatabase.h"
 
@@ -234,6 +235,27 @@ TEST_F(DueListOfAStoredReturn, ThePph2126ReturnThroughItsClass) {
     EXPECT_EQ(shown(SspDueList::ofReturn(QStringLiteral("F113201"), npwp, 3, 2009, 0)),
               QStringList({"1 0117/100 411127/100 250000", "= 250000"}));
     EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+TEST_F(DueListOfAStoredReturn, The2009Pph2326ReturnThroughItsClass) {
+    cf113203_2009 ret;
+    ASSERT_TRUE(ret.pCreateF113203Hdr(npwp, QStringLiteral("F113203"), QStringLiteral("01"), 5, 2009, 0,
+                                      QStringLiteral("-"), QStringLiteral("114"), QDate(2009, 6, 1),
+                                      QStringLiteral("PT Maju"), QStringLiteral("Jl. Satu"),
+                                      QDate(2009, 6, 1)));
+    ASSERT_TRUE(ret.pGetF113203(npwp, QStringLiteral("F113203"), QStringLiteral("01"), 5, 2009, 0,
+                                QStringLiteral("-"), QStringLiteral("114")));
+    ASSERT_TRUE(ret.pHitPjk3203(1));
+    ret.aB116(150);
+    ret.aB176b(40);
+    ASSERT_TRUE(ret.pHitPjk3203(1));
+    ASSERT_TRUE(ret.pUpdate());
+    shell().gSkema2009 = true;
+    const QStringList lines = shown(SspDueList::ofReturn(QStringLiteral("F113203"), npwp, 5, 2009, 0));
+    shell().gSkema2009 = false;
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), QStringLiteral("= 190"));
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
 TEST_F(DueListOfAStoredReturn, AnAbsentFamilySaysNothingAMissingReturnSaysSo) {
