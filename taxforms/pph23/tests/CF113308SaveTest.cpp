@@ -6,6 +6,7 @@
 #include "CF113308.h"
 #include "CF113318.h"
 #include "FormSchema.h"
+#include "Return2326.h"
 #include "SlipFixture2326.h"
 #include "cf113203_2009.h"
 #include "mv/ActionScope.h"
@@ -328,6 +329,31 @@ TEST_F(Pph26SaveTest, ADecimalCommaLocaleChangesNoStoredText) {
         EXPECT_EQ(ret("B225"), 17.5);
     }
     std::setlocale(LC_ALL, "C");
+}
+
+// Periods before November 2008, and a later one whose return is stored with
+// the older 101 items, go through the older layout, and its text keeps its
+// items. Runs once the older return's class face is part of the library.
+TEST_F(Pph26SaveTest, ReturnsOfTheOlderLayout) {
+    const Layout2326* older = layoutOf(false);
+    if (!older) GTEST_SKIP() << "the older return's layout is not registered";
+    for (const auto& [month, year] : {std::pair{10, 2008}, std::pair{12, 2007}, std::pair{11, 2008}}) {
+        SCOPED_TRACE(testing::Message() << month << "/" << year);
+        Return2326 core(*older);
+        ASSERT_TRUE(core.create(kNpwp, q("01"), month, year, 0, q("114"), kToday, kName, kAddress,
+                                QDate(year, month, 1).addMonths(1)));
+        ASSERT_TRUE(core.load(kNpwp, q("01"), month, year, 0, q("114")));
+        ASSERT_TRUE(core.compute());
+        ASSERT_TRUE(core.store());
+        ASSERT_EQ(datForm(q("F113203"), month, year).split(u';').size(), 101);
+        ASSERT_TRUE(saveNew(q("%1/PPH23").arg(month + year, 6, 10, QLatin1Char('0')),
+                            {{"A12", 1000000.0}, {"A15", 200000.0}}, month, year))
+            << messages->texts().join(u'\n').toStdString();
+        const QStringList items = datForm(q("F113203"), month, year).split(u';');
+        ASSERT_EQ(items.size(), 101);
+        EXPECT_EQ(items.value(59), q("1000000"));  // B213, counted from 0
+        EXPECT_EQ(items.value(97), q("1"));        // C4
+    }
 }
 
 TEST_F(Pph26SaveTest, BothNamesOfTheReturnUpdateGiveTheSameReturn) {
