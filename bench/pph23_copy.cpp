@@ -2,6 +2,11 @@
 // list lines, copied by the return class, against the least any copy must
 // do: the same rows copied by two INSERT ... SELECT statements that leave
 // the texts as they are. Prints both times, slips per second and the ratio.
+//
+//     bench_pph23_copy [slips] [older]
+//
+// With "older" the period is an older-layout one (October 2008) and the
+// older return class copies it.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,7 +24,11 @@ int main(int argc, char** argv) {
 
     mv::test::TempDatabase db;
     mv::Connection cn = db.connection();
-    bench23::storePph23Period(cn, slips);
+    const bool older = argc > 2 && QString::fromLocal8Bit(argv[2]) == u"older";
+    if (older)
+        bench23::storeOlderPeriod(cn, slips);
+    else
+        bench23::storePph23Period(cn, slips);
 
     QTextStream out(stdout);
     QElapsedTimer t;
@@ -45,8 +54,14 @@ int main(int argc, char** argv) {
     bool copied = false;
     {
         mv::ActionScope scope;
-        cf113203_2009 ret;
-        copied = ret.pCopyAllData(bench23::kNpwp, QStringLiteral("114"), 5, 2009, 0) && scope.commit();
+        if (older) {
+            cf113203 ret;
+            copied = ret.pCopyAllData(bench23::kNpwp, QStringLiteral("114"), 10, 2008, 0);
+        } else {
+            cf113203_2009 ret;
+            copied = ret.pCopyAllData(bench23::kNpwp, QStringLiteral("114"), 5, 2009, 0);
+        }
+        copied = copied && scope.commit();
     }
     const qint64 copyNs = t.nsecsElapsed();
 

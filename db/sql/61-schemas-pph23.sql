@@ -174,3 +174,34 @@ INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113318',
     || 'NEW adVarChar(50) AS a1, NEW adDouble AS b1, NEW adVarChar(50) AS c1, NEW adDouble AS d1, '
     || 'NEW adDouble AS h1, NEW adDouble AS i1, NEW adDouble AS j2, NEW adDouble AS k2, '
     || 'NEW adDouble AS JML, NEW adVarChar(100) AS INVOICE');
+
+-- The return in its older layout (periods before November 2008): the text
+-- that start-up's upgrade writes over this row at every start, so that a new
+-- database can read an older return before its first start.
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113203',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NMWP, NEW adVarChar(255) AS ALM, '
+    || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, NEW adDate AS TGL_SETOR, '
+    || 'NEW adDate AS TGL_LAPOR, NEW adDouble AS B113, NEW adDouble AS B115, NEW adDouble AS B116, '
+    || 'NEW adDouble AS B123, NEW adDouble AS B125, NEW adDouble AS B126, NEW adDouble AS B133, '
+    || 'NEW adDouble AS B135, NEW adDouble AS B136, NEW adDouble AS B143, NEW adDouble AS B145, '
+    || 'NEW adDouble AS B146, NEW adDouble AS B153, NEW adDouble AS B155, NEW adDouble AS B156, '
+    || 'NEW adDouble AS B163, NEW adDouble AS B165, NEW adDouble AS B166, NEW adDouble AS B173, '
+    || 'NEW adDouble AS B174, NEW adDouble AS B175, NEW adDouble AS B176, NEW adDouble AS B183, '
+    || 'NEW adDouble AS B184, NEW adDouble AS B185, NEW adDouble AS B186, NEW adVarChar(255) AS B19A1, '
+    || 'NEW adVarChar(10) AS B19A2, NEW adDouble AS B19A3, NEW adDouble AS B19A4, NEW adDouble AS B19A5, '
+    || 'NEW adDouble AS B19A6, NEW adVarChar(255) AS B19B1, NEW adVarChar(10) AS B19B2, NEW adDouble AS B19B3, '
+    || 'NEW adDouble AS B19B4, NEW adDouble AS B19B5, NEW adDouble AS B19B6, NEW adVarChar(255) AS B19C1, '
+    || 'NEW adVarChar(10) AS B19C2, NEW adDouble AS B19C3, NEW adDouble AS B19C4, NEW adDouble AS B19C5, '
+    || 'NEW adDouble AS B19C6, NEW adVarChar(255) AS B1101, NEW adVarChar(10) AS B1102, NEW adDouble AS B1103, '
+    || 'NEW adDouble AS B1104, NEW adDouble AS B1105, NEW adDouble AS B1106, NEW adDouble AS JMLB16, '
+    || 'NEW adDouble AS B213, NEW adDouble AS B215, NEW adDouble AS B216, NEW adDouble AS B223, '
+    || 'NEW adDouble AS B225, NEW adDouble AS B226, NEW adDouble AS B233, NEW adDouble AS B235, '
+    || 'NEW adDouble AS B236, NEW adDouble AS B243, NEW adDouble AS B245, NEW adDouble AS B246, '
+    || 'NEW adDouble AS B253, NEW adDouble AS B255, NEW adDouble AS B256, NEW adDouble AS B263, '
+    || 'NEW adDouble AS B265, NEW adDouble AS B266, NEW adDouble AS B273, NEW adDouble AS B275, '
+    || 'NEW adDouble AS B276, NEW adDouble AS B283, NEW adDouble AS B284, NEW adDouble AS B285, '
+    || 'NEW adDouble AS B286, NEW adDouble AS B293, NEW adDouble AS B294, NEW adDouble AS B295, '
+    || 'NEW adDouble AS B296, NEW adDouble AS B2103, NEW adDouble AS B2105, NEW adDouble AS B2106, '
+    || 'NEW adDouble AS JMLB26, NEW adDouble AS CHKC1, NEW adDouble AS C1, NEW adDouble AS CHKC2, '
+    || 'NEW adDouble AS CHKC3, NEW adDouble AS CHKC4, NEW adDouble AS C4, NEW adDouble AS CHKC5, '
+    || 'NEW adDouble AS C5, NEW adDouble AS CHKC6');

@@ -53,6 +53,34 @@ TEST_F(Helpers, TheReturnsTickChoosesProxyOrOfficer) {
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
+// The older PPh 23/26 return names its signer by its own tick, CHKC2.
+TEST_F(Helpers, TheOlderPph2326ReturnsTickChoosesProxyOrOfficer) {
+    cn.execute(
+        QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, NKKPP, NmPjSPT2326, "
+                       "JbtnPjSPT2326, NmKuasaSPT2326, JbtnKuasaSPT2326) VALUES (?, 'PT MAJU MUNDUR', "
+                       "'JL. MERDEKA NO. 1', 'JAKARTA', 'JAKARTA TANAH ABANG', 'BUDI SANTOSO', "
+                       "'DIREKTUR', 'SITI AMINAH', 'KUASA PAJAK')"),
+        {fixture2126::kNpwp});
+    const struct {
+        double tick;
+        const char* name;
+        const char* position;
+    } cases[]{{1, "SITI AMINAH", "KUASA PAJAK"}, {0, "BUDI SANTOSO", "DIREKTUR"}};
+    for (const auto& c : cases) {
+        cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));
+        addDocument(QStringLiteral("F113203"), QStringLiteral("01"), QStringLiteral("-"),
+                    textOf(QStringLiteral("F113203"), {{QStringLiteral("NPWP"), fixture2126::kNpwp},
+                                                       {QStringLiteral("MS_PAJAK"), 10},
+                                                       {QStringLiteral("TH_PAJAK"), 2008},
+                                                       {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                                                       {QStringLiteral("CHKC2"), c.tick}}),
+                    10, 2008, 0, fixture2126::kNpwp, QStringLiteral("114"));
+        EXPECT_EQ(mdlGeneral::GetNmPenandatangan(23, 10, 2008, 0), QLatin1String(c.name)) << c.tick;
+        EXPECT_EQ(mdlGeneral::GetJbtnPenandatangan(23, 10, 2008, 0), QLatin1String(c.position));
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
 TEST_F(Helpers, TheFirstProfileRowSignsWhateverTheNpwp) {
     addProfile(QStringLiteral("PERTAMA"), QStringLiteral("PEJABAT PERTAMA"));
     addProfile(QStringLiteral("KEDUA"), QStringLiteral("PEJABAT KEDUA"));

@@ -66,4 +66,13 @@ QString missingReturnText(int month, int year, int corr) {
            QStringLiteral(" Tidak Ada, Silahkan Tentukan Pilihan Lain");
 }
 
+QString layoutMismatchText(int month, int year, int corr) {
+    return QStringLiteral(
+               "SPT Zuvu PPh Pasal 23/26 %1/%2 Pembetulan Ke-%3 Tidak Sesuai Dengan Format Bukti "
+               "Potong, Data Tidak Disimpan")
+        .arg(month)
+        .arg(year)
+        .arg(corr);
+}
+
 }  // namespace Family2326

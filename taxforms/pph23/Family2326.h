@@ -62,5 +62,9 @@ double mergedRate(double a, double b);
 // "SPT PPh Untuk Zuvu Pajak: 3/2009 Tidak Ada, Silahkan Tentukan Pilihan
 // Lain", with " & Pembetulan Ke: n" after the year for a correction n.
 QString missingReturnText(int month, int year, int corr);
+// The refusal of a slip's save or deletion when its period's return is
+// stored in the other layout: "SPT Zuvu PPh Pasal 23/26 11/2008 Pembetulan
+// Ke-0 Tidak Sesuai Dengan Format Bukti Potong, Data Tidak Disimpan".
+QString layoutMismatchText(int month, int year, int corr);
 
 }  // namespace Family2326

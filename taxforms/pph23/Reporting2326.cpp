@@ -85,6 +85,12 @@ QString Reporting2326::line(const mv::Cursor& row, const ReportingRequest& r) co
     const QVariant datForm = row.value(QStringLiteral("DAT_FORM"));
     const QString text = datForm.toString();
     if (form.compare(Family2326::returnForm(), Qt::CaseInsensitive) == 0) {
+        if (!layout2009_) {
+            const QList<QStringView> it = items(text, 89);
+            const QString gross23 = grossTotal(it, {8, 11, 14, 17, 20, 23, 26, 30, 36, 42, 48, 54});
+            const QString gross26 = grossTotal(it, {59, 62, 65, 68, 71, 74, 77, 80, 84, 88});
+            return returnLine(r, row) + gross23 + u';' + gross26 + u';';
+        }
         const QList<QStringView> it = items(text, 101);
         const QString gross23 = grossTotal(it, {8, 11, 14, 17, 20, 23, 26, 30, 34, 38, 42, 48, 54, 60, 66});
         const QString gross26 = grossTotal(it, {71, 74, 77, 80, 83, 86, 89, 92, 96, 100});
@@ -95,6 +101,11 @@ QString Reporting2326::line(const mv::Cursor& row, const ReportingRequest& r) co
                gross26 + u';';
     }
     if (form.compare(kSlip23, Qt::CaseInsensitive) == 0) {
+        if (!layout2009_) {
+            const QList<QStringView> it = items(text, 46);
+            return plainLine(r.taxKind, row) + grossTotal(it, {11, 14, 17, 20, 23, 26, 30, 35, 40, 45}) +
+                   u';';
+        }
         const QList<QStringView> it = items(text, 58);
         const QString gross = grossTotal(it, {11, 14, 17, 20, 23, 26, 30, 34, 38, 42, 47, 52, 57});
         const mv::Recordset record = recordOf(*builder_, CodeSets::schemaName(kSlip23, true), datForm);
@@ -190,5 +201,9 @@ const mv::Registration<ReportingAmounts> kAmounts(CodeSets::formKey(Family2326::
                                                   [] { return std::make_unique<Amounts2326>(); });
 const mv::Registration<ReportingContents> kContent(CodeSets::formKey(Family2326::returnForm(), true),
                                                    [] { return std::make_unique<Reporting2326>(); });
+const mv::Registration<ReportingContents> kOlderContent(CodeSets::formKey(Family2326::returnForm(), false),
+                                                        [] {
+                                                            return std::make_unique<Reporting2326>(false);
+                                                        });
 
 }  // namespace

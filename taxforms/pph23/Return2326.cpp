@@ -1,6 +1,7 @@
 #include "Return2326.h"
 
 #include <QHash>
+#include <algorithm>
 
 #include "CGeneralClass.h"
 #include "DocumentStore.h"
@@ -293,7 +294,11 @@ bool Return2326::readServiceNets() {
 }
 
 bool Return2326::fillRates() {
-    if (!readServiceNets()) return false;
+    // The reference rates of the services are read only by a layout whose
+    // rate items have services lines (the older layout has none).
+    const bool services = std::any_of(layout_.rateItems.begin(), layout_.rateItems.end(),
+                                      [](const RateItem& r) { return r.rule == RateRule::Services; });
+    if (services && !readServiceNets()) return false;
     // The articles of the layout's items, each read once.
     QList<int> articles;
     for (const RateItem& r : layout_.rateItems)

@@ -42,6 +42,14 @@ store::StoredCells SlipReturn2326::cells() const {
     return store::StoredCells(core_->form());
 }
 
+mv::Recordset SlipReturn2326::record() const {
+    return core_->form();
+}
+
+std::optional<double> SlipReturn2326::servicesRate(int article, const QString& code) {
+    return core_->serviceRate(article, code);
+}
+
 std::optional<double> SlipReturn2326::defaultRate(int article, const QString& item) {
     return core_->defaultRate(article, item);
 }

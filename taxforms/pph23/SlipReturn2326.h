@@ -39,9 +39,14 @@ class SlipReturn2326 {
     bool layout2009() const { return layout2009_; }
     // The cells of the loaded return; an empty cell is an error.
     store::StoredCells cells() const;
+    // The loaded return record (its text cells: the other-services codes).
+    mv::Recordset record() const;
     // The default rate of an income item of the article (0 without a row);
     // nothing when the lookup failed.
     std::optional<double> defaultRate(int article, const QString& item);
+    // A service's reference rate (TARIF_NETTO of the table of the return's
+    // year); nothing when the lookup failed.
+    std::optional<double> servicesRate(int article, const QString& code);
     // The return's computation (pHitPjk3203), then its save (pUpdate).
     bool computeAndStore();
 

@@ -3,6 +3,7 @@
 
 #include "CGeneralClass.h"
 #include "SetupFixture.h"
+#include "cf113203.h"
 
 using SetingSPT::Outcome;
 
@@ -295,3 +296,40 @@ TEST_F(SetupEngine, The2009Pph2326ReturnIsSetUpWholeAndItsCorrectionCopied) {
 }
 
 }  // namespace
+
+// A PPh 23/26 return of a period before November 2008 is the older layout's,
+// and a correction copies through the class of its source's stored layout:
+// a later period stored with the older item count stays older.
+TEST_F(SetupEngine, TheOlderPph2326ReturnIsCreatedAndCopiedInItsOwnLayout) {
+    const auto itemsOf = [this](int month, int year, int k) {
+        return cn.scalar(
+                     QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = "
+                                    "'F113203' AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
+                     {kNpwp, month, year, k})
+                   .toString()
+                   .count(u';') +
+               1;
+    };
+    EXPECT_EQ(SetingSPT::SetupSPT(choice("New", 10, 2008, "0", 23)), Outcome::Done)
+        << messages->texts().join(u'|').toStdString();
+    EXPECT_FALSE(shell().gSkema2009);
+    EXPECT_EQ(itemsOf(10, 2008, 0), 101);
+    EXPECT_EQ(SetingSPT::SetupSPT(choice("New", 10, 2008, "1", 23)), Outcome::Done);
+    EXPECT_EQ(itemsOf(10, 2008, 1), 101);
+
+    // December 2008 set up in the older layout, as the slip import may.
+    {
+        cf113203 ret;
+        ASSERT_TRUE(ret.pCreateF113203Hdr(kNpwp, QStringLiteral("F113203"), QStringLiteral("01"), 12, 2008, 0,
+                                          QStringLiteral("-"), QStringLiteral("114"), QDate(2009, 1, 5),
+                                          shell().gNamaWP, shell().gAlamatWP, QDate(2009, 1, 1)));
+        ASSERT_TRUE(ret.pGetF113203(kNpwp, QStringLiteral("F113203"), QStringLiteral("01"), 12, 2008, 0,
+                                    QStringLiteral("-"), QStringLiteral("114")));
+        ASSERT_TRUE(ret.pHitPjk3203(1) && ret.pUpdate());
+    }
+    messages->clear();
+    EXPECT_EQ(SetingSPT::SetupSPT(choice("New", 12, 2008, "1", 23)), Outcome::Done)
+        << messages->texts().join(u'|').toStdString();
+    EXPECT_TRUE(shell().gSkema2009);
+    EXPECT_EQ(itemsOf(12, 2008, 1), 101);
+}

@@ -280,8 +280,8 @@ TEST_F(Reporting2009, TheScreenWeighsTheDueTaxThePaymentsAndANilReturn) {
         EXPECT_EQ(a->pbk, 30);
         EXPECT_TRUE(messages->shown().isEmpty());
     }
-    // A return created and never computed, a return of the older layout, no
-    // return: one message each, nothing to report.
+    // A return created and never computed (in either layout), no return: one
+    // message each, nothing to report.
     struct Refusal {
         const char* what;
         std::function<void()> arrange;
@@ -293,8 +293,8 @@ TEST_F(Reporting2009, TheScreenWeighsTheDueTaxThePaymentsAndANilReturn) {
              ASSERT_TRUE(create(ret, 5, 2009));
          },
          nullptr},
-        {"older layout", [&] { addDocument(q("F113203"), q("01"), q("-"), QString(100, u';')); },
-         "Kelas SPT untuk formulir F113203 tidak tersedia."},
+        {"older layout, never computed",
+         [&] { addDocument(q("F113203"), q("01"), q("-"), QString(100, u';')); }, nullptr},
         {"no return", [] {}, "SPT REd Evuv Pasal 23/26 Pembetulan Ke 0 Tidak Ada Pada DataBase"},
     };
     for (const Refusal& r : refusals) {
@@ -302,7 +302,6 @@ TEST_F(Reporting2009, TheScreenWeighsTheDueTaxThePaymentsAndANilReturn) {
         cn.execute(q("DELETE FROM DS_FORM_INDUK"));
         r.arrange();
         messages->clear();
-        if (layoutOf(false) && std::string(r.what) == "older layout") continue;
         EXPECT_FALSE(amounts(5, 2009));
         ASSERT_EQ(messages->shown().size(), 1) << messages->texts().join(u'|').toStdString();
         if (r.message) {
