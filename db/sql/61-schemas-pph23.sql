@@ -67,3 +67,48 @@ INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('frmListJasa',
     || 'NEW adVarChar(5) AS KdJasa35, NEW adDouble AS Phsl35, NEW adDouble AS Pjk35, '
     || 'NEW adVarChar(5) AS KdJasa36, NEW adDouble AS Phsl36, NEW adDouble AS Pjk36, '
     || 'NEW adVarChar(5) AS KdJasa37, NEW adDouble AS Phsl37, NEW adDouble AS Pjk37');
+
+-- The return in the 2009 layout (115 items), as start-up writes it.
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113203_2009',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NMWP, NEW adVarChar(255) AS ALM, NEW adInteger AS MS_PAJAK, '
+    || 'NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, NEW adDate AS TGL_SETOR, NEW adDate AS TGL_LAPOR, '
+    || 'NEW adDouble AS B113, NEW adDouble AS B115, NEW adDouble AS B116, NEW adDouble AS B123, NEW adDouble AS B125, '
+    || 'NEW adDouble AS B126, NEW adDouble AS B133, NEW adDouble AS B135, NEW adDouble AS B136, NEW adDouble AS B143, '
+    || 'NEW adDouble AS B145, NEW adDouble AS B146, NEW adDouble AS B153, NEW adDouble AS B155, NEW adDouble AS B156, '
+    || 'NEW adDouble AS B163, NEW adDouble AS B165, NEW adDouble AS B166, NEW adDouble AS B173a, NEW adDouble AS B174a, '
+    || 'NEW adDouble AS B175a, NEW adDouble AS B176a, NEW adDouble AS B173b, NEW adDouble AS B174b, NEW adDouble AS B175b, '
+    || 'NEW adDouble AS B176b, NEW adDouble AS B183a, NEW adDouble AS B184a, NEW adDouble AS B185a, NEW adDouble AS B186a, '
+    || 'NEW adDouble AS B183b, NEW adDouble AS B184b, NEW adDouble AS B185b, NEW adDouble AS B186b, NEW adDouble AS B183c, '
+    || 'NEW adDouble AS B184c, NEW adDouble AS B185c, NEW adDouble AS B186c, NEW adVarChar(255) AS B19A1, '
+    || 'NEW adVarChar(10) AS B19A2, NEW adDouble AS B19A3, NEW adDouble AS B19A4, NEW adDouble AS B19A5, '
+    || 'NEW adDouble AS B19A6, NEW adVarChar(255) AS B19B1, NEW adVarChar(10) AS B19B2, NEW adDouble AS B19B3, '
+    || 'NEW adDouble AS B19B4, NEW adDouble AS B19B5, NEW adDouble AS B19B6, NEW adVarChar(255) AS B19C1, '
+    || 'NEW adVarChar(10) AS B19C2, NEW adDouble AS B19C3, NEW adDouble AS B19C4, NEW adDouble AS B19C5, '
+    || 'NEW adDouble AS B19C6, NEW adVarChar(255) AS B1101, NEW adVarChar(10) AS B1102, NEW adDouble AS B1103, '
+    || 'NEW adDouble AS B1104, NEW adDouble AS B1105, NEW adDouble AS B1106, NEW adDouble AS JMLB16, '
+    || 'NEW adDouble AS B213, NEW adDouble AS B215, NEW adDouble AS B216, NEW adDouble AS B223, NEW adDouble AS B225, '
+    || 'NEW adDouble AS B226, NEW adDouble AS B233, NEW adDouble AS B235, NEW adDouble AS B236, NEW adDouble AS B243, '
+    || 'NEW adDouble AS B245, NEW adDouble AS B246, NEW adDouble AS B253, NEW adDouble AS B255, NEW adDouble AS B256, '
+    || 'NEW adDouble AS B263, NEW adDouble AS B265, NEW adDouble AS B266, NEW adDouble AS B273, NEW adDouble AS B275, '
+    || 'NEW adDouble AS B276, NEW adDouble AS B283, NEW adDouble AS B284, NEW adDouble AS B285, NEW adDouble AS B286, '
+    || 'NEW adDouble AS B293, NEW adDouble AS B294, NEW adDouble AS B295, NEW adDouble AS B296, NEW adDouble AS B2103, '
+    || 'NEW adDouble AS B2105, NEW adDouble AS B2106, NEW adDouble AS JMLB26, NEW adDouble AS CHKC1, '
+    || 'NEW adDouble AS C1, NEW adDouble AS CHKC2, NEW adDouble AS CHKC3, NEW adDouble AS CHKC4, NEW adDouble AS C4, '
+    || 'NEW adDouble AS CHKC5, NEW adDouble AS C5, NEW adDouble AS CHKC6, NEW adDouble AS B176a2, NEW adDouble AS B176b2');
+
+-- The PPh 23 slip in the 2009 layout (63 items), as start-up writes it.
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113306_2009',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NMWP, NEW adVarChar(255) AS ALM, NEW adInteger AS MS_PAJAK, '
+    || 'NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, NEW adDate AS TGL_POTONG, NEW adVarChar(30) AS NOBUKTI, '
+    || 'NEW adVarChar(15) AS NPWPLT, NEW adVarChar(50) AS NMWPLT, NEW adVarChar(255) AS ALMLT, NEW adDouble AS A13, '
+    || 'NEW adDouble AS A15, NEW adDouble AS A16, NEW adDouble AS A23, NEW adDouble AS A25, NEW adDouble AS A26, '
+    || 'NEW adDouble AS A33, NEW adDouble AS A35, NEW adDouble AS A36, NEW adDouble AS A43, NEW adDouble AS A45, '
+    || 'NEW adDouble AS A46, NEW adDouble AS A53, NEW adDouble AS A55, NEW adDouble AS A56, NEW adDouble AS A63a, '
+    || 'NEW adDouble AS A64a, NEW adDouble AS A65a, NEW adDouble AS A66a, NEW adDouble AS A63b, NEW adDouble AS A64b, '
+    || 'NEW adDouble AS A65b, NEW adDouble AS A66b, NEW adDouble AS A73a, NEW adDouble AS A74a, NEW adDouble AS A75a, '
+    || 'NEW adDouble AS A76a, NEW adDouble AS A73b, NEW adDouble AS A74b, NEW adDouble AS A75b, NEW adDouble AS A76b, '
+    || 'NEW adDouble AS A73c, NEW adDouble AS A74c, NEW adDouble AS A75c, NEW adDouble AS A76c, NEW adVarChar(5) AS A8a2, '
+    || 'NEW adDouble AS A8a3, NEW adDouble AS A8a4, NEW adDouble AS A8a5, NEW adDouble AS A8a6, NEW adVarChar(5) AS A8b2, '
+    || 'NEW adDouble AS A8b3, NEW adDouble AS A8b4, NEW adDouble AS A8b5, NEW adDouble AS A8b6, NEW adVarChar(5) AS A8c2, '
+    || 'NEW adDouble AS A8c3, NEW adDouble AS A8c4, NEW adDouble AS A8c5, NEW adDouble AS A8c6, NEW adDouble AS JMLA6, '
+    || 'NEW adVarChar(100) AS INVOICE');

@@ -158,7 +158,6 @@ TEST_F(InstallationSchema, LookupsIgnoreLetterCase) {
     insert(QStringLiteral("DS_FORM_INDUK"),
            document(QStringLiteral("012345678901000"), "F113303", "02", 3, "000007/PPH22/JKT"));
     insert(QStringLiteral("DS_FORM_LAMPIRAN"), line("D113204", 0, 1, "000007/PPH22/JKT"));
-    insert(QStringLiteral("refSchForm"), {"F113203_2009", "Shape Append NEW adVarChar(15) AS NPWP"});
     EXPECT_EQ(
         conn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = ? AND NOBUKTI = ? "
                                    "AND KD_JENIS_PAJAK = ?"),
@@ -170,10 +169,11 @@ TEST_F(InstallationSchema, LookupsIgnoreLetterCase) {
                     {"d113204", "000007/Pph22/Jkt"})
             .toInt(),
         1);
-    EXPECT_EQ(
+    // A shipped schema, asked for in other letters.
+    EXPECT_TRUE(
         conn.scalar(QStringLiteral("SELECT FrmSchema FROM refSchForm WHERE NmForm = ?"), {"f113203_2009"})
-            .toString(),
-        QStringLiteral("Shape Append NEW adVarChar(15) AS NPWP"));
+            .toString()
+            .startsWith(QStringLiteral("Shape Append NEW adVarChar(15) AS NPWP, ")));
 }
 
 // Every lookup of a period is answered from an index, not a pass over the table.
