@@ -79,10 +79,16 @@ struct Run {
         return ret;
     }
 
-    // The layout of the source of a copy (articles 4 and 23 have two).
-    bool sourceLayout(const QString& npwp) const {
+    // The layout of the source of a copy (articles 4 and 23 have two), by
+    // the stored return already read: a layout test that read it again
+    // could fail and send the copy to the other layout's class.
+    bool sourceLayout(mv::Recordset source) const {
         if (choice.article != 4 && choice.article != 23) return false;
-        return IsNewSchemaSPT(monthText, yearText, QString::number(n - 1), npwp, form);
+        if (source.isEmpty()) return false;
+        source.moveFirst();
+        const QVariant datForm = source.value(QStringLiteral("DAT_FORM"));
+        if (vb::IsNull(datForm)) throw mv::invalidUseOfNullError();
+        return CodeSets::isLayout2009(form, choice.month, choice.year, datForm.toString().count(u';') + 1);
     }
 
     // The article's context, flag and menu once its return is there.
@@ -150,6 +156,7 @@ Outcome Run::createCorrection() const {
     const auto previous = stored(s.gNPWP, n - 1);
     if (!previous) return Outcome::Error;
     QString source = s.gNPWP;
+    mv::Recordset sourceRow = *previous;
     if (previous->isEmpty()) {
         // After a move to another tax office the correction before may be
         // stored under the NPWP held before the move (the latest one only).
@@ -167,9 +174,10 @@ Outcome Run::createCorrection() const {
         const auto old = stored(source, n - 1);
         if (!old) return Outcome::Error;
         if (old->isEmpty()) return refuse(previousMissing());
+        sourceRow = *old;
     }
 
-    std::unique_ptr<ReturnClass> ret = returnClass(sourceLayout(source));
+    std::unique_ptr<ReturnClass> ret = returnClass(sourceLayout(sourceRow));
     if (!ret) return Outcome::Error;
     const bool ok = landed([&] {
         return source == s.gNPWP

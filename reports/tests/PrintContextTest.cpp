@@ -1,7 +1,10 @@
 // The print context, the report helpers and the dispatcher's choices.
 
+#include <tuple>
+
 #include "PrintFixture.h"
 #include "Printout.h"
+#include "cf113203_2009.h"
 #include "mdlGeneral.h"
 
 using namespace printfixture;
@@ -46,6 +49,34 @@ TEST_F(Helpers, TheReturnsTickChoosesProxyOrOfficer) {
         EXPECT_EQ(mdlGeneral::GetNmPenandatangan(21, 3, 2009, 0), QLatin1String(c.name))
             << c.tick.toString().toStdString();
         EXPECT_EQ(mdlGeneral::GetJbtnPenandatangan(21, 3, 2009, 0), QLatin1String(c.position));
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
+// The older PPh 23/26 return names its signer by its own tick, CHKC2.
+TEST_F(Helpers, TheOlderPph2326ReturnsTickChoosesProxyOrOfficer) {
+    cn.execute(
+        QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, NKKPP, NmPjSPT2326, "
+                       "JbtnPjSPT2326, NmKuasaSPT2326, JbtnKuasaSPT2326) VALUES (?, 'PT MAJU MUNDUR', "
+                       "'JL. MERDEKA NO. 1', 'JAKARTA', 'JAKARTA TANAH ABANG', 'BUDI SANTOSO', "
+                       "'DIREKTUR', 'SITI AMINAH', 'KUASA PAJAK')"),
+        {fixture2126::kNpwp});
+    const struct {
+        double tick;
+        const char* name;
+        const char* position;
+    } cases[]{{1, "SITI AMINAH", "KUASA PAJAK"}, {0, "BUDI SANTOSO", "DIREKTUR"}};
+    for (const auto& c : cases) {
+        cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));
+        addDocument(QStringLiteral("F113203"), QStringLiteral("01"), QStringLiteral("-"),
+                    textOf(QStringLiteral("F113203"), {{QStringLiteral("NPWP"), fixture2126::kNpwp},
+                                                       {QStringLiteral("MS_PAJAK"), 10},
+                                                       {QStringLiteral("TH_PAJAK"), 2008},
+                                                       {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                                                       {QStringLiteral("CHKC2"), c.tick}}),
+                    10, 2008, 0, fixture2126::kNpwp, QStringLiteral("114"));
+        EXPECT_EQ(mdlGeneral::GetNmPenandatangan(23, 10, 2008, 0), QLatin1String(c.name)) << c.tick;
+        EXPECT_EQ(mdlGeneral::GetJbtnPenandatangan(23, 10, 2008, 0), QLatin1String(c.position));
     }
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
@@ -200,4 +231,28 @@ TEST_F(Dispatch, TheStoredReturnChoosesTheLayout) {
                                                    .arg(c.year));
         EXPECT_EQ(messages->shown().size(), c.messages) << c.month;
     }
+}
+
+// The 2009 PPh 23/26 return names its signer through its own class: the
+// proxy when CHKC2 holds 1, else the responsible officer.
+TEST_F(Helpers, The2009Pph2326ReturnsTickChoosesItsSigner) {
+    cn.execute(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, NmPjSPT2326, JbtnPjSPT2326, "
+                              "NmKuasaSPT2326, JbtnKuasaSPT2326) VALUES (?, 'PT MAJU', 'ANDI', 'DIREKTUR', "
+                              "'RINA', 'KUASA PAJAK')"),
+               {fixture2126::kNpwp});
+    cf113203_2009 ret;
+    ASSERT_TRUE(ret.pCreateF113203Hdr(fixture2126::kNpwp, QStringLiteral("F113203"), QStringLiteral("01"), 5,
+                                      2009, 0, QStringLiteral("-"), QStringLiteral("114"), QDate(2009, 6, 1),
+                                      QStringLiteral("PT MAJU"), QStringLiteral("JL"), QDate(2009, 6, 1)));
+    for (const auto& [tick, name, position] :
+         {std::tuple{1, "RINA", "KUASA PAJAK"}, std::tuple{0, "ANDI", "DIREKTUR"}}) {
+        ASSERT_TRUE(ret.pGetF113203(fixture2126::kNpwp, QStringLiteral("F113203"), QStringLiteral("01"), 5,
+                                    2009, 0, QStringLiteral("-"), QStringLiteral("114")));
+        ASSERT_TRUE(ret.pHitPjk3203(1));
+        ret.aCHKC2(tick);
+        ASSERT_TRUE(ret.pUpdate());
+        EXPECT_EQ(mdlGeneral::GetNmPenandatangan2009(23, 5, 2009, 0), QLatin1String(name)) << tick;
+        EXPECT_EQ(mdlGeneral::GetJbtnPenandatangan2009(23, 5, 2009, 0), QLatin1String(position)) << tick;
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }

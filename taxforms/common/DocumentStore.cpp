@@ -59,6 +59,163 @@ QString composeText(const mv::Connection& connection, const QString& schemaName,
     return mv::stored::join(values);
 }
 
+void createReturn(const mv::Connection& cn, const NewReturn& r) {
+    const QString recorded = mv::stored::dateText(r.recorded);
+    const bool returnExists =
+        cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                                 "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+                                 "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
+                  {r.npwp, r.returnForm, r.returnKind, r.month, r.year, r.correction, r.taxKind})
+            .toLongLong() > 0;
+    const QString insert = QStringLiteral(
+        "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+        "NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, ?, ?, ?, ?, ?, '-', ?, ?, "
+        "?, ?, "
+        "'')");
+    if (!returnExists) {
+        const QVariant other = cn.scalar(
+            QStringLiteral("SELECT NPWP FROM DS_FORM_INDUK WHERE KD_FORM IN (?, ?) AND MS_PAJAK = ? AND "
+                           "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NPWP <> ? LIMIT 1"),
+            {r.returnForm, r.listForm, r.month, r.year, r.correction, r.npwp});
+        if (!vb::IsNull(other))
+            throw mv::Error(mv::err::DataError,
+                            QStringLiteral("%1 %2/%3 Pembetulan Ke-%4 Sudah Ada Dengan NPWP %5")
+                                .arg(r.caption)
+                                .arg(r.month)
+                                .arg(r.year)
+                                .arg(r.correction)
+                                .arg(other.toString()));
+        cn.execute(insert, {r.npwp, r.returnForm, r.returnKind, r.month, r.year, r.correction, r.taxKind,
+                            r.returnText(), recorded, recorded});
+    }
+
+    // A header stays while its return or its lines do: replacing it would
+    // zero the totals of lines that are still there. The header is found as
+    // the list's loaders find it, whatever its document kind, so that a
+    // period never ends with two headers.
+    const mv::Params headerKey{r.npwp, r.listForm, r.month, r.year, r.correction};
+    const QString headerWhere = QStringLiteral(
+        "WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?");
+    const bool headerExists =
+        cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK ") + headerWhere, headerKey)
+            .toLongLong() > 0;
+    bool keepHeader = false;
+    if (headerExists) {
+        keepHeader = returnExists ||
+                     cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? "
+                                              "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
+                               {r.listForm, r.month, r.year, r.correction})
+                             .toLongLong() > 0;
+        if (!keepHeader) cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK ") + headerWhere, headerKey);
+    }
+    if (!keepHeader)
+        cn.execute(insert, {r.npwp, r.listForm, r.listKind, r.month, r.year, r.correction, r.listTaxKind,
+                            r.headerText(), recorded, recorded});
+}
+
+namespace {
+
+// Documents copied at a time.
+constexpr int kCopyPage = 500;
+
+QString periodOf(const CorrectionCopy& c, int correction) {
+    return QStringLiteral("%1 %2/%3 Pembetulan Ke-%4")
+        .arg(c.caption)
+        .arg(c.month)
+        .arg(c.year)
+        .arg(correction);
+}
+
+}  // namespace
+
+void copyCorrection(const mv::Connection& cn, CSPTBuilder& builder, const CorrectionCopy& c) {
+    const int target = c.correction + 1;
+    QStringList forms;
+    for (const CopiedForm& f : c.forms) forms << f.form;
+    const QString inForms = mv::placeholders(forms.size());
+    mv::Params targetKey{c.month, c.year, target};
+    for (const QString& f : forms) targetKey << f;
+    // A second copy would double every slip, line and total.
+    qint64 present = 0;
+    for (const char* table : {"DS_FORM_INDUK", "DS_FORM_LAMPIRAN"})
+        present += cn.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MS_PAJAK = ? AND TH_PAJAK = ? AND "
+                                            "KD_PEMBETULAN_KE = ? AND KD_FORM IN (%2)")
+                                 .arg(QLatin1StringView(table), inForms),
+                             targetKey)
+                       .toLongLong();
+    if (present > 0)
+        throw mv::Error(mv::err::DataError,
+                        periodOf(c, target) + QStringLiteral(" Sudah Berisi Data, Data Tidak Disalin"));
+
+    const QString columns = QStringLiteral(
+        "NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, "
+        "DAT_FORM, "
+        "TGL_REKAM, TGL_UBAH, NIP");
+    mv::Statement insert = cn.prepare(
+        QStringLiteral("INSERT INTO DS_FORM_INDUK (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(columns));
+    qint64 copied = 0;
+    for (const CopiedForm& f : c.forms) {
+        qint64 after = 0;
+        for (;;) {
+            mv::Params p{c.sourceNpwp, f.form, c.month, c.year, c.correction, c.taxKind, after};
+            if (f.leavesProvisional) p << c.provisional;
+            p << kCopyPage;
+            mv::Recordset rows = cn.query(
+                QStringLiteral(
+                    "SELECT %1, rowid AS DOC_ROW FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND "
+                    "MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? "
+                    "AND rowid > ?%2 ORDER BY rowid LIMIT ?")
+                    .arg(columns, f.leavesProvisional ? QStringLiteral(" AND NOBUKTI <> ?") : QString()),
+                p);
+            if (rows.isEmpty()) break;
+            rows.moveLast();
+            after = rows.value(12).toLongLong();
+            rows.moveFirst();
+            mv::Recordset docs = builder.pBuildSPT(f.schema, rows);
+            if (docs.isNull() || docs.recordCount() != rows.recordCount())
+                throw mv::Error(mv::err::DataError,
+                                QStringLiteral("Data %1 Zuvu %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca, "
+                                               "Data Tidak Disalin")
+                                    .arg(f.form)
+                                    .arg(c.month)
+                                    .arg(c.year)
+                                    .arg(c.correction));
+            const int corrField = docs.fieldIndex(QStringLiteral("KD_PEMBETULAN_KE"));
+            const int npwpField = docs.fieldIndex(f.npwpField);
+            if (corrField < 0)
+                docs.value(QStringLiteral("KD_PEMBETULAN_KE"));  // raises "Item cannot be found"
+            if (c.rewriteNpwp && npwpField < 0) docs.value(f.npwpField);
+            for (int i = 0, n = rows.recordCount(); i < n; ++i) {
+                rows.setPosition(i);
+                docs.setPosition(i);
+                docs.setValue(corrField, target);
+                if (c.rewriteNpwp) docs.setValue(npwpField, c.targetNpwp);
+                insert.exec({c.targetNpwp, rows.value(1), rows.value(2), rows.value(3), rows.value(4), target,
+                             rows.value(6), rows.value(7), builder.pConvertToString(docs), rows.value(9),
+                             rows.value(10), rows.value(11)});
+            }
+            copied += rows.recordCount();
+            if (rows.recordCount() < kCopyPage) break;
+        }
+    }
+    if (copied == 0)
+        throw mv::Error(mv::err::DataError,
+                        periodOf(c, c.correction) + QStringLiteral(" Tidak Ditemukan, Data Tidak Disalin"));
+
+    // Lines carry no NPWP; their texts are copied as they are.
+    mv::Params lines{c.month, c.year, c.correction};
+    for (const QString& f : forms) lines << f;
+    cn.execute(
+        QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+                       "COLLNO, SEQ, NOBUKTI, DAT_FORM) SELECT KD_FORM, MS_PAJAK, TH_PAJAK, "
+                       "KD_PEMBETULAN_KE + 1, COLLNO, SEQ, NOBUKTI, DAT_FORM FROM DS_FORM_LAMPIRAN "
+                       "WHERE MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%1) "
+                       "ORDER BY rowid")
+            .arg(inForms),
+        lines);
+}
+
 void setCell(mv::Recordset& form, QStringView name, const QVariant& v) {
     try {
         form.setValue(name.toString(), v);
@@ -294,7 +451,7 @@ bool DocumentStore::startProvisionalSlip(const SlipForm& form, const QString& sN
                     // period under the provisional row: this one's slip is
                     // held in memory until its save adds its row.
                     unstored_ = identity;
-                    unstoredText_ = store::composeText(cn_, form.form(), items());
+                    unstoredText_ = store::composeText(cn_, form.schemaName(), items());
                     return scope.commit();
                 }
                 provisionalLock_ = fd;
@@ -317,7 +474,7 @@ bool DocumentStore::startProvisionalSlip(const SlipForm& form, const QString& sN
                     .toLongLong();
             if (present > 0) return scope.commit();
         }
-        const QString text = store::composeText(cn_, form.form(), items());
+        const QString text = store::composeText(cn_, form.schemaName(), items());
         const QString today = store::todayText();
         cn_.execute(
             QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
@@ -381,7 +538,7 @@ mv::Recordset DocumentStore::readSlips(CSPTBuilder& builder, const SlipForm& for
         row = mv::Recordset::fromFields({mv::Field{QStringLiteral("DAT_FORM")}});
         row.appendRecord({unstoredText_});
         row.moveFirst();
-        mv::Recordset slip = builder.pBuildSPT(form.form(), row);
+        mv::Recordset slip = builder.pBuildSPT(form.schemaName(), row);
         row = {};
         return slip;
     }
@@ -393,7 +550,7 @@ mv::Recordset DocumentStore::readSlips(CSPTBuilder& builder, const SlipForm& for
                         .arg(number ? QStringLiteral(" AND NOBUKTI = ?") : QString()),
                     p);
     remember(row);
-    mv::Recordset slips = builder.pBuildSPT(form.form(), row);
+    mv::Recordset slips = builder.pBuildSPT(form.schemaName(), row);
     row = {};
     return slips;
 }
@@ -427,7 +584,7 @@ mv::Recordset DocumentStore::readSlipNumbered(CSPTBuilder& builder, const SlipFo
                                               const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
                                               const QString& sNoBukti, const QString& sJnsPjk) {
     row = slipRow(form, sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
-    mv::Recordset slip = builder.pBuildSPT(form.form(), row);
+    mv::Recordset slip = builder.pBuildSPT(form.schemaName(), row);
     row = {};
     return slip;
 }
@@ -510,8 +667,10 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
     accepted << text;
     loaded_.insert(vb::CStr(number), accepted);
     // The slip is no longer one being entered. A slip held in memory keeps
-    // its place, so that a save rolled back by the caller can be repeated.
-    if (provisional && !unstored) releaseProvisional();
+    // its place, so that a save rolled back by the caller can be repeated;
+    // a document stored again under the provisional number (an attachment
+    // of a slip still being entered) stays this object's.
+    if (provisional && !unstored && vb::CStr(number) != provisionalNoBukti()) releaseProvisional();
 
     CGeneralClass general;
     return general.pUpdateNoNuktiHdr(family_.counterArticle, vb::CStr(number));
@@ -548,7 +707,7 @@ bool DocumentStore::deleteSlip(CSPTBuilder& builder, const SlipForm& form, mv::R
             row = slipRow(form, sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
             if (!texts.notFound.isEmpty() && row.isEmpty())
                 throw mv::Error(mv::err::NoCurrentRecord, texts.notFound);
-            slip = builder.pBuildSPT(form.form(), row);
+            slip = builder.pBuildSPT(form.schemaName(), row);
             row = {};
             if (slip.isNull()) throw mv::Error(texts.unreadableNumber, texts.unreadable);
             if (!slip.isEmpty()) slip.moveFirst();

@@ -11,6 +11,7 @@
 // changed or deleted meanwhile is refused instead of carrying differences
 // against amounts that are no longer stored.
 
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,69 @@ double amount(const QVariant& value);
 // address too long for its field is refused here rather than stored in a
 // text that could not be read back. Raises mv::Error.
 QString composeText(const mv::Connection& connection, const QString& schemaName, const QVariantList& values);
+
+// A new return of a period and the header of its slip list, as every family
+// creates them: a missing return row is inserted with returnText(); a stored
+// return is kept as it is, and so is a stored list header (found as the
+// list's loaders find it: NPWP, list form, period, correction) while the
+// return or a line of the list's period is there; otherwise a fresh header
+// with headerText() replaces any leftover one. A period and correction held
+// under another NPWP is refused with "<caption> <m>/<y> Pembetulan Ke-<c>
+// Sudah Ada Dengan NPWP <npwp>": list lines carry no NPWP, so the two would
+// share them. Both rows get `recorded` as TGL_REKAM and TGL_UBAH. The caller
+// holds the ActionScope. Raises mv::Error.
+struct NewReturn {
+    QString npwp;
+    QString returnForm;
+    QString returnKind;
+    QString taxKind;  // of the return row
+    int month = 0;
+    int year = 0;
+    int correction = 0;
+    QString listForm;
+    QString listKind;
+    QString listTaxKind;
+    QString caption;  // "SPT Zuvu PPh Pasal 21/26"
+    QDate recorded;
+    std::function<QString()> returnText;
+    std::function<QString()> headerText;
+};
+void createReturn(const mv::Connection& connection, const NewReturn& r);
+
+// The correction copy of every family: the documents of the forms stored
+// under sourceNpwp for correction `correction` of a period, and the
+// period's list lines of the forms, copied into correction + 1. Each
+// document is rebuilt by its form's schema with the new correction (and,
+// with rewriteNpwp, targetNpwp in its agent's NPWP field) and stored under
+// targetNpwp with every other column as it was; the lines keep their texts.
+// Documents are read a page at a time in stored order, so a period of any
+// size is copied in the memory of one page. Documents numbered
+// `provisional` of the forms that say so stay behind. Refused: a target
+// that already holds a document or line of the forms, under any NPWP (lines
+// carry none, so a correction kept under another NPWP would share them):
+// "<caption> <m>/<y> Pembetulan Ke-<c+1> Sudah Berisi Data, Data Tidak
+// Disalin"; a source without a document: "... Pembetulan Ke-<c> Tidak
+// Ditemukan, Data Tidak Disalin". The caller holds the ActionScope. Raises
+// mv::Error.
+struct CopiedForm {
+    QString form;
+    QString schema;     // the schema its texts are read with
+    QString npwpField;  // the agent's NPWP in its record
+    bool leavesProvisional = true;
+};
+struct CorrectionCopy {
+    QString sourceNpwp;
+    QString targetNpwp;
+    QString taxKind;
+    int month = 0;
+    int year = 0;
+    int correction = 0;
+    bool rewriteNpwp = false;
+    QString provisional;
+    QString caption;  // "SPT Zuvu PPh Pasal 21/26"
+    QList<CopiedForm> forms;
+};
+void copyCorrection(const mv::Connection& connection, CSPTBuilder& builder, const CorrectionCopy& copy);
 
 // Cell access of a class's own record for its cell properties: a failure is
 // shown and the cell reads as Empty (variantCell) or 0 (doubleCell).

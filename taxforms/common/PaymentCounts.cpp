@@ -54,4 +54,22 @@ std::optional<double> transfers(const mv::Connection& connection, const QString&
     }
 }
 
+std::optional<double> savedSlips(const mv::Connection& connection, const QString& npwp, int correction,
+                                 int month, int year, const QStringList& forms, const QString& provisional) {
+    try {
+        mv::Params p{npwp, month, year, correction, provisional};
+        for (const QString& f : forms) p << f;
+        return connection
+            .scalar(
+                QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND MS_PAJAK = ? AND "
+                               "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ? AND KD_FORM IN (%1)")
+                    .arg(mv::placeholders(forms.size())),
+                p)
+            .toDouble();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
 }  // namespace PaymentCounts

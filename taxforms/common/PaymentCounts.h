@@ -1,10 +1,12 @@
 #pragma once
-// The payments of a return period that its attachment counts and the
-// reporting screen weigh: the payment slips (datSSP) of an article, with the
-// article's MAP codes, and the transfers of payment (datGorvine) addressed
-// to the agent. Payments belong to the period, whatever the correction.
+// What a return's attachment counts and the reporting screen weigh: the
+// payment slips (datSSP) of an article, with the article's MAP codes, and
+// the transfers of payment (datGorvine) addressed to the agent, which belong
+// to the period whatever the correction; and the saved slips of a
+// correction.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "mv/Database.h"
@@ -21,5 +23,11 @@ std::optional<double> paymentSlips(const mv::Connection& connection, int article
 // not count. As paymentSlips.
 std::optional<double> transfers(const mv::Connection& connection, const QString& npwp, int article, int month,
                                 int year, bool total);
+
+// The saved slips of the forms for the agent, period and correction: those
+// numbered `provisional` are still being entered and do not count. As
+// paymentSlips.
+std::optional<double> savedSlips(const mv::Connection& connection, const QString& npwp, int correction,
+                                 int month, int year, const QStringList& forms, const QString& provisional);
 
 }  // namespace PaymentCounts

@@ -47,16 +47,6 @@ void zeroIfEmpty(mv::Recordset& rs, const QString& cell, double value = 0) {
 
 const QDate kZeroDate(1899, 12, 30);
 
-// Documents copied at a time.
-constexpr int kCopyPage = 500;
-
-QString documentColumns() {
-    return QStringLiteral(
-        "NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, "
-        "DAT_FORM, "
-        "TGL_REKAM, TGL_UBAH, NIP");
-}
-
 }  // namespace
 
 CF113201::CF113201() {
@@ -139,65 +129,29 @@ bool CF113201::pCreateF113201Hdr(const QString& sNPWP, const QString& snmForm, c
     Q_UNUSED(sNoBukti);
     mv::ActionScope scope;
     try {
-        const QString recorded = mv::stored::dateText(dTgl_Rekam);
-        const bool returnExists =
-            cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
-                                      "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
-                                      "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
-                       {sNPWP, returnForm(), sJnsDok, iMsPjk, iThPjk, iCorrSeq, sJnsPjk})
-                .toLongLong() > 0;
-        const QString insert =
-            QStringLiteral("INSERT INTO DS_FORM_INDUK (%1) VALUES (?, ?, ?, ?, ?, ?, '-', ?, ?, ?, ?, '')")
-                .arg(documentColumns());
-        if (!returnExists) {
-            // List lines carry no NPWP: a period and correction kept under
-            // another NPWP of this database would share them.
-            const QVariant other = cn_.scalar(
-                QStringLiteral("SELECT NPWP FROM DS_FORM_INDUK WHERE KD_FORM IN (?, ?) AND MS_PAJAK = ? AND "
-                               "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NPWP <> ? LIMIT 1"),
-                {returnForm(), listForm(), iMsPjk, iThPjk, iCorrSeq, sNPWP});
-            if (!vb::IsNull(other))
-                throw mv::Error(
-                    mv::err::DataError,
-                    QStringLiteral("SPT Zuvu PPh Pasal 21/26 %1/%2 Pembetulan Ke-%3 Sudah Ada Dengan "
-                                   "NPWP %4")
-                        .arg(iMsPjk)
-                        .arg(iThPjk)
-                        .arg(iCorrSeq)
-                        .arg(other.toString()));
-            const QString text = composeText(
-                cn_, returnForm(), {sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor, dTgl_Setor});
-            cn_.execute(insert, {sNPWP, returnForm(), returnKind(), iMsPjk, iThPjk, iCorrSeq, taxKind(), text,
-                                 recorded, recorded});
-        }
-
-        // A header stays while its return or its lines do: replacing it would
-        // zero the totals of lines that are still there. The header is found
-        // as the list's loaders find it, whatever its document kind, so that
-        // a period never ends with two headers.
-        const mv::Params headerKey{sNPWP, listForm(), iMsPjk, iThPjk, iCorrSeq};
-        const QString headerWhere = QStringLiteral(
-            "WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?");
-        const bool headerExists =
-            cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK ") + headerWhere, headerKey)
-                .toLongLong() > 0;
-        bool keepHeader = false;
-        if (headerExists) {
-            keepHeader =
-                returnExists ||
-                cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? "
-                                          "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
-                           {listForm(), iMsPjk, iThPjk, iCorrSeq})
-                        .toLongLong() > 0;
-            if (!keepHeader)
-                cn_.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK ") + headerWhere, headerKey);
-        }
-        if (!keepHeader) {
-            const QString text = composeText(
-                cn_, listForm(), {sNPWP, sNmWP, sAlamat, iCorrSeq, iMsPjk, iThPjk, 0, 0, 0, 0, 0, 0});
-            cn_.execute(insert, {sNPWP, listForm(), listKind(), iMsPjk, iThPjk, iCorrSeq, taxKind(), text,
-                                 recorded, recorded});
-        }
+        store::NewReturn r{sNPWP,
+                           returnForm(),
+                           sJnsDok,
+                           sJnsPjk,
+                           iMsPjk,
+                           iThPjk,
+                           iCorrSeq,
+                           listForm(),
+                           listKind(),
+                           taxKind(),
+                           QStringLiteral("SPT Zuvu PPh Pasal 21/26"),
+                           dTgl_Rekam,
+                           {},
+                           {}};
+        r.returnText = [&] {
+            return composeText(cn_, returnForm(),
+                               {sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor, dTgl_Setor});
+        };
+        r.headerText = [&] {
+            return composeText(cn_, listForm(),
+                               {sNPWP, sNmWP, sAlamat, iCorrSeq, iMsPjk, iThPjk, 0, 0, 0, 0, 0, 0});
+        };
+        store::createReturn(cn_, r);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -286,106 +240,21 @@ bool CF113201::copyFamily(const QString& sourceNpwp, const QString& targetNpwp, 
                           int iMsPjk, int iThPjk, int iCorrSeq, bool rewriteNpwp) {
     mv::ActionScope scope;
     try {
-        const int target = iCorrSeq + 1;
-        const QStringList forms = familyForms();
-        const QString inForms = mv::placeholders(forms.size());
-        mv::Params targetKey{iMsPjk, iThPjk, target};
-        for (const QString& f : forms) targetKey << f;
-        // A second copy would double every slip, line and total. The target
-        // is taken under any NPWP: list lines carry none, so a correction kept
-        // under another NPWP of this database would share them.
-        const qint64 present =
-            cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE MS_PAJAK = ? "
-                                      "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%1)")
-                           .arg(inForms),
-                       targetKey)
-                .toLongLong() +
-            cn_.scalar(
-                   QStringLiteral("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE MS_PAJAK = ? AND TH_PAJAK = ? "
-                                  "AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%1)")
-                       .arg(inForms),
-                   targetKey)
-                .toLongLong();
-        if (present > 0)
-            throw mv::Error(
-                mv::err::DataError,
-                QStringLiteral("SPT Zuvu PPh Pasal 21/26 %1/%2 Pembetulan Ke-%3 Sudah Berisi Data, "
-                               "Data Tidak Disalin")
-                    .arg(iMsPjk)
-                    .arg(iThPjk)
-                    .arg(target));
-
-        mv::Statement insert = cn_.prepare(
-            QStringLiteral("INSERT INTO DS_FORM_INDUK (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .arg(documentColumns()));
-        int copied = 0;
-        for (const QString& form : forms) {
-            // A page of documents at a time, in stored order, so that a
-            // period of any size is copied in the memory of one page.
-            qint64 after = 0;
-            for (;;) {
-                mv::Recordset rows = cn_.query(
-                    QStringLiteral(
-                        "SELECT %1, rowid AS DOC_ROW FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
-                        "AND MS_PAJAK = ? "
-                        "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ? "
-                        "AND rowid > ? ORDER BY rowid LIMIT ?")
-                        .arg(documentColumns()),
-                    {sourceNpwp, form, iMsPjk, iThPjk, iCorrSeq, skdJnsPjk, provisionalNoBukti(), after,
-                     kCopyPage});
-                if (rows.isEmpty()) break;
-                rows.moveLast();
-                after = rows.value(12).toLongLong();
-                rows.moveFirst();
-                mv::Recordset docs = builder_.pBuildSPT(form, rows);
-                if (docs.isNull() || docs.recordCount() != rows.recordCount())
-                    throw mv::Error(mv::err::DataError,
-                                    QStringLiteral("Data %1 Zuvu %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca, "
-                                                   "Data Tidak Disalin")
-                                        .arg(form)
-                                        .arg(iMsPjk)
-                                        .arg(iThPjk)
-                                        .arg(iCorrSeq));
-                const int corrField = docs.fieldIndex(QStringLiteral("KD_PEMBETULAN_KE"));
-                const QString npwpName =
-                    form == returnForm() ? QStringLiteral("NPWPLT") : QStringLiteral("npwp");
-                const int npwpField = docs.fieldIndex(npwpName);
-                if (corrField < 0)
-                    docs.value(QStringLiteral("KD_PEMBETULAN_KE"));  // raises "Item cannot be found"
-                if (rewriteNpwp && npwpField < 0) docs.value(npwpName);
-                for (int i = 0, n = rows.recordCount(); i < n; ++i) {
-                    rows.setPosition(i);
-                    docs.setPosition(i);
-                    docs.setValue(corrField, target);
-                    if (rewriteNpwp) docs.setValue(npwpField, targetNpwp);
-                    const QString text = builder_.pConvertToString(docs);
-                    insert.exec({targetNpwp, rows.value(1), rows.value(2), rows.value(3), rows.value(4),
-                                 target, rows.value(6), rows.value(7), text, rows.value(9), rows.value(10),
-                                 rows.value(11)});
-                }
-                copied += rows.recordCount();
-                if (rows.recordCount() < kCopyPage) break;
-            }
-        }
-        if (copied == 0)
-            throw mv::Error(mv::err::DataError,
-                            QStringLiteral("SPT Zuvu PPh Pasal 21/26 %1/%2 Pembetulan Ke-%3 Tidak Ditemukan, "
-                                           "Data Tidak Disalin")
-                                .arg(iMsPjk)
-                                .arg(iThPjk)
-                                .arg(iCorrSeq));
-
-        // Lines carry no NPWP; their texts are copied as they are.
-        mv::Params lines{iMsPjk, iThPjk, iCorrSeq};
-        for (const QString& f : forms) lines << f;
-        cn_.execute(
-            QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
-                           "COLLNO, SEQ, NOBUKTI, DAT_FORM) SELECT KD_FORM, MS_PAJAK, TH_PAJAK, "
-                           "KD_PEMBETULAN_KE + 1, COLLNO, SEQ, NOBUKTI, DAT_FORM FROM DS_FORM_LAMPIRAN "
-                           "WHERE MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%1) "
-                           "ORDER BY rowid")
-                .arg(inForms),
-            lines);
+        store::CorrectionCopy copy{sourceNpwp,
+                                   targetNpwp,
+                                   skdJnsPjk,
+                                   iMsPjk,
+                                   iThPjk,
+                                   iCorrSeq,
+                                   rewriteNpwp,
+                                   provisionalNoBukti(),
+                                   QStringLiteral("SPT Zuvu PPh Pasal 21/26"),
+                                   {}};
+        // The agent's NPWP is NPWPLT in the return, npwp in the others.
+        for (const QString& form : familyForms())
+            copy.forms.append(
+                {form, form, form == returnForm() ? QStringLiteral("NPWPLT") : QStringLiteral("npwp")});
+        store::copyCorrection(cn_, builder_, copy);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -425,21 +294,7 @@ std::optional<double> CF113201::countPbk(const QString& sNPWP, int iPasal, int i
 }
 
 std::optional<double> CF113201::aJumlahBP(const QString& sNPWP, int iKdPemb, int iMsPjk, int iThPjk) {
-    try {
-        mv::Params p{sNPWP, iMsPjk, iThPjk, iKdPemb, provisionalNoBukti()};
-        const QStringList forms = slipForms();
-        for (const QString& f : forms) p << f;
-        return cn_
-            .scalar(
-                QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND MS_PAJAK = ? AND "
-                               "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ? AND KD_FORM IN (%1)")
-                    .arg(mv::placeholders(forms.size())),
-                p)
-            .toDouble();
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return std::nullopt;
-    }
+    return PaymentCounts::savedSlips(cn_, sNPWP, iKdPemb, iMsPjk, iThPjk, slipForms(), provisionalNoBukti());
 }
 
 // ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "CGeneralClass.h"
 #include "CodeSets.h"
+#include "DocumentStore.h"
 #include "Family2326.h"
 #include "ReportingAmounts.h"
 #include "Return2326.h"
@@ -78,23 +79,36 @@ ReportingContent::Query Reporting2326::documentQuery(const ReportingRequest& r) 
 }
 
 QString Reporting2326::line(const mv::Cursor& row, const ReportingRequest& r) const {
+    // One builder for the whole file, reading its schemas on one connection.
+    if (!builder_) builder_.emplace(mv::Connection::current());
     const QString form = trimBlanks(row.value(QStringLiteral("KD_FORM")).toString());
     const QVariant datForm = row.value(QStringLiteral("DAT_FORM"));
     const QString text = datForm.toString();
     if (form.compare(Family2326::returnForm(), Qt::CaseInsensitive) == 0) {
+        if (!layout2009_) {
+            const QList<QStringView> it = items(text, 89);
+            const QString gross23 = grossTotal(it, {8, 11, 14, 17, 20, 23, 26, 30, 36, 42, 48, 54});
+            const QString gross26 = grossTotal(it, {59, 62, 65, 68, 71, 74, 77, 80, 84, 88});
+            return returnLine(r, row) + gross23 + u';' + gross26 + u';';
+        }
         const QList<QStringView> it = items(text, 101);
         const QString gross23 = grossTotal(it, {8, 11, 14, 17, 20, 23, 26, 30, 34, 38, 42, 48, 54, 60, 66});
         const QString gross26 = grossTotal(it, {71, 74, 77, 80, 83, 86, 89, 92, 96, 100});
-        const mv::Recordset record = recordOf(builder_, cf113203_2009::layout().schema, datForm);
+        const mv::Recordset record = recordOf(*builder_, cf113203_2009::layout().schema, datForm);
         return prefix(r.taxKind, row) + u';' + QString::number(r.btStatusSPT) + u';' +
                mv::stored::numberText(r.dJmlNKLB) + u';' +
                trimBlanks(Return2326::foldedText(cf113203_2009::layout(), record)) + u';' + gross23 + u';' +
                gross26 + u';';
     }
     if (form.compare(kSlip23, Qt::CaseInsensitive) == 0) {
+        if (!layout2009_) {
+            const QList<QStringView> it = items(text, 46);
+            return plainLine(r.taxKind, row) + grossTotal(it, {11, 14, 17, 20, 23, 26, 30, 35, 40, 45}) +
+                   u';';
+        }
         const QList<QStringView> it = items(text, 58);
         const QString gross = grossTotal(it, {11, 14, 17, 20, 23, 26, 30, 34, 38, 42, 47, 52, 57});
-        const mv::Recordset record = recordOf(builder_, CodeSets::schemaName(kSlip23, true), datForm);
+        const mv::Recordset record = recordOf(*builder_, CodeSets::schemaName(kSlip23, true), datForm);
         return prefix(r.taxKind, row) + u';' + trimBlanks(slipText(record)) + u';' + gross + u';';
     }
     if (form.compare(kSlip26, Qt::CaseInsensitive) == 0) {
@@ -112,8 +126,32 @@ class Amounts2326 : public ReportingAmount {
   public:
     std::optional<ReturnAmounts> compute(const QString& sNPWP, int month, int year, int correction,
                                          const QString& sMsPjk, const QString& sThPjk) override {
+        const QString missing =
+            QStringLiteral("SPT REd Evuv Pasal 23/26 Pembetulan Ke %1 Tidak Ada Pada DataBase")
+                .arg(correction);
         bool layout2009 = false;
         {
+            // The layout test reads the stored return, and tells its absence
+            // in words of its own.
+            qint64 stored = 0;
+            try {
+                stored =
+                    store::openConnection()
+                        .scalar(QStringLiteral(
+                                    "SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND "
+                                    "JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
+                                    "KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
+                                {sNPWP, Family2326::returnForm(), Family2326::returnKind(), month, year,
+                                 correction, Family2326::taxKind()})
+                        .toLongLong();
+            } catch (const mv::Error& e) {
+                mv::showError(e);
+                return std::nullopt;
+            }
+            if (stored == 0) {
+                mv::showError(missing);
+                return std::nullopt;
+            }
             CGeneralClass general;
             layout2009 = general.IsNewSchema(QString::number(month), QString::number(year),
                                              QString::number(correction), sNPWP, Family2326::returnForm());
@@ -129,8 +167,7 @@ class Amounts2326 : public ReportingAmount {
             return std::nullopt;
         // Read no cell of a return that is not there: each would tell it.
         if (ret.form().isNull() || ret.form().isEmpty()) {
-            mv::showError(QStringLiteral("SPT REd Evuv Pasal 23/26 Pembetulan Ke %1 Tidak Ada Pada DataBase")
-                              .arg(correction));
+            mv::showError(missing);
             return std::nullopt;
         }
         ReturnAmounts a;
@@ -164,5 +201,9 @@ const mv::Registration<ReportingAmounts> kAmounts(CodeSets::formKey(Family2326::
                                                   [] { return std::make_unique<Amounts2326>(); });
 const mv::Registration<ReportingContents> kContent(CodeSets::formKey(Family2326::returnForm(), true),
                                                    [] { return std::make_unique<Reporting2326>(); });
+const mv::Registration<ReportingContents> kOlderContent(CodeSets::formKey(Family2326::returnForm(), false),
+                                                        [] {
+                                                            return std::make_unique<Reporting2326>(false);
+                                                        });
 
 }  // namespace

@@ -4,18 +4,25 @@
 // bond-interest attachments, by document kind, each kind in stored order.
 // The return and the PPh 23 slips go out in the older layout's items,
 // rebuilt from their 2009 records with the divided lines folded; the rest as
-// stored. Registered under "F113203_2009" of ReportingContents; the older
-// layout's content comes with its class.
+// stored. Registered under "F113203_2009" of ReportingContents. The older
+// layout ("F113203") carries the return and its PPh 23 slips as stored.
 //
 // A document it cannot write (a text shorter than its totals need, an empty
 // or non-numeric total item, a record that cannot be built or folded)
 // raises mv::Error, so that the writer names it and writes no file.
+
+#include <optional>
 
 #include "CSPTBuilder.h"
 #include "ReportingContent.h"
 
 class Reporting2326 : public ReportingContent {
   public:
+    // The 2009 layout's content, or with `layout2009` false the older
+    // layout's: the return and the older PPh 23 slips as stored, their gross
+    // totals read at the older positions.
+    explicit Reporting2326(bool layout2009 = true) : layout2009_(layout2009) {}
+
     Query documentQuery(const ReportingRequest& request) const override;
     QString line(const mv::Cursor& row, const ReportingRequest& request) const override;
 
@@ -26,5 +33,6 @@ class Reporting2326 : public ReportingContent {
     static QString slipText(const mv::Recordset& slip);
 
   private:
-    mutable CSPTBuilder builder_;
+    bool layout2009_;
+    mutable std::optional<CSPTBuilder> builder_;
 };

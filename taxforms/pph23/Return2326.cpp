@@ -1,5 +1,8 @@
 #include "Return2326.h"
 
+#include <QHash>
+#include <algorithm>
+
 #include "CGeneralClass.h"
 #include "DocumentStore.h"
 #include "Family2326.h"
@@ -57,12 +60,6 @@ mv::Error dataError(const QString& text) {
     return mv::Error(mv::err::DataError, text);
 }
 
-QString documentColumns() {
-    return QStringLiteral(
-        "NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, "
-        "DAT_FORM, TGL_REKAM, TGL_UBAH, NIP");
-}
-
 // The reference tables of services: the 2009 one from tax year 2009.
 QString serviceTable(bool pmk244) {
     return pmk244 ? QStringLiteral("REF_JASA_PMK244") : QStringLiteral("REF_JASA_PER70_2007");
@@ -103,60 +100,30 @@ bool Return2326::create(const QString& npwp, const QString& kind, int month, int
                         const QString& address, const QDate& depositDate) {
     mv::ActionScope scope;
     try {
-        const QString recordedText = mv::stored::dateText(recorded);
-        const bool returnExists =
-            cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
-                                      "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
-                                      "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
-                       {npwp, returnForm(), kind, month, year, correction, taxKind})
-                .toLongLong() > 0;
-        const QString insert =
-            QStringLiteral("INSERT INTO DS_FORM_INDUK (%1) VALUES (?, ?, ?, ?, ?, ?, '-', ?, ?, ?, ?, '')")
-                .arg(documentColumns());
-        if (!returnExists) {
-            // List lines carry no NPWP: a period and correction kept under
-            // another NPWP of this database would share them.
-            const QVariant other = cn_.scalar(
-                QStringLiteral("SELECT NPWP FROM DS_FORM_INDUK WHERE KD_FORM IN (?, ?) AND MS_PAJAK = ? AND "
-                               "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NPWP <> ? LIMIT 1"),
-                {returnForm(), listForm(), month, year, correction, npwp});
-            if (!vb::IsNull(other))
-                throw dataError(periodText(month, year, correction) +
-                                QStringLiteral(" Sudah Ada Dengan NPWP ") + other.toString());
-            const QString text =
-                store::composeText(cn_, layout_.schema,
-                                   {npwp, name, address, month, year, correction, depositDate, depositDate});
-            cn_.execute(insert, {npwp, returnForm(), kind, month, year, correction, taxKind, text,
-                                 recordedText, recordedText});
-        }
-
-        // A header stays while its return or a line of the period does:
-        // replacing it would zero the totals of lines that are still there.
-        // It is found as the list's loaders find it, so that a period never
-        // ends with two headers.
-        const mv::Params headerKey{npwp, listForm(), month, year, correction};
-        const QString headerWhere = QStringLiteral(
-            "WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?");
-        const bool headerExists =
-            cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK ") + headerWhere, headerKey)
-                .toLongLong() > 0;
-        bool keepHeader = false;
-        if (headerExists) {
-            keepHeader =
-                returnExists ||
-                cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? "
-                                          "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
-                           {listForm(), month, year, correction})
-                        .toLongLong() > 0;
-            if (!keepHeader)
-                cn_.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK ") + headerWhere, headerKey);
-        }
-        if (!keepHeader) {
-            const QString text = store::composeText(
-                cn_, listForm(), {npwp, name, address, month, year, correction, 0, 0, 0, 0});
-            cn_.execute(insert, {npwp, listForm(), listKind(), month, year, correction, Family2326::taxKind(),
-                                 text, recordedText, recordedText});
-        }
+        store::NewReturn r{npwp,
+                           returnForm(),
+                           kind,
+                           taxKind,
+                           month,
+                           year,
+                           correction,
+                           listForm(),
+                           listKind(),
+                           Family2326::taxKind(),
+                           QStringLiteral("SPT Zuvu PPh Pasal 23/26"),
+                           recorded,
+                           {},
+                           {}};
+        r.returnText = [&] {
+            return store::composeText(
+                cn_, layout_.schema,
+                {npwp, name, address, month, year, correction, depositDate, depositDate});
+        };
+        r.headerText = [&] {
+            return store::composeText(cn_, listForm(),
+                                      {npwp, name, address, month, year, correction, 0, 0, 0, 0});
+        };
+        store::createReturn(cn_, r);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -327,7 +294,11 @@ bool Return2326::readServiceNets() {
 }
 
 bool Return2326::fillRates() {
-    if (!readServiceNets()) return false;
+    // The reference rates of the services are read only by a layout whose
+    // rate items have services lines (the older layout has none).
+    const bool services = std::any_of(layout_.rateItems.begin(), layout_.rateItems.end(),
+                                      [](const RateItem& r) { return r.rule == RateRule::Services; });
+    if (services && !readServiceNets()) return false;
     // The articles of the layout's items, each read once.
     QList<int> articles;
     for (const RateItem& r : layout_.rateItems)
@@ -391,82 +362,23 @@ bool Return2326::copy(const QString& sourceNpwp, const QString& targetNpwp, cons
                       int year, int correction) {
     mv::ActionScope scope;
     try {
-        const int target = correction + 1;
-        QStringList forms;
-        for (const CopyForm& f : layout_.copyForms) forms << name(f.form);
-        const QString inForms = mv::placeholders(forms.size());
-        mv::Params targetKey{month, year, target};
-        for (const QString& f : forms) targetKey << f;
-        // A second copy would double every slip, line and total. The target
-        // is taken under any NPWP: list lines carry none, so a correction
-        // kept under another NPWP of this database would share them.
-        qint64 present = 0;
-        for (const char* table : {"DS_FORM_INDUK", "DS_FORM_LAMPIRAN"})
-            present +=
-                cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MS_PAJAK = ? AND TH_PAJAK = ? "
-                                          "AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%2)")
-                               .arg(name(table), inForms),
-                           targetKey)
-                    .toLongLong();
-        if (present > 0)
-            throw dataError(periodText(month, year, target) +
-                            QStringLiteral(" Sudah Berisi Data, Data Tidak Disalin"));
-
-        mv::Statement insert = cn_.prepare(
-            QStringLiteral("INSERT INTO DS_FORM_INDUK (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .arg(documentColumns()));
+        store::CorrectionCopy c{sourceNpwp,
+                                targetNpwp,
+                                taxKind,
+                                month,
+                                year,
+                                correction,
+                                true,
+                                provisionalNoBukti(),
+                                QStringLiteral("SPT Zuvu PPh Pasal 23/26"),
+                                {}};
+        // Only slips and attachments numbered "-" are still being entered:
+        // the return, the list header and the services list carry it too.
         const QStringList numbered = numberedForms();
-        qint64 copied = 0;
-        for (const CopyForm& f : layout_.copyForms) {
-            const QString form = name(f.form);
-            // Slips and attachments still being entered stay behind.
-            const bool provisional = numbered.contains(form, Qt::CaseInsensitive);
-            mv::Params p{sourceNpwp, form, month, year, correction, taxKind};
-            if (provisional) p << provisionalNoBukti();
-            mv::Recordset rows = cn_.query(
-                QStringLiteral(
-                    "SELECT %1 FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? "
-                    "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ?%2 ORDER BY rowid")
-                    .arg(documentColumns(), provisional ? QStringLiteral(" AND NOBUKTI <> ?") : QString()),
-                p);
-            if (rows.isEmpty()) continue;
-            rows.moveFirst();
-            mv::Recordset docs = builder_.pBuildSPT(name(f.schema), rows);
-            if (docs.isNull() || docs.recordCount() != rows.recordCount())
-                throw dataError(QStringLiteral("Data %1 Zuvu %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca, "
-                                               "Data Tidak Disalin")
-                                    .arg(form)
-                                    .arg(month)
-                                    .arg(year)
-                                    .arg(correction));
-            const int corrField = fieldOf(docs, "KD_PEMBETULAN_KE");
-            const int npwpField = fieldOf(docs, "NPWP");
-            for (int i = 0, n = rows.recordCount(); i < n; ++i) {
-                rows.setPosition(i);
-                docs.setPosition(i);
-                docs.setValue(corrField, target);
-                docs.setValue(npwpField, targetNpwp);
-                insert.exec({targetNpwp, rows.value(1), rows.value(2), rows.value(3), rows.value(4), target,
-                             rows.value(6), rows.value(7), builder_.pConvertToString(docs), rows.value(9),
-                             rows.value(10), rows.value(11)});
-            }
-            copied += rows.recordCount();
-        }
-        if (copied == 0)
-            throw dataError(periodText(month, year, correction) +
-                            QStringLiteral(" Tidak Ditemukan, Data Tidak Disalin"));
-
-        // Lines carry no NPWP; their texts are copied as they are.
-        mv::Params lines{month, year, correction};
-        for (const QString& f : forms) lines << f;
-        cn_.execute(
-            QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
-                           "COLLNO, SEQ, NOBUKTI, DAT_FORM) SELECT KD_FORM, MS_PAJAK, TH_PAJAK, "
-                           "KD_PEMBETULAN_KE + 1, COLLNO, SEQ, NOBUKTI, DAT_FORM FROM DS_FORM_LAMPIRAN "
-                           "WHERE MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%1) "
-                           "ORDER BY rowid")
-                .arg(inForms),
-            lines);
+        for (const CopyForm& f : layout_.copyForms)
+            c.forms.append({name(f.form), name(f.schema), QStringLiteral("NPWP"),
+                            numbered.contains(name(f.form), Qt::CaseInsensitive)});
+        store::copyCorrection(cn_, builder_, c);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -488,20 +400,7 @@ std::optional<double> Return2326::transfers(const QString& npwp, int art, int mo
 
 std::optional<double> Return2326::slips(const QString& npwp, int correction, int month, int year,
                                         const QStringList& forms) {
-    try {
-        mv::Params p{npwp, month, year, correction, provisionalNoBukti()};
-        for (const QString& f : forms) p << f;
-        return cn_
-            .scalar(
-                QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND MS_PAJAK = ? AND "
-                               "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ? AND KD_FORM IN (%1)")
-                    .arg(mv::placeholders(forms.size())),
-                p)
-            .toDouble();
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return std::nullopt;
-    }
+    return PaymentCounts::savedSlips(cn_, npwp, correction, month, year, forms, provisionalNoBukti());
 }
 
 // ---------------------------------------------------------------------------
@@ -512,23 +411,37 @@ QString Return2326::foldedText(const Layout2326& layout, const mv::Recordset& re
 }
 
 QString Return2326::foldedItems(std::span<const ReportItem> report, const mv::Recordset& record) {
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(report.size()));
-    for (const ReportItem& item : report) {
-        if (!item.terms[1]) {
-            items << mv::stored::itemText(record.value(name(item.terms[0])));
+    // The terms' names, made once per table (the tables are static): a file
+    // folds every one of its PPh 23 slips.
+    thread_local QHash<const ReportItem*, QList<std::array<QString, 3>>> names;
+    auto it = names.find(report.data());
+    if (it == names.end()) {
+        QList<std::array<QString, 3>> n;
+        for (const ReportItem& item : report) {
+            std::array<QString, 3> terms;
+            for (size_t k = 0; k < terms.size(); ++k)
+                if (item.terms[k]) terms[k] = name(item.terms[k]);
+            n << terms;
+        }
+        it = names.insert(report.data(), n);
+    }
+    QVariantList values;
+    values.reserve(it->size());
+    for (const std::array<QString, 3>& terms : *it) {
+        if (terms[1].isNull()) {
+            values << record.value(terms[0]);
             continue;
         }
         double sum = 0;
-        for (const char* term : item.terms) {
-            if (!term) break;
-            const QVariant v = record.value(name(term));
+        for (const QString& term : terms) {
+            if (term.isNull()) break;
+            const QVariant v = record.value(term);
             if (isEmpty(v)) throw mv::invalidUseOfNullError();
             sum += vb::CDbl(v);
         }
-        items << mv::stored::numberText(sum);
+        values << sum;
     }
-    return items.join(u';');
+    return mv::stored::join(values);
 }
 
 std::optional<QString> Return2326::reportText(const QString& npwp, const QString& kind, int month, int year,

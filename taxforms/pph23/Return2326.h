@@ -6,7 +6,7 @@
 // into the next correction, counts the period's payments and slips, and
 // folds it into the items of its reporting line. What differs between the
 // layouts is data: a Layout2326 table, which each layout's class face
-// (cf113203_2009, and the older layout's) hands to the core.
+// (cf113203_2009, and cf113203 for the older layout) hands to the core.
 //
 // Each instance holds its own connection and record builder. Members that
 // write open an ActionScope of their own (nested in the caller's, when there
@@ -191,7 +191,8 @@ class Return2326 {
     std::optional<double> serviceRate(int article, const QString& code);
     // Reads the reference rates of services "01" to "03".
     bool readServiceNets();
-    // The default rates of a new return into its record.
+    // The default rates of a new return into its record (the services'
+    // reference rates read first only when the layout has services lines).
     bool fillRates();
     // The highest stored correction of the form and period, -1 when none,
     // CGeneralClass::kQueryFailed when the read failed.

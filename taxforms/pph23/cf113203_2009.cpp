@@ -2,7 +2,7 @@
 
 #include "CodeSets.h"
 #include "Family2326.h"
-#include "ReturnClasses.h"
+#include "ReturnEntry2326.h"
 
 using namespace Family2326;
 
@@ -258,46 +258,8 @@ bool cf113203_2009::pCopyAllDataOldKPP(const QString& sNpwpOld, const QString& s
 
 namespace {
 
-class Return2326_2009 final : public ReturnClass {
-  public:
-    QString formCode() const override { return returnForm(); }
-    QString taxKind() const override { return Family2326::taxKind(); }
-    bool createReturn(const QString& npwp, int month, int year, int correction, const QString& name,
-                      const QString& address, const QDate& depositDate, const QDate& recorded) override {
-        return ret_.pCreateF113203Hdr(npwp, returnForm(), returnKind(), month, year, correction,
-                                      QStringLiteral("-"), Family2326::taxKind(), recorded, name, address,
-                                      depositDate);
-    }
-    bool defaultRates() override { return ret_.getTaxRate(); }
-    bool copyCorrection(const QString& npwp, int month, int year, int correction) override {
-        return ret_.pCopyAllData(npwp, Family2326::taxKind(), month, year, correction);
-    }
-    bool copyCorrectionFromOldNpwp(const QString& oldNpwp, const QString& newNpwp, int month, int year,
-                                   int correction) override {
-        return ret_.pCopyAllDataOldKPP(oldNpwp, newNpwp, Family2326::taxKind(), month, year, correction);
-    }
-    bool load(const QString& npwp, int month, int year, int correction) override {
-        return ret_.pGetF113203(npwp, returnForm(), returnKind(), month, year, correction,
-                                QStringLiteral("-"), Family2326::taxKind());
-    }
-    bool total() override { return ret_.pHitPjk3203(1); }
-    bool store() override { return ret_.pUpdate(); }
-    mv::Recordset record() const override { return ret_.rs2326Form(); }
-    QString paymentCountCell() const override { return QStringLiteral("C1"); }
-    std::optional<double> paymentDocuments(const QString& npwp, int month, int year) override {
-        const auto ssp = ret_.aJumlahSSP(npwp, QString::number(month), QString::number(year));
-        if (!ssp) return std::nullopt;
-        const auto pbk = ret_.aJumlahPBK(npwp, article(), month, year);
-        if (!pbk) return std::nullopt;
-        return *ssp + *pbk;
-    }
-    QString proxyTickCell() const override { return QStringLiteral("CHKC2"); }
-
-  private:
-    cf113203_2009 ret_;
-};
-
-const mv::Registration<ReturnClasses> kByForm(CodeSets::formKey(returnForm(), true),
-                                              [] { return std::make_unique<Return2326_2009>(); });
+const mv::Registration<ReturnClasses> kByForm(CodeSets::formKey(returnForm(), true), [] {
+    return std::make_unique<ReturnEntry2326<cf113203_2009>>();
+});
 
 }  // namespace

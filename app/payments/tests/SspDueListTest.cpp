@@ -9,6 +9,8 @@
 #include "ReturnClasses.h"
 #include "Shell.h"
 #include "SspDueList.h"
+#include "cf113203_2009.h"
+#include "cf113203.h"
 #include "mv/MessageService.h"
 #include "mv/test/TestDatabase.h"
 
@@ -236,6 +238,27 @@ TEST_F(DueListOfAStoredReturn, ThePph2126ReturnThroughItsClass) {
     EXPECT_TRUE(messages->shown().isEmpty());
 }
 
+TEST_F(DueListOfAStoredReturn, The2009Pph2326ReturnThroughItsClass) {
+    cf113203_2009 ret;
+    ASSERT_TRUE(ret.pCreateF113203Hdr(npwp, QStringLiteral("F113203"), QStringLiteral("01"), 5, 2009, 0,
+                                      QStringLiteral("-"), QStringLiteral("114"), QDate(2009, 6, 1),
+                                      QStringLiteral("PT Maju"), QStringLiteral("Jl. Satu"),
+                                      QDate(2009, 6, 1)));
+    ASSERT_TRUE(ret.pGetF113203(npwp, QStringLiteral("F113203"), QStringLiteral("01"), 5, 2009, 0,
+                                QStringLiteral("-"), QStringLiteral("114")));
+    ASSERT_TRUE(ret.pHitPjk3203(1));
+    ret.aB116(150);
+    ret.aB176b(40);
+    ASSERT_TRUE(ret.pHitPjk3203(1));
+    ASSERT_TRUE(ret.pUpdate());
+    shell().gSkema2009 = true;
+    const QStringList lines = shown(SspDueList::ofReturn(QStringLiteral("F113203"), npwp, 5, 2009, 0));
+    shell().gSkema2009 = false;
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), QStringLiteral("= 190"));
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
 TEST_F(DueListOfAStoredReturn, AnAbsentFamilySaysNothingAMissingReturnSaysSo) {
     for (const char* form : {"F113202", "F113204", "F113205", "X"})
         EXPECT_EQ(shown(SspDueList::ofReturn(QString::fromLatin1(form), npwp, 3, 2009, 0)),
@@ -320,4 +343,41 @@ TEST_F(DueListOfAStoredReturn, ThePph2326LayoutFollowsTheStoredReturnNotThePerio
         if (real[i]) registry.add(keys[i], real[i]);
     }
     EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+// The older PPh 23/26 return through its own class: lines 1 and 5 of the
+// due list read B176 and B186, and a free line whose code the normalisation
+// gave joins no fixed line.
+TEST_F(DueListOfAStoredReturn, TheOlderPph2326ReturnThroughItsClass) {
+    const auto store = [&](const QString& freeCode, double freeAmount) {
+        cf113203 ret;
+        ASSERT_TRUE(ret.pCreateF113203Hdr(npwp, QStringLiteral("F113203"), QStringLiteral("01"), 10, 2008, 0,
+                                          QStringLiteral("-"), QStringLiteral("114"), QDate(2008, 11, 10),
+                                          QStringLiteral("PT CONTOH"), QStringLiteral("JL MERDEKA 1"),
+                                          QDate(2008, 11, 1)));
+        ASSERT_TRUE(ret.pGetF113203(npwp, QStringLiteral("F113203"), QStringLiteral("01"), 10, 2008, 0,
+                                    QStringLiteral("-"), QStringLiteral("114")));
+        mv::Recordset rs = ret.rs2326Form();
+        const Cells cells{
+            {"B116", 150000.0}, {"B176", 300000.0}, {"B186", 75000.0}, {"B19A1", QStringLiteral("05")},
+            {"B19A6", 15000.0}, {"B216", 200000.0}, {"B296", 40000.0}};
+        for (const auto& [name, v] : cells) rs.setValue(QLatin1StringView(name), v);
+        if (!freeCode.isEmpty()) {
+            rs.setValue(QStringLiteral("B19B2"), freeCode);
+            rs.setValue(QStringLiteral("B19B6"), freeAmount);
+        }
+        ASSERT_TRUE(ret.pHitPjk3203(1));
+        ASSERT_TRUE(ret.pUpdate());
+    };
+    store(QString(), 0);
+    EXPECT_EQ(shown(SspDueList::ofReturn(QStringLiteral("F113203"), npwp, 10, 2008, 0)),
+              QStringList({"1 0114/100 411124/100 300000", "2 0114/101 411124/101 150000",
+                           "3 0114/104 411124/104 75000", "4 0117/100 411127/100 40000",
+                           "5 0117/101 411127/101 200000", "6 411124/104 411124/104 15000", "= 780000"}));
+    store(QStringLiteral(" 0114/104 "), 300000);
+    EXPECT_EQ(shown(SspDueList::ofReturn(QStringLiteral("F113203"), npwp, 10, 2008, 0)),
+              QStringList({"1 0114/100 411124/100 300000", "2 0114/101 411124/101 150000",
+                           "3 0114/104 411124/104 375000", "4 0117/100 411127/100 40000",
+                           "5 0117/101 411127/101 200000", "6 411124/104 411124/104 15000", "= 1080000"}));
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }

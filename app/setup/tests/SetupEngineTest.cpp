@@ -1,7 +1,9 @@
 // The set-up without its window: what each choice creates, opens or refuses,
 // and that a set-up that fails changes nothing at all.
 
+#include "CGeneralClass.h"
 #include "SetupFixture.h"
+#include "cf113203.h"
 
 using SetingSPT::Outcome;
 
@@ -235,3 +237,99 @@ TEST_F(SetupEngine, FailureAnywhereInANewReturnOrACopyLandsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The 2009 PPh 23/26 return through the set-up: created with its list
+// header, computed and rated and stored whole; its correction a copy; a
+// failure anywhere lands nothing.
+TEST_F(SetupEngine, The2009Pph2326ReturnIsSetUpWholeAndItsCorrectionCopied) {
+    {
+        // The service tables, as start-up loads them.
+        CGeneralClass g;
+        ASSERT_TRUE(g.CreateNewRefJasaPMK244() && g.CreateNewRefJasaPer70_2007());
+        for (const char* line : {"01;Jasa Teknik;23;2", "02;Jasa Manajemen;23;2", "03;Jasa Konsultan;23;2"})
+            ASSERT_TRUE(g.InsertDataNewRefJasaPMK244(QString::fromLatin1(line)));
+    }
+    const auto stored = [this](int k) {
+        return cn
+            .scalar(
+                QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = 'F113203' "
+                               "AND JENIS_DOKUMEN = '01' AND KD_JENIS_PAJAK = '114' AND MS_PAJAK = 5 AND "
+                               "TH_PAJAK = 2009 AND KD_PEMBETULAN_KE = ?"),
+                {kNpwp, k})
+            .toString()
+            .split(u';');
+    };
+    const auto run = [&](const char* correction) {
+        return [&, correction] {
+            const Outcome o = SetingSPT::SetupSPT(choice("New", 5, 2009, correction, 23));
+            if (o != Outcome::Done)
+                for (const QString& t : messages->texts()) {
+                    EXPECT_FALSE(t.contains(QStringLiteral("Berhasil")));
+                }
+            return o == Outcome::Done;
+        };
+    };
+    EXPECT_GT(mv::test::sweepFaults(
+                  *messages, [this] { return state(); }, run("0")),
+              5);
+    const QStringList first = stored(0);
+    ASSERT_EQ(first.size(), 115);
+    EXPECT_EQ(first[36], QStringLiteral("2"));   // B185a: services at 2 from 2009
+    EXPECT_EQ(first[35], QStringLiteral("0"));   // B184a
+    EXPECT_EQ(first[104], QStringLiteral("1"));  // CHKC1
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'D113205' AND "
+                                   "JENIS_DOKUMEN = '08' AND KD_PEMBETULAN_KE = 0")),
+              1);
+    messages->clear();
+    mCommon::DisableArticleMenus();
+    *shell().period(23).active = false;
+    EXPECT_GT(mv::test::sweepFaults(
+                  *messages, [this] { return state(); }, run("1")),
+              3);
+    QStringList copied = stored(1);
+    ASSERT_EQ(copied.size(), 115);
+    EXPECT_EQ(copied[5], QStringLiteral("1"));
+    copied[5] = QStringLiteral("0");
+    EXPECT_EQ(copied, first);
+}
+
+}  // namespace
+
+// A PPh 23/26 return of a period before November 2008 is the older layout's,
+// and a correction copies through the class of its source's stored layout:
+// a later period stored with the older item count stays older.
+TEST_F(SetupEngine, TheOlderPph2326ReturnIsCreatedAndCopiedInItsOwnLayout) {
+    const auto itemsOf = [this](int month, int year, int k) {
+        return cn.scalar(
+                     QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = "
+                                    "'F113203' AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
+                     {kNpwp, month, year, k})
+                   .toString()
+                   .count(u';') +
+               1;
+    };
+    EXPECT_EQ(SetingSPT::SetupSPT(choice("New", 10, 2008, "0", 23)), Outcome::Done)
+        << messages->texts().join(u'|').toStdString();
+    EXPECT_FALSE(shell().gSkema2009);
+    EXPECT_EQ(itemsOf(10, 2008, 0), 101);
+    EXPECT_EQ(SetingSPT::SetupSPT(choice("New", 10, 2008, "1", 23)), Outcome::Done);
+    EXPECT_EQ(itemsOf(10, 2008, 1), 101);
+
+    // December 2008 set up in the older layout, as the slip import may.
+    {
+        cf113203 ret;
+        ASSERT_TRUE(ret.pCreateF113203Hdr(kNpwp, QStringLiteral("F113203"), QStringLiteral("01"), 12, 2008, 0,
+                                          QStringLiteral("-"), QStringLiteral("114"), QDate(2009, 1, 5),
+                                          shell().gNamaWP, shell().gAlamatWP, QDate(2009, 1, 1)));
+        ASSERT_TRUE(ret.pGetF113203(kNpwp, QStringLiteral("F113203"), QStringLiteral("01"), 12, 2008, 0,
+                                    QStringLiteral("-"), QStringLiteral("114")));
+        ASSERT_TRUE(ret.pHitPjk3203(1) && ret.pUpdate());
+    }
+    messages->clear();
+    EXPECT_EQ(SetingSPT::SetupSPT(choice("New", 12, 2008, "1", 23)), Outcome::Done)
+        << messages->texts().join(u'|').toStdString();
+    EXPECT_TRUE(shell().gSkema2009);
+    EXPECT_EQ(itemsOf(12, 2008, 1), 101);
+}

@@ -769,6 +769,19 @@ TEST_F(GeneralClassTest, OlderReturnSchemaIsRewrittenOnlyWhereItExists) {
     }
 }
 
+// A new database ships the row that start-up only rewrites: without it no
+// older return could be read. Its text is the upgrade's, byte for byte, so
+// the first start changes nothing.
+TEST_F(GeneralClassTest, ANewDatabaseShipsTheOlderReturnSchemaAsTheUpgradeWritesIt) {
+    const QString shipped =
+        cn.scalar(q("SELECT FrmSchema FROM refSchForm WHERE NmForm = 'F113203'")).toString();
+    EXPECT_EQ(shipped.toUtf8(), CGeneralClass::schemaF113203().toUtf8());
+    CGeneralClass gc;
+    EXPECT_TRUE(gc.UpdateSchemaF113203());
+    EXPECT_EQ(count(q("SELECT COUNT(*) FROM refSchForm WHERE NmForm = 'F113203'")), 1);
+    EXPECT_EQ(cn.scalar(q("SELECT FrmSchema FROM refSchForm WHERE NmForm = 'F113203'")).toString(), shipped);
+}
+
 TEST_F(GeneralClassTest, CommodityNamesAreFreeOnlyWhenNoRowHoldsThem) {
     cn.execute(q("INSERT INTO JENIS_KOMODITI VALUES ('90', 'Bensin', 22, 0.3)"));
     cn.execute(q("INSERT INTO JENIS_KOMODITI VALUES ('90', 'Bensin', 23, 10)"));

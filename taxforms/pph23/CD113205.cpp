@@ -1,0 +1,269 @@
+#include "CD113205.h"
+
+#include <utility>
+
+#include "CodeSets.h"
+#include "DocumentStore.h"
+#include "Family2326.h"
+#include "mv/ActionScope.h"
+#include "mv/MessageService.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+using namespace Family2326;
+using namespace store;
+
+namespace {
+
+mv::Error noHeader(int month, int year, int correction) {
+    return mv::Error(
+        mv::err::NoCurrentRecord,
+        QStringLiteral("Daftar Bukti Pemotongan PPh Pasal 23/26 %1/%2 Pembetulan Ke-%3 Tidak Ditemukan")
+            .arg(month)
+            .arg(year)
+            .arg(correction));
+}
+
+mv::Error unreadable(const QString& form) {
+    return mv::Error(mv::err::DataError, QStringLiteral("Data %1 Tidak Dapat Dibaca").arg(form));
+}
+
+// The remark of a slip's line by its form.
+QString remarkOf(const QString& form) {
+    if (form == u"F113306") return QStringLiteral("TF");
+    if (form == u"F113307" || form == u"F113308") return QStringLiteral("F");
+    return {};
+}
+
+const QString kLineKey = QStringLiteral(
+    "WHERE KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND COLLNO = ?");
+
+}  // namespace
+
+CD113205::CD113205() {
+    cn_ = openConnection();
+}
+
+CD113205::~CD113205() = default;
+
+QString CD113205::formCode() const {
+    return listForm();
+}
+
+void CD113205::pAssignStatus(bool bAddData, bool bEditData, bool bDeleteData) {
+    bAddData_ = bAddData;
+    bEditData_ = bEditData;
+    bDeleteData_ = bDeleteData;
+}
+
+// ---------------------------------------------------------------------------
+// Lines
+
+bool CD113205::pCreateD113205Hdr(const QString& sForm, int iMsPjk, int iThPjk, int iCorrSeq, int iCollNo,
+                                 const QString& sNoBukti, const QString& sNPWPLT, const QString& sAlmLt,
+                                 const QString& sNmWPLT, const QDate& dTgl_Potong, double dJmlObjPjk,
+                                 double dPphDiptg) {
+    StepScope scope;
+    try {
+        const QString schema = CodeSets::collectionSchema(listForm(), iCollNo);
+        if (schema.isEmpty()) throw unreadable(listForm());
+        const mv::Params collection{listForm(), iMsPjk, iThPjk, iCorrSeq, iCollNo};
+        mv::Params numbered = collection;
+        numbered << sNoBukti;
+        // A slip has one line: every line of its number goes (an earlier
+        // fault may have left two, which would be counted and printed
+        // twice), and the first one's SEQ stays with the slip.
+        mv::Recordset kept = cn_.query(QStringLiteral("SELECT SEQ FROM DS_FORM_LAMPIRAN ") + kLineKey +
+                                           QStringLiteral(" AND NOBUKTI = ? ORDER BY rowid LIMIT 1"),
+                                       numbered);
+        QVariant seq;
+        if (!kept.isEmpty()) {
+            kept.moveFirst();
+            seq = kept.value(0);
+            cn_.execute(QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN ") + kLineKey +
+                            QStringLiteral(" AND NOBUKTI = ?"),
+                        numbered);
+        } else {
+            seq = cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN ") + kLineKey, collection)
+                      .toLongLong() +
+                  1;
+        }
+        const QString text = composeText(cn_, schema,
+                                         {iMsPjk, iThPjk, seq, sNPWPLT, sAlmLt, sNmWPLT, sNoBukti,
+                                          dTgl_Potong.isValid() ? QVariant(dTgl_Potong) : QVariant(),
+                                          dJmlObjPjk, dPphDiptg, remarkOf(sForm)});
+        cn_.execute(
+            QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+                           "COLLNO, SEQ, NOBUKTI, DAT_FORM) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {listForm(), iMsPjk, iThPjk, iCorrSeq, iCollNo, seq, sNoBukti, text});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+bool CD113205::pDeleteD113205Coll(const QString& snmForm, int iMsPjk, int iThPjk, int iCorrSeq,
+                                  const QString& sNoBukti, int iCollNo) {
+    Q_UNUSED(snmForm);
+    StepScope scope;
+    try {
+        cn_.execute(
+            QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN ") + kLineKey + QStringLiteral(" AND NOBUKTI = ?"),
+            {listForm(), iMsPjk, iThPjk, iCorrSeq, iCollNo, sNoBukti});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+// ---------------------------------------------------------------------------
+// Header
+
+bool CD113205::pGetInduk(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq) {
+    rs2326Hdr_ = {};
+    seen_.clear();
+    rs2326Form_ = {};
+    month_ = iMsPjk;
+    year_ = iThPjk;
+    corr_ = iCorrSeq;
+    try {
+        rs2326Hdr_ = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                                              "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? "
+                                              "ORDER BY rowid"),
+                               {sNPWP, listForm(), iMsPjk, iThPjk, iCorrSeq});
+        if (!rs2326Hdr_.isEmpty()) rs2326Hdr_.moveFirst();
+        rs2326Form_ = builder_.pBuildSPT(listForm(), rs2326Hdr_);
+        if (rs2326Form_.isNull()) throw unreadable(listForm());
+        if (!rs2326Hdr_.isEmpty()) {
+            rs2326Hdr_.moveFirst();
+            rs2326Form_.moveFirst();
+        }
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool CD113205::pGetD113205(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq) {
+    if (!pGetInduk(sNPWP, iMsPjk, iThPjk, iCorrSeq)) return false;
+    try {
+        requireHeader();
+        const auto collection = [&](int collNo) {
+            mv::Recordset lines = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_LAMPIRAN ") + kLineKey +
+                                                QStringLiteral(" ORDER BY rowid"),
+                                            {listForm(), iMsPjk, iThPjk, iCorrSeq, collNo});
+            if (!lines.isEmpty()) lines.moveFirst();
+            const QString schema = CodeSets::collectionSchema(listForm(), collNo);
+            mv::Recordset records = builder_.pBuildSPT(schema, lines);
+            if (records.isNull()) throw unreadable(schema);
+            if (!records.isEmpty()) records.moveFirst();
+            return records;
+        };
+        mv::Recordset ps23 = collection(kChapter23);
+        mv::Recordset ps26 = collection(kChapter26);
+        coll1_ = ps23;
+        coll2_ = ps26;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+void CD113205::requireHeader() const {
+    if (rs2326Form_.isNull() || rs2326Form_.isEmpty()) throw noHeader(month_, year_, corr_);
+}
+
+bool CD113205::pUpdate() {
+    StepScope scope;
+    try {
+        requireHeader();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    if (!saveFormText(cn_, builder_, rs2326Form_, rs2326Hdr_, seen_)) return false;
+    return scope.commit();
+}
+
+QVariant CD113205::aNPWP() const {
+    try {
+        return rs2326Hdr_.value(QStringLiteral("NPWP"));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return vb::Empty();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Totals
+
+bool CD113205::recompute(const mv::Recordset& loaded, const char* gross, const char* tax) {
+    try {
+        requireHeader();
+        if (loaded.isNull()) throw noHeader(month_, year_, corr_);
+        mv::Recordset lines = loaded;
+        double g = 0, t = 0;
+        if (!lines.isEmpty()) {
+            const int gi = lines.fieldIndex(QStringLiteral("JMLOBJPJK"));
+            const int ti = lines.fieldIndex(QStringLiteral("PPHDIPTG"));
+            if (gi < 0 || ti < 0) throw unreadable(listForm());
+            // Each of the two is left out on its own when it is negative or empty.
+            const auto counted = [](const QVariant& v) {
+                return !vb::IsNull(v) && !vb::IsEmpty(v) && vb::CDbl(v) >= 0 ? vb::CDbl(v) : 0.0;
+            };
+            for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
+                t += counted(lines.value(ti));
+                g += counted(lines.value(gi));
+            }
+            lines.moveFirst();
+        }
+        rs2326Form_.setValue(QString::fromLatin1(gross), g);
+        rs2326Form_.setValue(QString::fromLatin1(tax), t);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool CD113205::moveBy(const char* gross, const char* tax, double jObjPPh, double jPPh) {
+    try {
+        requireHeader();
+        StoredCells h(rs2326Form_);
+        const double g = h.get(gross), t = h.get(tax);
+        const double sign = bAddData_ || bEditData_ ? 1 : -1;
+        h.set(gross, g + sign * jObjPPh);
+        h.set(tax, t + sign * jPPh);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool CD113205::pPPhPs23(int nrec) {
+    Q_UNUSED(nrec);
+    return recompute(coll1_, "TOTA6", "TOTA7");
+}
+
+bool CD113205::pHitDaftar23(double jObjPPh, double jPPh) {
+    return moveBy("TOTA6", "TOTA7", jObjPPh, jPPh);
+}
+
+bool CD113205::pPPhPs26(int nrec) {
+    Q_UNUSED(nrec);
+    return recompute(coll2_, "TOTB6", "TOTB7");
+}
+
+bool CD113205::pHitDaftar26(double jObjPPh, double jPPh) {
+    return moveBy("TOTB6", "TOTB7", jObjPPh, jPPh);
+}
+
+namespace {
+const mv::Registration<ListClasses> kByForm(CodeSets::formKey(listForm()),
+                                            [] { return std::make_unique<CD113205>(); });
+}  // namespace

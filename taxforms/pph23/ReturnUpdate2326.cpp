@@ -1,0 +1,570 @@
+#include "ReturnUpdate2326.h"
+
+#include "DocumentStore.h"
+#include "Family2326.h"
+#include "ServicesList.h"
+#include "Slip2326.h"
+#include "SlipReturn2326.h"
+#include "mv/ActionScope.h"
+#include "mv/Error.h"
+#include "mv/StoredText.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+
+namespace ReturnUpdate {
+
+namespace {
+
+// A step that already reported its failure (a face member or the services
+// list): the update ends without a second message.
+struct Reported {};
+
+void check(bool ok) {
+    if (!ok) throw Reported{};
+}
+double checked(const std::optional<double>& v) {
+    if (!v) throw Reported{};
+    return *v;
+}
+
+double round2(double v) {
+    return vb::RoundAsFormat(v, 2);
+}
+
+bool noNpwp(const QVariant& npwp) {
+    return !vb::IsNull(npwp) && vb::CStr(npwp).left(9) == QLatin1StringView("000000000");
+}
+
+const char* const kCodeCells[3] = {"B19A1", "B19B1", "B19C1"};
+const char* const kGrossCells[3] = {"B19A3", "B19B3", "B19C3"};
+const char* const kNetCells[3] = {"B19A4", "B19B4", "B19C4"};
+const char* const kRateCells[3] = {"B19A5", "B19B5", "B19C5"};
+const char* const kTaxCells[3] = {"B19A6", "B19B6", "B19C6"};
+
+struct SlipEntryCells {
+    const char* code;
+    const char* gross;
+    const char* net;
+    const char* rate;
+    const char* tax;
+};
+const SlipEntryCells kEntries[3] = {{"A8a2", "A8a3", "A8a4", "A8a5", "A8a6"},
+                                    {"A8b2", "A8b3", "A8b4", "A8b5", "A8b6"},
+                                    {"A8c2", "A8c3", "A8c4", "A8c5", "A8c6"}};
+
+// The slot a numbered code stands for.
+int slotOf(const QString& code) {
+    if (code.isEmpty()) return 0;
+    const int i = vb::CInt(code);
+    if (i < 0 || i > 37) throw mv::Error(9, QStringLiteral("Subscript out of range"));
+    return i;
+}
+
+bool hasCode(const QString& code) {
+    return !code.isEmpty() && code != u"00";
+}
+
+// The update's view of the loaded return record.
+class Cells {
+  public:
+    explicit Cells(const mv::Recordset& rs) : rs_(rs), stored_(rs) {}
+    double get(const char* name) const { return stored_.get(name); }
+    void set(const char* name, double v) { stored_.set(name, v); }
+    QVariant text(const char* name) const { return store::variantCell(rs_, QString::fromLatin1(name)); }
+    QString code(const char* name) const {
+        const QVariant v = rs_.value(QString::fromLatin1(name));
+        if (vb::IsNull(v) || vb::IsEmpty(v)) throw mv::invalidUseOfNullError();
+        return vb::CStr(v);
+    }
+    void setText(const char* name, const QString& v) { rs_.setValue(QString::fromLatin1(name), v); }
+
+  private:
+    mv::Recordset rs_;
+    store::StoredCells stored_;
+};
+
+// The services list of the slip's period, through the slip's services-list
+// procedures; each has told its failure when it answers nothing or false.
+class Services {
+  public:
+    explicit Services(Slip2326& slip) : slip_(slip) {}
+    bool exists() {
+        const std::optional<bool> found = slip_.IsListJasaExist();
+        if (!found) throw Reported{};
+        return *found;
+    }
+    // Slots 1 to 37 as stored.
+    Slots read() {
+        const mv::Recordset list = slip_.pGetListJasa();
+        if (list.isNull()) throw Reported{};
+        if (list.isEmpty()) throw mv::Error(mv::err::NoCurrentRecord, QStringLiteral("No current record"));
+        const ServicesList::Slots stored = ServicesList::slotsOf(list);
+        Slots out;
+        for (int i = 1; i <= 37; ++i) {
+            const ServicesList::Slot& s = stored[static_cast<size_t>(i - 1)];
+            out[static_cast<size_t>(i)] = {s.code, s.gross, s.tax};
+        }
+        return out;
+    }
+    void create() { check(slip_.pCreateListJasa()); }
+    void remove() { check(slip_.pDeleteListJasa()); }
+    void write(const Slots& values) {
+        Slip2326::ServicesRows rows;
+        for (int i = 0; i <= 37; ++i) {
+            const Slot& s = values[static_cast<size_t>(i)];
+            rows[static_cast<size_t>(i)] = {s.code, mv::stored::numberText(s.gross),
+                                            mv::stored::numberText(s.tax)};
+        }
+        check(slip_.pUpdListJasa(rows));
+    }
+
+  private:
+    Slip2326& slip_;
+};
+
+// ---------------------------------------------------------------------------
+// The stages
+
+struct Run {
+    Slip2326& slip;
+    const Config& config;
+    SlipReturn2326& ret;
+    Cells cells;
+    QDate start;
+    QDate ninth;
+    QString digit;
+    QString oldDigit;
+    QString caption;
+
+    double slipAmount(const char* cell) const {
+        return store::amount(slip.rs2326Form().value(QString::fromLatin1(cell)));
+    }
+    QString slipCode(const char* cell) const {
+        const QVariant v = slip.rs2326Form().value(QString::fromLatin1(cell));
+        return vb::IsNull(v) || vb::IsEmpty(v) ? QStringLiteral("00") : vb::CStr(v);
+    }
+    bool addOrEdit() const { return slip.addData() || slip.editData(); }
+    bool numbered() const { return start < QDate(2007, 4, 1); }
+
+    double otherServicesDefault() {
+        if (config.pmk) return 2.00;
+        return round2(checked(ret.defaultRate(23, QStringLiteral("A85"))));
+    }
+
+    // ---- Services tally and write-back.
+    void tally(Services& services) {
+        std::array<Entry, 3> entries;
+        for (int e = 0; e < 3; ++e) {
+            const SlipEntryCells& c = kEntries[e];
+            entries[e] = {slipCode(c.code),     slipAmount(c.gross),    slipAmount(c.tax),
+                          slip.oldCode(c.code), slip.oldValue(c.gross), slip.oldValue(c.tax)};
+            // A gross without a service would be counted under no kind (or
+            // as the summary's slot 0): refused as the windows refuse it.
+            if (addOrEdit() && !hasCode(entries[e].code) && entries[e].gross != 0)
+                throw mv::Error(mv::err::DataError, QStringLiteral("Jenis Jasa Harus Diisi"));
+        }
+
+        const bool listed = services.exists();
+        Slots current;
+        if (listed) {
+            current = services.read();
+            current[0] = {};
+            if (!numbered())
+                for (int i = 1; i <= 37; ++i)
+                    if (!(current[static_cast<size_t>(i)].gross > 0)) current[static_cast<size_t>(i)] = {};
+        } else if (numbered()) {
+            for (int i = 0; i <= 37; ++i) {
+                Slot s{serviceNumber(i), 0, 0};
+                for (int l = 0; l < 3; ++l) {
+                    const QString code = cells.code(kCodeCells[l]);
+                    if (vb::CInt(code) == i) {
+                        s = {code, cells.get(kGrossCells[l]), cells.get(kTaxCells[l])};
+                        break;
+                    }
+                }
+                current[static_cast<size_t>(i)] = s;
+            }
+        } else {
+            for (int l = 0; l < 3; ++l)
+                current[static_cast<size_t>(l + 1)] = {cells.code(kCodeCells[l]), cells.get(kGrossCells[l]),
+                                                       cells.get(kTaxCells[l])};
+        }
+
+        const Tally t = numbered() ? tallyNumbered(current, entries, addOrEdit())
+                                   : tallyCoded(current, entries, addOrEdit(), digit, oldDigit);
+
+        if (t.kinds <= 3) {
+            services.remove();
+            for (int l = 0; l < 3; ++l) {
+                cells.setText(kCodeCells[l], QStringLiteral("00"));
+                cells.set(kGrossCells[l], 0);
+                cells.set(kTaxCells[l], 0);
+            }
+            for (const Slot& s : t.result) {
+                if (!(s.gross > 0)) continue;
+                int l = 2;
+                if (cells.code(kCodeCells[0]) == u"00")
+                    l = 0;
+                else if (cells.code(kCodeCells[1]) == u"00")
+                    l = 1;
+                cells.setText(kCodeCells[l], s.code);
+                cells.set(kGrossCells[l], s.gross);
+                cells.set(kTaxCells[l], s.tax);
+            }
+            return;
+        }
+        services.create();
+        cells.setText("B19A1", caption);
+        cells.set("B19A3", t.gross);
+        cells.set("B19A6", t.tax);
+        cells.set("B19A5", otherServicesDefault());
+        cells.set("B19A4", 0);
+        for (int l = 1; l < 3; ++l) {
+            cells.setText(kCodeCells[l], QStringLiteral("00"));
+            cells.set(kGrossCells[l], 0);
+            cells.set(kNetCells[l], 0);
+            cells.set(kRateCells[l], otherServicesDefault());
+            cells.set(kTaxCells[l], 0);
+        }
+        services.write(t.result);
+    }
+
+    // ---- Other-services rates.
+    void otherServicesRates() {
+        const QVariant first = cells.text("B19A1");
+        if (vb::IsNull(first) || vb::IsEmpty(first) || vb::CStr(first) == caption) return;
+        for (int l = 0; l < 3; ++l) {
+            if (cells.get(kGrossCells[l]) != 0) continue;
+            cells.set(kNetCells[l], 0);
+            cells.set(kTaxCells[l], 0);
+            cells.set(kRateCells[l], otherServicesDefault());
+        }
+        for (const SlipEntryCells& e : kEntries) {
+            const QString code = slipCode(e.code);
+            if (!hasCode(code)) continue;
+            const QString key = code + digit;
+            for (int l = 0; l < 3; ++l) {
+                const QVariant lineKey = cells.text(kCodeCells[l]);
+                if (vb::IsNull(lineKey) || vb::CStr(lineKey) != key) continue;
+                if (config.pmk)
+                    rederivePmk(l, slipAmount(e.net), slipAmount(e.rate));
+                else
+                    rederive(l, slipAmount(e.net), slipAmount(e.rate));
+                break;
+            }
+        }
+    }
+
+    // The rate x with which gross x other x rate / 10000 gives the tax;
+    // nothing when the divisor is 0.
+    static std::optional<double> rateFor(double tax, double gross, double other) {
+        if (gross * other == 0) return std::nullopt;
+        return round2(tax * 10000 / (gross * other));
+    }
+
+    void rederive(int l, double n, double t) {
+        const char* gc = kGrossCells[l];
+        const char* nc = kNetCells[l];
+        const char* tc = kRateCells[l];
+        const char* xc = kTaxCells[l];
+        const double T = cells.get(tc), N = cells.get(nc);
+        if (T == 0 && N == 0) {
+            const double def = otherServicesDefault();
+            cells.set(tc, def);
+            if (auto v = rateFor(cells.get(xc), cells.get(gc), def)) cells.set(nc, *v);
+        } else if (T != 0 && N != 0) {
+            const bool nd = N != n, td = T != t;
+            if (nd && td) {
+                cells.set(nc, Family2326::mergedRate(N, n));
+                cells.set(tc, Family2326::mergedRate(T, t));
+            } else if (nd) {
+                if (auto v = rateFor(cells.get(xc), cells.get(gc), T)) cells.set(nc, *v);
+            } else if (td) {
+                if (auto v = rateFor(cells.get(xc), cells.get(gc), N)) cells.set(tc, *v);
+            }
+        } else if (T != 0) {
+            if (auto v = rateFor(cells.get(xc), cells.get(gc), T)) cells.set(nc, *v);
+        } else {
+            if (auto v = rateFor(cells.get(xc), cells.get(gc), N)) cells.set(tc, *v);
+        }
+    }
+
+    void rederivePmk(int l, double n, double t) {
+        const char* gc = kGrossCells[l];
+        const char* nc = kNetCells[l];
+        const char* tc = kRateCells[l];
+        const char* xc = kTaxCells[l];
+        const double T = cells.get(tc), N = cells.get(nc);
+        if (T == 0 && N == 0) {
+            cells.set(tc, 2.00);
+            cells.set(nc, 0);
+        } else if (T == 0) {
+            if (auto v = rateFor(cells.get(xc), cells.get(gc), N)) cells.set(tc, *v);
+        } else if (N == 0) {
+            cells.set(nc, 0);
+        } else {
+            const bool td = T != t, nd = N != n;
+            if (td && nd) {
+                cells.set(nc, 0);
+                cells.set(tc, Family2326::mergedRate(T, t));
+            } else if (nd) {
+                cells.set(nc, 0);
+            } else if (td) {
+                if (auto v = rateFor(cells.get(xc), cells.get(gc), N)) cells.set(tc, *v);
+            }
+        }
+    }
+
+    // ---- Line deltas.
+    void lineDeltas() {
+        for (const LineMember& m : kFlatLines) {
+            delta(m);
+            rates(m);
+        }
+        for (const LineMember& m : config.lines) {
+            delta(m);
+            rates(m);
+        }
+    }
+
+    void delta(const LineMember& m) {
+        const double sg = slipAmount(m.slipGross), sx = slipAmount(m.slipTax);
+        const double og = slip.oldValue(m.slipGross), ox = slip.oldValue(m.slipTax);
+        const bool rent = m.shape == Shape::PmkRent;
+        const bool oldNo = rent && noNpwp(slip.oldPayeeNpwp());
+        const bool newNo = rent && noNpwp(slip.rs2326Form().value(QStringLiteral("NPWPLT")));
+        if (addOrEdit()) {
+            cells.set(m.retGross, cells.get(m.retGross) + (sg - og));
+            cells.set(m.retTax, cells.get(m.retTax) + (sx - ox));
+            if (oldNo && newNo)
+                cells.set(m.retNoNpwp, cells.get(m.retNoNpwp) + (sx - ox));
+            else if (oldNo)
+                cells.set(m.retNoNpwp, cells.get(m.retNoNpwp) - ox);
+            else if (newNo)
+                cells.set(m.retNoNpwp, cells.get(m.retNoNpwp) + sx);
+        } else if (slip.deleteData()) {
+            cells.set(m.retGross, cells.get(m.retGross) - og);
+            cells.set(m.retTax, cells.get(m.retTax) - ox);
+            if (oldNo) cells.set(m.retNoNpwp, cells.get(m.retNoNpwp) - ox);
+        }
+    }
+
+    double lineDefault(const LineMember& m) {
+        const QString item = QString::fromLatin1(m.item);
+        return round2(
+            checked(m.shape == Shape::PmkServices ? ret.servicesRate(23, item) : ret.defaultRate(23, item)));
+    }
+
+    void rates(const LineMember& m) {
+        const double G = cells.get(m.retGross);
+        const double t = slipAmount(m.slipRate);
+        if (m.shape == Shape::Flat) {
+            if (G == 0)
+                cells.set(m.retRate, lineDefault(m));
+            else if (cells.get(m.retRate) != t)
+                cells.set(m.retRate, round2(cells.get(m.retTax) * 100 / G));
+            return;
+        }
+        if (G == 0) {
+            cells.set(m.retNet, 0);
+            cells.set(m.retRate, lineDefault(m));
+            return;
+        }
+        const double n = slipAmount(m.slipNet), sg = slipAmount(m.slipGross);
+        const double T = cells.get(m.retRate), N = cells.get(m.retNet), X = cells.get(m.retTax);
+        const bool td = T != t, nd = N != n;
+        if (td && nd) {
+            if (sg == 0) return;
+            cells.set(m.retRate, Family2326::mergedRate(T, t));
+            cells.set(m.retNet, m.shape == Shape::PmkServices ? 0.0 : Family2326::mergedRate(N, n));
+        } else if (td) {
+            if (auto v = rateFor(X, G, N)) cells.set(m.retRate, *v);
+        } else if (nd) {
+            if (T == 0) return;
+            if (m.shape == Shape::PmkServices) {
+                cells.set(m.retNet, 0);
+            } else if (m.shape == Shape::PmkRent && cells.get(m.retNoNpwp) != 0) {
+                const double nn = cells.get(m.retNoNpwp);
+                cells.set(m.retNet, round2(((X - nn) + nn / 2) * 10000 / (G * T)));
+            } else {
+                cells.set(m.retNet, round2(X * 10000 / (G * T)));
+            }
+        }
+    }
+
+    void count() {
+        if (slip.addData())
+            cells.set("C4", cells.get("C4") + 1);
+        else if (slip.deleteData())
+            cells.set("C4", cells.get("C4") - 1);
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Tables and keys
+
+const LineMember kFlatLines[5] = {
+    {"A13", nullptr, "A15", "A16", "B113", nullptr, "B115", "B116", nullptr, "A15", Shape::Flat},
+    {"A23", nullptr, "A25", "A26", "B123", nullptr, "B125", "B126", nullptr, "A25", Shape::Flat},
+    {"A33", nullptr, "A35", "A36", "B143", nullptr, "B145", "B146", nullptr, "A35", Shape::Flat},
+    {"A43", nullptr, "A45", "A46", "B153", nullptr, "B155", "B156", nullptr, "A45", Shape::Flat},
+    {"A53", nullptr, "A55", "A56", "B163", nullptr, "B165", "B166", nullptr, "A55", Shape::Flat},
+};
+
+QString serviceNumber(int slot) {
+    return QStringLiteral("%1").arg(slot, 2, 10, QChar(u'0'));
+}
+
+QString regulationDigit(const QVariant& tglPotong) {
+    if (vb::IsNull(tglPotong) || vb::IsEmpty(tglPotong)) return QStringLiteral("2");
+    QDate d;
+    if (tglPotong.typeId() == QMetaType::QDateTime)
+        d = tglPotong.toDateTime().date();
+    else if (tglPotong.typeId() == QMetaType::QDate)
+        d = tglPotong.toDate();
+    else
+        d = QDate::fromString(vb::CStr(tglPotong).left(10), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) throw mv::typeMismatchError();
+    if (d < QDate(2007, 1, 1)) return QStringLiteral("0");
+    if (d < QDate(2007, 4, 9)) return QStringLiteral("1");
+    return QStringLiteral("2");
+}
+
+QString periodDigit(const QDate& periodStart, const QVariant& tglPotong) {
+    if (periodStart < QDate(2007, 4, 1)) return {};
+    return regulationDigit(tglPotong);
+}
+
+QString listFullText(const QString& key) {
+    return QStringLiteral("Daftar Jasa Lain Sudah Berisi 37 Jenis Jasa, Kode Jasa %1 Tidak Dapat Ditambahkan")
+        .arg(key);
+}
+
+Tally tallyNumbered(const Slots& current, const std::array<Entry, 3>& entries, bool addOrEdit) {
+    std::array<double, 38> newGross{}, newTax{};
+    if (addOrEdit)
+        for (const Entry& e : entries) {
+            const size_t i = static_cast<size_t>(slotOf(e.code));
+            newGross[i] += e.gross;
+            newTax[i] += e.tax;
+        }
+    Tally t;
+    for (int j = 0; j <= 37; ++j) {
+        const size_t s = static_cast<size_t>(j);
+        Slot r{serviceNumber(j), current[s].gross + newGross[s], current[s].tax + newTax[s]};
+        for (const Entry& e : entries)
+            if (slotOf(e.oldCode) == j) {
+                r.gross -= e.oldGross;
+                r.tax -= e.oldTax;
+            }
+        if (r.gross > 0) {
+            ++t.kinds;
+            t.gross += r.gross;
+            t.tax += r.tax;
+        }
+        t.result[s] = r;
+    }
+    return t;
+}
+
+Tally tallyCoded(Slots current, const std::array<Entry, 3>& entries, bool addOrEdit, const QString& digit,
+                 const QString& oldDigit) {
+    const auto find = [&](const QString& key) {
+        for (int i = 1; i <= 37; ++i)
+            if (current[static_cast<size_t>(i)].code == key) return i;
+        return 0;
+    };
+    if (addOrEdit)
+        for (const Entry& e : entries) {
+            if (!hasCode(e.code)) continue;
+            const QString key = e.code + digit;
+            if (find(key)) continue;
+            const int slot = find(QStringLiteral("00"));
+            if (!slot) throw mv::Error(mv::err::DataError, listFullText(key));
+            current[static_cast<size_t>(slot)] = {key, 0, 0};
+        }
+    Tally t;
+    for (int i = 1; i <= 37; ++i) {
+        Slot& s = current[static_cast<size_t>(i)];
+        if (s.free()) continue;
+        for (const Entry& e : entries) {
+            if (addOrEdit && hasCode(e.code) && s.code == e.code + digit) {
+                s.gross += e.gross;
+                s.tax += e.tax;
+            }
+            if (hasCode(e.oldCode) && s.code == e.oldCode + oldDigit) {
+                s.gross -= e.oldGross;
+                s.tax -= e.oldTax;
+            }
+        }
+        if (s.gross > 0) {
+            ++t.kinds;
+            t.gross += s.gross;
+            t.tax += s.tax;
+            t.result[static_cast<size_t>(i)] = s;
+        }
+    }
+    return t;
+}
+
+// ---------------------------------------------------------------------------
+// Captions
+
+QString caption2009Layout(const QDate& ninth) {
+    if (ninth < QDate(2007, 1, 1)) return QStringLiteral("Jasa Lain ex. SK Orvenda No. KEP-170/PJ./2002");
+    if (ninth < QDate(2007, 4, 9)) return QStringLiteral("Jasa Lain ex. PER Orvenda No. PER-178/PJ./2006");
+    if (ninth < QDate(2009, 1, 1)) return QStringLiteral("Jasa Lain ex. PER Orvenda No. PER-70/PJ./2007");
+    return QStringLiteral("Jasa Lain");
+}
+
+QString captionOlderLayout(const QDate& ninth) {
+    if (ninth < QDate(2007, 1, 1)) return QStringLiteral("Jasa Lain ex. SK Orvenda No. KEP-170/PJ./2002");
+    if (ninth < QDate(2007, 4, 9)) return QStringLiteral("Jasa Lain ex. PER Orvenda No. PER-178/PJ./2006");
+    return QStringLiteral("Jasa Lain ex. PER Orvenda No. PER-70/PJ./2007");
+}
+
+QString captionPmk(const QDate&) {
+    return QStringLiteral("Jasa Lain");
+}
+
+// ---------------------------------------------------------------------------
+// Driver
+
+bool run(Slip2326& slip, const Config& config) {
+    mv::ActionScope scope;
+    try {
+        const mv::Recordset record = slip.rs2326Form();
+        const QString npwp = vb::CStr(record.value(QStringLiteral("NPWP")));
+        const int month = slip.msPjk(), year = slip.thPjk(), corr = slip.corrSeq();
+        // The stored return of the period, read in the layout it is stored
+        // in; the update works on one layout only.
+        SlipReturn2326 ret;
+        check(ret.open(npwp, month, year, corr));
+        if (ret.layout2009() != config.layout2009)
+            return scope.fail(Family2326::layoutMismatchText(month, year, corr));
+
+        Run r{slip, config, ret, Cells(ret.record()), QDate(year, month, 1), QDate(year, month, 9),
+              {},   {},     {}};
+        r.digit = periodDigit(r.start, record.value(QStringLiteral("TGL_POTONG")));
+        r.oldDigit = periodDigit(r.start, slip.oldTglPotong());
+        r.caption = config.caption(r.ninth);
+
+        Services services(slip);
+        r.tally(services);
+        r.otherServicesRates();
+        r.lineDeltas();
+        r.count();
+        check(ret.computeAndStore());
+    } catch (const mv::Error& e) {
+        return scope.fail(e);
+    } catch (const Reported&) {
+        if (!scope.failed()) scope.rollback();
+        return false;
+    }
+    return scope.commit();
+}
+
+}  // namespace ReturnUpdate

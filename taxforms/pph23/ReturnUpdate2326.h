@@ -1,0 +1,146 @@
+#pragma once
+// The carry of one saved, edited or deleted PPh 23 slip into the PPh 23/26
+// return of its period and into the period's services list: one engine that
+// the three return updaters (SlipReturnUpdaters.h) drive with their own
+// tables.
+//
+//     "F113306_2009"      ReturnUpdate2008.cpp   2009-layout slips up to 2008
+//     "F113306_2009_PMK"  ReturnUpdatePMK.cpp    2009-layout slips from 2009
+//     "F113306"           ReturnUpdateOlder.cpp  older-layout slips
+//
+// The stages run in this order on the return record in memory: the services
+// tally (the slip's other services against the period's services list or
+// the return's three other-services lines), the other-services rates, the
+// line deltas (each line moved by the slip's change, its tariff and net
+// income percentage worked out again), the slip count C4; then the return
+// is totalled and stored. The whole update is one action nested in the
+// save's or the deletion's: a failure anywhere leaves the return and the
+// services list as they were, and the updater answers false after its one
+// message.
+//
+// Cells of the stored return are read and written through store::StoredCells:
+// an empty amount, rate or count cell is an error (invalid use of Null),
+// never a 0. The slip's cells and old values are read as the slip classes
+// keep them (empty as 0, codes "00").
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <optional>
+#include <span>
+
+#include "SlipReturnUpdaters.h"
+#include "mv/Database.h"
+
+class Slip2326;
+
+namespace ReturnUpdate {
+
+// ---- The services tally's table: slots 0 to 37, slot 0 never stored.
+struct Slot {
+    QString code = QStringLiteral("00");
+    double gross = 0;
+    double tax = 0;
+    bool free() const { return code == u"00"; }
+};
+using Slots = std::array<Slot, 38>;
+
+// The two-digit service number of a slot ("05", "17").
+QString serviceNumber(int slot);
+
+// The regulation digit of a withholding date: "0" before 1 January 2007,
+// "1" before 9 April 2007, "2" otherwise (an empty date included).
+QString regulationDigit(const QVariant& tglPotong);
+// The digit a period uses: empty for a period that starts before April 2007.
+QString periodDigit(const QDate& periodStart, const QVariant& tglPotong);
+
+// One of the slip's other-services entries 8a to 8c as the tally sees it.
+struct Entry {
+    QString code;  // "00" (or empty) for none
+    double gross = 0;
+    double tax = 0;
+    QString oldCode;  // "00" for none
+    double oldGross = 0;
+    double oldTax = 0;
+};
+
+// What the tally hands to the write-back.
+struct Tally {
+    Slots result;
+    int kinds = 0;
+    double gross = 0;
+    double tax = 0;
+};
+
+// The numbered regime (periods before April 2007): the slot is the service
+// number read as a whole number; a result slot keeps its code and amounts at
+// a gross of 0 or below.
+Tally tallyNumbered(const Slots& current, const std::array<Entry, 3>& entries, bool addOrEdit);
+// The coded regime (periods from April 2007): the key is the code followed
+// by the regulation digit (old keys by the old withholding date's digit). An
+// entry whose key is held by a slot goes there; else it takes the first free
+// slot; a key that finds none is refused ("Daftar Jasa Lain Sudah Berisi 37
+// Jenis Jasa ..."). A slot whose gross falls to 0 or below is freed.
+Tally tallyCoded(Slots current, const std::array<Entry, 3>& entries, bool addOrEdit, const QString& digit,
+                 const QString& oldDigit);
+
+// The refusal of a key the full services list cannot take.
+QString listFullText(const QString& key);
+
+// ---- The line deltas' table.
+enum class Shape {
+    Flat,         // gross x tariff
+    NetIncome,    // on an estimated net income: rent and services up to 2008, older lines 7 and 8
+    PmkRent,      // PMK-244 rent, with the no-NPWP part of the tax
+    PmkServices,  // PMK-244 services: the net % is written 0
+};
+
+struct LineMember {
+    const char* slipGross;
+    const char* slipNet;  // null on flat lines
+    const char* slipRate;
+    const char* slipTax;
+    const char* retGross;
+    const char* retNet;  // null on flat lines
+    const char* retRate;
+    const char* retTax;
+    const char* retNoNpwp;  // PmkRent only
+    const char* item;       // default tariff: settings item, or the services code on PmkServices
+    Shape shape;
+};
+
+// Lines 1, 2, 4, 5 and 6 of the return, alike in both layouts and on every
+// path: the slip's lines 1 to 5 with their default items "A15" to "A55".
+extern const LineMember kFlatLines[5];
+
+// ---- One procedure's configuration.
+struct Config {
+    // The return layout the updater works on (2009 or older).
+    bool layout2009;
+    // The caption of the summary line for the period's ninth day.
+    QString (*caption)(const QDate& ninth);
+    // PMK-244: the summary tariff is the constant 2.00 and the other-services
+    // rates never derive a net %.
+    bool pmk;
+    // The lines after the flat ones, in the order they run.
+    std::span<const LineMember> lines;
+};
+
+// The captions of 22.101 (four, "Jasa Lain" from 2009) and of the older
+// layout (three).
+QString caption2009Layout(const QDate& ninth);
+QString captionOlderLayout(const QDate& ninth);
+QString captionPmk(const QDate& ninth);
+
+// Runs one update; false after the one message of a failure or refusal.
+bool run(Slip2326& slip, const Config& config);
+
+// The updater of a key: the engine with its configuration.
+template <const Config& config>
+class Updater final : public SlipReturnUpdater {
+  public:
+    bool update(Slip2326& slip) override { return run(slip, config); }
+};
+
+}  // namespace ReturnUpdate

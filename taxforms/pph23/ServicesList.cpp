@@ -1,0 +1,131 @@
+#include "ServicesList.h"
+
+#include <QDate>
+
+#include "CodeSets.h"
+#include "DocumentStore.h"
+#include "Family2326.h"
+#include "mv/StoredText.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+
+namespace ServicesList {
+
+namespace {
+
+const QString kFind = QStringLiteral(
+    "FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+    "AND KD_PEMBETULAN_KE = ?");
+
+QString form() {
+    return QString(Family2326::kServicesForm);
+}
+
+mv::Params key(const QString& npwp, int month, int year, int corr) {
+    return {npwp, form(), month, year, corr};
+}
+
+// A record date as TGL_REKAM / TGL_UBAH hold it: the day alone.
+QString dayText(const QVariant& v) {
+    if (vb::IsNull(v) || vb::IsEmpty(v)) return {};
+    if (v.typeId() == QMetaType::QDateTime) return mv::stored::dateText(v.toDateTime().date());
+    if (v.typeId() == QMetaType::QDate) return mv::stored::dateText(v.toDate());
+    return mv::stored::itemText(v);
+}
+
+}  // namespace
+
+Owner ownerOf(const mv::Recordset& record) {
+    if (record.isNull()) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
+    return {record.value(QStringLiteral("NPWP")),     record.value(QStringLiteral("NMWP")),
+            record.value(QStringLiteral("ALM")),      record.value(QStringLiteral("MS_PAJAK")),
+            record.value(QStringLiteral("TH_PAJAK")), record.value(QStringLiteral("KD_PEMBETULAN_KE"))};
+}
+
+bool exists(const mv::Connection& cn, const QString& npwp, int month, int year, int corr) {
+    return cn.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 ") + kFind + u')', key(npwp, month, year, corr))
+               .toLongLong() != 0;
+}
+
+QString newText(const mv::Connection& cn, const Owner& owner) {
+    QVariantList items{owner.npwp, owner.name, owner.address, owner.month, owner.year, owner.corr, 0, 0};
+    items.reserve(kItems);
+    for (int i = 1; i <= kSlots; ++i) items << QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')) << 0 << 0;
+    return store::composeText(cn, form(), items);
+}
+
+void insert(const mv::Connection& cn, const Owner& owner, const QVariant& recordDate) {
+    const QString text = newText(cn, owner);
+    const QString day = dayText(recordDate);
+    cn.execute(
+        QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                       "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
+        {owner.npwp, form(), QString(Family2326::kServicesKind), owner.month, owner.year, owner.corr,
+         QString(CodeSets::kNoNumber), Family2326::taxKind(), text, day, day});
+}
+
+Loaded load(const mv::Connection& cn, CSPTBuilder& builder, const QString& npwp, int month, int year,
+            int corr) {
+    Loaded list;
+    list.row = cn.query(QStringLiteral("SELECT * ") + kFind + QStringLiteral(" ORDER BY rowid"),
+                        key(npwp, month, year, corr));
+    if (!list.row.isEmpty()) list.row.moveFirst();
+    list.form = builder.pBuildSPT(form(), list.row);
+    if (list.form.isNull())
+        throw mv::Error(mv::err::DataError, QStringLiteral("Data %1 Tidak Dapat Dibaca").arg(form()));
+    if (!list.row.isEmpty()) {
+        list.row.moveFirst();
+        list.form.moveFirst();
+    }
+    return list;
+}
+
+Slots slotsOf(const mv::Recordset& form) {
+    Slots out;
+    for (int i = 1; i <= kSlots; ++i) {
+        Slot& s = out[static_cast<size_t>(i - 1)];
+        s.code = vb::CStr(form.value(codeField(i)));
+        s.gross = store::amount(form.value(grossField(i)));
+        s.tax = store::amount(form.value(taxField(i)));
+    }
+    return out;
+}
+
+void writeSlots(mv::Recordset& form, const Slots& values) {
+    double gross = 0, tax = 0;
+    for (int i = 1; i <= kSlots; ++i) {
+        const Slot& s = values[static_cast<size_t>(i - 1)];
+        form.setValue(codeField(i), s.code);
+        form.setValue(grossField(i), s.gross);
+        form.setValue(taxField(i), s.tax);
+        gross += s.gross;
+        tax += s.tax;
+    }
+    setTotals(form, gross, tax);
+}
+
+void setTotals(mv::Recordset& form, double gross, double tax) {
+    form.setValue(QStringLiteral("JmlPhsl"), gross);
+    form.setValue(QStringLiteral("JmlPjk"), tax);
+}
+
+bool store(const mv::Connection& cn, CSPTBuilder& builder, Loaded& list) {
+    return store::saveFormText(cn, builder, list.form, list.row, list.seen);
+}
+
+bool removeFirst(const mv::Connection& cn, const QString& npwp, int month, int year, int corr) {
+    return cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE rowid = (SELECT rowid ") + kFind +
+                          QStringLiteral(" ORDER BY rowid LIMIT 1)"),
+                      key(npwp, month, year, corr)) > 0;
+}
+
+QString referenceTable(const QDate& date) {
+    if (date < QDate(2007, 1, 1)) return QStringLiteral("JENIS_KOMODITI");
+    if (date < QDate(2007, 4, 9)) return QStringLiteral("REF_JASA_PER178_2006");
+    if (date < QDate(2009, 1, 1)) return QStringLiteral("REF_JASA_PER70_2007");
+    return QStringLiteral("REF_JASA_PMK244");
+}
+
+}  // namespace ServicesList
