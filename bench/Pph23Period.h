@@ -9,7 +9,6 @@
 #include "cf113203.h"
 #include "cf113203_2009.h"
 #include "mv/ActionScope.h"
-#include "mv/test/OlderSlip23.h"
 
 namespace bench23 {
 
@@ -102,8 +101,6 @@ inline void storePph23Period(const mv::Connection& cn, int slips) {
 }
 
 inline void storeOlderPeriod(const mv::Connection& cn, int slips) {
-    cn.execute(QStringLiteral("INSERT OR IGNORE INTO refSchForm (NmForm, FrmSchema) VALUES ('F113306', ?)"),
-               {QString::fromLatin1(mv::test::kOlderSlip23Schema)});
     setUpReturn<cf113203>(10, 2008);
     storeSlips(cn, 10, 2008, slips, olderSlipText);
 }

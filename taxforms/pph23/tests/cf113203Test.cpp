@@ -21,7 +21,6 @@
 #include "mv/Vb.h"
 #include "mv/test/DocumentStore.h"
 #include "mv/test/Faults.h"
-#include "mv/test/OlderSlip23.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Text.h"
 
@@ -36,15 +35,11 @@ const QString kName = QStringLiteral("PT CONTOH");
 const QString kAddress = QStringLiteral("JL MERDEKA 1");
 const QDate kToday(2008, 11, 10);
 
-// Step 16's fixture (the service tables, the slip forms' schemas) with the
-// older PPh 23 slip's schema, today 10 November 2008 and an agent of its own.
+// Step 16's fixture (the service tables, the slip forms' schemas), today 10
+// November 2008 and an agent of its own.
 class OlderReturnTest : public fixture2326::Family2326Test {
   protected:
-    OlderReturnTest() {
-        mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(kToday, QTime(9, 30))));
-        cn.execute(q("INSERT OR REPLACE INTO refSchForm (NmForm, FrmSchema) VALUES ('F113306', ?)"),
-                   {q(mv::test::kOlderSlip23Schema)});
-    }
+    OlderReturnTest() { mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(kToday, QTime(9, 30)))); }
 
     static mv::test::DocumentKey key(const QString& form, int month = 10, int year = 2008, int corr = 0,
                                      const QString& number = QStringLiteral("-"),
