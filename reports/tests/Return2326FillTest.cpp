@@ -32,9 +32,6 @@ class OlderFill : public Print2326Test {
         storeReturn(month, year, cells);
         return fill(month, year);
     }
-    static QString t(const mv::report::Document& doc, const char* name) {
-        return PrintTest::text(doc, QLatin1String(name));
-    }
     static bool ticked(const mv::report::Document& doc, const char* name) {
         const mv::report::Item* i = doc.find(QLatin1String(name));
         return i && i->checked;

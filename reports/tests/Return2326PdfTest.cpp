@@ -124,33 +124,38 @@ class Return2326Pdf : public Print2326Test {
 struct Period {
     int month, year;
 };
-const Period kGoldenPeriods2009[] = {{12, 2008}, {1, 2009}};
+const Period kGoldenPeriods[] = {{12, 2006}, {5, 2007}, {12, 2008}, {1, 2009}};
 
 }  // namespace
 
 TEST_F(Return2326Pdf, OneLegalPageInItsFontsWithItsTextsInPlace) {
-    storeFull(1, 2009);
-    const QString file = print(1, 2009);
-    const QString info = run(QStringLiteral("pdfinfo"), {file});
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 1008 pts"))))
-        << info.toStdString();
-    const QString fonts = run(QStringLiteral("pdffonts"), {file});
-    EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSerif"))) << fonts.toStdString();
-    EXPECT_TRUE(fonts.contains(QStringLiteral("Tahoma"))) << fonts.toStdString();
-    EXPECT_FALSE(fonts.contains(QStringLiteral("DejaVu"))) << fonts.toStdString();
+    for (const Period& p : {Period{5, 2007}, Period{1, 2009}}) {
+        SCOPED_TRACE(p.year);
+        cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));
+        storeFull(p.month, p.year);
+        const QString file = print(p.month, p.year);
+        const QString info = run(QStringLiteral("pdfinfo"), {file});
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+            << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 1008 pts"))))
+            << info.toStdString();
+        const QString fonts = run(QStringLiteral("pdffonts"), {file});
+        EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSerif"))) << fonts.toStdString();
+        EXPECT_TRUE(fonts.contains(QStringLiteral("Tahoma"))) << fonts.toStdString();
+        EXPECT_FALSE(fonts.contains(QStringLiteral("DejaVu"))) << fonts.toStdString();
 
-    const auto w = pdftext::words(file);
-    const auto npwp = w.values(QStringLiteral("01.234.567.4-001.000"));
-    ASSERT_EQ(npwp.size(), 1);
-    EXPECT_NEAR(npwp.front().left, 1080 + 2325, 40);
-    EXPECT_NEAR(npwp.front().top, 360 + 2235, 60);
-    const auto gross = w.values(QStringLiteral("10.000.000"));
-    ASSERT_FALSE(gross.isEmpty());
-    double right = 0;
-    for (const auto& g : gross)
-        if (std::abs(g.top - (360 + 4740)) < 120) right = g.left + g.width;
-    EXPECT_NEAR(right, 1080 + 5085 + 1650, 40);
+        const auto w = pdftext::words(file);
+        const auto npwp = w.values(QStringLiteral("01.234.567.4-001.000"));
+        ASSERT_EQ(npwp.size(), 1);
+        EXPECT_NEAR(npwp.front().left, 1080 + 2325, 40);
+        EXPECT_NEAR(npwp.front().top, 360 + 2235, 60);
+        const auto gross = w.values(QStringLiteral("10.000.000"));
+        ASSERT_FALSE(gross.isEmpty());
+        double right = 0;
+        for (const auto& g : gross)
+            if (std::abs(g.top - (360 + 4740)) < 120) right = g.left + g.width;
+        EXPECT_NEAR(right, 1080 + 5085 + 1650, 40);
+    }
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
@@ -162,10 +167,43 @@ TEST_F(Return2326Pdf, TheTitleBoxIsGreyOnABlackShadow) {
     // The box: section 1125..9255 x 1440..1935; the shadow 30 lower and to the right.
     EXPECT_EQ(at(1080 + 3000, 360 + 1480), 192);
     for (int y = 360 + 1500; y < 360 + 1930; y += 60) EXPECT_LT(at(1080 + 9270, y), 64) << y;
+
+    // The older form: only the second outline there, a thin line beside a
+    // white strip.
+    cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));
+    storeFull(5, 2007);
+    const QImage older = pixels(print(5, 2007));
+    ASSERT_FALSE(older.isNull());
+    const auto olderAt = [&](int pageX, int pageY) { return qGray(older.pixel(pageX / 10, pageY / 10)); };
+    EXPECT_EQ(olderAt(1080 + 3000, 360 + 1480), 192);
+    for (int y = 360 + 1560; y < 360 + 1900; y += 60) EXPECT_GT(olderAt(1080 + 9270, y), 224) << y;
+    int dark = 0;
+    for (int x = 1080 + 9240; x < 1080 + 9310; x += 10) dark += olderAt(x, 360 + 1700) < 128;
+    EXPECT_GE(dark, 1);
+    EXPECT_LE(dark, 3);
+}
+
+TEST_F(Return2326Pdf, TicksAreDrawnAsTheEngineDrawsThem) {
+    storeReturn(5, 2007, {{QStringLiteral("CHKC1"), 1}, {QStringLiteral("CHKC2"), 0}});
+    const QImage img = pixels(print(5, 2007));
+    ASSERT_FALSE(img.isNull());
+    // Dark pixels inside each box: 150 twips at the control's left, centred
+    // on its height (285).
+    auto inked = [&](int top) {
+        int dark = 0;
+        const int y0 = 360 + top + (285 - 150) / 2;
+        for (int x = 1080 + 1560 + 30; x < 1080 + 1560 + 120; x += 10)
+            for (int y = y0 + 30; y < y0 + 120; y += 10)
+                if (qGray(img.pixel(x / 10, y / 10)) < 128) ++dark;
+        return dark;
+    };
+    EXPECT_GT(inked(14565), 0);  // CHKC1 1
+    EXPECT_EQ(inked(14790), 0);  // CHKC2 0
+    EXPECT_EQ(inked(15465), 0);  // CHKC5 empty
 }
 
 TEST_F(Return2326Pdf, GoldenTextsAndDumps) {
-    for (const Period& p : kGoldenPeriods2009) {
+    for (const Period& p : kGoldenPeriods) {
         SCOPED_TRACE(p.year);
         cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));
         storeFull(p.month, p.year);

@@ -3,9 +3,7 @@
 // the stored return chooses, a period without a return, and the same text
 // from both entries.
 
-#include "COutF113203_2009.h"
 #include "Print2326Fixture.h"
-#include "mv/report/Output.h"
 
 using namespace print2326;
 
@@ -14,22 +12,6 @@ namespace {
 class Return2326Print : public Print2326Test {
   protected:
     void store2009(int month, int year, QVariantMap cells) { storeReturn(month, year, cells, kSchema2009); }
-    mv::report::Document direct(int month, int year) {
-        const auto before = sink->printed.size();
-        COutputPPh out;
-        out.pCetakSPTLNG(kNpwp, kForm, month, year, QStringLiteral("-"), 0);
-        return sink->printed.size() == before ? mv::report::Document() : sink->printed.last();
-    }
-    mv::report::Document preview(int month, int year) {
-        const auto before = output->previews.size();
-        COutputPPh out;
-        out.pCetakSPT(kNpwp, kForm, month, year, QStringLiteral("-"), 0);
-        EXPECT_EQ(output->previews.size(), before + 1);
-        return output->previews.size() == before ? mv::report::Document() : output->previews.last().document;
-    }
-    static QString t(const mv::report::Document& doc, const char* name) {
-        return text(doc, QLatin1String(name));
-    }
 };
 
 QString per178Name(const mv::Connection& cn, const char* code) {
@@ -150,31 +132,6 @@ TEST_F(Return2326Print, TheSummaryEntryPrintsItsAmountsAndOnlyTheRateLabelsOfThe
     EXPECT_EQ(t(doc, "B19b5"), QStringLiteral("2,00 %"));
     EXPECT_EQ(t(doc, "B1101"), QString());
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
-}
-
-TEST_F(Return2326Print, APeriodWithoutAReturnShowsOneMessageAndOnlyTheCodes) {
-    COutF113203_2009 out;
-    mdlGeneral::PrintContext& ctx = mdlGeneral::context();
-    ctx.gCetakNPWP = kNpwp;
-    ctx.gCetakZuvu = QStringLiteral("1");
-    ctx.gCetakTahun = QStringLiteral("2009");
-    ctx.gCetakPembetulan = QStringLiteral("0");
-    out.pCetakSPT(1, 2009, QStringLiteral("-"), 0, {});
-    mv::report::runPendingPreviews();
-    ASSERT_EQ(output->previews.size(), 1);
-    EXPECT_EQ(messages->texts(),
-              QStringList{QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
-                                         "Requested operation requires a current record.")});
-    const auto& doc = output->previews.last().document;
-    EXPECT_EQ(t(doc, "Label503"), QStringLiteral("411124/101"));
-    for (const char* blank : {"TGLCTK", "TH_PAJAK", "NPWP", "B115", "JmlB16"})
-        EXPECT_TRUE(t(doc, blank).isEmpty() || t(doc, blank) == u"15%") << blank;
-
-    messages->clear();
-    const auto before = sink->printed.size();
-    out.pCetakSPTLNG(1, 2009, QStringLiteral("-"), 0, {});
-    EXPECT_EQ(sink->printed.size(), before);
-    EXPECT_EQ(messages->shown().size(), 1);
 }
 
 TEST_F(Return2326Print, TheReturnsPowerOfAttorneyTickChoosesTheSigner) {

@@ -1,6 +1,7 @@
 #pragma once
-// The one entry of the PPh 23/26 return printouts, over the return class
-// of the layout: creates the return (loaded with the print context's NPWP,
+// The PPh 23/26 return printouts (COutF113203, COutF113203_2009): a designer
+// kept for the printout's life, and one entry over the return class of the
+// layout: creates the return (loaded with the print context's NPWP,
 // "F113203", "01", the period, the slip-number text and "114"),
 // clsUtility, CprofileWP with its profile row and CGeneralClass with the
 // services lists, opens the preview or not, fills, prints when direct, and
@@ -12,6 +13,7 @@
 #include "CGeneralClass.h"
 #include "CprofileWP.h"
 #include "FillRunner.h"
+#include "Printout.h"
 #include "ReturnFill2326.h"
 #include "clsUtility.h"
 #include "mdlGeneral.h"
@@ -70,5 +72,31 @@ void runEntry(const EntryCall& call, const std::shared_ptr<mv::report::Report>& 
         fillOlder(*designer, s, run);
     if (!call.preview && !run.ended()) run([&] { mv::report::output().print(designer); });
 }
+
+// The frame of both printouts; each keeps its own private pGetKPP.
+template <class Return, class Designer, bool Layout2009>
+class ReturnPrintout2326 : public Printout {
+  public:
+    ReturnPrintout2326() : designer_(std::make_shared<Designer>()) {}
+    void pCetakSPT(qint16 iMsPjk, qint16 iThPjk, const QString& inb, qint16 iCorrSeq,
+                   const PrintExtras&) override {
+        entry(true, iMsPjk, iThPjk, inb, iCorrSeq);
+    }
+    void pCetakSPTLNG(qint16 iMsPjk, qint16 iThPjk, const QString& inb, qint16 iCorrSeq,
+                      const PrintExtras&) override {
+        entry(false, iMsPjk, iThPjk, inb, iCorrSeq);
+    }
+    std::shared_ptr<mv::report::Report> designer() const { return designer_; }
+
+  protected:
+    std::shared_ptr<mv::report::Report> designer_;
+
+  private:
+    virtual void pGetKPP(const QString& code) = 0;
+    void entry(bool preview, qint16 iMsPjk, qint16 iThPjk, const QString& inb, qint16 iCorrSeq) {
+        runEntry<Return, Layout2009>({preview, iMsPjk, iThPjk, iCorrSeq, inb}, designer_,
+                                     [this](const QString& code) { pGetKPP(code); });
+    }
+};
 
 }  // namespace returnfill2326
