@@ -79,16 +79,26 @@ int main(int argc, char** argv) {
     }
     QTemporaryDir dir;
     mv::report::setPrintSink(std::make_shared<mv::report::PdfFolderSink>(dir.path()));
-    QElapsedTimer t;
-    t.start();
-    for (const Period& p : periods) {
-        COutputPPh out;
-        out.pCetakSPTLNG(npwp, QStringLiteral("F113203"), p.month, p.year, QStringLiteral("-"), p.corr);
+    // Each layout timed on its own, then the whole.
+    double seconds[2] = {0, 0};
+    int counts[2] = {0, 0};
+    for (const bool l2009 : {false, true}) {
+        QElapsedTimer t;
+        t.start();
+        for (const Period& p : periods) {
+            if ((p.year == 2009) != l2009) continue;
+            COutputPPh out;
+            out.pCetakSPTLNG(npwp, QStringLiteral("F113203"), p.month, p.year, QStringLiteral("-"), p.corr);
+            ++counts[l2009];
+        }
+        seconds[l2009] = t.nsecsElapsed() / 1e9;
     }
-    const double sec = t.nsecsElapsed() / 1e9;
+    const double sec = seconds[0] + seconds[1];
     const int files = static_cast<int>(QDir(dir.path()).entryList(QDir::Files).size());
     QTextStream(stdout) << returns << " returns printed to PDF (" << files
-                        << " files): " << qRound(returns / sec) << " returns/s (" << messages->shown().size()
+                        << " files): " << qRound(returns / sec) << " returns/s; older layout "
+                        << qRound(counts[0] / seconds[0]) << "/s, 2009 layout "
+                        << qRound(counts[1] / seconds[1]) << "/s (" << messages->shown().size()
                         << " messages)\n";
     return 0;
 }

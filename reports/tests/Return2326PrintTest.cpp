@@ -142,12 +142,14 @@ TEST_F(Return2326Print, TheReturnsPowerOfAttorneyTickChoosesTheSigner) {
     };
     const Case cases[] = {
         {1, "Siti Aminah", "Kuasa"}, {0, "Budi Santoso", "Direktur"}, {QVariant(), "Siti Aminah", "Kuasa"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));
-        store2009(1, 2009, {{QStringLiteral("CHKC2"), c.tick}});
-        const auto doc = direct(1, 2009);
-        EXPECT_EQ(t(doc, "ttdPJBT"), QLatin1String(c.name));
-        EXPECT_EQ(t(doc, "JbtnPjbt"), QLatin1String(c.position));
-    }
+    for (const bool layout2009 : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (layout2009 ? " 2009" : " older"));
+            cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));
+            const int month = layout2009 ? 1 : 5, year = layout2009 ? 2009 : 2007;
+            storeReturn(month, year, {{QStringLiteral("CHKC2"), c.tick}}, layout2009 ? kSchema2009 : kForm);
+            const auto doc = direct(month, year);
+            EXPECT_EQ(t(doc, "ttdPJBT"), QLatin1String(c.name));
+            EXPECT_EQ(t(doc, "JbtnPjbt"), QLatin1String(c.position));
+        }
 }
