@@ -4,7 +4,7 @@
 
 #include "DocumentStore.h"
 #include "Family2126.h"
-#include "PaymentCodes.h"
+#include "PaymentCounts.h"
 #include "ReturnClasses.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
@@ -416,44 +416,12 @@ std::optional<double> CF113201::aTotalNominalPBK(const QString& sNPWP, int iPasa
 
 std::optional<double> CF113201::countSsp(const QString& sNPWP, const QString& sMsPjk, const QString& sThPjk,
                                          bool total) {
-    try {
-        // The month reads as a number, so "1" and "01" name the same period.
-        const qint32 month = vb::CLng(QVariant(sMsPjk));
-        const QString period =
-            (month < 10 ? QStringLiteral("0") : QString()) + QString::number(month) + sThPjk;
-        mv::Params p{sNPWP, period, article()};
-        const QString where = QStringLiteral("FROM datSSP WHERE NPWP = ? AND MsPjk = ? AND KODEPASAL = ?") +
-                              PaymentCodes::codeFilter(article(), p);
-        if (!total) return cn_.scalar(QStringLiteral("SELECT COUNT(*) ") + where, p).toDouble();
-        double sum = 0;
-        mv::Cursor rows =
-            cn_.cursor(QStringLiteral("SELECT JmlByr ") + where + QStringLiteral(" ORDER BY TglSSP"), p);
-        while (rows.next()) sum += vb::CDbl(rows.value(0));
-        return sum;
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return std::nullopt;
-    }
+    return PaymentCounts::paymentSlips(cn_, article(), sNPWP, sMsPjk, sThPjk, total);
 }
 
 std::optional<double> CF113201::countPbk(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk,
                                          bool total) {
-    try {
-        // "-" numbers the transfer a window holds open before its first save.
-        const QString where = QStringLiteral(
-            "FROM datGorvine WHERE NPWPTertuju = ? AND PASAL = ? AND MsPjkPBK = ? AND ThPjkPBK = ? "
-            "AND (NoBuktiPBK IS NULL OR NoBuktiPBK <> '-')");
-        const mv::Params p{sNPWP, iPasal, iMsPjk, iThPjk};
-        if (!total) return cn_.scalar(QStringLiteral("SELECT COUNT(*) ") + where, p).toDouble();
-        double sum = 0;
-        mv::Cursor rows =
-            cn_.cursor(QStringLiteral("SELECT JumlahPBK ") + where + QStringLiteral(" ORDER BY rowid"), p);
-        while (rows.next()) sum += vb::CDbl(rows.value(0));
-        return sum;
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return std::nullopt;
-    }
+    return PaymentCounts::transfers(cn_, sNPWP, iPasal, iMsPjk, iThPjk, total);
 }
 
 std::optional<double> CF113201::aJumlahBP(const QString& sNPWP, int iKdPemb, int iMsPjk, int iThPjk) {

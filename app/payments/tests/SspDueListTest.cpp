@@ -237,12 +237,17 @@ TEST_F(DueListOfAStoredReturn, ThePph2126ReturnThroughItsClass) {
 }
 
 TEST_F(DueListOfAStoredReturn, AnAbsentFamilySaysNothingAMissingReturnSaysSo) {
-    for (const char* form : {"F113202", "F113203", "F113204", "F113205", "X"})
+    for (const char* form : {"F113202", "F113204", "F113205", "X"})
         EXPECT_EQ(shown(SspDueList::ofReturn(QString::fromLatin1(form), npwp, 3, 2009, 0)),
                   QStringList{"= 0"});
     EXPECT_TRUE(messages->shown().isEmpty());
-    EXPECT_EQ(shown(SspDueList::ofReturn(QStringLiteral("F113201"), npwp, 3, 2009, 0)), QStringList{"= 0"});
-    EXPECT_FALSE(messages->shown().isEmpty());
+    for (const char* form : {"F113201", "F113203"}) {
+        messages->clear();
+        EXPECT_EQ(shown(SspDueList::ofReturn(QString::fromLatin1(form), npwp, 3, 2009, 0)),
+                  QStringList{"= 0"})
+            << form;
+        EXPECT_FALSE(messages->shown().isEmpty()) << form;
+    }
 }
 
 namespace {
@@ -282,8 +287,13 @@ class Fixture23 final : public ReturnClass {
 
 TEST_F(DueListOfAStoredReturn, ThePph2326LayoutFollowsTheStoredReturnNotThePeriod) {
     auto& registry = ReturnClasses::instance();
-    registry.add(QStringLiteral("F113203"), [] { return std::make_unique<Fixture23>(); });
-    registry.add(QStringLiteral("F113203_2009"), [] { return std::make_unique<Fixture23>(); });
+    // The family's own classes step aside for the fixture and come back.
+    const QStringList keys{QStringLiteral("F113203"), QStringLiteral("F113203_2009")};
+    QList<ReturnClasses::Factory> real;
+    for (const QString& key : keys) {
+        real << registry.remove(key);
+        registry.add(key, [] { return std::make_unique<Fixture23>(); });
+    }
     auto store = [&](int month, int year, int items) {
         QStringList text;
         for (int i = 0; i < items; ++i) text << QString();
@@ -305,7 +315,9 @@ TEST_F(DueListOfAStoredReturn, ThePph2326LayoutFollowsTheStoredReturnNotThePerio
     shell().gSkema2009 = false;
     EXPECT_EQ(shown(SspDueList::ofReturn(QStringLiteral("F113203"), npwp, 10, 2008, 0)),
               QStringList({"1 0114/100 411124/100 100", "= 100"}));
-    registry.remove(QStringLiteral("F113203"));
-    registry.remove(QStringLiteral("F113203_2009"));
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        registry.remove(keys[i]);
+        if (real[i]) registry.add(keys[i], real[i]);
+    }
     EXPECT_TRUE(messages->shown().isEmpty());
 }

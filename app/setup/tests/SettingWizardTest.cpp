@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "ReturnClasses.h"
 #include "SetupFixture.h"
 #include "frmSettingSPT.h"
 #include "mv/HelpService.h"
@@ -128,7 +129,9 @@ TEST_F(SettingWizard, OffersOnlyArticlesWithARightAndAReturnClass) {
     frmSettingSPT* w = open();
     ASSERT_TRUE(w);
     EXPECT_TRUE(child<QRadioButton>(w, "Option5")->isEnabled());
-    // Only the PPh 21/26 return class has come with this build.
+    // Only PPh 21/26 is offered: the PPh 23/26 return class has come, but its
+    // family is offered only once it is built whole (its windows among it).
+    ASSERT_TRUE(ReturnClasses::instance().contains(QStringLiteral("F113203_2009")));
     for (const char* o : {"Option6", "Option7", "Option3", "Option4"})
         EXPECT_FALSE(child<QRadioButton>(w, o)->isEnabled()) << o;
     press(w, "cmdCancelWizard");

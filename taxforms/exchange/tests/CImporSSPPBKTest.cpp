@@ -202,12 +202,15 @@ TEST_F(ImportFixture, TheArticleMemberUpdatesThroughTheReturnClassOfTheStoredLay
     EXPECT_EQ(cell(0, QStringLiteral("C1")).toDouble(), 1);
     EXPECT_EQ(cell(0, QStringLiteral("CHKC1")).toDouble(), 1);
 
-    // PPh 23/26, whose classes have not come: the key names the layout.
+    // PPh 23/26: the key names the layout; a layout whose class has not
+    // come is refused with the key in the message.
     struct Case {
         int items;
         const char* key;
+        const char* message;
     };
-    for (const Case& c : {Case{115, "formulir F113203_2009 tidak"}, Case{114, "formulir F113203 tidak"}}) {
+    for (const Case& c : {Case{115, "F113203_2009", "formulir F113203_2009 tidak"},
+                          Case{101, "F113203", "formulir F113203 tidak"}}) {
         SCOPED_TRACE(c.items);
         cn.execute(
             QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
@@ -216,11 +219,23 @@ TEST_F(ImportFixture, TheArticleMemberUpdatesThroughTheReturnClassOfTheStoredLay
             {kNpwp, QString(c.items - 1, u';')});
         messages->clear();
         CImporSSPPBK imp;
-        if (!ReturnClasses::instance().contains(QStringLiteral("F113203"))) {
+        if (!ReturnClasses::instance().contains(QString::fromLatin1(c.key))) {
             EXPECT_FALSE(imp.pUpdateSPT(kNpwp, 23, 3, 2010));
             ASSERT_EQ(messages->shown().size(), 1);
-            EXPECT_TRUE(messages->texts().first().contains(QString::fromLatin1(c.key)))
+            EXPECT_TRUE(messages->texts().first().contains(QString::fromLatin1(c.message)))
                 << messages->texts().first().toStdString();
+        } else {
+            // No payment of article 23 in the period: the count is 0, ticked.
+            EXPECT_TRUE(imp.pUpdateSPT(kNpwp, 23, 3, 2010));
+            EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join('|').toStdString();
+            const QStringList items =
+                cn.scalar(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE KD_FORM = 'F113203'"))
+                    .toString()
+                    .split(u';');
+            ASSERT_EQ(items.size(), c.items);
+            const int chkc1 = c.items == 115 ? 104 : 92;
+            EXPECT_EQ(items[chkc1], QStringLiteral("1"));      // CHKC1
+            EXPECT_EQ(items[chkc1 + 1], QStringLiteral("0"));  // C1
         }
         cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = 'F113203'"));
     }
