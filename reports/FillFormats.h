@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "mv/Error.h"
+
 class clsUtility;
 
 namespace fill {
@@ -22,5 +24,17 @@ QString date(const QVariant& v, const QString& pattern);
 bool notZero(const QVariant& v);
 // The total in words followed by " Rupiah " (the words end with a blank).
 QString words(const clsUtility& util, const QVariant& total);
+
+// The rows of the lists: an empty value prints blank; any other failure goes
+// on to the caller, so that no half-written row prints.
+template <typename F>
+QString orBlank(F&& value) {
+    try {
+        return value();
+    } catch (const mv::Error& e) {
+        if (e.number() == mv::err::InvalidUseOfNull) return {};
+        throw;
+    }
+}
 
 }  // namespace fill

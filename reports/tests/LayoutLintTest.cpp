@@ -19,6 +19,7 @@
 #include "mv/report/Fonts.h"
 #include "mv/report/Layout.h"
 #include "mv/report/Report.h"
+#include "rptD113205.h"
 #include "rptF113203.h"
 #include "rptF113203_2009.h"
 #include "rptF113301.h"
@@ -85,6 +86,23 @@ QString longestValue(const Layout& l, const Control& c) {
           {QStringLiteral("A4"), slip},
           {QStringLiteral("A5"), day}}},
     };
+    // The PPh 23/26 list's sections: the same columns, then the remark; the
+    // totals row's last cell is never written.
+    const QHash<QString, QString> section2326 = {{QStringLiteral("A1"), row},
+                                                 {QStringLiteral("A2"), payee},
+                                                 {QStringLiteral("A3"), name},
+                                                 {QStringLiteral("A4"), slip},
+                                                 {QStringLiteral("A5"), day},
+                                                 {QStringLiteral("A8"), longText(10)},
+                                                 {QStringLiteral("FIELD1"), QStringLiteral(" ")}};
+    // The services rows: a number and a name of up to 500 characters; the
+    // service kinds: a code and its description.
+    if (l.name == u"rptLampiranJasaA" && c.name == u"NO") return row;
+    if (l.name == u"rptListJasaA" && c.name == u"NO") return QStringLiteral("WW");
+    if (c.name == u"URAIAN") return longText(500);
+    if (l.name == u"rptD113205a" || l.name == u"rptD113205b") {
+        if (section2326.contains(c.name.toUpper())) return section2326.value(c.name.toUpper());
+    }
     const QString field = c.name.toUpper();
     const auto own = byLayout.value(l.name);
     if (own.contains(field)) return own.value(field);
@@ -452,5 +470,113 @@ TEST(LayoutLint, BrokenFileIsNamed) {
     } catch (const LayoutError& e) {
         EXPECT_EQ(e.file(), path);
         EXPECT_TRUE(e.description().contains(QStringLiteral("rptBroken.json")));
+    }
+}
+
+TEST(LayoutLint, Pph2326ListLayoutsAreDesignedOnTheListsColumns) {
+    Quillet::init();
+    struct Band {
+        SectionKind kind;
+        int height;
+    };
+    struct Case {
+        QString file;
+        int top, left, bottom, right;
+        std::vector<Band> bands;
+        bool maximized;
+    };
+    using K = SectionKind;
+    const Case cases[] = {
+        {rptD113205::layoutFile(),
+         720,
+         1080,
+         720,
+         0,
+         {{K::ReportHeader, 1875},
+          {K::PageHeader, 1365},
+          {K::Detail, 1080},
+          {K::PageFooter, 300},
+          {K::ReportFooter, 3570}},
+         true},
+        {rptD113205a::layoutFile(),
+         720,
+         720,
+         0,
+         0,
+         {{K::ReportHeader, 300}, {K::Detail, 255}, {K::ReportFooter, 315}},
+         false},
+        {rptD113205b::layoutFile(),
+         720,
+         720,
+         0,
+         0,
+         {{K::ReportHeader, 300}, {K::Detail, 255}, {K::ReportFooter, 315}},
+         false},
+    };
+    // The column edges of the list, from the table's left edge.
+    const QList<int> edges = {0, 555, 2985, 4680, 5700, 6690, 8235, 9585, 10245};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const Layout l = Layout::load(c.file);
+        EXPECT_TRUE(l.designed);
+        EXPECT_EQ(l.page.paper, 5);
+        EXPECT_FALSE(l.page.landscape);
+        EXPECT_EQ(QList<int>({l.page.marginTop, l.page.marginLeft, l.page.marginBottom, l.page.marginRight}),
+                  QList<int>({c.top, c.left, c.bottom, c.right}));
+        EXPECT_EQ(l.page.previewMaximized, c.maximized);
+        ASSERT_EQ(l.sections.size(), c.bands.size());
+        for (size_t i = 0; i < c.bands.size(); ++i) {
+            const Section& s = l.sections[i];
+            EXPECT_EQ(s.kind, c.bands[i].kind);
+            EXPECT_EQ(s.height, c.bands[i].height);
+            EXPECT_EQ(s.printWidth, 10260);
+            EXPECT_LE(1080 + s.printWidth, 12240);
+            // The page header of the host and every band of a section are
+            // the table; the joint headings span the columns they head.
+            const bool table = l.name != u"rptD113205" || s.kind == K::PageHeader;
+            const QStringList spanning = {QStringLiteral("Label523"), QStringLiteral("Label527"),
+                                          QStringLiteral("Label528"), QStringLiteral("Label547"),
+                                          QStringLiteral("Label526")};
+            QList<const Control*> texts;
+            for (const Control& ctl : s.controls) {
+                SCOPED_TRACE(ctl.name.toStdString());
+                // A2's 250 twips are the form's own.
+                for (int v : {ctl.left, ctl.top, ctl.width, ctl.height})
+                    if (!(ctl.name == u"A2" && v == 250)) {
+                        EXPECT_EQ(v % 15, 0) << v;
+                    }
+                if (isText(ctl)) texts << &ctl;
+                if (!table) continue;
+                if (ctl.kind == ControlKind::Line && ctl.left == ctl.x2()) {
+                    EXPECT_TRUE(edges.contains(ctl.left)) << ctl.left;
+                }
+                if (isText(ctl) && !spanning.contains(ctl.name)) {
+                    for (int edge : edges)
+                        EXPECT_FALSE(ctl.left < edge - kTolerance && ctl.left + ctl.width > edge + kTolerance)
+                            << "crosses " << edge;
+                }
+            }
+            for (const Control* a : texts)
+                for (const Control* b : texts) {
+                    if (a == b) continue;
+                    const QRect both = QRect(a->left, a->top, a->width, a->height)
+                                           .intersected(QRect(b->left, b->top, b->width, b->height));
+                    EXPECT_FALSE(both.width() > kTolerance && both.height() > kTolerance)
+                        << a->name.toStdString() << " overlaps " << b->name.toStdString();
+                }
+        }
+    }
+    // Every rule of a row reaches the row's bottom however tall it grows.
+    for (const QString& file : {rptD113205a::layoutFile(), rptD113205b::layoutFile()}) {
+        const Layout l = Layout::load(file);
+        int rules = 0;
+        for (const Control& ctl : l.section(SectionKind::Detail)->controls)
+            if (ctl.kind == ControlKind::Line) {
+                ++rules;
+                EXPECT_TRUE(ctl.stretch) << ctl.name.toStdString();
+            }
+        EXPECT_EQ(rules, 9);
+        for (const char* grows : {"A2", "A3", "A4"})
+            EXPECT_TRUE(l.find(QLatin1String(grows))->canGrow) << grows;
     }
 }
