@@ -22,8 +22,10 @@ QString rate(const QVariant& v);
 QString date(const QVariant& v, const QString& pattern);
 // The row test of the slips: a number other than zero; empty counts as zero.
 bool notZero(const QVariant& v);
-// The total in words followed by " Rupiah " (the words end with a blank).
-QString words(const clsUtility& util, const QVariant& total);
+// The total in words followed by the currency word, " Rupiah " unless the
+// form prints none (the words end with a blank).
+QString words(const clsUtility& util, const QVariant& total,
+              const QString& currency = QStringLiteral(" Rupiah "));
 
 // The rows of the lists: an empty value prints blank; any other failure goes
 // on to the caller, so that no half-written row prints.

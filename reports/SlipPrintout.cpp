@@ -64,12 +64,12 @@ void SlipPrintout::pFillReport() {
     const qint16 year = vb::CInt(ctx.gCetakTahun);
     const qint16 correction = vb::CInt(ctx.gCetakPembetulan);
 
-    step([&] { set("TGLCTK", fill::date(cell("DtP"), QStringLiteral("DD"))); });
-    step([&] { set("BLNCTK", fill::date(cell("DtP"), QStringLiteral("MMMM"))); });
-    step([&] { set("THNCTK", fill::date(cell("DtP"), QStringLiteral("YYYY"))); });
+    step([&] { set("TGLCTK", fill::date(cell(shape_.dateCell), QStringLiteral("DD"))); });
+    step([&] { set("BLNCTK", fill::date(cell(shape_.dateCell), QStringLiteral("MMMM"))); });
+    step([&] { set("THNCTK", fill::date(cell(shape_.dateCell), QStringLiteral("YYYY"))); });
     step([&] { set("KOTA_WP", fill::text(prof("KOTA_WP"))); });
-    step([&] { set("ttdPJBT", mdlGeneral::GetNmPenandatangan(21, month, year, correction)); });
-    step([&] { set("JbtnPjbt", mdlGeneral::GetJbtnPenandatangan(21, month, year, correction)); });
+    step([&] { set("ttdPJBT", mdlGeneral::GetNmPenandatangan(shape_.article, month, year, correction)); });
+    step([&] { set("JbtnPjbt", mdlGeneral::GetJbtnPenandatangan(shape_.article, month, year, correction)); });
     step([&] { set("NPWP", fill::npwp(prof("NPWP"))); });
     step([&] { set("NMWP", fill::text(prof("NAMA_WP_PROFILE"))); });
     step([&] { set("NKKPP", fill::text(prof("NKKPP"))); });
@@ -91,6 +91,7 @@ void SlipPrintout::pFillReport() {
     step([&] { set(shape_.totalField, fill::amount(cell(shape_.totalCell))); });
     step([&] {
         if (fill::notZero(cell(shape_.totalCell)))
-            set(shape_.wordsField, fill::words(util_, cell(shape_.totalCell)));
+            set(shape_.wordsField,
+                fill::words(util_, cell(shape_.totalCell), QLatin1String(shape_.currency)));
     });
 }

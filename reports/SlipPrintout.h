@@ -1,5 +1,5 @@
 #pragma once
-// The frame of the three PPh 21/26 slip printouts: the designer, the slip's
+// The frame of the slip printouts of every family: the designer, the slip's
 // business object, the amount-in-words object and the profile reader live
 // as long as the printout; the designer is shared, so a preview keeps it
 // after the printout is gone.
@@ -50,6 +50,12 @@ class SlipPrintout : public Printout {
         const char* totalField;
         const char* totalCell;
         const char* wordsField;
+        // The family's bindings: the article whose signer signs, the cell of
+        // the withholding date, the currency word after the words ("" for
+        // none).
+        qint16 article;
+        const char* dateCell;
+        const char* currency;
     };
     // Every field a fill of that shape writes.
     static QStringList filledFields(const Shape& shape);
