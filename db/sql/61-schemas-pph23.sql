@@ -112,3 +112,64 @@ INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113306_2009',
     || 'NEW adDouble AS A8b3, NEW adDouble AS A8b4, NEW adDouble AS A8b5, NEW adDouble AS A8b6, NEW adVarChar(5) AS A8c2, '
     || 'NEW adDouble AS A8c3, NEW adDouble AS A8c4, NEW adDouble AS A8c5, NEW adDouble AS A8c6, NEW adDouble AS JMLA6, '
     || 'NEW adVarChar(100) AS INVOICE');
+-- The PPh 23 slip of the older layout (51 items), with the widths of the
+-- 2009 slip; the reporting file reads its gross items by position (11, 14,
+-- 17, 20, 23, 26, 30, 35, 40, 45, counted from 0).
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113306',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NMWP, NEW adVarChar(255) AS ALM, '
+    || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, '
+    || 'NEW adDate AS TGL_POTONG, NEW adVarChar(30) AS NOBUKTI, NEW adVarChar(15) AS NPWPLT, '
+    || 'NEW adVarChar(50) AS NMWPLT, NEW adVarChar(255) AS ALMLT, '
+    || 'NEW adDouble AS A13, NEW adDouble AS A15, NEW adDouble AS A16, NEW adDouble AS A23, NEW adDouble AS A25, '
+    || 'NEW adDouble AS A26, NEW adDouble AS A33, NEW adDouble AS A35, NEW adDouble AS A36, NEW adDouble AS A43, '
+    || 'NEW adDouble AS A45, NEW adDouble AS A46, NEW adDouble AS A53, NEW adDouble AS A55, NEW adDouble AS A56, '
+    || 'NEW adDouble AS A63, NEW adDouble AS A64, NEW adDouble AS A65, NEW adDouble AS A66, '
+    || 'NEW adDouble AS A73, NEW adDouble AS A74, NEW adDouble AS A75, NEW adDouble AS A76, '
+    || 'NEW adVarChar(5) AS A8a2, NEW adDouble AS A8a3, NEW adDouble AS A8a4, NEW adDouble AS A8a5, NEW adDouble AS A8a6, '
+    || 'NEW adVarChar(5) AS A8b2, NEW adDouble AS A8b3, NEW adDouble AS A8b4, NEW adDouble AS A8b5, NEW adDouble AS A8b6, '
+    || 'NEW adVarChar(5) AS A8c2, NEW adDouble AS A8c3, NEW adDouble AS A8c4, NEW adDouble AS A8c5, NEW adDouble AS A8c6, '
+    || 'NEW adDouble AS JMLA6, NEW adVarChar(100) AS INVOICE');
+
+-- The PPh 26 slip: ten income lines (column 2 gross, 3 net income % on
+-- lines 8 and 9, 4 tariff, 5 tax) and the total tax JMLA5. Widths as the
+-- 2009 PPh 23 slip has them: number 30, INVOICE 100.
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113308',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NMWP, NEW adVarChar(255) AS ALM, '
+    || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, '
+    || 'NEW adDate AS TGL_POTONG, NEW adVarChar(30) AS NOBUKTI, '
+    || 'NEW adVarChar(15) AS NPWPLT, NEW adVarChar(50) AS NMWPLT, NEW adVarChar(255) AS ALMLT, '
+    || 'NEW adDouble AS A12, NEW adDouble AS A14, NEW adDouble AS A15, '
+    || 'NEW adDouble AS A22, NEW adDouble AS A24, NEW adDouble AS A25, '
+    || 'NEW adDouble AS A32, NEW adDouble AS A34, NEW adDouble AS A35, '
+    || 'NEW adDouble AS A42, NEW adDouble AS A44, NEW adDouble AS A45, '
+    || 'NEW adDouble AS A52, NEW adDouble AS A54, NEW adDouble AS A55, '
+    || 'NEW adDouble AS A62, NEW adDouble AS A64, NEW adDouble AS A65, '
+    || 'NEW adDouble AS A72, NEW adDouble AS A74, NEW adDouble AS A75, '
+    || 'NEW adDouble AS A82, NEW adDouble AS A83, NEW adDouble AS A84, NEW adDouble AS A85, '
+    || 'NEW adDouble AS A92, NEW adDouble AS A93, NEW adDouble AS A94, NEW adDouble AS A95, '
+    || 'NEW adDouble AS A102, NEW adDouble AS A104, NEW adDouble AS A105, '
+    || 'NEW adDouble AS JMLA5, NEW adVarChar(100) AS INVOICE');
+
+-- The final PPh 23 slip on the interest a cooperative pays on its members'
+-- savings: one line of interest, tariff and tax.
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113307',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NmWP, NEW adVarChar(255) AS ALM, '
+    || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, '
+    || 'NEW adDate AS Tgl_Potong, NEW adVarChar(30) AS NoBukti, '
+    || 'NEW adVarChar(15) AS NPWPLT, NEW adVarChar(50) AS NmWPLT, NEW adVarChar(255) AS ALMLT, '
+    || 'NEW adDouble AS JMLPHSL, NEW adDouble AS TARIFPHSL, NEW adDouble AS PPHDIPTG, '
+    || 'NEW adVarChar(100) AS INVOICE');
+
+-- The bond-interest attachment of a PPh 23 or PPh 26 slip, stored under its
+-- slip's number. The bond name and series number are as long as the
+-- attachment window takes them.
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113318',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NmWP, NEW adVarChar(255) AS ALM, '
+    || 'NEW adVarChar(15) AS NPWPLT, NEW adVarChar(50) AS NMWPLT, NEW adVarChar(255) AS ALMLT, '
+    || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, '
+    || 'NEW adVarChar(30) AS NOBUKTIPTG, NEW adDate AS Tgl_Potong, '
+    || 'NEW adInteger AS OPTPPH, NEW adInteger AS OPTPPHPS23, '
+    || 'NEW adDate AS e1, NEW adDate AS f1, NEW adDate AS g1, '
+    || 'NEW adVarChar(50) AS a1, NEW adDouble AS b1, NEW adVarChar(50) AS c1, NEW adDouble AS d1, '
+    || 'NEW adDouble AS h1, NEW adDouble AS i1, NEW adDouble AS j2, NEW adDouble AS k2, '
+    || 'NEW adDouble AS JML, NEW adVarChar(100) AS INVOICE');

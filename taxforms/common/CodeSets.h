@@ -221,6 +221,9 @@ inline constexpr std::array kSlipChapters{
     SlipChapter{QLatin1StringView{"F113301"},   QLatin1StringView{"D113201"}, 0},
     SlipChapter{QLatin1StringView{"F113302"},   QLatin1StringView{"D113201"}, 1},
     SlipChapter{QLatin1StringView{"F113308_A"}, QLatin1StringView{"D113201"}, 1},
+    SlipChapter{QLatin1StringView{"F113306"},   QLatin1StringView{"D113205"}, 0},
+    SlipChapter{QLatin1StringView{"F113307"},   QLatin1StringView{"D113205"}, 0},
+    SlipChapter{QLatin1StringView{"F113308"},   QLatin1StringView{"D113205"}, 1},
 };
 // clang-format on
 

@@ -294,7 +294,7 @@ bool DocumentStore::startProvisionalSlip(const SlipForm& form, const QString& sN
                     // period under the provisional row: this one's slip is
                     // held in memory until its save adds its row.
                     unstored_ = identity;
-                    unstoredText_ = store::composeText(cn_, form.form(), items());
+                    unstoredText_ = store::composeText(cn_, form.schemaName(), items());
                     return scope.commit();
                 }
                 provisionalLock_ = fd;
@@ -317,7 +317,7 @@ bool DocumentStore::startProvisionalSlip(const SlipForm& form, const QString& sN
                     .toLongLong();
             if (present > 0) return scope.commit();
         }
-        const QString text = store::composeText(cn_, form.form(), items());
+        const QString text = store::composeText(cn_, form.schemaName(), items());
         const QString today = store::todayText();
         cn_.execute(
             QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
@@ -381,7 +381,7 @@ mv::Recordset DocumentStore::readSlips(CSPTBuilder& builder, const SlipForm& for
         row = mv::Recordset::fromFields({mv::Field{QStringLiteral("DAT_FORM")}});
         row.appendRecord({unstoredText_});
         row.moveFirst();
-        mv::Recordset slip = builder.pBuildSPT(form.form(), row);
+        mv::Recordset slip = builder.pBuildSPT(form.schemaName(), row);
         row = {};
         return slip;
     }
@@ -393,7 +393,7 @@ mv::Recordset DocumentStore::readSlips(CSPTBuilder& builder, const SlipForm& for
                         .arg(number ? QStringLiteral(" AND NOBUKTI = ?") : QString()),
                     p);
     remember(row);
-    mv::Recordset slips = builder.pBuildSPT(form.form(), row);
+    mv::Recordset slips = builder.pBuildSPT(form.schemaName(), row);
     row = {};
     return slips;
 }
@@ -427,7 +427,7 @@ mv::Recordset DocumentStore::readSlipNumbered(CSPTBuilder& builder, const SlipFo
                                               const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
                                               const QString& sNoBukti, const QString& sJnsPjk) {
     row = slipRow(form, sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
-    mv::Recordset slip = builder.pBuildSPT(form.form(), row);
+    mv::Recordset slip = builder.pBuildSPT(form.schemaName(), row);
     row = {};
     return slip;
 }
@@ -510,8 +510,10 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
     accepted << text;
     loaded_.insert(vb::CStr(number), accepted);
     // The slip is no longer one being entered. A slip held in memory keeps
-    // its place, so that a save rolled back by the caller can be repeated.
-    if (provisional && !unstored) releaseProvisional();
+    // its place, so that a save rolled back by the caller can be repeated;
+    // a document stored again under the provisional number (an attachment
+    // of a slip still being entered) stays this object's.
+    if (provisional && !unstored && vb::CStr(number) != provisionalNoBukti()) releaseProvisional();
 
     CGeneralClass general;
     return general.pUpdateNoNuktiHdr(family_.counterArticle, vb::CStr(number));
@@ -548,7 +550,7 @@ bool DocumentStore::deleteSlip(CSPTBuilder& builder, const SlipForm& form, mv::R
             row = slipRow(form, sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
             if (!texts.notFound.isEmpty() && row.isEmpty())
                 throw mv::Error(mv::err::NoCurrentRecord, texts.notFound);
-            slip = builder.pBuildSPT(form.form(), row);
+            slip = builder.pBuildSPT(form.schemaName(), row);
             row = {};
             if (slip.isNull()) throw mv::Error(texts.unreadableNumber, texts.unreadable);
             if (!slip.isEmpty()) slip.moveFirst();

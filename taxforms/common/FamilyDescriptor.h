@@ -16,9 +16,13 @@ struct SlipForm {
     // -1 while the family's chapters are not in CodeSets::kSlipChapters.
     const CodeSets::ListCollections* list = nullptr;
     int chapter = -1;
+    // The schema its record is built with, where the slip's layout has one
+    // of its own ("F113306_2009"); empty: the form code.
+    QString schema;
 
     QString form() const { return code->form; }
     QString kind() const { return code->kind; }
+    QString schemaName() const { return schema.isEmpty() ? form() : schema; }
 };
 
 struct FamilyDescriptor {

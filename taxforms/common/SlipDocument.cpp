@@ -1,5 +1,6 @@
 #include "SlipDocument.h"
 
+#include "RateSettings.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
@@ -95,22 +96,17 @@ void SlipDocument::zeroIfEmpty(std::initializer_list<const char*> cells, const Q
 bool SlipDocument::defaultRates(int article, const QString& rateForm,
                                 std::initializer_list<const char*> taken,
                                 std::initializer_list<const char*> none) {
+    const std::optional<QList<RateSettings::Row>> rates = RateSettings::rowsOf(cn_, article, rateForm);
+    if (!rates) return false;  // the failure was shown
     return shown([&] {
-        mv::Recordset rates =
-            cn_.query(QStringLiteral("SELECT ITEM_PENGHASILAN, TARIF_JML_BRUTO FROM SETTING_TARIF_PPH "
-                                     "WHERE PASAL = ? AND KODE_FORM = ? ORDER BY ITEM_PENGHASILAN"),
-                      {article, rateForm});
-        if (rates.isEmpty()) {
+        if (rates->isEmpty()) {
             for (const char* cell : none) record_.setValue(QString::fromLatin1(cell), 0.0);
             return;
         }
-        for (rates.moveFirst(); !rates.eof(); rates.moveNext()) {
-            const QVariant item = rates.value(0);
-            if (vb::IsNull(item)) continue;
+        // In the reader's order, so that a later row of an item wins.
+        for (const RateSettings::Row& row : *rates)
             for (const char* cell : taken)
-                if (item.toString() == QLatin1StringView(cell))
-                    record_.setValue(item.toString(), vb::CDbl(rates.value(1)));
-        }
+                if (row.item == QLatin1StringView(cell)) record_.setValue(row.item, vb::CDbl(row.grossRate));
     });
 }
 
@@ -125,6 +121,7 @@ bool SlipDocument::takeOld(std::initializer_list<const char*> cells) {
             olds.insert(QString::fromLatin1(cell), store::amount(record_.value(QString::fromLatin1(cell))));
         oldNoBukti_ = vb::IsNull(number) ? provisionalNoBukti() : vb::CStr(number);
         old_ = olds;
+        oldTaken_ = true;
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

@@ -77,6 +77,11 @@ class SlipDocument {
     QVariant aThPjk() const { return variantCell(u"TH_PAJAK"); }
     void aINVOICE(const QVariant& v) { setCell(u"INVOICE", v); }
 
+    // Runs a step of a member that handles its own errors: an mv::Error is
+    // shown and gives false (or nothing).
+    static bool shown(const std::function<void()>& step);
+    static std::optional<double> shownValue(const std::function<double()>& step);
+
   protected:
     // Opens the connection; on failure shows "<number>: Class_Initialize
     // Sub: <description>" and lives on without one.
@@ -93,10 +98,6 @@ class SlipDocument {
     QString textCell(QStringView name) const;
     // The cell as a number, raising mv::Error.
     double number(const char* name) const;
-    // Runs a step of a member that handles its own errors: an mv::Error is
-    // shown and gives false (or nothing).
-    static bool shown(const std::function<void()>& step);
-    static std::optional<double> shownValue(const std::function<double()>& step);
 
     // ---- Normalisation steps (raising mv::Error): cells down to whole
     // rupiah (empty as 0), and empty cells to a value.
@@ -114,6 +115,8 @@ class SlipDocument {
     bool takeOld(std::initializer_list<const char*> cells);
     double old(const char* cell) const { return old_.value(QString::fromLatin1(cell)); }
     const QString& oldNoBukti() const { return oldNoBukti_; }
+    // Whether takeOld has kept the slip as loaded on this object.
+    bool oldValuesTaken() const { return oldTaken_; }
 
     // ---- The steps of the slip's life, under the slip's form.
     bool removeSlip(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sbukti);
@@ -150,6 +153,7 @@ class SlipDocument {
     const SlipForm& form_;
     QString oldNoBukti_;
     QHash<QString, double> old_;
+    bool oldTaken_ = false;
 };
 
 // The slip classes by slip form code (CodeSets::formKey), each registered

@@ -2,12 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 
 #include "CGeneralClass.h"
 #include "CSPTBuilder.h"
 #include "CodeSets.h"
 #include "ExchangeFile.h"
+#include "FormSchema.h"
 #include "SlipExportArticle.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
@@ -120,6 +122,7 @@ CEksporBP::Result CEksporBP::pEksporPPh(const QString& sNPWP, int iKodePasal, co
         const QList<mv::Field> sourceFields{mv::Field{QStringLiteral("DAT_FORM")}};
         QString groupKey;
         QString line;
+        QHash<QString, qsizetype> schemaItems;
         while (rows.next()) {
             const QString form = rows.value(1).toString();
             const QString number = rows.value(2).toString();
@@ -138,6 +141,18 @@ CEksporBP::Result CEksporBP::pEksporPPh(const QString& sNPWP, int iKodePasal, co
                 if (writer == writers.constEnd())
                     throw fail(QStringLiteral("Tidak ada penulis baris untuk formulir %1.").arg(form));
                 const QString schema = CodeSets::schemaName(form, layout2009);
+                // A slip of a form with two layouts must have been stored in
+                // the layout the return has: the builder would fill a short
+                // text with Null and drop the surplus of a long one, and the
+                // line would be written shifted.
+                if (CodeSets::has2009Layout(form)) {
+                    auto items = schemaItems.constFind(schema);
+                    if (items == schemaItems.constEnd())
+                        items = schemaItems.insert(schema, FormSchema::fields(cn_.get(), schema).size());
+                    if (*items > 0 && datForm.toString().count(u';') + 1 != *items)
+                        throw fail(
+                            QStringLiteral("Jumlah Item Data Bukti Potong Tidak Sesuai Dengan Layout SPT"));
+                }
                 // The document's text alone, so that the export holds one
                 // document at a time.
                 mv::Recordset source = mv::Recordset::fromFields(sourceFields);

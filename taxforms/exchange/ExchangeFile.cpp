@@ -62,4 +62,69 @@ const mv::Connection& OwnConnection::get() const {
     return cn_;
 }
 
+namespace {
+
+// The position of each cell in the records of one schema (-1 for a literal
+// column), found once: the records the export builds of one schema share
+// its field list, which the entry holds so that it stays the same.
+struct CellPositions {
+    const QStringList* cells = nullptr;
+    QList<mv::Field> fields;
+    QList<int> positions;
+};
+
+bool literal(const QString& cell) {
+    return cell.isEmpty() || cell == QLatin1StringView("0");
+}
+
+const QList<int>& positionsOf(const QStringList& cells, const mv::Recordset& record) {
+    // One entry for each column list of a file's document kinds.
+    thread_local CellPositions known[12];
+    CellPositions* slot = nullptr;
+    for (CellPositions& k : known) {
+        if (k.cells == &cells) {
+            if (k.fields.constData() == record.fields().constData()) return k.positions;
+            slot = &k;
+            break;
+        }
+        if (!k.cells && !slot) slot = &k;
+    }
+    CellPositions& k = slot ? *slot : known[0];
+    QList<int> positions;
+    for (const QString& cell : cells) {
+        if (literal(cell)) {
+            positions << -1;
+            continue;
+        }
+        const int i = record.fieldIndex(cell);
+        if (i < 0) record.value(cell);  // raises "Item cannot be found"
+        positions << i;
+    }
+    k = {&cells, record.fields(), std::move(positions)};
+    return k.positions;
+}
+
+}  // namespace
+
+QString slipLine(const QStringList& cells, const QString& formCode, const mv::Recordset& record,
+                 const QString& month, const QString& year, int correction) {
+    const QList<int>& positions = positionsOf(cells, record);
+    QString line = formCode;
+    line.reserve(640);
+    line += u';';
+    line += QString::number(wholeNumber(month));
+    line += u';';
+    line += QString::number(wholeNumber(year));
+    line += u';';
+    line += QString::number(correction);
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        line += u';';
+        if (positions[i] < 0)
+            line += cells[i];
+        else
+            line += value(record.value(positions[i]));
+    }
+    return line;
+}
+
 }  // namespace ExchangeFile

@@ -3,6 +3,7 @@
 // in a line, the one write of a whole file, and their own connection.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -17,6 +18,15 @@ QString value(const QVariant& v);
 // The period month or year text as a whole number ("01" gives 1); raises
 // mv::Error (type mismatch) for any other text.
 int wholeNumber(const QString& text);
+
+// One line of a slip exchange file without its line end: the form code as
+// passed, the month and year as whole numbers, the correction, then one
+// column for each of `cells` (a list that lives as long as the program): the
+// value of the record's cell of that name, or, for "0" and "", that text
+// itself. The positions of the cells are found once for the field list the
+// records of one schema share. Raises mv::Error for a cell the record lacks.
+QString slipLine(const QStringList& cells, const QString& formCode, const mv::Recordset& record,
+                 const QString& month, const QString& year, int correction);
 
 // Shows "Lokasi Atau Tempat Penyimpanan Data Yang Akan Diekspor Tidak
 // Valid/Tidak Ditemukan" (INFORMASI).

@@ -1,6 +1,7 @@
 #include "CF113308_A.h"
 
 #include "Family2126.h"
+#include "SlipRules.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
 #include "mv/Vb.h"
@@ -17,21 +18,6 @@ const QDate kZeroDate(1899, 12, 30);
 // code of the PPh 23/26 one.
 const QString kRateForm = QStringLiteral("F113308");
 constexpr int kRateArticle = 26;
-
-// A value typed into a cell of rows 5 to 7: a number, an empty value (0),
-// or text that reads as a number as the user sees numbers, else in the
-// stored form. Null and any other text (the empty text too) are refused.
-double entryDouble(const QVariant& v) {
-    if (vb::IsEmpty(v)) return 0;
-    if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
-    if (v.typeId() == QMetaType::QString) {
-        const QString text = v.toString();
-        if (text.trimmed().isEmpty()) throw mv::typeMismatchError();
-        if (const auto shown = vb::parseDisplayNumber(text, vb::displayLocale())) return *shown;
-        return vb::CDbl(text);
-    }
-    return vb::CDbl(v);
-}
 
 // "A52" -> "5", "A102" -> "10".
 QString rowOf(QStringView cell) {
@@ -65,7 +51,7 @@ SlipDocument::Unreadable CF113308_A::unreadable(int, int, int) const {
 
 void CF113308_A::setRow(QStringView cell, const QVariant& v) {
     const QString row = rowOf(cell);
-    if (!shown([&] { record_.setValue(cell.toString(), entryDouble(v)); })) return;
+    if (!shown([&] { record_.setValue(cell.toString(), slips::entryDouble(v)); })) return;
     shown([&] {
         // The tariff is divided by 100 before the multiplication; the
         // truncation of the normalisation depends on that order.
@@ -76,7 +62,7 @@ void CF113308_A::setRow(QStringView cell, const QVariant& v) {
 }
 
 void CF113308_A::setRowTax(QStringView cell, const QVariant& v) {
-    shown([&] { record_.setValue(cell.toString(), entryDouble(v)); });
+    shown([&] { record_.setValue(cell.toString(), slips::entryDouble(v)); });
 }
 
 void CF113308_A::setOther(QStringView cell, const QVariant& v) {
@@ -124,11 +110,7 @@ bool CF113308_A::getTaxRate() {
 // Saving and deleting
 
 bool CF113308_A::pUpdate() {
-    if (!bAddData_ && !bEditData_) {
-        mv::showError(mv::Error(mv::err::DataError,
-                                QStringLiteral("Status Data Belum Ditentukan, Data Tidak Disimpan")));
-        return false;
-    }
+    if (!slips::saveStatusSet(bAddData_, bEditData_)) return false;
     return saveSlip();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "SlipRules.h"
 #include "mv/Error.h"
 #include "mv/Vb.h"
 
@@ -181,22 +182,7 @@ double pPPhWithPTKP(const std::function<double(double)>& bracket, double dPTKP, 
 }
 
 double expertsTax(double b93, double b94, double b95, bool surcharge) {
-    const QString share = vb::CStr(b94);
-    double numerator = 0;
-    bool third = false;
-    if (share.size() == 5 || share.size() == 4) {
-        const qsizetype wholeDigits = share.size() == 5 ? 2 : 1;
-        const double whole = vb::CDbl(share.left(wholeDigits));
-        const double decimals = vb::CDbl(share.mid(wholeDigits + 1, 2));
-        if (decimals == 33) {
-            numerator = 3 * whole + 1;
-            third = true;
-        } else if (decimals == 66 || decimals == 67) {
-            numerator = 3 * whole + 2;
-            third = true;
-        }
-    }
-    double product = third ? b95 / 3 * numerator * b93 * 0.01 * 0.01 : b93 * b94 * 0.01 * b95 * 0.01;
+    double product = slips::netIncomeTax(b93, b94, b95);
     if (surcharge) product = product * 1.2;
     if (!std::isfinite(product)) throw mv::overflowError();
     return product;

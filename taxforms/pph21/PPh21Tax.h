@@ -72,11 +72,10 @@ double pHitPTKP(double dPTKPTK, double dPTKPTggn, int iJmlTggn, int iOptPTKP);
 double pPPhWithPTKP(const std::function<double(double)>& bracket, double dPTKP, double dPB, int iJHrKer,
                     int iOptCase, int iOpt8, double dblPTKPWP);
 
-// The experts' honoraria tax: gross x net share x tariff, where a net share
-// whose decimals read .33, .66 or .67 stands for an exact third. The share
-// is read in its general number form (15 significant digits, "." decimal),
-// so the rule reads the same whatever the machine's locale. Unrounded.
-// Raises mv::Error (13) when either half of the share's text is not a number.
+// The experts' honoraria tax: the tax on the net share by the thirds rule
+// of the slips (slips::netIncomeTax), with the surcharge of 1.2 applied to
+// it. Unrounded. Raises mv::Error (13) when either half of the share's text
+// is not a number.
 double expertsTax(double b93, double b94, double b95, bool surcharge);
 
 }  // namespace PPh21Tax

@@ -39,61 +39,9 @@ const char* const kTitlePieces[] = {
 // for a column the form lacks.
 constexpr int kLastColumn = 52;
 
-// The position of each cell in the records of one schema (-1 for a column
-// the form lacks), found once: the records the export builds of one schema
-// share its field list, which the entry holds so that it stays the same.
-struct CellPositions {
-    const QStringList* cells = nullptr;
-    QList<mv::Field> fields;
-    QList<int> positions;
-};
-
-const QList<int>& positionsOf(const QStringList& cells, const mv::Recordset& record) {
-    // One entry for each of the three forms' column lists.
-    thread_local CellPositions known[3];
-    CellPositions* slot = nullptr;
-    for (CellPositions& k : known) {
-        if (k.cells == &cells) {
-            if (k.fields.constData() == record.fields().constData()) return k.positions;
-            slot = &k;
-            break;
-        }
-        if (!k.cells && !slot) slot = &k;
-    }
-    CellPositions& k = slot ? *slot : known[0];
-    QList<int> positions;
-    for (const QString& cell : cells) {
-        if (cell == QLatin1StringView("0")) {
-            positions << -1;
-            continue;
-        }
-        const int i = record.fieldIndex(cell);
-        if (i < 0) record.value(cell);  // raises "Item cannot be found"
-        positions << i;
-    }
-    k = {&cells, record.fields(), std::move(positions)};
-    return k.positions;
-}
-
 QString row(const QStringList& cells, const QString& formCode, const mv::Recordset& record,
             const QString& month, const QString& year, int correction) {
-    const QList<int>& positions = positionsOf(cells, record);
-    QString line = formCode;
-    line.reserve(512);
-    line += u';';
-    line += QString::number(ExchangeFile::wholeNumber(month));
-    line += u';';
-    line += QString::number(ExchangeFile::wholeNumber(year));
-    line += u';';
-    line += QString::number(correction);
-    for (const int i : positions) {
-        line += u';';
-        if (i < 0)
-            line += u'0';
-        else
-            line += ExchangeFile::value(record.value(i));
-    }
-    return line;
+    return ExchangeFile::slipLine(cells, formCode, record, month, year, correction);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Family2326.h"
 
+#include "mv/Vb.h"
+
 namespace Family2326 {
 
 const FamilyDescriptor& descriptor() {
@@ -51,6 +53,17 @@ bool isProvisional(const QString& form, const QString& noBukti) {
 
 QStringList familyForms() {
     return descriptor().formCodes();
+}
+
+double mergedRate(double a, double b) {
+    return mv::vb::RoundAsFormat((a + b) / 2, 2);
+}
+
+QString missingReturnText(int month, int year, int corr) {
+    QString period = QString::number(month) + u'/' + QString::number(year);
+    if (corr != 0) period += QStringLiteral(" & Pembetulan Ke: ") + QString::number(corr);
+    return QStringLiteral("SPT PPh Untuk Zuvu Pajak: ") + period +
+           QStringLiteral(" Tidak Ada, Silahkan Tentukan Pilihan Lain");
 }
 
 }  // namespace Family2326

@@ -53,4 +53,14 @@ QStringList slipForms();
 QStringList numberedForms();
 QStringList familyForms();
 
+// The rate of a return line that a slip's differing rate is merged into:
+// the mean of the two, as the return shows it with two decimals
+// (vb::RoundAsFormat). Every path that merges PPh 23/26 rates calls it.
+double mergedRate(double a, double b);
+
+// The refusal of a slip's save or deletion when its period has no return:
+// "SPT PPh Untuk Zuvu Pajak: 3/2009 Tidak Ada, Silahkan Tentukan Pilihan
+// Lain", with " & Pembetulan Ke: n" after the year for a correction n.
+QString missingReturnText(int month, int year, int corr);
+
 }  // namespace Family2326

@@ -642,16 +642,28 @@ double Fix(double x) {
     return t == 0.0 ? 0.0 : t;
 }
 
-double Round(double x, int digits) {
+namespace {
+
+double roundTo(double x, int digits, bool halfEven) {
     if (digits < 0) throw invalidProcedureCall();
     if (x == 0.0) return 0.0;
     if (!std::isfinite(x) || digits > 400) return x;
     const Decimal d = decimalOf(x);
     if (d.exp + 1 + digits >= static_cast<int>(d.digits.size())) return x;
-    const std::string k = roundedDigits(x, digits, /*halfEven=*/true);
+    const std::string k = roundedDigits(x, digits, halfEven);
     const double r = parseAscii(k + "e-" + std::to_string(digits));
     if (r == 0.0) return 0.0;
     return x < 0 ? -r : r;
+}
+
+}  // namespace
+
+double Round(double x, int digits) {
+    return roundTo(x, digits, /*halfEven=*/true);
+}
+
+double RoundAsFormat(double x, int digits) {
+    return roundTo(x, digits, /*halfEven=*/false);
 }
 
 double Val(const QString& text) {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+#include <cmath>
 #include <functional>
 
 #include "mv/Error.h"
@@ -206,6 +207,32 @@ TEST(VbValues, RoundToDigitsWorksOnTheDecimalValue) {
         EXPECT_EQ(Round(c.value, c.digits), c.rounded);
     }
     EXPECT_EQ(errorOf([] { Round(1.5, -1); }), 5);
+}
+
+// What "0.00" or "#,##0" shows, read back from the number itself: halves go
+// away from zero where Round goes to even, and no display locale enters.
+TEST(VbValues, RoundAsFormatIsTheFormattedValueReadBack) {
+    struct Case {
+        double value;
+        int digits;
+        double rounded;
+    };
+    const Case cases[] = {
+        {18.3333333, 2, 18.33}, {0.125, 2, 0.13},  {2.675, 2, 2.68}, {-2.675, 2, -2.68}, {1234.5, 0, 1235},
+        {-0.5, 0, -1},          {1234.4, 0, 1234}, {-2.6, 0, -3},    {1.7, 0, 2},        {2.5, 0, 3},
+        {-2.5, 0, -3},          {0.001, 2, 0},     {-0.001, 2, 0},   {37.5, 2, 37.5},    {999.995, 2, 1000},
+        {1e20, 2, 1e20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " to " << c.digits);
+        EXPECT_EQ(RoundAsFormat(c.value, c.digits), c.rounded);
+        const QString pattern = c.digits == 0 ? QStringLiteral("0") : QStringLiteral("0.00");
+        if (c.rounded != 0) {
+            EXPECT_EQ(CDbl(Format(c.value, pattern, QLocale::c())), RoundAsFormat(c.value, c.digits));
+        }
+    }
+    EXPECT_FALSE(std::signbit(RoundAsFormat(-0.001, 2)));
+    EXPECT_EQ(errorOf([] { RoundAsFormat(1.5, -1); }), 5);
 }
 
 TEST(VbValues, WholeNumberConversionsOverflow) {

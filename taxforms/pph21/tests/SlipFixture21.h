@@ -13,6 +13,7 @@
 #include "mv/ActionScope.h"
 #include "mv/Vb.h"
 #include "mv/test/Faults.h"
+#include "mv/test/Locale.h"
 
 namespace fixture2126 {
 
@@ -151,20 +152,6 @@ class SlipTest : public Family2126Test {
 // must not follow them).
 inline const char* const kLocales[] = {"en_US", "id_ID", "de_DE"};
 
-class LocaleGuard {
-  public:
-    explicit LocaleGuard(const char* name) : previous_(QLocale()), previousDisplay_(mv::vb::displayLocale()) {
-        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
-        mv::vb::setDisplayLocale(QLocale(QString::fromLatin1(name)));
-    }
-    ~LocaleGuard() {
-        QLocale::setDefault(previous_);
-        mv::vb::setDisplayLocale(previousDisplay_);
-    }
-
-  private:
-    QLocale previous_;
-    QLocale previousDisplay_;
-};
+using LocaleGuard = mv::test::DisplayLocale;
 
 }  // namespace fixture2126

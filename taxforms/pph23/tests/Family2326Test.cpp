@@ -31,3 +31,24 @@ TEST(Family2326Test, OnlySlipsAndAttachmentsNumberedDashAreProvisional) {
                   c.provisional)
             << c.form << " " << c.number;
 }
+
+// Lines 8 and 9 of the PPh 26 section, and the PPh 23 lines, merge a slip's
+// differing rate into the return's by the mean, shown with two decimals.
+TEST(Family2326Test, MergedRateIsTheMeanAsTheReturnShowsIt) {
+    const struct {
+        double a, b, merged;
+    } cases[] = {
+        {30, 50, 40.00}, {15, 11, 13.00},     {2, 4, 3.00},       {20, 10, 15.00},
+        {25, 50, 37.50}, {0.125, 0.12, 0.12}, {0.13, 0.12, 0.13},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Family2326::mergedRate(c.a, c.b), c.merged) << c.a << " " << c.b;
+}
+
+TEST(Family2326Test, MissingReturnNamesThePeriodAndACorrection) {
+    EXPECT_EQ(Family2326::missingReturnText(3, 2009, 0),
+              QStringLiteral("SPT PPh Untuk Zuvu Pajak: 3/2009 Tidak Ada, Silahkan Tentukan Pilihan Lain"));
+    EXPECT_EQ(
+        Family2326::missingReturnText(3, 2009, 1),
+        QStringLiteral("SPT PPh Untuk Zuvu Pajak: 3/2009 & Pembetulan Ke: 1 Tidak Ada, Silahkan Tentukan "
+                       "Pilihan Lain"));
+}

@@ -51,6 +51,12 @@ double Fix(double x);  // toward zero
 // so Round(2.675, 2) is 2.68 although the nearest double lies below. A
 // negative digit count raises 5.
 double Round(double x, int digits = 0);
+// What Format shows with that many decimals ("0.00" for 2, "#,##0" for 0),
+// read back as a number: halves away from zero on the same decimal value,
+// so RoundAsFormat(2.675, 2) is 2.68 and RoundAsFormat(-0.5, 0) is -1.
+// Works on the number, never through a display text, so no display locale
+// can change it. A negative digit count raises 5.
+double RoundAsFormat(double x, int digits);
 
 // The longest number at the start of the text: blanks anywhere are skipped,
 // only "." is a decimal point, "" gives 0.

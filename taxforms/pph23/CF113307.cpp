@@ -1,0 +1,171 @@
+#include "CF113307.h"
+
+#include "CD113205.h"
+#include "Family2326.h"
+#include "RateSettings.h"
+#include "SlipReturn2326.h"
+#include "SlipRules.h"
+#include "mv/MessageService.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+
+namespace {
+
+const QString kForm = QStringLiteral("F113307");
+const QString kItem = QStringLiteral("TARIFPHSL");
+const QString kUnreadable = QStringLiteral("Data Bukti Potong PPh Pasal 23 Tidak Dapat Dibaca");
+
+}  // namespace
+
+CF113307::CF113307() : SlipCarry2326(Family2326::taxKind(), Family2326::descriptor().slip(kForm)) {
+    // The minimum interest, once for the object's life: the settings row's
+    // estimated-net column holds an amount in rupiah here.
+    if (const auto rows = RateSettings::rowsOf(cn_, Family2326::article(), kForm)) {
+        if (const RateSettings::Row* row = RateSettings::firstOf(*rows, kItem)) {
+            if (const auto v = shownValue([&] { return store::amount(row->netRate); })) minPhsl_ = *v;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Provisional slip and loading
+
+bool CF113307::pCreateF113307Hdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
+                                 int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
+                                 const QString& sJnsPjk, const QString& sUserName, const QString& sNmWP,
+                                 const QString& sAlamat, const QDate& dTgl_Setor) {
+    Q_UNUSED(snmForm);
+    Q_UNUSED(sJnsDok);
+    Q_UNUSED(sJnsPjk);
+    Q_UNUSED(sUserName);
+    return startSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, ProvisionalMatch::SameKind, [&] {
+        return QVariantList{sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor};
+    });
+}
+
+bool CF113307::pGetF113307(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                           int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
+                           const QString& sUserName, const QString& sNmWP, const QString& sAlamat,
+                           const QDate& dTgl_Setor) {
+    Q_UNUSED(snmForm);
+    Q_UNUSED(sJnsDok);
+    Q_UNUSED(sJnsPjk);
+    Q_UNUSED(sUserName);
+    Q_UNUSED(sNmWP);
+    Q_UNUSED(sAlamat);
+    Q_UNUSED(dTgl_Setor);
+    if (!loadSlips(sNPWP, iMsPjk, iThPjk, iCorrSeq, &sNoBukti)) return false;
+    // A stored slip of a payee without NPWP keeps its doubling when only its
+    // interest is edited.
+    payeeNpwp_.clear();
+    if (!record_.isEmpty()) {
+        const QVariant npwp = record_.value(QStringLiteral("NPWPLT"));
+        if (!vb::IsNull(npwp)) payeeNpwp_ = vb::CStr(npwp);
+    }
+    return true;
+}
+
+SlipDocument::Unreadable CF113307::unreadable(int, int, int) const {
+    return {mv::err::ObjectRequired, kUnreadable};
+}
+
+bool CF113307::pAssignOldValues() {
+    if (!takeOld({"JMLPHSL", "PPHDIPTG"})) return false;
+    return shown([&] {
+        const QVariant year = record_.value(QStringLiteral("TH_PAJAK"));
+        taxYear_ = vb::IsNull(year) ? 0 : vb::CInt(year);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Cells
+
+void CF113307::aNPWPLT(const QVariant& v) {
+    if (shown([&] { record_.setValue(QStringLiteral("NPWPLT"), v); }))
+        payeeNpwp_ = vb::IsNull(v) ? QString() : v.toString();
+}
+
+void CF113307::setComputing(QStringView cell, const QVariant& v) {
+    shown([&] {
+        record_.setValue(cell.toString(), slips::entryDouble(v));
+        const auto operand = [&](const char* name) {
+            const QVariant value = record_.value(QString::fromLatin1(name));
+            if (vb::IsNull(value)) throw mv::invalidUseOfNullError();
+            return vb::CDbl(value);
+        };
+        const double interest = operand("JMLPHSL");
+        // Strictly above the minimum: the minimum itself is free of tax.
+        double tax = interest > minPhsl_ ? (operand("TARIFPHSL") * interest) * 0.01 : 0.0;
+        if (taxYear_ >= 2009 && payeeNpwp_.left(9) == QLatin1StringView("000000000")) tax = 2 * tax;
+        record_.setValue(QStringLiteral("PPHDIPTG"), tax);
+    });
+}
+
+void CF113307::aPPhDiptg(const QVariant& v) {
+    shown([&] { record_.setValue(QStringLiteral("PPHDIPTG"), slips::entryDouble(v)); });
+}
+
+bool CF113307::pHitPjk(int nrec) {
+    Q_UNUSED(nrec);
+    return shown([&] {
+        floorOrZero({"JMLPHSL"});
+        zeroIfEmpty({"TARIFPHSL"});
+        floorOrZero({"PPHDIPTG"});
+    });
+}
+
+bool CF113307::getTaxRate() {
+    return defaultRates(Family2326::article(), kForm, {"TARIFPHSL"}, {"TARIFPHSL"});
+}
+
+// ---------------------------------------------------------------------------
+// Saving and deleting
+
+bool CF113307::moveTotals(CD113205& list, double gross, double tax) {
+    return list.pHitDaftar23(gross, tax);
+}
+
+bool CF113307::sumTotals(CD113205& list) {
+    return list.pPPhPs23(1);
+}
+
+// Line 3 of the return (B133 interest, B135 tariff, B136 tax) and C5.
+bool CF113307::updateReturn(SlipReturn2326& ret) {
+    bool done = false;
+    if (!shown([&] {
+            store::StoredCells cells = ret.cells();
+            if (bAddData_ || bEditData_) {
+                cells.add("B133", gross() - oldGross());
+                cells.add("B136", tax() - oldTax());
+            } else if (bDeleteData_) {
+                cells.sub("B133", old("JMLPHSL"));
+                cells.sub("B136", old("PPHDIPTG"));
+            }
+            const double interest = cells.get("B133");
+            if (interest == 0) {
+                const std::optional<double> rate = ret.defaultRate(Family2326::article(), kItem);
+                if (!rate) return;  // the lookup's failure is shown
+                cells.set("B135", vb::RoundAsFormat(*rate, 2));
+            } else if (store::amount(record_.value(QStringLiteral("TARIFPHSL"))) != cells.get("B135")) {
+                cells.set("B135", vb::RoundAsFormat(100 * cells.get("B136") / interest, 2));
+            }
+            if (bAddData_)
+                cells.add("C5", 1);
+            else if (bDeleteData_)
+                cells.sub("C5", 1);
+            done = ret.computeAndStore();
+        }))
+        return false;
+    return done;
+}
+
+DocumentStore::DeleteTexts CF113307::deleteTexts(const QString& sNoBukti) const {
+    return {kUnreadable, mv::err::ObjectRequired,
+            QStringLiteral("Bukti Potong PPh Pasal 23 Nomor %1 Tidak Ditemukan").arg(sNoBukti)};
+}
+
+namespace {
+const mv::Registration<SlipClasses> kByForm(CodeSets::formKey(kForm),
+                                            [] { return std::make_unique<CF113307>(); });
+}  // namespace

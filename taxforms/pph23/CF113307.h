@@ -1,0 +1,103 @@
+#pragma once
+// The final PPh 23 slip on the interest a cooperative pays on its members'
+// savings (F113307, kind "04", tax kind "114"): one line of interest
+// (JMLPHSL), tariff (TARIFPHSL) and tax (PPHDIPTG). Tax is due only on
+// interest above the minimum the rate settings keep for the form, and is
+// doubled from tax year 2009 for a payee without NPWP. A saved slip has a
+// line in the Pasal 23 chapter (collection 0) of the slip list and counts in
+// line 3 and C5 of the return.
+//
+// A window drives it as every slip: pCreateF113307Hdr (number "-"),
+// pGetF113307, getTaxRate, pAssignStatus, pAssignOldValues, pHitPjk; each
+// edit through a setter; pUpdate inside the window's ActionScope; pDelete to
+// discard a provisional slip.
+//
+// Record (schema "F113307", 15 items): NPWP, NmWP, ALM, MS_PAJAK, TH_PAJAK,
+// KD_PEMBETULAN_KE, Tgl_Potong, NoBukti, NPWPLT, NmWPLT, ALMLT, JMLPHSL,
+// TARIFPHSL, PPHDIPTG, INVOICE.
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include "SlipCarry2326.h"
+
+class CF113307 : public SlipCarry2326 {
+  public:
+    // Reads the minimum interest once (pGetMinPhsl).
+    CF113307();
+
+    mv::Recordset rs2326Form() const { return record_; }
+    void rs2326Form(const mv::Recordset& rs) { record_ = rs; }
+
+    // Kept, and read by nothing.
+    void pAssignStatusPemungut(bool bIspemungut) { isPemungut_ = bIspemungut; }
+    // Remembers the slip as loaded: its number, interest and tax (empty as
+    // 0) and its tax year (0 when empty), which decides the doubling.
+    bool pAssignOldValues() override;
+
+    // The provisional row (seven items) unless a slip of the number is
+    // stored; a leftover one of the period is cleared first.
+    bool pCreateF113307Hdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                           int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
+                           const QString& sUserName, const QString& sNmWP, const QString& sAlamat,
+                           const QDate& dTgl_Setor);
+    // Loads the slip of the number; the payee's NPWP as loaded becomes the
+    // copy the doubling tests.
+    bool pGetF113307(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                     int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk = {},
+                     const QString& sUserName = {}, const QString& sNmWP = {}, const QString& sAlamat = {},
+                     const QDate& dTgl_Setor = {});
+
+    // pUpdate saves as one action (status, old values, number, row,
+    // counter), then the old Pasal 23 line out, the new one in with TOTA6 /
+    // TOTA7, and line 3 and C5 of the return. pUpdD113205, pUpdF113203 (also
+    // as pUpdF113203_2009) and pDelete: SlipCarry2326.
+    // Deletes a saved slip as one action: its row and list line, the Pasal
+    // 23 totals summed again, its amounts out of line 3 and C5.
+    bool pDeleteF113307(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                        int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
+        return pDel(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
+    }
+    // JMLPHSL and PPHDIPTG to their floor, TARIFPHSL kept (each empty as 0).
+    bool pHitPjk(int nrec = 1);
+
+    // ---- Cells. The interest and the tariff recompute the tax: (tariff x
+    // interest) x 0.01 when the interest is above the minimum, else 0,
+    // doubled from tax year 2009 when the payee's NPWP begins with nine
+    // zeros. A tax typed holds until either is set again.
+    QVariant aTGL_POTONG() const { return variantCell(u"Tgl_Potong"); }
+    void aTGL_POTONG(const QVariant& v) { setCell(u"Tgl_Potong", v); }
+    void aNPWPLT(const QVariant& v);
+    void aNMWPLT(const QVariant& v) { setCell(u"NmWPLT", v); }
+    using SlipDocument::aALMLT;
+    void aALMLT(const QVariant& v) { setCell(u"ALMLT", v); }
+    void aJMLPHSL(const QVariant& v) { setComputing(u"JMLPHSL", v); }
+    void aTARIFPHSL(const QVariant& v) { setComputing(u"TARIFPHSL", v); }
+    void aPPhDiptg(const QVariant& v);
+    QVariant aNPWP() const { return variantCell(u"NPWP"); }
+
+    // TARIFPHSL from the rate settings (article 23, "TARIFPHSL" of
+    // "F113307"); 0 when the form has no row.
+    bool getTaxRate();
+    // The minimum interest on which tax is due, as read at creation.
+    double pGetMinPhsl() const { return minPhsl_; }
+
+  private:
+    DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;
+    Unreadable unreadable(int, int, int) const override;
+    LineCells lineCells() const override { return {"NoBukti", "NPWPLT", "NmWPLT", "ALMLT", "Tgl_Potong"}; }
+    double gross() const override { return store::amount(record_.value(QStringLiteral("JMLPHSL"))); }
+    double tax() const override { return store::amount(record_.value(QStringLiteral("PPHDIPTG"))); }
+    double oldGross() const override { return old("JMLPHSL"); }
+    double oldTax() const override { return old("PPHDIPTG"); }
+    bool moveTotals(CD113205& list, double gross, double tax) override;
+    bool sumTotals(CD113205& list) override;
+    bool updateReturn(SlipReturn2326& ret) override;
+    void setComputing(QStringView cell, const QVariant& v);
+
+    double minPhsl_ = 0;
+    bool isPemungut_ = false;
+    int taxYear_ = 0;
+    QString payeeNpwp_;
+};

@@ -1,0 +1,255 @@
+#include "CF113308.h"
+
+#include <vector>
+
+#include "CD113205.h"
+#include "CF113318.h"
+#include "Family2326.h"
+#include "SlipReturn2326.h"
+#include "SlipRules.h"
+#include "mv/MessageService.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+
+namespace {
+
+const QString kForm = QStringLiteral("F113308");
+const QString kUnreadable = QStringLiteral("Data Bukti Potong PPh Pasal 26 Tidak Dapat Dibaca");
+constexpr int kRateArticle = 26;
+
+// The cells of a line: gross, net income % (lines 8 and 9), tariff, tax.
+struct Line {
+    const char* gross;
+    const char* net;
+    const char* tariff;
+    const char* tax;
+};
+constexpr Line kLines[] = {
+    {"A12", nullptr, "A14", "A15"},    {"A22", nullptr, "A24", "A25"}, {"A32", nullptr, "A34", "A35"},
+    {"A42", nullptr, "A44", "A45"},    {"A52", nullptr, "A54", "A55"}, {"A62", nullptr, "A64", "A65"},
+    {"A72", nullptr, "A74", "A75"},    {"A82", "A83", "A84", "A85"},   {"A92", "A93", "A94", "A95"},
+    {"A102", nullptr, "A104", "A105"},
+};
+
+// The normalisation in its order: gross, then net income and tariffs, then
+// the taxes, which make JMLA5.
+const std::vector<slips::NormCell>& normalisation() {
+    static const std::vector<slips::NormCell> table = [] {
+        std::vector<slips::NormCell> t;
+        for (const Line& l : kLines) t.push_back({l.gross, slips::Norm::Gross});
+        t.push_back({"A83", slips::Norm::Rate});
+        t.push_back({"A93", slips::Norm::Rate});
+        for (const Line& l : kLines) t.push_back({l.tariff, slips::Norm::Rate});
+        for (const Line& l : kLines) t.push_back({l.tax, slips::Norm::Tax});
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+CF113308::CF113308() : SlipCarry2326(Family2326::taxKind(), Family2326::descriptor().slip(kForm)) {}
+
+// ---------------------------------------------------------------------------
+// Provisional slip and loading
+
+bool CF113308::pCreateF113308Hdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
+                                 int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
+                                 const QString& sJnsPjk, const QString& sUserName, const QString& sNmWP,
+                                 const QString& sAlamat, const QDate& dTgl_Setor) {
+    Q_UNUSED(snmForm);
+    Q_UNUSED(sJnsDok);
+    Q_UNUSED(sJnsPjk);
+    Q_UNUSED(sUserName);
+    // A leftover slip being entered goes with the attachment it may have.
+    if (sNoBukti == provisionalNoBukti() && !CF113318::clearLeftover(sNPWP, iMsPjk, iThPjk, iCorrSeq))
+        return false;
+    return startSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, ProvisionalMatch::SameKind, [&] {
+        return QVariantList{sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor};
+    });
+}
+
+bool CF113308::pGetF113308(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                           int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
+                           const QString& sUserName, const QString& sNmWP, const QString& sAlamat,
+                           const QDate& dTgl_Setor) {
+    Q_UNUSED(snmForm);
+    Q_UNUSED(sJnsDok);
+    Q_UNUSED(sJnsPjk);
+    Q_UNUSED(sUserName);
+    Q_UNUSED(sNmWP);
+    Q_UNUSED(sAlamat);
+    Q_UNUSED(dTgl_Setor);
+    return loadSlips(sNPWP, iMsPjk, iThPjk, iCorrSeq, &sNoBukti);
+}
+
+SlipDocument::Unreadable CF113308::unreadable(int, int, int) const {
+    return {mv::err::ObjectRequired, kUnreadable};
+}
+
+bool CF113308::pAssignOldValues() {
+    return takeOld({"A12", "A14", "A15", "A22", "A24", "A25", "A32", "A34",  "A35",  "A42",  "A44",
+                    "A45", "A52", "A54", "A55", "A62", "A64", "A65", "A72",  "A74",  "A75",  "A82",
+                    "A83", "A84", "A85", "A92", "A93", "A94", "A95", "A102", "A104", "A105", "JMLA5"});
+}
+
+// ---------------------------------------------------------------------------
+// Cells
+
+void CF113308::setOperand(int line, QStringView cell, const QVariant& v) {
+    shown([&] {
+        record_.setValue(cell.toString(), slips::entryDouble(v));
+        const Line& l = kLines[line - 1];
+        const auto operand = [&](const char* name) {
+            const QVariant value = record_.value(QString::fromLatin1(name));
+            if (vb::IsNull(value)) throw mv::invalidUseOfNullError();
+            return vb::CDbl(value);
+        };
+        // In exactly this order: the truncation of the normalisation
+        // depends on it.
+        const double tax = l.net ? (((operand(l.gross) * operand(l.net)) * operand(l.tariff)) * 0.01) * 0.01
+                                 : (operand(l.gross) * operand(l.tariff)) * 0.01;
+        record_.setValue(QString::fromLatin1(l.tax), tax);
+    });
+}
+
+void CF113308::setTax(QStringView cell, const QVariant& v) {
+    shown([&] { record_.setValue(cell.toString(), slips::entryDouble(v)); });
+}
+
+bool CF113308::pHitPjk(int nrec) {
+    Q_UNUSED(nrec);
+    return shown([&] { slips::normalise(record_, normalisation(), "JMLA5"); });
+}
+
+bool CF113308::getTaxRate() {
+    return defaultRates(kRateArticle, kForm,
+                        {"A14", "A24", "A34", "A44", "A54", "A64", "A74", "A84", "A94", "A104"},
+                        {"A14", "A24", "A34", "A44", "A54", "A64", "A74", "A84", "A94", "A104"});
+}
+
+// ---------------------------------------------------------------------------
+// Saving and deleting
+
+double CF113308::gross() const {
+    double sum = 0;
+    for (const Line& l : kLines) sum += store::amount(record_.value(QString::fromLatin1(l.gross)));
+    return sum;
+}
+
+double CF113308::oldGross() const {
+    double sum = 0;
+    for (const Line& l : kLines) sum += old(l.gross);
+    return sum;
+}
+
+bool CF113308::moveTotals(CD113205& list, double gross, double tax) {
+    return list.pHitDaftar26(gross, tax);
+}
+
+bool CF113308::sumTotals(CD113205& list) {
+    return list.pPPhPs26(1);
+}
+
+// A renumbered slip keeps its attachment.
+bool CF113308::afterSave(const Period& p) {
+    return CF113318::follow(p.npwp, p.month, p.year, p.corr, oldNoBukti(),
+                            vb::CStr(record_.value(QStringLiteral("NOBUKTI"))));
+}
+
+// A slip's attachments go with it.
+bool CF113308::afterDelete(const Period& p) {
+    CF113318 attachments;
+    return attachments.deleteAll(p.npwp, kForm, p.month, p.year, p.corr, slipForm().chapter, oldNoBukti(), {},
+                                 {});
+}
+
+bool CF113308::updateReturn(SlipReturn2326& ret) {
+    // Return section 2: slip line n into line n, gross (column 3), net
+    // income % (column 4, lines 8 and 9), tariff (column 5), tax (column 6).
+    struct ReturnLine {
+        int slipLine;
+        const char* gross;
+        const char* net;
+        const char* tariff;
+        const char* tax;
+    };
+    static constexpr ReturnLine kOrder[] = {
+        {1, "B213", nullptr, "B215", "B216"}, {2, "B223", nullptr, "B225", "B226"},
+        {3, "B233", nullptr, "B235", "B236"}, {4, "B243", nullptr, "B245", "B246"},
+        {5, "B253", nullptr, "B255", "B256"}, {6, "B263", nullptr, "B265", "B266"},
+        {7, "B273", nullptr, "B275", "B276"}, {10, "B2103", nullptr, "B2105", "B2106"},
+        {8, "B283", "B284", "B285", "B286"},  {9, "B293", "B294", "B295", "B296"},
+    };
+    bool done = false;
+    if (!shown([&] {
+            store::StoredCells cells = ret.cells();
+            const auto slipCell = [&](const char* name) {
+                return store::amount(record_.value(QString::fromLatin1(name)));
+            };
+            const auto twoDecimals = [](double x) { return vb::RoundAsFormat(x, 2); };
+            for (const ReturnLine& r : kOrder) {
+                const Line& l = kLines[r.slipLine - 1];
+                // The amounts.
+                if (bAddData_ || bEditData_) {
+                    cells.add(r.gross, slipCell(l.gross) - old(l.gross));
+                    cells.add(r.tax, slipCell(l.tax) - old(l.tax));
+                } else if (bDeleteData_) {
+                    cells.sub(r.gross, old(l.gross));
+                    cells.sub(r.tax, old(l.tax));
+                }
+                // The rates.
+                const double gross = cells.get(r.gross);
+                const double tax = cells.get(r.tax);
+                const double slipTariff = slipCell(l.tariff);
+                if (gross == 0) {
+                    const std::optional<double> rate =
+                        ret.defaultRate(kRateArticle, QString::fromLatin1(l.tariff));
+                    if (!rate) return;  // the lookup's failure is shown
+                    if (r.net) cells.set(r.net, 0);
+                    cells.set(r.tariff, twoDecimals(*rate));
+                    continue;
+                }
+                const double tariff = cells.get(r.tariff);
+                if (!r.net) {
+                    if (tariff != slipTariff) cells.set(r.tariff, twoDecimals(tax * 100 / gross));
+                    continue;
+                }
+                // Lines 8 and 9: a line the slip has no gross on keeps its
+                // merged rates; a re-derivation without its divisor keeps
+                // the rate it would replace.
+                const double net = cells.get(r.net);
+                const double slipNet = slipCell(l.net);
+                const bool netDiffers = net != slipNet;
+                const bool tariffDiffers = tariff != slipTariff;
+                if (netDiffers && tariffDiffers) {
+                    if (slipCell(l.gross) != 0) {
+                        cells.set(r.net, Family2326::mergedRate(net, slipNet));
+                        cells.set(r.tariff, Family2326::mergedRate(tariff, slipTariff));
+                    }
+                } else if (netDiffers) {
+                    if (tariff * gross != 0) cells.set(r.net, twoDecimals(tax * 10000 / (tariff * gross)));
+                } else if (tariffDiffers) {
+                    if (net * gross != 0) cells.set(r.tariff, twoDecimals(tax * 10000 / (net * gross)));
+                }
+            }
+            if (bAddData_)
+                cells.add("C4", 1);
+            else if (bDeleteData_)
+                cells.sub("C4", 1);
+            done = ret.computeAndStore();
+        }))
+        return false;
+    return done;
+}
+
+DocumentStore::DeleteTexts CF113308::deleteTexts(const QString& sNoBukti) const {
+    return {kUnreadable, mv::err::ObjectRequired,
+            QStringLiteral("Bukti Potong PPh Pasal 26 Nomor %1 Tidak Ditemukan").arg(sNoBukti)};
+}
+
+namespace {
+const mv::Registration<SlipClasses> kByForm(CodeSets::formKey(kForm),
+                                            [] { return std::make_unique<CF113308>(); });
+}  // namespace

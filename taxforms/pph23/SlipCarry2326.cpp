@@ -1,0 +1,98 @@
+#include "SlipCarry2326.h"
+
+#include "CD113205.h"
+#include "Family2326.h"
+#include "SlipReturn2326.h"
+#include "SlipRules.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+
+SlipCarry2326::Period SlipCarry2326::period() const {
+    return {vb::CStr(record_.value(QStringLiteral("NPWP"))),
+            vb::CInt(record_.value(QStringLiteral("MS_PAJAK"))),
+            vb::CInt(record_.value(QStringLiteral("TH_PAJAK"))),
+            vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")))};
+}
+
+QString SlipCarry2326::textOrEmpty(const char* name) const {
+    const QVariant v = record_.value(QString::fromLatin1(name));
+    return vb::IsNull(v) ? QString() : vb::CStr(v);
+}
+
+bool SlipCarry2326::pUpdate() {
+    if (!slips::saveStatusSet(bAddData_, bEditData_, oldValuesTaken())) return false;
+    // The record stays: whether the save landed is known only when the
+    // caller's action commits, and a save it rolled back is made again on it.
+    return saveSlip();
+}
+
+bool SlipCarry2326::pDelete(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                            int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
+                            const QString& sUserName, const QString& sNmWP, const QString& sAlamat,
+                            const QDate& dTgl_Setor) {
+    Q_UNUSED(snmForm);
+    Q_UNUSED(sJnsDok);
+    Q_UNUSED(sJnsPjk);
+    Q_UNUSED(sUserName);
+    Q_UNUSED(sNmWP);
+    Q_UNUSED(sAlamat);
+    Q_UNUSED(dTgl_Setor);
+    return removeSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti);
+}
+
+bool SlipCarry2326::carry() {
+    const bool deletion = bDeleteData_ && !bAddData_ && !bEditData_;
+    bool done = false;
+    if (!shown([&] {
+            const Period p = period();
+            // A period without its return is refused before anything moves.
+            SlipReturn2326 ret;
+            if (!ret.open(p.npwp, p.month, p.year, p.corr)) return;
+            CD113205 list;
+            if (deletion) {
+                // The store took the slip's line out with its row.
+                done = afterDelete(p) && list.pGetD113205(p.npwp, p.month, p.year, p.corr) &&
+                       sumTotals(list) && list.pUpdate() && updateReturn(ret);
+                return;
+            }
+            done = list.pDeleteD113205Coll(Family2326::listForm(), p.month, p.year, p.corr, oldNoBukti(),
+                                           slipForm().chapter) &&
+                   pUpdD113205() && afterSave(p) && updateReturn(ret);
+        }))
+        return false;
+    return done;
+}
+
+bool SlipCarry2326::pUpdD113205() {
+    bool done = false;
+    if (!shown([&] {
+            const Period p = period();
+            const LineCells c = lineCells();
+            const bool change = bAddData_ || bEditData_;
+            CD113205 list;
+            done = list.pCreateD113205Hdr(
+                slipForm().form(), p.month, p.year, p.corr, slipForm().chapter, textOrEmpty(c.number),
+                textOrEmpty(c.npwp), textOrEmpty(c.address), textOrEmpty(c.name),
+                record_.value(QString::fromLatin1(c.date)).toDate(), gross(), tax());
+            if (!done) return;
+            list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
+            done = list.pGetInduk(p.npwp, p.month, p.year, p.corr) &&
+                   moveTotals(list, change ? gross() - oldGross() : oldGross(),
+                              change ? tax() - oldTax() : oldTax()) &&
+                   list.pUpdate();
+        }))
+        return false;
+    return done;
+}
+
+bool SlipCarry2326::pUpdF113203() {
+    bool done = false;
+    if (!shown([&] {
+            const Period p = period();
+            SlipReturn2326 ret;
+            done = ret.open(p.npwp, p.month, p.year, p.corr) && updateReturn(ret);
+        }))
+        return false;
+    return done;
+}

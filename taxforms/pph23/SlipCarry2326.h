@@ -1,0 +1,82 @@
+#pragma once
+// What the PPh 26 slip and the final PPh 23 slip share of their save and
+// deletion: one line in their chapter of the slip list D113205 with the
+// chapter's totals, and their cells of the stored return of the period
+// (SlipReturn2326), in this order:
+//
+//   save:     the return opened (a period without one is refused), the
+//             chapter's line under the old number out, the new line in and
+//             the totals moved by the difference, afterSave() (the PPh 26
+//             slip's attachment on a renumbering), the return's cells;
+//   deletion: the return opened, afterDelete() (the PPh 26 slip's
+//             attachments), the chapter's totals summed again from the
+//             lines the store left, the return's cells.
+//
+// Each step stops the action at its first failure, already shown or
+// recorded on the caller's ActionScope.
+
+#include <QDate>
+#include <QString>
+
+#include "SlipDocument.h"
+
+class CD113205;
+class SlipReturn2326;
+
+class SlipCarry2326 : public SlipDocument {
+  public:
+    // Saves as one action: the status refusal, the old-values refusal, then
+    // the store's save (number check, row, counter) with carry().
+    bool pUpdate();
+    // The list step of a save: the line and the chapter's totals.
+    bool pUpdD113205();
+    // The return step alone: opens the return and moves the slip's cells.
+    bool pUpdF113203();
+    bool pUpdF113203_2009() { return pUpdF113203(); }
+    // Removes the stored rows of the key (a provisional slip being
+    // discarded); nothing else. The arguments after sNoBukti are not used.
+    bool pDelete(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk, int iThPjk,
+                 int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk, const QString& sUserName = {},
+                 const QString& sNmWP = {}, const QString& sAlamat = {}, const QDate& dTgl_Setor = {});
+
+  protected:
+    using SlipDocument::SlipDocument;
+
+    // The slip's identity as its record holds it. Raises mv::Error.
+    struct Period {
+        QString npwp;
+        int month;
+        int year;
+        int corr;
+    };
+    Period period() const;
+    // A text cell of the record, "" when empty (a list item is never lost
+    // for an empty name or address).
+    QString textOrEmpty(const char* name) const;
+
+    // ---- The slip's own facts.
+    // The list line's number, payee, date cells and amounts.
+    struct LineCells {
+        const char* number;
+        const char* npwp;
+        const char* name;
+        const char* address;
+        const char* date;
+    };
+    virtual LineCells lineCells() const = 0;
+    // The slip's gross and tax as they stand, and as loaded.
+    virtual double gross() const = 0;
+    virtual double tax() const = 0;
+    virtual double oldGross() const = 0;
+    virtual double oldTax() const = 0;
+    // The chapter's totals moved by a change, or summed again.
+    virtual bool moveTotals(CD113205& list, double gross, double tax) = 0;
+    virtual bool sumTotals(CD113205& list) = 0;
+    // The slip's cells of the opened return, then its computation and save.
+    virtual bool updateReturn(SlipReturn2326& ret) = 0;
+    virtual bool afterSave(const Period&) { return true; }
+    virtual bool afterDelete(const Period&) { return true; }
+
+  private:
+    bool carry() override;
+};

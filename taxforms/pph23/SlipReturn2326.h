@@ -1,0 +1,51 @@
+#pragma once
+// The stored PPh 23/26 return of a slip's NPWP and period, as a slip's save
+// or deletion moves it: read in the layout it is stored in, its cells moved
+// through store::StoredCells, then totalled and stored. Every PPh 23/26 slip
+// that carries into the return opens it here.
+//
+//     SlipReturn2326 ret;
+//     if (!ret.open(npwp, month, year, corr)) return false;   // shown
+//     store::StoredCells cells = ret.cells();
+//     ... cells.add("B213", change); ret.defaultRate(26, "A14") ...
+//     return ret.computeAndStore();
+//
+// A failure is shown (or recorded on the caller's ActionScope) and answers
+// false or nothing; nothing is stored before computeAndStore.
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "DocumentStore.h"
+
+class Return2326;
+
+class SlipReturn2326 {
+  public:
+    SlipReturn2326();
+    ~SlipReturn2326();
+    SlipReturn2326(const SlipReturn2326&) = delete;
+    SlipReturn2326& operator=(const SlipReturn2326&) = delete;
+
+    // Loads the period's return ("01", "-", tax kind "114"). A period without
+    // one is refused with Family2326::missingReturnText. The layout is the
+    // one its stored text has (CodeSets::isLayout2009 over the period and
+    // the item count, the rule of CGeneralClass::IsNewSchema), never the
+    // period alone, so an older-layout return of a 2009 period keeps its
+    // items. A failed lookup is a failure, never a layout.
+    bool open(const QString& npwp, int month, int year, int corr);
+    // Whether the loaded return is in the 2009 layout.
+    bool layout2009() const { return layout2009_; }
+    // The cells of the loaded return; an empty cell is an error.
+    store::StoredCells cells() const;
+    // The default rate of an income item of the article (0 without a row);
+    // nothing when the lookup failed.
+    std::optional<double> defaultRate(int article, const QString& item);
+    // The return's computation (pHitPjk3203), then its save (pUpdate).
+    bool computeAndStore();
+
+  private:
+    std::unique_ptr<Return2326> core_;
+    bool layout2009_ = false;
+};
