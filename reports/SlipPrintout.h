@@ -10,7 +10,8 @@
 //
 // The fill writes the identity block (date and place, signer, the agent and
 // the payee, number and remarks), then the rows whose gross is not zero,
-// the total, and the total in words when it is not zero.
+// the total, the total in words when it is not zero (where the form has
+// words), then the form's own steps.
 
 #include <QStringList>
 #include <memory>
@@ -35,6 +36,13 @@ class SlipPrintout : public Printout {
     std::shared_ptr<mv::report::Report> designer() const { return designer_; }
 
     enum class Format { Amount, Rate };
+    // What a shape's own steps write with: the fill's runner, the designer
+    // and the slip's record.
+    struct FillSteps {
+        FillRunner& step;
+        mv::report::Report& report;
+        const mv::Recordset& record;
+    };
     struct Cell {
         const char* field;
         const char* cell;
@@ -56,6 +64,14 @@ class SlipPrintout : public Printout {
         qint16 article;
         const char* dateCell;
         const char* currency;
+        // The bond-interest attachment's variant of the identity block: the
+        // tax office before the agent's NPWP and name, the slip number from
+        // NOBUKTIPTG; its preview opens modal after the fill.
+        bool attachment = false;
+        // The form's own steps after the total, each a step of the fill, and
+        // the fields they write.
+        void (*extra)(FillSteps&) = nullptr;
+        std::vector<const char*> extraFields = {};
     };
     // Every field a fill of that shape writes.
     static QStringList filledFields(const Shape& shape);

@@ -11,7 +11,9 @@
 
 #include "COutF113301.h"
 #include "COutF113302.h"
+#include "COutF113308.h"
 #include "COutF113308_A.h"
+#include "COutF113318.h"
 #include "FillFormats.h"
 #include "InkCheck.h"
 #include "Quillet.h"
@@ -25,6 +27,7 @@
 #include "rptF113301.h"
 #include "rptF113302.h"
 #include "rptF113308.h"
+#include "rptF113318.h"
 
 using namespace mv::report;
 
@@ -97,6 +100,12 @@ QString longestValue(const Layout& l, const Control& c) {
                                                  {QStringLiteral("FIELD1"), QStringLiteral(" ")}};
     // The services rows: a number and a name of up to 500 characters; the
     // service kinds: a code and its description.
+    // The bond-interest attachment: the bond's name and serial number, its
+    // three dates.
+    if (l.name == u"rptF113318") {
+        if (c.name == u"a1" || c.name == u"c1") return longText(50);
+        if (c.name == u"e1" || c.name == u"f1" || c.name == u"g1") return day;
+    }
     if (l.name == u"rptLampiranJasaA" && c.name == u"NO") return row;
     if (l.name == u"rptListJasaA" && c.name == u"NO") return QStringLiteral("WW");
     if (c.name == u"URAIAN") return longText(500);
@@ -286,6 +295,8 @@ TEST(LayoutLint, EveryFieldAPrintoutWritesIsInItsLayout) {
         {rptF113301::layoutFile(), SlipPrintout::filledFields(COutF113301::shape())},
         {rptF113302::layoutFile(), SlipPrintout::filledFields(COutF113302::shape())},
         {rptF113308::layoutFile(), SlipPrintout::filledFields(COutF113308_A::shape())},
+        {rptF113308::layoutFile(), SlipPrintout::filledFields(COutF113308::shape())},
+        {rptF113318::layoutFile(), SlipPrintout::filledFields(COutF113318::shape())},
     };
     for (const Case& c : cases) {
         const Layout l = Layout::load(c.layout);
@@ -314,6 +325,19 @@ TEST(LayoutLint, Pph26SlipLayoutHasTheFormsControls) {
     EXPECT_EQ(count.value(ControlKind::Shape), 8);
     EXPECT_EQ(count.value(ControlKind::Image), 1);
     EXPECT_EQ(d.controls.size(), 171u);
+    // The PPh 23/26 family's slip writes every one of the 48 fields, the 25
+    // of the PPh 21/26 family's slip among them.
+    QStringList fields;
+    for (const Control& c : d.controls)
+        if (c.kind == ControlKind::Field) fields << c.name.toUpper();
+    QStringList written;
+    for (const QString& name : SlipPrintout::filledFields(COutF113308::shape())) written << name.toUpper();
+    fields.sort();
+    written.sort();
+    EXPECT_EQ(written, fields);
+    for (const QString& name : SlipPrintout::filledFields(COutF113308_A::shape()))
+        EXPECT_TRUE(written.contains(name.toUpper())) << name.toStdString();
+    EXPECT_EQ(SlipPrintout::filledFields(COutF113308_A::shape()).size(), 25);
 }
 
 TEST(LayoutLint, SlipLayoutsHaveTheirSetUp) {
@@ -375,6 +399,18 @@ namespace {
 
 bool isText(const Control& c) {
     return c.kind == ControlKind::Label || c.kind == ControlKind::Field || c.kind == ControlKind::Check;
+}
+
+// No two texts of a design overlap by more than the tolerance.
+void expectNoOverlap(const QList<const Control*>& texts) {
+    for (const Control* a : texts)
+        for (const Control* b : texts) {
+            if (a == b) continue;
+            const QRect both = QRect(a->left, a->top, a->width, a->height)
+                                   .intersected(QRect(b->left, b->top, b->width, b->height));
+            EXPECT_FALSE(both.width() > kTolerance && both.height() > kTolerance)
+                << a->name.toStdString() << " overlaps " << b->name.toStdString();
+        }
 }
 
 // The rows of table 1 that the 2009 form lays out again: lines 7 to 8d-3.
@@ -556,14 +592,7 @@ TEST(LayoutLint, Pph2326ListLayoutsAreDesignedOnTheListsColumns) {
                             << "crosses " << edge;
                 }
             }
-            for (const Control* a : texts)
-                for (const Control* b : texts) {
-                    if (a == b) continue;
-                    const QRect both = QRect(a->left, a->top, a->width, a->height)
-                                           .intersected(QRect(b->left, b->top, b->width, b->height));
-                    EXPECT_FALSE(both.width() > kTolerance && both.height() > kTolerance)
-                        << a->name.toStdString() << " overlaps " << b->name.toStdString();
-                }
+            expectNoOverlap(texts);
         }
     }
     // Every rule of a row reaches the row's bottom however tall it grows.
@@ -579,4 +608,44 @@ TEST(LayoutLint, Pph2326ListLayoutsAreDesignedOnTheListsColumns) {
         for (const char* grows : {"A2", "A3", "A4"})
             EXPECT_TRUE(l.find(QLatin1String(grows))->canGrow) << grows;
     }
+}
+
+TEST(LayoutLint, BondAttachmentLayoutHasItsControlsOnOneLegalPage) {
+    Quillet::init();
+    const Layout l = Layout::load(rptF113318::layoutFile());
+    EXPECT_TRUE(l.designed);
+    ASSERT_EQ(l.sections.size(), 1u);
+    const Section& d = l.sections.front();
+    EXPECT_EQ(d.height, 17370);
+    EXPECT_EQ(d.printWidth, 10890);
+    QHash<ControlKind, int> count;
+    for (const Control& c : d.controls) ++count[c.kind];
+    EXPECT_EQ(count.value(ControlKind::Field), 26);
+    EXPECT_EQ(count.value(ControlKind::Check), 3);
+    EXPECT_EQ(count.value(ControlKind::Image), 1);
+    EXPECT_EQ(QList<int>({l.page.marginTop, l.page.marginLeft, l.page.marginBottom, l.page.marginRight}),
+              QList<int>({720, 1080, 0, 0}));
+    EXPECT_LE(l.page.marginLeft + d.printWidth, 12240);
+    EXPECT_LE(l.page.marginTop + d.height, 20160);
+    for (const char* check : {"CheckBox1", "CheckBox2", "optPPhFinTdkDiptg"}) {
+        const Control* c = l.find(QLatin1String(check));
+        ASSERT_NE(c, nullptr) << check;
+        EXPECT_EQ(c->kind, ControlKind::Check);
+        EXPECT_FALSE(c->checked);
+    }
+    // The written fields are all of the form's fields.
+    QStringList fields, written;
+    for (const Control& c : d.controls)
+        if (c.kind == ControlKind::Field) fields << c.name.toUpper();
+    for (const QString& name : SlipPrintout::filledFields(COutF113318::shape())) written << name.toUpper();
+    fields.sort();
+    written.sort();
+    EXPECT_EQ(written, fields);
+    // The design keeps the 15-twip grid, and no two texts overlap.
+    QList<const Control*> texts;
+    for (const Control& c : d.controls) {
+        for (int v : {c.left, c.top, c.width, c.height}) EXPECT_EQ(v % 15, 0) << c.name.toStdString();
+        if (isText(c)) texts << &c;
+    }
+    expectNoOverlap(texts);
 }
