@@ -21,7 +21,7 @@ QStringList SlipPrintout::filledFields(const Shape& shape) {
                        QStringLiteral("NoBukti"), QStringLiteral("Invoice")};
     for (const Row& r : shape.rows)
         for (const Cell& c : r.cells) out << QLatin1String(c.field);
-    out << QLatin1String(shape.totalField);
+    if (shape.totalField) out << QLatin1String(shape.totalField);
     if (shape.wordsField) out << QLatin1String(shape.wordsField);
     for (const char* f : shape.extraFields) out << QLatin1String(f);
     return out;
@@ -97,7 +97,7 @@ void SlipPrintout::pFillReport() {
                     c.format == Format::Amount ? fill::amount(cell(c.cell)) : fill::rate(cell(c.cell)));
             });
     }
-    step([&] { set(shape_.totalField, fill::amount(cell(shape_.totalCell))); });
+    if (shape_.totalField) step([&] { set(shape_.totalField, fill::amount(cell(shape_.totalCell))); });
     if (shape_.wordsField)
         step([&] {
             if (fill::notZero(cell(shape_.totalCell)))

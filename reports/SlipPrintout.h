@@ -53,6 +53,8 @@ class SlipPrintout : public Printout {
         const char* gross;
         std::vector<Cell> cells;
     };
+    // The total's field is written always; the words (in their field) follow
+    // the total's cell when it is not zero. A form without either has null.
     struct Shape {
         std::vector<Row> rows;
         const char* totalField;

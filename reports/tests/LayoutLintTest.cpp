@@ -11,6 +11,7 @@
 
 #include "COutF113301.h"
 #include "COutF113302.h"
+#include "COutF113307.h"
 #include "COutF113308.h"
 #include "COutF113308_A.h"
 #include "COutF113318.h"
@@ -26,6 +27,7 @@
 #include "rptF113203_2009.h"
 #include "rptF113301.h"
 #include "rptF113302.h"
+#include "rptF113307.h"
 #include "rptF113308.h"
 #include "rptF113318.h"
 
@@ -297,6 +299,7 @@ TEST(LayoutLint, EveryFieldAPrintoutWritesIsInItsLayout) {
         {rptF113308::layoutFile(), SlipPrintout::filledFields(COutF113308_A::shape())},
         {rptF113308::layoutFile(), SlipPrintout::filledFields(COutF113308::shape())},
         {rptF113318::layoutFile(), SlipPrintout::filledFields(COutF113318::shape())},
+        {rptF113307::layoutFile(), SlipPrintout::filledFields(COutF113307::shape())},
     };
     for (const Case& c : cases) {
         const Layout l = Layout::load(c.layout);
@@ -610,42 +613,55 @@ TEST(LayoutLint, Pph2326ListLayoutsAreDesignedOnTheListsColumns) {
     }
 }
 
-TEST(LayoutLint, BondAttachmentLayoutHasItsControlsOnOneLegalPage) {
+TEST(LayoutLint, DesignedSlipLayoutsHaveTheirControlsOnOneLegalPage) {
     Quillet::init();
-    const Layout l = Layout::load(rptF113318::layoutFile());
-    EXPECT_TRUE(l.designed);
-    ASSERT_EQ(l.sections.size(), 1u);
-    const Section& d = l.sections.front();
-    EXPECT_EQ(d.height, 17370);
-    EXPECT_EQ(d.printWidth, 10890);
-    QHash<ControlKind, int> count;
-    for (const Control& c : d.controls) ++count[c.kind];
-    EXPECT_EQ(count.value(ControlKind::Field), 26);
-    EXPECT_EQ(count.value(ControlKind::Check), 3);
-    EXPECT_EQ(count.value(ControlKind::Image), 1);
-    EXPECT_EQ(QList<int>({l.page.marginTop, l.page.marginLeft, l.page.marginBottom, l.page.marginRight}),
-              QList<int>({720, 1080, 0, 0}));
-    EXPECT_LE(l.page.marginLeft + d.printWidth, 12240);
-    EXPECT_LE(l.page.marginTop + d.height, 20160);
-    for (const char* check : {"CheckBox1", "CheckBox2", "optPPhFinTdkDiptg"}) {
-        const Control* c = l.find(QLatin1String(check));
-        ASSERT_NE(c, nullptr) << check;
-        EXPECT_EQ(c->kind, ControlKind::Check);
-        EXPECT_FALSE(c->checked);
+    struct Case {
+        QString file;
+        int height, width, fields, checks;
+        QStringList written;
+    };
+    const Case cases[] = {
+        {rptF113318::layoutFile(), 17370, 10890, 26, 3, SlipPrintout::filledFields(COutF113318::shape())},
+        {rptF113307::layoutFile(), 13875, 10575, 17, 0, SlipPrintout::filledFields(COutF113307::shape())},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file.toStdString());
+        const Layout l = Layout::load(k.file);
+        EXPECT_TRUE(l.designed);
+        ASSERT_EQ(l.sections.size(), 1u);
+        const Section& d = l.sections.front();
+        EXPECT_EQ(d.height, k.height);
+        EXPECT_EQ(d.printWidth, k.width);
+        QHash<ControlKind, int> count;
+        for (const Control& c : d.controls) ++count[c.kind];
+        EXPECT_EQ(count.value(ControlKind::Field), k.fields);
+        EXPECT_EQ(count.value(ControlKind::Check), k.checks);
+        EXPECT_EQ(count.value(ControlKind::Image), 1);
+        EXPECT_EQ(QList<int>({l.page.marginTop, l.page.marginLeft, l.page.marginBottom, l.page.marginRight}),
+                  QList<int>({720, 1080, 0, 0}));
+        EXPECT_LE(l.page.marginLeft + d.printWidth, 12240);
+        EXPECT_LE(l.page.marginTop + d.height, 20160);
+        for (const char* check : {"CheckBox1", "CheckBox2", "optPPhFinTdkDiptg"}) {
+            if (k.checks == 0) break;
+            const Control* c = l.find(QLatin1String(check));
+            ASSERT_NE(c, nullptr) << check;
+            EXPECT_EQ(c->kind, ControlKind::Check);
+            EXPECT_FALSE(c->checked);
+        }
+        // The written fields are all of the form's fields.
+        QStringList fields, written;
+        for (const Control& c : d.controls)
+            if (c.kind == ControlKind::Field) fields << c.name.toUpper();
+        for (const QString& name : k.written) written << name.toUpper();
+        fields.sort();
+        written.sort();
+        EXPECT_EQ(written, fields);
+        // The design keeps the 15-twip grid, and no two texts overlap.
+        QList<const Control*> texts;
+        for (const Control& c : d.controls) {
+            for (int v : {c.left, c.top, c.width, c.height}) EXPECT_EQ(v % 15, 0) << c.name.toStdString();
+            if (isText(c)) texts << &c;
+        }
+        expectNoOverlap(texts);
     }
-    // The written fields are all of the form's fields.
-    QStringList fields, written;
-    for (const Control& c : d.controls)
-        if (c.kind == ControlKind::Field) fields << c.name.toUpper();
-    for (const QString& name : SlipPrintout::filledFields(COutF113318::shape())) written << name.toUpper();
-    fields.sort();
-    written.sort();
-    EXPECT_EQ(written, fields);
-    // The design keeps the 15-twip grid, and no two texts overlap.
-    QList<const Control*> texts;
-    for (const Control& c : d.controls) {
-        for (int v : {c.left, c.top, c.width, c.height}) EXPECT_EQ(v % 15, 0) << c.name.toStdString();
-        if (isText(c)) texts << &c;
-    }
-    expectNoOverlap(texts);
 }

@@ -166,6 +166,81 @@ TEST_F(Slip2326Print, TheDialogFlagChangesNothing) {
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
+// The final PPh 23 slip on a cooperative's savings interest.
+class Final2326Print : public Slip2326Print {
+  protected:
+    void storeFinal(const QVariant& interest, const QVariant& tax) {
+        const QString form = QStringLiteral("F113307"), number = QStringLiteral("000002/PPH23");
+        addDocument(form, QStringLiteral("04"), number,
+                    textOf(form, {{QStringLiteral("NPWP"), kNpwp},
+                                  {QStringLiteral("MS_PAJAK"), 6},
+                                  {QStringLiteral("TH_PAJAK"), 2009},
+                                  {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                                  {QStringLiteral("TGL_POTONG"), QDate(2009, 6, 15)},
+                                  {QStringLiteral("NOBUKTI"), number},
+                                  {QStringLiteral("NPWPLT"), printfixture::kPayeeNpwp},
+                                  {QStringLiteral("NMWPLT"), QStringLiteral("ANGGOTA KOPERASI")},
+                                  {QStringLiteral("ALMLT"), QStringLiteral("JL. MAWAR 3")},
+                                  {QStringLiteral("JMLPHSL"), interest},
+                                  {QStringLiteral("TARIFPHSL"), 20},
+                                  {QStringLiteral("PPHDIPTG"), tax}}),
+                    6, 2009, 0, kNpwp, QStringLiteral("114"));
+    }
+    mv::report::Document final() {
+        const auto before = sink->printed.size();
+        COutputPPh out;
+        out.pCetakSPTLNG(kNpwp, QStringLiteral("F113307"), 6, 2009, QStringLiteral("000002/PPH23"), 0);
+        return sink->printed.size() == before ? mv::report::Document() : sink->printed.last();
+    }
+};
+
+TEST_F(Final2326Print, TheAmountsPrintTogetherAndTheWordsFollowTheTax) {
+    periodReturn();
+    const struct {
+        QVariant interest, tax;
+        const char *shownInterest, *shownTax, *words;
+    } cases[] = {
+        {1500000, 225000, "1.500.000", "225.000", "Dua Ratus Dua Puluh Lima Ribu  Rupiah "},
+        {0, 5000, "", "", "Lima Ribu  Rupiah "},
+        {1000000, 0, "1.000.000", "0", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shownInterest);
+        cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = 'F113307'"));
+        storeFinal(c.interest, c.tax);
+        const auto doc = final();
+        ASSERT_EQ(doc.pageCount(), 1);
+        EXPECT_EQ(t(doc, "JmlPhsl"), QLatin1String(c.shownInterest));
+        EXPECT_EQ(t(doc, "PPhDiptg"), QLatin1String(c.shownTax));
+        EXPECT_EQ(t(doc, "terbilang"), QLatin1String(c.words));
+        // The form's fixed rate, whatever the slip stores.
+        EXPECT_EQ(t(doc, "Label704"), QStringLiteral("15 %"));
+        EXPECT_EQ(t(doc, "NoBukti"), QStringLiteral("000002/PPH23"));
+        EXPECT_EQ(t(doc, "ttdPJBT"), QStringLiteral("Budi Santoso"));
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
+TEST_F(Final2326Print, TheDateAndAmountsFollowTheDisplayLocale) {
+    periodReturn();
+    storeFinal(1500000, 225000);
+    mv::test::DisplayLocale english("en_US");
+    const auto doc = final();
+    EXPECT_EQ(t(doc, "BLNCTK"), QStringLiteral("June"));
+    EXPECT_EQ(t(doc, "JmlPhsl"), QStringLiteral("1,500,000"));
+}
+
+TEST_F(Final2326Print, GoldenTexts) {
+    periodReturn();
+    storeFinal(1500000, 225000);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("final.pdf"));
+    const auto doc = final();
+    ASSERT_TRUE(doc.writePdf(pdf));
+    golden::expect(QStringLiteral("rptF113307.txt"), golden::foldedText(pdf));
+    golden::expect(QStringLiteral("rptF113307.dump"), doc.dump());
+}
+
 // The bond-interest attachment of the slip 000001/PPH26.
 class Attachment2326Print : public Slip2326Print {
   protected:
