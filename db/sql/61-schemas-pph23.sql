@@ -112,6 +112,7 @@ INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113306_2009',
     || 'NEW adDouble AS A8b3, NEW adDouble AS A8b4, NEW adDouble AS A8b5, NEW adDouble AS A8b6, NEW adVarChar(5) AS A8c2, '
     || 'NEW adDouble AS A8c3, NEW adDouble AS A8c4, NEW adDouble AS A8c5, NEW adDouble AS A8c6, NEW adDouble AS JMLA6, '
     || 'NEW adVarChar(100) AS INVOICE');
+
 -- The PPh 23 slip of the older layout (51 items), with the widths of the
 -- 2009 slip; the reporting file reads its gross items by position (11, 14,
 -- 17, 20, 23, 26, 30, 35, 40, 45, counted from 0).

@@ -113,7 +113,7 @@ bool SlipDocument::defaultRates(int article, const QString& rateForm,
 // ---------------------------------------------------------------------------
 // Old values
 
-bool SlipDocument::takeOld(std::initializer_list<const char*> cells) {
+bool SlipDocument::takeOld(const std::vector<const char*>& cells) {
     try {
         const QVariant number = record_.value(QStringLiteral("NoBukti"));
         QHash<QString, double> olds;

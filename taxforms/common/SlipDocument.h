@@ -22,6 +22,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "CSPTBuilder.h"
 #include "DocumentStore.h"
@@ -112,7 +113,10 @@ class SlipDocument {
 
     // ---- Old values. takeOld keeps the number ("the provisional number"
     // when empty) and the amounts of the cells (empty as 0); old() reads one.
-    bool takeOld(std::initializer_list<const char*> cells);
+    bool takeOld(std::initializer_list<const char*> cells) {
+        return takeOld(std::vector<const char*>(cells));
+    }
+    bool takeOld(const std::vector<const char*>& cells);
     double old(const char* cell) const { return old_.value(QString::fromLatin1(cell)); }
     const QString& oldNoBukti() const { return oldNoBukti_; }
     // Whether takeOld has kept the slip as loaded on this object.

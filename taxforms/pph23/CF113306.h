@@ -1,0 +1,79 @@
+#pragma once
+// The PPh 23 slip in the layout of the periods before November 2008 (form
+// F113306, record "F113306", 51 items): lines 1 to 5 on the gross (gross x
+// tariff), rent (6) and services (7) and three other services by code (8a
+// to 8c) on an estimated net income with the thirds rule. No tax is doubled
+// for a payee without NPWP in this layout. A saved slip has its line in
+// chapter 0 of the slip list D113205 and is carried into the older return
+// by the updater "F113306" (SlipReturnUpdaters.h). See Slip2326.h for the
+// calling order.
+
+#include <QString>
+#include <QVariant>
+
+#include "Slip2326.h"
+
+class CF113306 : public Slip2326 {
+  public:
+    CF113306();
+
+    // The provisional row "-" of a new slip (7 items: the agent, the period
+    // and the date the window passes); a leftover of an earlier run is
+    // cleared first. `sUserName` is not used.
+    bool pCreateF113306Hdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                           int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
+                           const QString& sUserName, const QString& sNmWP, const QString& sAlamat,
+                           const QVariant& dTgl_Setor);
+    // Loads the slip of the key (an empty record when none is stored). The
+    // last four arguments are not used.
+    bool pGetF113306(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                     int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
+                     const QString& sUserName = {}, const QString& sNmWP = {}, const QString& sAlamat = {},
+                     const QVariant& dTgl_Setor = {});
+
+    // The return update of a save or a deletion: the updater "F113306".
+    bool pUpdF113203() { return callUpdater(QStringLiteral("F113306")); }
+    // Deletes a saved slip (see Slip2326::deleteSaved).
+    bool pDeleteF113306(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                        int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
+        return deleteSaved(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
+    }
+
+    void aNPWPLT(const QVariant& v) { setCell(u"NPWPLT", v); }
+
+    // ---- Lines 6, 7 and 8a to 8c: one procedure, the thirds rule over the
+    // line's gross, net share and tariff (slips::netIncomeTax).
+    void aA63(const QVariant& v) { setNet("A63", "A6", v); }
+    void aA64(const QVariant& v) { setNet("A64", "A6", v); }
+    void aA65(const QVariant& v) { setNet("A65", "A6", v); }
+    void aA66(const QVariant& v) { setTax("A66", v); }
+    void aA73(const QVariant& v) { setNet("A73", "A7", v); }
+    void aA74(const QVariant& v) { setNet("A74", "A7", v); }
+    void aA75(const QVariant& v) { setNet("A75", "A7", v); }
+    void aA76(const QVariant& v) { setTax("A76", v); }
+    void aA8a3(const QVariant& v) { setNet("A8a3", "A8a", v); }
+    void aA8a4(const QVariant& v) { setNet("A8a4", "A8a", v); }
+    void aA8a5(const QVariant& v) { setNet("A8a5", "A8a", v); }
+    void aA8a6(const QVariant& v) { setTax("A8a6", v); }
+    void aA8b3(const QVariant& v) { setNet("A8b3", "A8b", v); }
+    void aA8b4(const QVariant& v) { setNet("A8b4", "A8b", v); }
+    void aA8b5(const QVariant& v) { setNet("A8b5", "A8b", v); }
+    void aA8b6(const QVariant& v) { setTax("A8b6", v); }
+    void aA8c3(const QVariant& v) { setNet("A8c3", "A8c", v); }
+    void aA8c4(const QVariant& v) { setNet("A8c4", "A8c", v); }
+    void aA8c5(const QVariant& v) { setNet("A8c5", "A8c", v); }
+    void aA8c6(const QVariant& v) { setTax("A8c6", v); }
+
+    // The default tariffs of the settings (article 23, F113306): "A15" to
+    // "A75" into their cells, "A85" into 8a to 8c; no row at all: the ten
+    // tariffs 0. The net shares are not touched.
+    bool getTaxRate();
+
+  protected:
+    const Layout& layout() const override;
+    bool updateReturn() override { return pUpdF113203(); }
+
+  private:
+    // `line` is the cell name before the column: "A6", "A8a".
+    void setNet(const char* own, const char* line, const QVariant& v);
+};

@@ -1,0 +1,230 @@
+#include "CF113306_2009.h"
+
+#include "CodeSets.h"
+#include "Family2326.h"
+#include "Reporting2326.h"
+#include "mv/ActionScope.h"
+#include "mv/MessageService.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+using slips::Norm;
+
+namespace {
+
+const SlipForm& slipForm2009() {
+    static const SlipForm form = [] {
+        SlipForm f = Family2326::descriptor().slip(QStringLiteral("F113306"));
+        f.schema = CodeSets::schemaName(f.form(), true);
+        return f;
+    }();
+    return form;
+}
+
+// From tax year 2009 the other services are withheld at 2 %, whatever the
+// settings' "A85" row holds.
+constexpr double kOtherServicesRate = 2;
+
+}  // namespace
+
+CF113306_2009::CF113306_2009() : Slip2326(slipForm2009()) {}
+
+const Slip2326::Layout& CF113306_2009::layout() const {
+    static const Layout layout{
+        {
+            {"A13", Norm::Gross},  {"A15", Norm::Rate},   {"A16", Norm::Tax},    {"A23", Norm::Gross},
+            {"A25", Norm::Rate},   {"A26", Norm::Tax},    {"A33", Norm::Gross},  {"A35", Norm::Rate},
+            {"A36", Norm::Tax},    {"A43", Norm::Gross},  {"A45", Norm::Rate},   {"A46", Norm::Tax},
+            {"A53", Norm::Gross},  {"A55", Norm::Rate},   {"A56", Norm::Tax},    {"A63a", Norm::Gross},
+            {"A64a", Norm::Rate},  {"A65a", Norm::Rate},  {"A66a", Norm::Tax},   {"A63b", Norm::Gross},
+            {"A64b", Norm::Rate},  {"A65b", Norm::Rate},  {"A66b", Norm::Tax},   {"A73a", Norm::Gross},
+            {"A74a", Norm::Rate},  {"A75a", Norm::Rate},  {"A76a", Norm::Tax},   {"A73b", Norm::Gross},
+            {"A74b", Norm::Rate},  {"A75b", Norm::Rate},  {"A76b", Norm::Tax},   {"A73c", Norm::Gross},
+            {"A74c", Norm::Rate},  {"A75c", Norm::Rate},  {"A76c", Norm::Tax},   {"A8a2", Norm::Code},
+            {"A8a3", Norm::Gross}, {"A8a4", Norm::Rate},  {"A8a5", Norm::Rate},  {"A8a6", Norm::Tax},
+            {"A8b2", Norm::Code},  {"A8b3", Norm::Gross}, {"A8b4", Norm::Rate},  {"A8b5", Norm::Rate},
+            {"A8b6", Norm::Tax},   {"A8c2", Norm::Code},  {"A8c3", Norm::Gross}, {"A8c4", Norm::Rate},
+            {"A8c5", Norm::Rate},  {"A8c6", Norm::Tax},
+        },
+        {"A13", "A23", "A33", "A43", "A53", "A63a", "A63b", "A73a", "A73b", "A73c", "A8a3", "A8b3", "A8c3"},
+    };
+    return layout;
+}
+
+// ---------------------------------------------------------------------------
+// Provisional start and loading
+
+bool CF113306_2009::pCreateF113306_2009Hdr(const QString& sNPWP, const QString& /*snmForm*/,
+                                           const QString& /*sJnsDok*/, int iMsPjk, int iThPjk, int iCorrSeq,
+                                           const QString& sNoBukti, const QString& /*sJnsPjk*/,
+                                           const QString& /*sUserName*/, const QString& sNmWP,
+                                           const QString& sAlamat, const QVariant& dTgl_Setor) {
+    return startSlip7(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sNmWP, sAlamat, dTgl_Setor);
+}
+
+bool CF113306_2009::pGetF113306_2009(const QString& sNPWP, const QString& /*snmForm*/,
+                                     const QString& /*sJnsDok*/, int iMsPjk, int iThPjk, int iCorrSeq,
+                                     const QString& sNoBukti, const QString& /*sJnsPjk*/,
+                                     const QString& /*sUserName*/, const QString& /*sNmWP*/,
+                                     const QString& /*sAlamat*/, const QVariant& /*dTgl_Setor*/) {
+    mbIs2009_ = iThPjk >= 2009;
+    if (!loadSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti)) return false;
+    // The payee of a slip opened from the list keeps its no-NPWP rule on
+    // every recomputation, not only after the window hands the NPWP again.
+    msNPWPLT_.clear();
+    if (!record_.isEmpty() && !record_.eof()) {
+        const QVariant npwplt = record_.value(QStringLiteral("NPWPLT"));
+        if (!vb::IsNull(npwplt)) msNPWPLT_ = vb::CStr(npwplt);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Cells
+
+void CF113306_2009::aNPWPLT(const QVariant& v) {
+    shown([&] {
+        record_.setValue(QStringLiteral("NPWPLT"), v);
+        msNPWPLT_ = vb::CStr(v);
+    });
+}
+
+void CF113306_2009::computed(const QString& taxCell) {
+    // A payee without NPWP (its NPWP begins with nine zeros) pays double
+    // from tax year 2009; the doubled tax is what the normalisation floors.
+    if (mbIs2009_ && msNPWPLT_.left(9) == QLatin1StringView("000000000"))
+        record_.setValue(taxCell, vb::CDbl(record_.value(taxCell)) * 2);
+}
+
+void CF113306_2009::setRent(const char* own, char line, const QVariant& v) {
+    const QString l(QChar::fromLatin1(line));
+    const QByteArray gross = ("A63" + l).toLatin1(), share = ("A64" + l).toLatin1(),
+                     tariff = ("A65" + l).toLatin1(), tax = ("A66" + l).toLatin1();
+    setComputed(own, v, tax.constData(), [&] {
+        return slips::netIncomeTax(number(gross.constData()), number(share.constData()),
+                                   number(tariff.constData()));
+    });
+}
+
+double CF113306_2009::factor(const char* share) const {
+    if (mbIs2009_) return 1;
+    return number(share) * 0.01;
+}
+
+void CF113306_2009::setService(const char* own, const char* gross, const char* share, const char* tariff,
+                               const char* tax, const QVariant& v, bool factorFirst) {
+    std::function<void()> before;
+    if (factorFirst) before = [&] { factor(share); };
+    setComputed(
+        own, v, tax, [&] { return number(gross) * factor(share) * number(tariff) * 0.01; }, before);
+}
+
+// ---------------------------------------------------------------------------
+// Default tariffs
+
+bool CF113306_2009::getjasateknik() {
+    return shown([&] {
+        const QString table =
+            mbIs2009_ ? QStringLiteral("REF_JASA_PMK244") : QStringLiteral("REF_JASA_PER70_2007");
+        mv::Recordset rates =
+            cn_.query(QStringLiteral("SELECT KODE_KOMODITI, TARIF_NETTO FROM %1 WHERE KODE_KOMODITI IN "
+                                     "('01', '02', '03') AND PASAL = 23 ORDER BY KODE_KOMODITI")
+                          .arg(table));
+        if (rates.isEmpty()) {
+            mdTarifJasaTeknik_ = mdTarifJasaManajemen_ = mdTarifJasaKonsultasi_ = 0;
+            return;
+        }
+        for (rates.moveFirst(); !rates.eof(); rates.moveNext()) {
+            const QString code = rates.value(0).toString();
+            const double rate = vb::CDbl(rates.value(1));
+            if (code == u"01")
+                mdTarifJasaTeknik_ = rate;
+            else if (code == u"02")
+                mdTarifJasaManajemen_ = rate;
+            else if (code == u"03")
+                mdTarifJasaKonsultasi_ = rate;
+        }
+    });
+}
+
+bool CF113306_2009::getTaxRate() {
+    // A failure of the service rates does not stop the tariffs: they take
+    // the rates the object holds.
+    const bool services = getjasateknik();
+    const auto set = [this](const char* cell, double v) { record_.setValue(QString::fromLatin1(cell), v); };
+    const bool rates = rateRows(
+        {"A15", "A25", "A35", "A45", "A55", "A65a", "A65b", "A75a", "A75b", "A75c", "A8a5", "A8b5", "A8c5"},
+        [&](const QString& item, const QVariant& rate) {
+            static const QStringList plain{QStringLiteral("A15"), QStringLiteral("A25"),
+                                           QStringLiteral("A35"), QStringLiteral("A45"),
+                                           QStringLiteral("A55")};
+            if (plain.contains(item)) {
+                record_.setValue(item, vb::CDbl(rate));
+            } else if (item == u"A65") {
+                const double t = vb::CDbl(rate);
+                set("A65a", t);
+                set("A65b", t);
+            } else if (item == u"A85" && mbIs2009_) {
+                set("A8a5", kOtherServicesRate);
+                set("A8b5", kOtherServicesRate);
+                set("A8c5", kOtherServicesRate);
+                set("A75a", mdTarifJasaTeknik_);
+                set("A75b", mdTarifJasaManajemen_);
+                set("A75c", mdTarifJasaKonsultasi_);
+                set("A74a", 0);
+                set("A74b", 0);
+                set("A74c", 0);
+            } else if (item == u"A85") {
+                const double t = vb::CDbl(rate);
+                for (const char* cell : {"A8a5", "A8b5", "A8c5", "A75a", "A75b", "A75c"}) set(cell, t);
+                set("A74a", mdTarifJasaTeknik_);
+                set("A74b", mdTarifJasaManajemen_);
+                set("A74c", mdTarifJasaKonsultasi_);
+            }
+        });
+    return services && rates;
+}
+
+// ---------------------------------------------------------------------------
+// Reporting and deleting
+
+std::optional<QString> CF113306_2009::pSetRepotF113306_2009(const QString& sNPWP, const QString& sJnsDok,
+                                                            int iMsPjk, int iThPjk, int iCorrSeq,
+                                                            const QString& sNoBukti, const QString& sJnsPjk) {
+    Q_UNUSED(sJnsDok);
+    // One message, however many steps of the build report the record that
+    // cannot be read.
+    mv::ActionScope scope;
+    std::optional<QString> text;
+    try {
+        record_ = store_.readSlipNumbered(builder_, slipForm(), row_, sNPWP, iMsPjk, iThPjk, iCorrSeq,
+                                          sNoBukti, sJnsPjk);
+        row_ = {};
+        if (record_.isNull())
+            throw mv::Error(mv::err::ObjectRequired,
+                            QStringLiteral("Data Bukti Potong PPh Pasal 23 Tidak Dapat Dibaca"));
+        if (!record_.isEmpty()) {
+            record_.moveFirst();
+            text = Reporting2326::slipText(record_);
+        }
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        text.reset();
+    }
+    record_ = {};
+    row_ = {};
+    if (!scope.commit()) text.reset();
+    return text;
+}
+
+bool CF113306_2009::pDeleteF113306_2009(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
+                                        int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
+                                        const QString& sJnsPjk) {
+    mbIs2009_ = iThPjk >= 2009;
+    return deleteSaved(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
+}
+
+namespace {
+const mv::Registration<SlipClasses> kByForm(CodeSets::formKey(QStringLiteral("F113306"), true),
+                                            [] { return std::make_unique<CF113306_2009>(); });
+}  // namespace

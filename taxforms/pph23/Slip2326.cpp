@@ -1,0 +1,403 @@
+#include "Slip2326.h"
+
+#include <QDate>
+
+#include "CD113205.h"
+#include "CodeSets.h"
+#include "Family2326.h"
+#include "RateSettings.h"
+#include "ServicesList.h"
+#include "SlipReturnUpdaters.h"
+#include "mv/ActionScope.h"
+#include "mv/MessageService.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+
+namespace {
+
+// The rate settings keep the PPh 23 slip's tariffs under its form code,
+// whatever its layout.
+const QString kRateForm = QStringLiteral("F113306");
+
+}  // namespace
+
+Slip2326::Slip2326(const SlipForm& form) : SlipDocument(Family2326::taxKind(), form) {}
+
+SlipDocument::Unreadable Slip2326::unreadable(int, int, int) const {
+    return {mv::err::ObjectRequired, QStringLiteral("Data Bukti Potong PPh Pasal 23 Tidak Dapat Dibaca")};
+}
+
+DocumentStore::DeleteTexts Slip2326::deleteTexts(const QString& sNoBukti) const {
+    return {QStringLiteral("Data Bukti Potong PPh Pasal 23 Tidak Dapat Dibaca"), mv::err::ObjectRequired,
+            QStringLiteral("Bukti Potong PPh Pasal 23 Nomor %1 Tidak Ditemukan").arg(sNoBukti)};
+}
+
+// ---------------------------------------------------------------------------
+// Provisional start, loading, discarding
+
+bool Slip2326::startSlip7(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
+                          const QString& sNmWP, const QString& sAlamat, const QVariant& dTgl_Setor) {
+    mv::ActionScope scope;
+    if (sNoBukti == provisionalNoBukti()) {
+        // The bond-interest attachment a window left under the provisional
+        // number goes with the provisional slip it belonged to (one that
+        // another window still holds stays).
+        static const SlipForm attachment{
+            CodeSets::findForm(QString(Family2326::kAttachmentForm)), nullptr, -1, {}};
+        if (!store_.removeSlip(attachment, sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti)) return false;
+    }
+    return startSlip(
+               sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, ProvisionalMatch::SameKind,
+               [&] { return QVariantList{sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor}; }) &&
+           scope.commit();
+}
+
+bool Slip2326::loadSlip(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti) {
+    return loadSlips(sNPWP, iMsPjk, iThPjk, iCorrSeq, &sNoBukti);
+}
+
+bool Slip2326::pDelete(const QString& sNPWP, const QString& /*snmForm*/, const QString& /*sJnsDok*/,
+                       int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
+                       const QString& /*sJnsPjk*/, const QString& /*sUserName*/, const QString& /*sNmWP*/,
+                       const QString& /*sAlamat*/, const QVariant& /*dTgl_Setor*/) {
+    return removeSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti);
+}
+
+// ---------------------------------------------------------------------------
+// Old values and normalisation
+
+bool Slip2326::pAssignOldValues() {
+    std::vector<const char*> amounts;
+    for (const slips::NormCell& c : layout().cells)
+        if (c.rule != slips::Norm::Code) amounts.push_back(c.name);
+    amounts.push_back("JMLA6");
+    QHash<QString, QString> codes;
+    QVariant npwplt, date;
+    const bool ok = shown([&] {
+        for (const slips::NormCell& c : layout().cells) {
+            if (c.rule != slips::Norm::Code) continue;
+            const QVariant v = record_.value(QString::fromLatin1(c.name));
+            codes.insert(QString::fromLatin1(c.name), vb::IsNull(v) ? QStringLiteral("00") : vb::CStr(v));
+        }
+        npwplt = record_.value(QStringLiteral("NPWPLT"));
+        date = record_.value(QStringLiteral("TGL_POTONG"));
+    });
+    if (!ok) return false;
+    if (!takeOld(amounts)) return false;
+    oldCodes_ = codes;
+    oldNpwplt_ = npwplt;
+    oldTglPotong_ = date;
+    return true;
+}
+
+QString Slip2326::oldCode(const char* cell) const {
+    return oldCodes_.value(QString::fromLatin1(cell), QStringLiteral("00"));
+}
+
+bool Slip2326::pHitPjk(int /*nrec*/) {
+    return shown([&] { slips::normalise(record_, layout().cells, "JMLA6"); });
+}
+
+// ---------------------------------------------------------------------------
+// Cells
+
+void Slip2326::setComputed(const char* own, const QVariant& v, const char* tax,
+                           const std::function<double()>& compute, const std::function<void()>& before) {
+    double value = 0;
+    if (!shown([&] { value = slips::entryDouble(v); })) return;
+    if (before && !shown(before)) return;
+    if (!shown([&] { record_.setValue(QString::fromLatin1(own), value); })) return;
+    shown([&] {
+        const QString taxCell = QString::fromLatin1(tax);
+        record_.setValue(taxCell, compute());
+        computed(taxCell);
+    });
+}
+
+void Slip2326::setPlain(const char* own, const char* gross, const char* tariff, const char* tax,
+                        const QVariant& v) {
+    setComputed(own, v, tax, [=, this] { return number(gross) * number(tariff) * 0.01; });
+}
+
+void Slip2326::setTax(const char* tax, const QVariant& v) {
+    shown([&] { record_.setValue(QString::fromLatin1(tax), slips::entryDouble(v)); });
+}
+
+QString Slip2326::codeCell(const char* cell) const {
+    const QVariant v = variantCell(QString::fromLatin1(cell));
+    return vb::IsNull(v) || vb::IsEmpty(v) ? QString() : vb::CStr(v);
+}
+
+// ---------------------------------------------------------------------------
+// Default tariffs
+
+bool Slip2326::rateRows(std::initializer_list<const char*> none,
+                        const std::function<void(const QString& item, const QVariant& rate)>& take) {
+    const auto rows = RateSettings::rowsOf(cn_, Family2326::article(), kRateForm);
+    if (!rows) return false;
+    return shown([&] {
+        if (rows->isEmpty()) {
+            for (const char* cell : none) record_.setValue(QString::fromLatin1(cell), 0.0);
+            return;
+        }
+        for (const RateSettings::Row& row : *rows) take(row.item, row.grossRate);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Saving and deleting
+
+bool Slip2326::pUpdate() {
+    if (!slips::saveStatusSet(bAddData_, bEditData_, oldValuesTaken())) return false;
+    return saveSlip();
+}
+
+bool Slip2326::carry() {
+    return bDeleteData_ && !bAddData_ && !bEditData_ ? carryDeletion() : carrySave();
+}
+
+bool Slip2326::carrySave() {
+    QString newNumber;
+    if (!shown([&] {
+            miMsPjk_ = vb::CInt(record_.value(QStringLiteral("MS_PAJAK")));
+            miThPjk_ = vb::CInt(record_.value(QStringLiteral("TH_PAJAK")));
+            miCorrSeq_ = vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")));
+            newNumber = vb::CStr(record_.value(QStringLiteral("NOBUKTI")));
+        }))
+        return false;
+    // The line under the number the slip was loaded with goes first, so that
+    // a renumbered slip never leaves two lines (the window's own removal
+    // then finds nothing).
+    CD113205 list;
+    if (!list.pDeleteD113205Coll(Family2326::listForm(), miMsPjk_, miThPjk_, miCorrSeq_, oldNoBukti(),
+                                 Family2326::kChapter23))
+        return false;
+    if (!pUpdD113205()) return false;
+    if (oldNoBukti() != provisionalNoBukti() && oldNoBukti() != newNumber &&
+        !shown([&] { moveAttachment(oldNoBukti(), newNumber); }))
+        return false;
+    return updateReturn();
+}
+
+bool Slip2326::carryDeletion() {
+    if (!shown([&] { moveAttachment(oldNoBukti(), QString()); })) return false;
+    const QString npwp = vb::CStr(record_.value(QStringLiteral("NPWP")));
+    // The Pasal 23 totals summed anew from the remaining lines, as
+    // CD113205::pPPhPs23 sums them, read from the lines' texts alone: a
+    // deletion does not build every line's record of a large period.
+    CD113205 list;
+    if (!list.pGetInduk(npwp, miMsPjk_, miThPjk_, miCorrSeq_)) return false;
+    // Without a header the list's own save fails, with its message.
+    if (list.rs2326Form().isNull() || list.rs2326Form().isEmpty()) return list.pUpdate() && false;
+    if (!shown([&] {
+            const auto [gross, tax] = chapterTotals();
+            mv::Recordset header = list.rs2326Form();
+            header.setValue(QStringLiteral("TOTA6"), gross);
+            header.setValue(QStringLiteral("TOTA7"), tax);
+        }))
+        return false;
+    if (!list.pUpdate()) return false;
+    return updateReturn();
+}
+
+std::pair<double, double> Slip2326::chapterTotals() const {
+    // Items 9 and 10 of a line text (JMLOBJPJK, PPHDIPTG); each is left out
+    // on its own when it is negative or empty.
+    constexpr int kGrossItem = 8, kTaxItem = 9;
+    double gross = 0, tax = 0;
+    mv::Cursor lines =
+        cn_.cursor(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND "
+                                  "MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND "
+                                  "COLLNO = ? ORDER BY rowid"),
+                   {Family2326::listForm(), miMsPjk_, miThPjk_, miCorrSeq_, Family2326::kChapter23});
+    const auto counted = [](const QString& item) {
+        if (item.isEmpty()) return 0.0;
+        const double v = vb::CDbl(item);
+        return v >= 0 ? v : 0.0;
+    };
+    while (lines.next()) {
+        const QStringList items = lines.value(0).toString().split(u';');
+        tax += counted(items.value(kTaxItem));
+        gross += counted(items.value(kGrossItem));
+    }
+    return {gross, tax};
+}
+
+void Slip2326::moveAttachment(const QString& from, const QString& to) {
+    const mv::Params key{record_.value(QStringLiteral("NPWP")),
+                         QString(Family2326::kAttachmentForm),
+                         QString(Family2326::kAttachmentKind),
+                         miMsPjk_,
+                         miThPjk_,
+                         miCorrSeq_,
+                         from,
+                         Family2326::taxKind()};
+    const QString where = QStringLiteral(
+        "FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND "
+        "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?");
+    if (to.isEmpty()) {
+        cn_.execute(QStringLiteral("DELETE ") + where, key);
+        return;
+    }
+    // The attachment names its slip in item 10 (NOBUKTIPTG) of its text.
+    constexpr int kParentItem = 9;
+    mv::Recordset rows = cn_.query(QStringLiteral("SELECT rowid, DAT_FORM ") + where, key);
+    for (rows.moveFirst(); !rows.isEmpty() && !rows.eof(); rows.moveNext()) {
+        QStringList items = rows.value(1).toString().split(u';');
+        if (items.size() > kParentItem) items[kParentItem] = to;
+        cn_.execute(QStringLiteral("UPDATE DS_FORM_INDUK SET NOBUKTI = ?, DAT_FORM = ? WHERE rowid = ?"),
+                    {to, items.join(u';'), rows.value(0)});
+    }
+}
+
+bool Slip2326::pUpdD113205() {
+    QString slipNumber, npwplt, almlt, nmwplt, npwp;
+    std::array<int, 3> period{};
+    QDate date;
+    double gross = 0, tax = 0, grossChange = 0, taxChange = 0;
+    const bool read = shown([&] {
+        const auto text = [&](const char* cell) {
+            const QVariant v = record_.value(QString::fromLatin1(cell));
+            return vb::IsNull(v) ? QString() : vb::CStr(v);
+        };
+        period = {vb::CInt(record_.value(QStringLiteral("MS_PAJAK"))),
+                  vb::CInt(record_.value(QStringLiteral("TH_PAJAK"))),
+                  vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")))};
+        npwp = vb::CStr(record_.value(QStringLiteral("NPWP")));
+        const QVariant n = record_.value(QStringLiteral("NOBUKTI"));
+        if (vb::IsNull(n)) throw mv::invalidUseOfNullError();
+        slipNumber = vb::CStr(n);
+        npwplt = text("NPWPLT");
+        almlt = text("ALMLT");
+        nmwplt = text("NMWPLT");
+        const QVariant d = record_.value(QStringLiteral("TGL_POTONG"));
+        if (vb::IsNull(d)) throw mv::invalidUseOfNullError();
+        date = d.toDateTime().date();
+        for (const char* cell : layout().gross) gross = gross + number(cell);
+        tax = number("JMLA6");
+        if (bAddData_ || bEditData_) {
+            taxChange = tax - old("JMLA6");
+            for (const char* cell : layout().gross) grossChange = grossChange + (number(cell) - old(cell));
+        } else {
+            taxChange = tax;
+            grossChange = gross;
+        }
+    });
+    if (!read) return false;
+    CD113205 list;
+    if (!list.pCreateD113205Hdr(slipForm().form(), period[0], period[1], period[2], Family2326::kChapter23,
+                                slipNumber, npwplt, almlt, nmwplt, date, gross, tax))
+        return false;
+    list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
+    // The period copies are the record's (a save sets them the same way).
+    miMsPjk_ = period[0];
+    miThPjk_ = period[1];
+    miCorrSeq_ = period[2];
+    return list.pGetInduk(npwp, miMsPjk_, miThPjk_, miCorrSeq_) &&
+           list.pHitDaftar23(grossChange, taxChange) && list.pUpdate();
+}
+
+bool Slip2326::deleteSaved(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                           int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
+    miMsPjk_ = iMsPjk;
+    miThPjk_ = iThPjk;
+    miCorrSeq_ = iCorrSeq;
+    return pDel(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
+}
+
+bool Slip2326::callUpdater(const QString& key) {
+    const std::unique_ptr<SlipReturnUpdater> updater = SlipReturnUpdaters::instance().create(key);
+    if (!updater) {
+        mv::showError(mv::Error(mv::err::DataError,
+                                QStringLiteral("Proses Pembaruan SPT PPh Pasal 23/26 Belum Tersedia")));
+        return false;
+    }
+    return updater->update(*this);
+}
+
+// ---------------------------------------------------------------------------
+// The services list of the period
+
+namespace {
+
+struct Period {
+    QString npwp;
+    int month, year, corr;
+};
+
+Period periodOf(const mv::Recordset& record) {
+    if (record.isNull()) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
+    return {vb::CStr(record.value(QStringLiteral("NPWP"))),
+            vb::CInt(record.value(QStringLiteral("MS_PAJAK"))),
+            vb::CInt(record.value(QStringLiteral("TH_PAJAK"))),
+            vb::CInt(record.value(QStringLiteral("KD_PEMBETULAN_KE")))};
+}
+
+}  // namespace
+
+std::optional<bool> Slip2326::IsListJasaExist(int, int, int) {
+    std::optional<bool> found;
+    shown([&] {
+        const Period p = periodOf(record_);
+        found = ServicesList::exists(cn_, p.npwp, p.month, p.year, p.corr);
+    });
+    return found;
+}
+
+bool Slip2326::pCreateListJasa(int, int, int) {
+    const std::optional<bool> found = IsListJasaExist();
+    if (!found) return false;
+    return *found || pInsertListJasa();
+}
+
+bool Slip2326::pInsertListJasa() {
+    return shown([&] {
+        ServicesList::insert(cn_, ServicesList::ownerOf(record_),
+                             record_.value(QStringLiteral("TGL_POTONG")));
+    });
+}
+
+mv::Recordset Slip2326::pGetListJasa() {
+    mv::Recordset list;
+    shown([&] {
+        const Period p = periodOf(record_);
+        list = ServicesList::load(cn_, builder_, p.npwp, p.month, p.year, p.corr).form;
+    });
+    return list;
+}
+
+bool Slip2326::pUpdListJasa(const ServicesRows& rows) {
+    std::optional<ServicesList::Loaded> list;
+    const bool ready = shown([&] {
+        const Period p = periodOf(record_);
+        list = ServicesList::load(cn_, builder_, p.npwp, p.month, p.year, p.corr);
+        if (!list->found())
+            throw mv::Error(
+                mv::err::NoCurrentRecord,
+                QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+        ServicesList::Slots values;
+        for (int i = 1; i <= ServicesList::kSlots; ++i) {
+            const ServicesRow& r = rows[static_cast<size_t>(i)];
+            ServicesList::Slot& s = values[static_cast<size_t>(i - 1)];
+            s.code = r.code;
+            s.gross = vb::CDbl(r.gross);
+            s.tax = vb::CDbl(r.tax);
+        }
+        ServicesList::writeSlots(list->form, values);
+    });
+    return ready && ServicesList::store(cn_, builder_, *list);
+}
+
+bool Slip2326::pDeleteListJasa(int, int, int) {
+    return shown([&] {
+        const Period p = periodOf(record_);
+        ServicesList::removeFirst(cn_, p.npwp, p.month, p.year, p.corr);
+    });
+}
+
+bool Slip2326::pCheckExistOfListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    bool found = false;
+    shown([&] { found = ServicesList::exists(cn_, sNPWP, iMsPjk, iThPjk, iKdPemb); });
+    return found;
+}
