@@ -104,7 +104,7 @@ void SlipPrintout::pFillReport() {
                 set(shape_.wordsField,
                     fill::words(util_, cell(shape_.totalCell), QLatin1String(shape_.currency)));
         });
-    if (shape_.extra) {
+    if (shape_.extra && !step.ended()) {
         FillSteps steps{step, r, rec};
         shape_.extra(steps);
     }

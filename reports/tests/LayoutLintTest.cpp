@@ -11,6 +11,7 @@
 
 #include "COutF113301.h"
 #include "COutF113302.h"
+#include "COutF113306_2009.h"
 #include "COutF113307.h"
 #include "COutF113308.h"
 #include "COutF113308_A.h"
@@ -27,6 +28,7 @@
 #include "rptF113203_2009.h"
 #include "rptF113301.h"
 #include "rptF113302.h"
+#include "rptF113306_2009.h"
 #include "rptF113307.h"
 #include "rptF113308.h"
 #include "rptF113318.h"
@@ -108,6 +110,9 @@ QString longestValue(const Layout& l, const Control& c) {
         if (c.name == u"a1" || c.name == u"c1") return longText(50);
         if (c.name == u"e1" || c.name == u"f1" || c.name == u"g1") return day;
     }
+    // The PPh 23 slips' other services: a name of the services tables.
+    if (l.name.startsWith(u"rptF113306") && c.name.startsWith(u"A8") && c.name.endsWith(u'2'))
+        return longText(255);
     if (l.name == u"rptLampiranJasaA" && c.name == u"NO") return row;
     if (l.name == u"rptListJasaA" && c.name == u"NO") return QStringLiteral("WW");
     if (c.name == u"URAIAN") return longText(500);
@@ -300,6 +305,7 @@ TEST(LayoutLint, EveryFieldAPrintoutWritesIsInItsLayout) {
         {rptF113308::layoutFile(), SlipPrintout::filledFields(COutF113308::shape())},
         {rptF113318::layoutFile(), SlipPrintout::filledFields(COutF113318::shape())},
         {rptF113307::layoutFile(), SlipPrintout::filledFields(COutF113307::shape())},
+        {rptF113306_2009::layoutFile(), SlipPrintout::filledFields(COutF113306_2009::shape())},
     };
     for (const Case& c : cases) {
         const Layout l = Layout::load(c.layout);
@@ -619,10 +625,13 @@ TEST(LayoutLint, DesignedSlipLayoutsHaveTheirControlsOnOneLegalPage) {
         QString file;
         int height, width, fields, checks;
         QStringList written;
+        int top = 720, labels = -1, lines = -1, shapes = -1;  // -1: not counted
     };
     const Case cases[] = {
         {rptF113318::layoutFile(), 17370, 10890, 26, 3, SlipPrintout::filledFields(COutF113318::shape())},
         {rptF113307::layoutFile(), 13875, 10575, 17, 0, SlipPrintout::filledFields(COutF113307::shape())},
+        {rptF113306_2009::layoutFile(), 18165, 10410, 53, 0,
+         SlipPrintout::filledFields(COutF113306_2009::shape()), 300, 141, 11, 6},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.file.toStdString());
@@ -638,7 +647,12 @@ TEST(LayoutLint, DesignedSlipLayoutsHaveTheirControlsOnOneLegalPage) {
         EXPECT_EQ(count.value(ControlKind::Check), k.checks);
         EXPECT_EQ(count.value(ControlKind::Image), 1);
         EXPECT_EQ(QList<int>({l.page.marginTop, l.page.marginLeft, l.page.marginBottom, l.page.marginRight}),
-                  QList<int>({720, 1080, 0, 0}));
+                  QList<int>({k.top, 1080, 0, 0}));
+        if (k.labels >= 0) {
+            EXPECT_EQ(count.value(ControlKind::Label), k.labels);
+            EXPECT_EQ(count.value(ControlKind::Line), k.lines);
+            EXPECT_EQ(count.value(ControlKind::Shape), k.shapes);
+        }
         EXPECT_LE(l.page.marginLeft + d.printWidth, 12240);
         EXPECT_LE(l.page.marginTop + d.height, 20160);
         for (const char* check : {"CheckBox1", "CheckBox2", "optPPhFinTdkDiptg"}) {
