@@ -5,7 +5,6 @@
 #include "FillRunner.h"
 #include "ServiceNames.h"
 #include "mdlGeneral.h"
-#include "mv/MessageService.h"
 #include "mv/Vb.h"
 #include "rptF113306_2009.h"
 
@@ -22,19 +21,7 @@ void servicesAndTariffs(SlipPrintout::FillSteps& s) {
     auto cell = [&s](const char* name) { return s.record.value(QLatin1String(name)); };
     CGeneralClass general;
     mv::Recordset list = general.rsJasaLain(vb::CInt(mdlGeneral::context().gCetakTahun));
-    bool said = false;
-    for (const char* code : {"A8a2", "A8b2", "A8c2"})
-        s.step([&] {
-            const QVariant stored = cell(code);
-            if (stored.isNull() || stored.toString() == u"00") return;
-            try {
-                s.report.field(QLatin1String(code)).text = services::nameIn(list, stored.toString());
-            } catch (const mv::Error& e) {
-                // The name stays empty; the rest of the slip still prints.
-                if (!said) mv::msgBox(e.description());
-                said = true;
-            }
-        });
+    services::writeSlipNames(s.step, s.report, s.record, list);
     for (const char* tariff :
          {"A15", "A25", "A35", "A45", "A55", "A65a", "A65b", "A75a", "A75b", "A75c", "A8a5", "A8b5", "A8c5"})
         s.step([&] {

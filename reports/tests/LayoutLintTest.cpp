@@ -11,6 +11,7 @@
 
 #include "COutF113301.h"
 #include "COutF113302.h"
+#include "COutF113306.h"
 #include "COutF113306_2009.h"
 #include "COutF113307.h"
 #include "COutF113308.h"
@@ -28,6 +29,7 @@
 #include "rptF113203_2009.h"
 #include "rptF113301.h"
 #include "rptF113302.h"
+#include "rptF113306.h"
 #include "rptF113306_2009.h"
 #include "rptF113307.h"
 #include "rptF113308.h"
@@ -306,6 +308,7 @@ TEST(LayoutLint, EveryFieldAPrintoutWritesIsInItsLayout) {
         {rptF113318::layoutFile(), SlipPrintout::filledFields(COutF113318::shape())},
         {rptF113307::layoutFile(), SlipPrintout::filledFields(COutF113307::shape())},
         {rptF113306_2009::layoutFile(), SlipPrintout::filledFields(COutF113306_2009::shape())},
+        {rptF113306::layoutFile(), SlipPrintout::filledFields(COutF113306::shape())},
     };
     for (const Case& c : cases) {
         const Layout l = Layout::load(c.layout);
@@ -632,6 +635,8 @@ TEST(LayoutLint, DesignedSlipLayoutsHaveTheirControlsOnOneLegalPage) {
         {rptF113307::layoutFile(), 13875, 10575, 17, 0, SlipPrintout::filledFields(COutF113307::shape())},
         {rptF113306_2009::layoutFile(), 18165, 10410, 53, 0,
          SlipPrintout::filledFields(COutF113306_2009::shape()), 300, 141, 11, 6},
+        {rptF113306::layoutFile(), 16140, 10410, 44, 0, SlipPrintout::filledFields(COutF113306::shape()), 300,
+         124, 8, 7},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.file.toStdString());

@@ -141,6 +141,135 @@ TEST_F(Slip23Print, ASlipNotStoredIsSaidOnceAndNotPrinted) {
     EXPECT_TRUE(sink->printed.isEmpty());
 }
 
+// The older layout, chosen for the periods whose return has it.
+class OlderSlip23Print : public Slip23Print {
+  protected:
+    void olderReturn(int month, int year) {
+        storeReturn(month, year,
+                    {{QStringLiteral("TGL_LAPOR"), QDate(year, month, 20)}, {QStringLiteral("CHKC2"), 0}});
+    }
+    void storeOlder(int month, int year, const QVariant& withheld, QVariantMap cells) {
+        cells.insert(QStringLiteral("NPWP"), kNpwp);
+        cells.insert(QStringLiteral("MS_PAJAK"), month);
+        cells.insert(QStringLiteral("TH_PAJAK"), year);
+        cells.insert(QStringLiteral("KD_PEMBETULAN_KE"), 0);
+        cells.insert(QStringLiteral("NOBUKTI"), kNumber);
+        cells.insert(QStringLiteral("TGL_POTONG"), withheld);
+        cells.insert(QStringLiteral("NPWPLT"), printfixture::kPayeeNpwp);
+        cells.insert(QStringLiteral("NMWPLT"), QStringLiteral("CV JASA"));
+        addDocument(kSlip, QStringLiteral("03"), kNumber, textOf(kSlip, cells), month, year, 0, kNpwp,
+                    QStringLiteral("114"));
+    }
+};
+
+TEST_F(OlderSlip23Print, TheServicesCaptionsFollowTheWithholdingDate) {
+    const struct {
+        int month, year;
+        QVariant withheld;
+        const char *first, *second;
+    } cases[] = {
+        {12, 2006, QDate(2006, 12, 31), "Jasa lain ex. SK Orvenda", "No.KEP 170/PJ/2002:"},
+        {1, 2007, QDate(2007, 1, 1), "Jasa lain ex. PER Orvenda", "No.PER 178/PJ/2006:"},
+        {4, 2007, QDate(2007, 4, 8), "Jasa lain ex. PER Orvenda", "No.PER 178/PJ/2006:"},
+        {5, 2007, QDate(2007, 4, 9), "Jasa lain ex. PER Orvenda", "No.PER 70/PJ/2007:"},
+        {6, 2007, QVariant(), "Jasa lain ex. PER Orvenda", "No.PER 70/PJ/2007:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        olderReturn(c.month, c.year);
+        storeOlder(c.month, c.year, c.withheld, {{QStringLiteral("JMLA6"), 0}});
+        const auto doc = direct(c.month, c.year);
+        ASSERT_EQ(doc.title(), QStringLiteral("rptF113306"));
+        EXPECT_EQ(t(doc, "Label680"), QLatin1String(c.first));
+        EXPECT_EQ(t(doc, "Label681"), QLatin1String(c.second));
+        EXPECT_EQ(t(doc, "Label701"), QStringLiteral("1."));
+    }
+}
+
+TEST_F(OlderSlip23Print, ServicesAreNamedFromTheListOfTheWithholdingDayInTheTaxMonth) {
+    const struct {
+        int month, year;
+        QDate withheld;
+        const char* caption;
+    } cases[] = {{2, 2007, QDate(2007, 2, 10), "No.PER 178/PJ/2006:"},
+                 {1, 2007, QDate(2006, 12, 15), "No.KEP 170/PJ/2002:"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        olderReturn(c.month, c.year);
+        storeOlder(c.month, c.year, c.withheld,
+                   {{QStringLiteral("A8a2"), QStringLiteral("05")},
+                    {QStringLiteral("A8b2"), QStringLiteral("00")},
+                    {QStringLiteral("A8b3"), 1000000},
+                    {QStringLiteral("A8c2"), QStringLiteral("05")},
+                    {QStringLiteral("A8c3"), 0},
+                    {QStringLiteral("A63"), 2000000},
+                    {QStringLiteral("A64"), 33.3333},
+                    {QStringLiteral("JMLA6"), 0}});
+        const auto doc = direct(c.month, c.year);
+        EXPECT_EQ(t(doc, "Label681"), QLatin1String(c.caption));
+        EXPECT_EQ(t(doc, "A8a2"), QStringLiteral("Jasa penyelidikan dan keamanan"));
+        EXPECT_EQ(t(doc, "A8b2"), QString());
+        EXPECT_EQ(t(doc, "A8b3"), QStringLiteral("1.000.000"));
+        EXPECT_EQ(t(doc, "A8c2"), QStringLiteral("Jasa penyelidikan dan keamanan"));
+        EXPECT_EQ(t(doc, "A8c3"), QString());
+        EXPECT_EQ(t(doc, "A64"), QStringLiteral("33,33"));
+        EXPECT_EQ(t(doc, "A6"), QStringLiteral("0"));
+        EXPECT_EQ(t(doc, "Terbilang"), QString());
+    }
+}
+
+TEST_F(OlderSlip23Print, ANameNotFoundOrNoListIsSaidOnceAndTheSlipGoesOn) {
+    const struct {
+        int month;
+        QDate withheld;
+        const char* code;
+        int messages;
+    } cases[] = {{2, QDate(2007, 2, 10), "99", 1}, {2, QDate(2007, 1, 31), "05", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        messages->clear();
+        cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));
+        olderReturn(c.month, 2007);
+        storeOlder(c.month, 2007, c.withheld,
+                   {{QStringLiteral("A8a2"), QLatin1String(c.code)},
+                    {QStringLiteral("A8a3"), 1000000},
+                    {QStringLiteral("A8b2"), QLatin1String(c.code)},
+                    {QStringLiteral("A8c3"), 500000},
+                    {QStringLiteral("JMLA6"), 415000}});
+        const auto doc = direct(c.month, 2007);
+        ASSERT_EQ(messages->shown().size(), c.messages) << messages->texts().join(u'|').toStdString();
+        if (c.messages == 2) {
+            EXPECT_EQ(messages->texts().first(), QStringLiteral("Type mismatch"));
+        }
+        EXPECT_EQ(t(doc, "A8a2"), QString());
+        EXPECT_EQ(t(doc, "A8a3"), QStringLiteral("1.000.000"));
+        EXPECT_EQ(t(doc, "A8c3"), QStringLiteral("500.000"));
+        EXPECT_EQ(t(doc, "A6"), QStringLiteral("415.000"));
+        EXPECT_EQ(t(doc, "Terbilang"), QStringLiteral("Empat Ratus Lima Belas Ribu  Rupiah "));
+    }
+}
+
+TEST_F(OlderSlip23Print, GoldenTexts) {
+    olderReturn(4, 2007);
+    storeOlder(4, 2007, QDate(2007, 4, 10),
+               {{QStringLiteral("A13"), 1000000},
+                {QStringLiteral("A16"), 150000},
+                {QStringLiteral("A73"), 10000000},
+                {QStringLiteral("A74"), 100},
+                {QStringLiteral("A76"), 1500000},
+                {QStringLiteral("A8a2"), QStringLiteral("05")},
+                {QStringLiteral("A8a3"), 3000000},
+                {QStringLiteral("A8a4"), 100},
+                {QStringLiteral("A8a6"), 450000},
+                {QStringLiteral("JMLA6"), 2100000}});
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("slip.pdf"));
+    const auto doc = direct(4, 2007);
+    ASSERT_TRUE(doc.writePdf(pdf));
+    golden::expect(QStringLiteral("rptF113306.txt"), golden::foldedText(pdf));
+    golden::expect(QStringLiteral("rptF113306.dump"), doc.dump());
+}
+
 TEST_F(Slip23Print, GoldenTexts) {
     periodReturn(1, 2009);
     storeSlip(1, 2009,
