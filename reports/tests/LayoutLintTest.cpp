@@ -684,3 +684,48 @@ TEST(LayoutLint, DesignedSlipLayoutsHaveTheirControlsOnOneLegalPage) {
         expectNoOverlap(texts);
     }
 }
+
+TEST(LayoutLint, ThePph23SlipsShareTheirBlocksAndRptF113308sOffsets) {
+    Quillet::init();
+    const Layout older = Layout::load(rptF113306::layoutFile());
+    const Layout newer = Layout::load(rptF113306_2009::layoutFile());
+    const Layout pph26 = Layout::load(rptF113308::layoutFile());
+    auto at = [](const Layout& l, const char* name) {
+        const Control* c = l.find(QLatin1String(name));
+        EXPECT_NE(c, nullptr) << l.name.toStdString() << " " << name;
+        return c ? QList<int>({c->left, c->top, c->width, c->height}) : QList<int>();
+    };
+    // Header, title box, payee block and table head: the same place.
+    for (const char* name :
+         {"Image2",   "Label595", "NKKPP",    "Label603", "Shape8",   "Shape1",  "Label273", "Label274",
+          "NoBukti",  "Label277", "NPWPLT",   "NMWPLT",   "ALMLT",    "Shape4",  "Shape9",   "Label611",
+          "Label520", "Label521", "Label522", "Label523", "Label524", "Label616"})
+        EXPECT_EQ(at(older, name), at(newer, name)) << name;
+    // The total row and the signature block: the same shape, each where its
+    // table ends.
+    auto offsets = [&](const Layout& l, const char* anchor, std::initializer_list<const char*> names) {
+        QList<QList<int>> out;
+        const QList<int> origin = at(l, anchor);
+        for (const char* name : names) {
+            QList<int> r = at(l, name);
+            if (r.size() == 4 && origin.size() == 4) r[1] -= origin[1];
+            out << r;
+        }
+        return out;
+    };
+    const auto total = {"Shape6", "Label555", "Label676", "A6", "Label570", "Terbilang", "Invoice"};
+    EXPECT_EQ(offsets(older, "Line14", total), offsets(newer, "Line14", total));
+    const auto signature = {"KOTA_WP",  "Label642", "TGLCTK",   "BLNCTK", "THNCTK",   "Label594",
+                            "Label592", "NPWP",     "Label593", "NMWP",   "Label658", "JbtnPjbt"};
+    EXPECT_EQ(offsets(older, "KOTA_WP", signature), offsets(newer, "KOTA_WP", signature));
+    // Title and signature keep the PPh 26 slip's offsets (on the 15-twip grid).
+    auto snapped = [](QList<QList<int>> rows) {
+        for (QList<int>& r : rows)
+            for (int& v : r) v = (v + 7) / 15 * 15;
+        return rows;
+    };
+    const auto title = {"Shape8", "Shape1", "Label273", "Label274", "NoBukti"};
+    EXPECT_EQ(offsets(newer, "Shape1", title), snapped(offsets(pph26, "Shape1", title)));
+    EXPECT_EQ(offsets(newer, "KOTA_WP", signature).mid(1, 9),
+              snapped(offsets(pph26, "KOTA_WP", signature)).mid(1, 9));
+}

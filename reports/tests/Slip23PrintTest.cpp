@@ -270,6 +270,24 @@ TEST_F(OlderSlip23Print, GoldenTexts) {
     golden::expect(QStringLiteral("rptF113306.dump"), doc.dump());
 }
 
+TEST_F(Slip23Print, TheReturnOfThePeriodChoosesTheSlipsLayout) {
+    // 10/2008 has the older layout; 11/2008 takes the layout of its stored
+    // return.
+    const struct {
+        int month, year;
+        bool newer;
+        const char* printed;
+    } cases[] = {{10, 2008, false, "rptF113306"},
+                 {11, 2008, true, "rptF113306_2009"},
+                 {12, 2008, false, "rptF113306"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        storeReturn(c.month, c.year, {{QStringLiteral("CHKC2"), 0}}, c.newer ? kSchema2009 : kForm);
+        storeSlip(c.month, c.year, {{QStringLiteral("JMLA6"), 0}});
+        EXPECT_EQ(direct(c.month, c.year).title(), QLatin1String(c.printed));
+    }
+}
+
 TEST_F(Slip23Print, GoldenTexts) {
     periodReturn(1, 2009);
     storeSlip(1, 2009,
