@@ -3,6 +3,7 @@
 // without a currency word, the signer of the period's return, the display
 // locale, a slip that is not stored, and the dialog flag that changes nothing.
 
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "COutF113308.h"
@@ -291,6 +292,28 @@ TEST_F(Attachment2326Print, TheArticleAndTheNotWithheldTickFollowTheRecord) {
         EXPECT_EQ(ticked(doc, "CheckBox1"), c.ps23);
         EXPECT_EQ(ticked(doc, "CheckBox2"), c.ps26);
         EXPECT_EQ(ticked(doc, "optPPhFinTdkDiptg"), c.box);
+        // On paper: the cross fills the middle of a ticked box (144 dpi, ten
+        // twips a pixel), an unticked one is white there.
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("attachment.pdf"));
+        ASSERT_TRUE(doc.writePdf(pdf));
+        const QString prefix = dir.filePath(QStringLiteral("page"));
+        pdftext::run(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-gray"),
+                      QStringLiteral("-singlefile"), pdf, prefix});
+        const QImage img(prefix + QStringLiteral(".pgm"));
+        ASSERT_FALSE(img.isNull());
+        auto inked = [&](const char* name) {
+            const QRect r = doc.find(QLatin1String(name))->rect;
+            const int x = (r.left() + 75) / 10, y = (r.top() + r.height() / 2) / 10;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (qGray(img.pixel(x + dx, y + dy)) < 128) return true;
+            return false;
+        };
+        EXPECT_EQ(inked("CheckBox1"), c.ps23);
+        EXPECT_EQ(inked("CheckBox2"), c.ps26);
+        EXPECT_EQ(inked("optPPhFinTdkDiptg"), c.box);
     }
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }

@@ -3,6 +3,7 @@
 // the thirteen tariffs on every line, a slip that is not stored, and the
 // layout the period's return chooses.
 
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "PdfText.h"
@@ -285,6 +286,31 @@ TEST_F(Slip23Print, TheReturnOfThePeriodChoosesTheSlipsLayout) {
         storeReturn(c.month, c.year, {{QStringLiteral("CHKC2"), 0}}, c.newer ? kSchema2009 : kForm);
         storeSlip(c.month, c.year, {{QStringLiteral("JMLA6"), 0}});
         EXPECT_EQ(direct(c.month, c.year).title(), QLatin1String(c.printed));
+    }
+}
+
+TEST_F(Slip23Print, TheTitleBoxIsGreyOnItsBlackShadow) {
+    // Both layouts: 144 dpi, ten twips a pixel, the page's top margin 300.
+    periodReturn(1, 2009);
+    storeSlip(1, 2009, {{QStringLiteral("JMLA6"), 0}});
+    storeReturn(10, 2008, {{QStringLiteral("CHKC2"), 0}});
+    storeSlip(10, 2008, {{QStringLiteral("JMLA6"), 0}});
+    for (const auto& [month, year] : {std::pair{1, 2009}, std::pair{10, 2008}}) {
+        const auto doc = direct(month, year);
+        SCOPED_TRACE(doc.title().toStdString());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("slip.pdf"));
+        ASSERT_TRUE(doc.writePdf(pdf));
+        const QString prefix = dir.filePath(QStringLiteral("page"));
+        pdftext::run(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-gray"),
+                      QStringLiteral("-singlefile"), pdf, prefix});
+        const QImage img(prefix + QStringLiteral(".pgm"));
+        ASSERT_FALSE(img.isNull());
+        auto grey = [&](int x, int y) { return qGray(img.pixel((1080 + x) / 10, (300 + y) / 10)); };
+        EXPECT_EQ(grey(2800, 3080), 192);  // inside the title box, under the number
+        EXPECT_LT(grey(8620, 2600), 64);   // the shadow right of the box's edge at 8595
+        EXPECT_GT(grey(8700, 2600), 230);  // and white beyond it
     }
 }
 
