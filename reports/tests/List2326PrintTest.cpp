@@ -195,13 +195,7 @@ TEST_F(List2326Print, AGrownRowCarriesItsNineRulesToItsBottom) {
     // On paper: the rule between address and name is inked down the whole
     // grown row (144 dpi, ten twips a pixel).
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
-    ASSERT_TRUE(doc.writePdf(pdf));
-    const QString prefix = dir.filePath(QStringLiteral("page"));
-    pdftext::run(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-gray"),
-                  QStringLiteral("-singlefile"), pdf, prefix});
-    QImage img(prefix + QStringLiteral(".pgm"));
+    const QImage img = pdftext::pixels(doc, dir.path());
     ASSERT_FALSE(img.isNull());
     const int x = (1080 + 2985) / 10;
     auto inked = [&](int y) {

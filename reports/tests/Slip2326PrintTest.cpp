@@ -295,13 +295,7 @@ TEST_F(Attachment2326Print, TheArticleAndTheNotWithheldTickFollowTheRecord) {
         // On paper: the cross fills the middle of a ticked box (144 dpi, ten
         // twips a pixel), an unticked one is white there.
         QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("attachment.pdf"));
-        ASSERT_TRUE(doc.writePdf(pdf));
-        const QString prefix = dir.filePath(QStringLiteral("page"));
-        pdftext::run(QStringLiteral("pdftoppm"),
-                     {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-gray"),
-                      QStringLiteral("-singlefile"), pdf, prefix});
-        const QImage img(prefix + QStringLiteral(".pgm"));
+        const QImage img = pdftext::pixels(doc, dir.path());
         ASSERT_FALSE(img.isNull());
         auto inked = [&](const char* name) {
             const QRect r = doc.find(QLatin1String(name))->rect;

@@ -299,13 +299,7 @@ TEST_F(Slip23Print, TheTitleBoxIsGreyOnItsBlackShadow) {
         const auto doc = direct(month, year);
         SCOPED_TRACE(doc.title().toStdString());
         QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("slip.pdf"));
-        ASSERT_TRUE(doc.writePdf(pdf));
-        const QString prefix = dir.filePath(QStringLiteral("page"));
-        pdftext::run(QStringLiteral("pdftoppm"),
-                     {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-gray"),
-                      QStringLiteral("-singlefile"), pdf, prefix});
-        const QImage img(prefix + QStringLiteral(".pgm"));
+        const QImage img = pdftext::pixels(doc, dir.path());
         ASSERT_FALSE(img.isNull());
         auto grey = [&](int x, int y) { return qGray(img.pixel((1080 + x) / 10, (300 + y) / 10)); };
         EXPECT_EQ(grey(2800, 3080), 192);  // inside the title box, under the number
