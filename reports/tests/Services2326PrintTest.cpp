@@ -243,6 +243,17 @@ TEST_F(Services2326Print, ServiceKindsIgnoreTheEntryArguments) {
     EXPECT_EQ(direct(kKinds, 1, 2009, QStringLiteral("X"), 2).dump(), plain.dump());
 }
 
+TEST_F(Services2326Print, ServiceKindsPrintedBeforeAnyPreviewHaveNoRows) {
+    // No preview has set the date option: day 0 is no date.
+    mdlGeneral::context().gCetakOpsiTgl = 0;
+    const auto doc = direct(kKinds, 1, 2009);
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(messages->shown().size(), 1) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(texts(doc, "Label539"), QStringList{u"JASA LAIN ex. PMK VELMARA No. 244/PMK.03/2008"_qs});
+    EXPECT_EQ(texts(doc, "Label551"), QStringList{u"Kode Jasa"_qs});
+    EXPECT_EQ(texts(doc, "NO"), QStringList{});
+}
+
 TEST_F(Services2326Print, ALongServiceKindWrapsAndItsThreeRulesSpanTheRow) {
     const auto doc = preview(kKinds, 1, 2009);
     const QStringList codes = texts(doc, "NO");
