@@ -8,6 +8,9 @@
 #include <QVariant>
 
 #include "mv/Database.h"
+#include "mv/report/Report.h"
+
+class FillRunner;
 
 namespace services {
 
@@ -25,6 +28,17 @@ struct EntryLists {
     mv::Recordset byDigit[3];  // from April 2007: the lists the last digit names
 };
 
+// Where the stored code of an entry is looked up: before April 2007 the whole
+// code in the list in force; from then on its last character names the list
+// (0, 1 or 2) and the code without it is looked up. Another digit names no
+// list (`list` null); a code that does not end in a digit raises a type
+// mismatch.
+struct Lookup {
+    mv::Recordset* list = nullptr;
+    QString code;
+};
+Lookup lookupOf(const QString& code, EntryLists& lists);
+
 // The name of the service an entry's code cell holds. An empty cell or "00"
 // names no service (""). Before April 2007 the whole code is looked up in
 // the list in force; from then on its last character names the list (0, 1
@@ -32,5 +46,13 @@ struct EntryLists {
 // (""). A last character that is not a digit raises a type mismatch; a
 // lookup that fails raises as nameIn does.
 QString nameOfEntry(const QVariant& cell, EntryLists& lists);
+
+// Writes the names of a PPh 23 slip's three other services (cells and
+// fields A8a2, A8b2, A8c2) from `list`, each as a step of `step`: a code
+// "00" or an empty one names none. A name that cannot be found stays
+// empty: the first such failure shows its description once, and the fill
+// goes on.
+void writeSlipNames(FillRunner& step, mv::report::Report& report, const mv::Recordset& slip,
+                    mv::Recordset& list);
 
 }  // namespace services
