@@ -3,7 +3,7 @@
 #include "CGeneralClass.h"
 #include "FillFormats.h"
 #include "FillRunner.h"
-#include "ServiceNames.h"
+#include "SlipServiceNames.h"
 #include "mdlGeneral.h"
 #include "mv/Vb.h"
 #include "rptF113306.h"

@@ -8,9 +8,6 @@
 #include <QVariant>
 
 #include "mv/Database.h"
-#include "mv/report/Report.h"
-
-class FillRunner;
 
 namespace services {
 
@@ -46,13 +43,5 @@ Lookup lookupOf(const QString& code, EntryLists& lists);
 // (""). A last character that is not a digit raises a type mismatch; a
 // lookup that fails raises as nameIn does.
 QString nameOfEntry(const QVariant& cell, EntryLists& lists);
-
-// Writes the names of a PPh 23 slip's three other services (cells and
-// fields A8a2, A8b2, A8c2) from `list`, each as a step of `step`: a code
-// "00" or an empty one names none. A name that cannot be found stays
-// empty: the first such failure shows its description once, and the fill
-// goes on.
-void writeSlipNames(FillRunner& step, mv::report::Report& report, const mv::Recordset& slip,
-                    mv::Recordset& list);
 
 }  // namespace services
