@@ -38,6 +38,14 @@ const QStringList& COutputPPh::formCodes() {
     return printedCodes();
 }
 
+bool COutputPPh::canPrint(const QString& formCode) const {
+    if (!printedCodes().contains(formCode)) return false;
+    const auto& printouts = PrintoutClasses::instance();
+    return printouts.contains(CodeSets::formKey(formCode)) ||
+           (!CodeSets::layoutReturnOf(formCode).isEmpty() &&
+            printouts.contains(CodeSets::formKey(formCode, true)));
+}
+
 void COutputPPh::pCetakSPT(const mv::PrintRequest& r) {
     pCetakSPT(r.npwp, r.formCode, static_cast<qint16>(r.month), static_cast<qint16>(r.year), r.slipNumber,
               static_cast<qint16>(r.correction), r.filter, r.officer, static_cast<qint16>(r.dateOption));

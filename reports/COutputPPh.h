@@ -34,6 +34,10 @@ class COutputPPh : public mv::ReportDispatcher {
     void pCetakSPTLNG(QString sNPWP, QString sKDForm, qint16 iMsPjk, qint16 iThPjk, QString sNb,
                       qint16 iCorrSeq, QString strTemp = {});
 
+    // A known code whose printout (of either layout, where there are two) is
+    // registered.
+    bool canPrint(const QString& formCode) const override;
+
     // The codes the dispatcher knows, exactly as the windows pass them.
     static const QStringList& formCodes();
 

@@ -481,6 +481,7 @@ void frmMenu::startUpSteps(StartUpOutcome& outcome) {
         outcome = StartUpOutcome::Ended;
         return;
     }
+    upgrades_->pMendJasaPMK244();
 
     // 5. The older PPh 23/26 return schema.
     pUpdateSchemaF113203();

@@ -141,6 +141,13 @@ void mCreaTable::pAddLookupIndexes() {
     g.pExecQuery(QStringLiteral("DROP INDEX IF EXISTS datSSP_SLIP"));
 }
 
+void mCreaTable::pMendJasaPMK244() {
+    // A table not made yet has nothing to mend; the refusal is silent.
+    general().pExecQuery(
+        QStringLiteral("UPDATE REF_JASA_PMK244 SET TARIF_NETTO = 2 WHERE PASAL = 23 AND "
+                       "KODE_KOMODITI IN ('01', '02', '03') AND TARIF_NETTO = 30"));
+}
+
 QString mCreaTable::schemaF113306_2009() {
     SchemaText s;
     s.add("adVarChar(15)", {"NPWP"})

@@ -31,6 +31,12 @@ class mCreaTable {
     // identity with its receipt number ahead of its day (in place of the
     // older order, which the step drops once the new one stands).
     void pAddLookupIndexes();
+    // The 2009 rate of technical, management and consulting services: the
+    // 2009 reference table holds rates on gross income, and the older files
+    // gave codes "01" to "03" the 30 of the older regulation's deemed net
+    // income. Those three rows move from 30 to 2; a rate the user set stays.
+    // Runs after the reference tables are loaded.
+    void pMendJasaPMK244();
 
     // The schema texts the last three steps store.
     static QString schemaF113306_2009();

@@ -4,6 +4,7 @@
 #include "CprofileWP.h"
 #include "FillFormats.h"
 #include "FillRunner.h"
+#include "TaxOffice.h"
 #include "clsUtility.h"
 #include "mdlGeneral.h"
 #include "mv/Database.h"
@@ -165,18 +166,5 @@ void COutF113201::entry(Mode mode, qint16 iMsPjk, qint16 iThPjk, qint16 iCorrSeq
 }
 
 void COutF113201::pGetKPP(const QString& code) {
-    // Its own failures, an empty name or address included, end the lookup
-    // after one message; the fill goes on.
-    FillRunner lookup(FillRunner::StopOnAny);
-    mv::Connection cn;
-    mv::Recordset rs;
-    lookup([&] {
-        cn = mv::Connection::open();
-        rs = cn.query(QStringLiteral("SELECT ALAMAT, NM_KPP FROM KPP WHERE KD_KPP = ?"), {code});
-    });
-    lookup([&] {
-        if (rs.eof()) return;
-        designer_->field(QStringLiteral("ALAMATKPP")).text = fill::text(rs.value(QStringLiteral("ALAMAT")));
-        designer_->field(QStringLiteral("NM_KPP")).text = fill::text(rs.value(QStringLiteral("NM_KPP")));
-    });
+    fillTaxOffice(*designer_, code);
 }

@@ -19,6 +19,8 @@
 #include "mv/report/Fonts.h"
 #include "mv/report/Layout.h"
 #include "mv/report/Report.h"
+#include "rptF113203.h"
+#include "rptF113203_2009.h"
 #include "rptF113301.h"
 #include "rptF113302.h"
 #include "rptF113308.h"
@@ -111,6 +113,16 @@ QString longestValue(const Layout& l, const Control& c) {
         {QStringLiteral("DTB"), QStringLiteral("30 September 2026")},
         {QStringLiteral("C1"), kCount},
         {QStringLiteral("C4"), kCount},
+        // The PPh 23/26 return: the service names and the free line's
+        // description (255 characters), the tax-account codes (10).
+        {QStringLiteral("B19A1"), longText(255)},
+        {QStringLiteral("B19B1"), longText(255)},
+        {QStringLiteral("B19C1"), longText(255)},
+        {QStringLiteral("B1101"), longText(255)},
+        {QStringLiteral("B19A2"), longText(10)},
+        {QStringLiteral("B19B2"), longText(10)},
+        {QStringLiteral("B19C2"), longText(10)},
+        {QStringLiteral("B1102"), longText(10)},
     };
     if (field.startsWith(QStringLiteral("TERBILANG"))) return kWords;
     return byName.value(field);
@@ -298,6 +310,132 @@ TEST(LayoutLint, SlipLayoutsHaveTheirSetUp) {
         EXPECT_EQ(l.page.marginBottom, 0);
         EXPECT_EQ(l.page.marginRight, 0);
         EXPECT_TRUE(l.page.previewMaximized);
+    }
+}
+
+TEST(LayoutLint, Pph2326ReturnLayoutsHaveTheFormsControlsOnOneLegalPage) {
+    Quillet::init();
+    struct Case {
+        QString file;
+        bool designed;
+        int height, width, fields, labels, checks, lines, shapes;
+    };
+    const Case cases[] = {
+        {rptF113203::layoutFile(), false, 17865, 10320, 92, 147, 6, 18, 12},
+        {rptF113203_2009::layoutFile(), true, 18030, 10365, 101, 157, 6, 18, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const Layout l = Layout::load(c.file);
+        EXPECT_EQ(l.designed, c.designed);
+        ASSERT_EQ(l.sections.size(), 1u);
+        const Section& d = l.sections.front();
+        EXPECT_EQ(d.kind, SectionKind::Detail);
+        EXPECT_EQ(d.height, c.height);
+        EXPECT_EQ(d.printWidth, c.width);
+        QHash<ControlKind, int> count;
+        for (const Control& control : d.controls) ++count[control.kind];
+        EXPECT_EQ(count.value(ControlKind::Field), c.fields);
+        EXPECT_EQ(count.value(ControlKind::Label), c.labels);
+        EXPECT_EQ(count.value(ControlKind::Check), c.checks);
+        EXPECT_EQ(count.value(ControlKind::Line), c.lines);
+        EXPECT_EQ(count.value(ControlKind::Shape), c.shapes);
+        EXPECT_EQ(count.value(ControlKind::Image), 1);
+        EXPECT_EQ(l.page.paper, 5);
+        EXPECT_FALSE(l.page.landscape);
+        EXPECT_EQ(l.page.marginTop, 360);
+        EXPECT_EQ(l.page.marginLeft, 1080);
+        EXPECT_EQ(l.page.marginBottom, 0);
+        EXPECT_EQ(l.page.marginRight, 0);
+        EXPECT_TRUE(l.page.previewMaximized);
+        EXPECT_LE(l.page.marginLeft + d.printWidth, 12240);
+        EXPECT_LE(l.page.marginTop + d.height, 20160);
+    }
+}
+
+namespace {
+
+bool isText(const Control& c) {
+    return c.kind == ControlKind::Label || c.kind == ControlKind::Field || c.kind == ControlKind::Check;
+}
+
+// The rows of table 1 that the 2009 form lays out again: lines 7 to 8d-3.
+constexpr int kNewRowsTop = 6075, kNewRowsBottom = 9015;
+bool inNewRows(const Control& c) {
+    return isText(c) && c.top >= kNewRowsTop && c.top < kNewRowsBottom;
+}
+
+}  // namespace
+
+TEST(LayoutLint, The2009ReturnIsDesignedOnTheGridOfTheOlderOne) {
+    Quillet::init();
+    const Layout older = Layout::load(rptF113203::layoutFile());
+    const Layout designed = Layout::load(rptF113203_2009::layoutFile());
+    const Section& d = designed.sections.front();
+    // Derivation: a control of both files keeps its place, look and text,
+    // but for the changes the design makes.
+    // (B1105 moves into column (5): the older form's box crosses its rule.)
+    const QStringList changed = {QStringLiteral("Shape7"), QStringLiteral("Shape12"),
+                                 QStringLiteral("Label719"), QStringLiteral("B1105")};
+    for (const Control& c : d.controls) {
+        const Control* o = older.find(c.name);
+        if (!o || changed.contains(c.name) || inNewRows(c) || inNewRows(*o)) continue;
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(c.kind, o->kind);
+        EXPECT_EQ(QList<int>({c.left, c.top, c.width, c.height}),
+                  QList<int>({o->left, o->top, o->width, o->height}));
+        EXPECT_EQ(c.styleName, o->styleName);
+        if (c.name != u"Label649") {
+            EXPECT_EQ(c.text, o->text);
+        }
+    }
+    EXPECT_EQ(designed.find(QStringLiteral("Label649"))->text, QStringLiteral("9."));
+    // The shadow draws under the grey title box.
+    int shadow = -1, title = -1;
+    for (size_t i = 0; i < d.controls.size(); ++i) {
+        if (d.controls[i].name == u"Shape7") shadow = static_cast<int>(i);
+        if (d.controls[i].name == u"Shape1") title = static_cast<int>(i);
+    }
+    EXPECT_LT(shadow, title);
+    EXPECT_EQ(designed.styleOf(d.controls[shadow]).fill, QColor(Qt::black));
+    for (const char* gone : {"Label653", "Label665", "Label666", "Label667", "Label678", "Label679",
+                             "Label680", "Label687", "Label689", "Label720"})
+        EXPECT_EQ(designed.find(QLatin1String(gone)), nullptr) << gone;
+
+    // Column rules: no text crosses one by more than 15 twips.
+    const QList<int> table1 = {30, 4230, 5085, 6735, 7710, 8385, 10080};
+    const QList<int> table2 = {30, 4230, 5085, 6735, 7740, 8385, 10080};
+    QList<const Control*> rows;
+    for (const Control& c : d.controls) {
+        if (!isText(c)) continue;
+        const bool in1 = c.top >= 4725 && c.top < 9255, in2 = c.top >= 10950 && c.top < 13920;
+        if (!in1 && !in2) continue;
+        for (int edge : in1 ? table1 : table2)
+            EXPECT_FALSE(c.left < edge - kTolerance && c.left + c.width > edge + kTolerance)
+                << c.name.toStdString() << " crosses " << edge;
+        if (inNewRows(c)) rows << &c;
+    }
+    ASSERT_FALSE(rows.isEmpty());
+    QSet<int> labelTops;
+    for (const Control* c : rows)
+        if (c->kind == ControlKind::Label) labelTops << c->top;
+    for (const Control* c : rows) {
+        SCOPED_TRACE(c->name.toStdString());
+        // Every coordinate the design introduces is on the 15-twip grid.
+        for (int v : {c->left, c->top, c->width, c->height}) EXPECT_EQ(v % 15, 0);
+        // Fields stand 15 above their row's labels.
+        if (c->kind == ControlKind::Field) {
+            EXPECT_TRUE(labelTops.contains(c->top + 15));
+        }
+        // Neighbouring rows share at most the 15 twips of a field's rise.
+        for (const Control* other : rows) {
+            if (other == c) continue;
+            const QRect a(c->left, c->top, c->width, c->height),
+                b(other->left, other->top, other->width, other->height);
+            const QRect both = a.intersected(b);
+            EXPECT_FALSE(both.width() > 0 && both.height() > kTolerance)
+                << "overlaps " << other->name.toStdString();
+        }
     }
 }
 

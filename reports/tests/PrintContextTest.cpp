@@ -201,3 +201,29 @@ TEST_F(Dispatch, TheStoredReturnChoosesTheLayout) {
         EXPECT_EQ(messages->shown().size(), c.messages) << c.month;
     }
 }
+
+TEST_F(Dispatch, APrintControlIsOfferedOnlyForACodeWithAPrintout) {
+    COutputPPh out;
+    struct Case {
+        const char* code;
+        bool can;
+    };
+    // F113306 has both layouts' printouts here, D113202 one.
+    const Case cases[] = {{"F113306", true},       {"D113202", true}, {"d113202", false},
+                          {"F113306_2009", false}, {"PPh24", false},  {"", false}};
+    for (const Case& c : cases) EXPECT_EQ(out.canPrint(QLatin1String(c.code)), c.can) << c.code;
+
+    // A code of two layouts prints when either layout's printout is there.
+    auto older = PrintoutClasses::instance().remove(QStringLiteral("F113306"));
+    EXPECT_TRUE(out.canPrint(QStringLiteral("F113306")));
+    auto newer = PrintoutClasses::instance().remove(QStringLiteral("F113306_2009"));
+    EXPECT_FALSE(out.canPrint(QStringLiteral("F113306")));
+    PrintoutClasses::instance().add(QStringLiteral("F113306"), older);
+    PrintoutClasses::instance().add(QStringLiteral("F113306_2009"), newer);
+
+    // A known code without its printout is not offered.
+    auto list = PrintoutClasses::instance().remove(QStringLiteral("D113202"));
+    EXPECT_FALSE(out.canPrint(QStringLiteral("D113202")));
+    PrintoutClasses::instance().add(QStringLiteral("D113202"), list);
+    EXPECT_TRUE(messages->shown().isEmpty());
+}

@@ -513,6 +513,18 @@ mv::Recordset CGeneralClass::rsListJasa_PER70_2009() {
     }
 }
 
+mv::Recordset CGeneralClass::rsJasaLain(int taxYear) {
+    try {
+        return cn_.query(
+            QStringLiteral("SELECT * FROM %1 WHERE PASAL = ? AND KODE_KOMODITI NOT IN ('01', '02', "
+                           "'03') ORDER BY KODE_KOMODITI ASC")
+                .arg(taxYear >= 2009 ? kRefJasaPmk244 : kRefJasaPer70),
+            {CodeSets::Article::PPh23});
+    } catch (const mv::Error&) {
+        return {};
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Service reference tables
 

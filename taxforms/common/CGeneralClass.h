@@ -113,6 +113,11 @@ class CGeneralClass {
     // The PPh 23 service types valid on a slip date.
     mv::Recordset rsListJasa(int intTglBP, int intMsPjk, int intThPjk);
     mv::Recordset rsListJasa_PER70_2009();
+    // The other services a 2009-layout document offers for a tax year: the
+    // Pasal 23 rows of REF_JASA_PMK244 from 2009, of REF_JASA_PER70_2007
+    // before, without the codes "01" to "03", by code. Shows nothing: after
+    // a failure the set is null and each caller decides what to show.
+    mv::Recordset rsJasaLain(int taxYear);
 
     // ---- Service reference tables --------------------------------------
     // These answer only through their result and show nothing.

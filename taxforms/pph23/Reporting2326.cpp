@@ -2,6 +2,7 @@
 
 #include "CGeneralClass.h"
 #include "CodeSets.h"
+#include "DocumentStore.h"
 #include "Family2326.h"
 #include "ReportingAmounts.h"
 #include "Return2326.h"
@@ -112,8 +113,32 @@ class Amounts2326 : public ReportingAmount {
   public:
     std::optional<ReturnAmounts> compute(const QString& sNPWP, int month, int year, int correction,
                                          const QString& sMsPjk, const QString& sThPjk) override {
+        const QString missing =
+            QStringLiteral("SPT REd Evuv Pasal 23/26 Pembetulan Ke %1 Tidak Ada Pada DataBase")
+                .arg(correction);
         bool layout2009 = false;
         {
+            // The layout test reads the stored return, and tells its absence
+            // in words of its own.
+            qint64 stored = 0;
+            try {
+                stored =
+                    store::openConnection()
+                        .scalar(QStringLiteral(
+                                    "SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND "
+                                    "JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
+                                    "KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
+                                {sNPWP, Family2326::returnForm(), Family2326::returnKind(), month, year,
+                                 correction, Family2326::taxKind()})
+                        .toLongLong();
+            } catch (const mv::Error& e) {
+                mv::showError(e);
+                return std::nullopt;
+            }
+            if (stored == 0) {
+                mv::showError(missing);
+                return std::nullopt;
+            }
             CGeneralClass general;
             layout2009 = general.IsNewSchema(QString::number(month), QString::number(year),
                                              QString::number(correction), sNPWP, Family2326::returnForm());
@@ -129,8 +154,7 @@ class Amounts2326 : public ReportingAmount {
             return std::nullopt;
         // Read no cell of a return that is not there: each would tell it.
         if (ret.form().isNull() || ret.form().isEmpty()) {
-            mv::showError(QStringLiteral("SPT REd Evuv Pasal 23/26 Pembetulan Ke %1 Tidak Ada Pada DataBase")
-                              .arg(correction));
+            mv::showError(missing);
             return std::nullopt;
         }
         ReturnAmounts a;

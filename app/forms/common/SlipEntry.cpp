@@ -134,3 +134,10 @@ mv::KeyFilter SlipEntry::textFilter(int maxLength) {
         for (int code = from; code <= to; ++code) refused += QChar(code);
     return mv::KeyFilter::upperText(maxLength, refused);
 }
+
+mv::KeyFilter SlipEntry::returnTextFilter(int maxLength) {
+    QString refused;
+    for (const auto& [from, to] : {std::pair{33, 44}, {58, 64}, {91, 96}, {123, 127}})
+        for (int code = from; code <= to; ++code) refused += QChar(code);
+    return mv::KeyFilter::upperText(maxLength, refused);
+}

@@ -81,4 +81,9 @@ class SlipEntry {
     // The text boxes (payee name and address, slip number, remarks): capitals
     // only, and none of ";" ' * + ! " # $ % : < = > ? @ [ \ ] ^ _ ` ~ nor DEL.
     static mv::KeyFilter textFilter(int maxLength = 0);
+    // The text boxes of the return windows (service codes, descriptions) and
+    // the slip list's keyword: capitals only, and none of the characters 33
+    // to 44, 58 to 64, 91 to 96 and 123 to 127, so the blank, the hyphen, the
+    // full stop and the slash pass.
+    static mv::KeyFilter returnTextFilter(int maxLength = 0);
 };

@@ -22,7 +22,7 @@
 #include "CF113308_A.h"
 #include "CGeneralClass.h"
 #include "Shell.h"
-#include "forms/pph21/WorkWindow.h"
+#include "forms/common/WorkWindow.h"
 #include "mv/ActionScope.h"
 #include "mv/BusyCursor.h"
 #include "mv/CheckListView.h"

@@ -15,6 +15,7 @@
 #include "Cells2126.h"
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
+#include "forms/common/ReturnFooter.h"
 #include "forms/common/SlipEntry.h"
 #include "mv/ActionScope.h"
 #include "mv/AmountBox.h"
@@ -342,14 +343,6 @@ void frmF113201::build() {
         const int index = it.key();
         mv::Validation::attach(fld_[index], [this, index] { return checkBox(index); });
     }
-    mv::Validation::attach(dtSetor_, [this] {
-        if (ret_) ret_->aDtB(dtSetor_->date());
-        return true;
-    });
-    mv::Validation::attach(dtLapor_, [this] {
-        if (ret_) ret_->aTGL_LAPOR(dtLapor_->date());
-        return true;
-    });
     mv::Validation::enterMovesTo(dtSetor_, fld_[3]);
     mv::Validation::setNextFocus(this, {{"txtfld_3", "txtfld_4"},
                                         {"txtfld_4", "txtfld_5"},
@@ -368,7 +361,31 @@ void frmF113201::build() {
                                         {"DTPicker1", "cmdsave"}});
     for (int i = 11; i < 44; i += 3) mv::Validation::enterMovesTo(fld_[i], fld_[i + 3]);
 
-    for (int i = 0; i < 4; ++i) mv::onClick(chk_[i], [this, i] { attachmentChanged(i); });
+    // The attachments: the payment count also takes the transfers of payment.
+    const auto tickSetter = [this](void (CF113201::*set)(const QVariant&)) {
+        return [this, set](const QVariant& v) { (ret_.get()->*set)(v); };
+    };
+    const auto paymentCount = [this]() -> std::optional<double> {
+        const Shell& s = shell();
+        const auto ssp = ret_->aJumlahSSP(s.gNPWP, s.gZuvu21, s.gTahun21);
+        const auto pbk =
+            ssp ? ret_->aJumlahPBK(s.gNPWP, 21, number(s.gZuvu21), number(s.gTahun21)) : std::nullopt;
+        if (!ssp || !pbk) return std::nullopt;
+        return *ssp + *pbk;
+    };
+    const auto slipCount = [this]() {
+        const Shell& s = shell();
+        return ret_->aJumlahBP(s.gNPWP, number(s.gPembetulan21), number(s.gZuvu21), number(s.gTahun21));
+    };
+    footer_ = new ReturnFooter(
+        this,
+        {{chk_[0], tickSetter(&CF113201::aCHKC1), tickSetter(&CF113201::aC1), nullptr, paymentCount},
+         {chk_[1], tickSetter(&CF113201::aCHKC2), {}, nullptr, {}},
+         {chk_[2], tickSetter(&CF113201::aCHKC3), {}, nullptr, {}},
+         {chk_[3], tickSetter(&CF113201::aCHKC4), tickSetter(&CF113201::aC4), nullptr, slipCount}},
+        {dtSetor_, dtLapor_, [this](const QDate& d) { ret_->aDtB(d); },
+         [this](const QDate& d) { ret_->aTGL_LAPOR(d); }},
+        [this] { return ret_ != nullptr; });
     connect(cmdSave_, &QPushButton::clicked, this, &frmF113201::save);
     connect(cmdCetak_, &QPushButton::clicked, this, &frmF113201::print);
     connect(cmdTutup_, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
@@ -386,17 +403,9 @@ void frmF113201::activate() {
     auto ret = std::make_unique<CF113201>();
     const bool loaded = ret->pGetF113201(s.gNPWP, month, year, corr);
     if (!loaded || ret->rs2126Form().position() < 0) {
-        if (loaded) {
-            // The set-up makes the return before the menu opens it; a return
-            // deleted since cannot be shown, and nothing may be written for it.
-            QString period = QStringLiteral("SPT PPh Untuk Zuvu Pajak: %1/%2").arg(month).arg(year);
-            if (corr != 0) period += QStringLiteral(" & Pembetulan Ke: %1").arg(corr);
-            mv::msgBox(period + QStringLiteral(" Tidak Ada, Silahkan Tentukan Pilihan Lain"), mv::Buttons::Ok,
-                       mv::Icon::Information);
-        }
         ret_.reset();
         binding_->setRecord(mv::Recordset());
-        QTimer::singleShot(0, this, [this] { mv::CloseQuery::closeWindow(this); });
+        ReturnFooter::closeMissing(this, month, year, corr, loaded);
         return;
     }
     ret_ = std::move(ret);
@@ -405,17 +414,10 @@ void frmF113201::activate() {
 
     // An empty date shows today but is not written until the user saves.
     const mv::Recordset rs = ret_->rs2126Form();
-    const auto dateOf = [&rs](const char* field) {
-        const QVariant v = rs.value(QString::fromLatin1(field));
-        return mv::vb::IsNull(v) ? mv::clock().today() : v.toDate();
-    };
-    dtSetor_->setDate(dateOf("DtB"));
-    dtLapor_->setDate(dateOf("TGL_LAPOR"));
+    footer_->setDates(rs.value(QStringLiteral("DtB")), rs.value(QStringLiteral("TGL_LAPOR")));
     refreshWords();
 
-    const QVariant ticks[4] = {ret_->aCHKC1(), ret_->aCHKC2(), ret_->aCHKC3(), ret_->aCHKC4()};
-    for (int i = 0; i < 4; ++i)
-        chk_[i]->setChecked(mv::vb::IsNull(ticks[i]) || !ticks[i].isValid() || mv::vb::CDbl(ticks[i]) != 0);
+    footer_->setTicks({ret_->aCHKC1(), ret_->aCHKC2(), ret_->aCHKC3(), ret_->aCHKC4()});
 
     const QStringList maps = mapCaptions(year);
     for (int i = 0; i < mapLabels_.size(); ++i) mapLabels_[i]->setText(maps.value(i));
@@ -466,81 +468,14 @@ void frmF113201::refreshWords() {
     if (const auto w = SlipEntry::wordsLine(ret_->aJmlB215())) fld_[60]->setText(*w);
 }
 
-void frmF113201::attachmentChanged(int which) {
-    if (!ret_ || revertingTick_) return;
-    QCheckBox* box = chk_[which];
-    const bool ticked = box->isChecked();
-    const QVariant tick = ticked ? 1 : 0;
-    if (which == 1) return ret_->aCHKC2(tick);
-    if (which == 2) return ret_->aCHKC3(tick);
-    const Shell& s = shell();
-    const int month = number(s.gZuvu21), year = number(s.gTahun21);
-    std::optional<double> count = 0;
-    if (which == 0) {
-        const auto ssp = ret_->aJumlahSSP(s.gNPWP, s.gZuvu21, s.gTahun21);
-        const auto pbk = ssp ? ret_->aJumlahPBK(s.gNPWP, 21, month, year) : std::nullopt;
-        if (ssp && pbk)
-            count = *ssp + *pbk;
-        else
-            count.reset();
-    } else {
-        count = ret_->aJumlahBP(s.gNPWP, number(s.gPembetulan21), month, year);
-    }
-    if (!count) {
-        // A count that failed writes nothing: neither 0 nor a partial sum.
-        revertingTick_ = true;
-        box->setChecked(!ticked);
-        revertingTick_ = false;
-        return;
-    }
-    const QVariant value = ticked ? *count : 0.0;
-    if (which == 0) {
-        ret_->aCHKC1(tick);
-        ret_->aC1(value);
-    } else {
-        ret_->aCHKC4(tick);
-        ret_->aC4(value);
-    }
-}
-
 // ---- Save, print ----------------------------------------------------------------
 
-void frmF113201::writeTicksAndDates() {
-    ret_->aCHKC1(chk_[0]->isChecked() ? 1 : 0);
-    ret_->aCHKC2(chk_[1]->isChecked() ? 1 : 0);
-    ret_->aCHKC3(chk_[2]->isChecked() ? 1 : 0);
-    ret_->aCHKC4(chk_[3]->isChecked() ? 1 : 0);
-    ret_->aDtB(dtSetor_->date());
-    ret_->aTGL_LAPOR(dtLapor_->date());
-}
-
 void frmF113201::save() {
-    if (!ret_) return;
-    if (dtSetor_->date() > dtLapor_->date()) {
-        mv::info(
-            QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n(Tanggal Pelaporan SPT Tidak Boleh Kurang "
-                           "Dari Tanggal Penyetoran SPT)"));
-        dtLapor_->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), mv::Buttons::YesNo,
-                   mv::Icon::Question, QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
-        return;
-    bool landed = false;
-    {
-        mv::BusyCursor busy;
-        mv::ActionScope scope;
-        writeTicksAndDates();
-        // A failed store rolls back at the end of the scope with its one message.
-        landed = ret_->pUpdate() && scope.commit();
-    }
-    if (landed) mv::info(QStringLiteral("Data Berhasil Disimpan"));
+    if (ret_) footer_->save([this] { return ret_->pUpdate(); });
 }
 
 void frmF113201::print() {
     const Shell& s = shell();
-    auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
-    if (!out) return;
-    out->pCetakSPT({s.gNPWP, QStringLiteral("F113201"), number(s.gZuvu21), number(s.gTahun21),
-                    QStringLiteral("-"), number(s.gPembetulan21), QString(), true, 1});
+    ReturnFooter::print({{s.gNPWP, QStringLiteral("F113201"), number(s.gZuvu21), number(s.gTahun21),
+                          QStringLiteral("-"), number(s.gPembetulan21), QString(), true, 1}});
 }

@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class ReturnFooter;
 
 namespace mv {
 class AmountBox;
@@ -45,11 +46,9 @@ class frmF113201 : public QWidget {
     void activate();
     bool checkBox(int index);
     bool taxRuleB15();
-    void attachmentChanged(int which);
     void refreshWords();
     void save();
     void print();
-    void writeTicksAndDates();
 
     std::unique_ptr<CF113201> ret_;
     mv::RecordBinding* binding_ = nullptr;
@@ -63,5 +62,5 @@ class frmF113201 : public QWidget {
     QPushButton* cmdCetak_ = nullptr;
     QPushButton* cmdSave_ = nullptr;
     QPushButton* cmdTutup_ = nullptr;
-    bool revertingTick_ = false;
+    ReturnFooter* footer_ = nullptr;
 };

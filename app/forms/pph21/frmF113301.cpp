@@ -17,7 +17,7 @@
 #include "forms/common/CellBinding.h"
 #include "forms/common/DatePicker.h"
 #include "forms/common/SlipEntry.h"
-#include "forms/pph21/WorkWindow.h"
+#include "forms/common/WorkWindow.h"
 #include "forms/pph21/frmInputPTKP.h"
 #include "frmDaftarWajibPajak.h"
 #include "frmInputDataWP.h"

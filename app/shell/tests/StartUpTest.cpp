@@ -482,6 +482,39 @@ TEST_F(StartUp, AnEmptyReferenceTableLeftByAnEarlierReleaseIsLoadedAgain) {
     EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP_NEW")), 0);
 }
 
+// The 2009 table holds rates on gross income: technical, management and
+// consulting services are withheld at 2 %, not at the 30 of the older
+// regulation's deemed net income that earlier files gave them.
+TEST_F(StartUp, TheServicesRatesOf2009AreMendedAndARateTheUserSetStays) {
+    EXPECT_TRUE(shipped("REF_JASA_PMK244.csv")
+                    .startsWith("00;;23;0\r\n01;Jasa Teknik;23;2\r\n02;Jasa Manajemen;23;2\r\n03;"));
+    ASSERT_EQ(start(), Outcome::Ready);
+    menu.reset();
+    const mv::Connection cn = db.connection();
+    const auto rate = [&](const char* code) {
+        return cn
+            .scalar(QStringLiteral(
+                        "SELECT TARIF_NETTO FROM REF_JASA_PMK244 WHERE KODE_KOMODITI = ? AND PASAL = 23"),
+                    {QLatin1StringView(code)})
+            .toDouble();
+    };
+    for (const char* code : {"01", "02", "03"}) EXPECT_EQ(rate(code), 2) << code;
+    // A table loaded from an earlier file, and one rate the user set since.
+    cn.execute(QStringLiteral(
+        "UPDATE REF_JASA_PMK244 SET TARIF_NETTO = 30 WHERE KODE_KOMODITI IN ('01', '03', '04')"));
+    cn.execute(QStringLiteral("UPDATE REF_JASA_PMK244 SET TARIF_NETTO = 5 WHERE KODE_KOMODITI = '02'"));
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_EQ(start(), Outcome::Ready);
+        menu.reset();
+        EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+        EXPECT_EQ(rate("01"), 2);
+        EXPECT_EQ(rate("02"), 5);
+        EXPECT_EQ(rate("03"), 2);
+        EXPECT_EQ(rate("04"), 30);  // no service of the three
+    }
+}
+
 TEST_F(StartUp, FaultsInAReferenceLoadLeaveTheDatabaseAsItWas) {
     for (const Reference& r : kReferences) {
         SCOPED_TRACE(r.file);

@@ -29,7 +29,8 @@ class BoxHook : public QObject {
     Validation::Validator validator;
     bool enterMovesOn = false;
     bool tabActsAsEnter = false;
-    bool passing = false;  // a Tab of our own on its way through
+    bool reachesLocked = false;  // Enter lands on boxes that take a click only
+    bool passing = false;        // a Tab of our own on its way through
     QPointer<QWidget> next;
 
     static BoxHook* of(const QWidget* w) {
@@ -67,6 +68,8 @@ QWidget* checkedBoxOf(QWidget* w) {
     return nullptr;
 }
 
+void bringPageForward(QWidget* control);
+
 // Watches the focus of the whole program and runs the checks.
 class Watcher : public QObject {
   public:
@@ -87,10 +90,26 @@ class Watcher : public QObject {
         // runs; a window the check opens (a new partner's dialog) checks its
         // boxes as usual.
         checking_.append(formOf(box));
+        redirect_ = nullptr;
         const Validation::Validator check = h->validator;  // the check may replace itself
         const bool ok = check();
         checking_.removeLast();
+        if (ok) redirect_ = nullptr;
         return ok;
+    }
+
+    void setRedirect(QWidget* target) { redirect_ = target; }
+
+    // After a check that did not pass: the focus back into the box, or where
+    // the check sent it.
+    void refocus(QWidget* box) {
+        QPointer<QWidget> target = redirect_ ? redirect_.data() : box;
+        redirect_ = nullptr;
+        const bool before = busy_;
+        busy_ = true;
+        if (target != box && !target->isVisible()) bringPageForward(target);
+        target->setFocus(Qt::OtherFocusReason);
+        busy_ = before;
     }
 
     // Moves the focus on from `box` once its check has passed: the move
@@ -118,7 +137,7 @@ class Watcher : public QObject {
             QWidget* box = focus ? checkedBoxOf(focus) : nullptr;
             if (button && box && applies(box, button)) {
                 if (!validate(box)) {
-                    box->setFocus(Qt::OtherFocusReason);
+                    refocus(box);
                     return true;
                 }
                 // The key goes to its button, wherever the check put the focus.
@@ -175,9 +194,7 @@ class Watcher : public QObject {
             }
             return;
         }
-        busy_ = true;
-        box->setFocus(Qt::OtherFocusReason);
-        busy_ = false;
+        refocus(box);
         // The message of a refused check may have taken the release of the
         // click already: the eater then takes the press under way only, and
         // the user's next click goes through.
@@ -223,6 +240,7 @@ class Watcher : public QObject {
     Qt::FocusReason lastReason_ = Qt::OtherFocusReason;
     Passed passed_;
     QPointer<QWidget> moving_;
+    QPointer<QWidget> redirect_;  // where the running check sent the focus
 };
 
 // Hidden on purpose (a page a stack does not show, a control switched off),
@@ -287,7 +305,7 @@ bool BoxHook::eventFilter(QObject*, QEvent* event) {
     // causes validation (a Close button does not), and moves on only when it
     // passed. A check that moved the focus elsewhere itself has the last word.
     if (!watcher.validate(box_)) {
-        box_->setFocus(Qt::OtherFocusReason);
+        watcher.refocus(box_);
         return true;
     }
     QWidget* focus = QApplication::focusWidget();
@@ -298,10 +316,13 @@ bool BoxHook::eventFilter(QObject*, QEvent* event) {
         // of this one and runs no check either.
         watcher.moveOnChecked(box_, [this] {
             QWidget* target = next;
-            if (takesTabFocus(target) && !target->isVisible()) bringPageForward(target);
+            const auto takes = [this](const QWidget* w) {
+                return takesTabFocus(w) ||
+                       (reachesLocked && w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus));
+            };
+            if (takes(target) && !target->isVisible()) bringPageForward(target);
             // Skip controls that cannot take the focus now, as Tab would.
-            for (int guard = 0; target && !(target->isVisible() && takesTabFocus(target)) && guard < 1000;
-                 ++guard) {
+            for (int guard = 0; target && !(target->isVisible() && takes(target)) && guard < 1000; ++guard) {
                 target = target->nextInFocusChain();
                 if (target == next) target = nullptr;
             }
@@ -341,6 +362,10 @@ bool Validation::causesValidation(const QWidget* control) {
     return true;
 }
 
+void Validation::redirect(QWidget* target) {
+    Watcher::instance().setRedirect(target);
+}
+
 bool Validation::validate(QWidget* box) {
     return Watcher::instance().validate(box);
 }
@@ -355,6 +380,12 @@ void Validation::enterMovesTo(QWidget* box, QWidget* next) {
     BoxHook* h = BoxHook::ensure(box);
     h->next = next;
     h->enterMovesOn = false;
+    h->reachesLocked = false;
+}
+
+void Validation::enterWalksTo(QWidget* box, QWidget* next) {
+    enterMovesTo(box, next);
+    BoxHook::ensure(box)->reachesLocked = true;
 }
 
 void Validation::setTabActsAsEnter(QWidget* box, bool on) {

@@ -64,3 +64,15 @@ TEST(ReportDispatcherTest, ReplacingADispatcherPutsTheRegisteredOneBack) {
 }
 
 }  // namespace
+
+TEST(ReportDispatcherTest, ARecordingDispatcherAnswersCanPrintAsTheTestTellsIt) {
+    {
+        mv::RecordingReportDispatcher::Installed recording;
+        EXPECT_TRUE(mv::canPrintAll({QStringLiteral("F113203"), QStringLiteral("frmListJasa")}));
+        recording.setCanPrint(QStringLiteral("frmListJasa"), false);
+        EXPECT_TRUE(mv::canPrintAll({QStringLiteral("F113203")}));
+        EXPECT_FALSE(mv::canPrintAll({QStringLiteral("F113203"), QStringLiteral("frmListJasa")}));
+    }
+    mv::NoReportDispatcher none;
+    EXPECT_FALSE(mv::canPrintAll({QStringLiteral("F113203")}));
+}

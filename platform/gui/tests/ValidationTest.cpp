@@ -206,6 +206,47 @@ TEST_F(ValidationTest, RefusedCheckCancelsTheAccessKeyOfAButton) {
     EXPECT_EQ(checks, 2);  // once, not again when the focus arrives
 }
 
+// A check that sends the user to another box neither keeps him in the one
+// he left nor lets the click, access key or Enter go on.
+TEST_F(ValidationTest, ARedirectingCheckSendsTheFocusOnAndDropsTheClickOrKey) {
+    Validation::attach(txtA, [this] {
+        ++checks;
+        Validation::redirect(txtC);
+        return false;
+    });
+    Validation::enterMovesTo(txtA, txtB);
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+    } cases[] = {
+        {"click", [this] { QTest::mouseClick(cmdSimpan, Qt::LeftButton); }},
+        {"access key",
+         [this] {
+             QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
+             QTest::qWait(250);
+         }},
+        {"Enter", [this] { QTest::keyClick(txtA, Qt::Key_Return); }},
+        {"Tab", [this] { QTest::keyClick(txtA, Qt::Key_Tab); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterA();
+        c.leave();
+        EXPECT_EQ(checks, 1);
+        EXPECT_EQ(saved, 0);
+        EXPECT_EQ(QApplication::focusWidget(), txtC);
+    }
+
+    // A check that passes after a redirect of an earlier run lets the focus go.
+    Validation::attach(txtA, [this] {
+        ++checks;
+        return true;
+    });
+    enterA();
+    QTest::keyClick(txtA, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), txtB);
+}
+
 TEST_F(ValidationTest, EnterMovesOnAndRunsTheSameCheckAsLeaving) {
     Validation::enterMovesOn(txtA);
     QTest::keyClick(txtA, Qt::Key_Return);

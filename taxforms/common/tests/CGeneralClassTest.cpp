@@ -665,6 +665,34 @@ TEST_F(GeneralClassTest, ServiceListFollowsTheSlipDate) {
     EXPECT_EQ(from5[q("KODE_KOMODITI")].toString(), q("05"));
 }
 
+TEST_F(GeneralClassTest, OtherServicesFollowTheTaxYearWithoutTheFirstThreeCodes) {
+    CGeneralClass gc;
+    messages->clear();
+    EXPECT_TRUE(gc.rsJasaLain(2009).isNull());  // no table yet: nothing shown
+    EXPECT_TRUE(messages->shown().isEmpty());
+    ASSERT_TRUE(gc.CreateNewRefJasaPMK244());
+    ASSERT_TRUE(gc.CreateNewRefJasaPer70_2007());
+    for (const char* line : {"05;PMK five;23;10", "00;PMK none;23;0", "03;PMK three;23;10",
+                             "01;PMK one;23;10", "04;PMK four;23;10", "06;PMK other article;22;10"})
+        ASSERT_TRUE(gc.InsertDataNewRefJasaPMK244(q(line)));
+    for (const char* line : {"02;PER two;23;10", "42;PER forty-two;23;10", "10;PER ten;23;10"})
+        ASSERT_TRUE(gc.InsertDataNewRefJasaPer70_2007(q(line)));
+    struct Case {
+        int year;
+        const char* codes;
+    };
+    const Case cases[]{{2009, "00|04|05"}, {2026, "00|04|05"}, {2008, "10|42"}, {2006, "10|42"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        auto rs = gc.rsJasaLain(c.year);
+        ASSERT_FALSE(rs.isNull());
+        QStringList codes;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) codes << rs[q("KODE_KOMODITI")].toString();
+        EXPECT_EQ(codes.join(u'|'), q(c.codes));
+    }
+    EXPECT_TRUE(messages->shown().isEmpty());
+}
+
 TEST_F(GeneralClassTest, ServiceTableLinesAreStoredOrRefused) {
     CGeneralClass gc;
     EXPECT_FALSE(gc.CheckNewRefJasaPMK244());

@@ -201,6 +201,13 @@ TEST_F(SlipEntryTest, WordsLineDatesAndKeys) {
     EXPECT_EQ(filter.clean(QStringLiteral("jl. a;b'c*d+e!\"#$%f:<=>?@g[\\]^_`h~\x7fi (12)/3-4,&")),
               QStringLiteral("JL. ABCDEFGHI (12)/3-4,&"));
     EXPECT_EQ(filter.maxLength, 30);
+
+    // The return windows' boxes also drop the comma, the ampersand, the
+    // brackets and the braces.
+    const mv::KeyFilter ret = SlipEntry::returnTextFilter(10);
+    EXPECT_EQ(ret.clean(QStringLiteral("ab-1/x!,")), QStringLiteral("AB-1/X"));
+    EXPECT_EQ(ret.clean(QStringLiteral("a.b c&(d)*+{e}|~\x7f")), QStringLiteral("A.B CDE"));
+    EXPECT_EQ(ret.maxLength, 10);
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 // lands; until then the code is absent, and windows disable every print
 // button and print option (`printingAvailable()`).
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "mv/Registry.h"
@@ -40,6 +42,10 @@ class ReportDispatcher {
     virtual void pCetakSPT(const PrintRequest& request) = 0;
     // Straight to the printer: no preview, no printer dialog.
     virtual void pCetakSPTLNG(const PrintRequest& request) = 0;
+    // Whether a document of `formCode`, passed as the windows pass it, has a
+    // printout: a code without one prints nothing, so its print control is
+    // not offered.
+    virtual bool canPrint(const QString& formCode) const = 0;
 };
 
 using ReportDispatchers = mv::Registry<ReportDispatcher>;
@@ -49,6 +55,17 @@ inline const QString kReportDispatcherCode = QStringLiteral("COutputPPh");
 // Whether a dispatcher is registered, so print controls can be enabled.
 inline bool printingAvailable() {
     return ReportDispatchers::instance().contains(kReportDispatcherCode);
+}
+
+// Whether a print control that prints the documents of `formCodes` is
+// offered: a dispatcher is registered and every code has a printout.
+inline bool canPrintAll(const QStringList& formCodes) {
+    if (!printingAvailable()) return false;
+    const auto out = ReportDispatchers::instance().create(kReportDispatcherCode);
+    if (!out) return false;
+    for (const QString& code : formCodes)
+        if (!out->canPrint(code)) return false;
+    return true;
 }
 
 // Records every request (tests). While an `Installed` lives, "COutputPPh"
@@ -62,15 +79,22 @@ class RecordingReportDispatcher : public ReportDispatcher {
     };
     using Log = QList<Call>;
 
-    explicit RecordingReportDispatcher(std::shared_ptr<Log> log) : log_(std::move(log)) {}
+    // The answer of canPrint for a code; codes not told print.
+    using Printable = QHash<QString, bool>;
+
+    explicit RecordingReportDispatcher(std::shared_ptr<Log> log, std::shared_ptr<Printable> printable = {})
+        : log_(std::move(log)), printable_(std::move(printable)) {}
     void pCetakSPT(const PrintRequest& request) override { log_->append({Call::Preview, request}); }
     void pCetakSPTLNG(const PrintRequest& request) override { log_->append({Call::Direct, request}); }
+    bool canPrint(const QString& formCode) const override {
+        return !printable_ || printable_->value(formCode, true);
+    }
 
     class Installed {
       public:
         Installed() : previous_(ReportDispatchers::instance().remove(kReportDispatcherCode)) {
-            ReportDispatchers::instance().add(kReportDispatcherCode, [log = calls_] {
-                return std::make_unique<RecordingReportDispatcher>(log);
+            ReportDispatchers::instance().add(kReportDispatcherCode, [log = calls_, printable = printable_] {
+                return std::make_unique<RecordingReportDispatcher>(log, printable);
             });
         }
         ~Installed() {
@@ -81,14 +105,18 @@ class RecordingReportDispatcher : public ReportDispatcher {
         Installed& operator=(const Installed&) = delete;
 
         const Log& calls() const { return *calls_; }
+        // What canPrint answers for `formCode` from now on.
+        void setCanPrint(const QString& formCode, bool can) { printable_->insert(formCode, can); }
 
       private:
         std::shared_ptr<Log> calls_ = std::make_shared<Log>();
+        std::shared_ptr<Printable> printable_ = std::make_shared<Printable>();
         ReportDispatchers::Factory previous_;
     };
 
   private:
     std::shared_ptr<Log> log_;
+    std::shared_ptr<Printable> printable_;
 };
 
 // Takes the registered dispatcher out while it lives, as before the report

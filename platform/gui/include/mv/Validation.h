@@ -30,6 +30,13 @@ class Validation {
     static void setCausesValidation(QWidget* control, bool on);
     static bool causesValidation(const QWidget* control);
 
+    // Called inside a check that then answers false: the value is neither
+    // taken nor kept in its box; the focus goes to `target` instead (its tab
+    // page brought forward), and the click or access key that left the box is
+    // dropped, as for a refusal. Some checks send the user to the box whose
+    // value is missing rather than keep him in the one he left.
+    static void redirect(QWidget* target);
+
     // Runs the check of `box` now; true when it has none.
     static bool validate(QWidget* box);
 
@@ -38,6 +45,10 @@ class Validation {
     // Enter in `box` moves the focus to `next` (when `next` cannot take the
     // focus, to the first control after it in the Tab order that can).
     static void enterMovesTo(QWidget* box, QWidget* next);
+    // As enterMovesTo, and a locked box (out of the Tab order, still taking a
+    // click) is a place the Enter walk reaches too, for windows whose Enter
+    // order passes through the boxes the user cannot type into.
+    static void enterWalksTo(QWidget* box, QWidget* next);
     // Tab in `box` does what Enter does (the check, once, then the Enter
     // move), whatever the next control's causes-validation flag says; Shift+Tab
     // goes back without a check. For windows whose Tab follows the Enter path.

@@ -1,4 +1,4 @@
-#include "forms/pph21/WorkWindow.h"
+#include "forms/common/WorkWindow.h"
 
 #include <QWidget>
 

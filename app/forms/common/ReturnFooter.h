@@ -1,0 +1,88 @@
+#pragma once
+// The lower part every return window ends with: the attachment ticks, some
+// with the count of the attached documents, the deposit and reporting dates,
+// the save of the return and its print. A window describes its ticks in a
+// table and hands over what differs (its return object's setters and
+// counts); the footer keeps the rules:
+//
+// - a tick counts when it becomes ticked, by the user or by the activation
+//   setting it from the stored flag; clearing it writes 0 to its count;
+// - a count that failed writes nothing: the tick goes back to its previous
+//   state and the count keeps its value (the failure was told by the member);
+// - the save refuses a reporting date before the deposit date, asks, and then
+//   writes the ticks, the counts already taken, both dates and the record in
+//   one ActionScope; "Data Berhasil Disimpan" only once it committed;
+// - a return that is not stored closes its window with the set-up's text.
+//
+// The return object changes at every activation: the table's functions reach
+// the window's current object each time they run.
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+#include "mv/ReportDispatcher.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QWidget;
+
+class ReturnFooter : public QObject {
+    Q_OBJECT
+  public:
+    struct Tick {
+        QCheckBox* box = nullptr;
+        std::function<void(const QVariant&)> setTick;  // the tick cell: 1 or 0
+        // A tick with a count: its cell, its box (may be null when the
+        // binding shows the cell) and the member that counts; nothing from
+        // the member means the count failed.
+        std::function<void(const QVariant&)> setCount;
+        QLineEdit* countBox = nullptr;
+        std::function<std::optional<double>()> count;
+    };
+    struct Dates {
+        QDateEdit* deposit = nullptr;
+        QDateEdit* report = nullptr;
+        std::function<void(const QDate&)> setDeposit;
+        std::function<void(const QDate&)> setReport;
+    };
+
+    // `active` tells whether the window holds a return object now.
+    ReturnFooter(QWidget* window, QList<Tick> ticks, Dates dates, std::function<bool()> active);
+
+    // The activation: each box from its stored flag (an empty flag ticks it);
+    // a box whose state changes runs its ticking steps at once.
+    void setTicks(const QList<QVariant>& stored);
+    // The pickers from the stored dates; an empty date shows today, which is
+    // written only by a save.
+    void setDates(const QVariant& deposit, const QVariant& report);
+
+    // Whether the reporting date is not before the deposit date.
+    bool datesInOrder() const;
+    // The whole save; `update` stores the return object's record. True when
+    // the save landed.
+    bool save(const std::function<bool()>& update);
+
+    // The print previews of stored documents, in order.
+    static void print(const QList<mv::PrintRequest>& requests);
+
+    // The text of a return the set-up should have made ("SPT PPh Untuk Zuvu
+    // Pajak: 1/2009 Tidak Ada, Silahkan Tentukan Pilihan Lain"), then the
+    // window closes once its activation has returned. A load that failed has
+    // told its failure already (`tell` false).
+    static void closeMissing(QWidget* window, int month, int year, int correction, bool tell = true);
+
+  private:
+    void changed(int which);
+    void writeTicksAndDates();
+
+    QWidget* window_;
+    QList<Tick> ticks_;
+    Dates dates_;
+    std::function<bool()> active_;
+    bool reverting_ = false;
+};

@@ -1,0 +1,722 @@
+#include "forms/pph23/ReturnWindow2326.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "CGeneralClass.h"
+#include "CodeSets.h"
+#include "ServiceNames.h"
+#include "Shell.h"
+#include "forms/common/DatePicker.h"
+#include "forms/common/ReturnFooter.h"
+#include "forms/common/SlipEntry.h"
+#include "forms/pph23/frmListJasa.h"
+#include "frmMenu.h"
+#include "mv/AmountBox.h"
+#include "mv/CloseQuery.h"
+#include "mv/EntryState.h"
+#include "mv/Error.h"
+#include "mv/FormActivation.h"
+#include "mv/FormLayout.h"
+#include "mv/Guarded.h"
+#include "mv/HelpService.h"
+#include "mv/MessageService.h"
+#include "mv/RateBox.h"
+#include "mv/RecordBinding.h"
+#include "mv/ReportDispatcher.h"
+#include "mv/Validation.h"
+#include "mv/WindowRegistry.h"
+
+using namespace return2326;
+
+namespace {
+
+int number(const QString& text) {
+    return text.trimmed().toInt();
+}
+
+const QString kFormCode = QStringLiteral("F113203");
+const QString kListCode = QStringLiteral("frmListJasa");
+
+void warnNotANumber() {
+    mv::msgBox(QStringLiteral("Invalid Number Format"), mv::Buttons::Ok, mv::Icon::Critical,
+               QStringLiteral("WARNING"));
+}
+
+// A row caption keeps its blank runs and wraps inside its cell.
+QLabel* captionLabel(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    return l;
+}
+
+QLabel* heading(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QString boldTitle(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+}  // namespace
+
+ReturnWindow2326::ReturnWindow2326(const Spec& spec, bool layout2009, QWidget* parent)
+    : QWidget(parent), spec_(spec), layout2009_(layout2009) {
+    setObjectName(QString::fromLatin1(spec.name));
+    setWindowTitle(QStringLiteral("SURAT PEMBERITAHUAN (SPT) ZUVU PPh PASAL 23 DAN ATAU PASAL 26"));
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    build();
+    wire();
+    mv::FormActivation::attach(this, [this] { mv::guarded([this] { activate(); }); });
+    mv::Help::bindKey(this, kHelpContext);
+}
+
+bool ReturnWindow2326::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!(key->modifiers() & Qt::ControlModifier)) return false;
+    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || (widget != this && !isAncestorOf(widget))) return false;
+    tabs_->setCurrentIndex(1 - tabs_->currentIndex());
+    return true;
+}
+
+ReturnWindow2326::~ReturnWindow2326() {
+    Shell& s = shell();
+    s.gModeBaru = 1;
+    s.gModeDaftar = 0;
+    s.gModeUbah = 0;
+}
+
+QString ReturnWindow2326::row9Caption(const QDate&) const {
+    return {};
+}
+
+QString ReturnWindow2326::servicesCaption(const QDate& ninthDay, bool layout2009) {
+    if (ninthDay < QDate(2007, 1, 1)) return QStringLiteral("Jasa Lain ex. SK Orvenda No. KEP-170/PJ./2002");
+    if (ninthDay < QDate(2007, 4, 9)) return QStringLiteral("Jasa Lain ex. PER Orvenda No. PER-178/PJ./2006");
+    if (!layout2009 || ninthDay < QDate(2009, 1, 1))
+        return QStringLiteral("Jasa Lain ex. PER Orvenda No. PER-70/PJ./2007");
+    return QStringLiteral("Jasa Lain");
+}
+
+QString ReturnWindow2326::mapCaption(int index, int taxYear) {
+    // The rows 7b, 8b and 8c of the 2009 layout keep theirs whatever the year.
+    switch (index) {
+        case 0:
+            return QStringLiteral("411124/100");
+        case 19:
+        case 24:
+            return QStringLiteral("411124/104");
+        default:
+            break;
+    }
+    static const QHash<int, const char*> suffix = {
+        {9, "4/101"},  {10, "4/102"}, {11, "4/401"}, {25, "4/102"}, {26, "4/103"}, {27, "4/100"},
+        {18, "4/100"}, {28, "4/104"}, {71, "7/101"}, {70, "7/102"}, {69, "7/103"}, {56, "7/100"},
+        {55, "7/104"}, {54, "7/100"}, {62, "7/100"}, {53, "7/100"}, {50, "7/100"}, {48, "7/105"}};
+    const auto it = suffix.constFind(index);
+    if (it == suffix.constEnd()) return {};
+    // "4/101" gives "411124/101" from 2007, "0114/101" before.
+    const QString tail = QString::fromLatin1(*it);
+    return (taxYear > 2006 ? QStringLiteral("41112") : QStringLiteral("011")) + tail;
+}
+
+QString ReturnWindow2326::boxName(int index) const {
+    return QStringLiteral("txtFld_%1").arg(index);
+}
+
+// ---- Layout -----------------------------------------------------------------
+
+QLineEdit* ReturnWindow2326::makeBox(int index, QWidget* parent) {
+    const Cell* cell = nullptr;
+    for (const Cell& c : spec_.cells)
+        if (c.box == index) cell = &c;
+    const bool words = index == spec_.words0 || index == spec_.words1;
+    const bool total = index == spec_.total0 || index == spec_.total1;
+    const bool freeAmount = index == spec_.free.gross || index == spec_.free.tax;
+    const Group group = cell ? cell->group : Group::Header;
+    QLineEdit* box = nullptr;
+    mv::RecordBinding::Format format = mv::RecordBinding::Text;
+    switch (group) {
+        case Group::Amount: {
+            auto* a = new mv::AmountBox(parent);
+            a->setSignAllowed(false);
+            a->setEditLength(15);
+            a->setMaxLength(19);
+            box = a;
+            format = mv::RecordBinding::Amount;
+            break;
+        }
+        case Group::NetPct:
+        case Group::Rate:
+        case Group::FreeRate: {
+            auto* r = new mv::RateBox(parent);
+            r->setSignAllowed(false);
+            r->setEditLength(5);
+            r->setAlignment(Qt::AlignCenter);
+            box = r;
+            format = mv::RecordBinding::Rate;
+            break;
+        }
+        case Group::Code:
+            box = new QLineEdit(parent);
+            box->setAlignment(Qt::AlignCenter);
+            SlipEntry::returnTextFilter(10).apply(box);
+            break;
+        case Group::Description:
+            box = new QLineEdit(parent);
+            SlipEntry::returnTextFilter(50).apply(box);
+            break;
+        case Group::ServiceName:
+            // Shown only: the names keep the list's letters.
+            box = new QLineEdit(parent);
+            break;
+        case Group::Header:
+            if (total) {
+                auto* a = new mv::AmountBox(parent);
+                a->setSignAllowed(false);
+                box = a;
+                format = mv::RecordBinding::Amount;
+            } else {
+                box = new QLineEdit(parent);
+            }
+            break;
+    }
+    box->setObjectName(boxName(index));
+    QPalette p = box->palette();
+    p.setColor(QPalette::Text, Qt::blue);
+    box->setPalette(p);
+    if (cell && cell->cell) {
+        const QString field = QString::fromLatin1(cell->cell);
+        if (field == u"NPWP") {
+            format = mv::RecordBinding::Npwp;
+            box->setMaxLength(20);
+        } else if (field == u"C1" || field == u"C4" || field == u"C5") {
+            format = mv::RecordBinding::Whole;  // a count shows its plain digits
+        } else if (field == u"MS_PAJAK" || field == u"TH_PAJAK" || field == u"KD_PEMBETULAN_KE") {
+            format = mv::RecordBinding::Whole;
+            box->setAlignment(Qt::AlignCenter);
+        }
+        binding_->bind(box, field, format);
+    }
+    const bool locked = words || group == Group::Header || group == Group::ServiceName ||
+                        (group == Group::Amount && !freeAmount);
+    if (locked) mv::setEntryLocked(box, true);
+    fld_.insert(index, box);
+    return box;
+}
+
+QWidget* ReturnWindow2326::buildHeader(QWidget* parent) {
+    auto* frame = new QGroupBox(parent);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* g = new QGridLayout(frame);
+    auto* title = new QLabel(boldTitle("Pemotong Pajak :"), frame);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    g->addWidget(title, 0, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), frame), 1, 0);
+    g->addWidget(makeBox(1, frame), 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Nama"), frame), 2, 0);
+    g->addWidget(makeBox(2, frame), 2, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Alamat"), frame), 3, 0);
+    g->addWidget(makeBox(3, frame), 3, 1, 1, 5);
+    g->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), frame), 1, 2);
+    auto* period = new QHBoxLayout;
+    for (int i : {4, 5}) {
+        QLineEdit* b = makeBox(i, frame);
+        b->setMaximumWidth(70);
+        period->addWidget(b);
+    }
+    period->addStretch();
+    g->addLayout(period, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), frame), 1, 4);
+    QLineEdit* corr = makeBox(6, frame);
+    corr->setMaximumWidth(70);
+    g->addWidget(corr, 1, 5);
+    g->addWidget(new QLabel(QStringLiteral("Tanggal Penyetoran"), frame), 2, 4);
+    dtSetor_ = new QDateEdit(frame);
+    dtSetor_->setObjectName(QStringLiteral("DTPicker3"));
+    dtSetor_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtSetor_->setCalendarPopup(true);
+    DatePicker::tabLeaves(dtSetor_);
+    g->addWidget(dtSetor_, 2, 5);
+    g->setColumnStretch(1, 2);
+    g->setColumnStretch(3, 1);
+    return frame;
+}
+
+QWidget* ReturnWindow2326::buildTab(std::span<const Row> rows, std::span<const Blank> blanks, bool first) {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    if (first) v->addWidget(buildHeader(page));
+    auto* part = new QGroupBox(page);
+    auto* pv = new QVBoxLayout(part);
+    auto* title = new QLabel(first ? boldTitle("1. PPh Pasal 23 yang telah dipotong :")
+                                   : boldTitle("2. PPh Pasal 26 yang telah dipotong :"),
+                             part);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    pv->addWidget(title);
+    auto* g = new QGridLayout;
+    g->setVerticalSpacing(2);
+    pv->addLayout(g);
+    const QStringList heads = {QStringLiteral("No."),
+                               first ? QStringLiteral("Jenis Penghasilan") : QStringLiteral("Uraian"),
+                               QStringLiteral("MAP/KJS"),
+                               QStringLiteral("Jumlah Penghasilan Bruto\n(Rp)"),
+                               QStringLiteral("Perkiraan Penghasilan Neto (%)"),
+                               QStringLiteral("Tarif (%)"),
+                               QStringLiteral("PPh yang dipotong\n(Rp)")};
+    for (int c = 0; c < heads.size(); ++c) {
+        g->addWidget(heading(heads[c], part), 0, c);
+        g->addWidget(heading(QStringLiteral("(%1)").arg(c + 1), part), 1, c);
+    }
+    // The headings wrap over up to three lines in their columns.
+    g->setRowMinimumHeight(0, 3 * part->fontMetrics().lineSpacing() + 4);
+    int line = 2;
+    for (const Row& row : rows) {
+        const bool words = row.name >= 0 && (row.name == spec_.words0 || row.name == spec_.words1);
+        const bool bare = row.name < 0 && row.map < 0 && row.code < 0 && row.gross < 0 && row.tax < 0;
+        QLabel* caption = captionLabel(QString::fromLatin1(row.caption), part);
+        if (row.captionName) {
+            caption->setObjectName(QString::fromLatin1(row.captionName));
+            row9_ = caption;
+        }
+        if (bare) {
+            g->addWidget(caption, line, 0, 1, 7);
+        } else if (words) {
+            g->addWidget(caption, line, 0);
+            g->addWidget(makeBox(row.name, part), line, 1, 1, 6);
+        } else if (row.name >= 0) {
+            g->addWidget(caption, line, 0);
+            g->addWidget(makeBox(row.name, part), line, 1);
+        } else if (row.tax >= 0 && row.gross < 0) {
+            g->addWidget(caption, line, 0, 1, 6);  // the total
+        } else {
+            g->addWidget(caption, line, 0, 1, 2);
+        }
+        if (row.code >= 0) {
+            g->addWidget(makeBox(row.code, part), line, 2);
+        } else if (row.map >= 0) {
+            auto* map = new QLabel(part);
+            map->setObjectName(QStringLiteral("Label3_%1").arg(row.map));
+            map->setAlignment(Qt::AlignCenter);
+            map_.insert(row.map, map);
+            g->addWidget(map, line, 2);
+        }
+        const int cols[4] = {row.gross, row.net, row.rate, row.tax};
+        for (int c = 0; c < 4; ++c)
+            if (cols[c] >= 0) g->addWidget(makeBox(cols[c], part), line, 3 + c);
+        ++line;
+    }
+    for (const Blank& b : blanks) {
+        auto* grey = new QLineEdit(part);
+        grey->setObjectName(QString::fromLatin1(b.name));
+        grey->setEnabled(false);
+        grey->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        g->addWidget(grey, 2 + b.first, 4, b.last - b.first + 1, 1);
+    }
+    g->setColumnStretch(0, 2);
+    g->setColumnStretch(1, 4);
+    g->setColumnMinimumWidth(2, 90);
+    for (int c = 3; c < 7; ++c) g->setColumnStretch(c, c == 4 || c == 5 ? 1 : 2);
+    v->addWidget(part);
+    if (!first) v->addWidget(buildAttachments(page));
+    v->addStretch();
+    return page;
+}
+
+QWidget* ReturnWindow2326::buildAttachments(QWidget* parent) {
+    auto* box = new QGroupBox(parent);
+    auto* g = new QGridLayout(box);
+    g->addWidget(new QLabel(QStringLiteral("Lampiran  :"), box), 0, 0, 1, 3);
+    const char* captions[6] = {
+        "Surat Setoran Pajak sebanyak",
+        "Surat Kuasa Khusus",
+        "Daftar Bukti Pemotongan PPh Pasal 23 dan atau Pasal 26",
+        "Bukti Pemotongan PPh Pasal 23 dan atau Pasal 26 sebanyak",
+        "Bukti Pemotongan PPh Final Pasal 23 atas Bunga Simpanan yang dibayarkan oleh Koperasi sebanyak",
+        "Legalisasi fotocopy Surat Keterangan Domisili yang masih berlaku, dalam hal PPh Pasal 26 dihitung "
+        "berdasarkan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)"};
+    const int countOf[6] = {0, -1, -1, 1, 2, -1};
+    for (int i = 0; i < 6; ++i) {
+        chk_[i] = new QCheckBox(box);
+        chk_[i]->setObjectName(QStringLiteral("Check%1").arg(i + 1));
+        // A check box does not wrap its caption: the long ones stand in a
+        // label beside it that does, and a click on the label ticks.
+        auto* text = new QLabel(QString::fromLatin1(captions[i]), box);
+        text->setWordWrap(true);
+        text->setBuddy(chk_[i]);
+        chk_[i]->setAccessibleName(text->text());
+        auto* line = new QHBoxLayout;
+        line->addWidget(chk_[i]);
+        line->addWidget(text, 1);
+        g->addLayout(line, i + 1, 0);
+        if (countOf[i] >= 0) {
+            QLineEdit* count = makeBox(spec_.counts[countOf[i]], box);
+            count->setMaximumWidth(90);
+            g->addWidget(count, i + 1, 1);
+            g->addWidget(new QLabel(QStringLiteral("lembar"), box), i + 1, 2);
+        }
+    }
+    g->setColumnStretch(0, 1);
+    auto* lapor = new QHBoxLayout;
+    lapor->addStretch();
+    lapor->addWidget(new QLabel(QStringLiteral("Tanggal SPT"), box));
+    dtLapor_ = new QDateEdit(box);
+    dtLapor_->setObjectName(QStringLiteral("DTPicker2"));
+    dtLapor_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtLapor_->setCalendarPopup(true);
+    DatePicker::tabLeaves(dtLapor_);
+    lapor->addWidget(dtLapor_);
+    g->addLayout(lapor, 7, 0, 1, 3);
+    return box;
+}
+
+void ReturnWindow2326::build() {
+    binding_ = new mv::RecordBinding(this);
+    auto* outer = new QVBoxLayout(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("SSTab1"));
+    outer->addWidget(tabs_);
+    tabs_->addTab(buildTab(spec_.tab0, spec_.blanks0, true),
+                  QStringLiteral("PPh Pasal 23 Yang Telah Dipotong"));
+    tabs_->addTab(buildTab(spec_.tab1, spec_.blanks1, false),
+                  QStringLiteral("PPh Pasal 26 Yang Telah Dipotong"));
+
+    auto* buttons = new QHBoxLayout;
+    cmdJasa_ = mv::addButton(buttons, this, "cmdJasa", QStringLiteral("&Daftar Jasa Lain ex. SK Orvenda"));
+    buttons->addStretch();
+    cmdCetak_ = mv::addButton(buttons, this, "cmdCetak", QStringLiteral("&Cetak"));
+    cmdSimpan_ = mv::addButton(buttons, this, "cmdSimpan", QStringLiteral("&Simpan"));
+    cmdTutup_ = mv::addButton(buttons, this, "cmdTutup", QStringLiteral("&Tutup"));
+    cmdHelp_ = mv::addButton(buttons, this, "cmdHelp", QStringLiteral("&Help"));
+    outer->addLayout(buttons);
+    for (QWidget* w : {static_cast<QWidget*>(cmdCetak_), static_cast<QWidget*>(cmdTutup_),
+                       static_cast<QWidget*>(cmdHelp_)})
+        mv::Validation::setCausesValidation(w, false);
+
+    // Ctrl+Tab turns the tabs wherever the focus is: the boxes take the key
+    // for themselves otherwise.
+    qApp->installEventFilter(this);
+    // A window of fixed size, as laid out.
+    setFixedSize(sizeHint());
+}
+
+QWidget* ReturnWindow2326::nextOf(int next) const {
+    if (next == kCheck1) return chk_[0];
+    if (next == kDTPicker2) return dtLapor_;
+    return fld_.value(next);
+}
+
+void ReturnWindow2326::wire() {
+    for (const Cell& c : spec_.cells) {
+        QLineEdit* box = fld_.value(c.box);
+        if (!box) continue;
+        if (c.group != Group::Header && c.group != Group::ServiceName)
+            mv::Validation::attach(box, [this, c] { return check(c); });
+        if (QWidget* next = nextOf(c.next)) mv::Validation::enterWalksTo(box, next);
+    }
+    // The ticks lead to each other, the last to the reporting date.
+    for (int i = 0; i < 5; ++i) mv::Validation::enterMovesTo(chk_[i], chk_[i + 1]);
+    mv::Validation::enterMovesTo(chk_[5], dtLapor_);
+    mv::Validation::enterWalksTo(dtSetor_, fld_.value(spec_.b115));
+    mv::Validation::enterMovesTo(dtLapor_, cmdSimpan_);
+
+    // Tab: the deposit date, the cells the user types into, the ticks, the
+    // reporting date, the buttons and the tab strip.
+    QList<QWidget*> order{dtSetor_};
+    for (int i : spec_.tabOrder)
+        if (QWidget* w = fld_.value(i)) order << w;
+    for (QCheckBox* c : chk_) order << c;
+    order << dtLapor_ << cmdJasa_ << cmdCetak_ << cmdSimpan_ << cmdTutup_ << cmdHelp_ << tabs_->tabBar();
+    for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
+    const auto tickCell = [this](const char* cell) {
+        return [this, cell](const QVariant& v) { ret_->store(QString::fromLatin1(cell), v); };
+    };
+    const auto paymentCount = [this]() -> std::optional<double> {
+        const Shell& s = shell();
+        const auto ssp = ret_->paymentSlips(s.gNPWP, s.gZuvu23, s.gTahun23);
+        const auto pbk = ssp ? ret_->transfers(s.gNPWP, number(s.gZuvu23), number(s.gTahun23)) : std::nullopt;
+        if (!ssp || !pbk) return std::nullopt;
+        return *ssp + *pbk;
+    };
+    const auto slipCount = [this](bool cooperative) {
+        return [this, cooperative]() {
+            const Shell& s = shell();
+            const int corr = number(s.gPembetulan23), month = number(s.gZuvu23), year = number(s.gTahun23);
+            return cooperative ? ret_->cooperativeSlips(s.gNPWP, corr, month, year)
+                               : ret_->slips(s.gNPWP, corr, month, year);
+        };
+    };
+    footer_ = new ReturnFooter(
+        this,
+        {{chk_[0], tickCell("CHKC1"), tickCell("C1"), fld_.value(spec_.counts[0]), paymentCount},
+         {chk_[1], tickCell("CHKC2"), {}, nullptr, {}},
+         {chk_[2], tickCell("CHKC3"), {}, nullptr, {}},
+         {chk_[3], tickCell("CHKC4"), tickCell("C4"), fld_.value(spec_.counts[1]), slipCount(false)},
+         {chk_[4], tickCell("CHKC5"), tickCell("C5"), fld_.value(spec_.counts[2]), slipCount(true)},
+         {chk_[5], tickCell("CHKC6"), {}, nullptr, {}}},
+        {dtSetor_, dtLapor_, [this](const QDate& d) { ret_->store(QStringLiteral("TGL_SETOR"), d); },
+         [this](const QDate& d) { ret_->store(QStringLiteral("TGL_LAPOR"), d); }},
+        [this] { return ret_ != nullptr; });
+
+    connect(cmdSimpan_, &QPushButton::clicked, this, [this] { mv::guarded([this] { save(); }); });
+    connect(cmdCetak_, &QPushButton::clicked, this, [this] { mv::guarded([this] { print(); }); });
+    connect(cmdJasa_, &QPushButton::clicked, this, [this] { mv::guarded([this] { openServicesList(); }); });
+    connect(cmdTutup_, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
+    connect(cmdHelp_, &QPushButton::clicked, this, [] { mv::Help::show(kHelpContext); });
+}
+
+// ---- Activation ---------------------------------------------------------------
+
+void ReturnWindow2326::activate() {
+    Shell& s = shell();
+    const int month = number(s.gZuvu23), year = number(s.gTahun23), corr = number(s.gPembetulan23);
+    const QDate ninth(year, month, 9);
+
+    if (!s.gSPTAktif23) cmdSimpan_->setEnabled(false);
+    tabs_->setCurrentIndex(0);
+
+    auto ret = newReturn();
+    const bool loaded = ret->load(s.gNPWP, s.gKdForm, month, year, corr, s.gNoBukti);
+    if (!loaded || ret->record().position() < 0) {
+        ret_.reset();
+        binding_->setRecord(mv::Recordset());
+        ReturnFooter::closeMissing(this, month, year, corr, loaded);
+        return;
+    }
+    ret_ = std::move(ret);
+
+    // The services list: its button, shown only when the period has one.
+    const std::optional<bool> exists = servicesListExists(ret_->record());
+    hasList_ = exists.value_or(false);
+    cmdJasa_->setVisible(hasList_);
+    if (hasList_) cmdJasa_->setText(servicesButtonCaption(year));
+    QStringList printed{kFormCode};
+    if (hasList_) printed << kListCode;
+    cmdCetak_->setEnabled(exists.has_value() && mv::canPrintAll(printed));
+
+    ret_->recompute();
+    binding_->setRecord(ret_->record());
+
+    footer_->setDates(ret_->value(QStringLiteral("TGL_SETOR")), ret_->value(QStringLiteral("TGL_LAPOR")));
+    QList<QVariant> ticks;
+    for (int i = 1; i <= 6; ++i) ticks << ret_->value(QStringLiteral("CHKC%1").arg(i));
+    footer_->setTicks(ticks);
+
+    setServiceNames(month, year);
+    refreshWords();
+    s.gModeBaru = 1;
+    s.gModeDaftar = 0;
+    s.gModeUbah = 0;
+    if (row9_) row9_->setText(row9Caption(ninth));
+    for (auto it = map_.cbegin(); it != map_.cend(); ++it) it.value()->setText(mapCaption(it.key(), year));
+    mv::Validation::enterMovesTo(dtLapor_, cmdSimpan_->isEnabled() ? cmdSimpan_ : cmdTutup_);
+    dtSetor_->setFocus(Qt::OtherFocusReason);
+}
+
+void ReturnWindow2326::setServiceNames(int month, int year) {
+    const QDate firstDay(year, month, 1), ninth(year, month, 9);
+    const QString caption = servicesCaption(ninth, layout2009_);
+    CGeneralClass general;
+    services::EntryLists lists;
+    lists.firstDay = firstDay;
+    lists.byDigit[0] = general.rsListJasa(1, 1, 2006);
+    lists.byDigit[1] = general.rsListJasa(1, 4, 2007);
+    lists.byDigit[2] = currentList(general, year);
+    lists.inForce = general.rsListJasa(1, month, year);
+    const char* cells[3] = {"B19A1", "B19B1", "B19C1"};
+    bool told = false;
+    for (int row = 0; row < 3; ++row) {
+        QLineEdit* box = fld_.value(spec_.nameBoxes[row]);
+        const QVariant code = ret_->value(QString::fromLatin1(cells[row]));
+        QString name;
+        if (row == 0 && code.toString() == caption) {
+            name = caption;
+        } else {
+            try {
+                name = services::nameOfEntry(code, lists);
+            } catch (const mv::Error& e) {
+                // A code its list lacks names nothing; a list that could not
+                // be read is told once.
+                const bool listMissing = lists.inForce.isNull() || lists.byDigit[0].isNull() ||
+                                         lists.byDigit[1].isNull() || lists.byDigit[2].isNull();
+                if (listMissing && !told) {
+                    mv::showError(e);
+                    told = true;
+                }
+            }
+        }
+        if (box) box->setText(name);
+    }
+}
+
+void ReturnWindow2326::refreshWords() {
+    if (!ret_) return;
+    if (const auto w = SlipEntry::wordsLine(ret_->value(QStringLiteral("JMLB16"))))
+        fld_.value(spec_.words0)->setText(*w);
+    if (const auto w = SlipEntry::wordsLine(ret_->value(QStringLiteral("JMLB26"))))
+        fld_.value(spec_.words1)->setText(*w);
+}
+
+// ---- Entry --------------------------------------------------------------------
+
+bool ReturnWindow2326::check(const Cell& c) {
+    if (!ret_) return true;
+    QLineEdit* box = fld_.value(c.box);
+    const QString field = QString::fromLatin1(c.cell);
+    auto* amount = qobject_cast<mv::AmountBox*>(box);
+    QVariant stored;
+    switch (c.group) {
+        case Group::Code:
+            if (box->text().isEmpty()) {
+                mv::info(QStringLiteral("Kode Map/Kode Jenis Setoran Harus Diisi"));
+                return false;
+            }
+            stored = box->text();
+            break;
+        case Group::Description:
+            stored = box->text();
+            break;
+        case Group::NetPct:
+        case Group::Rate:
+        case Group::FreeRate:
+        case Group::Amount: {
+            const QVariant entered = amount->enteredValue();
+            if (!entered.isValid() || entered.isNull()) {
+                warnNotANumber();
+                return false;
+            }
+            // Compared as shown (rounded to the display format), stored as typed.
+            const double shown = amount->value().toDouble();
+            if (c.group == Group::NetPct && shown > 100) {
+                mv::info(QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %"));
+                return false;
+            }
+            if (c.group == Group::Rate && shown >= 100) {
+                mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
+                return false;
+            }
+            if (c.group == Group::Rate && shown <= 0) {
+                mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %"));
+                return false;
+            }
+            if (c.box == spec_.free.tax) return checkFreeTax(box);
+            // The counts take their text; every other number its value.
+            const bool count = field == u"C1" || field == u"C4" || field == u"C5";
+            stored = count ? QVariant(QString::number(entered.toDouble(), 'g', 15)) : entered;
+            break;
+        }
+        case Group::ServiceName:
+        case Group::Header:
+            return true;
+    }
+    ret_->store(field, stored);
+    ret_->recompute();
+    refreshWords();
+    return true;
+}
+
+bool ReturnWindow2326::checkFreeTax(QLineEdit* box) {
+    const auto shown = [this](int index) {
+        const QVariant v = static_cast<mv::AmountBox*>(fld_.value(index))->value();
+        return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
+    };
+    const FreeRow& f = spec_.free;
+    const double gross = shown(f.gross), net = shown(f.net), rate = shown(f.rate);
+    const double tax = static_cast<mv::AmountBox*>(box)->enteredValue().toDouble();
+    const QString high = QStringLiteral(
+        "PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Penghasilan Bruto ");
+    // These send the user to the box whose value is missing; the tax keeps
+    // its text and is stored once the box is left again with all in order.
+    const auto sendTo = [](const QString& text, QLineEdit* target) {
+        mv::info(text);
+        mv::Validation::redirect(target);
+        return false;
+    };
+    if (gross > 0) {
+        if (net <= 0)
+            return sendTo(QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Sama Dengan 0 %"),
+                          fld_.value(f.net));
+        if (rate <= 0) return sendTo(QStringLiteral("Tarif Tidak Boleh Sama Dengan 0 %"), fld_.value(f.rate));
+        if (rate >= 100)
+            return sendTo(QStringLiteral("Tarif Tidak Boleh Sama Dengan 100 %"), fld_.value(f.rate));
+        if (tax <= 0) {
+            mv::info(QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
+            return false;
+        }
+        if (tax >= gross) {
+            mv::info(high);
+            return false;
+        }
+        if (fld_.value(f.description)->text().isEmpty())
+            return sendTo(QStringLiteral("Jenis Penghasilan Harus Diisi"), fld_.value(f.description));
+    } else {
+        if (tax > 0) {
+            mv::info(high);
+            return false;
+        }
+        ret_->store(QStringLiteral("B1101"), QString());
+    }
+    ret_->store(QStringLiteral("B1106"), static_cast<mv::AmountBox*>(box)->enteredValue());
+    ret_->recompute();
+    refreshWords();
+    return true;
+}
+
+// ---- Save, print, services list ---------------------------------------------
+
+void ReturnWindow2326::save() {
+    if (!ret_) return;
+    if (footer_->save([this] { return ret_->update(); })) cmdSimpan_->setFocus(Qt::OtherFocusReason);
+}
+
+void ReturnWindow2326::print() {
+    const Shell& s = shell();
+    const int month = number(s.gZuvu23), year = number(s.gTahun23), corr = number(s.gPembetulan23);
+    // Only stored documents print; a list whose existence could not be told
+    // prints nothing at all.
+    if (!ret_) return;
+    const std::optional<bool> exists = servicesListExists(ret_->record());
+    if (!exists) return;
+    QList<mv::PrintRequest> requests;
+    if (*exists)
+        requests.append({s.gNPWP, kListCode, month, year, QStringLiteral("-"), corr, QString(), true, 1});
+    requests.append({s.gNPWP, kFormCode, month, year, QStringLiteral("-"), corr, QString(), true, 1});
+    ReturnFooter::print(requests);
+}
+
+void ReturnWindow2326::openServicesList() {
+    if (!ret_) return;
+    std::unique_ptr<QWidget> w = mv::WindowRegistry::create(kListCode, nullptr);
+    if (!w) return;
+    // The list reads its period from the return's record.
+    if (auto* list = dynamic_cast<frmListJasa*>(w.get())) list->rs(ret_->record());
+    if (frmMenu* menu = frmMenu::instance()) {
+        menu->openChild(w.release());
+        return;
+    }
+    QWidget* window = w.release();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}

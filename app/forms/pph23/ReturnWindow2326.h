@@ -1,0 +1,192 @@
+#pragma once
+// What the two windows of the monthly PPh 23/26 return share: the window is
+// built from its layout's tables (rows, cells, tab order), and the same code
+// binds the boxes, walks the cells, checks and stores each value through the
+// return object's setter of its cell, names the other services, and runs the
+// lower part (ticks, dates, save, print) through the shared return footer.
+// A window gives its tables and its return class (ReturnAccess); the older
+// layout's differences are rows of its tables and a few answers, not code.
+//
+// Every activation reads the stored return into a new return object, so
+// edits not saved are dropped when the user comes back from another window
+// (the services list among them). Closing asks nothing and stores nothing.
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QVariant>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "mv/Database.h"
+
+class CGeneralClass;
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class ReturnFooter;
+
+namespace mv {
+class RecordBinding;
+}
+
+namespace return2326 {
+
+// How a box is edited (on entry, keys, check on leaving).
+enum class Group {
+    NetPct,       // a number, at most 100
+    Rate,         // a number, above 0 and below 100
+    FreeRate,     // the free row's rate of the older layout: a number; its tax tests the range
+    Code,         // not empty
+    Description,  // anything
+    Amount,       // a number; the free row's tax has the row's tests
+    ServiceName,  // shown only; stores nothing
+    Header,       // the taxpayer and period: nothing happens
+};
+
+// Where Enter goes after an accepted value, besides another box.
+inline constexpr int kNoNext = -1;
+inline constexpr int kCheck1 = -2;
+inline constexpr int kDTPicker2 = -3;
+
+struct Cell {
+    int box;           // the index of txtFld
+    const char* cell;  // its field; null for a box bound to none
+    Group group;
+    int next;  // the box Enter goes to after an accepted value (or kCheck1, kDTPicker2)
+};
+
+// A row of a tab's grid. Boxes are txtFld indexes, -1 for none. A code box
+// stands in the MAP/KJS column, otherwise the label Label3_<map> (-1: none).
+struct Row {
+    const char* caption;
+    int map = -1;
+    int name = -1;  // the service name or the description, beside the caption
+    int code = -1;
+    int gross = -1, net = -1, rate = -1, tax = -1;
+    const char* captionName = nullptr;  // a caption set by the activation (Label3_34)
+};
+
+// A grey box in the net income column, over rows first to last of the tab.
+struct Blank {
+    const char* name;
+    int first, last;
+};
+
+struct FreeRow {
+    int description, code, gross, net, rate, tax;
+    int after;  // the box of B215, on tab 1
+};
+
+struct Spec {
+    const char* name;
+    std::span<const Row> tab0, tab1;
+    std::span<const Blank> blanks0, blanks1;
+    std::span<const Cell> cells;
+    int total0, words0, total1, words1;
+    int counts[3];     // the boxes of C1, C4, C5
+    int nameBoxes[3];  // the service names of the three other-services rows
+    int b115;          // where the deposit date hands the focus
+    FreeRow free;
+    // The cells in the Tab order, after DTPicker3 and before Check1.
+    std::span<const int> tabOrder;
+};
+
+// The stored returns' class, as the window uses it; one object per
+// activation (ReturnAccessOf in the window's unit).
+class ReturnAccess {
+  public:
+    virtual ~ReturnAccess() = default;
+    // pGetF113203 of the context; false when the load failed.
+    virtual bool load(const QString& npwp, const QString& form, int month, int year, int corr,
+                      const QString& number) = 0;
+    virtual mv::Recordset record() const = 0;
+    virtual void recompute() = 0;
+    // The setter of the cell.
+    virtual void store(const QString& cell, const QVariant& v) = 0;
+    virtual bool update() = 0;
+    virtual QVariant value(const QString& cell) const = 0;
+
+    virtual std::optional<double> paymentSlips(const QString& npwp, const QString& month,
+                                               const QString& year) = 0;
+    virtual std::optional<double> transfers(const QString& npwp, int month, int year) = 0;
+    virtual std::optional<double> slips(const QString& npwp, int corr, int month, int year) = 0;
+    virtual std::optional<double> cooperativeSlips(const QString& npwp, int corr, int month, int year) = 0;
+};
+
+}  // namespace return2326
+
+class ReturnWindow2326 : public QWidget {
+  public:
+    static constexpr int kHelpContext = 10110;
+    ~ReturnWindow2326() override;
+
+    // The services caption of a period, by the 9th day of its tax month.
+    static QString servicesCaption(const QDate& ninthDay, bool layout2009);
+    // The MAP/KJS caption of the label Label3_<index> for a tax year.
+    static QString mapCaption(int index, int taxYear);
+
+  protected:
+    ReturnWindow2326(const return2326::Spec& spec, bool layout2009, QWidget* parent);
+
+    // A new return object of the window's class.
+    virtual std::unique_ptr<return2326::ReturnAccess> newReturn() const = 0;
+    // Whether the period of the return record has a services list; nothing
+    // after a failure (told by the member).
+    virtual std::optional<bool> servicesListExists(const mv::Recordset& rs) const = 0;
+    // The current list of the window (codes ending in 2).
+    virtual mv::Recordset currentList(CGeneralClass& general, int taxYear) const = 0;
+    // cmdJasa's caption for a tax year, and the caption of row 9 (older
+    // layout; empty for none).
+    virtual QString servicesButtonCaption(int taxYear) const = 0;
+    virtual QString row9Caption(const QDate& ninthDay) const;
+
+  public:
+    return2326::ReturnAccess* returnObject() const { return ret_.get(); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void build();
+    QWidget* buildTab(std::span<const return2326::Row> rows, std::span<const return2326::Blank> blanks,
+                      bool first);
+    QWidget* buildHeader(QWidget* parent);
+    QWidget* buildAttachments(QWidget* parent);
+    QLineEdit* makeBox(int index, QWidget* parent);
+    void wire();
+    void activate();
+    bool check(const return2326::Cell& cell);
+    bool checkFreeTax(QLineEdit* box);
+    void refreshWords();
+    void setServiceNames(int month, int year);
+    void save();
+    void print();
+    void openServicesList();
+    QWidget* nextOf(int next) const;
+    QString boxName(int index) const;
+
+    const return2326::Spec& spec_;
+    bool layout2009_;
+    std::unique_ptr<return2326::ReturnAccess> ret_;
+    mv::RecordBinding* binding_ = nullptr;
+    ReturnFooter* footer_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QHash<int, QLineEdit*> fld_;
+    QHash<int, QLabel*> map_;
+    QLabel* row9_ = nullptr;
+    QDateEdit* dtSetor_ = nullptr;
+    QDateEdit* dtLapor_ = nullptr;
+    QCheckBox* chk_[6] = {};
+    QPushButton* cmdJasa_ = nullptr;
+    QPushButton* cmdCetak_ = nullptr;
+    QPushButton* cmdSimpan_ = nullptr;
+    QPushButton* cmdTutup_ = nullptr;
+    QPushButton* cmdHelp_ = nullptr;
+    bool hasList_ = false;
+};

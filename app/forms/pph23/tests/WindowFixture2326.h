@@ -1,0 +1,169 @@
+#pragma once
+// A PPh 23/26 period as its return windows meet it: a fresh installation
+// with the service reference tables loaded from the shipped files as
+// start-up loads them, the agent's returns set up as the set-up makes them,
+// today 10 February 2009 and the display in Indonesian.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "ReferenceFile.h"
+#include "Shell.h"
+#include "cf113203_2009.h"
+#include "mCommon.h"
+#include "mv/Database.h"
+#include "mv/MessageService.h"
+#include "mv/Services.h"
+#include "mv/Vb.h"
+#include "mv/WindowRegistry.h"
+#include "mv/test/DocumentStore.h"
+#include "mv/test/Faults.h"
+#include "mv/test/TestDatabase.h"
+#include "mv/test/Windows.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace windows2326 {
+
+inline const QString kNpwp = QStringLiteral("012345674123000");
+inline const QString kName = QStringLiteral("PT AGEN");
+inline const QString kAddress = QStringLiteral("JL AGEN 1");
+inline const QString kAsk = QStringLiteral("Apakah Data Tersebut Akan Disimpan ?");
+inline const QString kSaved = QStringLiteral("Data Berhasil Disimpan");
+
+class WindowTest : public ::testing::Test {
+  protected:
+    mv::test::TempDatabase db;
+    mv::ScopedScriptedMessages messages;
+    mv::Connection cn = db.connection();
+
+    WindowTest() {
+        mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 2, 10), QTime(9, 0))));
+        mv::vb::setDisplayLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+        for (auto t : {ReferenceFile::Table::ServicesPer178, ReferenceFile::Table::ServicesPer70,
+                       ReferenceFile::Table::ServicesPmk244})
+            EXPECT_TRUE(ReferenceFile::load(t));
+        Shell& s = shell();
+        s.gNPWP = kNpwp;
+        s.gNamaWP = kName;
+        s.gAlamatWP = kAddress;
+        s.gKdForm = QStringLiteral("F113203");
+        setPeriod(1, 2009);
+    }
+    ~WindowTest() override {
+        mv::FaultInjection::clear();
+        mv::setClock(nullptr);
+        mCommon::InitFormMode();
+    }
+
+    void setPeriod(int month, int year, int corr = 0, bool active = true) {
+        Shell& s = shell();
+        s.gZuvu23 = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+        s.gTahun23 = QString::number(year);
+        s.gPembetulan23 = QString::number(corr);
+        s.gSPTAktif23 = active;
+    }
+
+    // The 2009-layout return of a period as the set-up makes it, with the
+    // cells given.
+    void createReturn(int month, int year, const QVariantMap& cells = {}) {
+        cf113203_2009 ret;
+        ASSERT_TRUE(ret.pCreateF113203Hdr(kNpwp, QStringLiteral("F113203"), QStringLiteral("01"), month, year,
+                                          0, QStringLiteral("-"), QStringLiteral("114"), mv::clock().today(),
+                                          kName, kAddress, QDate(year, month, 1).addMonths(1)));
+        ASSERT_TRUE(load(ret, month, year));
+        ASSERT_TRUE(ret.pHitPjk3203(1));
+        ASSERT_TRUE(ret.getTaxRate());
+        mv::Recordset rs = ret.rs2326Form();
+        for (auto it = cells.begin(); it != cells.end(); ++it) rs.setValue(it.key(), it.value());
+        ASSERT_TRUE(ret.pUpdate());
+    }
+    // Cells written into the stored return, as another session would.
+    void storeCells(const QVariantMap& cells, int month = 1, int year = 2009) {
+        cf113203_2009 ret;
+        ASSERT_TRUE(load(ret, month, year));
+        mv::Recordset rs = ret.rs2326Form();
+        for (auto it = cells.begin(); it != cells.end(); ++it) rs.setValue(it.key(), it.value());
+        ASSERT_TRUE(ret.pHitPjk3203(1));
+        ASSERT_TRUE(ret.pUpdate());
+    }
+    static bool load(cf113203_2009& ret, int month, int year) {
+        return ret.pGetF113203(kNpwp, QStringLiteral("F113203"), QStringLiteral("01"), month, year, 0,
+                               QStringLiteral("-"), QStringLiteral("114"));
+    }
+    mv::Recordset stored(int month = 1, int year = 2009) {
+        cf113203_2009 ret;
+        EXPECT_TRUE(load(ret, month, year));
+        return ret.rs2326Form();
+    }
+    QString returnRow(int month = 1, int year = 2009) {
+        return mv::test::datForm(cn, {kNpwp, QStringLiteral("F113203"), month, year, 0, QStringLiteral("-")});
+    }
+
+    // A services list of the period with slots given as {slot, code, gross,
+    // tax} and the two totals.
+    void addServicesList(int month, int year, const QList<std::tuple<int, QString, double, double>>& filled,
+                         double totalGross, double totalTax) {
+        QStringList items{kNpwp,
+                          kName,
+                          kAddress,
+                          QString::number(month),
+                          QString::number(year),
+                          QStringLiteral("0"),
+                          QString::number(totalGross, 'f', 0),
+                          QString::number(totalTax, 'f', 0)};
+        for (int i = 1; i <= 37; ++i)
+            items << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')) << "0"
+                  << "0";
+        for (const auto& [slot, code, gross, tax] : filled) {
+            const int at = 8 + 3 * (slot - 1);
+            items[at] = code;
+            items[at + 1] = QString::number(gross, 'f', 0);
+            items[at + 2] = QString::number(tax, 'f', 0);
+        }
+        mv::test::addDocument(cn, {kNpwp, QStringLiteral("frmListJasa"), month, year, 0, QStringLiteral("-")},
+                              QStringLiteral("02"), QStringLiteral("114"), items.join(u';'));
+    }
+
+    // The window as the menu item opens it.
+    std::unique_ptr<QWidget> open(const char* window, bool staysOpen = true) {
+        mCommon::InitFormMode();
+        shell().gNoBukti = QStringLiteral("-");
+        auto w = mv::WindowRegistry::create(QString::fromLatin1(window));
+        EXPECT_TRUE(w);
+        if (w) {
+            if (staysOpen) {
+                EXPECT_TRUE(mv::test::showActive(*w));
+            } else {
+                w->show();
+            }
+        }
+        return w;
+    }
+
+    template <typename T = QLineEdit>
+    static T* fld(QWidget* w, int index) {
+        return mv::test::child<T>(w, QStringLiteral("txtFld_%1").arg(index));
+    }
+    // Types into a box, then presses `key`.
+    static void type(QWidget* box, const QString& text, Qt::Key key = Qt::Key_Return) {
+        box->setFocus(Qt::TabFocusReason);
+        if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
+        if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+        if (key != Qt::Key_unknown) QTest::keyClick(QApplication::focusWidget(), key);
+    }
+    static QWidget* focus() { return QApplication::focusWidget(); }
+    static QString focusName() { return focus() ? focus()->objectName() : QString(); }
+    QStringList texts() { return messages->texts(); }
+    static QPushButton* button(QWidget* w, const char* name) { return mv::test::child<QPushButton>(w, name); }
+};
+
+}  // namespace windows2326

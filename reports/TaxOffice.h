@@ -1,0 +1,16 @@
+#pragma once
+// The tax office a return is addressed to, written into its designer: the
+// office's address into `ALAMATKPP`, then its name into `NM_KPP`. The code is
+// bound as a parameter. An office the table lacks leaves both blank without
+// a message; any failure (the connection, the query, an empty address or
+// name in the row found) shows its description once and ends the lookup,
+// and the caller's fill goes on. Each return printout's private pGetKPP
+// calls it.
+
+#include <QString>
+
+namespace mv::report {
+class Report;
+}
+
+void fillTaxOffice(mv::report::Report& designer, const QString& code);

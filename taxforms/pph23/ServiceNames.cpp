@@ -1,0 +1,33 @@
+#include "ServiceNames.h"
+
+#include "mv/Error.h"
+
+namespace services {
+
+QString nameIn(mv::Recordset& list, const QString& code) {
+    const QString kCode = QStringLiteral("KODE_KOMODITI");
+    list.setFilter([&](const mv::Recordset& row) { return row.value(kCode).toString() == code; });
+    QString name;
+    try {
+        name = list.value(QStringLiteral("NAMA_KOMODITI")).toString().trimmed();
+    } catch (...) {
+        list.clearFilter();
+        throw;
+    }
+    list.clearFilter();
+    return name;
+}
+
+QString nameOfEntry(const QVariant& cell, EntryLists& lists) {
+    if (cell.isNull()) return {};
+    const QString code = cell.toString();
+    if (code.isEmpty() || code == u"00") return {};
+    if (lists.firstDay < QDate(2007, 4, 1)) return nameIn(lists.inForce, code);
+    const QChar last = code.back();
+    if (!last.isDigit() || last.unicode() > u'9') throw mv::typeMismatchError();
+    const int digit = last.unicode() - u'0';
+    if (digit > 2) return {};
+    return nameIn(lists.byDigit[digit], code.left(code.size() - 1));
+}
+
+}  // namespace services

@@ -1,0 +1,307 @@
+// The 2009 PPh 23/26 return in the reporting file and on the reporting
+// screen: its 101 rebuilt items, the PPh 23 slip's 51, the file's lines, the
+// screen's amounts.
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "CLaporData.h"
+#include "CSSP.h"
+#include "Fixture2326.h"
+#include "Reporting2326.h"
+#include "ReportingAmounts.h"
+#include "ReportingFile.h"
+#include "mv/AnsiText.h"
+#include "mv/Vb.h"
+
+using namespace fixture2326;
+
+namespace {
+
+class Reporting2009 : public Family2326Test {
+  protected:
+    Reporting2009() {
+        CSSP ssp;
+        ssp.CreateNewRefSSP();
+        EXPECT_TRUE(ssp.InsertDataNewRefSSP(q("0114;411124;100;Zuvu;PPh 23")));
+    }
+    // A computed PPh 23 slip's cells: every amount 0 but those given.
+    static QVariantMap slip23(QVariantMap cells) {
+        for (const char* c : {"A13",  "A15",  "A16",  "A23",  "A25",  "A26",  "A33",  "A35",  "A36",  "A43",
+                              "A45",  "A46",  "A53",  "A55",  "A56",  "A63a", "A64a", "A65a", "A66a", "A63b",
+                              "A64b", "A65b", "A66b", "A73a", "A74a", "A75a", "A76a", "A73b", "A74b", "A75b",
+                              "A76b", "A73c", "A74c", "A75c", "A76c", "A8a3", "A8a4", "A8a5", "A8a6", "A8b3",
+                              "A8b4", "A8b5", "A8b6", "A8c3", "A8c4", "A8c5", "A8c6", "JMLA6"})
+            if (!cells.contains(q(c))) cells.insert(q(c), 0.0);
+        return cells;
+    }
+    // A stored 2009 return with the given cells, computed and saved.
+    void storeReturn(const QVariantMap& cells, int month = 5, int year = 2009) {
+        setUpReturn(month, year);
+        cf113203_2009 ret;
+        ASSERT_TRUE(load(ret, month, year));
+        for (auto it = cells.begin(); it != cells.end(); ++it)
+            ret.rs2326Form().setValue(it.key(), it.value());
+        ASSERT_TRUE(ret.pHitPjk3203(1));
+        ASSERT_TRUE(ret.pUpdate());
+    }
+    std::optional<QString> reportText(int month = 5, int year = 2009) {
+        cf113203_2009 ret;
+        return ret.pSetReportF113203_2009(kNpwp, q("01"), month, year, 0, q("114"));
+    }
+
+    QTemporaryDir out;
+    QString path() const { return out.filePath(kNpwp + q("0520090F113203.csv")); }
+    QStringList lines(quint8 status = 0, double amount = 0) {
+        CLaporData writer;
+        EXPECT_TRUE(writer.pEksporDataSPT23_2009(q("05"), q("2009"), 0, path(), status, kNpwp, amount))
+            << messages->texts().join(u'|').toStdString();
+        const ReportingFile::Contents contents = ReportingFile::read(path());
+        EXPECT_TRUE(contents.ok()) << contents.error.toStdString();
+        QString text = mv::ansi::decode(contents.plain);
+        text.chop(2);
+        return text.split(q("\r\n"));
+    }
+};
+
+TEST_F(Reporting2009, TheReturnFoldsItsDividedLinesIntoTheOlderItems) {
+    storeReturn({{q("B173a"), 0.0},
+                 {q("B174a"), 0.0},
+                 {q("B175a"), 0.0},
+                 {q("B176a"), 0.0},
+                 {q("B173b"), 500.0},
+                 {q("B174b"), 33.0},
+                 {q("B175b"), 4.0},
+                 {q("B176b"), 20.0},
+                 {q("B183a"), 100.0},
+                 {q("B183b"), 200.0},
+                 {q("B183c"), 300.0},
+                 {q("B186a"), 1.0},
+                 {q("B186b"), 2.0},
+                 {q("B186c"), 3.0},
+                 {q("B176a2"), 9.0},
+                 {q("B1101"), q("Jasa lain")}});
+    const std::optional<QString> text = reportText();
+    ASSERT_TRUE(text);
+    const QStringList it = text->split(u';');
+    ASSERT_EQ(it.size(), 101);
+    struct Item {
+        int at;
+        const char* value;
+    } items[] = {
+        {0, "012345678901000"},
+        {3, "5"},
+        {6, "01/06/2009"},
+        {9, "15"},
+        {26, "500"},
+        {27, "0"},
+        {28, "0"},
+        {29, "20"},
+        {30, "600"},
+        {31, "0"},
+        {32, "2"},
+        {33, "6"},
+        {34, "00"},
+        {35, "411124/104"},
+        {52, "Jasa lain"},
+        {58, "26"},
+        {92, "1"},
+        {93, "0"},
+        {100, "0"},
+    };
+    for (const Item& i : items) EXPECT_EQ(it[i.at], q(i.value)) << i.at;
+    EXPECT_FALSE(text->endsWith(u';'));
+    // The same text again; no return stays loaded.
+    EXPECT_EQ(reportText(), text);
+    cf113203_2009 ret;
+    EXPECT_EQ(ret.pSetReportF113203_2009(kNpwp, q("01"), 5, 2009, 0, q("114")), text);
+    EXPECT_TRUE(ret.rs2326Form().isNull());
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
+TEST_F(Reporting2009, AMissingReturnIsAnEmptyTextAnEmptyFoldedCellAFailure) {
+    EXPECT_EQ(reportText(), QString());
+    EXPECT_TRUE(messages->shown().isEmpty());
+    storeReturn({});
+    // An empty service code is an empty item; an empty folded cell fails.
+    cn.execute(q("UPDATE DS_FORM_INDUK SET DAT_FORM = ? WHERE KD_FORM = 'F113203'"),
+               {stored(q("F113203")).replace(q(";00;411124/104;"), q(";;411124/104;"))});
+    const std::optional<QString> text = reportText();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->split(u';')[34], QString());
+    QStringList items = stored(q("F113203")).split(u';');
+    items[33] = QString();  // B176b
+    cn.execute(q("UPDATE DS_FORM_INDUK SET DAT_FORM = ? WHERE KD_FORM = 'F113203'"), {items.join(u';')});
+    EXPECT_FALSE(reportText());
+    ASSERT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(messages->shown()[0].text, mv::invalidUseOfNullError().description());
+}
+
+TEST_F(Reporting2009, ThePph23SlipFoldsItsSubLinesIntoFiftyOneItems) {
+    addSlip(q("F113306"), q("000001/PPH23"),
+            {{q("A13"), 1000.0},
+             {q("A63a"), 100.0},
+             {q("A63b"), 200.0},
+             {q("A64a"), 50.0},
+             {q("A64b"), 9.0},
+             {q("A66a"), 2.0},
+             {q("A66b"), 4.0},
+             {q("A73a"), 1.0},
+             {q("A73b"), 2.0},
+             {q("A73c"), 3.0},
+             {q("A76a"), 0.0},
+             {q("A76b"), 0.0},
+             {q("A76c"), 0.5},
+             {q("A8a2"), q("04")},
+             {q("INVOICE"), q("INV-1")}});
+    const mv::Recordset record =
+        mv::test::stored(cn, {kNpwp, q("F113306"), 5, 2009, 0, q("000001/PPH23")}, q("F113306_2009"));
+    ASSERT_FALSE(record.isEmpty());
+    const QStringList it = Reporting2326::slipText(record).split(u';');
+    ASSERT_EQ(it.size(), 51);
+    EXPECT_EQ(it[7], q("000001/PPH23"));
+    EXPECT_EQ(it[11], q("1000"));
+    EXPECT_EQ(it[26], q("300"));
+    EXPECT_EQ(it[27], q("50"));
+    EXPECT_EQ(it[29], q("6"));
+    EXPECT_EQ(it[30], q("6"));
+    EXPECT_EQ(it[33], q("0.5"));
+    EXPECT_EQ(it[34], q("04"));
+    EXPECT_EQ(it[50], q("INV-1"));
+}
+
+TEST_F(Reporting2009, TheFileCarriesEachKindInOrderTheReturnAndPph23SlipsRebuilt) {
+    storeReturn({{q("B113"), 1000.0}, {q("B173a"), 100.0}, {q("B173b"), 50.0}, {q("B213"), 70.0}});
+    // Stored out of their kind's order, and what stays out.
+    QStringList slip26(41, q("0"));
+    slip26[11] = q("5");
+    addDocument(q("F113308"), q("05"), q("000003/PPH23"), slip26.join(u';'));
+    addSlip(q("F113306"), q("000002/PPH23"),
+            slip23({{q("A13"), 10.0}, {q("A63a"), 100.0}, {q("A63b"), 200.0}}));
+    addSlip(q("F113307"), q("000004/PPH23"));
+    addSlip(q("F113318"), q("000002/PPH23"));
+    addSlip(q("F113306"), q("-"), {{q("A13"), 99.0}});
+    addSlip(q("F113318"), q("-"));
+    addDocument(q("frmListJasa"), q("02"), q("-"), q("  LJ;1;2  "));
+    addSlip(q("F113306"), q("000009/PPH23"), {}, 6);
+
+    const QStringList l = lines(1, 1500);
+    ASSERT_EQ(l.size(), 6) << l.join(u'\n').toStdString();
+    cf113203_2009 ret;
+    const QString rebuilt = *ret.pSetReportF113203_2009(kNpwp, q("01"), 5, 2009, 0, q("114"));
+    EXPECT_EQ(l[0], q("114;01;F113203;1;1500;") + rebuilt + q(";1150;70;"));
+    EXPECT_TRUE(rebuilt.split(u';')[26] == q("150"));
+    EXPECT_EQ(l[1], q("114;02;frmListJasa;LJ;1;2;"));
+    const QStringList slip = l[2].split(u';');
+    ASSERT_EQ(slip.size(), 3 + 51 + 2);
+    EXPECT_EQ(l[2].left(16), q("114;03;F113306;0"));
+    EXPECT_EQ(slip[3 + 26], q("300"));
+    EXPECT_EQ(slip[3 + 51], q("310"));
+    EXPECT_EQ(l[3], q("114;04;F113307;") + stored(q("F113307"), 5, 2009, 0, q("000004/PPH23")) + u';');
+    EXPECT_EQ(l[4], q("114;05;F113308;") + slip26.join(u';') + q(";5;"));
+    EXPECT_EQ(l[5], q("114;06;F113318;") + stored(q("F113318"), 5, 2009, 0, q("000002/PPH23")) + u';');
+}
+
+TEST_F(Reporting2009, ADocumentThatCannotBeWrittenStopsTheFileAndIsNamed) {
+    storeReturn({});
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        const char* named;
+    } cases[] = {
+        {"a short PPh 26 slip", [&] { addDocument(q("F113308"), q("05"), q("000003/PPH23"), q("1;2;3")); },
+         "[F113308 000003/PPH23]"},
+        {"a PPh 23 slip whose folded cell is empty",
+         [&] { addDocument(q("F113306"), q("03"), q("000001/PPH23"), textOf(q("F113306_2009"), {})); },
+         "[F113306 000001/PPH23]"},
+        {"a return whose total item is no number",
+         [&] {
+             QStringList items = stored(q("F113203")).split(u';');
+             items[8] = q("abc");
+             cn.execute(q("UPDATE DS_FORM_INDUK SET DAT_FORM = ? WHERE KD_FORM = 'F113203'"),
+                        {items.join(u';')});
+         },
+         "[F113203 -]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        messages->clear();
+        CLaporData writer;
+        EXPECT_FALSE(writer.pEksporDataSPT23_2009(q("05"), q("2009"), 0, path(), 0, kNpwp, 0));
+        ASSERT_FALSE(messages->shown().isEmpty());
+        EXPECT_TRUE(messages->shown().last().text.endsWith(q(c.named)))
+            << messages->shown().last().text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path()));
+        cn.execute(q("DELETE FROM DS_FORM_INDUK WHERE KD_FORM <> 'F113203' AND KD_FORM <> 'D113205'"));
+    }
+}
+
+TEST_F(Reporting2009, TheScreenWeighsTheDueTaxThePaymentsAndANilReturn) {
+    const auto amounts = [&](int month, int year) {
+        const auto entry = ReportingAmounts::instance().create(q("F113203"));
+        EXPECT_TRUE(entry);
+        return entry->compute(kNpwp, month, year, 0, QString::number(month), QString::number(year));
+    };
+    cn.execute(q("INSERT INTO datSSP (NPWP, MsPjk, KODEPASAL, KdMAP, KdJnsStr, NTPP, TglSSP, JmlByr) VALUES "
+                 "(?, '052009', 23, '0114', '100', '1', '2009-06-05', 100)"),
+               {kNpwp});
+    cn.execute(
+        q("INSERT INTO datGorvine (NoBuktiPBK, NPWPTertuju, PASAL, MsPjkPBK, ThPjkPBK, JumlahPBK) VALUES "
+          "('PBK-1', ?, 23, 5, 2009, 30)"),
+        {kNpwp});
+    struct Case {
+        const char* what;
+        QVariantMap cells;
+        double due;
+        bool nil;
+    } cases[] = {
+        {"due tax of both sections", {{q("B116"), 150.0}, {q("B216"), 50.0}}, 200, false},
+        {"nothing due, nothing withheld", {}, 0, true},
+        {"nothing due but a tax cell not 0", {{q("B176b"), 10.0}, {q("B216"), -10.0}}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cn.execute(q("DELETE FROM DS_FORM_INDUK"));
+        storeReturn(c.cells);
+        messages->clear();
+        const std::optional<ReturnAmounts> a = amounts(5, 2009);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->dueTax, c.due);
+        EXPECT_EQ(a->nil, c.nil);
+        EXPECT_EQ(a->ssp, 100);
+        EXPECT_EQ(a->pbk, 30);
+        EXPECT_TRUE(messages->shown().isEmpty());
+    }
+    // A return created and never computed, a return of the older layout, no
+    // return: one message each, nothing to report.
+    struct Refusal {
+        const char* what;
+        std::function<void()> arrange;
+        const char* message;
+    } refusals[] = {
+        {"never computed",
+         [&] {
+             cf113203_2009 ret;
+             ASSERT_TRUE(create(ret, 5, 2009));
+         },
+         nullptr},
+        {"older layout", [&] { addDocument(q("F113203"), q("01"), q("-"), QString(100, u';')); },
+         "Kelas SPT untuk formulir F113203 tidak tersedia."},
+        {"no return", [] {}, "SPT REd Evuv Pasal 23/26 Pembetulan Ke 0 Tidak Ada Pada DataBase"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.what);
+        cn.execute(q("DELETE FROM DS_FORM_INDUK"));
+        r.arrange();
+        messages->clear();
+        if (layoutOf(false) && std::string(r.what) == "older layout") continue;
+        EXPECT_FALSE(amounts(5, 2009));
+        ASSERT_EQ(messages->shown().size(), 1) << messages->texts().join(u'|').toStdString();
+        if (r.message) {
+            EXPECT_EQ(messages->shown()[0].text, q(r.message));
+        }
+    }
+}
+
+}  // namespace
