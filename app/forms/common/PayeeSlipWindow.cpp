@@ -210,7 +210,7 @@ void PayeeSlipWindow::finishLayout(int totalColumn) {
 
     auto* buttons = new QHBoxLayout;
     cmdCetak_ = new QPushButton(QStringLiteral("&Cetak"), this);
-    cmdCetak_->setObjectName(QStringLiteral("cmdcetak"));
+    cmdCetak_->setObjectName(family_.printButton);
     cmdSimpan_ = new QPushButton(QStringLiteral("&Simpan"), this);
     cmdSimpan_->setObjectName(QStringLiteral("cmdSimpan"));
     cmdTutup_ = new QPushButton(QStringLiteral("&Tutup"), this);
@@ -224,7 +224,7 @@ void PayeeSlipWindow::finishLayout(int totalColumn) {
     }
     static_cast<QVBoxLayout*>(layout())->addLayout(buttons);
     cmdCetak_->setVisible(false);
-    cmdCetak_->setEnabled(mv::printingAvailable());
+    cmdCetak_->setEnabled(mv::canPrintAll({printCode()}));
     for (QWidget* w :
          {static_cast<QWidget*>(cmdTutup_), static_cast<QWidget*>(cmdHelp_), static_cast<QWidget*>(cmdWP_)})
         mv::Validation::setCausesValidation(w, false);
@@ -536,5 +536,5 @@ void PayeeSlipWindow::print() {
     const Shell& s = shell();
     auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
     if (!out) return;
-    out->pCetakSPT({s.gNPWP, formCode_, month(), year(), s.gNoBukti, correction(), QString(), true, 1});
+    out->pCetakSPT({s.gNPWP, printCode(), month(), year(), s.gNoBukti, correction(), QString(), true, 1});
 }

@@ -50,6 +50,7 @@ struct SlipFamily {
     QString boxPrefix;      // the text boxes' control array: "<prefix><index>"
     QString datePicker;     // the withholding date's control
     QString partnerButton;  // "Tabel &WP"
+    QString printButton;    // "&Cetak"
     QString dateField;      // the record's withholding date
 };
 
@@ -103,6 +104,8 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     // Whether the number box treats a used number as the slip's own: the
     // edited slip's key (list mode or edit mode).
     virtual bool editingNumber() const = 0;
+    // The form code the print sends (the slip's own by default).
+    virtual QString printCode() const { return formCode_; }
     // The first box of the income table (the date's next focus).
     virtual QWidget* firstIncomeBox() const = 0;
 

@@ -20,6 +20,7 @@ struct SlipFamily2126 {
                                   QStringLiteral("txtfld_"),
                                   QStringLiteral("DTPicker2"),
                                   QStringLiteral("Command1"),
+                                  QStringLiteral("cmdcetak"),
                                   QStringLiteral("DtP")};
         return f;
     }
