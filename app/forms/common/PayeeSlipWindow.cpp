@@ -222,6 +222,8 @@ void PayeeSlipWindow::finishLayout(int totalColumn) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
+    // Room left over stays below the slip, above the buttons.
+    static_cast<QVBoxLayout*>(layout())->addStretch(1);
     static_cast<QVBoxLayout*>(layout())->addLayout(buttons);
     cmdCetak_->setVisible(false);
     cmdCetak_->setEnabled(mv::canPrintAll({printCode()}));

@@ -92,7 +92,6 @@ frmF113306_2009::frmF113306_2009(QWidget* parent)
             line->setContentsMargins(0, 0, 0, 0);
             if (*row.caption) {
                 auto* caption = new QLabel(QString::fromLatin1(row.caption), cell);
-                caption->setObjectName(QStringLiteral("Label3_34"));
                 line->addWidget(caption);
             }
             auto* combo = new QComboBox(cell);
@@ -393,6 +392,8 @@ bool frmF113306_2009::afterLoad() {
         }
     }
     fillKinds();
+    // A return that may not be changed: the remarks lead on to the print.
+    mv::Validation::enterMovesTo(fld(63), saveButton()->isEnabled() ? saveButton() : printButton());
     const bool y2009 = from2009();
     for (const Row& row : kRows) {
         if (row.net < 0 || row.rent) continue;

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "Shell.h"
+#include "cf113203_2009.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
 #include "mv/WindowRegistry.h"
@@ -25,6 +26,23 @@ TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
     shell().gZuvu21 = QStringLiteral("05");
     shell().gTahun21 = QStringLiteral("2009");
     shell().gPembetulan21 = QStringLiteral("0");
+    // And a PPh 23/26 period with its stored return, for the return window,
+    // and the set-up day a new PPh 23 slip starts with.
+    shell().gZuvu23 = QStringLiteral("01");
+    shell().gTahun23 = QStringLiteral("2009");
+    shell().gPembetulan23 = QStringLiteral("0");
+    shell().gTglSetor = QDate(2009, 2, 10);
+    {
+        cf113203_2009 ret;
+        ASSERT_TRUE(ret.pCreateF113203Hdr(shell().gNPWP, QStringLiteral("F113203"), QStringLiteral("01"), 1,
+                                          2009, 0, QStringLiteral("-"), QStringLiteral("114"),
+                                          QDate(2009, 2, 10), QStringLiteral("PT A"), QStringLiteral("JL A"),
+                                          QDate(2009, 2, 1)));
+        ASSERT_TRUE(ret.pGetF113203(shell().gNPWP, QStringLiteral("F113203"), QStringLiteral("01"), 1, 2009,
+                                    0, QStringLiteral("-"), QStringLiteral("114")));
+        ASSERT_TRUE(ret.pHitPjk3203(1));
+        ASSERT_TRUE(ret.pUpdate());
+    }
     auto help = std::make_shared<mv::RecordingHelp>();
     const auto previous = mv::setHelpService(help);
 

@@ -369,6 +369,29 @@ TEST_F(Slip23WindowTest, NoDiscardsTheNewSlipAndClosingLeavesNoProvisionalRow) {
     EXPECT_EQ(slipRows(QStringLiteral("-")), 0);
 }
 
+TEST_F(Slip23WindowTest, APayeeWithoutNpwpBecomesOnePartnerPerNameAndAddress) {
+    const auto partners = [this] {
+        return cn.scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = ?"), {kNil})
+            .toInt();
+    };
+    const char* addresses[] = {"JL BUDI", "JL BUDI", "JL LAIN"};
+    const int expected[] = {1, 1, 2};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        type(npwp(), kNil);
+        type(fld(w.get(), 9), QStringLiteral("BUDI"));
+        type(fld(w.get(), 10), QString::fromLatin1(addresses[i]));
+        type(fld(w.get(), 7), QString::number(20 + i));
+        date()->setDate(QDate(2009, 1, 15));
+        type(fld(w.get(), 11), QStringLiteral("1000000"));
+        messages->clear();
+        messages->answer(Answer::Yes);
+        button(w.get(), "cmdSimpan")->click();
+        EXPECT_TRUE(texts().contains(kSaved)) << texts().join(u'|').toStdString();
+        EXPECT_EQ(partners(), expected[i]);
+    }
+}
+
 TEST_F(Slip23WindowTest, ViewOnlyAndPrint) {
     fillSlip();
     messages->answer(Answer::Yes);
@@ -384,6 +407,9 @@ TEST_F(Slip23WindowTest, ViewOnlyAndPrint) {
     ASSERT_TRUE(w && mv::test::showActive(*w));
     EXPECT_FALSE(button(w.get(), "cmdSimpan")->isEnabled());
     EXPECT_EQ(text(11), QStringLiteral("1.000.000"));
+    type(npwp(), kPartner);
+    type(fld(w.get(), 63), QStringLiteral("X"));
+    EXPECT_EQ(focusName(), QStringLiteral("cmdCetak"));
     QPushButton* print = button(w.get(), "cmdCetak");
     EXPECT_TRUE(print->isVisible());
     print->click();
