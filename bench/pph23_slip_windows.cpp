@@ -78,6 +78,8 @@ double saveSlips(mv::ScriptedMessages& messages, int month, int first, int count
         enter(box(22), QStringLiteral("33,33"));
         kind->setCurrentIndex(4);
         enter(box(37), QStringLiteral("3000000"));
+        // The user's click on Save takes the focus there first.
+        save->setFocus(Qt::MouseFocusReason);
         messages.answer(mv::Answer::Yes);
         save->click();
     }
