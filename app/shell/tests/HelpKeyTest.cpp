@@ -32,12 +32,17 @@ TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
     shell().gPembetulan23 = QStringLiteral("0");
     shell().gKdForm = QStringLiteral("F113203");
     shell().gNoBukti = QStringLiteral("-");
+    shell().gTglSetor = QDate(2009, 2, 10);
     {
         cf113203_2009 ret;
         ASSERT_TRUE(ret.pCreateF113203Hdr(shell().gNPWP, QStringLiteral("F113203"), QStringLiteral("01"), 1,
                                           2009, 0, QStringLiteral("-"), QStringLiteral("114"),
-                                          QDate(2009, 2, 10), QStringLiteral("PT AGEN"),
-                                          QStringLiteral("JL AGEN"), QDate(2009, 2, 1)));
+                                          QDate(2009, 2, 10), QStringLiteral("PT A"), QStringLiteral("JL A"),
+                                          QDate(2009, 2, 1)));
+        ASSERT_TRUE(ret.pGetF113203(shell().gNPWP, QStringLiteral("F113203"), QStringLiteral("01"), 1, 2009,
+                                    0, QStringLiteral("-"), QStringLiteral("114")));
+        ASSERT_TRUE(ret.pHitPjk3203(1));
+        ASSERT_TRUE(ret.pUpdate());
     }
     auto help = std::make_shared<mv::RecordingHelp>();
     const auto previous = mv::setHelpService(help);
