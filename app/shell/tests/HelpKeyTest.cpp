@@ -37,12 +37,8 @@ TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
         cf113203_2009 ret;
         ASSERT_TRUE(ret.pCreateF113203Hdr(shell().gNPWP, QStringLiteral("F113203"), QStringLiteral("01"), 1,
                                           2009, 0, QStringLiteral("-"), QStringLiteral("114"),
-                                          QDate(2009, 2, 10), QStringLiteral("PT A"), QStringLiteral("JL A"),
-                                          QDate(2009, 2, 1)));
-        ASSERT_TRUE(ret.pGetF113203(shell().gNPWP, QStringLiteral("F113203"), QStringLiteral("01"), 1, 2009,
-                                    0, QStringLiteral("-"), QStringLiteral("114")));
-        ASSERT_TRUE(ret.pHitPjk3203(1));
-        ASSERT_TRUE(ret.pUpdate());
+                                          QDate(2009, 2, 10), QStringLiteral("PT AGEN"),
+                                          QStringLiteral("JL AGEN"), QDate(2009, 2, 1)));
     }
     auto help = std::make_shared<mv::RecordingHelp>();
     const auto previous = mv::setHelpService(help);
