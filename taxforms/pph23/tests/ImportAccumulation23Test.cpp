@@ -352,6 +352,110 @@ TEST_P(ImportAccumulationTest, TwoSlipsOnA2008Line) {
     EXPECT_EQ(num("B125", 12, 2008), 12.5);
 }
 
+TEST_P(ImportAccumulationTest, AFifthKindKeepsOneListAndAFallToThreeDeletesIt) {
+    setUpFace<cf113203_2009>(5, 2009);
+    const auto service = [](const char* code, const char* gross, const char* tax) {
+        return importRow(q("F113306"), true, at({{46, q(code)}, {47, q(gross)}, {49, q("2")}, {50, q(tax)}}));
+    };
+    for (const char* code : {"07", "08", "45", "09", "10"})
+        ASSERT_EQ(add(service(code, "1000000", "20000")), Outcome::Added) << code;
+    EXPECT_EQ(lists(), 1);
+    // Negative correction rows empty two kinds: three remain, the list goes
+    // and the lines take the kinds left, in slot order.
+    ASSERT_EQ(add(service("08", "-1000000", "-20000")), Outcome::Added);
+    EXPECT_EQ(lists(), 1);
+    ASSERT_EQ(add(service("09", "-1000000", "-20000")), Outcome::Added);
+    EXPECT_EQ(lists(), 0);
+    EXPECT_EQ(cell("B19A1").toString(), q("072"));
+    EXPECT_EQ(cell("B19B1").toString(), q("452"));
+    EXPECT_EQ(cell("B19C1").toString(), q("102"));
+    EXPECT_EQ(num("B19C3"), 1000000);
+    EXPECT_EQ(num("B19A5"), 2);
+}
+
+TEST_P(ImportAccumulationTest, ServicesOfDecember2008) {
+    setUpFace<cf113203_2009>(12, 2008);
+    const auto service = [](const char* rate, const char* tax) {
+        return importRow(q("F113306"), true,
+                         at({{8, q("15/12/2008")},
+                             {46, q("07")},
+                             {47, q("1000000")},
+                             {48, q("100")},
+                             {49, q(rate)},
+                             {50, q(tax)}}),
+                         12, 2008);
+    };
+    ASSERT_EQ(add(service("15", "150000"), 12, 2008), Outcome::Added);
+    EXPECT_EQ(cell("B19A1", 12, 2008).toString(), q("072"));
+    EXPECT_EQ(num("B19A5", 12, 2008), 15);
+    EXPECT_EQ(num("B19A4", 12, 2008), 100);
+    EXPECT_EQ(num("B19B5", 12, 2008), 15);
+    EXPECT_EQ(num("B19C5", 12, 2008), 15);
+    ASSERT_EQ(add(service("10", "100000"), 12, 2008), Outcome::Added);
+    EXPECT_EQ(num("B19A5", 12, 2008), 12.5);
+    EXPECT_EQ(num("B19A4", 12, 2008), 100);
+}
+
+TEST_P(ImportAccumulationTest, WithoutTheOtherServicesSettingNothingIsDividedByZero) {
+    cn.execute(q("DELETE FROM SETTING_TARIF_PPH WHERE PASAL = 23 AND ITEM_PENGHASILAN = 'A85'"));
+    setUpFace<cf113203_2009>(12, 2008);
+    ASSERT_EQ(
+        add(importRow(
+                q("F113306"), true,
+                at({{46, q("07")}, {47, q("1000000")}, {48, q("100")}, {49, q("15")}, {50, q("150000")}}), 12,
+                2008),
+            12, 2008),
+        Outcome::Added);
+    EXPECT_EQ(num("B19A5", 12, 2008), 0);
+    EXPECT_EQ(num("B19A4", 12, 2008), 0);
+}
+
+TEST_P(ImportAccumulationTest, OlderSummaryCaptionsAndDigits) {
+    struct Case {
+        int month, year;
+        const char* date;
+        const char* caption;
+        const char* firstKey;
+    };
+    const Case cases[] = {
+        {12, 2006, "31/12/2006", "Jasa Lain ex. SK Orvenda No. KEP-170/PJ./2002", "01"},
+        {3, 2007, "08/03/2007", "Jasa Lain ex. PER Orvenda No. PER-178/PJ./2006", "01"},
+        {4, 2007, "08/04/2007", "Jasa Lain ex. PER Orvenda No. PER-70/PJ./2007", "011"},
+        {5, 2008, "09/04/2007", "Jasa Lain ex. PER Orvenda No. PER-70/PJ./2007", "012"},
+        {6, 2008, "31/12/2006", "Jasa Lain ex. PER Orvenda No. PER-70/PJ./2007", "010"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        setUpFace<cf113203>(c.month, c.year);
+        for (const char* codes : {"01 02 03", "04 05 06"}) {
+            const QStringList k = q(codes).split(u' ');
+            ASSERT_EQ(add(importRow(q("F113306"), false,
+                                    at({{8, q(c.date)},
+                                        {34, k[0]},
+                                        {35, q("1000")},
+                                        {38, q("15")},
+                                        {39, k[1]},
+                                        {40, q("1000")},
+                                        {43, q("15")},
+                                        {44, k[2]},
+                                        {45, q("1000")},
+                                        {48, q("15")}}),
+                                    c.month, c.year),
+                          c.month, c.year),
+                      Outcome::Added);
+        }
+        EXPECT_EQ(cell<cf113203>("B19A1", c.month, c.year).toString(), q(c.caption));
+        EXPECT_EQ(num<cf113203>("B19A3", c.month, c.year), 6000);
+        EXPECT_EQ(num<cf113203>("B19A6", c.month, c.year), 90);
+        EXPECT_EQ(num<cf113203>("B19A5", c.month, c.year), 15);
+        EXPECT_EQ(num<cf113203>("B19C5", c.month, c.year), 15);
+        const QStringList items = listText(c.month, c.year).split(u';');
+        ASSERT_EQ(items.size(), ServicesList::kItems);
+        EXPECT_EQ(items[ServicesList::codeField(1)], q(c.firstKey));
+        EXPECT_EQ(items[ServicesList::grossField(1)], q("1000"));
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Older rows
 
