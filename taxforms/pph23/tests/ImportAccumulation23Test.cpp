@@ -614,6 +614,63 @@ TEST_P(ImportAccumulationTest, EveryStatementFailedInTurn) {
 }
 
 // ---------------------------------------------------------------------------
+// Cross-check with the slip windows' carry
+
+TEST_P(ImportAccumulationTest, ExportedSlipsAddedOneByOneGiveTheSameReturn) {
+    setUpFace<cf113203_2009>(5, 2009);
+    setUpFace<cf113203_2009>(6, 2009);
+    struct Slip {
+        double a13, a63a, a73b;
+        const char *code1, *code2;
+    };
+    const Slip slips[] = {
+        {1000000, 0, 500000, "07", "08"},
+        {250000, 2000000, 0, "45", "00"},
+        {0, 300000, 700000, "09", "07"},
+        {400000, 0, 0, "10", "11"},
+    };
+    QStringList numbers;
+    for (int i = 0; i < 4; ++i) {
+        const Slip& sl = slips[i];
+        const QString number = QStringLiteral("%1/PPH23").arg(42 + i, 6, 10, QChar(u'0'));
+        numbers << number;
+        saveNew(5, 2009, number, [&](CF113306_2009& s) {
+            s.aA13(sl.a13);
+            s.aA63a(sl.a63a);
+            s.aA73b(sl.a73b);
+            s.aA8a2(q(sl.code1));
+            s.aA8a3(1000000.0 + i);
+            if (QLatin1StringView(sl.code2) != QLatin1StringView("00")) {
+                s.aA8b2(q(sl.code2));
+                s.aA8b3(300000.0);
+            }
+        });
+    }
+    for (const QString& number : numbers) {
+        const mv::Recordset rec =
+            mv::test::stored(cn, {kNpwp, q("F113306"), 5, 2009, 0, number}, q("F113306_2009"));
+        QStringList row = pRowF113306_2009(q("F113306"), rec, q("5"), q("2009"), 0).split(u';');
+        ASSERT_EQ(row.size(), ImportRow23::kColumns2009);
+        // As the screens hand a row over.
+        for (int i = 10; i < row.size(); ++i)
+            if (row[i].isEmpty() && i != 13 && i < 61) row[i] = q("0");
+        for (int c : {46, 51, 56}) {
+            if (row[c].isEmpty()) row[c] = q("00");
+            if (row[c].size() == 1) row[c].prepend(u'0');
+        }
+        ASSERT_EQ(add(row, 6, 2009), Outcome::Added) << number.toStdString();
+    }
+    for (const char* c :
+         {"B113",  "B116",  "B123",  "B126",   "B143",  "B146",  "B153",  "B156",  "B163",  "B166",  "B173a",
+          "B176a", "B173b", "B176b", "B176a2", "B183a", "B186a", "B183b", "B186b", "B183c", "B186c", "B19A1",
+          "B19A3", "B19A6", "B19B1", "B19B3",  "B19B6", "B19C1", "B19C3", "B19C6", "C4"})
+        EXPECT_EQ(cell(c, 6, 2009), cell(c, 5, 2009)) << c;
+    const QStringList a = listText(5, 2009).split(u';'), b = listText(6, 2009).split(u';');
+    ASSERT_EQ(a.size(), ServicesList::kItems);
+    EXPECT_EQ(b.mid(6), a.mid(6));
+}
+
+// ---------------------------------------------------------------------------
 // Services-list members
 
 TEST_P(ImportAccumulationTest, ANewServicesList) {
