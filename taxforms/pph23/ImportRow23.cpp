@@ -1,5 +1,7 @@
 #include "ImportRow23.h"
 
+#include <QDate>
+
 #include "CSPTBuilder.h"
 #include "Family2326.h"
 #include "ServicesList.h"
@@ -89,8 +91,11 @@ QVariant Row::payeeNpwp() const {
     return text(4).trimmed();
 }
 
+// Strictly "DD/MM/YYYY".
 QVariant Row::tglPotong() const {
-    return text(8).trimmed();
+    const QDate d = QDate::fromString(text(8).trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) throw mv::typeMismatchError();
+    return d;
 }
 
 bool addFinal(const mv::Recordset& record, const Row& row, ReturnUpdate::RateAccess& rates) {

@@ -45,6 +45,7 @@ class Row final : public ReturnUpdate::Source {
     QString oldCode(const char*) const override { return QStringLiteral("00"); }
     QVariant payeeNpwp() const override;
     QVariant oldPayeeNpwp() const override { return {}; }
+    // The withholding date, strictly "DD/MM/YYYY" (else error 13).
     QVariant tglPotong() const override;
     QVariant oldTglPotong() const override { return {}; }
     bool added() const override { return true; }

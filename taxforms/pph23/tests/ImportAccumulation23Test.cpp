@@ -456,6 +456,58 @@ TEST_P(ImportAccumulationTest, OlderSummaryCaptionsAndDigits) {
     }
 }
 
+TEST_P(ImportAccumulationTest, A2008RentLineTakesTheMeans) {
+    setUpFace<cf113203_2009>(12, 2008);
+    struct Case {
+        const char* gross;
+        double rate, net;
+    };
+    for (const Case& c : {Case{"1000000", 12.75, 45}, Case{"0", 15, 50}}) {
+        SCOPED_TRACE(c.gross);
+        setCells({{q("B173a"), 1000000}, {q("B174a"), 50}, {q("B176a"), 75000}}, 12, 2008);
+        ASSERT_EQ(
+            add(importRow(q("F113306"), true,
+                          at({{26, q(c.gross)}, {27, q("40")}, {28, q("10.5")}, {29, q("42000")}}), 12, 2008),
+                12, 2008),
+            Outcome::Added);
+        EXPECT_EQ(num("B175a", 12, 2008), c.rate);
+        EXPECT_EQ(num("B174a", 12, 2008), c.net);
+    }
+}
+
+TEST_P(ImportAccumulationTest, AGrossWithoutAServiceIsRefused) {
+    setUpFace<cf113203_2009>(5, 2009);
+    const QStringList before = snapshot();
+    messages->clear();
+    EXPECT_EQ(add(importRow(q("F113306"), true, at({{47, q("1000000")}, {50, q("20000")}}))),
+              Outcome::Failed);
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(messages->shown().front().text, q("Jenis Jasa Harus Diisi"));
+}
+
+TEST_P(ImportAccumulationTest, The2009ClassUpTo2008ReadsPph26LineSevenAt34) {
+    setUpFace<cf113203_2009>(12, 2008);
+    ASSERT_EQ(add(importRow(q("F113308"), true,
+                            at({{30, q("1000")},
+                                {31, q("20")},
+                                {32, q("20")},
+                                {33, q("200")},
+                                {47, q("1000")},
+                                {48, q("50")},
+                                {49, q("20")},
+                                {50, q("100")}}),
+                            12, 2008),
+                  12, 2008),
+              Outcome::Added);
+    EXPECT_EQ(num("B273", 12, 2008), 0);
+    EXPECT_EQ(num("B276", 12, 2008), 0);
+    EXPECT_EQ(num("B283", 12, 2008), 1000);
+    EXPECT_EQ(num("B286", 12, 2008), 100);
+    EXPECT_EQ(num("C4", 12, 2008), 1);
+    EXPECT_EQ(num("C5", 12, 2008), 0);
+}
+
 // ---------------------------------------------------------------------------
 // Older rows
 
@@ -504,6 +556,36 @@ TEST_P(ImportAccumulationTest, OlderNumberedServicesMergeByNumber) {
     EXPECT_EQ(num<cf113203>("B19A3", 2, 2007), 1500);
     EXPECT_EQ(num<cf113203>("B19A6", 2, 2007), 150);
     EXPECT_EQ(cell<cf113203>("B19B1", 2, 2007).toString(), q("00"));
+}
+
+TEST_P(ImportAccumulationTest, OlderLineSevenTakesTheMeans) {
+    setUpFace<cf113203>(10, 2007);
+    // Line 7 at net 40 and the default tariff 15.
+    struct Case {
+        double storedGross;
+        const char *gross, *net;
+        double n, r;
+    };
+    const Case cases[] = {
+        {0, "5000000", "40", 40, 10},
+        {0, "5000000", "50", 45, 12.5},
+        {5000000, "0", "50", 40, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gross);
+        setCells<cf113203>(
+            {{q("B173"), c.storedGross}, {q("B176"), c.storedGross ? 200000 : 0}, {q("B174"), 40}}, 10, 2007);
+        ASSERT_EQ(add(importRow(q("F113306"), false,
+                                at({{26, q(c.gross)},
+                                    {27, q(c.net)},
+                                    {28, q("10")},
+                                    {29, c.storedGross ? q("0") : q("200000")}}),
+                                10, 2007),
+                      10, 2007),
+                  Outcome::Added);
+        EXPECT_EQ(num<cf113203>("B174", 10, 2007), c.n);
+        EXPECT_EQ(num<cf113203>("B175", 10, 2007), c.r);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -574,6 +656,17 @@ TEST_P(ImportAccumulationTest, NumbersInTheStoredForm) {
     EXPECT_EQ(add(importRow(q("F113306"), true, at({{10, q("1.000.000")}}))), Outcome::Failed);
     EXPECT_EQ(messages->shown().size(), 1);
     EXPECT_EQ(num("B113"), 1500);
+}
+
+TEST_P(ImportAccumulationTest, SlipDatesAreStrictlyDayMonthYear) {
+    setUpFace<cf113203_2009>(5, 2009);
+    for (const char* date : {"2009-05-10", "10/5/2009", "10/05/2009 x"}) {
+        SCOPED_TRACE(date);
+        messages->clear();
+        EXPECT_EQ(add(importRow(q("F113306"), true, at({{8, q(date)}}))), Outcome::Failed);
+        EXPECT_EQ(messages->shown().size(), 1);
+    }
+    EXPECT_EQ(add(importRow(q("F113306"), true, at({{8, q(" 10/05/2009 ")}}))), Outcome::Added);
 }
 
 TEST_P(ImportAccumulationTest, EveryStatementFailedInTurn) {
