@@ -783,6 +783,49 @@ TEST_P(ImportAccumulationTest, ANewServicesList) {
     EXPECT_EQ(lists(), 0);
 }
 
+TEST_P(ImportAccumulationTest, ARewriteOfTheServicesList) {
+    ASSERT_TRUE(ImportRow23::insertList(kNpwp, 5, 2009, 0));
+    cn.execute(q("UPDATE DS_FORM_INDUK SET TGL_UBAH = '01/01/2009' WHERE KD_FORM = 'frmListJasa'"));
+    Slip2326::ServicesRows rows;
+    for (auto& r : rows) r = {q("00"), q("0"), q("0")};
+    rows[0] = {q("Jasa Lain"), q("999"), q("99")};
+    rows[1] = {q("072"), q("1000"), q("20")};
+    rows[2] = {q("00"), q("-300"), q("-6")};
+    rows[37] = {q("452"), q("1,5"), q("0")};
+    ASSERT_TRUE(ImportRow23::updList(rows, kNpwp, 5, 2009, 0));
+    const QStringList items = listText().split(u';');
+    EXPECT_EQ(items.mid(6, 8),
+              (QStringList{q("701.5"), q("14"), q("072"), q("1000"), q("20"), q("00"), q("-300"), q("-6")}));
+    EXPECT_EQ(items.mid(116), (QStringList{q("452"), q("1.5"), q("0")}));
+    EXPECT_EQ(count(q("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'frmListJasa' AND TGL_UBAH = "
+                      "'01/01/2009'")),
+              1);
+}
+
+TEST_P(ImportAccumulationTest, PmkServiceRatesTakeTheMeanAndNoNetPercentage) {
+    setUpFace<cf113203_2009>(5, 2009);
+    struct Case {
+        double storedNet;
+        const char *net, *rate;
+        double n, r;
+    };
+    for (const Case& c : {Case{0, "0", "4", 0, 2}, Case{50, "40", "4", 0, 3}}) {
+        SCOPED_TRACE(c.storedNet);
+        setCells({{q("B19A1"), q("072")},
+                  {q("B19A3"), 1000000},
+                  {q("B19A4"), c.storedNet},
+                  {q("B19A5"), 2},
+                  {q("B19A6"), 20000}});
+        ASSERT_EQ(
+            add(importRow(
+                q("F113306"), true,
+                at({{46, q("07")}, {47, q("1000000")}, {48, q(c.net)}, {49, q(c.rate)}, {50, q("40000")}}))),
+            Outcome::Added);
+        EXPECT_EQ(num("B19A4"), c.n);
+        EXPECT_EQ(num("B19A5"), c.r);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, ImportAccumulationTest, ::testing::ValuesIn(kLocales));
 
 }  // namespace
