@@ -588,6 +588,70 @@ TEST_P(ImportAccumulationTest, OlderLineSevenTakesTheMeans) {
     }
 }
 
+TEST_P(ImportAccumulationTest, OlderLineRateSettlement) {
+    struct Case {
+        double a85, net, rate, gross, tax;
+        const char *entryNet, *entryRate;
+        double n, r;
+    };
+    const Case cases[] = {
+        {2, 0, 0, 1000, 6, "7", "9", 30, 2},        {15, 50, 15, 1000, 75, "40", "10", 45, 12.5},
+        {15, 50, 15, 1000, 75, "50", "15", 50, 15}, {15, 50, 15, 1000, 90, "50", "10", 50, 18},
+        {15, 50, 15, 1000, 90, "40", "15", 60, 15}, {2, 0, 2, 1000, 10, "7", "9", 50, 2},
+    };
+    int month = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tax);
+        ++month;
+        setSetting(23, "A85", c.a85);
+        setUpFace<cf113203>(month, 2008);
+        setCells<cf113203>({{q("B19A1"), q("052")},
+                            {q("B19A3"), c.gross},
+                            {q("B19A4"), c.net},
+                            {q("B19A5"), c.rate},
+                            {q("B19A6"), c.tax}},
+                           month, 2008);
+        ASSERT_EQ(
+            add(importRow(q("F113306"), false,
+                          at({{34, q(" 05 ")}, {36, q(c.entryNet)}, {37, q(c.entryRate)}}), month, 2008),
+                month, 2008),
+            Outcome::Added);
+        EXPECT_EQ(num<cf113203>("B19A4", month, 2008), c.n);
+        EXPECT_EQ(num<cf113203>("B19A5", month, 2008), c.r);
+        EXPECT_EQ(num<cf113203>("B19A3", month, 2008), c.gross);
+    }
+}
+
+TEST_P(ImportAccumulationTest, OlderNumberedLinesWithoutAList) {
+    setUpFace<cf113203>(2, 2007);
+    setCells<cf113203>({{q("B19A1"), q("05")},
+                        {q("B19A3"), 1000},
+                        {q("B19A6"), 100},
+                        {q("B19B1"), q("12")},
+                        {q("B19B3"), 2000},
+                        {q("B19B6"), 200}},
+                       2, 2007);
+    ASSERT_EQ(add(importRow(q("F113306"), false,
+                            at({{34, q("5")},
+                                {35, q("500")},
+                                {38, q("50")},
+                                {39, q("20")},
+                                {40, q("0")},
+                                {43, q("30")},
+                                {44, q("21")},
+                                {45, q("300")},
+                                {48, q("30")}}),
+                            2, 2007),
+                  2, 2007),
+              Outcome::Added);
+    // 05 and "5" are one kind; 20 with a tax and no gross is no kind.
+    EXPECT_EQ(cell<cf113203>("B19A1", 2, 2007).toString(), q("05"));
+    EXPECT_EQ(num<cf113203>("B19A3", 2, 2007), 1500);
+    EXPECT_EQ(cell<cf113203>("B19B1", 2, 2007).toString(), q("12"));
+    EXPECT_EQ(cell<cf113203>("B19C1", 2, 2007).toString(), q("21"));
+    EXPECT_EQ(lists(), 0);
+}
+
 // ---------------------------------------------------------------------------
 // Failure
 
