@@ -827,6 +827,53 @@ TEST_P(ImportAccumulationTest, ExportedSlipsAddedOneByOneGiveTheSameReturn) {
     EXPECT_EQ(b.mid(6), a.mid(6));
 }
 
+TEST_P(ImportAccumulationTest, EveryStatementFailedInTurnOnTheServicesList) {
+    const auto service = [](int month, const char* code, const char* gross) {
+        return importRow(q("F113306"), true, at({{46, q(code)}, {47, q(gross)}, {49, q("2")}, {50, q("0")}}),
+                         month);
+    };
+    struct Case {
+        const char* name;
+        int month;
+        std::vector<const char*> before;
+        const char *code, *gross;
+    };
+    const Case cases[] = {
+        {"created", 5, {"07", "08", "45"}, "09", "1000"},
+        {"rewritten", 6, {"07", "08", "45", "09"}, "10", "1000"},
+        {"deleted", 7, {"07", "08", "45", "09"}, "09", "-1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setUpFace<cf113203_2009>(c.month, 2009);
+        for (const char* code : c.before)
+            ASSERT_EQ(add(service(c.month, code, "1000"), c.month), Outcome::Added);
+        messages->clear();
+        const QStringList row = service(c.month, c.code, c.gross);
+        const int swept = mv::test::sweepFaults(
+            *messages, [this] { return snapshot(); }, [&] { return add(row, c.month) == Outcome::Added; });
+        EXPECT_GT(swept, 5);
+    }
+}
+
+TEST_P(ImportAccumulationTest, AKindInALaterSlotIsNotCountedTwice) {
+    setUpFace<cf113203_2009>(5, 2009);
+    const auto service = [](const char* code, const char* gross) {
+        return importRow(q("F113306"), true, at({{46, q(code)}, {47, q(gross)}, {49, q("2")}, {50, q("0")}}));
+    };
+    for (const char* code : {"07", "08", "45", "09", "10"})
+        ASSERT_EQ(add(service(code, "1000")), Outcome::Added);
+    // Slot 1 is freed while four kinds remain; 45 stays in slot 3.
+    ASSERT_EQ(add(service("07", "-1000")), Outcome::Added);
+    ASSERT_EQ(add(service("45", "500")), Outcome::Added);
+    const QStringList items = listText().split(u';');
+    EXPECT_EQ(items[ServicesList::codeField(1)], q("00"));
+    EXPECT_EQ(items[ServicesList::codeField(3)], q("452"));
+    EXPECT_EQ(items[ServicesList::grossField(3)], q("1500"));
+    EXPECT_EQ(items.count(q("452")), 1);
+    EXPECT_EQ(items[6], q("4500"));
+}
+
 // ---------------------------------------------------------------------------
 // Services-list members
 
