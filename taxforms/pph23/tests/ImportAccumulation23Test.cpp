@@ -652,6 +652,26 @@ TEST_P(ImportAccumulationTest, OlderNumberedLinesWithoutAList) {
     EXPECT_EQ(lists(), 0);
 }
 
+TEST_P(ImportAccumulationTest, OlderPph26Lines) {
+    setUpFace<cf113203>(10, 2007);
+    setSetting(26, "A84", 5);
+    // Line 8 holds 1,000 / 10 at the default tariff 5; a slip of its own net %
+    // and tariff with no gross re-derives the net % alone.
+    setCells<cf113203>({{q("B283"), 1000}, {q("B284"), 40}, {q("B286"), 10}}, 10, 2007);
+    ASSERT_EQ(add(importRow(q("F113308"), false,
+                            at({{23, q("1000")}, {24, q("20")}, {25, q("200")}, {36, q("50")}, {37, q("5")}}),
+                            10, 2007),
+                  10, 2007),
+              Outcome::Added);
+    EXPECT_EQ(num<cf113203>("B284", 10, 2007), 20);
+    EXPECT_EQ(num<cf113203>("B285", 10, 2007), 5);
+    EXPECT_EQ(num<cf113203>("B253", 10, 2007), 1000);
+    EXPECT_EQ(num<cf113203>("B255", 10, 2007), 20);
+    for (const char* c : {"B215", "B225", "B235", "B245", "B265", "B275", "B2105", "B295"})
+        EXPECT_EQ(num<cf113203>(c, 10, 2007), 20) << c;
+    EXPECT_EQ(num<cf113203>("C4", 10, 2007), 1);
+}
+
 // ---------------------------------------------------------------------------
 // Failure
 
