@@ -171,6 +171,15 @@ class WindowTest : public ::testing::Test {
         if (key != Qt::Key_unknown) QTest::keyClick(QApplication::focusWidget(), key);
     }
     static QWidget* focus() { return QApplication::focusWidget(); }
+    // Presses Enter `times` times; the focus after each, joined by blanks.
+    static QString enterWalk(int times) {
+        QStringList walk;
+        for (int i = 0; i < times; ++i) {
+            QTest::keyClick(focus(), Qt::Key_Return);
+            walk << focusName();
+        }
+        return walk.join(u' ');
+    }
     static QString focusName() { return focus() ? focus()->objectName() : QString(); }
     QStringList texts() { return messages->texts(); }
     static QPushButton* button(QWidget* w, const char* name) { return mv::test::child<QPushButton>(w, name); }
