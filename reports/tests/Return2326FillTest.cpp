@@ -210,6 +210,25 @@ TEST_F(OlderFill, LinesPrintByTheirGrossAndRatesAsTheFormHasThem) {
         {"Label671", "15%"},
     };
     for (const Case& c : cases) EXPECT_EQ(t(doc, c.name), QLatin1String(c.text)) << c.name;
+
+    // The free line without income keeps only its name and code.
+    cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));
+    const auto zero = storedAndFilled(5, 2007,
+                                      {{QStringLiteral("B1101"), QStringLiteral("Sewa peralatan")},
+                                       {QStringLiteral("B1102"), QStringLiteral("411124/100")},
+                                       {QStringLiteral("B1103"), 0},
+                                       {QStringLiteral("B1104"), 100},
+                                       {QStringLiteral("B1105"), 15},
+                                       {QStringLiteral("B1106"), 5000}});
+    const Case free[] = {
+        {"B1101", "Sewa peralatan"},
+        {"B1102", "411124/100"},
+        {"B1103", ""},
+        {"B1104", ""},
+        {"B1105", ""},
+        {"B1106", ""},
+    };
+    for (const Case& c : free) EXPECT_EQ(t(zero, c.name), QLatin1String(c.text)) << c.name;
 }
 
 TEST_F(OlderFill, TotalsWordsTicksAndCounts) {

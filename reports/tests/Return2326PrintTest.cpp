@@ -67,6 +67,9 @@ TEST_F(Return2326Print, OtherServicesAreNamedFromTheirPeriodsLists) {
     };
     const Case cases[] = {
         {12, 2008, "042", QStringLiteral("Jasa pengawasan konstruksi")},
+        // The summary text of a 2009-layout return before 2009 is the PER-70 one.
+        {12, 2008, "Jasa Lain ex. PER Orvenda No. PER-70/PJ./2007",
+         QStringLiteral("Jasa Lain ex. PER Orvenda No. PER-70/PJ./2007")},
         {1, 2009, "042", QStringLiteral("Jasa Penilai (Appraisal)")},
         {1, 2009, "041", per178Name(cn, "04")},
         {1, 2009, "040", QStringLiteral("Jasa penilai")},
