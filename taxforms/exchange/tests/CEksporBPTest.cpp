@@ -283,13 +283,46 @@ const QStringList kForms4{"F113309", "F113310", "F113311",     "F113312",
 const QStringList kForms15{"F113313", "F113314", "F113315", "PPh24", "FImblnPelPenLN"};
 const mv::Registration<SlipExportArticles> k22(QStringLiteral("22"),
                                                [] { return testEntry("T22", kForms22); });
-const mv::Registration<SlipExportArticles> k23(QStringLiteral("23"),
-                                               [] { return testEntry("T23", kForms23); });
+// Article 23 has its family's real rows: the tests that want the stand-in
+// put it in for their own run and give the real one back afterwards.
+class StandIn23 {
+  public:
+    StandIn23() : real_(SlipExportArticles::instance().remove(QStringLiteral("23"))) {
+        SlipExportArticles::instance().add(QStringLiteral("23"), [] { return testEntry("T23", kForms23); });
+    }
+    StandIn23(const StandIn23&) = delete;
+    StandIn23& operator=(const StandIn23&) = delete;
+    ~StandIn23() {
+        SlipExportArticles::instance().remove(QStringLiteral("23"));
+        if (real_) SlipExportArticles::instance().add(QStringLiteral("23"), std::move(real_));
+    }
+
+  private:
+    SlipExportArticles::Factory real_;
+};
+// The stand-in never outlives its test: article 23 is the family's own rows
+// before and after it.
+TEST(SlipExportArticles23, TheFamilysRowsAreRegisteredAroundTheStandIn) {
+    const auto title = [] {
+        const auto a = SlipExportArticles::instance().create(QStringLiteral("23"));
+        return a ? a->title : QString();
+    };
+    const QString real = title();
+    EXPECT_FALSE(real.isEmpty());
+    EXPECT_NE(real, QStringLiteral("T23"));
+    {
+        const StandIn23 standIn;
+        EXPECT_EQ(title(), QStringLiteral("T23"));
+    }
+    EXPECT_EQ(title(), real);
+}
+
 const mv::Registration<SlipExportArticles> k4(QStringLiteral("4"), [] { return testEntry("T4", kForms4); });
 const mv::Registration<SlipExportArticles> k15(QStringLiteral("15"),
                                                [] { return testEntry("T15", kForms15); });
 
 TEST_F(SlipExportFixture, EachArticleCarriesItsDocumentSetsInOrder) {
+    const StandIn23 standIn;
     for (const QStringList* forms : {&kForms22, &kForms23, &kForms4, &kForms15})
         for (const QString& f : *forms + QStringList{QStringLiteral("F113306_2009")})
             cn.execute(QStringLiteral("INSERT OR REPLACE INTO refSchForm (NmForm, FrmSchema) VALUES (?, ?)"),
@@ -334,6 +367,7 @@ TEST_F(SlipExportFixture, EachArticleCarriesItsDocumentSetsInOrder) {
 // saved, the 2009 title and writers; still in its 8 items (as created), the
 // older ones.
 TEST_F(SlipExportFixture, ThePph2326ReturnItsClassStoredChoosesTheLayout) {
+    const StandIn23 standIn;
     for (const char* f : {"F113306", "F113306_2009"})
         cn.execute(QStringLiteral("INSERT OR REPLACE INTO refSchForm (NmForm, FrmSchema) VALUES (?, ?)"),
                    {QString::fromLatin1(f), QStringLiteral("Shape Append NEW adVarChar(50) AS NoBukti")});

@@ -176,4 +176,18 @@ TEST_F(OlderReturnWindow, EnterFollowsTheOlderOrder) {
     EXPECT_EQ(focusName(), QStringLiteral("cmdTutup"));
 }
 
+// As in the 2009 window: the free row's tax is the one box with "&Cetak"
+// next in the Tab chain, and Tab leaves it checked, on to the second tab.
+TEST_F(OlderReturnWindow, TabFromTheLastCellOfTheFirstTabChecksIt) {
+    createOlderReturn(4, 2007);
+    openFor(4, 2007);
+    EXPECT_TRUE(WindowTest::button(w.get(), "cmdCetak")->isEnabled());
+    EXPECT_EQ(uncheckedTabExits(w.get()).join(u' '), QStringLiteral("txtFld_45>cmdCetak"));
+    mv::test::child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(0);
+    messages->clear();
+    type(fld(w.get(), 45), QStringLiteral("10"), Qt::Key_Tab);
+    EXPECT_EQ(messages->shown().size(), 1) << texts().join(u'|').toStdString();
+    EXPECT_EQ(focusName(), QStringLiteral("txtFld_45"));
+}
+
 }  // namespace

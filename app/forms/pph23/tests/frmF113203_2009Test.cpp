@@ -561,4 +561,23 @@ TEST_F(Return2009Window, ARateOfZeroNeverTrapsTheUserAwayFromCloseOrHelp) {
     mv::setHelpService(previous);
 }
 
+// "&Cetak" (printing available), "&Tutup" and "&Help" check nothing. Only
+// the free row's tax, the last cell of the first tab, has one next in the
+// Tab chain, and Tab leaves it as Enter does: checked, on to the second tab.
+TEST_F(Return2009Window, TabFromTheLastCellOfTheFirstTabChecksIt) {
+    reopen();
+    EXPECT_TRUE(WindowTest::button(w.get(), "cmdCetak")->isEnabled());
+    EXPECT_EQ(uncheckedTabExits(w.get()).join(u' '), QStringLiteral("txtFld_58>cmdCetak"));
+    mv::test::child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(0);
+    messages->clear();
+    type(fld(w.get(), 58), QStringLiteral("10"), Qt::Key_Tab);
+    EXPECT_EQ(texts().join(u'|'), QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan "
+                                                 "Jumlah Penghasilan Bruto "));
+    EXPECT_EQ(focusName(), QStringLiteral("txtFld_58"));
+    type(fld(w.get(), 54), QStringLiteral("JASA X"));
+    type(fld(w.get(), 58), QStringLiteral("0"), Qt::Key_Tab);
+    EXPECT_EQ(mv::test::child<QTabWidget>(w.get(), "SSTab1")->currentIndex(), 1);
+    EXPECT_EQ(focusName(), QStringLiteral("txtFld_77"));
+}
+
 }  // namespace
