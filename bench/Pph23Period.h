@@ -1,8 +1,10 @@
 #pragma once
-// PPh 23/26 periods for the benchmarks, each with `slips` PPh 23 slips and
-// their list lines, all of correction 0, stored in one transaction: the
-// return of May 2009 in the 2009 layout as the set-up makes it, with its
-// list header, and the return of October 2008 in the older layout.
+// PPh 23/26 periods for the benchmarks, each with `slips` slips and their
+// list lines, all of correction 0, stored in one transaction: the return of
+// May 2009 in the 2009 layout as the set-up makes it, with its list header,
+// and 2009 PPh 23 slips (or, on request, every second one a PPh 26 slip);
+// and the return of October 2008 in the older layout with older PPh 23
+// slips.
 
 #include "CGeneralClass.h"
 #include "ReturnEntry2326.h"
@@ -42,34 +44,46 @@ inline QString slipText(int i, const QString& number) {
     return slipItems(63, 7, 5, 2009, {46, 51, 56}, i, number);
 }
 
+// A PPh 26 slip of the period (45 items), stored and reported as it stands.
+inline QString slip26Text(int month, int year, int i, const QString& number) {
+    return slipItems(45, 3, month, year, {}, i, number);
+}
+
 // An older PPh 23 slip of October 2008 (51 items).
 inline QString olderSlipText(int i, const QString& number) {
     return slipItems(51, 5, 10, 2008, {34, 39, 44}, i, number);
 }
 
 // `slips` PPh 23 slips of the period, of the texts `text` makes, with their
-// list lines, in one transaction.
+// list lines, in one transaction; with `halfPph26` every second one is a
+// PPh 26 slip with its line in the Pasal 26 chapter.
 inline void storeSlips(const mv::Connection& cn, int month, int year, int slips,
-                       QString (*text)(int, const QString&)) {
+                       QString (*text)(int, const QString&), bool halfPph26 = false) {
     const QString taken = QStringLiteral("05/%1/%2").arg(month, 2, 10, QLatin1Char('0')).arg(year);
     mv::ActionScope scope;
     mv::Statement doc = cn.prepare(QStringLiteral(
         "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
-        "NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, 'F113306', '03', ?, ?, 0, "
+        "NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, ?, ?, ?, ?, 0, "
         "?, "
         "'114', ?, '10/06/2009', '10/06/2009', '')"));
     mv::Statement line = cn.prepare(QStringLiteral(
         "INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, COLLNO, SEQ, NOBUKTI, "
-        "DAT_FORM) VALUES ('D113205', ?, ?, 0, 0, ?, ?, ?)"));
+        "DAT_FORM) VALUES ('D113205', ?, ?, 0, ?, ?, ?, ?)"));
     for (int i = 0; i < slips; ++i) {
         const QString number = QStringLiteral("%1/PPH23").arg(i + 1, 6, 10, QLatin1Char('0'));
-        doc.exec({kNpwp, month, year, number, text(i, number)});
-        line.exec({month, year, i + 1, number,
-                   QStringLiteral("%1;%2;%3;011111111111000;JL PAYEE;PAYEE %3;%4;%5;1000;20;TF")
+        const bool pph26 = halfPph26 && i % 2 == 1;
+        if (pph26)
+            doc.exec({kNpwp, QStringLiteral("F113308"), QStringLiteral("05"), month, year, number,
+                      slip26Text(month, year, i, number)});
+        else
+            doc.exec({kNpwp, QStringLiteral("F113306"), QStringLiteral("03"), month, year, number,
+                      text(i, number)});
+        line.exec({month, year, pph26 ? 1 : 0, i + 1, number,
+                   QStringLiteral("%1;%2;%3;011111111111000;JL PAYEE;PAYEE %3;%4;%5;1000;20;%6")
                        .arg(month)
                        .arg(year)
                        .arg(i + 1)
-                       .arg(number, taken)});
+                       .arg(number, taken, pph26 ? QStringLiteral("F") : QStringLiteral("TF"))});
     }
     scope.commit();
 }
@@ -88,7 +102,7 @@ void setUpReturn(int month, int year) {
     ret.store();
 }
 
-inline void storePph23Period(const mv::Connection& cn, int slips) {
+inline void storePph23Period(const mv::Connection& cn, int slips, bool halfPph26 = false) {
     {
         CGeneralClass g;
         g.CreateNewRefJasaPMK244();
@@ -97,7 +111,7 @@ inline void storePph23Period(const mv::Connection& cn, int slips) {
             g.InsertDataNewRefJasaPMK244(QString::fromLatin1(line));
     }
     setUpReturn<cf113203_2009>(5, 2009);
-    storeSlips(cn, 5, 2009, slips, slipText);
+    storeSlips(cn, 5, 2009, slips, slipText, halfPph26);
 }
 
 inline void storeOlderPeriod(const mv::Connection& cn, int slips) {

@@ -1,12 +1,13 @@
-// Correction 1 of a 2009 PPh 23/26 period of 20,000 PPh 23 slips with their
-// list lines, copied by the return class, against the least any copy must
-// do: the same rows copied by two INSERT ... SELECT statements that leave
-// the texts as they are. Prints both times, slips per second and the ratio.
+// Correction 1 of a PPh 23/26 period of 20,000 slips with their list lines,
+// copied by the return class, against the least any copy must do: the same
+// rows copied by two INSERT ... SELECT statements that leave the texts as
+// they are. Prints both times, slips per second and the ratio.
 //
 //     bench_pph23_copy [slips] [older]
 //
-// With "older" the period is an older-layout one (October 2008) and the
-// older return class copies it.
+// The period is a 2009 one (May 2009) of half PPh 23 and half PPh 26 slips;
+// with "older" an older-layout one (October 2008) of PPh 23 slips, copied by
+// the older return class.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     if (older)
         bench23::storeOlderPeriod(cn, slips);
     else
-        bench23::storePph23Period(cn, slips);
+        bench23::storePph23Period(cn, slips, true);
 
     QTextStream out(stdout);
     QElapsedTimer t;

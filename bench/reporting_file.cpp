@@ -5,10 +5,10 @@
 //
 //     bench_reporting_file [slips] [23_2009 | 23]
 //
-// With "23_2009" the return is a 2009 PPh 23/26 return and its slips 2009
-// PPh 23 slips, whose lines the writer rebuilds from their records; with
-// "23" an older-layout PPh 23/26 return and older PPh 23 slips, which go out
-// as stored.
+// With "23_2009" the return is a 2009 PPh 23/26 return and its slips half
+// 2009 PPh 23 slips, whose lines the writer rebuilds from their records, and
+// half PPh 26 slips, written as stored; with "23" an older-layout PPh 23/26
+// return and older PPh 23 slips, which go out as stored.
 
 #include <zlib.h>
 
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     CSSP().CreateNewRefSSP();
     if (pph23 || older) {
         if (pph23)
-            bench23::storePph23Period(cn, slips);
+            bench23::storePph23Period(cn, slips, true);
         else
             bench23::storeOlderPeriod(cn, slips);
         mv::ActionScope scope;

@@ -39,8 +39,8 @@ bool notZero(const QVariant& v) {
     return vb::IsTrue(vb::NotEqual(v, 0));
 }
 
-QString words(const clsUtility& util, const QVariant& total) {
-    return util.ToString(vb::CStr(present(total)), 1) + QStringLiteral(" Rupiah ");
+QString words(const clsUtility& util, const QVariant& total, const QString& currency) {
+    return util.ToString(vb::CStr(present(total)), 1) + currency;
 }
 
 }  // namespace fill

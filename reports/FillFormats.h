@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "mv/Error.h"
+
 class clsUtility;
 
 namespace fill {
@@ -20,7 +22,21 @@ QString rate(const QVariant& v);
 QString date(const QVariant& v, const QString& pattern);
 // The row test of the slips: a number other than zero; empty counts as zero.
 bool notZero(const QVariant& v);
-// The total in words followed by " Rupiah " (the words end with a blank).
-QString words(const clsUtility& util, const QVariant& total);
+// The total in words followed by the currency word, " Rupiah " unless the
+// form prints none (the words end with a blank).
+QString words(const clsUtility& util, const QVariant& total,
+              const QString& currency = QStringLiteral(" Rupiah "));
+
+// The rows of the lists: an empty value prints blank; any other failure goes
+// on to the caller, so that no half-written row prints.
+template <typename F>
+QString orBlank(F&& value) {
+    try {
+        return value();
+    } catch (const mv::Error& e) {
+        if (e.number() == mv::err::InvalidUseOfNull) return {};
+        throw;
+    }
+}
 
 }  // namespace fill

@@ -26,6 +26,9 @@ QString oneLine(QString text) {
 }  // namespace
 
 bool PartnerFile::isNilNpwp(const QString& npwp) {
+    // Only a whole NPWP marks a payee without one: nine to fourteen digits
+    // are an NPWP typed short.
+    if (npwp.size() != 15) return false;
     if (npwp == QStringLiteral("000000000000000")) return true;
     return npwp.left(9) == QStringLiteral("000000000") && npwp.mid(9, 3) != QStringLiteral("000");
 }

@@ -17,8 +17,8 @@ class PartnerFile {
 
     static const QString kTitleLine;
 
-    // A nil NPWP marks a partner without an NPWP of its own: fifteen zeros,
-    // or nine zeros followed by a tax office code other than "000".
+    // A nil NPWP marks a partner without an NPWP of its own: fifteen digits,
+    // all zeros or nine zeros followed by a tax office code other than "000".
     static bool isNilNpwp(const QString& npwp);
 
     // One partner line (without its line end) of the eight column values in

@@ -23,7 +23,10 @@ const SlipPrintout::Shape& COutF113301::shape() {
          {"B93", {{"B93", "B93", F::Amount}, {"B94", "B94", F::Rate}, {"B96", "B96", F::Amount}}}},
         "JmlB6",
         "JmlB6",
-        "Terbilang"};
+        "Terbilang",
+        21,
+        "DtP",
+        " Rupiah "};
     return s;
 }
 

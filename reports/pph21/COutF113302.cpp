@@ -16,7 +16,10 @@ const SlipPrintout::Shape& COutF113302::shape() {
          {"B23", {{"B23", "B23", F::Amount}, {"B24", "B24", F::Rate}, {"b25", "B25", F::Amount}}}},
         "JmlB5",
         "JmlB5",
-        "terbilang"};
+        "terbilang",
+        21,
+        "DtP",
+        " Rupiah "};
     return s;
 }
 

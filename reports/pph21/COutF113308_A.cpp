@@ -16,7 +16,10 @@ const SlipPrintout::Shape& COutF113308_A::shape() {
          {"A72", {{"A72", "A72", F::Amount}, {"A74", "A74", F::Rate}, {"A75", "A75", F::Amount}}}},
         "JmlA5",
         "JMLA5",
-        "terbilang"};
+        "terbilang",
+        21,
+        "DtP",
+        " Rupiah "};
     return s;
 }
 

@@ -1,36 +1,19 @@
 #pragma once
-// The designers of the PPh 21/26 slip list: the host form rptD113201 (title,
-// column headings on every page, signature) and its two chapters,
-// rptD113201a (A, the PPh 21 slips) and rptD113201b (B, the final PPh 21
-// and PPh 26 slips). Each chapter loads the list itself from the print
-// context and lays out one row per line of its collection.
-//
-// A host built for a list that is not stored gives its chapters that news:
-// they load nothing and lay out nothing, so the one message of the entry's
-// load stands alone.
+// The designers of the PPh 21/26 slip list (SlipListReport.h): the host form
+// rptD113201 and its two chapters, rptD113201a (A, the PPh 21 slips) and
+// rptD113201b (B, the final PPh 21 and PPh 26 slips).
 
 #include <memory>
 #include <vector>
 
-#include "mv/Database.h"
-#include "mv/report/Report.h"
+#include "SlipListReport.h"
 
 class CD113201;
 
-class rptD113201 : public mv::report::Report {
+class rptD113201 : public SlipListHost {
   public:
     static QString layoutFile() { return QStringLiteral(":/layouts/pph21/rptD113201.json"); }
     explicit rptD113201(bool listStored = true);
-
-  protected:
-    void reportStart() override;
-    void reportEnd() override;
-    void beforePrint(mv::report::SectionEvent& e) override;
-    void afterPrint(mv::report::SectionEvent& e) override;
-
-  private:
-    bool listStored_;
-    bool footerPrinted_ = false;
 };
 
 // What sets the two chapters apart: their collection and the fields their
@@ -50,22 +33,19 @@ struct D113201Chapter {
     std::vector<const char*> totals;  // header cells, each into the field of its name
 };
 
-class D113201ChapterReport : public mv::report::Report {
+class D113201ChapterReport : public SlipListSection {
   public:
     ~D113201ChapterReport() override;
 
   protected:
     D113201ChapterReport(const QString& layoutFile, const D113201Chapter& chapter, bool listStored);
-    void reportStart() override;
-    void reportEnd() override;
-    void format(mv::report::SectionEvent& e) override;
+    std::pair<mv::Recordset, mv::Recordset> load() override;
+    void release() override;
+    Row row(const mv::Recordset& line) const override;
 
   private:
     const D113201Chapter& chapter_;
-    bool listStored_;
-    double counter_ = 0;
     std::unique_ptr<CD113201> list_;
-    mv::Recordset rows_;
 };
 
 class rptD113201a final : public D113201ChapterReport {

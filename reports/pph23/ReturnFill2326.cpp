@@ -83,7 +83,9 @@ class Fill {
         for (const auto& [words, total] : {std::pair{"Terbilang1", "JMLB16"}, {"Terbilang2", "JMLB26"}})
             step_([&] {
                 const QVariant v = cell(QLatin1String(total));
-                if (fill::notZero(v)) set(QLatin1String(words), fill::words(*s_.util, v));
+                if (!fill::notZero(v)) return;
+                if (!s_.util) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
+                set(QLatin1String(words), fill::words(*s_.util, v));
             });
         step_([&] {
             set(QStringLiteral("DtB"),

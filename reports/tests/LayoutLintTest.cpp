@@ -11,7 +11,12 @@
 
 #include "COutF113301.h"
 #include "COutF113302.h"
+#include "COutF113306.h"
+#include "COutF113306_2009.h"
+#include "COutF113307.h"
+#include "COutF113308.h"
 #include "COutF113308_A.h"
+#include "COutF113318.h"
 #include "FillFormats.h"
 #include "InkCheck.h"
 #include "Quillet.h"
@@ -19,11 +24,16 @@
 #include "mv/report/Fonts.h"
 #include "mv/report/Layout.h"
 #include "mv/report/Report.h"
+#include "rptD113205.h"
 #include "rptF113203.h"
 #include "rptF113203_2009.h"
 #include "rptF113301.h"
 #include "rptF113302.h"
+#include "rptF113306.h"
+#include "rptF113306_2009.h"
+#include "rptF113307.h"
 #include "rptF113308.h"
+#include "rptF113318.h"
 
 using namespace mv::report;
 
@@ -85,6 +95,32 @@ QString longestValue(const Layout& l, const Control& c) {
           {QStringLiteral("A4"), slip},
           {QStringLiteral("A5"), day}}},
     };
+    // The PPh 23/26 list's sections: the same columns, then the remark; the
+    // totals row's last cell is never written.
+    const QHash<QString, QString> section2326 = {{QStringLiteral("A1"), row},
+                                                 {QStringLiteral("A2"), payee},
+                                                 {QStringLiteral("A3"), name},
+                                                 {QStringLiteral("A4"), slip},
+                                                 {QStringLiteral("A5"), day},
+                                                 {QStringLiteral("A8"), longText(10)},
+                                                 {QStringLiteral("FIELD1"), QStringLiteral(" ")}};
+    // The services rows: a number and a name of up to 500 characters; the
+    // service kinds: a code and its description.
+    // The bond-interest attachment: the bond's name and serial number, its
+    // three dates.
+    if (l.name == u"rptF113318") {
+        if (c.name == u"a1" || c.name == u"c1") return longText(50);
+        if (c.name == u"e1" || c.name == u"f1" || c.name == u"g1") return day;
+    }
+    // The PPh 23 slips' other services: a name of the services tables.
+    if (l.name.startsWith(u"rptF113306") && c.name.startsWith(u"A8") && c.name.endsWith(u'2'))
+        return longText(255);
+    if (l.name == u"rptLampiranJasaA" && c.name == u"NO") return row;
+    if (l.name == u"rptListJasaA" && c.name == u"NO") return QStringLiteral("WW");
+    if (c.name == u"URAIAN") return longText(500);
+    if (l.name == u"rptD113205a" || l.name == u"rptD113205b") {
+        if (section2326.contains(c.name.toUpper())) return section2326.value(c.name.toUpper());
+    }
     const QString field = c.name.toUpper();
     const auto own = byLayout.value(l.name);
     if (own.contains(field)) return own.value(field);
@@ -268,6 +304,11 @@ TEST(LayoutLint, EveryFieldAPrintoutWritesIsInItsLayout) {
         {rptF113301::layoutFile(), SlipPrintout::filledFields(COutF113301::shape())},
         {rptF113302::layoutFile(), SlipPrintout::filledFields(COutF113302::shape())},
         {rptF113308::layoutFile(), SlipPrintout::filledFields(COutF113308_A::shape())},
+        {rptF113308::layoutFile(), SlipPrintout::filledFields(COutF113308::shape())},
+        {rptF113318::layoutFile(), SlipPrintout::filledFields(COutF113318::shape())},
+        {rptF113307::layoutFile(), SlipPrintout::filledFields(COutF113307::shape())},
+        {rptF113306_2009::layoutFile(), SlipPrintout::filledFields(COutF113306_2009::shape())},
+        {rptF113306::layoutFile(), SlipPrintout::filledFields(COutF113306::shape())},
     };
     for (const Case& c : cases) {
         const Layout l = Layout::load(c.layout);
@@ -296,6 +337,19 @@ TEST(LayoutLint, Pph26SlipLayoutHasTheFormsControls) {
     EXPECT_EQ(count.value(ControlKind::Shape), 8);
     EXPECT_EQ(count.value(ControlKind::Image), 1);
     EXPECT_EQ(d.controls.size(), 171u);
+    // The PPh 23/26 family's slip writes every one of the 48 fields, the 25
+    // of the PPh 21/26 family's slip among them.
+    QStringList fields;
+    for (const Control& c : d.controls)
+        if (c.kind == ControlKind::Field) fields << c.name.toUpper();
+    QStringList written;
+    for (const QString& name : SlipPrintout::filledFields(COutF113308::shape())) written << name.toUpper();
+    fields.sort();
+    written.sort();
+    EXPECT_EQ(written, fields);
+    for (const QString& name : SlipPrintout::filledFields(COutF113308_A::shape()))
+        EXPECT_TRUE(written.contains(name.toUpper())) << name.toStdString();
+    EXPECT_EQ(SlipPrintout::filledFields(COutF113308_A::shape()).size(), 25);
 }
 
 TEST(LayoutLint, SlipLayoutsHaveTheirSetUp) {
@@ -357,6 +411,18 @@ namespace {
 
 bool isText(const Control& c) {
     return c.kind == ControlKind::Label || c.kind == ControlKind::Field || c.kind == ControlKind::Check;
+}
+
+// No two texts of a design overlap by more than the tolerance.
+void expectNoOverlap(const QList<const Control*>& texts) {
+    for (const Control* a : texts)
+        for (const Control* b : texts) {
+            if (a == b) continue;
+            const QRect both = QRect(a->left, a->top, a->width, a->height)
+                                   .intersected(QRect(b->left, b->top, b->width, b->height));
+            EXPECT_FALSE(both.width() > kTolerance && both.height() > kTolerance)
+                << a->name.toStdString() << " overlaps " << b->name.toStdString();
+        }
 }
 
 // The rows of table 1 that the 2009 form lays out again: lines 7 to 8d-3.
@@ -453,4 +519,213 @@ TEST(LayoutLint, BrokenFileIsNamed) {
         EXPECT_EQ(e.file(), path);
         EXPECT_TRUE(e.description().contains(QStringLiteral("rptBroken.json")));
     }
+}
+
+TEST(LayoutLint, Pph2326ListLayoutsAreDesignedOnTheListsColumns) {
+    Quillet::init();
+    struct Band {
+        SectionKind kind;
+        int height;
+    };
+    struct Case {
+        QString file;
+        int top, left, bottom, right;
+        std::vector<Band> bands;
+        bool maximized;
+    };
+    using K = SectionKind;
+    const Case cases[] = {
+        {rptD113205::layoutFile(),
+         720,
+         1080,
+         720,
+         0,
+         {{K::ReportHeader, 1875},
+          {K::PageHeader, 1365},
+          {K::Detail, 1080},
+          {K::PageFooter, 300},
+          {K::ReportFooter, 3570}},
+         true},
+        {rptD113205a::layoutFile(),
+         720,
+         720,
+         0,
+         0,
+         {{K::ReportHeader, 300}, {K::Detail, 255}, {K::ReportFooter, 315}},
+         false},
+        {rptD113205b::layoutFile(),
+         720,
+         720,
+         0,
+         0,
+         {{K::ReportHeader, 300}, {K::Detail, 255}, {K::ReportFooter, 315}},
+         false},
+    };
+    // The column edges of the list, from the table's left edge.
+    const QList<int> edges = {0, 555, 2985, 4680, 5700, 6690, 8235, 9585, 10245};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const Layout l = Layout::load(c.file);
+        EXPECT_TRUE(l.designed);
+        EXPECT_EQ(l.page.paper, 5);
+        EXPECT_FALSE(l.page.landscape);
+        EXPECT_EQ(QList<int>({l.page.marginTop, l.page.marginLeft, l.page.marginBottom, l.page.marginRight}),
+                  QList<int>({c.top, c.left, c.bottom, c.right}));
+        EXPECT_EQ(l.page.previewMaximized, c.maximized);
+        ASSERT_EQ(l.sections.size(), c.bands.size());
+        for (size_t i = 0; i < c.bands.size(); ++i) {
+            const Section& s = l.sections[i];
+            EXPECT_EQ(s.kind, c.bands[i].kind);
+            EXPECT_EQ(s.height, c.bands[i].height);
+            EXPECT_EQ(s.printWidth, 10260);
+            EXPECT_LE(1080 + s.printWidth, 12240);
+            // The page header of the host and every band of a section are
+            // the table; the joint headings span the columns they head.
+            const bool table = l.name != u"rptD113205" || s.kind == K::PageHeader;
+            const QStringList spanning = {QStringLiteral("Label523"), QStringLiteral("Label527"),
+                                          QStringLiteral("Label528"), QStringLiteral("Label547"),
+                                          QStringLiteral("Label526")};
+            QList<const Control*> texts;
+            for (const Control& ctl : s.controls) {
+                SCOPED_TRACE(ctl.name.toStdString());
+                // A2's 250 twips are the form's own.
+                for (int v : {ctl.left, ctl.top, ctl.width, ctl.height})
+                    if (!(ctl.name == u"A2" && v == 250)) {
+                        EXPECT_EQ(v % 15, 0) << v;
+                    }
+                if (isText(ctl)) texts << &ctl;
+                if (!table) continue;
+                if (ctl.kind == ControlKind::Line && ctl.left == ctl.x2()) {
+                    EXPECT_TRUE(edges.contains(ctl.left)) << ctl.left;
+                }
+                if (isText(ctl) && !spanning.contains(ctl.name)) {
+                    for (int edge : edges)
+                        EXPECT_FALSE(ctl.left < edge - kTolerance && ctl.left + ctl.width > edge + kTolerance)
+                            << "crosses " << edge;
+                }
+            }
+            expectNoOverlap(texts);
+        }
+    }
+    // Every rule of a row reaches the row's bottom however tall it grows.
+    for (const QString& file : {rptD113205a::layoutFile(), rptD113205b::layoutFile()}) {
+        const Layout l = Layout::load(file);
+        int rules = 0;
+        for (const Control& ctl : l.section(SectionKind::Detail)->controls)
+            if (ctl.kind == ControlKind::Line) {
+                ++rules;
+                EXPECT_TRUE(ctl.stretch) << ctl.name.toStdString();
+            }
+        EXPECT_EQ(rules, 9);
+        for (const char* grows : {"A2", "A3", "A4"})
+            EXPECT_TRUE(l.find(QLatin1String(grows))->canGrow) << grows;
+    }
+}
+
+TEST(LayoutLint, DesignedSlipLayoutsHaveTheirControlsOnOneLegalPage) {
+    Quillet::init();
+    struct Case {
+        QString file;
+        int height, width, fields, checks;
+        QStringList written;
+        int top = 720, labels = -1, lines = -1, shapes = -1;  // -1: not counted
+    };
+    const Case cases[] = {
+        {rptF113318::layoutFile(), 17370, 10890, 26, 3, SlipPrintout::filledFields(COutF113318::shape())},
+        {rptF113307::layoutFile(), 13875, 10575, 17, 0, SlipPrintout::filledFields(COutF113307::shape())},
+        {rptF113306_2009::layoutFile(), 18165, 10410, 53, 0,
+         SlipPrintout::filledFields(COutF113306_2009::shape()), 300, 141, 11, 6},
+        {rptF113306::layoutFile(), 16140, 10410, 44, 0, SlipPrintout::filledFields(COutF113306::shape()), 300,
+         124, 8, 7},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file.toStdString());
+        const Layout l = Layout::load(k.file);
+        EXPECT_TRUE(l.designed);
+        ASSERT_EQ(l.sections.size(), 1u);
+        const Section& d = l.sections.front();
+        EXPECT_EQ(d.height, k.height);
+        EXPECT_EQ(d.printWidth, k.width);
+        QHash<ControlKind, int> count;
+        for (const Control& c : d.controls) ++count[c.kind];
+        EXPECT_EQ(count.value(ControlKind::Field), k.fields);
+        EXPECT_EQ(count.value(ControlKind::Check), k.checks);
+        EXPECT_EQ(count.value(ControlKind::Image), 1);
+        EXPECT_EQ(QList<int>({l.page.marginTop, l.page.marginLeft, l.page.marginBottom, l.page.marginRight}),
+                  QList<int>({k.top, 1080, 0, 0}));
+        if (k.labels >= 0) {
+            EXPECT_EQ(count.value(ControlKind::Label), k.labels);
+            EXPECT_EQ(count.value(ControlKind::Line), k.lines);
+            EXPECT_EQ(count.value(ControlKind::Shape), k.shapes);
+        }
+        EXPECT_LE(l.page.marginLeft + d.printWidth, 12240);
+        EXPECT_LE(l.page.marginTop + d.height, 20160);
+        for (const char* check : {"CheckBox1", "CheckBox2", "optPPhFinTdkDiptg"}) {
+            if (k.checks == 0) break;
+            const Control* c = l.find(QLatin1String(check));
+            ASSERT_NE(c, nullptr) << check;
+            EXPECT_EQ(c->kind, ControlKind::Check);
+            EXPECT_FALSE(c->checked);
+        }
+        // The written fields are all of the form's fields.
+        QStringList fields, written;
+        for (const Control& c : d.controls)
+            if (c.kind == ControlKind::Field) fields << c.name.toUpper();
+        for (const QString& name : k.written) written << name.toUpper();
+        fields.sort();
+        written.sort();
+        EXPECT_EQ(written, fields);
+        // The design keeps the 15-twip grid, and no two texts overlap.
+        QList<const Control*> texts;
+        for (const Control& c : d.controls) {
+            for (int v : {c.left, c.top, c.width, c.height}) EXPECT_EQ(v % 15, 0) << c.name.toStdString();
+            if (isText(c)) texts << &c;
+        }
+        expectNoOverlap(texts);
+    }
+}
+
+TEST(LayoutLint, ThePph23SlipsShareTheirBlocksAndRptF113308sOffsets) {
+    Quillet::init();
+    const Layout older = Layout::load(rptF113306::layoutFile());
+    const Layout newer = Layout::load(rptF113306_2009::layoutFile());
+    const Layout pph26 = Layout::load(rptF113308::layoutFile());
+    auto at = [](const Layout& l, const char* name) {
+        const Control* c = l.find(QLatin1String(name));
+        EXPECT_NE(c, nullptr) << l.name.toStdString() << " " << name;
+        return c ? QList<int>({c->left, c->top, c->width, c->height}) : QList<int>();
+    };
+    // Header, title box, payee block and table head: the same place.
+    for (const char* name :
+         {"Image2",   "Label595", "NKKPP",    "Label603", "Shape8",   "Shape1",  "Label273", "Label274",
+          "NoBukti",  "Label277", "NPWPLT",   "NMWPLT",   "ALMLT",    "Shape4",  "Shape9",   "Label611",
+          "Label520", "Label521", "Label522", "Label523", "Label524", "Label616"})
+        EXPECT_EQ(at(older, name), at(newer, name)) << name;
+    // The total row and the signature block: the same shape, each where its
+    // table ends.
+    auto offsets = [&](const Layout& l, const char* anchor, std::initializer_list<const char*> names) {
+        QList<QList<int>> out;
+        const QList<int> origin = at(l, anchor);
+        for (const char* name : names) {
+            QList<int> r = at(l, name);
+            if (r.size() == 4 && origin.size() == 4) r[1] -= origin[1];
+            out << r;
+        }
+        return out;
+    };
+    const auto total = {"Shape6", "Label555", "Label676", "A6", "Label570", "Terbilang", "Invoice"};
+    EXPECT_EQ(offsets(older, "Line14", total), offsets(newer, "Line14", total));
+    const auto signature = {"KOTA_WP",  "Label642", "TGLCTK",   "BLNCTK", "THNCTK",   "Label594",
+                            "Label592", "NPWP",     "Label593", "NMWP",   "Label658", "JbtnPjbt"};
+    EXPECT_EQ(offsets(older, "KOTA_WP", signature), offsets(newer, "KOTA_WP", signature));
+    // Title and signature keep the PPh 26 slip's offsets (on the 15-twip grid).
+    auto snapped = [](QList<QList<int>> rows) {
+        for (QList<int>& r : rows)
+            for (int& v : r) v = (v + 7) / 15 * 15;
+        return rows;
+    };
+    const auto title = {"Shape8", "Shape1", "Label273", "Label274", "NoBukti"};
+    EXPECT_EQ(offsets(newer, "Shape1", title), snapped(offsets(pph26, "Shape1", title)));
+    EXPECT_EQ(offsets(newer, "KOTA_WP", signature).mid(1, 9),
+              snapped(offsets(pph26, "KOTA_WP", signature)).mid(1, 9));
 }

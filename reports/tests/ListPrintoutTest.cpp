@@ -56,18 +56,6 @@ class ListPrint : public PrintTest {
         out.pCetakSPTLNG(fixture2126::kNpwp, kD, 3, 2009, QStringLiteral("-"), corr);
         return sink->printed.size() == before ? mv::report::Document() : sink->printed.last();
     }
-    static QStringList texts(const mv::report::Document& doc, const QString& name, int page = 0) {
-        QStringList out;
-        for (const mv::report::Item* i : doc.findAll(name))
-            if (page == 0 || i->page == page) out << i->lines.join(u'\n');
-        return out;
-    }
-    static QList<int> pagesOf(const mv::report::Document& doc, const QString& name) {
-        QList<int> out;
-        for (const mv::report::Item* i : doc.findAll(name))
-            if (!out.contains(i->page)) out << i->page;
-        return out;
-    }
 };
 
 QStringList numbers(int from, int to) {

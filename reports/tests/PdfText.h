@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMultiHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+#include "mv/report/Document.h"
 
 namespace pdftext {
 
@@ -44,6 +48,17 @@ inline QMultiHash<QString, Word> words(const QString& pdf) {
                            c[3].toInt()});
     }
     return out;
+}
+
+// The first page of a document as the printer sees it: written to PDF in
+// `dir`, rendered grey at 144 dpi, ten twips a pixel.
+inline QImage pixels(const mv::report::Document& doc, const QString& dir) {
+    const QString pdf = QDir(dir).filePath(QStringLiteral("pixels.pdf"));
+    if (!doc.writePdf(pdf)) return {};
+    const QString prefix = QDir(dir).filePath(QStringLiteral("pixels"));
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-gray"),
+                                     QStringLiteral("-singlefile"), pdf, prefix});
+    return QImage(prefix + QStringLiteral(".pgm"));
 }
 
 }  // namespace pdftext

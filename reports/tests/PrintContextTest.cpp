@@ -145,18 +145,23 @@ struct FakePrintout : Printout {
 
 class Dispatch : public PrintTest {
   protected:
+    // The fakes stand in for what is registered under their codes, which
+    // comes back afterwards.
     Dispatch() {
         for (const char* code : {"F113306", "F113306_2009", "D113202"}) {
             const QString c = QLatin1String(code);
+            registered_.push_back({c, PrintoutClasses::instance().remove(c)});
             PrintoutClasses::instance().add(c, [c] { return std::make_unique<FakePrintout>(c); });
         }
         FakePrintout::log().clear();
     }
     ~Dispatch() override {
-        PrintoutClasses::instance().remove(QStringLiteral("F113306"));
-        PrintoutClasses::instance().remove(QStringLiteral("F113306_2009"));
-        PrintoutClasses::instance().remove(QStringLiteral("D113202"));
+        for (auto& [code, factory] : registered_) {
+            PrintoutClasses::instance().remove(code);
+            if (factory) PrintoutClasses::instance().add(code, std::move(factory));
+        }
     }
+    std::vector<std::pair<QString, PrintoutClasses::Factory>> registered_;
     void addReturn2326(int month, int year, int items) {
         QStringList text;
         for (int i = 0; i < items; ++i) text << QString();

@@ -93,6 +93,20 @@ class PrintTest : public fixture2126::Family2126Test {
         if (sink->printed.size() == before) return {};
         return sink->printed.last();
     }
+    // The texts of every item of that name, on one page or on all.
+    static QStringList texts(const mv::report::Document& doc, const QString& name, int page = 0) {
+        QStringList out;
+        for (const mv::report::Item* i : doc.findAll(name))
+            if (page == 0 || i->page == page) out << i->lines.join(u'\n');
+        return out;
+    }
+    // The pages on which items of that name stand.
+    static QList<int> pagesOf(const mv::report::Document& doc, const QString& name) {
+        QList<int> out;
+        for (const mv::report::Item* i : doc.findAll(name))
+            if (!out.contains(i->page)) out << i->page;
+        return out;
+    }
     static QString text(const mv::report::Document& doc, const QString& name) {
         const mv::report::Item* i = doc.find(name);
         return i ? i->lines.join(u'\n') : QStringLiteral("<absent>");

@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include "FillRunner.h"
+#include "FormSchema.h"
 #include "Print2326Fixture.h"
 #include "rptF113203.h"
 #include "rptF113203_2009.h"
@@ -30,9 +31,6 @@ class OlderFill : public Print2326Test {
     mv::report::Document storedAndFilled(int month, int year, const QVariantMap& cells) {
         storeReturn(month, year, cells);
         return fill(month, year);
-    }
-    static QString t(const mv::report::Document& doc, const char* name) {
-        return PrintTest::text(doc, QLatin1String(name));
     }
     static bool ticked(const mv::report::Document& doc, const char* name) {
         const mv::report::Item* i = doc.find(QLatin1String(name));
@@ -212,6 +210,25 @@ TEST_F(OlderFill, LinesPrintByTheirGrossAndRatesAsTheFormHasThem) {
         {"Label671", "15%"},
     };
     for (const Case& c : cases) EXPECT_EQ(t(doc, c.name), QLatin1String(c.text)) << c.name;
+
+    // The free line without income keeps only its name and code.
+    cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));
+    const auto zero = storedAndFilled(5, 2007,
+                                      {{QStringLiteral("B1101"), QStringLiteral("Sewa peralatan")},
+                                       {QStringLiteral("B1102"), QStringLiteral("411124/100")},
+                                       {QStringLiteral("B1103"), 0},
+                                       {QStringLiteral("B1104"), 100},
+                                       {QStringLiteral("B1105"), 15},
+                                       {QStringLiteral("B1106"), 5000}});
+    const Case free[] = {
+        {"B1101", "Sewa peralatan"},
+        {"B1102", "411124/100"},
+        {"B1103", ""},
+        {"B1104", ""},
+        {"B1105", ""},
+        {"B1106", ""},
+    };
+    for (const Case& c : free) EXPECT_EQ(t(zero, c.name), QLatin1String(c.text)) << c.name;
 }
 
 TEST_F(OlderFill, TotalsWordsTicksAndCounts) {
@@ -298,4 +315,61 @@ TEST_F(OlderFill, AReturnOrProfileWithoutARowEndsTheFillAtItsFirstRead) {
     EXPECT_EQ(t(doc, "MS_PAJAK"), QStringLiteral("Mei"));
     EXPECT_EQ(t(doc, "NPWP"), QString());
     EXPECT_EQ(t(doc, "NMWP"), QString());
+}
+
+namespace {
+
+// Every cell of the schema holding a value, so that every line prints: the
+// numbers 1, the service codes "00" (or the summary text), the other texts
+// and the dates a value of their kind.
+QVariantMap everyCell(const mv::Connection& cn, const QString& schema, const QString& firstService) {
+    QVariantMap cells;
+    for (const mv::Field& f : FormSchema::parse(FormSchema::text(cn, schema))) {
+        QVariant v = 1;
+        if (f.type == mv::FieldType::Date) v = QDate(2009, 2, 20);
+        if (f.type == mv::FieldType::Text) v = QStringLiteral("X");
+        cells.insert(f.name, v);
+    }
+    cells.insert(QStringLiteral("B19A1"), firstService);
+    cells.insert(QStringLiteral("B19B1"), QStringLiteral("00"));
+    cells.insert(QStringLiteral("B19C1"), QStringLiteral("00"));
+    return cells;
+}
+
+}  // namespace
+
+TEST_F(OlderFill, EveryWriteOfBothFillsReachesAControlOfItsForm) {
+    struct Case {
+        bool layout2009;
+        const char* firstService;
+    };
+    const Case cases[] = {{false, "00"},
+                          {false, "Jasa Lain ex. PER Orvenda No. PER-70/PJ./2007"},
+                          {true, "00"},
+                          {true, "Jasa Lain"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstService);
+        cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));
+        messages->clear();
+        const QString schema = c.layout2009 ? kSchema2009 : kForm;
+        const int month = c.layout2009 ? 1 : 5, year = c.layout2009 ? 2009 : 2007;
+        storeReturn(month, year, everyCell(cn, schema, QLatin1String(c.firstService)), schema);
+        std::unique_ptr<mv::report::Report> r;
+        if (c.layout2009)
+            r = std::make_unique<rptF113203_2009>();
+        else
+            r = std::make_unique<rptF113203>();
+        returnfill2326::Sources s = sources(*r, month, year, c.layout2009);
+        FillRunner step(c.layout2009 ? FillRunner::ResumeNext : FillRunner::SkipEmpty);
+        if (c.layout2009)
+            returnfill2326::fill2009(*r, s, step);
+        else
+            returnfill2326::fillOlder(*r, s, step);
+        EXPECT_FALSE(step.ended());
+        EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+        const auto doc = r->run();
+        EXPECT_EQ(t(doc, "JmlB26"), QStringLiteral("1"));
+        EXPECT_EQ(t(doc, "C5"), QStringLiteral("1"));
+        EXPECT_EQ(t(doc, "B19a3"), QStringLiteral("1"));
+    }
 }

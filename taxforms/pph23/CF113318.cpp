@@ -221,6 +221,14 @@ bool CF113318::follow(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq
         return false;
     if (attachment.record_.isEmpty()) return true;
     if (!attachment.pAssignOldValues()) return false;
-    if (!shown([&] { attachment.record_.setValue(QStringLiteral("NOBUKTIPTG"), newNumber); })) return false;
+    // Stored again under the key it was found under, whatever its text holds.
+    if (!shown([&] {
+            attachment.record_.setValue(QStringLiteral("NPWP"), sNPWP);
+            attachment.record_.setValue(QStringLiteral("MS_PAJAK"), iMsPjk);
+            attachment.record_.setValue(QStringLiteral("TH_PAJAK"), iThPjk);
+            attachment.record_.setValue(QStringLiteral("KD_PEMBETULAN_KE"), iCorrSeq);
+            attachment.record_.setValue(QStringLiteral("NOBUKTIPTG"), newNumber);
+        }))
+        return false;
     return attachment.pUpdate();
 }

@@ -84,19 +84,19 @@ class Cells {
     store::StoredCells stored_;
 };
 
-// The services list of the slip's period, through the slip's services-list
-// procedures; each has told its failure when it answers nothing or false.
+// The services list of the period; each access member has told its failure
+// when it answers nothing or false.
 class Services {
   public:
-    explicit Services(Slip2326& slip) : slip_(slip) {}
+    explicit Services(ListAccess& list) : list_(list) {}
     bool exists() {
-        const std::optional<bool> found = slip_.IsListJasaExist();
+        const std::optional<bool> found = list_.exists();
         if (!found) throw Reported{};
         return *found;
     }
     // Slots 1 to 37 as stored.
     Slots read() {
-        const mv::Recordset list = slip_.pGetListJasa();
+        const mv::Recordset list = list_.read();
         if (list.isNull()) throw Reported{};
         if (list.isEmpty()) throw mv::Error(mv::err::NoCurrentRecord, QStringLiteral("No current record"));
         const ServicesList::Slots stored = ServicesList::slotsOf(list);
@@ -107,8 +107,8 @@ class Services {
         }
         return out;
     }
-    void create() { check(slip_.pCreateListJasa()); }
-    void remove() { check(slip_.pDeleteListJasa()); }
+    void create() { check(list_.create()); }
+    void remove() { check(list_.remove()); }
     void write(const Slots& values) {
         Slip2326::ServicesRows rows;
         for (int i = 0; i <= 37; ++i) {
@@ -116,20 +116,20 @@ class Services {
             rows[static_cast<size_t>(i)] = {s.code, mv::stored::numberText(s.gross),
                                             mv::stored::numberText(s.tax)};
         }
-        check(slip_.pUpdListJasa(rows));
+        check(list_.write(rows));
     }
 
   private:
-    Slip2326& slip_;
+    ListAccess& list_;
 };
 
 // ---------------------------------------------------------------------------
 // The stages
 
 struct Run {
-    Slip2326& slip;
+    const Source& slip;
     const Config& config;
-    SlipReturn2326& ret;
+    RateAccess& ret;
     Cells cells;
     QDate start;
     QDate ninth;
@@ -137,14 +137,9 @@ struct Run {
     QString oldDigit;
     QString caption;
 
-    double slipAmount(const char* cell) const {
-        return store::amount(slip.rs2326Form().value(QString::fromLatin1(cell)));
-    }
-    QString slipCode(const char* cell) const {
-        const QVariant v = slip.rs2326Form().value(QString::fromLatin1(cell));
-        return vb::IsNull(v) || vb::IsEmpty(v) ? QStringLiteral("00") : vb::CStr(v);
-    }
-    bool addOrEdit() const { return slip.addData() || slip.editData(); }
+    double slipAmount(const char* cell) const { return slip.amount(cell); }
+    QString slipCode(const char* cell) const { return slip.code(cell); }
+    bool addOrEdit() const { return slip.added() || slip.edited(); }
     bool numbered() const { return start < QDate(2007, 4, 1); }
 
     double otherServicesDefault() {
@@ -157,8 +152,8 @@ struct Run {
         std::array<Entry, 3> entries;
         for (int e = 0; e < 3; ++e) {
             const SlipEntryCells& c = kEntries[e];
-            entries[e] = {slipCode(c.code),     slipAmount(c.gross),    slipAmount(c.tax),
-                          slip.oldCode(c.code), slip.oldValue(c.gross), slip.oldValue(c.tax)};
+            entries[e] = {slipCode(c.code),     slipAmount(c.gross),     slipAmount(c.tax),
+                          slip.oldCode(c.code), slip.oldAmount(c.gross), slip.oldAmount(c.tax)};
             // A gross without a service would be counted under no kind (or
             // as the summary's slot 0): refused as the windows refuse it.
             if (addOrEdit() && !hasCode(entries[e].code) && entries[e].gross != 0)
@@ -330,10 +325,10 @@ struct Run {
 
     void delta(const LineMember& m) {
         const double sg = slipAmount(m.slipGross), sx = slipAmount(m.slipTax);
-        const double og = slip.oldValue(m.slipGross), ox = slip.oldValue(m.slipTax);
+        const double og = slip.oldAmount(m.slipGross), ox = slip.oldAmount(m.slipTax);
         const bool rent = m.shape == Shape::PmkRent;
         const bool oldNo = rent && noNpwp(slip.oldPayeeNpwp());
-        const bool newNo = rent && noNpwp(slip.rs2326Form().value(QStringLiteral("NPWPLT")));
+        const bool newNo = rent && noNpwp(slip.payeeNpwp());
         if (addOrEdit()) {
             cells.set(m.retGross, cells.get(m.retGross) + (sg - og));
             cells.set(m.retTax, cells.get(m.retTax) + (sx - ox));
@@ -343,7 +338,7 @@ struct Run {
                 cells.set(m.retNoNpwp, cells.get(m.retNoNpwp) - ox);
             else if (newNo)
                 cells.set(m.retNoNpwp, cells.get(m.retNoNpwp) + sx);
-        } else if (slip.deleteData()) {
+        } else if (slip.deleted()) {
             cells.set(m.retGross, cells.get(m.retGross) - og);
             cells.set(m.retTax, cells.get(m.retTax) - ox);
             if (oldNo) cells.set(m.retNoNpwp, cells.get(m.retNoNpwp) - ox);
@@ -352,25 +347,28 @@ struct Run {
 
     double lineDefault(const LineMember& m) {
         const QString item = QString::fromLatin1(m.item);
-        return round2(
-            checked(m.shape == Shape::PmkServices ? ret.servicesRate(23, item) : ret.defaultRate(23, item)));
+        return round2(checked(m.shape == Shape::PmkServices || m.serviceItem ? ret.servicesRate(23, item)
+                                                                             : ret.defaultRate(23, item)));
     }
 
+    // The slip's rate and net % are read only on a line with a gross.
     void rates(const LineMember& m) {
         const double G = cells.get(m.retGross);
-        const double t = slipAmount(m.slipRate);
         if (m.shape == Shape::Flat) {
             if (G == 0)
                 cells.set(m.retRate, lineDefault(m));
-            else if (cells.get(m.retRate) != t)
+            else if (cells.get(m.retRate) != slipAmount(m.slipRate))
                 cells.set(m.retRate, round2(cells.get(m.retTax) * 100 / G));
             return;
         }
         if (G == 0) {
-            cells.set(m.retNet, 0);
+            cells.set(m.retNet, m.zeroNet
+                                    ? round2(checked(ret.servicesRate(23, QString::fromLatin1(m.zeroNet))))
+                                    : 0.0);
             cells.set(m.retRate, lineDefault(m));
             return;
         }
+        const double t = slipAmount(m.slipRate);
         const double n = slipAmount(m.slipNet), sg = slipAmount(m.slipGross);
         const double T = cells.get(m.retRate), N = cells.get(m.retNet), X = cells.get(m.retTax);
         const bool td = T != t, nd = N != n;
@@ -394,9 +392,9 @@ struct Run {
     }
 
     void count() {
-        if (slip.addData())
+        if (slip.added())
             cells.set("C4", cells.get("C4") + 1);
-        else if (slip.deleteData())
+        else if (slip.deleted())
             cells.set("C4", cells.get("C4") - 1);
     }
 };
@@ -533,6 +531,83 @@ QString captionPmk(const QDate&) {
 // ---------------------------------------------------------------------------
 // Driver
 
+namespace {
+
+// A saved, edited or deleted slip as the engine reads it.
+class SlipSource final : public Source {
+  public:
+    explicit SlipSource(Slip2326& slip) : slip_(slip), record_(slip.rs2326Form()) {}
+    double amount(const char* cell) const override {
+        return store::amount(record_.value(QString::fromLatin1(cell)));
+    }
+    QString code(const char* cell) const override {
+        const QVariant v = record_.value(QString::fromLatin1(cell));
+        return vb::IsNull(v) || vb::IsEmpty(v) ? QStringLiteral("00") : vb::CStr(v);
+    }
+    double oldAmount(const char* cell) const override { return slip_.oldValue(cell); }
+    QString oldCode(const char* cell) const override { return slip_.oldCode(cell); }
+    QVariant payeeNpwp() const override { return record_.value(QStringLiteral("NPWPLT")); }
+    QVariant oldPayeeNpwp() const override { return slip_.oldPayeeNpwp(); }
+    QVariant tglPotong() const override { return record_.value(QStringLiteral("TGL_POTONG")); }
+    QVariant oldTglPotong() const override { return slip_.oldTglPotong(); }
+    bool added() const override { return slip_.addData(); }
+    bool edited() const override { return slip_.editData(); }
+    bool deleted() const override { return slip_.deleteData(); }
+
+  private:
+    Slip2326& slip_;
+    mv::Recordset record_;
+};
+
+// The period's services list through the slip's procedures.
+class SlipList final : public ListAccess {
+  public:
+    explicit SlipList(Slip2326& slip) : slip_(slip) {}
+    std::optional<bool> exists() override { return slip_.IsListJasaExist(); }
+    mv::Recordset read() override { return slip_.pGetListJasa(); }
+    bool create() override { return slip_.pCreateListJasa(); }
+    bool remove() override { return slip_.pDeleteListJasa(); }
+    bool write(const Slip2326::ServicesRows& rows) override { return slip_.pUpdListJasa(rows); }
+
+  private:
+    Slip2326& slip_;
+};
+
+class ReturnRates final : public RateAccess {
+  public:
+    explicit ReturnRates(SlipReturn2326& ret) : ret_(ret) {}
+    std::optional<double> defaultRate(int article, const QString& item) override {
+        return ret_.defaultRate(article, item);
+    }
+    std::optional<double> servicesRate(int article, const QString& code) override {
+        return ret_.servicesRate(article, code);
+    }
+
+  private:
+    SlipReturn2326& ret_;
+};
+
+}  // namespace
+
+bool carry(const Config& config, const Source& slip, ListAccess& list, RateAccess& rates,
+           const mv::Recordset& record, int month, int year) {
+    try {
+        Run r{slip, config, rates, Cells(record), QDate(year, month, 1), QDate(year, month, 9), {}, {}, {}};
+        r.digit = periodDigit(r.start, slip.tglPotong());
+        r.oldDigit = periodDigit(r.start, slip.oldTglPotong());
+        r.caption = config.caption(r.ninth);
+
+        Services services(list);
+        r.tally(services);
+        r.otherServicesRates();
+        r.lineDeltas();
+        r.count();
+    } catch (const Reported&) {
+        return false;
+    }
+    return true;
+}
+
 bool run(Slip2326& slip, const Config& config) {
     mv::ActionScope scope;
     try {
@@ -546,17 +621,10 @@ bool run(Slip2326& slip, const Config& config) {
         if (ret.layout2009() != config.layout2009)
             return scope.fail(Family2326::layoutMismatchText(month, year, corr));
 
-        Run r{slip, config, ret, Cells(ret.record()), QDate(year, month, 1), QDate(year, month, 9),
-              {},   {},     {}};
-        r.digit = periodDigit(r.start, record.value(QStringLiteral("TGL_POTONG")));
-        r.oldDigit = periodDigit(r.start, slip.oldTglPotong());
-        r.caption = config.caption(r.ninth);
-
-        Services services(slip);
-        r.tally(services);
-        r.otherServicesRates();
-        r.lineDeltas();
-        r.count();
+        SlipSource source(slip);
+        SlipList list(slip);
+        ReturnRates rates(ret);
+        check(carry(config, source, list, rates, ret.record(), month, year));
         check(ret.computeAndStore());
     } catch (const mv::Error& e) {
         return scope.fail(e);

@@ -30,10 +30,9 @@
 #include <optional>
 #include <span>
 
+#include "Slip2326.h"
 #include "SlipReturnUpdaters.h"
 #include "mv/Database.h"
-
-class Slip2326;
 
 namespace ReturnUpdate {
 
@@ -108,6 +107,11 @@ struct LineMember {
     const char* retNoNpwp;  // PmkRent only
     const char* item;       // default tariff: settings item, or the services code on PmkServices
     Shape shape;
+    // The services code whose reference rate is the net % of a line without
+    // a gross (0 when null), and whether `item` is a services code on a line
+    // of another shape: the import's forms of the 2008 and PMK-244 lines.
+    const char* zeroNet = nullptr;
+    bool serviceItem = false;
 };
 
 // Lines 1, 2, 4, 5 and 6 of the return, alike in both layouts and on every
@@ -132,6 +136,55 @@ struct Config {
 QString caption2009Layout(const QDate& ninth);
 QString captionOlderLayout(const QDate& ninth);
 QString captionPmk(const QDate& ninth);
+
+// ---- What the engine reads of the slip it carries: a saved, edited or
+// deleted slip (its record and old values), or a row of the slip import
+// (added, no old values).
+class Source {
+  public:
+    virtual ~Source() = default;
+    // Amount, rate and net % cells of the slip; raise mv::Error for a value
+    // that cannot be read.
+    virtual double amount(const char* cell) const = 0;
+    // A service code cell, "00" for none.
+    virtual QString code(const char* cell) const = 0;
+    virtual double oldAmount(const char* cell) const = 0;
+    virtual QString oldCode(const char* cell) const = 0;
+    virtual QVariant payeeNpwp() const = 0;
+    virtual QVariant oldPayeeNpwp() const = 0;
+    virtual QVariant tglPotong() const = 0;
+    virtual QVariant oldTglPotong() const = 0;
+    virtual bool added() const = 0;
+    virtual bool edited() const = 0;
+    virtual bool deleted() const = 0;
+};
+
+// The services list of the period: nothing or false after the member has
+// told its failure.
+class ListAccess {
+  public:
+    virtual ~ListAccess() = default;
+    virtual std::optional<bool> exists() = 0;
+    // The list's typed record (a null one after a failure).
+    virtual mv::Recordset read() = 0;
+    virtual bool create() = 0;
+    virtual bool remove() = 0;
+    virtual bool write(const Slip2326::ServicesRows& rows) = 0;
+};
+
+// The return's default and services reference rates: nothing after the
+// lookup has told its failure.
+class RateAccess {
+  public:
+    virtual ~RateAccess() = default;
+    virtual std::optional<double> defaultRate(int article, const QString& item) = 0;
+    virtual std::optional<double> servicesRate(int article, const QString& code) = 0;
+};
+
+// The stages on the return record in memory (no computation, no store).
+// Raises mv::Error; false when a step has told its own failure.
+bool carry(const Config& config, const Source& slip, ListAccess& list, RateAccess& rates,
+           const mv::Recordset& record, int month, int year);
 
 // Runs one update; false after the one message of a failure or refusal.
 bool run(Slip2326& slip, const Config& config);

@@ -1,6 +1,7 @@
 #include "ServiceNames.h"
 
 #include "mv/Error.h"
+#include "mv/MessageService.h"
 
 namespace services {
 
@@ -18,16 +19,21 @@ QString nameIn(mv::Recordset& list, const QString& code) {
     return name;
 }
 
+Lookup lookupOf(const QString& code, EntryLists& lists) {
+    if (lists.firstDay < QDate(2007, 4, 1)) return {&lists.inForce, code};
+    const QChar last = code.isEmpty() ? QChar() : code.back();
+    if (!last.isDigit() || last.unicode() > u'9') throw mv::typeMismatchError();
+    const int digit = last.unicode() - u'0';
+    if (digit > 2) return {};
+    return {&lists.byDigit[digit], code.left(code.size() - 1)};
+}
+
 QString nameOfEntry(const QVariant& cell, EntryLists& lists) {
     if (cell.isNull()) return {};
     const QString code = cell.toString();
     if (code.isEmpty() || code == u"00") return {};
-    if (lists.firstDay < QDate(2007, 4, 1)) return nameIn(lists.inForce, code);
-    const QChar last = code.back();
-    if (!last.isDigit() || last.unicode() > u'9') throw mv::typeMismatchError();
-    const int digit = last.unicode() - u'0';
-    if (digit > 2) return {};
-    return nameIn(lists.byDigit[digit], code.left(code.size() - 1));
+    const Lookup at = lookupOf(code, lists);
+    return at.list ? nameIn(*at.list, at.code) : QString();
 }
 
 }  // namespace services

@@ -25,6 +25,17 @@ struct EntryLists {
     mv::Recordset byDigit[3];  // from April 2007: the lists the last digit names
 };
 
+// Where the stored code of an entry is looked up: before April 2007 the whole
+// code in the list in force; from then on its last character names the list
+// (0, 1 or 2) and the code without it is looked up. Another digit names no
+// list (`list` null); a code that does not end in a digit raises a type
+// mismatch.
+struct Lookup {
+    mv::Recordset* list = nullptr;
+    QString code;
+};
+Lookup lookupOf(const QString& code, EntryLists& lists);
+
 // The name of the service an entry's code cell holds. An empty cell or "00"
 // names no service (""). Before April 2007 the whole code is looked up in
 // the list in force; from then on its last character names the list (0, 1

@@ -3,7 +3,7 @@
 #include <QDate>
 
 #include "CD113205.h"
-#include "CodeSets.h"
+#include "CF113318.h"
 #include "Family2326.h"
 #include "RateSettings.h"
 #include "ServicesList.h"
@@ -39,14 +39,11 @@ DocumentStore::DeleteTexts Slip2326::deleteTexts(const QString& sNoBukti) const 
 bool Slip2326::startSlip7(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
                           const QString& sNmWP, const QString& sAlamat, const QVariant& dTgl_Setor) {
     mv::ActionScope scope;
-    if (sNoBukti == provisionalNoBukti()) {
-        // The bond-interest attachment a window left under the provisional
-        // number goes with the provisional slip it belonged to (one that
-        // another window still holds stays).
-        static const SlipForm attachment{
-            CodeSets::findForm(QString(Family2326::kAttachmentForm)), nullptr, -1, {}};
-        if (!store_.removeSlip(attachment, sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti)) return false;
-    }
+    // The bond-interest attachment a window left under the provisional
+    // number goes with the provisional slip it belonged to (one that another
+    // window still holds stays).
+    if (sNoBukti == provisionalNoBukti() && !CF113318::clearLeftover(sNPWP, iMsPjk, iThPjk, iCorrSeq))
+        return false;
     return startSlip(
                sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, ProvisionalMatch::SameKind,
                [&] { return QVariantList{sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor}; }) &&
@@ -158,12 +155,13 @@ bool Slip2326::carry() {
 }
 
 bool Slip2326::carrySave() {
-    QString newNumber;
+    QString newNumber, npwp;
     if (!shown([&] {
             miMsPjk_ = vb::CInt(record_.value(QStringLiteral("MS_PAJAK")));
             miThPjk_ = vb::CInt(record_.value(QStringLiteral("TH_PAJAK")));
             miCorrSeq_ = vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")));
             newNumber = vb::CStr(record_.value(QStringLiteral("NOBUKTI")));
+            npwp = vb::CStr(record_.value(QStringLiteral("NPWP")));
         }))
         return false;
     // The line under the number the slip was loaded with goes first, so that
@@ -174,15 +172,16 @@ bool Slip2326::carrySave() {
                                  Family2326::kChapter23))
         return false;
     if (!pUpdD113205()) return false;
-    if (oldNoBukti() != provisionalNoBukti() && oldNoBukti() != newNumber &&
-        !shown([&] { moveAttachment(oldNoBukti(), newNumber); }))
-        return false;
+    if (!CF113318::follow(npwp, miMsPjk_, miThPjk_, miCorrSeq_, oldNoBukti(), newNumber)) return false;
     return updateReturn();
 }
 
 bool Slip2326::carryDeletion() {
-    if (!shown([&] { moveAttachment(oldNoBukti(), QString()); })) return false;
     const QString npwp = vb::CStr(record_.value(QStringLiteral("NPWP")));
+    CF113318 attachment;
+    if (!attachment.deleteAll(npwp, QString(), miMsPjk_, miThPjk_, miCorrSeq_, 0, oldNoBukti(), QString(),
+                              QString()))
+        return false;
     // The Pasal 23 totals summed anew from the remaining lines, as
     // CD113205::pPPhPs23 sums them, read from the lines' texts alone: a
     // deletion does not build every line's record of a large period.
@@ -222,33 +221,6 @@ std::pair<double, double> Slip2326::chapterTotals() const {
         gross += counted(items.value(kGrossItem));
     }
     return {gross, tax};
-}
-
-void Slip2326::moveAttachment(const QString& from, const QString& to) {
-    const mv::Params key{record_.value(QStringLiteral("NPWP")),
-                         QString(Family2326::kAttachmentForm),
-                         QString(Family2326::kAttachmentKind),
-                         miMsPjk_,
-                         miThPjk_,
-                         miCorrSeq_,
-                         from,
-                         Family2326::taxKind()};
-    const QString where = QStringLiteral(
-        "FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND "
-        "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?");
-    if (to.isEmpty()) {
-        cn_.execute(QStringLiteral("DELETE ") + where, key);
-        return;
-    }
-    // The attachment names its slip in item 10 (NOBUKTIPTG) of its text.
-    constexpr int kParentItem = 9;
-    mv::Recordset rows = cn_.query(QStringLiteral("SELECT rowid, DAT_FORM ") + where, key);
-    for (rows.moveFirst(); !rows.isEmpty() && !rows.eof(); rows.moveNext()) {
-        QStringList items = rows.value(1).toString().split(u';');
-        if (items.size() > kParentItem) items[kParentItem] = to;
-        cn_.execute(QStringLiteral("UPDATE DS_FORM_INDUK SET NOBUKTI = ?, DAT_FORM = ? WHERE rowid = ?"),
-                    {to, items.join(u';'), rows.value(0)});
-    }
 }
 
 bool Slip2326::pUpdD113205() {

@@ -219,9 +219,6 @@ class Slip2326 : public SlipDocument {
     bool carryDeletion();
     // The Pasal 23 gross and tax of the period's remaining lines.
     std::pair<double, double> chapterTotals() const;
-    // The slip's bond-interest attachment rows under `from` take `to`
-    // (NOBUKTI and item 10), or go when `to` is empty.
-    void moveAttachment(const QString& from, const QString& to);
 
     QHash<QString, QString> oldCodes_;
     QVariant oldNpwplt_;

@@ -175,6 +175,13 @@ QString pRowF113318_2009(const QString& formCode, const mv::Recordset& record, c
     return row(kAttachment, true, formCode, record, month, year, correction);
 }
 
+QStringList slipRowCells(const QString& formCode, bool layout2009) {
+    if (formCode == u"F113306") return cellsOf(kSlip23, layout2009);
+    if (formCode == u"F113307") return cellsOf(kFinal23, layout2009);
+    if (formCode == u"F113308") return cellsOf(kSlip26, layout2009);
+    return cellsOf(kAttachment, layout2009);
+}
+
 namespace {
 
 std::unique_ptr<SlipExportArticle> makeSlipRows2326() {

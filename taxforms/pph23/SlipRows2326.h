@@ -5,6 +5,7 @@
 // raises mv::Error for a cell it cannot read.
 
 #include <QString>
+#include <QStringList>
 
 #include "mv/Database.h"
 
@@ -24,3 +25,8 @@ QString pRowF113308_2009(const QString& formCode, const mv::Recordset& record, c
                          const QString& year, int correction);
 QString pRowF113318_2009(const QString& formCode, const mv::Recordset& record, const QString& month,
                          const QString& year, int correction);
+
+// The cells of one kind's exchange row from column 5 on (position 4 on,
+// counted from 0), as the writers above fill them: a cell name, "0" or ""
+// where the kind has none. The slip import reads its rows by this table.
+QStringList slipRowCells(const QString& formCode, bool layout2009);

@@ -40,6 +40,7 @@
 #include <QVariant>
 #include <optional>
 
+#include "ImportRow23.h"
 #include "Return2326.h"
 #include "mv/Database.h"
 
@@ -279,6 +280,28 @@ class cf113203 {
     bool pCopyAllDataOldKPP(const QString& sNpwpOld, const QString& sNpwpNew, const QString& skdJnsPjk,
                             int iMsPjk, int iThPjk, int iCorrSeq);
 
+    // ---- The slip import's accumulation of one row of the exchange file
+    // into the loaded record (normalised by pHitPjk3203 first); the services
+    // list is written at once, the record stays in memory until pUpdate.
+    // A row of another form code adds nothing. False after the one message
+    // of a failure: the caller then drops the record and rolls the services
+    // list back.
+    // Every form, by the 56-column row.
+    bool pUpdF113203(const QStringList& strData, int iMsPjk, int iThPjk, int iKdPemb);
+
   private:
+    template <class>
+    friend class ImportRow23::FaceList;
+    template <class>
+    friend class ImportRow23::FaceRates;
+
+    // The period's services list under the NPWP given (ImportRow23).
+    std::optional<bool> IsListJasaExist(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
+    bool pCreateListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
+    mv::Recordset pGetListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
+    bool pUpdListJasa(const Slip2326::ServicesRows& rows, const QString& sNPWP, int iMsPjk, int iThPjk,
+                      int iKdPemb);
+    bool pDeleteListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
+
     Return2326 core_;
 };

@@ -21,14 +21,15 @@
 // Cells without an accessor (NMWP, ALM, MS_PAJAK, TH_PAJAK,
 // KD_PEMBETULAN_KE, B176a2, B176b2) are reached through rs2326Form.
 //
-// The import's accumulation (pUpdF113306, pUpdF113203PMK, pUpdF113203) is
-// not here yet.
+// The slip import's accumulation (cf113203_2009_Import.cpp): one imported
+// slip row (positions from 0, QStringList) added into the loaded record.
 
 #include <QDate>
 #include <QString>
 #include <QVariant>
 #include <optional>
 
+#include "ImportRow23.h"
 #include "Return2326.h"
 
 class cf113203_2009 {
@@ -268,6 +269,33 @@ class cf113203_2009 {
     bool pCopyAllDataOldKPP(const QString& sNpwpOld, const QString& sNpwpNew, const QString& skdJnsPjk,
                             int iMsPjk, int iThPjk, int iCorrSeq);
 
+    // ---- The slip import's accumulation of one row of the exchange file
+    // into the loaded record (normalised by pHitPjk3203 first); the services
+    // list is written at once, the record stays in memory until pUpdate.
+    // A row of another form code adds nothing. False after the one message
+    // of a failure: the caller then drops the record and rolls the services
+    // list back.
+    // From tax year 2009, every form (PMK-244 rules).
+    bool pUpdF113203PMK(const QStringList& strData, int iMsPjk, int iThPjk, int iKdPemb);
+    // Up to 2008, a PPh 23 slip.
+    bool pUpdF113306(const QStringList& strData, int iMsPjk, int iThPjk, int iKdPemb);
+    // Up to 2008, a final PPh 23 or a PPh 26 slip.
+    bool pUpdF113203(const QStringList& strData, int iMsPjk, int iThPjk, int iKdPemb);
+
   private:
+    template <class>
+    friend class ImportRow23::FaceList;
+    template <class>
+    friend class ImportRow23::FaceRates;
+
+    // The period's services list under the NPWP given (ImportRow23).
+    std::optional<bool> IsListJasaExist(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
+    bool pCreateListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
+    bool pInsertListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
+    mv::Recordset pGetListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
+    bool pUpdListJasa(const Slip2326::ServicesRows& rows, const QString& sNPWP, int iMsPjk, int iThPjk,
+                      int iKdPemb);
+    bool pDeleteListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
+
     Return2326 core_;
 };

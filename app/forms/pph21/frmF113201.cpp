@@ -360,6 +360,11 @@ void frmF113201::build() {
                                         {"chkF113201C4", "DTPicker1"},
                                         {"DTPicker1", "cmdsave"}});
     for (int i = 11; i < 44; i += 3) mv::Validation::enterMovesTo(fld_[i], fld_[i + 3]);
+    // Tab leaves a box as Enter does: its check, then the next box of the
+    // walk. The buttons after the last box of a tab cause no check
+    // themselves, and "&Cetak" is one of them when printing is available.
+    for (auto it = setters().begin(); it != setters().end(); ++it)
+        mv::Validation::setTabActsAsEnter(fld_[it.key()]);
 
     // The attachments: the payment count also takes the transfers of payment.
     const auto tickSetter = [this](void (CF113201::*set)(const QVariant&)) {

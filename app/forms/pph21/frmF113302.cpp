@@ -23,7 +23,7 @@ const mv::WindowRegistration registration(QStringLiteral("frmF113302"), [](QWidg
 
 frmF113302::frmF113302(QWidget* parent)
     : PayeeSlipWindowOf(QStringLiteral("F113302"), QStringLiteral("BUKTI PEMOTONGAN PPH PASAL 21 (FINAL)"),
-                        kHelpContext, Boxes{11, 10, 12, 28, 1, 0, 2, 9, 49, QStringLiteral("JmlB5")},
+                        kHelpContext, Boxes{11, 10, 12, 63, 64, 28, 1, 0, 2, 9, 49, QStringLiteral("JmlB5")},
                         parent) {
     QGridLayout* g = incomeGrid();
     QWidget* frame = incomeFrame();

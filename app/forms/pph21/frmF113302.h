@@ -5,9 +5,9 @@
 // rate), for a payee of the current PPh 21/26 period.
 
 #include "CF113302.h"
-#include "PayeeSlipWindow.h"
+#include "SlipFamily2126.h"
 
-class frmF113302 : public PayeeSlipWindowOf<CF113302> {
+class frmF113302 : public PayeeSlipWindowOf<CF113302, SlipFamily2126> {
   public:
     static constexpr int kHelpContext = 10046;
 

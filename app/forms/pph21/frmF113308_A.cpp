@@ -72,8 +72,8 @@ std::pair<QString, QString> frmF113308_A::splitCaption(const QString& caption) {
 
 frmF113308_A::frmF113308_A(QWidget* parent)
     : PayeeSlipWindowOf(QStringLiteral("F113308_A"), QStringLiteral("BUKTI PEMOTONGAN PPH PASAL 26"),
-                        kHelpContext, Boxes{40, 41, 44, 38, 37, 2, 39, 36, 49, QStringLiteral("JmlA5")},
-                        parent) {
+                        kHelpContext,
+                        Boxes{40, 41, 44, 63, 64, 38, 37, 2, 39, 36, 49, QStringLiteral("JmlA5")}, parent) {
     QGridLayout* g = incomeGrid();
     QWidget* frame = incomeFrame();
     const char* heads[] = {"No.",

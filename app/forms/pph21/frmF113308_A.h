@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "CF113308_A.h"
-#include "PayeeSlipWindow.h"
+#include "SlipFamily2126.h"
 
-class frmF113308_A : public PayeeSlipWindowOf<CF113308_A> {
+class frmF113308_A : public PayeeSlipWindowOf<CF113308_A, SlipFamily2126> {
   public:
     static constexpr int kHelpContext = 10049;
 

@@ -450,6 +450,14 @@ void ReturnWindow2326::wire() {
     for (QCheckBox* c : chk_) order << c;
     order << dtLapor_ << cmdJasa_ << cmdCetak_ << cmdSimpan_ << cmdTutup_ << cmdHelp_ << tabs_->tabBar();
     for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    // Past the last cell of the first tab the Tab chain's next shown control
+    // is a button, "&Cetak" when printing is available, which checks
+    // nothing: Tab there leaves as Enter does, with the check, to the
+    // second tab.
+    QWidget* lastOfFirstTab = nullptr;
+    for (int i : spec_.tabOrder)
+        if (QWidget* w = fld_.value(i); w && tabs_->widget(0)->isAncestorOf(w)) lastOfFirstTab = w;
+    if (lastOfFirstTab) mv::Validation::setTabActsAsEnter(lastOfFirstTab);
 
     const auto tickCell = [this](const char* cell) {
         return [this, cell](const QVariant& v) { ret_->store(QString::fromLatin1(cell), v); };

@@ -247,15 +247,26 @@ TEST_F(DueListOfAStoredReturn, The2009Pph2326ReturnThroughItsClass) {
     ASSERT_TRUE(ret.pGetF113203(npwp, QStringLiteral("F113203"), QStringLiteral("01"), 5, 2009, 0,
                                 QStringLiteral("-"), QStringLiteral("114")));
     ASSERT_TRUE(ret.pHitPjk3203(1));
-    ret.aB116(150);
-    ret.aB176b(40);
+    ret.aB116(150000);
+    ret.aB176a(600000);
+    ret.aB176b(150000);
+    ret.aB186a(40000);
+    ret.aB186b(60000);
     ASSERT_TRUE(ret.pHitPjk3203(1));
     ASSERT_TRUE(ret.pUpdate());
     shell().gSkema2009 = true;
     const QStringList lines = shown(SspDueList::ofReturn(QStringLiteral("F113203"), npwp, 5, 2009, 0));
+    EXPECT_EQ(lines, QStringList({"1 0114/100 411124/100 750000", "2 0114/101 411124/101 150000",
+                                  "3 0114/104 411124/104 100000", "= 1000000"}));
+    // The free line with its normalised code is a row of its own.
+    ret.aB1106(5000);
+    ASSERT_TRUE(ret.pHitPjk3203(1));
+    ASSERT_TRUE(ret.pUpdate());
+    const QStringList free = shown(SspDueList::ofReturn(QStringLiteral("F113203"), npwp, 5, 2009, 0));
+    EXPECT_EQ(free,
+              QStringList({"1 0114/100 411124/100 750000", "2 0114/101 411124/101 150000",
+                           "3 0114/104 411124/104 100000", "4 411124/104 411124/104 5000", "= 1005000"}));
     shell().gSkema2009 = false;
-    ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines.last(), QStringLiteral("= 190"));
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 

@@ -26,7 +26,8 @@ TEST(PartnerFile, TheFieldRulesGiveTheirRemarksInRuleOrder) {
     const Case cases[] = {
         {{ok, "PT A", "", "1", "JL A", "", "", ""}, ""},
         {{"000000000000000", "PT A", "-", "2", "JL A", "", "", ""}, ""},
-        {{"000000000123", "PT A", "-", "2", "JL A", "", "", ""}, ""},  // nil: never tested further
+        // Nine zeros mark a partner without NPWP only in a whole NPWP.
+        {{"000000000123", "PT A", "-", "2", "JL A", "", "", ""}, "Panjang NPWP Harus 15 Digit; "},
         {{"000000000000123", "PT A", "-", "2", "JL A", "", "", ""}, "NPWP Tidak Valid; "},
         {{"", "PT A", "-", "1", "JL A", "", "", ""}, "NPWP Harus Diisi; "},
         {{"01.234.567.8-901.000", "PT A", "-", "1", "JL A", "", "", ""}, "NPWP Harus Berupa Digit Angka; "},

@@ -2,6 +2,7 @@
 // and that a set-up that fails changes nothing at all.
 
 #include "CGeneralClass.h"
+#include "ReturnClasses.h"
 #include "SetupFixture.h"
 #include "cf113203.h"
 
@@ -250,6 +251,9 @@ TEST_F(SetupEngine, The2009Pph2326ReturnIsSetUpWholeAndItsCorrectionCopied) {
         ASSERT_TRUE(g.CreateNewRefJasaPMK244() && g.CreateNewRefJasaPer70_2007());
         for (const char* line : {"01;Jasa Teknik;23;2", "02;Jasa Manajemen;23;2", "03;Jasa Konsultan;23;2"})
             ASSERT_TRUE(g.InsertDataNewRefJasaPMK244(QString::fromLatin1(line)));
+        for (const char* line :
+             {"01;Jasa teknik;23;30", "02;Jasa manajemen;23;30", "03;Jasa konsultan;23;30"})
+            ASSERT_TRUE(g.InsertDataNewRefJasaPer70_2007(QString::fromLatin1(line)));
     }
     const auto stored = [this](int k) {
         return cn
@@ -293,6 +297,42 @@ TEST_F(SetupEngine, The2009Pph2326ReturnIsSetUpWholeAndItsCorrectionCopied) {
     EXPECT_EQ(copied[5], QStringLiteral("1"));
     copied[5] = QStringLiteral("0");
     EXPECT_EQ(copied, first);
+
+    // November 2008 is set up in the 2009 layout with the older nets; a
+    // period before it has no class of its layout yet: error 424, nothing
+    // stored.
+    struct Period {
+        int month, year;
+        Outcome outcome;
+        const char* items;  // items 36, 37 and 51 (from 1) as stored
+    } periods[] = {{11, 2008, Outcome::Done, "30|15|15"}, {10, 2008, Outcome::Error, ""}};
+    for (const Period& p : periods) {
+        SCOPED_TRACE(p.month);
+        messages->clear();
+        mCommon::DisableArticleMenus();
+        *shell().period(23).active = false;
+        const QStringList before = state();
+        const Outcome o = SetingSPT::SetupSPT(choice("New", p.month, p.year, "0", 23));
+        if (p.outcome == Outcome::Error && ReturnClasses::instance().contains(QStringLiteral("F113203")))
+            continue;  // the older layout's class has come
+        EXPECT_EQ(o, p.outcome);
+        const QStringList items =
+            cn.scalar(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE KD_FORM = 'F113203' AND "
+                                     "MS_PAJAK = ? AND TH_PAJAK = ?"),
+                      {p.month, p.year})
+                .toString()
+                .split(u';');
+        if (p.outcome == Outcome::Done) {
+            ASSERT_EQ(items.size(), 115);
+            EXPECT_EQ(items[35] + u'|' + items[36] + u'|' + items[50], QString::fromLatin1(p.items));
+            EXPECT_EQ(messages->texts(),
+                      QStringList{QStringLiteral("SPT PPh Untuk Zuvu Pajak: 11/2008 Berhasil Dibuat")});
+        } else {
+            EXPECT_EQ(state(), before);
+            ASSERT_EQ(messages->shown().size(), 1);
+            EXPECT_EQ(messages->shown()[0].text, QStringLiteral("Object required"));
+        }
+    }
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
     shell().gPembetulan23 = QStringLiteral("0");
     shell().gKdForm = QStringLiteral("F113203");
     shell().gNoBukti = QStringLiteral("-");
+    shell().gTglSetor = QDate(2009, 2, 10);
     {
         cf113203_2009 ret;
         ASSERT_TRUE(ret.pCreateF113203Hdr(shell().gNPWP, QStringLiteral("F113203"), QStringLiteral("01"), 1,

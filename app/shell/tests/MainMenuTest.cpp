@@ -189,6 +189,8 @@ TEST_F(MainMenu, TheLayoutFollowsTheStoredReturnOfTheArticlesPeriod) {
     Shell& s = shell();
     // The shared flag of the last set-up does not decide.
     s.gSkema2009 = true;
+    // The set-up day a new PPh 23 slip starts with.
+    s.gTglSetor = QDate(2009, 2, 10);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " " + c.month + "/" + c.year);
         db.connection().execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));

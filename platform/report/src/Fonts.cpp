@@ -59,8 +59,10 @@ double lineSpacing(const QFont& font) {
 
 namespace {
 
-// One hard line broken at blank runs.
-void breakLine(const QString& line, const QFontMetricsF& fm, int width, QStringList& out) {
+// One hard line broken at blank runs; a word wider than the box is cut at
+// the box edge, or with `breakWords` broken after its last character that
+// fits.
+void breakLine(const QString& line, const QFontMetricsF& fm, int width, bool breakWords, QStringList& out) {
     QString rest = line;
     while (fm.horizontalAdvance(rest) > width) {
         // The last blank run whose text before it fits.
@@ -75,6 +77,13 @@ void breakLine(const QString& line, const QFontMetricsF& fm, int width, QStringL
                 runEnd = j;
             }
         }
+        if (cut < 0 && breakWords) {
+            int fits = 1;
+            while (fits < rest.size() && fm.horizontalAdvance(rest.left(fits + 1)) <= width) ++fits;
+            out << rest.left(fits);
+            rest = rest.mid(fits);
+            continue;
+        }
         if (cut < 0) break;  // one word wider than the box: cut at the box edge
         out << rest.left(cut);
         rest = rest.mid(runEnd);
@@ -84,14 +93,14 @@ void breakLine(const QString& line, const QFontMetricsF& fm, int width, QStringL
 
 }  // namespace
 
-QStringList breakLines(const QString& text, const QFont& font, int width, bool wrap) {
+QStringList breakLines(const QString& text, const QFont& font, int width, bool wrap, bool breakWords) {
     QStringList hard = text.split(u'\n');
     // A caption that ends with a line break has no empty last line to draw.
     if (hard.size() > 1 && hard.last().isEmpty()) hard.removeLast();
     if (!wrap) return hard;
     const QFontMetricsF fm(font);
     QStringList out;
-    for (const QString& h : hard) breakLine(h, fm, width, out);
+    for (const QString& h : hard) breakLine(h, fm, width, breakWords, out);
     return out;
 }
 

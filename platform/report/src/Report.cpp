@@ -340,7 +340,7 @@ class Engine {
             const Style& st = styleOf(rep.layout_, c);
             const QFont f = reportFont(st.font, st.size, st.bold, st.italic);
             const auto [left, right] = insetsOf(rep, c, cs);
-            lines[i] = breakLines(c.text, f, std::max(c.width - left - right, 1), true);
+            lines[i] = breakLines(c.text, f, std::max(c.width - left - right, 1), true, true);
             const int need = grownHeight(lines[i], f, c.height);
             if (need > c.height) grows.push_back({c.top + c.height, need - c.height});
         }

@@ -164,6 +164,26 @@ TEST(Engine, GrowingFieldPushesWhatIsBelowAndStretchesRules) {
     EXPECT_EQ(rule->line.y2(), 1000 + growth);
 }
 
+TEST(Engine, AGrowingFieldBreaksAWordWiderThanItsBoxAfterItsLastCharacterThatFits) {
+    // A slip number has no blank to wrap at; every character of it prints.
+    const QString number = QStringLiteral("000000000123/PPH23/XI/2026/CABANG-SELATAN");
+    Report r(layoutFile("grow"));
+    Control& note = r.field(QStringLiteral("Note"));
+    note.width = 900;
+    note.text = number + QStringLiteral(" LUNAS");
+    const Document doc = r.run();
+    const Item* item = doc.find(QStringLiteral("Note"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_GE(item->lines.size(), 3) << item->lines.join(u'|').toStdString();
+    QString printed = item->lines.join(QString());
+    EXPECT_EQ(printed.remove(u' '), number + QStringLiteral("LUNAS")) << item->lines.join(u'|').toStdString();
+    EXPECT_TRUE(item->lines.first().startsWith(u"000000000")) << item->lines.join(u'|').toStdString();
+    const QFont f = reportFont(QStringLiteral("Tahoma"), 8.5);
+    for (const QString& l : item->lines) EXPECT_LE(textWidth(f, l), 900) << l.toStdString();
+    // A text that does not grow keeps its one line, cut at the box edge.
+    EXPECT_EQ(breakLines(number, f, 900, true), QStringList{number});
+}
+
 TEST(Engine, CaptionsKeepEveryBlankAndNegativeCoordinatesStand) {
     Report r(layoutFile("grow"));
     const Document doc = r.run();

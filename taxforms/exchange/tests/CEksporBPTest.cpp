@@ -9,6 +9,7 @@
 #include "CEksporBP.h"
 #include "FormSchema.h"
 #include "SlipExportArticle.h"
+#include "cf113203_2009.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
@@ -282,13 +283,46 @@ const QStringList kForms4{"F113309", "F113310", "F113311",     "F113312",
 const QStringList kForms15{"F113313", "F113314", "F113315", "PPh24", "FImblnPelPenLN"};
 const mv::Registration<SlipExportArticles> k22(QStringLiteral("22"),
                                                [] { return testEntry("T22", kForms22); });
-const mv::Registration<SlipExportArticles> k23(QStringLiteral("23"),
-                                               [] { return testEntry("T23", kForms23); });
+// Article 23 has its family's real rows: the tests that want the stand-in
+// put it in for their own run and give the real one back afterwards.
+class StandIn23 {
+  public:
+    StandIn23() : real_(SlipExportArticles::instance().remove(QStringLiteral("23"))) {
+        SlipExportArticles::instance().add(QStringLiteral("23"), [] { return testEntry("T23", kForms23); });
+    }
+    StandIn23(const StandIn23&) = delete;
+    StandIn23& operator=(const StandIn23&) = delete;
+    ~StandIn23() {
+        SlipExportArticles::instance().remove(QStringLiteral("23"));
+        if (real_) SlipExportArticles::instance().add(QStringLiteral("23"), std::move(real_));
+    }
+
+  private:
+    SlipExportArticles::Factory real_;
+};
+// The stand-in never outlives its test: article 23 is the family's own rows
+// before and after it.
+TEST(SlipExportArticles23, TheFamilysRowsAreRegisteredAroundTheStandIn) {
+    const auto title = [] {
+        const auto a = SlipExportArticles::instance().create(QStringLiteral("23"));
+        return a ? a->title : QString();
+    };
+    const QString real = title();
+    EXPECT_FALSE(real.isEmpty());
+    EXPECT_NE(real, QStringLiteral("T23"));
+    {
+        const StandIn23 standIn;
+        EXPECT_EQ(title(), QStringLiteral("T23"));
+    }
+    EXPECT_EQ(title(), real);
+}
+
 const mv::Registration<SlipExportArticles> k4(QStringLiteral("4"), [] { return testEntry("T4", kForms4); });
 const mv::Registration<SlipExportArticles> k15(QStringLiteral("15"),
                                                [] { return testEntry("T15", kForms15); });
 
 TEST_F(SlipExportFixture, EachArticleCarriesItsDocumentSetsInOrder) {
+    const StandIn23 standIn;
     for (const QStringList* forms : {&kForms22, &kForms23, &kForms4, &kForms15})
         for (const QString& f : *forms + QStringList{QStringLiteral("F113306_2009")})
             cn.execute(QStringLiteral("INSERT OR REPLACE INTO refSchForm (NmForm, FrmSchema) VALUES (?, ?)"),
@@ -327,6 +361,45 @@ TEST_F(SlipExportFixture, EachArticleCarriesItsDocumentSetsInOrder) {
     EXPECT_EQ(body(23), "T23|F113306;A|F113307;B");
     EXPECT_EQ(body(4), "T4|F113309;D1|FSewaTnhBgn;R1");
     EXPECT_EQ(body(15), "T15|PPh24;P1|FImblnPelPenLN;L1");
+}
+
+// The layout follows the PPh 23/26 return its class stored: computed and
+// saved, the 2009 title and writers; still in its 8 items (as created), the
+// older ones.
+TEST_F(SlipExportFixture, ThePph2326ReturnItsClassStoredChoosesTheLayout) {
+    const StandIn23 standIn;
+    for (const char* f : {"F113306", "F113306_2009"})
+        cn.execute(QStringLiteral("INSERT OR REPLACE INTO refSchForm (NmForm, FrmSchema) VALUES (?, ?)"),
+                   {QString::fromLatin1(f), QStringLiteral("Shape Append NEW adVarChar(50) AS NoBukti")});
+    struct Case {
+        int month, year;
+        bool stored;
+        QByteArray lines;
+    } cases[] = {{5, 2009, true, "T23 2009|F113306_2009;A"}, {11, 2008, false, "T23|F113306;A"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.month);
+        const QString npwp = kNpwp;
+        cf113203_2009 ret;
+        ASSERT_TRUE(ret.pCreateF113203Hdr(npwp, QStringLiteral("F113203"), QStringLiteral("01"), c.month,
+                                          c.year, 0, QStringLiteral("-"), QStringLiteral("114"),
+                                          QDate(2009, 6, 10), QStringLiteral("PT A"), QStringLiteral("JL A"),
+                                          QDate(2009, 6, 1)));
+        if (c.stored) {
+            ASSERT_TRUE(ret.pGetF113203(npwp, QStringLiteral("F113203"), QStringLiteral("01"), c.month,
+                                        c.year, 0, QStringLiteral("-"), QStringLiteral("114")));
+            ASSERT_TRUE(ret.pHitPjk3203(1) && ret.pUpdate());
+        }
+        cn.execute(
+            QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                           "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, 'F113306', "
+                           "'03', ?, ?, 0, 'A', '114', 'A')"),
+            {npwp, c.month, c.year});
+        messages->clear();
+        CEksporBP ex;
+        const auto r =
+            ex.pEksporPPh(npwp, 23, QString::number(c.month), QString::number(c.year), 0, dir.path(), {});
+        EXPECT_EQ(linesOf(r.path).join('|'), c.lines) << messages->texts().join(u'|').toStdString();
+    }
 }
 
 }  // namespace

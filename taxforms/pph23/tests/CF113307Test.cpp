@@ -4,6 +4,7 @@
 
 #include "CF113307.h"
 #include "SlipFixture2326.h"
+#include "cf113203.h"
 #include "cf113203_2009.h"
 #include "mv/ActionScope.h"
 #include "mv/Vb.h"
@@ -168,6 +169,33 @@ TEST_F(FinalSlipTest, TheLineTariff) {
     EXPECT_EQ(ret("B135"), 10);
     ASSERT_TRUE(saveNew(q("000043/PPH23"), 3000000.0, 15.0));
     EXPECT_EQ(ret("B135"), 13.75);  // 550,000 x 100 / 4,000,000
+}
+
+// The layout the return is stored in decides: 10/2008 the older return,
+// 11/2008 the 2009 one.
+TEST_F(FinalSlipTest, TheReturnOfEachLayout) {
+    {
+        cf113203 older;
+        ASSERT_TRUE(older.pCreateF113203Hdr(kNpwp, q("F113203"), q("01"), 10, 2008, 0, q("-"), q("114"),
+                                            kToday, kName, kAddress, QDate(2008, 11, 1)));
+        ASSERT_TRUE(older.pGetF113203(kNpwp, q("F113203"), q("01"), 10, 2008, 0, q("-"), q("114")));
+        ASSERT_TRUE(older.pHitPjk3203(1));
+        ASSERT_TRUE(older.pUpdate());
+    }
+    createReturn(11, 2008);
+    for (const int month : {10, 11}) {
+        SCOPED_TRACE(month);
+        auto slip = start(month, 2008);
+        slip->aNoBukti(q("0000%1/PPH23").arg(month));
+        slip->aJMLPHSL(1000000.0);
+        ASSERT_TRUE(slip->pHitPjk(1));
+        ASSERT_TRUE(save(*slip)) << messages->texts().join(u'\n').toStdString();
+        const QString schema = month == 10 ? q("F113203") : q("F113203_2009");
+        EXPECT_EQ(datForm(q("F113203"), month, 2008).split(u';').size(), month == 10 ? 101 : 115);
+        const mv::Recordset r = mv::test::stored(cn, {kNpwp, q("F113203"), month, 2008, 0}, schema);
+        EXPECT_EQ(r.value(q("B133")).toDouble(), 1000000);
+        EXPECT_EQ(r.value(q("C5")).toDouble(), 1);
+    }
 }
 
 TEST_F(FinalSlipTest, DeletingTheOnlySlip) {

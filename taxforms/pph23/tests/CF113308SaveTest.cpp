@@ -6,11 +6,16 @@
 #include "CF113308.h"
 #include "CF113318.h"
 #include "FormSchema.h"
+#include "Return2326.h"
 #include "SlipFixture2326.h"
 #include "cf113203_2009.h"
 #include "mv/ActionScope.h"
 #include "mv/Vb.h"
+#include "mv/test/Locale.h"
+#include "mv/test/TestDatabase.h"
 #include "mv/test/Text.h"
+
+#include <clocale>
 
 using namespace slipfixture2326;
 using mv::test::q;
@@ -269,6 +274,86 @@ TEST_F(Pph26SaveTest, TheDefaultRateOfALineAtNought) {
     ASSERT_TRUE(save(*slip)) << messages->texts().join(u'\n').toStdString();
     EXPECT_EQ(ret("B225"), 0);
     EXPECT_EQ(ret("B235"), 20);
+}
+
+// The return is read in the layout it is stored in: a period from
+// November 2008 stored in the 2009 layout keeps its 115 items.
+TEST_F(Pph26SaveTest, ReturnsOfTheTwoThousandNineLayout) {
+    for (const auto& [month, year] : {std::pair{11, 2008}, std::pair{1, 2009}}) {
+        SCOPED_TRACE(testing::Message() << month << "/" << year);
+        createReturn(month, year);
+        ASSERT_TRUE(saveNew(q("%1/PPH23").arg(month, 6, 10, QLatin1Char('0')),
+                            {{"A12", 1000000.0}, {"A15", 200000.0}}, month, year))
+            << messages->texts().join(u'\n').toStdString();
+        EXPECT_EQ(datForm(q("F113203"), month, year).split(u';').size(), 115);
+        EXPECT_EQ(ret("B213", month, year), 1000000);
+        EXPECT_EQ(ret("C4", month, year), 1);
+    }
+}
+
+// A saved slip given another number takes its attachment with it: its
+// row's number and the number in its text.
+TEST_F(Pph26SaveTest, ARenumberedSlipKeepsItsAttachment) {
+    createReturn();
+    ASSERT_TRUE(saveNew(q("000043/PPH23"), {{"A22", 1000000.0}, {"A25", 200000.0}}));
+    CF113318 attachment;
+    ASSERT_TRUE(attachment.pCreateF113318HdrInduk(q("F113318"), kNpwp, kName, kAddress, kPayee, q("JOHN DOE"),
+                                                  q("X"), 3, 2009, 0, q("000043/PPH23"), kWorkingDate,
+                                                  q("06"), q("114"), 1, 0));
+    auto slip = openSlip(q("000043/PPH23"));
+    slip->aNoBukti(q("000050/PPH23"));
+    ASSERT_TRUE(save(*slip)) << messages->texts().join(u'\n').toStdString();
+    EXPECT_TRUE(datForm(q("F113318"), 3, 2009, 0, q("000043/PPH23")).isEmpty());
+    EXPECT_EQ(datForm(q("F113318"), 3, 2009, 0, q("000050/PPH23")).split(u';').value(9), q("000050/PPH23"));
+    EXPECT_EQ(rowsOf(q("F113308")), 1);
+    EXPECT_EQ(ret("C4"), 1);
+}
+
+// Stored texts and rates keep the "." decimal whatever the process's and
+// the display's locale.
+TEST_F(Pph26SaveTest, ADecimalCommaLocaleChangesNoStoredText) {
+    if (!mv::test::useProcessLocale("de_DE.UTF-8")) GTEST_SKIP() << "no de_DE locale here";
+    {
+        mv::test::DisplayLocale display("de_DE");
+        createReturn();
+        auto slip = startSlip();
+        fill(*slip, q("000043/PPH23"), {});
+        slip->aA22(q("1.310.800"));
+        slip->aA24(q("17,5"));
+        ASSERT_TRUE(slip->pHitPjk(1));
+        ASSERT_TRUE(save(*slip)) << messages->texts().join(u'\n').toStdString();
+        const QStringList items = datForm(q("F113308"), 3, 2009, 0, q("000043/PPH23")).split(u';');
+        EXPECT_EQ(items.value(14), q("1310800"));
+        EXPECT_EQ(items.value(15), q("17.5"));
+        EXPECT_EQ(items.value(16), q("229390"));
+        EXPECT_EQ(ret("B225"), 17.5);
+    }
+    std::setlocale(LC_ALL, "C");
+}
+
+// Periods before November 2008, and a later one whose return is stored with
+// the older 101 items, go through the older layout, and its text keeps its
+// items. Runs once the older return's class face is part of the library.
+TEST_F(Pph26SaveTest, ReturnsOfTheOlderLayout) {
+    const Layout2326* older = layoutOf(false);
+    if (!older) GTEST_SKIP() << "the older return's layout is not registered";
+    for (const auto& [month, year] : {std::pair{10, 2008}, std::pair{12, 2007}, std::pair{11, 2008}}) {
+        SCOPED_TRACE(testing::Message() << month << "/" << year);
+        Return2326 core(*older);
+        ASSERT_TRUE(core.create(kNpwp, q("01"), month, year, 0, q("114"), kToday, kName, kAddress,
+                                QDate(year, month, 1).addMonths(1)));
+        ASSERT_TRUE(core.load(kNpwp, q("01"), month, year, 0, q("114")));
+        ASSERT_TRUE(core.compute());
+        ASSERT_TRUE(core.store());
+        ASSERT_EQ(datForm(q("F113203"), month, year).split(u';').size(), 101);
+        ASSERT_TRUE(saveNew(q("%1/PPH23").arg(month + year, 6, 10, QLatin1Char('0')),
+                            {{"A12", 1000000.0}, {"A15", 200000.0}}, month, year))
+            << messages->texts().join(u'\n').toStdString();
+        const QStringList items = datForm(q("F113203"), month, year).split(u';');
+        ASSERT_EQ(items.size(), 101);
+        EXPECT_EQ(items.value(59), q("1000000"));  // B213, counted from 0
+        EXPECT_EQ(items.value(97), q("1"));        // C4
+    }
 }
 
 TEST_F(Pph26SaveTest, BothNamesOfTheReturnUpdateGiveTheSameReturn) {

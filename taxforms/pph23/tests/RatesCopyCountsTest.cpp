@@ -40,6 +40,9 @@ TEST_F(Rates2009, TheRateFillFollowsTheSettingsAndTheTaxYear) {
          "15 15 15 15 15 15 15 15 2 2 2 2 2 2 0 0 0 7 20 20 20 20 20 20 20 20 20 20"},
         {"late 2008: the setting's rate, the older nets", "", 11, 2008,
          "15 15 15 15 15 15 15 15 4 4 4 4 4 4 31 32 33 7 20 20 20 20 20 20 20 20 20 20"},
+        {"late 2008, the services table holding only 01: that net set, the others as read before",
+         "DELETE FROM REF_JASA_PER70_2007 WHERE KODE_KOMODITI IN ('02', '03')", 11, 2008,
+         "15 15 15 15 15 15 15 15 4 4 4 4 4 4 31 0 0 7 20 20 20 20 20 20 20 20 20 20"},
         {"no services row: the lines keep theirs",
          "DELETE FROM SETTING_TARIF_PPH WHERE ITEM_PENGHASILAN = 'A85'", 5, 2009,
          "15 15 15 15 15 15 15 15 7 7 7 7 7 7 7 7 7 7 20 20 20 20 20 20 20 20 20 20"},
@@ -191,6 +194,17 @@ TEST_P(CorrectionCopy, CopiesEveryDocumentAndLineOnceIntoTheNextCorrection) {
     EXPECT_EQ(copied.value(q("B113")).toDouble(), 1000);
     EXPECT_EQ(copied.value(q("CHKC2")).toDouble(), 1);
     EXPECT_EQ(stored(q("F113203"), 5, 2009, 1).split(u';').size(), 115);
+    // Apart from the correction (and the agent after a move) each text is
+    // its source's: amounts, ticks, counts and dates.
+    for (const char* form : {"F113203", "D113205", "frmListJasa"}) {
+        QStringList from = stored(q(form), 5, 2009, 0, q("-"), source).split(u';');
+        QStringList to = stored(q(form), 5, 2009, 1).split(u';');
+        ASSERT_EQ(to.size(), from.size()) << form;
+        EXPECT_EQ(to[5], q("1")) << form;
+        from[5] = to[5];
+        from[0] = kNpwp;
+        EXPECT_EQ(to, from) << form;
+    }
     const mv::Recordset slip =
         mv::test::stored(cn, {kNpwp, q("F113306"), 5, 2009, 1, q("000001/PPH23")}, q("F113306_2009"));
     EXPECT_EQ(slip.value(q("KD_PEMBETULAN_KE")).toInt(), 1);

@@ -2,6 +2,7 @@
 // the set-up, the payment recount and the signer lookup take, the reporting
 // content and the reporting screen's amounts.
 
+#include "CImporSSPPBK.h"
 #include "Fixture2326.h"
 #include "PaymentRecount.h"
 #include "ReportingAmounts.h"
@@ -60,6 +61,24 @@ TEST_F(Registered2009, ThePaymentRecountWritesTheCountIntoTheStoredReturn) {
     ASSERT_TRUE(PaymentRecount::run(cn, kNpwp, q("F113203"), 5, 2009, 0));
     EXPECT_EQ(record().value(q("C1")).toDouble(), 3);
     EXPECT_EQ(stored(q("F113203")).split(u';').size(), 115);
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+
+    // The import's return update writes the count and its tick into the
+    // latest correction only.
+    setUpReturn(5, 2009, 1);
+    for (int corr : {0, 1}) {
+        cf113203_2009 ret;
+        ASSERT_TRUE(load(ret, 5, 2009, corr));
+        ret.aC1(0);
+        ret.aCHKC1(0);
+        ASSERT_TRUE(ret.pUpdate());
+    }
+    CImporSSPPBK import;
+    ASSERT_TRUE(import.pUpdateSPTPPh23_2009(kNpwp, 5, 2009));
+    EXPECT_EQ(record(5, 2009, 1).value(q("C1")).toDouble(), 3);
+    EXPECT_EQ(record(5, 2009, 1).value(q("CHKC1")).toDouble(), 1);
+    EXPECT_EQ(record(5, 2009, 0).value(q("C1")).toDouble(), 0);
+    EXPECT_EQ(record(5, 2009, 0).value(q("CHKC1")).toDouble(), 0);
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 

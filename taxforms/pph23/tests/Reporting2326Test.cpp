@@ -183,16 +183,20 @@ TEST_F(Reporting2009, TheFileCarriesEachKindInOrderTheReturnAndPph23SlipsRebuilt
     addSlip(q("F113318"), q("000002/PPH23"));
     addSlip(q("F113306"), q("-"), {{q("A13"), 99.0}});
     addSlip(q("F113318"), q("-"));
-    addDocument(q("frmListJasa"), q("02"), q("-"), q("  LJ;1;2  "));
+    // A CR LF inside a stored item goes, a lone LF stays.
+    addDocument(q("frmListJasa"), q("02"), q("-"), q("  LJ;1\r\n;2\nX  "));
     addSlip(q("F113306"), q("000009/PPH23"), {}, 6);
+    cn.execute(q("INSERT INTO datSSP (NPWP, MsPjk, KODEPASAL, KdMAP, KdJnsStr, NTPP, TglSSP, JmlByr) VALUES "
+                 "(?, '052009', 23, '0114', '100', '1', '2009-06-05', 1000000)"),
+               {kNpwp});
 
     const QStringList l = lines(1, 1500);
-    ASSERT_EQ(l.size(), 6) << l.join(u'\n').toStdString();
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
     cf113203_2009 ret;
     const QString rebuilt = *ret.pSetReportF113203_2009(kNpwp, q("01"), 5, 2009, 0, q("114"));
     EXPECT_EQ(l[0], q("114;01;F113203;1;1500;") + rebuilt + q(";1150;70;"));
     EXPECT_TRUE(rebuilt.split(u';')[26] == q("150"));
-    EXPECT_EQ(l[1], q("114;02;frmListJasa;LJ;1;2;"));
+    EXPECT_EQ(l[1], q("114;02;frmListJasa;LJ;1;2\nX;"));
     const QStringList slip = l[2].split(u';');
     ASSERT_EQ(slip.size(), 3 + 51 + 2);
     EXPECT_EQ(l[2].left(16), q("114;03;F113306;0"));
@@ -201,6 +205,9 @@ TEST_F(Reporting2009, TheFileCarriesEachKindInOrderTheReturnAndPph23SlipsRebuilt
     EXPECT_EQ(l[3], q("114;04;F113307;") + stored(q("F113307"), 5, 2009, 0, q("000004/PPH23")) + u';');
     EXPECT_EQ(l[4], q("114;05;F113308;") + slip26.join(u';') + q(";5;"));
     EXPECT_EQ(l[5], q("114;06;F113318;") + stored(q("F113318"), 5, 2009, 0, q("000002/PPH23")) + u';');
+    // The payments after the documents.
+    EXPECT_TRUE(l[6].startsWith(q("114;SSP23;5;2009;"))) << l[6].toStdString();
+    EXPECT_TRUE(l[6].endsWith(q(";411124;100;"))) << l[6].toStdString();
     // The reader built with the project reads the same file back.
     QProcess tool;
     tool.start(q(MORVANE_READREPORT), {path()});
@@ -221,6 +228,24 @@ TEST_F(Reporting2009, ADocumentThatCannotBeWrittenStopsTheFileAndIsNamed) {
         {"a PPh 23 slip whose folded cell is empty",
          [&] { addDocument(q("F113306"), q("03"), q("000001/PPH23"), textOf(q("F113306_2009"), {})); },
          "[F113306 000001/PPH23]"},
+        {"a PPh 23 slip of 30 items",
+         [&] { addDocument(q("F113306"), q("03"), q("000005/PPH23"), QStringList(30, q("0")).join(u';')); },
+         "[F113306 000005/PPH23]"},
+        {"a PPh 26 slip with letters in a total item",
+         [&] {
+             QStringList items(41, q("0"));
+             items[23] = q("abc");
+             addDocument(q("F113308"), q("05"), q("000006/PPH23"), items.join(u';'));
+         },
+         "[F113308 000006/PPH23]"},
+        {"a return with an empty folded cell",
+         [&] {
+             QStringList items = stored(q("F113203")).split(u';');
+             items[33] = QString();  // B176b
+             cn.execute(q("UPDATE DS_FORM_INDUK SET DAT_FORM = ? WHERE KD_FORM = 'F113203'"),
+                        {items.join(u';')});
+         },
+         "[F113203 -]"},
         {"a return whose total item is no number",
          [&] {
              QStringList items = stored(q("F113203")).split(u';');
@@ -230,8 +255,10 @@ TEST_F(Reporting2009, ADocumentThatCannotBeWrittenStopsTheFileAndIsNamed) {
          },
          "[F113203 -]"},
     };
+    const QString computed = stored(q("F113203"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        cn.execute(q("UPDATE DS_FORM_INDUK SET DAT_FORM = ? WHERE KD_FORM = 'F113203'"), {computed});
         c.arrange();
         messages->clear();
         CLaporData writer;
@@ -242,6 +269,26 @@ TEST_F(Reporting2009, ADocumentThatCannotBeWrittenStopsTheFileAndIsNamed) {
         EXPECT_FALSE(QFileInfo::exists(path()));
         cn.execute(q("DELETE FROM DS_FORM_INDUK WHERE KD_FORM <> 'F113203' AND KD_FORM <> 'D113205'"));
     }
+}
+
+// A statement of the writer failing, any of them: no new file, one message,
+// the file written before kept.
+TEST_F(Reporting2009, EveryFailedStatementKeepsTheOlderFile) {
+    storeReturn({{q("B113"), 1000.0}});
+    addSlip(q("F113306"), q("000001/PPH23"), slip23({{q("A13"), 10.0}}));
+    addDocument(q("F113308"), q("05"), q("000002/PPH23"), QStringList(41, q("0")).join(u';'));
+    const QStringList before = lines();
+    const auto file = [this] {
+        QFile f(path());
+        return QStringList{f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().toBase64())
+                                                       : QString()};
+    };
+    const int swept = mv::test::sweepFaults(*messages, file, [this] {
+        CLaporData writer;
+        return writer.pEksporDataSPT23_2009(q("05"), q("2009"), 0, path(), 0, kNpwp, 0);
+    });
+    EXPECT_GE(swept, 2);
+    EXPECT_EQ(lines(), before);
 }
 
 TEST_F(Reporting2009, TheScreenWeighsTheDueTaxThePaymentsAndANilReturn) {
@@ -296,6 +343,12 @@ TEST_F(Reporting2009, TheScreenWeighsTheDueTaxThePaymentsAndANilReturn) {
         {"older layout, never computed",
          [&] { addDocument(q("F113203"), q("01"), q("-"), QString(100, u';')); }, nullptr},
         {"no return", [] {}, "SPT REd Evuv Pasal 23/26 Pembetulan Ke 0 Tidak Ada Pada DataBase"},
+        {"the payment total cannot be read",
+         [&] {
+             storeReturn({});
+             mv::FaultInjection::failTable(q("datSSP"), true);
+         },
+         nullptr},
     };
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.what);
@@ -303,6 +356,7 @@ TEST_F(Reporting2009, TheScreenWeighsTheDueTaxThePaymentsAndANilReturn) {
         r.arrange();
         messages->clear();
         EXPECT_FALSE(amounts(5, 2009));
+        mv::FaultInjection::clear();
         ASSERT_EQ(messages->shown().size(), 1) << messages->texts().join(u'|').toStdString();
         if (r.message) {
             EXPECT_EQ(messages->shown()[0].text, q(r.message));

@@ -92,40 +92,9 @@ const char* const kTitles68[] = {
     "Tanggal Penjualan Obligasi",
 };
 
-// The PPh 23 slip's schemas as the return's set-up writes them (the older
-// one with undivided lines 6 and 7), where the database does not ship them.
-QString slip23Schema(bool layout2009) {
-    QStringList f{"adVarChar(15) AS NPWP",   "adVarChar(50) AS NMWP",    "adVarChar(255) AS ALM",
-                  "adInteger AS MS_PAJAK",   "adInteger AS TH_PAJAK",    "adInteger AS KD_PEMBETULAN_KE",
-                  "adDate AS TGL_POTONG",    "adVarChar(30) AS NOBUKTI", "adVarChar(15) AS NPWPLT",
-                  "adVarChar(50) AS NMWPLT", "adVarChar(255) AS ALMLT"};
-    for (const char* c : {"A13", "A15", "A16", "A23", "A25", "A26", "A33", "A35", "A36", "A43", "A45", "A46",
-                          "A53", "A55", "A56"})
-        f << QStringLiteral("adDouble AS ") + QString::fromLatin1(c);
-    const QStringList groups = layout2009 ? QStringList{"6a", "6b", "7a", "7b", "7c"} : QStringList{"6", "7"};
-    for (const QString& g : groups)
-        for (int col = 3; col <= 6; ++col) {
-            const QString suffix = g.size() == 2 ? g.mid(1) : QString();
-            f << QStringLiteral("adDouble AS A") + g.left(1) + QString::number(col) + suffix;
-        }
-    for (const char* s : {"a", "b", "c"}) {
-        f << QStringLiteral("adVarChar(5) AS A8") + QString::fromLatin1(s) + u'2';
-        for (int col = 3; col <= 6; ++col)
-            f << QStringLiteral("adDouble AS A8") + QString::fromLatin1(s) + QString::number(col);
-    }
-    f << QStringLiteral("adDouble AS JMLA6") << QStringLiteral("adVarChar(100) AS INVOICE");
-    return QStringLiteral("Shape Append NEW ") + f.join(QStringLiteral(", NEW "));
-}
-
 class SlipRows2326Test : public SlipTest2326 {
   protected:
-    SlipRows2326Test() {
-        mv::vb::setDisplayLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia));
-        for (const bool layout2009 : {true, false})
-            cn.execute(QStringLiteral("INSERT OR IGNORE INTO refSchForm (NmForm, FrmSchema) VALUES (?, ?)"),
-                       {layout2009 ? QStringLiteral("F113306_2009") : QStringLiteral("F113306"),
-                        slip23Schema(layout2009)});
-    }
+    SlipRows2326Test() { mv::vb::setDisplayLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia)); }
 
     // A return of the period stored with that many items: the layout test
     // reads only the count.

@@ -43,14 +43,34 @@ TEST_F(Return2009, CreationStoresTheEightItemsAndAZeroListHeaderThenTheSetUpTheW
     ASSERT_TRUE(ret.pHitPjk3203(1));
     ASSERT_TRUE(ret.getTaxRate());
     ASSERT_TRUE(ret.pUpdate());
+    const QString once = stored(q("F113203"));
     ASSERT_TRUE(ret.pUpdate());  // twice without a change: the same text
     const QString text = stored(q("F113203"));
+    EXPECT_EQ(text, once);
     EXPECT_EQ(itemsOf(text).size(), 115);
     EXPECT_TRUE(g.IsNewSchema(q("5"), q("2009"), q("0"), kNpwp, q("F113203")));
     EXPECT_EQ(cn.scalar(q("SELECT TGL_REKAM || '|' || TGL_UBAH FROM DS_FORM_INDUK WHERE KD_FORM = 'F113203'"))
                   .toString(),
               q("10/06/2009|10/06/2009"));
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+
+    // The stored items after the set-up, by their place (from 1): the
+    // shipped rates, services at 2 from 2009, the older nets before.
+    setUpReturn(11, 2008);
+    struct Item {
+        int month, year, at;
+        const char* value;
+    } items[] = {
+        {5, 2009, 10, "15"},  {5, 2009, 29, "15"},  {5, 2009, 33, "15"},         {5, 2009, 36, "0"},
+        {5, 2009, 37, "2"},   {5, 2009, 47, "00"},  {5, 2009, 48, "411124/104"}, {5, 2009, 51, "2"},
+        {5, 2009, 65, ""},    {5, 2009, 69, "0"},   {5, 2009, 73, "20"},         {11, 2008, 36, "30"},
+        {11, 2008, 37, "15"}, {11, 2008, 51, "15"},
+    };
+    for (const Item& i : items) {
+        EXPECT_EQ(itemsOf(stored(q("F113203"), i.month, i.year)).value(i.at - 1), q(i.value))
+            << i.month << "/" << i.year << " item " << i.at;
+    }
+    EXPECT_EQ(itemsOf(text).mid(104).join(u';'), q("1;0;0;1;1;0;1;0;0;0;0"));
 }
 
 TEST_F(Return2009, ASecondCreationKeepsTheReturnAndAListInUse) {
@@ -87,14 +107,34 @@ TEST_F(Return2009, ASecondCreationKeepsTheReturnAndAListInUse) {
 
 TEST_F(Return2009, APeriodHeldUnderAnotherNpwpIsRefused) {
     setUpReturn(5, 2009, 0, kOldNpwp);
-    const QStringList before = snapshot();
-    messages->clear();
-    cf113203_2009 ret;
-    EXPECT_FALSE(create(ret, 5, 2009));
-    ASSERT_EQ(messages->shown().size(), 1);
-    EXPECT_EQ(messages->shown()[0].text,
-              q("SPT Zuvu PPh Pasal 23/26 5/2009 Pembetulan Ke-0 Sudah Ada Dengan NPWP 098765432123000"));
-    EXPECT_EQ(snapshot(), before);
+    QString joinerError;
+    try {
+        mv::stored::join({q("PT A;B")});
+    } catch (const mv::Error& e) {
+        joinerError = e.description();
+    }
+    ASSERT_FALSE(joinerError.isEmpty());
+    struct Case {
+        const char* what;
+        int month;
+        QString name;
+        QString message;
+    } cases[] = {
+        {"another NPWP holds the period", 5, kName,
+         q("SPT Zuvu PPh Pasal 23/26 5/2009 Pembetulan Ke-0 Sudah Ada Dengan NPWP 098765432123000")},
+        {"a name the stored text cannot hold", 6, q("PT A;B"), joinerError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = snapshot();
+        messages->clear();
+        cf113203_2009 ret;
+        EXPECT_FALSE(ret.pCreateF113203Hdr(kNpwp, q("F113203"), q("01"), c.month, 2009, 0, q("-"), q("114"),
+                                           kToday, c.name, kAddress, QDate(2009, c.month + 1, 1)));
+        ASSERT_EQ(messages->shown().size(), 1);
+        EXPECT_EQ(messages->shown()[0].text, c.message);
+        EXPECT_EQ(snapshot(), before);
+    }
 }
 
 TEST_F(Return2009, ATaxYearFrom2009LoadsWithTheServicesRateOfThatYear) {
@@ -130,6 +170,8 @@ TEST_F(Return2009, CellWritesAndReadsByTheirKind) {
     };
     const Case cases[] = {
         {"a number", [&] { ret.aB113(QVariant(1500.75)); }, "B113", 1500.75, 0},
+        {"letters refused, the cell kept", [&] { ret.aB113(q("abc")); }, "B113", 1500.75, 1},
+        {"a whole numeric text", [&] { ret.aB113(q("1000")); }, "B113", 1000.0, 0},
         {"a numeric text", [&] { ret.aB123(q("12.5")); }, "B123", 12.5, 0},
         {"Empty as 0", [&] { ret.aB133(mv::vb::Empty()); }, "B133", 0.0, 0},
         {"Null refused", [&] { ret.aB143(QVariant()); }, "B143", 0.0, 1},
@@ -138,6 +180,7 @@ TEST_F(Return2009, CellWritesAndReadsByTheirKind) {
         {"a code as given", [&] { ret.aB19b2(q("411124/100")); }, "B19B2", q("411124/100"), 0},
         {"a rate", [&] { ret.aB19c5(q("1.5")); }, "B19C5", 1.5, 0},
         {"a text too long for its field", [&] { ret.aB19A2(q("12345678901")); }, "B19A2", q("411124/104"), 1},
+        {"a free line code too long", [&] { ret.aB1102(q("12345678901")); }, "B1102", q("411124/104"), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -151,7 +194,13 @@ TEST_F(Return2009, CellWritesAndReadsByTheirKind) {
     EXPECT_EQ(ret.aCHKC1(), QVariant(1.0));
     ret.aC1(QVariant());
     EXPECT_TRUE(mv::vb::IsNull(ret.aC1()));
+    ret.aCHKC1(QVariant());
+    EXPECT_TRUE(mv::vb::IsNull(ret.aCHKC1()));
     EXPECT_TRUE(messages->shown().isEmpty());
+    // A number read of a Null cell says so and reads 0.
+    ret.rs2326Form().setValue(q("B116"), QVariant());
+    EXPECT_EQ(ret.aB116(), 0);
+    EXPECT_EQ(messages->texts(), QStringList{mv::invalidUseOfNullError().description()});
 }
 
 TEST_F(Return2009, TheFreeLinesTaxFollowsItsThreeFactorsUnrounded) {
@@ -186,7 +235,8 @@ TEST_F(Return2009, TheComputationFillsDefaultsFloorsAndTotals) {
     cf113203_2009 ret;
     ASSERT_TRUE(create(ret, 5, 2009));
     ASSERT_TRUE(load(ret, 5, 2009));
-    ASSERT_TRUE(ret.pHitPjk3203(7));  // the argument changes nothing
+    ret.rs2326Form().setValue(q("JMLB16"), 999.0);  // a stale total
+    ASSERT_TRUE(ret.pHitPjk3203(7));                // the argument changes nothing
     const mv::Recordset rs = ret.rs2326Form();
     const auto v = [&](const char* c) { return rs.value(q(c)); };
     for (const char* c : {"B19A1", "B19B1", "B19C1"}) EXPECT_EQ(v(c), q("00")) << c;
@@ -214,10 +264,12 @@ TEST_F(Return2009, TheComputationFillsDefaultsFloorsAndTotals) {
     ASSERT_TRUE(ret.pHitPjk3203(1));
     for (const Cell& c : cells) EXPECT_EQ(v(c.cell).toDouble(), c.out) << c.cell;
     EXPECT_EQ(v("JMLB16").toDouble(), 1234 - 1 + 1000);
-    // A second run changes nothing.
+    // A second run changes nothing, whatever its argument.
     const QString once = mv::stored::join(ret.rs2326Form().currentValues());
-    ASSERT_TRUE(ret.pHitPjk3203(1));
-    EXPECT_EQ(mv::stored::join(ret.rs2326Form().currentValues()), once);
+    for (int nrec : {0, 1, 7}) {
+        ASSERT_TRUE(ret.pHitPjk3203(nrec));
+        EXPECT_EQ(mv::stored::join(ret.rs2326Form().currentValues()), once) << nrec;
+    }
     EXPECT_TRUE(messages->shown().isEmpty());
 }
 
@@ -257,6 +309,18 @@ TEST_F(Return2009, DeletingTakesTheReturnRowOnly) {
     ASSERT_TRUE(load(ret, 5, 2009));
     EXPECT_TRUE(ret.rs2326Form().isEmpty());
     EXPECT_TRUE(messages->shown().isEmpty());
+
+    // Without a current record the next accessor and the store say so once
+    // each; the store lands nothing. So does an object that loaded nothing.
+    EXPECT_EQ(ret.aB116(), 0);
+    EXPECT_EQ(messages->shown().size(), 1);
+    EXPECT_FALSE(ret.pUpdate());
+    EXPECT_EQ(messages->shown().size(), 2);
+    EXPECT_TRUE(stored(q("F113203")).isEmpty());
+    messages->clear();
+    cf113203_2009 none;
+    EXPECT_EQ(none.aB116(), 0);
+    EXPECT_EQ(messages->shown().size(), 1);
 }
 
 // The writes of the return, each failing at every statement in turn: the

@@ -38,6 +38,9 @@ TEST_F(SlipEntryTest, PayeeNpwpRulesRunInOrderThenThePartnerTableDecides) {
     } cases[] = {
         {"000000000000000", P::WithoutNpwp, ""},
         {"000000000123456", P::WithoutNpwp, ""},
+        // Nine zeros begin a payee without NPWP only in a whole NPWP.
+        {"0000000001", P::Refused, "Data NPWP Harus 15 Karakter"},
+        {"00000000012345", P::Refused, "Data NPWP Harus 15 Karakter"},
         {"000000000000123", P::Refused, "Kode KPP Tidak Valid"},
         {"", P::Refused, "Data NPWP Harus Diisi"},
         {"01234567412300", P::Refused, "Data NPWP Harus 15 Karakter"},

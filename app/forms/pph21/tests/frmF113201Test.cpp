@@ -195,6 +195,23 @@ TEST_F(ReturnWindowTest, AnOverpaymentBeyondTheTaxGivesANegativeAmountInWords) {
                              "Sembilan Rupiah"));
 }
 
+// With printing available "&Cetak" follows the overpayment box in the Tab
+// chain and causes no check: Tab still checks and stores the box and goes on
+// as Enter does.
+TEST_F(ReturnWindowTest, TabFromTheOverpaymentStoresItWhenPrintingIsAvailable) {
+    mv::RecordingReportDispatcher::Installed recording;
+    reopen();
+    ASSERT_TRUE(button("Command1")->isEnabled());
+    type(fld(w.get(), 10), QStringLiteral("1700001"));
+    type(fld(w.get(), 49), QStringLiteral("2000000"));
+    CF113201* ret = static_cast<frmF113201*>(w.get())->returnObject();
+    EXPECT_EQ(ret->rs2126Form().value(QStringLiteral("JmlB175")).toDouble(), 2000000);
+    EXPECT_EQ(text(50), QStringLiteral("-299.999"));
+    EXPECT_EQ(mv::test::child<QTabWidget>(w.get(), "SSTab1")->currentIndex(), 1);
+    EXPECT_EQ(focusName(), QStringLiteral("txtfld_52"));
+    EXPECT_TRUE(recording.calls().isEmpty());
+}
+
 TEST_F(ReturnWindowTest, EnterWalksTheEditableCellsAcrossBothTabs) {
     auto* tabs = mv::test::child<QTabWidget>(w.get(), "SSTab1");
     type(fld(w.get(), 11), QStringLiteral("1"), Qt::Key_Return);

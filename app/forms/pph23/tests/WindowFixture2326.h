@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <memory>
 
@@ -20,6 +22,7 @@
 #include "mv/Database.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
+#include "mv/Validation.h"
 #include "mv/Vb.h"
 #include "mv/WindowRegistry.h"
 #include "mv/test/DocumentStore.h"
@@ -171,9 +174,41 @@ class WindowTest : public ::testing::Test {
         if (key != Qt::Key_unknown) QTest::keyClick(QApplication::focusWidget(), key);
     }
     static QWidget* focus() { return QApplication::focusWidget(); }
+    // Presses Enter `times` times; the focus after each, joined by blanks.
+    static QString enterWalk(int times) {
+        QStringList walk;
+        for (int i = 0; i < times; ++i) {
+            QTest::keyClick(focus(), Qt::Key_Return);
+            walk << focusName();
+        }
+        return walk.join(u' ');
+    }
     static QString focusName() { return focus() ? focus()->objectName() : QString(); }
     QStringList texts() { return messages->texts(); }
     static QPushButton* button(QWidget* w, const char* name) { return mv::test::child<QPushButton>(w, name); }
+    // The boxes of each tab page (pickers aside) whose next control in the
+    // Tab chain causes no check ("&Cetak", "&Tutup", "&Help"), as
+    // "box>control": unless Tab leaves such a box as Enter does, the value
+    // typed there is left unchecked and unstored.
+    static QStringList uncheckedTabExits(QWidget* w) {
+        QStringList out;
+        auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        const auto takesTab = [](const QWidget* c) {
+            return c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus);
+        };
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            for (QLineEdit* box : tabs->widget(page)->findChildren<QLineEdit*>()) {
+                if (box->isReadOnly() || !takesTab(box) || qobject_cast<QAbstractSpinBox*>(box->parent()))
+                    continue;
+                QWidget* next = box->nextInFocusChain();
+                while (next != box && !takesTab(next)) next = next->nextInFocusChain();
+                if (!mv::Validation::causesValidation(next))
+                    out << box->objectName() + u'>' + next->objectName();
+            }
+        }
+        return out;
+    }
 };
 
 }  // namespace windows2326

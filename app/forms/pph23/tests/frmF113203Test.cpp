@@ -138,21 +138,56 @@ TEST_F(OlderReturnWindow, TheFreeRowRateIsAnyNumberAndItsTaxTestsTheRange) {
 TEST_F(OlderReturnWindow, EnterFollowsTheOlderOrder) {
     createOlderReturn(10, 2008);
     openFor(10, 2008);
+    // typed null: Enter in the box as it stands (a read-only box passes the
+    // walk on and keeps its value).
     struct Case {
         int box;
         const char* typed;
         const char* next;
-    } cases[] = {
-        {26, "15", "txtFld_31"}, {33, "2", "txtFld_34"}, {52, "20", "txtFld_53"}, {78, "20", "Check1"}};
+    } cases[] = {{26, "15", "txtFld_31"},   {33, "2", "txtFld_34"},   {34, nullptr, "txtFld_40"},
+                 {7, nullptr, "txtFld_26"}, {8, nullptr, "txtFld_9"}, {52, "20", "txtFld_53"},
+                 {78, "20", "Check1"}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
         if (c.box == 52) mv::test::child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(1);
-        type(fld(w.get(), c.box), QLatin1String(c.typed));
-        EXPECT_EQ(focusName(), QLatin1String(c.next)) << c.box;
+        if (c.typed) {
+            type(fld(w.get(), c.box), QLatin1String(c.typed));
+        } else {
+            const QString shown = text(c.box);
+            fld(w.get(), c.box)->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(focus(), Qt::Key_Return);
+            EXPECT_EQ(text(c.box), shown);
+        }
+        EXPECT_EQ(focusName(), QLatin1String(c.next));
     }
+    EXPECT_EQ(enterWalk(7), QStringLiteral("Check2 Check3 Check4 Check5 Check6 DTPicker2 cmdSimpan"));
     EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
     mv::test::child<QWidget>(w.get(), "DTPicker3")->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(focus(), Qt::Key_Return);
     EXPECT_EQ(focusName(), QStringLiteral("txtFld_26"));
+
+    // View-only: the reporting date leads to Close.
+    setPeriod(10, 2008, 0, false);
+    w.reset();
+    w = open("frmF113203");
+    EXPECT_FALSE(WindowTest::button(w.get(), "cmdSimpan")->isEnabled());
+    mv::test::child<QWidget>(w.get(), "DTPicker2")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(focus(), Qt::Key_Return);
+    EXPECT_EQ(focusName(), QStringLiteral("cmdTutup"));
+}
+
+// As in the 2009 window: the free row's tax is the one box with "&Cetak"
+// next in the Tab chain, and Tab leaves it checked, on to the second tab.
+TEST_F(OlderReturnWindow, TabFromTheLastCellOfTheFirstTabChecksIt) {
+    createOlderReturn(4, 2007);
+    openFor(4, 2007);
+    EXPECT_TRUE(WindowTest::button(w.get(), "cmdCetak")->isEnabled());
+    EXPECT_EQ(uncheckedTabExits(w.get()).join(u' '), QStringLiteral("txtFld_45>cmdCetak"));
+    mv::test::child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(0);
+    messages->clear();
+    type(fld(w.get(), 45), QStringLiteral("10"), Qt::Key_Tab);
+    EXPECT_EQ(messages->shown().size(), 1) << texts().join(u'|').toStdString();
+    EXPECT_EQ(focusName(), QStringLiteral("txtFld_45"));
 }
 
 }  // namespace

@@ -269,14 +269,7 @@ TEST_F(Return2009Window, EnterWalksTheBoxesTheTicksAndTheDates) {
     mv::test::child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(1);
     type(fld(w.get(), 106), QStringLiteral("20"));
     EXPECT_EQ(focusName(), QStringLiteral("Check1"));
-    for (int i = 2; i <= 6; ++i) {
-        QTest::keyClick(focus(), Qt::Key_Return);
-        EXPECT_EQ(focusName(), QStringLiteral("Check%1").arg(i));
-    }
-    QTest::keyClick(focus(), Qt::Key_Return);
-    EXPECT_EQ(focusName(), QStringLiteral("DTPicker2"));
-    QTest::keyClick(focus(), Qt::Key_Return);
-    EXPECT_EQ(focusName(), QStringLiteral("cmdSimpan"));
+    EXPECT_EQ(enterWalk(7), QStringLiteral("Check2 Check3 Check4 Check5 Check6 DTPicker2 cmdSimpan"));
 
     fld(w.get(), 112)->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(focus(), Qt::Key_Return);
@@ -382,6 +375,19 @@ TEST_F(Return2009Attachments, TickingCountsThePeriodsDocuments) {
     EXPECT_EQ(text(110), QStringLiteral("3"));
     EXPECT_DOUBLE_EQ(cell("C1"), 3);
     EXPECT_EQ(messages->shown().size(), 1);
+
+    // The save stores the ticks and the counts as shown.
+    messages->clear();
+    messages->answer(Answer::Yes);
+    button("cmdSimpan")->click();
+    ASSERT_TRUE(texts().contains(kSaved)) << texts().join(u'|').toStdString();
+    const mv::Recordset rs = stored();
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("CHKC%1").arg(i)).toDouble(), chk(i)->isChecked() ? 1 : 0)
+            << i;
+    EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("C1")).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("C4")).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("C5")).toDouble(), 1);
 }
 
 TEST_F(Return2009Window, SaveChecksTheDatesAsksAndStoresEverythingInOneStep) {
@@ -394,6 +400,7 @@ TEST_F(Return2009Window, SaveChecksTheDatesAsksAndStoresEverythingInOneStep) {
     EXPECT_EQ(texts().first(),
               QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n(Tanggal Pelaporan SPT Tidak "
                              "Boleh Kurang Dari Tanggal Penyetoran SPT)"));
+    EXPECT_EQ(messages->shown().first().title, QStringLiteral("INFORMASI"));
     EXPECT_EQ(focusName(), QStringLiteral("DTPicker2"));
     EXPECT_EQ(returnRow(), before);
 
@@ -409,6 +416,8 @@ TEST_F(Return2009Window, SaveChecksTheDatesAsksAndStoresEverythingInOneStep) {
     messages->answer(Answer::Yes);
     button("cmdSimpan")->click();
     EXPECT_EQ(texts(), (QStringList{kAsk, kSaved}));
+    EXPECT_EQ(messages->shown().first().title, QStringLiteral("KONFIRMASI"));
+    EXPECT_EQ(messages->shown().first().buttons, mv::Buttons::YesNo);
     const mv::Recordset rs = stored();
     EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("B115")).toDouble(), 12);
     EXPECT_EQ(rs.value(QStringLiteral("TGL_SETOR")).toDate(), QDate(2009, 3, 15));
@@ -466,6 +475,16 @@ TEST_F(Return2009Window, PrintSendsTheServicesListFirstWhenThePeriodHasOne) {
     EXPECT_EQ(recording.calls()[1].request, list);
     EXPECT_EQ(recording.calls()[2].request, ret);
 
+    // A lookup of the list that fails prints nothing at all: one message,
+    // never the return alone as if the period had no list.
+    messages->clear();
+    mv::FaultInjection::failTable(QStringLiteral("DS_FORM_INDUK"), true);
+    button("cmdCetak")->click();
+    mv::FaultInjection::clear();
+    EXPECT_EQ(recording.calls().size(), 3);
+    EXPECT_EQ(messages->shown().size(), 1);
+    EXPECT_FALSE(texts().contains(kSaved));
+
     recording.setCanPrint(QStringLiteral("F113203"), false);
     reopen();
     EXPECT_FALSE(button("cmdCetak")->isEnabled());
@@ -474,6 +493,32 @@ TEST_F(Return2009Window, PrintSendsTheServicesListFirstWhenThePeriodHasOne) {
         reopen();
         EXPECT_FALSE(button("cmdCetak")->isEnabled());
     }
+}
+
+// Whatever statement of an activation fails, the list button is hidden only
+// with a message: a list that could not be looked up never counts as none.
+TEST_F(Return2009Window, AFailedActivationNeverHidesTheListButtonSilently) {
+    addServicesList(1, 2009, {}, 0, 0);
+    mv::FaultInjection::clear();
+    reopen(false);
+    const int statements = mv::FaultInjection::statementCount();
+    ASSERT_GT(statements, 0);
+    ASSERT_FALSE(button("cmdJasa")->isHidden());
+    int hiddenWithMessage = 0;
+    for (int n = 1; n <= statements; ++n) {
+        SCOPED_TRACE(n);
+        w.reset();
+        messages->clear();
+        mv::FaultInjection::clear();
+        mv::FaultInjection::failStatement(n);
+        reopen(false);
+        mv::FaultInjection::clear();
+        if (button("cmdJasa")->isHidden()) {
+            EXPECT_FALSE(messages->shown().isEmpty());
+            ++hiddenWithMessage;
+        }
+    }
+    EXPECT_GT(hiddenWithMessage, 0);
 }
 
 TEST_F(Return2009Window, AMissingReturnClosesAndClosingKeepsTheStore) {
@@ -514,6 +559,25 @@ TEST_F(Return2009Window, ARateOfZeroNeverTrapsTheUserAwayFromCloseOrHelp) {
     EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
     QTRY_VERIFY(!w->isVisible());
     mv::setHelpService(previous);
+}
+
+// "&Cetak" (printing available), "&Tutup" and "&Help" check nothing. Only
+// the free row's tax, the last cell of the first tab, has one next in the
+// Tab chain, and Tab leaves it as Enter does: checked, on to the second tab.
+TEST_F(Return2009Window, TabFromTheLastCellOfTheFirstTabChecksIt) {
+    reopen();
+    EXPECT_TRUE(WindowTest::button(w.get(), "cmdCetak")->isEnabled());
+    EXPECT_EQ(uncheckedTabExits(w.get()).join(u' '), QStringLiteral("txtFld_58>cmdCetak"));
+    mv::test::child<QTabWidget>(w.get(), "SSTab1")->setCurrentIndex(0);
+    messages->clear();
+    type(fld(w.get(), 58), QStringLiteral("10"), Qt::Key_Tab);
+    EXPECT_EQ(texts().join(u'|'), QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan "
+                                                 "Jumlah Penghasilan Bruto "));
+    EXPECT_EQ(focusName(), QStringLiteral("txtFld_58"));
+    type(fld(w.get(), 54), QStringLiteral("JASA X"));
+    type(fld(w.get(), 58), QStringLiteral("0"), Qt::Key_Tab);
+    EXPECT_EQ(mv::test::child<QTabWidget>(w.get(), "SSTab1")->currentIndex(), 1);
+    EXPECT_EQ(focusName(), QStringLiteral("txtFld_77"));
 }
 
 }  // namespace

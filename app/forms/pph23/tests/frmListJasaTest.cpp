@@ -111,6 +111,22 @@ TEST_F(ServicesListWindow, APeriodWithoutAListShowsNoneAndMakesNone) {
     EXPECT_EQ(total(0), QStringLiteral("0"));
     EXPECT_EQ(total(1), QStringLiteral("0"));
     EXPECT_EQ(mv::test::snapshot(cn, {QStringLiteral("DS_FORM_INDUK")}), before);
+
+    // A list that cannot be looked up is told once and never shown as an
+    // empty one.
+    addServicesList(1, 2009, {{1, QStringLiteral("052"), 2000000, 40000}}, 2000000, 40000);
+    w.reset();
+    auto list = std::make_unique<frmListJasa>();
+    list->rs(stored(1, 2009));
+    w = std::move(list);
+    messages->clear();
+    mv::FaultInjection::failTable(QStringLiteral("DS_FORM_INDUK"), true);
+    ASSERT_TRUE(mv::test::showActive(*w));
+    mv::FaultInjection::clear();
+    EXPECT_EQ(messages->shown().size(), 1) << texts().join(u'|').toStdString();
+    EXPECT_EQ(lines()->rowCount(), 0);
+    EXPECT_NE(total(0), QStringLiteral("0"));
+    EXPECT_NE(total(1), QStringLiteral("0"));
 }
 
 TEST_F(ServicesListWindow, ACodeItsListLacksNamesNothingAndAnActivationShowsEachLineOnce) {

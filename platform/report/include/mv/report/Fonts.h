@@ -24,8 +24,10 @@ QFont reportFont(const QString& family, double points, bool bold = false, bool i
 // Breaks a text into the lines drawn in a box `width` twips wide: hard
 // breaks are kept, a line too wide breaks at its last blank run that fits
 // (the run itself is dropped), every other blank is kept. `wrap` false gives
-// the hard lines only.
-QStringList breakLines(const QString& text, const QFont& font, int width, bool wrap);
+// the hard lines only. A single word wider than the box is cut at its edge,
+// or with `breakWords` (the growing fields) broken after its last character
+// that fits, so that no character is lost.
+QStringList breakLines(const QString& text, const QFont& font, int width, bool wrap, bool breakWords = false);
 // The room a text keeps clear of a rule or border along a side of its box,
 // in twips, where the box is wide enough; a text that needs the room gives
 // it up.

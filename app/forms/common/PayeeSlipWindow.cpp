@@ -37,18 +37,15 @@
 
 namespace {
 
-const QString kProvisional = QStringLiteral("TempleteKodeNoBukti");
-const QString kListWindow = QStringLiteral("frmD113201");
-
-QString boxName(int index) {
-    return QStringLiteral("txtfld_%1").arg(index);
+QString boxName(const SlipFamily& family, int index) {
+    return family.boxPrefix + QString::number(index);
 }
 
 }  // namespace
 
-PayeeSlipWindow::PayeeSlipWindow(const QString& formCode, const QString& caption, int helpContext,
-                                 const Boxes& boxes, QWidget* parent)
-    : QWidget(parent), formCode_(formCode), helpContext_(helpContext), boxes_(boxes) {
+PayeeSlipWindow::PayeeSlipWindow(const SlipFamily& family, const QString& formCode, const QString& caption,
+                                 int helpContext, const Boxes& boxes, QWidget* parent)
+    : QWidget(parent), family_(family), formCode_(formCode), helpContext_(helpContext), boxes_(boxes) {
     setObjectName(QStringLiteral("frm") + formCode);
     setWindowTitle(caption);
     binding_ = new mv::RecordBinding(this);
@@ -60,13 +57,13 @@ PayeeSlipWindow::PayeeSlipWindow(const QString& formCode, const QString& caption
 PayeeSlipWindow::~PayeeSlipWindow() = default;
 
 int PayeeSlipWindow::month() const {
-    return shell().gZuvu21.trimmed().toInt();
+    return (shell().*family_.month).trimmed().toInt();
 }
 int PayeeSlipWindow::year() const {
-    return shell().gTahun21.trimmed().toInt();
+    return (shell().*family_.year).trimmed().toInt();
 }
 int PayeeSlipWindow::correction() const {
-    return shell().gPembetulan21.trimmed().toInt();
+    return (shell().*family_.correction).trimmed().toInt();
 }
 
 void PayeeSlipWindow::warn(const QString& text) {
@@ -108,7 +105,7 @@ void PayeeSlipWindow::buildUpper(const QString&) {
     auto* g = new QGridLayout(upper);
     const auto text = [this, upper](int index, const QString& field, mv::RecordBinding::Format format) {
         auto* box = new QLineEdit(upper);
-        box->setObjectName(boxName(index));
+        box->setObjectName(boxName(family_, index));
         binding_->bind(box, field, format);
         mv::setEntryLocked(box, true);
         fld_.insert(index, box);
@@ -131,7 +128,7 @@ void PayeeSlipWindow::buildUpper(const QString&) {
     npwp_->setObjectName(QStringLiteral("mskNPWPLT"));
     npwpLine->addWidget(npwp_);
     cmdWP_ = new QPushButton(QStringLiteral("Tabel &WP"), upper);
-    cmdWP_->setObjectName(QStringLiteral("Command1"));
+    cmdWP_->setObjectName(family_.partnerButton);
     cmdWP_->setFocusPolicy(Qt::ClickFocus);
     cmdWP_->setAutoDefault(false);
     npwpLine->addWidget(cmdWP_);
@@ -145,7 +142,7 @@ void PayeeSlipWindow::buildUpper(const QString&) {
 
     auto* line = new QHBoxLayout;
     line->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), upper));
-    for (auto [index, field] : {std::pair{63, "MS_PAJAK"}, {64, "TH_PAJAK"}}) {
+    for (auto [index, field] : {std::pair{boxes_.month, "MS_PAJAK"}, {boxes_.year, "TH_PAJAK"}}) {
         QLineEdit* b = text(index, QString::fromLatin1(field), mv::RecordBinding::Whole);
         b->setAlignment(Qt::AlignCenter);
         b->setMaximumWidth(60);
@@ -163,7 +160,7 @@ void PayeeSlipWindow::buildUpper(const QString&) {
     line->addWidget(number, 1);
     line->addWidget(new QLabel(QStringLiteral("Tanggal Pemotongan"), upper));
     date_ = new QDateEdit(upper);
-    date_->setObjectName(QStringLiteral("DTPicker2"));
+    date_->setObjectName(family_.datePicker);
     date_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     date_->setCalendarPopup(true);
     DatePicker::tabLeaves(date_);
@@ -180,7 +177,7 @@ void PayeeSlipWindow::buildUpper(const QString&) {
 
 mv::AmountBox* PayeeSlipWindow::amountBox(int index, const QString& field, bool rate, bool editable) {
     mv::AmountBox* box = rate ? new mv::RateBox(incomeFrame_) : new mv::AmountBox(incomeFrame_);
-    box->setObjectName(boxName(index));
+    box->setObjectName(boxName(family_, index));
     box->setSignAllowed(false);
     box->setEditLength(rate ? 5 : 15);
     if (rate) box->setAlignment(Qt::AlignCenter);
@@ -205,7 +202,7 @@ void PayeeSlipWindow::finishLayout(int totalColumn) {
     ++r;
     g->addWidget(new QLabel(QStringLiteral("Keterangan"), incomeFrame_), r, 0, 1, 1);
     auto* remarks = new QLineEdit(incomeFrame_);
-    remarks->setObjectName(boxName(boxes_.remarks));
+    remarks->setObjectName(boxName(family_, boxes_.remarks));
     binding_->bind(remarks, QStringLiteral("INVOICE"), mv::RecordBinding::Text);
     SlipEntry::textFilter(100).apply(remarks);
     fld_.insert(boxes_.remarks, remarks);
@@ -213,7 +210,7 @@ void PayeeSlipWindow::finishLayout(int totalColumn) {
 
     auto* buttons = new QHBoxLayout;
     cmdCetak_ = new QPushButton(QStringLiteral("&Cetak"), this);
-    cmdCetak_->setObjectName(QStringLiteral("cmdcetak"));
+    cmdCetak_->setObjectName(family_.printButton);
     cmdSimpan_ = new QPushButton(QStringLiteral("&Simpan"), this);
     cmdSimpan_->setObjectName(QStringLiteral("cmdSimpan"));
     cmdTutup_ = new QPushButton(QStringLiteral("&Tutup"), this);
@@ -225,9 +222,11 @@ void PayeeSlipWindow::finishLayout(int totalColumn) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
+    // Room left over stays below the slip, above the buttons.
+    static_cast<QVBoxLayout*>(layout())->addStretch(1);
     static_cast<QVBoxLayout*>(layout())->addLayout(buttons);
     cmdCetak_->setVisible(false);
-    cmdCetak_->setEnabled(mv::printingAvailable());
+    cmdCetak_->setEnabled(mv::canPrintAll({printCode()}));
     for (QWidget* w :
          {static_cast<QWidget*>(cmdTutup_), static_cast<QWidget*>(cmdHelp_), static_cast<QWidget*>(cmdWP_)})
         mv::Validation::setCausesValidation(w, false);
@@ -277,13 +276,13 @@ void PayeeSlipWindow::refreshWords() {
 
 void PayeeSlipWindow::activate() {
     Shell& s = shell();
-    if (!s.gSPTAktif21) cmdSimpan_->setEnabled(false);
+    if (!(s.*family_.active)) cmdSimpan_->setEnabled(false);
     lockPayee(true);
     bool loaded = true;
     if (s.gModeBaru == 1) {
-        provisional_ = kProvisional;
-        s.gNoBukti = kProvisional;
-        loaded = startNewSlip(kProvisional);
+        provisional_ = family_.provisional;
+        s.gNoBukti = family_.provisional;
+        loaded = startNewSlip(family_.provisional);
         npwp_->setDigits(QString());
     } else if (s.gModeDaftar == 1) {
         provisional_.clear();
@@ -308,7 +307,7 @@ void PayeeSlipWindow::showSlip() {
     QDate date;
     QString npwp;
     if (rs && rs.position() >= 0) {
-        const QVariant dtp = rs.value(QStringLiteral("DtP"));
+        const QVariant dtp = rs.value(family_.dateField);
         if (!mv::vb::IsNull(dtp)) date = dtp.toDate();
         const QVariant lt = rs.value(QStringLiteral("NPWPLT"));
         if (!mv::vb::IsNull(lt)) npwp = mv::vb::CStr(lt);
@@ -419,7 +418,8 @@ bool PayeeSlipWindow::checkAddress() {
 
 bool PayeeSlipWindow::checkNumber() {
     QLineEdit* box = fld(boxes_.number);
-    const auto number = SlipEntry::completeNumber(box->text(), 21, [this] { return proposedNumber(); });
+    const auto number =
+        SlipEntry::completeNumber(box->text(), family_.article, [this] { return proposedNumber(); });
     if (!number) return false;
     box->setText(number->text);
     if (!number->proposed) {
@@ -481,8 +481,8 @@ void PayeeSlipWindow::save() {
             setPayeeName(payeeName());
             setPayeeAddress(payeeAddress());
             setDate(date_->date());
-            landed = storeSlip() && SlipEntry::addPartnerWithoutNpwp(digits, payeeName(), payeeAddress()) &&
-                     scope.commit();
+            landed = beforeStore() && storeSlip() &&
+                     SlipEntry::addPartnerWithoutNpwp(digits, payeeName(), payeeAddress()) && scope.commit();
         }
         // A save that did not land keeps the slip on screen to be saved again.
         if (!landed) return;
@@ -491,7 +491,7 @@ void PayeeSlipWindow::save() {
     } else if (answer == mv::Answer::No) {
         if (!provisional_.isEmpty()) {
             mv::ActionScope scope;
-            if (!(deleteProvisional(provisional_) && scope.commit())) return;
+            if (!(deleteProvisional(provisional_) && discardBeside(provisional_) && scope.commit())) return;
         }
         releaseSlip();
     } else {
@@ -516,11 +516,11 @@ void PayeeSlipWindow::closeEvent(QCloseEvent* event) {
         s.gModeDaftar = 0;
         s.gModeUbah = 0;
         hide();
-        if (s.gNoBukti != kProvisional) {
+        if (s.gNoBukti != family_.provisional) {
             showList();
         } else if (!provisional_.isEmpty()) {
             mv::ActionScope scope;
-            if (deleteProvisional(provisional_)) scope.commit();
+            if (deleteProvisional(provisional_) && discardBeside(provisional_)) scope.commit();
         }
         releaseSlip();
         binding_->setRecord(mv::Recordset());
@@ -530,13 +530,13 @@ void PayeeSlipWindow::closeEvent(QCloseEvent* event) {
 
 void PayeeSlipWindow::showList() {
     frmMenu* menu = frmMenu::instance();
-    if (!menu || !mv::WindowRegistry::contains(kListWindow)) return;
-    if (auto list = mv::WindowRegistry::create(kListWindow, nullptr)) menu->openChild(list.release());
+    if (!menu || !mv::WindowRegistry::contains(family_.listWindow)) return;
+    if (auto list = mv::WindowRegistry::create(family_.listWindow, nullptr)) menu->openChild(list.release());
 }
 
 void PayeeSlipWindow::print() {
     const Shell& s = shell();
     auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
     if (!out) return;
-    out->pCetakSPT({s.gNPWP, formCode_, month(), year(), s.gNoBukti, correction(), QString(), true, 1});
+    out->pCetakSPT({s.gNPWP, printCode(), month(), year(), s.gNoBukti, correction(), QString(), true, 1});
 }

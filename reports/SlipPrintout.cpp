@@ -21,7 +21,9 @@ QStringList SlipPrintout::filledFields(const Shape& shape) {
                        QStringLiteral("NoBukti"), QStringLiteral("Invoice")};
     for (const Row& r : shape.rows)
         for (const Cell& c : r.cells) out << QLatin1String(c.field);
-    out << QLatin1String(shape.totalField) << QLatin1String(shape.wordsField);
+    if (shape.totalField) out << QLatin1String(shape.totalField);
+    if (shape.wordsField) out << QLatin1String(shape.wordsField);
+    for (const char* f : shape.extraFields) out << QLatin1String(f);
     return out;
 }
 
@@ -34,6 +36,12 @@ void SlipPrintout::pCetakSPT(qint16 iMsPjk, qint16 iThPjk, const QString& inb, q
                              const PrintExtras&) {
     FillRunner entry(FillRunner::StopOnAny);
     entry([&] { load(iMsPjk, iThPjk, inb, iCorrSeq); });
+    if (shape_.attachment) {
+        // The attachment's preview is modal: the entry returns once it is closed.
+        entry([&] { pFillReport(); });
+        entry([&] { mv::report::output().preview(designer_, mv::report::Modality::Modal); });
+        return;
+    }
     entry([&] { mv::report::output().preview(designer_); });
     entry([&] { pFillReport(); });
 }
@@ -64,19 +72,20 @@ void SlipPrintout::pFillReport() {
     const qint16 year = vb::CInt(ctx.gCetakTahun);
     const qint16 correction = vb::CInt(ctx.gCetakPembetulan);
 
-    step([&] { set("TGLCTK", fill::date(cell("DtP"), QStringLiteral("DD"))); });
-    step([&] { set("BLNCTK", fill::date(cell("DtP"), QStringLiteral("MMMM"))); });
-    step([&] { set("THNCTK", fill::date(cell("DtP"), QStringLiteral("YYYY"))); });
+    step([&] { set("TGLCTK", fill::date(cell(shape_.dateCell), QStringLiteral("DD"))); });
+    step([&] { set("BLNCTK", fill::date(cell(shape_.dateCell), QStringLiteral("MMMM"))); });
+    step([&] { set("THNCTK", fill::date(cell(shape_.dateCell), QStringLiteral("YYYY"))); });
     step([&] { set("KOTA_WP", fill::text(prof("KOTA_WP"))); });
-    step([&] { set("ttdPJBT", mdlGeneral::GetNmPenandatangan(21, month, year, correction)); });
-    step([&] { set("JbtnPjbt", mdlGeneral::GetJbtnPenandatangan(21, month, year, correction)); });
+    step([&] { set("ttdPJBT", mdlGeneral::GetNmPenandatangan(shape_.article, month, year, correction)); });
+    step([&] { set("JbtnPjbt", mdlGeneral::GetJbtnPenandatangan(shape_.article, month, year, correction)); });
+    if (shape_.attachment) step([&] { set("NKKPP", fill::text(prof("NKKPP"))); });
     step([&] { set("NPWP", fill::npwp(prof("NPWP"))); });
     step([&] { set("NMWP", fill::text(prof("NAMA_WP_PROFILE"))); });
-    step([&] { set("NKKPP", fill::text(prof("NKKPP"))); });
+    if (!shape_.attachment) step([&] { set("NKKPP", fill::text(prof("NKKPP"))); });
     step([&] { set("NPWPLT", fill::npwp(cell("NPWPLT"))); });
     step([&] { set("NMWPLT", fill::text(cell("NMWPLT"))); });
     step([&] { set("ALMLT", fill::text(cell("ALMLT"))); });
-    step([&] { set("NoBukti", fill::text(cell("NoBukti"))); });
+    step([&] { set("NoBukti", fill::text(cell(shape_.attachment ? "NOBUKTIPTG" : "NoBukti"))); });
     step([&] { set("Invoice", fill::text(cell("INVOICE"))); });
     for (const Row& row : shape_.rows) {
         bool printed = false;
@@ -88,9 +97,15 @@ void SlipPrintout::pFillReport() {
                     c.format == Format::Amount ? fill::amount(cell(c.cell)) : fill::rate(cell(c.cell)));
             });
     }
-    step([&] { set(shape_.totalField, fill::amount(cell(shape_.totalCell))); });
-    step([&] {
-        if (fill::notZero(cell(shape_.totalCell)))
-            set(shape_.wordsField, fill::words(util_, cell(shape_.totalCell)));
-    });
+    if (shape_.totalField) step([&] { set(shape_.totalField, fill::amount(cell(shape_.totalCell))); });
+    if (shape_.wordsField)
+        step([&] {
+            if (fill::notZero(cell(shape_.totalCell)))
+                set(shape_.wordsField,
+                    fill::words(util_, cell(shape_.totalCell), QLatin1String(shape_.currency)));
+        });
+    if (shape_.extra && !step.ended()) {
+        FillSteps steps{step, r, rec};
+        shape_.extra(steps);
+    }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The frame of the three PPh 21/26 slip printouts: the designer, the slip's
+// The frame of the slip printouts of every family: the designer, the slip's
 // business object, the amount-in-words object and the profile reader live
 // as long as the printout; the designer is shared, so a preview keeps it
 // after the printout is gone.
@@ -10,7 +10,8 @@
 //
 // The fill writes the identity block (date and place, signer, the agent and
 // the payee, number and remarks), then the rows whose gross is not zero,
-// the total, and the total in words when it is not zero.
+// the total, the total in words when it is not zero (where the form has
+// words), then the form's own steps.
 
 #include <QStringList>
 #include <memory>
@@ -35,6 +36,13 @@ class SlipPrintout : public Printout {
     std::shared_ptr<mv::report::Report> designer() const { return designer_; }
 
     enum class Format { Amount, Rate };
+    // What a shape's own steps write with: the fill's runner, the designer
+    // and the slip's record.
+    struct FillSteps {
+        FillRunner& step;
+        mv::report::Report& report;
+        const mv::Recordset& record;
+    };
     struct Cell {
         const char* field;
         const char* cell;
@@ -45,11 +53,27 @@ class SlipPrintout : public Printout {
         const char* gross;
         std::vector<Cell> cells;
     };
+    // The total's field is written always; the words (in their field) follow
+    // the total's cell when it is not zero. A form without either has null.
     struct Shape {
         std::vector<Row> rows;
         const char* totalField;
         const char* totalCell;
         const char* wordsField;
+        // The family's bindings: the article whose signer signs, the cell of
+        // the withholding date, the currency word after the words ("" for
+        // none).
+        qint16 article;
+        const char* dateCell;
+        const char* currency;
+        // The bond-interest attachment's variant of the identity block: the
+        // tax office before the agent's NPWP and name, the slip number from
+        // NOBUKTIPTG; its preview opens modal after the fill.
+        bool attachment = false;
+        // The form's own steps after the total, each a step of the fill, and
+        // the fields they write.
+        void (*extra)(FillSteps&) = nullptr;
+        std::vector<const char*> extraFields = {};
     };
     // Every field a fill of that shape writes.
     static QStringList filledFields(const Shape& shape);

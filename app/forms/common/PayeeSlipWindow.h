@@ -1,14 +1,15 @@
 #pragma once
-// What the final PPh 21 slip window and the PPh 26 slip window of the PPh
-// 21/26 return share: the agent and payee frame, the slip number and the
-// withholding date, the remarks, the buttons, and the life of one slip:
-// a provisional slip started from the menu or a stored one opened from the
-// slip list, the save (the slip, its list line and return, the partner row
-// of a payee without NPWP, all in one action), the answer No, the close.
+// What the payee slip windows of every family share: the agent and payee
+// frame, the slip number and the withholding date, the remarks, the
+// buttons, and the life of one slip: a provisional slip started from the
+// menu or a stored one opened from the slip list, the save (the slip, its
+// list line and return, the partner row of a payee without NPWP, all in one
+// action), the answer No, the close.
 //
-// A window derives from it, builds its income table between
-// `incomeTable()`'s frame and `finishLayout()`, and drives its slip class
-// through the hooks below.
+// A window derives from it through PayeeSlipWindowOf with its family's
+// description (SlipFamily), builds its income table between
+// `incomeFrame()` and `finishLayout()`, and drives its slip class through
+// the hooks below.
 
 #include <QDate>
 #include <QHash>
@@ -34,11 +35,30 @@ class NpwpBox;
 class RecordBinding;
 }  // namespace mv
 
+// What a family's slip windows differ in: the shell's period and active
+// flag of the family's return, the article of the number completion, the
+// provisional number, the slip list returned to, and the names of the shared
+// controls and of the date cell.
+struct SlipFamily {
+    QString Shell::*month;
+    QString Shell::*year;
+    QString Shell::*correction;
+    bool Shell::*active;
+    int article;
+    QString provisional;
+    QString listWindow;
+    QString boxPrefix;      // the text boxes' control array: "<prefix><index>"
+    QString datePicker;     // the withholding date's control
+    QString partnerButton;  // "Tabel &WP"
+    QString printButton;    // "&Cetak"
+    QString dateField;      // the record's withholding date
+};
+
 class PayeeSlipWindow : public QWidget, public PartnerReceiver {
   public:
     // Where a window keeps the shared boxes (its control array's indexes).
     struct Boxes {
-        int agentNpwp, agentName, agentAddress, correction;
+        int agentNpwp, agentName, agentAddress, month, year, correction;
         int payeeName, payeeAddress, number, total, remarks;
         QString totalField;
     };
@@ -49,8 +69,8 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     void receivePartner(const PartnerPick& partner, Source source) override;
 
   protected:
-    PayeeSlipWindow(const QString& formCode, const QString& caption, int helpContext, const Boxes& boxes,
-                    QWidget* parent);
+    PayeeSlipWindow(const SlipFamily& family, const QString& formCode, const QString& caption,
+                    int helpContext, const Boxes& boxes, QWidget* parent);
 
     // ---- Hooks to the slip class.
     // A new provisional slip, loaded with its default rates and the add
@@ -72,13 +92,20 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     // The slip class's proposal of the period's year and correction.
     virtual std::optional<QString> proposedNumber() = 0;
     virtual bool storeSlip() = 0;
+    // Inside the save's action, before the slip's own store (false: the
+    // save does not land).
+    virtual bool beforeStore() { return true; }
     virtual bool deleteProvisional(const QString& provisional) = 0;
+    // What a discarded provisional slip takes with it, in the same action.
+    virtual bool discardBeside(const QString&) { return true; }
     virtual QVariant total() const = 0;
     // The window's own save checks, with their warning (true: complete).
     virtual bool entryComplete() = 0;
     // Whether the number box treats a used number as the slip's own: the
     // edited slip's key (list mode or edit mode).
     virtual bool editingNumber() const = 0;
+    // The form code the print sends (the slip's own by default).
+    virtual QString printCode() const { return formCode_; }
     // The first box of the income table (the date's next focus).
     virtual QWidget* firstIncomeBox() const = 0;
 
@@ -107,10 +134,13 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     QString numberText() const;
     mv::NpwpBox* npwpBox() const { return npwp_; }
     QPushButton* saveButton() const { return cmdSimpan_; }
+    QPushButton* printButton() const { return cmdCetak_; }
+    QDateEdit* dateBox() const { return date_; }
+    const SlipFamily& family() const { return family_; }
 
     void closeEvent(QCloseEvent* event) override;
 
-    // The period of the PPh 21/26 context, as numbers.
+    // The period of the family's return context, as numbers.
     int month() const;
     int year() const;
     int correction() const;
@@ -132,6 +162,7 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     void print();
     void showList();
 
+    const SlipFamily& family_;
     QString formCode_;
     int helpContext_;
     Boxes boxes_;
@@ -151,23 +182,27 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     bool closing_ = false;
 };
 
-// The hooks every slip class answers under the same names.
-template <class Slip>
+// The hooks every slip class answers under the same names. `Family` gives
+// the family's description (`family()`), its record accessor (`record`) and
+// its withholding-date setter (`date`).
+template <class Slip, class Family>
 class PayeeSlipWindowOf : public PayeeSlipWindow {
   public:
     Slip* slip() const { return slip_.get(); }
 
   protected:
-    using PayeeSlipWindow::PayeeSlipWindow;
+    PayeeSlipWindowOf(const QString& formCode, const QString& caption, int helpContext, const Boxes& boxes,
+                      QWidget* parent)
+        : PayeeSlipWindow(Family::family(), formCode, caption, helpContext, boxes, parent) {}
 
     void releaseSlip() override { slip_.reset(); }
     bool hasSlip() const override { return static_cast<bool>(slip_); }
-    mv::Recordset slipRecord() const override { return slip_->rs2126Form(); }
+    mv::Recordset slipRecord() const override { return Family::record(*slip_); }
     void setPayeeNpwp(const QString& digits) override { slip_->aNPWPLT(digits); }
     void setPayeeName(const QString& name) override { slip_->aNMWPLT(name); }
     void setPayeeAddress(const QString& address) override { slip_->aALM(address); }
     void setNumber(const QString& number) override { slip_->aNoBukti(number); }
-    void setDate(const QDate& date) override { slip_->aDtP(date); }
+    void setDate(const QDate& date) override { Family::date(*slip_, date); }
     void setRemarks(const QString& text) override { slip_->aINVOICE(text); }
     mv::Recordset numberLookup(const QString& number) override {
         return slip_->pCheckNoBukti(shell().gNPWP, year(), number, correction());

@@ -1,0 +1,35 @@
+#pragma once
+// The PPh 21/26 family's slip windows: the period of the PPh 21/26 return
+// context, the article 21 numbering, the provisional number, the slip list
+// frmD113201, and the record `rs2126Form` with its date `DtP`.
+
+#include <QDate>
+
+#include "CodeSets.h"
+#include "forms/common/PayeeSlipWindow.h"
+
+struct SlipFamily2126 {
+    static const SlipFamily& family() {
+        static const SlipFamily f{&Shell::gZuvu21,
+                                  &Shell::gTahun21,
+                                  &Shell::gPembetulan21,
+                                  &Shell::gSPTAktif21,
+                                  21,
+                                  CodeSets::provisionalNoBukti(QString(CodeSets::TaxKind::PPh2126)),
+                                  QStringLiteral("frmD113201"),
+                                  QStringLiteral("txtfld_"),
+                                  QStringLiteral("DTPicker2"),
+                                  QStringLiteral("Command1"),
+                                  QStringLiteral("cmdcetak"),
+                                  QStringLiteral("DtP")};
+        return f;
+    }
+    template <class Slip>
+    static mv::Recordset record(const Slip& slip) {
+        return slip.rs2126Form();
+    }
+    template <class Slip>
+    static void date(Slip& slip, const QDate& d) {
+        slip.aDtP(d);
+    }
+};

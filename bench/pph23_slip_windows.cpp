@@ -1,0 +1,136 @@
+// Saves slips through the 2009 PPh 23 slip window as a user does (payee,
+// number, date, rows 1, 6a and 8a with a kind, Save, Yes), first into an
+// empty period and then into one already holding 10,000 slips, and prints
+// the saves per second of each. The return updates are not the window's
+// and stand aside here: an updater that lands takes their place.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextStream>
+#include <memory>
+
+#include "ReferenceFile.h"
+#include "Shell.h"
+#include "SlipReturnUpdaters.h"
+#include "cf113203_2009.h"
+#include "mCommon.h"
+#include "mv/MessageService.h"
+#include "mv/Services.h"
+#include "mv/Validation.h"
+#include "mv/WindowRegistry.h"
+#include "mv/test/TestDatabase.h"
+#include "mv/test/Windows.h"
+
+namespace {
+
+class Landing : public SlipReturnUpdater {
+  public:
+    bool update(Slip2326&) override { return true; }
+};
+
+const QString kNpwp = QStringLiteral("012345674123000");
+
+void createReturn(int month) {
+    cf113203_2009 ret;
+    ret.pCreateF113203Hdr(kNpwp, QStringLiteral("F113203"), QStringLiteral("01"), month, 2009, 0,
+                          QStringLiteral("-"), QStringLiteral("114"), QDate(2009, 2, 10),
+                          QStringLiteral("PT AGEN"), QStringLiteral("JL AGEN 1"),
+                          QDate(2009, month, 1).addMonths(1));
+    ret.pGetF113203(kNpwp, QStringLiteral("F113203"), QStringLiteral("01"), month, 2009, 0,
+                    QStringLiteral("-"), QStringLiteral("114"));
+    ret.pHitPjk3203(1);
+    ret.getTaxRate();
+    ret.pUpdate();
+}
+
+// `count` slips through the window of `month`; the seconds taken.
+double saveSlips(mv::ScriptedMessages& messages, int month, int first, int count) {
+    Shell& s = shell();
+    s.gZuvu23 = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+    s.gTglSetor = QDate(2009, month, 10);
+    mCommon::InitFormMode();
+    s.gNoBukti = QStringLiteral("-");
+    auto w = mv::WindowRegistry::create(QStringLiteral("frmF113306_2009"));
+    mv::test::showActive(*w);
+    const auto box = [&w](int i) {
+        return mv::test::child<QLineEdit>(w.get(), QStringLiteral("txtFld_%1").arg(i));
+    };
+    const auto enter = [](QWidget* b, const QString& text) {
+        if (auto* line = qobject_cast<QLineEdit*>(b)) line->setText(text);
+        mv::Validation::validate(b);
+    };
+    auto* npwp = mv::test::child<QLineEdit>(w.get(), "mskNPWPLT");
+    auto* date = mv::test::child<QDateEdit>(w.get(), "DTPicker3");
+    auto* kind = mv::test::child<QComboBox>(w.get(), "cmbJasa_0");
+    auto* save = mv::test::child<QPushButton>(w.get(), "cmdSimpan");
+    QElapsedTimer t;
+    t.start();
+    for (int i = first; i < first + count; ++i) {
+        enter(npwp, QStringLiteral("987654324012000"));
+        enter(box(7), QString::number(i + 1));
+        date->setDate(QDate(2009, month, 15));
+        enter(box(11), QStringLiteral("1000000"));
+        enter(box(21), QStringLiteral("2000000"));
+        enter(box(22), QStringLiteral("33,33"));
+        kind->setCurrentIndex(4);
+        enter(box(37), QStringLiteral("3000000"));
+        // The user's click on Save takes the focus there first.
+        save->setFocus(Qt::MouseFocusReason);
+        messages.answer(mv::Answer::Yes);
+        save->click();
+    }
+    const double seconds = t.elapsed() / 1000.0;
+    w.reset();
+    return seconds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    mv::test::isolateEnvironment();
+    QApplication app(argc, argv);
+    const int slips = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
+    const int stored = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10000;
+    mv::ScopedScriptedMessages messages;
+    mv::test::TempDatabase db;
+    const mv::Connection cn = db.connection();
+    mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 3, 10), QTime(9, 0))));
+    for (auto t : {ReferenceFile::Table::ServicesPer178, ReferenceFile::Table::ServicesPer70,
+                   ReferenceFile::Table::ServicesPmk244})
+        ReferenceFile::load(t);
+    for (const char* key : {"F113306_2009", "F113306_2009_PMK"}) {
+        SlipReturnUpdaters::instance().remove(QString::fromLatin1(key));
+        SlipReturnUpdaters::instance().add(QString::fromLatin1(key),
+                                           [] { return std::make_unique<Landing>(); });
+    }
+    cn.execute(
+        QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER) "
+                       "VALUES ('987654324012000', 'PT TEST', 'JL TEST')"));
+    Shell& s = shell();
+    s.gNPWP = kNpwp;
+    s.gNamaWP = QStringLiteral("PT AGEN");
+    s.gAlamatWP = QStringLiteral("JL AGEN 1");
+    s.gTahun23 = QStringLiteral("2009");
+    s.gPembetulan23 = QStringLiteral("0");
+    s.gSPTAktif23 = true;
+    createReturn(1);
+    createReturn(2);
+
+    QTextStream out(stdout);
+    const double empty = saveSlips(*messages, 1, 0, slips);
+    saveSlips(*messages, 2, 100000, stored);
+    const double full = saveSlips(*messages, 2, 200000, slips);
+    const int saved = cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113306' "
+                                               "AND NOBUKTI <> '-'"))
+                          .toInt();
+    out << "frmF113306_2009: " << slips << " saves into an empty period: " << slips / empty << " saves/s\n";
+    out << "frmF113306_2009: " << slips << " saves into a period holding " << stored
+        << " slips: " << slips / full << " saves/s (ratio " << (slips / full) / (slips / empty) << ")\n";
+    out << "slips stored: " << saved << " of " << 2 * slips + stored << "\n";
+    return saved == 2 * slips + stored ? 0 : 1;
+}

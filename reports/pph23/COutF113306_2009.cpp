@@ -1,0 +1,69 @@
+#include "COutF113306_2009.h"
+
+#include "CGeneralClass.h"
+#include "FillFormats.h"
+#include "FillRunner.h"
+#include "SlipServiceNames.h"
+#include "mdlGeneral.h"
+#include "mv/Vb.h"
+#include "rptF113306_2009.h"
+
+namespace vb = mv::vb;
+
+namespace {
+using F = SlipPrintout::Format;
+const mv::Registration<PrintoutClasses> kRegistration(QStringLiteral("F113306_2009"),
+                                                      [] { return std::make_unique<COutF113306_2009>(); });
+
+// The names of the other services from the list of the tax year, then the
+// thirteen tariff captions.
+void servicesAndTariffs(SlipPrintout::FillSteps& s) {
+    auto cell = [&s](const char* name) { return s.record.value(QLatin1String(name)); };
+    CGeneralClass general;
+    mv::Recordset list = general.rsJasaLain(vb::CInt(mdlGeneral::context().gCetakTahun));
+    services::writeSlipNames(s.step, s.report, s.record, list);
+    for (const char* tariff :
+         {"A15", "A25", "A35", "A45", "A55", "A65a", "A65b", "A75a", "A75b", "A75c", "A8a5", "A8b5", "A8c5"})
+        s.step([&] {
+            const QVariant rate = cell(tariff);
+            s.report.label(QLatin1String(tariff)).text =
+                (rate.isNull() ? QString() : fill::rate(rate)) + QStringLiteral(" %");
+        });
+}
+
+}  // namespace
+
+const SlipPrintout::Shape& COutF113306_2009::shape() {
+    static const Shape s{
+        {{"A13", {{"A13", "A13", F::Amount}, {"A16", "A16", F::Amount}}},
+         {"A23", {{"A23", "A23", F::Amount}, {"A26", "A26", F::Amount}}},
+         {"A33", {{"A33", "A33", F::Amount}, {"A36", "A36", F::Amount}}},
+         {"A43", {{"A43", "A43", F::Amount}, {"A46", "A46", F::Amount}}},
+         {"A53", {{"A53", "A53", F::Amount}, {"A56", "A56", F::Amount}}},
+         {"A63a", {{"A63a", "A63a", F::Amount}, {"A64a", "A64a", F::Rate}, {"A66a", "A66a", F::Amount}}},
+         {"A63b", {{"A63b", "A63b", F::Amount}, {"A64b", "A64b", F::Rate}, {"A66b", "A66b", F::Amount}}},
+         {"A73a", {{"A73a", "A73a", F::Amount}, {"A74a", "A74a", F::Rate}, {"A76a", "A76a", F::Amount}}},
+         {"A73b", {{"A73b", "A73b", F::Amount}, {"A74b", "A74b", F::Rate}, {"A76b", "A76b", F::Amount}}},
+         {"A73c", {{"A73c", "A73c", F::Amount}, {"A74c", "A74c", F::Rate}, {"A76c", "A76c", F::Amount}}},
+         {"A8a3", {{"A8a3", "A8a3", F::Amount}, {"A8a4", "A8a4", F::Rate}, {"A8a6", "A8a6", F::Amount}}},
+         {"A8b3", {{"A8b3", "A8b3", F::Amount}, {"A8b4", "A8b4", F::Rate}, {"A8b6", "A8b6", F::Amount}}},
+         {"A8c3", {{"A8c3", "A8c3", F::Amount}, {"A8c4", "A8c4", F::Rate}, {"A8c6", "A8c6", F::Amount}}}},
+        "A6",
+        "JMLA6",
+        "Terbilang",
+        23,
+        "TGL_POTONG",
+        " Rupiah ",
+        false,
+        servicesAndTariffs,
+        {"A8a2", "A8b2", "A8c2"}};
+    return s;
+}
+
+COutF113306_2009::COutF113306_2009() : SlipPrintout(std::make_shared<rptF113306_2009>(), shape()) {}
+
+void COutF113306_2009::load(qint16 iMsPjk, qint16 iThPjk, const QString& inb, qint16 iCorrSeq) {
+    slip_.pGetF113306_2009(mdlGeneral::context().gCetakNPWP, QStringLiteral("F113306"), QStringLiteral("03"),
+                           iMsPjk, iThPjk, iCorrSeq, inb, QStringLiteral("114"), QStringLiteral("-"),
+                           QStringLiteral("-"), QStringLiteral("-"), QDate(2002, 10, 22));
+}

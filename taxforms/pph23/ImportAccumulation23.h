@@ -1,0 +1,31 @@
+#pragma once
+// The slip import's one call per imported PPh 23/26 slip row: the row added
+// into the return of its period as one nested action.
+//
+//     switch (ImportAccumulation23::addRow(row, npwp, month, year, corr)) ...
+//
+// The row's layout is its width (68 columns: the 2009 file, 56: the older
+// one); the stored return must be in that layout (CGeneralClass::IsNewSchema)
+// or the row fails with Family2326::layoutMismatchText. A period without its
+// return fails with Family2326::missingReturnText. Otherwise the return is
+// loaded, given its default rates (getTaxRate), totalled, the row is added
+// by the class's member, and the return is totalled and stored. A failure
+// leaves the return and the services list as they were, after its one
+// message (recorded on the caller's ActionScope).
+
+#include <QString>
+#include <QStringList>
+
+namespace ImportAccumulation23 {
+
+enum class Outcome {
+    Added,
+    // An attachment row (F113318: nothing loaded or stored), or a form code
+    // that no member takes (the return stored as the sequence leaves it).
+    NotAccumulated,
+    Failed,
+};
+
+Outcome addRow(const QStringList& row, const QString& npwp, int month, int year, int correction);
+
+}  // namespace ImportAccumulation23

@@ -1,0 +1,280 @@
+#include "ImportRow23.h"
+
+#include <QDate>
+
+#include "CSPTBuilder.h"
+#include "Family2326.h"
+#include "ServicesList.h"
+#include "SlipRows2326.h"
+#include "mv/Services.h"
+#include "mv/StoredText.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+
+namespace ImportRow23 {
+
+namespace {
+
+mv::Error subscriptError() {
+    return mv::Error(9, QStringLiteral("Subscript out of range"));
+}
+
+// Cell name to position, one table per form and layout.
+QHash<QString, int> positionsOf(const QString& form, bool layout2009) {
+    QHash<QString, int> out;
+    const QStringList cells = slipRowCells(form, layout2009);
+    for (int i = 0; i < cells.size(); ++i) {
+        const QString& c = cells[i];
+        if (!c.isEmpty() && c != u"0") out.insert(c, i + 4);
+    }
+    return out;
+}
+
+const QHash<QString, int>& positions(const QString& form, bool layout2009) {
+    static const QHash<QString, int> tables[3][2] = {
+        {positionsOf(QStringLiteral("F113306"), false), positionsOf(QStringLiteral("F113306"), true)},
+        {positionsOf(QStringLiteral("F113307"), false), positionsOf(QStringLiteral("F113307"), true)},
+        {positionsOf(QStringLiteral("F113308"), false), positionsOf(QStringLiteral("F113308"), true)},
+    };
+    const int kind = form == u"F113307" ? 1 : form == u"F113308" ? 2 : 0;
+    return tables[kind][layout2009 ? 1 : 0];
+}
+
+double round2(double v) {
+    return vb::RoundAsFormat(v, 2);
+}
+
+template <class F>
+bool shown(F&& f) {
+    try {
+        f();
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+}  // namespace
+
+QString formCode(const QStringList& row) {
+    return row.isEmpty() ? QString() : row.front().trimmed();
+}
+
+Row::Row(const QStringList& row, const QString& form, bool layout2009)
+    : row_(row), positions_(positions(form, layout2009)) {}
+
+const QString& Row::text(int position) const {
+    if (position < 0 || position >= row_.size()) throw subscriptError();
+    return row_[position];
+}
+
+int Row::positionOf(const char* cell) const {
+    const auto it = positions_.constFind(QString::fromLatin1(cell));
+    if (it == positions_.cend()) throw subscriptError();
+    return *it;
+}
+
+double Row::amount(const char* cell) const {
+    const QString t = text(positionOf(cell)).trimmed();
+    if (t.isEmpty()) throw mv::typeMismatchError();
+    return vb::CDbl(t);
+}
+
+QString Row::code(const char* cell) const {
+    const QString t = text(positionOf(cell)).trimmed();
+    return t.isEmpty() ? QStringLiteral("00") : t;
+}
+
+QVariant Row::payeeNpwp() const {
+    return text(4).trimmed();
+}
+
+// Strictly "DD/MM/YYYY".
+QVariant Row::tglPotong() const {
+    const QDate d = QDate::fromString(text(8).trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) throw mv::typeMismatchError();
+    return d;
+}
+
+bool addFinal(const mv::Recordset& record, const Row& row, ReturnUpdate::RateAccess& rates) {
+    store::StoredCells cells(record);
+    cells.add("B133", row.amount("JMLPHSL"));
+    cells.add("B136", row.amount("PPHDIPTG"));
+    const double interest = cells.get("B133");
+    if (interest == 0) {
+        const std::optional<double> rate = rates.defaultRate(23, QStringLiteral("TARIFPHSL"));
+        if (!rate) return false;
+        cells.set("B135", round2(*rate));
+    } else if (row.amount("TARIFPHSL") != cells.get("B135")) {
+        cells.set("B135", round2(100 * cells.get("B136") / interest));
+    }
+    cells.add("C5", 1);
+    return true;
+}
+
+bool add26(const mv::Recordset& record, const Row& row, ReturnUpdate::RateAccess& rates) {
+    struct Line {
+        const char* gross;
+        const char* net;
+        const char* tariff;
+        const char* tax;
+        const char* retGross;
+        const char* retNet;
+        const char* retTariff;
+        const char* retTax;
+    };
+    static constexpr Line kOrder[] = {
+        {"A12", nullptr, "A14", "A15", "B213", nullptr, "B215", "B216"},
+        {"A22", nullptr, "A24", "A25", "B223", nullptr, "B225", "B226"},
+        {"A32", nullptr, "A34", "A35", "B233", nullptr, "B235", "B236"},
+        {"A42", nullptr, "A44", "A45", "B243", nullptr, "B245", "B246"},
+        {"A52", nullptr, "A54", "A55", "B253", nullptr, "B255", "B256"},
+        {"A62", nullptr, "A64", "A65", "B263", nullptr, "B265", "B266"},
+        {"A72", nullptr, "A74", "A75", "B273", nullptr, "B275", "B276"},
+        {"A102", nullptr, "A104", "A105", "B2103", nullptr, "B2105", "B2106"},
+        {"A82", "A83", "A84", "A85", "B283", "B284", "B285", "B286"},
+        {"A92", "A93", "A94", "A95", "B293", "B294", "B295", "B296"},
+    };
+    store::StoredCells cells(record);
+    for (const Line& l : kOrder) {
+        const double slipGross = row.amount(l.gross);
+        cells.add(l.retGross, slipGross);
+        cells.add(l.retTax, row.amount(l.tax));
+        const double gross = cells.get(l.retGross);
+        const double tax = cells.get(l.retTax);
+        if (gross == 0) {
+            const std::optional<double> rate = rates.defaultRate(26, QString::fromLatin1(l.tariff));
+            if (!rate) return false;
+            if (l.retNet) cells.set(l.retNet, 0);
+            cells.set(l.retTariff, round2(*rate));
+            continue;
+        }
+        const double tariff = cells.get(l.retTariff);
+        const double slipTariff = row.amount(l.tariff);
+        if (!l.retNet) {
+            if (tariff != slipTariff) cells.set(l.retTariff, round2(tax * 100 / gross));
+            continue;
+        }
+        const double net = cells.get(l.retNet);
+        const double slipNet = row.amount(l.net);
+        const bool netDiffers = net != slipNet;
+        const bool tariffDiffers = tariff != slipTariff;
+        if (netDiffers && tariffDiffers) {
+            if (slipGross != 0) {
+                cells.set(l.retNet, Family2326::mergedRate(net, slipNet));
+                cells.set(l.retTariff, Family2326::mergedRate(tariff, slipTariff));
+            }
+        } else if (netDiffers) {
+            if (tariff * gross != 0) cells.set(l.retNet, round2(tax * 10000 / (tariff * gross)));
+        } else if (tariffDiffers) {
+            if (net * gross != 0) cells.set(l.retTariff, round2(tax * 10000 / (net * gross)));
+        }
+    }
+    cells.add("C4", 1);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The engine's tables
+
+namespace {
+
+using ReturnUpdate::LineMember;
+using ReturnUpdate::Shape;
+
+// Without a gross the PMK-244 services lines take their reference rate as
+// both net % and tariff; up to 2008, 8a takes the reference of "01" as net %
+// and "A75" as tariff, 8b and 8c their reference as both.
+const LineMember kPmkLines[] = {
+    {"A63a", "A64a", "A65a", "A66a", "B173a", "B174a", "B175a", "B176a", "B176a2", "A65", Shape::PmkRent},
+    {"A63b", "A64b", "A65b", "A66b", "B173b", "B174b", "B175b", "B176b", "B176b2", "A65", Shape::PmkRent},
+    {"A73a", "A74a", "A75a", "A76a", "B183a", "B184a", "B185a", "B186a", nullptr, "01", Shape::PmkServices,
+     "01"},
+    {"A73b", "A74b", "A75b", "A76b", "B183b", "B184b", "B185b", "B186b", nullptr, "02", Shape::PmkServices,
+     "02"},
+    {"A73c", "A74c", "A75c", "A76c", "B183c", "B184c", "B185c", "B186c", nullptr, "03", Shape::PmkServices,
+     "03"},
+};
+
+const LineMember k2008Lines[] = {
+    {"A63a", "A64a", "A65a", "A66a", "B173a", "B174a", "B175a", "B176a", nullptr, "A65", Shape::NetIncome},
+    {"A63b", "A64b", "A65b", "A66b", "B173b", "B174b", "B175b", "B176b", nullptr, "A65", Shape::NetIncome},
+    {"A73a", "A74a", "A75a", "A76a", "B183a", "B184a", "B185a", "B186a", nullptr, "A75", Shape::NetIncome,
+     "01"},
+    {"A73b", "A74b", "A75b", "A76b", "B183b", "B184b", "B185b", "B186b", nullptr, "02", Shape::NetIncome,
+     "02", true},
+    {"A73c", "A74c", "A75c", "A76c", "B183c", "B184c", "B185c", "B186c", nullptr, "03", Shape::NetIncome,
+     "03", true},
+};
+
+const LineMember kOlderLines[] = {
+    {"A63", "A64", "A65", "A66", "B173", "B174", "B175", "B176", nullptr, "A65", Shape::NetIncome},
+    {"A73", "A74", "A75", "A76", "B183", "B184", "B185", "B186", nullptr, "A75", Shape::NetIncome},
+};
+
+}  // namespace
+
+const ReturnUpdate::Config kConfigPmk{true, ReturnUpdate::captionPmk, true, kPmkLines};
+const ReturnUpdate::Config kConfig2008{true, ReturnUpdate::caption2009Layout, false, k2008Lines};
+const ReturnUpdate::Config kConfigOlder{false, ReturnUpdate::captionOlderLayout, false, kOlderLines};
+
+// ---------------------------------------------------------------------------
+// The services list
+
+std::optional<bool> listExists(const QString& npwp, int month, int year, int corr) {
+    std::optional<bool> found;
+    shown([&] { found = ServicesList::exists(mv::Connection::current(), npwp, month, year, corr); });
+    return found;
+}
+
+bool insertList(const QString& npwp, int month, int year, int corr) {
+    return shown([&] {
+        const mv::Connection cn = mv::Connection::current();
+        const mv::Recordset profile =
+            cn.query(QStringLiteral("SELECT NAMA_WP_PROFILE, ALAMAT FROM PROFILE ORDER BY rowid LIMIT 1"));
+        const auto item = [&](int i) {
+            if (profile.isEmpty()) return QString();
+            const QVariant v = profile.value(i);
+            return vb::IsNull(v) || vb::IsEmpty(v) ? QString() : vb::CStr(v);
+        };
+        ServicesList::insert(cn, {npwp, item(0), item(1), month, year, corr}, mv::clock().today());
+    });
+}
+
+mv::Recordset getList(const QString& npwp, int month, int year, int corr) {
+    mv::Recordset list;
+    shown([&] {
+        const mv::Connection cn = mv::Connection::current();
+        CSPTBuilder builder(cn);
+        list = ServicesList::load(cn, builder, npwp, month, year, corr).form;
+    });
+    return list;
+}
+
+bool updList(const Slip2326::ServicesRows& rows, const QString& npwp, int month, int year, int corr) {
+    const mv::Connection cn = mv::Connection::current();
+    CSPTBuilder builder(cn);
+    std::optional<ServicesList::Loaded> list;
+    const bool ready = shown([&] {
+        list = ServicesList::load(cn, builder, npwp, month, year, corr);
+        if (!list->found())
+            throw mv::Error(
+                mv::err::NoCurrentRecord,
+                QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+        ServicesList::Slots values;
+        for (int i = 1; i <= ServicesList::kSlots; ++i) {
+            const Slip2326::ServicesRow& r = rows[static_cast<size_t>(i)];
+            values[static_cast<size_t>(i - 1)] = {r.code, vb::CDbl(r.gross), vb::CDbl(r.tax)};
+        }
+        ServicesList::writeSlots(list->form, values);
+    });
+    return ready && ServicesList::store(cn, builder, *list);
+}
+
+bool deleteList(const QString& npwp, int month, int year, int corr) {
+    return shown([&] { ServicesList::removeFirst(mv::Connection::current(), npwp, month, year, corr); });
+}
+
+}  // namespace ImportRow23

@@ -1,0 +1,50 @@
+// The slip import's accumulation into the 2009-layout return: one imported
+// 68-column slip row into the loaded record, and the services-list members
+// it uses.
+
+#include "ImportRow23.h"
+#include "cf113203_2009.h"
+
+bool cf113203_2009::pUpdF113203PMK(const QStringList& strData, int iMsPjk, int iThPjk, int iKdPemb) {
+    const QString form = ImportRow23::formCode(strData);
+    if (form == u"F113306")
+        return ImportRow23::carry23(*this, strData, ImportRow23::kConfigPmk, true, iMsPjk, iThPjk, iKdPemb);
+    return ImportRow23::carryOther(*this, strData, form, true);
+}
+
+bool cf113203_2009::pUpdF113306(const QStringList& strData, int iMsPjk, int iThPjk, int iKdPemb) {
+    if (ImportRow23::formCode(strData) != u"F113306") return true;
+    return ImportRow23::carry23(*this, strData, ImportRow23::kConfig2008, true, iMsPjk, iThPjk, iKdPemb);
+}
+
+bool cf113203_2009::pUpdF113203(const QStringList& strData, int, int, int) {
+    return ImportRow23::carryOther(*this, strData, ImportRow23::formCode(strData), true);
+}
+
+std::optional<bool> cf113203_2009::IsListJasaExist(const QString& sNPWP, int iMsPjk, int iThPjk,
+                                                   int iKdPemb) {
+    return ImportRow23::listExists(sNPWP, iMsPjk, iThPjk, iKdPemb);
+}
+
+bool cf113203_2009::pCreateListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    const std::optional<bool> found = IsListJasaExist(sNPWP, iMsPjk, iThPjk, iKdPemb);
+    if (!found) return false;
+    return *found || pInsertListJasa(sNPWP, iMsPjk, iThPjk, iKdPemb);
+}
+
+bool cf113203_2009::pInsertListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    return ImportRow23::insertList(sNPWP, iMsPjk, iThPjk, iKdPemb);
+}
+
+mv::Recordset cf113203_2009::pGetListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    return ImportRow23::getList(sNPWP, iMsPjk, iThPjk, iKdPemb);
+}
+
+bool cf113203_2009::pUpdListJasa(const Slip2326::ServicesRows& rows, const QString& sNPWP, int iMsPjk,
+                                 int iThPjk, int iKdPemb) {
+    return ImportRow23::updList(rows, sNPWP, iMsPjk, iThPjk, iKdPemb);
+}
+
+bool cf113203_2009::pDeleteListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    return ImportRow23::deleteList(sNPWP, iMsPjk, iThPjk, iKdPemb);
+}

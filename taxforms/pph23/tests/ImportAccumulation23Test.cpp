@@ -1,0 +1,962 @@
+// The slip import's accumulation: imported PPh 23/26 slip rows added into the
+// return of their period through the per-row entry and the class members, on
+// returns set up as the set-up makes them.
+
+#include <QVariantMap>
+
+#include "Family2326.h"
+#include "ImportAccumulation23.h"
+#include "ImportRow23.h"
+#include "ReturnUpdateFixture.h"
+#include "ServicesList.h"
+#include "SlipRows2326.h"
+
+using namespace slips23;
+using ImportAccumulation23::Outcome;
+
+namespace {
+
+// Rows as the import screens hand them over: amount, rate and percentage
+// positions from 10 on "0", code positions "00", the given positions set.
+QStringList importRow(const QString& form, bool layout2009, const QVariantMap& at = {}, int month = 5,
+                      int year = 2009) {
+    const int width = layout2009 ? ImportRow23::kColumns2009 : ImportRow23::kColumnsOlder;
+    QStringList r(width, q("0"));
+    r[0] = form;
+    r[1] = QString::number(month);
+    r[2] = QString::number(year);
+    r[3] = q("0");
+    r[4] = kPayee;
+    r[5] = q("CV SUMBER");
+    r[6] = q("JL MAWAR 2");
+    r[7] = q("000001/PPH23");
+    r[8] = QDate(year, month, 10).toString(q("dd/MM/yyyy"));
+    r[9] = QString();
+    const int first = layout2009 ? 46 : 34;
+    for (int code = first; code <= first + 10; code += 5) r[code] = q("00");
+    for (auto it = at.begin(); it != at.end(); ++it) r[it.key().toInt()] = it.value().toString();
+    return r;
+}
+
+QVariantMap at(std::initializer_list<std::pair<int, QString>> cells) {
+    QVariantMap m;
+    for (const auto& [pos, text] : cells) m.insert(QString::number(pos), text);
+    return m;
+}
+
+class ImportAccumulationTest : public ReturnUpdateFixture {
+  protected:
+    template <class Face = cf113203_2009>
+    QVariant cell(const char* name, int month = 5, int year = 2009) {
+        Face r;
+        EXPECT_TRUE(r.pGetF113203(kNpwp, q("F113203"), q("01"), month, year, 0, q("-"), q("114")));
+        return r.rs2326Form().value(QString::fromLatin1(name));
+    }
+    template <class Face = cf113203_2009>
+    double num(const char* name, int month = 5, int year = 2009) {
+        return mv::vb::CDbl(cell<Face>(name, month, year));
+    }
+    template <class Face = cf113203_2009>
+    void setCells(const QVariantMap& cells, int month = 5, int year = 2009) {
+        Face r;
+        ASSERT_TRUE(r.pGetF113203(kNpwp, q("F113203"), q("01"), month, year, 0, q("-"), q("114")));
+        mv::Recordset rs = r.rs2326Form();
+        for (auto it = cells.begin(); it != cells.end(); ++it) rs.setValue(it.key(), it.value());
+        ASSERT_TRUE(r.pUpdate());
+    }
+    Outcome add(const QStringList& row, int month = 5, int year = 2009) {
+        return ImportAccumulation23::addRow(row, kNpwp, month, year, 0);
+    }
+    void setSetting(int article, const char* item, double rate) {
+        cn.execute(
+            q("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = ? WHERE PASAL = ? AND ITEM_PENGHASILAN = ?"),
+            {rate, article, q(item)});
+    }
+    QString listText(int month = 5, int year = 2009) {
+        return cn
+            .scalar(q("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE KD_FORM = 'frmListJasa' AND MS_PAJAK = ? "
+                      "AND TH_PAJAK = ?"),
+                    {month, year})
+            .toString();
+    }
+    qint64 lists() { return count(q("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'frmListJasa'")); }
+};
+
+// ---------------------------------------------------------------------------
+// Dispatch
+
+TEST_P(ImportAccumulationTest, FormCodesAreTrimmedAndComparedExactly) {
+    setUpFace<cf113203_2009>(5, 2009);
+    struct Case {
+        const char* form;
+        Outcome outcome;
+        double c4, c5;
+    };
+    const Case cases[] = {
+        {" F113306 ", Outcome::Added, 1, 0},        {" F113307 ", Outcome::Added, 1, 1},
+        {" F113308 ", Outcome::Added, 2, 1},        {"f113306", Outcome::NotAccumulated, 2, 1},
+        {"f113307", Outcome::NotAccumulated, 2, 1}, {"f113308", Outcome::NotAccumulated, 2, 1},
+        {"F113309", Outcome::NotAccumulated, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        EXPECT_EQ(add(importRow(q(c.form), true)), c.outcome);
+        EXPECT_EQ(num("C4"), c.c4);
+        EXPECT_EQ(num("C5"), c.c5);
+    }
+    EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+TEST_P(ImportAccumulationTest, AnAttachmentRowLeavesTheStoreAsItWas) {
+    setUpFace<cf113203_2009>(5, 2009);
+    const QStringList before = snapshot();
+    EXPECT_EQ(add(importRow(q("F113318"), true)), Outcome::NotAccumulated);
+    EXPECT_EQ(snapshot(), before);
+}
+
+// ---------------------------------------------------------------------------
+// PMK-244 rows
+
+TEST_P(ImportAccumulationTest, AZeroPmkRowGivesTheDefaults) {
+    setUpFace<cf113203_2009>(5, 2009);
+    ASSERT_EQ(add(importRow(q("F113306"), true)), Outcome::Added);
+    for (const char* c : {"B115", "B125", "B145", "B155", "B165", "B175a", "B175b"})
+        EXPECT_EQ(num(c), 15) << c;
+    EXPECT_EQ(num("B174a"), 0);
+    EXPECT_EQ(num("B174b"), 0);
+    for (const char* c : {"B184a", "B185a", "B184b", "B185b", "B184c", "B185c"}) EXPECT_EQ(num(c), 2) << c;
+    EXPECT_EQ(num("C4"), 1);
+}
+
+TEST_P(ImportAccumulationTest, FlatLineRates) {
+    struct Case {
+        int month;
+        const char* slipRate;
+        double expected;
+    };
+    for (const Case& c : {Case{5, "15", 15}, Case{6, "10", 15}}) {
+        SCOPED_TRACE(c.slipRate);
+        setUpFace<cf113203_2009>(c.month, 2009);
+        setCells({{q("B113"), 500000}, {q("B116"), 75000}, {q("B115"), 15}}, c.month);
+        ASSERT_EQ(add(importRow(q("F113306"), true,
+                                at({{10, q("500000")}, {11, q(c.slipRate)}, {12, q("75000")}}), c.month),
+                      c.month),
+                  Outcome::Added);
+        EXPECT_EQ(num("B113", c.month), 1000000);
+        EXPECT_EQ(num("B115", c.month), c.expected);
+    }
+}
+
+TEST_P(ImportAccumulationTest, RentTaxOfAPayeeWithoutNpwp) {
+    struct Case {
+        const char* payee;
+        double share;
+    };
+    double a = 0, a2 = 0;
+    setUpFace<cf113203_2009>(5, 2009);
+    for (const Case& c : {Case{"000000000000000", 40000}, Case{"00.000.000.0-000.000", 0}}) {
+        SCOPED_TRACE(c.payee);
+        ASSERT_EQ(
+            add(importRow(
+                q("F113306"), true,
+                at({{4, q(c.payee)}, {26, q("1000000")}, {27, q("100")}, {28, q("2")}, {29, q("40000")}}))),
+            Outcome::Added);
+        a += 40000;
+        a2 += c.share;
+        EXPECT_EQ(num("B176a"), a);
+        EXPECT_EQ(num("B176a2"), a2);
+    }
+}
+
+TEST_P(ImportAccumulationTest, RentNetIncomeWithTheNoNpwpShare) {
+    setUpFace<cf113203_2009>(5, 2009);
+    setSetting(23, "A65", 2);
+    // Stored: G 1,000,000, T 30,000, T2 20,000, R 2, N 100; a slip of gross
+    // 0 at rate 2 and net 50 re-derives the net % alone.
+    for (const auto& [t2, expected] : {std::pair{20000.0, 100.0}, std::pair{0.0, 150.0}}) {
+        setCells({{q("B173a"), 1000000},
+                  {q("B176a"), 30000},
+                  {q("B176a2"), t2},
+                  {q("B175a"), 2},
+                  {q("B174a"), 100}});
+        ASSERT_EQ(add(importRow(q("F113306"), true, at({{27, q("50")}, {28, q("2")}}))), Outcome::Added);
+        EXPECT_EQ(num("B174a"), expected);
+    }
+}
+
+TEST_P(ImportAccumulationTest, FinalSlips) {
+    setUpFace<cf113203_2009>(5, 2009);
+    setSetting(23, "TARIFPHSL", 0);
+    ASSERT_EQ(add(importRow(q("F113307"), true, at({{10, q("1000000")}, {11, q("10")}, {12, q("100000")}}))),
+              Outcome::Added);
+    EXPECT_EQ(num("B135"), 10);
+    EXPECT_EQ(num("C5"), 1);
+    ASSERT_EQ(add(importRow(q("F113307"), true, at({{10, q("500000")}, {11, q("15")}, {12, q("75000")}}))),
+              Outcome::Added);
+    EXPECT_EQ(num("B133"), 1500000);
+    EXPECT_EQ(num("B136"), 175000);
+    EXPECT_EQ(num("B135"), 11.67);
+    EXPECT_EQ(num("C4"), 0);
+}
+
+TEST_P(ImportAccumulationTest, AZeroFinalSlipTakesTheSetting) {
+    setUpFace<cf113203_2009>(5, 2009);
+    ASSERT_EQ(add(importRow(q("F113307"), true)), Outcome::Added);
+    EXPECT_EQ(num("B135"), 15);
+    cn.execute(q("DELETE FROM SETTING_TARIF_PPH WHERE ITEM_PENGHASILAN = 'TARIFPHSL'"));
+    ASSERT_EQ(add(importRow(q("F113307"), true)), Outcome::Added);
+    EXPECT_EQ(num("B135"), 0);
+}
+
+TEST_P(ImportAccumulationTest, Pph26LineEightTakesTheMean) {
+    struct Case {
+        const char *net, *rate, *tax;
+        double b286, b284, b285;
+    };
+    setUpFace<cf113203_2009>(5, 2009);
+    for (const Case& c :
+         {Case{"40", "10", "40000", 140000, 45, 15}, Case{"40", "20", "80000", 180000, 45, 20}}) {
+        SCOPED_TRACE(c.tax);
+        setCells({{q("B283"), 1000000}, {q("B284"), 50}, {q("B285"), 20}, {q("B286"), 100000}});
+        ASSERT_EQ(add(importRow(q("F113308"), true,
+                                at({{47, q("1000000")}, {48, q(c.net)}, {49, q(c.rate)}, {50, q(c.tax)}}))),
+                  Outcome::Added);
+        EXPECT_EQ(num("B283"), 2000000);
+        EXPECT_EQ(num("B286"), c.b286);
+        EXPECT_EQ(num("B284"), c.b284);
+        EXPECT_EQ(num("B285"), c.b285);
+    }
+}
+
+TEST_P(ImportAccumulationTest, Pph26BothDifferWithoutAGrossAddOnlyTheTax) {
+    setUpFace<cf113203_2009>(5, 2009);
+    setCells({{q("B283"), 1000000}, {q("B284"), 50}, {q("B285"), 20}, {q("B286"), 100000}});
+    ASSERT_EQ(add(importRow(q("F113308"), true, at({{48, q("40")}, {49, q("10")}, {50, q("5000")}}))),
+              Outcome::Added);
+    EXPECT_EQ(num("B286"), 105000);
+    EXPECT_EQ(num("B284"), 50);
+    EXPECT_EQ(num("B285"), 20);
+}
+
+TEST_P(ImportAccumulationTest, AnEmptyRateOnALineWithoutGrossIsNotRead) {
+    setUpFace<cf113203_2009>(5, 2009);
+    EXPECT_EQ(add(importRow(q("F113306"), true, at({{24, QString()}}))), Outcome::Added);
+}
+
+// ---------------------------------------------------------------------------
+// Other services
+
+TEST_P(ImportAccumulationTest, ServicesFillTheLinesThenTheList) {
+    setUpFace<cf113203_2009>(5, 2009);
+    const auto service = [](const char* code) {
+        return importRow(
+            q("F113306"), true,
+            at({{46, q(code)}, {47, q("1000000")}, {48, q("0")}, {49, q("2")}, {50, q("20000")}}));
+    };
+    ASSERT_EQ(add(service("07")), Outcome::Added);
+    EXPECT_EQ(cell("B19A1").toString(), q("072"));
+    EXPECT_EQ(num("B19A3"), 1000000);
+    EXPECT_EQ(num("B19A6"), 20000);
+    EXPECT_EQ(num("B19A5"), 2);
+    EXPECT_EQ(num("B19A4"), 0);
+    ASSERT_EQ(add(service("07")), Outcome::Added);
+    EXPECT_EQ(num("B19A3"), 2000000);
+    ASSERT_EQ(add(service("08")), Outcome::Added);
+    ASSERT_EQ(add(service("45")), Outcome::Added);
+    EXPECT_EQ(cell("B19B1").toString(), q("082"));
+    EXPECT_EQ(cell("B19C1").toString(), q("452"));
+    EXPECT_EQ(lists(), 0);
+    ASSERT_EQ(add(service("09")), Outcome::Added);
+    EXPECT_EQ(lists(), 1);
+    EXPECT_EQ(cell("B19A1").toString(), q("Jasa Lain"));
+    EXPECT_EQ(num("B19A3"), 5000000);
+    EXPECT_EQ(num("B19A6"), 100000);
+    EXPECT_EQ(num("B19A5"), 2);
+    EXPECT_EQ(cell("B19B1").toString(), q("00"));
+    EXPECT_EQ(num("B19B5"), 2);
+    const QStringList items = listText().split(u';');
+    ASSERT_EQ(items.size(), ServicesList::kItems);
+    EXPECT_EQ(items.mid(8, 12),
+              (QStringList{q("072"), q("2000000"), q("40000"), q("082"), q("1000000"), q("20000"), q("452"),
+                           q("1000000"), q("20000"), q("092"), q("1000000"), q("20000")}));
+    EXPECT_EQ(items[6], q("5000000"));
+}
+
+TEST_P(ImportAccumulationTest, AThirtyEighthKeyIsRefused) {
+    setUpFace<cf113203_2009>(5, 2009);
+    QStringList codes;
+    for (int i = 1; i <= 37; ++i) codes << QStringLiteral("%1").arg(i, 2, 10, QChar(u'0'));
+    // 37 kinds fill the list.
+    for (int i = 0; i < 37; i += 3) {
+        QVariantMap m;
+        const int positions[3] = {46, 51, 56};
+        for (int e = 0; e < 3 && i + e < 37; ++e) {
+            m.insert(QString::number(positions[e]), codes[i + e]);
+            m.insert(QString::number(positions[e] + 1), q("1000"));
+            m.insert(QString::number(positions[e] + 4), q("20"));
+        }
+        ASSERT_EQ(add(importRow(q("F113306"), true, m)), Outcome::Added) << i;
+    }
+    const QStringList before = snapshot();
+    messages->clear();
+    // The same code under another regulation digit is a 38th key.
+    EXPECT_EQ(add(importRow(q("F113306"), true,
+                            at({{8, q("15/03/2007")}, {46, q("01")}, {47, q("1000")}, {50, q("20")}}))),
+              Outcome::Failed);
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(messages->shown().front().text,
+              q("Daftar Jasa Lain Sudah Berisi 37 Jenis Jasa, Kode Jasa 011 Tidak Dapat Ditambahkan"));
+}
+
+TEST_P(ImportAccumulationTest, The2008ZeroRow) {
+    setUpFace<cf113203_2009>(12, 2008);
+    ASSERT_EQ(add(importRow(q("F113306"), true, {}, 12, 2008), 12, 2008), Outcome::Added);
+    const auto per70 = [&](const char* code) {
+        return cn
+            .scalar(q("SELECT TARIF_NETTO FROM REF_JASA_PER70_2007 WHERE PASAL = 23 AND KODE_KOMODITI = ?"),
+                    {q(code)})
+            .toDouble();
+    };
+    EXPECT_EQ(num("B184a", 12, 2008), per70("01"));
+    EXPECT_EQ(num("B185a", 12, 2008), 15);
+    EXPECT_EQ(num("B184b", 12, 2008), per70("02"));
+    EXPECT_EQ(num("B185b", 12, 2008), per70("02"));
+    EXPECT_EQ(num("B185c", 12, 2008), per70("03"));
+    EXPECT_EQ(num("C4", 12, 2008), 1);
+}
+
+TEST_P(ImportAccumulationTest, A2008PayeeWithoutNpwpHasNoShare) {
+    setUpFace<cf113203_2009>(12, 2008);
+    ASSERT_EQ(
+        add(importRow(
+                q("F113306"), true,
+                at({{4, kNoNpwp}, {26, q("1000000")}, {27, q("100")}, {28, q("15")}, {29, q("150000")}}), 12,
+                2008),
+            12, 2008),
+        Outcome::Added);
+    EXPECT_EQ(num("B176a", 12, 2008), 150000);
+    EXPECT_EQ(num("B176a2", 12, 2008), 0);
+}
+
+TEST_P(ImportAccumulationTest, TwoSlipsOnA2008Line) {
+    setUpFace<cf113203_2009>(12, 2008);
+    const auto row = [](const char* gross, const char* rate, const char* tax) {
+        return importRow(q("F113306"), true, at({{14, q(gross)}, {15, q(rate)}, {16, q(tax)}}), 12, 2008);
+    };
+    ASSERT_EQ(add(row("1000000", "15", "150000"), 12, 2008), Outcome::Added);
+    EXPECT_EQ(num("B125", 12, 2008), 15);
+    ASSERT_EQ(add(row("1000000", "10", "100000"), 12, 2008), Outcome::Added);
+    EXPECT_EQ(num("B123", 12, 2008), 2000000);
+    EXPECT_EQ(num("B126", 12, 2008), 250000);
+    EXPECT_EQ(num("B125", 12, 2008), 12.5);
+}
+
+TEST_P(ImportAccumulationTest, AFifthKindKeepsOneListAndAFallToThreeDeletesIt) {
+    setUpFace<cf113203_2009>(5, 2009);
+    const auto service = [](const char* code, const char* gross, const char* tax) {
+        return importRow(q("F113306"), true, at({{46, q(code)}, {47, q(gross)}, {49, q("2")}, {50, q(tax)}}));
+    };
+    for (const char* code : {"07", "08", "45", "09", "10"})
+        ASSERT_EQ(add(service(code, "1000000", "20000")), Outcome::Added) << code;
+    EXPECT_EQ(lists(), 1);
+    // Negative correction rows empty two kinds: three remain, the list goes
+    // and the lines take the kinds left, in slot order.
+    ASSERT_EQ(add(service("08", "-1000000", "-20000")), Outcome::Added);
+    EXPECT_EQ(lists(), 1);
+    ASSERT_EQ(add(service("09", "-1000000", "-20000")), Outcome::Added);
+    EXPECT_EQ(lists(), 0);
+    EXPECT_EQ(cell("B19A1").toString(), q("072"));
+    EXPECT_EQ(cell("B19B1").toString(), q("452"));
+    EXPECT_EQ(cell("B19C1").toString(), q("102"));
+    EXPECT_EQ(num("B19C3"), 1000000);
+    EXPECT_EQ(num("B19A5"), 2);
+}
+
+TEST_P(ImportAccumulationTest, ServicesOfDecember2008) {
+    setUpFace<cf113203_2009>(12, 2008);
+    const auto service = [](const char* rate, const char* tax) {
+        return importRow(q("F113306"), true,
+                         at({{8, q("15/12/2008")},
+                             {46, q("07")},
+                             {47, q("1000000")},
+                             {48, q("100")},
+                             {49, q(rate)},
+                             {50, q(tax)}}),
+                         12, 2008);
+    };
+    ASSERT_EQ(add(service("15", "150000"), 12, 2008), Outcome::Added);
+    EXPECT_EQ(cell("B19A1", 12, 2008).toString(), q("072"));
+    EXPECT_EQ(num("B19A5", 12, 2008), 15);
+    EXPECT_EQ(num("B19A4", 12, 2008), 100);
+    EXPECT_EQ(num("B19B5", 12, 2008), 15);
+    EXPECT_EQ(num("B19C5", 12, 2008), 15);
+    ASSERT_EQ(add(service("10", "100000"), 12, 2008), Outcome::Added);
+    EXPECT_EQ(num("B19A5", 12, 2008), 12.5);
+    EXPECT_EQ(num("B19A4", 12, 2008), 100);
+}
+
+TEST_P(ImportAccumulationTest, WithoutTheOtherServicesSettingNothingIsDividedByZero) {
+    cn.execute(q("DELETE FROM SETTING_TARIF_PPH WHERE PASAL = 23 AND ITEM_PENGHASILAN = 'A85'"));
+    setUpFace<cf113203_2009>(12, 2008);
+    ASSERT_EQ(
+        add(importRow(
+                q("F113306"), true,
+                at({{46, q("07")}, {47, q("1000000")}, {48, q("100")}, {49, q("15")}, {50, q("150000")}}), 12,
+                2008),
+            12, 2008),
+        Outcome::Added);
+    EXPECT_EQ(num("B19A5", 12, 2008), 0);
+    EXPECT_EQ(num("B19A4", 12, 2008), 0);
+}
+
+TEST_P(ImportAccumulationTest, OlderSummaryCaptionsAndDigits) {
+    struct Case {
+        int month, year;
+        const char* date;
+        const char* caption;
+        const char* firstKey;
+    };
+    const Case cases[] = {
+        {12, 2006, "31/12/2006", "Jasa Lain ex. SK Orvenda No. KEP-170/PJ./2002", "01"},
+        {3, 2007, "08/03/2007", "Jasa Lain ex. PER Orvenda No. PER-178/PJ./2006", "01"},
+        {4, 2007, "08/04/2007", "Jasa Lain ex. PER Orvenda No. PER-70/PJ./2007", "011"},
+        {5, 2008, "09/04/2007", "Jasa Lain ex. PER Orvenda No. PER-70/PJ./2007", "012"},
+        {6, 2008, "31/12/2006", "Jasa Lain ex. PER Orvenda No. PER-70/PJ./2007", "010"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        setUpFace<cf113203>(c.month, c.year);
+        for (const char* codes : {"01 02 03", "04 05 06"}) {
+            const QStringList k = q(codes).split(u' ');
+            ASSERT_EQ(add(importRow(q("F113306"), false,
+                                    at({{8, q(c.date)},
+                                        {34, k[0]},
+                                        {35, q("1000")},
+                                        {38, q("15")},
+                                        {39, k[1]},
+                                        {40, q("1000")},
+                                        {43, q("15")},
+                                        {44, k[2]},
+                                        {45, q("1000")},
+                                        {48, q("15")}}),
+                                    c.month, c.year),
+                          c.month, c.year),
+                      Outcome::Added);
+        }
+        EXPECT_EQ(cell<cf113203>("B19A1", c.month, c.year).toString(), q(c.caption));
+        EXPECT_EQ(num<cf113203>("B19A3", c.month, c.year), 6000);
+        EXPECT_EQ(num<cf113203>("B19A6", c.month, c.year), 90);
+        EXPECT_EQ(num<cf113203>("B19A5", c.month, c.year), 15);
+        EXPECT_EQ(num<cf113203>("B19C5", c.month, c.year), 15);
+        const QStringList items = listText(c.month, c.year).split(u';');
+        ASSERT_EQ(items.size(), ServicesList::kItems);
+        EXPECT_EQ(items[ServicesList::codeField(1)], q(c.firstKey));
+        EXPECT_EQ(items[ServicesList::grossField(1)], q("1000"));
+    }
+}
+
+TEST_P(ImportAccumulationTest, A2008RentLineTakesTheMeans) {
+    setUpFace<cf113203_2009>(12, 2008);
+    struct Case {
+        const char* gross;
+        double rate, net;
+    };
+    for (const Case& c : {Case{"1000000", 12.75, 45}, Case{"0", 15, 50}}) {
+        SCOPED_TRACE(c.gross);
+        setCells({{q("B173a"), 1000000}, {q("B174a"), 50}, {q("B176a"), 75000}}, 12, 2008);
+        ASSERT_EQ(
+            add(importRow(q("F113306"), true,
+                          at({{26, q(c.gross)}, {27, q("40")}, {28, q("10.5")}, {29, q("42000")}}), 12, 2008),
+                12, 2008),
+            Outcome::Added);
+        EXPECT_EQ(num("B175a", 12, 2008), c.rate);
+        EXPECT_EQ(num("B174a", 12, 2008), c.net);
+    }
+}
+
+TEST_P(ImportAccumulationTest, AGrossWithoutAServiceIsRefused) {
+    setUpFace<cf113203_2009>(5, 2009);
+    const QStringList before = snapshot();
+    messages->clear();
+    EXPECT_EQ(add(importRow(q("F113306"), true, at({{47, q("1000000")}, {50, q("20000")}}))),
+              Outcome::Failed);
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(messages->shown().front().text, q("Jenis Jasa Harus Diisi"));
+}
+
+TEST_P(ImportAccumulationTest, The2009ClassUpTo2008ReadsPph26LineSevenAt34) {
+    setUpFace<cf113203_2009>(12, 2008);
+    ASSERT_EQ(add(importRow(q("F113308"), true,
+                            at({{30, q("1000")},
+                                {31, q("20")},
+                                {32, q("20")},
+                                {33, q("200")},
+                                {47, q("1000")},
+                                {48, q("50")},
+                                {49, q("20")},
+                                {50, q("100")}}),
+                            12, 2008),
+                  12, 2008),
+              Outcome::Added);
+    EXPECT_EQ(num("B273", 12, 2008), 0);
+    EXPECT_EQ(num("B276", 12, 2008), 0);
+    EXPECT_EQ(num("B283", 12, 2008), 1000);
+    EXPECT_EQ(num("B286", 12, 2008), 100);
+    EXPECT_EQ(num("C4", 12, 2008), 1);
+    EXPECT_EQ(num("C5", 12, 2008), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Older rows
+
+TEST_P(ImportAccumulationTest, OlderLineTwo) {
+    setUpFace<cf113203>(10, 2007);
+    setSetting(23, "A25", 10);
+    ASSERT_EQ(add(importRow(q("F113306"), false, at({{14, q("300000")}, {15, q("15")}, {16, q("44000")}}), 10,
+                            2007),
+                  10, 2007),
+              Outcome::Added);
+    EXPECT_EQ(num<cf113203>("B125", 10, 2007), 14.67);
+    EXPECT_EQ(num<cf113203>("C4", 10, 2007), 1);
+}
+
+TEST_P(ImportAccumulationTest, OlderFinalAndPph26) {
+    setUpFace<cf113203>(10, 2007);
+    ASSERT_EQ(
+        add(importRow(q("F113307"), false, at({{10, q("1000")}, {11, q("10")}, {12, q("150")}}), 10, 2007),
+            10, 2007),
+        Outcome::Added);
+    EXPECT_EQ(num<cf113203>("B135", 10, 2007), 15);
+    setCells<cf113203>({{q("B283"), 1000}, {q("B284"), 50}, {q("B285"), 20}, {q("B286"), 100}}, 10, 2007);
+    ASSERT_EQ(add(importRow(q("F113308"), false,
+                            at({{35, q("1000")}, {36, q("40")}, {37, q("10")}, {38, q("40")}}), 10, 2007),
+                  10, 2007),
+              Outcome::Added);
+    EXPECT_EQ(num<cf113203>("B284", 10, 2007), 45);
+    EXPECT_EQ(num<cf113203>("B285", 10, 2007), 15);
+    EXPECT_EQ(num<cf113203>("C4", 10, 2007), 1);
+    EXPECT_EQ(num<cf113203>("C5", 10, 2007), 1);
+}
+
+TEST_P(ImportAccumulationTest, OlderNumberedServicesMergeByNumber) {
+    setUpFace<cf113203>(2, 2007);
+    ASSERT_EQ(add(importRow(q("F113306"), false,
+                            at({{34, q("05")},
+                                {35, q("1000")},
+                                {38, q("100")},
+                                {39, q("5")},
+                                {40, q("500")},
+                                {43, q("50")}}),
+                            2, 2007),
+                  2, 2007),
+              Outcome::Added);
+    EXPECT_EQ(cell<cf113203>("B19A1", 2, 2007).toString(), q("05"));
+    EXPECT_EQ(num<cf113203>("B19A3", 2, 2007), 1500);
+    EXPECT_EQ(num<cf113203>("B19A6", 2, 2007), 150);
+    EXPECT_EQ(cell<cf113203>("B19B1", 2, 2007).toString(), q("00"));
+}
+
+TEST_P(ImportAccumulationTest, OlderLineSevenTakesTheMeans) {
+    setUpFace<cf113203>(10, 2007);
+    // Line 7 at net 40 and the default tariff 15.
+    struct Case {
+        double storedGross;
+        const char *gross, *net;
+        double n, r;
+    };
+    const Case cases[] = {
+        {0, "5000000", "40", 40, 10},
+        {0, "5000000", "50", 45, 12.5},
+        {5000000, "0", "50", 40, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gross);
+        setCells<cf113203>(
+            {{q("B173"), c.storedGross}, {q("B176"), c.storedGross ? 200000 : 0}, {q("B174"), 40}}, 10, 2007);
+        ASSERT_EQ(add(importRow(q("F113306"), false,
+                                at({{26, q(c.gross)},
+                                    {27, q(c.net)},
+                                    {28, q("10")},
+                                    {29, c.storedGross ? q("0") : q("200000")}}),
+                                10, 2007),
+                      10, 2007),
+                  Outcome::Added);
+        EXPECT_EQ(num<cf113203>("B174", 10, 2007), c.n);
+        EXPECT_EQ(num<cf113203>("B175", 10, 2007), c.r);
+    }
+}
+
+TEST_P(ImportAccumulationTest, OlderLineRateSettlement) {
+    struct Case {
+        double a85, net, rate, gross, tax;
+        const char *entryNet, *entryRate;
+        double n, r;
+    };
+    const Case cases[] = {
+        {2, 0, 0, 1000, 6, "7", "9", 30, 2},        {15, 50, 15, 1000, 75, "40", "10", 45, 12.5},
+        {15, 50, 15, 1000, 75, "50", "15", 50, 15}, {15, 50, 15, 1000, 90, "50", "10", 50, 18},
+        {15, 50, 15, 1000, 90, "40", "15", 60, 15}, {2, 0, 2, 1000, 10, "7", "9", 50, 2},
+    };
+    int month = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tax);
+        ++month;
+        setSetting(23, "A85", c.a85);
+        setUpFace<cf113203>(month, 2008);
+        setCells<cf113203>({{q("B19A1"), q("052")},
+                            {q("B19A3"), c.gross},
+                            {q("B19A4"), c.net},
+                            {q("B19A5"), c.rate},
+                            {q("B19A6"), c.tax}},
+                           month, 2008);
+        ASSERT_EQ(
+            add(importRow(q("F113306"), false,
+                          at({{34, q(" 05 ")}, {36, q(c.entryNet)}, {37, q(c.entryRate)}}), month, 2008),
+                month, 2008),
+            Outcome::Added);
+        EXPECT_EQ(num<cf113203>("B19A4", month, 2008), c.n);
+        EXPECT_EQ(num<cf113203>("B19A5", month, 2008), c.r);
+        EXPECT_EQ(num<cf113203>("B19A3", month, 2008), c.gross);
+    }
+}
+
+TEST_P(ImportAccumulationTest, OlderNumberedLinesWithoutAList) {
+    setUpFace<cf113203>(2, 2007);
+    setCells<cf113203>({{q("B19A1"), q("05")},
+                        {q("B19A3"), 1000},
+                        {q("B19A6"), 100},
+                        {q("B19B1"), q("12")},
+                        {q("B19B3"), 2000},
+                        {q("B19B6"), 200}},
+                       2, 2007);
+    ASSERT_EQ(add(importRow(q("F113306"), false,
+                            at({{34, q("5")},
+                                {35, q("500")},
+                                {38, q("50")},
+                                {39, q("20")},
+                                {40, q("0")},
+                                {43, q("30")},
+                                {44, q("21")},
+                                {45, q("300")},
+                                {48, q("30")}}),
+                            2, 2007),
+                  2, 2007),
+              Outcome::Added);
+    // 05 and "5" are one kind; 20 with a tax and no gross is no kind.
+    EXPECT_EQ(cell<cf113203>("B19A1", 2, 2007).toString(), q("05"));
+    EXPECT_EQ(num<cf113203>("B19A3", 2, 2007), 1500);
+    EXPECT_EQ(cell<cf113203>("B19B1", 2, 2007).toString(), q("12"));
+    EXPECT_EQ(cell<cf113203>("B19C1", 2, 2007).toString(), q("21"));
+    EXPECT_EQ(lists(), 0);
+}
+
+TEST_P(ImportAccumulationTest, OlderPph26Lines) {
+    setUpFace<cf113203>(10, 2007);
+    setSetting(26, "A84", 5);
+    // Line 8 holds 1,000 / 10 at the default tariff 5; a slip of its own net %
+    // and tariff with no gross re-derives the net % alone.
+    setCells<cf113203>({{q("B283"), 1000}, {q("B284"), 40}, {q("B286"), 10}}, 10, 2007);
+    ASSERT_EQ(add(importRow(q("F113308"), false,
+                            at({{23, q("1000")}, {24, q("20")}, {25, q("200")}, {36, q("50")}, {37, q("5")}}),
+                            10, 2007),
+                  10, 2007),
+              Outcome::Added);
+    EXPECT_EQ(num<cf113203>("B284", 10, 2007), 20);
+    EXPECT_EQ(num<cf113203>("B285", 10, 2007), 5);
+    EXPECT_EQ(num<cf113203>("B253", 10, 2007), 1000);
+    EXPECT_EQ(num<cf113203>("B255", 10, 2007), 20);
+    for (const char* c : {"B215", "B225", "B235", "B245", "B265", "B275", "B2105", "B295"})
+        EXPECT_EQ(num<cf113203>(c, 10, 2007), 20) << c;
+    EXPECT_EQ(num<cf113203>("C4", 10, 2007), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Failure
+
+TEST_P(ImportAccumulationTest, AnEmptyTaxPositionStoresNothing) {
+    struct Case {
+        bool layout2009;
+        int month, year, position;
+    };
+    for (const Case& c : {Case{true, 5, 2009, 20}, Case{false, 10, 2007, 12}}) {
+        SCOPED_TRACE(c.position);
+        if (c.layout2009)
+            setUpFace<cf113203_2009>(c.month, c.year);
+        else
+            setUpFace<cf113203>(c.month, c.year);
+        const QStringList before = snapshot();
+        messages->clear();
+        EXPECT_EQ(add(importRow(q("F113306"), c.layout2009,
+                                at({{10, q("1000")},
+                                    {12, q("150")},
+                                    {14, q("1000")},
+                                    {16, q("150")},
+                                    {c.position, QString()}}),
+                                c.month, c.year),
+                      c.month, c.year),
+                  Outcome::Failed);
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(messages->shown().size(), 1);
+    }
+}
+
+TEST_P(ImportAccumulationTest, LayoutAndMissingReturn) {
+    setUpFace<cf113203>(11, 2008);  // a 101-item return of November 2008
+    setUpFace<cf113203>(10, 2007);
+    setUpFace<cf113203_2009>(5, 2009);
+    struct Case {
+        bool layout2009;
+        int month, year;
+        QString text;
+    };
+    const Case cases[] = {
+        {true, 11, 2008, Family2326::layoutMismatchText(11, 2008, 0)},
+        {true, 10, 2007, Family2326::layoutMismatchText(10, 2007, 0)},
+        {false, 5, 2009, Family2326::layoutMismatchText(5, 2009, 0)},
+        {true, 6, 2009, Family2326::missingReturnText(6, 2009, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QStringList before = snapshot();
+        messages->clear();
+        EXPECT_EQ(
+            add(importRow(q("F113306"), c.layout2009, at({{10, q("1000")}, {12, q("150")}}), c.month, c.year),
+                c.month, c.year),
+            Outcome::Failed);
+        EXPECT_EQ(snapshot(), before);
+        ASSERT_EQ(messages->shown().size(), 1);
+        EXPECT_EQ(messages->shown().front().text, c.text);
+    }
+}
+
+TEST_P(ImportAccumulationTest, NumbersInTheStoredForm) {
+    setUpFace<cf113203_2009>(5, 2009);
+    // The return keeps whole rupiah: "1500,4" is 1500, never 15004.
+    ASSERT_EQ(add(importRow(q("F113306"), true, at({{10, q(" 1500,4 ")}, {12, q("0")}}))), Outcome::Added);
+    EXPECT_EQ(num("B113"), 1500);
+    messages->clear();
+    EXPECT_EQ(add(importRow(q("F113306"), true, at({{10, q("1.000.000")}}))), Outcome::Failed);
+    EXPECT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(num("B113"), 1500);
+}
+
+TEST_P(ImportAccumulationTest, SlipDatesAreStrictlyDayMonthYear) {
+    setUpFace<cf113203_2009>(5, 2009);
+    for (const char* date : {"2009-05-10", "10/5/2009", "10/05/2009 x"}) {
+        SCOPED_TRACE(date);
+        messages->clear();
+        EXPECT_EQ(add(importRow(q("F113306"), true, at({{8, q(date)}}))), Outcome::Failed);
+        EXPECT_EQ(messages->shown().size(), 1);
+    }
+    EXPECT_EQ(add(importRow(q("F113306"), true, at({{8, q(" 10/05/2009 ")}}))), Outcome::Added);
+}
+
+TEST_P(ImportAccumulationTest, EveryStatementFailedInTurn) {
+    struct Case {
+        const char* name;
+        bool layout2009;
+        int month, year;
+        QStringList row;
+    };
+    const Case cases[] = {
+        {"pmk", true, 5, 2009,
+         importRow(q("F113306"), true,
+                   at({{10, q("1000")}, {12, q("150")}, {46, q("07")}, {47, q("1000")}, {50, q("20")}}))},
+        {"final", true, 5, 2009, importRow(q("F113307"), true, at({{10, q("1000")}, {12, q("150")}}))},
+        {"26", true, 5, 2009, importRow(q("F113308"), true, at({{47, q("1000")}, {50, q("150")}}))},
+        {"2008", true, 12, 2008,
+         importRow(q("F113306"), true, at({{10, q("1000")}, {12, q("150")}}), 12, 2008)},
+        {"2008 26", true, 12, 2008,
+         importRow(q("F113308"), true, at({{10, q("1000")}, {12, q("150")}}), 12, 2008)},
+        {"older", false, 10, 2007,
+         importRow(q("F113306"), false, at({{34, q("07")}, {35, q("1000")}}), 10, 2007)},
+        {"older numbered", false, 2, 2007,
+         importRow(q("F113306"), false, at({{34, q("07")}, {35, q("1000")}}), 2, 2007)},
+        {"older final", false, 10, 2007, importRow(q("F113307"), false, at({{10, q("1000")}}), 10, 2007)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.layout2009)
+            setUpFace<cf113203_2009>(c.month, c.year);
+        else
+            setUpFace<cf113203>(c.month, c.year);
+        messages->clear();
+        const int swept = mv::test::sweepFaults(
+            *messages, [this] { return snapshot(); },
+            [&] { return add(c.row, c.month, c.year) == Outcome::Added; });
+        EXPECT_GT(swept, 3);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Cross-check with the slip windows' carry
+
+TEST_P(ImportAccumulationTest, ExportedSlipsAddedOneByOneGiveTheSameReturn) {
+    setUpFace<cf113203_2009>(5, 2009);
+    setUpFace<cf113203_2009>(6, 2009);
+    struct Slip {
+        double a13, a63a, a73b;
+        const char *code1, *code2;
+    };
+    const Slip slips[] = {
+        {1000000, 0, 500000, "07", "08"},
+        {250000, 2000000, 0, "45", "00"},
+        {0, 300000, 700000, "09", "07"},
+        {400000, 0, 0, "10", "11"},
+    };
+    QStringList numbers;
+    for (int i = 0; i < 4; ++i) {
+        const Slip& sl = slips[i];
+        const QString number = QStringLiteral("%1/PPH23").arg(42 + i, 6, 10, QChar(u'0'));
+        numbers << number;
+        saveNew(5, 2009, number, [&](CF113306_2009& s) {
+            s.aA13(sl.a13);
+            s.aA63a(sl.a63a);
+            s.aA73b(sl.a73b);
+            s.aA8a2(q(sl.code1));
+            s.aA8a3(1000000.0 + i);
+            if (QLatin1StringView(sl.code2) != QLatin1StringView("00")) {
+                s.aA8b2(q(sl.code2));
+                s.aA8b3(300000.0);
+            }
+        });
+    }
+    for (const QString& number : numbers) {
+        const mv::Recordset rec =
+            mv::test::stored(cn, {kNpwp, q("F113306"), 5, 2009, 0, number}, q("F113306_2009"));
+        QStringList row = pRowF113306_2009(q("F113306"), rec, q("5"), q("2009"), 0).split(u';');
+        ASSERT_EQ(row.size(), ImportRow23::kColumns2009);
+        // As the screens hand a row over.
+        for (int i = 10; i < row.size(); ++i)
+            if (row[i].isEmpty() && i != 13 && i < 61) row[i] = q("0");
+        for (int c : {46, 51, 56}) {
+            if (row[c].isEmpty()) row[c] = q("00");
+            if (row[c].size() == 1) row[c].prepend(u'0');
+        }
+        ASSERT_EQ(add(row, 6, 2009), Outcome::Added) << number.toStdString();
+    }
+    for (const char* c :
+         {"B113",  "B116",  "B123",  "B126",   "B143",  "B146",  "B153",  "B156",  "B163",  "B166",  "B173a",
+          "B176a", "B173b", "B176b", "B176a2", "B183a", "B186a", "B183b", "B186b", "B183c", "B186c", "B19A1",
+          "B19A3", "B19A6", "B19B1", "B19B3",  "B19B6", "B19C1", "B19C3", "B19C6", "C4"})
+        EXPECT_EQ(cell(c, 6, 2009), cell(c, 5, 2009)) << c;
+    const QStringList a = listText(5, 2009).split(u';'), b = listText(6, 2009).split(u';');
+    ASSERT_EQ(a.size(), ServicesList::kItems);
+    EXPECT_EQ(b.mid(6), a.mid(6));
+}
+
+TEST_P(ImportAccumulationTest, EveryStatementFailedInTurnOnTheServicesList) {
+    const auto service = [](int month, const char* code, const char* gross) {
+        return importRow(q("F113306"), true, at({{46, q(code)}, {47, q(gross)}, {49, q("2")}, {50, q("0")}}),
+                         month);
+    };
+    struct Case {
+        const char* name;
+        int month;
+        std::vector<const char*> before;
+        const char *code, *gross;
+    };
+    const Case cases[] = {
+        {"created", 5, {"07", "08", "45"}, "09", "1000"},
+        {"rewritten", 6, {"07", "08", "45", "09"}, "10", "1000"},
+        {"deleted", 7, {"07", "08", "45", "09"}, "09", "-1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setUpFace<cf113203_2009>(c.month, 2009);
+        for (const char* code : c.before)
+            ASSERT_EQ(add(service(c.month, code, "1000"), c.month), Outcome::Added);
+        messages->clear();
+        const QStringList row = service(c.month, c.code, c.gross);
+        const int swept = mv::test::sweepFaults(
+            *messages, [this] { return snapshot(); }, [&] { return add(row, c.month) == Outcome::Added; });
+        EXPECT_GT(swept, 5);
+    }
+}
+
+TEST_P(ImportAccumulationTest, AKindInALaterSlotIsNotCountedTwice) {
+    setUpFace<cf113203_2009>(5, 2009);
+    const auto service = [](const char* code, const char* gross) {
+        return importRow(q("F113306"), true, at({{46, q(code)}, {47, q(gross)}, {49, q("2")}, {50, q("0")}}));
+    };
+    for (const char* code : {"07", "08", "45", "09", "10"})
+        ASSERT_EQ(add(service(code, "1000")), Outcome::Added);
+    // Slot 1 is freed while four kinds remain; 45 stays in slot 3.
+    ASSERT_EQ(add(service("07", "-1000")), Outcome::Added);
+    ASSERT_EQ(add(service("45", "500")), Outcome::Added);
+    const QStringList items = listText().split(u';');
+    EXPECT_EQ(items[ServicesList::codeField(1)], q("00"));
+    EXPECT_EQ(items[ServicesList::codeField(3)], q("452"));
+    EXPECT_EQ(items[ServicesList::grossField(3)], q("1500"));
+    EXPECT_EQ(items.count(q("452")), 1);
+    EXPECT_EQ(items[6], q("4500"));
+}
+
+// ---------------------------------------------------------------------------
+// Services-list members
+
+TEST_P(ImportAccumulationTest, ANewServicesList) {
+    cn.execute(q("DELETE FROM PROFILE"));
+    ASSERT_TRUE(ImportRow23::insertList(kNpwp, 3, 2007, 0));
+    EXPECT_EQ(ImportRow23::listExists(kNpwp, 3, 2007, 0), std::optional<bool>(true));
+    const QStringList items = listText(3, 2007).split(u';');
+    ASSERT_EQ(items.size(), 119);
+    EXPECT_EQ(items.mid(0, 8),
+              (QStringList{kNpwp, QString(), QString(), q("3"), q("2007"), q("0"), q("0"), q("0")}));
+    EXPECT_EQ(items[8], q("01"));
+    EXPECT_EQ(items[11], q("02"));
+    EXPECT_EQ(items[116], q("37"));
+    EXPECT_EQ(items[118], q("0"));
+    EXPECT_TRUE(ImportRow23::deleteList(kNpwp, 3, 2007, 0));
+    EXPECT_TRUE(ImportRow23::deleteList(kNpwp, 3, 2007, 0));
+    EXPECT_EQ(lists(), 0);
+}
+
+TEST_P(ImportAccumulationTest, ARewriteOfTheServicesList) {
+    ASSERT_TRUE(ImportRow23::insertList(kNpwp, 5, 2009, 0));
+    cn.execute(q("UPDATE DS_FORM_INDUK SET TGL_UBAH = '01/01/2009' WHERE KD_FORM = 'frmListJasa'"));
+    Slip2326::ServicesRows rows;
+    for (auto& r : rows) r = {q("00"), q("0"), q("0")};
+    rows[0] = {q("Jasa Lain"), q("999"), q("99")};
+    rows[1] = {q("072"), q("1000"), q("20")};
+    rows[2] = {q("00"), q("-300"), q("-6")};
+    rows[37] = {q("452"), q("1,5"), q("0")};
+    ASSERT_TRUE(ImportRow23::updList(rows, kNpwp, 5, 2009, 0));
+    const QStringList items = listText().split(u';');
+    EXPECT_EQ(items.mid(6, 8),
+              (QStringList{q("701.5"), q("14"), q("072"), q("1000"), q("20"), q("00"), q("-300"), q("-6")}));
+    EXPECT_EQ(items.mid(116), (QStringList{q("452"), q("1.5"), q("0")}));
+    EXPECT_EQ(count(q("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'frmListJasa' AND TGL_UBAH = "
+                      "'01/01/2009'")),
+              1);
+}
+
+TEST_P(ImportAccumulationTest, PmkServiceRatesTakeTheMeanAndNoNetPercentage) {
+    setUpFace<cf113203_2009>(5, 2009);
+    struct Case {
+        double storedNet;
+        const char *net, *rate;
+        double n, r;
+    };
+    for (const Case& c : {Case{0, "0", "4", 0, 2}, Case{50, "40", "4", 0, 3}}) {
+        SCOPED_TRACE(c.storedNet);
+        setCells({{q("B19A1"), q("072")},
+                  {q("B19A3"), 1000000},
+                  {q("B19A4"), c.storedNet},
+                  {q("B19A5"), 2},
+                  {q("B19A6"), 20000}});
+        ASSERT_EQ(
+            add(importRow(
+                q("F113306"), true,
+                at({{46, q("07")}, {47, q("1000000")}, {48, q(c.net)}, {49, q(c.rate)}, {50, q("40000")}}))),
+            Outcome::Added);
+        EXPECT_EQ(num("B19A4"), c.n);
+        EXPECT_EQ(num("B19A5"), c.r);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ImportAccumulationTest, ::testing::ValuesIn(kLocales));
+
+}  // namespace
