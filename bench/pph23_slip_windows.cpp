@@ -1,8 +1,10 @@
-// Saves slips through the 2009 PPh 23 slip window as a user does (payee,
-// number, date, rows 1, 6a and 8a with a kind, Save, Yes), first into an
+// Saves slips through the 2009 PPh 23 slip window (payee, number, date,
+// rows 1, 6a and 8a with a kind, Save, Yes) and through the final PPh 23
+// slip window (payee, number, date, interest) as a user does, first into an
 // empty period and then into one already holding 10,000 slips, and prints
-// the saves per second of each. The return updates are not the window's
-// and stand aside here: an updater that lands takes their place.
+// the saves per second of each. The PPh 23 slip's return updates are not
+// the window's and stand aside here: an updater that lands takes their
+// place; the final slip updates its return itself.
 
 #include <QApplication>
 #include <QComboBox>
@@ -47,14 +49,15 @@ void createReturn(int month) {
     ret.pUpdate();
 }
 
-// `count` slips through the window of `month`; the seconds taken.
-double saveSlips(mv::ScriptedMessages& messages, int month, int first, int count) {
+// `count` slips through `window` in `month`; the seconds taken.
+double saveSlips(mv::ScriptedMessages& messages, const QString& window, int month, int first, int count) {
     Shell& s = shell();
     s.gZuvu23 = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
     s.gTglSetor = QDate(2009, month, 10);
     mCommon::InitFormMode();
     s.gNoBukti = QStringLiteral("-");
-    auto w = mv::WindowRegistry::create(QStringLiteral("frmF113306_2009"));
+    auto w = mv::WindowRegistry::create(window);
+    const bool final = window == u"frmF113307";
     mv::test::showActive(*w);
     const auto box = [&w](int i) {
         return mv::test::child<QLineEdit>(w.get(), QStringLiteral("txtFld_%1").arg(i));
@@ -65,7 +68,7 @@ double saveSlips(mv::ScriptedMessages& messages, int month, int first, int count
     };
     auto* npwp = mv::test::child<QLineEdit>(w.get(), "mskNPWPLT");
     auto* date = mv::test::child<QDateEdit>(w.get(), "DTPicker3");
-    auto* kind = mv::test::child<QComboBox>(w.get(), "cmbJasa_0");
+    auto* kind = final ? nullptr : mv::test::child<QComboBox>(w.get(), "cmbJasa_0");
     auto* save = mv::test::child<QPushButton>(w.get(), "cmdSimpan");
     QElapsedTimer t;
     t.start();
@@ -74,10 +77,12 @@ double saveSlips(mv::ScriptedMessages& messages, int month, int first, int count
         enter(box(7), QString::number(i + 1));
         date->setDate(QDate(2009, month, 15));
         enter(box(11), QStringLiteral("1000000"));
-        enter(box(21), QStringLiteral("2000000"));
-        enter(box(22), QStringLiteral("33,33"));
-        kind->setCurrentIndex(4);
-        enter(box(37), QStringLiteral("3000000"));
+        if (!final) {
+            enter(box(21), QStringLiteral("2000000"));
+            enter(box(22), QStringLiteral("33,33"));
+            kind->setCurrentIndex(4);
+            enter(box(37), QStringLiteral("3000000"));
+        }
         // The user's click on Save takes the focus there first.
         save->setFocus(Qt::MouseFocusReason);
         messages.answer(mv::Answer::Yes);
@@ -118,19 +123,31 @@ int main(int argc, char** argv) {
     s.gTahun23 = QStringLiteral("2009");
     s.gPembetulan23 = QStringLiteral("0");
     s.gSPTAktif23 = true;
-    createReturn(1);
-    createReturn(2);
+    for (int month = 1; month <= 4; ++month) createReturn(month);
 
     QTextStream out(stdout);
-    const double empty = saveSlips(*messages, 1, 0, slips);
-    saveSlips(*messages, 2, 100000, stored);
-    const double full = saveSlips(*messages, 2, 200000, slips);
-    const int saved = cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113306' "
-                                               "AND NOBUKTI <> '-'"))
-                          .toInt();
-    out << "frmF113306_2009: " << slips << " saves into an empty period: " << slips / empty << " saves/s\n";
-    out << "frmF113306_2009: " << slips << " saves into a period holding " << stored
-        << " slips: " << slips / full << " saves/s (ratio " << (slips / full) / (slips / empty) << ")\n";
-    out << "slips stored: " << saved << " of " << 2 * slips + stored << "\n";
-    return saved == 2 * slips + stored ? 0 : 1;
+    bool complete = true;
+    const struct {
+        const char* window;
+        const char* form;
+        int month;
+        int numbers;  // the first slip number of the run, less one: unique over the year
+    } runs[] = {{"frmF113306_2009", "F113306", 1, 0}, {"frmF113307", "F113307", 3, 300000}};
+    for (const auto& run : runs) {
+        const QString window = QString::fromLatin1(run.window);
+        const double empty = saveSlips(*messages, window, run.month, run.numbers, slips);
+        saveSlips(*messages, window, run.month + 1, run.numbers + 100000, stored);
+        const double full = saveSlips(*messages, window, run.month + 1, run.numbers + 200000, slips);
+        const int saved = cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = ? "
+                                                   "AND NOBUKTI <> '-'"),
+                                    {QString::fromLatin1(run.form)})
+                              .toInt();
+        out << window << ": " << slips << " saves into an empty period: " << slips / empty << " saves/s\n";
+        out << window << ": " << slips << " saves into a period holding " << stored
+            << " slips: " << slips / full << " saves/s (ratio " << (slips / full) / (slips / empty) << ")\n";
+        out << "slips stored: " << saved << " of " << 2 * slips + stored << "\n";
+        out.flush();
+        complete = complete && saved == 2 * slips + stored;
+    }
+    return complete ? 0 : 1;
 }

@@ -70,6 +70,13 @@ void PayeeSlipWindow::warn(const QString& text) {
     mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Exclamation, QStringLiteral("PERINGATAN"));
 }
 
+void PayeeSlipWindow::warnIncomplete() {
+    warn(
+        QStringLiteral("*  Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi "
+                       "Dengan Lengkap !\r\n** Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama "
+                       "Dengan Nol "));
+}
+
 bool PayeeSlipWindow::refusedAsNumber(mv::AmountBox* box) {
     if (box->enteredValue().isValid()) return false;
     mv::msgBox(QStringLiteral("Invalid Number Format"), mv::Buttons::Ok, mv::Icon::Critical,
@@ -191,9 +198,12 @@ mv::AmountBox* PayeeSlipWindow::amountBox(int index, const QString& field, bool 
 void PayeeSlipWindow::finishLayout(int totalColumn) {
     QGridLayout* g = incomeGrid_;
     int r = g->rowCount();
-    g->addWidget(new QLabel(QStringLiteral("Jumlah"), incomeFrame_), r, 1);
-    g->addWidget(amountBox(boxes_.total, boxes_.totalField, false, false), r, totalColumn);
-    ++r;
+    // A one-row slip has no sum row: its tax is the total.
+    if (boxes_.total >= 0) {
+        g->addWidget(new QLabel(QStringLiteral("Jumlah"), incomeFrame_), r, 1);
+        g->addWidget(amountBox(boxes_.total, boxes_.totalField, false, false), r, totalColumn);
+        ++r;
+    }
     g->addWidget(new QLabel(QStringLiteral("Terbilang"), incomeFrame_), r, 0, 1, 1);
     terbilang_ = new QLineEdit(incomeFrame_);
     terbilang_->setObjectName(QStringLiteral("txtTerbilang"));

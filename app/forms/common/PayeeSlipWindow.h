@@ -59,7 +59,7 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     // Where a window keeps the shared boxes (its control array's indexes).
     struct Boxes {
         int agentNpwp, agentName, agentAddress, month, year, correction;
-        int payeeName, payeeAddress, number, total, remarks;
+        int payeeName, payeeAddress, number, total, remarks;  // total -1: no sum row
         QString totalField;
     };
 
@@ -126,6 +126,8 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
 
     // ---- Shared texts and reads.
     static void warn(const QString& text);  // "PERINGATAN", exclamation
+    // The warning of a slip saved without number, payee or tax.
+    static void warnIncomplete();
     static bool refusedAsNumber(mv::AmountBox* box);
     static double valueOf(const mv::AmountBox* box);    // as shown: rounded through the display format
     static double enteredOf(const mv::AmountBox* box);  // as typed

@@ -462,10 +462,7 @@ bool frmF113306_2009::entryComplete() {
     const QString sum = fld(48)->text().trimmed();
     if (payeeAddress().isEmpty() || payeeName().isEmpty() || numberText().isEmpty() || sum.isEmpty() ||
         sum == u"0") {
-        warn(QStringLiteral(
-            "*  Nomor Bukti Pemotongan dan/atau Identitas Wajib Pajak Dipotong Harus Diisi "
-            "Dengan Lengkap !\r\n** Jumlah Pajak Penghasilan Tidak Boleh Lebih Kecil Atau Sama "
-            "Dengan Nol "));
+        warnIncomplete();
         return false;
     }
     return true;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "ReferenceFile.h"
@@ -20,6 +21,7 @@
 #include "cf113203_2009.h"
 #include "mCommon.h"
 #include "mv/Database.h"
+#include "mv/EntryState.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
 #include "mv/Validation.h"
@@ -208,6 +210,66 @@ class WindowTest : public ::testing::Test {
             }
         }
         return out;
+
+    // The payee and number boxes, alike in every PPh 23/26 slip window:
+    // `reopen` gives a fresh window of 01/2009 (PT TEST "987654324012000"
+    // registered, the counter of article 23 at 41).
+    void payeeAndNumberCases(const std::function<QWidget*()>& reopen) {
+        struct Case {
+            const char* typed;
+            const char* message;
+            const char* focus;
+            bool open;
+        } cases[] = {
+            {"000000000000000", "", "txtFld_9", true},
+            {"000000000123456", "", "txtFld_9", true},
+            {"0000000001", "Data NPWP Harus 15 Karakter", "mskNPWPLT", false},
+            {"00000000012345", "Data NPWP Harus 15 Karakter", "mskNPWPLT", false},
+            {"000000000000123", "Kode KPP Tidak Valid", "mskNPWPLT", false},
+            {"012345675123000", "NPWP Tersebut Tidak Valid", "mskNPWPLT", false},
+            {"987654324012000", "", "txtFld_7", false},
+        };
+        QWidget* w = nullptr;
+        const auto npwp = [&w] { return mv::test::child<QWidget>(w, "mskNPWPLT"); };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            w = reopen();
+            messages->clear();
+            type(npwp(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(texts().join(u'|'), QLatin1StringView(c.message));
+            EXPECT_EQ(focusName(), QLatin1StringView(c.focus));
+            EXPECT_EQ(mv::isEntryLocked(fld(w, 9)), !c.open);
+        }
+        EXPECT_EQ(fld(w, 9)->text(), QStringLiteral("PT TEST"));
+        EXPECT_EQ(fld(w, 10)->text(), QStringLiteral("JL TEST"));
+
+        struct Number {
+            const char* typed;
+            const char* shown;
+        } numbers[] = {{"5", "000005/PPH23"}, {"", "000042/PPH23"}, {"1234567", "1234567"}, {"12A", "12A"}};
+        for (const Number& n : numbers) {
+            SCOPED_TRACE(n.typed);
+            messages->clear();
+            type(fld(w, 7), QString::fromLatin1(n.typed));
+            EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+            EXPECT_EQ(fld(w, 7)->text(), QLatin1StringView(n.shown));
+            EXPECT_EQ(focusName(), QStringLiteral("DTPicker3"));
+        }
+
+        // Text boxes take capitals and no separators.
+        type(npwp(), QStringLiteral("000000000000000"));
+        fld(w, 9)->clear();
+        fld(w, 9)->setFocus();
+        QTest::keyClicks(fld(w, 9), QStringLiteral("a;b'c*d+e@#%~"));
+        EXPECT_EQ(fld(w, 9)->text(), QStringLiteral("ABCDE"));
+        messages->clear();
+        type(fld(w, 9), QString());
+        EXPECT_EQ(texts().join(u'|'), QStringLiteral("Nama WP Harus Diisi"));
+        fld(w, 9)->setText(QStringLiteral("BUDI"));
+        QTest::keyClick(fld(w, 9), Qt::Key_Return);
+        messages->clear();
+        type(fld(w, 10), QString());
+        EXPECT_EQ(texts().join(u'|'), QStringLiteral("Alamat WP Harus Diisi"));
     }
 };
 

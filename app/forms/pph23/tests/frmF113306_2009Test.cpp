@@ -11,6 +11,7 @@
 #include "forms/pph23/frmF113306_2009.h"
 #include "mv/EntryState.h"
 #include "mv/ReportDispatcher.h"
+#include "mv/Vb.h"
 
 namespace {
 
@@ -63,6 +64,15 @@ class Slip23WindowTest : public WindowTest {
         setPeriod(month, year);
         w = open("frmF113306_2009");
     }
+    // The return updates as the program makes them, for the cases that look
+    // at the return.
+    void useReturnUpdates() {
+        for (auto& [k, f] : previous_) {
+            SlipReturnUpdaters::instance().remove(k);
+            if (f) SlipReturnUpdaters::instance().add(k, f);
+        }
+    }
+    double cell(const char* name) { return mv::vb::CDbl(stored().value(QString::fromLatin1(name))); }
     QString text(int index) { return fld(w.get(), index)->text(); }
     QComboBox* kind(int k) {
         return mv::test::child<QComboBox>(w.get(), QStringLiteral("cmbJasa_%1").arg(k));
@@ -102,59 +112,10 @@ class Slip23WindowTest : public WindowTest {
 TEST_F(Slip23WindowTest, PayeeAndNumberBoxes) {
     EXPECT_EQ(w->objectName(), QStringLiteral("frmF113306_2009"));
     EXPECT_EQ(slipRows(QStringLiteral("-")), 1);
-    struct Case {
-        const char* typed;
-        const char* message;
-        const char* focus;
-        bool open;
-    } cases[] = {
-        {"000000000000000", "", "txtFld_9", true},
-        {"000000000123456", "", "txtFld_9", true},
-        {"0000000001", "Data NPWP Harus 15 Karakter", "mskNPWPLT", false},
-        {"00000000012345", "Data NPWP Harus 15 Karakter", "mskNPWPLT", false},
-        {"000000000000123", "Kode KPP Tidak Valid", "mskNPWPLT", false},
-        {"012345675123000", "NPWP Tersebut Tidak Valid", "mskNPWPLT", false},
-        {"987654324012000", "", "txtFld_7", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
+    payeeAndNumberCases([this] {
         reopen(1, 2009);
-        messages->clear();
-        type(npwp(), QString::fromLatin1(c.typed));
-        EXPECT_EQ(texts().join(u'|'), QLatin1StringView(c.message));
-        EXPECT_EQ(focusName(), QLatin1StringView(c.focus));
-        EXPECT_EQ(mv::isEntryLocked(fld(w.get(), 9)), !c.open);
-    }
-    EXPECT_EQ(text(9), QStringLiteral("PT TEST"));
-    EXPECT_EQ(text(10), QStringLiteral("JL TEST"));
-
-    struct Number {
-        const char* typed;
-        const char* shown;
-    } numbers[] = {{"5", "000005/PPH23"}, {"", "000042/PPH23"}, {"1234567", "1234567"}, {"12A", "12A"}};
-    for (const Number& n : numbers) {
-        SCOPED_TRACE(n.typed);
-        messages->clear();
-        type(fld(w.get(), 7), QString::fromLatin1(n.typed));
-        EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
-        EXPECT_EQ(text(7), QLatin1StringView(n.shown));
-        EXPECT_EQ(focusName(), QStringLiteral("DTPicker3"));
-    }
-
-    // Text boxes take capitals and no separators.
-    type(npwp(), kNil);
-    fld(w.get(), 9)->clear();
-    fld(w.get(), 9)->setFocus();
-    QTest::keyClicks(fld(w.get(), 9), QStringLiteral("a;b'c*d+e@#%~"));
-    EXPECT_EQ(text(9), QStringLiteral("ABCDE"));
-    messages->clear();
-    type(fld(w.get(), 9), QString());
-    EXPECT_EQ(texts().join(u'|'), QStringLiteral("Nama WP Harus Diisi"));
-    fld(w.get(), 9)->setText(QStringLiteral("BUDI"));
-    QTest::keyClick(fld(w.get(), 9), Qt::Key_Return);
-    messages->clear();
-    type(fld(w.get(), 10), QString());
-    EXPECT_EQ(texts().join(u'|'), QStringLiteral("Alamat WP Harus Diisi"));
+        return w.get();
+    });
 }
 
 TEST_F(Slip23WindowTest, ANumberUsedInTheYearIsRefused) {
@@ -301,6 +262,62 @@ TEST_F(Slip23WindowTest, ASaveCarriesTheSlipIntoTheListAndStartsTheNext) {
     EXPECT_EQ(slipRows(QStringLiteral("-")), 1);
     EXPECT_EQ(text(7), QString());
     EXPECT_EQ(focusName(), QStringLiteral("mskNPWPLT"));
+}
+
+TEST_F(Slip23WindowTest, ASaveCountsTheSlipInTheReturn) {
+    useReturnUpdates();
+    const double gross = cell("B113"), tax = cell("B116"), count = cell("C4");
+    fillSlip();
+    messages->answer(Answer::Yes);
+    button(w.get(), "cmdSimpan")->click();
+    ASSERT_TRUE(texts().contains(kSaved)) << texts().join(u'|').toStdString();
+    EXPECT_EQ(cell("B113"), gross + 1000000);
+    EXPECT_EQ(cell("B116"), tax + 150000);
+    EXPECT_EQ(cell("C4"), count + 1);
+}
+
+TEST_F(Slip23WindowTest, ASlipSavedUnderANewNumberTakesItsLineAndAttachmentAlong) {
+    useReturnUpdates();
+    fillSlip();
+    messages->answer(Answer::Yes);
+    button(w.get(), "cmdSimpan")->click();
+    ASSERT_TRUE(texts().contains(kSaved));
+    const QString old = QStringLiteral("000007/PPH23");
+    mv::test::addDocument(cn, {kNpwp, QStringLiteral("F113318"), 1, 2009, 0, old}, QStringLiteral("06"),
+                          QStringLiteral("114"), QStringLiteral("x"));
+    const double tax = cell("B116"), count = cell("C4");
+
+    w.reset();
+    Shell& s = shell();
+    s.gModeBaru = 0;
+    s.gModeDaftar = 1;
+    s.gModeUbah = 1;
+    s.gNoBukti = old;
+    w = mv::WindowRegistry::create(QStringLiteral("frmF113306_2009"));
+    ASSERT_TRUE(w && mv::test::showActive(*w));
+    type(npwp(), kPartner);
+    type(fld(w.get(), 7), QStringLiteral("8"));
+    messages->clear();
+    messages->answer(Answer::Yes);
+    button(w.get(), "cmdSimpan")->click();
+    ASSERT_TRUE(texts().contains(kSaved)) << texts().join(u'|').toStdString();
+    const QStringList lines = listLines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].split(u';').value(6), QStringLiteral("000008/PPH23"));
+    EXPECT_EQ(slipRows(old), 0);
+    EXPECT_EQ(slipRows(QStringLiteral("000008/PPH23")), 1);
+    const auto attachments = [this](const QString& number) {
+        return cn
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113318' AND "
+                                   "NOBUKTI = ?"),
+                    {number})
+            .toInt();
+    };
+    EXPECT_EQ(attachments(old), 0);
+    EXPECT_EQ(attachments(QStringLiteral("000008/PPH23")), 1);
+    // The slip is counted once, as before.
+    EXPECT_EQ(cell("B116"), tax);
+    EXPECT_EQ(cell("C4"), count);
 }
 
 TEST_F(Slip23WindowTest, RefusedSavesChangeNothing) {
