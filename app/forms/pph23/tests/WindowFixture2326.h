@@ -210,6 +210,7 @@ class WindowTest : public ::testing::Test {
             }
         }
         return out;
+    }
 
     // The payee and number boxes, alike in every PPh 23/26 slip window:
     // `reopen` gives a fresh window of 01/2009 (PT TEST "987654324012000"

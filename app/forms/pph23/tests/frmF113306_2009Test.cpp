@@ -284,7 +284,13 @@ TEST_F(Slip23WindowTest, ASlipSavedUnderANewNumberTakesItsLineAndAttachmentAlong
     ASSERT_TRUE(texts().contains(kSaved));
     const QString old = QStringLiteral("000007/PPH23");
     mv::test::addDocument(cn, {kNpwp, QStringLiteral("F113318"), 1, 2009, 0, old}, QStringLiteral("06"),
-                          QStringLiteral("114"), QStringLiteral("x"));
+                          QStringLiteral("114"),
+                          mv::test::textOf(cn, QStringLiteral("F113318"),
+                                           {{QStringLiteral("NPWP"), kNpwp},
+                                            {QStringLiteral("MS_PAJAK"), 1},
+                                            {QStringLiteral("TH_PAJAK"), 2009},
+                                            {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                                            {QStringLiteral("NOBUKTIPTG"), old}}));
     const double tax = cell("B116"), count = cell("C4");
 
     w.reset();
