@@ -257,19 +257,8 @@ bool updList(const Slip2326::ServicesRows& rows, const QString& npwp, int month,
     const mv::Connection cn = mv::Connection::current();
     CSPTBuilder builder(cn);
     std::optional<ServicesList::Loaded> list;
-    const bool ready = shown([&] {
-        list = ServicesList::load(cn, builder, npwp, month, year, corr);
-        if (!list->found())
-            throw mv::Error(
-                mv::err::NoCurrentRecord,
-                QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
-        ServicesList::Slots values;
-        for (int i = 1; i <= ServicesList::kSlots; ++i) {
-            const Slip2326::ServicesRow& r = rows[static_cast<size_t>(i)];
-            values[static_cast<size_t>(i - 1)] = {r.code, vb::CDbl(r.gross), vb::CDbl(r.tax)};
-        }
-        ServicesList::writeSlots(list->form, values);
-    });
+    const bool ready =
+        shown([&] { list = ServicesList::loadRewritten(cn, builder, npwp, month, year, corr, rows); });
     return ready && ServicesList::store(cn, builder, *list);
 }
 

@@ -106,6 +106,21 @@ void writeSlots(mv::Recordset& form, const Slots& values) {
     setTotals(form, gross, tax);
 }
 
+Loaded loadRewritten(const mv::Connection& cn, CSPTBuilder& builder, const QString& npwp, int month, int year,
+                     int corr, const SlotTexts& rows) {
+    Loaded list = load(cn, builder, npwp, month, year, corr);
+    if (!list.found())
+        throw mv::Error(mv::err::NoCurrentRecord,
+                        QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    Slots values;
+    for (int i = 1; i <= kSlots; ++i) {
+        const SlotText& r = rows[static_cast<size_t>(i)];
+        values[static_cast<size_t>(i - 1)] = {r.code, vb::CDbl(r.gross), vb::CDbl(r.tax)};
+    }
+    writeSlots(list.form, values);
+    return list;
+}
+
 void setTotals(mv::Recordset& form, double gross, double tax) {
     form.setValue(QStringLiteral("JmlPhsl"), gross);
     form.setValue(QStringLiteral("JmlPjk"), tax);

@@ -84,6 +84,18 @@ void writeSlots(mv::Recordset& form, const Slots& values);
 // Sets the two totals alone.
 void setTotals(mv::Recordset& form, double gross, double tax);
 
+// One slot as the slip classes and the import hold it: texts read with CDbl.
+struct SlotText {
+    QString code, gross, tax;
+};
+// Slot i at index i; index 0 is not part of the list.
+using SlotTexts = std::array<SlotText, kSlots + 1>;
+// Loads the period's list and writes slots 1 to 37 of `rows` into it, the
+// totals their sums, ready for store(). A period without a list raises
+// mv::err::NoCurrentRecord.
+Loaded loadRewritten(const mv::Connection& cn, CSPTBuilder& builder, const QString& npwp, int month, int year,
+                     int corr, const SlotTexts& rows);
+
 // Stores the loaded record into its row: refused when the row changed or
 // vanished since it was loaded (DocumentStore::changedByOtherText()); a
 // failure is shown and gives false, nothing written.

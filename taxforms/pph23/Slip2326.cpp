@@ -343,20 +343,7 @@ bool Slip2326::pUpdListJasa(const ServicesRows& rows) {
     std::optional<ServicesList::Loaded> list;
     const bool ready = shown([&] {
         const Period p = periodOf(record_);
-        list = ServicesList::load(cn_, builder_, p.npwp, p.month, p.year, p.corr);
-        if (!list->found())
-            throw mv::Error(
-                mv::err::NoCurrentRecord,
-                QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
-        ServicesList::Slots values;
-        for (int i = 1; i <= ServicesList::kSlots; ++i) {
-            const ServicesRow& r = rows[static_cast<size_t>(i)];
-            ServicesList::Slot& s = values[static_cast<size_t>(i - 1)];
-            s.code = r.code;
-            s.gross = vb::CDbl(r.gross);
-            s.tax = vb::CDbl(r.tax);
-        }
-        ServicesList::writeSlots(list->form, values);
+        list = ServicesList::loadRewritten(cn_, builder_, p.npwp, p.month, p.year, p.corr, rows);
     });
     return ready && ServicesList::store(cn_, builder_, *list);
 }

@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "ServicesList.h"
 #include "SlipDocument.h"
 #include "SlipRules.h"
 
@@ -126,10 +127,8 @@ class Slip2326 : public SlipDocument {
     // read) into the list, the totals their sums; stored through the
     // comparing save. An amount that is not a number fails and stores
     // nothing.
-    struct ServicesRow {
-        QString code, gross, tax;
-    };
-    using ServicesRows = std::array<ServicesRow, 38>;
+    using ServicesRow = ServicesList::SlotText;
+    using ServicesRows = ServicesList::SlotTexts;
     bool pUpdListJasa(const ServicesRows& rows);
     // Deletes the period's list (the first row); none is no error.
     bool pDeleteListJasa(int iMsPjk = 0, int iThPjk = 0, int iCorrSeq = 0);

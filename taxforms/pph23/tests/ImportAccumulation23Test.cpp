@@ -107,6 +107,57 @@ TEST_P(ImportAccumulationTest, FormCodesAreTrimmedAndComparedExactly) {
     EXPECT_TRUE(messages->shown().isEmpty());
 }
 
+// Each member on its own, on the record as the import loads it: the trimmed
+// code of its forms runs, another code changes and counts nothing.
+TEST_P(ImportAccumulationTest, EachMemberDispatchesOnTheTrimmedFormCode) {
+    const auto load = [](auto& r, int year) {
+        return r.pGetF113203(kNpwp, q("F113203"), q("01"), 5, year, 0, q("-"), q("114")) && r.getTaxRate() &&
+               r.pHitPjk3203(1);
+    };
+    const auto run = [&](auto& r, int year, const QStringList& row, auto member) {
+        EXPECT_TRUE(load(r, year));
+        EXPECT_TRUE(member(r, row));
+        const mv::Recordset rs = r.rs2326Form();
+        return std::pair{mv::vb::CDbl(rs.value(q("C4"))), mv::vb::CDbl(rs.value(q("C5")))};
+    };
+    setUpFace<cf113203_2009>(5, 2009);
+    setUpFace<cf113203_2009>(5, 2008);
+    setUpFace<cf113203>(5, 2007);
+    struct Form {
+        const char* code;
+        double c4, c5;
+    };
+    const Form forms[] = {{" F113306 ", 1, 0}, {" F113307 ", 0, 1}, {" F113308 ", 1, 0}, {"f113306", 0, 0},
+                          {"f113307", 0, 0},   {"f113308", 0, 0},   {"F113309", 0, 0}};
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.code);
+        const QString code = q(f.code);
+        cf113203_2009 pmk, y2008, y2008other;
+        cf113203 older;
+        // The 2008 PPh 23 member takes F113306 alone, the other 2008 member
+        // the final and PPh 26 forms alone.
+        const bool is23 = code.trimmed() == u"F113306";
+        const auto expected = [&](bool taken) { return taken ? std::pair{f.c4, f.c5} : std::pair{0.0, 0.0}; };
+        EXPECT_EQ(run(pmk, 2009, importRow(code, true),
+                      [](auto& r, const QStringList& row) { return r.pUpdF113203PMK(row, 5, 2009, 0); }),
+                  expected(true))
+            << "pUpdF113203PMK";
+        EXPECT_EQ(run(y2008, 2008, importRow(code, true, {}, 5, 2008),
+                      [](auto& r, const QStringList& row) { return r.pUpdF113306(row, 5, 2008, 0); }),
+                  expected(is23))
+            << "pUpdF113306";
+        EXPECT_EQ(run(y2008other, 2008, importRow(code, true, {}, 5, 2008),
+                      [](auto& r, const QStringList& row) { return r.pUpdF113203(row, 5, 2008, 0); }),
+                  expected(!is23))
+            << "cf113203_2009::pUpdF113203";
+        EXPECT_EQ(run(older, 2007, importRow(code, false, {}, 5, 2007),
+                      [](auto& r, const QStringList& row) { return r.pUpdF113203(row, 5, 2007, 0); }),
+                  expected(true))
+            << "cf113203::pUpdF113203";
+    }
+    EXPECT_TRUE(messages->shown().isEmpty());
+}
+
 TEST_P(ImportAccumulationTest, AnAttachmentRowLeavesTheStoreAsItWas) {
     setUpFace<cf113203_2009>(5, 2009);
     const QStringList before = snapshot();
@@ -265,21 +316,35 @@ TEST_P(ImportAccumulationTest, ServicesFillTheLinesThenTheList) {
     ASSERT_EQ(add(service("45")), Outcome::Added);
     EXPECT_EQ(cell("B19B1").toString(), q("082"));
     EXPECT_EQ(cell("B19C1").toString(), q("452"));
+    // Two entries with one code: one slot, one kind.
+    ASSERT_EQ(add(importRow(q("F113306"), true,
+                            at({{46, q("08")},
+                                {47, q("1000000")},
+                                {49, q("2")},
+                                {50, q("20000")},
+                                {51, q("08")},
+                                {52, q("1000000")},
+                                {54, q("2")},
+                                {55, q("20000")}}))),
+              Outcome::Added);
+    EXPECT_EQ(num("B19B3"), 3000000);
+    EXPECT_EQ(num("B19B6"), 60000);
+    EXPECT_EQ(cell("B19C1").toString(), q("452"));
     EXPECT_EQ(lists(), 0);
     ASSERT_EQ(add(service("09")), Outcome::Added);
     EXPECT_EQ(lists(), 1);
     EXPECT_EQ(cell("B19A1").toString(), q("Jasa Lain"));
-    EXPECT_EQ(num("B19A3"), 5000000);
-    EXPECT_EQ(num("B19A6"), 100000);
+    EXPECT_EQ(num("B19A3"), 7000000);
+    EXPECT_EQ(num("B19A6"), 140000);
     EXPECT_EQ(num("B19A5"), 2);
     EXPECT_EQ(cell("B19B1").toString(), q("00"));
     EXPECT_EQ(num("B19B5"), 2);
     const QStringList items = listText().split(u';');
     ASSERT_EQ(items.size(), ServicesList::kItems);
     EXPECT_EQ(items.mid(8, 12),
-              (QStringList{q("072"), q("2000000"), q("40000"), q("082"), q("1000000"), q("20000"), q("452"),
+              (QStringList{q("072"), q("2000000"), q("40000"), q("082"), q("3000000"), q("60000"), q("452"),
                            q("1000000"), q("20000"), q("092"), q("1000000"), q("20000")}));
-    EXPECT_EQ(items[6], q("5000000"));
+    EXPECT_EQ(items[6], q("7000000"));
 }
 
 TEST_P(ImportAccumulationTest, AThirtyEighthKeyIsRefused) {
@@ -538,6 +603,12 @@ TEST_P(ImportAccumulationTest, OlderFinalAndPph26) {
     EXPECT_EQ(num<cf113203>("B285", 10, 2007), 15);
     EXPECT_EQ(num<cf113203>("C4", 10, 2007), 1);
     EXPECT_EQ(num<cf113203>("C5", 10, 2007), 1);
+    // Totals 3 / 1 of a new period: the rate rounded to two places.
+    setUpFace<cf113203>(11, 2007);
+    ASSERT_EQ(add(importRow(q("F113307"), false, at({{10, q("3")}, {11, q("10")}, {12, q("1")}}), 11, 2007),
+                  11, 2007),
+              Outcome::Added);
+    EXPECT_EQ(num<cf113203>("B135", 11, 2007), 33.33);
 }
 
 TEST_P(ImportAccumulationTest, OlderNumberedServicesMergeByNumber) {
@@ -595,30 +666,52 @@ TEST_P(ImportAccumulationTest, OlderLineRateSettlement) {
         double n, r;
     };
     const Case cases[] = {
-        {2, 0, 0, 1000, 6, "7", "9", 30, 2},        {15, 50, 15, 1000, 75, "40", "10", 45, 12.5},
-        {15, 50, 15, 1000, 75, "50", "15", 50, 15}, {15, 50, 15, 1000, 90, "50", "10", 50, 18},
-        {15, 50, 15, 1000, 90, "40", "15", 60, 15}, {2, 0, 2, 1000, 10, "7", "9", 50, 2},
+        {2, 0, 0, 1000, 6, "7", "9", 30, 2},
+        {15, 50, 15, 1000, 75, "40", "10", 45, 12.5},
+        {15, 50, 15, 1000, 75, "50", "15", 50, 15},
+        {15, 50, 15, 1000, 90, "50", "10", 50, 18},
+        {15, 50, 15, 1000, 90, "40", "15", 60, 15},
+        {2, 0, 2, 1000, 10, "7", "9", 50, 2},
+        // No "A85" row at all (it stays deleted from here on).
+        {-1, 0, 0, 1000, 6, "7", "9", 0, 0},
     };
     int month = 4;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tax);
         ++month;
-        setSetting(23, "A85", c.a85);
+        if (c.a85 < 0)
+            cn.execute(q("DELETE FROM SETTING_TARIF_PPH WHERE PASAL = 23 AND ITEM_PENGHASILAN = 'A85'"));
+        else
+            setSetting(23, "A85", c.a85);
         setUpFace<cf113203>(month, 2008);
+        // Lines A and B alike: the later entry is settled as well.
         setCells<cf113203>({{q("B19A1"), q("052")},
                             {q("B19A3"), c.gross},
                             {q("B19A4"), c.net},
                             {q("B19A5"), c.rate},
-                            {q("B19A6"), c.tax}},
+                            {q("B19A6"), c.tax},
+                            {q("B19B1"), q("062")},
+                            {q("B19B3"), c.gross},
+                            {q("B19B4"), c.net},
+                            {q("B19B5"), c.rate},
+                            {q("B19B6"), c.tax}},
                            month, 2008);
-        ASSERT_EQ(
-            add(importRow(q("F113306"), false,
-                          at({{34, q(" 05 ")}, {36, q(c.entryNet)}, {37, q(c.entryRate)}}), month, 2008),
-                month, 2008),
-            Outcome::Added);
+        ASSERT_EQ(add(importRow(q("F113306"), false,
+                                at({{34, q(" 05 ")},
+                                    {36, q(c.entryNet)},
+                                    {37, q(c.entryRate)},
+                                    {39, q("06")},
+                                    {41, q(c.entryNet)},
+                                    {42, q(c.entryRate)}}),
+                                month, 2008),
+                      month, 2008),
+                  Outcome::Added);
         EXPECT_EQ(num<cf113203>("B19A4", month, 2008), c.n);
         EXPECT_EQ(num<cf113203>("B19A5", month, 2008), c.r);
         EXPECT_EQ(num<cf113203>("B19A3", month, 2008), c.gross);
+        EXPECT_EQ(num<cf113203>("B19B4", month, 2008), c.n);
+        EXPECT_EQ(num<cf113203>("B19B5", month, 2008), c.r);
+        EXPECT_EQ(num<cf113203>("B19B3", month, 2008), c.gross);
     }
 }
 
@@ -899,19 +992,39 @@ TEST_P(ImportAccumulationTest, AKindInALaterSlotIsNotCountedTwice) {
 
 TEST_P(ImportAccumulationTest, ANewServicesList) {
     cn.execute(q("DELETE FROM PROFILE"));
+    // The members of each class one by one, as the engine calls them.
+    const auto check = [&](auto& face, const char* name) {
+        SCOPED_TRACE(name);
+        ImportRow23::FaceList list(face, kNpwp, 3, 2007, 0);
+        EXPECT_EQ(list.exists(), std::optional<bool>(false));
+        ASSERT_TRUE(list.create());
+        EXPECT_EQ(list.exists(), std::optional<bool>(true));
+        // Creating twice gives one row.
+        ASSERT_TRUE(list.create());
+        EXPECT_EQ(lists(), 1);
+        EXPECT_FALSE(list.read().isEmpty());
+        const QStringList items = listText(3, 2007).split(u';');
+        ASSERT_EQ(items.size(), 119);
+        EXPECT_EQ(items.mid(0, 8),
+                  (QStringList{kNpwp, QString(), QString(), q("3"), q("2007"), q("0"), q("0"), q("0")}));
+        EXPECT_EQ(items[8], q("01"));
+        EXPECT_EQ(items[11], q("02"));
+        EXPECT_EQ(items[116], q("37"));
+        EXPECT_EQ(items[118], q("0"));
+        EXPECT_TRUE(list.remove());
+        EXPECT_TRUE(list.remove());
+        EXPECT_EQ(lists(), 0);
+        EXPECT_TRUE(messages->shown().isEmpty());
+    };
+    cf113203_2009 pmk;
+    check(pmk, "cf113203_2009");
+    cf113203 older;
+    check(older, "cf113203");
+    // The document key refuses a second list of the period, with one message.
     ASSERT_TRUE(ImportRow23::insertList(kNpwp, 3, 2007, 0));
-    EXPECT_EQ(ImportRow23::listExists(kNpwp, 3, 2007, 0), std::optional<bool>(true));
-    const QStringList items = listText(3, 2007).split(u';');
-    ASSERT_EQ(items.size(), 119);
-    EXPECT_EQ(items.mid(0, 8),
-              (QStringList{kNpwp, QString(), QString(), q("3"), q("2007"), q("0"), q("0"), q("0")}));
-    EXPECT_EQ(items[8], q("01"));
-    EXPECT_EQ(items[11], q("02"));
-    EXPECT_EQ(items[116], q("37"));
-    EXPECT_EQ(items[118], q("0"));
-    EXPECT_TRUE(ImportRow23::deleteList(kNpwp, 3, 2007, 0));
-    EXPECT_TRUE(ImportRow23::deleteList(kNpwp, 3, 2007, 0));
-    EXPECT_EQ(lists(), 0);
+    EXPECT_FALSE(ImportRow23::insertList(kNpwp, 3, 2007, 0));
+    EXPECT_EQ(lists(), 1);
+    EXPECT_EQ(messages->shown().size(), 1);
 }
 
 TEST_P(ImportAccumulationTest, ARewriteOfTheServicesList) {
