@@ -75,9 +75,9 @@ QString boldTitle(const char* text) {
 
 }  // namespace
 
-ReturnWindow2326::ReturnWindow2326(const Spec& spec, bool layout2009, QWidget* parent)
-    : QWidget(parent), spec_(spec), layout2009_(layout2009) {
-    setObjectName(QString::fromLatin1(spec.name));
+ReturnWindow2326::ReturnWindow2326(const Tables& tables, bool layout2009, QWidget* parent)
+    : QWidget(parent), tables_(tables), layout2009_(layout2009) {
+    setObjectName(QString::fromLatin1(tables.name));
     setWindowTitle(QStringLiteral("SURAT PEMBERITAHUAN (SPT) ZUVU PPh PASAL 23 DAN ATAU PASAL 26"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     build();
@@ -146,11 +146,11 @@ QString ReturnWindow2326::boxName(int index) const {
 
 QLineEdit* ReturnWindow2326::makeBox(int index, QWidget* parent) {
     const Cell* cell = nullptr;
-    for (const Cell& c : spec_.cells)
+    for (const Cell& c : tables_.cells)
         if (c.box == index) cell = &c;
-    const bool words = index == spec_.words0 || index == spec_.words1;
-    const bool total = index == spec_.total0 || index == spec_.total1;
-    const bool freeAmount = index == spec_.free.gross || index == spec_.free.tax;
+    const bool words = index == tables_.words0 || index == tables_.words1;
+    const bool total = index == tables_.total0 || index == tables_.total1;
+    const bool freeAmount = index == tables_.free.gross || index == tables_.free.tax;
     const Group group = cell ? cell->group : Group::Header;
     QLineEdit* box = nullptr;
     mv::RecordBinding::Format format = mv::RecordBinding::Text;
@@ -294,7 +294,7 @@ QWidget* ReturnWindow2326::buildTab(std::span<const Row> rows, std::span<const B
     g->setRowMinimumHeight(0, 3 * part->fontMetrics().lineSpacing() + 4);
     int line = 2;
     for (const Row& row : rows) {
-        const bool words = row.name >= 0 && (row.name == spec_.words0 || row.name == spec_.words1);
+        const bool words = row.name >= 0 && (row.name == tables_.words0 || row.name == tables_.words1);
         const bool bare = row.name < 0 && row.map < 0 && row.code < 0 && row.gross < 0 && row.tax < 0;
         QLabel* caption = captionLabel(QString::fromLatin1(row.caption), part);
         if (row.captionName) {
@@ -372,7 +372,7 @@ QWidget* ReturnWindow2326::buildAttachments(QWidget* parent) {
         line->addWidget(text, 1);
         g->addLayout(line, i + 1, 0);
         if (countOf[i] >= 0) {
-            QLineEdit* count = makeBox(spec_.counts[countOf[i]], box);
+            QLineEdit* count = makeBox(tables_.counts[countOf[i]], box);
             count->setMaximumWidth(90);
             g->addWidget(count, i + 1, 1);
             g->addWidget(new QLabel(QStringLiteral("lembar"), box), i + 1, 2);
@@ -398,9 +398,9 @@ void ReturnWindow2326::build() {
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     outer->addWidget(tabs_);
-    tabs_->addTab(buildTab(spec_.tab0, spec_.blanks0, true),
+    tabs_->addTab(buildTab(tables_.tab0, tables_.blanks0, true),
                   QStringLiteral("PPh Pasal 23 Yang Telah Dipotong"));
-    tabs_->addTab(buildTab(spec_.tab1, spec_.blanks1, false),
+    tabs_->addTab(buildTab(tables_.tab1, tables_.blanks1, false),
                   QStringLiteral("PPh Pasal 26 Yang Telah Dipotong"));
 
     auto* buttons = new QHBoxLayout;
@@ -429,7 +429,7 @@ QWidget* ReturnWindow2326::nextOf(int next) const {
 }
 
 void ReturnWindow2326::wire() {
-    for (const Cell& c : spec_.cells) {
+    for (const Cell& c : tables_.cells) {
         QLineEdit* box = fld_.value(c.box);
         if (!box) continue;
         if (c.group != Group::Header && c.group != Group::ServiceName)
@@ -439,13 +439,13 @@ void ReturnWindow2326::wire() {
     // The ticks lead to each other, the last to the reporting date.
     for (int i = 0; i < 5; ++i) mv::Validation::enterMovesTo(chk_[i], chk_[i + 1]);
     mv::Validation::enterMovesTo(chk_[5], dtLapor_);
-    mv::Validation::enterWalksTo(dtSetor_, fld_.value(spec_.b115));
+    mv::Validation::enterWalksTo(dtSetor_, fld_.value(tables_.b115));
     mv::Validation::enterMovesTo(dtLapor_, cmdSimpan_);
 
     // Tab: the deposit date, the cells the user types into, the ticks, the
     // reporting date, the buttons and the tab strip.
     QList<QWidget*> order{dtSetor_};
-    for (int i : spec_.tabOrder)
+    for (int i : tables_.tabOrder)
         if (QWidget* w = fld_.value(i)) order << w;
     for (QCheckBox* c : chk_) order << c;
     order << dtLapor_ << cmdJasa_ << cmdCetak_ << cmdSimpan_ << cmdTutup_ << cmdHelp_ << tabs_->tabBar();
@@ -455,7 +455,7 @@ void ReturnWindow2326::wire() {
     // nothing: Tab there leaves as Enter does, with the check, to the
     // second tab.
     QWidget* lastOfFirstTab = nullptr;
-    for (int i : spec_.tabOrder)
+    for (int i : tables_.tabOrder)
         if (QWidget* w = fld_.value(i); w && tabs_->widget(0)->isAncestorOf(w)) lastOfFirstTab = w;
     if (lastOfFirstTab) mv::Validation::setTabActsAsEnter(lastOfFirstTab);
 
@@ -479,11 +479,11 @@ void ReturnWindow2326::wire() {
     };
     footer_ = new ReturnFooter(
         this,
-        {{chk_[0], tickCell("CHKC1"), tickCell("C1"), fld_.value(spec_.counts[0]), paymentCount},
+        {{chk_[0], tickCell("CHKC1"), tickCell("C1"), fld_.value(tables_.counts[0]), paymentCount},
          {chk_[1], tickCell("CHKC2"), {}, nullptr, {}},
          {chk_[2], tickCell("CHKC3"), {}, nullptr, {}},
-         {chk_[3], tickCell("CHKC4"), tickCell("C4"), fld_.value(spec_.counts[1]), slipCount(false)},
-         {chk_[4], tickCell("CHKC5"), tickCell("C5"), fld_.value(spec_.counts[2]), slipCount(true)},
+         {chk_[3], tickCell("CHKC4"), tickCell("C4"), fld_.value(tables_.counts[1]), slipCount(false)},
+         {chk_[4], tickCell("CHKC5"), tickCell("C5"), fld_.value(tables_.counts[2]), slipCount(true)},
          {chk_[5], tickCell("CHKC6"), {}, nullptr, {}}},
         {dtSetor_, dtLapor_, [this](const QDate& d) { ret_->store(QStringLiteral("TGL_SETOR"), d); },
          [this](const QDate& d) { ret_->store(QStringLiteral("TGL_LAPOR"), d); }},
@@ -556,7 +556,7 @@ void ReturnWindow2326::setServiceNames(int month, int year) {
     const char* cells[3] = {"B19A1", "B19B1", "B19C1"};
     bool told = false;
     for (int row = 0; row < 3; ++row) {
-        QLineEdit* box = fld_.value(spec_.nameBoxes[row]);
+        QLineEdit* box = fld_.value(tables_.nameBoxes[row]);
         const QVariant code = ret_->value(QString::fromLatin1(cells[row]));
         QString name;
         if (row == 0 && code.toString() == caption) {
@@ -582,9 +582,9 @@ void ReturnWindow2326::setServiceNames(int month, int year) {
 void ReturnWindow2326::refreshWords() {
     if (!ret_) return;
     if (const auto w = SlipEntry::wordsLine(ret_->value(QStringLiteral("JMLB16"))))
-        fld_.value(spec_.words0)->setText(*w);
+        fld_.value(tables_.words0)->setText(*w);
     if (const auto w = SlipEntry::wordsLine(ret_->value(QStringLiteral("JMLB26"))))
-        fld_.value(spec_.words1)->setText(*w);
+        fld_.value(tables_.words1)->setText(*w);
 }
 
 // ---- Entry --------------------------------------------------------------------
@@ -629,7 +629,7 @@ bool ReturnWindow2326::check(const Cell& c) {
                 mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %"));
                 return false;
             }
-            if (c.box == spec_.free.tax) return checkFreeTax(box);
+            if (c.box == tables_.free.tax) return checkFreeTax(box);
             // The counts take their text; every other number its value.
             const bool count = field == u"C1" || field == u"C4" || field == u"C5";
             stored = count ? QVariant(QString::number(entered.toDouble(), 'g', 15)) : entered;
@@ -650,7 +650,7 @@ bool ReturnWindow2326::checkFreeTax(QLineEdit* box) {
         const QVariant v = static_cast<mv::AmountBox*>(fld_.value(index))->value();
         return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
     };
-    const FreeRow& f = spec_.free;
+    const FreeRow& f = tables_.free;
     const double gross = shown(f.gross), net = shown(f.net), rate = shown(f.rate);
     const double tax = static_cast<mv::AmountBox*>(box)->enteredValue().toDouble();
     const QString high = QStringLiteral(

@@ -83,7 +83,7 @@ struct FreeRow {
     int after;  // the box of B215, on tab 1
 };
 
-struct Spec {
+struct Tables {
     const char* name;
     std::span<const Row> tab0, tab1;
     std::span<const Blank> blanks0, blanks1;
@@ -132,7 +132,7 @@ class ReturnWindow2326 : public QWidget {
     static QString mapCaption(int index, int taxYear);
 
   protected:
-    ReturnWindow2326(const return2326::Spec& spec, bool layout2009, QWidget* parent);
+    ReturnWindow2326(const return2326::Tables& tables, bool layout2009, QWidget* parent);
 
     // A new return object of the window's class.
     virtual std::unique_ptr<return2326::ReturnAccess> newReturn() const = 0;
@@ -172,7 +172,7 @@ class ReturnWindow2326 : public QWidget {
     QWidget* nextOf(int next) const;
     QString boxName(int index) const;
 
-    const return2326::Spec& spec_;
+    const return2326::Tables& tables_;
     bool layout2009_;
     std::unique_ptr<return2326::ReturnAccess> ret_;
     mv::RecordBinding* binding_ = nullptr;

@@ -155,9 +155,10 @@ const Cell kCells[] = {
 const int kTabOrder[] = {26, 31, 36, 41, 85, 86, 20, 87, 23, 88, 91, 28, 89, 92, 32, 0,  93, 37, 33,
                          40, 94, 42, 43, 44, 45, 49, 52, 55, 58, 61, 64, 67, 70, 71, 74, 75, 78};
 
-const Spec kSpec{"frmF113203", kTab0, kTab1, kBlanks0,     kBlanks1,     kCells, 46,
-                 47,           80,    81,    {82, 83, 84}, {38, 39, 90}, 26,     {40, 94, 42, 43, 44, 45, 49},
-                 kTabOrder};
+const Tables kTables{
+    "frmF113203", kTab0, kTab1, kBlanks0,     kBlanks1,     kCells, 46,
+    47,           80,    81,    {82, 83, 84}, {38, 39, 90}, 26,     {40, 94, 42, 43, 44, 45, 49},
+    kTabOrder};
 
 using Access = ReturnAccessOf<cf113203>;
 
@@ -259,7 +260,7 @@ const QHash<QString, Access::Setter>& setters() {
 
 }  // namespace
 
-frmF113203::frmF113203(QWidget* parent) : ReturnWindow2326(kSpec, false, parent) {}
+frmF113203::frmF113203(QWidget* parent) : ReturnWindow2326(kTables, false, parent) {}
 
 std::unique_ptr<ReturnAccess> frmF113203::newReturn() const {
     return std::make_unique<Access>(setters());

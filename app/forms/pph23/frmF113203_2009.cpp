@@ -121,21 +121,21 @@ const int kTabOrder[] = {61, 62, 63, 64, 65, 66, 20, 67, 23, 68, 26,  69,  29, 7
                          71, 35, 37, 72, 40, 42, 73, 50, 52, 74, 54,  55,  56, 57, 75,
                          58, 77, 80, 83, 86, 89, 92, 95, 98, 99, 102, 103, 106};
 
-const Spec kSpec{"frmF113203_2009",
-                 kTab0,
-                 kTab1,
-                 {},
-                 kBlanks1,
-                 kCells,
-                 59,
-                 60,
-                 108,
-                 109,
-                 {110, 111, 112},
-                 {34, 39, 49},
-                 61,
-                 {54, 55, 56, 57, 75, 58, 77},
-                 kTabOrder};
+const Tables kTables{"frmF113203_2009",
+                     kTab0,
+                     kTab1,
+                     {},
+                     kBlanks1,
+                     kCells,
+                     59,
+                     60,
+                     108,
+                     109,
+                     {110, 111, 112},
+                     {34, 39, 49},
+                     61,
+                     {54, 55, 56, 57, 75, 58, 77},
+                     kTabOrder};
 
 using Access = ReturnAccessOf<cf113203_2009>;
 
@@ -249,7 +249,7 @@ const QHash<QString, Access::Setter>& setters() {
 
 }  // namespace
 
-frmF113203_2009::frmF113203_2009(QWidget* parent) : ReturnWindow2326(kSpec, true, parent) {}
+frmF113203_2009::frmF113203_2009(QWidget* parent) : ReturnWindow2326(kTables, true, parent) {}
 
 std::unique_ptr<ReturnAccess> frmF113203_2009::newReturn() const {
     return std::make_unique<Access>(setters());
