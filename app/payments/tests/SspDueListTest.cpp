@@ -9,8 +9,8 @@
 #include "ReturnClasses.h"
 #include "Shell.h"
 #include "SspDueList.h"
-#include "cf113203_2009.h"
 #include "cf113203.h"
+#include "cf113203_2009.h"
 #include "mv/MessageService.h"
 #include "mv/test/TestDatabase.h"
 
