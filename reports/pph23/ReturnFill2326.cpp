@@ -2,6 +2,7 @@
 
 #include "FillFormats.h"
 #include "FillRunner.h"
+#include "ReturnHeading.h"
 #include "mdlGeneral.h"
 #include "mv/Error.h"
 #include "mv/MessageService.h"
@@ -53,33 +54,8 @@ class Fill {
 
     // From the signing date to the words of the totals (the signer by the
     // given functions).
-    void header(QString (*name)(qint16, qint16, qint16, qint16),
-                QString (*position)(qint16, qint16, qint16, qint16)) {
-        const auto dated = [&](const char* field, const char* pattern) {
-            step_([&] {
-                set(QLatin1String(field),
-                    fill::date(cell(QStringLiteral("TGL_LAPOR")), QLatin1String(pattern)));
-            });
-        };
-        dated("TGLCTK", "DD");
-        dated("BLNCTK", "MMMM");
-        dated("THNCTK", "YYYY");
-        step_([&] { set(QStringLiteral("TH_PAJAK"), QString::number(s_.year)); });
-        step_([&] { set(QStringLiteral("MS_PAJAK"), mdlGeneral::NamaBulan(s_.month)); });
-        const auto prof = [&](const char* n) { return s_.profile.value(QLatin1String(n)); };
-        step_([&] { set(QStringLiteral("NPWP"), fill::npwp(prof("NPWP"))); });
-        step_([&] { set(QStringLiteral("NMWP"), fill::text(prof("NAMA_WP_PROFILE"))); });
-        step_([&] { set(QStringLiteral("ALAMAT"), fill::text(prof("ALAMAT"))); });
-        step_([&] { set(QStringLiteral("KOTA_WP"), fill::text(prof("KOTA_WP"))); });
-        const mdlGeneral::PrintContext& ctx = mdlGeneral::context();
-        const auto signer = [&](QString (*lookup)(qint16, qint16, qint16, qint16)) {
-            return lookup(23, vb::CInt(ctx.gCetakZuvu), vb::CInt(ctx.gCetakTahun),
-                          vb::CInt(ctx.gCetakPembetulan));
-        };
-        step_([&] { set(QStringLiteral("ttdPJBT"), signer(name)); });
-        step_([&] { set(QStringLiteral("JbtnPjbt"), signer(position)); });
-        // The office code stands in digits 10 to 12 of an unformatted NPWP.
-        step_([&] { s_.taxOffice(fill::text(prof("NPWP")).mid(9, 3)); });
+    void header(SignerLookup name, SignerLookup position) {
+        fillReturnHeading(r_, s_, 23, name, position, step_);
         for (const auto& [words, total] : {std::pair{"Terbilang1", "JMLB16"}, {"Terbilang2", "JMLB26"}})
             step_([&] {
                 const QVariant v = cell(QLatin1String(total));

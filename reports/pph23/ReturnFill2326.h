@@ -12,12 +12,10 @@
 // and the fill goes on with that entry's code and amounts.
 
 #include <QStringList>
-#include <functional>
-
+#include "ReturnEntry.h"
 #include "ServiceNames.h"
 #include "mv/Database.h"
 
-class clsUtility;
 class FillRunner;
 
 namespace mv::report {
@@ -26,15 +24,8 @@ class Report;
 
 namespace returnfill2326 {
 
-struct Sources {
-    mv::Recordset ret;      // the return's form record
-    mv::Recordset profile;  // the PROFILE row
-    const clsUtility* util = nullptr;
+struct Sources : ReturnSources {
     services::EntryLists names;
-    qint16 month = 0;  // tax month and year of the call
-    qint16 year = 0;
-    // The tax-office lookup of the printout, given the office code.
-    std::function<void(const QString&)> taxOffice;
 };
 
 // The eighteen payment-code labels in fill order (Pasal 23 lines 1 to 6,
