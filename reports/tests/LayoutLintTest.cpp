@@ -20,6 +20,7 @@
 #include "FillFormats.h"
 #include "InkCheck.h"
 #include "Quillet.h"
+#include "ReturnFill4_2.h"
 #include "clsUtility.h"
 #include "mv/report/Fonts.h"
 #include "mv/report/Layout.h"
@@ -27,6 +28,8 @@
 #include "rptD113205.h"
 #include "rptF113203.h"
 #include "rptF113203_2009.h"
+#include "rptF113204.h"
+#include "rptF113204_2009.h"
 #include "rptF113301.h"
 #include "rptF113302.h"
 #include "rptF113306.h"
@@ -159,6 +162,10 @@ QString longestValue(const Layout& l, const Control& c) {
         {QStringLiteral("B19B2"), longText(10)},
         {QStringLiteral("B19C2"), longText(10)},
         {QStringLiteral("B1102"), longText(10)},
+        // The PPh 4(2) return: the descriptions of line 9 (100 characters).
+        {QStringLiteral("B9A2"), longText(100)},
+        {QStringLiteral("B9B2"), longText(100)},
+        {QStringLiteral("B9C2"), longText(100)},
     };
     if (field.startsWith(QStringLiteral("TERBILANG"))) return kWords;
     return byName.value(field);
@@ -728,4 +735,201 @@ TEST(LayoutLint, ThePph23SlipsShareTheirBlocksAndRptF113308sOffsets) {
     EXPECT_EQ(offsets(newer, "Shape1", title), snapped(offsets(pph26, "Shape1", title)));
     EXPECT_EQ(offsets(newer, "KOTA_WP", signature).mid(1, 9),
               snapped(offsets(pph26, "KOTA_WP", signature)).mid(1, 9));
+}
+
+TEST(LayoutLint, Pph4_2ReturnLayoutsHaveTheFormsControlsOnOneLegalPage) {
+    Quillet::init();
+    struct Case {
+        QString file;
+        bool designed;
+        int height, width, fields, checks;
+    };
+    const Case cases[] = {
+        {rptF113204::layoutFile(), false, 17580, 10185, 55, 6},
+        {rptF113204_2009::layoutFile(), true, 19365, 10320, 88, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const Layout l = Layout::load(c.file);
+        EXPECT_EQ(l.designed, c.designed);
+        ASSERT_EQ(l.sections.size(), 1u);
+        const Section& d = l.sections.front();
+        EXPECT_EQ(d.kind, SectionKind::Detail);
+        EXPECT_FALSE(d.repeat);
+        EXPECT_EQ(d.height, c.height);
+        EXPECT_EQ(d.printWidth, c.width);
+        QHash<ControlKind, int> count;
+        for (const Control& control : d.controls) ++count[control.kind];
+        EXPECT_EQ(count.value(ControlKind::Field), c.fields);
+        EXPECT_EQ(count.value(ControlKind::Check), c.checks);
+        EXPECT_EQ(count.value(ControlKind::Image), 1);
+        EXPECT_EQ(l.page.paper, 5);
+        EXPECT_FALSE(l.page.landscape);
+        EXPECT_EQ(l.page.marginTop, 720);
+        EXPECT_EQ(l.page.marginLeft, 1080);
+        EXPECT_EQ(l.page.marginBottom, 0);
+        EXPECT_EQ(l.page.marginRight, 0);
+        EXPECT_TRUE(l.page.previewMaximized);
+        EXPECT_LE(l.page.marginLeft + d.printWidth, 12240);
+        EXPECT_LE(l.page.marginTop + d.height, 20160);
+    }
+}
+
+TEST(LayoutLint, EveryControlAPph4_2ReturnFillWritesIsInItsLayout) {
+    Quillet::init();
+    for (const bool layout2009 : {false, true}) {
+        const Layout l = Layout::load(layout2009 ? rptF113204_2009::layoutFile() : rptF113204::layoutFile());
+        SCOPED_TRACE(l.name.toStdString());
+        QStringList fields;
+        for (const Control& c : l.sections.front().controls)
+            if (c.kind == ControlKind::Field) fields << c.name.toUpper();
+        QStringList writtenFields;
+        for (const QString& name : returnfill4_2::writtenNames(layout2009)) {
+            const Control* c = l.find(name);
+            ASSERT_NE(c, nullptr) << name.toStdString();
+            if (c->kind != ControlKind::Field) continue;
+            writtenFields << name.toUpper();
+            EXPECT_TRUE(c->text.isEmpty()) << name.toStdString();
+        }
+        // Every field is written; no field prints a text of its own.
+        fields.sort();
+        writtenFields.sort();
+        EXPECT_EQ(writtenFields, fields);
+    }
+}
+
+namespace {
+
+// A control's place as the return printouts give it: left, top, width.
+struct Place {
+    const char* name;
+    int left, top, width;
+};
+
+// The 2009 form's filled controls where the direct print of the return
+// places them.
+std::vector<Place> places2009() {
+    std::vector<Place> out = {
+        {"TGLCTK", 7620, 17880, 255},     {"BLNCTK", 7890, 17880, 1035},   {"THNCTK", 8940, 17880, 930},
+        {"TH_PAJAK", 300, 4185, 630},     {"MS_PAJAK", 6975, 3930, 2385},  {"NPWP", 2805, 3015, 7140},
+        {"NMWP", 2805, 3315, 7140},       {"ALAMAT", 2805, 3615, 7140},    {"KOTA_WP", 5835, 17880, 1545},
+        {"ttdPJBT", 4755, 18840, 5190},   {"JbtnPjbt", 4755, 19035, 5190}, {"NM_KPP", 6600, 1425, 3390},
+        {"ALAMATKPP", 6930, 1695, 3060},  {"DTB", 3090, 4185, 2160},       {"JMLB5", 7425, 15540, 2550},
+        {"Terbilang", 1005, 15945, 8835}, {"chkC1", 225, 16590, 5460},     {"chkC3", 225, 16845, 9630},
+        {"chkC2", 225, 17100, 9630}};
+    struct Row {
+        const char *base, *rate, *tax;
+        int top, taxLeft, taxTop;
+    };
+    static const Row rows[] = {{"B1a31_2", "B1a41_2", "B1a51_2", 6105, 7425, 6105},
+                               {"B1a32_2", "B1a42_2", "B1a52_2", 6375, 7425, 6375},
+                               {"B1B3_2", "B1B4_2", "B1B5_2", 6645, 7425, 6645},
+                               {"B1C3_2", "B1C4_2", "B1C5_2", 6930, 7455, 6915},
+                               {"B2a3", "B2a4", "B2a5", 7455, 7425, 7455},
+                               {"B2b3", "B2b4", "B2b5", 7725, 7425, 7725},
+                               {"B33", "B34", "B35", 8040, 7425, 8040},
+                               {"B43", "B44", "B45", 8310, 7425, 8310},
+                               {"B53", "B54", "B55", 8775, 7425, 8775},
+                               {"B6a3", "B6a4", "B6a5", 9705, 7425, 9705},
+                               {"B6b3", "B6b4", "B6b5", 9975, 7425, 9975},
+                               {"B7A3", "B7A4", "B7A5", 10620, 7425, 10620},
+                               {"B7B3", "B7B4", "B7B5", 10890, 7425, 10890},
+                               {"B7C3", "B7C4", "B7C5", 11160, 7425, 11160},
+                               {"B8A31", "B8A41", "B8A51", 12255, 7455, 12240},
+                               {"B8A32", "B8A42", "B8A52", 12525, 7425, 12525},
+                               {"B8B31", "B8B41", "B8B51", 13020, 7425, 13020},
+                               {"B8B32", "B8B42", "B8B52", 13290, 7425, 13290},
+                               {"B8C31", "B8C41", "B8C51", 13740, 7425, 13740},
+                               {"B8C32", "B8C42", "B8C52", 14010, 7425, 14010},
+                               {"B9A3", "B9A4", "B9A5", 14505, 7440, 14490},
+                               {"B9B3", "B9B4", "B9B5", 14775, 7425, 14775},
+                               {"B9C3", "B9C4", "B9C5", 15045, 7425, 15045}};
+    for (const Row& r : rows) {
+        out.push_back({r.base, 4695, r.top, 1875});
+        out.push_back({r.rate, 6570, r.top, 855});
+        out.push_back({r.tax, r.taxLeft, r.taxTop, 2550});
+    }
+    for (const Place& p :
+         {Place{"B9A2", 465, 14520, 3165}, {"B9B2", 465, 14805, 3165}, {"B9C2", 465, 15105, 3165}})
+        out.push_back(p);
+    return out;
+}
+
+}  // namespace
+
+TEST(LayoutLint, The2009Pph4_2ReturnHasItsFilledControlsInPlaceAndTheRestOnTheirGrid) {
+    Quillet::init();
+    const Layout l = Layout::load(rptF113204_2009::layoutFile());
+    const Section& d = l.sections.front();
+    QSet<QString> placed;
+    for (const Place& p : places2009()) {
+        SCOPED_TRACE(p.name);
+        const Control* c = l.find(QLatin1String(p.name));
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->kind == ControlKind::Field || c->kind == ControlKind::Check);
+        EXPECT_EQ(c->left, p.left);
+        EXPECT_EQ(c->top, p.top);
+        EXPECT_EQ(c->width, p.width);
+        placed.insert(c->name.toUpper());
+    }
+    EXPECT_EQ(placed.size(), 91);
+
+    QList<const Control*> texts, designedTexts, columnRules;
+    for (const Control& c : d.controls) {
+        if (isText(c)) texts << &c;
+        if (placed.contains(c.name.toUpper())) continue;
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_NE(c.kind, ControlKind::Field);  // every field is a filled one
+        // Every designed coordinate lies on the 15-twip grid.
+        for (int v : {c.left, c.top, c.width, c.height}) EXPECT_EQ(v % 15, 0) << v;
+        if (isText(c)) designedTexts << &c;
+        if (c.kind == ControlKind::Line && c.width == 0 && c.height > 0) columnRules << &c;
+    }
+    ASSERT_EQ(columnRules.size(), 4);
+    // No designed text crosses a column rule of the table.
+    for (const Control* t : designedTexts)
+        for (const Control* rule : columnRules) {
+            const bool beside = t->top + t->height > rule->top && t->top < rule->top + rule->height;
+            const int x = rule->left;
+            EXPECT_FALSE(beside && x > t->left + kTolerance && x < t->left + t->width - kTolerance)
+                << t->name.toStdString() << " crosses the rule at " << x;
+        }
+    // No designed text overlaps another text.
+    for (const Control* a : designedTexts)
+        for (const Control* b : texts) {
+            if (a == b) continue;
+            const QRect both = QRect(a->left, a->top, a->width, a->height)
+                                   .intersected(QRect(b->left, b->top, b->width, b->height));
+            EXPECT_FALSE(both.width() > kTolerance && both.height() > kTolerance)
+                << a->name.toStdString() << " overlaps " << b->name.toStdString();
+        }
+}
+
+TEST(LayoutLint, TheOlderPph4_2ReturnHasItsRowsAndTicksWhereTheFormHasThem) {
+    Quillet::init();
+    const Layout l = Layout::load(rptF113204::layoutFile());
+    struct Top {
+        const char* name;
+        int left, top;
+    };
+    const Top tops[] = {{"B1a31", 4695, 6105},     {"B1a42", 6570, 6375},     {"B1B5", 7425, 6645},
+                        {"B2a3", 4695, 7275},      {"B2b3", 4695, 7545},      {"B33", 4695, 7905},
+                        {"B43", 4695, 8265},       {"B53", 4695, 8820},       {"B6a3", 4695, 9930},
+                        {"B6b3", 4695, 10200},     {"B73", 4695, 10710},      {"B8a3", 4695, 11715},
+                        {"B8b5", 7425, 11985},     {"JMLB5", 7425, 12420},    {"Terbilang", 1080, 12870},
+                        {"Label556", 3615, 6105},  {"Label597", 3615, 11715}, {"chkC1", 180, 13680},
+                        {"chkC2", 180, 13950},     {"chkC3", 180, 14220},     {"CheckBox1", 180, 14490},
+                        {"CheckBox2", 180, 14760}, {"CheckBox3", 180, 15030}, {"IsiChk1", 3060, 13680},
+                        {"IsiChk4", 5580, 14490},  {"NPWP", 2805, 3015},      {"KOTA_WP", 4785, 16185},
+                        {"ttdPJBT", 4290, 17085},  {"JbtnPjbt", 4290, 17280}, {"NM_KPP", 6600, 1425},
+                        {"ALAMATKPP", 6930, 1695}};
+    for (const Top& t : tops) {
+        const Control* c = l.find(QLatin1String(t.name));
+        ASSERT_NE(c, nullptr) << t.name;
+        EXPECT_EQ(c->left, t.left) << t.name;
+        EXPECT_EQ(c->top, t.top) << t.name;
+    }
+    // The nine code labels carry the codes from 2007 as laid out.
+    const QStringList codes = returnfill4_2::paymentCodes(2007);
+    for (int i = 0; i < codes.size(); ++i) EXPECT_EQ(l.find(returnfill4_2::codeLabels()[i])->text, codes[i]);
 }
