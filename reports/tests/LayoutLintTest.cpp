@@ -374,16 +374,18 @@ TEST(LayoutLint, SlipLayoutsHaveTheirSetUp) {
     }
 }
 
-TEST(LayoutLint, Pph2326ReturnLayoutsHaveTheFormsControlsOnOneLegalPage) {
+TEST(LayoutLint, ReturnLayoutsHaveTheFormsControlsOnOneLegalPage) {
     Quillet::init();
     struct Case {
         QString file;
         bool designed;
-        int height, width, fields, labels, checks, lines, shapes;
+        int height, width, fields, labels, checks, lines, shapes, marginTop;
     };
     const Case cases[] = {
-        {rptF113203::layoutFile(), false, 17865, 10320, 92, 147, 6, 18, 12},
-        {rptF113203_2009::layoutFile(), true, 18030, 10365, 101, 157, 6, 18, 12},
+        {rptF113203::layoutFile(), false, 17865, 10320, 92, 147, 6, 18, 12, 360},
+        {rptF113203_2009::layoutFile(), true, 18030, 10365, 101, 157, 6, 18, 12, 360},
+        {rptF113204::layoutFile(), false, 17580, 10185, 55, 76, 6, 9, 3, 720},
+        {rptF113204_2009::layoutFile(), true, 19365, 10320, 88, 87, 3, 9, 4, 720},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -404,7 +406,7 @@ TEST(LayoutLint, Pph2326ReturnLayoutsHaveTheFormsControlsOnOneLegalPage) {
         EXPECT_EQ(count.value(ControlKind::Image), 1);
         EXPECT_EQ(l.page.paper, 5);
         EXPECT_FALSE(l.page.landscape);
-        EXPECT_EQ(l.page.marginTop, 360);
+        EXPECT_EQ(l.page.marginTop, c.marginTop);
         EXPECT_EQ(l.page.marginLeft, 1080);
         EXPECT_EQ(l.page.marginBottom, 0);
         EXPECT_EQ(l.page.marginRight, 0);
@@ -735,44 +737,6 @@ TEST(LayoutLint, ThePph23SlipsShareTheirBlocksAndRptF113308sOffsets) {
     EXPECT_EQ(offsets(newer, "Shape1", title), snapped(offsets(pph26, "Shape1", title)));
     EXPECT_EQ(offsets(newer, "KOTA_WP", signature).mid(1, 9),
               snapped(offsets(pph26, "KOTA_WP", signature)).mid(1, 9));
-}
-
-TEST(LayoutLint, Pph4_2ReturnLayoutsHaveTheFormsControlsOnOneLegalPage) {
-    Quillet::init();
-    struct Case {
-        QString file;
-        bool designed;
-        int height, width, fields, checks;
-    };
-    const Case cases[] = {
-        {rptF113204::layoutFile(), false, 17580, 10185, 55, 6},
-        {rptF113204_2009::layoutFile(), true, 19365, 10320, 88, 3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file.toStdString());
-        const Layout l = Layout::load(c.file);
-        EXPECT_EQ(l.designed, c.designed);
-        ASSERT_EQ(l.sections.size(), 1u);
-        const Section& d = l.sections.front();
-        EXPECT_EQ(d.kind, SectionKind::Detail);
-        EXPECT_FALSE(d.repeat);
-        EXPECT_EQ(d.height, c.height);
-        EXPECT_EQ(d.printWidth, c.width);
-        QHash<ControlKind, int> count;
-        for (const Control& control : d.controls) ++count[control.kind];
-        EXPECT_EQ(count.value(ControlKind::Field), c.fields);
-        EXPECT_EQ(count.value(ControlKind::Check), c.checks);
-        EXPECT_EQ(count.value(ControlKind::Image), 1);
-        EXPECT_EQ(l.page.paper, 5);
-        EXPECT_FALSE(l.page.landscape);
-        EXPECT_EQ(l.page.marginTop, 720);
-        EXPECT_EQ(l.page.marginLeft, 1080);
-        EXPECT_EQ(l.page.marginBottom, 0);
-        EXPECT_EQ(l.page.marginRight, 0);
-        EXPECT_TRUE(l.page.previewMaximized);
-        EXPECT_LE(l.page.marginLeft + d.printWidth, 12240);
-        EXPECT_LE(l.page.marginTop + d.height, 20160);
-    }
 }
 
 TEST(LayoutLint, EveryControlAPph4_2ReturnFillWritesIsInItsLayout) {
