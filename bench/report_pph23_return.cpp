@@ -4,16 +4,11 @@
 // second. Argument: the number of returns (500).
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QTextStream>
 
 #include "CGeneralClass.h"
-#include "COutputPPh.h"
 #include "Quillet.h"
+#include "ReturnPrintBench.h"
 #include "mv/MessageService.h"
-#include "mv/report/PrintSink.h"
 #include "mv/test/DocumentStore.h"
 #include "mv/test/TestDatabase.h"
 
@@ -45,16 +40,8 @@ int main(int argc, char** argv) {
     }
     // Periods: 2008 months 1 to 10 (older), 2009 months 1 to 10 (2009), each
     // with as many corrections as the count asks.
-    struct Period {
-        int month, year, corr;
-    };
-    QList<Period> periods;
-    for (int i = 0; i < returns; ++i) {
-        const bool l2009 = i % 2 == 1;
-        const int n = i / 2;
-        periods.push_back({n % 10 + 1, l2009 ? 2009 : 2008, n / 10});
-    }
-    for (const Period& p : periods) {
+    const QList<returnbench::Period> periods = returnbench::periods(returns, 2008);
+    for (const returnbench::Period& p : periods) {
         const bool l2009 = p.year == 2009;
         QVariantMap cells = {{QStringLiteral("NPWP"), npwp},
                              {QStringLiteral("MS_PAJAK"), p.month},
@@ -77,28 +64,6 @@ int main(int argc, char** argv) {
             QStringLiteral("114"),
             mv::test::textOf(cn, l2009 ? QStringLiteral("F113203_2009") : QStringLiteral("F113203"), cells));
     }
-    QTemporaryDir dir;
-    mv::report::setPrintSink(std::make_shared<mv::report::PdfFolderSink>(dir.path()));
-    // Each layout timed on its own, then the whole.
-    double seconds[2] = {0, 0};
-    int counts[2] = {0, 0};
-    for (const bool l2009 : {false, true}) {
-        QElapsedTimer t;
-        t.start();
-        for (const Period& p : periods) {
-            if ((p.year == 2009) != l2009) continue;
-            COutputPPh out;
-            out.pCetakSPTLNG(npwp, QStringLiteral("F113203"), p.month, p.year, QStringLiteral("-"), p.corr);
-            ++counts[l2009];
-        }
-        seconds[l2009] = t.nsecsElapsed() / 1e9;
-    }
-    const double sec = seconds[0] + seconds[1];
-    const int files = static_cast<int>(QDir(dir.path()).entryList(QDir::Files).size());
-    QTextStream(stdout) << returns << " returns printed to PDF (" << files
-                        << " files): " << qRound(returns / sec) << " returns/s; older layout "
-                        << qRound(counts[0] / seconds[0]) << "/s, 2009 layout "
-                        << qRound(counts[1] / seconds[1]) << "/s (" << messages->shown().size()
-                        << " messages)\n";
+    returnbench::printTimed(npwp, QStringLiteral("F113203"), periods, *messages);
     return 0;
 }

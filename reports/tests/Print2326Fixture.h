@@ -101,21 +101,8 @@ class Print2326Test : public printfixture::PrintTest {
         return s;
     }
 
-    // The stored return of the period through the dispatcher: printed (an
-    // empty document when nothing printed) or previewed.
-    mv::report::Document direct(int month, int year) {
-        const auto before = sink->printed.size();
-        COutputPPh out;
-        out.pCetakSPTLNG(kNpwp, kForm, month, year, QStringLiteral("-"), 0);
-        return sink->printed.size() == before ? mv::report::Document() : sink->printed.last();
-    }
-    mv::report::Document preview(int month, int year) {
-        const auto before = output->previews.size();
-        COutputPPh out;
-        out.pCetakSPT(kNpwp, kForm, month, year, QStringLiteral("-"), 0);
-        EXPECT_EQ(output->previews.size(), before + 1);
-        return output->previews.size() == before ? mv::report::Document() : output->previews.last().document;
-    }
+    mv::report::Document direct(int month, int year) { return directReturn(kNpwp, kForm, month, year); }
+    mv::report::Document preview(int month, int year) { return previewReturn(kNpwp, kForm, month, year); }
     static QString t(const mv::report::Document& doc, const char* name) {
         return text(doc, QLatin1String(name));
     }

@@ -86,6 +86,22 @@ class PrintTest : public fixture2126::Family2126Test {
             3, 2009, corr);
     }
 
+    // A stored return of the period through the dispatcher: printed (an
+    // empty document when nothing printed) or previewed.
+    mv::report::Document directReturn(const QString& npwp, const QString& form, int month, int year) {
+        const auto before = sink->printed.size();
+        COutputPPh out;
+        out.pCetakSPTLNG(npwp, form, month, year, QStringLiteral("-"), 0);
+        return sink->printed.size() == before ? mv::report::Document() : sink->printed.last();
+    }
+    mv::report::Document previewReturn(const QString& npwp, const QString& form, int month, int year) {
+        const auto before = output->previews.size();
+        COutputPPh out;
+        out.pCetakSPT(npwp, form, month, year, QStringLiteral("-"), 0);
+        EXPECT_EQ(output->previews.size(), before + 1);
+        return output->previews.size() == before ? mv::report::Document() : output->previews.last().document;
+    }
+
     mv::report::Document printDirect(const QString& form, const QString& number) {
         const auto before = sink->printed.size();
         COutputPPh out;

@@ -10,6 +10,7 @@
 #include "InkCheck.h"
 #include "PdfText.h"
 #include "Print2326Fixture.h"
+#include "ReturnPdf.h"
 #include "mv/report/PrintSink.h"
 
 using namespace print2326;
@@ -19,17 +20,7 @@ namespace {
 
 class Return2326Pdf : public Print2326Test {
   protected:
-    QTemporaryDir dir;
-    Return2326Pdf() {
-        mv::report::setPrintSink(nullptr);
-        qputenv("MORVANE_PRINT_PDF_DIR", dir.path().toUtf8());
-        // Writing the golden files keeps the PDFs for a look at them.
-        if (qEnvironmentVariableIntValue("MORVANE_UPDATE_GOLDEN") == 1) {
-            dir.setAutoRemove(false);
-            std::printf("PDFs kept in %s\n", qPrintable(dir.path()));
-        }
-    }
-    ~Return2326Pdf() override { qunsetenv("MORVANE_PRINT_PDF_DIR"); }
+    ReturnPdfFolder pdf;
 
     static bool is2009(int month, int year) { return year > 2008 || (year == 2008 && month > 10); }
 
@@ -94,30 +85,11 @@ class Return2326Pdf : public Print2326Test {
         return is2009(month, year) ? QStringLiteral("rptF113203_2009") : QStringLiteral("rptF113203");
     }
 
-    // Prints the stored return of the period into the PDF folder.
-    QString print(int month, int year) {
-        const int n = mv::report::PdfFolderSink::nextNumber();
-        COutputPPh out;
-        out.pCetakSPTLNG(kNpwp, kForm, month, year, QStringLiteral("-"), 0);
-        const QString file = dir.filePath(
-            QStringLiteral("%1-%2.pdf").arg(n, 4, 10, QLatin1Char('0')).arg(designer(month, year)));
-        EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
-        return file;
+    QString print(int month, int year) { return pdf.print(kNpwp, kForm, month, year, designer(month, year)); }
+    static mv::report::Document recorded(int month, int year) {
+        return ReturnPdfFolder::recorded(kNpwp, kForm, month, year);
     }
-    mv::report::Document recorded(int month, int year) {
-        auto recording = std::make_shared<mv::report::RecordingSink>();
-        mv::report::setPrintSink(recording);
-        COutputPPh out;
-        out.pCetakSPTLNG(kNpwp, kForm, month, year, QStringLiteral("-"), 0);
-        mv::report::setPrintSink(nullptr);
-        return recording->printed.isEmpty() ? mv::report::Document() : recording->printed.last();
-    }
-    QImage pixels(const QString& file) {
-        const QString prefix = dir.filePath(QStringLiteral("page"));
-        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-gray"),
-                                         QStringLiteral("-singlefile"), file, prefix});
-        return QImage(prefix + QStringLiteral(".pgm"));
-    }
+    QImage pixels(const QString& file) { return pdf.pixels(file); }
 };
 
 // The period of each golden pair.
