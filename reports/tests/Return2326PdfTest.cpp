@@ -106,15 +106,7 @@ TEST_F(Return2326Pdf, OneLegalPageInItsFontsWithItsTextsInPlace) {
         cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));
         storeFull(p.month, p.year);
         const QString file = print(p.month, p.year);
-        const QString info = run(QStringLiteral("pdfinfo"), {file});
-        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
-            << info.toStdString();
-        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 1008 pts"))))
-            << info.toStdString();
-        const QString fonts = run(QStringLiteral("pdffonts"), {file});
-        EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSerif"))) << fonts.toStdString();
-        EXPECT_TRUE(fonts.contains(QStringLiteral("Tahoma"))) << fonts.toStdString();
-        EXPECT_FALSE(fonts.contains(QStringLiteral("DejaVu"))) << fonts.toStdString();
+        expectOneLegalPageInReportFonts(file);
 
         const auto w = pdftext::words(file);
         const auto npwp = w.values(QStringLiteral("01.234.567.4-001.000"));

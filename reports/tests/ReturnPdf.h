@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "COutputPPh.h"
@@ -54,3 +55,16 @@ class ReturnPdfFolder {
         return QImage(prefix + QStringLiteral(".pgm"));
     }
 };
+
+// One Legal page whose texts are set in the report fonts: Liberation Serif
+// and Wine's Tahoma, never the last fallback.
+inline void expectOneLegalPageInReportFonts(const QString& file) {
+    const QString info = pdftext::run(QStringLiteral("pdfinfo"), {file});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 1008 pts"))))
+        << info.toStdString();
+    const QString fonts = pdftext::run(QStringLiteral("pdffonts"), {file});
+    EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSerif"))) << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains(QStringLiteral("Tahoma"))) << fonts.toStdString();
+    EXPECT_FALSE(fonts.contains(QStringLiteral("DejaVu"))) << fonts.toStdString();
+}
