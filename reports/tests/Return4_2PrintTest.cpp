@@ -6,6 +6,7 @@
 
 #include "COutF113204.h"
 #include "COutF113204_2009.h"
+#include "LineMap4_2.h"
 #include "Print4_2Fixture.h"
 
 using namespace print4_2;
@@ -376,5 +377,25 @@ TEST_F(Return4_2Print, AnEmptyTickLeavesItsBoxAsLaidOut) {
     EXPECT_TRUE(ticked(doc, "chkC1"));
     EXPECT_FALSE(ticked(doc, "chkC2"));
     EXPECT_FALSE(ticked(doc, "chkC3"));
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
+TEST_F(Return4_2Print, ASelfPaidConstructionEntryPrintsOnLine8b1) {
+    // The entry's carry into a stored 2009 return, as its save runs it.
+    storeReturn(3, 2009, {{QStringLiteral("B53"), 1000}, {QStringLiteral("B55"), 100}}, kSchema2009);
+    {
+        CF113204_2009 ret;
+        ASSERT_TRUE(ret.pGetF113204(kNpwp, kForm, QStringLiteral("01"), 3, 2009, 0, QStringLiteral("-"),
+                                    QStringLiteral("113")));
+        ASSERT_TRUE(ret.pHitPjk3204(1));  // a return as the set-up leaves it: every amount 0
+        ASSERT_TRUE(ret.carrySlip(LineMap4_2::selfPaidConstruction(1000000, 40000, true), 0))
+            << messages->texts().join(u'|').toStdString();
+        ASSERT_TRUE(ret.pHitPjk3204(1));
+        ASSERT_TRUE(ret.pUpdate());
+    }
+    const auto doc = direct(3, 2009);
+    const QStringList line = {t(doc, "B8B31"), t(doc, "B8B41"), t(doc, "B8B51")};
+    EXPECT_EQ(line, (QStringList{"1.000.000", "4,00", "40.000"}));
+    EXPECT_EQ(t(doc, "JMLB5"), QStringLiteral("40.100"));
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
