@@ -285,3 +285,36 @@ TEST_F(Counts4_2, PaymentsAndSlipsOfThePeriod) {
     EXPECT_FALSE(ret.aJumlahSSP(kNpwp, q("03"), q("2009")));
     EXPECT_EQ(messages->shown().size(), 1);
 }
+
+using Carry4_2 = Family4_2Fixture;
+
+// A slip's change carried into the loaded return: amounts into their lines,
+// each line's rate by its rule, the slip count.
+TEST_F(Carry4_2, ASlipsChangeMovesItsLinesRatesAndTheCount) {
+    setUp2009();
+    CF113204_2009 ret;
+    ASSERT_TRUE(load(ret, 3, 2009));
+    const LineMap4_2::Placements rent = LineMap4_2::rentSlip(1, 3'000'000, 100'000, true);
+    ASSERT_TRUE(ret.carrySlip(rent, 1));
+    mv::Recordset rs = ret.rs4_2Form();
+    EXPECT_EQ(cell(rs, "B53").toDouble(), 3'000'000);
+    EXPECT_EQ(cell(rs, "B55").toDouble(), 100'000);
+    EXPECT_EQ(cell(rs, "B54").toDouble(), 3.33);
+    EXPECT_EQ(ret.aC4(), 1);
+    // Deleted again: the base falls to 0 and the line takes its default rate.
+    cn.execute(q("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = 12.345 WHERE KODE_FORM = 'F113312'"));
+    ASSERT_TRUE(ret.carrySlip(LineMap4_2::negated(rent), -1));
+    EXPECT_EQ(cell(rs, "B53").toDouble(), 0);
+    EXPECT_EQ(cell(rs, "B54").toDouble(), 12.35);
+    EXPECT_EQ(ret.aC4(), 0);
+    // Line 7b by the row rule, whatever the default.
+    ASSERT_TRUE(ret.carrySlip(LineMap4_2::constructionSlip(1, {{8'000, 0, 0}, {170, 0, 0}}, true), 1));
+    EXPECT_EQ(cell(rs, "B7B4").toDouble(), 2.12);
+    EXPECT_EQ(cell(rs, "B74").toDouble(), 2.13);
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+
+    // A default rate that cannot be read stops the carry with one message.
+    cn.execute(q("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = NULL WHERE KODE_FORM = 'F113309'"));
+    EXPECT_FALSE(ret.carrySlip(LineMap4_2::lotterySlip(0, 0, true), 0));
+    EXPECT_EQ(messages->shown().size(), 1);
+}

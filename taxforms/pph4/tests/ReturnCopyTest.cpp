@@ -239,11 +239,8 @@ TEST_F(Store4_2, AStoreOverARowChangedOrDeletedSinceTheLoadIsRefused) {
     setUp2009();
     const struct {
         const char* what;
-        const char* other;
-    } cases[] = {
-        {"changed", "UPDATE DS_FORM_INDUK SET DAT_FORM = DAT_FORM || '' WHERE KD_FORM = 'F113204' AND 0"},
-        {"deleted", "DELETE FROM DS_FORM_INDUK WHERE KD_FORM = 'F113204'"},
-    };
+        bool deleted;
+    } cases[] = {{"changed", false}, {"deleted", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         if (stored(q("F113204")).isEmpty()) setUp2009();
@@ -251,13 +248,16 @@ TEST_F(Store4_2, AStoreOverARowChangedOrDeletedSinceTheLoadIsRefused) {
         ASSERT_TRUE(load(a, 3, 2009));
         a.aB53(100);
         ASSERT_TRUE(a.pUpdate());  // its own saves pass
-        {
-            CF113204_2009 b;
-            ASSERT_TRUE(load(b, 3, 2009));
-            b.aB53(555);
-            ASSERT_TRUE(b.pUpdate());
-        }
-        if (QLatin1StringView(c.what) == u"deleted") cn.execute(q(c.other));
+        // Another program on a connection of its own.
+        const mv::Connection other = db.connection();
+        if (c.deleted)
+            other.execute(q("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = 'F113204'"));
+        else
+            other.execute(
+                q("UPDATE DS_FORM_INDUK SET DAT_FORM = REPLACE(DAT_FORM, ';100;', ';555;') WHERE "
+                  "KD_FORM = 'F113204'"));
+        const QString theirs = stored(q("F113204"));
+        EXPECT_EQ(theirs.contains(q(";555;")), !c.deleted);
         const QStringList before = snapshot();
         messages->clear();
         a.aB53(200);
@@ -265,6 +265,7 @@ TEST_F(Store4_2, AStoreOverARowChangedOrDeletedSinceTheLoadIsRefused) {
         ASSERT_EQ(messages->shown().size(), 1);
         EXPECT_EQ(messages->shown()[0].text, DocumentStore::changedByOtherText());
         EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(stored(q("F113204")), theirs);
     }
 }
 

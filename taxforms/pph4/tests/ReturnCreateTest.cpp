@@ -2,6 +2,7 @@
 #include "Fixture4_2.h"
 #include "ReturnClasses.h"
 #include "mv/ActionScope.h"
+#include "mv/test/Locale.h"
 
 using namespace fixture4_2;
 
@@ -175,4 +176,34 @@ TEST_F(Create4_2, AFailureAtAnyStatementOfTheSetUpLandsNothing) {
             [&] { return setUpThroughRegistry(key, is2009 ? 3 : 10, is2009 ? 2009 : 2008); });
         EXPECT_GE(swept, 10);
     }
+}
+
+// Stored texts keep the "." decimal whatever the process's and the display's
+// locale: the same set-up, carry and copy store the same texts.
+TEST_F(Create4_2, ADecimalCommaLocaleChangesNoStoredText) {
+    const auto run = [&] {
+        for (const char* t :
+             {"DS_FORM_INDUK", "DS_FORM_LAMPIRAN", "DAT_SSP_PPh22", "LAMPIRAN_SSP_PPh22", "BURSA"})
+            cn.execute(q("DELETE FROM ") + q(t));
+        EXPECT_TRUE(setUpThroughRegistry("F113204_2009", 3, 2009));
+        CF113204_2009 ret;
+        EXPECT_TRUE(load(ret, 3, 2009));
+        EXPECT_TRUE(ret.carrySlip(LineMap4_2::constructionSlip(1, {{8'000, 0, 0}, {170, 0, 0}}, true), 1));
+        ret.aB6a4(2.5);
+        EXPECT_TRUE(ret.pHitPjk3204(1) && ret.pUpdate());
+        auto entry = ReturnClasses::instance().create(q("F113204_2009"));
+        EXPECT_TRUE(entry->copyCorrection(kNpwp, 3, 2009, 0));
+        return snapshot();
+    };
+    const QStringList plain = run();
+    if (!mv::test::useProcessLocale("de_DE.UTF-8")) GTEST_SKIP() << "no de_DE locale here";
+    QStringList comma;
+    {
+        mv::test::DisplayLocale display("de_DE");
+        comma = run();
+    }
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(comma, plain);
+    EXPECT_TRUE(plain.join(u'|').contains(q(";2.12;")));
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
