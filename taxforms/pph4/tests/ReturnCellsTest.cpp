@@ -156,7 +156,15 @@ TEST_F(Cells4_2, TicksGettersAndRefusals) {
     none.aB53(1);
     EXPECT_EQ(none.aB55(), 0);
     none.aB1C4(1);
-    EXPECT_EQ(messages->shown().size(), 3);
+    EXPECT_EQ(none.aCHKC1(), 0);
+    EXPECT_EQ(none.aNPWP(), QString());
+    EXPECT_EQ(messages->shown().size(), 5);
+    messages->clear();
+    EXPECT_FALSE(none.pHitPjk3204(1));
+    EXPECT_FALSE(none.getTaxRate());
+    EXPECT_FALSE(none.carrySlip(LineMap4_2::lotterySlip(1, 1, true), 1));
+    EXPECT_FALSE(none.pUpdate());
+    EXPECT_EQ(messages->shown().size(), 4);
 }
 
 TEST_F(Cells4_2, AComputationMeetingAMissingCellStopsThere) {
@@ -317,4 +325,21 @@ TEST_F(Carry4_2, ASlipsChangeMovesItsLinesRatesAndTheCount) {
     cn.execute(q("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = NULL WHERE KODE_FORM = 'F113309'"));
     EXPECT_FALSE(ret.carrySlip(LineMap4_2::lotterySlip(0, 0, true), 0));
     EXPECT_EQ(messages->shown().size(), 1);
+}
+
+TEST_F(Rates4_2, AnEmptyRateStopsTheRateFill) {
+    setUp2009();
+    CF113204_2009 ret;
+    ASSERT_TRUE(load(ret, 3, 2009));
+    cn.execute(q("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = NULL WHERE KODE_FORM = 'F113309'"));
+    EXPECT_FALSE(ret.getTaxRate());
+    EXPECT_EQ(messages->shown().size(), 1);
+    // An empty rate of a row that fills nothing is no failure.
+    cn.execute(q("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = 25 WHERE KODE_FORM = 'F113309'"));
+    cn.execute(
+        q("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = NULL WHERE KODE_FORM = 'F113316' AND "
+          "ITEM_PENGHASILAN = 'B44'"));
+    messages->clear();
+    EXPECT_TRUE(ret.getTaxRate());
+    EXPECT_TRUE(messages->shown().isEmpty());
 }
