@@ -858,15 +858,8 @@ TEST(LayoutLint, The2009Pph4_2ReturnHasItsFilledControlsInPlaceAndTheRestOnTheir
             EXPECT_FALSE(beside && x > t->left + kTolerance && x < t->left + t->width - kTolerance)
                 << t->name.toStdString() << " crosses the rule at " << x;
         }
-    // No designed text overlaps another text.
-    for (const Control* a : designedTexts)
-        for (const Control* b : texts) {
-            if (a == b) continue;
-            const QRect both = QRect(a->left, a->top, a->width, a->height)
-                                   .intersected(QRect(b->left, b->top, b->width, b->height));
-            EXPECT_FALSE(both.width() > kTolerance && both.height() > kTolerance)
-                << a->name.toStdString() << " overlaps " << b->name.toStdString();
-        }
+    // No two texts of the form overlap.
+    expectNoOverlap(texts);
 }
 
 TEST(LayoutLint, TheOlderPph4_2ReturnHasItsRowsAndTicksWhereTheFormHasThem) {
