@@ -134,7 +134,7 @@ TEST_F(DailyList4_2Test, Recompute) {
     EXPECT_EQ(empty.rs4_2Form().value(q("Total")).toDouble(), 0);
     for (const auto& [number, jml] :
          {std::pair{"1", QVariant(500)}, {"2", QVariant(-200)}, {"3", QVariant()}})
-        addLine(q("D113207"), 0, 1, q(number),
+        addLine(q("DS_FORM_LAMPIRAN"), q("D113207"), 1, q(number),
                 textOf(q("D113207-Coll"), {{q("MS_PAJAK"), 1},
                                            {q("TH_PAJAK"), 2009},
                                            {q("BURSA"), q("JAKARTA")},
@@ -143,7 +143,7 @@ TEST_F(DailyList4_2Test, Recompute) {
                 1);
     // The January key "1;2009;JAKARTA" inside a November line is no January line.
     addLine(
-        q("D113207"), 0, 1, q("4"),
+        q("DS_FORM_LAMPIRAN"), q("D113207"), 1, q("4"),
         textOf(q("D113207-Coll"),
                {{q("MS_PAJAK"), 11}, {q("TH_PAJAK"), 2009}, {q("BURSA"), q("JAKARTA")}, {q("JML"), 1000}}),
         11);
@@ -235,7 +235,7 @@ TEST_F(BrokerList4_2Test, RecomputeAndTwoWritesAfterOneLoad) {
     addHeader(q("D113208"), 1);
     for (const auto& [number, pph] :
          {std::pair{"1", QVariant(500)}, {"2", QVariant(-200)}, {"3", QVariant()}})
-        addLine(q("D113208"), 0, 1, q(number),
+        addLine(q("DS_FORM_LAMPIRAN"), q("D113208"), 1, q(number),
                 textOf(q("D113208-Coll"), {{q("MS_PAJAK"), 1}, {q("PPH"), pph}}), 1);
     CD113208 list;
     ASSERT_TRUE(list.pGetD113208(kNpwp, 1, 2009, 0));
