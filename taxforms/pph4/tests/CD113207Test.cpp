@@ -169,6 +169,23 @@ TEST_F(DailyList4_2Test, ASecondUpdateNeedsALoad) {
     EXPECT_EQ(headers(), QStringList{q("09 JAKARTA;0;0;0;5")});
 }
 
+// The lines of a slip number of a correction, in any month, in place of the
+// header.
+TEST_F(DailyList4_2Test, TheLinesOfASlipNumber) {
+    addHeader(q("D113207"), 1, 2009, 0, q("JAKARTA"), q("09"));
+    addHeader(q("D113207"), 2, 2009, 0, q("JAKARTA"), q("09"));
+    ASSERT_TRUE(saveNew({"000001/PPH4", "JAKARTA", 1, 0}));
+    ASSERT_TRUE(saveNew({"000001/PPH4", "JAKARTA", 2, 0}, 2));
+    ASSERT_TRUE(saveNew({"000002/PPH4", "JAKARTA", 3, 0}));
+    CD113207 list;
+    ASSERT_TRUE(list.pGetBuktiLampiran(q("000001/PPH4"), 0));
+    ASSERT_EQ(list.rs4_2Form().recordCount(), 2);
+    EXPECT_EQ(list.rs4_2Form().value(q("JmlShmPdr")).toDouble(), 1);
+    EXPECT_FALSE(list.pUpdate());  // no header is loaded
+    ASSERT_TRUE(list.pGetBuktiLampiran(q("000001/PPH4"), 1));
+    EXPECT_EQ(list.rs4_2Form().recordCount(), 0);
+}
+
 TEST_F(DailyList4_2Test, FaultsLeaveNothing) {
     addHeader(q("D113207"), 1, 2009, 0, q("JAKARTA"), q("09"));
     // The header creation with the first line of a new exchange.
