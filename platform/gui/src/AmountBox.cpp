@@ -142,15 +142,33 @@ void AmountBox::focusOutEvent(QFocusEvent* event) {
     const bool leaves =
         event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
     if (leaves) wholeOnEntry_ = false;
-    if (editing_ && leaves) {
-        const QVariant v = value();
-        const QString typed = text();
-        editing_ = false;
-        setValidator(nullptr);
-        display(v);
-        typed_ = typed;
-    }
+    if (editing_ && leaves) endTyping();
+    if (editing_ && event->reason() == Qt::ActiveWindowFocusReason) window()->installEventFilter(this);
     QLineEdit::focusOutEvent(event);
+}
+
+void AmountBox::endTyping() {
+    const QVariant v = value();
+    const QString typed = text();
+    editing_ = false;
+    setValidator(nullptr);
+    display(v);
+    typed_ = typed;
+}
+
+// Left for another window, the box keeps the typing; when the focus was put
+// elsewhere meanwhile (the program starting the next slip behind a message
+// box), the box learns it only when its window is active again, as no focus
+// leaves it then.
+bool AmountBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::WindowActivate) {
+        watched->removeEventFilter(this);
+        if (editing_ && window()->focusWidget() != this) {
+            wholeOnEntry_ = false;
+            endTyping();
+        }
+    }
+    return QLineEdit::eventFilter(watched, event);
 }
 
 }  // namespace mv

@@ -271,4 +271,25 @@ TEST(AmountBoxTest, TheThreeDecimalRateBoxKeepsThreeDecimals) {
     EXPECT_EQ(f.box->text(), QStringLiteral("0,500"));
 }
 
+// The window lost its activation while the user typed (a question box),
+// and the program put the focus elsewhere meanwhile: back in the window, the
+// box is no longer being typed into and shows its amounts in the display
+// format.
+TEST(AmountBoxTest, AFocusMovedWhileTheWindowWasInactiveEndsTheTyping) {
+    Form<mv::AmountBox> f;
+    ASSERT_TRUE(mv::test::showActive(f.window));
+    f.enter();
+    QTest::keyClicks(f.box, QStringLiteral("22500"));
+    QWidget question;
+    ASSERT_TRUE(mv::test::showActive(question));
+    f.other->setFocus();
+    question.hide();
+    ASSERT_TRUE(mv::test::showActive(f.window));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.other);
+    EXPECT_EQ(f.box->text(), QStringLiteral("22.500"));
+    f.box->setValue(150000.0);
+    EXPECT_EQ(f.box->text(), QStringLiteral("150.000"));
+}
+
 }  // namespace

@@ -48,9 +48,11 @@ class AmountBox : public QLineEdit {
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void display(const QVariant& value);
+    void endTyping();
     void installFilter();
 
     QString displayPattern_;
