@@ -36,7 +36,7 @@ namespace {
 // Opened only by a slip window that carries the attachment, as its parent.
 const mv::WindowRegistration registration(QStringLiteral("frmF113318"),
                                           [](QWidget* parent) -> std::unique_ptr<QWidget> {
-                                              auto* host = dynamic_cast<AttachmentHost*>(parent);
+                                              AttachmentHost* host = AttachmentHost::of(parent);
                                               if (!host) return nullptr;
                                               return std::make_unique<frmF113318>(*host, parent);
                                           });
@@ -76,8 +76,13 @@ QDate dateOf(const QVariant& v) {
 
 }  // namespace
 
+// The host slip window's help page, which has a section on the attachment.
+int frmF113318::helpContext() const {
+    return host_.article() == AttachmentHost::Article::Pasal26 ? 10104 : 10098;
+}
+
 frmF113318::frmF113318(AttachmentHost& host, QWidget* parent)
-    : QDialog(parent), host_(host), attachment_(host.attachmentObject()) {
+    : QDialog(parent), host_(host), attachment_(host.attachment()) {
     setObjectName(QStringLiteral("frmF113318"));
     setWindowTitle(
         QStringLiteral("LAMPIRAN BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23/26 ATAS BUNGA & DISKONTO "
@@ -85,7 +90,7 @@ frmF113318::frmF113318(AttachmentHost& host, QWidget* parent)
     setModal(true);
     binding_ = new mv::RecordBinding(this);
     build();
-    mv::Help::bindKey(this, host_.attachmentHelpContext());
+    mv::Help::bindKey(this, helpContext());
     load();
 }
 
@@ -284,7 +289,7 @@ void frmF113318::build() {
     connect(cmdSimpan_, &QPushButton::clicked, this, [this] { ok(); });
     connect(cmdCetak_, &QPushButton::clicked, this, [this] { print(); });
     connect(cmdTutup_, &QPushButton::clicked, this, [this] { reject(); });
-    connect(cmdHelp_, &QPushButton::clicked, this, [this] { mv::Help::show(host_.attachmentHelpContext()); });
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] { mv::Help::show(helpContext()); });
 }
 
 // Over the host window, as the slip windows sit over the main window.
@@ -292,7 +297,7 @@ void frmF113318::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    QWidget* host = host_.hostWindow();
+    QWidget* host = parentWidget();
     if (!host) return;
     const QPoint origin = host->mapToGlobal(QPoint(0, 0));
     QPoint at = origin + QPoint((host->width() - frameGeometry().width()) / 2 + 2,
@@ -311,7 +316,7 @@ void frmF113318::showEvent(QShowEvent* event) {
 
 void frmF113318::load() {
     const Shell& s = shell();
-    const bool pasal26 = host_.attachmentArticle() == AttachmentHost::Article::Pasal26;
+    const bool pasal26 = host_.article() == AttachmentHost::Article::Pasal26;
     if (!s.gSPTAktif23) cmdSimpan_->setEnabled(false);
     opt23_->setEnabled(!pasal26);
     opt26_->setEnabled(pasal26);
@@ -460,8 +465,7 @@ void frmF113318::ok() {
         mv::ActionScope scope;
         if (!(attachment_.pUpdate() && scope.commit())) return;
     }
-    const bool notWithheld =
-        host_.attachmentArticle() == AttachmentHost::Article::Pasal23 && check1_->isChecked();
+    const bool notWithheld = host_.article() == AttachmentHost::Article::Pasal23 && check1_->isChecked();
     host_.takeAttachmentTotal(notWithheld ? 0.0 : *total);
     accept();
 }

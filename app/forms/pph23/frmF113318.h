@@ -23,13 +23,15 @@ class RecordBinding;
 
 class frmF113318 : public QDialog {
   public:
-    frmF113318(AttachmentHost& host, QWidget* parent = nullptr);
+    // `parent` is the host's window, over which the dialog is placed.
+    frmF113318(AttachmentHost& host, QWidget* parent);
     ~frmF113318() override;
 
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
+    int helpContext() const;
     void build();
     void load();
     bool checkCell(int index);

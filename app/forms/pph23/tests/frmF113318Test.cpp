@@ -51,14 +51,14 @@ class Host : public QWidget, public AttachmentHost {
             p26.pHitPjk(1);
         }
         // The attachment button's row.
-        EXPECT_TRUE(attachment.pCreateF113318HdrInduk(
+        EXPECT_TRUE(object.pCreateF113318HdrInduk(
             QStringLiteral("F113318"), kNpwp, kName, kAddress, QString(), QString(), QString(), 1, 2009, 0,
             number, today, QStringLiteral("06"), QStringLiteral("114"), article == Article::Pasal26, 0));
         resize(1000, 700);
     }
 
-    CF113318& attachmentObject() override { return attachment; }
-    Article attachmentArticle() const override { return article_; }
+    CF113318& attachment() override { return object; }
+    Article article() const override { return article_; }
     void takeAttachmentTotal(double total) override {
         taken << total;
         if (article_ == Article::Pasal23) {
@@ -69,8 +69,6 @@ class Host : public QWidget, public AttachmentHost {
             p26.pHitPjk(1);
         }
     }
-    int attachmentHelpContext() const override { return article_ == Article::Pasal23 ? 10098 : 10104; }
-    QWidget* hostWindow() override { return this; }
 
     double cell(const char* name) const {
         const mv::Recordset rs = article_ == Article::Pasal23 ? p23.rs2326Form() : p26.rs2326Form();
@@ -79,7 +77,7 @@ class Host : public QWidget, public AttachmentHost {
 
     CF113306_2009 p23;
     CF113308 p26;
-    CF113318 attachment;
+    CF113318 object;
     QList<double> taken;
 
   private:
@@ -223,7 +221,7 @@ TEST_F(AttachmentDialogTest, CellRefusals) {
         }
     }
     type(fld(dialog.get(), 14), QStringLiteral("99,994"));
-    EXPECT_EQ(mv::vb::CDbl(host->attachment.rs2326Form().value(QStringLiteral("d1"))), 99.994);
+    EXPECT_EQ(mv::vb::CDbl(host->object.rs2326Form().value(QStringLiteral("d1"))), 99.994);
     // Names take capitals.
     fld(dialog.get(), 11)->clear();
     fld(dialog.get(), 11)->setFocus();
@@ -280,11 +278,10 @@ TEST_F(AttachmentDialogTest, YesStoresANewSlipsAttachmentAndGivesTheTotalToTheSl
     EXPECT_EQ(text(19), QStringLiteral("75.000"));
     EXPECT_EQ(picker("DTPicker6")->date(), QDate(2009, 1, 15));
 
-    // Saved under its number, the slip takes its attachment along.
+    // Filed under the slip's number when the slip is saved.
     mv::ActionScope scope;
-    ASSERT_TRUE(AttachmentHost::restamp(host->attachment, QStringLiteral("000000000000000"),
-                                        QStringLiteral("BUDI"), QStringLiteral("JL BUDI"),
-                                        QStringLiteral("000007/PPH23")));
+    host->object.aNoBukti(QStringLiteral("000007/PPH23"));
+    ASSERT_TRUE(host->object.pUpdate());
     ASSERT_TRUE(scope.commit());
     EXPECT_EQ(attachmentRows(QStringLiteral("-")), 0);
     EXPECT_EQ(attachmentRows(QStringLiteral("000007/PPH23")), 1);
@@ -296,7 +293,7 @@ TEST_F(AttachmentDialogTest, NotWithheldPutsNoughtIntoTheSlip) {
     bond();
     type(fld(dialog.get(), 14), QStringLiteral("0"));
     check1()->click();
-    EXPECT_EQ(mv::vb::CDbl(host->attachment.aOPTPPHPS23()), 1);
+    EXPECT_EQ(mv::vb::CDbl(host->object.aOPTPPHPS23()), 1);
     messages->clear();
     messages->answer(Answer::Yes);
     button(dialog.get(), "cmdSimpan")->click();
@@ -315,7 +312,7 @@ TEST_F(AttachmentDialogTest, NoClosesWithoutCopying) {
     EXPECT_TRUE(host->taken.isEmpty());
     EXPECT_EQ(host->cell("A33"), 0);
     // What was typed stays in the attachment object.
-    EXPECT_EQ(*host->attachment.aJML(), 75000);
+    EXPECT_EQ(*host->object.aJML(), 75000);
 }
 
 TEST_F(AttachmentDialogTest, AStoredSlipsAttachmentIsWrittenOnlyWithTheSlip) {
@@ -363,7 +360,7 @@ TEST_F(AttachmentDialogTest, APph26SlipTakesTheTotalIntoItsRow2) {
     button(dialog.get(), "cmdSimpan")->click();
     EXPECT_EQ(host->cell("A22"), 75000);
     EXPECT_EQ(host->cell("A25"), 15000);
-    EXPECT_EQ(mv::vb::CDbl(host->attachment.aOPTPPHPS23()), 0);
+    EXPECT_EQ(mv::vb::CDbl(host->object.aOPTPPHPS23()), 0);
 }
 
 TEST_F(AttachmentDialogTest, ViewOnly) {
