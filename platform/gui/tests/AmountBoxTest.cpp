@@ -293,3 +293,37 @@ TEST(AmountBoxTest, AFocusMovedWhileTheWindowWasInactiveEndsTheTyping) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box that shows a negative amount in parentheses: only below 0, and
+// read back as the negative amount it shows.
+TEST(AmountBoxTest, ANegativeAmountShowsInParenthesesWhenAsked) {
+    Form<mv::AmountBox> f;
+    ASSERT_TRUE(mv::test::showActive(f.window));
+    f.leave();
+    f.box->setNegativeInParentheses(true);
+    const struct {
+        double value;
+        const char* shown;
+    } cases[] = {{-50000, "(50.000)"}, {30000, "30.000"}, {0, "0"}, {-0.4, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        f.box->setValue(c.value);
+        EXPECT_EQ(f.box->text(), QString::fromLatin1(c.shown));
+    }
+    f.box->setValue(-50000);
+    EXPECT_EQ(f.box->value(), QVariant(-50000.0));
+    EXPECT_EQ(f.box->enteredValue(), QVariant(-50000.0));
+    // Typed over, the amount is a plain number again.
+    f.enter();
+    EXPECT_EQ(f.box->text(), QStringLiteral("-50000"));
+    f.leave();
+    EXPECT_EQ(f.box->text(), QStringLiteral("(50.000)"));
+    EXPECT_EQ(f.box->enteredValue(), QVariant(-50000.0));
+
+    f.box->setNegativeInParentheses(false);
+    EXPECT_EQ(f.box->text(), QStringLiteral("-50.000"));
+}
+
+}  // namespace
