@@ -228,6 +228,59 @@ TEST_P(AttachmentTest, ADiscardThatFailsKeepsTheSlipAndItsAttachment) {
     EXPECT_EQ(slips(QStringLiteral("-")), 1);  // the next slip's
 }
 
+// The program's own dialog: the bond typed there reaches row 3 of the slip,
+// and the save files the attachment under the slip's number.
+TEST_P(AttachmentTest, TheProgramsDialogTakesTheBondIntoTheSlip) {
+    ASSERT_TRUE(dialog_) << "no attachment dialog registered";
+    w.reset();
+    mv::WindowRegistry::remove(AttachmentHost::kDialog);
+    mv::WindowRegistry::add(AttachmentHost::kDialog, dialog_);
+    w = open(GetParam().window);
+    ASSERT_TRUE(lampiran()->isEnabled());
+    type(mv::test::child<QWidget>(w.get(), "mskNPWPLT"), kPartner);
+    type(fld(w.get(), 7), QStringLiteral("7"));
+    const QDate day(GetParam().year, GetParam().month, 20);
+    mv::test::child<QDateEdit>(w.get(), "DTPicker3")->setDate(day);
+
+    bool opened = false;
+    mv::test::whenModal([&](QWidget* d) {
+        opened = d && d->objectName() == AttachmentHost::kDialog;
+        if (!opened) return;
+        // Nominal 1,000,000 at 12.5 %, bought at 950,000, sold at 900,000.
+        type(fld(d, 11), QStringLiteral("OBLIGASI A"));
+        type(fld(d, 12), QStringLiteral("1000000"));
+        type(fld(d, 13), QStringLiteral("SERI 1"));
+        type(fld(d, 14), QStringLiteral("12,5"));
+        type(fld(d, 15), QStringLiteral("950000"));
+        type(fld(d, 16), QStringLiteral("900000"));
+        mv::test::child<QDateEdit>(d, "DTPicker6")->setDate(day);
+        QTest::keyClick(focus(), Qt::Key_Return);
+        QTest::keyClick(focus(), Qt::Key_Return);
+        messages->clear();
+        messages->answer(Answer::Yes);
+        button(d, "cmdSimpan")->click();
+    });
+    lampiran()->click();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(texts(), QStringList{kAsk});
+    EXPECT_EQ(fld(w.get(), 15)->text(), QStringLiteral("75.000"));
+    EXPECT_EQ(fld(w.get(), 16)->text(), QStringLiteral("11.250"));
+    EXPECT_EQ(w->focusWidget(), lampiran());
+
+    save(Answer::Yes);
+    ASSERT_EQ(texts(), (QStringList{kAsk, kSaved}));
+    const QString number = QStringLiteral("000007/PPH23");
+    EXPECT_EQ(attachments(QStringLiteral("-")), 0);
+    const QStringList items = mv::test::datForm(cn, {kNpwp, QStringLiteral("F113318"), GetParam().month,
+                                                     GetParam().year, 0, number})
+                                  .split(u';');
+    ASSERT_EQ(items.size(), 26);
+    EXPECT_EQ(items.mid(3, 3), (QStringList{kPartner, QStringLiteral("PT TEST"), QStringLiteral("JL TEST")}));
+    EXPECT_EQ(items[9], number);
+    EXPECT_EQ(items[16], QStringLiteral("OBLIGASI A"));
+    EXPECT_EQ(items[24], QStringLiteral("75000"));
+}
+
 // A provisional slip with amounts and its attachment, left by a run that
 // ended without closing the window: the next slip starts empty without them.
 TEST_P(AttachmentTest, LeftoverProvisionalRowsAreClearedByTheNextSlip) {
