@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QLabel>
 
+#include "PartnerReceiver.h"
 #include "WindowFixture2326.h"
 #include "forms/pph23/frmF113306.h"
 #include "mv/ReportDispatcher.h"
@@ -104,6 +105,47 @@ TEST_F(OlderSlip23WindowTest, PayeeAndNumberBoxes) {
         reopen(5, 2007);
         return w.get();
     });
+}
+
+TEST_F(OlderSlip23WindowTest, APartnerReachesThisWindowAndTheSlipOnlyWhenTheBoxIsLeft) {
+    // Another slip window is open beside this one.
+    createReturn(1, 2009);
+    setPeriod(1, 2009);
+    auto other = mv::WindowRegistry::create(QStringLiteral("frmF113306_2009"));
+    ASSERT_TRUE(other && mv::test::showActive(*other));
+    setPeriod(5, 2007);
+    ASSERT_TRUE(mv::test::showActive(*w));
+
+    const QString unknown = QStringLiteral("012345674123000");
+    QString offered;
+    mv::test::whenModal([&offered](QWidget* dialog) {
+        ASSERT_TRUE(dialog);
+        offered = mv::test::child<QLineEdit>(dialog, "txtfld_0")->text();
+        dialog->close();
+    });
+    type(npwp(), unknown);
+    EXPECT_EQ(texts(),
+              QStringList{QStringLiteral("NPWP Tersebut Tidak Terdaftar, Silahkan Input Data Baru")});
+    EXPECT_EQ(offered, unknown);
+    EXPECT_EQ(shell().gKdFormPemanggil, QStringLiteral("F113306"));
+    PartnerReceiver::deliver({unknown, QStringLiteral("PT BARU"), QStringLiteral("JL BARU")},
+                             PartnerReceiver::Source::NewPartnerDialog);
+    EXPECT_EQ(text(9), QStringLiteral("PT BARU"));
+    EXPECT_EQ(text(10), QStringLiteral("JL BARU"));
+    EXPECT_EQ(fld(other.get(), 9)->text(), QString());
+
+    // A partner picked from the table reaches the slip when the NPWP box is
+    // left.
+    PartnerReceiver::deliver({kPartner, QStringLiteral("PT TEST"), QStringLiteral("JL TEST")},
+                             PartnerReceiver::Source::Picker);
+    EXPECT_EQ(text(9), QStringLiteral("PT TEST"));
+    const auto payee = [this] {
+        return window()->slip()->rs2326Form().value(QStringLiteral("NPWPLT")).toString();
+    };
+    EXPECT_NE(payee(), kPartner);
+    npwp()->setFocus();
+    QTest::keyClick(npwp(), Qt::Key_Return);
+    EXPECT_EQ(payee(), kPartner);
 }
 
 TEST_F(OlderSlip23WindowTest, RowsAreTaxedAsTyped) {
