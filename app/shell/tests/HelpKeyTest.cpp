@@ -8,6 +8,7 @@
 
 #include "Shell.h"
 #include "cf113203_2009.h"
+#include "forms/common/AttachmentHost.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
 #include "mv/WindowRegistry.h"
@@ -46,7 +47,13 @@ TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
     QStringList withButton;
     for (const QString& code : mv::WindowRegistry::codes()) {
         SCOPED_TRACE(code.toStdString());
-        std::unique_ptr<QWidget> w = mv::WindowRegistry::create(code);
+        // The attachment dialog is made only over its slip window.
+        std::unique_ptr<QWidget> host;
+        if (code.compare(AttachmentHost::kDialog, Qt::CaseInsensitive) == 0) {
+            host = mv::WindowRegistry::create(QStringLiteral("frmF113306_2009"));
+            ASSERT_TRUE(host && mv::test::showActive(*host));
+        }
+        std::unique_ptr<QWidget> w = mv::WindowRegistry::create(code, host.get());
         ASSERT_TRUE(w);
         auto* button = w->findChild<QPushButton*>(QStringLiteral("cmdHelp"));
         if (!button) continue;
