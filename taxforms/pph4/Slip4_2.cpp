@@ -1,0 +1,187 @@
+#include "Slip4_2.h"
+
+#include "SlipRules.h"
+#include "mv/MessageService.h"
+#include "mv/Vb.h"
+
+#if __has_include("CD113206.h")
+#include "CD113206.h"
+#define MV_HAS_CD113206 1
+#endif
+
+namespace vb = mv::vb;
+
+namespace {
+
+const QString kTaxKind = QStringLiteral("113");
+const QString kListForm = QStringLiteral("D113206");
+const QString kUnreadable = QStringLiteral("Data Bukti Potong PPh Pasal 4 Ayat (2) Tidak Dapat Dibaca");
+
+#ifndef MV_HAS_CD113206
+bool listMissing() {
+    mv::showError(mv::Error(mv::err::DataError,
+                            QStringLiteral("Daftar Bukti Potong PPh Pasal 4 Ayat (2) Belum Tersedia")));
+    return false;
+}
+#endif
+
+}  // namespace
+
+Slip4_2::Slip4_2(const QString& form) : SlipDocument(kTaxKind, FamilyDescriptor::of(kTaxKind).slip(form)) {}
+
+QString Slip4_2::notFoundText(const QString& sNoBukti) {
+    return QStringLiteral("Bukti Potong PPh Pasal 4 Ayat (2) Nomor %1 Tidak Ditemukan").arg(sNoBukti);
+}
+
+SlipDocument::Unreadable Slip4_2::unreadable(int, int, int) const {
+    return {mv::err::ObjectRequired, kUnreadable};
+}
+
+DocumentStore::DeleteTexts Slip4_2::deleteTexts(const QString& sNoBukti) const {
+    return {kUnreadable, mv::err::ObjectRequired, notFoundText(sNoBukti)};
+}
+
+// ---------------------------------------------------------------------------
+// Provisional slip and loading
+
+QVariantList Slip4_2::headerItems(const QString& sNPWP, const QString& sNmWP, const QString& sAlamat,
+                                  int iMsPjk, int iThPjk, int iCorrSeq, const QVariant& dTgl_Setor,
+                                  const QString& sNoBukti) {
+    return {sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor, sNoBukti};
+}
+
+bool Slip4_2::startSlip4_2(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
+                           const QString& sNoBukti, const std::function<QVariantList()>& items) {
+    return startSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, ProvisionalMatch::SameKind, items);
+}
+
+bool Slip4_2::loadSlip(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti) {
+    return loadSlips(sNPWP, iMsPjk, iThPjk, iCorrSeq, &sNoBukti);
+}
+
+bool Slip4_2::pDelete(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                      int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
+                      const QString& sUserName, const QString& sNmWP, const QString& sAlamat,
+                      const QVariant& dTgl_Setor) {
+    Q_UNUSED(snmForm);
+    Q_UNUSED(sJnsDok);
+    Q_UNUSED(sJnsPjk);
+    Q_UNUSED(sUserName);
+    Q_UNUSED(sNmWP);
+    Q_UNUSED(sAlamat);
+    Q_UNUSED(dTgl_Setor);
+    return removeSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti);
+}
+
+// ---------------------------------------------------------------------------
+// Record cells
+
+Slip4_2::Period Slip4_2::recordPeriod() const {
+    return {vb::CStr(record_.value(QStringLiteral("NPWP"))),
+            vb::CInt(record_.value(QStringLiteral("MS_PAJAK"))),
+            vb::CInt(record_.value(QStringLiteral("TH_PAJAK"))),
+            vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")))};
+}
+
+QString Slip4_2::textOrEmpty(const char* name) const {
+    const QVariant v = record_.value(QString::fromLatin1(name));
+    return vb::IsNull(v) ? QString() : vb::CStr(v);
+}
+
+// ---------------------------------------------------------------------------
+// Saving and deleting
+
+bool Slip4_2::pUpdate() {
+    if (!slips::saveStatusSet(bAddData_, bEditData_, oldValuesTaken())) return false;
+    return saveSlip();
+}
+
+bool Slip4_2::carry() {
+    if (!shown([&] { period_ = recordPeriod(); })) return false;
+    if (!beforeCarry()) return false;
+    if (deleting()) return listDeletion() && returnStep(std::nullopt);
+    return listRemoval() && listStep() && returnStep(std::nullopt);
+}
+
+// The slip's lines under its old number: a renumbered slip leaves none
+// behind, and the line written next takes the end of its collection.
+bool Slip4_2::listRemoval() {
+#ifdef MV_HAS_CD113206
+    CD113206 list;
+    for (const int collNo : collections())
+        if (!list.pDeleteD113206Coll(kListForm, period_.month, period_.year, period_.corr, oldNoBukti(),
+                                     collNo))
+            return false;
+    return true;
+#else
+    return listMissing();
+#endif
+}
+
+// The store deleted the slip's line with its row; its collections' totals
+// are summed again from the lines left.
+bool Slip4_2::listDeletion() {
+#ifdef MV_HAS_CD113206
+    CD113206 list;
+    for (const int collNo : collections())
+        if (!list.pDeleteD113206Coll(kListForm, period_.month, period_.year, period_.corr, oldNoBukti(),
+                                     collNo))
+            return false;
+    if (!list.pGetD113206(period_.npwp, period_.month, period_.year, period_.corr)) return false;
+    for (const int collNo : collections())
+        if (!(collNo == 0 ? list.pJmlPPhTdFinal(1) : list.pJmlPPhFinal(1))) return false;
+    return list.pUpdate();
+#else
+    return listMissing();
+#endif
+}
+
+bool Slip4_2::writeListLine(int collNo, double gross, double tax, double oldGross, double oldTax) {
+#ifdef MV_HAS_CD113206
+    bool done = false;
+    if (!shown([&] {
+            const Period p = recordPeriod();
+            const QVariant date = record_.value(QStringLiteral("TGL_POTONG"));
+            const QVariant number = record_.value(QStringLiteral("NOBUKTI"));
+            if (vb::IsNull(date) || vb::IsNull(number)) throw mv::invalidUseOfNullError();
+            CD113206 list;
+            if (!list.pCreateD113206Hdr(p.month, p.year, p.corr, collNo, vb::CStr(number),
+                                        textOrEmpty("NPWPLT"), textOrEmpty("ALMLT"), textOrEmpty("NMWPLT"),
+                                        date.toDate(), gross, tax))
+                return;
+            list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
+            if (!list.pGetDaftarInduk(p.npwp, period_.month, period_.year, period_.corr)) return;
+            const double g = changing() ? gross - oldGross : gross;
+            const double t = changing() ? tax - oldTax : tax;
+            if (!(collNo == 0 ? list.pUpdDaftarPPhTdkFinal(g, t) : list.pUpdDaftarPPhFinal(g, t))) return;
+            done = list.pUpdate();
+        }))
+        return false;
+    return done;
+#else
+    Q_UNUSED(collNo);
+    Q_UNUSED(gross);
+    Q_UNUSED(tax);
+    Q_UNUSED(oldGross);
+    Q_UNUSED(oldTax);
+    return listMissing();
+#endif
+}
+
+bool Slip4_2::returnStep(std::optional<bool> layout2009) {
+    bool done = false;
+    if (!shown([&] {
+            if (period_.npwp.isEmpty()) period_ = recordPeriod();
+            SlipReturn4_2 ret;
+            if (!ret.open(period_.npwp, period_.month, period_.year, period_.corr, layout2009)) return;
+            if (!returnCells(ret)) return;
+            store::StoredCells cells = ret.cells();
+            if (bAddData_)
+                cells.add("C4", 1);
+            else if (bDeleteData_)
+                cells.sub("C4", 1);
+            done = ret.computeAndStore();
+        }))
+        return false;
+    return done;
+}
