@@ -1,6 +1,5 @@
 #include "Slip4_2.h"
 
-#include "SlipRules.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
@@ -74,26 +73,10 @@ bool Slip4_2::pDelete(const QString& sNPWP, const QString& snmForm, const QStrin
 }
 
 // ---------------------------------------------------------------------------
-// Record cells
-
-Slip4_2::Period Slip4_2::recordPeriod() const {
-    return {vb::CStr(record_.value(QStringLiteral("NPWP"))),
-            vb::CInt(record_.value(QStringLiteral("MS_PAJAK"))),
-            vb::CInt(record_.value(QStringLiteral("TH_PAJAK"))),
-            vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")))};
-}
-
-QString Slip4_2::textOrEmpty(const char* name) const {
-    const QVariant v = record_.value(QString::fromLatin1(name));
-    return vb::IsNull(v) ? QString() : vb::CStr(v);
-}
-
-// ---------------------------------------------------------------------------
 // Saving and deleting
 
 bool Slip4_2::pUpdate() {
-    if (!slips::saveStatusSet(bAddData_, bEditData_, oldValuesTaken())) return false;
-    return saveSlip();
+    return saveWithStatus();
 }
 
 bool Slip4_2::carry() {

@@ -122,14 +122,7 @@ class Slip4_2 : public SlipDocument {
     // record when none is stored); false after the message.
     bool loadSlip(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti);
 
-    // ---- The period the record holds (raises mv::Error).
-    struct Period {
-        QString npwp;
-        int month = 0;
-        int year = 0;
-        int corr = 0;
-    };
-    Period recordPeriod() const;
+    // The period of the change being carried (SlipDocument::Period).
     const Period& period() const { return period_; }
     // Whether the change being carried takes the slip out.
     bool deleting() const { return bDeleteData_ && !bAddData_ && !bEditData_; }
@@ -155,8 +148,6 @@ class Slip4_2 : public SlipDocument {
     virtual bool beforeCarry() { return true; }
     // The slip's cells of the opened return, moved by the change.
     virtual bool returnCells(SlipReturn4_2& ret) = 0;
-    // A text cell of the record, "" when empty.
-    QString textOrEmpty(const char* name) const;
 
   private:
     Unreadable unreadable(int month, int year, int corr) const override;
