@@ -1,12 +1,8 @@
 #include "Slip4_2.h"
 
+#include "CD113206.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
-
-#if __has_include("CD113206.h")
-#include "CD113206.h"
-#define MV_HAS_CD113206 1
-#endif
 
 namespace vb = mv::vb;
 
@@ -15,14 +11,6 @@ namespace {
 const QString kTaxKind = QStringLiteral("113");
 const QString kListForm = QStringLiteral("D113206");
 const QString kUnreadable = QStringLiteral("Data Bukti Potong PPh Pasal 4 Ayat (2) Tidak Dapat Dibaca");
-
-#ifndef MV_HAS_CD113206
-bool listMissing() {
-    mv::showError(mv::Error(mv::err::DataError,
-                            QStringLiteral("Daftar Bukti Potong PPh Pasal 4 Ayat (2) Belum Tersedia")));
-    return false;
-}
-#endif
 
 }  // namespace
 
@@ -89,22 +77,17 @@ bool Slip4_2::carry() {
 // The slip's lines under its old number: a renumbered slip leaves none
 // behind, and the line written next takes the end of its collection.
 bool Slip4_2::listRemoval() {
-#ifdef MV_HAS_CD113206
     CD113206 list;
     for (const int collNo : collections())
         if (!list.pDeleteD113206Coll(kListForm, period_.month, period_.year, period_.corr, oldNoBukti(),
                                      collNo))
             return false;
     return true;
-#else
-    return listMissing();
-#endif
 }
 
 // The store deleted the slip's line with its row; its collections' totals
 // are summed again from the lines left.
 bool Slip4_2::listDeletion() {
-#ifdef MV_HAS_CD113206
     CD113206 list;
     for (const int collNo : collections())
         if (!list.pDeleteD113206Coll(kListForm, period_.month, period_.year, period_.corr, oldNoBukti(),
@@ -114,13 +97,9 @@ bool Slip4_2::listDeletion() {
     for (const int collNo : collections())
         if (!(collNo == 0 ? list.pJmlPPhTdFinal(1) : list.pJmlPPhFinal(1))) return false;
     return list.pUpdate();
-#else
-    return listMissing();
-#endif
 }
 
 bool Slip4_2::writeListLine(int collNo, double gross, double tax, double oldGross, double oldTax) {
-#ifdef MV_HAS_CD113206
     bool done = false;
     if (!shown([&] {
             const Period p = recordPeriod();
@@ -141,14 +120,6 @@ bool Slip4_2::writeListLine(int collNo, double gross, double tax, double oldGros
         }))
         return false;
     return done;
-#else
-    Q_UNUSED(collNo);
-    Q_UNUSED(gross);
-    Q_UNUSED(tax);
-    Q_UNUSED(oldGross);
-    Q_UNUSED(oldTax);
-    return listMissing();
-#endif
 }
 
 bool Slip4_2::returnStep(std::optional<bool> layout2009) {
