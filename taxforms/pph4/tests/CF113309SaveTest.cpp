@@ -125,7 +125,8 @@ TEST_F(PrizeSaveTest, RefusalsWriteNothing) {
     const Case cases[] = {
         {"neither add nor edit", [](CF113309& s) { s.pAssignStatus(false, false, false); },
          q("Status Data Belum Ditentukan, Data Tidak Disimpan")},
-        {"the provisional number", [](CF113309& s) { s.aNoBukti(q("-")); }, q("Nomor Bukti Potong Belum Diisi")},
+        {"the provisional number", [](CF113309& s) { s.aNoBukti(q("-")); },
+         q("Nomor Bukti Potong Belum Diisi")},
         {"an empty date", [](CF113309& s) { s.aTGL_POTONG(QVariant()); }, {}},
     };
     for (const Case& c : cases) {
@@ -174,8 +175,9 @@ TEST_F(PrizeSaveTest, RefusalsWriteNothing) {
 TEST_F(PrizeSaveTest, ARowChangedByAnotherConnectionIsRefused) {
     ASSERT_TRUE(saveNew(q("000042/PPH4"), 5000000)) << shown().toStdString();
     auto slip = openPrize(q("000042/PPH4"));
-    cn.execute(q("UPDATE DS_FORM_INDUK SET DAT_FORM = replace(DAT_FORM, 'PT PENERIMA', 'PT LAIN') WHERE KD_FORM = "
-                 "'F113309'"));
+    cn.execute(
+        q("UPDATE DS_FORM_INDUK SET DAT_FORM = replace(DAT_FORM, 'PT PENERIMA', 'PT LAIN') WHERE KD_FORM = "
+          "'F113309'"));
     slip->aB13(1000);
     ASSERT_TRUE(slip->pHitPjk(1));
     const QStringList before = snapshot();
@@ -190,7 +192,8 @@ TEST_F(PrizeSaveTest, DeletingANumberNotStoredChangesNothing) {
     const QStringList before = snapshot();
     messages->clear();
     EXPECT_FALSE(removePrize(q("000099/PPH4")));
-    EXPECT_EQ(messages->texts(), QStringList{q("Bukti Potong PPh Pasal 4 Ayat (2) Nomor 000099/PPH4 Tidak Ditemukan")});
+    EXPECT_EQ(messages->texts(),
+              QStringList{q("Bukti Potong PPh Pasal 4 Ayat (2) Nomor 000099/PPH4 Tidak Ditemukan")});
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -214,14 +217,15 @@ TEST_F(PrizeSaveTest, AFailureAnywhereRollsTheActionBack) {
     slip->aB13(2000000);
     ASSERT_TRUE(slip->pHitPjk(1));
     messages->clear();
-    const int swept = mv::test::sweepFaults(*messages, [this] { return snapshot(); }, [&] { return save(*slip); });
+    const int swept = mv::test::sweepFaults(
+        *messages, [this] { return snapshot(); }, [&] { return save(*slip); });
     EXPECT_GT(swept, 5);
     EXPECT_EQ(list("A6"), 2000000);
     EXPECT_EQ(ret("B43"), 2000000);
     EXPECT_EQ(ret("C4"), 1);
     messages->clear();
-    const int deleted = mv::test::sweepFaults(*messages, [this] { return snapshot(); },
-                                              [&] { return removePrize(q("000042/PPH4")); });
+    const int deleted = mv::test::sweepFaults(
+        *messages, [this] { return snapshot(); }, [&] { return removePrize(q("000042/PPH4")); });
     EXPECT_GT(deleted, 5);
     EXPECT_EQ(ret("B43"), 0);
     EXPECT_EQ(ret("C4"), 0);

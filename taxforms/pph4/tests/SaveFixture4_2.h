@@ -14,10 +14,12 @@ class SaveTest4_2 : public SlipTest4_2 {
     // Whether the family's return classes and slip list are in the library.
     static bool familyReady(const mv::Connection& cn) {
         return ReturnClasses::instance().contains(q("F113204_2009")) &&
-               ReturnClasses::instance().contains(q("F113204")) && !FormSchema::text(cn, q("D113206")).isEmpty();
+               ReturnClasses::instance().contains(q("F113204")) &&
+               !FormSchema::text(cn, q("D113206")).isEmpty();
     }
     void SetUp() override {
-        if (!familyReady(cn)) GTEST_SKIP() << "the PPh 4(2) return classes or the slip list are not built yet";
+        if (!familyReady(cn))
+            GTEST_SKIP() << "the PPh 4(2) return classes or the slip list are not built yet";
     }
     // The return and its list headers, as the set-up makes them: create,
     // load, total, rates, store in one action.
@@ -46,7 +48,9 @@ class SaveTest4_2 : public SlipTest4_2 {
             .value(QString::fromLatin1(cell))
             .toDouble();
     }
-    int returnItems(int month = 3, int year = 2009) { return datForm(q("F113204"), month, year).count(u';') + 1; }
+    int returnItems(int month = 3, int year = 2009) {
+        return datForm(q("F113204"), month, year).count(u';') + 1;
+    }
     double list(const char* cell, int month = 3, int year = 2009) {
         return stored(q("D113206"), month, year).value(QString::fromLatin1(cell)).toDouble();
     }
@@ -63,8 +67,8 @@ class SaveTest4_2 : public SlipTest4_2 {
         return cn.scalar(q("SELECT NO_URUT FROM SETTING_NOBUKTI_PPH WHERE PASAL = 4")).toString();
     }
     template <class Slip>
-    static bool remove(Slip& slip, const QString& form, const QString& kind, const QString& number, int month = 3,
-                       int year = 2009) {
+    static bool remove(Slip& slip, const QString& form, const QString& kind, const QString& number,
+                       int month = 3, int year = 2009) {
         mv::ActionScope scope;
         bool done = false;
         if constexpr (std::is_same_v<Slip, CF113309>)
