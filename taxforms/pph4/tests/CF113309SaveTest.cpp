@@ -2,6 +2,8 @@
 // the counter, its line in collection A of D113206 with A6 / A7, and line 4
 // and C4 of the return of its period in the layout the return is stored in.
 
+#include <tuple>
+
 #include "SaveFixture4_2.h"
 
 using namespace slipfixture4_2;
@@ -159,10 +161,13 @@ TEST_F(PrizeSaveTest, RefusalsWriteNothing) {
         EXPECT_EQ(messages->texts(), QStringList{q("Status Data Belum Ditentukan, Data Tidak Disimpan")});
         EXPECT_EQ(snapshot(), before);
     }
-    // A period without its list header, or without its return.
-    for (const char* form : {"D113206", "F113204"}) {
-        cn.execute(q("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = ? AND MS_PAJAK = 10"), {q(form)});
-        auto slip = startPrize(10, 2008);
+    // A period without its list header (10/2008), or without its return
+    // (03/2009).
+    for (const auto& [form, month, year] :
+         {std::tuple{"D113206", 10, 2008}, std::tuple{"F113204", 3, 2009}}) {
+        cn.execute(q("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"),
+                   {q(form), month, year});
+        auto slip = startPrize(month, year);
         payee(*slip, q("000044/PPH4"));
         const QStringList before = snapshot();
         messages->clear();
