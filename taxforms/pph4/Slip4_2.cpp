@@ -128,13 +128,15 @@ bool Slip4_2::returnStep(std::optional<bool> layout2009) {
             if (period_.npwp.isEmpty()) period_ = recordPeriod();
             SlipReturn4_2 ret;
             if (!ret.open(period_.npwp, period_.month, period_.year, period_.corr, layout2009)) return;
-            if (!returnCells(ret)) return;
-            store::StoredCells cells = ret.cells();
-            if (bAddData_)
-                cells.add("C4", 1);
-            else if (bDeleteData_)
-                cells.sub("C4", 1);
-            done = ret.computeAndStore();
+            // By difference on a save, minus the old amounts on a deletion;
+            // without a status the touched lines only take their rates again.
+            const LineMap4_2::Placements before = placements(ret.layout2009(), true);
+            const LineMap4_2::Placements change =
+                changing()     ? LineMap4_2::changeOf(placements(ret.layout2009(), false), before)
+                : bDeleteData_ ? LineMap4_2::negated(before)
+                               : LineMap4_2::changeOf(before, before);
+            const int slips = bAddData_ ? 1 : bDeleteData_ ? -1 : 0;
+            done = ret.carry(change, slips) && ret.computeAndStore();
         }))
         return false;
     return done;

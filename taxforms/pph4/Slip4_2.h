@@ -25,7 +25,8 @@
 //   4. the slip's own lines under its old number removed from the
 //      collections it belongs to, then the class's list step (listStep());
 //   5. the return of the period, in the layout its stored text has, moved by
-//      the class's cells (returnCells()), C4 +1 on add, totalled and stored.
+//      the class's change (its placements() now minus as loaded, through
+//      LineMap4_2), C4 +1 on add, totalled and stored.
 // The deletion (pDel) is one action too: the slip read again inside it (a
 // number not stored is refused), its stored amounts the old values under
 // the delete status, its row deleted, the totals of its collections summed
@@ -146,8 +147,10 @@ class Slip4_2 : public SlipDocument {
     // ---- The return step. Checks before anything moves (a refusal shows
     // and gives false): the save's and the deletion's own.
     virtual bool beforeCarry() { return true; }
-    // The slip's cells of the opened return, moved by the change.
-    virtual bool returnCells(SlipReturn4_2& ret) = 0;
+    // Where the slip's amounts go in a return of that layout
+    // (LineMap4_2), as the slip stands or as it was loaded. Raises
+    // mv::Error for an empty cell.
+    virtual LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const = 0;
 
   private:
     Unreadable unreadable(int month, int year, int corr) const override;

@@ -103,7 +103,7 @@ TEST_F(InterestSaveTest, AResidentSlipReachesThe2009Line1) {
     ASSERT_TRUE(removeInterest(q("000042/PPH4"))) << shown().toStdString();
     for (const char* cell : {"B1a31", "B1a51", "B1a32", "B1a52", "B1a31_2", "B1a51_2", "B1C3_2", "B1C5_2"})
         EXPECT_EQ(ret(cell), 0) << cell;
-    for (const char* rate : {"B1a41", "B1a42", "B1a41_2", "B1a42_2", "B1b4_2", "B1C4_2"})
+    for (const char* rate : {"B1a41", "B1a42", "B1a41_2", "B1a42_2", "B1C4_2"})
         EXPECT_EQ(ret(rate), 20) << rate;
     EXPECT_EQ(ret("C4"), 0);
     EXPECT_EQ(ret("JmlB5"), jmlB5);
@@ -128,14 +128,20 @@ TEST_F(InterestSaveTest, ANonResidentSlipGoesToLine1b) {
 }
 
 TEST_F(InterestSaveTest, AStoredSlipOfAnotherPayeeKindIsRefused) {
-    addDocument(q("F113310"), q("03"), q("000042/PPH4"),
-                textOf(q("F113310"), {{q("NPWP"), kNpwp},
-                                      {q("MS_PAJAK"), 3},
-                                      {q("TH_PAJAK"), 2009},
-                                      {q("KD_PEMBETULAN_KE"), 0},
-                                      {q("TGL_POTONG"), QDate(2009, 3, 15)},
-                                      {q("NOBUKTI"), q("000042/PPH4")},
-                                      {q("OPTWP"), 3}}));
+    // An imported slip, every amount stored.
+    QVariantMap cells{{q("NPWP"), kNpwp},
+                      {q("MS_PAJAK"), 3},
+                      {q("TH_PAJAK"), 2009},
+                      {q("KD_PEMBETULAN_KE"), 0},
+                      {q("TGL_POTONG"), QDate(2009, 3, 15)},
+                      {q("NOBUKTI"), q("000042/PPH4")},
+                      {q("OPTWP"), 3},
+                      {q("JmlB5"), 0}};
+    for (const char* row : {"B1A", "B1B", "B1C", "B2", "B3", "B4", "B5", "B6"})
+        for (const char* column : {"3", "4", "5"})
+            cells.insert(QString::fromLatin1(row) + QLatin1StringView(column), 0);
+    cells.insert(q("B1A3"), 1000);
+    addDocument(q("F113310"), q("03"), q("000042/PPH4"), textOf(q("F113310"), cells));
     auto slip = openInterest(q("000042/PPH4"));
     const QStringList before = snapshot();
     messages->clear();
