@@ -123,16 +123,7 @@ TEST_F(PrizeSaveTest, ReturnsOfTheOlderLayoutKeepTheirItems) {
 // one that another object holds stays, and the new slip gets a row of its
 // own.
 TEST_F(PrizeSaveTest, ProvisionalSlipsOfOthersAreNeverCarried) {
-    addDocument(q("F113309"), q("02"), q("-"),
-                textOf(q("F113309"), {{q("NPWP"), kNpwp},
-                                      {q("MS_PAJAK"), 3},
-                                      {q("TH_PAJAK"), 2009},
-                                      {q("KD_PEMBETULAN_KE"), 0},
-                                      {q("NOBUKTI"), q("-")},
-                                      {q("B13"), 1000000},
-                                      {q("B14"), 25},
-                                      {q("B15"), 250000},
-                                      {q("JmlB5"), 250000}}));
+    addLeftoverPrize();
     ASSERT_TRUE(saveNew(q("000042/PPH4"), 5000000)) << shown().toStdString();
     EXPECT_EQ(list("A6"), 5000000);
     EXPECT_EQ(ret("B43"), 5000000);
