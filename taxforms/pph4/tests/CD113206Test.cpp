@@ -36,7 +36,8 @@ class SlipList4_2Test : public Period4_2Test {
 };
 
 TEST_F(SlipList4_2Test, ALotterySlipSavedAndDeleted) {
-    addHeader(q("D113206"));
+    createReturn(3, 2009);
+    createReturn(10, 2008);
     ASSERT_TRUE(save(0, "000001/PPH4", 800, 200));
     EXPECT_EQ(totals(q("D113206"), 6), q("800;200;0;0"));
     EXPECT_EQ(lines(q("D113206")),
@@ -45,6 +46,7 @@ TEST_F(SlipList4_2Test, ALotterySlipSavedAndDeleted) {
     ASSERT_TRUE(remove(0, "000001/PPH4"));
     EXPECT_EQ(totals(q("D113206"), 6), q("0;0;0;0"));
     EXPECT_TRUE(lines(q("D113206")).isEmpty());
+    EXPECT_EQ(totals(q("D113206"), 6, 10, 2008), q("0;0;0;0"));
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(u'\n').toStdString();
 }
 
@@ -212,6 +214,23 @@ TEST_F(SlipList4_2Test, APeriodWithoutItsHeaderStoresNothing) {
     EXPECT_EQ(snapshot(), before);
     CD113206 list;
     EXPECT_FALSE(list.pGetD113206(kNpwp, 3, 2009, 0));
+}
+
+// Line texts go through the one joiner: a ";" or a line break in a name is
+// refused, never written misaligned; numbers are plain, dates DD/MM/YYYY.
+TEST_F(SlipList4_2Test, ALineTextThatCannotBeStoredIsRefused) {
+    addHeader(q("D113206"));
+    const QStringList before = snapshot();
+    for (const char* name : {"CV A;B", "CV A\nB"}) {
+        CD113206 list;
+        EXPECT_FALSE(list.pCreateD113206Hdr(3, 2009, 0, 0, q("1"), {}, {}, q(name), {}, 1, 1)) << name;
+    }
+    EXPECT_EQ(messages->texts().size(), 2);
+    EXPECT_EQ(snapshot(), before);
+    CD113206 list;
+    ASSERT_TRUE(
+        list.pCreateD113206Hdr(3, 2009, 0, 0, q("1"), {}, {}, {}, QDate(2009, 3, 1), 1234567.5, 0.25));
+    EXPECT_EQ(lines(q("D113206")), QStringList{q("1:1:3;2009;1;;;;1;01/03/2009;1234567.5;0.25")});
 }
 
 TEST_F(SlipList4_2Test, AFailedLineWriteWithItsDeltaUpdateLeavesNothing) {
