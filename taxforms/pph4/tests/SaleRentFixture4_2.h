@@ -5,6 +5,9 @@
 #include "CF113311.h"
 #include "CF113312.h"
 #include "CF113317.h"
+#include "CSPTBuilder.h"
+#include "CodeSets.h"
+#include "ReturnClasses.h"
 #include "SlipFixture4_2.h"
 #include "mv/Vb.h"
 
@@ -45,6 +48,68 @@ class SaleRentTest4_2 : public SlipTest4_2 {
                                             mode, kName, kAddress, date));
         EXPECT_TRUE(slip->pGetF113312(kNpwp, q("F113312"), q("05"), month, year, 0, q("-")));
         return asNew(std::move(slip));
+    }
+    // ---- The period: its return in the layout of its period, created as
+    // the set-up creates it (with the list headers and, for an empty BURSA,
+    // JAKARTA and SURABAYA), totalled, given its rates and stored.
+    static bool layout2009(int month, int year) { return year > 2008 || (year == 2008 && month >= 11); }
+    void addPeriod(int month, int year, std::optional<bool> layout = {}) {
+        const bool l2009 = layout.value_or(layout2009(month, year));
+        auto ret = ReturnClasses::instance().create(l2009 ? q("F113204_2009") : q("F113204"));
+        ASSERT_TRUE(ret);
+        mv::ActionScope scope;
+        ASSERT_TRUE(ret->createReturn(kNpwp, month, year, 0, kName, kAddress,
+                                      QDate(year, month, 1).addMonths(1), kToday));
+        ASSERT_TRUE(ret->load(kNpwp, month, year, 0));
+        ASSERT_TRUE(ret->total());
+        ASSERT_TRUE(ret->defaultRates());
+        ASSERT_TRUE(ret->store());
+        ASSERT_TRUE(scope.commit());
+    }
+    // The stored return of a period, read by the schema of its stored
+    // layout, and its item count.
+    mv::Recordset returnOf(int month, int year) {
+        const QString text = datForm(q("F113204"), month, year);
+        const bool l2009 = CodeSets::isLayout2009(q("F113204"), month, year, text.count(u';') + 1);
+        return mv::test::stored(cn, {kNpwp, q("F113204"), month, year, 0, q("-")},
+                                l2009 ? q("F113204_2009") : q("F113204"));
+    }
+    int returnItems(int month, int year) { return datForm(q("F113204"), month, year).count(u';') + 1; }
+    double returnCell(int month, int year, const char* name) {
+        return returnOf(month, year).value(QString::fromLatin1(name)).toDouble();
+    }
+    // Sets cells of the stored return.
+    void setReturnCells(int month, int year, const QVariantMap& cells) {
+        mv::Recordset r = returnOf(month, year);
+        for (auto it = cells.begin(); it != cells.end(); ++it) r.setValue(it.key(), it.value());
+        cn.execute(q("UPDATE DS_FORM_INDUK SET DAT_FORM = ? WHERE KD_FORM = 'F113204' AND MS_PAJAK = ? AND "
+                     "TH_PAJAK = ?"),
+                   {CSPTBuilder().pConvertToString(r), month, year});
+    }
+    // The totals of a list header of the period, as their items joined by
+    // ";" (D113207: of the exchange's header, and its document kind).
+    QString totalsOf(const QString& form, int month, int year, const QString& exchange = {},
+                     QString* kind = nullptr) {
+        mv::Cursor c = cn.cursor(q("SELECT DAT_FORM, JENIS_DOKUMEN FROM DS_FORM_INDUK WHERE KD_FORM = ? AND "
+                                   "MS_PAJAK = ? AND TH_PAJAK = ? ORDER BY rowid"),
+                                 {form, month, year});
+        while (c.next()) {
+            const QStringList items = c.value(0).toString().split(u';');
+            if (form == u"D113207" && items.value(6) != exchange) continue;
+            if (kind) *kind = c.value(1).toString();
+            return items.mid(form == u"D113207" ? 7 : 6).join(u';');
+        }
+        return {};
+    }
+    // The lines of a list in storage order, as "SEQ:DAT_FORM".
+    QStringList lines(const QString& form, int month, int year, int collNo = 0) {
+        QStringList out;
+        mv::Cursor c =
+            cn.cursor(q("SELECT SEQ || ':' || DAT_FORM FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND "
+                        "MS_PAJAK = ? AND TH_PAJAK = ? AND COLLNO = ? ORDER BY rowid"),
+                      {form, month, year, collNo});
+        while (c.next()) out << c.value(0).toString();
+        return out;
     }
     template <class Slip>
     static double cell(const Slip& slip, const char* name) {
