@@ -145,24 +145,12 @@ bool CF113309::pUpdD113206() {
     return writeListLine(0, amounts->first, amounts->second, oldGross(), old("JmlB5"));
 }
 
-// Line 4 of either layout, by the row differences; its rate by the line
-// rule with item "B14" of F113309.
-bool CF113309::returnCells(SlipReturn4_2& ret) {
-    store::StoredCells cells = ret.cells();
-    double grossChange = 0;
-    double taxChange = 0;
-    for (const Row& r : kRows) {
-        if (changing()) {
-            grossChange = grossChange + (carried(record_, r.gross) - old(r.gross));
-            taxChange = taxChange + (carried(record_, r.tax) - old(r.tax));
-        } else if (bDeleteData_) {
-            grossChange = grossChange - old(r.gross);
-            taxChange = taxChange - old(r.tax);
-        }
-    }
-    cells.add("B43", grossChange);
-    cells.add("B45", taxChange);
-    return ret.setLineRate("B43", "B44", "B45", kRateItem, kForm);
+// Line 4 of either layout with the six grosses and the six taxes (whose sum
+// is JmlB5 once normalised); its rate by the line rule with item "B14".
+LineMap4_2::Placements CF113309::placements(bool layout2009, bool asLoaded) const {
+    double taxes = 0;
+    for (const Row& r : kRows) taxes = taxes + (asLoaded ? old(r.tax) : carried(record_, r.tax));
+    return LineMap4_2::lotterySlip(asLoaded ? oldGross() : gross(), taxes, layout2009);
 }
 
 namespace {

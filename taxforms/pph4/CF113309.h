@@ -90,7 +90,7 @@ class CF113309 : public Slip4_2 {
 
   private:
     bool listStep() override { return pUpdD113206(); }
-    bool returnCells(SlipReturn4_2& ret) override;
+    LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const override;
     void setOperand(int row, const char* cell, const QVariant& v);
     void setTax(const char* cell, const QVariant& v);
     double gross() const;

@@ -68,28 +68,6 @@ bool ticked(const mv::Recordset& record, const char* cell) {
     return !vb::IsNull(v) && vb::CDbl(v) == 1;
 }
 
-// The 2009 line 1 cells of a row: 1a placed abroad, 1a domestically, 1b
-// (Bank Indonesia certificates), 1c (current-account service).
-struct Line1 {
-    const char* base;
-    const char* rate;
-    const char* tax;
-};
-constexpr Line1 kDomestic2009{"B1a31_2", "B1a41_2", "B1a51_2"};
-constexpr Line1 kAbroad2009{"B1a32_2", "B1a42_2", "B1a52_2"};
-constexpr Line1 kCertificates2009{"B1b3_2", "B1b4_2", "B1b5_2"};
-constexpr Line1 kGiro2009{"B1C3_2", "B1C4_2", "B1C5_2"};
-
-// Rows 1a to 3 (1 to 5 here) by their abroad tick, row 4 (Bank Indonesia
-// certificates) to 1b, row 5 (current accounts) to 1c, row 6 to 1a
-// domestically.
-const Line1& line1Of(int row, bool abroad) {
-    if (row <= 5) return abroad ? kAbroad2009 : kDomestic2009;
-    if (row == 6) return kCertificates2009;
-    if (row == 7) return kGiro2009;
-    return kDomestic2009;
-}
-
 }  // namespace
 
 CF113310::CF113310() : Slip4_2(kForm) {}
@@ -135,25 +113,20 @@ bool CF113310::pGetF113310(const QString& sNPWP, const QString& snmForm, const Q
     return loadSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti);
 }
 
-CF113310::InterestSums CF113310::sumsOfRecord() const {
-    InterestSums s;
-    int row = 0;
-    for (const Row& r : kRows) {
-        ++row;
-        const double gross = carried(record_, r.gross);
-        const double tax = carried(record_, r.tax);
-        // Rows 4 to 6 are always domestic; a row ticked both ways counts in
-        // both halves, neither way in neither.
-        if (row > 5 || ticked(record_, r.domestic)) {
-            s.domesticGross = s.domesticGross + gross;
-            s.domesticTax = s.domesticTax + tax;
+LineMap4_2::InterestSlip CF113310::interestSlip(bool asLoaded) const {
+    LineMap4_2::InterestSlip s;
+    const QVariant kind = record_.value(QStringLiteral("OPTWP"));
+    s.payee = vb::IsNull(kind) ? 0 : vb::CInt(kind);
+    for (std::size_t i = 0; i < 8; ++i) {
+        const Row& r = kRows[i];
+        s.gross[i] = asLoaded ? old(r.gross) : carried(record_, r.gross);
+        s.tax[i] = asLoaded ? old(r.tax) : carried(record_, r.tax);
+        if (i < 5) {
+            s.domestic[i] = asLoaded ? oldDomestic_[i] : (ticked(record_, r.domestic) ? 1 : 0);
+            s.abroad[i] = asLoaded ? oldAbroad_[i] : (ticked(record_, r.abroad) ? 1 : 0);
         }
-        if (ticked(record_, r.abroad)) {
-            s.abroadGross = s.abroadGross + gross;
-            s.abroadTax = s.abroadTax + tax;
-        }
-        s.totalGross = s.totalGross + gross;
     }
+    s.total = asLoaded ? old("JmlB5") : carried(record_, "JmlB5");
     return s;
 }
 
@@ -165,20 +138,20 @@ bool CF113310::pAssignOldValues() {
         cells.push_back(r.tax);
     }
     cells.push_back("JmlB5");
-    if (!shown([&] {
-            const InterestSums sums = sumsOfRecord();
-            std::array<bool, 8> abroad{};
-            for (std::size_t i = 0; i < abroad.size(); ++i) abroad[i] = ticked(record_, kRows[i].abroad);
-            oldSums_ = sums;
-            oldAbroad_ = abroad;
-        }))
-        return false;
-    return takeOld(cells);
+    if (!takeOld(cells)) return false;
+    return shown([&] {
+        for (std::size_t i = 0; i < 5; ++i) {
+            oldDomestic_[i] = ticked(record_, kRows[i].domestic) ? 1 : 0;
+            oldAbroad_[i] = ticked(record_, kRows[i].abroad) ? 1 : 0;
+        }
+        // The sums of the cells as loaded: an empty one fails.
+        oldSums_ = LineMap4_2::interestSums(interestSlip(false));
+    });
 }
 
 bool CF113310::pHitJmlDNLN() {
     present_ = {};
-    return shown([&] { present_ = sumsOfRecord(); });
+    return shown([&] { present_ = LineMap4_2::interestSums(interestSlip(false)); });
 }
 
 // ---------------------------------------------------------------------------
@@ -278,59 +251,14 @@ bool CF113310::beforeCarry() {
 bool CF113310::pUpdD113206() {
     std::optional<double> tax;
     if (!shown([&] { tax = carried(record_, "JmlB5"); })) return false;
-    return writeListLine(0, present_.totalGross, *tax, oldSums_.totalGross, old("JmlB5"));
+    return writeListLine(0, present_.gross, *tax, oldSums_.gross, old("JmlB5"));
 }
 
-bool CF113310::returnCells(SlipReturn4_2& ret) {
-    const int kind = payeeKind();
-    if (!older(ret, kind)) return false;
-    return !ret.layout2009() || line1Of2009(ret);
-}
-
-// The older interest cells, in either layout: a resident slip's sums into
-// 1a (domestic and abroad), a non-resident slip's totals into 1b.
-bool CF113310::older(SlipReturn4_2& ret, int kind) {
-    store::StoredCells cells = ret.cells();
-    const auto move = [&](const char* cell, double present, double before) {
-        if (changing())
-            cells.add(cell, present - before);
-        else if (bDeleteData_)
-            cells.sub(cell, before);
-    };
-    if (kind == 1) {
-        move("B1a31", present_.domesticGross, oldSums_.domesticGross);
-        move("B1a51", present_.domesticTax, oldSums_.domesticTax);
-        move("B1a32", present_.abroadGross, oldSums_.abroadGross);
-        move("B1a52", present_.abroadTax, oldSums_.abroadTax);
-        // The abroad half's default is the resident item too.
-        return ret.setLineRate("B1a31", "B1a41", "B1a51", kResidentItem, kForm) &&
-               ret.setLineRate("B1a32", "B1a42", "B1a52", kResidentItem, kForm);
-    }
-    move("B1b3", present_.totalGross, oldSums_.totalGross);
-    move("B1b5", changing() ? carried(record_, "JmlB5") : 0, old("JmlB5"));
-    return ret.setLineRate("B1b3", "B1b4", "B1b5", kNonResidentItem, kForm);
-}
-
-// The 2009 line 1, row by row: each row's old amounts leave the cells of its
-// old placement, its present ones enter those of its present placement.
-bool CF113310::line1Of2009(SlipReturn4_2& ret) {
-    store::StoredCells cells = ret.cells();
-    for (int i = 0; i < 8; ++i) {
-        const Row& r = kRows[i];
-        if (changing() || bDeleteData_) {
-            const Line1& before = line1Of(i + 1, oldAbroad_[static_cast<std::size_t>(i)]);
-            cells.sub(before.base, old(r.gross));
-            cells.sub(before.tax, old(r.tax));
-        }
-        if (changing()) {
-            const Line1& now = line1Of(i + 1, ticked(record_, r.abroad));
-            cells.add(now.base, carried(record_, r.gross));
-            cells.add(now.tax, carried(record_, r.tax));
-        }
-    }
-    for (const Line1* l : {&kDomestic2009, &kAbroad2009, &kCertificates2009, &kGiro2009})
-        if (!ret.setLineRate(l->base, l->rate, l->tax, kResidentItem, kForm)) return false;
-    return true;
+// Older 1a (resident) or 1b (non-resident), and in a 2009 return also the
+// 2009 line 1 by row (LineMap4_2::interestSlip).
+LineMap4_2::Placements CF113310::placements(bool layout2009, bool asLoaded) const {
+    payeeKind();
+    return LineMap4_2::interestSlip(interestSlip(asLoaded), layout2009);
 }
 
 namespace {

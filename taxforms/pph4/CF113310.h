@@ -27,7 +27,7 @@ class CF113310 : public Slip4_2 {
     using Slip4_2::pAssignStatus;
     // Remembers the slip as loaded (after the window's first pHitPjk): its
     // number ("-" when it has none), the five interest sums, JmlB5, and each
-    // row's gross, tax and abroad tick for the 2009 line 1.
+    // row's gross and tax and the ticks, for the 2009 line 1.
     bool pAssignOldValues() override;
     // Stores the provisional row unless a slip of that number is stored: the
     // eight header items, the ten ticks and OPTWP (1: every row domestic; 2:
@@ -145,17 +145,10 @@ class CF113310 : public Slip4_2 {
     void aAssignNoSKB5(const QString& v) { setCell(u"NoSKB5", v); }
     void aAssignNoSKB6(const QString& v) { setCell(u"NoSKB6", v); }
 
-    // The five interest sums as the slip stands (pHitJmlDNLN at the save) and
-    // as loaded.
-    struct InterestSums {
-        double domesticGross = 0;
-        double domesticTax = 0;
-        double abroadGross = 0;
-        double abroadTax = 0;
-        double totalGross = 0;
-    };
-    const InterestSums& presentSums() const { return present_; }
-    const InterestSums& oldSums() const { return oldSums_; }
+    // The five interest sums (LineMap4_2::interestSums) as the slip stands
+    // (pHitJmlDNLN at the save) and as loaded.
+    const LineMap4_2::InterestSums& presentSums() const { return present_; }
+    const LineMap4_2::InterestSums& oldSums() const { return oldSums_; }
 
     static QString payeeKindText();
 
@@ -166,16 +159,16 @@ class CF113310 : public Slip4_2 {
     int tick(const char* cell) const;
     // The payee kind of the record, 1 or 2; raises mv::Error otherwise.
     int payeeKind() const;
-    InterestSums sumsOfRecord() const;
+    // The slip as the line map reads it, as it stands or as loaded.
+    LineMap4_2::InterestSlip interestSlip(bool asLoaded) const;
     bool pHitJmlDNLN();
     bool beforeCarry() override;
     bool listStep() override { return pUpdD113206(); }
-    bool returnCells(SlipReturn4_2& ret) override;
-    bool older(SlipReturn4_2& ret, int kind);
-    bool line1Of2009(SlipReturn4_2& ret);
+    LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const override;
 
-    InterestSums present_;
-    InterestSums oldSums_;
-    // Each row's abroad tick as loaded (rows 1a to 3; false for the others).
-    std::array<bool, 8> oldAbroad_{};
+    LineMap4_2::InterestSums present_;
+    LineMap4_2::InterestSums oldSums_;
+    // The ticks of rows 1a to 3 as loaded (1 counts).
+    std::array<int, 5> oldDomestic_{};
+    std::array<int, 5> oldAbroad_{};
 };

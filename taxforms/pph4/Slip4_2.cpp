@@ -1,13 +1,8 @@
 #include "Slip4_2.h"
 
-#include "SlipRules.h"
+#include "CD113206.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
-
-#if __has_include("CD113206.h")
-#include "CD113206.h"
-#define MV_HAS_CD113206 1
-#endif
 
 namespace vb = mv::vb;
 
@@ -16,14 +11,6 @@ namespace {
 const QString kTaxKind = QStringLiteral("113");
 const QString kListForm = QStringLiteral("D113206");
 const QString kUnreadable = QStringLiteral("Data Bukti Potong PPh Pasal 4 Ayat (2) Tidak Dapat Dibaca");
-
-#ifndef MV_HAS_CD113206
-bool listMissing() {
-    mv::showError(mv::Error(mv::err::DataError,
-                            QStringLiteral("Daftar Bukti Potong PPh Pasal 4 Ayat (2) Belum Tersedia")));
-    return false;
-}
-#endif
 
 }  // namespace
 
@@ -74,26 +61,10 @@ bool Slip4_2::pDelete(const QString& sNPWP, const QString& snmForm, const QStrin
 }
 
 // ---------------------------------------------------------------------------
-// Record cells
-
-Slip4_2::Period Slip4_2::recordPeriod() const {
-    return {vb::CStr(record_.value(QStringLiteral("NPWP"))),
-            vb::CInt(record_.value(QStringLiteral("MS_PAJAK"))),
-            vb::CInt(record_.value(QStringLiteral("TH_PAJAK"))),
-            vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")))};
-}
-
-QString Slip4_2::textOrEmpty(const char* name) const {
-    const QVariant v = record_.value(QString::fromLatin1(name));
-    return vb::IsNull(v) ? QString() : vb::CStr(v);
-}
-
-// ---------------------------------------------------------------------------
 // Saving and deleting
 
 bool Slip4_2::pUpdate() {
-    if (!slips::saveStatusSet(bAddData_, bEditData_, oldValuesTaken())) return false;
-    return saveSlip();
+    return saveWithStatus();
 }
 
 bool Slip4_2::carry() {
@@ -106,22 +77,17 @@ bool Slip4_2::carry() {
 // The slip's lines under its old number: a renumbered slip leaves none
 // behind, and the line written next takes the end of its collection.
 bool Slip4_2::listRemoval() {
-#ifdef MV_HAS_CD113206
     CD113206 list;
     for (const int collNo : collections())
         if (!list.pDeleteD113206Coll(kListForm, period_.month, period_.year, period_.corr, oldNoBukti(),
                                      collNo))
             return false;
     return true;
-#else
-    return listMissing();
-#endif
 }
 
 // The store deleted the slip's line with its row; its collections' totals
 // are summed again from the lines left.
 bool Slip4_2::listDeletion() {
-#ifdef MV_HAS_CD113206
     CD113206 list;
     for (const int collNo : collections())
         if (!list.pDeleteD113206Coll(kListForm, period_.month, period_.year, period_.corr, oldNoBukti(),
@@ -131,13 +97,9 @@ bool Slip4_2::listDeletion() {
     for (const int collNo : collections())
         if (!(collNo == 0 ? list.pJmlPPhTdFinal(1) : list.pJmlPPhFinal(1))) return false;
     return list.pUpdate();
-#else
-    return listMissing();
-#endif
 }
 
 bool Slip4_2::writeListLine(int collNo, double gross, double tax, double oldGross, double oldTax) {
-#ifdef MV_HAS_CD113206
     bool done = false;
     if (!shown([&] {
             const Period p = recordPeriod();
@@ -158,14 +120,6 @@ bool Slip4_2::writeListLine(int collNo, double gross, double tax, double oldGros
         }))
         return false;
     return done;
-#else
-    Q_UNUSED(collNo);
-    Q_UNUSED(gross);
-    Q_UNUSED(tax);
-    Q_UNUSED(oldGross);
-    Q_UNUSED(oldTax);
-    return listMissing();
-#endif
 }
 
 bool Slip4_2::returnStep(std::optional<bool> layout2009) {
@@ -174,13 +128,15 @@ bool Slip4_2::returnStep(std::optional<bool> layout2009) {
             if (period_.npwp.isEmpty()) period_ = recordPeriod();
             SlipReturn4_2 ret;
             if (!ret.open(period_.npwp, period_.month, period_.year, period_.corr, layout2009)) return;
-            if (!returnCells(ret)) return;
-            store::StoredCells cells = ret.cells();
-            if (bAddData_)
-                cells.add("C4", 1);
-            else if (bDeleteData_)
-                cells.sub("C4", 1);
-            done = ret.computeAndStore();
+            // By difference on a save, minus the old amounts on a deletion;
+            // without a status the touched lines only take their rates again.
+            const LineMap4_2::Placements before = placements(ret.layout2009(), true);
+            const LineMap4_2::Placements change =
+                changing()     ? LineMap4_2::changeOf(placements(ret.layout2009(), false), before)
+                : bDeleteData_ ? LineMap4_2::negated(before)
+                               : LineMap4_2::changeOf(before, before);
+            const int slips = bAddData_ ? 1 : bDeleteData_ ? -1 : 0;
+            done = ret.carry(change, slips) && ret.computeAndStore();
         }))
         return false;
     return done;

@@ -25,7 +25,8 @@
 //   4. the slip's own lines under its old number removed from the
 //      collections it belongs to, then the class's list step (listStep());
 //   5. the return of the period, in the layout its stored text has, moved by
-//      the class's cells (returnCells()), C4 +1 on add, totalled and stored.
+//      the class's change (its placements() now minus as loaded, through
+//      LineMap4_2), C4 +1 on add, totalled and stored.
 // The deletion (pDel) is one action too: the slip read again inside it (a
 // number not stored is refused), its stored amounts the old values under
 // the delete status, its row deleted, the totals of its collections summed
@@ -122,14 +123,7 @@ class Slip4_2 : public SlipDocument {
     // record when none is stored); false after the message.
     bool loadSlip(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti);
 
-    // ---- The period the record holds (raises mv::Error).
-    struct Period {
-        QString npwp;
-        int month = 0;
-        int year = 0;
-        int corr = 0;
-    };
-    Period recordPeriod() const;
+    // The period of the change being carried (SlipDocument::Period).
     const Period& period() const { return period_; }
     // Whether the change being carried takes the slip out.
     bool deleting() const { return bDeleteData_ && !bAddData_ && !bEditData_; }
@@ -157,10 +151,10 @@ class Slip4_2 : public SlipDocument {
     // ---- The return step. Checks before anything moves (a refusal shows
     // and gives false): the save's and the deletion's own.
     virtual bool beforeCarry() { return true; }
-    // The slip's cells of the opened return, moved by the change.
-    virtual bool returnCells(SlipReturn4_2& ret) = 0;
-    // A text cell of the record, "" when empty.
-    QString textOrEmpty(const char* name) const;
+    // Where the slip's amounts go in a return of that layout
+    // (LineMap4_2), as the slip stands or as it was loaded. Raises
+    // mv::Error for an empty cell.
+    virtual LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const = 0;
 
     Unreadable unreadable(int month, int year, int corr) const override;
 

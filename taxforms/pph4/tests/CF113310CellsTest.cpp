@@ -139,12 +139,12 @@ TEST_P(InterestCellsTest, TheInterestSumsAsLoaded) {
     slip->aB63(4000);
     ASSERT_TRUE(slip->pHitPjk(1));
     ASSERT_TRUE(slip->pAssignOldValues());
-    const CF113310::InterestSums& s = slip->oldSums();
-    EXPECT_EQ(s.domesticGross, 100 + 1000 + 2000 + 4000);
-    EXPECT_EQ(s.abroadGross, 100 + 400);
-    EXPECT_EQ(s.totalGross, 7700);
-    EXPECT_EQ(s.domesticTax, 20 + 200 + 400 + 800);
-    EXPECT_EQ(s.abroadTax, 20 + 80);
+    const LineMap4_2::InterestSums& s = slip->oldSums();
+    EXPECT_EQ(s.grossDomestic, 100 + 1000 + 2000 + 4000);
+    EXPECT_EQ(s.grossAbroad, 100 + 400);
+    EXPECT_EQ(s.gross, 7700);
+    EXPECT_EQ(s.taxDomestic, 20 + 200 + 400 + 800);
+    EXPECT_EQ(s.taxAbroad, 20 + 80);
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayLocales, InterestCellsTest, ::testing::Values("id_ID", "de_DE"));

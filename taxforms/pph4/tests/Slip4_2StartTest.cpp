@@ -60,8 +60,8 @@ TEST_F(Slip4_2StartTest, AnInterestSlipStartsWithTheTicksOfItsPayeeKind) {
 TEST_F(Slip4_2StartTest, ANewInterestSlipOpenedAsItsWindowOpensItHasNoOldAmounts) {
     auto slip = startInterest(1);
     EXPECT_EQ(slip->oldNoBukti(), q("-"));
-    EXPECT_EQ(slip->oldSums().totalGross, 0);
-    EXPECT_EQ(slip->oldSums().domesticTax, 0);
+    EXPECT_EQ(slip->oldSums().gross, 0);
+    EXPECT_EQ(slip->oldSums().taxDomestic, 0);
     EXPECT_EQ(slip->oldValue("JmlB5"), 0);
     EXPECT_TRUE(messages->shown().isEmpty()) << shown().toStdString();
 }
