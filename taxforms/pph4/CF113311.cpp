@@ -21,9 +21,8 @@ struct Row {
     const char* gross;
     const char* rate;
     const char* tax;
-    const char* rateItem;
 };
-constexpr Row kRows[] = {{"B13", "B14", "B15", "B14"}, {"B23", "B24", "B25", "B24"}};
+constexpr Row kRows[] = {{"B13", "B14", "B15"}, {"B23", "B24", "B25"}};
 
 }  // namespace
 
@@ -302,30 +301,12 @@ bool CF113311::pUpdD113207() {
     return done;
 }
 
-// Lines 2a and 2b of either layout by the row differences, whatever the
-// exchange; each rate by the line rule with its item of F113311.
-bool CF113311::returnCells(SlipReturn4_2& ret) {
-    static constexpr struct {
-        const char* base;
-        const char* rate;
-        const char* tax;
-    } kLines[] = {{"B2a3", "B2a4", "B2a5"}, {"B2b3", "B2b4", "B2b5"}};
-    store::StoredCells cells = ret.cells();
-    for (int i = 0; i < 2; ++i) {
-        const Row& r = kRows[i];
-        if (changing()) {
-            cells.add(kLines[i].base, number(r.gross) - old(r.gross));
-            cells.add(kLines[i].tax, number(r.tax) - old(r.tax));
-        } else if (bDeleteData_) {
-            cells.sub(kLines[i].base, old(r.gross));
-            cells.sub(kLines[i].tax, old(r.tax));
-        }
-    }
-    for (int i = 0; i < 2; ++i)
-        if (!ret.setLineRate(kLines[i].base, kLines[i].rate, kLines[i].tax,
-                             QString::fromLatin1(kRows[i].rateItem), kForm))
-            return false;
-    return true;
+// Lines 2a and 2b of either layout, whatever the exchange; each rate by the
+// line rule with its item of F113311.
+LineMap4_2::Placements CF113311::placements(bool layout2009, bool asLoaded) const {
+    if (asLoaded)
+        return LineMap4_2::shareSaleSlip(old("B13"), old("B15"), old("B23"), old("B25"), layout2009);
+    return LineMap4_2::shareSaleSlip(number("B13"), number("B15"), number("B23"), number("B25"), layout2009);
 }
 
 namespace {

@@ -56,7 +56,7 @@ class CF113311 : public Slip4_2 {
     // leave the old one.
     bool pUpdD113207();
     // pUpdF113204, pUpdF113204_2009, pDelete: Slip4_2; lines 2a and 2b move
-    // by the change, whatever the exchange (returnCells).
+    // by the change, whatever the exchange (placements).
     // Deletes a saved slip as one action: read again inside it (a number not
     // stored is refused), its row, its lines of both lists (the daily line
     // whatever its exchange), the broker list's and strBursa's daily totals
@@ -117,7 +117,7 @@ class CF113311 : public Slip4_2 {
     bool listDeletion() override;
     bool listStep() override { return pUpdD113208() && pUpdD113207(); }
     bool beforeCarry() override;
-    bool returnCells(SlipReturn4_2& ret) override;
+    LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const override;
     void setRow(const char* cell, int row, const QVariant& v);
     void setTax(const char* cell, const QVariant& v);
     // Whether an edit moved the slip to another exchange (never an addition:

@@ -9,7 +9,6 @@ namespace vb = mv::vb;
 namespace {
 
 const QString kForm = QStringLiteral("F113312");
-const QString kRateItem = QStringLiteral("Tarif");
 constexpr int kRateArticle = 4;
 
 bool validMode(int mode) {
@@ -128,26 +127,12 @@ bool CF113312::pUpdD113206() {
     return writeListLine(*collNo, amounts->first, amounts->second, old("JMLBRUTO"), old("PPHDIPTG"));
 }
 
-// The line of the mode (5, 6a or 6b, in either layout) by the difference;
-// its rate by the line rule with item "Tarif" of F113312 for all three.
-bool CF113312::returnCells(SlipReturn4_2& ret) {
-    struct Line {
-        const char* base;
-        const char* rate;
-        const char* tax;
-    };
-    static constexpr Line kLines[] = {
-        {"B53", "B54", "B55"}, {"B6a3", "B6a4", "B6a5"}, {"B6b3", "B6b4", "B6b5"}};
-    const Line& line = kLines[mode() - 1];
-    store::StoredCells cells = ret.cells();
-    if (changing()) {
-        cells.add(line.base, number("JMLBRUTO") - old("JMLBRUTO"));
-        cells.add(line.tax, number("PPHDIPTG") - old("PPHDIPTG"));
-    } else if (bDeleteData_) {
-        cells.sub(line.base, old("JMLBRUTO"));
-        cells.sub(line.tax, old("PPHDIPTG"));
-    }
-    return ret.setLineRate(line.base, line.rate, line.tax, kRateItem, kForm);
+// The line of the mode (5, 6a or 6b, in either layout); its rate by the line
+// rule with item "Tarif" of F113312 for all three. The mode never changes.
+LineMap4_2::Placements CF113312::placements(bool layout2009, bool asLoaded) const {
+    const int m = mode();
+    if (asLoaded) return LineMap4_2::rentSlip(m, old("JMLBRUTO"), old("PPHDIPTG"), layout2009);
+    return LineMap4_2::rentSlip(m, number("JMLBRUTO"), number("PPHDIPTG"), layout2009);
 }
 
 namespace {

@@ -44,8 +44,7 @@ class CF113312 : public Slip4_2 {
     // The list step of a save: the line in the mode's collection, its totals
     // (A6 / A7 for modes 1 and 2, B6 / B7 for mode 3) moved by the change.
     bool pUpdD113206();
-    // pUpdF113204, pUpdF113204_2009: Slip4_2; the mode's line moves
-    // (returnCells).
+    // pUpdF113204, pUpdF113204_2009: Slip4_2; the mode's line moves.
 
     // Stores the provisional row unless a slip of that number is stored: the
     // seven identity items, then the mode. A leftover provisional slip of
@@ -94,7 +93,7 @@ class CF113312 : public Slip4_2 {
     std::vector<int> collections() const override;
     bool listStep() override { return pUpdD113206(); }
     bool beforeCarry() override;
-    bool returnCells(SlipReturn4_2& ret) override;
+    LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const override;
     void setComputing(const char* cell, const QVariant& v);
     // The record's mode, refused with modeText() unless 1, 2 or 3. Raises
     // mv::Error.

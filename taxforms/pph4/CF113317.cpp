@@ -11,7 +11,6 @@ namespace vb = mv::vb;
 namespace {
 
 const QString kForm = QStringLiteral("F113317");
-const QString kRateItem = QStringLiteral("Tarif");
 constexpr int kRateArticle = 4;
 
 // An amount of the bond slip: whole rupiah, halves away from zero.
@@ -195,30 +194,25 @@ bool CF113317::pUpdD113206() {
     return writeListLine(0, amounts->first, amounts->second, old("JML"), old("PPhFinal"));
 }
 
-// Line 3 of either layout, by the status and the mark; its rate by the line
-// rule with item "Tarif" of F113317. A ticked bond adds its total and no
-// tax.
-bool CF113317::returnCells(SlipReturn4_2& ret) {
-    store::StoredCells cells = ret.cells();
+// Line 3 of either layout with JML and the tax the mark lets through; its
+// rate by the line rule with item "Tarif" of F113317. The mark of the slip
+// as it stands decides (on a deletion, the stored one):
+//   mark 0: the tax moves by PPhFinal - its old value, or by the whole
+//           PPhFinal when an edit cleared the mark;
+//   mark 1: no tax moves, or the whole old PPhFinal leaves when an edit set
+//           the mark;
+//   any other mark, an empty one too: nothing moves.
+// JML moves whenever the mark is 0 or 1. A ticked bond thus adds its total
+// and no tax.
+LineMap4_2::Placements CF113317::placements(bool layout2009, bool asLoaded) const {
     const std::optional<int> mark = markOf(record_);
-    if (mark) {
-        if (changing()) {
-            cells.add("B33", number("JML") - old("JML"));
-            const bool markChanged = bEditData_ && !bAddData_ &&
-                                     vb::CDbl(record_.value(QStringLiteral("OptPPhFinTdkDiptg"))) != oldMark_;
-            if (!markChanged) {
-                if (*mark == 0) cells.add("B35", number("PPhFinal") - old("PPhFinal"));
-            } else if (*mark == 0) {
-                cells.add("B35", number("PPhFinal"));
-            } else {
-                cells.sub("B35", old("PPhFinal"));
-            }
-        } else if (bDeleteData_) {
-            cells.sub("B33", old("JML"));
-            if (*mark == 0) cells.sub("B35", old("PPhFinal"));
-        }
-    }
-    return ret.setLineRate("B33", "B34", "B35", kRateItem, kForm);
+    if (!mark) return LineMap4_2::bondSlip(0, 0, layout2009);
+    if (!asLoaded)
+        return LineMap4_2::bondSlip(number("JML"), *mark == 0 ? number("PPhFinal") : 0.0, layout2009);
+    const bool markChanged =
+        bEditData_ && !bAddData_ && vb::CDbl(record_.value(QStringLiteral("OptPPhFinTdkDiptg"))) != oldMark_;
+    const bool oldTaxCounted = markChanged ? *mark == 1 : *mark == 0;
+    return LineMap4_2::bondSlip(old("JML"), oldTaxCounted ? old("PPhFinal") : 0.0, layout2009);
 }
 
 namespace {

@@ -61,7 +61,7 @@ class CF113317 : public Slip4_2 {
     // the change.
     bool pUpdD113206();
     // pUpdF113204, pUpdF113204_2009: Slip4_2; line 3 moves by the status and
-    // the mark (returnCells).
+    // the mark (placements).
 
     // Normalises the slip: a1 and c1 empty to "", b1, i1, h1, j2 and k2
     // floored, d1, Tarif and the periods empty as 0; JML = j2 + k2; PPhFinal
@@ -131,7 +131,7 @@ class CF113317 : public Slip4_2 {
 
   private:
     bool listStep() override { return pUpdD113206(); }
-    bool returnCells(SlipReturn4_2& ret) override;
+    LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const override;
     void setAmount(const char* cell, const QVariant& v, const std::function<void()>& then = {});
     void setPeriod(const char* cell, const QVariant& v);
     void computeInterest();
