@@ -213,7 +213,9 @@ bool CF113311::listDeletion() {
     if (!broker.pPPhPs4(1) || !broker.pUpdate()) return false;
     CD113207 daily;
     if (!daily.pDeleteD113207Coll(kDailyList, p.month, p.year, p.corr, oldNoBukti(), 0)) return false;
-    if (!daily.pGetD113207(p.npwp, p.month, p.year, p.corr, deletedBursa_)) return false;
+    // A deletion that names no exchange sums the stored slip's again.
+    const QString exchange = deletedBursa_.isEmpty() ? oldBursa_ : deletedBursa_;
+    if (!daily.pGetD113207(p.npwp, p.month, p.year, p.corr, exchange)) return false;
     return daily.pPPhPs4(1) && daily.pUpdate();
 }
 

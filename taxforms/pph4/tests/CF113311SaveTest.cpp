@@ -4,13 +4,15 @@
 // exchange. The founder rate is the shipped 0.5.
 
 #include "SaleRentFixture4_2.h"
+#include "mv/test/Locale.h"
 
 using namespace slipfixture4_2;
 
 namespace {
 
-class ShareSaveTest : public SaleRentTest4_2 {
+class ShareSaveTest : public SaleRentTest4_2, public ::testing::WithParamInterface<const char*> {
   protected:
+    mv::test::DisplayLocale display{GetParam()};
     ShareSaveTest() { addPeriod(6, 2008); }
     std::unique_ptr<CF113311> newShare(const QString& number, const QString& exchange = q("JAKARTA"),
                                        int month = 6, int year = 2008, double founder = 2000000000,
@@ -49,7 +51,7 @@ class ShareSaveTest : public SaleRentTest4_2 {
     }
 };
 
-TEST_F(ShareSaveTest, ANewSlipReachesBothListsAndTheReturn) {
+TEST_P(ShareSaveTest, ANewSlipReachesBothListsAndTheReturn) {
     ASSERT_TRUE(save(*newShare(q("000043/PPH4")))) << shown().toStdString();
     EXPECT_EQ(lines(q("D113208"), 6, 2008),
               QStringList{q("1:6;2008;1;987654324012000;JL TEST 2;PT PENERIMA;000043/PPH4;16/06/2008;JAKARTA;"
@@ -65,7 +67,7 @@ TEST_F(ShareSaveTest, ANewSlipReachesBothListsAndTheReturn) {
     EXPECT_TRUE(messages->shown().isEmpty()) << shown().toStdString();
 }
 
-TEST_F(ShareSaveTest, AnEditMovesTheDifferences) {
+TEST_P(ShareSaveTest, AnEditMovesTheDifferences) {
     ASSERT_TRUE(save(*newShare(q("000043/PPH4"))));
     auto slip = openShare(q("000043/PPH4"));
     slip->aB13(2500000000.0);
@@ -78,7 +80,7 @@ TEST_F(ShareSaveTest, AnEditMovesTheDifferences) {
     EXPECT_EQ(lines(q("D113208"), 6, 2008).size(), 1);
 }
 
-TEST_F(ShareSaveTest, AChangeOfExchangeMovesTheWholeAmounts) {
+TEST_P(ShareSaveTest, AChangeOfExchangeMovesTheWholeAmounts) {
     ASSERT_TRUE(save(*newShare(q("000043/PPH4"))));
     const QString broker = totalsOf(q("D113208"), 6, 2008);
     const QString ret = lines2();
@@ -96,7 +98,7 @@ TEST_F(ShareSaveTest, AChangeOfExchangeMovesTheWholeAmounts) {
     EXPECT_EQ(lines2(), ret);
 }
 
-TEST_F(ShareSaveTest, TheFirstSlipOfAnExchangeWithoutAHeaderMakesIt) {
+TEST_P(ShareSaveTest, TheFirstSlipOfAnExchangeWithoutAHeaderMakesIt) {
     CF113311 exchanges;
     ASSERT_TRUE(exchanges.addBursa(q("MEDAN")));
     EXPECT_EQ(exchanges.pGetIndexBursa(q("MEDAN")), 3);
@@ -107,7 +109,7 @@ TEST_F(ShareSaveTest, TheFirstSlipOfAnExchangeWithoutAHeaderMakesIt) {
     EXPECT_EQ(daily(q("JAKARTA")), q("0;0;0;0"));
 }
 
-TEST_F(ShareSaveTest, ANewLineCountsTheLinesOfEveryExchange) {
+TEST_P(ShareSaveTest, ANewLineCountsTheLinesOfEveryExchange) {
     ASSERT_TRUE(save(*newShare(q("000043/PPH4"))));
     ASSERT_TRUE(save(*newShare(q("000044/PPH4"))));
     ASSERT_TRUE(save(*newShare(q("000045/PPH4"), q("SURABAYA"))));
@@ -117,14 +119,14 @@ TEST_F(ShareSaveTest, ANewLineCountsTheLinesOfEveryExchange) {
     EXPECT_EQ(daily(q("SURABAYA")), q("2000000000;500000000;0;2500000000"));
 }
 
-TEST_F(ShareSaveTest, TheRateOfLineTwoB) {
+TEST_P(ShareSaveTest, TheRateOfLineTwoB) {
     ASSERT_TRUE(save(*newShare(q("000043/PPH4"))));
     setReturnCells(6, 2008, {{q("B2b3"), 3000000}, {q("B2b5"), 2000}});
     ASSERT_TRUE(save(*openShare(q("000043/PPH4")))) << shown().toStdString();
     EXPECT_EQ(returnCell(6, 2008, "B2b4"), 0.07);
 }
 
-TEST_F(ShareSaveTest, DeletingASlipSumsBothListsAgain) {
+TEST_P(ShareSaveTest, DeletingASlipSumsBothListsAgain) {
     ASSERT_TRUE(save(*newShare(q("000043/PPH4"))));
     ASSERT_TRUE(save(*newShare(q("000044/PPH4"), q("SURABAYA"), 6, 2008, 1000, 300)));
     auto moved = openShare(q("000043/PPH4"));
@@ -143,7 +145,18 @@ TEST_F(ShareSaveTest, DeletingASlipSumsBothListsAgain) {
     EXPECT_EQ(rowsOf(q("F113311")), 0);
 }
 
-TEST_F(ShareSaveTest, EachExchangeKeepsToItsOwnList) {
+TEST_P(ShareSaveTest, ADeletionByTheSlipRegistrySumsTheStoredSlipsExchange) {
+    ASSERT_TRUE(save(*newShare(q("000043/PPH4"), q("SURABAYA"))));
+    ASSERT_TRUE(save(*newShare(q("000044/PPH4"), q("SURABAYA"), 6, 2008, 1000, 300)));
+    auto slip = SlipClasses::instance().create(CodeSets::formKey(q("F113311")));
+    ASSERT_TRUE(slip);
+    mv::ActionScope scope;
+    ASSERT_TRUE(slip->pDel(kNpwp, q("F113311"), q("04"), 6, 2008, 0, q("000043/PPH4"), q("113")));
+    ASSERT_TRUE(scope.commit()) << shown().toStdString();
+    EXPECT_EQ(daily(q("SURABAYA")), q("1000;300;0;1300"));
+}
+
+TEST_P(ShareSaveTest, EachExchangeKeepsToItsOwnList) {
     CF113311 exchanges;
     ASSERT_TRUE(exchanges.addBursa(q("JAKARTA BARU")));
     ASSERT_TRUE(save(*newShare(q("000043/PPH4"), q("JAKARTA BARU"), 6, 2008, 1000, 0)));
@@ -155,7 +168,7 @@ TEST_F(ShareSaveTest, EachExchangeKeepsToItsOwnList) {
     EXPECT_EQ(daily(q("JAKARTA")), q("0;0;0;0"));
 }
 
-TEST_F(ShareSaveTest, ASlipWithoutAnExchangeIsRefused) {
+TEST_P(ShareSaveTest, ASlipWithoutAnExchangeIsRefused) {
     auto slip = newShare(q("000043/PPH4"), QString());
     const QStringList before = snapshot();
     EXPECT_FALSE(save(*slip));
@@ -163,12 +176,14 @@ TEST_F(ShareSaveTest, ASlipWithoutAnExchangeIsRefused) {
     EXPECT_EQ(snapshot(), before);
 }
 
-TEST_F(ShareSaveTest, The2009Return) {
+TEST_P(ShareSaveTest, The2009Return) {
     addPeriod(3, 2009);
     ASSERT_TRUE(save(*newShare(q("000043/PPH4"), q("JAKARTA"), 3, 2009))) << shown().toStdString();
     EXPECT_EQ(lines2(3, 2009), q("2000000000/0.5/10000000/500000000/0.1/500000/1"));
     EXPECT_EQ(returnItems(3, 2009), 107);
     EXPECT_EQ(lines2(), q("0/0.5/0/0/0.1/0/0"));
 }
+
+INSTANTIATE_TEST_SUITE_P(DisplayLocales, ShareSaveTest, ::testing::Values("id_ID", "de_DE"));
 
 }  // namespace

@@ -3,13 +3,15 @@
 // its period (5, 6a or 6b).
 
 #include "SaleRentFixture4_2.h"
+#include "mv/test/Locale.h"
 
 using namespace slipfixture4_2;
 
 namespace {
 
-class RentSaveTest : public SaleRentTest4_2 {
+class RentSaveTest : public SaleRentTest4_2, public ::testing::WithParamInterface<const char*> {
   protected:
+    mv::test::DisplayLocale display{GetParam()};
     RentSaveTest() {
         addPeriod(6, 2008);
         addPeriod(3, 2009);
@@ -44,7 +46,7 @@ class RentSaveTest : public SaleRentTest4_2 {
     }
 };
 
-TEST_F(RentSaveTest, AModeOneSlipAndItsEdit) {
+TEST_P(RentSaveTest, AModeOneSlipAndItsEdit) {
     ASSERT_TRUE(save(*newRent(q("000045/PPH4")))) << shown().toStdString();
     EXPECT_EQ(
         lines(q("D113206"), 6, 2008),
@@ -63,7 +65,7 @@ TEST_F(RentSaveTest, AModeOneSlipAndItsEdit) {
     EXPECT_EQ(returnItems(6, 2008), 56);
 }
 
-TEST_F(RentSaveTest, TheRateOfLineSixA) {
+TEST_P(RentSaveTest, TheRateOfLineSixA) {
     ASSERT_TRUE(save(*newRent(q("000045/PPH4"), 2)));
     EXPECT_EQ(returnLine("B6a3", "B6a4", "B6a5"), q("48000000/10/4800000/1"));
     EXPECT_EQ(totalsOf(q("D113206"), 6, 2008), q("48000000;4800000;0;0"));
@@ -77,7 +79,7 @@ TEST_F(RentSaveTest, TheRateOfLineSixA) {
     }
 }
 
-TEST_F(RentSaveTest, AModeThreeSlipGoesToCollectionBAndLineSixB) {
+TEST_P(RentSaveTest, AModeThreeSlipGoesToCollectionBAndLineSixB) {
     const QString line5 = returnLine("B53", "B54", "B55", 3, 2009);
     auto slip = newRent(q("000046/PPH4"), 3, 3, 2009, 20000000);
     ASSERT_TRUE(save(*slip)) << shown().toStdString();
@@ -90,7 +92,7 @@ TEST_F(RentSaveTest, AModeThreeSlipGoesToCollectionBAndLineSixB) {
     EXPECT_EQ(returnItems(3, 2009), 107);
 }
 
-TEST_F(RentSaveTest, DeletingTheOnlyModeOneSlip) {
+TEST_P(RentSaveTest, DeletingTheOnlyModeOneSlip) {
     ASSERT_TRUE(save(*newRent(q("000045/PPH4"))));
     ASSERT_TRUE(save(*newRent(q("000046/PPH4"), 3, 6, 2008, 1000000)));
     ASSERT_TRUE(removeRent(q("000045/PPH4"))) << shown().toStdString();
@@ -100,7 +102,7 @@ TEST_F(RentSaveTest, DeletingTheOnlyModeOneSlip) {
     EXPECT_EQ(totalsOf(q("D113206"), 6, 2008), q("0;0;1000000;100000"));
 }
 
-TEST_F(RentSaveTest, AnotherModeIsRefused) {
+TEST_P(RentSaveTest, AnotherModeIsRefused) {
     // A stored slip of mode 9 (as an import could write it) has no list
     // collection and no return line.
     addDocument(q("F113312"), q("05"), q("000047/PPH4"),
@@ -125,5 +127,7 @@ TEST_F(RentSaveTest, AnotherModeIsRefused) {
     EXPECT_EQ(messages->texts(), QStringList{CF113312::modeText()});
     EXPECT_EQ(snapshot(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(DisplayLocales, RentSaveTest, ::testing::Values("id_ID", "de_DE"));
 
 }  // namespace

@@ -3,13 +3,15 @@
 // not-withheld mark.
 
 #include "SaleRentFixture4_2.h"
+#include "mv/test/Locale.h"
 
 using namespace slipfixture4_2;
 
 namespace {
 
-class BondSaveTest : public SaleRentTest4_2 {
+class BondSaveTest : public SaleRentTest4_2, public ::testing::WithParamInterface<const char*> {
   protected:
+    mv::test::DisplayLocale display{GetParam()};
     BondSaveTest() {
         addPeriod(3, 2009);
         addPeriod(10, 2008);
@@ -46,7 +48,7 @@ class BondSaveTest : public SaleRentTest4_2 {
     }
 };
 
-TEST_F(BondSaveTest, ANewSlipReachesItsListAndThe2009Return) {
+TEST_P(BondSaveTest, ANewSlipReachesItsListAndThe2009Return) {
     const QString older = datForm(q("F113204"), 10, 2008);
     auto slip = newBond(q("000044/PPH4"));
     ASSERT_TRUE(save(*slip)) << shown().toStdString();
@@ -61,7 +63,7 @@ TEST_F(BondSaveTest, ANewSlipReachesItsListAndThe2009Return) {
     EXPECT_TRUE(messages->shown().isEmpty()) << shown().toStdString();
 }
 
-TEST_F(BondSaveTest, ATickedSlipAddsItsTotalAndNoTax) {
+TEST_P(BondSaveTest, ATickedSlipAddsItsTotalAndNoTax) {
     auto slip = newBond(q("000044/PPH4"), 3, 2009, 1);
     ASSERT_TRUE(save(*slip)) << shown().toStdString();
     EXPECT_TRUE(lines(q("D113206"), 3, 2009).value(0).endsWith(q(";10000000;0")));
@@ -69,7 +71,7 @@ TEST_F(BondSaveTest, ATickedSlipAddsItsTotalAndNoTax) {
     EXPECT_EQ(line3(), q("10000000/0/0/1"));
 }
 
-TEST_F(BondSaveTest, MovingTheMarkMovesOnlyTheTax) {
+TEST_P(BondSaveTest, MovingTheMarkMovesOnlyTheTax) {
     ASSERT_TRUE(save(*newBond(q("000044/PPH4"))));
     auto slip = openBond(q("000044/PPH4"));
     slip->aOPTPPhFINTdkDiptg(1);
@@ -86,7 +88,7 @@ TEST_F(BondSaveTest, MovingTheMarkMovesOnlyTheTax) {
     EXPECT_EQ(lines(q("D113206"), 3, 2009).size(), 1);
 }
 
-TEST_F(BondSaveTest, TheRateOfLineThree) {
+TEST_P(BondSaveTest, TheRateOfLineThree) {
     ASSERT_TRUE(save(*newBond(q("000044/PPH4"))));
     struct Case {
         double base, tax, rate;
@@ -98,7 +100,7 @@ TEST_F(BondSaveTest, TheRateOfLineThree) {
     }
 }
 
-TEST_F(BondSaveTest, DeletingTheOnlySlipOfAnOlderPeriod) {
+TEST_P(BondSaveTest, DeletingTheOnlySlipOfAnOlderPeriod) {
     ASSERT_TRUE(save(*newBond(q("000044/PPH4"), 10, 2008)));
     ASSERT_TRUE(save(*newBond(q("000045/PPH4"), 10, 2008, 1)));
     // Collection B's totals, which no bond slip touches, away from its
@@ -117,7 +119,7 @@ TEST_F(BondSaveTest, DeletingTheOnlySlipOfAnOlderPeriod) {
     EXPECT_EQ(rowsOf(q("F113317")), 0);
 }
 
-TEST_F(BondSaveTest, ALossReachesTheReturnNegative) {
+TEST_P(BondSaveTest, ALossReachesTheReturnNegative) {
     // Through an import or with the mark set: the class checks no range.
     auto slip = startBond();
     payee(*slip, q("000046/PPH4"));
@@ -128,5 +130,7 @@ TEST_F(BondSaveTest, ALossReachesTheReturnNegative) {
     EXPECT_EQ(line3(), q("-10000000/20/-2000000/1"));
     EXPECT_EQ(totalsOf(q("D113206"), 3, 2009), q("-10000000;-2000000;0;0"));
 }
+
+INSTANTIATE_TEST_SUITE_P(DisplayLocales, BondSaveTest, ::testing::Values("id_ID", "de_DE"));
 
 }  // namespace
