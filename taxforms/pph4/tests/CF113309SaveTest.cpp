@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "SaveFixture4_2.h"
+#include "mv/test/Locale.h"
 
 using namespace slipfixture4_2;
 
@@ -116,6 +117,40 @@ TEST_F(PrizeSaveTest, ReturnsOfTheOlderLayoutKeepTheirItems) {
     EXPECT_EQ(returnItems(12, 2008), 56);
     EXPECT_EQ(ret("B43", 12, 2008), 1000);
     EXPECT_EQ(ret("B45", 12, 2008), 250);
+}
+
+// A leftover provisional slip's amounts never reach the list or the return;
+// one that another object holds stays, and the new slip gets a row of its
+// own.
+TEST_F(PrizeSaveTest, ProvisionalSlipsOfOthersAreNeverCarried) {
+    addLeftoverPrize();
+    ASSERT_TRUE(saveNew(q("000042/PPH4"), 5000000)) << shown().toStdString();
+    EXPECT_EQ(list("A6"), 5000000);
+    EXPECT_EQ(ret("B43"), 5000000);
+    EXPECT_EQ(rowsOf(q("F113309")), 1);
+
+    auto held = startPrize();
+    held->aB13(700);
+    ASSERT_TRUE(saveNew(q("000043/PPH4"), 1000)) << shown().toStdString();
+    EXPECT_EQ(rowsOf(q("F113309")), 3);
+    EXPECT_FALSE(datForm(q("F113309")).isEmpty());
+    EXPECT_EQ(ret("B43"), 5001000);
+    EXPECT_EQ(ret("C4"), 2);
+}
+
+// Under a decimal-comma display the amounts typed as shown land the same.
+TEST_F(PrizeSaveTest, ADecimalCommaDisplayChangesNoStoredText) {
+    mv::test::DisplayLocale display("de_DE");
+    auto slip = startPrize();
+    payee(*slip, q("000042/PPH4"));
+    slip->aB13(QVariant(q("5.000.000")));
+    slip->aB14(QVariant(q("25")));
+    ASSERT_TRUE(slip->pHitPjk(1));
+    ASSERT_TRUE(save(*slip)) << shown().toStdString();
+    EXPECT_EQ(lines(), QStringList{q("3;2009;1;987654324012000;JL TEST 2;PT PENERIMA;000042/PPH4;15/03/2009;"
+                                     "5000000;1250000")});
+    EXPECT_EQ(ret("B44"), 25);
+    EXPECT_EQ(datForm(q("F113204")).split(u';').size(), 107);
 }
 
 TEST_F(PrizeSaveTest, RefusalsWriteNothing) {

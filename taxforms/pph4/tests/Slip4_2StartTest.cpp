@@ -69,16 +69,7 @@ TEST_F(Slip4_2StartTest, ANewInterestSlipOpenedAsItsWindowOpensItHasNoOldAmounts
 // A leftover's amounts would become the new slip's old values and never
 // reach the list or the return: it is cleared when nobody holds it.
 TEST_F(Slip4_2StartTest, ALeftoverProvisionalSlipIsClearedNotReused) {
-    addDocument(q("F113309"), q("02"), q("-"),
-                textOf(q("F113309"), {{q("NPWP"), kNpwp},
-                                      {q("MS_PAJAK"), 3},
-                                      {q("TH_PAJAK"), 2009},
-                                      {q("KD_PEMBETULAN_KE"), 0},
-                                      {q("NOBUKTI"), q("-")},
-                                      {q("B13"), 1000000},
-                                      {q("B14"), 25},
-                                      {q("B15"), 250000},
-                                      {q("JmlB5"), 250000}}));
+    addLeftoverPrize();
     auto slip = startPrize();
     EXPECT_EQ(rowsOf(q("F113309")), 1);
     EXPECT_EQ(datForm(q("F113309")), q("012345674123000;PT CONTOH;JL MERDEKA 1;3;2009;0;15/03/2009;-"));

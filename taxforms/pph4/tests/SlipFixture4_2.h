@@ -73,6 +73,20 @@ class SlipTest4_2 : public ::testing::Test {
         return count(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = ?"), {form});
     }
     static QDate withheld(int month, int year) { return QDate(year, month, 15); }
+    // A provisional prize slip of 03/2009 left by an earlier run, with
+    // 1,000,000 in row 1.
+    void addLeftoverPrize() {
+        addDocument(q("F113309"), q("02"), q("-"),
+                    textOf(q("F113309"), {{q("NPWP"), kNpwp},
+                                          {q("MS_PAJAK"), 3},
+                                          {q("TH_PAJAK"), 2009},
+                                          {q("KD_PEMBETULAN_KE"), 0},
+                                          {q("NOBUKTI"), q("-")},
+                                          {q("B13"), 1000000},
+                                          {q("B14"), 25},
+                                          {q("B15"), 250000},
+                                          {q("JmlB5"), 250000}}));
+    }
 
     // New slips as their windows start them.
     std::unique_ptr<CF113309> startPrize(int month = 3, int year = 2009) {
