@@ -24,7 +24,7 @@ inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
 
-namespace fixture4_2 {
+namespace listfixture4_2 {
 
 using mv::test::q;
 
@@ -138,4 +138,4 @@ class Period4_2Test : public ::testing::Test {
     }
 };
 
-}  // namespace fixture4_2
+}  // namespace listfixture4_2
