@@ -61,6 +61,16 @@ QString composeText(const mv::Connection& connection, const QString& schemaName,
 
 void createReturn(const mv::Connection& cn, const NewReturn& r) {
     const QString recorded = mv::stored::dateText(r.recorded);
+    QList<NewHeader> headers;
+    if (r.headerText)
+        headers << NewHeader{QStringLiteral("DS_FORM_INDUK"),
+                             QStringLiteral("DS_FORM_LAMPIRAN"),
+                             r.listForm,
+                             r.listKind,
+                             r.listTaxKind,
+                             {},
+                             r.headerText};
+    headers << r.headers;
     const bool returnExists =
         cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
                                  "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
@@ -68,15 +78,21 @@ void createReturn(const mv::Connection& cn, const NewReturn& r) {
                   {r.npwp, r.returnForm, r.returnKind, r.month, r.year, r.correction, r.taxKind})
             .toLongLong() > 0;
     const QString insert = QStringLiteral(
-        "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+        "INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
         "NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, ?, ?, ?, ?, ?, '-', ?, ?, "
-        "?, ?, "
-        "'')");
+        "?, ?, '')");
     if (!returnExists) {
+        QStringList forms{r.returnForm};
+        for (const NewHeader& h : headers)
+            if (h.table == u"DS_FORM_INDUK" && !forms.contains(h.form)) forms << h.form;
+        mv::Params p;
+        for (const QString& f : forms) p << f;
+        p << r.month << r.year << r.correction << r.npwp;
         const QVariant other = cn.scalar(
-            QStringLiteral("SELECT NPWP FROM DS_FORM_INDUK WHERE KD_FORM IN (?, ?) AND MS_PAJAK = ? AND "
-                           "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NPWP <> ? LIMIT 1"),
-            {r.returnForm, r.listForm, r.month, r.year, r.correction, r.npwp});
+            QStringLiteral("SELECT NPWP FROM DS_FORM_INDUK WHERE KD_FORM IN (%1) AND MS_PAJAK = ? AND "
+                           "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NPWP <> ? LIMIT 1")
+                .arg(mv::placeholders(forms.size())),
+            p);
         if (!vb::IsNull(other))
             throw mv::Error(mv::err::DataError,
                             QStringLiteral("%1 %2/%3 Pembetulan Ke-%4 Sudah Ada Dengan NPWP %5")
@@ -85,32 +101,41 @@ void createReturn(const mv::Connection& cn, const NewReturn& r) {
                                 .arg(r.year)
                                 .arg(r.correction)
                                 .arg(other.toString()));
-        cn.execute(insert, {r.npwp, r.returnForm, r.returnKind, r.month, r.year, r.correction, r.taxKind,
-                            r.returnText(), recorded, recorded});
+        cn.execute(insert.arg(QStringLiteral("DS_FORM_INDUK")),
+                   {r.npwp, r.returnForm, r.returnKind, r.month, r.year, r.correction, r.taxKind,
+                    r.returnText(), recorded, recorded});
     }
 
     // A header stays while its return or its lines do: replacing it would
     // zero the totals of lines that are still there. The header is found as
     // the list's loaders find it, whatever its document kind, so that a
     // period never ends with two headers.
-    const mv::Params headerKey{r.npwp, r.listForm, r.month, r.year, r.correction};
-    const QString headerWhere = QStringLiteral(
-        "WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?");
-    const bool headerExists =
-        cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK ") + headerWhere, headerKey)
-            .toLongLong() > 0;
-    bool keepHeader = false;
-    if (headerExists) {
-        keepHeader = returnExists ||
-                     cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? "
-                                              "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
-                               {r.listForm, r.month, r.year, r.correction})
-                             .toLongLong() > 0;
-        if (!keepHeader) cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK ") + headerWhere, headerKey);
+    for (const NewHeader& h : headers) {
+        mv::Params key{r.npwp, h.form, r.month, r.year, r.correction};
+        QString where = QStringLiteral(
+            "WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?");
+        if (!h.item.isEmpty()) {
+            // The item stands between two separators of the text.
+            where += QStringLiteral(" AND INSTR(';' || UPPER(DAT_FORM) || ';', ';' || UPPER(?) || ';') > 0");
+            key << h.item;
+        }
+        const bool headerExists =
+            cn.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 ").arg(h.table) + where, key).toLongLong() > 0;
+        bool keepHeader = false;
+        if (headerExists) {
+            keepHeader =
+                returnExists ||
+                cn.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE KD_FORM = ? AND MS_PAJAK = ? "
+                                         "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?")
+                              .arg(h.lineTable),
+                          {h.form, r.month, r.year, r.correction})
+                        .toLongLong() > 0;
+            if (!keepHeader) cn.execute(QStringLiteral("DELETE FROM %1 ").arg(h.table) + where, key);
+        }
+        if (!keepHeader)
+            cn.execute(insert.arg(h.table), {r.npwp, h.form, h.kind, r.month, r.year, r.correction, h.taxKind,
+                                             h.text(), recorded, recorded});
     }
-    if (!keepHeader)
-        cn.execute(insert, {r.npwp, r.listForm, r.listKind, r.month, r.year, r.correction, r.listTaxKind,
-                            r.headerText(), recorded, recorded});
 }
 
 namespace {
@@ -133,16 +158,19 @@ void copyCorrection(const mv::Connection& cn, CSPTBuilder& builder, const Correc
     QStringList forms;
     for (const CopiedForm& f : c.forms) forms << f.form;
     const QString inForms = mv::placeholders(forms.size());
-    mv::Params targetKey{c.month, c.year, target};
-    for (const QString& f : forms) targetKey << f;
     // A second copy would double every slip, line and total.
     qint64 present = 0;
-    for (const char* table : {"DS_FORM_INDUK", "DS_FORM_LAMPIRAN"})
+    QList<TargetRows> targets{{c.documents, forms}, {c.lines, forms}};
+    targets << c.alsoEmpty;
+    for (const TargetRows& t : targets) {
+        mv::Params key{c.month, c.year, target};
+        for (const QString& f : t.forms) key << f;
         present += cn.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MS_PAJAK = ? AND TH_PAJAK = ? AND "
                                             "KD_PEMBETULAN_KE = ? AND KD_FORM IN (%2)")
-                                 .arg(QLatin1StringView(table), inForms),
-                             targetKey)
+                                 .arg(t.table, mv::placeholders(t.forms.size())),
+                             key)
                        .toLongLong();
+    }
     if (present > 0)
         throw mv::Error(mv::err::DataError,
                         periodOf(c, target) + QStringLiteral(" Sudah Berisi Data, Data Tidak Disalin"));
@@ -151,9 +179,9 @@ void copyCorrection(const mv::Connection& cn, CSPTBuilder& builder, const Correc
         "NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, "
         "DAT_FORM, "
         "TGL_REKAM, TGL_UBAH, NIP");
-    mv::Statement insert = cn.prepare(
-        QStringLiteral("INSERT INTO DS_FORM_INDUK (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-            .arg(columns));
+    mv::Statement insert =
+        cn.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                       .arg(c.documents, columns));
     qint64 copied = 0;
     for (const CopiedForm& f : c.forms) {
         qint64 after = 0;
@@ -161,13 +189,14 @@ void copyCorrection(const mv::Connection& cn, CSPTBuilder& builder, const Correc
             mv::Params p{c.sourceNpwp, f.form, c.month, c.year, c.correction, c.taxKind, after};
             if (f.leavesProvisional) p << c.provisional;
             p << kCopyPage;
-            mv::Recordset rows = cn.query(
-                QStringLiteral(
-                    "SELECT %1, rowid AS DOC_ROW FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND "
-                    "MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? "
-                    "AND rowid > ?%2 ORDER BY rowid LIMIT ?")
-                    .arg(columns, f.leavesProvisional ? QStringLiteral(" AND NOBUKTI <> ?") : QString()),
-                p);
+            mv::Recordset rows =
+                cn.query(QStringLiteral(
+                             "SELECT %1, rowid AS DOC_ROW FROM %2 WHERE NPWP = ? AND KD_FORM = ? AND "
+                             "MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? "
+                             "AND rowid > ?%3 ORDER BY rowid LIMIT ?")
+                             .arg(columns, c.documents,
+                                  f.leavesProvisional ? QStringLiteral(" AND NOBUKTI <> ?") : QString()),
+                         p);
             if (rows.isEmpty()) break;
             rows.moveLast();
             after = rows.value(12).toLongLong();
@@ -207,12 +236,12 @@ void copyCorrection(const mv::Connection& cn, CSPTBuilder& builder, const Correc
     mv::Params lines{c.month, c.year, c.correction};
     for (const QString& f : forms) lines << f;
     cn.execute(
-        QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+        QStringLiteral("INSERT INTO %1 (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
                        "COLLNO, SEQ, NOBUKTI, DAT_FORM) SELECT KD_FORM, MS_PAJAK, TH_PAJAK, "
-                       "KD_PEMBETULAN_KE + 1, COLLNO, SEQ, NOBUKTI, DAT_FORM FROM DS_FORM_LAMPIRAN "
-                       "WHERE MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%1) "
+                       "KD_PEMBETULAN_KE + 1, COLLNO, SEQ, NOBUKTI, DAT_FORM FROM %1 "
+                       "WHERE MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%2) "
                        "ORDER BY rowid")
-            .arg(inForms),
+            .arg(c.lines, inForms),
         lines);
 }
 

@@ -56,6 +56,19 @@ QString composeText(const mv::Connection& connection, const QString& schemaName,
 // Sudah Ada Dengan NPWP <npwp>": list lines carry no NPWP, so the two would
 // share them. Both rows get `recorded` as TGL_REKAM and TGL_UBAH. The caller
 // holds the ActionScope. Raises mv::Error.
+// A family with several lists names each header beyond the first in
+// `headers`, in the order they are written: the table it is kept in and the
+// table of its lines, and, for a list kept once per item (D113207, once per
+// stock exchange), that item of its text, by which it is found.
+struct NewHeader {
+    QString table;
+    QString lineTable;
+    QString form;
+    QString kind;
+    QString taxKind;
+    QString item;  // empty: the list is kept once per period
+    std::function<QString()> text;
+};
 struct NewReturn {
     QString npwp;
     QString returnForm;
@@ -70,7 +83,8 @@ struct NewReturn {
     QString caption;  // "SPT Zuvu PPh Pasal 21/26"
     QDate recorded;
     std::function<QString()> returnText;
-    std::function<QString()> headerText;
+    std::function<QString()> headerText;  // none: the family names its headers below
+    QList<NewHeader> headers{};
 };
 void createReturn(const mv::Connection& connection, const NewReturn& r);
 
@@ -95,6 +109,13 @@ struct CopiedForm {
     QString npwpField;  // the agent's NPWP in its record
     bool leavesProvisional = true;
 };
+// The documents and lines are those of `documents` and `lines` (the
+// document store's tables unless named); the target is also refused when it
+// holds a row of `alsoEmpty` (a family whose correction spans both stores).
+struct TargetRows {
+    QString table;
+    QStringList forms;
+};
 struct CorrectionCopy {
     QString sourceNpwp;
     QString targetNpwp;
@@ -106,6 +127,9 @@ struct CorrectionCopy {
     QString provisional;
     QString caption;  // "SPT Zuvu PPh Pasal 21/26"
     QList<CopiedForm> forms;
+    QString documents = QStringLiteral("DS_FORM_INDUK");
+    QString lines = QStringLiteral("DS_FORM_LAMPIRAN");
+    QList<TargetRows> alsoEmpty{};
 };
 void copyCorrection(const mv::Connection& connection, CSPTBuilder& builder, const CorrectionCopy& copy);
 

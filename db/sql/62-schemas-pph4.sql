@@ -1,0 +1,62 @@
+-- Form schemas of the PPh 4(2) family and its stock-exchange table. The
+-- item order of each schema is the order of the form data text.
+
+-- The return of the periods from November 2008: 107 items. Start-up writes
+-- the same row when it is missing (the schema table's unique name refuses
+-- its second one).
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113204_2009',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NmWP, NEW adVarChar(255) AS ALM, NEW adInteger AS MS_PAJAK, '
+    || 'NEW adInteger AS TH_PAJAK, NEW adDate AS TGL_SETOR, NEW adDate AS TGL_LAPOR, NEW adInteger AS KD_PEMBETULAN_KE, '
+    || 'NEW adDouble AS B1a31, NEW adDouble AS B1a41, NEW adDouble AS B1a51, NEW adDouble AS B1a32, '
+    || 'NEW adDouble AS B1a42, NEW adDouble AS B1a52, NEW adDouble AS B1b3, NEW adDouble AS B1b4, '
+    || 'NEW adDouble AS B1b5, NEW adDouble AS B2a3, NEW adDouble AS B2a4, NEW adDouble AS B2a5, '
+    || 'NEW adDouble AS B2b3, NEW adDouble AS B2b4, NEW adDouble AS B2b5, NEW adDouble AS B33, '
+    || 'NEW adDouble AS B34, NEW adDouble AS B35, NEW adDouble AS B43, NEW adDouble AS B44, '
+    || 'NEW adDouble AS B45, NEW adDouble AS B53, NEW adDouble AS B54, NEW adDouble AS B55, '
+    || 'NEW adDouble AS B6a3, NEW adDouble AS B6a4, NEW adDouble AS B6a5, NEW adDouble AS B6b3, '
+    || 'NEW adDouble AS B6b4, NEW adDouble AS B6b5, NEW adDouble AS B73, NEW adDouble AS B74, '
+    || 'NEW adDouble AS B75, NEW adDouble AS B8a3, NEW adDouble AS B8a4, NEW adDouble AS B8a5, '
+    || 'NEW adDouble AS B8b3, NEW adDouble AS B8b4, NEW adDouble AS B8b5, NEW adDouble AS JmlB5, '
+    || 'NEW adInteger AS CHKC1, NEW adInteger AS CHKC2, NEW adInteger AS CHKC3, NEW adInteger AS CHKC4, '
+    || 'NEW adInteger AS CHKC5, NEW adInteger AS CHKC6, NEW adDouble AS C1, NEW adDouble AS C4, '
+    || 'NEW adDouble AS B1a31_2, NEW adDouble AS B1a41_2, NEW adDouble AS B1a51_2, NEW adDouble AS B1a32_2, '
+    || 'NEW adDouble AS B1a42_2, NEW adDouble AS B1a52_2, NEW adDouble AS B1b3_2, NEW adDouble AS B1b4_2, '
+    || 'NEW adDouble AS B1b5_2, NEW adDouble AS B1C3_2, NEW adDouble AS B1C4_2, NEW adDouble AS B1C5_2, '
+    || 'NEW adDouble AS B7A3, NEW adDouble AS B7A4, NEW adDouble AS B7A5, NEW adDouble AS B7B3, '
+    || 'NEW adDouble AS B7B4, NEW adDouble AS B7B5, NEW adDouble AS B7C3, NEW adDouble AS B7C4, '
+    || 'NEW adDouble AS B7C5, NEW adDouble AS B8A31, NEW adDouble AS B8A41, NEW adDouble AS B8A51, '
+    || 'NEW adDouble AS B8A32, NEW adDouble AS B8A42, NEW adDouble AS B8A52, NEW adDouble AS B8B31, '
+    || 'NEW adDouble AS B8B41, NEW adDouble AS B8B51, NEW adDouble AS B8B32, NEW adDouble AS B8B42, '
+    || 'NEW adDouble AS B8B52, NEW adDouble AS B8C31, NEW adDouble AS B8C41, NEW adDouble AS B8C51, '
+    || 'NEW adDouble AS B8C32, NEW adDouble AS B8C42, NEW adDouble AS B8C52, NEW adVarChar(100) AS B9A2, '
+    || 'NEW adDouble AS B9A3, NEW adDouble AS B9A4, NEW adDouble AS B9A5, NEW adVarChar(100) AS B9B2, '
+    || 'NEW adDouble AS B9B3, NEW adDouble AS B9B4, NEW adDouble AS B9B5, NEW adVarChar(100) AS B9C2, '
+    || 'NEW adDouble AS B9C3, NEW adDouble AS B9C4, NEW adDouble AS B9C5');
+
+-- The return of the earlier periods, and of any later return still stored
+-- in the older item count: the first 56 fields of the 2009 schema, names
+-- and types alike, so that either class reads the head, the older lines,
+-- the ticks and the counts at the same positions.
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113204',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NmWP, NEW adVarChar(255) AS ALM, NEW adInteger AS MS_PAJAK, '
+    || 'NEW adInteger AS TH_PAJAK, NEW adDate AS TGL_SETOR, NEW adDate AS TGL_LAPOR, NEW adInteger AS KD_PEMBETULAN_KE, '
+    || 'NEW adDouble AS B1a31, NEW adDouble AS B1a41, NEW adDouble AS B1a51, NEW adDouble AS B1a32, '
+    || 'NEW adDouble AS B1a42, NEW adDouble AS B1a52, NEW adDouble AS B1b3, NEW adDouble AS B1b4, '
+    || 'NEW adDouble AS B1b5, NEW adDouble AS B2a3, NEW adDouble AS B2a4, NEW adDouble AS B2a5, '
+    || 'NEW adDouble AS B2b3, NEW adDouble AS B2b4, NEW adDouble AS B2b5, NEW adDouble AS B33, '
+    || 'NEW adDouble AS B34, NEW adDouble AS B35, NEW adDouble AS B43, NEW adDouble AS B44, '
+    || 'NEW adDouble AS B45, NEW adDouble AS B53, NEW adDouble AS B54, NEW adDouble AS B55, '
+    || 'NEW adDouble AS B6a3, NEW adDouble AS B6a4, NEW adDouble AS B6a5, NEW adDouble AS B6b3, '
+    || 'NEW adDouble AS B6b4, NEW adDouble AS B6b5, NEW adDouble AS B73, NEW adDouble AS B74, '
+    || 'NEW adDouble AS B75, NEW adDouble AS B8a3, NEW adDouble AS B8a4, NEW adDouble AS B8a5, '
+    || 'NEW adDouble AS B8b3, NEW adDouble AS B8b4, NEW adDouble AS B8b5, NEW adDouble AS JmlB5, '
+    || 'NEW adInteger AS CHKC1, NEW adInteger AS CHKC2, NEW adInteger AS CHKC3, NEW adInteger AS CHKC4, '
+    || 'NEW adInteger AS CHKC5, NEW adInteger AS CHKC6, NEW adDouble AS C1, NEW adDouble AS C4');
+
+-- The stock exchanges, listed by ID; the D113207 header of the exchange at
+-- position p of that order has the document kind 8 + p. Creating a return
+-- fills an empty table with JAKARTA (1) and SURABAYA (2).
+CREATE TABLE BURSA (
+    BURSA TEXT NOT NULL COLLATE NOCASE UNIQUE,
+    ID    INTEGER NOT NULL UNIQUE CHECK (ID BETWEEN -32768 AND 32767)
+);

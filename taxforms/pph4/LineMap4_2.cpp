@@ -1,0 +1,200 @@
+#include "LineMap4_2.h"
+
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+
+namespace LineMap4_2 {
+
+const Line k2a{"B2a3", "B2a4", "B2a5", RateRule::Line};
+const Line k2b{"B2b3", "B2b4", "B2b5", RateRule::Line};
+const Line k3{"B33", "B34", "B35", RateRule::Line};
+const Line k4{"B43", "B44", "B45", RateRule::Line};
+const Line k5{"B53", "B54", "B55", RateRule::Line};
+const Line k6a{"B6a3", "B6a4", "B6a5", RateRule::Line};
+const Line k6b{"B6b3", "B6b4", "B6b5", RateRule::Line};
+
+const Line k1aDomestic{"B1a31", "B1a41", "B1a51", RateRule::Line};
+const Line k1aAbroad{"B1a32", "B1a42", "B1a52", RateRule::Line};
+const Line k1b{"B1b3", "B1b4", "B1b5", RateRule::Line};
+const Line k7{"B73", "B74", "B75", RateRule::Line};
+const Line k8a{"B8a3", "B8a4", "B8a5", RateRule::Line};
+const Line k8b{"B8b3", "B8b4", "B8b5", RateRule::Line};
+
+const Line k1aDomestic2009{"B1a31_2", "B1a41_2", "B1a51_2", RateRule::Line};
+const Line k1aAbroad2009{"B1a32_2", "B1a42_2", "B1a52_2", RateRule::Line};
+const Line k1b2009{"B1b3_2", "B1b4_2", "B1b5_2", RateRule::Line};
+const Line k1c2009{"B1C3_2", "B1C4_2", "B1C5_2", RateRule::Line};
+const Line k7a{"B7A3", "B7A4", "B7A5", RateRule::Row};
+const Line k7b{"B7B3", "B7B4", "B7B5", RateRule::Row};
+const Line k7c{"B7C3", "B7C4", "B7C5", RateRule::Row};
+const Line k8a1{"B8A31", "B8A41", "B8A51", RateRule::Line};
+const Line k8a2{"B8A32", "B8A42", "B8A52", RateRule::Line};
+const Line k8b1{"B8B31", "B8B41", "B8B51", RateRule::Line};
+const Line k8b2{"B8B32", "B8B42", "B8B52", RateRule::Line};
+const Line k8c1{"B8C31", "B8C41", "B8C51", RateRule::Line};
+const Line k8c2{"B8C32", "B8C42", "B8C52", RateRule::Line};
+
+namespace {
+
+constexpr const char* kLottery = "F113309";
+constexpr const char* kInterest = "F113310";
+constexpr const char* kShareSale = "F113311";
+constexpr const char* kRent = "F113312";
+constexpr const char* kConstruction = "F113316";
+constexpr const char* kBond = "F113317";
+
+// Adds the amounts into the line's placement, or places the line.
+void add(Placements& p, const Line& line, double base, double tax, const char* form, const char* item) {
+    for (Placement& q : p)
+        if (q.line == &line) {
+            q.base += base;
+            q.tax += tax;
+            return;
+        }
+    p.push_back({&line, base, tax, form, item});
+}
+
+// Interest rows 1a, 1b, 1c, 2, 3, 4, 5, 6.
+constexpr int kTickedRows = 5;
+constexpr int kSbiRow = 5;
+constexpr int kCurrentAccountRow = 6;
+
+}  // namespace
+
+Placements lotterySlip(double gross, double tax, bool) {
+    return {{&k4, gross, tax, kLottery, "B14"}};
+}
+
+InterestSums interestSums(const InterestSlip& s) {
+    InterestSums r;
+    for (int i = 0; i < 8; ++i) {
+        r.gross += s.gross[i];
+        const bool ticked = i < kTickedRows;
+        if (!ticked || s.domestic[i] == 1) {
+            r.grossDomestic += s.gross[i];
+            r.taxDomestic += s.tax[i];
+        }
+        if (ticked && s.abroad[i] == 1) {
+            r.grossAbroad += s.gross[i];
+            r.taxAbroad += s.tax[i];
+        }
+    }
+    return r;
+}
+
+Placements interestSlip(const InterestSlip& s, bool layout2009) {
+    Placements p;
+    const char* item = nullptr;
+    if (s.payee == 1) {
+        item = "WP DN";
+        const InterestSums sums = interestSums(s);
+        add(p, k1aDomestic, sums.grossDomestic, sums.taxDomestic, kInterest, item);
+        add(p, k1aAbroad, sums.grossAbroad, sums.taxAbroad, kInterest, item);
+    } else if (s.payee == 2) {
+        item = "WP LN";
+        add(p, k1b, interestSums(s).gross, s.total, kInterest, item);
+    } else {
+        return p;
+    }
+    if (!layout2009) return p;
+    for (int i = 0; i < 8; ++i) {
+        const Line* line = &k1aDomestic2009;
+        if (i < kTickedRows && s.abroad[i] == 1)
+            line = &k1aAbroad2009;
+        else if (i == kSbiRow)
+            line = &k1b2009;
+        else if (i == kCurrentAccountRow)
+            line = &k1c2009;
+        add(p, *line, s.gross[i], s.tax[i], kInterest, item);
+    }
+    return p;
+}
+
+Placements shareSaleSlip(double founderValue, double founderTax, double otherValue, double otherTax, bool) {
+    return {{&k2a, founderValue, founderTax, kShareSale, "B14"},
+            {&k2b, otherValue, otherTax, kShareSale, "B24"}};
+}
+
+Placements bondSlip(double amount, double tax, bool) {
+    return {{&k3, amount, tax, kBond, "Tarif"}};
+}
+
+Placements rentSlip(int mode, double gross, double tax, bool) {
+    const Line* line = mode == 1 ? &k5 : mode == 2 ? &k6a : mode == 3 ? &k6b : nullptr;
+    if (!line) return {};
+    return {{line, gross, tax, kRent, "Tarif"}};
+}
+
+Placements constructionSlip(int mode, const ConstructionRows& rows, bool layout2009) {
+    if (mode < 1 || mode > 3) return {};
+    Placements p;
+    const double gross = rows.gross[0] + rows.gross[1] + rows.gross[2];
+    const double tax = rows.tax[0] + rows.tax[1] + rows.tax[2];
+    // The Parts' older cells: the 2009 layout keeps them for modes 1 and 2.
+    if (!layout2009 || mode != 3)
+        add(p, mode == 1 ? k7 : mode == 2 ? k8a : k8b, gross, tax, kConstruction, "B34");
+    if (!layout2009) return p;
+    // Rows 1, 2, 3 are execution, planning, supervision; the 2009 lines a,
+    // b, c are planning, execution, supervision.
+    struct Service {
+        int row;
+        const char* item;
+        const Line* lines[3];  // by mode
+    };
+    static const Service kServices[] = {
+        {1, "B24", {&k7a, &k8a1, &k8a2}}, {0, "B14", {&k7b, &k8b1, &k8b2}}, {2, "B34", {&k7c, &k8c1, &k8c2}}};
+    for (const Service& s : kServices)
+        add(p, *s.lines[mode - 1], rows.gross[s.row], rows.tax[s.row], kConstruction, s.item);
+    return p;
+}
+
+Placements selfPaidRent(double gross, double tax, bool) {
+    return {{&k6a, gross, tax, kRent, "Tarif"}};
+}
+
+Placements selfPaidConstruction(double gross, double tax, bool layout2009) {
+    Placements p{{&k8a, gross, tax, kConstruction, "B34"}};
+    if (layout2009) p.push_back({&k8b1, gross, tax, kConstruction, "B14"});
+    return p;
+}
+
+Placements changeOf(const Placements& now, const Placements& before) {
+    Placements p = now;
+    for (const Placement& b : before) {
+        bool found = false;
+        for (Placement& q : p)
+            if (q.line == b.line) {
+                q.base -= b.base;
+                q.tax -= b.tax;
+                found = true;
+                break;
+            }
+        if (!found) p.push_back({b.line, -b.base, -b.tax, b.rateForm, b.rateItem});
+    }
+    return p;
+}
+
+Placements negated(const Placements& placements) {
+    return changeOf({}, placements);
+}
+
+double lineRate(double base, double tax, double defaultRate) {
+    if (base == 0) return vb::RoundAsFormat(defaultRate, 2);
+    return vb::RoundAsFormat(100 * tax / base, 2);
+}
+
+double rowRate(double base, double tax) {
+    if (tax > 0 && base != 0) return vb::Round(tax / base * 100, 2);
+    return 0;
+}
+
+double rateOf(const Line& line, double base, double tax, double defaultRate) {
+    return line.rule == RateRule::Row ? rowRate(base, tax) : lineRate(base, tax, defaultRate);
+}
+
+bool needsDefaultRate(const Line& line, double base) {
+    return line.rule == RateRule::Line && base == 0;
+}
+
+}  // namespace LineMap4_2

@@ -1,0 +1,194 @@
+#pragma once
+// The PPh 4(2) return (form F113204, tax kind "113") in either of its two
+// layouts: one core that creates the return of a period with the empty
+// headers of the family's lists, loads it into its form record, reaches its
+// cells, normalises and totals it, fills its default rates, stores it,
+// copies the family (self-paid records included) into the next correction,
+// counts the period's payments and slips, and carries a slip's or
+// self-paid entry's change into its lines. What differs between the layouts
+// is data: a Layout4_2 table, which each layout's class face (CF113204_2009,
+// and CF113204 for the older layout) hands to the core.
+//
+// Each instance holds its own connection and record builder. Members that
+// write open an ActionScope of their own (nested in the caller's, when there
+// is one) and answer whether their work landed; members that compute answer
+// false on a failure. A failure has been reported through the message
+// service (recorded on the open scope) by then.
+
+#include <QDate>
+#include <QLatin1StringView>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+#include <span>
+
+#include "CSPTBuilder.h"
+#include "LineMap4_2.h"
+#include "mv/Database.h"
+
+namespace Return4_2Cells {
+
+// Cell names of a layout, in the order a step takes them.
+using CellList = std::span<const char* const>;
+
+// What the normalisation does with a cell.
+enum class Kind {
+    Base,   // Null: 0, else floored
+    Rate,   // Null: 0
+    Tax,    // Null: 0, else floored
+    Tick,   // Null: the tick's default
+    Count,  // Null: 0
+};
+
+struct Cell {
+    const char* name;
+    Kind kind;
+    double empty = 0;  // the value a Null cell takes
+};
+
+// A rate setting of article 4 (KODE_FORM, ITEM_PENGHASILAN, compared
+// exactly) and the cells its TARIF_JML_BRUTO fills.
+struct RateEntry {
+    const char* form;
+    const char* item;
+    CellList cells;
+};
+
+// A form of the copy set and the schema its rows are read with in this
+// layout.
+struct CopyForm {
+    const char* form;
+    const char* schema;
+};
+
+}  // namespace Return4_2Cells
+
+struct Layout4_2 {
+    // The return's record: the schema it is read with and its item count.
+    QLatin1StringView schema;
+    int items;
+    bool layout2009;
+
+    // ---- Normalisation, in the order of its steps; then JmlB5 as the sum
+    // of its addends.
+    std::span<const Return4_2Cells::Cell> cells;
+    Return4_2Cells::CellList totalTerms;
+
+    // ---- Default rates: the entries in their order, and the cells zeroed
+    // when the settings hold no row of article 4.
+    std::span<const Return4_2Cells::RateEntry> rateEntries;
+    Return4_2Cells::CellList zeroedRates;
+
+    // ---- The copy sets, each in the order of their codes, with the schema
+    // of this layout: the document store's, and the self-paid records'.
+    std::span<const Return4_2Cells::CopyForm> copyForms;
+    std::span<const Return4_2Cells::CopyForm> selfPaidForms;
+};
+
+class Return4_2 {
+  public:
+    explicit Return4_2(const Layout4_2& layout);
+    ~Return4_2();
+    Return4_2(const Return4_2&) = delete;
+    Return4_2& operator=(const Return4_2&) = delete;
+
+    const Layout4_2& layout() const { return layout_; }
+
+    // The stored row and the record of the loaded return.
+    mv::Recordset header() const { return row_; }
+    void header(const mv::Recordset& rs);
+    mv::Recordset form() const { return form_; }
+    void form(const mv::Recordset& rs) { form_ = rs; }
+
+    // ---- Creation, loading, storing, deleting.
+    // A missing return is inserted with the eight-item text NPWP; name;
+    // address; month; year; deposit date; deposit date; correction. Each list
+    // header (D113206, D113207 per exchange of BURSA, D113208, DSewaTnhBgn,
+    // DJasaKonstruksi) is kept while the return or a line of its list is
+    // there, a bare leftover replaced by an empty one, a missing one
+    // created. An empty BURSA gets JAKARTA (1) and SURABAYA (2) first. A
+    // period and correction held under another NPWP is refused.
+    bool create(const QString& npwp, const QString& kind, int month, int year, int correction,
+                const QString& taxKind, const QString& name, const QString& address, const QDate& depositDate,
+                const QDate& recorded);
+    // Loads the period's return (an empty record when none is stored). False
+    // only when the load itself failed.
+    bool load(const QString& npwp, const QString& kind, int month, int year, int correction,
+              const QString& taxKind);
+    // Loads every return of the NPWP numbered `noBukti` in the correction,
+    // one record each; a store after it is refused unless exactly one was
+    // found.
+    bool loadNumbered(const QString& npwp, const QString& noBukti, const QString& correction);
+    // The record back into the stored row, refused when another program
+    // changed or deleted the row since the load.
+    bool store();
+    // The rows of the table DAT_FORM of that form and period; the
+    // database's error where it has no such table.
+    bool removeFormRows(const QString& form, int month, int year, int correction);
+
+    // ---- Cells of the loaded record; a failure is shown and changes
+    // nothing.
+    // The value as given (the record converts it and refuses a text longer
+    // than its field).
+    void setValue(QStringView cell, const QVariant& v);
+    // The number, unrounded.
+    void setNumber(QStringView cell, double v);
+    // The cell, Null when empty, without a message.
+    QVariant value(QStringView cell) const;
+    // The cell as a number; an empty cell shows invalid use of Null and
+    // reads 0.
+    double number(QStringView cell) const;
+    // A tick: a Null tick takes 1 first.
+    qint16 tick(QStringView cell);
+    // A cell the record lacks: one message, nothing changes.
+    void missing(QStringView cell) const;
+
+    // ---- Computation: defaults, whole rupiah and JmlB5, on the record in
+    // memory.
+    bool compute();
+
+    // ---- Rates.
+    // The first row's rate of the article, item and form; 0 without a row,
+    // nothing when the read failed or the row's rate is empty.
+    std::optional<double> defaultRate(int article, const QString& item, const QString& form);
+    // The default rates into the loaded record.
+    bool fillRates();
+
+    // ---- Carry of a slip's or self-paid entry's change (LineMap4_2) into
+    // the loaded record: the amounts added into their lines, each line's rate
+    // set by its rule, C4 moved by `slipCountChange`. The caller then
+    // computes and stores the return in its own action.
+    bool carry(const LineMap4_2::Placements& change, int slipCountChange);
+    // The full recomputation of the slip-fed cells from the period's stored
+    // slips and self-paid entries (LineMap4_2 over each, summed from 0) and
+    // C4; the slip import's step. It lands with the construction slip; until
+    // then it refuses with one message and changes nothing.
+    bool recompute(int month, int year, int correction);
+
+    // ---- Correction copies into correction + 1, from the NPWP the rows are
+    // stored under to the one the copies get: the document store's copy set,
+    // and the self-paid records.
+    bool copy(const QString& sourceNpwp, const QString& targetNpwp, const QString& taxKind, int month,
+              int year, int correction);
+    bool copySelfPaid(const QString& sourceNpwp, const QString& targetNpwp, const QString& taxKind, int month,
+                      int year, int correction);
+
+    // ---- Counts of the period. Nothing after a failed read or an empty
+    // amount.
+    std::optional<double> paymentSlips(const QString& npwp, const QString& month, const QString& year,
+                                       bool total);
+    std::optional<double> transfers(const QString& npwp, int article, int month, int year, bool total);
+    std::optional<double> slips(const QString& npwp, int correction, int month, int year);
+
+  private:
+    const Layout4_2& layout_;
+    mv::Connection cn_;
+    CSPTBuilder builder_;
+    mv::Recordset row_;
+    // What the stored row held when loaded, and what this object stored.
+    QStringList seen_;
+    mv::Recordset form_;
+    // Rows found by the last load (pGetBukti may find several).
+    int loadedRows_ = 0;
+};
