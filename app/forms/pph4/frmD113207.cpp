@@ -41,9 +41,12 @@ int tw(int twips) {
     return mv::twipsToPixels(twips);
 }
 
+// At the position the window's design gives; a caption keeps its whole text.
 template <typename W>
 W* place(W* w, int left, int top, int width, int height) {
-    w->setGeometry(tw(left), tw(top), tw(width), tw(height));
+    int px = tw(width);
+    if (qobject_cast<QLabel*>(w) || qobject_cast<QRadioButton*>(w)) px = std::max(px, w->sizeHint().width());
+    w->setGeometry(tw(left), tw(top), px, tw(height));
     return w;
 }
 
@@ -82,6 +85,10 @@ frmD113207::frmD113207(QWidget* parent) : QWidget(parent) {
 void frmD113207::build() {
     binding_ = new mv::RecordBinding(this);
     setFixedSize(tw(13905), tw(9165));
+    // The design's boxes are a line of a small face high.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
     auto* title = place(new QLabel(QStringLiteral("Pemotong Pajak :"), this), 120, 45, 1515, 195);
     QFont bold = title->font();
     bold.setBold(true);
@@ -89,7 +96,7 @@ void frmD113207::build() {
     place(new QLabel(QStringLiteral("NPWP"), this), 120, 338, 495, 195);
     place(new QLabel(QStringLiteral("Nama"), this), 3180, 338, 420, 195);
     place(new QLabel(QStringLiteral("Zuvu Pajak"), this), 9405, 338, 840, 195);
-    place(new QLabel(QStringLiteral("Kode Pembetulan"), this), 11520, 338, 1260, 195);
+    place(new QLabel(QStringLiteral("Kode Pembetulan"), this), 11430, 338, 1350, 195);
     place(new QLabel(QStringLiteral("Alamat"), this), 120, 608, 480, 195);
     place(new QLabel(QStringLiteral("B u r s a"), this), 120, 1170, 585, 195);
     const struct {
@@ -114,7 +121,13 @@ void frmD113207::build() {
         auto* box = place(new QLineEdit(this), b.left, b.top, b.width, b.height);
         box->setObjectName(QStringLiteral("txtfld_%1").arg(b.index));
         box->setAlignment(b.align | Qt::AlignVCenter);
-        if (b.index == 11) box->setMaxLength(20);
+        if (b.index == 11) {
+            box->setMaxLength(20);
+            // The masked NPWP whole, in the room before "Nama".
+            const int need =
+                box->fontMetrics().horizontalAdvance(QStringLiteral("00.000.000.0-000.000")) + 12;
+            box->resize(std::max(box->width(), need), box->height());
+        }
         QPalette p = box->palette();
         p.setColor(QPalette::Text, Qt::blue);
         box->setPalette(p);
