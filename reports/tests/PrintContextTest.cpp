@@ -81,6 +81,36 @@ TEST_F(Helpers, TheOlderPph2326ReturnsTickChoosesProxyOrOfficer) {
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
+// A 2009 PPh 4(2) return names its signer by CHKC2, which the older class
+// reads at the same place.
+TEST_F(Helpers, ThePph4ReturnsTickChoosesProxyOrOfficer) {
+    cn.execute(
+        QStringLiteral(
+            "INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, NKKPP, NmPjSPT4, JbtnPjSPT4, "
+            "NmKuasaSPT4, JbtnKuasaSPT4) VALUES (?, 'PT CONTOH', 'JL MERDEKA 1', 'JAKARTA', "
+            "'JAKARTA TANAH ABANG', 'BUDI SANTOSO', 'DIREKTUR', 'SITI AMINAH', 'KUASA PAJAK')"),
+        {fixture2126::kNpwp});
+    const struct {
+        double tick;
+        const char* name;
+        const char* position;
+    } cases[]{{1, "SITI AMINAH", "KUASA PAJAK"}, {0, "BUDI SANTOSO", "DIREKTUR"}};
+    for (const auto& c : cases) {
+        cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));
+        addDocument(QStringLiteral("F113204"), QStringLiteral("01"), QStringLiteral("-"),
+                    textOf(QStringLiteral("F113204_2009"), {{QStringLiteral("NPWP"), fixture2126::kNpwp},
+                                                            {QStringLiteral("MS_PAJAK"), 3},
+                                                            {QStringLiteral("TH_PAJAK"), 2009},
+                                                            {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                                                            {QStringLiteral("CHKC2"), c.tick},
+                                                            {QStringLiteral("B9C5"), 0}}),
+                    3, 2009, 0, fixture2126::kNpwp, QStringLiteral("113"));
+        EXPECT_EQ(mdlGeneral::GetNmPenandatangan(4, 3, 2009, 0), QLatin1String(c.name)) << c.tick;
+        EXPECT_EQ(mdlGeneral::GetJbtnPenandatangan(4, 3, 2009, 0), QLatin1String(c.position));
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
 TEST_F(Helpers, TheFirstProfileRowSignsWhateverTheNpwp) {
     addProfile(QStringLiteral("PERTAMA"), QStringLiteral("PEJABAT PERTAMA"));
     addProfile(QStringLiteral("KEDUA"), QStringLiteral("PEJABAT KEDUA"));

@@ -17,8 +17,9 @@
 
 namespace PaymentCodes {
 
-// KJS 390 belongs to the PPh 4(2) and PPh 15 returns; the return classes'
-// own totals and the payment exchange file leave it out.
+// KJS 390 belongs to the PPh 4(2) and PPh 15 returns: their return classes'
+// counts and totals take it, as the recount and the reporting file's SSP
+// lines do; the payment exchange file and the recap window leave it out.
 enum class Kjs390 { Included, Excluded };
 
 // The article code of a return form code (F113201 -> 21, ..., F113205 -> 15);

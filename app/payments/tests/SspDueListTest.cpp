@@ -12,6 +12,7 @@
 #include "cf113203.h"
 #include "cf113203_2009.h"
 #include "mv/MessageService.h"
+#include "mv/test/DocumentStore.h"
 #include "mv/test/TestDatabase.h"
 
 namespace {
@@ -270,12 +271,52 @@ TEST_F(DueListOfAStoredReturn, The2009Pph2326ReturnThroughItsClass) {
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
+// The PPh 4(2) return of either layout through its own class, the layout by
+// the stored return.
+TEST_F(DueListOfAStoredReturn, ThePph4ReturnOfEitherLayoutThroughItsClass) {
+    const mv::Connection cn = db.connection();
+    struct Case {
+        const char* what;
+        int month, year;
+        const char* schema;
+        QVariantMap cells;
+        QStringList expected;
+    } cases[] = {
+        {"older",
+         10,
+         2008,
+         "F113204",
+         {{"B55", 1000000}, {"B1a51", 500000}, {"B1b5", -100000}, {"B75", 300000}, {"B8a5", 200000}},
+         {"1 0118/403 411128/403 1000000", "2 0118/404 411128/404 500000", "3 0118/409 411128/409 500000",
+          "= 2000000"}},
+        {"2009", 3, 2009, "F113204_2009", {{"B7B5", 150000}}, {"1 0118/409 411128/409 150000", "= 150000"}},
+        {"2009: tax withheld by others alone",
+         3,
+         2009,
+         "F113204_2009",
+         {{"B6b5", 10}, {"B8b5", 20}},
+         {"= 0"}},
+    };
+    for (const Case& c : cases) {
+        cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));
+        QVariantMap cells = c.cells;
+        cells.insert(QStringLiteral("NPWP"), npwp);
+        mv::test::addDocument(cn, {npwp, QStringLiteral("F113204"), c.month, c.year, 0}, QStringLiteral("01"),
+                              QStringLiteral("113"),
+                              mv::test::textOf(cn, QString::fromLatin1(c.schema), cells));
+        EXPECT_EQ(shown(SspDueList::ofReturn(QStringLiteral("F113204"), npwp, c.month, c.year, 0)),
+                  c.expected)
+            << c.what;
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
 TEST_F(DueListOfAStoredReturn, AnAbsentFamilySaysNothingAMissingReturnSaysSo) {
-    for (const char* form : {"F113202", "F113204", "F113205", "X"})
+    for (const char* form : {"F113202", "F113205", "X"})
         EXPECT_EQ(shown(SspDueList::ofReturn(QString::fromLatin1(form), npwp, 3, 2009, 0)),
                   QStringList{"= 0"});
     EXPECT_TRUE(messages->shown().isEmpty());
-    for (const char* form : {"F113201", "F113203"}) {
+    for (const char* form : {"F113201", "F113203", "F113204"}) {
         messages->clear();
         EXPECT_EQ(shown(SspDueList::ofReturn(QString::fromLatin1(form), npwp, 3, 2009, 0)),
                   QStringList{"= 0"})

@@ -355,6 +355,24 @@ TEST_F(StartUp, TheSchemaTextsNameTheFieldsInTheirOrder) {
         mCreaTable::schemaF113203_2009().endsWith(QStringLiteral("AS B176a2, NEW adDouble AS B176b2")));
 }
 
+// The shipped PPh 4(2) return schemas: the 2009 one is what start-up writes,
+// the older one its first 56 fields.
+TEST_F(StartUp, TheShippedPph4SchemasAreStartUpsAndItsFirst56Fields) {
+    const mv::Connection cn = db.connection();
+    const auto shipped = [&](const char* name) {
+        return cn
+            .scalar(QStringLiteral("SELECT FrmSchema FROM refSchForm WHERE NmForm = ?"),
+                    {QLatin1StringView(name)})
+            .toString();
+    };
+    const QString full = mCreaTable::schemaF113204_2009();
+    EXPECT_EQ(shipped("F113204_2009"), full);
+    const QStringList fields = full.mid(QStringLiteral("Shape Append ").size()).split(QStringLiteral(", "));
+    ASSERT_EQ(fields.size(), 107);
+    EXPECT_EQ(shipped("F113204"),
+              QStringLiteral("Shape Append ") + fields.mid(0, 56).join(QStringLiteral(", ")));
+}
+
 TEST_F(StartUp, AnEmptyProfileIsAskedForAndTheStartEndsWhenItStaysEmpty) {
     db.connection().execute(QStringLiteral("DELETE FROM PROFILE"));
     EXPECT_EQ(start(), Outcome::Ended);
