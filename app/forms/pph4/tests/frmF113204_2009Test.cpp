@@ -326,4 +326,19 @@ TEST_F(Return2009Window, AViewOnlyReturnCannotBeSaved) {
     EXPECT_EQ(focusName(), QStringLiteral("cmdTutup"));
 }
 
+TEST_F(Return2009Window, AMissingReturnClosesTheWindowWithTheSetUpsText) {
+    setPeriod(5, 2009);
+    shell().gNoBukti = QStringLiteral("-");
+    w = mv::WindowRegistry::create(QStringLiteral("frmF113204_2009"));
+    ASSERT_TRUE(w);
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(texts(),
+              QStringList{QStringLiteral("SPT PPh Untuk Zuvu Pajak: 5/2009 Tidak Ada, Silahkan Tentukan "
+                                         "Pilihan Lain")});
+    QApplication::processEvents();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(static_cast<ReturnWindow4_2*>(w.get())->returnObject(), nullptr);
+}
+
 }  // namespace
