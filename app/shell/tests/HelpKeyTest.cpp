@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ReturnClasses.h"
 #include "Shell.h"
 #include "cf113203_2009.h"
 #include "forms/common/AttachmentHost.h"
@@ -40,6 +41,17 @@ TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
                                           2009, 0, QStringLiteral("-"), QStringLiteral("114"),
                                           QDate(2009, 2, 10), QStringLiteral("PT AGEN"),
                                           QStringLiteral("JL AGEN"), QDate(2009, 2, 1)));
+    }
+    // And a PPh 4(2) return of March 2009.
+    shell().gZuvu4 = QStringLiteral("03");
+    shell().gTahun4 = QStringLiteral("2009");
+    shell().gPembetulan4 = QStringLiteral("0");
+    {
+        auto ret = ReturnClasses::instance().create(QStringLiteral("F113204_2009"));
+        ASSERT_TRUE(ret &&
+                    ret->createReturn(shell().gNPWP, 3, 2009, 0, QStringLiteral("PT AGEN"),
+                                      QStringLiteral("JL AGEN"), QDate(2009, 4, 1), QDate(2009, 4, 10)));
+        ASSERT_TRUE(ret->load(shell().gNPWP, 3, 2009, 0) && ret->total() && ret->store());
     }
     auto help = std::make_shared<mv::RecordingHelp>();
     const auto previous = mv::setHelpService(help);
