@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -24,6 +23,7 @@
 #include "mv/Database.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
+#include "mv/Progress.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/Services.h"
 #include "mv/WindowRegistry.h"
@@ -391,17 +391,16 @@ TEST_F(StoredSlips23, CancelInTheProgressOfALongDeleteKeepsEverySlip) {
     auto w = open();
     child<QCheckBox>(w.get(), "Check2")->setChecked(true);
     const QStringList before = store();
-    bool cancelled = false;
-    QTimer::singleShot(0, w.get(), [&w, &cancelled] {
-        if (auto* progress = w->findChild<QProgressDialog*>()) {
-            progress->cancel();
-            cancelled = true;
-        }
-    });
+    auto progress = std::make_shared<mv::ScriptedProgress>();
+    progress->cancelAt(10);
+    mv::setProgress(progress);
     messages->clear();
     messages->answer(Answer::Yes);
     child<QPushButton>(w.get(), "cmdHapus")->click();
-    EXPECT_TRUE(cancelled);
+    mv::setProgress(nullptr);
+    ASSERT_EQ(progress->runs.size(), 1);
+    EXPECT_EQ(progress->runs[0].total, 25);
+    EXPECT_TRUE(progress->runs[0].finished);
     EXPECT_EQ(store(), before);
     EXPECT_FALSE(texts().contains(QStringLiteral("Data Berhasil Dihapus")));
     EXPECT_EQ(listB(w.get())->rowTotal(), 25);
@@ -492,12 +491,18 @@ TEST_F(StoredSlips23, EditOpensTheSlipWindowItsFormCodeNames) {
     listB(w.get())->setTickedRow(0, true);
     messages->clear();
     child<QPushButton>(w.get(), "cmdUbah")->click();
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
     EXPECT_EQ(shell().gKdForm, QStringLiteral("F113308"));
     EXPECT_EQ(shell().gNoBukti, QStringLiteral("000007/PPH23"));
-    // The PPh 26 slip window is not registered yet: nothing to open.
-    if (!mv::WindowRegistry::contains(QStringLiteral("frmF113308"))) {
-        EXPECT_EQ(texts(), QStringList{QStringLiteral("Tidak Ada Data Yang Dapat Diubah")});
-    }
+    EXPECT_FALSE(w->isVisible());
+    // The PPh 26 slip window shows the stored slip, with its print.
+    QWidget* slip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == u"frmF113308" && top->isVisible()) slip = top;
+    ASSERT_TRUE(slip);
+    EXPECT_EQ(child<QLineEdit>(slip, "txtFld_23")->text(), QStringLiteral("1.000.000"));
+    EXPECT_TRUE(child<QPushButton>(slip, "cmdCetak")->isVisible());
+    slip->close();
 }
 
 TEST_F(SlipList23, PrintOfTheListIsOneRequestWhateverIsTicked) {
