@@ -13,7 +13,10 @@
 #include <QTimer>
 #include <memory>
 
+#include "CF113306_2009.h"
+#include "CF113307.h"
 #include "CF113308.h"
+#include "ReferenceFile.h"
 #include "Shell.h"
 #include "cf113203.h"
 #include "cf113203_2009.h"
@@ -26,6 +29,7 @@
 #include "mv/Progress.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/Services.h"
+#include "mv/Vb.h"
 #include "mv/WindowRegistry.h"
 #include "mv/test/DocumentStore.h"
 #include "mv/test/Faults.h"
@@ -338,6 +342,79 @@ class StoredSlips23 : public SlipList23 {
         ASSERT_TRUE(slip.pUpdate());
         ASSERT_TRUE(scope.commit());
     }
+    // A 2009 PPh 23 slip of 01/2009 (row 1 gross at the default tariff)
+    // with its bond-interest attachment, and a final PPh 23 slip, as their
+    // windows save them.
+    void savePph23(const QString& number, double gross) {
+        for (auto t : {ReferenceFile::Table::ServicesPer178, ReferenceFile::Table::ServicesPer70,
+                       ReferenceFile::Table::ServicesPmk244})
+            ASSERT_TRUE(ReferenceFile::load(t));
+        const Shell& s = shell();
+        CF113306_2009 slip;
+        const QString form = QStringLiteral("F113306"), kind = QStringLiteral("03");
+        ASSERT_TRUE(slip.pCreateF113306_2009Hdr(kAgent, form, kind, 1, 2009, 0, QStringLiteral("-"),
+                                                QStringLiteral("114"), {}, s.gNamaWP, s.gAlamatWP,
+                                                QDate(2009, 1, 31)));
+        ASSERT_TRUE(slip.pGetF113306_2009(kAgent, form, kind, 1, 2009, 0, QStringLiteral("-"),
+                                          QStringLiteral("114")));
+        slip.pAssignStatus(true, false, false);
+        ASSERT_TRUE(slip.pAssignOldValues());
+        slip.aNoBukti(number);
+        slip.aNPWPLT(kPartner);
+        slip.aNMWPLT(QStringLiteral("PT TEST"));
+        slip.aALM(QStringLiteral("JL TEST"));
+        slip.aTGL_POTONG(QDate(2009, 1, 17));
+        slip.aA15(15);
+        slip.aA13(gross);
+        ASSERT_TRUE(slip.pHitPjk(1));
+        mv::ActionScope scope;
+        ASSERT_TRUE(slip.pUpdate());
+        ASSERT_TRUE(scope.commit());
+        mv::test::addDocument(cn(), {kAgent, QStringLiteral("F113318"), 1, 2009, 0, number},
+                              QStringLiteral("06"), QStringLiteral("114"),
+                              mv::test::textOf(cn(), QStringLiteral("F113318"),
+                                               {{QStringLiteral("NPWP"), kAgent},
+                                                {QStringLiteral("MS_PAJAK"), 1},
+                                                {QStringLiteral("TH_PAJAK"), 2009},
+                                                {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                                                {QStringLiteral("NOBUKTIPTG"), number}}));
+    }
+    void saveFinal(const QString& number, double interest) {
+        const Shell& s = shell();
+        CF113307 slip;
+        const QString form = QStringLiteral("F113307"), kind = QStringLiteral("04");
+        ASSERT_TRUE(slip.pCreateF113307Hdr(kAgent, form, kind, 1, 2009, 0, QStringLiteral("-"),
+                                           QStringLiteral("114"), {}, s.gNamaWP, s.gAlamatWP,
+                                           QDate(2009, 1, 31)));
+        ASSERT_TRUE(
+            slip.pGetF113307(kAgent, form, kind, 1, 2009, 0, QStringLiteral("-"), QStringLiteral("114")));
+        ASSERT_TRUE(slip.getTaxRate());
+        slip.pAssignStatus(true, false, false);
+        ASSERT_TRUE(slip.pAssignOldValues());
+        slip.aNoBukti(number);
+        slip.aNPWPLT(kPartner);
+        slip.aNMWPLT(QStringLiteral("PT TEST"));
+        slip.aALM(QStringLiteral("JL TEST"));
+        slip.aTGL_POTONG(QDate(2009, 1, 17));
+        slip.aJMLPHSL(interest);
+        ASSERT_TRUE(slip.pHitPjk(1));
+        mv::ActionScope scope;
+        ASSERT_TRUE(slip.pUpdate());
+        ASSERT_TRUE(scope.commit());
+    }
+    double returnCell(const char* name) const {
+        cf113203_2009 ret;
+        EXPECT_TRUE(ret.pGetF113203(kAgent, QStringLiteral("F113203"), QStringLiteral("01"), 1, 2009, 0,
+                                    QStringLiteral("-"), QStringLiteral("114")));
+        return mv::vb::CDbl(ret.rs2326Form().value(QString::fromLatin1(name)));
+    }
+    // The Pasal 23 totals of the list header, TOTA6 and TOTA7.
+    QStringList pasal23Totals() const {
+        const QStringList items =
+            mv::test::datForm(cn(), {kAgent, QStringLiteral("D113205"), 1, 2009, 0, QStringLiteral("-")})
+                .split(u';');
+        return items.mid(6, 2);
+    }
     QStringList store() const {
         return mv::test::snapshot(cn(),
                                   {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN")});
@@ -384,6 +461,37 @@ TEST_F(StoredSlips23, TicksInBothListsDeleteTheRowsOfListAOnly) {
     EXPECT_EQ(
         cn().scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113308'")).toInt(),
         1);
+}
+
+TEST_F(StoredSlips23, DeletedPph23SlipsTakeTheirAttachmentsAndLeaveTheListAndTheReturn) {
+    savePph23(QStringLiteral("000001/PPH23"), 1000000);
+    saveFinal(QStringLiteral("000002/PPH23"), 1000000);
+    EXPECT_EQ(pasal23Totals(), (QStringList{QStringLiteral("2000000"), QStringLiteral("300000")}));
+    EXPECT_EQ(returnCell("C4"), 1);
+    EXPECT_EQ(returnCell("C5"), 1);
+    EXPECT_EQ(returnCell("B113"), 1000000);
+    EXPECT_EQ(returnCell("B133"), 1000000);
+    auto w = open();
+    ASSERT_EQ(listA(w.get())->rowTotal(), 2);
+    listA(w.get())->setTickedRow(0, true);
+    listA(w.get())->setTickedRow(1, true);
+    messages->clear();
+    messages->answer(Answer::Yes);
+    child<QPushButton>(w.get(), "cmdHapus")->click();
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("Apakah Data Tersebut Akan Dihapus ?"),
+                                    QStringLiteral("Data Berhasil Dihapus")}));
+    EXPECT_EQ(listA(w.get())->rowTotal(), 0);
+    for (const char* form : {"F113306", "F113307", "F113318"})
+        EXPECT_EQ(cn().scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = ?"),
+                              {QString::fromLatin1(form)})
+                      .toInt(),
+                  0)
+            << form;
+    EXPECT_EQ(pasal23Totals(), (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_EQ(returnCell("C4"), 0);
+    EXPECT_EQ(returnCell("C5"), 0);
+    EXPECT_EQ(returnCell("B113"), 0);
+    EXPECT_EQ(returnCell("B133"), 0);
 }
 
 TEST_F(StoredSlips23, CancelInTheProgressOfALongDeleteKeepsEverySlip) {
