@@ -86,7 +86,8 @@ frmF113308::frmF113308(QWidget* parent)
             line->addStretch();
             g->addWidget(cell, r, 1);
         } else {
-            caption->setWordWrap(true);
+            // A caption of two lines keeps them as the form prints them.
+            caption->setWordWrap(!QString::fromLatin1(row.caption).contains(u'\n'));
             g->addWidget(caption, r, 1);
         }
         const auto field = [](const char* cell) { return QString::fromLatin1(cell); };

@@ -46,6 +46,9 @@ TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
     QStringList withButton;
     for (const QString& code : mv::WindowRegistry::codes()) {
         SCOPED_TRACE(code.toStdString());
+        // The attachment dialog opens only over its slip window (its own
+        // test presses its Help and F1).
+        if (code.compare(u"frmF113318", Qt::CaseInsensitive) == 0) continue;
         std::unique_ptr<QWidget> w = mv::WindowRegistry::create(code);
         ASSERT_TRUE(w);
         auto* button = w->findChild<QPushButton*>(QStringLiteral("cmdHelp"));
