@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "CF113306.h"
 #include "CF113306_2009.h"
 #include "CF113307.h"
 #include "CF113308.h"
@@ -379,6 +380,42 @@ class StoredSlips23 : public SlipList23 {
                                                 {QStringLiteral("KD_PEMBETULAN_KE"), 0},
                                                 {QStringLiteral("NOBUKTIPTG"), number}}));
     }
+    // An older-layout PPh 23 slip of 11/2008 (row 1 gross at 15 %) with its
+    // attachment, under the period's return of the older layout.
+    void saveOlder(const QString& number, double gross) {
+        for (auto t : {ReferenceFile::Table::ServicesPer178, ReferenceFile::Table::ServicesPer70,
+                       ReferenceFile::Table::ServicesPmk244})
+            ASSERT_TRUE(ReferenceFile::load(t));
+        const Shell& s = shell();
+        CF113306 slip;
+        const QString form = QStringLiteral("F113306"), kind = QStringLiteral("03");
+        ASSERT_TRUE(slip.pCreateF113306Hdr(kAgent, form, kind, 11, 2008, 0, QStringLiteral("-"),
+                                           QStringLiteral("114"), {}, s.gNamaWP, s.gAlamatWP,
+                                           QDate(2008, 11, 30)));
+        ASSERT_TRUE(
+            slip.pGetF113306(kAgent, form, kind, 11, 2008, 0, QStringLiteral("-"), QStringLiteral("114")));
+        slip.pAssignStatus(true, false, false);
+        ASSERT_TRUE(slip.pAssignOldValues());
+        slip.aNoBukti(number);
+        slip.aNPWPLT(kPartner);
+        slip.aNMWPLT(QStringLiteral("PT TEST"));
+        slip.aALM(QStringLiteral("JL TEST"));
+        slip.aTGL_POTONG(QDate(2008, 11, 17));
+        slip.aA15(15);
+        slip.aA13(gross);
+        ASSERT_TRUE(slip.pHitPjk(1));
+        mv::ActionScope scope;
+        ASSERT_TRUE(slip.pUpdate());
+        ASSERT_TRUE(scope.commit());
+        mv::test::addDocument(cn(), {kAgent, QStringLiteral("F113318"), 11, 2008, 0, number},
+                              QStringLiteral("06"), QStringLiteral("114"),
+                              mv::test::textOf(cn(), QStringLiteral("F113318"),
+                                               {{QStringLiteral("NPWP"), kAgent},
+                                                {QStringLiteral("MS_PAJAK"), 11},
+                                                {QStringLiteral("TH_PAJAK"), 2008},
+                                                {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                                                {QStringLiteral("NOBUKTIPTG"), number}}));
+    }
     void saveFinal(const QString& number, double interest) {
         const Shell& s = shell();
         CF113307 slip;
@@ -492,6 +529,35 @@ TEST_F(StoredSlips23, DeletedPph23SlipsTakeTheirAttachmentsAndLeaveTheListAndThe
     EXPECT_EQ(returnCell("C5"), 0);
     EXPECT_EQ(returnCell("B113"), 0);
     EXPECT_EQ(returnCell("B133"), 0);
+}
+
+TEST_F(StoredSlips23, AnOlderLayoutSlipIsDeletedThroughItsOwnClass) {
+    createReturn<cf113203>(11, 2008);
+    shell().gZuvu23 = QStringLiteral("11");
+    shell().gTahun23 = QStringLiteral("2008");
+    saveOlder(QStringLiteral("000003/PPH23"), 1000000);
+    cf113203 older;
+    const auto count = [&older] {
+        EXPECT_TRUE(older.pGetF113203(kAgent, QStringLiteral("F113203"), QStringLiteral("01"), 11, 2008, 0,
+                                      QStringLiteral("-"), QStringLiteral("114")));
+        return mv::vb::CDbl(older.rs2326Form().value(QStringLiteral("C4")));
+    };
+    EXPECT_EQ(count(), 1);
+    auto w = open();
+    ASSERT_EQ(listA(w.get())->rowTotal(), 1);
+    listA(w.get())->setTickedRow(0, true);
+    messages->clear();
+    messages->answer(Answer::Yes);
+    child<QPushButton>(w.get(), "cmdHapus")->click();
+    EXPECT_TRUE(texts().contains(QStringLiteral("Data Berhasil Dihapus")))
+        << texts().join(u'|').toStdString();
+    for (const char* form : {"F113306", "F113318"})
+        EXPECT_EQ(cn().scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = ?"),
+                              {QString::fromLatin1(form)})
+                      .toInt(),
+                  0)
+            << form;
+    EXPECT_EQ(count(), 0);
 }
 
 TEST_F(StoredSlips23, CancelInTheProgressOfALongDeleteKeepsEverySlip) {
