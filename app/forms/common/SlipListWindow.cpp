@@ -8,13 +8,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "CGeneralClass.h"
 #include "Shell.h"
@@ -32,6 +32,7 @@
 #include "mv/KeyFilter.h"
 #include "mv/MessageService.h"
 #include "mv/PickOnly.h"
+#include "mv/Progress.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/Validation.h"
 #include "mv/Vb.h"
@@ -699,23 +700,16 @@ void SlipListWindow::remove() {
     bool landed = false;
     {
         mv::BusyCursor busy;
-        std::unique_ptr<QProgressDialog> progress;
-        if (numbers.size() >= kProgressFrom) {
-            progress = std::make_unique<QProgressDialog>(QStringLiteral("Menghapus Data..."),
-                                                         QStringLiteral("Batal"), 0, numbers.size(), this);
-            progress->setWindowModality(Qt::WindowModal);
-            progress->setMinimumDuration(0);
-        }
+        std::optional<mv::ProgressScope> progress;
+        if (numbers.size() >= kProgressFrom)
+            progress.emplace(QStringLiteral("Menghapus Data..."), numbers.size());
         // All marked slips go in one action: a failure or a cancel keeps every one.
         mv::ActionScope scope;
         bool ok = true;
         for (int i = 0; ok && i < numbers.size(); ++i) {
-            if (progress) {
-                progress->setValue(i);
-                if (progress->wasCanceled()) {
-                    ok = false;
-                    break;
-                }
+            if (progress && !progress->step(i)) {
+                ok = false;
+                break;
             }
             sh.gNoBukti = numbers[i];
             bool failed = false;
@@ -734,7 +728,7 @@ void SlipListWindow::remove() {
                 ok = false;
             // Any other form code (a number two forms share) is passed over.
         }
-        if (progress) progress->setValue(numbers.size());
+        if (ok && progress && !progress->step(numbers.size())) ok = false;
         if (ok)
             landed = scope.commit();
         else

@@ -13,6 +13,7 @@
 #include "WindowFixture2326.h"
 #include "forms/common/AttachmentHost.h"
 #include "mv/ActionScope.h"
+#include "mv/HelpService.h"
 #include "mv/ReportDispatcher.h"
 
 namespace {
@@ -373,6 +374,25 @@ TEST_F(AttachmentDialogTest, ViewOnly) {
     EXPECT_EQ(focusName(), QStringLiteral("cmdTutup"));
     button(dialog.get(), "cmdTutup")->click();
     EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(AttachmentDialogTest, HelpAndF1ShowTheHostsPage) {
+    auto help = std::make_shared<mv::RecordingHelp>();
+    const auto previous = mv::setHelpService(help);
+    for (auto [article, page] : {std::pair{AttachmentHost::Article::Pasal23, 10098},
+                                 std::pair{AttachmentHost::Article::Pasal26, 10104}}) {
+        SCOPED_TRACE(page);
+        dialog.reset();
+        makeHost(article);
+        open();
+        help->calls.clear();
+        button(dialog.get(), "cmdHelp")->click();
+        QTest::keyClick(focus(), Qt::Key_F1);
+        ASSERT_EQ(help->calls.size(), 2);
+        EXPECT_EQ(help->calls[0].context, page);
+        EXPECT_EQ(help->calls[1].context, page);
+    }
+    mv::setHelpService(previous);
 }
 
 TEST_F(AttachmentDialogTest, NoDialogWithoutAHost) {
