@@ -517,7 +517,7 @@ bool DocumentStore::startProvisionalSlip(const SlipForm& form, const QString& sN
                     "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {sNPWP, form.form(), form.kind(), iMsPjk, iThPjk, iCorrSeq, NoBukti, family_.taxKind, text, today,
-             today, form.code->table == CodeSets::DocTable::DatSspPPh22 ? QString() : QStringLiteral("-")});
+             today, form.code->table == CodeSets::DocTable::DatSspPPh22 ? QStringLiteral("") : QStringLiteral("-")});
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

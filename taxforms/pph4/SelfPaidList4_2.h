@@ -82,9 +82,8 @@ class SelfPaidList : public ListClass {
     // subtracted otherwise; a total below 0 becomes 0.
     bool pJmlPajak(double jPhsl, double jPPh);
 
-  protected:
     // The line of a payment: the lines of its number and line number are
-    // replaced by one.
+    // replaced by one. The location goes only into a rent line.
     bool writeLine(int iMsPjk, int iThPjk, int iCorrSeq, int iCollNo, const QString& sNoBukti,
                    const QDate& dtBayarSSP, const QString& sKet, double dPhsl, double dJmlPjk, double dSeq,
                    const QString& sLokasi);

@@ -36,7 +36,8 @@ class SlipList4_2Test : public Period4_2Test {
 };
 
 TEST_F(SlipList4_2Test, ALotterySlipSavedAndDeleted) {
-    addHeader(q("D113206"));
+    createReturn(3, 2009);
+    createReturn(10, 2008);
     ASSERT_TRUE(save(0, "000001/PPH4", 800, 200));
     EXPECT_EQ(totals(q("D113206"), 6), q("800;200;0;0"));
     EXPECT_EQ(lines(q("D113206")),
@@ -45,6 +46,7 @@ TEST_F(SlipList4_2Test, ALotterySlipSavedAndDeleted) {
     ASSERT_TRUE(remove(0, "000001/PPH4"));
     EXPECT_EQ(totals(q("D113206"), 6), q("0;0;0;0"));
     EXPECT_TRUE(lines(q("D113206")).isEmpty());
+    EXPECT_EQ(totals(q("D113206"), 6, 10, 2008), q("0;0;0;0"));
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(u'\n').toStdString();
 }
 

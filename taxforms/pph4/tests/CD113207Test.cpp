@@ -219,7 +219,7 @@ class BrokerList4_2Test : public Period4_2Test {
 };
 
 TEST_F(BrokerList4_2Test, ASlipSavedAndDeleted) {
-    addHeader(q("D113208"), 1);
+    createReturn(1, 2009);
     ASSERT_TRUE(save("000001/PPH4", 1000, 2000, 15));
     EXPECT_EQ(totals(q("D113208"), 6, 1), q("1000;2000;0;15"));
     ASSERT_TRUE(remove("000001/PPH4"));

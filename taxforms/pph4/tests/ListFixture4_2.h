@@ -9,6 +9,9 @@
 #include <QVariantMap>
 #include <memory>
 
+#include "CF113204.h"
+#include "CF113204_2009.h"
+#include "mv/ActionScope.h"
 #include "mv/Database.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
@@ -42,6 +45,24 @@ class Period4_2Test : public ::testing::Test {
         mv::setClock(nullptr);
     }
 
+    // The return of a period as the set-up makes it through the return
+    // classes (create, load, total, rates, store), in the layout of its
+    // period unless told.
+    template <class Return>
+    bool setUp(int month, int year) {
+        mv::ActionScope scope;
+        Return r;
+        const bool ok = r.pCreateF113204Hdr(kNpwp, q("F113204"), q("01"), month, year, 0, q("-"), q("113"),
+                                            kName, kAddress, QDate(year, month, 15), kToday) &&
+                        r.pGetF113204(kNpwp, q("F113204"), q("01"), month, year, 0, q("-"), q("113")) &&
+                        r.pHitPjk3204(1) && r.getTaxRate() && r.pUpdate();
+        return scope.commit() && ok;
+    }
+    void createReturn(int month, int year, std::optional<bool> layout2009 = std::nullopt) {
+        const bool newer = layout2009.value_or(year > 2008 || (year == 2008 && month >= 11));
+        const bool ok = newer ? setUp<CF113204_2009>(month, year) : setUp<CF113204>(month, year);
+        ASSERT_TRUE(ok) << messages->texts().join(u'\n').toStdString();
+    }
     QString textOf(const QString& schema, const QVariantMap& values) {
         return mv::test::textOf(cn, schema, values);
     }
