@@ -216,6 +216,23 @@ TEST_F(SlipList4_2Test, APeriodWithoutItsHeaderStoresNothing) {
     EXPECT_FALSE(list.pGetD113206(kNpwp, 3, 2009, 0));
 }
 
+// Line texts go through the one joiner: a ";" or a line break in a name is
+// refused, never written misaligned; numbers are plain, dates DD/MM/YYYY.
+TEST_F(SlipList4_2Test, ALineTextThatCannotBeStoredIsRefused) {
+    addHeader(q("D113206"));
+    const QStringList before = snapshot();
+    for (const char* name : {"CV A;B", "CV A\nB"}) {
+        CD113206 list;
+        EXPECT_FALSE(list.pCreateD113206Hdr(3, 2009, 0, 0, q("1"), {}, {}, q(name), {}, 1, 1)) << name;
+    }
+    EXPECT_EQ(messages->texts().size(), 2);
+    EXPECT_EQ(snapshot(), before);
+    CD113206 list;
+    ASSERT_TRUE(
+        list.pCreateD113206Hdr(3, 2009, 0, 0, q("1"), {}, {}, {}, QDate(2009, 3, 1), 1234567.5, 0.25));
+    EXPECT_EQ(lines(q("D113206")), QStringList{q("1:1:3;2009;1;;;;1;01/03/2009;1234567.5;0.25")});
+}
+
 TEST_F(SlipList4_2Test, AFailedLineWriteWithItsDeltaUpdateLeavesNothing) {
     addHeader(q("D113206"));
     ASSERT_TRUE(save(0, "000001/PPH4", 800, 200));

@@ -297,8 +297,20 @@ TEST_F(SelfPaidCarry4_2Test, AFailedHeaderLookUpUpdatesNothing) {
     mv::FaultInjection::clear();
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(messages->texts().size(), 1);
-    // Without a fault it stores into the header it finds.
+    // Without a fault it stores into the header it finds, and adds a
+    // missing one under the record's own NPWP, today as its record dates.
     ASSERT_TRUE(other.pUpdate());
+    EXPECT_EQ(listTotals("DSewaTnhBgn"), q("5;0"));
+    cn.execute(q("DELETE FROM DAT_SSP_PPh22 WHERE KD_FORM = 'DSewaTnhBgn'"));
+    cn.execute(q("UPDATE PROFILE SET NPWP = '099999999999000'"));
+    ASSERT_TRUE(other.pUpdate());
+    EXPECT_EQ(
+        cn.scalar(
+              q("SELECT NPWP || '|' || JENIS_DOKUMEN || '|' || NOBUKTI || '|' || KD_JENIS_PAJAK || '|' || "
+                "TGL_REKAM || '|' || TGL_UBAH || '|' || NIP FROM DAT_SSP_PPh22 WHERE KD_FORM = "
+                "'DSewaTnhBgn'"))
+            .toString(),
+        kNpwp + q("|11|-|113|10/04/2009|10/04/2009|"));
     EXPECT_EQ(listTotals("DSewaTnhBgn"), q("5;0"));
 }
 
