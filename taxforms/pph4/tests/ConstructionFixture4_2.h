@@ -94,21 +94,23 @@ class ConstructionTest4_2 : public SaleRentTest4_2 {
 
     // ---- The import's sequence on the class of the stored layout, in one
     // action: getTaxRate, pUpdF113204, pHitPjk3204, pUpdate. With `store`
-    // false the record after pUpdF113204 is left in `recomputed`.
+    // false the record after pUpdF113204 (after pHitPjk3204 too when
+    // `totalled`) is left in `recomputed` and nothing is stored.
     mv::Recordset recomputed;
     template <class Return>
-    bool importSequence(int month, int year, bool store = true) {
+    bool importSequence(int month, int year, bool store, bool totalled) {
         Return ret;
         mv::ActionScope scope;
         bool ok = ret.pGetF113204(kNpwp, q("F113204"), q("01"), month, year, 0, q("-"), q("113")) &&
                   ret.getTaxRate() && ret.pUpdF113204(month, year, 0);
+        if (ok && (store || totalled)) ok = ret.pHitPjk3204(1);
         recomputed = ret.rs4_2Form();
-        if (ok && store) ok = ret.pHitPjk3204(1) && ret.pUpdate();
+        if (ok && store) ok = ret.pUpdate();
         return scope.commit() && ok;
     }
-    bool recompute(int month = 3, int year = 2009, bool store = true) {
-        if (layout2009(month, year)) return importSequence<CF113204_2009>(month, year, store);
-        return importSequence<CF113204>(month, year, store);
+    bool recompute(int month = 3, int year = 2009, bool store = true, bool totalled = false) {
+        if (layout2009(month, year)) return importSequence<CF113204_2009>(month, year, store, totalled);
+        return importSequence<CF113204>(month, year, store, totalled);
     }
     // Cells of the record after pUpdF113204, numbers with up to 17 digits.
     QString recomputedCells(const std::vector<const char*>& names) {

@@ -228,6 +228,12 @@ TEST_P(RecomputeTest, FailuresStoreNothing) {
     EXPECT_GT(faults, 8);
     EXPECT_NE(snapshot(), clean);
     EXPECT_EQ(returnCell(3, 2009, "B43"), 100);
+    lottery({{q("B13"), 200}, {q("JmlB5"), 20}}, 6, 2008);
+    messages->clear();
+    EXPECT_GT(mv::test::sweepFaults(
+                  *messages, [&] { return snapshot(); }, [&] { return recompute(6, 2008); }),
+              8);
+    EXPECT_EQ(returnCell(6, 2008, "B43"), 200);
 
     // A return object without a loaded return.
     CF113204_2009 unloaded;
