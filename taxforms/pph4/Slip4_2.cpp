@@ -112,7 +112,9 @@ bool Slip4_2::writeListLine(int collNo, double gross, double tax, double oldGros
                                         date.toDate(), gross, tax))
                 return;
             list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
-            if (!list.pGetDaftarInduk(p.npwp, period_.month, period_.year, period_.corr)) return;
+            // The carry period of a save; the record's when called alone.
+            const Period& carried = period_.npwp.isEmpty() ? p : period_;
+            if (!list.pGetDaftarInduk(p.npwp, carried.month, carried.year, carried.corr)) return;
             const double g = changing() ? gross - oldGross : gross;
             const double t = changing() ? tax - oldTax : tax;
             if (!(collNo == 0 ? list.pUpdDaftarPPhTdkFinal(g, t) : list.pUpdDaftarPPhFinal(g, t))) return;

@@ -24,16 +24,14 @@ inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
 
-namespace fixture4_2 {
+namespace listfixture4_2 {
 
 using mv::test::q;
 
-// Each test file its own (not inline): Fixture4_2.h names another agent in
-// this namespace, and one inline name of two values is one value for all.
-const QString kNpwp = QStringLiteral("012345674123000");
-const QString kName = QStringLiteral("PT MAJU MUNDUR");
-const QString kAddress = QStringLiteral("JL. MERDEKA NO. 1, JAKARTA");
-const QDate kToday(2009, 4, 10);
+inline const QString kNpwp = QStringLiteral("012345674123000");
+inline const QString kName = QStringLiteral("PT MAJU MUNDUR");
+inline const QString kAddress = QStringLiteral("JL. MERDEKA NO. 1, JAKARTA");
+inline const QDate kToday(2009, 4, 10);
 
 class Period4_2Test : public ::testing::Test {
   protected:
@@ -140,4 +138,4 @@ class Period4_2Test : public ::testing::Test {
     }
 };
 
-}  // namespace fixture4_2
+}  // namespace listfixture4_2
