@@ -8,11 +8,13 @@
 // slips over two stock exchanges saved into another period, then more into
 // that full period: saves per second of both (the daily list's header and
 // line of an exchange are found by lookups on indexed columns, so the full
-// period keeps the pace).
+// period keeps the pace). Then construction slips, the three modes in turn,
+// saved into a third period, then as many more into that full period.
 //
 // Arguments: the number of slips per run, half of each kind (10,000 by
 // default), the number of deletions (100), the share-sale slips of the first
-// run (10,000) and of the second (1,000).
+// run (10,000) and of the second (1,000), the construction slips of each run
+// (10,000).
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,6 +23,7 @@
 #include "CF113309.h"
 #include "CF113310.h"
 #include "CF113311.h"
+#include "CF113316.h"
 #include "DataSourceEntry.h"
 #include "ReturnClasses.h"
 #include "Sizes.h"
@@ -125,6 +128,24 @@ bool saveShare(int i) {
     return timed([&] { return slip.pUpdate(); });
 }
 
+bool saveConstruction(int i) {
+    CF113316 slip;
+    const QDate day(2009, 5, 15);
+    slip.pCreateF113316Hdr(kNpwp, QStringLiteral("F113316"), QStringLiteral("06"), 5, 2009, 0,
+                           QStringLiteral("-"), QStringLiteral("113"), i % 3 + 1, kName, kAddress, day);
+    slip.pGetF113316(kNpwp, QStringLiteral("F113316"), QStringLiteral("06"), 5, 2009, 0, QStringLiteral("-"));
+    slip.getTaxRate();
+    slip.pAssignStatus(true, false, false);
+    slip.pAssignOldValues();
+    slip.pHitPjk(1);
+    payee(slip, i);
+    slip.aB13(10000000.0 + i);
+    slip.aB23(5000000.0);
+    slip.aB33(2000000.0);
+    slip.pHitPjk(1);
+    return timed([&] { return slip.pUpdate(); });
+}
+
 bool addReturn(int month, int year) {
     mv::ActionScope scope;
     auto ret = ReturnClasses::instance().create(QStringLiteral("F113204_2009"));
@@ -140,17 +161,18 @@ bool addReturn(int month, int year) {
 int main(int argc, char** argv) {
     mv::test::isolateEnvironment();
     QCoreApplication app(argc, argv);
-    const QList<int> sizes = bench::sizes(argc, argv, {10000, 100, 10000, 1000});
+    const QList<int> sizes = bench::sizes(argc, argv, {10000, 100, 10000, 1000, 10000});
     const int n = sizes.value(0, 10000);
     const int deletions = sizes.value(1, 100);
     const QList<int> shareRuns{sizes.value(2, 10000), sizes.value(3, 1000)};
+    const int constructionRun = sizes.value(4, 10000);
     QTextStream out(stdout);
     bench::ageDataSourceEntry();
     mv::test::TempDatabase db;
     mv::Connection cn = db.connection();
     mv::ScopedScriptedMessages messages;
     mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 4, 10), QTime(9, 0))));
-    if (!addReturn(3, 2009) || !addReturn(4, 2009)) {
+    if (!addReturn(3, 2009) || !addReturn(4, 2009) || !addReturn(5, 2009)) {
         QTextStream(stderr) << "no return: " << messages->texts().join(QStringLiteral(" | ")) << '\n';
         return 1;
     }
@@ -201,6 +223,23 @@ int main(int argc, char** argv) {
         out << (run == 0 ? " empty                          " : " full                           ")
             << QString::number(base).rightJustified(17) << QString::number(rate, 'f', 0).rightJustified(10)
             << QString::number(rate / shareFirst * 100, 'f', 0).rightJustified(18) << " %" << Qt::endl;
+    }
+    out << " construction, three modes        slips in period   saves/s   of the first run\n";
+    double constructionFirst = 0;
+    for (int run = 0; run < 2; ++run) {
+        actionNs = 0;
+        const int base = run * constructionRun;
+        for (int i = 0; i < constructionRun; ++i)
+            if (!saveConstruction(3 * n + base + i + 1)) {
+                QTextStream(stderr) << "construction save failed: "
+                                    << messages->texts().join(QStringLiteral(" | ")) << '\n';
+                return 1;
+            }
+        const double rate = constructionRun / (actionNs / 1e9);
+        if (run == 0) constructionFirst = rate;
+        out << (run == 0 ? " empty                          " : " full                           ")
+            << QString::number(base).rightJustified(17) << QString::number(rate, 'f', 0).rightJustified(10)
+            << QString::number(rate / constructionFirst * 100, 'f', 0).rightJustified(18) << " %" << Qt::endl;
     }
     mv::setClock(nullptr);
     return 0;

@@ -141,6 +141,20 @@ INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113312',
     || 'NEW adVarChar(15) AS NPWPLT, NEW adVarChar(50) AS NMWPLT, NEW adVarChar(255) AS ALMLT, '
     || 'NEW adVarChar(255) AS Lokasi, NEW adDouble AS JMLBRUTO, NEW adDouble AS Tarif, '
     || 'NEW adDouble AS PPHDIPTG, NEW adVarChar(100) AS INVOICE');
+
+-- The construction slip: the withholding mode (1 the agent received the
+-- services and withheld, 2 the agent provided them and paid itself, 3
+-- withheld from the agent by the recipient) stands after the date; rows 1
+-- execution, 2 planning, 3 supervision, each gross, rate and tax.
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113316',
+    'Shape Append NEW adVarChar(15) AS npwp, NEW adVarChar(50) AS NmWP, NEW adVarChar(255) AS ALM, '
+    || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, '
+    || 'NEW adDate AS Tgl_Potong, NEW adInteger AS KD_PEMOTONG, NEW adVarChar(30) AS NoBukti, '
+    || 'NEW adVarChar(15) AS NPWPLT, NEW adVarChar(50) AS NMWPLT, NEW adVarChar(255) AS ALMLT, '
+    || 'NEW adDouble AS B13, NEW adDouble AS B14, NEW adDouble AS B15, '
+    || 'NEW adDouble AS B23, NEW adDouble AS B24, NEW adDouble AS B25, '
+    || 'NEW adDouble AS B33, NEW adDouble AS B34, NEW adDouble AS B35, '
+    || 'NEW adDouble AS JmlB5, NEW adVarChar(100) AS INVOICE');
 -- Form schemas of the PPh 4(2) lists and self-paid payments. The item order
 -- of each schema is the order of the form data text; readers take the line
 -- items by position, the header totals by name.

@@ -4,6 +4,7 @@
 #include "Family4_2.h"
 #include "PaymentCounts.h"
 #include "RateSettings.h"
+#include "Recompute4_2.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
@@ -339,10 +340,33 @@ bool Return4_2::carry(const LineMap4_2::Placements& change, int slipCountChange)
     return true;
 }
 
+// Every slip-fed line from its stored documents (Recompute4_2), rates the
+// plain quotient where the base is not 0, C4 the count of slips. The record
+// is neither normalised nor stored; a failure leaves it to the caller to
+// store nothing.
 bool Return4_2::recompute(int month, int year, int correction) {
-    mv::showError(dataError(QStringLiteral("Perhitungan Ulang ") + periodText(month, year, correction) +
-                            QStringLiteral(" Belum Tersedia")));
-    return false;
+    try {
+        if (form_.isNull() || form_.isEmpty())
+            throw dataError(QStringLiteral("Data ") + periodText(month, year, correction) +
+                            QStringLiteral(" Tidak Ada"));
+        const QVariant npwp = form_.value(QStringLiteral("NPWP"));
+        if (vb::IsNull(npwp)) throw mv::invalidUseOfNullError();
+        const Recompute4_2::Sums sums =
+            Recompute4_2::read(cn_, builder_, vb::CStr(npwp), month, year, correction, layout_.layout2009);
+        store::StoredCells cells(form_);
+        for (const Recompute4_2::LineSum& s : sums.lines) {
+            cells.set(s.line->base, s.base);
+            cells.set(s.line->tax, s.tax);
+            if (const auto rate = Recompute4_2::rateOf(s.base, s.tax)) cells.set(s.line->rate, *rate);
+        }
+        cells.set("C4", sums.slips);
+    } catch (const Recompute4_2::BuildFailed&) {
+        return false;  // the builder has shown why
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -161,9 +161,10 @@ class Return4_2 {
     // computes and stores the return in its own action.
     bool carry(const LineMap4_2::Placements& change, int slipCountChange);
     // The full recomputation of the slip-fed cells from the period's stored
-    // slips and self-paid entries (LineMap4_2 over each, summed from 0) and
-    // C4; the slip import's step. It lands with the construction slip; until
-    // then it refuses with one message and changes nothing.
+    // slips and self-paid entries (Recompute4_2: LineMap4_2 over each,
+    // summed from 0) and C4; the slip import's step. Neither normalises nor
+    // stores; false after one message on any failure (no loaded return, a
+    // failed read, a document the builder cannot read).
     bool recompute(int month, int year, int correction);
 
     // ---- Correction copies into correction + 1, from the NPWP the rows are

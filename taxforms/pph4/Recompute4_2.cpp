@@ -1,0 +1,208 @@
+#include "Recompute4_2.h"
+
+#include <optional>
+
+#include "Family4_2.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+using namespace LineMap4_2;
+
+namespace Recompute4_2 {
+
+namespace {
+
+constexpr const Line* kOlderLines[] = {&k1aDomestic, &k1aAbroad, &k1b, &k2a, &k2b, &k3, &k4,
+                                       &k5,          &k6a,       &k6b, &k7,  &k8a, &k8b};
+constexpr const Line* k2009Lines[] = {&k1aDomestic,
+                                      &k1aAbroad,
+                                      &k1b,
+                                      &k2a,
+                                      &k2b,
+                                      &k3,
+                                      &k4,
+                                      &k5,
+                                      &k6a,
+                                      &k6b,
+                                      &k7,
+                                      &k8a,
+                                      &k8b,
+                                      &k1aDomestic2009,
+                                      &k1aAbroad2009,
+                                      &k1b2009,
+                                      &k1c2009,
+                                      &k7a,
+                                      &k7b,
+                                      &k7c,
+                                      &k8a1,
+                                      &k8b1,
+                                      &k8c1,
+                                      &k8a2,
+                                      &k8b2,
+                                      &k8c2};
+
+QString name(const char* n) {
+    return QString::fromLatin1(n);
+}
+
+// An amount of a stored document: empty as 0.
+double amount(const mv::Recordset& rs, const char* cell) {
+    const QVariant v = rs.value(name(cell));
+    return vb::IsNull(v) ? 0.0 : vb::CDbl(v);
+}
+
+// A code of a stored document (mode, payee kind, mark); nothing when empty
+// or not a whole number.
+std::optional<int> code(const mv::Recordset& rs, const char* cell) {
+    const QVariant v = rs.value(name(cell));
+    if (vb::IsNull(v)) return std::nullopt;
+    const double d = vb::CDbl(v);
+    if (d != double(int(d))) return std::nullopt;
+    return int(d);
+}
+
+// A placement tick of an interest slip: 1 placed, an empty one as the slip
+// class normalises it.
+int tick(const mv::Recordset& rs, const char* cell, int empty) {
+    const QVariant v = rs.value(name(cell));
+    if (vb::IsNull(v)) return empty;
+    return vb::CDbl(v) == 1 ? 1 : 0;
+}
+
+// ---- Each source's record to its placements (as its slip class places it).
+Placements lottery(const mv::Recordset& rs, bool layout2009) {
+    double gross = 0;
+    for (const char* c : {"B13", "B23", "B33", "B43", "B53", "B63"}) gross += amount(rs, c);
+    return lotterySlip(gross, amount(rs, "JmlB5"), layout2009);
+}
+
+Placements interest(const mv::Recordset& rs, bool layout2009) {
+    static constexpr const char* kGross[] = {"B1A3", "B1B3", "B1C3", "B23", "B33", "B43", "B53", "B63"};
+    static constexpr const char* kTax[] = {"B1A5", "B1B5", "B1C5", "B25", "B35", "B45", "B55", "B65"};
+    static constexpr const char* kDomestic[] = {"OPTDN1", "OPTDN2", "OPTDN3", "OPTDN4", "OPTDN5"};
+    static constexpr const char* kAbroad[] = {"OPTLN1", "OPTLN2", "OPTLN3", "OPTLN4", "OPTLN5"};
+    InterestSlip s;
+    s.payee = code(rs, "OPTWP").value_or(0);
+    for (std::size_t i = 0; i < 8; ++i) {
+        s.gross[i] = amount(rs, kGross[i]);
+        s.tax[i] = amount(rs, kTax[i]);
+    }
+    for (std::size_t i = 0; i < 5; ++i) {
+        s.domestic[i] = tick(rs, kDomestic[i], 1);
+        s.abroad[i] = tick(rs, kAbroad[i], 0);
+    }
+    s.total = amount(rs, "JmlB5");
+    return interestSlip(s, layout2009);
+}
+
+Placements shareSale(const mv::Recordset& rs, bool layout2009) {
+    return shareSaleSlip(amount(rs, "B13"), amount(rs, "B15"), amount(rs, "B23"), amount(rs, "B25"),
+                         layout2009);
+}
+
+Placements rent(const mv::Recordset& rs, bool layout2009) {
+    return rentSlip(code(rs, "KD_PEMOTONG").value_or(0), amount(rs, "JMLBRUTO"), amount(rs, "PPHDIPTG"),
+                    layout2009);
+}
+
+Placements construction(const mv::Recordset& rs, bool layout2009) {
+    ConstructionRows rows;
+    static constexpr const char* kGross[] = {"B13", "B23", "B33"};
+    static constexpr const char* kTax[] = {"B15", "B25", "B35"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        rows.gross[i] = amount(rs, kGross[i]);
+        rows.tax[i] = amount(rs, kTax[i]);
+    }
+    const int mode = code(rs, "KD_PEMOTONG").value_or(0);
+    Placements p = constructionSlip(mode, rows, layout2009);
+    // The kept older line 8b of a 2009 record holds the mode-3 slips too;
+    // the per-slip carry leaves it, and nothing of the 2009 layout reads it.
+    if (layout2009 && mode == 3)
+        for (const Placement& q : constructionSlip(mode, rows, false)) p.push_back(q);
+    return p;
+}
+
+Placements bond(const mv::Recordset& rs, bool layout2009) {
+    // The tax counts only while the mark says it was withheld (0).
+    const std::optional<int> mark = code(rs, "OptPPhFinTdkDiptg");
+    return bondSlip(amount(rs, "JML"), mark == 0 ? amount(rs, "PPhFinal") : 0.0, layout2009);
+}
+
+Placements rentEntry(const mv::Recordset& rs, bool layout2009) {
+    return selfPaidRent(amount(rs, "JMLBRUTO"), amount(rs, "PPH"), layout2009);
+}
+
+Placements constructionEntry(const mv::Recordset& rs, bool layout2009) {
+    return selfPaidConstruction(amount(rs, "JMLBRUTO"), amount(rs, "PPH"), layout2009);
+}
+
+struct Source {
+    const char* table;
+    const char* form;
+    const char* kind;
+    bool slip;  // counts in C4
+    Placements (*place)(const mv::Recordset&, bool);
+};
+constexpr Source kSources[] = {
+    {"DS_FORM_INDUK", "F113309", "02", true, lottery},
+    {"DS_FORM_INDUK", "F113310", "03", true, interest},
+    {"DS_FORM_INDUK", "F113311", "04", true, shareSale},
+    {"DS_FORM_INDUK", "F113312", "05", true, rent},
+    {"DS_FORM_INDUK", "F113316", "06", true, construction},
+    {"DS_FORM_INDUK", "F113317", "07", true, bond},
+    {"DAT_SSP_PPh22", "FSewaTnhBgn", "12", false, rentEntry},
+    {"DAT_SSP_PPh22", "FJasaKonstruksi", "14", false, constructionEntry},
+};
+
+}  // namespace
+
+std::span<const Line* const> slipFedLines(bool layout2009) {
+    if (layout2009) return k2009Lines;
+    return kOlderLines;
+}
+
+Sums read(const mv::Connection& cn, CSPTBuilder& builder, const QString& npwp, int month, int year,
+          int correction, bool layout2009) {
+    Sums sums;
+    for (const Line* line : slipFedLines(layout2009)) sums.lines.push_back({line});
+    const auto add = [&](const Placement& p) {
+        for (LineSum& s : sums.lines)
+            if (s.line == p.line) {
+                s.base += p.base;
+                s.tax += p.tax;
+                return;
+            }
+    };
+    for (const Source& src : kSources) {
+        mv::Recordset rows = cn.query(
+            QStringLiteral("SELECT DAT_FORM FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? "
+                           "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? "
+                           "AND KD_JENIS_PAJAK = ? AND NOBUKTI <> ?")
+                .arg(name(src.table)),
+            {npwp, name(src.form), name(src.kind), month, year, correction, Family4_2::taxKind(),
+             Family4_2::provisionalNoBukti()});
+        if (rows.isEmpty()) continue;
+        if (src.slip) sums.slips += rows.recordCount();
+        // A row without its text cannot be read; the builder would answer
+        // no record without saying why.
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+            if (vb::IsNull(rows.value(0)))
+                throw mv::Error(mv::err::DataError, QStringLiteral("Data %1 Periode %2/%3 Tidak Dapat Dibaca")
+                                                        .arg(name(src.form))
+                                                        .arg(month)
+                                                        .arg(year));
+        rows.moveFirst();
+        mv::Recordset records = builder.pBuildSPT(name(src.form), rows);
+        if (records.isNull()) throw BuildFailed{};
+        for (records.moveFirst(); !records.eof(); records.moveNext())
+            for (const Placement& p : src.place(records, layout2009)) add(p);
+    }
+    return sums;
+}
+
+std::optional<double> rateOf(double base, double tax) {
+    if (base == 0) return std::nullopt;
+    return tax * 100 / base;
+}
+
+}  // namespace Recompute4_2
