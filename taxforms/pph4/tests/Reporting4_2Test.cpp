@@ -364,3 +364,18 @@ TEST_F(Amounts4_2Test, AReturnThatCannotBeWeighedIsNotReportable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Reporting4_2Test, AFolderThatDoesNotExistWritesNothing) {
+    store2009(cells2009());
+    CLaporData writer;
+    const QString file = out.filePath(q("missing/") + kNpwp + q("0320090F113204.csv"));
+    EXPECT_FALSE(writer.pEksporDataSPT4_2009(q("03"), q("2009"), 0, file, 1, kNpwp, 0));
+    ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(messages->texts().first(),
+              q("Lokasi Atau Tempat Penyimpanan Data Yang Akan Diekspor Tidak Valid/Tidak Ditemukan"));
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+}  // namespace
