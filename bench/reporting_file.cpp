@@ -8,7 +8,9 @@
 // With "23_2009" the return is a 2009 PPh 23/26 return and its slips half
 // 2009 PPh 23 slips, whose lines the writer rebuilds from their records, and
 // half PPh 26 slips, written as stored; with "23" an older-layout PPh 23/26
-// return and older PPh 23 slips, which go out as stored.
+// return and older PPh 23 slips, which go out as stored; with "4_2009" a
+// 2009 PPh 4(2) return, its documents the six slip forms and the two
+// self-paid entry forms in turn.
 
 #include <zlib.h>
 
@@ -19,11 +21,52 @@
 
 #include "CLaporData.h"
 #include "CSSP.h"
+#include "FormSchema.h"
 #include "Pph21Period.h"
 #include "Pph23Period.h"
+#include "SchemaText.h"
 #include "mv/AnsiText.h"
 #include "mv/MessageService.h"
+#include "mv/StoredText.h"
 #include "mv/test/TestDatabase.h"
+
+namespace {
+
+// The 2009 PPh 4(2) return of 03/2009 and its documents over the eight forms.
+void storePph4Period(const mv::Connection& cn, int documents) {
+    struct Form {
+        const char* form;
+        const char* kind;
+        bool selfPaid;
+    } const forms[] = {{"F113309", "02", false},    {"F113310", "03", false},       {"F113311", "04", false},
+                       {"F113312", "05", false},    {"F113316", "06", false},       {"F113317", "07", false},
+                       {"FSewaTnhBgn", "12", true}, {"FJasaKonstruksi", "14", true}};
+    mv::ActionScope scope;
+    const QString insert = QStringLiteral(
+        "INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, "
+        "KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, ?, ?, 3, 2009, 0, ?, '113', ?, "
+        "'10/04/2009', '10/04/2009', '')");
+    mv::Statement store = cn.prepare(insert.arg(QStringLiteral("DS_FORM_INDUK")));
+    mv::Statement selfPaid = cn.prepare(insert.arg(QStringLiteral("DAT_SSP_PPh22")));
+    store.exec({bench::kNpwp, QStringLiteral("F113204"), QStringLiteral("01"), QStringLiteral("-"),
+                bench::schemaText(FormSchema::fields(cn, QStringLiteral("F113204_2009")), {}, 0)});
+    QList<QList<mv::Field>> fields;
+    for (const Form& f : forms) fields << FormSchema::fields(cn, QString::fromLatin1(f.form));
+    for (int i = 0; i < documents; ++i) {
+        const Form& f = forms[i % 8];
+        const QString number = QStringLiteral("%1/PPH4").arg(i + 1, 6, 10, QLatin1Char('0'));
+        (f.selfPaid ? selfPaid : store)
+            .exec({bench::kNpwp, QString::fromLatin1(f.form), QString::fromLatin1(f.kind), number,
+                   bench::schemaText(fields[i % 8], number, 1000.0 + i)});
+    }
+    mv::Statement ssp = cn.prepare(QStringLiteral(
+        "INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, JmlByr) "
+        "VALUES (?, 4, ?, '032009', '0118', '409', ?, '0000000000000000', 1000)"));
+    for (int i = 0; i < 50; ++i) ssp.exec({i, bench::kNpwp, QDate(2009, 4, 1 + i % 28)});
+    scope.commit();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     mv::test::isolateEnvironment();
@@ -34,10 +77,13 @@ int main(int argc, char** argv) {
     const QString kind = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("21");
     const bool pph23 = kind == u"23_2009";
     const bool older = kind == u"23";
+    const bool pph4 = kind == u"4_2009";
     mv::test::TempDatabase db;
     mv::Connection cn = db.connection();
     CSSP().CreateNewRefSSP();
-    if (pph23 || older) {
+    if (pph4) {
+        storePph4Period(cn, slips);
+    } else if (pph23 || older) {
         if (pph23)
             bench23::storePph23Period(cn, slips, true);
         else
@@ -81,16 +127,20 @@ int main(int argc, char** argv) {
     t.start();
     QByteArray plain;
     {
-        mv::Cursor c =
-            cn.cursor(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND MS_PAJAK = ? "
-                                     "AND TH_PAJAK = ? ORDER BY JENIS_DOKUMEN, rowid"),
-                      {bench::kNpwp,
-                       pph23   ? 5
-                       : older ? 10
-                               : 3,
-                       older ? 2008 : 2009});
+        mv::Params p{bench::kNpwp, pph4 ? 3 : pph23 ? 5 : older ? 10 : 3, older ? 2008 : 2009};
+        if (pph4) p += mv::Params(p);
+        mv::Cursor c = cn.cursor(
+            pph4 ? QStringLiteral(
+                       "SELECT JENIS_DOKUMEN, DAT_FORM, 0 AS SRC, rowid AS RID FROM DS_FORM_INDUK WHERE "
+                       "NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ? UNION ALL SELECT JENIS_DOKUMEN, "
+                       "DAT_FORM, 1, rowid FROM DAT_SSP_PPh22 WHERE NPWP = ? AND MS_PAJAK = ? AND "
+                       "TH_PAJAK = ? ORDER BY 1, 3, 4")
+                 : QStringLiteral(
+                       "SELECT JENIS_DOKUMEN, DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND MS_PAJAK = ? "
+                       "AND TH_PAJAK = ? ORDER BY JENIS_DOKUMEN, rowid"),
+            p);
         while (c.next()) {
-            plain += mv::ansi::encode(c.value(0).toString());
+            plain += mv::ansi::encode(c.value(1).toString());
             plain += "\r\n";
         }
     }
@@ -101,15 +151,18 @@ int main(int argc, char** argv) {
     const qint64 baseNs = t.nsecsElapsed();
 
     QTemporaryDir dir;
-    const QString file = dir.filePath(bench::kNpwp + (pph23   ? QStringLiteral("0520090F113203.csv")
+    const QString file = dir.filePath(bench::kNpwp + (pph4    ? QStringLiteral("0320090F113204.csv")
+                                                      : pph23 ? QStringLiteral("0520090F113203.csv")
                                                       : older ? QStringLiteral("1020080F113203.csv")
                                                               : QStringLiteral("0320090F113201.csv")));
     t.restart();
     bool written = false;
     {
         CLaporData writer;
-        written = pph23 ? writer.pEksporDataSPT23_2009(QStringLiteral("05"), QStringLiteral("2009"), 0, file,
-                                                       1, bench::kNpwp, 0)
+        written = pph4 ? writer.pEksporDataSPT4_2009(QStringLiteral("03"), QStringLiteral("2009"), 0, file, 1,
+                                                     bench::kNpwp, 0)
+                  : pph23 ? writer.pEksporDataSPT23_2009(QStringLiteral("05"), QStringLiteral("2009"), 0,
+                                                         file, 1, bench::kNpwp, 0)
                   : older ? writer.pEksporDataSPT23(QStringLiteral("10"), QStringLiteral("2008"), 0, file, 1,
                                                     bench::kNpwp, 0)
                           : writer.pEksporDataSPT21(QStringLiteral("03"), QStringLiteral("2009"), 0, file, 1,
@@ -119,7 +172,8 @@ int main(int argc, char** argv) {
 
     out << "(a) read and compress " << slips << " stored texts: " << baseNs / 1e6 << " ms" << Qt::endl;
     out << "(b) reporting file of " << slips << " slips and 50 SSPs: " << writerNs / 1e6 << " ms" << Qt::endl;
-    out << "b/a: " << double(writerNs) / double(baseNs) << " (target at most 2)" << Qt::endl;
+    out << "b/a: " << double(writerNs) / double(baseNs)
+        << (pph4 ? " (target at most 3)" : " (target at most 2)") << Qt::endl;
     if (!written) {
         out << "failed: " << messages->texts().join(u'|') << Qt::endl;
         return 1;

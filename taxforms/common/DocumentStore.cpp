@@ -59,6 +59,15 @@ QString composeText(const mv::Connection& connection, const QString& schemaName,
     return mv::stored::join(values);
 }
 
+bool returnStored(const mv::Connection& cn, const QString& npwp, const QString& returnForm,
+                  const QString& returnKind, int month, int year, int correction, const QString& taxKind) {
+    return cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                                    "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+                                    "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
+                     {npwp, returnForm, returnKind, month, year, correction, taxKind})
+               .toLongLong() > 0;
+}
+
 void createReturn(const mv::Connection& cn, const NewReturn& r) {
     const QString recorded = mv::stored::dateText(r.recorded);
     QList<NewHeader> headers;
@@ -72,11 +81,7 @@ void createReturn(const mv::Connection& cn, const NewReturn& r) {
                              r.headerText};
     headers << r.headers;
     const bool returnExists =
-        cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
-                                 "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
-                                 "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
-                  {r.npwp, r.returnForm, r.returnKind, r.month, r.year, r.correction, r.taxKind})
-            .toLongLong() > 0;
+        returnStored(cn, r.npwp, r.returnForm, r.returnKind, r.month, r.year, r.correction, r.taxKind);
     const QString insert = QStringLiteral(
         "INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
         "NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, ?, ?, ?, ?, ?, '-', ?, ?, "
@@ -517,7 +522,8 @@ bool DocumentStore::startProvisionalSlip(const SlipForm& form, const QString& sN
                     "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {sNPWP, form.form(), form.kind(), iMsPjk, iThPjk, iCorrSeq, NoBukti, family_.taxKind, text, today,
-             today, form.code->table == CodeSets::DocTable::DatSspPPh22 ? QStringLiteral("") : QStringLiteral("-")});
+             today,
+             form.code->table == CodeSets::DocTable::DatSspPPh22 ? QStringLiteral("") : QStringLiteral("-")});
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

@@ -87,6 +87,10 @@ struct NewReturn {
     QList<NewHeader> headers{};
 };
 void createReturn(const mv::Connection& connection, const NewReturn& r);
+// Whether the period's return (numbered "-") is stored; raises mv::Error
+// when the count fails.
+bool returnStored(const mv::Connection& connection, const QString& npwp, const QString& returnForm,
+                  const QString& returnKind, int month, int year, int correction, const QString& taxKind);
 
 // The correction copy of every family: the documents of the forms stored
 // under sourceNpwp for correction `correction` of a period, and the

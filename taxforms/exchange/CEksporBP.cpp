@@ -145,7 +145,7 @@ CEksporBP::Result CEksporBP::pEksporPPh(const QString& sNPWP, int iKodePasal, co
                 // the layout the return has: the builder would fill a short
                 // text with Null and drop the surplus of a long one, and the
                 // line would be written shifted.
-                if (CodeSets::has2009Layout(form)) {
+                if (entry->wholeTexts || CodeSets::has2009Layout(form)) {
                     auto items = schemaItems.constFind(schema);
                     if (items == schemaItems.constEnd())
                         items = schemaItems.insert(schema, FormSchema::fields(cn_.get(), schema).size());

@@ -108,6 +108,12 @@ const QList<int>& positionsOf(const QStringList& cells, const mv::Recordset& rec
 
 QString slipLine(const QStringList& cells, const QString& formCode, const mv::Recordset& record,
                  const QString& month, const QString& year, int correction) {
+    return slipLine(cells, formCode, record, month, year, correction,
+                    [](qsizetype, const QVariant& v) { return value(v); });
+}
+
+QString slipLine(const QStringList& cells, const QString& formCode, const mv::Recordset& record,
+                 const QString& month, const QString& year, int correction, CellText text) {
     const QList<int>& positions = positionsOf(cells, record);
     QString line = formCode;
     line.reserve(640);
@@ -122,7 +128,7 @@ QString slipLine(const QStringList& cells, const QString& formCode, const mv::Re
         if (positions[i] < 0)
             line += cells[i];
         else
-            line += value(record.value(positions[i]));
+            line += text(i, record.value(positions[i]));
     }
     return line;
 }

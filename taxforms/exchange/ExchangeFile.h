@@ -27,6 +27,12 @@ int wholeNumber(const QString& text);
 // records of one schema share. Raises mv::Error for a cell the record lacks.
 QString slipLine(const QStringList& cells, const QString& formCode, const mv::Recordset& record,
                  const QString& month, const QString& year, int correction);
+// The same with the text of each named cell given by `text` (the cell's
+// index in `cells` and its value), for a kind that writes a code derived
+// from a cell.
+using CellText = QString (*)(qsizetype column, const QVariant& value);
+QString slipLine(const QStringList& cells, const QString& formCode, const mv::Recordset& record,
+                 const QString& month, const QString& year, int correction, CellText text);
 
 // Shows "Lokasi Atau Tempat Penyimpanan Data Yang Akan Diekspor Tidak
 // Valid/Tidak Ditemukan" (INFORMASI).

@@ -29,6 +29,10 @@ struct SlipExportArticle {
     QHash<QString, RowWriter> writers;      // by exact form code
     QHash<QString, RowWriter> writers2009;  // PPh 23/26 in the 2009 layout
     QStringList provisionalNumbers;
+    // Whether every document's text must hold its schema's item count (a
+    // short one would be written as empty columns); forms with two layouts
+    // are always checked.
+    bool wholeTexts = false;
 };
 
 using SlipExportArticles = mv::Registry<SlipExportArticle>;
