@@ -6,8 +6,11 @@
 
 #include "SlipWindowFixture4_2.h"
 #include "forms/pph4/frmF113309.h"
+#include "frmDaftarWajibPajak.h"
 #include "mv/EntryState.h"
 #include "mv/ReportDispatcher.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -270,6 +273,42 @@ TEST_F(LotterySlipWindowTest, ViewOnlyDisablesSaveAndAListedSlipPrints) {
     EXPECT_EQ(printer.calls()[0].request,
               (mv::PrintRequest{kNpwp, QStringLiteral("F113309"), 3, 2009, QStringLiteral("000007/PPH4"), 0,
                                 QString(), true, 1}));
+}
+
+TEST_F(LotterySlipWindowTest, ComingBackFromThePartnerListKeepsTheTypedRow) {
+    type(npwp(), kPartner);
+    type(box(4), QStringLiteral("MOBIL"));
+    type(box(5), QStringLiteral("1000000"));
+    QTimer::singleShot(0, [] {
+        auto* picker = qobject_cast<frmDaftarWajibPajak*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(picker);
+        picker->reject();
+    });
+    child(QStringLiteral("cmdNext"))->click();
+    EXPECT_EQ(text(4), QStringLiteral("MOBIL"));
+    EXPECT_EQ(text(5), QStringLiteral("1.000.000"));
+    EXPECT_EQ(text(22), QStringLiteral("250.000"));
+}
+
+TEST_F(LotterySlipWindowTest, TwoSavesOfAPayeeWithoutNpwpAddOnePartnerRow) {
+    const auto partners = [this] {
+        return cn.scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO")).toInt();
+    };
+    const int before = partners();
+    for (const char* number : {"21", "22"}) {
+        SCOPED_TRACE(number);
+        type(npwp(), QStringLiteral("000000000000000"));
+        type(box(2), QStringLiteral("BUDI"));
+        type(box(3), QStringLiteral("JL BUDI"));
+        type(box(0), QString::fromLatin1(number));
+        date()->setDate(QDate(2009, 3, 15));
+        type(box(4), QStringLiteral("TV"));
+        type(box(5), QStringLiteral("400000"));
+        messages->clear();
+        save(Answer::Yes);
+        EXPECT_EQ(texts(), (QStringList{kSlipAsk, kSaved}));
+    }
+    EXPECT_EQ(partners(), before + 1);
 }
 
 }  // namespace

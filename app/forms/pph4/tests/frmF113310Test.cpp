@@ -218,4 +218,16 @@ TEST_F(DepositSlipWindowTest, AFailureAnywhereInTheSaveLeavesTheStoreAsItWas) {
     sweepTheSave();
 }
 
+TEST_F(DepositSlipWindowTest, AListedSlipWithoutAVariantKeepsThePlainCaptionAndEveryButton) {
+    storeSlip(QStringLiteral("000007/PPH4"));
+    shell().gJenisBP = 0;
+    openListed("frmF113310", QStringLiteral("000007/PPH4"));
+    EXPECT_EQ(
+        w->windowTitle(),
+        QStringLiteral("BUKTI PEMOTONGAN PPh BUNGA DEPOSITO/TABUNGAN, DISKONTO SBI, JASA GIRO (FINAL)"));
+    for (int k = 0; k < 6; ++k) EXPECT_TRUE(child(QStringLiteral("cmdSKB_%1").arg(k))->isEnabled());
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(child<QRadioButton>(QStringLiteral("OptLN_%1").arg(i))->isEnabled());
+}
+
 }  // namespace
