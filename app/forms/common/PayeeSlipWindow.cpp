@@ -197,6 +197,15 @@ mv::AmountBox* PayeeSlipWindow::amountBox(int index, const QString& field, bool 
     return box;
 }
 
+QLineEdit* PayeeSlipWindow::textBox(int index, const QString& field, int maxLength) {
+    auto* box = new QLineEdit(incomeFrame_);
+    box->setObjectName(boxName(family_, index));
+    binding_->bind(box, field, mv::RecordBinding::Text);
+    SlipEntry::textFilter(maxLength).apply(box);
+    fld_.insert(index, box);
+    return box;
+}
+
 void PayeeSlipWindow::finishLayout(int totalColumn) {
     QGridLayout* g = incomeGrid_;
     int r = g->rowCount();

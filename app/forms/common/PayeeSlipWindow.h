@@ -119,6 +119,9 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
 
     // An amount or rate box of the control array, bound to `field`.
     mv::AmountBox* amountBox(int index, const QString& field, bool rate, bool editable);
+    // A text box of the control array in the income table, bound to `field`,
+    // with the text preset of that length.
+    QLineEdit* textBox(int index, const QString& field, int maxLength);
     QLineEdit* fld(int index) const { return fld_.value(index); }
     // Attaches a box's check; after it, pass or fail, the slip is
     // recomputed and the words refreshed.

@@ -1,0 +1,366 @@
+#include "frmF113310.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "frmInputSKB.h"
+#include "mv/ActionScope.h"
+#include "mv/AmountBox.h"
+#include "mv/EntryState.h"
+#include "mv/MessageService.h"
+#include "mv/Validation.h"
+#include "mv/Vb.h"
+#include "mv/WindowRegistry.h"
+
+namespace {
+
+const mv::WindowRegistration registration(QStringLiteral("frmF113310"), [](QWidget* parent) {
+    return std::make_unique<frmF113310>(parent);
+});
+
+const QString kForm = QStringLiteral("F113310");
+const QString kCaption =
+    QStringLiteral("BUKTI PEMOTONGAN PPh BUNGA DEPOSITO/TABUNGAN, DISKONTO SBI, JASA GIRO (FINAL)");
+
+using Setter = void (CF113310::*)(const QVariant&);
+// Row by row: gross, rate, tax.
+constexpr Setter kSetters[8][3] = {
+    {&CF113310::aB1A3, &CF113310::aB1A4, &CF113310::aB1A5},
+    {&CF113310::aB1B3, &CF113310::aB1B4, &CF113310::aB1B5},
+    {&CF113310::aB1C3, &CF113310::aB1C4, &CF113310::aB1C5},
+    {&CF113310::aB23, &CF113310::aB24, &CF113310::aB25},
+    {&CF113310::aB33, &CF113310::aB34, &CF113310::aB35},
+    {&CF113310::aB43, &CF113310::aB44, &CF113310::aB45},
+    {&CF113310::aB53, &CF113310::aB54, &CF113310::aB55},
+    {&CF113310::aB63, &CF113310::aB64, &CF113310::aB65},
+};
+using SkbSetter = void (CF113310::*)(const QString&);
+constexpr SkbSetter kSkb[6] = {&CF113310::aAssignNoSKB1, &CF113310::aAssignNoSKB2, &CF113310::aAssignNoSKB3,
+                               &CF113310::aAssignNoSKB4, &CF113310::aAssignNoSKB5, &CF113310::aAssignNoSKB6};
+using TickSetter = void (CF113310::*)(int);
+using TickGetter = int (CF113310::*)() const;
+constexpr TickSetter kDN[5] = {&CF113310::aOPTDN1, &CF113310::aOPTDN2, &CF113310::aOPTDN3, &CF113310::aOPTDN4,
+                               &CF113310::aOPTDN5};
+constexpr TickSetter kLN[5] = {&CF113310::aOPTLN1, &CF113310::aOPTLN2, &CF113310::aOPTLN3, &CF113310::aOPTLN4,
+                               &CF113310::aOPTLN5};
+constexpr TickGetter kDNGet[5] = {&CF113310::aOPTDN1, &CF113310::aOPTDN2, &CF113310::aOPTDN3,
+                                  &CF113310::aOPTDN4, &CF113310::aOPTDN5};
+constexpr TickGetter kLNGet[5] = {&CF113310::aOPTLN1, &CF113310::aOPTLN2, &CF113310::aOPTLN3,
+                                  &CF113310::aOPTLN4, &CF113310::aOPTLN5};
+enum Column { Gross, Rate, Tax };
+
+constexpr int kKind = 25;  // the further income's kind (row 6)
+constexpr int kRemarks = 15;
+
+}  // namespace
+
+const std::array<frmF113310::Row, 8>& frmF113310::rows() {
+    static const std::array<Row, 8> r{{
+        {"Deposito Berjangka\na. Rupiah", 58, 57, 56, "B1A", 0, 1},
+        {"b. Valuta Asing dengan Premi Forward", 55, 54, 53, "B1B", 1, 2},
+        {"c. Valuta Asing tanpa Premi Forward", 52, 51, 50, "B1C", 2, 3},
+        {"Sertifikat Deposito", 49, 48, 47, "B2", 3, 4},
+        {"T a b u n g a n", 36, 45, 46, "B3", 4, 5},
+        {"Sertifikat Bank Indonesia", 35, 33, 32, "B4", 5, 0},
+        {"Jasa Giro", 22, 23, 24, "B5", -1, 0},
+        {nullptr, 26, 27, 28, "B6", -1, 0},
+    }};
+    return r;
+}
+
+frmF113310::frmF113310(QWidget* parent)
+    : SlipWindow4_2(kForm, QStringLiteral("03"), kCaption, kHelpContext,
+                    Boxes{1, 0, 3, 9, 10, 8, 5, 4, 11, 29, kRemarks, QStringLiteral("JmlB5")}, parent) {
+    QGridLayout* g = incomeGrid();
+    QWidget* frame = incomeFrame();
+    const char* heads[] = {"No.",
+                           "Uraian",
+                           "",
+                           "Tempat\nPenyimpanan",
+                           "Jumlah Bruto Bunga /\nDiskonto / Jasa Giro (Rp.)",
+                           "Tarif\n(%)",
+                           "PPh Yang Dipotong\n(Rp.)"};
+    for (int c = 0; c < 7; ++c) {
+        auto* h = new QLabel(QString::fromLatin1(heads[c]), frame);
+        h->setAlignment(Qt::AlignCenter);
+        g->addWidget(h, 0, c);
+    }
+    const char* numbers[] = {"1.", "", "", "2.", "3.", "4.", "5.", "6."};
+    for (int r = 0; r < 8; ++r) {
+        const Row& row = rows()[size_t(r)];
+        const int line = r + 1;
+        g->addWidget(new QLabel(QString::fromLatin1(numbers[r]), frame), line, 0,
+                     Qt::AlignRight | Qt::AlignTop);
+        if (row.caption) {
+            g->addWidget(new QLabel(QString::fromLatin1(row.caption), frame), line, 1);
+        } else {
+            auto* kindLine = new QHBoxLayout;
+            kindLine->addWidget(new QLabel(QStringLiteral("Jenis Penghasilan"), frame));
+            kindLine->addWidget(textBox(kKind, QStringLiteral("B62"), 50), 1);
+            g->addLayout(kindLine, line, 1);
+        }
+        if (row.skb >= 0) {
+            auto* b = new QPushButton(QStringLiteral("SKB PPh"), frame);
+            b->setObjectName(QStringLiteral("cmdSKB_%1").arg(row.skb));
+            b->setAutoDefault(false);
+            cmdSKB_[size_t(row.skb)] = b;
+            g->addWidget(b, line, 2);
+            const int k = row.skb;
+            connect(b, &QPushButton::clicked, this, [this, k] { openSkb(k); });
+        }
+        if (row.place > 0) {
+            auto* pair = new QGroupBox(frame);
+            pair->setFlat(true);
+            auto* h = new QHBoxLayout(pair);
+            h->setContentsMargins(2, 0, 2, 0);
+            auto* dn = new QRadioButton(QStringLiteral("DN"), pair);
+            dn->setObjectName(QStringLiteral("OptDN_%1").arg(row.place));
+            auto* ln = new QRadioButton(QStringLiteral("LN"), pair);
+            ln->setObjectName(QStringLiteral("OptLN_%1").arg(row.place));
+            h->addWidget(dn);
+            h->addWidget(ln);
+            auto* group = new QButtonGroup(pair);
+            group->addButton(dn);
+            group->addButton(ln);
+            optDN_[size_t(row.place)] = dn;
+            optLN_[size_t(row.place)] = ln;
+            const int i = row.place;
+            connect(dn, &QRadioButton::clicked, this, [this, i, dn] { placed(i, dn->isChecked()); });
+            connect(ln, &QRadioButton::clicked, this, [this, i, ln] { placed(i, !ln->isChecked()); });
+            g->addWidget(pair, line, 3);
+        }
+        const QString cell = QString::fromLatin1(row.cell);
+        g->addWidget(amountBox(row.gross, cell + u'3', false, true), line, 4);
+        g->addWidget(amountBox(row.rate, cell + u'4', true, true), line, 5);
+        g->addWidget(amountBox(row.tax, cell + u'5', false, true), line, 6);
+    }
+    g->setColumnStretch(1, 4);
+    g->setColumnStretch(4, 2);
+    g->setColumnStretch(5, 1);
+    g->setColumnStretch(6, 2);
+    finishLayout(6);
+
+    for (int r = 0; r < 8; ++r) {
+        const Row& row = rows()[size_t(r)];
+        check(fld(row.gross), [this, r] { return checkGross(r); });
+        check(fld(row.rate), [this, r] { return checkRate(r); });
+        check(fld(row.tax), [this, r] { return checkTax(r); });
+        mv::Validation::enterMovesTo(fld(row.gross), fld(row.rate));
+        mv::Validation::enterMovesTo(fld(row.rate), fld(row.tax));
+        // On to the next row's first stop: its certificate button (passed
+        // over when disabled), else its first box.
+        QWidget* next = fld(kRemarks);
+        if (r < 7) {
+            const Row& after = rows()[size_t(r + 1)];
+            next = after.skb >= 0 ? static_cast<QWidget*>(cmdSKB_[size_t(after.skb)])
+                   : r + 1 == 7   ? fld(kKind)
+                                  : fld(after.gross);
+        }
+        mv::Validation::enterMovesTo(fld(row.tax), next);
+    }
+    check(fld(kKind), [this] {
+        slip_->aB62(fld(kKind)->text());
+        return true;
+    });
+    mv::Validation::enterMovesTo(fld(kKind), fld(26));
+}
+
+frmF113310::~frmF113310() = default;
+
+mv::AmountBox* frmF113310::amount(int index) const {
+    return static_cast<mv::AmountBox*>(fld(index));
+}
+
+void frmF113310::setCell(const Row& row, int column, const QVariant& v) {
+    const auto r = size_t(&row - rows().data());
+    (slip_.get()->*kSetters[r][column])(v);
+}
+
+// ---- Variant, certificates, placement --------------------------------------------
+
+// The caption and the buttons of the variant the window opens in: a
+// non-resident payee has no placement and no certificate; a slip without a
+// variant keeps the plain caption and every button.
+void frmF113310::variant() {
+    const int v = shell().gJenisBP;
+    setWindowTitle(v == 1   ? kCaption + QStringLiteral("(WAJIB PAJAK DALAM NEGERI)")
+                   : v == 2 ? kCaption + QStringLiteral("(WAJIB PAJAK LUAR NEGERI)")
+                            : kCaption);
+    for (int i = 1; i <= 5; ++i) {
+        for (QRadioButton* b : {optDN_[size_t(i)], optLN_[size_t(i)]}) {
+            b->setEnabled(v != 2);
+            if (v == 2) {
+                b->setAutoExclusive(false);
+                b->setChecked(false);
+                b->setAutoExclusive(true);
+            }
+        }
+    }
+    for (QPushButton* b : cmdSKB_) b->setEnabled(v != 2);
+}
+
+bool frmF113310::afterLoad() {
+    // The placement as the slip holds it (a resident payee's slip).
+    if (mv::vb::CLng(slip_->rs4_2Form().value(QStringLiteral("OPTWP"))) == 1) {
+        for (int i = 1; i <= 5; ++i) {
+            optDN_[size_t(i)]->setChecked((slip_.get()->*kDNGet[i - 1])() == 1);
+            optLN_[size_t(i)]->setChecked((slip_.get()->*kLNGet[i - 1])() == 1);
+        }
+    }
+    for (int k = 0; k < 6; ++k) {
+        bSKB_[size_t(k)] = !slip_->aGetNoSKB(k).trimmed().isEmpty();
+        setRowExemption(k, bSKB_[size_t(k)]);
+    }
+    return true;
+}
+
+// A row with a certificate withholds nothing: its tax box is locked at 0;
+// without one the tax is the row's rate times its gross again.
+void frmF113310::setRowExemption(int k, bool exempt) {
+    const Row* row = nullptr;
+    for (const Row& r : rows())
+        if (r.skb == k) row = &r;
+    mv::setEntryLocked(fld(row->tax), exempt);
+    if (exempt) {
+        setCell(*row, Tax, 0);
+    } else {
+        const mv::Recordset rs = slip_->rs4_2Form();
+        const QString cell = QString::fromLatin1(row->cell);
+        const double gross = mv::vb::CDbl(rs.value(cell + u'3'));
+        const double rate = mv::vb::CDbl(rs.value(cell + u'4'));
+        setCell(*row, Tax, rate / 100 * gross);
+    }
+    slip_->pHitPjk(1);
+}
+
+void frmF113310::openSkb(int k) {
+    if (!hasSlip()) return;
+    frmInputSKB dialog(this);
+    dialog.strNoSKB = slip_->aGetNoSKB(k);
+    dialog.exec();
+    if (!dialog.bOK) return;
+    (slip_.get()->*kSkb[k])(dialog.strOutput);
+    bSKB_[size_t(k)] = !dialog.strOutput.trimmed().isEmpty();
+    setRowExemption(k, bSKB_[size_t(k)]);
+    refreshWords();
+}
+
+void frmF113310::placed(int i, bool domestic) {
+    if (!hasSlip()) return;
+    (slip_.get()->*kDN[i - 1])(domestic ? 1 : 0);
+    (slip_.get()->*kLN[i - 1])(domestic ? 0 : 1);
+}
+
+// ---- Cells --------------------------------------------------------------------------
+
+bool frmF113310::checkGross(int r) {
+    const Row& row = rows()[size_t(r)];
+    mv::AmountBox* box = amount(row.gross);
+    if (refusedAsNumber(box)) return false;
+    box->setMaxLength(19);
+    setCell(row, Gross, box->enteredValue());
+    if (row.skb >= 0 && bSKB_[size_t(row.skb)]) setCell(row, Tax, 0);
+    return true;
+}
+
+bool frmF113310::checkRate(int r) {
+    const Row& row = rows()[size_t(r)];
+    mv::AmountBox* box = amount(row.rate);
+    if (!rateAccepted(box)) return false;
+    setCell(row, Rate, box->enteredValue());
+    if (row.skb >= 0 && bSKB_[size_t(row.skb)]) setCell(row, Tax, 0);
+    return true;
+}
+
+bool frmF113310::checkTax(int r) {
+    const Row& row = rows()[size_t(r)];
+    mv::AmountBox* box = amount(row.tax);
+    if (mv::isEntryLocked(box)) return true;
+    if (refusedAsNumber(box)) return false;
+    box->setMaxLength(19);
+    const double t = enteredOf(box);
+    if (r == 7 && fld(kKind)->text().trimmed().isEmpty() && t > 0) {
+        mv::info(QStringLiteral("Jenis Penghasilan Harus Diisi"));
+        mv::Validation::redirect(fld(kKind));
+        return false;
+    }
+    if (!taxAccepted(
+            valueOf(amount(row.gross)), t,
+            QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"),
+            QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto")))
+        return false;
+    setCell(row, Tax, box->enteredValue());
+    return true;
+}
+
+// ---- The slip -------------------------------------------------------------------------
+
+bool frmF113310::startNewSlip(const QString& provisional) {
+    const Shell& s = shell();
+    variant();
+    slip_ = std::make_unique<CF113310>();
+    {
+        mv::ActionScope scope;
+        if (!slip_->pCreateF113310Hdr(s.gNPWP, form(), kind(), month(), year(), correction(), provisional,
+                                      taxKind(), s.gNamaWP, s.gAlamatWP, s.gTglSetor, s.gJenisBP) ||
+            !scope.commit())
+            return false;
+    }
+    if (!slip_->pGetF113310(s.gNPWP, form(), kind(), month(), year(), correction(), provisional, taxKind())) {
+        mv::ActionScope scope;
+        if (deleteProvisional(provisional)) scope.commit();
+        return false;
+    }
+    slip_->pHitPjk(1);
+    slip_->getTaxRate();
+    slip_->pAssignStatus(true, false, false);
+    slip_->pAssignOldValues();
+    slip_->pHitPjk(1);
+    return afterLoad();
+}
+
+bool frmF113310::openStoredSlip(const QString& number) {
+    const Shell& s = shell();
+    variant();
+    slip_ = std::make_unique<CF113310>();
+    if (!slip_->pGetF113310(s.gNPWP, form(), kind(), month(), year(), correction(), number, taxKind()))
+        return false;
+    slip_->pHitPjk(1);
+    slip_->pAssignStatus(false, true, false);
+    slip_->pAssignOldValues();
+    slip_->pHitPjk(1);
+    return afterLoad();
+}
+
+void frmF113310::recompute() {
+    slip_->pHitPjk(1);
+}
+
+QVariant frmF113310::total() const {
+    return slip_->rs4_2Form().value(QStringLiteral("JmlB5"));
+}
+
+QWidget* frmF113310::firstIncomeBox() const {
+    return cmdSKB_[0];
+}
+
+// The number, the payee and a gross sum above 0; the taxes may all be 0 (rows
+// with a certificate).
+bool frmF113310::entryComplete() {
+    double sum = 0;
+    for (const Row& row : rows()) {
+        if (refusedAsNumber(amount(row.gross))) return false;
+        sum += enteredOf(amount(row.gross));
+    }
+    if (sum <= 0 || numberText().isEmpty() || payeeName().isEmpty() || payeeAddress().isEmpty()) {
+        warnIncomplete4_2();
+        return false;
+    }
+    return true;
+}
