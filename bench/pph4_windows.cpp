@@ -2,7 +2,9 @@
 // in list B (activation, a sort by name, a search, paging to the last page),
 // then the 2009 return window opened again and again over a period holding
 // 10,000 saved slips and 1,000 payment slips, each activation reading the
-// return and counting both attachments. Prints the rates.
+// return and counting both attachments; last, 1,000 saved lottery-prize
+// slips of another period marked in the slip list and deleted in one
+// action. Prints the rates.
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include <memory>
 
 #include "CD113206.h"
+#include "CF113309.h"
 #include "ReturnClasses.h"
 #include "Shell.h"
 #include "forms/pph4/ReturnWindow4_2.h"
@@ -36,15 +39,17 @@ int main(int argc, char** argv) {
     const mv::Connection cn = db.connection();
     mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 4, 10), QTime(9, 0))));
     const QString npwp = QStringLiteral("012345674123000");
-    {
+    // The 2009-layout return of a month of 2009, as the set-up makes it.
+    const auto addReturn = [&npwp](int month) {
         auto ret = ReturnClasses::instance().create(QStringLiteral("F113204_2009"));
-        ret->createReturn(npwp, 3, 2009, 0, QStringLiteral("PT CONTOH"), QStringLiteral("JL MERDEKA 1"),
-                          QDate(2009, 4, 1), QDate(2009, 4, 10));
-        ret->load(npwp, 3, 2009, 0);
+        ret->createReturn(npwp, month, 2009, 0, QStringLiteral("PT CONTOH"), QStringLiteral("JL MERDEKA 1"),
+                          QDate(2009, month + 1, 1), QDate(2009, 4, 10));
+        ret->load(npwp, month, 2009, 0);
         ret->total();
         ret->defaultRates();
         ret->store();
-    }
+    };
+    addReturn(3);
     {
         mv::Statement slip = cn.prepare(
             QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
@@ -121,6 +126,51 @@ int main(int argc, char** argv) {
                         << " activations over 10,000 slips and 1,000 payment slips (C4 " << counted << ") in "
                         << ns / 1e6 << " ms (" << qint64(activations / (ns / 1e9)) << " activations/s)"
                         << Qt::endl;
+
+    // The delete of 1,000 marked slips, in a period of their own.
+    addReturn(5);
+    const int deleted = 1000;
+    for (int i = 0; i < deleted; ++i) {
+        CF113309 slip;
+        const QString f = QStringLiteral("F113309"), k = QStringLiteral("02"), none = QStringLiteral("-");
+        slip.pCreateF113309Hdr(npwp, f, k, 5, 2009, 0, none, QStringLiteral("113"),
+                               QStringLiteral("PT CONTOH"), QStringLiteral("JL MERDEKA 1"),
+                               QDate(2009, 5, 15));
+        slip.pGetF113309(npwp, f, k, 5, 2009, 0, none);
+        slip.getTaxRate();
+        slip.pAssignStatus(true, false, false);
+        slip.pAssignOldValues();
+        slip.aNoBukti(QStringLiteral("%1/PPH4").arg(20001 + i, 6, 10, QLatin1Char('0')));
+        slip.aNPWPLT(QStringLiteral("987654324012000"));
+        slip.aNMWPLT(QStringLiteral("PENERIMA %1").arg(i));
+        slip.aALMLT(QStringLiteral("JL TEST 2"));
+        slip.aB13(1000000.0 + i);
+        slip.pHitPjk(1);
+        mv::ActionScope scope;
+        slip.pUpdate();
+        scope.commit();
+    }
+    s.gZuvu4 = QStringLiteral("05");
+    {
+        frmD113206 w;
+        w.show();
+        w.activate();
+        auto* list = w.findChild<mv::CheckListView*>(QStringLiteral("LvFinal"));
+        // All 1,000 on one page.
+        w.findChild<QLineEdit*>(QStringLiteral("txtDataFinal"))->setText(QStringLiteral("1000"));
+        w.findChild<QPushButton*>(QStringLiteral("cmdFirstLastPgFinal_0"))->click();
+        for (int r = 0; r < list->rowTotal(); ++r) list->setTickedRow(r, true);
+        const int marked = list->rowTotal();
+        messages->clear();
+        messages->answer(mv::Answer::Yes);
+        const qint64 del = nsOf([&] { w.findChild<QPushButton*>(QStringLiteral("cmdHapus"))->click(); });
+        const bool done = messages->texts().contains(QStringLiteral("Data Berhasil Dihapus"));
+        QTextStream(stdout) << "PPh 4(2) slip list: delete of " << marked << " marked slips in one action "
+                            << (done ? "" : "(FAILED) ") << del / 1e6 << " ms ("
+                            << qint64(marked / (del / 1e9)) << " slips/s)" << Qt::endl;
+        if (!done) return 1;
+        messages->clear();
+    }
     mv::setClock(nullptr);
     return messages->shown().isEmpty() ? 0 : 1;
 }

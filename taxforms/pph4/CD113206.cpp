@@ -72,6 +72,11 @@ bool CD113206::pJmlPPhFinal(int nrec) {
     return list_.recompute(coll2_, {{"B6", "NOP"}, {"B7", "PPHDIPTG"}});
 }
 
+bool CD113206::resumTotals(int iCollNo) {
+    if (iCollNo == kCollA) return list_.recomputeStored(kCollA, {{"A6", "NOP"}, {"A7", "PPHDIPTG"}});
+    return list_.recomputeStored(kCollB, {{"B6", "NOP"}, {"B7", "PPHDIPTG"}});
+}
+
 bool CD113206::pHitPjk(int nrec) {
     return pJmlPPhTdFinal(nrec) && pJmlPPhFinal(nrec);
 }

@@ -23,8 +23,8 @@
 //     list.pUpdDaftarPPhTdkFinal(grossChange, taxChange);   // pUpdDaftarPPhFinal for collection B
 //     list.pUpdate();
 //
-// Deleting a slip: pDeleteD113206Coll, pGetD113206, pJmlPPhTdFinal (rent and
-// construction also pJmlPPhFinal), pUpdate. After an import: pGetD113206,
+// Deleting a slip: pDeleteD113206Coll, pGetDaftarInduk, resumTotals of its
+// collections, pUpdate. After an import: pGetD113206,
 // pHitPjk, pUpdate. The list window and printouts: pGetD113206, then
 // rs4_2Form, rs4_2FormColl1 and rs4_2FormColl2.
 //
@@ -81,6 +81,10 @@ class CD113206 : public ListClass {
     bool pHitPjk(int nrec);
     bool pJmlPPhTdFinal(int nrec);
     bool pJmlPPhFinal(int nrec);
+    // What pJmlPPhTdFinal (collection 0) or pJmlPPhFinal (1) computes, from
+    // the stored lines of the header loaded by pGetDaftarInduk: only their
+    // amounts are read.
+    bool resumTotals(int iCollNo);
     // A6 / A7 (collection A) or B6 / B7 (B) moved by a slip's change, as the
     // status says. In memory; pUpdate stores.
     bool pUpdDaftarPPhTdkFinal(double jObjPPh, double jPPh);

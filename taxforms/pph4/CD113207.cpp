@@ -135,6 +135,20 @@ bool CD113207::pPPhPs4(int nrec) {
         {{"TotShmPdr", "JmlShmPdr"}, {"TotBkShmPdr", "JmlBkShmPdr"}, {"TotObl", "JmlObl"}, {"Total", "JML"}});
 }
 
+bool CD113207::resumTotals(const QString& sBursa) {
+    QString prefix;
+    try {
+        prefix = mv::stored::join({list_.month(), list_.year(), sBursa}) + u';';
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return list_.recomputeStored(
+        0,
+        {{"TotShmPdr", "JmlShmPdr"}, {"TotBkShmPdr", "JmlBkShmPdr"}, {"TotObl", "JmlObl"}, {"Total", "JML"}},
+        prefix);
+}
+
 bool CD113207::pHitDaftar(double jSP, double jBSP, double jObjPPh, double jPPh) {
     return list_.moveBy({{"TotShmPdr", jSP}, {"TotBkShmPdr", jBSP}, {"TotObl", jObjPPh}, {"Total", jPPh}});
 }

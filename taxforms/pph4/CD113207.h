@@ -24,7 +24,7 @@
 // and, when the slip moved from another exchange, pGetInduk of the old
 // exchange, pAssignStatus(false, false, true), pHitDaftar with the old
 // amounts, pUpdate. Deleting a slip: pDeleteD113207Coll, pGetD113207,
-// pPPhPs4, pUpdate. pUpdate releases the header: each write needs a load.
+// resumTotals, pUpdate. pUpdate releases the header: each write needs a load.
 //
 // Header record (schema "D113207"): NPWP, NMWP, ALM, MS_PAJAK, TH_PAJAK,
 // KD_PEMBETULAN_KE, BURSA, TotShmPdr, TotBkShmPdr, TotObl, Total. Line
@@ -76,6 +76,9 @@ class CD113207 : public ListClass {
                             const QString& sNoBukti, int iCollNo);
     // The four totals from the loaded lines; `nrec` is not used.
     bool pPPhPs4(int nrec);
+    // What pPPhPs4 computes after pGetD113207 of the exchange, after
+    // pGetInduk of it alone: only the stored lines' amounts are read.
+    bool resumTotals(const QString& sBursa);
     // The four totals moved by a slip's change, as the status says.
     bool pHitDaftar(double jSP, double jBSP, double jObjPPh, double jPPh);
     // The lines of a slip number of the correction, in any month: rs4_2Form

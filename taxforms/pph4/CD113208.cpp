@@ -64,6 +64,11 @@ bool CD113208::pPPhPs4(int nrec) {
                            {{"TotSP", "SP"}, {"TotBSP", "BSP"}, {"TotObl", "Obl"}, {"TotPPh", "PPH"}});
 }
 
+bool CD113208::resumTotals() {
+    return list_.recomputeStored(0,
+                                 {{"TotSP", "SP"}, {"TotBSP", "BSP"}, {"TotObl", "Obl"}, {"TotPPh", "PPH"}});
+}
+
 bool CD113208::pHitDaftar(double jSP, double jBSP, double jObjPPh, double jPPh) {
     return list_.moveBy({{"TotSP", jSP}, {"TotBSP", jBSP}, {"TotObl", jObjPPh}, {"TotPPh", jPPh}});
 }

@@ -9,7 +9,7 @@
 //
 // Saving a share-sale slip: pCreateD113208Hdr, pAssignStatus, pGetInduk,
 // pHitDaftar (founder, non-founder, 0, tax change), pUpdate. Deleting:
-// pDeleteD113208Coll, pGetD113208, pPPhPs4(1), pUpdate.
+// pDeleteD113208Coll, pGetInduk, resumTotals, pUpdate.
 //
 // Header record (schema "D113208"): NPWP, NMWP, ALM, MS_PAJAK, TH_PAJAK,
 // KD_PEMBETULAN_KE, TotSP, TotBSP, TotObl, TotPPh. Line records
@@ -48,6 +48,9 @@ class CD113208 : public ListClass {
     // The four totals from the loaded lines, which are left on their first
     // record. Every caller passes 1; any other `nrec` computes the same.
     bool pPPhPs4(int nrec);
+    // What pPPhPs4 computes after pGetD113208, after pGetInduk alone: only
+    // the stored lines' amounts are read.
+    bool resumTotals();
     // The four totals moved by a slip's change: added on add or edit,
     // subtracted on delete alone (as the daily list does).
     bool pHitDaftar(double jSP, double jBSP, double jObjPPh, double jPPh);

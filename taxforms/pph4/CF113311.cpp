@@ -209,14 +209,14 @@ bool CF113311::listDeletion() {
     const Period& p = period();
     CD113208 broker;
     if (!broker.pDeleteD113208Coll(kBrokerList, p.month, p.year, p.corr, oldNoBukti(), 0)) return false;
-    if (!broker.pGetD113208(p.npwp, p.month, p.year, p.corr)) return false;
-    if (!broker.pPPhPs4(1) || !broker.pUpdate()) return false;
+    if (!broker.pGetInduk(p.npwp, p.month, p.year, p.corr)) return false;
+    if (!broker.resumTotals() || !broker.pUpdate()) return false;
     CD113207 daily;
     if (!daily.pDeleteD113207Coll(kDailyList, p.month, p.year, p.corr, oldNoBukti(), 0)) return false;
     // A deletion that names no exchange sums the stored slip's again.
     const QString exchange = deletedBursa_.isEmpty() ? oldBursa_ : deletedBursa_;
-    if (!daily.pGetD113207(p.npwp, p.month, p.year, p.corr, exchange)) return false;
-    return daily.pPPhPs4(1) && daily.pUpdate();
+    if (!daily.pGetInduk(p.npwp, p.month, p.year, p.corr, exchange)) return false;
+    return daily.resumTotals(exchange) && daily.pUpdate();
 }
 
 bool CF113311::pUpdD113208() {

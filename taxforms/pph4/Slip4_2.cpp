@@ -93,9 +93,9 @@ bool Slip4_2::listDeletion() {
         if (!list.pDeleteD113206Coll(kListForm, period_.month, period_.year, period_.corr, oldNoBukti(),
                                      collNo))
             return false;
-    if (!list.pGetD113206(period_.npwp, period_.month, period_.year, period_.corr)) return false;
+    if (!list.pGetDaftarInduk(period_.npwp, period_.month, period_.year, period_.corr)) return false;
     for (const int collNo : collections())
-        if (!(collNo == 0 ? list.pJmlPPhTdFinal(1) : list.pJmlPPhFinal(1))) return false;
+        if (!list.resumTotals(collNo)) return false;
     return list.pUpdate();
 }
 

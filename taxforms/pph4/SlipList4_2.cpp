@@ -1,7 +1,11 @@
 #include "SlipList4_2.h"
 
+#include <algorithm>
+
+#include "FormSchema.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
+#include "mv/StoredText.h"
 #include "mv/Vb.h"
 
 namespace vb = mv::vb;
@@ -350,6 +354,64 @@ bool ListCore::recompute(const mv::Recordset& loaded, std::initializer_list<Tota
         }
         qsizetype k = 0;
         for (const TotalColumn& c : columns) formRecord_.setValue(QString::fromLatin1(c.header), sums[k++]);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool ListCore::recomputeStored(int collNo, std::initializer_list<TotalColumn> columns,
+                               const QString& prefix) {
+    try {
+        requireHeader();
+        const QString schema = CodeSets::collectionSchema(form(), collNo);
+        if (schema.isEmpty()) throw unreadable(form());
+        const mv::Connection& cn = connection();
+        const QList<mv::Field> fields = FormSchema::fields(cn, schema);
+        if (fields.isEmpty()) throw unreadable(schema);
+        // The position of each summed column in a line's text.
+        QList<qsizetype> positions;
+        QList<double> sums;
+        for (const TotalColumn& c : columns) {
+            const QString name = QString::fromLatin1(c.line);
+            qsizetype at = -1;
+            for (qsizetype i = 0; i < fields.size() && at < 0; ++i)
+                if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0) at = i;
+            if (at < 0) throw unreadable(form());
+            positions << at;
+            sums << 0.0;
+        }
+        const qsizetype last = *std::max_element(positions.begin(), positions.end());
+        mv::Params key{form(), month_, year_, corr_, collNo};
+        QString sql = QStringLiteral("SELECT DAT_FORM FROM ") + lineTable() + QStringLiteral(" WHERE ") +
+                      kPeriod + QStringLiteral(" AND COLLNO = ?");
+        if (!prefix.isEmpty()) {
+            sql += QStringLiteral(" AND DAT_FORM LIKE ? ESCAPE '\\'");
+            key << mv::likeEscape(prefix) + u'%';
+        }
+        mv::Cursor c = cn.cursor(sql, key);
+        while (c.next()) {
+            const QVariant dat = c.value(0);
+            if (vb::IsNull(dat)) throw unreadable(schema);
+            const QString text = dat.toString();
+            const QStringView view(text);
+            // One walk over the items up to the last summed one.
+            qsizetype start = 0;
+            for (qsizetype item = 0; item <= last && start >= 0; ++item) {
+                const qsizetype sep = text.indexOf(u';', start);
+                const QStringView value = sep < 0 ? view.mid(start) : view.mid(start, sep - start);
+                start = sep < 0 ? -1 : sep + 1;
+                // An empty item is Null and left out, as a negative amount is.
+                if (value.isEmpty() || !positions.contains(item)) continue;
+                const std::optional<double> n = mv::stored::parseNumber(value);
+                if (!n) throw unreadable(schema);
+                for (qsizetype k = 0; k < positions.size(); ++k)
+                    if (positions[k] == item && *n >= 0) sums[k] += *n;
+            }
+        }
+        qsizetype k = 0;
+        for (const TotalColumn& t : columns) formRecord_.setValue(QString::fromLatin1(t.header), sums[k++]);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

@@ -16,7 +16,8 @@
 //   has several headers the caller's exact test of their items) and the
 //   header write through the comparing save;
 // - the lines of a collection as typed records;
-// - the recompute of totals from the lines over a column table, and the
+// - the recompute of totals from the lines over a column table (from loaded
+//   records, or from the stored items of the summed columns alone), and the
 //   change of totals by a slip's difference.
 //
 // Every text goes through the one joiner. A failure is shown, or recorded
@@ -143,6 +144,10 @@ class ListCore {
     // or more (negative and empty ones left out, each on its own); no line
     // gives 0. In memory. `lines` is left on its first record.
     bool recompute(const mv::Recordset& lines, std::initializer_list<TotalColumn> columns);
+    // The same totals from the stored lines of a collection of the loaded
+    // period (`prefix` as for loadLines), reading only the items the columns
+    // sum: the re-sum after a deletion, which builds no line's record.
+    bool recomputeStored(int collNo, std::initializer_list<TotalColumn> columns, const QString& prefix = {});
     // The totals moved by a slip's change: added on add or edit, subtracted
     // on delete alone, unchanged without a flag. An empty total is an error.
     bool moveBy(std::initializer_list<TotalChange> changes);

@@ -132,15 +132,21 @@ void SlipListWindow::buildUi() {
     ag->setColumnStretch(1, 2);
     root->addWidget(agent);
 
-    for (Section* s : {&a_, &b_}) {
+    for (Section* s : sections()) {
         const SlipListTable::Chapter& c = table_.chapters[s->index];
         auto* row = new QHBoxLayout;
         row->addWidget(new QLabel(c.caption, this));
         row->addStretch();
-        row->addWidget(new QLabel(QStringLiteral("Jumlah Objek Pajak"), this));
-        row->addWidget(headerBox(c.grossBox, c.grossField, mv::RecordBinding::Amount));
-        row->addWidget(new QLabel(QStringLiteral("Jumlah PPh"), this));
-        row->addWidget(headerBox(c.taxBox, c.taxField, mv::RecordBinding::Amount));
+        if (table_.totals.isEmpty()) {
+            row->addWidget(new QLabel(QStringLiteral("Jumlah Objek Pajak"), this));
+            row->addWidget(headerBox(c.grossBox, c.grossField, mv::RecordBinding::Amount));
+            row->addWidget(new QLabel(QStringLiteral("Jumlah PPh"), this));
+            row->addWidget(headerBox(c.taxBox, c.taxField, mv::RecordBinding::Amount));
+        }
+        for (const SlipListTable::Total& t : table_.totals) {
+            row->addWidget(new QLabel(t.label, this));
+            row->addWidget(headerBox(t.box, t.field, mv::RecordBinding::Amount));
+        }
         root->addLayout(row);
         root->addWidget(buildSection(*s), 1);
     }
@@ -153,6 +159,8 @@ void SlipListWindow::buildUi() {
         Opt[i] = new QRadioButton(table_.printCaptions[i - 3], this);
         Opt[i]->setObjectName(QStringLiteral("Opt_%1").arg(i));
         printMenu->addWidget(Opt[i]);
+        // A list without a print of chapter A's slips shows no such choice.
+        if (table_.printCaptions[i - 3].isEmpty()) Opt[i]->hide();
     }
     bottom->addLayout(printMenu);
     bottom->addStretch();
@@ -205,8 +213,13 @@ QWidget* SlipListWindow::buildSection(Section& s) {
     }
     s.list->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     s.list->setWordWrap(false);
-    s.list->setColumnAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
-    s.list->setColumnAlignment(7, Qt::AlignRight | Qt::AlignVCenter);
+    if (amountsOnly()) {
+        for (int c = 3; c < 3 + table_.amounts.size(); ++c)
+            s.list->setColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    } else {
+        s.list->setColumnAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
+        s.list->setColumnAlignment(7, Qt::AlignRight | Qt::AlignVCenter);
+    }
     s.list->horizontalHeader()->setSectionsClickable(true);
     connect(s.list->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, &s](int column) { guarded([this, &s, column] { sortBy(s, column); }); });
@@ -322,10 +335,10 @@ QWidget* SlipListWindow::buildSection(Section& s) {
 // ---- Activation ----------------------------------------------------------------
 
 void SlipListWindow::activate() {
-    for (QCheckBox* c : {a_.chkAll, b_.chkAll, a_.chkRange, b_.chkRange}) c->setChecked(true);
-    fillCriteria(a_);
-    fillCriteria(b_);
-    for (Section* s : {&a_, &b_}) {
+    for (QCheckBox* c : {a_.chkAll, b_.chkAll, a_.chkRange, b_.chkRange})
+        if (c) c->setChecked(true);
+    for (Section* s : sections()) fillCriteria(*s);
+    for (Section* s : sections()) {
         s->pageSize = 100;
         s->txtData->setText(QStringLiteral("100"));
         s->page = 1;
@@ -354,6 +367,9 @@ void SlipListWindow::activate() {
                 int at[8];
                 for (int i = 0; i < 8; ++i)
                     at[i] = i < fields.size() && !fields[i].isEmpty() ? rs.fieldIndex(fields[i]) : -1;
+                const int keyAt = table_.keyField.isEmpty() ? -1 : rs.fieldIndex(table_.keyField);
+                QList<int> amountAt;
+                for (const QString& f : table_.amounts) amountAt << rs.fieldIndex(f);
                 const auto text = [&rs](int i) {
                     if (i < 0) return QString();
                     const QVariant v = rs.value(i);
@@ -369,24 +385,25 @@ void SlipListWindow::activate() {
                     if (at[5] >= 0) l.gross = rs.value(at[5]);
                     if (at[6] >= 0) l.tax = rs.value(at[6]);
                     l.remark = text(at[7]);
+                    l.keyItem = text(keyAt);
+                    for (int i : std::as_const(amountAt)) l.amounts << (i >= 0 ? rs.value(i) : QVariant());
                     l.dateNull = mv::vb::IsNull(l.date);
                     l.dateIsDateTime = !l.dateNull && l.date.typeId() == QMetaType::QDateTime;
                     if (l.dateIsDateTime) l.dateKey = l.date.toDateTime();
                     s.lines.append(std::move(l));
                 }
             };
-            read(list.lines[0], a_);
-            read(list.lines[1], b_);
+            for (Section* s : sections()) read(list.lines[s->index], *s);
         } else {
             header_.setRecord(mv::Recordset());
         }
     }
-    for (Section* s : {&a_, &b_}) {
+    for (Section* s : sections()) {
         s->sortDirection = 0;
-        s->sortCode = 4;
+        // A list of amounts alone sorts by its NPWP only.
+        s->sortCode = amountsOnly() ? 2 : 4;
     }
-    reload(a_);
-    reload(b_);
+    for (Section* s : sections()) reload(*s);
     clearSelectionBoxes();
     cmdUbah->setFocus();
     QTimer::singleShot(0, cmdUbah, [button = cmdUbah] { button->setFocus(); });
@@ -420,12 +437,13 @@ void SlipListWindow::loadPage(Section& s) {
     const int size = std::max(1, s.txtData->text().trimmed().toInt());
     const int start = size * (s.page - 1);
     s.list->setRows({});
+    s.pageLines.clear();
     const auto field = [this, &s](const Line& l) -> QString {
         switch (s.criterion) {
             case 1:
                 return l.npwp;
             case 2:
-                return l.name;
+                return amountsOnly() ? l.address : l.name;
             case 3:
                 return table_.dateBeforeNumber ? dateText(l.date) : l.address;
             default:
@@ -467,16 +485,27 @@ void SlipListWindow::loadPage(Section& s) {
     const int end = std::min<int>(s.matching.size(), start + size);
     for (int i = start, n = 1; i < end; ++i, ++n) {
         const Line& l = s.lines[s.matching[i]];
+        const auto amount = [](const QVariant& v) {
+            return mv::vb::Format(mv::vb::IsNull(v) ? QVariant() : QVariant(mv::vb::CDbl(v)),
+                                  QStringLiteral("#,##0"), mv::vb::displayLocale());
+        };
+        s.pageLines.append(s.matching[i]);
+        if (amountsOnly()) {
+            QStringList cells{QString::number(n),
+                              mv::vb::Format(l.npwp, QStringLiteral("@@.@@@.@@@.@-@@@.@@@")) +
+                                  table_.npwpSeparator + l.address};
+            for (const QVariant& v : l.amounts) cells << amount(v);
+            rows.append({l.number + u'\n' + l.keyItem, cells});
+            continue;
+        }
         QStringList cells{
             QString::number(n),
             mv::vb::Format(l.npwp, QStringLiteral("@@.@@@.@@@.@-@@@.@@@")) + table_.npwpSeparator + l.address,
             l.name,
             table_.dateBeforeNumber ? dateText(l.date) : l.number,
             table_.dateBeforeNumber ? l.number : dateText(l.date),
-            mv::vb::Format(mv::vb::IsNull(l.gross) ? QVariant() : QVariant(mv::vb::CDbl(l.gross)),
-                           QStringLiteral("#,##0"), mv::vb::displayLocale()),
-            mv::vb::Format(mv::vb::IsNull(l.tax) ? QVariant() : QVariant(mv::vb::CDbl(l.tax)),
-                           QStringLiteral("#,##0"), mv::vb::displayLocale())};
+            amount(l.gross),
+            amount(l.tax)};
         if (table_.titles.size() > 7) cells << l.remark;
         rows.append({l.number, cells});
     }
@@ -506,8 +535,12 @@ void SlipListWindow::sortLines(Section& s) {
         }
     };
     const bool ascending = s.sortDirection == 0;
+    // Lines of one NPWP in a list of amounts alone: by the address item
+    // (the exchange) ascending, whichever the direction.
+    const bool tiesByAddress = amountsOnly() && s.sortCode == 2;
     std::stable_sort(s.order.begin(), s.order.end(), [&](int x, int y) {
         const int c = compare(s.lines[x], s.lines[y]);
+        if (c == 0 && tiesByAddress) return compareTexts(s.lines[x].address, s.lines[y].address) < 0;
         return ascending ? c < 0 : c > 0;
     });
     s.orderCode = s.sortCode;
@@ -547,6 +580,7 @@ void SlipListWindow::sortBy(Section& s, int column) {
     // A remark column only turns the order round.
     const bool remark = table_.titles.size() > 7 && column == 8;
     if ((column < 2 || column > 5) && !remark) return;
+    if (amountsOnly() && column != 2) return;
     // The sort codes name the fields: 4 the number, 5 the date.
     if (!remark) s.sortCode = table_.dateBeforeNumber && (column == 4 || column == 5) ? 9 - column : column;
     s.sortDirection = s.sortDirection == 0 ? 1 : 0;
@@ -556,11 +590,13 @@ void SlipListWindow::sortBy(Section& s, int column) {
 // ---- Marks -----------------------------------------------------------------------
 
 void SlipListWindow::unmarkAll(Section& s) {
+    if (!s.list) return;
     for (int r = 0; r < s.list->rowTotal(); ++r) s.list->setTickedRow(r, false);
 }
 
 QList<int> SlipListWindow::marked(const Section& s) const {
     QList<int> rows;
+    if (!s.list) return rows;
     for (int r = 0; r < s.list->rowTotal(); ++r)
         if (s.list->isTickedRow(r)) rows.append(r);
     return rows;
@@ -568,7 +604,7 @@ QList<int> SlipListWindow::marked(const Section& s) const {
 
 void SlipListWindow::clearSelectionBoxes(QCheckBox* except) {
     for (QCheckBox* c : {a_.chkAll, b_.chkAll, a_.chkRange, b_.chkRange})
-        if (c != except) c->setChecked(false);
+        if (c && c != except) c->setChecked(false);
 }
 
 void SlipListWindow::rowClicked(Section& s, int row) {
@@ -612,6 +648,7 @@ void SlipListWindow::rangeClicked(Section& s) {
 }
 
 void SlipListWindow::enableRange(Section& s, bool on) {
+    if (!s.rangeFrom) return;
     for (QLineEdit* box : {s.rangeFrom, s.rangeTo}) {
         box->clear();
         mv::setEntryLocked(box, !on);
@@ -671,11 +708,12 @@ void SlipListWindow::print() {
         send(table_.listCode, QStringLiteral("-"));
         return;
     }
-    Section& s = Opt[3]->isChecked() ? a_ : b_;
+    // A list of one chapter prints its slips under Opt_4.
+    Section& s = Opt[3]->isChecked() || table_.chapterCount == 1 ? a_ : b_;
     const int rows = s.list->rowTotal();
     for (int r = 0; r < rows; ++r) {
         if (!s.list->isTickedRow(r)) continue;
-        sh.gNoBukti = s.list->item(r, numberColumn()) ? s.list->item(r, numberColumn())->text() : QString();
+        sh.gNoBukti = lineOf(s, r).number;
         sh.gKdForm = formCodeOf(sh.gNoBukti);
         if ((table_.prints ? table_.prints : table_.handles)(s.index, sh.gKdForm))
             send(sh.gKdForm, sh.gNoBukti);
@@ -694,8 +732,11 @@ void SlipListWindow::remove() {
     if (mv::msgBox(table_.deleteQuestion, mv::Buttons::YesNo, mv::Icon::Question,
                    QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
         return;
-    QStringList numbers;
-    for (int r : marked(*s)) numbers << s->list->item(r, numberColumn())->text();
+    QStringList numbers, items;
+    for (int r : marked(*s)) {
+        numbers << lineOf(*s, r).number;
+        items << lineOf(*s, r).keyItem;
+    }
 
     bool landed = false;
     {
@@ -724,7 +765,9 @@ void SlipListWindow::remove() {
                 break;
             }
             if (table_.handles(s->index, sh.gKdForm) &&
-                table_.remove(s->index, sh.gKdForm, sh.gNoBukti) == SlipListTable::Deleted::Failed)
+                (table_.removeKeyed
+                     ? table_.removeKeyed(s->index, sh.gKdForm, sh.gNoBukti, items[i])
+                     : table_.remove(s->index, sh.gKdForm, sh.gNoBukti)) == SlipListTable::Deleted::Failed)
                 ok = false;
             // Any other form code (a number two forms share) is passed over.
         }
@@ -734,7 +777,9 @@ void SlipListWindow::remove() {
         else
             scope.rollback();
     }
-    if (landed) mv::info(QStringLiteral("Data Berhasil Dihapus"));
+    // A delete that did not land keeps the lists and their marks as they were.
+    if (!landed) return;
+    mv::info(QStringLiteral("Data Berhasil Dihapus"));
     activate();
 }
 
@@ -754,7 +799,7 @@ void SlipListWindow::edit() {
     sh.gModeBaru = 0;
     sh.gModeDaftar = 1;
     sh.gModeUbah = 1;
-    sh.gNoBukti = s.list->item(rows[0], numberColumn())->text();
+    sh.gNoBukti = lineOf(s, rows[0]).number;
     sh.gKdForm = formCodeOf(sh.gNoBukti);
     const QString window =
         table_.handles(s.index, sh.gKdForm) ? table_.windowFor(s.index, sh.gKdForm) : QString();

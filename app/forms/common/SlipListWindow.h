@@ -50,6 +50,14 @@ struct SlipListTable {
         // gross, tax and the remark (none where the family keeps none).
         QStringList fields;
     };
+    // A list whose columns after the NPWP are amounts alone (the broker
+    // list): their line fields, shown in this order; the address field
+    // follows the NPWP. Its totals are then these, labelled.
+    QStringList amounts;
+    struct Total {
+        QString label, field, box;
+    };
+    QList<Total> totals;
     // How a marked slip fared in a delete.
     enum class Deleted { Done, Failed, PassedOver };
 
@@ -59,6 +67,11 @@ struct SlipListTable {
     // The article whose period, active flag and form-code lookup the list uses.
     int article = 21;
     Chapter chapters[2];
+    // A list of one chapter (A) has no list B.
+    int chapterCount = 2;
+    // The line field that goes with the slip number into a row's key and to
+    // removeKeyed (the exchange of a broker line).
+    QString keyField;
     // The column titles after the tick column: "No.", the NPWP with the
     // address, name, number, date, gross, tax and, where the family keeps
     // one, the line's remark.
@@ -94,6 +107,9 @@ struct SlipListTable {
     std::function<QString(int chapter, const QString& formCode)> windowFor;
     // Deletes one slip inside the delete's ActionScope.
     std::function<Deleted(int chapter, const QString& formCode, const QString& number)> remove;
+    // For a list keyed by keyField: deletes one slip with the key's item.
+    std::function<Deleted(int chapter, const QString& formCode, const QString& number, const QString& item)>
+        removeKeyed;
     // The agent's boxes above the chapters, "Pemotong Pajak :": box name and
     // header field of the NPWP, month, year, correction, name and address.
     struct Box {
@@ -122,8 +138,12 @@ class SlipListWindow : public QWidget {
     // key made when the line is read (the texts are their own keys).
     struct Line {
         QString npwp, address, name, number, remark;
+        // The item of keyField that goes with the number.
+        QString keyItem;
         QVariant date;
         QVariant gross, tax;
+        // The amounts of a chapter of amounts alone.
+        QVariantList amounts;
         bool dateNull = true;
         bool dateIsDateTime = false;
         QDateTime dateKey;
@@ -140,6 +160,8 @@ class SlipListWindow : public QWidget {
         // The lines of `order` that the filter lets through; made again only
         // when the order or the filter changes, so a page turn is a slice.
         QList<int> matching;
+        // The row keys: the line of each row of the page shown.
+        QList<int> pageLines;
         bool matchingMade = false;
         int matchingCriterion = 0;
         QString matchingKeyword;
@@ -187,13 +209,18 @@ class SlipListWindow : public QWidget {
     void unmarkAll(Section& s);
     QList<int> marked(const Section& s) const;
     Section& other(const Section& s) { return &s == &a_ ? b_ : a_; }
+    // The chapters the window has (list B only with two).
+    QList<Section*> sections() {
+        return table_.chapterCount > 1 ? QList<Section*>{&a_, &b_} : QList<Section*>{&a_};
+    }
+    bool amountsOnly() const { return !table_.amounts.isEmpty(); }
+    // The line of a row of the page shown.
+    const Line& lineOf(const Section& s, int row) const { return s.lines[s.pageLines[row]]; }
 
     void print();
     void remove();
     void edit();
     QString formCodeOf(const QString& number, bool* failed = nullptr) const;
-    // The view's column of the slip number.
-    int numberColumn() const { return table_.dateBeforeNumber ? 5 : 4; }
     int month() const;
     int year() const;
     int correction() const;

@@ -116,6 +116,33 @@ TEST_F(SlipList4_2Test, RecomputeLeavesOutNegativeAndEmptyAmountsAndTheOtherColl
     EXPECT_EQ(totals(q("D113206"), 6), q("500;15;0;0"));
 }
 
+TEST_F(SlipList4_2Test, TheDeletionsReSumFromTheStoredAmountsGivesTheSameTotals) {
+    addHeader(q("D113206"));
+    ASSERT_TRUE(save(1, "B1", 700, 70));
+    for (const auto& [number, nop] :
+         {std::pair{"1", QVariant(500.25)}, {"2", QVariant(-200)}, {"3", QVariant()}, {"4", QVariant(1e12)}})
+        addLine(q("DS_FORM_LAMPIRAN"), q("D113206"), 1, q(number),
+                textOf(q("D113206-CollA"), {{q("MS_PAJAK"), 3}, {q("NOP"), nop}, {q("PPHDIPTG"), 5}}));
+    CD113206 loaded;
+    ASSERT_TRUE(loaded.pGetD113206(kNpwp, 3, 2009, 0));
+    ASSERT_TRUE(loaded.pHitPjk(1));
+    CD113206 stored;
+    ASSERT_TRUE(stored.pGetDaftarInduk(kNpwp, 3, 2009, 0));
+    ASSERT_TRUE(stored.resumTotals(0));
+    ASSERT_TRUE(stored.resumTotals(1));
+    for (const char* total : {"A6", "A7", "B6", "B7"})
+        EXPECT_EQ(stored.rs4_2Form().value(q(total)), loaded.rs4_2Form().value(q(total))) << total;
+    EXPECT_EQ(stored.rs4_2Form().value(q("A6")).toDouble(), 1e12 + 500.25);
+
+    // An amount item that is no number refuses the re-sum.
+    cn.execute(
+        q("UPDATE DS_FORM_LAMPIRAN SET DAT_FORM = REPLACE(DAT_FORM, '500.25', '5x') WHERE NOBUKTI = '1'"));
+    CD113206 bad;
+    ASSERT_TRUE(bad.pGetDaftarInduk(kNpwp, 3, 2009, 0));
+    EXPECT_FALSE(bad.resumTotals(0));
+    EXPECT_FALSE(messages->shown().isEmpty());
+}
+
 TEST_F(SlipList4_2Test, ARentSlipMovedToMode3GetsALineInBAndKeepsItsALineUntilRemoved) {
     addHeader(q("D113206"));
     ASSERT_TRUE(save(0, "R1", 1000, 100));

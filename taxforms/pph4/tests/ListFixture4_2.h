@@ -10,6 +10,9 @@
 
 namespace fixture4_2 {
 
+// The family fixture's names (its constants, q, the period helpers).
+using namespace fixture4_2;
+
 class Period4_2Test : public Family4_2Fixture {
   protected:
     // The return of a period as the set-up makes it, in the layout of its

@@ -13,9 +13,14 @@
 #include <QTest>
 #include <memory>
 
+#include "CF113309.h"
+#include "CF113311.h"
+#include "CF113312.h"
+#include "CF113317.h"
 #include "ReturnClasses.h"
 #include "Shell.h"
 #include "mCommon.h"
+#include "mv/ActionScope.h"
 #include "mv/Database.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
@@ -122,6 +127,83 @@ class WindowTest : public ::testing::Test {
         mv::test::addDocument(cn,
                               {kNpwp, QString::fromLatin1(form), month, year, 0, QString::fromLatin1(number)},
                               QString::fromLatin1(kind), QStringLiteral("113"), QString());
+    }
+
+    // ---- Slips of 03/2009 saved as their windows save them: started, the
+    // payee, the number and the amounts set, stored in one action. The
+    // save members give whether the save landed.
+    template <class Slip>
+    static void startSlip(Slip& slip, const QString& number,
+                          const QString& payeeNpwp = QStringLiteral("098765432123000")) {
+        EXPECT_TRUE(slip.getTaxRate());
+        slip.pAssignStatus(true, false, false);
+        EXPECT_TRUE(slip.pAssignOldValues());
+        slip.aNoBukti(number);
+        slip.aNPWPLT(payeeNpwp);
+        slip.aNMWPLT(QStringLiteral("PT PENERIMA"));
+        slip.aALMLT(QStringLiteral("JL B"));
+    }
+    template <class Slip>
+    static bool store(Slip& slip) {
+        EXPECT_TRUE(slip.pHitPjk(1));
+        mv::ActionScope scope;
+        const bool saved = slip.pUpdate();
+        return scope.commit() && saved;
+    }
+    static QDate withheld() { return QDate(2009, 3, 15); }
+    bool savePrize(const QString& number, double gross) {
+        CF113309 slip;
+        const QString f = QStringLiteral("F113309"), k = QStringLiteral("02"), t = QStringLiteral("113");
+        EXPECT_TRUE(slip.pCreateF113309Hdr(kNpwp, f, k, 3, 2009, 0, QStringLiteral("-"), t, kName, kAddress,
+                                           withheld()));
+        EXPECT_TRUE(slip.pGetF113309(kNpwp, f, k, 3, 2009, 0, QStringLiteral("-")));
+        startSlip(slip, number);
+        slip.aB13(gross);
+        return store(slip);
+    }
+    bool saveRent(const QString& number, double gross, int mode = 1) {
+        CF113312 slip;
+        const QString f = QStringLiteral("F113312"), k = QStringLiteral("05"), t = QStringLiteral("113");
+        EXPECT_TRUE(slip.pCreateF113312Hdr(kNpwp, f, k, 3, 2009, 0, QStringLiteral("-"), t, mode, kName,
+                                           kAddress, withheld()));
+        EXPECT_TRUE(slip.pGetF113312(kNpwp, f, k, 3, 2009, 0, QStringLiteral("-")));
+        startSlip(slip, number);
+        slip.ajmlBruto(gross);
+        return store(slip);
+    }
+    bool saveBond(const QString& number, double interest) {
+        CF113317 slip;
+        const QString f = QStringLiteral("F113317"), k = QStringLiteral("07"), t = QStringLiteral("113");
+        EXPECT_TRUE(slip.pCreateF113317Hdr(kNpwp, f, k, 3, 2009, 0, QStringLiteral("-"), t, {}, kName,
+                                           kAddress, withheld()));
+        EXPECT_TRUE(slip.pGetF113317(kNpwp, f, k, 3, 2009, 0, QStringLiteral("-")));
+        startSlip(slip, number);
+        slip.aI1(interest);
+        slip.aOPTPPhFINTdkDiptg(qint16(0));
+        return store(slip);
+    }
+    bool saveShare(const QString& number, const QString& exchange, double founder,
+                   const QString& brokerNpwp = QStringLiteral("098765432123000")) {
+        CF113311 slip;
+        const QString f = QStringLiteral("F113311"), k = QStringLiteral("04"), t = QStringLiteral("113");
+        EXPECT_TRUE(slip.pCreateF113311Hdr(kNpwp, f, k, 3, 2009, 0, QStringLiteral("-"), t, {}, kName,
+                                           kAddress, withheld()));
+        EXPECT_TRUE(slip.pGetF113311(kNpwp, f, k, 3, 2009, 0, QStringLiteral("-")));
+        startSlip(slip, number, brokerNpwp);
+        slip.aBursa(exchange);
+        slip.aB13(founder);
+        return store(slip);
+    }
+    // The rows of the period's lines of a list (and collection), in storage
+    // order, as their texts.
+    QStringList lineTexts(const char* form, int collNo = 0) {
+        QStringList out;
+        mv::Cursor c =
+            cn.cursor(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND "
+                                     "MS_PAJAK = 3 AND TH_PAJAK = 2009 AND COLLNO = ? ORDER BY rowid"),
+                      {QString::fromLatin1(form), collNo});
+        while (c.next()) out << c.value(0).toString();
+        return out;
     }
 
     // The window as the menu item opens it.

@@ -158,6 +158,93 @@ TEST_F(SlipListWindow4_2, ADeleteStopsAtASlipItCannotDeleteAndKeepsEverything) {
               before);
 }
 
+// Three saved slips of list A and one more that stays.
+class StoredSlipList4_2 : public SlipListWindow4_2 {
+  protected:
+    StoredSlipList4_2() {
+        EXPECT_TRUE(savePrize(number(1), 1000000));
+        EXPECT_TRUE(saveRent(number(2), 2000000, 1));
+        EXPECT_TRUE(saveBond(number(3), 10000000));
+        EXPECT_TRUE(savePrize(number(4), 4000000));
+    }
+    static QString number(int n) { return QStringLiteral("%1/PPH4").arg(n, 6, 10, QLatin1Char('0')); }
+    QStringList store() {
+        return mv::test::snapshot(cn, {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN")});
+    }
+    double cell(const char* name) { return stored().value(QString::fromLatin1(name)).toDouble(); }
+    double header(const char* name) {
+        CD113206 list;
+        EXPECT_TRUE(list.pGetDaftarInduk(kNpwp, 3, 2009, 0));
+        return list.rs4_2Form().value(QString::fromLatin1(name)).toDouble();
+    }
+    void markFirstThree() {
+        for (int r = 0; r < 3; ++r) list()->setTickedRow(r, true);
+    }
+    int slips() {
+        return cn
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM IN ('F113309', "
+                                   "'F113312', 'F113317')"))
+            .toInt();
+    }
+};
+
+TEST_F(StoredSlipList4_2, MarkedSlipsAreDeletedWithTheirLinesAndReturnAmounts) {
+    reopen();
+    ASSERT_EQ(list()->rowTotal(), 4);
+    const double total = cell("JmlB5"), gross = header("A6"), tax = header("A7");
+    ASSERT_GT(total, 0);
+    markFirstThree();
+    messages->clear();
+    messages->answer(Answer::Yes);
+    button("cmdHapus")->click();
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("Apakah Data Tersebut Akan Dihapus ?"),
+                                    QStringLiteral("Data Berhasil Dihapus")}));
+    EXPECT_EQ(slips(), 1);
+    EXPECT_EQ(lineTexts("D113206").size(), 1);
+    EXPECT_TRUE(lineTexts("D113206").first().contains(number(4)));
+    EXPECT_EQ(header("A6"), 4000000.0);
+    EXPECT_LT(header("A6"), gross);
+    EXPECT_LT(header("A7"), tax);
+    EXPECT_LT(cell("JmlB5"), total);
+    EXPECT_EQ(cell("C4"), 1.0);
+    EXPECT_EQ(list()->rowTotal(), 1);
+    EXPECT_EQ(fld(w.get(), 6)->text(), QStringLiteral("4.000.000"));
+}
+
+TEST_F(StoredSlipList4_2, ADeleteThatFailsAnywhereKeepsEverySlipAndTheMarks) {
+    reopen();
+    const int swept = mv::test::sweepFaults(
+        *messages, [this] { return store(); },
+        [this] {
+            markFirstThree();
+            messages->answer(Answer::Yes);
+            button("cmdHapus")->click();
+            const bool done = texts().contains(QStringLiteral("Data Berhasil Dihapus"));
+            if (!done) {
+                for (int r = 0; r < 3; ++r) {
+                    EXPECT_TRUE(list()->isTickedRow(r)) << r;
+                }
+            }
+            return done;
+        },
+        true);
+    EXPECT_GT(swept, 10);
+    EXPECT_EQ(slips(), 1);
+}
+
+TEST_F(StoredSlipList4_2, ASlipDeletedMeanwhileStopsTheDelete) {
+    reopen();
+    cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE NOBUKTI = ?"), {number(2)});
+    const QStringList before = store();
+    markFirstThree();
+    messages->clear();
+    messages->answer(Answer::Yes);
+    button("cmdHapus")->click();
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("Apakah Data Tersebut Akan Dihapus ?"),
+                                    QStringLiteral("Bukti Potong Nomor 000002/PPH4 Tidak Dapat Dihapus")}));
+    EXPECT_EQ(store(), before);
+}
+
 TEST_F(SlipListWindow4_2, PrintTheListOrTheMarkedSlips) {
     addLine(1, "F113309", "02", QStringLiteral("PT A"));
     addLine(2, "F113309", "02", QStringLiteral("PT B"), 1);

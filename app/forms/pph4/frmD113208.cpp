@@ -1,0 +1,99 @@
+#include "forms/pph4/frmD113208.h"
+
+#include "CD113208.h"
+#include "CF113311.h"
+#include "Shell.h"
+#include "mv/WindowRegistry.h"
+
+namespace {
+
+using Deleted = SlipListTable::Deleted;
+
+// Widths of the columns, in twips: 15 to a pixel on the screen.
+constexpr int px(int twips) {
+    return twips / 15;
+}
+
+bool isShareSale(const QString& code) {
+    return code == u"F113311";
+}
+
+SlipListTable table() {
+    SlipListTable t;
+    t.objectName = QStringLiteral("frmD113208");
+    t.caption = QStringLiteral(
+        "DAFTAR PERANTARA PERDAGANGAN EFEK, PEMUNGUTAN ATAS PENGHASILAN DARI PENJUALAN SAHAM DAN ATAU "
+        "OBLIGASI YANG DIPERDAGANGKAN");
+    t.helpContext = frmD113208::kHelpContext;
+    t.article = 4;
+    t.chapterCount = 1;
+    SlipListTable::Chapter& c = t.chapters[0];
+    c.listName = QStringLiteral("LvFinal");
+    // The exchange follows the broker's NPWP; the name, number and date are
+    // not shown.
+    c.fields = {QStringLiteral("NPWPdetails"), QStringLiteral("BURSA"), QStringLiteral("NMdetails"),
+                QStringLiteral("NOBUKTI"), QStringLiteral("TGL_POTONG")};
+    t.amounts = {QStringLiteral("SP"), QStringLiteral("BSP"), QStringLiteral("Obl"), QStringLiteral("PPH")};
+    t.totals = {
+        {QStringLiteral("Jumlah Saham Pendiri"), QStringLiteral("TotSP"), QStringLiteral("txtfld_3")},
+        {QStringLiteral("Jumlah Bukan Saham Pendiri"), QStringLiteral("TotBSP"), QStringLiteral("txtfld_4")},
+        {QStringLiteral("Jumlah Obligasi"), QStringLiteral("TotObl"), QStringLiteral("txtfld_5")},
+        {QStringLiteral("Jumlah PPh"), QStringLiteral("TotPPh"), QStringLiteral("txtfld_6")}};
+    // The row's key: its slip number and the exchange of its line.
+    t.keyField = QStringLiteral("BURSA");
+    t.titles = {QStringLiteral("No."),
+                QStringLiteral("NPWP / Nama Perantara Perdagangan Efek"),
+                QStringLiteral("Saham Pendiri (Rp.)"),
+                QStringLiteral("Bukan Saham Pendiri (Rp.)"),
+                QStringLiteral("Obligasi (Rp.)"),
+                QStringLiteral("PPh yang dipungut dan disetor (Rp.)")};
+    t.widths = {24, px(600), px(4470), px(2055), px(2016), px(2036), px(2384)};
+    t.criteria = {QStringLiteral("Semua Data"), QStringLiteral("N P W P"), QStringLiteral("Nama Bursa")};
+    t.unhandledStopsDelete = true;
+    t.printCaptions[1] =
+        QStringLiteral("&Bukti Pemungutan PPh Penjualan Saham dan atau Obligasi Yang Diperdagangkan");
+    t.printCaptions[2] = QStringLiteral(
+        "&Daftar Perantara Perdagangan Efek, Pemungutan PPh Final Atas Penghasilan Dari Penjualan Saham dan "
+        "atau Obligasi yang Diperdagangkan");
+    t.listCode = QStringLiteral("D113208");
+    t.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
+    t.handles = [](int, const QString& code) { return isShareSale(code); };
+    t.windowFor = [](int, const QString&) { return QStringLiteral("frmF113311"); };
+    // The slip takes its lines of both lists and its return amounts with it;
+    // the daily list summed again is that of the exchange the line names.
+    t.removeKeyed = [](int, const QString& code, const QString& number, const QString& exchange) {
+        const Shell& sh = shell();
+        CF113311 slip;
+        const bool ok =
+            slip.pDeleteF113311(sh.gNPWP, code, QStringLiteral("04"), sh.gZuvu4.toInt(), sh.gTahun4.toInt(),
+                                sh.gPembetulan4.toInt(), number, QStringLiteral("113"), exchange.trimmed());
+        return ok ? Deleted::Done : Deleted::Failed;
+    };
+    t.load = [] {
+        const Shell& sh = shell();
+        SlipListTable::Loaded out;
+        CD113208 list;
+        out.ok = list.pGetD113208(sh.gNPWP, sh.gZuvu4.toInt(), sh.gTahun4.toInt(), sh.gPembetulan4.toInt());
+        if (out.ok) {
+            out.header = list.rs4_2Form();
+            out.lines[0] = list.rs4_2FormColl1();
+        }
+        return out;
+    };
+    const struct {
+        int box;
+        const char* field;
+    } agent[] = {{2, "NPWP"}, {1, "MS_PAJAK"}, {0, "TH_PAJAK"}, {7, "KD_PEMBETULAN_KE"},
+                 {9, "NmWP"}, {8, "ALM"}};
+    for (int i = 0; i < 6; ++i)
+        t.agent[i] = {QStringLiteral("txtfld_%1").arg(agent[i].box), QString::fromLatin1(agent[i].field)};
+    return t;
+}
+
+const mv::WindowRegistration kRegistration(QStringLiteral("frmD113208"), [](QWidget* parent) {
+    return std::make_unique<frmD113208>(parent);
+});
+
+}  // namespace
+
+frmD113208::frmD113208(QWidget* parent) : SlipListWindow(table(), parent) {}
