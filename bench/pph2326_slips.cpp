@@ -16,6 +16,7 @@
 #include "CF113308.h"
 #include "DataSourceEntry.h"
 #include "Sizes.h"
+#include "TimedAction.h"
 #include "cf113203_2009.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
@@ -36,13 +37,7 @@ qint64 saveNs = 0;
 // The save alone, as the window's handler runs it.
 template <class Slip>
 bool timedSave(Slip& slip) {
-    QElapsedTimer t;
-    t.start();
-    mv::ActionScope scope;
-    const bool saved = slip.pUpdate();
-    const bool landed = scope.commit() && saved;
-    saveNs += t.nsecsElapsed();
-    return landed;
+    return bench::timedAction(saveNs, [&] { return slip.pUpdate(); });
 }
 
 bool savePph26(int i) {

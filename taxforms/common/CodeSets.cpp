@@ -138,6 +138,13 @@ QString collectionSchema(const QString& listCode, int collNo) {
     return QString(l->list) + u'-' + QString(l->suffixes[static_cast<size_t>(collNo)]);
 }
 
+QList<SlipChapter> chaptersOf(const QString& slipForm) {
+    QList<SlipChapter> chapters;
+    for (const SlipChapter& c : kSlipChapters)
+        if (slipForm.compare(c.slip, Qt::CaseInsensitive) == 0) chapters << c;
+    return chapters;
+}
+
 bool has2009Layout(const QString& formCode) {
     return !layoutReturnOf(formCode).isEmpty();
 }

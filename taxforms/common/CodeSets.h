@@ -6,6 +6,7 @@
 // classes never disagree about which row is whose.
 
 #include <QLatin1StringView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -209,7 +210,11 @@ QString provisionalNoBukti(const QString& taxKind);
 QString defaultNoBuktiSuffix(int article);
 
 // The list chapter each slip form has its line in. A family adds its slips
-// here when its slip classes land.
+// here when its slip classes land. A slip with more than one row has a line
+// in each list (the PPh 4(2) share-sale slip), or in the one chapter its
+// mode picks (the PPh 4(2) rent and construction slips: withholding modes 1
+// and 2 in chapter 0, mode 3 in chapter 1); its first row is its own.
+// chaptersOf gives them all.
 struct SlipChapter {
     QLatin1StringView slip;
     QLatin1StringView list;
@@ -224,8 +229,20 @@ inline constexpr std::array kSlipChapters{
     SlipChapter{QLatin1StringView{"F113306"},   QLatin1StringView{"D113205"}, 0},
     SlipChapter{QLatin1StringView{"F113307"},   QLatin1StringView{"D113205"}, 0},
     SlipChapter{QLatin1StringView{"F113308"},   QLatin1StringView{"D113205"}, 1},
+    SlipChapter{QLatin1StringView{"F113309"},   QLatin1StringView{"D113206"}, 0},
+    SlipChapter{QLatin1StringView{"F113310"},   QLatin1StringView{"D113206"}, 0},
+    SlipChapter{QLatin1StringView{"F113317"},   QLatin1StringView{"D113206"}, 0},
+    SlipChapter{QLatin1StringView{"F113312"},   QLatin1StringView{"D113206"}, 0},
+    SlipChapter{QLatin1StringView{"F113312"},   QLatin1StringView{"D113206"}, 1},
+    SlipChapter{QLatin1StringView{"F113316"},   QLatin1StringView{"D113206"}, 0},
+    SlipChapter{QLatin1StringView{"F113316"},   QLatin1StringView{"D113206"}, 1},
+    SlipChapter{QLatin1StringView{"F113311"},   QLatin1StringView{"D113207"}, 0},
+    SlipChapter{QLatin1StringView{"F113311"},   QLatin1StringView{"D113208"}, 0},
 };
 // clang-format on
+
+// Every list chapter a slip form may have its line in, in table order.
+QList<SlipChapter> chaptersOf(const QString& slipForm);
 
 // ---------------------------------------------------------------------------
 // The facts of each article's family, in one place. Every window, printout,

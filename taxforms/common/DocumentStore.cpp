@@ -301,13 +301,17 @@ constexpr const char* kDocumentKey[] = {"NPWP",     "KD_FORM",          "JENIS_D
 void refuseChanged(const mv::Connection& connection, const mv::Recordset& row, QStringList& seen) {
     if (row.isNull() || row.position() < 0) return;  // the write below reports the missing row
     if (seen.isEmpty()) seen << row.value(QStringLiteral("DAT_FORM")).toString();
-    static const QString sql = [] {
+    static const QString where = [] {
         QStringList where;
         for (const char* column : kDocumentKey)
             where << QStringLiteral("%1 = ?").arg(QLatin1StringView(column));
-        return QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE ") +
-               where.join(QStringLiteral(" AND "));
+        return where.join(QStringLiteral(" AND "));
     }();
+    // The self-paid lists and payments are kept in DAT_SSP_PPh22.
+    const CodeSets::FormCode* code = CodeSets::findForm(row.value(QStringLiteral("KD_FORM")).toString());
+    const QString sql = QStringLiteral("SELECT DAT_FORM FROM %1 WHERE ")
+                            .arg(CodeSets::tableName(code ? code->table : CodeSets::DocTable::DsFormInduk)) +
+                        where;
     mv::Params key;
     for (const char* column : kDocumentKey) key << row.value(QString::fromLatin1(column));
     const mv::Recordset now = connection.query(sql, key);
@@ -467,9 +471,10 @@ mv::Recordset DocumentStore::slipsNumberedShown(const QString& sNPWP, int iThPjk
 
 bool DocumentStore::startProvisionalSlip(const SlipForm& form, const QString& sNPWP, int iMsPjk, int iThPjk,
                                          int iCorrSeq, const QString& NoBukti, ProvisionalMatch match,
-                                         const std::function<QVariantList()>& items) {
+                                         const std::function<QVariantList()>& items, const QDate& recorded) {
     mv::ActionScope scope;
     try {
+        const QString table = form.documentTable();
         if (NoBukti == provisionalNoBukti()) {
             const QString identity = provisionalIdentity(form, sNPWP, iMsPjk, iThPjk, iCorrSeq);
             if (identity != provisional_) {
@@ -494,23 +499,25 @@ bool DocumentStore::startProvisionalSlip(const SlipForm& form, const QString& sN
                 where += QStringLiteral(" AND JENIS_DOKUMEN = ?");
                 key << form.kind();
             }
-            cn_.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK ") + where, key);
+            cn_.execute(QStringLiteral("DELETE FROM ") + table + u' ' + where, key);
         } else {
             const qint64 present =
                 cn_.scalar(
-                       QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK ") + kSlipKey,
+                       QStringLiteral("SELECT COUNT(*) FROM ") + table + u' ' + kSlipKey,
                        {sNPWP, form.form(), form.kind(), iMsPjk, iThPjk, iCorrSeq, NoBukti, family_.taxKind})
                     .toLongLong();
             if (present > 0) return scope.commit();
         }
         const QString text = store::composeText(cn_, form.schemaName(), items());
-        const QString today = store::todayText();
+        const QString today = recorded.isValid() ? mv::stored::dateText(recorded) : store::todayText();
         cn_.execute(
-            QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                           "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '-')"),
+            QStringLiteral("INSERT INTO ") + table +
+                QStringLiteral(
+                    " (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                    "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {sNPWP, form.form(), form.kind(), iMsPjk, iThPjk, iCorrSeq, NoBukti, family_.taxKind, text, today,
-             today});
+             today, form.code->table == CodeSets::DocTable::DatSspPPh22 ? QStringLiteral("") : QStringLiteral("-")});
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -535,7 +542,7 @@ bool DocumentStore::removeSlip(const SlipForm& form, const QString& sNPWP, int i
                 ::close(fd);
             }
         }
-        cn_.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK ") + where, key);
+        cn_.execute(QStringLiteral("DELETE FROM ") + form.documentTable() + u' ' + where, key);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

@@ -233,11 +233,14 @@ class DocumentStore {
     // still works on is neither taken over nor removed: this object's slip is
     // then held in memory (the load of the provisional number gives it) and
     // its save adds a row of its own. A numbered slip that is already stored is left as it is. The
-    // row's text is composed from items() only when the row is written. One
-    // action: a failure is shown and gives false.
+    // row's text is composed from items() only when the row is written, with
+    // `recorded` (today when it is not given) as its record dates. The row
+    // goes into the form's own table (DS_FORM_INDUK, or DAT_SSP_PPh22 for
+    // the payment inputs and self-paid payments, which take an empty NIP).
+    // One action: a failure is shown and gives false.
     bool startProvisionalSlip(const SlipForm& form, const QString& sNPWP, int iMsPjk, int iThPjk,
                               int iCorrSeq, const QString& NoBukti, ProvisionalMatch match,
-                              const std::function<QVariantList()>& items);
+                              const std::function<QVariantList()>& items, const QDate& recorded = {});
     // The removal of a slip's stored rows under its number, as one action (a
     // provisional row that another window or program still works on stays).
     // A failure is shown and gives false.

@@ -21,11 +21,11 @@ FamilyDescriptor build(const QString& taxKind) {
     for (const QString& code : CodeSets::codesOf(f.record->slips)) {
         SlipForm slip;
         slip.code = CodeSets::findForm(code);
-        for (const CodeSets::SlipChapter& c : CodeSets::kSlipChapters)
-            if (code.compare(c.slip, Qt::CaseInsensitive) == 0) {
-                slip.list = CodeSets::findList(c.list);
-                slip.chapter = c.collNo;
-            }
+        const QList<CodeSets::SlipChapter> chapters = CodeSets::chaptersOf(code);
+        if (!chapters.isEmpty()) {
+            slip.list = CodeSets::findList(chapters.first().list);
+            slip.chapter = chapters.first().collNo;
+        }
         f.slipForms << slip;
     }
     return f;

@@ -23,6 +23,10 @@ struct SlipForm {
     QString form() const { return code->form; }
     QString kind() const { return code->kind; }
     QString schemaName() const { return schema.isEmpty() ? form() : schema; }
+    // The table its rows are kept in: DS_FORM_INDUK, or DAT_SSP_PPh22 for
+    // the payment inputs and self-paid payments (their lists' lines are in
+    // LAMPIRAN_SSP_PPh22, list->table).
+    QString documentTable() const { return QString(CodeSets::tableName(code->table)); }
 };
 
 struct FamilyDescriptor {

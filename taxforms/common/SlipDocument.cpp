@@ -1,6 +1,7 @@
 #include "SlipDocument.h"
 
 #include "RateSettings.h"
+#include "SlipRules.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
@@ -164,6 +165,23 @@ bool SlipDocument::loadSlips(const QString& sNPWP, int month, int year, int corr
 bool SlipDocument::saveSlip() {
     return store_.saveSlip(builder_, form_, row_, record_, oldNoBukti_, bAddData_, bEditData_,
                            [this] { return carry(); });
+}
+
+bool SlipDocument::saveWithStatus() {
+    if (!slips::saveStatusSet(bAddData_, bEditData_, oldValuesTaken())) return false;
+    return saveSlip();
+}
+
+SlipDocument::Period SlipDocument::recordPeriod() const {
+    return {vb::CStr(record_.value(QStringLiteral("NPWP"))),
+            vb::CInt(record_.value(QStringLiteral("MS_PAJAK"))),
+            vb::CInt(record_.value(QStringLiteral("TH_PAJAK"))),
+            vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")))};
+}
+
+QString SlipDocument::textOrEmpty(const char* name) const {
+    const QVariant v = record_.value(QString::fromLatin1(name));
+    return vb::IsNull(v) ? QString() : vb::CStr(v);
 }
 
 bool SlipDocument::pDel(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,

@@ -137,6 +137,22 @@ class SlipDocument {
     virtual Unreadable unreadable(int month, int year, int corr) const = 0;
     // The save, carried by carry() (the class's list and return steps).
     bool saveSlip();
+    // The save of a slip class: refused before any write when the status is
+    // neither add nor edit or the old values were never taken
+    // (slips::saveStatusSet); else saveSlip().
+    bool saveWithStatus();
+
+    // The slip's identity as its record holds it. Raises mv::Error.
+    struct Period {
+        QString npwp;
+        int month = 0;
+        int year = 0;
+        int corr = 0;
+    };
+    Period recordPeriod() const;
+    // A text cell of the record, "" when empty (a list item is never lost
+    // for an empty name or address).
+    QString textOrEmpty(const char* name) const;
     // What a deletion tells when the stored slip cannot be read or is gone.
     virtual DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const = 0;
     // The class's list step and return step of a save or a deletion.

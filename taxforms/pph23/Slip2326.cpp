@@ -293,12 +293,12 @@ bool Slip2326::callUpdater(const QString& key) {
 
 namespace {
 
-struct Period {
+struct ListPeriod {
     QString npwp;
     int month, year, corr;
 };
 
-Period periodOf(const mv::Recordset& record) {
+ListPeriod periodOf(const mv::Recordset& record) {
     if (record.isNull()) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
     return {vb::CStr(record.value(QStringLiteral("NPWP"))),
             vb::CInt(record.value(QStringLiteral("MS_PAJAK"))),
@@ -311,7 +311,7 @@ Period periodOf(const mv::Recordset& record) {
 std::optional<bool> Slip2326::IsListJasaExist(int, int, int) {
     std::optional<bool> found;
     shown([&] {
-        const Period p = periodOf(record_);
+        const ListPeriod p = periodOf(record_);
         found = ServicesList::exists(cn_, p.npwp, p.month, p.year, p.corr);
     });
     return found;
@@ -333,7 +333,7 @@ bool Slip2326::pInsertListJasa() {
 mv::Recordset Slip2326::pGetListJasa() {
     mv::Recordset list;
     shown([&] {
-        const Period p = periodOf(record_);
+        const ListPeriod p = periodOf(record_);
         list = ServicesList::load(cn_, builder_, p.npwp, p.month, p.year, p.corr).form;
     });
     return list;
@@ -342,7 +342,7 @@ mv::Recordset Slip2326::pGetListJasa() {
 bool Slip2326::pUpdListJasa(const ServicesRows& rows) {
     std::optional<ServicesList::Loaded> list;
     const bool ready = shown([&] {
-        const Period p = periodOf(record_);
+        const ListPeriod p = periodOf(record_);
         list = ServicesList::loadRewritten(cn_, builder_, p.npwp, p.month, p.year, p.corr, rows);
     });
     return ready && ServicesList::store(cn_, builder_, *list);
@@ -350,7 +350,7 @@ bool Slip2326::pUpdListJasa(const ServicesRows& rows) {
 
 bool Slip2326::pDeleteListJasa(int, int, int) {
     return shown([&] {
-        const Period p = periodOf(record_);
+        const ListPeriod p = periodOf(record_);
         ServicesList::removeFirst(cn_, p.npwp, p.month, p.year, p.corr);
     });
 }

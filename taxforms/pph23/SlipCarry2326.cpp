@@ -3,28 +3,14 @@
 #include "CD113205.h"
 #include "Family2326.h"
 #include "SlipReturn2326.h"
-#include "SlipRules.h"
 #include "mv/Vb.h"
 
 namespace vb = mv::vb;
 
-SlipCarry2326::Period SlipCarry2326::period() const {
-    return {vb::CStr(record_.value(QStringLiteral("NPWP"))),
-            vb::CInt(record_.value(QStringLiteral("MS_PAJAK"))),
-            vb::CInt(record_.value(QStringLiteral("TH_PAJAK"))),
-            vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")))};
-}
-
-QString SlipCarry2326::textOrEmpty(const char* name) const {
-    const QVariant v = record_.value(QString::fromLatin1(name));
-    return vb::IsNull(v) ? QString() : vb::CStr(v);
-}
-
 bool SlipCarry2326::pUpdate() {
-    if (!slips::saveStatusSet(bAddData_, bEditData_, oldValuesTaken())) return false;
     // The record stays: whether the save landed is known only when the
     // caller's action commits, and a save it rolled back is made again on it.
-    return saveSlip();
+    return saveWithStatus();
 }
 
 bool SlipCarry2326::pDelete(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
@@ -45,7 +31,7 @@ bool SlipCarry2326::carry() {
     const bool deletion = bDeleteData_ && !bAddData_ && !bEditData_;
     bool done = false;
     if (!shown([&] {
-            const Period p = period();
+            const Period p = recordPeriod();
             // A period without its return is refused before anything moves.
             SlipReturn2326 ret;
             if (!ret.open(p.npwp, p.month, p.year, p.corr)) return;
@@ -67,7 +53,7 @@ bool SlipCarry2326::carry() {
 bool SlipCarry2326::pUpdD113205() {
     bool done = false;
     if (!shown([&] {
-            const Period p = period();
+            const Period p = recordPeriod();
             const LineCells c = lineCells();
             const bool change = bAddData_ || bEditData_;
             CD113205 list;
@@ -89,7 +75,7 @@ bool SlipCarry2326::pUpdD113205() {
 bool SlipCarry2326::pUpdF113203() {
     bool done = false;
     if (!shown([&] {
-            const Period p = period();
+            const Period p = recordPeriod();
             SlipReturn2326 ret;
             done = ret.open(p.npwp, p.month, p.year, p.corr) && updateReturn(ret);
         }))

@@ -42,18 +42,6 @@ class SlipCarry2326 : public SlipDocument {
   protected:
     using SlipDocument::SlipDocument;
 
-    // The slip's identity as its record holds it. Raises mv::Error.
-    struct Period {
-        QString npwp;
-        int month;
-        int year;
-        int corr;
-    };
-    Period period() const;
-    // A text cell of the record, "" when empty (a list item is never lost
-    // for an empty name or address).
-    QString textOrEmpty(const char* name) const;
-
     // ---- The slip's own facts.
     // The list line's number, payee, date cells and amounts.
     struct LineCells {

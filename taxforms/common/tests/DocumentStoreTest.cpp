@@ -32,6 +32,13 @@ TEST(FamilyDescriptorTest, EachFamilyAsTheCodeTablesHoldIt) {
          {q("D113205")},
          {q("F113306/03/0"), q("F113307/04/0"), q("F113308/05/1")},
          "-"},
+        {"113",
+         4,
+         "F113204",
+         {q("D113206"), q("D113207"), q("D113208"), q("DSewaTnhBgn"), q("DJasaKonstruksi")},
+         {q("F113309/02/0"), q("F113310/03/0"), q("F113311/04/0"), q("F113312/05/0"), q("F113316/06/0"),
+          q("F113317/07/0")},
+         "-"},
         {"118",
          15,
          "F113205",
@@ -58,6 +65,18 @@ TEST(FamilyDescriptorTest, EachFamilyAsTheCodeTablesHoldIt) {
     EXPECT_EQ(FamilyDescriptor::of(q("111")).slip(q("f113302")).kind(), q("03"));
     EXPECT_THROW(FamilyDescriptor::of(q("111")).slip(q("F113306")), mv::Error);
     EXPECT_THROW(FamilyDescriptor::of(q("117")), mv::Error);
+    // A slip with a line in two lists, or in the chapter its mode picks,
+    // has its first row as its own and every row in chaptersOf.
+    EXPECT_EQ(QString(FamilyDescriptor::of(q("113")).slip(q("F113311")).list->list), q("D113207"));
+    const auto chapters = [](const char* form) {
+        QStringList out;
+        for (const CodeSets::SlipChapter& c : CodeSets::chaptersOf(q(form)))
+            out << QString(c.list) + u'/' + QString::number(c.collNo);
+        return out;
+    };
+    EXPECT_EQ(chapters("F113311"), (QStringList{q("D113207/0"), q("D113208/0")}));
+    EXPECT_EQ(chapters("f113312"), (QStringList{q("D113206/0"), q("D113206/1")}));
+    EXPECT_EQ(chapters("F113308"), (QStringList{q("D113205/1")}));
 }
 
 // A stored return or list header has been totalled: an empty amount cell

@@ -1,0 +1,166 @@
+#include "CD113207.h"
+
+#include "mv/ActionScope.h"
+#include "mv/MessageService.h"
+#include "mv/StoredText.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+using lists4_2::itemAt;
+using lists4_2::sameName;
+
+namespace {
+
+constexpr QLatin1StringView kForm{"D113207"};
+constexpr int kBursaItem = 6;
+
+// The header of the exchange: its BURSA item is the name.
+lists4_2::ListCore::HeaderTest exchangeTest(const QString& exchange) {
+    return [exchange](const QStringList& items) { return sameName(itemAt(items, kBursaItem), exchange); };
+}
+
+}  // namespace
+
+CD113207::CD113207() : list_(kForm, QStringLiteral("Daftar Harian Penjualan Saham")) {}
+
+CD113207::~CD113207() = default;
+
+QString CD113207::formCode() const {
+    return QString(kForm);
+}
+
+void CD113207::pAssignStatus(bool bAddData, bool bEditData, bool bDeleteData) {
+    list_.setStatus(bAddData, bEditData, bDeleteData);
+}
+
+bool CD113207::pCreateHdrInduk(int iMsPjk, int iThPjk, int iCorrSeq, const QString& sBursa,
+                               const QString& sNPWP, const QString& sAlamat, const QString& sNmWP,
+                               const QDate& dTgl_Rekam) {
+    mv::ActionScope scope;
+    try {
+        const mv::Connection& cn = list_.connection();
+        const QVariant highest = cn.scalar(
+            QStringLiteral("SELECT MAX(CAST(JENIS_DOKUMEN AS INTEGER)) FROM DS_FORM_INDUK WHERE NPWP = ? "
+                           "AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
+            {sNPWP, QString(kForm), iMsPjk, iThPjk, iCorrSeq});
+        const QString kind =
+            highest.isNull() ? CodeSets::exchangeHeaderKind(1)
+                             : QStringLiteral("%1").arg(highest.toLongLong() + 1, 2, 10, QLatin1Char('0'));
+        const QString text = store::composeText(
+            cn, QString(kForm), {sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, sBursa, 0, 0, 0, 0});
+        const QString recorded = mv::stored::dateText(dTgl_Rekam);
+        list_.insertHeader(sNPWP, kind, iMsPjk, iThPjk, iCorrSeq, text, recorded);
+    } catch (const mv::Error& e) {
+        return scope.fail(e);
+    }
+    return scope.commit();
+}
+
+std::optional<bool> CD113207::pCheckHdr(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
+                                        const QString& sBursa) {
+    try {
+        mv::Cursor c = list_.connection().cursor(
+            QStringLiteral(
+                "SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? "
+                "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
+            {sNPWP, QString(kForm), iMsPjk, iThPjk, iCorrSeq});
+        while (c.next())
+            if (sameName(itemAt(c.value(0).toString().split(u';'), kBursaItem), sBursa)) return true;
+        return false;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+bool CD113207::pCreateD113207Hdr(int iMsPjk, int iThPjk, int iCorrSeq, int iCollNo, const QString& sNoBukti,
+                                 const QString& sNPWPLT, const QString& sAlmLt, const QString& sNmWPLT,
+                                 const QDate& dTgl_Potong, const QString& dbursa, double dJmlSP,
+                                 double dJmlBSP, double dJmlObh, double dPphDiptg) {
+    Q_UNUSED(sNPWPLT);
+    Q_UNUSED(sAlmLt);
+    Q_UNUSED(sNmWPLT);
+    return list_.writeSlipLine(iMsPjk, iThPjk, iCorrSeq, iCollNo, sNoBukti, [&](const QVariant& seq) {
+        return QVariantList{iMsPjk,
+                            iThPjk,
+                            dbursa,
+                            dTgl_Potong.isValid() ? QVariant(dTgl_Potong) : QVariant(),
+                            sNoBukti,
+                            seq,
+                            dJmlSP,
+                            dJmlBSP,
+                            dJmlObh,
+                            dPphDiptg,
+                            QStringLiteral("TF")};
+    });
+}
+
+bool CD113207::pGetInduk(const QString& sNPWP, int bulan, int tahun, int Pembetulan, const QString& sBursa) {
+    return list_.loadHeader(sNPWP, bulan, tahun, Pembetulan, exchangeTest(sBursa));
+}
+
+bool CD113207::pGetD113207(const QString& sNPWP, int bulan, int tahun, int Pembetulan,
+                           const QString& sBursa) {
+    // The line's month, year and exchange lead its text.
+    QString prefix;
+    try {
+        prefix = mv::stored::join({bulan, tahun, sBursa}) + u';';
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    mv::Recordset lines =
+        list_.loadWithLines(sNPWP, bulan, tahun, Pembetulan, 0, prefix, exchangeTest(sBursa));
+    if (lines.isNull()) return false;
+    coll1_ = lines;
+    return true;
+}
+
+bool CD113207::pUpdate() {
+    const bool stored = list_.store();
+    list_.release();
+    return stored;
+}
+
+bool CD113207::pDeleteD113207Coll(const QString& snmForm, int iMsPjk, int iThPjk, int iCorrSeq,
+                                  const QString& sNoBukti, int iCollNo) {
+    Q_UNUSED(snmForm);
+    return list_.removeLines(iMsPjk, iThPjk, iCorrSeq, iCollNo, sNoBukti);
+}
+
+bool CD113207::pPPhPs4(int nrec) {
+    Q_UNUSED(nrec);
+    return list_.recompute(
+        coll1_,
+        {{"TotShmPdr", "JmlShmPdr"}, {"TotBkShmPdr", "JmlBkShmPdr"}, {"TotObl", "JmlObl"}, {"Total", "JML"}});
+}
+
+bool CD113207::pHitDaftar(double jSP, double jBSP, double jObjPPh, double jPPh) {
+    return list_.moveBy({{"TotShmPdr", jSP}, {"TotBkShmPdr", jBSP}, {"TotObl", jObjPPh}, {"Total", jPPh}});
+}
+
+bool CD113207::pGetBuktiLampiran(const QString& NoBukti, int Pembetulan) {
+    return list_.loadNumberLines(NoBukti, Pembetulan);
+}
+
+QVariant CD113207::aNPWP() const {
+    return list_.headerCell(QStringLiteral("NPWP"));
+}
+
+QString CD113207::aBursa() const {
+    const QVariant v = list_.headerCell(QStringLiteral("BURSA"));
+    if (vb::IsNull(v) || vb::IsEmpty(v)) {
+        mv::showError(mv::invalidUseOfNullError());
+        return {};
+    }
+    return v.toString();
+}
+
+void CD113207::aBursa(const QString& value) {
+    list_.setHeaderCell(QStringLiteral("BURSA"), value);
+}
+
+namespace {
+const mv::Registration<ListClasses> kByForm(CodeSets::formKey(QString(kForm)),
+                                            [] { return std::make_unique<CD113207>(); });
+}  // namespace

@@ -1,0 +1,159 @@
+#include "CF113309.h"
+
+#include <vector>
+
+#include "RateSettings.h"
+#include "SlipRules.h"
+#include "mv/MessageService.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+
+namespace {
+
+const QString kForm = QStringLiteral("F113309");
+const QString kRateItem = QStringLiteral("B14");
+constexpr int kRateArticle = 4;
+
+struct Row {
+    const char* gross;
+    const char* rate;
+    const char* tax;
+};
+constexpr Row kRows[] = {
+    {"B13", "B14", "B15"}, {"B23", "B24", "B25"}, {"B33", "B34", "B35"},
+    {"B43", "B44", "B45"}, {"B53", "B54", "B55"}, {"B63", "B64", "B65"},
+};
+
+const std::vector<slips::NormCell>& normalisation() {
+    static const std::vector<slips::NormCell> table = [] {
+        std::vector<slips::NormCell> t;
+        for (const Row& r : kRows) {
+            t.push_back({r.gross, slips::Norm::Gross});
+            t.push_back({r.tax, slips::Norm::Tax});
+        }
+        for (const Row& r : kRows) t.push_back({r.rate, slips::Norm::Rate});
+        return t;
+    }();
+    return table;
+}
+
+// A cell of the slip that a save carries: an empty one stops it.
+double carried(const mv::Recordset& record, const char* name) {
+    const QVariant v = record.value(QString::fromLatin1(name));
+    if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
+    return vb::CDbl(v);
+}
+
+}  // namespace
+
+CF113309::CF113309() : Slip4_2(kForm) {}
+
+// ---------------------------------------------------------------------------
+// Provisional slip, loading, old values
+
+bool CF113309::pCreateF113309Hdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
+                                 int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
+                                 const QString& sJnsPjk, const QString& sNmWP, const QString& sAlamat,
+                                 const QVariant& dTgl_Setor) {
+    Q_UNUSED(snmForm);
+    Q_UNUSED(sJnsDok);
+    Q_UNUSED(sJnsPjk);
+    return startSlip4_2(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, [&] {
+        return headerItems(sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor, sNoBukti);
+    });
+}
+
+bool CF113309::pGetF113309(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                           int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
+                           const QString& sNmWP, const QString& sAlamat, const QVariant& dTgl_Setor) {
+    Q_UNUSED(snmForm);
+    Q_UNUSED(sJnsDok);
+    Q_UNUSED(sJnsPjk);
+    Q_UNUSED(sNmWP);
+    Q_UNUSED(sAlamat);
+    Q_UNUSED(dTgl_Setor);
+    return loadSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti);
+}
+
+bool CF113309::pAssignOldValues() {
+    return takeOld(
+        {"B13", "B23", "B33", "B43", "B53", "B63", "B15", "B25", "B35", "B45", "B55", "B65", "JmlB5"});
+}
+
+// ---------------------------------------------------------------------------
+// Cells
+
+void CF113309::setOperand(int row, const char* cell, const QVariant& v) {
+    shown([&] {
+        record_.setValue(QString::fromLatin1(cell), slips::entryDouble(v));
+        const Row& r = kRows[row - 1];
+        const auto operand = [&](const char* name) {
+            const QVariant value = record_.value(QString::fromLatin1(name));
+            if (vb::IsNull(value)) throw mv::invalidUseOfNullError();
+            return vb::CDbl(value);
+        };
+        // The rate is divided first: the floor of the normalisation depends
+        // on the order.
+        record_.setValue(QString::fromLatin1(r.tax), operand(r.gross) * (operand(r.rate) / 100));
+    });
+}
+
+void CF113309::setTax(const char* cell, const QVariant& v) {
+    shown([&] { record_.setValue(QString::fromLatin1(cell), slips::entryDouble(v)); });
+}
+
+bool CF113309::pHitPjk(int nrec) {
+    Q_UNUSED(nrec);
+    return shown([&] { slips::normalise(record_, normalisation(), "JmlB5"); });
+}
+
+bool CF113309::getTaxRate() {
+    const std::optional<QList<RateSettings::Row>> rates = RateSettings::rowsOf(cn_, kRateArticle, kForm);
+    if (!rates) return false;  // the failure was shown
+    return shown([&] {
+        if (rates->isEmpty()) {
+            for (const Row& r : kRows) record_.setValue(QString::fromLatin1(r.rate), 0.0);
+            return;
+        }
+        // In the reader's order, so that a later row of the item wins.
+        for (const RateSettings::Row& row : *rates)
+            if (row.item == kRateItem)
+                for (const Row& r : kRows)
+                    record_.setValue(QString::fromLatin1(r.rate), vb::CDbl(row.grossRate));
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Carries
+
+double CF113309::gross() const {
+    double sum = 0;
+    for (const Row& r : kRows) sum = sum + carried(record_, r.gross);
+    return sum;
+}
+
+double CF113309::oldGross() const {
+    double sum = 0;
+    for (const Row& r : kRows) sum = sum + old(r.gross);
+    return sum;
+}
+
+bool CF113309::pUpdD113206() {
+    std::optional<std::pair<double, double>> amounts;
+    if (!shown([&] { amounts = std::pair{gross(), carried(record_, "JmlB5")}; })) return false;
+    return writeListLine(0, amounts->first, amounts->second, oldGross(), old("JmlB5"));
+}
+
+// Line 4 of either layout with the six grosses and the six taxes (whose sum
+// is JmlB5 once normalised); its rate by the line rule with item "B14".
+LineMap4_2::Placements CF113309::placements(bool layout2009, bool asLoaded) const {
+    double taxes = 0;
+    for (const Row& r : kRows) taxes = taxes + (asLoaded ? old(r.tax) : carried(record_, r.tax));
+    return LineMap4_2::lotterySlip(asLoaded ? oldGross() : gross(), taxes, layout2009);
+}
+
+namespace {
+const mv::Registration<SlipClasses> kByForm(CodeSets::formKey(kForm),
+                                            [] { return std::make_unique<CF113309>(); });
+}  // namespace

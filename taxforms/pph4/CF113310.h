@@ -1,0 +1,174 @@
+#pragma once
+// The deposit-interest slip of the PPh 4(2) return (F113310, kind "03", tax
+// kind "113"): interest on time deposits (rows 1a, 1b, 1c), certificates of
+// deposit (2), savings (3), the discount of Bank Indonesia certificates (4),
+// current-account service (5) and one further income (6), for a resident
+// (OPTWP 1) or a non-resident payee (OPTWP 2). Rows 1a to 3 are ticked as
+// placed domestically or abroad; rows 1a to 4 may carry an exemption
+// certificate, which withholds no tax. A saved slip has a line in collection
+// A of D113206 and counts in interest line 1 and C4 of the return.
+//
+// Record (schema "F113310", 59 items): the eight header items, the ticks
+// OPTDN1, OPTLN1 ... OPTDN5, OPTLN5, OPTWP, NPWPLT, NMWPLT, ALMLT, gross,
+// rate and tax of rows 1a to 5, B62 (the further income's kind), row 6,
+// JmlB5, INVOICE, NoSKB1 ... NoSKB6, then JmlNOPDN, JmlNOPLN, JmlPPhDN,
+// JmlPPhLN, which nothing reads.
+
+#include <QString>
+#include <QVariant>
+#include <array>
+
+#include "Slip4_2.h"
+
+class CF113310 : public Slip4_2 {
+  public:
+    CF113310();
+
+    using Slip4_2::pAssignStatus;
+    // Remembers the slip as loaded (after the window's first pHitPjk): its
+    // number ("-" when it has none), the five interest sums, JmlB5, and each
+    // row's gross and tax and the ticks, for the 2009 line 1.
+    bool pAssignOldValues() override;
+    // Stores the provisional row unless a slip of that number is stored: the
+    // eight header items, the ten ticks and OPTWP (1: every row domestic; 2:
+    // no row ticked); a leftover provisional slip of the period is cleared
+    // first. Any other payee kind is refused with "Jenis Wajib Pajak Tidak
+    // Valid", nothing stored.
+    bool pCreateF113310Hdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                           int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
+                           const QString& sNmWP, const QString& sAlamat, const QVariant& dTgl_Setor,
+                           int iOptWP);
+    bool pGetF113310(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                     int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk = {},
+                     const QString& sNmWP = {}, const QString& sAlamat = {}, const QVariant& dTgl_Setor = {});
+
+    // pUpdate: Slip4_2 (a stored slip whose OPTWP is neither 1 nor 2 is
+    // refused with "Jenis Wajib Pajak Tidak Valid").
+    // The list step of a save: the line in collection A with the total gross
+    // and JmlB5, A6 / A7 moved by the change.
+    bool pUpdD113206();
+    bool pDeleteF113310(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                        int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
+        return pDel(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
+    }
+
+    // Normalises the slip: the 24 row cells (gross and tax floored, rates
+    // kept; each empty as 0), a resident slip's empty ticks (domestic 1,
+    // abroad 0), NoSKB1 ... NoSKB6 and B62 empty to "", JmlB5 the sum of the
+    // eight taxes.
+    bool pHitPjk(int nrec = 1);
+
+    // ---- Rows: a gross or a rate is stored (converted as a window hands
+    // it), then the row's tax = gross x (rate / 100) while rows 1a to 4 have
+    // no certificate number ("" or empty), else 0; rows 5 and 6 always
+    // compute. A tax is stored as typed. The getters give the cell, Null when
+    // empty.
+    void aB1A3(const QVariant& v) { setOperand(0, Operand::Gross, v); }
+    QVariant aB1A3() const { return variantCell(u"B1A3"); }
+    void aB1A4(const QVariant& v) { setOperand(0, Operand::Rate, v); }
+    QVariant aB1A4() const { return variantCell(u"B1A4"); }
+    void aB1A5(const QVariant& v) { setTax("B1A5", v); }
+    void aB1B3(const QVariant& v) { setOperand(1, Operand::Gross, v); }
+    QVariant aB1B3() const { return variantCell(u"B1B3"); }
+    void aB1B4(const QVariant& v) { setOperand(1, Operand::Rate, v); }
+    QVariant aB1B4() const { return variantCell(u"B1B4"); }
+    void aB1B5(const QVariant& v) { setTax("B1B5", v); }
+    void aB1C3(const QVariant& v) { setOperand(2, Operand::Gross, v); }
+    QVariant aB1C3() const { return variantCell(u"B1C3"); }
+    void aB1C4(const QVariant& v) { setOperand(2, Operand::Rate, v); }
+    QVariant aB1C4() const { return variantCell(u"B1C4"); }
+    void aB1C5(const QVariant& v) { setTax("B1C5", v); }
+    void aB23(const QVariant& v) { setOperand(3, Operand::Gross, v); }
+    QVariant aB23() const { return variantCell(u"B23"); }
+    void aB24(const QVariant& v) { setOperand(3, Operand::Rate, v); }
+    QVariant aB24() const { return variantCell(u"B24"); }
+    void aB25(const QVariant& v) { setTax("B25", v); }
+    void aB33(const QVariant& v) { setOperand(4, Operand::Gross, v); }
+    QVariant aB33() const { return variantCell(u"B33"); }
+    void aB34(const QVariant& v) { setOperand(4, Operand::Rate, v); }
+    QVariant aB34() const { return variantCell(u"B34"); }
+    void aB35(const QVariant& v) { setTax("B35", v); }
+    void aB43(const QVariant& v) { setOperand(5, Operand::Gross, v); }
+    QVariant aB43() const { return variantCell(u"B43"); }
+    void aB44(const QVariant& v) { setOperand(5, Operand::Rate, v); }
+    QVariant aB44() const { return variantCell(u"B44"); }
+    void aB45(const QVariant& v) { setTax("B45", v); }
+    void aB53(const QVariant& v) { setOperand(6, Operand::Gross, v); }
+    void aB54(const QVariant& v) { setOperand(6, Operand::Rate, v); }
+    void aB55(const QVariant& v) { setTax("B55", v); }
+    void aB62(const QVariant& v) { setCell(u"B62", v); }
+    void aB63(const QVariant& v) { setOperand(7, Operand::Gross, v); }
+    void aB64(const QVariant& v) { setOperand(7, Operand::Rate, v); }
+    void aB65(const QVariant& v) { setTax("B65", v); }
+    void aJmlNOPDN(const QVariant& v) { setTax("JmlNOPDN", v); }
+    void aJmlNOPLN(const QVariant& v) { setTax("JmlNOPLN", v); }
+    void aJmlPPhDN(const QVariant& v) { setTax("JmlPPhDN", v); }
+    void aJmlPPhLN(const QVariant& v) { setTax("JmlPPhLN", v); }
+
+    // The eight rates from the rate settings of article 4 and form
+    // "F113310": item "WP DN" for OPTWP 1, "WP LN" for 2 (exactly; the last
+    // row wins); all eight 0 when the settings hold no row for the form.
+    bool getTaxRate();
+
+    // ---- Placement ticks of rows 1a, 1b, 1c, 2, 3 (stored as given; the
+    // other tick of the row is the caller's), read as a whole number (an
+    // empty tick: one message, 0).
+    void aOPTDN1(int v) { setCell(u"OPTDN1", v); }
+    int aOPTDN1() const { return tick("OPTDN1"); }
+    void aOPTDN2(int v) { setCell(u"OPTDN2", v); }
+    int aOPTDN2() const { return tick("OPTDN2"); }
+    void aOPTDN3(int v) { setCell(u"OPTDN3", v); }
+    int aOPTDN3() const { return tick("OPTDN3"); }
+    void aOPTDN4(int v) { setCell(u"OPTDN4", v); }
+    int aOPTDN4() const { return tick("OPTDN4"); }
+    void aOPTDN5(int v) { setCell(u"OPTDN5", v); }
+    int aOPTDN5() const { return tick("OPTDN5"); }
+    void aOPTLN1(int v) { setCell(u"OPTLN1", v); }
+    int aOPTLN1() const { return tick("OPTLN1"); }
+    void aOPTLN2(int v) { setCell(u"OPTLN2", v); }
+    int aOPTLN2() const { return tick("OPTLN2"); }
+    void aOPTLN3(int v) { setCell(u"OPTLN3", v); }
+    int aOPTLN3() const { return tick("OPTLN3"); }
+    void aOPTLN4(int v) { setCell(u"OPTLN4", v); }
+    int aOPTLN4() const { return tick("OPTLN4"); }
+    void aOPTLN5(int v) { setCell(u"OPTLN5", v); }
+    int aOPTLN5() const { return tick("OPTLN5"); }
+
+    // ---- Exemption certificates of rows 1a, 1b, 1c, 2, 3, 4 (index 0 to
+    // 5); any other index gives "". The setters store the text as given; no
+    // tax changes until the row's gross or rate is set again.
+    QString aGetNoSKB(int iIndex) const;
+    void aAssignNoSKB1(const QString& v) { setCell(u"NoSKB1", v); }
+    void aAssignNoSKB2(const QString& v) { setCell(u"NoSKB2", v); }
+    void aAssignNoSKB3(const QString& v) { setCell(u"NoSKB3", v); }
+    void aAssignNoSKB4(const QString& v) { setCell(u"NoSKB4", v); }
+    void aAssignNoSKB5(const QString& v) { setCell(u"NoSKB5", v); }
+    void aAssignNoSKB6(const QString& v) { setCell(u"NoSKB6", v); }
+
+    // The five interest sums (LineMap4_2::interestSums) as the slip stands
+    // (pHitJmlDNLN at the save) and as loaded.
+    const LineMap4_2::InterestSums& presentSums() const { return present_; }
+    const LineMap4_2::InterestSums& oldSums() const { return oldSums_; }
+
+    static QString payeeKindText();
+
+  private:
+    enum class Operand { Gross, Rate };
+    void setOperand(int row, Operand which, const QVariant& v);
+    void setTax(const char* cell, const QVariant& v);
+    int tick(const char* cell) const;
+    // The payee kind of the record, 1 or 2; raises mv::Error otherwise.
+    int payeeKind() const;
+    // The slip as the line map reads it, as it stands or as loaded.
+    LineMap4_2::InterestSlip interestSlip(bool asLoaded) const;
+    bool pHitJmlDNLN();
+    bool beforeCarry() override;
+    bool listStep() override { return pUpdD113206(); }
+    LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const override;
+
+    LineMap4_2::InterestSums present_;
+    LineMap4_2::InterestSums oldSums_;
+    // The ticks of rows 1a to 3 as loaded (1 counts).
+    std::array<int, 5> oldDomestic_{};
+    std::array<int, 5> oldAbroad_{};
+};

@@ -1,0 +1,145 @@
+#include "Slip4_2.h"
+
+#include "CD113206.h"
+#include "mv/MessageService.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+
+namespace {
+
+const QString kTaxKind = QStringLiteral("113");
+const QString kListForm = QStringLiteral("D113206");
+const QString kUnreadable = QStringLiteral("Data Bukti Potong PPh Pasal 4 Ayat (2) Tidak Dapat Dibaca");
+
+}  // namespace
+
+Slip4_2::Slip4_2(const QString& form) : SlipDocument(kTaxKind, FamilyDescriptor::of(kTaxKind).slip(form)) {}
+
+QString Slip4_2::notFoundText(const QString& sNoBukti) {
+    return QStringLiteral("Bukti Potong PPh Pasal 4 Ayat (2) Nomor %1 Tidak Ditemukan").arg(sNoBukti);
+}
+
+SlipDocument::Unreadable Slip4_2::unreadable(int, int, int) const {
+    return {mv::err::ObjectRequired, kUnreadable};
+}
+
+DocumentStore::DeleteTexts Slip4_2::deleteTexts(const QString& sNoBukti) const {
+    return {kUnreadable, mv::err::ObjectRequired, notFoundText(sNoBukti)};
+}
+
+// ---------------------------------------------------------------------------
+// Provisional slip and loading
+
+QVariantList Slip4_2::headerItems(const QString& sNPWP, const QString& sNmWP, const QString& sAlamat,
+                                  int iMsPjk, int iThPjk, int iCorrSeq, const QVariant& dTgl_Setor,
+                                  const QString& sNoBukti) {
+    return {sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor, sNoBukti};
+}
+
+bool Slip4_2::startSlip4_2(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
+                           const QString& sNoBukti, const std::function<QVariantList()>& items) {
+    return startSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, ProvisionalMatch::SameKind, items);
+}
+
+bool Slip4_2::loadSlip(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti) {
+    return loadSlips(sNPWP, iMsPjk, iThPjk, iCorrSeq, &sNoBukti);
+}
+
+bool Slip4_2::pDelete(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                      int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
+                      const QString& sUserName, const QString& sNmWP, const QString& sAlamat,
+                      const QVariant& dTgl_Setor) {
+    Q_UNUSED(snmForm);
+    Q_UNUSED(sJnsDok);
+    Q_UNUSED(sJnsPjk);
+    Q_UNUSED(sUserName);
+    Q_UNUSED(sNmWP);
+    Q_UNUSED(sAlamat);
+    Q_UNUSED(dTgl_Setor);
+    return removeSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti);
+}
+
+// ---------------------------------------------------------------------------
+// Saving and deleting
+
+bool Slip4_2::pUpdate() {
+    return saveWithStatus();
+}
+
+bool Slip4_2::carry() {
+    if (!shown([&] { period_ = recordPeriod(); })) return false;
+    if (!beforeCarry()) return false;
+    if (deleting()) return listDeletion() && returnStep(std::nullopt);
+    return listRemoval() && listStep() && returnStep(std::nullopt);
+}
+
+// The slip's lines under its old number: a renumbered slip leaves none
+// behind, and the line written next takes the end of its collection.
+bool Slip4_2::listRemoval() {
+    CD113206 list;
+    for (const int collNo : collections())
+        if (!list.pDeleteD113206Coll(kListForm, period_.month, period_.year, period_.corr, oldNoBukti(),
+                                     collNo))
+            return false;
+    return true;
+}
+
+// The store deleted the slip's line with its row; its collections' totals
+// are summed again from the lines left.
+bool Slip4_2::listDeletion() {
+    CD113206 list;
+    for (const int collNo : collections())
+        if (!list.pDeleteD113206Coll(kListForm, period_.month, period_.year, period_.corr, oldNoBukti(),
+                                     collNo))
+            return false;
+    if (!list.pGetD113206(period_.npwp, period_.month, period_.year, period_.corr)) return false;
+    for (const int collNo : collections())
+        if (!(collNo == 0 ? list.pJmlPPhTdFinal(1) : list.pJmlPPhFinal(1))) return false;
+    return list.pUpdate();
+}
+
+bool Slip4_2::writeListLine(int collNo, double gross, double tax, double oldGross, double oldTax) {
+    bool done = false;
+    if (!shown([&] {
+            const Period p = recordPeriod();
+            const QVariant date = record_.value(QStringLiteral("TGL_POTONG"));
+            const QVariant number = record_.value(QStringLiteral("NOBUKTI"));
+            if (vb::IsNull(date) || vb::IsNull(number)) throw mv::invalidUseOfNullError();
+            CD113206 list;
+            if (!list.pCreateD113206Hdr(p.month, p.year, p.corr, collNo, vb::CStr(number),
+                                        textOrEmpty("NPWPLT"), textOrEmpty("ALMLT"), textOrEmpty("NMWPLT"),
+                                        date.toDate(), gross, tax))
+                return;
+            list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
+            // The carry period of a save; the record's when called alone.
+            const Period& carried = period_.npwp.isEmpty() ? p : period_;
+            if (!list.pGetDaftarInduk(p.npwp, carried.month, carried.year, carried.corr)) return;
+            const double g = changing() ? gross - oldGross : gross;
+            const double t = changing() ? tax - oldTax : tax;
+            if (!(collNo == 0 ? list.pUpdDaftarPPhTdkFinal(g, t) : list.pUpdDaftarPPhFinal(g, t))) return;
+            done = list.pUpdate();
+        }))
+        return false;
+    return done;
+}
+
+bool Slip4_2::returnStep(std::optional<bool> layout2009) {
+    bool done = false;
+    if (!shown([&] {
+            if (period_.npwp.isEmpty()) period_ = recordPeriod();
+            SlipReturn4_2 ret;
+            if (!ret.open(period_.npwp, period_.month, period_.year, period_.corr, layout2009)) return;
+            // By difference on a save, minus the old amounts on a deletion;
+            // without a status the touched lines only take their rates again.
+            const LineMap4_2::Placements before = placements(ret.layout2009(), true);
+            const LineMap4_2::Placements change =
+                changing()     ? LineMap4_2::changeOf(placements(ret.layout2009(), false), before)
+                : bDeleteData_ ? LineMap4_2::negated(before)
+                               : LineMap4_2::changeOf(before, before);
+            const int slips = bAddData_ ? 1 : bDeleteData_ ? -1 : 0;
+            done = ret.carry(change, slips) && ret.computeAndStore();
+        }))
+        return false;
+    return done;
+}

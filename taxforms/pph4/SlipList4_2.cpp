@@ -1,0 +1,374 @@
+#include "SlipList4_2.h"
+
+#include "mv/ActionScope.h"
+#include "mv/MessageService.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+
+namespace lists4_2 {
+
+namespace {
+
+const QString kPeriod =
+    QStringLiteral("KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?");
+
+}  // namespace
+
+QString itemAt(const QStringList& items, int position) {
+    return position < items.size() ? items[position] : QString();
+}
+
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+ListCore::ListCore(QLatin1StringView form, QString caption)
+    : form_(form), caption_(std::move(caption)), store_(QString(CodeSets::TaxKind::PPh4_2)) {}
+
+QString ListCore::documentTable() const {
+    const CodeSets::FormCode* code = CodeSets::findForm(form());
+    return QString(CodeSets::tableName(code ? code->table : CodeSets::DocTable::DsFormInduk));
+}
+
+QString ListCore::lineTable() const {
+    const CodeSets::ListCollections* list = CodeSets::findList(form());
+    return QString(CodeSets::tableName(list ? list->table : CodeSets::LineTable::DsFormLampiran));
+}
+
+mv::Error ListCore::noHeader() const {
+    return mv::Error(mv::err::NoCurrentRecord, QStringLiteral("%1 %2/%3 Pembetulan Ke-%4 Tidak Ditemukan")
+                                                   .arg(caption_)
+                                                   .arg(month_)
+                                                   .arg(year_)
+                                                   .arg(corr_));
+}
+
+mv::Error ListCore::unreadable(const QString& schema) const {
+    return mv::Error(mv::err::DataError, QStringLiteral("Data %1 Tidak Dapat Dibaca").arg(schema));
+}
+
+// ---------------------------------------------------------------------------
+// Lines
+
+void ListCore::insertLine(int month, int year, int corr, int collNo, const QVariant& seq,
+                          const QString& number, const QString& text) {
+    connection().execute(
+        QStringLiteral("INSERT INTO ") + lineTable() +
+            QStringLiteral(" (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, COLLNO, SEQ, NOBUKTI, "
+                           "DAT_FORM) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        {form(), month, year, corr, collNo, seq, number, text});
+}
+
+void ListCore::insertHeader(const QString& npwp, const QString& kind, int month, int year, int corr,
+                            const QString& text, const QString& recorded) {
+    connection().execute(
+        QStringLiteral("INSERT INTO ") + documentTable() +
+            QStringLiteral(" (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+                           "NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
+        {npwp, form(), kind, month, year, corr, QString(CodeSets::kNoNumber),
+         QString(CodeSets::TaxKind::PPh4_2), text, recorded, recorded});
+}
+
+bool ListCore::writeSlipLine(int month, int year, int corr, int collNo, const QString& number,
+                             const LineItems& items) {
+    mv::ActionScope scope;
+    try {
+        const QString schema = CodeSets::collectionSchema(form(), collNo);
+        if (schema.isEmpty()) throw unreadable(form());
+        const QString where = QStringLiteral(" WHERE ") + kPeriod + QStringLiteral(" AND COLLNO = ?");
+        const mv::Params collection{form(), month, year, corr, collNo};
+        mv::Params numbered = collection;
+        numbered << number;
+        const mv::Connection& cn = connection();
+        // A slip has one line: every line of its number goes (an earlier
+        // fault may have left two, which would be counted twice), and the
+        // first one's SEQ stays with the slip.
+        const mv::Recordset kept = cn.query(QStringLiteral("SELECT SEQ FROM ") + lineTable() + where +
+                                                QStringLiteral(" AND NOBUKTI = ? ORDER BY rowid LIMIT 1"),
+                                            numbered);
+        QVariant seq;
+        if (!kept.isEmpty()) {
+            mv::Recordset first = kept;
+            first.moveFirst();
+            seq = first.value(0);
+            cn.execute(
+                QStringLiteral("DELETE FROM ") + lineTable() + where + QStringLiteral(" AND NOBUKTI = ?"),
+                numbered);
+        } else {
+            seq = cn.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + lineTable() + where, collection)
+                      .toLongLong() +
+                  1;
+        }
+        const QString text = store::composeText(cn, schema, items(seq));
+        insertLine(month, year, corr, collNo, seq, number, text);
+    } catch (const mv::Error& e) {
+        return scope.fail(e);
+    }
+    return scope.commit();
+}
+
+bool ListCore::writeNumberedLine(int month, int year, int corr, int collNo, const QString& number, double seq,
+                                 const QVariantList& items) {
+    mv::ActionScope scope;
+    try {
+        const QString schema = CodeSets::collectionSchema(form(), collNo);
+        if (schema.isEmpty()) throw unreadable(form());
+        const mv::Connection& cn = connection();
+        const QString text = store::composeText(cn, schema, items);
+        cn.execute(QStringLiteral("DELETE FROM ") + lineTable() + QStringLiteral(" WHERE ") + kPeriod +
+                       QStringLiteral(" AND COLLNO = ? AND NOBUKTI = ? AND SEQ = ?"),
+                   {form(), month, year, corr, collNo, number, seq});
+        insertLine(month, year, corr, collNo, seq, number, text);
+    } catch (const mv::Error& e) {
+        return scope.fail(e);
+    }
+    return scope.commit();
+}
+
+bool ListCore::removeLines(int month, int year, int corr, int collNo, const QString& number,
+                           std::optional<double> seq) {
+    mv::ActionScope scope;
+    try {
+        mv::Params key{form(), month, year, corr, collNo, number};
+        QString sql = QStringLiteral("DELETE FROM ") + lineTable() + QStringLiteral(" WHERE ") + kPeriod +
+                      QStringLiteral(" AND COLLNO = ? AND NOBUKTI = ?");
+        if (seq) {
+            sql += QStringLiteral(" AND SEQ = ?");
+            key << *seq;
+        }
+        connection().execute(sql, key);
+    } catch (const mv::Error& e) {
+        return scope.fail(e);
+    }
+    return scope.commit();
+}
+
+// ---------------------------------------------------------------------------
+// Header
+
+bool ListCore::loadHeader(const QString& npwp, int month, int year, int corr, const HeaderTest& accept) {
+    row_ = {};
+    formRecord_ = {};
+    seen_.clear();
+    loaded_ = false;
+    month_ = month;
+    year_ = year;
+    corr_ = corr;
+    try {
+        const mv::Connection& cn = connection();
+        const QString where = QStringLiteral(" WHERE NPWP = ? AND ") + kPeriod;
+        const mv::Params key{npwp, form(), month, year, corr};
+        if (accept) {
+            // Several headers share the period: the first whose items the
+            // caller takes, by its own exact test.
+            mv::Cursor c = cn.cursor(QStringLiteral("SELECT rowid, DAT_FORM FROM ") + documentTable() +
+                                         where + QStringLiteral(" ORDER BY rowid"),
+                                     key);
+            QVariant found;
+            while (c.next())
+                if (accept(c.value(1).toString().split(u';'))) {
+                    found = c.value(0);
+                    break;
+                }
+            row_ = cn.query(
+                QStringLiteral("SELECT * FROM ") + documentTable() + QStringLiteral(" WHERE rowid = ?"),
+                {found.isValid() ? found : QVariant(qint64(-1))});
+        } else {
+            row_ = cn.query(QStringLiteral("SELECT * FROM ") + documentTable() + where +
+                                QStringLiteral(" ORDER BY rowid"),
+                            key);
+        }
+        if (!row_.isEmpty()) row_.moveFirst();
+        formRecord_ = builder_.pBuildSPT(form(), row_);
+        if (formRecord_.isNull()) throw unreadable(form());
+        if (!row_.isEmpty()) {
+            row_.moveFirst();
+            formRecord_.moveFirst();
+        }
+        loaded_ = true;
+    } catch (const mv::Error& e) {
+        row_ = {};
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+mv::Recordset ListCore::loadLines(int collNo, const QString& prefix) {
+    try {
+        const QString schema = CodeSets::collectionSchema(form(), collNo);
+        if (schema.isEmpty()) throw unreadable(form());
+        mv::Params key{form(), month_, year_, corr_, collNo};
+        QString sql = QStringLiteral("SELECT * FROM ") + lineTable() + QStringLiteral(" WHERE ") + kPeriod +
+                      QStringLiteral(" AND COLLNO = ?");
+        if (!prefix.isEmpty()) {
+            sql += QStringLiteral(" AND DAT_FORM LIKE ? ESCAPE '\\'");
+            key << mv::likeEscape(prefix) + u'%';
+        }
+        mv::Recordset lines = connection().query(sql + QStringLiteral(" ORDER BY rowid"), key);
+        if (!lines.isEmpty()) lines.moveFirst();
+        mv::Recordset records = builder_.pBuildSPT(schema, lines);
+        if (records.isNull()) throw unreadable(schema);
+        if (!records.isEmpty()) records.moveFirst();
+        return records;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+bool ListCore::loadNumberLines(const QString& number, int corr) {
+    release();
+    formRecord_ = {};
+    try {
+        const QString schema = CodeSets::collectionSchema(form(), 0);
+        mv::Recordset lines = connection().query(QStringLiteral("SELECT * FROM ") + lineTable() +
+                                                     QStringLiteral(" WHERE NOBUKTI = ? AND KD_FORM = ? AND "
+                                                                    "KD_PEMBETULAN_KE = ? ORDER BY rowid"),
+                                                 {number, form(), corr});
+        if (!lines.isEmpty()) lines.moveFirst();
+        mv::Recordset records = builder_.pBuildSPT(schema, lines);
+        if (records.isNull()) throw unreadable(schema);
+        if (!records.isEmpty()) records.moveFirst();
+        formRecord_ = records;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+mv::Recordset ListCore::loadWithLines(const QString& npwp, int month, int year, int corr, int collNo,
+                                      const QString& prefix, const HeaderTest& accept) {
+    if (!loadHeader(npwp, month, year, corr, accept)) return {};
+    try {
+        requireHeader();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+    return loadLines(collNo, prefix);
+}
+
+QVariant ListCore::headerCell(const QString& name) const {
+    try {
+        return formRecord_.value(name);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return vb::Empty();
+    }
+}
+
+void ListCore::setHeaderCell(const QString& name, const QVariant& value) {
+    try {
+        mv::Recordset form = formRecord_;
+        form.setValue(name, value);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+    }
+}
+
+bool ListCore::hasHeader() const {
+    return loaded_ && !row_.isNull() && !formRecord_.isNull() && !formRecord_.isEmpty();
+}
+
+void ListCore::requireHeader() const {
+    if (!hasHeader()) throw noHeader();
+}
+
+bool ListCore::store() {
+    mv::ActionScope scope;
+    try {
+        requireHeader();
+    } catch (const mv::Error& e) {
+        return scope.fail(e);
+    }
+    const bool stored = store::saveFormText(connection(), builder_, formRecord_, row_, seen_);
+    return scope.commit() && stored;
+}
+
+bool ListCore::storeAdding(const QString& kind) {
+    mv::ActionScope scope;
+    try {
+        if (formRecord_.isNull() || formRecord_.isEmpty() || formRecord_.position() < 0) throw noHeader();
+        const QString npwp = formRecord_.value(QStringLiteral("NPWP")).toString();
+        const qint16 month = vb::CInt(formRecord_.value(QStringLiteral("MS_PAJAK")));
+        const qint16 year = vb::CInt(formRecord_.value(QStringLiteral("TH_PAJAK")));
+        const qint16 corr = vb::CInt(formRecord_.value(QStringLiteral("KD_PEMBETULAN_KE")));
+        const QString text = builder_.pConvertToString(formRecord_);
+        const mv::Connection& cn = connection();
+        const QVariant found = cn.scalar(QStringLiteral("SELECT rowid FROM ") + documentTable() +
+                                             QStringLiteral(" WHERE NPWP = ? AND ") + kPeriod +
+                                             QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                                         {npwp, form(), month, year, corr});
+        if (!found.isNull()) {
+            cn.execute(QStringLiteral("UPDATE ") + documentTable() +
+                           QStringLiteral(" SET DAT_FORM = ?, NOBUKTI = ? WHERE rowid = ?"),
+                       {text, QString(CodeSets::kNoNumber), found});
+        } else {
+            const QString today = store::todayText();
+            insertHeader(npwp, kind, month, year, corr, text, today);
+        }
+    } catch (const mv::Error& e) {
+        return scope.fail(e);
+    }
+    return scope.commit();
+}
+
+void ListCore::release() {
+    row_ = {};
+    seen_.clear();
+    loaded_ = false;
+}
+
+// ---------------------------------------------------------------------------
+// Totals
+
+bool ListCore::recompute(const mv::Recordset& loaded, std::initializer_list<TotalColumn> columns) {
+    try {
+        requireHeader();
+        if (loaded.isNull()) throw noHeader();
+        mv::Recordset lines = loaded;
+        QList<int> index;
+        QList<double> sums;
+        for (const TotalColumn& c : columns) {
+            const int i = lines.fieldIndex(QString::fromLatin1(c.line));
+            if (i < 0) throw unreadable(form());
+            index << i;
+            sums << 0.0;
+        }
+        // Each amount is left out on its own when it is negative or empty.
+        const auto counted = [](const QVariant& v) {
+            return !vb::IsNull(v) && !vb::IsEmpty(v) && vb::CDbl(v) >= 0 ? vb::CDbl(v) : 0.0;
+        };
+        if (!lines.isEmpty()) {
+            for (lines.moveFirst(); !lines.eof(); lines.moveNext())
+                for (qsizetype k = 0; k < index.size(); ++k) sums[k] += counted(lines.value(index[k]));
+            lines.moveFirst();
+        }
+        qsizetype k = 0;
+        for (const TotalColumn& c : columns) formRecord_.setValue(QString::fromLatin1(c.header), sums[k++]);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool ListCore::moveBy(std::initializer_list<TotalChange> changes) {
+    try {
+        requireHeader();
+        if (!adding() && !deleting()) return true;
+        const double sign = adding() ? 1 : -1;
+        store::StoredCells h(formRecord_);
+        for (const TotalChange& c : changes) h.add(c.header, sign * c.change);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace lists4_2

@@ -1,0 +1,177 @@
+#pragma once
+// What the lists of the PPh 4(2) family share: the slip list D113206, the
+// daily share-sale list D113207, the securities-broker list D113208 and the
+// two self-paid lists DSewaTnhBgn and DJasaKonstruksi. Each list class gives
+// its form code and caption, its item orders (the items of a line, built
+// for the line number the line gets) and its total columns; this one keeps
+// the header row, its form record and the change flags, and does the rest:
+//
+// - the line write: the list's line of a slip number (and, for the
+//   self-paid lists, of a line number) is replaced; a slip's line keeps the
+//   SEQ it had, a new one gets the count of the collection's lines + 1.
+//   The delete and the insert are one nested action, so a failed insert
+//   keeps the old line;
+// - the removal of a line;
+// - the header load (NPWP, form, period and correction, and where a period
+//   has several headers the caller's exact test of their items) and the
+//   header write through the comparing save;
+// - the lines of a collection as typed records;
+// - the recompute of totals from the lines over a column table, and the
+//   change of totals by a slip's difference.
+//
+// Every text goes through the one joiner. A failure is shown, or recorded
+// on the caller's action, and gives false.
+
+#include <QLatin1StringView>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+#include "CSPTBuilder.h"
+#include "CodeSets.h"
+#include "DocumentStore.h"
+#include "mv/Database.h"
+
+namespace lists4_2 {
+
+// A header total and the line column it sums.
+struct TotalColumn {
+    const char* header;
+    const char* line;
+};
+
+// A header total and the change a slip brings to it.
+struct TotalChange {
+    const char* header;
+    double change;
+};
+
+class ListCore {
+  public:
+    // `caption` names the list in the message of a missing header
+    // ("Daftar Bukti Pemotongan/Pemungutan PPh Pasal 4 Ayat (2)").
+    ListCore(QLatin1StringView form, QString caption);
+    ListCore(const ListCore&) = delete;
+    ListCore& operator=(const ListCore&) = delete;
+
+    QString form() const { return QString(form_); }
+    const mv::Connection& connection() const { return store_.connection(); }
+    CSPTBuilder& builder() { return builder_; }
+    // The table of the header rows and the table of the lines.
+    QString documentTable() const;
+    QString lineTable() const;
+
+    // ---- Lines.
+    // The items of a line, for the SEQ it is written under.
+    using LineItems = std::function<QVariantList(const QVariant& seq)>;
+    // The line of a slip in a collection: every line of the number there
+    // goes and one line takes their place, under the SEQ of the first of
+    // them (in storage order), else under the count of the collection's
+    // lines + 1.
+    bool writeSlipLine(int month, int year, int corr, int collNo, const QString& number,
+                       const LineItems& items);
+    // The line of a number and line number: the lines of that key are
+    // replaced by one.
+    bool writeNumberedLine(int month, int year, int corr, int collNo, const QString& number, double seq,
+                           const QVariantList& items);
+    // Every line of the number in the collection (of that line number,
+    // when given). No line is no error.
+    bool removeLines(int month, int year, int corr, int collNo, const QString& number,
+                     std::optional<double> seq = std::nullopt);
+
+    // ---- Header.
+    // Adds a header row of the document kind: NOBUKTI "-", tax kind "113",
+    // both record dates `recorded` ("DD/MM/YYYY"), an empty NIP. Raises
+    // mv::Error.
+    void insertHeader(const QString& npwp, const QString& kind, int month, int year, int corr,
+                      const QString& text, const QString& recorded);
+    // The header of the period: the first stored row whose items `accept`
+    // takes (every row when it is empty). The form record has no record when
+    // no row is found; false only when the load failed.
+    using HeaderTest = std::function<bool(const QStringList& items)>;
+    bool loadHeader(const QString& npwp, int month, int year, int corr, const HeaderTest& accept = {});
+    // The lines of a collection of the loaded period, in storage order, as
+    // typed records; with `prefix`, only the lines whose text starts with it
+    // (compared as LIKE compares: capitals and small letters alike). Null
+    // after a failure.
+    mv::Recordset loadLines(int collNo, const QString& prefix = {});
+    // The lines of collection 0 that bear the number, of the correction and
+    // any period, as typed records in place of the header record (no header
+    // is loaded then).
+    bool loadNumberLines(const QString& number, int corr);
+    // The header and the lines of one of its collections (`prefix` as for
+    // loadLines): null after a failure, also when the period has no header.
+    mv::Recordset loadWithLines(const QString& npwp, int month, int year, int corr, int collNo,
+                                const QString& prefix = {}, const HeaderTest& accept = {});
+    // A cell of the header record; a failure is shown and gives Empty, or
+    // changes nothing.
+    QVariant headerCell(const QString& name) const;
+    void setHeaderCell(const QString& name, const QVariant& value);
+    // Whether a header is loaded; raises the missing header's error.
+    bool hasHeader() const;
+    void requireHeader() const;
+    // Stores the header record into its row through the comparing save;
+    // the row stays loaded.
+    bool store();
+    // Stores a header record that was not loaded from its row (a caller's
+    // own record): into the first header of the record's NPWP and period,
+    // else into a new header row of that document kind, under the record's
+    // NPWP with today as its record dates. A failed look-up stores nothing.
+    bool storeAdding(const QString& kind);
+    // Forgets the loaded header row (a second store then needs a load).
+    void release();
+
+    mv::Recordset formRecord() const { return formRecord_; }
+    void formRecord(const mv::Recordset& rs) { formRecord_ = rs; }
+    // The loaded period.
+    int month() const { return month_; }
+    int year() const { return year_; }
+    int corr() const { return corr_; }
+
+    // ---- Totals.
+    void setStatus(bool add, bool edit, bool del) {
+        add_ = add;
+        edit_ = edit;
+        delete_ = del;
+    }
+    bool adding() const { return add_ || edit_; }
+    bool deleting() const { return delete_; }
+    // The totals recomputed from the lines: each line column's amounts of 0
+    // or more (negative and empty ones left out, each on its own); no line
+    // gives 0. In memory. `lines` is left on its first record.
+    bool recompute(const mv::Recordset& lines, std::initializer_list<TotalColumn> columns);
+    // The totals moved by a slip's change: added on add or edit, subtracted
+    // on delete alone, unchanged without a flag. An empty total is an error.
+    bool moveBy(std::initializer_list<TotalChange> changes);
+
+    // The message of a missing header.
+    mv::Error noHeader() const;
+    mv::Error unreadable(const QString& schema) const;
+
+  private:
+    void insertLine(int month, int year, int corr, int collNo, const QVariant& seq, const QString& number,
+                    const QString& text);
+
+    QLatin1StringView form_;
+    QString caption_;
+    DocumentStore store_;
+    CSPTBuilder builder_;
+    bool add_ = false, edit_ = false, delete_ = false;
+    mv::Recordset row_;
+    mv::Recordset formRecord_;
+    QStringList seen_;
+    int month_ = 0, year_ = 0, corr_ = 0;
+    bool loaded_ = false;
+};
+
+// One item of a stored text by position (blanks around it kept); empty when
+// the text is shorter.
+QString itemAt(const QStringList& items, int position);
+// Whether two names (of a stock exchange) are the same, capitals and small
+// letters alike.
+bool sameName(const QString& a, const QString& b);
+
+}  // namespace lists4_2

@@ -1,0 +1,71 @@
+#include "SlipReturn4_2.h"
+
+#include "CF113204.h"
+#include "CF113204_2009.h"
+#include "CodeSets.h"
+#include "Family4_2.h"
+#include "mv/MessageService.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+
+SlipReturn4_2::SlipReturn4_2() = default;
+
+SlipReturn4_2::~SlipReturn4_2() = default;
+
+QString SlipReturn4_2::missingReturnText(int month, int year, int corr) {
+    QString period = QString::number(month) + u'/' + QString::number(year);
+    if (corr != 0) period += QStringLiteral(" & Pembetulan Ke: ") + QString::number(corr);
+    return QStringLiteral("SPT PPh Untuk Zuvu Pajak: ") + period +
+           QStringLiteral(" Tidak Ada, Silahkan Tentukan Pilihan Lain");
+}
+
+QString SlipReturn4_2::layoutMismatchText(int month, int year, int corr) {
+    return QStringLiteral(
+               "SPT Zuvu PPh Pasal 4 Ayat (2) %1/%2 Pembetulan Ke-%3 Tidak Sesuai Dengan Format Bukti "
+               "Potong, Data Tidak Disimpan")
+        .arg(month)
+        .arg(year)
+        .arg(corr);
+}
+
+bool SlipReturn4_2::open(const QString& npwp, int month, int year, int corr, std::optional<bool> layout) {
+    older_.reset();
+    new_.reset();
+    const QString form = Family4_2::returnForm();
+    try {
+        const mv::Connection cn = mv::Connection::current();
+        const mv::Recordset row = cn.query(
+            QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND "
+                           "JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND "
+                           "NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
+            {npwp, form, Family4_2::returnKind(), month, year, corr, Family4_2::taxKind()});
+        if (row.isEmpty()) throw mv::Error(mv::err::DataError, missingReturnText(month, year, corr));
+        const QVariant text = row.value(0);
+        if (vb::IsNull(text)) throw mv::invalidUseOfNullError();
+        layout2009_ = CodeSets::isLayout2009(form, month, year, text.toString().count(u';') + 1);
+        if (layout && *layout != layout2009_)
+            throw mv::Error(mv::err::DataError, layoutMismatchText(month, year, corr));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    const QString kind = Family4_2::returnKind();
+    const QString taxKind = Family4_2::taxKind();
+    const QString none = Family4_2::provisionalNoBukti();
+    if (layout2009_) {
+        new_ = std::make_unique<CF113204_2009>();
+        return new_->pGetF113204(npwp, form, kind, month, year, corr, none, taxKind);
+    }
+    older_ = std::make_unique<CF113204>();
+    return older_->pGetF113204(npwp, form, kind, month, year, corr, none, taxKind);
+}
+
+bool SlipReturn4_2::carry(const LineMap4_2::Placements& change, int slipCountChange) {
+    return new_ ? new_->carrySlip(change, slipCountChange) : older_->carrySlip(change, slipCountChange);
+}
+
+bool SlipReturn4_2::computeAndStore() {
+    if (new_) return new_->pHitPjk3204(1) && new_->pUpdate();
+    return older_->pHitPjk3204(1) && older_->pUpdate();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The stored PPh 4(2) return of a slip's NPWP and period, as a slip's save
+// or deletion moves it: read through the return class of the layout its
+// stored text has (CodeSets::isLayout2009 over the period and the item
+// count, the rule of CGeneralClass::IsNewSchema), never the period alone, so
+// an older-layout return of a 2009 period keeps its 56 items. The slip's
+// change (LineMap4_2 placements) is carried into it by the class, then it is
+// totalled and stored. Every PPh 4(2) slip that carries into the return
+// opens it here.
+//
+//     SlipReturn4_2 ret;
+//     if (!ret.open(npwp, month, year, corr)) return false;   // shown
+//     ret.carry(change, +1) && ret.computeAndStore();
+//
+// A failure is shown (or recorded on the caller's ActionScope) and answers
+// false; nothing is stored before computeAndStore.
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "LineMap4_2.h"
+
+class CF113204;
+class CF113204_2009;
+
+class SlipReturn4_2 {
+  public:
+    SlipReturn4_2();
+    ~SlipReturn4_2();
+    SlipReturn4_2(const SlipReturn4_2&) = delete;
+    SlipReturn4_2& operator=(const SlipReturn4_2&) = delete;
+
+    // Loads the period's return ("F113204", "01", "-", tax kind "113"). A
+    // period without one is refused with missingReturnText; with `layout`
+    // given, a return stored in the other layout is refused with
+    // layoutMismatchText. A failed lookup is a failure, never a layout.
+    bool open(const QString& npwp, int month, int year, int corr, std::optional<bool> layout = {});
+    // Whether the loaded return is in the 2009 layout.
+    bool layout2009() const { return layout2009_; }
+    // The change into its lines, each line's rate by its rule, C4 moved by
+    // slipCountChange (the return class's carrySlip).
+    bool carry(const LineMap4_2::Placements& change, int slipCountChange);
+    // The return's totals (pHitPjk3204), then its save (pUpdate).
+    bool computeAndStore();
+
+    static QString missingReturnText(int month, int year, int corr);
+    static QString layoutMismatchText(int month, int year, int corr);
+
+  private:
+    std::unique_ptr<CF113204> older_;
+    std::unique_ptr<CF113204_2009> new_;
+    bool layout2009_ = false;
+};

@@ -1,0 +1,274 @@
+// The lottery-prize slip's save and deletion: one action over the slip row,
+// the counter, its line in collection A of D113206 with A6 / A7, and line 4
+// and C4 of the return of its period in the layout the return is stored in.
+
+#include <tuple>
+
+#include "SaveFixture4_2.h"
+#include "mv/test/Locale.h"
+
+using namespace slipfixture4_2;
+
+namespace {
+
+class PrizeSaveTest : public SaveTest4_2 {
+  protected:
+    void SetUp() override {
+        SaveTest4_2::SetUp();
+        if (IsSkipped()) return;
+        createReturns();
+    }
+    std::unique_ptr<CF113309> openPrize(const QString& number, int month = 3, int year = 2009) {
+        auto slip = std::make_unique<CF113309>();
+        EXPECT_TRUE(slip->pGetF113309(kNpwp, q("F113309"), q("02"), month, year, 0, number));
+        slip->pAssignStatus(false, true, false);
+        EXPECT_TRUE(slip->pAssignOldValues());
+        EXPECT_TRUE(slip->pHitPjk(1));
+        return slip;
+    }
+    // A new slip of row 1 gross at 25 %.
+    bool saveNew(const QString& number, double gross, int month = 3, int year = 2009) {
+        auto slip = startPrize(month, year);
+        payee(*slip, number);
+        slip->aB13(gross);
+        EXPECT_TRUE(slip->pHitPjk(1));
+        return save(*slip);
+    }
+    bool removePrize(const QString& number, int month = 3, int year = 2009) {
+        CF113309 slip;
+        return remove(slip, q("F113309"), q("02"), number, month, year);
+    }
+};
+
+TEST_F(PrizeSaveTest, ANewSlipLandsInTheRowTheListAndTheReturn) {
+    const double jmlB5 = ret("JmlB5");
+    ASSERT_TRUE(saveNew(q("000042/PPH4"), 5000000)) << shown().toStdString();
+    EXPECT_EQ(rowsOf(q("F113309")), 1);
+    EXPECT_TRUE(datForm(q("F113309")).isEmpty());
+    EXPECT_EQ(datForm(q("F113309"), 3, 2009, 0, q("000042/PPH4")).split(u';').size(), 37);
+    EXPECT_EQ(counterNumber(), q("000042"));
+    EXPECT_EQ(lines(), QStringList{q("3;2009;1;987654324012000;JL TEST 2;PT PENERIMA;000042/PPH4;15/03/2009;"
+                                     "5000000;1250000")});
+    EXPECT_EQ(list("A6"), 5000000);
+    EXPECT_EQ(list("A7"), 1250000);
+    EXPECT_EQ(ret("B43"), 5000000);
+    EXPECT_EQ(ret("B45"), 1250000);
+    EXPECT_EQ(ret("B44"), 25);
+    EXPECT_EQ(ret("C4"), 1);
+    EXPECT_EQ(ret("JmlB5"), jmlB5 + 1250000);
+    EXPECT_EQ(returnItems(), 107);
+    EXPECT_TRUE(messages->shown().isEmpty()) << shown().toStdString();
+}
+
+TEST_F(PrizeSaveTest, AnEditMovesByTheDifferenceAndARenumberingLeavesNoLineBehind) {
+    ASSERT_TRUE(saveNew(q("000042/PPH4"), 5000000)) << shown().toStdString();
+    {
+        auto slip = openPrize(q("000042/PPH4"));
+        slip->aB13(5678);
+        slip->aB15(1234);
+        ASSERT_TRUE(slip->pHitPjk(1));
+        ASSERT_TRUE(save(*slip)) << shown().toStdString();
+    }
+    EXPECT_EQ(list("A6"), 5678);
+    EXPECT_EQ(list("A7"), 1234);
+    EXPECT_EQ(ret("B43"), 5678);
+    EXPECT_EQ(ret("B45"), 1234);
+    EXPECT_EQ(ret("B44"), 21.73);
+    EXPECT_EQ(ret("C4"), 1);
+    {
+        auto slip = openPrize(q("000042/PPH4"));
+        slip->aNoBukti(q("000050/PPH4"));
+        ASSERT_TRUE(save(*slip)) << shown().toStdString();
+    }
+    EXPECT_EQ(rowsOf(q("F113309")), 1);
+    ASSERT_EQ(lines().size(), 1);
+    EXPECT_EQ(lines().value(0).split(u';').value(6), q("000050/PPH4"));
+    EXPECT_EQ(counterNumber(), q("000050"));
+    EXPECT_EQ(list("A6"), 5678);
+    EXPECT_EQ(ret("C4"), 1);
+}
+
+TEST_F(PrizeSaveTest, ADeletionTakesTheSlipOutEverywhere) {
+    ASSERT_TRUE(saveNew(q("000042/PPH4"), 5000000)) << shown().toStdString();
+    ASSERT_TRUE(removePrize(q("000042/PPH4"))) << shown().toStdString();
+    EXPECT_EQ(rowsOf(q("F113309")), 0);
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_EQ(list("A6"), 0);
+    EXPECT_EQ(list("A7"), 0);
+    EXPECT_EQ(ret("B43"), 0);
+    EXPECT_EQ(ret("B45"), 0);
+    EXPECT_EQ(ret("B44"), 25);
+    EXPECT_EQ(ret("C4"), 0);
+    // The counter keeps the number.
+    EXPECT_EQ(counterNumber(), q("000042"));
+}
+
+TEST_F(PrizeSaveTest, ReturnsOfTheOlderLayoutKeepTheirItems) {
+    ASSERT_TRUE(saveNew(q("000042/PPH4"), 5000000, 10, 2008)) << shown().toStdString();
+    EXPECT_EQ(ret("B43", 10, 2008), 5000000);
+    EXPECT_EQ(ret("B45", 10, 2008), 1250000);
+    EXPECT_EQ(ret("B44", 10, 2008), 25);
+    EXPECT_EQ(ret("C4", 10, 2008), 1);
+    EXPECT_EQ(returnItems(10, 2008), 56);
+    // A return of 12/2008 stored in the older layout is carried through it.
+    createReturn(12, 2008, false);
+    ASSERT_EQ(returnItems(12, 2008), 56);
+    ASSERT_TRUE(saveNew(q("000043/PPH4"), 1000, 12, 2008)) << shown().toStdString();
+    EXPECT_EQ(returnItems(12, 2008), 56);
+    EXPECT_EQ(ret("B43", 12, 2008), 1000);
+    EXPECT_EQ(ret("B45", 12, 2008), 250);
+}
+
+// A leftover provisional slip's amounts never reach the list or the return;
+// one that another object holds stays, and the new slip gets a row of its
+// own.
+TEST_F(PrizeSaveTest, ProvisionalSlipsOfOthersAreNeverCarried) {
+    addLeftoverPrize();
+    ASSERT_TRUE(saveNew(q("000042/PPH4"), 5000000)) << shown().toStdString();
+    EXPECT_EQ(list("A6"), 5000000);
+    EXPECT_EQ(ret("B43"), 5000000);
+    EXPECT_EQ(rowsOf(q("F113309")), 1);
+
+    auto held = startPrize();
+    held->aB13(700);
+    ASSERT_TRUE(saveNew(q("000043/PPH4"), 1000)) << shown().toStdString();
+    EXPECT_EQ(rowsOf(q("F113309")), 3);
+    EXPECT_FALSE(datForm(q("F113309")).isEmpty());
+    EXPECT_EQ(ret("B43"), 5001000);
+    EXPECT_EQ(ret("C4"), 2);
+}
+
+// Under a decimal-comma display the amounts typed as shown land the same.
+TEST_F(PrizeSaveTest, ADecimalCommaDisplayChangesNoStoredText) {
+    mv::test::DisplayLocale display("de_DE");
+    auto slip = startPrize();
+    payee(*slip, q("000042/PPH4"));
+    slip->aB13(QVariant(q("5.000.000")));
+    slip->aB14(QVariant(q("25")));
+    ASSERT_TRUE(slip->pHitPjk(1));
+    ASSERT_TRUE(save(*slip)) << shown().toStdString();
+    EXPECT_EQ(lines(), QStringList{q("3;2009;1;987654324012000;JL TEST 2;PT PENERIMA;000042/PPH4;15/03/2009;"
+                                     "5000000;1250000")});
+    EXPECT_EQ(ret("B44"), 25);
+    EXPECT_EQ(datForm(q("F113204")).split(u';').size(), 107);
+}
+
+TEST_F(PrizeSaveTest, RefusalsWriteNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(CF113309&)> prepare;
+        QString text;
+    };
+    const Case cases[] = {
+        {"neither add nor edit", [](CF113309& s) { s.pAssignStatus(false, false, false); },
+         q("Status Data Belum Ditentukan, Data Tidak Disimpan")},
+        {"the provisional number", [](CF113309& s) { s.aNoBukti(q("-")); },
+         q("Nomor Bukti Potong Belum Diisi")},
+        {"an empty date", [](CF113309& s) { s.aTGL_POTONG(QVariant()); }, {}},
+    };
+    for (const Case& c : cases) {
+        auto slip = startPrize();
+        payee(*slip, q("000042/PPH4"));
+        slip->aB13(1000);
+        ASSERT_TRUE(slip->pHitPjk(1));
+        c.prepare(*slip);
+        const QStringList before = snapshot();
+        messages->clear();
+        EXPECT_FALSE(save(*slip)) << c.what;
+        EXPECT_EQ(messages->shown().size(), 1) << c.what;
+        if (!c.text.isEmpty()) {
+            EXPECT_EQ(messages->texts().value(0), c.text) << c.what;
+        }
+        EXPECT_EQ(snapshot(), before) << c.what;
+        ASSERT_TRUE(slip->pDelete(kNpwp, q("F113309"), q("02"), 3, 2009, 0, q("-"), q("113")));
+    }
+    // No old values.
+    {
+        CF113309 slip;
+        ASSERT_TRUE(slip.pCreateF113309Hdr(kNpwp, q("F113309"), q("02"), 3, 2009, 0, q("-"), q("113"), kName,
+                                           kAddress, QDate(2009, 3, 15)));
+        ASSERT_TRUE(slip.pGetF113309(kNpwp, q("F113309"), q("02"), 3, 2009, 0, q("-")));
+        slip.pAssignStatus(true, false, false);
+        payee(slip, q("000042/PPH4"));
+        const QStringList before = snapshot();
+        messages->clear();
+        EXPECT_FALSE(save(slip));
+        EXPECT_EQ(messages->texts(), QStringList{q("Status Data Belum Ditentukan, Data Tidak Disimpan")});
+        EXPECT_EQ(snapshot(), before);
+    }
+    // A period without its list header (10/2008), or without its return
+    // (03/2009).
+    for (const auto& [form, month, year] :
+         {std::tuple{"D113206", 10, 2008}, std::tuple{"F113204", 3, 2009}}) {
+        cn.execute(q("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"),
+                   {q(form), month, year});
+        auto slip = startPrize(month, year);
+        payee(*slip, q("000044/PPH4"));
+        const QStringList before = snapshot();
+        messages->clear();
+        EXPECT_FALSE(save(*slip)) << form;
+        EXPECT_EQ(messages->shown().size(), 1) << form;
+        EXPECT_EQ(snapshot(), before) << form;
+    }
+}
+
+TEST_F(PrizeSaveTest, ARowChangedByAnotherConnectionIsRefused) {
+    ASSERT_TRUE(saveNew(q("000042/PPH4"), 5000000)) << shown().toStdString();
+    auto slip = openPrize(q("000042/PPH4"));
+    cn.execute(
+        q("UPDATE DS_FORM_INDUK SET DAT_FORM = replace(DAT_FORM, 'PT PENERIMA', 'PT LAIN') WHERE KD_FORM = "
+          "'F113309'"));
+    slip->aB13(1000);
+    ASSERT_TRUE(slip->pHitPjk(1));
+    const QStringList before = snapshot();
+    messages->clear();
+    EXPECT_FALSE(save(*slip));
+    EXPECT_EQ(messages->texts(), QStringList{DocumentStore::changedByOtherText()});
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(PrizeSaveTest, DeletingANumberNotStoredChangesNothing) {
+    ASSERT_TRUE(saveNew(q("000042/PPH4"), 5000000)) << shown().toStdString();
+    const QStringList before = snapshot();
+    messages->clear();
+    EXPECT_FALSE(removePrize(q("000099/PPH4")));
+    EXPECT_EQ(messages->texts(),
+              QStringList{q("Bukti Potong PPh Pasal 4 Ayat (2) Nomor 000099/PPH4 Tidak Ditemukan")});
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(PrizeSaveTest, AnEmptyPayeeAddressIsAnEmptyItemOfTheLine) {
+    auto slip = startPrize();
+    payee(*slip, q("000042/PPH4"));
+    slip->aALMLT(QVariant());
+    slip->aB13(1000);
+    ASSERT_TRUE(slip->pHitPjk(1));
+    ASSERT_TRUE(save(*slip)) << shown().toStdString();
+    ASSERT_EQ(lines().size(), 1);
+    EXPECT_EQ(lines().value(0).split(u';').value(4), q(""));
+}
+
+// A failure at any statement of a save or a deletion leaves everything as
+// it was, with one message; the same object then saves again, and the list
+// and the return see the change once.
+TEST_F(PrizeSaveTest, AFailureAnywhereRollsTheActionBack) {
+    auto slip = startPrize();
+    payee(*slip, q("000042/PPH4"));
+    slip->aB13(2000000);
+    ASSERT_TRUE(slip->pHitPjk(1));
+    messages->clear();
+    const int swept = mv::test::sweepFaults(
+        *messages, [this] { return snapshot(); }, [&] { return save(*slip); });
+    EXPECT_GT(swept, 5);
+    EXPECT_EQ(list("A6"), 2000000);
+    EXPECT_EQ(ret("B43"), 2000000);
+    EXPECT_EQ(ret("C4"), 1);
+    messages->clear();
+    const int deleted = mv::test::sweepFaults(
+        *messages, [this] { return snapshot(); }, [&] { return removePrize(q("000042/PPH4")); });
+    EXPECT_GT(deleted, 5);
+    EXPECT_EQ(ret("B43"), 0);
+    EXPECT_EQ(ret("C4"), 0);
+}
+
+}  // namespace
