@@ -98,7 +98,7 @@ TEST_F(SlipList4_2Test, RecomputeLeavesOutNegativeAndEmptyAmountsAndTheOtherColl
     ASSERT_TRUE(save(1, "B1", 700, 70));
     for (const auto& [number, nop] :
          {std::pair{"1", QVariant(500)}, {"2", QVariant(-200)}, {"3", QVariant()}})
-        addLine(q("D113206"), 0, 1, q(number),
+        addLine(q("DS_FORM_LAMPIRAN"), q("D113206"), 1, q(number),
                 textOf(q("D113206-CollA"), {{q("MS_PAJAK"), 3}, {q("NOP"), nop}, {q("PPHDIPTG"), 5}}));
     CD113206 list;
     ASSERT_TRUE(list.pGetD113206(kNpwp, 3, 2009, 0));
@@ -166,12 +166,9 @@ TEST_F(SlipList4_2Test, TheSavedModeOfASlip) {
     rent.replace(q("AS I7,"), q("AS KD_PEMOTONG,"));
     cn.execute(q("INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('TestF113310', ?), ('TestF113312', ?)"),
                {q("Shape Append ") + interest, q("Shape Append ") + rent});
-    addDocument(q("F113310"), q("03"), textOf(q("TestF113310"), {{q("OPTWP"), 2}}), 3, 2009, 0, kNpwp,
-                q("000001/PPH4"));
-    addDocument(q("F113312"), q("05"), textOf(q("TestF113312"), {{q("KD_PEMOTONG"), 3}}), 3, 2009, 0, kNpwp,
-                q("000002/PPH4"));
-    addDocument(q("F113309"), q("02"), textOf(q("TestF113312"), {{q("KD_PEMOTONG"), 3}}), 3, 2009, 0, kNpwp,
-                q("000003/PPH4"));
+    addDocument(q("F113310"), q("03"), q("000001/PPH4"), textOf(q("TestF113310"), {{q("OPTWP"), 2}}));
+    addDocument(q("F113312"), q("05"), q("000002/PPH4"), textOf(q("TestF113312"), {{q("KD_PEMOTONG"), 3}}));
+    addDocument(q("F113309"), q("02"), q("000003/PPH4"), textOf(q("TestF113312"), {{q("KD_PEMOTONG"), 3}}));
     struct Case {
         const char* form;
         const char* number;

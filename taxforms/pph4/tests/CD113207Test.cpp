@@ -134,7 +134,7 @@ TEST_F(DailyList4_2Test, Recompute) {
     EXPECT_EQ(empty.rs4_2Form().value(q("Total")).toDouble(), 0);
     for (const auto& [number, jml] :
          {std::pair{"1", QVariant(500)}, {"2", QVariant(-200)}, {"3", QVariant()}})
-        addLine(q("D113207"), 0, 1, q(number),
+        addLine(q("DS_FORM_LAMPIRAN"), q("D113207"), 1, q(number),
                 textOf(q("D113207-Coll"), {{q("MS_PAJAK"), 1},
                                            {q("TH_PAJAK"), 2009},
                                            {q("BURSA"), q("JAKARTA")},
@@ -143,7 +143,7 @@ TEST_F(DailyList4_2Test, Recompute) {
                 1);
     // The January key "1;2009;JAKARTA" inside a November line is no January line.
     addLine(
-        q("D113207"), 0, 1, q("4"),
+        q("DS_FORM_LAMPIRAN"), q("D113207"), 1, q("4"),
         textOf(q("D113207-Coll"),
                {{q("MS_PAJAK"), 11}, {q("TH_PAJAK"), 2009}, {q("BURSA"), q("JAKARTA")}, {q("JML"), 1000}}),
         11);
@@ -167,6 +167,23 @@ TEST_F(DailyList4_2Test, ASecondUpdateNeedsALoad) {
     EXPECT_EQ(messages->texts().size(), 1);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(headers(), QStringList{q("09 JAKARTA;0;0;0;5")});
+}
+
+// The lines of a slip number of a correction, in any month, in place of the
+// header.
+TEST_F(DailyList4_2Test, TheLinesOfASlipNumber) {
+    addHeader(q("D113207"), 1, 2009, 0, q("JAKARTA"), q("09"));
+    addHeader(q("D113207"), 2, 2009, 0, q("JAKARTA"), q("09"));
+    ASSERT_TRUE(saveNew({"000001/PPH4", "JAKARTA", 1, 0}));
+    ASSERT_TRUE(saveNew({"000001/PPH4", "JAKARTA", 2, 0}, 2));
+    ASSERT_TRUE(saveNew({"000002/PPH4", "JAKARTA", 3, 0}));
+    CD113207 list;
+    ASSERT_TRUE(list.pGetBuktiLampiran(q("000001/PPH4"), 0));
+    ASSERT_EQ(list.rs4_2Form().recordCount(), 2);
+    EXPECT_EQ(list.rs4_2Form().value(q("JmlShmPdr")).toDouble(), 1);
+    EXPECT_FALSE(list.pUpdate());  // no header is loaded
+    ASSERT_TRUE(list.pGetBuktiLampiran(q("000001/PPH4"), 1));
+    EXPECT_EQ(list.rs4_2Form().recordCount(), 0);
 }
 
 TEST_F(DailyList4_2Test, FaultsLeaveNothing) {
@@ -235,7 +252,7 @@ TEST_F(BrokerList4_2Test, RecomputeAndTwoWritesAfterOneLoad) {
     addHeader(q("D113208"), 1);
     for (const auto& [number, pph] :
          {std::pair{"1", QVariant(500)}, {"2", QVariant(-200)}, {"3", QVariant()}})
-        addLine(q("D113208"), 0, 1, q(number),
+        addLine(q("DS_FORM_LAMPIRAN"), q("D113208"), 1, q(number),
                 textOf(q("D113208-Coll"), {{q("MS_PAJAK"), 1}, {q("PPH"), pph}}), 1);
     CD113208 list;
     ASSERT_TRUE(list.pGetD113208(kNpwp, 1, 2009, 0));
