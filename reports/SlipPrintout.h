@@ -74,6 +74,10 @@ class SlipPrintout : public Printout {
         // the fields they write.
         void (*extra)(FillSteps&) = nullptr;
         std::vector<const char*> extraFields = {};
+        // The field of the payee's address (ALAMAT on some forms) and the
+        // kind of control the words go into (a label on some forms).
+        const char* addressField = "ALMLT";
+        bool wordsInLabel = false;
     };
     // Every field a fill of that shape writes.
     static QStringList filledFields(const Shape& shape);
