@@ -1,0 +1,119 @@
+// The PPh 4(2) slip and list layouts as the forms give them: their counts,
+// section heights, print widths and margins, the page they fit on, and every
+// name their fills write.
+
+#include <gtest/gtest.h>
+
+#include <QHash>
+
+#include "COutF113309.h"
+#include "COutF113310.h"
+#include "Quillet.h"
+#include "mv/report/Layout.h"
+#include "rptD113206.h"
+#include "rptF113309.h"
+#include "rptF113310.h"
+
+using namespace mv::report;
+
+namespace {
+
+TEST(Layout4_2Lint, SlipLayoutsHaveTheFormsControlsOnOneLegalPage) {
+    Quillet::init();
+    const struct {
+        QString file;
+        int height, width, labels, fields, shapes, lines;
+        QStringList written;
+    } cases[] = {
+        {rptF113309::layoutFile(), 14895, 9975, 70, 33, 7, 6,
+         SlipPrintout::filledFields(COutF113309::shape())},
+        {rptF113310::layoutFile(), 15840, 9750, 84, 41, 7, 5,
+         SlipPrintout::filledFields(COutF113310::shape())},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.file.toStdString());
+        const Layout l = Layout::load(k.file);
+        EXPECT_FALSE(l.designed);
+        ASSERT_EQ(l.sections.size(), 1u);
+        const Section& d = l.sections.front();
+        EXPECT_EQ(d.height, k.height);
+        EXPECT_EQ(d.printWidth, k.width);
+        QHash<ControlKind, int> count;
+        for (const Control& c : d.controls) ++count[c.kind];
+        EXPECT_EQ(count.value(ControlKind::Label), k.labels);
+        EXPECT_EQ(count.value(ControlKind::Field), k.fields);
+        EXPECT_EQ(count.value(ControlKind::Shape), k.shapes);
+        EXPECT_EQ(count.value(ControlKind::Line), k.lines);
+        EXPECT_EQ(count.value(ControlKind::Image), 1);
+        EXPECT_EQ(QList<int>({l.page.marginTop, l.page.marginLeft, l.page.marginBottom, l.page.marginRight}),
+                  QList<int>({720, 1080, 0, 0}));
+        EXPECT_TRUE(l.page.previewMaximized);
+        EXPECT_LE(l.page.marginLeft + d.printWidth, 12240);
+        EXPECT_LE(l.page.marginTop + d.height, 20160);
+        // The fill writes every field of the form, and only fields.
+        QStringList fields, written;
+        for (const Control& c : d.controls)
+            if (c.kind == ControlKind::Field) fields << c.name.toUpper();
+        for (const QString& name : k.written) written << name.toUpper();
+        fields.sort();
+        written.sort();
+        EXPECT_EQ(written, fields);
+    }
+    // The lottery slip's words go into a label.
+    const Control* words = Layout::load(rptF113309::layoutFile()).find(QStringLiteral("Terbilang"));
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->kind, ControlKind::Label);
+}
+
+TEST(Layout4_2Lint, TheSlipListHasItsSectionsInLandscape) {
+    Quillet::init();
+    const Layout master = Layout::load(rptD113206::layoutFile());
+    EXPECT_TRUE(master.page.landscape);
+    EXPECT_EQ(QList<int>({master.page.marginTop, master.page.marginLeft, master.page.marginBottom,
+                          master.page.marginRight}),
+              QList<int>({720, 2520, 720, 0}));
+    EXPECT_TRUE(master.page.previewMaximized);
+    QList<int> heights;
+    for (const Section& s : master.sections) {
+        heights << s.height;
+        EXPECT_EQ(s.printWidth, 16005);
+        EXPECT_LE(master.page.marginLeft + s.printWidth, master.page.pageWidth());
+    }
+    EXPECT_EQ(heights, QList<int>({1440, 810, 1800, 285, 3540}));
+    for (const char* name : {"MS_PAJAK", "TH_PAJAK", "NMWP", "NPWP", "ttdPJBT", "JbtnPjbt", "KOTA_WP",
+                             "TGLCTK", "BLNCTK", "THNCTK"}) {
+        const Control* c = master.find(QLatin1String(name));
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_EQ(c->kind, ControlKind::Field) << name;
+    }
+    for (const char* name : {"SubReport1", "SubReport2", "LineHeader", "LineFooter"})
+        EXPECT_NE(master.find(QLatin1String(name)), nullptr) << name;
+    for (const auto& [file, totals] :
+         {std::pair{rptD113206a::layoutFile(), QStringList{u"A6"_qs, u"A7"_qs}},
+          std::pair{rptD113206b::layoutFile(), QStringList{u"B6"_qs, u"B7"_qs}}}) {
+        SCOPED_TRACE(file.toStdString());
+        const Layout l = Layout::load(file);
+        QList<int> h;
+        for (const Section& s : l.sections) h << s.height;
+        EXPECT_EQ(h, QList<int>({300, 270, 405}));
+        const Section* detail = l.section(SectionKind::Detail);
+        ASSERT_NE(detail, nullptr);
+        int rules = 0;
+        for (const Control& c : detail->controls)
+            if (c.kind == ControlKind::Line) {
+                ++rules;
+                EXPECT_TRUE(c.stretch) << c.name.toStdString();
+            }
+        EXPECT_EQ(rules, 8);
+        for (const char* grows : {"DA2", "DA3", "DA5"})
+            EXPECT_TRUE(l.find(QLatin1String(grows))->canGrow) << grows;
+        for (const QString& name : totals + QStringList{u"DA1"_qs, u"DA2"_qs, u"DA3"_qs, u"DA4"_qs, u"DA5"_qs,
+                                                        u"DA6"_qs, u"DA7"_qs}) {
+            const Control* c = l.find(name);
+            ASSERT_NE(c, nullptr) << name.toStdString();
+            EXPECT_EQ(c->kind, ControlKind::Field);
+        }
+    }
+}
+
+}  // namespace
