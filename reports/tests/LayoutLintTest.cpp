@@ -134,6 +134,8 @@ QString longestValue(const Layout& l, const Control& c) {
                                                  {QStringLiteral("DA5"), longText(30)}};
         if (list4_2.contains(c.name)) return list4_2.value(c.name);
     }
+    if (l.name == u"rptD113208" && c.name == u"A1") return row;
+    if (l.name == u"rptD113208" && c.name == u"A2") return kNpwp + QStringLiteral(" / ") + longText(50);
     if (l.name == u"rptD113205a" || l.name == u"rptD113205b") {
         if (section2326.contains(c.name.toUpper())) return section2326.value(c.name.toUpper());
     }
