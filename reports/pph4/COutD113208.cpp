@@ -41,9 +41,12 @@ void entry(listentry::Mode mode, qint16 iMsPjk, qint16 iThPjk, qint16 iCorrSeq) 
          .release = [&] { list.reset(); },
          .designer =
              [&](bool stored) {
-                 return std::make_shared<List4_2Report>(
-                     kLayout, stored, "A1", std::vector<const char*>{"TotSP", "TotBSP", "TotObl", "TotPPh"},
-                     list->rs4_2FormColl1(), list->rs4_2Form(), rowOf);
+                 return std::make_shared<List4_2Report>(kLayout, stored, "A1",
+                                                        List4_2Report::Totals{{"TotSP", "TotSP"},
+                                                                              {"TotBSP", "TotBSP"},
+                                                                              {"TotObl", "TotObl"},
+                                                                              {"TotPPh", "TotPPh"}},
+                                                        list->rs4_2FormColl1(), list->rs4_2Form(), rowOf);
              }});
 }
 

@@ -14,18 +14,23 @@ class List4_2Report : public SlipListSection {
   public:
     using Row = SlipListSection::Row;
     using RowOf = std::function<Row(const mv::Recordset& line)>;
-    List4_2Report(const QString& layoutFile, bool listStored, const char* number,
-                  std::vector<const char*> totals, mv::Recordset lines, mv::Recordset header, RowOf rowOf);
+    // Each total: its field and the header cell it prints.
+    using Totals = std::vector<std::pair<const char*, const char*>>;
+    List4_2Report(const QString& layoutFile, bool listStored, const char* number, Totals totals,
+                  mv::Recordset lines, mv::Recordset header, RowOf rowOf);
 
   protected:
     std::pair<mv::Recordset, mv::Recordset> load() override;
     void release() override;
     Row row(const mv::Recordset& line) const override;
+    void reportStart() override;
     void beforePrint(mv::report::SectionEvent& e) override;
     void afterPrint(mv::report::SectionEvent& e) override;
 
   private:
     mv::Recordset lines_, header_;
     RowOf rowOf_;
+    bool listStored_;
+    Totals listTotals_;
     bool ended_ = false;
 };

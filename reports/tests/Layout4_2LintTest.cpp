@@ -116,4 +116,44 @@ TEST(Layout4_2Lint, TheSlipListHasItsSectionsInLandscape) {
     }
 }
 
+TEST(Layout4_2Lint, TheOneLayoutListsHaveTheirSectionsAndPage) {
+    Quillet::init();
+    const struct {
+        const char* file;
+        QList<int> heights;
+        int width, left, rowRules;
+        bool landscape;
+    } cases[] = {
+        {":/layouts/pph4/rptD113208.json", {1920, 1170, 255, 285, 4200}, 17370, 2520, 7, true},
+        {":/layouts/pph4/rptDSewaTnhBgn.json", {1260, 855, 285, 15, 4245}, 10140, 1080, 7, false},
+        {":/layouts/pph4/rptDJasaKonstruksi.json", {1275, 855, 285, 15, 4245}, 10140, 1080, 6, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.file);
+        const Layout l = Layout::load(QLatin1String(k.file));
+        EXPECT_EQ(l.page.landscape, k.landscape);
+        EXPECT_TRUE(l.page.previewMaximized);
+        EXPECT_EQ(QList<int>({l.page.marginTop, l.page.marginLeft, l.page.marginBottom, l.page.marginRight}),
+                  QList<int>({720, k.left, 720, 0}));
+        QList<int> heights;
+        for (const Section& s : l.sections) {
+            heights << s.height;
+            EXPECT_EQ(s.printWidth, k.width);
+            EXPECT_LE(l.page.marginLeft + s.printWidth, l.page.pageWidth());
+        }
+        EXPECT_EQ(heights, k.heights);
+        int rules = 0;
+        for (const Control& c : l.section(SectionKind::Detail)->controls)
+            if (c.kind == ControlKind::Line) {
+                ++rules;
+                EXPECT_TRUE(c.stretch) << c.name.toStdString();
+            }
+        EXPECT_EQ(rules, k.rowRules);
+        EXPECT_TRUE(l.find(QStringLiteral("A2"))->canGrow);
+        for (const char* name : {"MS_PAJAK", "TH_PAJAK", "NMWP", "NPWP", "ttdPJBT", "JbtnPjbt", "KOTA_WP",
+                                 "TGLCTK", "BLNCTK", "THNCTK", "A1", "LineHeader", "LineFooter"})
+            EXPECT_NE(l.find(QLatin1String(name)), nullptr) << name;
+    }
+}
+
 }  // namespace

@@ -135,6 +135,12 @@ QString longestValue(const Layout& l, const Control& c) {
         if (list4_2.contains(c.name)) return list4_2.value(c.name);
     }
     if (l.name == u"rptD113208" && c.name == u"A1") return row;
+    if (l.name == u"rptDSewaTnhBgn" || l.name == u"rptDJasaKonstruksi") {
+        if (c.name == u"A1") return row;
+        if (l.name == u"rptDSewaTnhBgn" && c.name == u"A2") return longText(255);
+        if ((l.name == u"rptDSewaTnhBgn") == (c.name == u"A3")) return longText(30);
+        if ((l.name == u"rptDSewaTnhBgn" && c.name == u"A4") || c.name == u"A3") return day;
+    }
     if (l.name == u"rptD113208" && c.name == u"A2") return kNpwp + QStringLiteral(" / ") + longText(50);
     if (l.name == u"rptD113205a" || l.name == u"rptD113205b") {
         if (section2326.contains(c.name.toUpper())) return section2326.value(c.name.toUpper());
