@@ -156,4 +156,25 @@ TEST(Layout4_2Lint, TheOneLayoutListsHaveTheirSectionsAndPage) {
     }
 }
 
+TEST(Layout4_2Lint, TheDailyListKeepsItsWholeHeadInThePageHeader) {
+    Quillet::init();
+    const Layout l = Layout::load(QStringLiteral(":/layouts/pph4/rptD113207.json"));
+    EXPECT_FALSE(l.page.landscape);
+    EXPECT_TRUE(l.page.previewMaximized);
+    EXPECT_EQ(QList<int>({l.page.marginTop, l.page.marginLeft, l.page.marginBottom, l.page.marginRight}),
+              QList<int>({720, 1080, 720, 0}));
+    QList<int> heights;
+    for (const Section& s : l.sections) {
+        heights << s.height;
+        EXPECT_EQ(s.printWidth, 10740);
+    }
+    EXPECT_EQ(heights, QList<int>({0, 3315, 285, 0, 4425}));
+    // The head, the 31 day rows and the signature fit one Legal page.
+    EXPECT_LE(720 + 3315 + 31 * 285 + 4425 + 720, 20160);
+    QStringList head;
+    for (const Control& c : l.section(SectionKind::PageHeader)->controls) head << c.name;
+    for (const char* name : {"BURSA", "MS_PAJAK", "TH_PAJAK", "Image1"})
+        EXPECT_TRUE(head.contains(QLatin1String(name))) << name;
+}
+
 }  // namespace

@@ -135,6 +135,11 @@ QString longestValue(const Layout& l, const Control& c) {
         if (list4_2.contains(c.name)) return list4_2.value(c.name);
     }
     if (l.name == u"rptD113208" && c.name == u"A1") return row;
+    if (l.name == u"rptD113207") {
+        if (c.name == u"A1") return QStringLiteral("31");
+        if (c.name == u"A6") return longText(10);
+        if (c.name == u"BURSA") return longText(50);
+    }
     if (l.name == u"rptDSewaTnhBgn" || l.name == u"rptDJasaKonstruksi") {
         if (c.name == u"A1") return row;
         if (l.name == u"rptDSewaTnhBgn" && c.name == u"A2") return longText(255);
