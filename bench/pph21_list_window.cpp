@@ -3,9 +3,12 @@
 // activation, a sort by name, a turn to the next page, a search and paging
 // to the last page. Prints the cost per line of each and the growth of the
 // sort with its page turn from the smallest size. Then the same for the
-// PPh 23/26 slip list window over 10,000 Pasal 23 and 1,000 Pasal 26 lines.
+// PPh 23/26 slip list window over 10,000 Pasal 23 and 1,000 Pasal 26 lines,
+// and the delete of 1,000 ticked slips of 10,000 stored PPh 23 slips in one
+// action (each slip's delete sums the list totals again from the lines left).
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -13,11 +16,13 @@
 #include <cstdio>
 
 #include "Pph21Shell.h"
+#include "Pph23Period.h"
 #include "SizeRun.h"
 #include "forms/pph21/frmD113201.h"
 #include "forms/pph23/frmD113205.h"
 #include "mv/CheckListView.h"
 #include "mv/MessageService.h"
+#include "mv/Validation.h"
 #include "mv/test/DocumentStore.h"
 
 namespace {
@@ -93,6 +98,54 @@ bool measure(int linesA, int linesB, const char* listA, bench::Growth* growth) {
     return list->rowTotal() > 0;
 }
 
+// A 2009 PPh 23 slip of May 2009 without amounts or services (63 items):
+// its delete does all its steps and takes nothing out of the return.
+QString emptySlipText(int i, const QString& number) {
+    QStringList items(63, QStringLiteral("0"));
+    const QStringList head = bench23::slipText(i, number).split(u';').mid(0, 11);
+    for (int k = 0; k < head.size(); ++k) items[k] = head[k];
+    for (int code : {46, 51, 56}) items[code] = QStringLiteral("00");
+    items[62] = QStringLiteral("INV");
+    return items.join(u';');
+}
+
+// The delete of the first `ticked` of `slips` stored PPh 23 slips through
+// the list window's "Hapus", in one action.
+bool measureDelete(int slips, int ticked) {
+    mv::ScopedScriptedMessages messages;
+    bench::FreshDatabase db;
+    {
+        CGeneralClass g;
+        g.CreateNewRefJasaPMK244();
+        g.CreateNewRefJasaPer70_2007();
+    }
+    bench23::setUpReturn<cf113203_2009>(5, 2009);
+    bench23::storeSlips(db.connection(), 5, 2009, slips, emptySlipText);
+    Shell& s = shell();
+    s.gNPWP = bench23::kNpwp;
+    s.gZuvu23 = QStringLiteral("05");
+    s.gTahun23 = QStringLiteral("2009");
+    s.gPembetulan23 = QStringLiteral("0");
+    s.gSPTAktif23 = true;
+    frmD113205 w;
+    w.show();
+    w.activate();
+    auto* size = w.findChild<QLineEdit*>(QStringLiteral("txtDataFinal"));
+    size->setText(QString::number(ticked));
+    mv::Validation::validate(size);
+    w.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    messages->answer(mv::Answer::Yes);
+    const qint64 ns = bench::nsOf([&] { w.findChild<QPushButton*>(QStringLiteral("cmdHapus"))->click(); });
+    const bool done = messages->texts().contains(QStringLiteral("Data Berhasil Dihapus"));
+    const auto left =
+        db.connection()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113306'"))
+            .toInt();
+    std::printf("%7d  %7d  %10.2f  %12.1f  %s\n", slips, ticked, ns / 1e9, ticked / (ns / 1e9),
+                done && left == slips - ticked ? "deleted" : "NOT DELETED");
+    return done && left == slips - ticked;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,5 +178,9 @@ int main(int argc, char** argv) {
         storeLines(db.connection(), QStringLiteral("D113205"), 10000, 1000);
         ok = measure<frmD113205>(10000, 1000, "lvPasal23", nullptr) && ok;
     }
+
+    std::printf("\nPPh 23/26 slip list (frmD113205): delete of ticked slips in one action\n");
+    std::printf("  slips   ticked   seconds  slips/second\n");
+    ok = measureDelete(10000, 1000) && ok;
     return ok ? 0 : 1;
 }

@@ -4,10 +4,15 @@
 // empty period, then into the same period holding what the first run saved.
 // Prints the saves per second of each run (the save alone: its action, from
 // the slip's pUpdate to the commit) and the second's share of the first;
-// then the deletions per second of slips of the full period.
+// then the deletions per second of slips of the full period. Last, share-sale
+// slips over two stock exchanges saved into another period, then more into
+// that full period: saves per second of both (the daily list's header and
+// line of an exchange are found by lookups on indexed columns, so the full
+// period keeps the pace).
 //
 // Arguments: the number of slips per run, half of each kind (10,000 by
-// default), and the number of deletions (100).
+// default), the number of deletions (100), the share-sale slips of the first
+// run (10,000) and of the second (1,000).
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,6 +20,7 @@
 
 #include "CF113309.h"
 #include "CF113310.h"
+#include "CF113311.h"
 #include "DataSourceEntry.h"
 #include "ReturnClasses.h"
 #include "Sizes.h"
@@ -101,30 +107,52 @@ bool removeSlip(int i) {
     });
 }
 
+bool saveShare(int i) {
+    CF113311 slip;
+    const QDate day(2009, 4, 15);
+    slip.pCreateF113311Hdr(kNpwp, QStringLiteral("F113311"), QStringLiteral("04"), 4, 2009, 0,
+                           QStringLiteral("-"), QStringLiteral("113"), {}, kName, kAddress, day);
+    slip.pGetF113311(kNpwp, QStringLiteral("F113311"), QStringLiteral("04"), 4, 2009, 0, QStringLiteral("-"));
+    slip.getTaxRate();
+    slip.pAssignStatus(true, false, false);
+    slip.pAssignOldValues();
+    slip.pHitPjk(1);
+    payee(slip, i);
+    slip.aBursa(i % 2 ? QStringLiteral("JAKARTA") : QStringLiteral("SURABAYA"));
+    slip.aB13(2000000000.0 + i);
+    slip.aB23(500000000.0);
+    slip.pHitPjk(1);
+    return timed([&] { return slip.pUpdate(); });
+}
+
+bool addReturn(int month, int year) {
+    mv::ActionScope scope;
+    auto ret = ReturnClasses::instance().create(QStringLiteral("F113204_2009"));
+    return ret &&
+           ret->createReturn(kNpwp, month, year, 0, kName, kAddress, QDate(year, month, 1).addMonths(1),
+                             QDate(2009, 4, 10)) &&
+           ret->load(kNpwp, month, year, 0) && ret->total() && ret->defaultRates() && ret->store() &&
+           scope.commit();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     mv::test::isolateEnvironment();
     QCoreApplication app(argc, argv);
-    const QList<int> sizes = bench::sizes(argc, argv, {10000, 100});
+    const QList<int> sizes = bench::sizes(argc, argv, {10000, 100, 10000, 1000});
     const int n = sizes.value(0, 10000);
     const int deletions = sizes.value(1, 100);
+    const QList<int> shareRuns{sizes.value(2, 10000), sizes.value(3, 1000)};
     QTextStream out(stdout);
     bench::ageDataSourceEntry();
     mv::test::TempDatabase db;
     mv::Connection cn = db.connection();
     mv::ScopedScriptedMessages messages;
     mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 4, 10), QTime(9, 0))));
-    {
-        mv::ActionScope scope;
-        auto ret = ReturnClasses::instance().create(QStringLiteral("F113204_2009"));
-        if (!ret ||
-            !ret->createReturn(kNpwp, 3, 2009, 0, kName, kAddress, QDate(2009, 4, 1), QDate(2009, 4, 10)) ||
-            !ret->load(kNpwp, 3, 2009, 0) || !ret->total() || !ret->defaultRates() || !ret->store() ||
-            !scope.commit()) {
-            QTextStream(stderr) << "no return: " << messages->texts().join(QStringLiteral(" | ")) << '\n';
-            return 1;
-        }
+    if (!addReturn(3, 2009) || !addReturn(4, 2009)) {
+        QTextStream(stderr) << "no return: " << messages->texts().join(QStringLiteral(" | ")) << '\n';
+        return 1;
     }
     out << " run       slips in period   saves/s   of the first run\n";
     double first = 0;
@@ -154,6 +182,26 @@ int main(int argc, char** argv) {
         }
     out << " deletions from " << 2 * n << " slips: " << QString::number(deletions / (actionNs / 1e9), 'f', 0)
         << " per second" << Qt::endl;
+    out << " share sales over two exchanges   slips in period   saves/s   of the first run\n";
+    double shareFirst = 0;
+    int saved = 0;
+    for (int run = 0; run < 2; ++run) {
+        actionNs = 0;
+        const int base = saved;
+        for (int i = 0; i < shareRuns[run]; ++i) {
+            if (!saveShare(2 * n + 1 + saved)) {
+                QTextStream(stderr) << "share-sale save failed: "
+                                    << messages->texts().join(QStringLiteral(" | ")) << '\n';
+                return 1;
+            }
+            ++saved;
+        }
+        const double rate = shareRuns[run] / (actionNs / 1e9);
+        if (run == 0) shareFirst = rate;
+        out << (run == 0 ? " empty                          " : " full                           ")
+            << QString::number(base).rightJustified(17) << QString::number(rate, 'f', 0).rightJustified(10)
+            << QString::number(rate / shareFirst * 100, 'f', 0).rightJustified(18) << " %" << Qt::endl;
+    }
     mv::setClock(nullptr);
     return 0;
 }

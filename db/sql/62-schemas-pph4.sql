@@ -106,6 +106,41 @@ INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113310',
     || 'NEW adVarChar(50) AS NoSKB6, NEW adDouble AS JmlNOPDN, NEW adDouble AS JmlNOPLN, '
     || 'NEW adDouble AS JmlPPhDN, NEW adDouble AS JmlPPhLN');
 
+-- The share-sale slip: founder shares (row 1) and other shares (row 2) of a
+-- sale on a stock exchange, named last.
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113311',
+    'Shape Append NEW adVarChar(15) AS npwp, NEW adVarChar(50) AS NmWP, NEW adVarChar(255) AS ALM, '
+    || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, '
+    || 'NEW adDate AS Tgl_Potong, NEW adVarChar(30) AS NoBukti, '
+    || 'NEW adVarChar(15) AS NPWPLT, NEW adVarChar(50) AS NMWPLT, NEW adVarChar(255) AS ALMLT, '
+    || 'NEW adDouble AS B13, NEW adDouble AS B14, NEW adDouble AS B15, '
+    || 'NEW adDouble AS B23, NEW adDouble AS B24, NEW adDouble AS B25, '
+    || 'NEW adDouble AS JmlB5, NEW adVarChar(100) AS INVOICE, NEW adVarChar(50) AS BURSA');
+
+-- The bond slip: the bond (a to d), its dates (e to g), the not-withheld
+-- mark, the prices (h, i), discount, interest, their total and the final
+-- tax, the rate and the two periods in days.
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113317',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NmWP, NEW adVarChar(255) AS ALM, '
+    || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, '
+    || 'NEW adDate AS Tgl_Potong, NEW adDate AS E1, NEW adDate AS F1, NEW adDate AS G1, '
+    || 'NEW adInteger AS OptPPhFinTdkDiptg, NEW adVarChar(30) AS NoBukti, '
+    || 'NEW adVarChar(15) AS NPWPLT, NEW adVarChar(50) AS NMWPLT, NEW adVarChar(255) AS ALMLT, '
+    || 'NEW adVarChar(100) AS a1, NEW adDouble AS b1, NEW adVarChar(50) AS c1, NEW adDouble AS d1, '
+    || 'NEW adDouble AS h1, NEW adDouble AS i1, NEW adDouble AS j2, NEW adDouble AS k2, '
+    || 'NEW adDouble AS JML, NEW adDouble AS PPhFinal, NEW adVarChar(100) AS INVOICE, '
+    || 'NEW adDouble AS Tarif, NEW adInteger AS HoldingPeriode, NEW adInteger AS TimePeriode');
+
+-- The rent slip: the withholding mode (1 the tenant withholds, 2 paid by the
+-- landlord itself, 3 withheld by the tenant from the landlord) stands after
+-- the date; the location, gross rent, rate and tax follow the other party.
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113312',
+    'Shape Append NEW adVarChar(15) AS npwp, NEW adVarChar(50) AS NmWP, NEW adVarChar(255) AS ALM, '
+    || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, '
+    || 'NEW adDate AS Tgl_Potong, NEW adInteger AS KD_PEMOTONG, NEW adVarChar(30) AS NoBukti, '
+    || 'NEW adVarChar(15) AS NPWPLT, NEW adVarChar(50) AS NMWPLT, NEW adVarChar(255) AS ALMLT, '
+    || 'NEW adVarChar(255) AS Lokasi, NEW adDouble AS JMLBRUTO, NEW adDouble AS Tarif, '
+    || 'NEW adDouble AS PPHDIPTG, NEW adVarChar(100) AS INVOICE');
 -- Form schemas of the PPh 4(2) lists and self-paid payments. The item order
 -- of each schema is the order of the form data text; readers take the line
 -- items by position, the header totals by name.

@@ -143,6 +143,10 @@ class Slip4_2 : public SlipDocument {
     // them under the delete status). An empty payee NPWP, name or address
     // is an empty item; an empty date, number or amount fails.
     bool writeListLine(int collNo, double gross, double tax, double oldGross, double oldTax);
+    // The slip's lines of a save removed, and the lists of a deletion summed
+    // again: over collections() of D113206 unless a class keeps other lists.
+    virtual bool listRemoval();
+    virtual bool listDeletion();
 
     // ---- The return step. Checks before anything moves (a refusal shows
     // and gives false): the save's and the deletion's own.
@@ -152,12 +156,11 @@ class Slip4_2 : public SlipDocument {
     // mv::Error for an empty cell.
     virtual LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const = 0;
 
-  private:
     Unreadable unreadable(int month, int year, int corr) const override;
+
+  private:
     DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;
     bool carry() override;
-    bool listRemoval();
-    bool listDeletion();
     bool returnStep(std::optional<bool> layout2009);
 
     Period period_;

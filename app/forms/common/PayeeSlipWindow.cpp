@@ -2,10 +2,12 @@
 
 #include <QCloseEvent>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -280,6 +282,33 @@ void PayeeSlipWindow::check(QWidget* box, std::function<bool()> rule, bool recom
 void PayeeSlipWindow::refreshWords() {
     if (!hasSlip()) return;
     if (const auto w = SlipEntry::wordsLine(total())) terbilang_->setText(*w);
+}
+
+void PayeeSlipWindow::noteTreatyRates(const QList<std::pair<QLineEdit*, QLineEdit*>>& rateAndGross) {
+    for (const auto& [rate, gross] : rateAndGross) {
+        treatyGross_.insert(rate, gross);
+        rate->installEventFilter(this);
+    }
+}
+
+bool PayeeSlipWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && treatyGross_.contains(watched)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::MouseFocusReason) {
+            // After the box left has been checked: its refusal takes the focus back.
+            QPointer<QLineEdit> rate = static_cast<QLineEdit*>(watched);
+            QPointer<QLineEdit> gross = treatyGross_.value(watched);
+            QTimer::singleShot(0, this, [rate, gross] {
+                if (!rate || !gross || !rate->hasFocus()) return;
+                if (valueOf(static_cast<mv::AmountBox*>(gross.data())) > 0)
+                    mv::info(
+                        QStringLiteral("Tarif Dapat Diubah Sesuai Dengan Tarif Perjanjian Penghindaran Pajak "
+                                       "Berganda (P3B)"));
+            });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // ---- Opening ------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "PartnerReceiver.h"
 #include "Shell.h"
@@ -123,6 +124,11 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     // recomputed and the words refreshed.
     void check(QWidget* box, std::function<bool()> rule, bool recomputeAfter = true);
     void refreshWords();
+    // The treaty note ("... (P3B)"): each time the user moves into one of
+    // the tariff boxes (by Tab, Backtab or a click) while the gross box of
+    // its row holds more than 0. Never when the focus only comes back (from
+    // the note itself, another window or a refused check).
+    void noteTreatyRates(const QList<std::pair<QLineEdit*, QLineEdit*>>& rateAndGross);
 
     // ---- Shared texts and reads.
     static void warn(const QString& text);  // "PERINGATAN", exclamation
@@ -141,6 +147,7 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     const SlipFamily& family() const { return family_; }
 
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The period of the family's return context, as numbers.
     int month() const;
@@ -182,6 +189,7 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     QPushButton* cmdTutup_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
     bool closing_ = false;
+    QHash<QObject*, QLineEdit*> treatyGross_;  // a tariff box and its row's gross box
 };
 
 // The hooks every slip class answers under the same names. `Family` gives

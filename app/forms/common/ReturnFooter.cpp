@@ -90,8 +90,8 @@ bool ReturnFooter::save(const std::function<bool()>& update) {
         dates_.report->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    if (mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), mv::Buttons::YesNo,
-                   mv::Icon::Question, QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
+    if (mv::msgBox(question_, mv::Buttons::YesNo, mv::Icon::Question, QStringLiteral("KONFIRMASI")) !=
+        mv::Answer::Yes)
         return false;
     bool landed = false;
     {

@@ -61,6 +61,9 @@ class ReturnFooter : public QObject {
     // written only by a save.
     void setDates(const QVariant& deposit, const QVariant& report);
 
+    // The question of the save ("Apakah Data Tersebut Akan Disimpan ?" unless told).
+    void setSaveQuestion(const QString& text) { question_ = text; }
+
     // Whether the reporting date is not before the deposit date.
     bool datesInOrder() const;
     // The whole save; `update` stores the return object's record. True when
@@ -85,4 +88,5 @@ class ReturnFooter : public QObject {
     Dates dates_;
     std::function<bool()> active_;
     bool reverting_ = false;
+    QString question_ = QStringLiteral("Apakah Data Tersebut Akan Disimpan ?");
 };

@@ -8,13 +8,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "CGeneralClass.h"
 #include "Shell.h"
@@ -32,6 +32,7 @@
 #include "mv/KeyFilter.h"
 #include "mv/MessageService.h"
 #include "mv/PickOnly.h"
+#include "mv/Progress.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/Validation.h"
 #include "mv/Vb.h"
@@ -419,14 +420,14 @@ void SlipListWindow::loadPage(Section& s) {
     const int size = std::max(1, s.txtData->text().trimmed().toInt());
     const int start = size * (s.page - 1);
     s.list->setRows({});
-    const auto field = [&s](const Line& l) -> QString {
+    const auto field = [this, &s](const Line& l) -> QString {
         switch (s.criterion) {
             case 1:
                 return l.npwp;
             case 2:
                 return l.name;
             case 3:
-                return l.address;
+                return table_.dateBeforeNumber ? dateText(l.date) : l.address;
             default:
                 return l.number;
         }
@@ -470,8 +471,8 @@ void SlipListWindow::loadPage(Section& s) {
             QString::number(n),
             mv::vb::Format(l.npwp, QStringLiteral("@@.@@@.@@@.@-@@@.@@@")) + table_.npwpSeparator + l.address,
             l.name,
-            l.number,
-            dateText(l.date),
+            table_.dateBeforeNumber ? dateText(l.date) : l.number,
+            table_.dateBeforeNumber ? l.number : dateText(l.date),
             mv::vb::Format(mv::vb::IsNull(l.gross) ? QVariant() : QVariant(mv::vb::CDbl(l.gross)),
                            QStringLiteral("#,##0"), mv::vb::displayLocale()),
             mv::vb::Format(mv::vb::IsNull(l.tax) ? QVariant() : QVariant(mv::vb::CDbl(l.tax)),
@@ -546,7 +547,8 @@ void SlipListWindow::sortBy(Section& s, int column) {
     // A remark column only turns the order round.
     const bool remark = table_.titles.size() > 7 && column == 8;
     if ((column < 2 || column > 5) && !remark) return;
-    if (!remark) s.sortCode = column;
+    // The sort codes name the fields: 4 the number, 5 the date.
+    if (!remark) s.sortCode = table_.dateBeforeNumber && (column == 4 || column == 5) ? 9 - column : column;
     s.sortDirection = s.sortDirection == 0 ? 1 : 0;
     reload(s);
 }
@@ -673,7 +675,7 @@ void SlipListWindow::print() {
     const int rows = s.list->rowTotal();
     for (int r = 0; r < rows; ++r) {
         if (!s.list->isTickedRow(r)) continue;
-        sh.gNoBukti = s.list->item(r, 4) ? s.list->item(r, 4)->text() : QString();
+        sh.gNoBukti = s.list->item(r, numberColumn()) ? s.list->item(r, numberColumn())->text() : QString();
         sh.gKdForm = formCodeOf(sh.gNoBukti);
         if ((table_.prints ? table_.prints : table_.handles)(s.index, sh.gKdForm))
             send(sh.gKdForm, sh.gNoBukti);
@@ -693,28 +695,21 @@ void SlipListWindow::remove() {
                    QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
         return;
     QStringList numbers;
-    for (int r : marked(*s)) numbers << s->list->item(r, 4)->text();
+    for (int r : marked(*s)) numbers << s->list->item(r, numberColumn())->text();
 
     bool landed = false;
     {
         mv::BusyCursor busy;
-        std::unique_ptr<QProgressDialog> progress;
-        if (numbers.size() >= kProgressFrom) {
-            progress = std::make_unique<QProgressDialog>(QStringLiteral("Menghapus Data..."),
-                                                         QStringLiteral("Batal"), 0, numbers.size(), this);
-            progress->setWindowModality(Qt::WindowModal);
-            progress->setMinimumDuration(0);
-        }
+        std::optional<mv::ProgressScope> progress;
+        if (numbers.size() >= kProgressFrom)
+            progress.emplace(QStringLiteral("Menghapus Data..."), numbers.size());
         // All marked slips go in one action: a failure or a cancel keeps every one.
         mv::ActionScope scope;
         bool ok = true;
         for (int i = 0; ok && i < numbers.size(); ++i) {
-            if (progress) {
-                progress->setValue(i);
-                if (progress->wasCanceled()) {
-                    ok = false;
-                    break;
-                }
+            if (progress && !progress->step(i)) {
+                ok = false;
+                break;
             }
             sh.gNoBukti = numbers[i];
             bool failed = false;
@@ -723,12 +718,17 @@ void SlipListWindow::remove() {
                 ok = false;
                 break;
             }
+            if (table_.unhandledStopsDelete && !table_.handles(s->index, sh.gKdForm)) {
+                mv::info(QStringLiteral("Bukti Potong Nomor %1 Tidak Dapat Dihapus").arg(sh.gNoBukti));
+                ok = false;
+                break;
+            }
             if (table_.handles(s->index, sh.gKdForm) &&
                 table_.remove(s->index, sh.gKdForm, sh.gNoBukti) == SlipListTable::Deleted::Failed)
                 ok = false;
             // Any other form code (a number two forms share) is passed over.
         }
-        if (progress) progress->setValue(numbers.size());
+        if (ok && progress && !progress->step(numbers.size())) ok = false;
         if (ok)
             landed = scope.commit();
         else
@@ -754,12 +754,13 @@ void SlipListWindow::edit() {
     sh.gModeBaru = 0;
     sh.gModeDaftar = 1;
     sh.gModeUbah = 1;
-    sh.gNoBukti = s.list->item(rows[0], 4)->text();
+    sh.gNoBukti = s.list->item(rows[0], numberColumn())->text();
     sh.gKdForm = formCodeOf(sh.gNoBukti);
     const QString window =
         table_.handles(s.index, sh.gKdForm) ? table_.windowFor(s.index, sh.gKdForm) : QString();
     // A slip window not built yet counts as a form this chapter does not open.
     if (!window.isEmpty() && mv::WindowRegistry::contains(window)) {
+        if (table_.beforeOpen) table_.beforeOpen(s.index, sh.gKdForm, sh.gNoBukti);
         openWorkWindow(window);
         mv::CloseQuery::closeWindow(this);
         return;

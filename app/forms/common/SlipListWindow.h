@@ -68,6 +68,17 @@ struct SlipListTable {
     std::vector<int> widths;
     QString npwpSeparator = QStringLiteral("/");
     QStringList criteria;
+    // The PPh 4(2) list shows the date before the number (the columns and
+    // their sort keys swap places) and searches the date where the others
+    // search the address.
+    bool dateBeforeNumber = false;
+    // A marked slip whose form is not one the commands handle (or cannot be
+    // told) stops a delete with one message naming it; otherwise it is
+    // passed over.
+    bool unhandledStopsDelete = false;
+    // Runs before a form code's window opens for a stored slip (the slip
+    // window's variant in the shell).
+    std::function<void(int chapter, const QString& formCode, const QString& number)> beforeOpen;
     // The print choices Opt_3 (chapter A's slips), Opt_4 (chapter B's) and
     // Opt_5 (the list itself, under listCode with the number "-").
     QString printCaptions[3];
@@ -181,6 +192,8 @@ class SlipListWindow : public QWidget {
     void remove();
     void edit();
     QString formCodeOf(const QString& number, bool* failed = nullptr) const;
+    // The view's column of the slip number.
+    int numberColumn() const { return table_.dateBeforeNumber ? 5 : 4; }
     int month() const;
     int year() const;
     int correction() const;

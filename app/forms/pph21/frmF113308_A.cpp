@@ -1,12 +1,9 @@
 #include "frmF113308_A.h"
 
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
-#include <QTimer>
 
 #include "CF113308_A.h"
 #include "Cells2126.h"
@@ -129,8 +126,11 @@ frmF113308_A::frmF113308_A(QWidget* parent)
         mv::Validation::enterMovesTo(fld(b.gross), fld(b.rate));
         mv::Validation::enterMovesTo(fld(b.rate), fld(b.tax));
         mv::Validation::enterMovesTo(fld(b.tax), row < 2 ? fld(kRows[kFirstUsed + row + 1].gross) : fld(49));
-        fld(b.rate)->installEventFilter(this);
     }
+    QList<std::pair<QLineEdit*, QLineEdit*>> treaty;
+    for (int row = 0; row < 3; ++row)
+        treaty.append(std::pair{fld(kRows[kFirstUsed + row].rate), fld(kRows[kFirstUsed + row].gross)});
+    noteTreatyRates(treaty);
 }
 
 frmF113308_A::~frmF113308_A() = default;
@@ -181,32 +181,6 @@ bool frmF113308_A::checkTax(int row) {
     if (ok) (slip_.get()->*setterOf(kRows[kFirstUsed + row].tax))(tax);
     recompute();
     return ok;
-}
-
-// The treaty note comes each time the user moves into a rate box of a row
-// with a gross, never when the focus only comes back (from the note itself,
-// another window or a refused check), which would show it again and again.
-bool frmF113308_A::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-            reason == Qt::MouseFocusReason)
-            for (int row = 0; row < 3; ++row)
-                if (watched == fld(kRows[kFirstUsed + row].rate)) {
-                    // After the box left has been checked: its refusal takes the focus back.
-                    QPointer<QLineEdit> box = fld(kRows[kFirstUsed + row].rate);
-                    QTimer::singleShot(0, this, [this, box, row] {
-                        if (box && box->hasFocus()) treatyNote(row);
-                    });
-                }
-    }
-    return PayeeSlipWindow::eventFilter(watched, event);
-}
-
-void frmF113308_A::treatyNote(int row) {
-    if (valueOf(static_cast<mv::AmountBox*>(fld(kRows[kFirstUsed + row].gross))) > 0)
-        mv::info(QStringLiteral(
-            "Tarif Dapat Diubah Sesuai Dengan Tarif Perjanjian Penghindaran Pajak Berganda (P3B)"));
 }
 
 // ---- Slip ------------------------------------------------------------------------

@@ -31,11 +31,9 @@ class frmF113308_A : public PayeeSlipWindowOf<CF113308_A, SlipFamily2126> {
     bool entryComplete() override;
     bool editingNumber() const override;
     QWidget* firstIncomeBox() const override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     bool checkGross(int row);
     bool checkRate(int row);
     bool checkTax(int row);
-    void treatyNote(int row);
 };

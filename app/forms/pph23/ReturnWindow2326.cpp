@@ -1,12 +1,10 @@
 #include "forms/pph23/ReturnWindow2326.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -19,6 +17,7 @@
 #include "ServiceNames.h"
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
+#include "forms/common/PageKeys.h"
 #include "forms/common/ReturnFooter.h"
 #include "forms/common/SlipEntry.h"
 #include "forms/pph23/frmListJasa.h"
@@ -84,17 +83,6 @@ ReturnWindow2326::ReturnWindow2326(const Tables& tables, bool layout2009, QWidge
     wire();
     mv::FormActivation::attach(this, [this] { mv::guarded([this] { activate(); }); });
     mv::Help::bindKey(this, kHelpContext);
-}
-
-bool ReturnWindow2326::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (!(key->modifiers() & Qt::ControlModifier)) return false;
-    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || (widget != this && !isAncestorOf(widget))) return false;
-    tabs_->setCurrentIndex(1 - tabs_->currentIndex());
-    return true;
 }
 
 ReturnWindow2326::~ReturnWindow2326() {
@@ -415,9 +403,7 @@ void ReturnWindow2326::build() {
                        static_cast<QWidget*>(cmdHelp_)})
         mv::Validation::setCausesValidation(w, false);
 
-    // Ctrl+Tab turns the tabs wherever the focus is: the boxes take the key
-    // for themselves otherwise.
-    qApp->installEventFilter(this);
+    PageKeys::turnWithCtrlTab(this, tabs_);
     // A window of fixed size, as laid out.
     setFixedSize(sizeHint());
 }

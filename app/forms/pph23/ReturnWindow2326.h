@@ -150,9 +150,6 @@ class ReturnWindow2326 : public QWidget {
   public:
     return2326::ReturnAccess* returnObject() const { return ret_.get(); }
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     void build();
     QWidget* buildTab(std::span<const return2326::Row> rows, std::span<const return2326::Blank> blanks,

@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ReturnClasses.h"
 #include "Shell.h"
 #include "cf113203_2009.h"
+#include "forms/common/AttachmentHost.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
 #include "mv/WindowRegistry.h"
@@ -40,13 +42,30 @@ TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
                                           QDate(2009, 2, 10), QStringLiteral("PT AGEN"),
                                           QStringLiteral("JL AGEN"), QDate(2009, 2, 1)));
     }
+    // And a PPh 4(2) return of March 2009.
+    shell().gZuvu4 = QStringLiteral("03");
+    shell().gTahun4 = QStringLiteral("2009");
+    shell().gPembetulan4 = QStringLiteral("0");
+    {
+        auto ret = ReturnClasses::instance().create(QStringLiteral("F113204_2009"));
+        ASSERT_TRUE(ret &&
+                    ret->createReturn(shell().gNPWP, 3, 2009, 0, QStringLiteral("PT AGEN"),
+                                      QStringLiteral("JL AGEN"), QDate(2009, 4, 1), QDate(2009, 4, 10)));
+        ASSERT_TRUE(ret->load(shell().gNPWP, 3, 2009, 0) && ret->total() && ret->store());
+    }
     auto help = std::make_shared<mv::RecordingHelp>();
     const auto previous = mv::setHelpService(help);
 
     QStringList withButton;
     for (const QString& code : mv::WindowRegistry::codes()) {
         SCOPED_TRACE(code.toStdString());
-        std::unique_ptr<QWidget> w = mv::WindowRegistry::create(code);
+        // The attachment dialog is made only over its slip window.
+        std::unique_ptr<QWidget> host;
+        if (code.compare(AttachmentHost::kDialog, Qt::CaseInsensitive) == 0) {
+            host = mv::WindowRegistry::create(QStringLiteral("frmF113306_2009"));
+            ASSERT_TRUE(host && mv::test::showActive(*host));
+        }
+        std::unique_ptr<QWidget> w = mv::WindowRegistry::create(code, host.get());
         ASSERT_TRUE(w);
         auto* button = w->findChild<QPushButton*>(QStringLiteral("cmdHelp"));
         if (!button) continue;

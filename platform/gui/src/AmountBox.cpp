@@ -58,17 +58,34 @@ void AmountBox::setSignAllowed(bool allowed) {
     installFilter();
 }
 
+void AmountBox::setNegativeInParentheses(bool on) {
+    const QVariant v = value();
+    parenthesised_ = on;
+    if (!editing_) display(v);
+}
+
+// A number in either format, or in parentheses when the box shows them.
+std::optional<double> AmountBox::parse(const QString& text) const {
+    const QString t = text.trimmed();
+    if (parenthesised_ && t.size() > 2 && t.startsWith(u'(') && t.endsWith(u')')) {
+        const auto inner = vb::parseDisplayNumber(t.mid(1, t.size() - 2), locale_);
+        if (inner && *inner >= 0) return -*inner;
+        return std::nullopt;
+    }
+    return vb::parseDisplayNumber(t, locale_);
+}
+
 // The box keeps no value beside its text: both formats read back as the
 // number they show, so a text set by code counts as well.
 QVariant AmountBox::value() const {
-    const auto typed = vb::parseDisplayNumber(text(), locale_);
+    const auto typed = parse(text());
     if (!typed) return {};
     const auto back = vb::parseDisplayNumber(vb::Format(*typed, displayPattern_, locale_), locale_);
     return back ? QVariant(*back) : QVariant();
 }
 
 QVariant AmountBox::enteredValue() const {
-    const auto n = vb::parseDisplayNumber(editing_ || typed_.isNull() ? text() : typed_, locale_);
+    const auto n = parse(editing_ || typed_.isNull() ? text() : typed_);
     return n ? QVariant(*n) : QVariant();
 }
 
@@ -84,8 +101,13 @@ void AmountBox::display(const QVariant& v) {
     // shows the same amount.
     std::optional<double> rounded;
     if (v.isValid()) rounded = vb::parseDisplayNumber(vb::Format(v, displayPattern_, locale_), locale_);
+    QString shown;
+    if (rounded && parenthesised_ && !editing_ && *rounded < 0)
+        shown = u'(' + vb::Format(-*rounded, displayPattern_, locale_) + u')';
+    else if (rounded)
+        shown = vb::Format(*rounded, editing_ ? editPattern_ : displayPattern_, locale_);
     displaying_ = true;
-    setText(rounded ? vb::Format(*rounded, editing_ ? editPattern_ : displayPattern_, locale_) : QString());
+    setText(shown);
     displaying_ = false;
 }
 
@@ -142,15 +164,33 @@ void AmountBox::focusOutEvent(QFocusEvent* event) {
     const bool leaves =
         event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
     if (leaves) wholeOnEntry_ = false;
-    if (editing_ && leaves) {
-        const QVariant v = value();
-        const QString typed = text();
-        editing_ = false;
-        setValidator(nullptr);
-        display(v);
-        typed_ = typed;
-    }
+    if (editing_ && leaves) endTyping();
+    if (editing_ && event->reason() == Qt::ActiveWindowFocusReason) window()->installEventFilter(this);
     QLineEdit::focusOutEvent(event);
+}
+
+void AmountBox::endTyping() {
+    const QVariant v = value();
+    const QString typed = text();
+    editing_ = false;
+    setValidator(nullptr);
+    display(v);
+    typed_ = typed;
+}
+
+// Left for another window, the box keeps the typing; when the focus was put
+// elsewhere meanwhile (the program starting the next slip behind a message
+// box), the box learns it only when its window is active again, as no focus
+// leaves it then.
+bool AmountBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::WindowActivate) {
+        watched->removeEventFilter(this);
+        if (editing_ && window()->focusWidget() != this) {
+            wholeOnEntry_ = false;
+            endTyping();
+        }
+    }
+    return QLineEdit::eventFilter(watched, event);
 }
 
 }  // namespace mv

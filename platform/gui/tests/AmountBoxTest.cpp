@@ -271,4 +271,59 @@ TEST(AmountBoxTest, TheThreeDecimalRateBoxKeepsThreeDecimals) {
     EXPECT_EQ(f.box->text(), QStringLiteral("0,500"));
 }
 
+// The window lost its activation while the user typed (a question box),
+// and the program put the focus elsewhere meanwhile: back in the window, the
+// box is no longer being typed into and shows its amounts in the display
+// format.
+TEST(AmountBoxTest, AFocusMovedWhileTheWindowWasInactiveEndsTheTyping) {
+    Form<mv::AmountBox> f;
+    ASSERT_TRUE(mv::test::showActive(f.window));
+    f.enter();
+    QTest::keyClicks(f.box, QStringLiteral("22500"));
+    QWidget question;
+    ASSERT_TRUE(mv::test::showActive(question));
+    f.other->setFocus();
+    question.hide();
+    ASSERT_TRUE(mv::test::showActive(f.window));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.other);
+    EXPECT_EQ(f.box->text(), QStringLiteral("22.500"));
+    f.box->setValue(150000.0);
+    EXPECT_EQ(f.box->text(), QStringLiteral("150.000"));
+}
+
+}  // namespace
+
+namespace {
+
+// A box that shows a negative amount in parentheses: only below 0, and
+// read back as the negative amount it shows.
+TEST(AmountBoxTest, ANegativeAmountShowsInParenthesesWhenAsked) {
+    Form<mv::AmountBox> f;
+    ASSERT_TRUE(mv::test::showActive(f.window));
+    f.leave();
+    f.box->setNegativeInParentheses(true);
+    const struct {
+        double value;
+        const char* shown;
+    } cases[] = {{-50000, "(50.000)"}, {30000, "30.000"}, {0, "0"}, {-0.4, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        f.box->setValue(c.value);
+        EXPECT_EQ(f.box->text(), QString::fromLatin1(c.shown));
+    }
+    f.box->setValue(-50000);
+    EXPECT_EQ(f.box->value(), QVariant(-50000.0));
+    EXPECT_EQ(f.box->enteredValue(), QVariant(-50000.0));
+    // Typed over, the amount is a plain number again.
+    f.enter();
+    EXPECT_EQ(f.box->text(), QStringLiteral("-50000"));
+    f.leave();
+    EXPECT_EQ(f.box->text(), QStringLiteral("(50.000)"));
+    EXPECT_EQ(f.box->enteredValue(), QVariant(-50000.0));
+
+    f.box->setNegativeInParentheses(false);
+    EXPECT_EQ(f.box->text(), QStringLiteral("-50.000"));
+}
+
 }  // namespace

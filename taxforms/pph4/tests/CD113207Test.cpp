@@ -3,7 +3,7 @@
 #include "ListFixture4_2.h"
 #include "mv/ActionScope.h"
 
-using namespace listfixture4_2;
+using namespace fixture4_2;
 
 namespace {
 

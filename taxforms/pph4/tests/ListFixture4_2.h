@@ -8,7 +8,7 @@
 #include "Fixture4_2.h"
 #include "mv/ActionScope.h"
 
-namespace listfixture4_2 {
+namespace fixture4_2 {
 
 class Period4_2Test : public Family4_2Fixture {
   protected:
@@ -73,4 +73,4 @@ class Period4_2Test : public Family4_2Fixture {
     }
 };
 
-}  // namespace listfixture4_2
+}  // namespace fixture4_2

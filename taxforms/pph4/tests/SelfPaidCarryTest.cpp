@@ -4,7 +4,7 @@
 #include "mv/ActionScope.h"
 #include "mv/StoredText.h"
 
-using namespace listfixture4_2;
+using namespace fixture4_2;
 using selfpaid4_2::SelfPaidEntry;
 
 namespace {

@@ -4,10 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include "CF113201.h"
 #include "CF113301.h"
@@ -17,6 +15,7 @@
 #include "forms/pph21/frmD113201.h"
 #include "mv/ActionScope.h"
 #include "mv/CheckListView.h"
+#include "mv/Progress.h"
 #include "mv/ReportDispatcher.h"
 
 namespace {
@@ -456,17 +455,15 @@ TEST_F(SlipList, CancelInTheProgressOfALongDeleteKeepsEverySlip) {
     auto w = open();
     child<QCheckBox>(w.get(), "Check1")->setChecked(true);
     const QStringList before = storeSnapshot();
-    bool cancelled = false;
-    QTimer::singleShot(0, w.get(), [&w, &cancelled] {
-        if (auto* progress = w->findChild<QProgressDialog*>()) {
-            progress->cancel();
-            cancelled = true;
-        }
-    });
+    auto progress = std::make_shared<mv::ScriptedProgress>();
+    progress->cancelAt(10);
+    mv::setProgress(progress);
     messages->clear();
     messages->answer(Answer::Yes);
     child<QPushButton>(w.get(), "cmdHapus")->click();
-    EXPECT_TRUE(cancelled);
+    mv::setProgress(nullptr);
+    ASSERT_EQ(progress->runs.size(), 1);
+    EXPECT_EQ(progress->runs[0].total, 25);
     EXPECT_EQ(storeSnapshot(), before);
     EXPECT_FALSE(texts().contains(QStringLiteral("Data Berhasil Dihapus")));
     EXPECT_EQ(listA(w.get())->rowTotal(), 25);

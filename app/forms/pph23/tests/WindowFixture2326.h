@@ -17,6 +17,7 @@
 
 #include "ReferenceFile.h"
 #include "Shell.h"
+#include "SlipReturnUpdaters.h"
 #include "cf113203.h"
 #include "cf113203_2009.h"
 #include "mCommon.h"
@@ -43,6 +44,36 @@ inline const QString kName = QStringLiteral("PT AGEN");
 inline const QString kAddress = QStringLiteral("JL AGEN 1");
 inline const QString kAsk = QStringLiteral("Apakah Data Tersebut Akan Disimpan ?");
 inline const QString kSaved = QStringLiteral("Data Berhasil Disimpan");
+
+// Stands in for the return updates of saved PPh 23 slips, which are not the
+// windows' (an updater that lands), under the updater keys given, for the
+// life of the object or until restore().
+class LandingUpdates {
+  public:
+    explicit LandingUpdates(std::initializer_list<const char*> keys) {
+        for (const char* key : keys) {
+            const QString k = QString::fromLatin1(key);
+            previous_.emplace_back(k, SlipReturnUpdaters::instance().remove(k));
+            SlipReturnUpdaters::instance().add(k, [] { return std::make_unique<Landing>(); });
+        }
+    }
+    ~LandingUpdates() { restore(); }
+    // The return updates as the program makes them.
+    void restore() {
+        for (auto& [k, f] : previous_) {
+            SlipReturnUpdaters::instance().remove(k);
+            if (f) SlipReturnUpdaters::instance().add(k, f);
+        }
+        previous_.clear();
+    }
+
+  private:
+    class Landing : public SlipReturnUpdater {
+      public:
+        bool update(Slip2326&) override { return true; }
+    };
+    std::vector<std::pair<QString, SlipReturnUpdaters::Factory>> previous_;
+};
 
 class WindowTest : public ::testing::Test {
   protected:
@@ -120,6 +151,17 @@ class WindowTest : public ::testing::Test {
     }
     QString returnRow(int month = 1, int year = 2009) {
         return mv::test::datForm(cn, {kNpwp, QStringLiteral("F113203"), month, year, 0, QStringLiteral("-")});
+    }
+
+    // The partner "987654324012000" PT TEST, JL TEST, and the article 23
+    // counter at 41, as the slip windows' cases find them.
+    void addPartnerAndCounter() {
+        cn.execute(
+            QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER) "
+                           "VALUES ('987654324012000', 'PT TEST', 'JL TEST')"));
+        cn.execute(
+            QStringLiteral("INSERT OR REPLACE INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) "
+                           "VALUES (23, '000041', '/PPH23')"));
     }
 
     // A services list of the period with slots given as {slot, code, gross,

@@ -7,14 +7,17 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
+#include "CF113306.h"
+#include "CF113306_2009.h"
+#include "CF113307.h"
 #include "CF113308.h"
+#include "ReferenceFile.h"
 #include "Shell.h"
 #include "cf113203.h"
 #include "cf113203_2009.h"
@@ -24,8 +27,10 @@
 #include "mv/Database.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
+#include "mv/Progress.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/Services.h"
+#include "mv/Vb.h"
 #include "mv/WindowRegistry.h"
 #include "mv/test/DocumentStore.h"
 #include "mv/test/Faults.h"
@@ -338,6 +343,115 @@ class StoredSlips23 : public SlipList23 {
         ASSERT_TRUE(slip.pUpdate());
         ASSERT_TRUE(scope.commit());
     }
+    // A 2009 PPh 23 slip of 01/2009 (row 1 gross at the default tariff)
+    // with its bond-interest attachment, and a final PPh 23 slip, as their
+    // windows save them.
+    void savePph23(const QString& number, double gross) {
+        for (auto t : {ReferenceFile::Table::ServicesPer178, ReferenceFile::Table::ServicesPer70,
+                       ReferenceFile::Table::ServicesPmk244})
+            ASSERT_TRUE(ReferenceFile::load(t));
+        const Shell& s = shell();
+        CF113306_2009 slip;
+        const QString form = QStringLiteral("F113306"), kind = QStringLiteral("03");
+        ASSERT_TRUE(slip.pCreateF113306_2009Hdr(kAgent, form, kind, 1, 2009, 0, QStringLiteral("-"),
+                                                QStringLiteral("114"), {}, s.gNamaWP, s.gAlamatWP,
+                                                QDate(2009, 1, 31)));
+        ASSERT_TRUE(slip.pGetF113306_2009(kAgent, form, kind, 1, 2009, 0, QStringLiteral("-"),
+                                          QStringLiteral("114")));
+        slip.pAssignStatus(true, false, false);
+        ASSERT_TRUE(slip.pAssignOldValues());
+        slip.aNoBukti(number);
+        slip.aNPWPLT(kPartner);
+        slip.aNMWPLT(QStringLiteral("PT TEST"));
+        slip.aALM(QStringLiteral("JL TEST"));
+        slip.aTGL_POTONG(QDate(2009, 1, 17));
+        slip.aA15(15);
+        slip.aA13(gross);
+        ASSERT_TRUE(slip.pHitPjk(1));
+        mv::ActionScope scope;
+        ASSERT_TRUE(slip.pUpdate());
+        ASSERT_TRUE(scope.commit());
+        mv::test::addDocument(cn(), {kAgent, QStringLiteral("F113318"), 1, 2009, 0, number},
+                              QStringLiteral("06"), QStringLiteral("114"),
+                              mv::test::textOf(cn(), QStringLiteral("F113318"),
+                                               {{QStringLiteral("NPWP"), kAgent},
+                                                {QStringLiteral("MS_PAJAK"), 1},
+                                                {QStringLiteral("TH_PAJAK"), 2009},
+                                                {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                                                {QStringLiteral("NOBUKTIPTG"), number}}));
+    }
+    // An older-layout PPh 23 slip of 11/2008 (row 1 gross at 15 %) with its
+    // attachment, under the period's return of the older layout.
+    void saveOlder(const QString& number, double gross) {
+        for (auto t : {ReferenceFile::Table::ServicesPer178, ReferenceFile::Table::ServicesPer70,
+                       ReferenceFile::Table::ServicesPmk244})
+            ASSERT_TRUE(ReferenceFile::load(t));
+        const Shell& s = shell();
+        CF113306 slip;
+        const QString form = QStringLiteral("F113306"), kind = QStringLiteral("03");
+        ASSERT_TRUE(slip.pCreateF113306Hdr(kAgent, form, kind, 11, 2008, 0, QStringLiteral("-"),
+                                           QStringLiteral("114"), {}, s.gNamaWP, s.gAlamatWP,
+                                           QDate(2008, 11, 30)));
+        ASSERT_TRUE(
+            slip.pGetF113306(kAgent, form, kind, 11, 2008, 0, QStringLiteral("-"), QStringLiteral("114")));
+        slip.pAssignStatus(true, false, false);
+        ASSERT_TRUE(slip.pAssignOldValues());
+        slip.aNoBukti(number);
+        slip.aNPWPLT(kPartner);
+        slip.aNMWPLT(QStringLiteral("PT TEST"));
+        slip.aALM(QStringLiteral("JL TEST"));
+        slip.aTGL_POTONG(QDate(2008, 11, 17));
+        slip.aA15(15);
+        slip.aA13(gross);
+        ASSERT_TRUE(slip.pHitPjk(1));
+        mv::ActionScope scope;
+        ASSERT_TRUE(slip.pUpdate());
+        ASSERT_TRUE(scope.commit());
+        mv::test::addDocument(cn(), {kAgent, QStringLiteral("F113318"), 11, 2008, 0, number},
+                              QStringLiteral("06"), QStringLiteral("114"),
+                              mv::test::textOf(cn(), QStringLiteral("F113318"),
+                                               {{QStringLiteral("NPWP"), kAgent},
+                                                {QStringLiteral("MS_PAJAK"), 11},
+                                                {QStringLiteral("TH_PAJAK"), 2008},
+                                                {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                                                {QStringLiteral("NOBUKTIPTG"), number}}));
+    }
+    void saveFinal(const QString& number, double interest) {
+        const Shell& s = shell();
+        CF113307 slip;
+        const QString form = QStringLiteral("F113307"), kind = QStringLiteral("04");
+        ASSERT_TRUE(slip.pCreateF113307Hdr(kAgent, form, kind, 1, 2009, 0, QStringLiteral("-"),
+                                           QStringLiteral("114"), {}, s.gNamaWP, s.gAlamatWP,
+                                           QDate(2009, 1, 31)));
+        ASSERT_TRUE(
+            slip.pGetF113307(kAgent, form, kind, 1, 2009, 0, QStringLiteral("-"), QStringLiteral("114")));
+        ASSERT_TRUE(slip.getTaxRate());
+        slip.pAssignStatus(true, false, false);
+        ASSERT_TRUE(slip.pAssignOldValues());
+        slip.aNoBukti(number);
+        slip.aNPWPLT(kPartner);
+        slip.aNMWPLT(QStringLiteral("PT TEST"));
+        slip.aALM(QStringLiteral("JL TEST"));
+        slip.aTGL_POTONG(QDate(2009, 1, 17));
+        slip.aJMLPHSL(interest);
+        ASSERT_TRUE(slip.pHitPjk(1));
+        mv::ActionScope scope;
+        ASSERT_TRUE(slip.pUpdate());
+        ASSERT_TRUE(scope.commit());
+    }
+    double returnCell(const char* name) const {
+        cf113203_2009 ret;
+        EXPECT_TRUE(ret.pGetF113203(kAgent, QStringLiteral("F113203"), QStringLiteral("01"), 1, 2009, 0,
+                                    QStringLiteral("-"), QStringLiteral("114")));
+        return mv::vb::CDbl(ret.rs2326Form().value(QString::fromLatin1(name)));
+    }
+    // The Pasal 23 totals of the list header, TOTA6 and TOTA7.
+    QStringList pasal23Totals() const {
+        const QStringList items =
+            mv::test::datForm(cn(), {kAgent, QStringLiteral("D113205"), 1, 2009, 0, QStringLiteral("-")})
+                .split(u';');
+        return items.mid(6, 2);
+    }
     QStringList store() const {
         return mv::test::snapshot(cn(),
                                   {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN")});
@@ -386,22 +500,81 @@ TEST_F(StoredSlips23, TicksInBothListsDeleteTheRowsOfListAOnly) {
         1);
 }
 
+TEST_F(StoredSlips23, DeletedPph23SlipsTakeTheirAttachmentsAndLeaveTheListAndTheReturn) {
+    savePph23(QStringLiteral("000001/PPH23"), 1000000);
+    saveFinal(QStringLiteral("000002/PPH23"), 1000000);
+    EXPECT_EQ(pasal23Totals(), (QStringList{QStringLiteral("2000000"), QStringLiteral("300000")}));
+    EXPECT_EQ(returnCell("C4"), 1);
+    EXPECT_EQ(returnCell("C5"), 1);
+    EXPECT_EQ(returnCell("B113"), 1000000);
+    EXPECT_EQ(returnCell("B133"), 1000000);
+    auto w = open();
+    ASSERT_EQ(listA(w.get())->rowTotal(), 2);
+    listA(w.get())->setTickedRow(0, true);
+    listA(w.get())->setTickedRow(1, true);
+    messages->clear();
+    messages->answer(Answer::Yes);
+    child<QPushButton>(w.get(), "cmdHapus")->click();
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("Apakah Data Tersebut Akan Dihapus ?"),
+                                    QStringLiteral("Data Berhasil Dihapus")}));
+    EXPECT_EQ(listA(w.get())->rowTotal(), 0);
+    for (const char* form : {"F113306", "F113307", "F113318"})
+        EXPECT_EQ(cn().scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = ?"),
+                              {QString::fromLatin1(form)})
+                      .toInt(),
+                  0)
+            << form;
+    EXPECT_EQ(pasal23Totals(), (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_EQ(returnCell("C4"), 0);
+    EXPECT_EQ(returnCell("C5"), 0);
+    EXPECT_EQ(returnCell("B113"), 0);
+    EXPECT_EQ(returnCell("B133"), 0);
+}
+
+TEST_F(StoredSlips23, AnOlderLayoutSlipIsDeletedThroughItsOwnClass) {
+    createReturn<cf113203>(11, 2008);
+    shell().gZuvu23 = QStringLiteral("11");
+    shell().gTahun23 = QStringLiteral("2008");
+    saveOlder(QStringLiteral("000003/PPH23"), 1000000);
+    cf113203 older;
+    const auto count = [&older] {
+        EXPECT_TRUE(older.pGetF113203(kAgent, QStringLiteral("F113203"), QStringLiteral("01"), 11, 2008, 0,
+                                      QStringLiteral("-"), QStringLiteral("114")));
+        return mv::vb::CDbl(older.rs2326Form().value(QStringLiteral("C4")));
+    };
+    EXPECT_EQ(count(), 1);
+    auto w = open();
+    ASSERT_EQ(listA(w.get())->rowTotal(), 1);
+    listA(w.get())->setTickedRow(0, true);
+    messages->clear();
+    messages->answer(Answer::Yes);
+    child<QPushButton>(w.get(), "cmdHapus")->click();
+    EXPECT_TRUE(texts().contains(QStringLiteral("Data Berhasil Dihapus")))
+        << texts().join(u'|').toStdString();
+    for (const char* form : {"F113306", "F113318"})
+        EXPECT_EQ(cn().scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = ?"),
+                              {QString::fromLatin1(form)})
+                      .toInt(),
+                  0)
+            << form;
+    EXPECT_EQ(count(), 0);
+}
+
 TEST_F(StoredSlips23, CancelInTheProgressOfALongDeleteKeepsEverySlip) {
     for (int i = 1; i <= 25; ++i) savePph26(QStringLiteral("%1/PPH23").arg(i, 6, 10, QChar(u'0')), 1000000);
     auto w = open();
     child<QCheckBox>(w.get(), "Check2")->setChecked(true);
     const QStringList before = store();
-    bool cancelled = false;
-    QTimer::singleShot(0, w.get(), [&w, &cancelled] {
-        if (auto* progress = w->findChild<QProgressDialog*>()) {
-            progress->cancel();
-            cancelled = true;
-        }
-    });
+    auto progress = std::make_shared<mv::ScriptedProgress>();
+    progress->cancelAt(10);
+    mv::setProgress(progress);
     messages->clear();
     messages->answer(Answer::Yes);
     child<QPushButton>(w.get(), "cmdHapus")->click();
-    EXPECT_TRUE(cancelled);
+    mv::setProgress(nullptr);
+    ASSERT_EQ(progress->runs.size(), 1);
+    EXPECT_EQ(progress->runs[0].total, 25);
+    EXPECT_TRUE(progress->runs[0].finished);
     EXPECT_EQ(store(), before);
     EXPECT_FALSE(texts().contains(QStringLiteral("Data Berhasil Dihapus")));
     EXPECT_EQ(listB(w.get())->rowTotal(), 25);
@@ -492,12 +665,18 @@ TEST_F(StoredSlips23, EditOpensTheSlipWindowItsFormCodeNames) {
     listB(w.get())->setTickedRow(0, true);
     messages->clear();
     child<QPushButton>(w.get(), "cmdUbah")->click();
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
     EXPECT_EQ(shell().gKdForm, QStringLiteral("F113308"));
     EXPECT_EQ(shell().gNoBukti, QStringLiteral("000007/PPH23"));
-    // The PPh 26 slip window is not registered yet: nothing to open.
-    if (!mv::WindowRegistry::contains(QStringLiteral("frmF113308"))) {
-        EXPECT_EQ(texts(), QStringList{QStringLiteral("Tidak Ada Data Yang Dapat Diubah")});
-    }
+    EXPECT_FALSE(w->isVisible());
+    // The PPh 26 slip window shows the stored slip, with its print.
+    QWidget* slip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == u"frmF113308" && top->isVisible()) slip = top;
+    ASSERT_TRUE(slip);
+    EXPECT_EQ(child<QLineEdit>(slip, "txtFld_23")->text(), QStringLiteral("1.000.000"));
+    EXPECT_TRUE(child<QPushButton>(slip, "cmdCetak")->isVisible());
+    slip->close();
 }
 
 TEST_F(SlipList23, PrintOfTheListIsOneRequestWhateverIsTicked) {

@@ -21,43 +21,20 @@ using mv::Answer;
 const QString kPartner = QStringLiteral("987654324012000");
 const QString kNil = QStringLiteral("000000000000000");
 
-// The return updates of a saved slip are not the window's: an updater that
-// lands stands in for them.
-class LandingUpdater : public SlipReturnUpdater {
-  public:
-    bool update(Slip2326&) override { return true; }
-};
-
 class Slip23WindowTest : public WindowTest {
   protected:
     mv::RecordingReportDispatcher::Installed printer;
-    std::vector<std::pair<QString, SlipReturnUpdaters::Factory>> previous_;
+    LandingUpdates updates{"F113306_2009", "F113306_2009_PMK"};
     std::unique_ptr<QWidget> w;
 
     Slip23WindowTest() {
-        for (const char* key : {"F113306_2009", "F113306_2009_PMK"}) {
-            const QString k = QString::fromLatin1(key);
-            previous_.emplace_back(k, SlipReturnUpdaters::instance().remove(k));
-            SlipReturnUpdaters::instance().add(k, [] { return std::make_unique<LandingUpdater>(); });
-        }
-        cn.execute(QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER) "
-                                  "VALUES (?, 'PT TEST', 'JL TEST')"),
-                   {kPartner});
-        cn.execute(
-            QStringLiteral("INSERT OR REPLACE INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) "
-                           "VALUES (23, '000041', '/PPH23')"));
+        addPartnerAndCounter();
         createReturn(1, 2009);
         createReturn(11, 2008);
         shell().gTglSetor = QDate(2009, 2, 10);
         w = open("frmF113306_2009");
     }
-    ~Slip23WindowTest() override {
-        w.reset();
-        for (auto& [k, f] : previous_) {
-            SlipReturnUpdaters::instance().remove(k);
-            if (f) SlipReturnUpdaters::instance().add(k, f);
-        }
-    }
+    ~Slip23WindowTest() override { w.reset(); }
 
     void reopen(int month, int year) {
         w.reset();
@@ -66,12 +43,7 @@ class Slip23WindowTest : public WindowTest {
     }
     // The return updates as the program makes them, for the cases that look
     // at the return.
-    void useReturnUpdates() {
-        for (auto& [k, f] : previous_) {
-            SlipReturnUpdaters::instance().remove(k);
-            if (f) SlipReturnUpdaters::instance().add(k, f);
-        }
-    }
+    void useReturnUpdates() { updates.restore(); }
     double cell(const char* name) { return mv::vb::CDbl(stored().value(QString::fromLatin1(name))); }
     QString text(int index) { return fld(w.get(), index)->text(); }
     QComboBox* kind(int k) {
@@ -440,6 +412,17 @@ TEST_F(Slip23WindowTest, ViewOnlyAndPrint) {
     EXPECT_EQ(printer.calls()[0].request,
               (mv::PrintRequest{kNpwp, QStringLiteral("F113306"), 1, 2009, QStringLiteral("000007/PPH23"), 0,
                                 QString(), true, 1}));
+}
+
+TEST_F(Slip23WindowTest, AServicesListThatCannotBeReadLeavesTheKindsEmpty) {
+    w.reset();
+    mv::FaultInjection::failTable(QStringLiteral("REF_JASA_PMK244"), true);
+    messages->clear();
+    reopen(1, 2009);
+    mv::FaultInjection::clear();
+    EXPECT_TRUE(texts().contains(QStringLiteral("Daftar Jasa Lain Tidak Dapat Dibaca")))
+        << texts().join(u'|').toStdString();
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(kind(k)->count(), 0);
 }
 
 }  // namespace

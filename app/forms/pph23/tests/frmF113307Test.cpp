@@ -25,12 +25,7 @@ class FinalSlipWindowTest : public WindowTest {
     std::unique_ptr<QWidget> w;
 
     FinalSlipWindowTest() {
-        cn.execute(QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER) "
-                                  "VALUES (?, 'PT TEST', 'JL TEST')"),
-                   {kPartner});
-        cn.execute(
-            QStringLiteral("INSERT OR REPLACE INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) "
-                           "VALUES (23, '000041', '/PPH23')"));
+        addPartnerAndCounter();
         createReturn(1, 2009);
         createOlderReturn(5, 2008);
         shell().gTglSetor = QDate(2009, 2, 10);

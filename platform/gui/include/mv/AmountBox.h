@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QVariant>
+#include <optional>
 
 namespace mv {
 
@@ -38,6 +39,12 @@ class AmountBox : public QLineEdit {
     bool signAllowed() const { return signAllowed_; }
     void setSignAllowed(bool allowed);
 
+    // Whether a negative amount shows in parentheses, "(50.000)", while the
+    // box does not have the focus (off unless switched on); it is typed with
+    // its minus sign.
+    bool negativeInParentheses() const { return parenthesised_; }
+    void setNegativeInParentheses(bool on);
+
     const QString& displayPattern() const { return displayPattern_; }
     const QString& editPattern() const { return editPattern_; }
 
@@ -48,9 +55,12 @@ class AmountBox : public QLineEdit {
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void display(const QVariant& value);
+    void endTyping();
+    std::optional<double> parse(const QString& text) const;
     void installFilter();
 
     QString displayPattern_;
@@ -58,6 +68,7 @@ class AmountBox : public QLineEdit {
     QLocale locale_;  // the display locale when the box was made
     int editLength_;
     bool signAllowed_ = true;
+    bool parenthesised_ = false;
     const QValidator* filter_ = nullptr;
     bool editing_ = false;
     bool displaying_ = false;     // the box is writing its own text

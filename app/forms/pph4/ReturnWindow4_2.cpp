@@ -1,0 +1,529 @@
+#include "forms/pph4/ReturnWindow4_2.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "Shell.h"
+#include "forms/common/DatePicker.h"
+#include "forms/common/PageKeys.h"
+#include "forms/common/ReturnFooter.h"
+#include "forms/common/SlipEntry.h"
+#include "mv/AmountBox.h"
+#include "mv/CloseQuery.h"
+#include "mv/EntryState.h"
+#include "mv/FormActivation.h"
+#include "mv/FormLayout.h"
+#include "mv/Guarded.h"
+#include "mv/HelpService.h"
+#include "mv/MessageService.h"
+#include "mv/RateBox.h"
+#include "mv/RecordBinding.h"
+#include "mv/ReportDispatcher.h"
+#include "mv/Validation.h"
+#include "mv/Vb.h"
+
+using namespace return4_2;
+
+namespace {
+
+const QString kFormCode = QStringLiteral("F113204");
+
+int number(const QString& text) {
+    return text.trimmed().toInt();
+}
+
+QLabel* heading(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QLabel* bold(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+// A caption keeps its blank runs and wraps inside its cell.
+QLabel* caption(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    return l;
+}
+
+QDateEdit* datePicker(const char* name, QWidget* parent) {
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(QLatin1StringView(name));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    DatePicker::tabLeaves(d);
+    return d;
+}
+
+QString boxName(int index) {
+    return QStringLiteral("txtfld_%1").arg(index);
+}
+
+}  // namespace
+
+ReturnWindow4_2::ReturnWindow4_2(const Tables& tables, QWidget* parent) : QWidget(parent), tables_(tables) {
+    setObjectName(QString::fromLatin1(tables.name));
+    setWindowTitle(QStringLiteral("SURAT PEMBERITAHUAN (SPT) ZUVU PPh PASAL 4 AYAT (2)"));
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    build();
+    wire();
+    mv::FormActivation::attach(this, [this] { mv::guarded([this] { activate(); }); });
+    mv::Help::bindKey(this, kHelpContext);
+}
+
+ReturnWindow4_2::~ReturnWindow4_2() = default;
+
+const Cell* ReturnWindow4_2::cellOf(int box) const {
+    for (const Cell& c : tables_.cells)
+        if (c.box == box) return &c;
+    return nullptr;
+}
+
+// ---- Layout -----------------------------------------------------------------
+
+QLineEdit* ReturnWindow4_2::makeBox(int index, QWidget* parent) {
+    const Cell* cell = cellOf(index);
+    const Kind kind = cell ? cell->kind : Kind::Header;
+    QLineEdit* box = nullptr;
+    mv::RecordBinding::Format format = mv::RecordBinding::Text;
+    switch (kind) {
+        case Kind::Amount:
+        case Kind::Shown:
+        case Kind::Total: {
+            auto* a = new mv::AmountBox(parent);
+            a->setSignAllowed(false);
+            a->setEditLength(19);
+            a->setMaxLength(19);
+            box = a;
+            format = mv::RecordBinding::Amount;
+            break;
+        }
+        case Kind::Rate: {
+            auto* r = new mv::RateBox(parent);
+            r->setSignAllowed(false);
+            r->setEditLength(5);
+            r->setAlignment(Qt::AlignCenter);
+            box = r;
+            format = mv::RecordBinding::Rate;
+            break;
+        }
+        case Kind::Description:
+            box = new QLineEdit(parent);
+            SlipEntry::textFilter(100).apply(box);
+            break;
+        case Kind::Header:
+            box = new QLineEdit(parent);
+            break;
+    }
+    box->setObjectName(boxName(index));
+    if (cell && cell->cell) {
+        const QString field = QString::fromLatin1(cell->cell);
+        if (index == tables_.npwp) {
+            format = mv::RecordBinding::Npwp;
+            box->setMaxLength(20);
+        } else if (field == u"C1" || field == u"C4") {
+            format = mv::RecordBinding::Whole;
+            box->setAlignment(Qt::AlignRight);
+        } else if (index == tables_.month || index == tables_.year || index == tables_.correction) {
+            format = mv::RecordBinding::Whole;
+            box->setAlignment(Qt::AlignCenter);
+        }
+        binding_->bind(box, field, format);
+    }
+    if (kind == Kind::Header || kind == Kind::Shown || kind == Kind::Total) mv::setEntryLocked(box, true);
+    fld_.insert(index, box);
+    return box;
+}
+
+QWidget* ReturnWindow4_2::buildHeader(QWidget* parent) {
+    auto* frame = new QGroupBox(QStringLiteral("Pemotong Pajak :"), parent);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* g = new QGridLayout(frame);
+    g->setVerticalSpacing(3);
+    g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), frame), 0, 0);
+    g->addWidget(makeBox(tables_.npwp, frame), 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), frame), 0, 2);
+    auto* period = new QHBoxLayout;
+    for (int i : {tables_.month, tables_.year}) {
+        QLineEdit* b = makeBox(i, frame);
+        b->setMaximumWidth(60);
+        period->addWidget(b);
+    }
+    period->addStretch();
+    g->addLayout(period, 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), frame), 0, 4);
+    QLineEdit* corr = makeBox(tables_.correction, frame);
+    corr->setMaximumWidth(60);
+    g->addWidget(corr, 0, 5);
+    g->addWidget(new QLabel(QStringLiteral("Nama"), frame), 1, 0);
+    g->addWidget(makeBox(tables_.name_, frame), 1, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Tanggal Penyetoran"), frame), 1, 4);
+    dtSetor_ = datePicker("dtTglPsl2126", frame);
+    g->addWidget(dtSetor_, 1, 5);
+    g->addWidget(new QLabel(QStringLiteral("Alamat"), frame), 2, 0);
+    g->addWidget(makeBox(tables_.address, frame), 2, 1, 1, 5);
+    g->setColumnStretch(1, 2);
+    g->setColumnStretch(3, 1);
+    return frame;
+}
+
+QWidget* ReturnWindow4_2::buildLines(std::span<const Row> rows, QWidget* parent, bool withHeadings) {
+    auto* w = new QWidget(parent);
+    auto* g = new QGridLayout(w);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setVerticalSpacing(2);
+    int line = 0;
+    if (withHeadings) {
+        const QStringList heads = {QStringLiteral("No."),
+                                   QStringLiteral("U r a i a n"),
+                                   QStringLiteral("MAP/KJS"),
+                                   QStringLiteral("Nilai Objek Pajak (Rp.)"),
+                                   QStringLiteral("Tarif (%)"),
+                                   QStringLiteral("PPh yang dipotong/dipungut/      disetor sendiri (Rp.)")};
+        for (int c = 0; c < heads.size(); ++c) {
+            g->addWidget(heading(heads[c], w), 0, c);
+            g->addWidget(heading(QString::number(c + 1), w), 1, c);
+        }
+        line = 2;
+    }
+    for (const Row& row : rows) {
+        if (row.no) g->addWidget(new QLabel(QString::fromLatin1(row.no), w), line, 0, Qt::AlignTop);
+        QLabel* text = caption(QString::fromLatin1(row.caption), w);
+        if (row.description >= 0) {
+            auto* h = new QHBoxLayout;
+            h->addWidget(text);
+            h->addWidget(makeBox(row.description, w), 1);
+            g->addLayout(h, line, 1);
+        } else {
+            g->addWidget(text, line, 1);
+        }
+        if (row.map2007) {
+            auto* map = new QLabel(w);
+            map->setObjectName(QStringLiteral("lblMAP_%1").arg(map_.size()));
+            map->setAlignment(Qt::AlignCenter);
+            map_.append({map, &row});
+            g->addWidget(map, line, 2);
+        }
+        const int cols[3] = {row.amount, row.rate, row.tax};
+        for (int c = 0; c < 3; ++c)
+            if (cols[c] >= 0) g->addWidget(makeBox(cols[c], w), line, 3 + c);
+        ++line;
+    }
+    g->setColumnMinimumWidth(0, 24);
+    g->setColumnStretch(1, 6);
+    g->setColumnMinimumWidth(2, 80);
+    g->setColumnStretch(3, 2);
+    g->setColumnStretch(4, 1);
+    g->setColumnStretch(5, 2);
+    return w;
+}
+
+QWidget* ReturnWindow4_2::buildLower(QWidget* parent) {
+    auto* w = new QWidget(parent);
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* total = new QGridLayout;
+    total->addWidget(new QLabel(QStringLiteral("Jumlah:"), w), 0, 0, Qt::AlignRight);
+    total->addWidget(makeBox(tables_.total, w), 0, 1);
+    total->addWidget(new QLabel(QStringLiteral("Terbilang"), w), 1, 0, Qt::AlignRight);
+    words_ = new QLineEdit(w);
+    words_->setObjectName(QLatin1StringView(tables_.wordsName));
+    mv::setEntryLocked(words_, true);
+    total->addWidget(words_, 1, 1, 1, 2);
+    total->setColumnStretch(0, 4);
+    total->setColumnStretch(1, 2);
+    total->setColumnStretch(2, 3);
+    v->addLayout(total);
+
+    auto* box = new QGroupBox(QStringLiteral("Lampiran :"), w);
+    auto* g = new QVBoxLayout(box);
+    g->setSpacing(2);
+    for (const Tick& t : tables_.ticks) {
+        auto* tick = new QCheckBox(QString::fromLatin1(t.caption), box);
+        tick->setObjectName(QLatin1StringView(t.name));
+        chk_.append(tick);
+        auto* row = new QHBoxLayout;
+        row->addWidget(tick);
+        if (t.countBox >= 0) {
+            // The count stands inside the caption, where the caption leaves its blank.
+            QLineEdit* count = makeBox(t.countBox, box);
+            count->setMaximumWidth(80);
+            row->addWidget(count);
+            row->addWidget(new QLabel(QString::fromLatin1(t.captionAfter), box));
+        }
+        row->addStretch();
+        g->addLayout(row);
+    }
+    auto* lapor = new QHBoxLayout;
+    lapor->addStretch();
+    lapor->addWidget(new QLabel(QStringLiteral("Tanggal SPT"), box));
+    dtLapor_ = datePicker("DTPicker1", box);
+    lapor->addWidget(dtLapor_);
+    g->addLayout(lapor);
+    v->addWidget(box);
+    return w;
+}
+
+void ReturnWindow4_2::build() {
+    binding_ = new mv::RecordBinding(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(4);
+    const auto body = [this](QWidget* parent, std::span<const Row> rows, bool last) {
+        auto* frame = new QGroupBox(parent);
+        auto* v = new QVBoxLayout(frame);
+        v->setSpacing(2);
+        v->addWidget(bold(QStringLiteral("PPh Pasal 4 ayat (2) yang telah dipotong :"), frame));
+        v->addWidget(buildLines(rows, frame, true));
+        if (last) v->addWidget(buildLower(frame));
+        return frame;
+    };
+    if (tables_.page2.empty()) {
+        outer->addWidget(buildHeader(this));
+        outer->addWidget(body(this, tables_.page1, true));
+    } else {
+        tabs_ = new QTabWidget(this);
+        tabs_->setObjectName(QStringLiteral("SSTab1"));
+        auto* page1 = new QWidget;
+        auto* v1 = new QVBoxLayout(page1);
+        v1->addWidget(buildHeader(page1));
+        v1->addWidget(body(page1, tables_.page1, false));
+        v1->addStretch();
+        auto* page2 = new QWidget;
+        auto* v2 = new QVBoxLayout(page2);
+        v2->addWidget(body(page2, tables_.page2, true));
+        v2->addStretch();
+        tabs_->addTab(page1, QStringLiteral("Halaman 1."));
+        tabs_->addTab(page2, QStringLiteral("Halaman 2."));
+        outer->addWidget(tabs_);
+        PageKeys::turnWithCtrlTab(this, tabs_);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cmdSimpan_ = mv::addButton(buttons, this, "cmdSimpan", QStringLiteral("&Simpan"));
+    cmdCetak_ = mv::addButton(buttons, this, "cmdcetak", QStringLiteral("&Cetak"));
+    cmdHelp_ = mv::addButton(buttons, this, "cmdHelp", QStringLiteral("&Help"));
+    cmdTutup_ = mv::addButton(buttons, this, "cmdTutup", QStringLiteral("&Tutup"));
+    outer->addLayout(buttons);
+    for (QWidget* b : {static_cast<QWidget*>(cmdCetak_), static_cast<QWidget*>(cmdTutup_),
+                       static_cast<QWidget*>(cmdHelp_)})
+        mv::Validation::setCausesValidation(b, false);
+    setFixedSize(sizeHint());
+}
+
+QWidget* ReturnWindow4_2::nextOf(int next) const {
+    if (next == kCheck1) return chk_.value(0);
+    if (next == kDTPicker1) return dtLapor_;
+    return fld_.value(next);
+}
+
+void ReturnWindow4_2::wire() {
+    QList<QWidget*> order{dtSetor_};
+    for (const Cell& c : tables_.cells) {
+        QLineEdit* box = fld_.value(c.box);
+        if (!box) continue;
+        if (c.kind == Kind::Amount || c.kind == Kind::Rate || c.kind == Kind::Description) {
+            mv::Validation::attach(box, [this, c] { return check(c); });
+            order << box;
+        }
+        if (QWidget* next = nextOf(c.next)) mv::Validation::enterWalksTo(box, next);
+    }
+    // The boxes of a page are walked as Enter walks them; the last of a page
+    // leaves with its check, whatever control follows it in the Tab chain.
+    for (QWidget* w : std::as_const(order)) mv::Validation::setTabActsAsEnter(w);
+    for (int i = 0; i + 1 < chk_.size(); ++i) mv::Validation::enterMovesTo(chk_[i], chk_[i + 1]);
+    if (!chk_.isEmpty()) mv::Validation::enterMovesTo(chk_.last(), dtLapor_);
+    mv::Validation::enterWalksTo(dtSetor_, fld_.value(tables_.afterDeposit));
+    order.append(QList<QWidget*>(chk_.cbegin(), chk_.cend()));
+    order << dtLapor_ << cmdSimpan_ << cmdCetak_ << cmdHelp_ << cmdTutup_;
+    for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
+    const auto cellSetter = [this](const char* cell) {
+        return [this, cell](const QVariant& v) { ret_->store(QString::fromLatin1(cell), v); };
+    };
+    const auto paymentCount = [this]() -> std::optional<double> {
+        const Shell& s = shell();
+        const auto ssp = ret_->paymentSlips(s.gNPWP, s.gZuvu4, s.gTahun4);
+        const auto pbk = ssp ? ret_->transfers(s.gNPWP, month_, year_) : std::nullopt;
+        if (!ssp || !pbk) return std::nullopt;
+        return *ssp + *pbk;
+    };
+    const auto slipCount = [this]() -> std::optional<double> {
+        const Shell& s = shell();
+        return ret_->slips(s.gNPWP, number(s.gPembetulan4), month_, year_);
+    };
+    QList<ReturnFooter::Tick> ticks;
+    for (int i = 0; i < static_cast<int>(tables_.ticks.size()); ++i) {
+        const Tick& t = tables_.ticks[i];
+        ReturnFooter::Tick tick{chk_[i], cellSetter(t.tickCell), {}, nullptr, {}};
+        if (t.count != Count::None) {
+            tick.setCount = cellSetter(t.countCell);
+            tick.countBox = fld_.value(t.countBox);
+            tick.count = t.count == Count::Payments ? std::function<std::optional<double>()>(paymentCount)
+                                                    : std::function<std::optional<double>()>(slipCount);
+        }
+        ticks.append(tick);
+    }
+    footer_ = new ReturnFooter(
+        this, ticks,
+        {dtSetor_, dtLapor_, [this](const QDate& d) { ret_->store(QStringLiteral("TGL_SETOR"), d); },
+         [this](const QDate& d) { ret_->store(QStringLiteral("TGL_LAPOR"), d); }},
+        [this] { return ret_ != nullptr; });
+    footer_->setSaveQuestion(QStringLiteral("Apakah Data Tersebut Akan Disimpan?"));
+    if (tables_.datesOfPeriod) {
+        // The 2009 layout checks each date as it is left.
+        mv::Validation::attach(dtSetor_, [this] { return checkDeposit(); });
+        mv::Validation::attach(dtLapor_, [this] { return checkReport(); });
+    }
+
+    connect(cmdSimpan_, &QPushButton::clicked, this, [this] { mv::guarded([this] { save(); }); });
+    connect(cmdCetak_, &QPushButton::clicked, this, [this] { mv::guarded([this] { print(); }); });
+    connect(cmdTutup_, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
+    connect(cmdHelp_, &QPushButton::clicked, this, [] { mv::Help::show(kHelpContext); });
+}
+
+// ---- Activation ---------------------------------------------------------------
+
+void ReturnWindow4_2::activate() {
+    const Shell& s = shell();
+    month_ = number(s.gZuvu4);
+    year_ = number(s.gTahun4);
+    const int corr = number(s.gPembetulan4);
+    cmdSimpan_->setEnabled(s.gSPTAktif4);
+    cmdCetak_->setEnabled(mv::canPrintAll({kFormCode}));
+    if (tabs_) tabs_->setCurrentIndex(0);
+
+    auto ret = newReturn();
+    const bool loaded = ret->load(s.gNPWP, kFormCode, month_, year_, corr, s.gNoBukti);
+    if (!loaded || ret->record().position() < 0) {
+        ret_.reset();
+        binding_->setRecord(mv::Recordset());
+        ReturnFooter::closeMissing(this, month_, year_, corr, loaded);
+        return;
+    }
+    ret_ = std::move(ret);
+    ret_->recompute();
+    binding_->setRecord(ret_->record());
+    refreshWords();
+    QList<QVariant> ticks;
+    for (const Tick& t : tables_.ticks) ticks << ret_->value(QString::fromLatin1(t.tickCell));
+    footer_->setTicks(ticks);
+    footer_->setDates(ret_->value(QStringLiteral("TGL_SETOR")), ret_->value(QStringLiteral("TGL_LAPOR")));
+    for (const auto& [label, row] : std::as_const(map_))
+        label->setText(QString::fromLatin1(year_ >= 2007 ? row->map2007 : row->mapBefore));
+    mv::Validation::enterMovesTo(dtLapor_, cmdSimpan_->isEnabled() ? cmdSimpan_ : cmdTutup_);
+    dtSetor_->setFocus(Qt::OtherFocusReason);
+}
+
+void ReturnWindow4_2::refreshWords() {
+    if (!ret_) return;
+    // The words are made from the total's number, never from its display.
+    if (const auto w = SlipEntry::wordsLine(ret_->value(QStringLiteral("JmlB5")))) words_->setText(*w);
+}
+
+// ---- Entry --------------------------------------------------------------------
+
+bool ReturnWindow4_2::check(const Cell& c) {
+    if (!ret_) return true;
+    QLineEdit* box = fld_.value(c.box);
+    const QString field = QString::fromLatin1(c.cell);
+    QVariant stored;
+    if (c.kind == Kind::Description) {
+        // An emptied description stays empty.
+        stored = box->text();
+    } else {
+        auto* amount = static_cast<mv::AmountBox*>(box);
+        if (box->text().trimmed().isEmpty()) amount->setValue(0.0);
+        const QVariant entered = amount->enteredValue();
+        if (!entered.isValid() || entered.isNull()) {
+            mv::msgBox(QStringLiteral("Invalid Number Format"), mv::Buttons::Ok, mv::Icon::Critical,
+                       QStringLiteral("WARNING"));
+            return false;
+        }
+        // A rate is compared as shown, rounded to two decimals: 99,995 is 100.
+        if (c.kind == Kind::Rate && amount->value().toDouble() >= 100) {
+            mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
+            return false;
+        }
+        stored = entered;
+    }
+    ret_->store(field, stored);
+    if (tables_.computesTax && (c.kind == Kind::Amount || c.kind == Kind::Rate)) {
+        // The row's tax from its amount and rate, as typed; the recomputation cuts it.
+        for (const auto* rows : {&tables_.page1, &tables_.page2})
+            for (const Row& row : *rows) {
+                if (row.tax < 0 || row.tax == c.box || (row.amount != c.box && row.rate != c.box)) continue;
+                const auto valueOf = [this](int index) {
+                    const QVariant v = static_cast<mv::AmountBox*>(fld_.value(index))->enteredValue();
+                    return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
+                };
+                const double tax = valueOf(row.amount) * valueOf(row.rate) / 100;
+                if (const Cell* t = cellOf(row.tax)) ret_->store(QString::fromLatin1(t->cell), tax);
+            }
+    }
+    ret_->recompute();
+    refreshWords();
+    return true;
+}
+
+bool ReturnWindow4_2::checkDeposit() {
+    if (!ret_) return true;
+    const QDate d = dtSetor_->date();
+    // Paid in the tax month or later.
+    if (d.year() > year_ || (d.year() == year_ && d.month() >= month_)) {
+        ret_->store(QStringLiteral("TGL_SETOR"), d);
+        return true;
+    }
+    mv::info(QStringLiteral("Tanggal Pembayaran SPT Tidak Valid"));
+    const QVariant was = ret_->value(QStringLiteral("TGL_SETOR"));
+    if (was.isValid() && !mv::vb::IsNull(was)) dtSetor_->setDate(was.toDate());
+    return false;
+}
+
+bool ReturnWindow4_2::checkReport() {
+    if (!ret_) return true;
+    const QDate d = dtLapor_->date();
+    const auto refuse = [this](const QString& text) {
+        mv::info(text);
+        const QVariant was = ret_->value(QStringLiteral("TGL_LAPOR"));
+        if (was.isValid() && !mv::vb::IsNull(was)) dtLapor_->setDate(was.toDate());
+        return false;
+    };
+    if (d < dtSetor_->date())
+        return refuse(
+            QStringLiteral("Tanggal Pelaporan SPT Tidak Valid (Tanggal Pelaporan SPT Tidak Boleh "
+                           "Kurang Dari Tanggal Penyetoran SPT)"));
+    // Reported after the tax month.
+    if (!(d.year() > year_ || (d.year() == year_ && d.month() > month_)))
+        return refuse(QStringLiteral("Tanggal Pelaporan SPT Tidak Valid"));
+    ret_->store(QStringLiteral("TGL_LAPOR"), d);
+    return true;
+}
+
+// ---- Save and print -----------------------------------------------------------
+
+void ReturnWindow4_2::save() {
+    if (!ret_) return;
+    if (footer_->save([this] { return ret_->update(); })) cmdSimpan_->setFocus(Qt::OtherFocusReason);
+}
+
+void ReturnWindow4_2::print() {
+    const Shell& s = shell();
+    ReturnFooter::print({{s.gNPWP, kFormCode, month_, year_, QStringLiteral("-"), number(s.gPembetulan4),
+                          QString(), true, 1}});
+}

@@ -1,0 +1,221 @@
+#pragma once
+// What the two windows of the monthly PPh 4(2) return share. A window is
+// built from its layout's tables (pages of rows, every box with its cell,
+// editing kind and Enter successor, the attachment ticks), and this code,
+// written once, binds the boxes, checks each value as the box is left,
+// stores it through the return object's setter of its cell, computes the
+// row's tax where the layout does, and runs the lower part (ticks, dates,
+// save, print) through the shared return footer.
+//
+// Every activation from another window reads the stored return into a new
+// return object; coming back from the window's own message boxes or preview
+// keeps what was typed. Closing asks nothing and stores nothing.
+
+#include <QHash>
+#include <QList>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <type_traits>
+
+#include "mv/Database.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class ReturnFooter;
+
+namespace mv {
+class RecordBinding;
+}
+
+namespace return4_2 {
+
+// How a box is edited.
+enum class Kind {
+    Header,       // the agent and the period: shown only, checks nothing
+    Amount,       // a typed amount
+    Rate,         // a typed rate: a number below 100 (after rounding to two decimals)
+    Shown,        // an amount shown only; the Enter walk passes through it, it writes nothing
+    Description,  // a typed text
+    Total,        // the total: shown only
+};
+
+// Where Enter goes after an accepted value, besides another box.
+inline constexpr int kStays = -1;
+inline constexpr int kCheck1 = -2;
+inline constexpr int kDTPicker1 = -3;
+
+struct Cell {
+    int box;           // the index of txtfld
+    const char* cell;  // its field
+    Kind kind;
+    int next;
+};
+
+// A row of a page's grid; boxes are txtfld indexes, -1 for none. A row
+// without boxes is a caption over the rows after it.
+struct Row {
+    const char* no;
+    const char* caption;
+    const char* map2007;  // the MAP/KJS caption from tax year 2007 (null: none)
+    const char* mapBefore;
+    int description = -1, amount = -1, rate = -1, tax = -1;
+};
+
+enum class Count { None, Payments, Slips };
+
+// An attachment tick; a count box (-1: none shown) stands inside its caption.
+struct Tick {
+    const char* name;
+    const char* caption;
+    const char* captionAfter;  // after the count box
+    const char* tickCell;
+    const char* countCell;
+    int countBox;
+    Count count;
+};
+
+struct Tables {
+    const char* name;
+    std::span<const Row> page1, page2;  // page2 empty: one page
+    std::span<const Cell> cells;
+    std::span<const Tick> ticks;                        // in their keyboard order
+    int npwp, name_, address, month, year, correction;  // the header boxes
+    int total;
+    const char* wordsName;
+    int afterDeposit;  // where the payment date hands the focus
+    // Whether an amount or rate entered sets the row's tax to amount x rate / 100.
+    bool computesTax;
+    // Whether the dates have the rules of the period (the 2009 layout).
+    bool datesOfPeriod;
+};
+
+// The stored returns' class, as the window uses it; one object per
+// activation (ReturnAccessOf in the window's unit).
+class ReturnAccess {
+  public:
+    virtual ~ReturnAccess() = default;
+    // pGetF113204 of the context; false when the load failed.
+    virtual bool load(const QString& npwp, const QString& form, int month, int year, int corr,
+                      const QString& number) = 0;
+    virtual mv::Recordset record() const = 0;
+    virtual bool recompute() = 0;
+    // The setter of the cell.
+    virtual void store(const QString& cell, const QVariant& v) = 0;
+    virtual bool update() = 0;
+    QVariant value(const QString& cell) const { return record().value(cell); }
+
+    virtual std::optional<double> paymentSlips(const QString& npwp, const QString& month,
+                                               const QString& year) = 0;
+    virtual std::optional<double> transfers(const QString& npwp, int month, int year) = 0;
+    virtual std::optional<double> slips(const QString& npwp, int corr, int month, int year) = 0;
+};
+
+// A setter of a return class, whatever it takes (a number, a value, a text
+// or a date), as one call on a QVariant.
+template <typename R>
+using Setter = std::function<void(R&, const QVariant&)>;
+
+template <typename R, typename Ret, typename Arg>
+Setter<R> setter(Ret (R::*member)(Arg)) {
+    return [member](R& r, const QVariant& v) {
+        using A = std::remove_cvref_t<Arg>;
+        if constexpr (std::is_same_v<A, QVariant>)
+            (r.*member)(v);
+        else if constexpr (std::is_same_v<A, QString>)
+            (r.*member)(v.toString());
+        else if constexpr (std::is_same_v<A, QDate>)
+            (r.*member)(v.toDate());
+        else
+            (r.*member)(static_cast<A>(v.toDouble()));
+    };
+}
+
+template <typename R>
+class ReturnAccessOf : public ReturnAccess {
+  public:
+    explicit ReturnAccessOf(const QHash<QString, Setter<R>>& setters) : setters_(setters) {}
+
+    bool load(const QString& npwp, const QString& form, int month, int year, int corr,
+              const QString& number) override {
+        return ret_.pGetF113204(npwp, form, QStringLiteral("01"), month, year, corr, number,
+                                QStringLiteral("113"));
+    }
+    mv::Recordset record() const override { return ret_.rs4_2Form(); }
+    bool recompute() override { return ret_.pHitPjk3204(1); }
+    void store(const QString& cell, const QVariant& v) override {
+        const auto it = setters_.constFind(cell.toUpper());
+        if (it != setters_.constEnd()) (*it)(ret_, v);
+    }
+    bool update() override { return ret_.pUpdate(); }
+    std::optional<double> paymentSlips(const QString& npwp, const QString& month,
+                                       const QString& year) override {
+        return ret_.aJumlahSSP(npwp, month, year);
+    }
+    std::optional<double> transfers(const QString& npwp, int month, int year) override {
+        return ret_.aJumlahPBK(npwp, 4, month, year);
+    }
+    std::optional<double> slips(const QString& npwp, int corr, int month, int year) override {
+        return ret_.aJumlahBP(npwp, corr, month, year);
+    }
+
+  private:
+    R ret_;
+    const QHash<QString, Setter<R>>& setters_;
+};
+
+}  // namespace return4_2
+
+class ReturnWindow4_2 : public QWidget {
+  public:
+    static constexpr int kHelpContext = 10152;
+    ~ReturnWindow4_2() override;
+
+    return4_2::ReturnAccess* returnObject() const { return ret_.get(); }
+
+  protected:
+    ReturnWindow4_2(const return4_2::Tables& tables, QWidget* parent);
+    // A new return object of the window's class.
+    virtual std::unique_ptr<return4_2::ReturnAccess> newReturn() const = 0;
+
+  private:
+    void build();
+    QWidget* buildHeader(QWidget* parent);
+    QWidget* buildLines(std::span<const return4_2::Row> rows, QWidget* parent, bool withHeadings);
+    QWidget* buildLower(QWidget* parent);
+    QLineEdit* makeBox(int index, QWidget* parent);
+    const return4_2::Cell* cellOf(int box) const;
+    void wire();
+    void activate();
+    bool check(const return4_2::Cell& cell);
+    bool checkDeposit();
+    bool checkReport();
+    void refreshWords();
+    void save();
+    void print();
+    QWidget* nextOf(int next) const;
+
+    const return4_2::Tables& tables_;
+    std::unique_ptr<return4_2::ReturnAccess> ret_;
+    mv::RecordBinding* binding_ = nullptr;
+    ReturnFooter* footer_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QHash<int, QLineEdit*> fld_;
+    QList<std::pair<QLabel*, const return4_2::Row*>> map_;
+    QLineEdit* words_ = nullptr;
+    QDateEdit* dtSetor_ = nullptr;
+    QDateEdit* dtLapor_ = nullptr;
+    QList<QCheckBox*> chk_;
+    QPushButton* cmdSimpan_ = nullptr;
+    QPushButton* cmdCetak_ = nullptr;
+    QPushButton* cmdHelp_ = nullptr;
+    QPushButton* cmdTutup_ = nullptr;
+    int month_ = 0, year_ = 0;
+};

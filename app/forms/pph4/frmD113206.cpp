@@ -1,0 +1,126 @@
+#include "forms/pph4/frmD113206.h"
+
+#include "CD113206.h"
+#include "CodeSets.h"
+#include "Shell.h"
+#include "SlipDocument.h"
+#include "mv/MessageService.h"
+#include "mv/WindowRegistry.h"
+
+namespace {
+
+using Deleted = SlipListTable::Deleted;
+
+// Widths of the columns, in twips: 15 to a pixel on the screen.
+constexpr int px(int twips) {
+    return twips / 15;
+}
+
+// The slip forms of the list with their document kinds.
+const QHash<QString, QString>& documentKinds() {
+    static const QHash<QString, QString> kinds{{QStringLiteral("F113309"), QStringLiteral("02")},
+                                               {QStringLiteral("F113310"), QStringLiteral("03")},
+                                               {QStringLiteral("F113312"), QStringLiteral("05")},
+                                               {QStringLiteral("F113316"), QStringLiteral("06")},
+                                               {QStringLiteral("F113317"), QStringLiteral("07")}};
+    return kinds;
+}
+
+SlipListTable table() {
+    SlipListTable t;
+    t.objectName = QStringLiteral("frmD113206");
+    t.caption = QStringLiteral("DAFTAR BUKTI PEMOTONGAN/PEMUNGUTAN PPh PASAL 4 AYAT (2)");
+    t.helpContext = frmD113206::kHelpContext;
+    t.article = 4;
+    t.chapters[0] = {QStringLiteral("A.  PPh Pihak Lain  Yang Dipotong"),
+                     QStringLiteral("LvFinal"),
+                     QStringLiteral("A6"),
+                     QStringLiteral("txtfld_6"),
+                     QStringLiteral("A7"),
+                     QStringLiteral("txtfld_7"),
+                     {}};
+    t.chapters[1] = {QStringLiteral("B.  PPh Yang Dipotong Pihak Lain"),
+                     QStringLiteral("LvFinal2"),
+                     QStringLiteral("B6"),
+                     QStringLiteral("txtfld_8"),
+                     QStringLiteral("B7"),
+                     QStringLiteral("txtfld_9"),
+                     {}};
+    for (SlipListTable::Chapter& c : t.chapters)
+        c.fields = {QStringLiteral("NPWPLT"),  QStringLiteral("ALMLT"),      QStringLiteral("NMWPLT"),
+                    QStringLiteral("NOBUKTI"), QStringLiteral("TGL_POTONG"), QStringLiteral("NOP"),
+                    QStringLiteral("PPHDIPTG")};
+    t.titles = {QStringLiteral("No."),
+                QStringLiteral("NPWP / Alamat"),
+                QStringLiteral("N a m a "),
+                QStringLiteral("Tgl. Potong/Pemungutan"),
+                QStringLiteral("No.Bukti"),
+                QStringLiteral("Nilai Objek pajak"),
+                QStringLiteral("PPh yang dipotong/dipungut")};
+    t.widths = {24, px(600), px(3500), px(2000), px(1400), px(1400), px(2200), px(2200)};
+    t.npwpSeparator = QStringLiteral(" / ");
+    t.criteria = {QStringLiteral("Semua Data"), QStringLiteral("N P W P"), QStringLiteral("N a m a"),
+                  QStringLiteral("Tanggal Potong"), QStringLiteral("Nomor Bukti")};
+    t.dateBeforeNumber = true;
+    t.unhandledStopsDelete = true;
+    t.printCaptions[0] = QStringLiteral("&Bukti Potong/Pungut PPh Pasal 4 (2) Pihak Lain Yang Dipotong");
+    t.printCaptions[1] = QStringLiteral("Bu&kti Potong/Pungut PPh Pasal 4 (2) Yang Dipotong Pihak Lain");
+    t.printCaptions[2] = QStringLiteral("&Daftar Bukti Potong/Pungut PPh Pasal 4 (2)");
+    t.listCode = QStringLiteral("D113206");
+    t.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
+    t.handles = [](int, const QString& code) { return documentKinds().contains(code); };
+    // List B prints its rent and construction slips only.
+    t.prints = [](int chapter, const QString& code) {
+        return chapter == 0 ? documentKinds().contains(code) : code == u"F113312" || code == u"F113316";
+    };
+    t.windowFor = [](int, const QString& code) { return QStringLiteral("frm") + code; };
+    // The slip window opens on the variant stored in the slip.
+    t.beforeOpen = [](int, const QString& code, const QString& number) {
+        if (code != u"F113310" && code != u"F113312" && code != u"F113316") return;
+        Shell& sh = shell();
+        const std::optional<int> variant = CD113206().pGetOptWP(sh.gNPWP, number, sh.gZuvu4.toInt(), code,
+                                                                sh.gTahun4.toInt(), sh.gPembetulan4.toInt());
+        (code == u"F113316" ? sh.gJenisBP2 : sh.gJenisBP) = variant.value_or(0);
+    };
+    // Each slip class takes its list lines and its return amounts with it.
+    t.remove = [](int, const QString& code, const QString& number) {
+        const Shell& sh = shell();
+        std::unique_ptr<SlipDocument> slip = SlipClasses::instance().create(CodeSets::formKey(code));
+        if (!slip) {
+            mv::info(QStringLiteral("Bukti Potong Nomor %1 Tidak Dapat Dihapus").arg(number));
+            return Deleted::Failed;
+        }
+        const bool ok =
+            slip->pDel(sh.gNPWP, code, documentKinds().value(code), sh.gZuvu4.toInt(), sh.gTahun4.toInt(),
+                       sh.gPembetulan4.toInt(), number, QStringLiteral("113"));
+        return ok ? Deleted::Done : Deleted::Failed;
+    };
+    t.load = [] {
+        const Shell& sh = shell();
+        SlipListTable::Loaded out;
+        CD113206 list;
+        out.ok = list.pGetD113206(sh.gNPWP, sh.gZuvu4.toInt(), sh.gTahun4.toInt(), sh.gPembetulan4.toInt());
+        if (out.ok) {
+            out.header = list.rs4_2Form();
+            out.lines[0] = list.rs4_2FormColl1();
+            out.lines[1] = list.rs4_2FormColl2();
+        }
+        return out;
+    };
+    const struct {
+        int box;
+        const char* field;
+    } agent[] = {{0, "NPWP"}, {3, "MS_PAJAK"}, {4, "TH_PAJAK"}, {5, "KD_PEMBETULAN_KE"},
+                 {1, "NmWP"}, {2, "ALM"}};
+    for (int i = 0; i < 6; ++i)
+        t.agent[i] = {QStringLiteral("txtfld_%1").arg(agent[i].box), QString::fromLatin1(agent[i].field)};
+    return t;
+}
+
+const mv::WindowRegistration kRegistration(QStringLiteral("frmD113206"), [](QWidget* parent) {
+    return std::make_unique<frmD113206>(parent);
+});
+
+}  // namespace
+
+frmD113206::frmD113206(QWidget* parent) : SlipListWindow(table(), parent) {}

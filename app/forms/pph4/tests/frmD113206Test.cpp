@@ -1,0 +1,208 @@
+// The PPh 4(2) slip list window on the shared slip list: paging, search,
+// sort, marks, edit by the stored variant, delete of slips whose form is not
+// handled, and print.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QRadioButton>
+
+#include "CD113206.h"
+#include "WindowFixture4_2.h"
+#include "forms/pph4/frmD113206.h"
+#include "mv/CheckListView.h"
+#include "mv/ReportDispatcher.h"
+
+namespace {
+
+using namespace windows4_2;
+using mv::Answer;
+
+class SlipListWindow4_2 : public WindowTest {
+  protected:
+    SlipListWindow4_2() { createReturn("F113204_2009", 3, 2009); }
+    std::unique_ptr<QWidget> w;
+    mv::RecordingReportDispatcher::Installed recording;
+
+    // A slip and its line in list A (or B), numbered n: payee "PT <name>".
+    void addLine(int n, const char* form, const char* kind, const QString& name, int collection = 0,
+                 const QString& text = QString()) {
+        const QString number = QStringLiteral("%1/PPH4").arg(n, 6, 10, QLatin1Char('0'));
+        mv::test::addDocument(cn, {kNpwp, QString::fromLatin1(form), 3, 2009, 0, number},
+                              QString::fromLatin1(kind), QStringLiteral("113"), text);
+        CD113206 list;
+        ASSERT_TRUE(list.pCreateD113206Hdr(3, 2009, 0, collection, number, QStringLiteral("098765432123000"),
+                                           QStringLiteral("JL B"), name, QDate(2009, 3, 1 + n % 28),
+                                           1000.0 * n, 100.0 * n));
+    }
+    void reopen() {
+        w.reset();
+        w = open(QStringLiteral("frmD113206"));
+    }
+    mv::CheckListView* list(int i = 0) {
+        return mv::test::child<mv::CheckListView>(w.get(), i == 0 ? "LvFinal" : "LvFinal2");
+    }
+    QPushButton* button(const char* name) { return mv::test::child<QPushButton>(w.get(), name); }
+    QString pageText() { return mv::test::child<QLineEdit>(w.get(), "txtPageFinal")->text(); }
+    QStringList column(int c, int i = 0) { return mv::test::columnTexts(list(i), c); }
+};
+
+TEST_F(SlipListWindow4_2, PagesOfAHundredAndAnEmptyList) {
+    reopen();
+    EXPECT_EQ(pageText(), QStringLiteral("Halaman 1 Dari 1 Halaman"));
+    button("cmdFirstLastPgFinal_1")->click();
+    EXPECT_EQ(pageText(), QStringLiteral("Halaman 1 Dari 1 Halaman"));
+
+    for (int n = 1; n <= 250; ++n) addLine(n, "F113309", "02", QStringLiteral("PT %1").arg(n));
+    reopen();
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+    EXPECT_EQ(pageText(), QStringLiteral("Halaman 1 Dari 3 Halaman"));
+    EXPECT_EQ(list()->rowTotal(), 100);
+    button("cmdFirstLastPgFinal_1")->click();
+    EXPECT_EQ(pageText(), QStringLiteral("Halaman 3 Dari 3 Halaman"));
+    ASSERT_EQ(list()->rowTotal(), 50);
+    EXPECT_EQ(column(1).first(), QStringLiteral("1"));
+    EXPECT_EQ(column(1).last(), QStringLiteral("50"));
+    button("cmdPrevNextPgFinal_1")->click();
+    EXPECT_EQ(pageText(), QStringLiteral("Halaman 3 Dari 3 Halaman"));
+    // Columns: the date before the number, amounts grouped.
+    EXPECT_EQ(list()->horizontalHeaderItem(4)->text(), QStringLiteral("Tgl. Potong/Pemungutan"));
+    EXPECT_EQ(column(5).first(), QStringLiteral("000201/PPH4"));
+    EXPECT_EQ(column(6).first(), QStringLiteral("201.000"));
+}
+
+TEST_F(SlipListWindow4_2, SortAndSearch) {
+    addLine(1, "F113309", "02", QStringLiteral("PT B"));
+    addLine(2, "F113309", "02", QStringLiteral("PT C"));
+    addLine(3, "F113309", "02", QStringLiteral("PT A"));
+    reopen();
+    EXPECT_EQ(column(5).join(u' '), QStringLiteral("000001/PPH4 000002/PPH4 000003/PPH4"));
+    auto* header = list()->horizontalHeader();
+    header->sectionClicked(3);
+    EXPECT_EQ(column(3).join(u' '), QStringLiteral("PT C PT B PT A"));
+    header->sectionClicked(3);
+    EXPECT_EQ(column(3).join(u' '), QStringLiteral("PT A PT B PT C"));
+    header->sectionClicked(5);
+    EXPECT_EQ(column(5).join(u' '), QStringLiteral("000003/PPH4 000002/PPH4 000001/PPH4"));
+
+    auto* keyword = mv::test::child<QLineEdit>(w.get(), "txtCariLvFinal");
+    keyword->setFocus();
+    QTest::keyClicks(keyword, QStringLiteral("abc'%"));
+    EXPECT_EQ(keyword->text(), QStringLiteral("ABC"));
+    // The date criterion searches the date as shown.
+    keyword->setText(QStringLiteral("03/03"));
+    mv::test::child<QComboBox>(w.get(), "cmbCariLvFinal")->setCurrentIndex(3);
+    button("cmdCariLvFinal")->click();
+    EXPECT_EQ(column(5).join(u' '), QStringLiteral("000002/PPH4"));
+}
+
+TEST_F(SlipListWindow4_2, EditOpensTheSlipWindowOnItsStoredVariant) {
+    QStringList items;
+    for (int i = 0; i < 20; ++i) items << QStringLiteral("0");
+    items[18] = QStringLiteral("2");
+    addLine(1, "F113310", "03", QStringLiteral("PT A"), 0, items.join(u';'));
+    addLine(2, "F113309", "02", QStringLiteral("PT B"));
+    reopen();
+    messages->clear();
+    button("cmdUbah")->click();
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("Pilih Data Yang Akan Diubah")});
+    list()->setTickedRow(0, true);
+    list()->setTickedRow(1, true);
+    messages->clear();
+    button("cmdUbah")->click();
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah")});
+
+    // A slip window not built yet opens nothing.
+    const bool had = mv::WindowRegistry::contains(QStringLiteral("frmF113310"));
+    const auto previous = mv::WindowRegistry::remove(QStringLiteral("frmF113310"));
+    list()->setTickedRow(1, false);
+    messages->clear();
+    button("cmdUbah")->click();
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("Tidak Ada Data Yang Dapat Diubah")});
+
+    // A window standing in for the slip window.
+    int modes[3] = {-1, -1, -1};
+    mv::WindowRegistry::add(QStringLiteral("frmF113310"), [&modes](QWidget* parent) {
+        const Shell& s = shell();
+        modes[0] = s.gModeBaru;
+        modes[1] = s.gModeDaftar;
+        modes[2] = s.gModeUbah;
+        return std::make_unique<QWidget>(parent);
+    });
+    shell().gJenisBP = 0;
+    list()->setTickedRow(0, true);
+    messages->clear();
+    button("cmdUbah")->click();
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+    EXPECT_EQ(shell().gJenisBP, 2);
+    EXPECT_EQ(modes[0], 0);
+    EXPECT_EQ(modes[1], 1);
+    EXPECT_EQ(modes[2], 1);
+    mv::WindowRegistry::remove(QStringLiteral("frmF113310"));
+    if (had) mv::WindowRegistry::add(QStringLiteral("frmF113310"), previous);
+}
+
+TEST_F(SlipListWindow4_2, ADeleteStopsAtASlipItCannotDeleteAndKeepsEverything) {
+    addLine(1, "F113309", "02", QStringLiteral("PT A"));
+    addLine(2, "F113399", "02", QStringLiteral("PT B"));  // a form the list does not handle
+    reopen();
+    const QStringList before =
+        mv::test::snapshot(cn, {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN")});
+    list()->setTickedRow(1, true);
+    messages->clear();
+    messages->answer(Answer::Yes);
+    button("cmdHapus")->click();
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("Apakah Data Tersebut Akan Dihapus ?"),
+                                    QStringLiteral("Bukti Potong Nomor 000002/PPH4 Tidak Dapat Dihapus")}));
+    EXPECT_EQ(mv::test::snapshot(cn, {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN")}),
+              before);
+}
+
+TEST_F(SlipListWindow4_2, PrintTheListOrTheMarkedSlips) {
+    addLine(1, "F113309", "02", QStringLiteral("PT A"));
+    addLine(2, "F113309", "02", QStringLiteral("PT B"), 1);
+    reopen();
+    messages->clear();
+    button("cmdCetak")->click();
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("Pilih Salah Satu Menu Cetak Yang Telah Disediakan")});
+
+    list()->setTickedRow(0, true);
+    mv::test::child<QRadioButton>(w.get(), "Opt_5")->setChecked(true);
+    messages->answer(Answer::Yes);
+    button("cmdCetak")->click();
+    ASSERT_EQ(recording.calls().size(), 1);
+    const mv::PrintRequest listRequest{
+        kNpwp, QStringLiteral("D113206"), 3, 2009, QStringLiteral("-"), 0, QString(), true, 1};
+    EXPECT_EQ(recording.calls()[0].request, listRequest);
+    EXPECT_TRUE(list()->isTickedRow(0));
+
+    // List B prints only its rent and construction slips; the mark goes all the same.
+    list()->setTickedRow(0, false);
+    list(1)->setTickedRow(0, true);
+    mv::test::child<QRadioButton>(w.get(), "Opt_4")->setChecked(true);
+    messages->answer(Answer::Yes);
+    button("cmdCetak")->click();
+    EXPECT_EQ(recording.calls().size(), 1);
+    EXPECT_FALSE(list(1)->isTickedRow(0));
+
+    list()->setTickedRow(0, true);
+    mv::test::child<QRadioButton>(w.get(), "Opt_3")->setChecked(true);
+    messages->answer(Answer::No);
+    button("cmdCetak")->click();
+    ASSERT_EQ(recording.calls().size(), 2);
+    EXPECT_EQ(recording.calls()[1].kind, mv::RecordingReportDispatcher::Call::Direct);
+    EXPECT_EQ(recording.calls()[1].request.slipNumber, QStringLiteral("000001/PPH4"));
+    EXPECT_FALSE(list()->isTickedRow(0));
+}
+
+TEST_F(SlipListWindow4_2, AViewOnlyPeriodOffersViewingOnly) {
+    setPeriod(3, 2009, 0, false);
+    addLine(1, "F113309", "02", QStringLiteral("PT A"));
+    reopen();
+    EXPECT_EQ(button("cmdUbah")->text(), QStringLiteral("&Lihat"));
+    EXPECT_FALSE(button("cmdHapus")->isEnabled());
+    EXPECT_TRUE(button("cmdCetak")->isEnabled());
+    EXPECT_EQ(list()->rowTotal(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The older-layout PPh 4(2) return window: the payment codes by tax year,
+// the rates, the attachment counts, the save and an older-layout return of a
+// 2009 period.
+
+#include <QLabel>
+
+#include "WindowFixture4_2.h"
+#include "forms/pph4/frmF113204.h"
+#include "frmMenu.h"
+#include "mv/ReportDispatcher.h"
+
+namespace {
+
+using namespace windows4_2;
+using mv::Answer;
+
+class OlderReturnWindow : public WindowTest {
+  protected:
+    OlderReturnWindow() {
+        setPeriod(10, 2008);
+        createReturn("F113204", 10, 2008,
+                     {{QStringLiteral("B2A3"), 400000.0}, {QStringLiteral("B2A5"), 2000.0}});
+    }
+    std::unique_ptr<QWidget> w;
+    mv::RecordingReportDispatcher::Installed recording;
+
+    void reopen() {
+        w.reset();
+        w = open(QStringLiteral("frmF113204"));
+    }
+    QLineEdit* box(int index) { return fld(w.get(), index); }
+    QString text(int index) { return box(index)->text(); }
+    QCheckBox* chk(int i) { return mv::test::child<QCheckBox>(w.get(), QStringLiteral("Check%1").arg(i)); }
+    QDateEdit* picker(const char* name) { return mv::test::child<QDateEdit>(w.get(), name); }
+    QPushButton* button(const char* name) { return mv::test::child<QPushButton>(w.get(), name); }
+    mv::Recordset record() { return static_cast<ReturnWindow4_2*>(w.get())->returnObject()->record(); }
+    double number(const char* name) { return record().value(QString::fromLatin1(name)).toDouble(); }
+    QStringList mapLabels() {
+        QStringList out;
+        for (int i = 0; i < 9; ++i)
+            out << mv::test::child<QLabel>(w.get(), QStringLiteral("lblMAP_%1").arg(i))->text();
+        return out;
+    }
+};
+
+TEST_F(OlderReturnWindow, ThePaymentCodesFollowTheTaxYear) {
+    reopen();
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+    EXPECT_EQ(mapLabels().join(u' '), QStringLiteral("411128/404 411128/407 411128/407 411128/401 411128/405 "
+                                                     "411128/403 411128/403 411128/409 411128/409"));
+    setPeriod(12, 2006);
+    createReturn("F113204", 12, 2006);
+    reopen();
+    EXPECT_EQ(
+        mapLabels().join(u' '),
+        QStringLiteral("0118/404 0118/406 0118/406 0118/406 0118/405 0118/403 0118/403 0118/409 0118/409"));
+}
+
+TEST_F(OlderReturnWindow, ARateIsCheckedAndChangesNoTax) {
+    reopen();
+    const double total = number("JmlB5");
+    struct Case {
+        const char* typed;
+        bool accepted;
+        double stored;
+    } cases[] = {{"99,99", true, 99.99}, {"100", false, 0}, {"150", false, 0}, {"", true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages->clear();
+        enter(box(16), QString::fromLatin1(c.typed));
+        if (c.accepted) {
+            EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+            EXPECT_DOUBLE_EQ(number("B2A4"), c.stored);
+            EXPECT_EQ(focusName(), QStringLiteral("txtfld_19"));
+        } else {
+            EXPECT_EQ(texts(), QStringList{kRateTooHigh});
+            EXPECT_EQ(focusName(), QStringLiteral("txtfld_16"));
+        }
+        EXPECT_DOUBLE_EQ(number("B2A5"), 2000);
+        EXPECT_DOUBLE_EQ(number("JmlB5"), total);
+    }
+    EXPECT_EQ(text(16), QStringLiteral("0,00"));
+    // Only the rates take typing.
+    for (int locked : {3, 5, 15, 17, 44, 45, 12, 13}) EXPECT_TRUE(box(locked)->isReadOnly()) << locked;
+}
+
+TEST_F(OlderReturnWindow, TheTicksCountThePeriodsPaymentsAndSlips) {
+    addPayments(10, 2008, 3, 1);
+    addSlip("F113309", "02", "000001/PPH4", 10, 2008);
+    addSlip("F113312", "05", "000002/PPH4", 10, 2008);
+    addSlip("F113310", "03", "-", 10, 2008);
+    reopen();
+    EXPECT_TRUE(chk(1)->isChecked());
+    EXPECT_EQ(text(12), QStringLiteral("4"));
+    EXPECT_EQ(text(13), QStringLiteral("2"));
+    chk(1)->setChecked(false);
+    EXPECT_EQ(text(12), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(number("C1"), 0);
+    chk(1)->setChecked(true);
+    EXPECT_EQ(text(12), QStringLiteral("4"));
+}
+
+TEST_F(OlderReturnWindow, SaveRefusesAPaymentAfterTheReportingDateAndTakesEqualDates) {
+    reopen();
+    picker("dtTglPsl2126")->setDate(QDate(2008, 11, 11));
+    picker("DTPicker1")->setDate(QDate(2008, 11, 10));
+    const QString before = returnRow(10, 2008);
+    button("cmdSimpan")->click();
+    EXPECT_EQ(texts(),
+              QStringList{QStringLiteral("Tanggal Pelaporan SPT Tidak Valid\r\n(Tanggal Pelaporan SPT Tidak "
+                                         "Boleh Kurang Dari Tanggal Penyetoran SPT)")});
+    EXPECT_EQ(focusName(), QStringLiteral("DTPicker1"));
+    EXPECT_EQ(returnRow(10, 2008), before);
+
+    picker("DTPicker1")->setDate(QDate(2008, 11, 11));
+    messages->clear();
+    messages->answer(Answer::Yes);
+    button("cmdSimpan")->click();
+    EXPECT_EQ(texts(), (QStringList{kAsk, kSaved}));
+    EXPECT_EQ(stored("F113204", 10, 2008).value(QStringLiteral("TGL_LAPOR")).toDate(), QDate(2008, 11, 11));
+}
+
+TEST_F(OlderReturnWindow, AViewOnlyReturnLeadsTheReportingDateToClose) {
+    setPeriod(10, 2008, 0, false);
+    reopen();
+    EXPECT_FALSE(button("cmdSimpan")->isEnabled());
+    picker("DTPicker1")->setFocus();
+    QTest::keyClick(picker("DTPicker1"), Qt::Key_Return);
+    EXPECT_EQ(focusName(), QStringLiteral("cmdTutup"));
+}
+
+TEST_F(OlderReturnWindow, AnOlderLayoutReturnOfATwoThousandNinePeriodKeepsItsLayout) {
+    setPeriod(11, 2008);
+    createReturn("F113204", 11, 2008);
+    ASSERT_EQ(storedItems(11, 2008), 56);
+    EXPECT_EQ(frmMenu::windowFor(QStringLiteral("mnuSPT4")), QStringLiteral("frmF113204"));
+    reopen();
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+    enter(box(4), QStringLiteral("20"));
+    messages->answer(Answer::Yes);
+    button("cmdSimpan")->click();
+    ASSERT_TRUE(texts().contains(kSaved)) << texts().join(u'|').toStdString();
+    EXPECT_EQ(storedItems(11, 2008), 56);
+}
+
+}  // namespace

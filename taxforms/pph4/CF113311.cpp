@@ -1,0 +1,317 @@
+#include "CF113311.h"
+
+#include "Bursa4_2.h"
+#include "CD113207.h"
+#include "CD113208.h"
+#include "SlipRules.h"
+#include "mv/MessageService.h"
+#include "mv/Services.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+
+namespace {
+
+const QString kForm = QStringLiteral("F113311");
+constexpr int kRateArticle = 4;
+const QString kBrokerList = QStringLiteral("D113208");
+const QString kDailyList = QStringLiteral("D113207");
+
+struct Row {
+    const char* gross;
+    const char* rate;
+    const char* tax;
+};
+constexpr Row kRows[] = {{"B13", "B14", "B15"}, {"B23", "B24", "B25"}};
+
+}  // namespace
+
+CF113311::CF113311() : Slip4_2(kForm) {}
+
+QString CF113311::missingExchangeText() {
+    return QStringLiteral("Nama Bursa Harus Diisi");
+}
+
+// ---------------------------------------------------------------------------
+// Provisional slip, loading, old values
+
+bool CF113311::pCreateF113311Hdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
+                                 int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
+                                 const QString& sJnsPjk, const QString& sUserName, const QString& sNmWP,
+                                 const QString& sAlamat, const QVariant& dTgl_Setor) {
+    Q_UNUSED(snmForm);
+    Q_UNUSED(sJnsDok);
+    Q_UNUSED(sJnsPjk);
+    Q_UNUSED(sUserName);
+    return startSlip4_2(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, [&] {
+        return QVariantList{sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor};
+    });
+}
+
+bool CF113311::pGetF113311(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                           int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
+                           const QString& sUserName, const QString& sNmWP, const QString& sAlamat,
+                           const QVariant& dTgl_Setor) {
+    Q_UNUSED(snmForm);
+    Q_UNUSED(sJnsDok);
+    Q_UNUSED(sJnsPjk);
+    Q_UNUSED(sUserName);
+    Q_UNUSED(sNmWP);
+    Q_UNUSED(sAlamat);
+    Q_UNUSED(dTgl_Setor);
+    return loadSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti);
+}
+
+bool CF113311::pGetBukti(const QString& sNPWP, const QString& NoBukti, const QString& Pembetulan) {
+    try {
+        mv::Recordset rows =
+            cn_.query(QStringLiteral(
+                          "SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND NOBUKTI = ? "
+                          "AND KD_PEMBETULAN_KE = ? ORDER BY rowid"),
+                      {sNPWP, kForm, NoBukti, int(vb::CInt(Pembetulan))});
+        mv::Recordset record = builder_.pBuildSPT(kForm, rows);
+        if (!record) {
+            const Unreadable u = unreadable(0, 0, 0);
+            throw mv::Error(u.number, u.text);
+        }
+        if (!record.isEmpty()) record.moveFirst();
+        record_ = record;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool CF113311::pAssignOldValues() {
+    QString bursa;
+    if (!shown([&] {
+            const QVariant v = record_.value(QStringLiteral("BURSA"));
+            bursa = vb::IsNull(v) ? QString() : vb::CStr(v);
+        }))
+        return false;
+    if (!takeOld({"B13", "B14", "B15", "B23", "B24", "B25"})) return false;
+    oldBursa_ = bursa;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Cells
+
+void CF113311::setRow(const char* cell, int row, const QVariant& v) {
+    shown([&] {
+        record_.setValue(QString::fromLatin1(cell), slips::entryDouble(v));
+        const Row& r = kRows[row];
+        record_.setValue(QString::fromLatin1(r.tax), number(r.rate) * number(r.gross) / 100);
+    });
+}
+
+void CF113311::setTax(const char* cell, const QVariant& v) {
+    shown([&] { record_.setValue(QString::fromLatin1(cell), slips::entryDouble(v)); });
+}
+
+QString CF113311::aBursa() const {
+    QString name;
+    shown([&] {
+        const QVariant v = record_.value(QStringLiteral("BURSA"));
+        if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
+        name = vb::CStr(v);
+    });
+    return name;
+}
+
+bool CF113311::pHitPjk(int nrec) {
+    Q_UNUSED(nrec);
+    static const std::vector<slips::NormCell> kCells = {
+        {"B13", slips::Norm::Gross}, {"B14", slips::Norm::Rate}, {"B15", slips::Norm::Tax},
+        {"B23", slips::Norm::Gross}, {"B24", slips::Norm::Rate}, {"B25", slips::Norm::Tax},
+    };
+    return shown([&] { slips::normalise(record_, kCells, "JmlB5"); });
+}
+
+bool CF113311::getTaxRate() {
+    return defaultRates(kRateArticle, kForm, {"B14", "B24"}, {"B14", "B24"});
+}
+
+// ---------------------------------------------------------------------------
+// Stock exchanges
+
+mv::Recordset CF113311::getBursa() {
+    try {
+        return bursa::names(cn_);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+bool CF113311::checkBursa(const QString& sNamaBursa) {
+    try {
+        return bursa::isFree(cn_, sNamaBursa);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+bool CF113311::addBursa(const QString& sNamaBursa) {
+    return shown([&] { bursa::add(cn_, sNamaBursa); });
+}
+
+std::optional<qint16> CF113311::pGetIndexBursa(const QString& sNamaBursa) {
+    try {
+        return bursa::idOf(cn_, sNamaBursa);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Carries
+
+bool CF113311::beforeCarry() {
+    if (deleting()) return true;
+    return shown([&] {
+        const QVariant v = record_.value(QStringLiteral("BURSA"));
+        if (vb::IsNull(v) || vb::CStr(v).trimmed().isEmpty())
+            throw mv::Error(mv::err::DataError, missingExchangeText());
+    });
+}
+
+bool CF113311::exchangeChanged() const {
+    // Compared as exact text, letter case included.
+    return !oldBursa_.isEmpty() && oldBursa_ != textOrEmpty("BURSA");
+}
+
+bool CF113311::pDeleteF113311(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
+                              int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
+                              const QString& sJnsPjk, const QString& strBursa) {
+    deletedBursa_ = strBursa;
+    return pDel(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
+}
+
+// The slip's lines of both lists under its old number, the daily line
+// whatever exchange it names: the lines written next take the end of their
+// lists.
+bool CF113311::listRemoval() {
+    const Period& p = period();
+    CD113208 broker;
+    if (!broker.pDeleteD113208Coll(kBrokerList, p.month, p.year, p.corr, oldNoBukti(), 0)) return false;
+    CD113207 daily;
+    return daily.pDeleteD113207Coll(kDailyList, p.month, p.year, p.corr, oldNoBukti(), 0);
+}
+
+// The store deleted the slip's row; its lines go, and the totals of the
+// broker list and of strBursa's daily list are summed again from the lines
+// left.
+bool CF113311::listDeletion() {
+    const Period& p = period();
+    CD113208 broker;
+    if (!broker.pDeleteD113208Coll(kBrokerList, p.month, p.year, p.corr, oldNoBukti(), 0)) return false;
+    if (!broker.pGetD113208(p.npwp, p.month, p.year, p.corr)) return false;
+    if (!broker.pPPhPs4(1) || !broker.pUpdate()) return false;
+    CD113207 daily;
+    if (!daily.pDeleteD113207Coll(kDailyList, p.month, p.year, p.corr, oldNoBukti(), 0)) return false;
+    // A deletion that names no exchange sums the stored slip's again.
+    const QString exchange = deletedBursa_.isEmpty() ? oldBursa_ : deletedBursa_;
+    if (!daily.pGetD113207(p.npwp, p.month, p.year, p.corr, exchange)) return false;
+    return daily.pPPhPs4(1) && daily.pUpdate();
+}
+
+bool CF113311::pUpdD113208() {
+    bool done = false;
+    if (!shown([&] {
+            const Period p = recordPeriod();
+            const QVariant slipNo = record_.value(QStringLiteral("NoBukti"));
+            const QVariant date = record_.value(QStringLiteral("Tgl_Potong"));
+            const QVariant bursa = record_.value(QStringLiteral("BURSA"));
+            if (vb::IsNull(slipNo) || vb::IsNull(date) || vb::IsNull(bursa))
+                throw mv::invalidUseOfNullError();
+            const double founder = number("B13");
+            const double other = number("B23");
+            const double total = number("JmlB5");
+            CD113208 list;
+            if (!list.pCreateD113208Hdr(p.month, p.year, p.corr, 0, vb::CStr(slipNo), textOrEmpty("NPWPLT"),
+                                        textOrEmpty("ALMLT"), textOrEmpty("NMWPLT"), date.toDate(),
+                                        vb::CStr(bursa), founder, other, 0, total))
+                return;
+            list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
+            if (!list.pGetInduk(p.npwp, period().month, period().year, period().corr)) return;
+            // TotPPh moves by the rows' taxes; the line shows JmlB5, their sum.
+            const double founderTax = number("B15");
+            const double otherTax = number("B25");
+            const bool moved = changing()
+                                   ? list.pHitDaftar(founder - old("B13"), other - old("B23"), 0,
+                                                     (founderTax - old("B15")) + (otherTax - old("B25")))
+                                   : list.pHitDaftar(founder, other, 0, founderTax + otherTax);
+            if (!moved) return;
+            done = list.pUpdate();
+        }))
+        return false;
+    return done;
+}
+
+bool CF113311::pUpdD113207() {
+    bool done = false;
+    if (!shown([&] {
+            const Period p = recordPeriod();
+            const Period& at = period();
+            const QVariant slipNo = record_.value(QStringLiteral("NoBukti"));
+            const QVariant date = record_.value(QStringLiteral("Tgl_Potong"));
+            const QVariant bursa = record_.value(QStringLiteral("BURSA"));
+            if (vb::IsNull(slipNo) || vb::IsNull(date) || vb::IsNull(bursa))
+                throw mv::invalidUseOfNullError();
+            const QString exchange = vb::CStr(bursa);
+            const double founder = number("B13");
+            const double other = number("B23");
+            CD113207 list;
+            // The first slip of an exchange without a header in the period
+            // makes it, with the agent of the slip and today's date.
+            const std::optional<bool> has = list.pCheckHdr(p.npwp, p.month, p.year, p.corr, exchange);
+            if (!has) return;
+            if (!*has && !list.pCreateHdrInduk(p.month, p.year, p.corr, exchange, p.npwp, textOrEmpty("ALM"),
+                                               textOrEmpty("NmWP"), mv::clock().today()))
+                return;
+            if (!list.pCreateD113207Hdr(p.month, p.year, p.corr, 0, vb::CStr(slipNo), textOrEmpty("NPWPLT"),
+                                        textOrEmpty("ALMLT"), textOrEmpty("NMWPLT"), date.toDate(), exchange,
+                                        founder, other, 0, founder + other))
+                return;
+            list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
+            if (!list.pGetInduk(p.npwp, at.month, at.year, at.corr, exchange)) return;
+            const bool moved = exchangeChanged();
+            bool added = false;
+            if (changing() && !moved) {
+                const double founderChange = founder - old("B13");
+                const double otherChange = other - old("B23");
+                added = list.pHitDaftar(founderChange, otherChange, 0, founderChange + otherChange);
+            } else {
+                // A move to another exchange brings the whole amounts.
+                added = list.pHitDaftar(founder, other, 0, founder + other);
+            }
+            if (!added || !list.pUpdate()) return;
+            if (moved && !bDeleteData_) {
+                // The whole old amounts leave the old exchange.
+                if (!list.pGetInduk(p.npwp, at.month, at.year, at.corr, oldBursa_)) return;
+                list.pAssignStatus(false, false, true);
+                if (!list.pHitDaftar(old("B13"), old("B23"), 0, old("B13") + old("B23"))) return;
+                if (!list.pUpdate()) return;
+            }
+            done = true;
+        }))
+        return false;
+    return done;
+}
+
+// Lines 2a and 2b of either layout, whatever the exchange; each rate by the
+// line rule with its item of F113311.
+LineMap4_2::Placements CF113311::placements(bool layout2009, bool asLoaded) const {
+    if (asLoaded)
+        return LineMap4_2::shareSaleSlip(old("B13"), old("B15"), old("B23"), old("B25"), layout2009);
+    return LineMap4_2::shareSaleSlip(number("B13"), number("B15"), number("B23"), number("B25"), layout2009);
+}
+
+namespace {
+const mv::Registration<SlipClasses> kByForm(CodeSets::formKey(kForm),
+                                            [] { return std::make_unique<CF113311>(); });
+}  // namespace
