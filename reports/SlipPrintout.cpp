@@ -109,7 +109,7 @@ void SlipPrintout::pFillReport() {
                 set(shape_.wordsField, words);
         });
     if (shape_.extra && !step.ended()) {
-        FillSteps steps{step, r, rec};
+        FillSteps steps{step, r, rec, profile};
         shape_.extra(steps);
     }
 }

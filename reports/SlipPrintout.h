@@ -36,12 +36,13 @@ class SlipPrintout : public Printout {
     std::shared_ptr<mv::report::Report> designer() const { return designer_; }
 
     enum class Format { Amount, Rate };
-    // What a shape's own steps write with: the fill's runner, the designer
-    // and the slip's record.
+    // What a shape's own steps write with: the fill's runner, the designer,
+    // the slip's record and the profile read.
     struct FillSteps {
         FillRunner& step;
         mv::report::Report& report;
         const mv::Recordset& record;
+        const mv::Recordset& profile;
     };
     struct Cell {
         const char* field;

@@ -8,11 +8,13 @@
 
 #include "COutF113309.h"
 #include "COutF113310.h"
+#include "COutF113312.h"
 #include "Quillet.h"
 #include "mv/report/Layout.h"
 #include "rptD113206.h"
 #include "rptF113309.h"
 #include "rptF113310.h"
+#include "rptF113312.h"
 
 using namespace mv::report;
 
@@ -29,6 +31,8 @@ TEST(Layout4_2Lint, SlipLayoutsHaveTheFormsControlsOnOneLegalPage) {
          SlipPrintout::filledFields(COutF113309::shape())},
         {rptF113310::layoutFile(), 15840, 9750, 84, 41, 7, 5,
          SlipPrintout::filledFields(COutF113310::shape())},
+        {rptF113312::layoutFile(), 14940, 10005, 52, 19, 4, 8,
+         SlipPrintout::filledFields(COutF113312::shape())},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.file.toStdString());

@@ -126,6 +126,7 @@ QString longestValue(const Layout& l, const Control& c) {
     if ((l.name == u"rptF113309" && c.name.size() == 3 && c.name.endsWith(u'2')) ||
         (l.name == u"rptF113310" && c.name == u"B62"))
         return longText(100);
+    if (l.name == u"rptF113312" && c.name == u"lokasi") return longText(255);
     if (l.name == u"rptD113206a" || l.name == u"rptD113206b") {
         const QHash<QString, QString> list4_2 = {{QStringLiteral("DA1"), row},
                                                  {QStringLiteral("DA2"), payee},

@@ -51,6 +51,7 @@ class Slip4_2Print : public Print4_2Test {
 
 const QString kLottery = QStringLiteral("F113309");
 const QString kInterest = QStringLiteral("F113310");
+const QString kRent = QStringLiteral("F113312");
 
 TEST_F(Slip4_2Print, LotteryRowsPrintUnderTheirGrossAndTheRateIsTheForms) {
     storeSlip(kLottery, QStringLiteral("02"),
@@ -279,6 +280,88 @@ TEST_F(Slip4_2Print, GoldenTexts) {
         ASSERT_TRUE(doc.writePdf(pdf));
         golden::expect(QLatin1String(designer) + QStringLiteral(".txt"), golden::foldedText(pdf));
         golden::expect(QLatin1String(designer) + QStringLiteral(".dump"), doc.dump());
+    }
+}
+
+TEST_F(Slip4_2Print, RentModeThreeExchangesThePartyBlocks) {
+    const struct {
+        QVariant mode;
+        const char *upperNpwp, *upperName, *upperAddress, *lowerNpwp, *lowerName;
+    } cases[] = {
+        {3, "01.234.567.4-001.000", "PT MAJU JAYA", "JL. MERDEKA NO. 1", "09.876.543.2-109.000",
+         "ANDI WIJAYA"},
+        {1, "09.876.543.2-109.000", "ANDI WIJAYA", "JL. SUDIRMAN 5", "01.234.567.4-001.000", "PT MAJU JAYA"},
+        {2, "09.876.543.2-109.000", "ANDI WIJAYA", "JL. SUDIRMAN 5", "01.234.567.4-001.000", "PT MAJU JAYA"},
+        {QVariant(), "09.876.543.2-109.000", "ANDI WIJAYA", "JL. SUDIRMAN 5", "01.234.567.4-001.000",
+         "PT MAJU JAYA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode.toString().toStdString());
+        cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = 'F113312'"));
+        storeSlip(kRent, QStringLiteral("05"),
+                  {{QStringLiteral("KD_PEMOTONG"), c.mode},
+                   {QStringLiteral("ALM"), QStringLiteral("JL. MERDEKA NO. 1")},
+                   {QStringLiteral("Lokasi"), QStringLiteral("RUKO BLOK A 12, 120 M2")},
+                   {QStringLiteral("JMLBRUTO"), 10000000},
+                   {QStringLiteral("Tarif"), 10},
+                   {QStringLiteral("PPHDIPTG"), 1000000}});
+        const auto doc = direct(kRent);
+        ASSERT_EQ(doc.pageCount(), 1) << shown().toStdString();
+        EXPECT_EQ(t(doc, "NPWPLT"), QLatin1String(c.upperNpwp));
+        EXPECT_EQ(t(doc, "NMWPLT"), QLatin1String(c.upperName));
+        EXPECT_EQ(t(doc, "ALMLT"), QLatin1String(c.upperAddress));
+        EXPECT_EQ(t(doc, "NPWP"), QLatin1String(c.lowerNpwp));
+        EXPECT_EQ(t(doc, "NMWP"), QLatin1String(c.lowerName));
+        EXPECT_EQ(t(doc, "lokasi"), QStringLiteral("RUKO BLOK A 12, 120 M2"));
+        EXPECT_EQ(t(doc, "JmlPhsl"), QStringLiteral("10.000.000"));
+        EXPECT_EQ(t(doc, "TARIFPHSL"), QStringLiteral("10,00"));
+        EXPECT_EQ(t(doc, "PPhDiptg"), QStringLiteral("1.000.000"));
+        EXPECT_EQ(t(doc, "terbilang"), QStringLiteral("Satu Juta  Rupiah "));
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << shown().toStdString();
+}
+
+TEST_F(Slip4_2Print, RentWithoutGrossPrintsNoRowButTheWordsOfItsTax) {
+    const struct {
+        QVariant gross, tax;
+        const char *row, *words;
+    } cases[] = {{0, 500000, "", "Lima Ratus Ribu  Rupiah "},
+                 {QVariant(), 500000, "", "Lima Ratus Ribu  Rupiah "},
+                 {2000000, 0, "0", ""},
+                 {2000000, QVariant(), "", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = 'F113312'"));
+        storeSlip(kRent, QStringLiteral("05"),
+                  {{QStringLiteral("KD_PEMOTONG"), 1},
+                   {QStringLiteral("JMLBRUTO"), c.gross},
+                   {QStringLiteral("Tarif"), 10},
+                   {QStringLiteral("PPHDIPTG"), c.tax}});
+        const auto doc = direct(kRent);
+        EXPECT_EQ(t(doc, "PPhDiptg"), QLatin1String(c.row));
+        EXPECT_EQ(t(doc, "terbilang"), QLatin1String(c.words));
+    }
+}
+
+TEST_F(Slip4_2Print, RentGoldenTextsInModesOneAndThree) {
+    for (const int mode : {1, 3}) {
+        SCOPED_TRACE(mode);
+        cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = 'F113312'"));
+        storeSlip(kRent, QStringLiteral("05"),
+                  {{QStringLiteral("KD_PEMOTONG"), mode},
+                   {QStringLiteral("ALM"), QStringLiteral("JL. MERDEKA NO. 1")},
+                   {QStringLiteral("Lokasi"), QStringLiteral("RUKO BLOK A 12, 120 M2")},
+                   {QStringLiteral("JMLBRUTO"), 10000000},
+                   {QStringLiteral("Tarif"), 10},
+                   {QStringLiteral("PPHDIPTG"), 1000000},
+                   {QStringLiteral("INVOICE"), QStringLiteral("SEWA-3")}});
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("slip.pdf"));
+        const auto doc = direct(kRent);
+        ASSERT_TRUE(doc.writePdf(pdf));
+        const QString name = QStringLiteral("rptF113312-mode%1").arg(mode);
+        golden::expect(name + QStringLiteral(".txt"), golden::foldedText(pdf));
+        golden::expect(name + QStringLiteral(".dump"), doc.dump());
     }
 }
 
