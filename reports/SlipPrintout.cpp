@@ -14,15 +14,16 @@ SlipPrintout::SlipPrintout(std::shared_ptr<mv::report::Report> designer, const S
 SlipPrintout::~SlipPrintout() = default;
 
 QStringList SlipPrintout::filledFields(const Shape& shape) {
-    QStringList out = {QStringLiteral("TGLCTK"),  QStringLiteral("BLNCTK"),  QStringLiteral("THNCTK"),
-                       QStringLiteral("KOTA_WP"), QStringLiteral("ttdPJBT"), QStringLiteral("JbtnPjbt"),
-                       QStringLiteral("NPWP"),    QStringLiteral("NMWP"),    QStringLiteral("NKKPP"),
-                       QStringLiteral("NPWPLT"),  QStringLiteral("NMWPLT"),  QStringLiteral("ALMLT"),
-                       QStringLiteral("NoBukti"), QStringLiteral("Invoice")};
+    QStringList out = {
+        QStringLiteral("TGLCTK"),  QStringLiteral("BLNCTK"),  QStringLiteral("THNCTK"),
+        QStringLiteral("KOTA_WP"), QStringLiteral("ttdPJBT"), QStringLiteral("JbtnPjbt"),
+        QStringLiteral("NPWP"),    QStringLiteral("NMWP"),    QStringLiteral("NKKPP"),
+        QStringLiteral("NPWPLT"),  QStringLiteral("NMWPLT"),  QLatin1String(shape.addressField),
+        QStringLiteral("NoBukti"), QStringLiteral("Invoice")};
     for (const Row& r : shape.rows)
         for (const Cell& c : r.cells) out << QLatin1String(c.field);
     if (shape.totalField) out << QLatin1String(shape.totalField);
-    if (shape.wordsField) out << QLatin1String(shape.wordsField);
+    if (shape.wordsField && !shape.wordsInLabel) out << QLatin1String(shape.wordsField);
     for (const char* f : shape.extraFields) out << QLatin1String(f);
     return out;
 }
@@ -84,7 +85,7 @@ void SlipPrintout::pFillReport() {
     if (!shape_.attachment) step([&] { set("NKKPP", fill::text(prof("NKKPP"))); });
     step([&] { set("NPWPLT", fill::npwp(cell("NPWPLT"))); });
     step([&] { set("NMWPLT", fill::text(cell("NMWPLT"))); });
-    step([&] { set("ALMLT", fill::text(cell("ALMLT"))); });
+    step([&] { set(shape_.addressField, fill::text(cell("ALMLT"))); });
     step([&] { set("NoBukti", fill::text(cell(shape_.attachment ? "NOBUKTIPTG" : "NoBukti"))); });
     step([&] { set("Invoice", fill::text(cell("INVOICE"))); });
     for (const Row& row : shape_.rows) {
@@ -100,12 +101,15 @@ void SlipPrintout::pFillReport() {
     if (shape_.totalField) step([&] { set(shape_.totalField, fill::amount(cell(shape_.totalCell))); });
     if (shape_.wordsField)
         step([&] {
-            if (fill::notZero(cell(shape_.totalCell)))
-                set(shape_.wordsField,
-                    fill::words(util_, cell(shape_.totalCell), QLatin1String(shape_.currency)));
+            if (!fill::notZero(cell(shape_.totalCell))) return;
+            const QString words = fill::words(util_, cell(shape_.totalCell), QLatin1String(shape_.currency));
+            if (shape_.wordsInLabel)
+                r.label(QLatin1String(shape_.wordsField)).text = words;
+            else
+                set(shape_.wordsField, words);
         });
     if (shape_.extra && !step.ended()) {
-        FillSteps steps{step, r, rec};
+        FillSteps steps{step, r, rec, profile};
         shape_.extra(steps);
     }
 }

@@ -36,12 +36,13 @@ class SlipPrintout : public Printout {
     std::shared_ptr<mv::report::Report> designer() const { return designer_; }
 
     enum class Format { Amount, Rate };
-    // What a shape's own steps write with: the fill's runner, the designer
-    // and the slip's record.
+    // What a shape's own steps write with: the fill's runner, the designer,
+    // the slip's record and the profile read.
     struct FillSteps {
         FillRunner& step;
         mv::report::Report& report;
         const mv::Recordset& record;
+        const mv::Recordset& profile;
     };
     struct Cell {
         const char* field;
@@ -74,6 +75,10 @@ class SlipPrintout : public Printout {
         // the fields they write.
         void (*extra)(FillSteps&) = nullptr;
         std::vector<const char*> extraFields = {};
+        // The field of the payee's address (ALAMAT on some forms) and the
+        // kind of control the words go into (a label on some forms).
+        const char* addressField = "ALMLT";
+        bool wordsInLabel = false;
     };
     // Every field a fill of that shape writes.
     static QStringList filledFields(const Shape& shape);

@@ -121,6 +121,33 @@ QString longestValue(const Layout& l, const Control& c) {
     if (l.name == u"rptLampiranJasaA" && c.name == u"NO") return row;
     if (l.name == u"rptListJasaA" && c.name == u"NO") return QStringLiteral("WW");
     if (c.name == u"URAIAN") return longText(500);
+    // The PPh 4(2) slips' kinds of income (100 characters); the slip list's
+    // columns, its slip numbers of 30.
+    if ((l.name == u"rptF113309" && c.name.size() == 3 && c.name.endsWith(u'2')) ||
+        (l.name == u"rptF113310" && c.name == u"B62"))
+        return longText(100);
+    if (l.name == u"rptF113312" && c.name == u"lokasi") return longText(255);
+    if (l.name == u"rptD113206a" || l.name == u"rptD113206b") {
+        const QHash<QString, QString> list4_2 = {{QStringLiteral("DA1"), row},
+                                                 {QStringLiteral("DA2"), payee},
+                                                 {QStringLiteral("DA3"), name},
+                                                 {QStringLiteral("DA4"), day},
+                                                 {QStringLiteral("DA5"), longText(30)}};
+        if (list4_2.contains(c.name)) return list4_2.value(c.name);
+    }
+    if (l.name == u"rptD113208" && c.name == u"A1") return row;
+    if (l.name == u"rptD113207") {
+        if (c.name == u"A1") return QStringLiteral("31");
+        if (c.name == u"A6") return longText(10);
+        if (c.name == u"BURSA") return longText(50);
+    }
+    if (l.name == u"rptDSewaTnhBgn" || l.name == u"rptDJasaKonstruksi") {
+        if (c.name == u"A1") return row;
+        if (l.name == u"rptDSewaTnhBgn" && c.name == u"A2") return longText(255);
+        if ((l.name == u"rptDSewaTnhBgn") == (c.name == u"A3")) return longText(30);
+        if ((l.name == u"rptDSewaTnhBgn" && c.name == u"A4") || c.name == u"A3") return day;
+    }
+    if (l.name == u"rptD113208" && c.name == u"A2") return kNpwp + QStringLiteral(" / ") + longText(50);
     if (l.name == u"rptD113205a" || l.name == u"rptD113205b") {
         if (section2326.contains(c.name.toUpper())) return section2326.value(c.name.toUpper());
     }
