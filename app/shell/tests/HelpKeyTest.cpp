@@ -53,6 +53,9 @@ TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
                                       QStringLiteral("JL AGEN"), QDate(2009, 4, 1), QDate(2009, 4, 10)));
         ASSERT_TRUE(ret->load(shell().gNPWP, 3, 2009, 0) && ret->total() && ret->store());
     }
+    // The deposit-interest slip opens for a resident or a non-resident payee,
+    // as its menu items choose.
+    shell().gJenisBP = 1;
     auto help = std::make_shared<mv::RecordingHelp>();
     const auto previous = mv::setHelpService(help);
 
