@@ -137,6 +137,7 @@ void SelfPaidEntryWindow::build() {
     binding_->bind(nttp, QStringLiteral("NTTP"));
     mv::KeyFilter::digits(16).apply(nttp);
     fld_.insert(0, nttp);
+    nttp->setMinimumWidth(nttp->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000000")) + 16);
     line->addWidget(nttp, 1);
     line->addWidget(new QLabel(QStringLiteral("Tanggal Pembayaran SSP"), frame));
     date_ = new QDateEdit(frame);

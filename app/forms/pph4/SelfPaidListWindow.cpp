@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -112,7 +113,10 @@ void SelfPaidListWindow::build() {
         return b;
     };
     g->addWidget(new QLabel(QStringLiteral("NPWP"), head), 0, 0);
-    g->addWidget(box(0, "NPWP", mv::RecordBinding::Npwp, Qt::AlignLeft), 0, 1);
+    QLineEdit* npwp = box(0, "NPWP", mv::RecordBinding::Npwp, Qt::AlignLeft);
+    npwp->setMaxLength(20);
+    npwp->setMinimumWidth(npwp->fontMetrics().horizontalAdvance(QStringLiteral("00.000.000.0-000.000")) + 16);
+    g->addWidget(npwp, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Nama"), head), 0, 2);
     g->addWidget(box(7, "NMWP", mv::RecordBinding::Text, Qt::AlignLeft), 0, 3);
     g->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), head), 0, 4);
@@ -134,6 +138,8 @@ void SelfPaidListWindow::build() {
     lvFinal_ = new mv::CheckListView(this);
     lvFinal_->setObjectName(QStringLiteral("lvFinal"));
     lvFinal_->setTickMode(mv::CheckListView::TickMode::Window);
+    // Tab leaves the list for the paging and the commands.
+    lvFinal_->setTabKeyNavigation(false);
     QStringList titles{QString(), QStringLiteral("No.")};
     QList<int> widths{24, tw(1000)};
     if (table_.entry.location) {
@@ -143,7 +149,13 @@ void SelfPaidListWindow::build() {
     titles << QStringLiteral("Jumlah Penghasilan (Rp.)") << QStringLiteral("Jumlah PPh (Rp.)")
            << QStringLiteral("Tanggal SSP") << QStringLiteral("NTPP") << QStringLiteral("Sequence");
     const bool rent = table_.entry.location;
-    widths << tw(2500) << tw(rent ? 2300 : 2500) << tw(rent ? 1200 : 2000) << tw(rent ? 1700 : 2500) << 0;
+    // The date and the NTPP whole in their columns.
+    const QFontMetrics fm = lvFinal_->fontMetrics();
+    const int dateWidth =
+        std::max(tw(rent ? 1200 : 2000), fm.horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
+    const int ntppWidth =
+        std::max(tw(rent ? 1700 : 2500), fm.horizontalAdvance(QStringLiteral("0000000000000000")) + 16);
+    widths << tw(2500) << tw(rent ? 2300 : 2500) << dateWidth << ntppWidth << 0;
     lvFinal_->setHeaders(titles);
     for (int c = 0; c < widths.size(); ++c) lvFinal_->setColumnWidth(c, widths[c]);
     lvFinal_->setColumnHidden(static_cast<int>(widths.size()) - 1, true);
