@@ -216,6 +216,24 @@ void SelfPaidListWindow::build() {
     check1_->setObjectName(QStringLiteral("Check1"));
     connect(check1_, &QCheckBox::clicked, this, [this] { guarded([this] { selectAll(); }); });
     fl->addWidget(check1_);
+    check3_ = new QCheckBox(QStringLiteral("Baris :"), filter);
+    check3_->setObjectName(QStringLiteral("Check3"));
+    connect(check3_, &QCheckBox::clicked, this, [this] { guarded([this] { rangeClicked(); }); });
+    fl->addWidget(check3_);
+    for (QLineEdit** b : {&text6_, &text7_}) {
+        *b = new QLineEdit(filter);
+        (*b)->setObjectName(b == &text6_ ? QStringLiteral("Text6") : QStringLiteral("Text7"));
+        (*b)->setAlignment(Qt::AlignCenter);
+        (*b)->setMaximumWidth(60);
+        mv::KeyFilter::digits(5).apply(*b);
+        fl->addWidget(*b);
+        if (b == &text6_) fl->addWidget(new QLabel(QStringLiteral("s.d."), filter));
+    }
+    mv::Validation::attach(text6_, [this] { return checkRangeFrom(); });
+    mv::Validation::enterMovesTo(text6_, text7_);
+    mv::Validation::attach(text7_, [this] { return checkRangeTo(); });
+    mv::Validation::enterMovesTo(text7_, lvFinal_);
+    enableRange(false);
     tools->addWidget(filter);
     auto* search = new QGroupBox(QStringLiteral("Cari Data"), this);
     auto* sl = new QHBoxLayout(search);
@@ -356,6 +374,8 @@ void SelfPaidListWindow::fill() {
     lvFinal_->setRows(rows);
     txtPageFinal_->setText(QStringLiteral("Halaman %1 Dari %2 Halaman").arg(page_).arg(pageCount()));
     check1_->setChecked(false);
+    check3_->setChecked(false);
+    enableRange(false);
 }
 
 void SelfPaidListWindow::turn(int to) {
@@ -391,17 +411,69 @@ void SelfPaidListWindow::sortBy(int column) {
 
 void SelfPaidListWindow::rowClicked(int row) {
     check1_->setChecked(false);
+    check3_->setChecked(false);
+    enableRange(false);
     const bool was = lvFinal_->isTickedRow(row);
     for (int r = 0; r < lvFinal_->rowTotal(); ++r) lvFinal_->setTickedRow(r, false);
     lvFinal_->setTickedRow(row, !was);
 }
 
 void SelfPaidListWindow::selectAll() {
+    enableRange(false);
     if (lvFinal_->rowTotal() == 0) {
         check1_->setChecked(false);
         return;
     }
+    if (check1_->isChecked()) check3_->setChecked(false);
     lvFinal_->tickAllOnPage(check1_->isChecked());
+}
+
+void SelfPaidListWindow::rangeClicked() {
+    if (lvFinal_->rowTotal() == 0) {
+        check3_->setChecked(false);
+        return;
+    }
+    lvFinal_->tickAllOnPage(false);
+    if (check3_->isChecked()) {
+        check1_->setChecked(false);
+        enableRange(true);
+        text6_->setFocus(Qt::OtherFocusReason);
+    } else {
+        enableRange(false);
+    }
+}
+
+void SelfPaidListWindow::enableRange(bool on) {
+    for (QLineEdit* b : {text6_, text7_}) {
+        b->clear();
+        mv::setEntryLocked(b, !on);
+        b->setEnabled(on);
+    }
+}
+
+// A row position of the page: empty or 0 is the first row, beyond the last
+// the last.
+static void normaliseRow(QLineEdit* box, int rows) {
+    const int v = box->text().trimmed().toInt();
+    box->setText(QString::number(v <= 0 ? 1 : std::min(v, std::max(rows, 1))));
+}
+
+bool SelfPaidListWindow::checkRangeFrom() {
+    if (!text6_->isEnabled()) return true;
+    normaliseRow(text6_, lvFinal_->rowTotal());
+    return true;
+}
+
+bool SelfPaidListWindow::checkRangeTo() {
+    if (!text7_->isEnabled()) return true;
+    lvFinal_->tickAllOnPage(false);
+    const int rows = lvFinal_->rowTotal();
+    normaliseRow(text6_, rows);
+    normaliseRow(text7_, rows);
+    if (!check3_->isChecked()) return true;
+    const int a = text6_->text().toInt(), b = text7_->text().toInt();
+    for (int r = std::min(a, b); r <= std::max(a, b); ++r) lvFinal_->setTickedRow(r - 1, true);
+    return true;
 }
 
 QList<int> SelfPaidListWindow::tickedLines() const {

@@ -61,6 +61,10 @@ class SelfPaidListWindow : public QWidget {
     void sortBy(int column);
     void rowClicked(int row);
     void selectAll();
+    void rangeClicked();
+    void enableRange(bool on);
+    bool checkRangeFrom();
+    bool checkRangeTo();
     QList<int> tickedLines() const;
     bool stored(const Line& line) const;
 
@@ -87,6 +91,9 @@ class SelfPaidListWindow : public QWidget {
     QLineEdit* txtDataFinal_ = nullptr;
     QLineEdit* txtPageFinal_ = nullptr;
     QCheckBox* check1_ = nullptr;
+    QCheckBox* check3_ = nullptr;
+    QLineEdit* text6_ = nullptr;
+    QLineEdit* text7_ = nullptr;
     QComboBox* cmbCari_ = nullptr;
     QLineEdit* txtCari_ = nullptr;
     QPushButton* cmdCari_ = nullptr;

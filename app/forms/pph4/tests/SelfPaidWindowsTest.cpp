@@ -2,6 +2,7 @@
 // carry into the list and the return, the placeholder's discard) and the
 // list windows (pages, sort, search, open, delete, print).
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 
@@ -437,6 +438,42 @@ TEST_F(SelfPaidWindows, ListSortAndSearch) {
     keyword->clear();
     button("cmdCariLvFinal")->click();
     EXPECT_EQ(column(ntpp), QStringList{QString()});
+}
+
+TEST_F(SelfPaidWindows, ListRowRangeTicks) {
+    CDPPhSewaTanahBangunan l;
+    for (int n = 1; n <= 6; ++n)
+        ASSERT_TRUE(l.pCreateD113203Hdr(3, 2009, 0, 0, QStringLiteral("%1").arg(n, 16, 10, QLatin1Char('0')),
+                                        QDate(2009, 3, n), {}, 1000, 100, n, QStringLiteral("BLOK")));
+    openList("frmDSewaTanahBangunan");
+    auto* range = mv::test::child<QCheckBox>(w.get(), "Check3");
+    auto* from = mv::test::child<QLineEdit>(w.get(), "Text6");
+    auto* to = mv::test::child<QLineEdit>(w.get(), "Text7");
+    const auto ticked = [this] {
+        QStringList out;
+        for (int r = 0; r < list()->rowTotal(); ++r)
+            if (list()->isTickedRow(r)) out << QString::number(r + 1);
+        return out.join(u',');
+    };
+    const struct {
+        const char *first, *last, *ticks, *shownFirst, *shownLast;
+    } cases[] = {
+        {"5", "2", "2,3,4,5", "5", "2"}, {"0", "3", "1,2,3", "1", "3"}, {"", "99", "1,2,3,4,5,6", "1", "6"}};
+    for (const auto& c : cases) {
+        range->click();
+        if (!range->isChecked()) range->click();
+        ASSERT_TRUE(from->isEnabled());
+        type(from, QString::fromLatin1(c.first));
+        type(to, QString::fromLatin1(c.last));
+        EXPECT_EQ(ticked(), QString::fromLatin1(c.ticks)) << c.first << "-" << c.last;
+        EXPECT_EQ(from->text(), QString::fromLatin1(c.shownFirst));
+        EXPECT_EQ(to->text(), QString::fromLatin1(c.shownLast));
+    }
+    // "Pilih Semua" takes over from the range.
+    mv::test::child<QCheckBox>(w.get(), "Check1")->click();
+    EXPECT_FALSE(range->isChecked());
+    EXPECT_FALSE(from->isEnabled());
+    EXPECT_EQ(ticked(), QStringLiteral("1,2,3,4,5,6"));
 }
 
 TEST_F(SelfPaidWindows, ListDeleteIsOneAction) {
