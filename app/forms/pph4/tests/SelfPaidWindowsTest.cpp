@@ -551,3 +551,39 @@ TEST_F(SelfPaidWindows, ListOpensTheEntryAndPrints) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace windows4_2;
+
+class ConstructionList : public WindowTest {
+  protected:
+    ConstructionList() { createReturn("F113204_2009", 3, 2009); }
+    std::unique_ptr<QWidget> w;
+    mv::RecordingReportDispatcher::Installed recording;
+};
+
+TEST_F(ConstructionList, HasNoLocationColumnAndPrintsItsList) {
+    CDPPhJasaKonstruksi l;
+    ASSERT_TRUE(l.pCreateD113203Hdr(3, 2009, 0, 0, QStringLiteral("1111111111111111"), QDate(2009, 3, 9), {},
+                                    5000000, 150000, 1));
+    ASSERT_TRUE(l.pCreateD113203Hdr(3, 2009, 0, 0, QStringLiteral("2222222222222222"), QDate(2009, 3, 2), {},
+                                    1000000, 30000, 2));
+    w = open(QStringLiteral("frmDJasaKonstruksi"));
+    auto* view = mv::test::child<mv::CheckListView>(w.get(), "lvFinal");
+    EXPECT_EQ(view->horizontalHeaderItem(2)->text(), QStringLiteral("Jumlah Penghasilan (Rp.)"));
+    EXPECT_EQ(mv::test::columnTexts(view, 2),
+              (QStringList{QStringLiteral("5.000.000"), QStringLiteral("1.000.000")}));
+    EXPECT_EQ(mv::test::columnTexts(view, 5),
+              (QStringList{QStringLiteral("1111111111111111"), QStringLiteral("2222222222222222")}));
+    view->horizontalHeader()->sectionClicked(4);  // "Tanggal SSP": flips to descending
+    EXPECT_EQ(mv::test::columnTexts(view, 4),
+              (QStringList{QStringLiteral("09/03/2009"), QStringLiteral("02/03/2009")}));
+    messages->answer(mv::Answer::No);
+    mv::test::child<QPushButton>(w.get(), "cmdCetak")->click();
+    ASSERT_EQ(recording.calls().size(), 1);
+    EXPECT_EQ(recording.calls()[0].kind, mv::RecordingReportDispatcher::Call::Direct);
+    EXPECT_EQ(recording.calls()[0].request.formCode, QStringLiteral("DJasaKonstruksi"));
+}
+
+}  // namespace
