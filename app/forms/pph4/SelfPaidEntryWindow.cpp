@@ -1,0 +1,490 @@
+#include "forms/pph4/SelfPaidEntryWindow.h"
+
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "Shell.h"
+#include "forms/common/DatePicker.h"
+#include "forms/common/SlipEntry.h"
+#include "forms/common/WorkWindow.h"
+#include "frmMenu.h"
+#include "mv/ActionScope.h"
+#include "mv/AmountBox.h"
+#include "mv/BusyCursor.h"
+#include "mv/CloseQuery.h"
+#include "mv/EntryState.h"
+#include "mv/FormActivation.h"
+#include "mv/HelpService.h"
+#include "mv/MessageService.h"
+#include "mv/RecordBinding.h"
+#include "mv/Validation.h"
+#include "mv/WindowRegistry.h"
+
+namespace {
+
+const QString kTaxKind = QStringLiteral("113");
+
+const SelfPaidEntryTable kRentEntry{
+    selfpaid4_2::kRent,
+    QStringLiteral("frmFSewaTanahBangunan"),
+    QStringLiteral("Input PPh Sewa Tanah dan atau Bangunan Yang Dibayar Sendiri"),
+    10210,
+    QStringLiteral("frmDSewaTanahBangunan"),
+    QStringLiteral("Jumlah Nilai Sewa (Rp.)")};
+const SelfPaidEntryTable kConstructionEntry{selfpaid4_2::kConstruction,
+                                            QStringLiteral("frmFJasaKonstruksi"),
+                                            QStringLiteral("Input PPh Jasa Konstruksi Yang Dibayar Sendiri"),
+                                            10214,
+                                            QStringLiteral("frmDJasaKonstruksi"),
+                                            QStringLiteral("Jumlah Bruto Penjualan (Rp.)")};
+
+const mv::WindowRegistration kRent(kRentEntry.objectName, [](QWidget* parent) {
+    return std::make_unique<SelfPaidEntryWindow>(kRentEntry, parent);
+});
+const mv::WindowRegistration kConstruction(kConstructionEntry.objectName, [](QWidget* parent) {
+    return std::make_unique<SelfPaidEntryWindow>(kConstructionEntry, parent);
+});
+
+std::unique_ptr<selfpaid4_2::SelfPaidEntry> newEntryObject(const selfpaid4_2::EntryTable& t) {
+    if (t.location) return std::make_unique<CPPhSewaTanahBangunan>();
+    return std::make_unique<CPPhJasaKonstruksi>();
+}
+
+void warnIncomplete() {
+    mv::msgBox(QStringLiteral("*  NTPP Harus Diisi (Tidak Boleh Kosong)\r\n"
+                              "** Jumlah PPh Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !"),
+               mv::Buttons::Ok, mv::Icon::Exclamation, QStringLiteral("PERINGATAN"));
+}
+
+bool refusedAsNumber(const mv::AmountBox* box) {
+    if (box->enteredValue().isValid()) return false;
+    mv::msgBox(QStringLiteral("Invalid Number Format"), mv::Buttons::Ok, mv::Icon::Critical,
+               QStringLiteral("WARNING"));
+    return true;
+}
+
+double shown(const mv::AmountBox* box) {
+    const QVariant v = box->value();
+    return v.isValid() ? v.toDouble() : 0;
+}
+
+}  // namespace
+
+SelfPaidEntryWindow::SelfPaidEntryWindow(const SelfPaidEntryTable& table, QWidget* parent)
+    : QWidget(parent), table_(table) {
+    setObjectName(table_.objectName);
+    setWindowTitle(table_.caption);
+    build();
+    mv::FormActivation::attach(this, [this] { guarded([this] { activate(); }); });
+    mv::Help::bindKey(this, table_.helpContext);
+}
+
+SelfPaidEntryWindow::~SelfPaidEntryWindow() = default;
+
+int SelfPaidEntryWindow::month() const {
+    return shell().gZuvu4.toInt();
+}
+int SelfPaidEntryWindow::year() const {
+    return shell().gTahun4.toInt();
+}
+int SelfPaidEntryWindow::correction() const {
+    return shell().gPembetulan4.toInt();
+}
+
+void SelfPaidEntryWindow::build() {
+    binding_ = new mv::RecordBinding(this);
+    auto* root = new QVBoxLayout(this);
+    auto* frame = new QGroupBox(QStringLiteral("Wajib Pajak :"), this);
+    auto* g = new QGridLayout(frame);
+    auto display = [&](int index, const char* field, mv::RecordBinding::Format format) {
+        auto* box = new QLineEdit(frame);
+        box->setObjectName(QStringLiteral("txtfld_%1").arg(index));
+        binding_->bind(box, QString::fromLatin1(field), format);
+        mv::setEntryLocked(box, true);
+        fld_.insert(index, box);
+        return box;
+    };
+    g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), frame), 0, 0);
+    g->addWidget(display(33, "NPWP", mv::RecordBinding::Npwp), 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Nama"), frame), 0, 2);
+    g->addWidget(display(32, "NMWP", mv::RecordBinding::Text), 0, 3, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Alamat"), frame), 1, 0);
+    g->addWidget(display(35, "ALM", mv::RecordBinding::Text), 1, 1, 1, 5);
+    auto* line = new QHBoxLayout;
+    line->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), frame));
+    for (const auto& [index, field] : {std::pair{26, "MS_PAJAK"}, std::pair{27, "TH_PAJAK"}}) {
+        QLineEdit* box = display(index, field, mv::RecordBinding::Whole);
+        box->setAlignment(Qt::AlignCenter);
+        box->setMaximumWidth(60);
+        line->addWidget(box);
+    }
+    line->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), frame));
+    QLineEdit* corr = display(28, "KD_PEMBETULAN_KE", mv::RecordBinding::Whole);
+    corr->setAlignment(Qt::AlignCenter);
+    corr->setMaximumWidth(50);
+    line->addWidget(corr);
+    line->addWidget(new QLabel(QStringLiteral("NTPP"), frame));
+    auto* nttp = new QLineEdit(frame);
+    nttp->setObjectName(QStringLiteral("txtfld_0"));
+    binding_->bind(nttp, QStringLiteral("NTTP"));
+    mv::KeyFilter::digits(16).apply(nttp);
+    fld_.insert(0, nttp);
+    nttp->setMinimumWidth(nttp->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000000")) + 16);
+    line->addWidget(nttp, 1);
+    line->addWidget(new QLabel(QStringLiteral("Tanggal Pembayaran SSP"), frame));
+    date_ = new QDateEdit(frame);
+    date_->setObjectName(QStringLiteral("DTPicker3"));
+    date_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    date_->setCalendarPopup(true);
+    DatePicker::tabLeaves(date_);
+    line->addWidget(date_);
+    g->addLayout(line, 2, 0, 1, 6);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    root->addWidget(frame);
+
+    auto* rows = new QGridLayout;
+    int col = 0;
+    rows->addWidget(new QLabel(QStringLiteral("No."), this), 0, col);
+    rows->addWidget(new QLabel(QStringLiteral("1."), this), 1, col++);
+    if (table_.entry.location) {
+        rows->addWidget(new QLabel(QStringLiteral("Alamat Unit Tanah dan/atau Bangunan (Luas M2)"), this), 0,
+                        col);
+        auto* location = new QLineEdit(this);
+        location->setObjectName(QStringLiteral("txtfld_1"));
+        binding_->bind(location, QStringLiteral("Lokasi"));
+        SlipEntry::textFilter(50).apply(location);
+        fld_.insert(1, location);
+        rows->addWidget(location, 1, col);
+        rows->setColumnStretch(col++, 2);
+    }
+    auto amount = [&](int index, const char* field) {
+        auto* box = new mv::AmountBox(this);
+        box->setObjectName(QStringLiteral("txtfld_%1").arg(index));
+        box->setSignAllowed(false);
+        box->setEditLength(15);
+        box->setMaxLength(19);
+        binding_->bind(box, QString::fromLatin1(field), mv::RecordBinding::Amount);
+        fld_.insert(index, box);
+        return box;
+    };
+    rows->addWidget(new QLabel(table_.grossTitle, this), 0, col);
+    gross_ = amount(4, "JMLBRUTO");
+    rows->addWidget(gross_, 1, col);
+    rows->setColumnStretch(col++, 1);
+    rows->addWidget(new QLabel(QStringLiteral("Jumlah PPh (Rp.)"), this), 0, col);
+    tax_ = amount(6, "PPH");
+    rows->addWidget(tax_, 1, col);
+    rows->setColumnStretch(col++, 1);
+    root->addLayout(rows);
+
+    auto* lower = new QGridLayout;
+    lower->addWidget(new QLabel(QStringLiteral("Terbilang"), this), 0, 0);
+    auto* words = new QLineEdit(this);
+    words->setObjectName(QStringLiteral("txtfld_9"));
+    mv::setEntryLocked(words, true);
+    fld_.insert(9, words);
+    lower->addWidget(words, 0, 1);
+    lower->addWidget(new QLabel(QStringLiteral("Keterangan"), this), 1, 0);
+    auto* remark = new QLineEdit(this);
+    remark->setObjectName(QStringLiteral("txtfld_13"));
+    binding_->bind(remark, QStringLiteral("Keterangan"));
+    SlipEntry::textFilter(100).apply(remark);
+    fld_.insert(13, remark);
+    lower->addWidget(remark, 1, 1);
+    root->addLayout(lower);
+    for (QLineEdit* box : std::as_const(fld_)) {
+        QPalette p = box->palette();
+        p.setColor(QPalette::Text, Qt::blue);
+        box->setPalette(p);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    cmdSimpan_ = new QPushButton(QStringLiteral("&Simpan"), this);
+    cmdSimpan_->setObjectName(QStringLiteral("cmdSimpan"));
+    cmdTutup_ = new QPushButton(QStringLiteral("&Tutup"), this);
+    cmdTutup_->setObjectName(QStringLiteral("cmdTutup"));
+    cmdHelp_ = new QPushButton(QStringLiteral("&Help"), this);
+    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
+    for (QPushButton* b : {cmdSimpan_, cmdTutup_, cmdHelp_}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    root->addLayout(buttons);
+    mv::Validation::setCausesValidation(cmdTutup_, false);
+    mv::Validation::setCausesValidation(cmdHelp_, false);
+
+    // Tab and Enter walk the entry in its order; each box's check runs on
+    // leaving it.
+    QWidget* afterDate = table_.entry.location ? fld(1) : gross_;
+    QList<QWidget*> order{nttp, date_};
+    if (table_.entry.location) order << fld(1);
+    order << gross_ << tax_ << remark << cmdSimpan_ << cmdTutup_ << cmdHelp_;
+    for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+    mv::Validation::attach(nttp, [this] { return checkNttp(); });
+    mv::Validation::enterMovesTo(nttp, date_);
+    mv::Validation::attach(date_, [this] { return checkDate(); });
+    mv::Validation::enterMovesTo(date_, afterDate);
+    if (table_.entry.location) {
+        mv::Validation::attach(fld(1), [this] { return checkLocation(); });
+        mv::Validation::enterMovesTo(fld(1), gross_);
+    }
+    mv::Validation::attach(gross_, [this] { return checkGross(); });
+    mv::Validation::enterMovesTo(gross_, tax_);
+    mv::Validation::attach(tax_, [this] { return checkTax(); });
+    mv::Validation::enterMovesTo(tax_, remark);
+    mv::Validation::attach(remark, [this] { return checkRemark(); });
+    mv::Validation::enterMovesTo(remark, cmdSimpan_);
+
+    connect(cmdSimpan_, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
+    connect(cmdTutup_, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] { mv::Help::show(table_.helpContext); });
+}
+
+// ---- Activation, a new payment, the binding ------------------------------
+
+void SelfPaidEntryWindow::activate() {
+    const Shell& s = shell();
+    cmdSimpan_->setEnabled(s.gSPTAktif4);
+    if (s.gModeBaru == 1)
+        newEntry();
+    else if (s.gModeDaftar == 1)
+        bindEntry();
+    fld(0)->setFocus(Qt::OtherFocusReason);
+}
+
+void SelfPaidEntryWindow::newEntry() {
+    Shell& s = shell();
+    entry_ = newEntryObject(table_.entry);
+    s.gNoBukti = QStringLiteral("-");
+    {
+        mv::ActionScope scope;
+        if (!(entry_->pCreateHdr(s.gNPWP, table_.entry.form, table_.entry.kind, month(), year(), correction(),
+                                 s.gNoBukti, kTaxKind, s.gNamaWP, s.gAlamatWP, s.gTglSetor) &&
+              scope.commit())) {
+            entry_.reset();
+            return;
+        }
+    }
+    if (!bindEntry()) {
+        entry_.reset();
+        return;
+    }
+    fld(0)->clear();
+    s.gModeBaru = 0;
+    s.gModeDaftar = 1;
+    s.gModeUbah = 0;
+}
+
+bool SelfPaidEntryWindow::bindEntry() {
+    const Shell& s = shell();
+    const bool adding = s.gModeBaru == 1;
+    if (!adding) entry_ = newEntryObject(table_.entry);
+    if (!entry_) return false;
+    if (!entry_->pGet(s.gNPWP, table_.entry.form, table_.entry.kind, month(), year(), correction(),
+                      s.gNoBukti, kTaxKind, s.gNamaWP, s.gAlamatWP, s.gTglSetor, seq_))
+        return false;
+    if (entry_->rs4_2Form().isNull() || entry_->rs4_2Form().isEmpty()) {
+        mv::info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah"));
+        return false;
+    }
+    entry_->pAssignStatus(adding, !adding, false);
+    entry_->pAssignOldValues();
+    entry_->pHitPjk(1);
+    binding_->setRecord(entry_->rs4_2Form());
+    const QDate date = entry_->aTGL_POTONG().toDate();
+    date_->setDate(date.isValid() ? date : s.gTglSetor);
+    showWords();
+    return true;
+}
+
+// The payment as stored (after a save that did not land), the boxes left as
+// the user typed them: the save takes every value from the boxes.
+void SelfPaidEntryWindow::reloadKeepingBoxes() {
+    if (!entry_ || !(entry_->rs4_2Form().isNull() || entry_->rs4_2Form().isEmpty())) return;
+    const Shell& s = shell();
+    const bool adding = s.gNoBukti == u"-";
+    auto again = newEntryObject(table_.entry);
+    if (!again->pGet(s.gNPWP, table_.entry.form, table_.entry.kind, month(), year(), correction(), s.gNoBukti,
+                     kTaxKind, s.gNamaWP, s.gAlamatWP, s.gTglSetor, seq_))
+        return;
+    again->pAssignStatus(adding, !adding, false);
+    again->pAssignOldValues();
+    again->pHitPjk(1);
+    entry_ = std::move(again);
+}
+
+void SelfPaidEntryWindow::showWords() {
+    if (const std::optional<QString> words = SlipEntry::wordsLine(tax_->value())) fld(9)->setText(*words);
+}
+
+void SelfPaidEntryWindow::releaseEntry() {
+    entry_.reset();
+    binding_->setRecord(mv::Recordset());
+}
+
+// The placeholder of a new payment, removed as one action.
+bool SelfPaidEntryWindow::discardPlaceholder() {
+    const Shell& s = shell();
+    if (s.gNoBukti != u"-" || !entry_) return true;
+    mv::ActionScope scope;
+    return entry_->pDelete(s.gNPWP, table_.entry.form, table_.entry.kind, month(), year(), correction(),
+                           s.gNoBukti, kTaxKind, s.gNamaWP, s.gAlamatWP, s.gTglSetor) &&
+           scope.commit();
+}
+
+// ---- Field checks -----------------------------------------------------------
+
+bool SelfPaidEntryWindow::checkNttp() {
+    const QString text = fld(0)->text();
+    if (text.isEmpty()) {
+        mv::info(QStringLiteral("NTPP Harus Diisi"));
+        return false;
+    }
+    if (text.trimmed().size() != 16) {
+        mv::info(QStringLiteral("Data NTPP Harus 16 Digit"));
+        return false;
+    }
+    if (entry_) entry_->aNTTP(text.trimmed());
+    return true;
+}
+
+bool SelfPaidEntryWindow::checkDate() {
+    if (entry_) entry_->aTGL_POTONG(date_->date());
+    return true;
+}
+
+bool SelfPaidEntryWindow::checkLocation() {
+    const QString text = fld(1)->text();
+    if (text.isEmpty()) {
+        mv::info(QStringLiteral("Lokasi Unit Tanah/Bangunan Harus Diisi"));
+        return false;
+    }
+    if (auto* rent = dynamic_cast<CPPhSewaTanahBangunan*>(entry_.get())) rent->aLokasi(text);
+    return true;
+}
+
+bool SelfPaidEntryWindow::checkGross() {
+    if (refusedAsNumber(gross_)) return false;
+    if (entry_) entry_->ajmlBruto(std::floor(gross_->enteredValue().toDouble()));
+    return true;
+}
+
+bool SelfPaidEntryWindow::checkTax() {
+    if (refusedAsNumber(tax_)) return false;
+    const double p = tax_->enteredValue().toDouble();
+    const double g = shown(gross_);
+    if (p <= 0 && g != 0) {
+        mv::info(QStringLiteral("Jumlah PPh Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
+        return false;
+    }
+    if ((g != 0 && g <= p) || (g == 0 && p > 0)) {
+        mv::info(
+            QStringLiteral("Jumlah PPh Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Penjualan"));
+        return false;
+    }
+    if (entry_) entry_->aPPH(std::floor(p));
+    showWords();
+    return true;
+}
+
+bool SelfPaidEntryWindow::checkRemark() {
+    if (entry_) entry_->aKeterangan(fld(13)->text());
+    if (!cmdSimpan_->isEnabled()) mv::Validation::redirect(cmdTutup_);
+    return cmdSimpan_->isEnabled();
+}
+
+// ---- Save, No, close --------------------------------------------------------
+
+void SelfPaidEntryWindow::save() {
+    if (!entry_) return;
+    Shell& s = shell();
+    // The first day of the tax month, from its numbers.
+    if (date_->date() < QDate(year(), month(), 1)) {
+        mv::info(QStringLiteral("Tanggal Pembayaran SSP Tidak Valid"));
+        date_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (table_.entry.location && fld(1)->text().trimmed().isEmpty()) {
+        mv::info(QStringLiteral("Lokasi Tanah dan/atau Bangunan Harus Diisi"));
+        fld(1)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QVariant tax = tax_->value();
+    if (fld(0)->text().trimmed().isEmpty() || !tax.isValid() || tax.toDouble() <= 0) {
+        warnIncomplete();
+        return;
+    }
+    const mv::Answer answer =
+        mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), mv::Buttons::YesNoCancel,
+                   mv::Icon::Question, QStringLiteral("KONFIRMASI"));
+    if (answer == mv::Answer::Cancel) return;
+    if (answer == mv::Answer::Yes) {
+        bool landed = false;
+        {
+            mv::BusyCursor busy;
+            mv::ActionScope scope;
+            // The boxes as they stand are what is stored, the picker's date
+            // among them.
+            entry_->aNTTP(fld(0)->text().trimmed());
+            entry_->aTGL_POTONG(date_->date());
+            if (auto* rent = dynamic_cast<CPPhSewaTanahBangunan*>(entry_.get()))
+                rent->aLokasi(fld(1)->text());
+            entry_->ajmlBruto(std::floor(gross_->enteredValue().toDouble()));
+            entry_->aPPH(std::floor(tax_->enteredValue().toDouble()));
+            entry_->aKeterangan(fld(13)->text());
+            const std::optional<double> next = entry_->pGetMaxSeqNo(month(), year(), correction(), 0);
+            if (next) {
+                entry_->aSEQ(*next);
+                lists4_2::SelfPaidList list(table_.entry.list);
+                landed = list.pDeleteD113203Coll(table_.entry.list.form, month(), year(), correction(),
+                                                 s.gNoBukti, 0, seq_) &&
+                         entry_->pUpdate() && scope.commit();
+            }
+        }
+        // A save that did not land keeps the payment on screen, to be saved
+        // again; the class may have let its record go.
+        if (!landed) {
+            reloadKeepingBoxes();
+            return;
+        }
+        releaseEntry();
+        mv::info(QStringLiteral("Data Berhasil Disimpan"));
+    } else {
+        if (!discardPlaceholder()) return;
+        releaseEntry();
+    }
+    s.gModeBaru = 1;
+    s.gModeDaftar = 0;
+    if (s.gModeUbah == 0) {
+        for (QLineEdit* box : std::as_const(fld_)) box->clear();
+        activate();
+        return;
+    }
+    s.gModeUbah = 0;
+    mv::CloseQuery::closeWindow(this);
+}
+
+void SelfPaidEntryWindow::closeEvent(QCloseEvent* event) {
+    if (!closing_) {
+        closing_ = true;
+        discardPlaceholder();
+        releaseEntry();
+        Shell& s = shell();
+        s.gModeBaru = 1;
+        s.gModeDaftar = 0;
+        s.gModeUbah = 0;
+        hide();
+        if (mv::WindowRegistry::contains(table_.listWindow)) openWorkWindow(table_.listWindow);
+    }
+    QWidget::closeEvent(event);
+}

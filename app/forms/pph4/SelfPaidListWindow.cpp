@@ -1,0 +1,601 @@
+#include "forms/pph4/SelfPaidListWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "Shell.h"
+#include "forms/common/SlipEntry.h"
+#include "forms/common/WorkWindow.h"
+#include "forms/pph4/SelfPaidEntryWindow.h"
+#include "frmMenu.h"
+#include "mv/ActionScope.h"
+#include "mv/BusyCursor.h"
+#include "mv/CheckListView.h"
+#include "mv/CloseQuery.h"
+#include "mv/EntryState.h"
+#include "mv/FormActivation.h"
+#include "mv/HelpService.h"
+#include "mv/KeyFilter.h"
+#include "mv/MessageService.h"
+#include "mv/PickOnly.h"
+#include "mv/Progress.h"
+#include "mv/RecordBinding.h"
+#include "mv/ReportDispatcher.h"
+#include "mv/Validation.h"
+#include "mv/Vb.h"
+#include "mv/WindowRegistry.h"
+
+namespace {
+
+const QString kTaxKind = QStringLiteral("113");
+
+const SelfPaidListTable kRentList{
+    selfpaid4_2::kRent,
+    QStringLiteral("frmDSewaTanahBangunan"),
+    QStringLiteral("Daftar PPh Sewa Tanah dan/atau Bangunan Yang Dibayar Sendiri (WP yang Bergerak di BU "
+                   "Sewa Tanah dan/atau Bangunan)"),
+    10208,
+    QStringLiteral("frmFSewaTanahBangunan"),
+    QStringLiteral("Jumlah Nilai Sewa")};
+const SelfPaidListTable kConstructionList{
+    selfpaid4_2::kConstruction,
+    QStringLiteral("frmDJasaKonstruksi"),
+    QStringLiteral(
+        "Daftar PPh Jasa Konstruksi Yang Dibayar Sendiri (WP yang Bergerak di BU Jasa Konstruksi)"),
+    10212,
+    QStringLiteral("frmFJasaKonstruksi"),
+    QStringLiteral("Jumlah Penghasilan")};
+
+const mv::WindowRegistration kRent(kRentList.objectName, [](QWidget* parent) {
+    return std::make_unique<SelfPaidListWindow>(kRentList, parent);
+});
+const mv::WindowRegistration kConstruction(kConstructionList.objectName, [](QWidget* parent) {
+    return std::make_unique<SelfPaidListWindow>(kConstructionList, parent);
+});
+
+int tw(int twips) {
+    return twips / 15;
+}
+
+QString amountText(double v) {
+    return mv::vb::Format(v, QStringLiteral("#,##0"));
+}
+
+}  // namespace
+
+SelfPaidListWindow::SelfPaidListWindow(const SelfPaidListTable& table, QWidget* parent)
+    : QWidget(parent), table_(table) {
+    setObjectName(table_.objectName);
+    setWindowTitle(table_.caption);
+    build();
+    mv::FormActivation::attach(this, [this] { guarded([this] { activate(); }); });
+    mv::Help::bindKey(this, table_.helpContext);
+}
+
+SelfPaidListWindow::~SelfPaidListWindow() = default;
+
+int SelfPaidListWindow::month() const {
+    return shell().gZuvu4.toInt();
+}
+int SelfPaidListWindow::year() const {
+    return shell().gTahun4.toInt();
+}
+int SelfPaidListWindow::correction() const {
+    return shell().gPembetulan4.toInt();
+}
+
+void SelfPaidListWindow::build() {
+    binding_ = new mv::RecordBinding(this);
+    auto* root = new QVBoxLayout(this);
+    auto* head = new QGroupBox(QStringLiteral("Wajib Pajak :"), this);
+    auto* g = new QGridLayout(head);
+    auto box = [&](int index, const char* field, mv::RecordBinding::Format format, Qt::Alignment align) {
+        auto* b = new QLineEdit(head);
+        b->setObjectName(QStringLiteral("txtfld_%1").arg(index));
+        b->setAlignment(align | Qt::AlignVCenter);
+        QPalette p = b->palette();
+        p.setColor(QPalette::Text, Qt::blue);
+        b->setPalette(p);
+        mv::setEntryLocked(b, true);
+        binding_->bind(b, QString::fromLatin1(field), format);
+        fld_.insert(index, b);
+        return b;
+    };
+    g->addWidget(new QLabel(QStringLiteral("NPWP"), head), 0, 0);
+    QLineEdit* npwp = box(0, "NPWP", mv::RecordBinding::Npwp, Qt::AlignLeft);
+    npwp->setMaxLength(20);
+    npwp->setMinimumWidth(npwp->fontMetrics().horizontalAdvance(QStringLiteral("00.000.000.0-000.000")) + 16);
+    g->addWidget(npwp, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Nama"), head), 0, 2);
+    g->addWidget(box(7, "NMWP", mv::RecordBinding::Text, Qt::AlignLeft), 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), head), 0, 4);
+    auto* period = new QHBoxLayout;
+    period->addWidget(box(2, "MS_PAJAK", mv::RecordBinding::Whole, Qt::AlignCenter));
+    period->addWidget(box(3, "TH_PAJAK", mv::RecordBinding::Whole, Qt::AlignCenter));
+    period->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), head));
+    period->addWidget(box(28, "KD_PEMBETULAN_KE", mv::RecordBinding::Whole, Qt::AlignCenter));
+    g->addLayout(period, 0, 5);
+    g->addWidget(new QLabel(QStringLiteral("Alamat"), head), 1, 0);
+    g->addWidget(box(4, "ALM", mv::RecordBinding::Text, Qt::AlignLeft), 1, 1, 1, 3);
+    g->addWidget(new QLabel(table_.grossLabel, head), 2, 0);
+    g->addWidget(box(1, "JmlPHSL", mv::RecordBinding::Amount, Qt::AlignRight), 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Jumlah PPh"), head), 2, 2);
+    g->addWidget(box(5, "JmlPPh", mv::RecordBinding::Amount, Qt::AlignRight), 2, 3);
+    g->setColumnStretch(3, 1);
+    root->addWidget(head);
+
+    lvFinal_ = new mv::CheckListView(this);
+    lvFinal_->setObjectName(QStringLiteral("lvFinal"));
+    lvFinal_->setTickMode(mv::CheckListView::TickMode::Window);
+    // Tab leaves the list for the paging and the commands.
+    lvFinal_->setTabKeyNavigation(false);
+    QStringList titles{QString(), QStringLiteral("No.")};
+    QList<int> widths{24, tw(1000)};
+    if (table_.entry.location) {
+        titles << QStringLiteral("Alamat Unit Tanah/Bangunan (Luas M2)");
+        widths << tw(4500);
+    }
+    titles << QStringLiteral("Jumlah Penghasilan (Rp.)") << QStringLiteral("Jumlah PPh (Rp.)")
+           << QStringLiteral("Tanggal SSP") << QStringLiteral("NTPP") << QStringLiteral("Sequence");
+    const bool rent = table_.entry.location;
+    // The date and the NTPP whole in their columns.
+    const QFontMetrics fm = lvFinal_->fontMetrics();
+    const int dateWidth =
+        std::max(tw(rent ? 1200 : 2000), fm.horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
+    const int ntppWidth =
+        std::max(tw(rent ? 1700 : 2500), fm.horizontalAdvance(QStringLiteral("0000000000000000")) + 16);
+    widths << tw(2500) << tw(rent ? 2300 : 2500) << dateWidth << ntppWidth << 0;
+    lvFinal_->setHeaders(titles);
+    for (int c = 0; c < widths.size(); ++c) lvFinal_->setColumnWidth(c, widths[c]);
+    lvFinal_->setColumnHidden(static_cast<int>(widths.size()) - 1, true);
+    const int amountColumn = rent ? 3 : 2;
+    lvFinal_->setColumnAlignment(amountColumn, Qt::AlignRight | Qt::AlignVCenter);
+    lvFinal_->setColumnAlignment(amountColumn + 1, Qt::AlignRight | Qt::AlignVCenter);
+    lvFinal_->horizontalHeader()->setStretchLastSection(false);
+    lvFinal_->setMinimumHeight(300);
+    connect(lvFinal_, &mv::CheckListView::rowClicked, this,
+            [this](int row) { guarded([this, row] { rowClicked(row); }); });
+    connect(lvFinal_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { guarded([this, column] { sortBy(column); }); });
+    root->addWidget(lvFinal_, 1);
+
+    auto* paging = new QHBoxLayout;
+    paging->addWidget(new QLabel(QStringLiteral("Jumlah Data Per Halaman :"), this));
+    txtDataFinal_ = new QLineEdit(QStringLiteral("100"), this);
+    txtDataFinal_->setObjectName(QStringLiteral("txtDataFinal"));
+    txtDataFinal_->setAlignment(Qt::AlignCenter);
+    txtDataFinal_->setMaximumWidth(60);
+    mv::KeyFilter::digits(4).apply(txtDataFinal_);
+    mv::Validation::attach(txtDataFinal_, [this] { return checkPageSize(); });
+    paging->addWidget(txtDataFinal_);
+    const char* arrows[4] = {"|<", "<", ">", ">|"};
+    const char* names[4] = {"cmdFirstLastPgFinal_0", "cmdPrevNextPgFinal_0", "cmdPrevNextPgFinal_1",
+                            "cmdFirstLastPgFinal_1"};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QPushButton(QString::fromLatin1(arrows[i]), this);
+        b->setObjectName(QString::fromLatin1(names[i]));
+        b->setAutoDefault(false);
+        b->setMaximumWidth(40);
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            guarded([this, i] {
+                const int pages = pageCount();
+                turn(i == 0   ? 1
+                     : i == 1 ? std::max(1, page_ - 1)
+                     : i == 2 ? std::min(pages, page_ + 1)
+                              : pages);
+            });
+        });
+        paging->addWidget(b);
+        if (i == 1) {
+            txtPageFinal_ = new QLineEdit(QStringLiteral("Halaman"), this);
+            txtPageFinal_->setObjectName(QStringLiteral("txtPageFinal"));
+            txtPageFinal_->setAlignment(Qt::AlignCenter);
+            txtPageFinal_->setMinimumWidth(200);
+            mv::setEntryLocked(txtPageFinal_, true);
+            paging->addWidget(txtPageFinal_);
+        }
+    }
+    paging->addStretch(1);
+    root->addLayout(paging);
+
+    auto* tools = new QHBoxLayout;
+    auto* filter = new QGroupBox(QStringLiteral("Filter Data"), this);
+    auto* fl = new QHBoxLayout(filter);
+    check1_ = new QCheckBox(QStringLiteral("Pilih Semua"), filter);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    connect(check1_, &QCheckBox::clicked, this, [this] { guarded([this] { selectAll(); }); });
+    fl->addWidget(check1_);
+    check3_ = new QCheckBox(QStringLiteral("Baris :"), filter);
+    check3_->setObjectName(QStringLiteral("Check3"));
+    connect(check3_, &QCheckBox::clicked, this, [this] { guarded([this] { rangeClicked(); }); });
+    fl->addWidget(check3_);
+    for (QLineEdit** b : {&text6_, &text7_}) {
+        *b = new QLineEdit(filter);
+        (*b)->setObjectName(b == &text6_ ? QStringLiteral("Text6") : QStringLiteral("Text7"));
+        (*b)->setAlignment(Qt::AlignCenter);
+        (*b)->setMaximumWidth(60);
+        mv::KeyFilter::digits(5).apply(*b);
+        fl->addWidget(*b);
+        if (b == &text6_) fl->addWidget(new QLabel(QStringLiteral("s.d."), filter));
+    }
+    mv::Validation::attach(text6_, [this] { return checkRangeFrom(); });
+    mv::Validation::enterMovesTo(text6_, text7_);
+    mv::Validation::attach(text7_, [this] { return checkRangeTo(); });
+    mv::Validation::enterMovesTo(text7_, lvFinal_);
+    enableRange(false);
+    tools->addWidget(filter);
+    auto* search = new QGroupBox(QStringLiteral("Cari Data"), this);
+    auto* sl = new QHBoxLayout(search);
+    sl->addWidget(new QLabel(QStringLiteral("Kriteria"), search));
+    cmbCari_ = new QComboBox(search);
+    cmbCari_->setObjectName(QStringLiteral("cmbCariLvFinal"));
+    mv::pickOnly(cmbCari_);
+    sl->addWidget(cmbCari_);
+    sl->addWidget(new QLabel(QStringLiteral("Kata Kunci"), search));
+    txtCari_ = new QLineEdit(search);
+    txtCari_->setObjectName(QStringLiteral("txtCariLvFinal"));
+    SlipEntry::returnTextFilter(100).apply(txtCari_);
+    sl->addWidget(txtCari_, 1);
+    cmdCari_ = new QPushButton(QStringLiteral("T&ampilkan"), search);
+    cmdCari_->setObjectName(QStringLiteral("cmdCariLvFinal"));
+    cmdCari_->setAutoDefault(false);
+    connect(cmdCari_, &QPushButton::clicked, this, [this] { guarded([this] { fill(); }); });
+    sl->addWidget(cmdCari_);
+    mv::Validation::enterMovesTo(txtCari_, cmbCari_);
+    mv::Validation::enterMovesTo(cmbCari_, cmdCari_);
+    tools->addWidget(search, 1);
+    root->addLayout(tools);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto button = [&](const char* caption, const char* name) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    cmdBaru_ = button("&Baru", "cmdBaruLvFinal");
+    cmdUbah_ = button("&Ubah", "cmdUbahLvFinal");
+    cmdHapus_ = button("&Hapus", "cmdHapusLvFinal");
+    cmdCetak_ = button("&Cetak", "cmdCetak");
+    cmdTutup_ = button("&Tutup", "cmdTutup");
+    cmdHelp_ = button("Hel&p", "cmdHelp");
+    root->addLayout(buttons);
+    mv::Validation::setCausesValidation(cmdTutup_, false);
+    mv::Validation::setCausesValidation(cmdHelp_, false);
+    connect(cmdBaru_, &QPushButton::clicked, this, [this] { guarded([this] { newEntry(); }); });
+    connect(cmdUbah_, &QPushButton::clicked, this, [this] { guarded([this] { edit(); }); });
+    connect(cmdHapus_, &QPushButton::clicked, this, [this] { guarded([this] { remove(); }); });
+    connect(cmdCetak_, &QPushButton::clicked, this, [this] { guarded([this] { print(); }); });
+    connect(cmdTutup_, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] { mv::Help::show(table_.helpContext); });
+    resize(std::max(sizeHint().width(), 1200), 640);
+}
+
+// ---- Load, order, pages -----------------------------------------------------
+
+void SelfPaidListWindow::activate() {
+    Shell& s = shell();
+    pageSize_ = 100;
+    page_ = 1;
+    txtDataFinal_->setText(QStringLiteral("100"));
+    const bool active = s.gSPTAktif4;
+    cmdBaru_->setEnabled(active);
+    cmdHapus_->setEnabled(active);
+    cmdUbah_->setText(active ? QStringLiteral("&Ubah") : QStringLiteral("&Lihat"));
+    check1_->setChecked(false);
+    cmbCari_->clear();
+    cmbCari_->addItems({QStringLiteral("Semua Data"), QStringLiteral("NTTP")});
+    cmbCari_->setCurrentIndex(0);
+
+    lines_.clear();
+    lists4_2::SelfPaidList list(table_.entry.list);
+    if (list.pGetD113203(s.gNPWP, month(), year(), correction())) {
+        binding_->setRecord(list.rs4_2Form());
+        mv::Recordset rs = list.rs4_2FormColl1();
+        if (!rs.isNull() && !rs.isEmpty()) {
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                Line l;
+                l.seq = mv::vb::CDbl(rs.value(QStringLiteral("SEQ")));
+                l.gross = mv::vb::CDbl(rs.value(QStringLiteral("PHSL")));
+                l.tax = mv::vb::CDbl(rs.value(QStringLiteral("PPH")));
+                if (table_.entry.location) l.location = rs.value(QStringLiteral("Lokasi")).toString();
+                l.nttp = rs.value(QStringLiteral("NTPP")).toString();
+                l.date = rs.value(QStringLiteral("TGL_POTONG")).toDate();
+                lines_.append(l);
+            }
+        }
+    } else {
+        binding_->setRecord(mv::Recordset());
+    }
+    sortField_ = 6;
+    direction_ = 0;
+    fill();
+    s.gModeBaru = 1;
+    s.gModeDaftar = 0;
+    s.gModeUbah = 0;
+    cmdTutup_->setFocus(Qt::OtherFocusReason);
+}
+
+QList<int> SelfPaidListWindow::matching(const QList<Line>& lines, int criterion, const QString& keyword,
+                                        int sortField, int direction) {
+    QList<int> out;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (criterion == 1 &&
+            (keyword.isEmpty() ? !lines[i].nttp.isEmpty() : !lines[i].nttp.contains(keyword)))
+            continue;
+        out.append(i);
+    }
+    std::stable_sort(out.begin(), out.end(), [&](int a, int b) {
+        const Line& x = lines[direction == 0 ? a : b];
+        const Line& y = lines[direction == 0 ? b : a];
+        return sortField == 5 ? x.date < y.date : x.nttp < y.nttp;
+    });
+    return out;
+}
+
+int SelfPaidListWindow::pageCount() const {
+    return std::max<int>(1, static_cast<int>((shown_.size() + pageSize_ - 1) / pageSize_));
+}
+
+void SelfPaidListWindow::fill() {
+    const int criterion = cmbCari_->currentIndex();
+    if (criterion <= 0) txtCari_->clear();
+    shown_ = matching(lines_, criterion, txtCari_->text().trimmed(), sortField_, direction_);
+    if (shown_.isEmpty()) page_ = 1;
+    if (!shown_.isEmpty() && (page_ - 1) * pageSize_ >= shown_.size()) {
+        // The page begins beyond the last line: the list afresh.
+        activate();
+        return;
+    }
+    QList<mv::CheckListView::Row> rows;
+    const int first = (page_ - 1) * pageSize_;
+    const int last = std::min<int>(static_cast<int>(shown_.size()), first + pageSize_);
+    for (int i = first; i < last; ++i) {
+        const Line& l = lines_[shown_[i]];
+        QStringList cells{QString::number(i - first + 1)};
+        if (table_.entry.location) cells << l.location;
+        cells << amountText(l.gross) << amountText(l.tax) << l.date.toString(QStringLiteral("dd/MM/yyyy"))
+              << l.nttp << QString::number(l.seq, 'f', 0);
+        rows.append({QString::number(shown_[i]), cells});
+    }
+    lvFinal_->setRows(rows);
+    txtPageFinal_->setText(QStringLiteral("Halaman %1 Dari %2 Halaman").arg(page_).arg(pageCount()));
+    check1_->setChecked(false);
+    check3_->setChecked(false);
+    enableRange(false);
+}
+
+void SelfPaidListWindow::turn(int to) {
+    page_ = std::max(1, to);
+    fill();
+}
+
+bool SelfPaidListWindow::checkPageSize() {
+    const int size = txtDataFinal_->text().trimmed().toInt();
+    if (size <= 0) {
+        mv::info(QStringLiteral("Jumlah Data Per Halaman Harus Lebih Besar Dari Nol"));
+        txtDataFinal_->setText(QString::number(pageSize_));
+        return false;
+    }
+    if (size != pageSize_) {
+        pageSize_ = size;
+        page_ = 1;
+        fill();
+    }
+    return true;
+}
+
+void SelfPaidListWindow::sortBy(int column) {
+    // The view's columns: the tick, "No.", (the location,) gross, tax, date, NTPP.
+    const int date = table_.entry.location ? 5 : 4;
+    if (column != date && column != date + 1) return;
+    sortField_ = column == date ? 5 : 6;
+    direction_ = direction_ == 0 ? 1 : 0;
+    fill();
+}
+
+// ---- Ticks ------------------------------------------------------------------
+
+void SelfPaidListWindow::rowClicked(int row) {
+    check1_->setChecked(false);
+    check3_->setChecked(false);
+    enableRange(false);
+    const bool was = lvFinal_->isTickedRow(row);
+    for (int r = 0; r < lvFinal_->rowTotal(); ++r) lvFinal_->setTickedRow(r, false);
+    lvFinal_->setTickedRow(row, !was);
+}
+
+void SelfPaidListWindow::selectAll() {
+    enableRange(false);
+    if (lvFinal_->rowTotal() == 0) {
+        check1_->setChecked(false);
+        return;
+    }
+    if (check1_->isChecked()) check3_->setChecked(false);
+    lvFinal_->tickAllOnPage(check1_->isChecked());
+}
+
+void SelfPaidListWindow::rangeClicked() {
+    if (lvFinal_->rowTotal() == 0) {
+        check3_->setChecked(false);
+        return;
+    }
+    lvFinal_->tickAllOnPage(false);
+    if (check3_->isChecked()) {
+        check1_->setChecked(false);
+        enableRange(true);
+        text6_->setFocus(Qt::OtherFocusReason);
+    } else {
+        enableRange(false);
+    }
+}
+
+void SelfPaidListWindow::enableRange(bool on) {
+    for (QLineEdit* b : {text6_, text7_}) {
+        b->clear();
+        mv::setEntryLocked(b, !on);
+        b->setEnabled(on);
+    }
+}
+
+// A row position of the page: empty or 0 is the first row, beyond the last
+// the last.
+static void normaliseRow(QLineEdit* box, int rows) {
+    const int v = box->text().trimmed().toInt();
+    box->setText(QString::number(v <= 0 ? 1 : std::min(v, std::max(rows, 1))));
+}
+
+bool SelfPaidListWindow::checkRangeFrom() {
+    if (!text6_->isEnabled()) return true;
+    normaliseRow(text6_, lvFinal_->rowTotal());
+    return true;
+}
+
+bool SelfPaidListWindow::checkRangeTo() {
+    if (!text7_->isEnabled()) return true;
+    lvFinal_->tickAllOnPage(false);
+    const int rows = lvFinal_->rowTotal();
+    normaliseRow(text6_, rows);
+    normaliseRow(text7_, rows);
+    if (!check3_->isChecked()) return true;
+    const int a = text6_->text().toInt(), b = text7_->text().toInt();
+    for (int r = std::min(a, b); r <= std::max(a, b); ++r) lvFinal_->setTickedRow(r - 1, true);
+    return true;
+}
+
+QList<int> SelfPaidListWindow::tickedLines() const {
+    QList<int> out;
+    for (const QString& key : lvFinal_->tickedKeys()) out.append(key.toInt());
+    return out;
+}
+
+// Whether the payment of a line is still stored.
+bool SelfPaidListWindow::stored(const Line& line) const {
+    const Shell& s = shell();
+    selfpaid4_2::SelfPaidEntry entry(table_.entry);
+    if (!entry.pGet(s.gNPWP, table_.entry.form, table_.entry.kind, month(), year(), correction(), line.nttp,
+                    kTaxKind, s.gNamaWP, s.gAlamatWP, s.gTglSetor, line.seq))
+        return false;
+    return !entry.rs4_2Form().isNull() && !entry.rs4_2Form().isEmpty();
+}
+
+// ---- Commands ---------------------------------------------------------------
+
+void SelfPaidListWindow::openEntry(double seq) {
+    std::unique_ptr<QWidget> w = mv::WindowRegistry::create(table_.entryWindow, nullptr);
+    auto* entry = dynamic_cast<SelfPaidEntryWindow*>(w.get());
+    if (!entry) return;
+    entry->setSeqNumber(seq);
+    hide();
+    mv::CloseQuery::closeWindow(this);
+    if (frmMenu* menu = frmMenu::instance()) {
+        menu->openChild(w.release());
+        return;
+    }
+    QWidget* window = w.release();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void SelfPaidListWindow::newEntry() {
+    Shell& s = shell();
+    s.gModeBaru = 1;
+    s.gModeDaftar = 0;
+    s.gModeUbah = 0;
+    s.gKdForm = table_.entry.form;
+    openEntry(0);
+}
+
+void SelfPaidListWindow::edit() {
+    const QList<int> ticked = tickedLines();
+    if (ticked.size() > 1) {
+        mv::info(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
+        return;
+    }
+    if (ticked.isEmpty()) {
+        mv::info(QStringLiteral("Pilih Data Yang Akan Diubah"));
+        return;
+    }
+    const Line line = lines_[ticked.first()];
+    Shell& s = shell();
+    if (!stored(line)) {
+        s.gKdForm.clear();
+        mv::info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah"));
+        activate();
+        return;
+    }
+    s.gNoBukti = line.nttp;
+    s.gKdForm = table_.entry.form;
+    s.gModeBaru = 0;
+    s.gModeDaftar = 1;
+    s.gModeUbah = 1;
+    openEntry(line.seq);
+}
+
+void SelfPaidListWindow::remove() {
+    const QList<int> ticked = tickedLines();
+    if (ticked.isEmpty()) {
+        mv::info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
+        return;
+    }
+    if (mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Dihapus ?"), mv::Buttons::YesNo,
+                   mv::Icon::Question, QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
+        return;
+    const Shell& s = shell();
+    bool landed = false;
+    {
+        mv::BusyCursor busy;
+        mv::ProgressScope progress(QStringLiteral("Menghapus Data..."), ticked.size());
+        mv::ActionScope scope;
+        bool ok = true;
+        for (int i = 0; ok && i < ticked.size(); ++i) {
+            const Line& line = lines_[ticked[i]];
+            // A payment gone meanwhile stops the delete: nothing is deleted.
+            if (!stored(line)) {
+                scope.fail(QStringLiteral("Data Dengan NTPP %1 Tidak Ditemukan").arg(line.nttp));
+                ok = false;
+                break;
+            }
+            selfpaid4_2::SelfPaidEntry entry(table_.entry);
+            ok = entry.pDeleteForm(s.gNPWP, table_.entry.form, table_.entry.kind, month(), year(),
+                                   correction(), line.nttp, kTaxKind, line.seq) &&
+                 progress.step(i + 1);
+        }
+        if (ok)
+            landed = scope.commit();
+        else if (!scope.failed())
+            scope.rollback();  // cancelled
+    }
+    if (!landed) return;
+    mv::info(QStringLiteral("Data Berhasil Dihapus"));
+    activate();
+}
+
+void SelfPaidListWindow::print() {
+    const Shell& s = shell();
+    const bool preview =
+        mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Di Preview Terlebih Dahulu?"),
+                   mv::Buttons::YesNo, mv::Icon::Question, QStringLiteral("KONFIRMASI")) == mv::Answer::Yes;
+    auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
+    if (!out) return;
+    const mv::PrintRequest r{
+        s.gNPWP, table_.entry.list.form, month(), year(), QStringLiteral("-"), correction(), QString(), true,
+        1};
+    if (preview)
+        out->pCetakSPT(r);
+    else
+        out->pCetakSPTLNG(r);
+}

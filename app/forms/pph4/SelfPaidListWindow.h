@@ -1,0 +1,106 @@
+#pragma once
+// The lists of the self-paid PPh 4(2) payments of the period: rent
+// (frmDSewaTanahBangunan) and construction (frmDJasaKonstruksi), one window
+// over the table of the twins. The list is read once per activation and then
+// paged, searched and sorted in memory; from here the user starts a new
+// payment, opens the ticked one, deletes the ticked ones (one action) and
+// prints the list.
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QWidget>
+
+#include "SelfPaidEntry4_2.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace mv {
+class CheckListView;
+class RecordBinding;
+}  // namespace mv
+
+struct SelfPaidListTable {
+    const selfpaid4_2::EntryTable& entry;
+    QString objectName;
+    QString caption;
+    int helpContext;
+    QString entryWindow;
+    QString grossLabel;  // the header total of the gross
+};
+
+class SelfPaidListWindow : public QWidget {
+  public:
+    SelfPaidListWindow(const SelfPaidListTable& table, QWidget* parent = nullptr);
+    ~SelfPaidListWindow() override;
+
+    // One line of the list as it was read.
+    struct Line {
+        double seq = 0;
+        double gross = 0, tax = 0;
+        QString location, nttp;
+        QDate date;
+    };
+    // The lines a criterion and keyword let through (0: every line; 1: those
+    // whose NTPP holds the keyword, or an empty NTPP for no keyword), in the
+    // order of the sort field (6 the NTPP, 5 the payment date) and direction
+    // (0 ascending).
+    static QList<int> matching(const QList<Line>& lines, int criterion, const QString& keyword, int sortField,
+                               int direction);
+
+  private:
+    void build();
+    void activate();
+    void fill();
+    int pageCount() const;
+    void turn(int to);
+    bool checkPageSize();
+    void sortBy(int column);
+    void rowClicked(int row);
+    void selectAll();
+    void rangeClicked();
+    void enableRange(bool on);
+    bool checkRangeFrom();
+    bool checkRangeTo();
+    QList<int> tickedLines() const;
+    bool stored(const Line& line) const;
+
+    void newEntry();
+    void edit();
+    void remove();
+    void print();
+    void openEntry(double seq);
+
+    int month() const;
+    int year() const;
+    int correction() const;
+
+    SelfPaidListTable table_;
+    QList<Line> lines_;
+    QList<int> shown_;  // the lines that match, in order
+    int pageSize_ = 100;
+    int page_ = 1;
+    int sortField_ = 6;
+    int direction_ = 0;
+    mv::RecordBinding* binding_ = nullptr;
+    QHash<int, QLineEdit*> fld_;
+    mv::CheckListView* lvFinal_ = nullptr;
+    QLineEdit* txtDataFinal_ = nullptr;
+    QLineEdit* txtPageFinal_ = nullptr;
+    QCheckBox* check1_ = nullptr;
+    QCheckBox* check3_ = nullptr;
+    QLineEdit* text6_ = nullptr;
+    QLineEdit* text7_ = nullptr;
+    QComboBox* cmbCari_ = nullptr;
+    QLineEdit* txtCari_ = nullptr;
+    QPushButton* cmdCari_ = nullptr;
+    QPushButton* cmdBaru_ = nullptr;
+    QPushButton* cmdUbah_ = nullptr;
+    QPushButton* cmdHapus_ = nullptr;
+    QPushButton* cmdCetak_ = nullptr;
+    QPushButton* cmdTutup_ = nullptr;
+    QPushButton* cmdHelp_ = nullptr;
+};
