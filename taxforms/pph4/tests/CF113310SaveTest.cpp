@@ -2,6 +2,8 @@
 // total gross and JmlB5, the older interest cells of line 1a (resident) or
 // 1b (non-resident), and in a 2009 return also the 2009 line 1 row by row.
 
+#include <tuple>
+
 #include "SaveFixture4_2.h"
 
 using namespace slipfixture4_2;
@@ -152,6 +154,64 @@ TEST_F(InterestSaveTest, AStoredSlipOfAnotherPayeeKindIsRefused) {
     EXPECT_FALSE(removeInterest(q("000042/PPH4")));
     EXPECT_EQ(messages->texts(), QStringList{q("Jenis Wajib Pajak Tidak Valid")});
     EXPECT_EQ(snapshot(), before);
+}
+
+// The frame's refusals hold for the interest slip too: each one message,
+// nothing written.
+TEST_F(InterestSaveTest, RefusalsWriteNothing) {
+    ASSERT_TRUE(saveExample(3, 2009)) << shown().toStdString();
+    const auto refused = [&](const char* what, const std::function<bool()>& action,
+                             const QString& text = {}) {
+        const QStringList before = snapshot();
+        messages->clear();
+        EXPECT_FALSE(action()) << what;
+        EXPECT_EQ(messages->shown().size(), 1) << what << shown().toStdString();
+        if (!text.isEmpty()) {
+            EXPECT_EQ(messages->texts(), QStringList{text}) << what;
+        }
+        EXPECT_EQ(snapshot(), before) << what;
+    };
+    {
+        auto slip = openInterest(q("000042/PPH4"));
+        slip->pAssignStatus(false, false, false);
+        refused(
+            "neither add nor edit", [&] { return save(*slip); },
+            q("Status Data Belum Ditentukan, Data Tidak Disimpan"));
+    }
+    {
+        auto slip = startInterest(1);
+        payee(*slip, q("-"));
+        slip->aB1A3(1000);
+        ASSERT_TRUE(slip->pHitPjk(1));
+        refused(
+            "the provisional number", [&] { return save(*slip); }, q("Nomor Bukti Potong Belum Diisi"));
+    }
+    {
+        auto slip = openInterest(q("000042/PPH4"));
+        cn.execute(
+            q("UPDATE DS_FORM_INDUK SET DAT_FORM = replace(DAT_FORM, 'PT PENERIMA', 'PT LAIN') WHERE "
+              "KD_FORM = 'F113310'"));
+        slip->aB1A3(2000000);
+        ASSERT_TRUE(slip->pHitPjk(1));
+        refused(
+            "a row changed by another connection", [&] { return save(*slip); },
+            DocumentStore::changedByOtherText());
+    }
+    refused(
+        "a number not stored", [&] { return removeInterest(q("000099/PPH4")); },
+        q("Bukti Potong PPh Pasal 4 Ayat (2) Nomor 000099/PPH4 Tidak Ditemukan"));
+    // A period without its list header (10/2008), or without its return
+    // (03/2009).
+    for (const auto& [form, month, year] :
+         {std::tuple{"D113206", 10, 2008}, std::tuple{"F113204", 3, 2009}}) {
+        cn.execute(q("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"),
+                   {q(form), month, year});
+        auto slip = startInterest(1, month, year);
+        payee(*slip, q("000044/PPH4"));
+        slip->aB1A3(1000);
+        ASSERT_TRUE(slip->pHitPjk(1));
+        refused(form, [&] { return save(*slip); });
+    }
 }
 
 TEST_F(InterestSaveTest, AFailureAnywhereRollsTheActionBack) {

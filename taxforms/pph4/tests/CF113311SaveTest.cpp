@@ -98,6 +98,25 @@ TEST_P(ShareSaveTest, AChangeOfExchangeMovesTheWholeAmounts) {
     EXPECT_EQ(lines2(), ret);
 }
 
+// A change of exchange together with a change of amounts: the old exchange
+// loses the old amounts, the new one gains the new; the other slip of the old
+// exchange stays; the broker list and the return move by the difference.
+TEST_P(ShareSaveTest, AChangeOfExchangeWithNewAmountsMovesOldOutAndNewIn) {
+    ASSERT_TRUE(save(*newShare(q("000043/PPH4"))));
+    ASSERT_TRUE(save(*newShare(q("000044/PPH4"))));
+    auto slip = openShare(q("000043/PPH4"));
+    slip->aBursa(q("SURABAYA"));
+    slip->aB13(2500000000.0);
+    ASSERT_TRUE(slip->pHitPjk(1));
+    ASSERT_TRUE(save(*slip)) << shown().toStdString();
+    EXPECT_EQ(daily(q("JAKARTA")), q("2000000000;500000000;0;2500000000"));
+    EXPECT_EQ(daily(q("SURABAYA")), q("2500000000;500000000;0;3000000000"));
+    EXPECT_EQ(totalsOf(q("D113208"), 6, 2008), q("4500000000;1000000000;0;23500000"));
+    EXPECT_EQ(lines2(), q("4500000000/0.5/22500000/1000000000/0.1/1000000/2"));
+    EXPECT_EQ(lines(q("D113207"), 6, 2008).size(), 2);
+    EXPECT_EQ(lines(q("D113208"), 6, 2008).size(), 2);
+}
+
 TEST_P(ShareSaveTest, TheFirstSlipOfAnExchangeWithoutAHeaderMakesIt) {
     CF113311 exchanges;
     ASSERT_TRUE(exchanges.addBursa(q("MEDAN")));

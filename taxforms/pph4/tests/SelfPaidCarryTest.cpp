@@ -145,6 +145,33 @@ TEST_F(SelfPaidCarry4_2Test, ARentPaymentThroughItsLife) {
     EXPECT_EQ(cells({"B6a4"}), q("B6a4=0"));
 }
 
+// A payment edited under a new payment number: one stored entry and one
+// list line, both under the new number; the list and the return move by the
+// difference, in both kinds.
+TEST_F(SelfPaidCarry4_2Test, APaymentEditedUnderANewNumberLeavesNothingUnderTheOld) {
+    createReturn(3, 2009);
+    const char* const renumbered = "6543210987654321";
+    for (const bool rent : {true, false}) {
+        ASSERT_TRUE(saveNew(rent, {kNttp, 1000, 100})) << rent;
+        ASSERT_TRUE(saveEdited(rent, kNttp, 1, {renumbered, 2000, 150})) << rent;
+        EXPECT_EQ(count(q("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = ? AND NOBUKTI = ?"),
+                        {form(rent), q(kNttp)}),
+                  0)
+            << rent;
+        EXPECT_EQ(count(q("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = ? AND NOBUKTI = ?"),
+                        {form(rent), q(renumbered)}),
+                  1)
+            << rent;
+        const QStringList l = lines(list(rent), 0, 3, 2009, q("LAMPIRAN_SSP_PPh22"));
+        ASSERT_EQ(l.size(), 1) << rent;
+        EXPECT_TRUE(l[0].startsWith(q(renumbered) + u':')) << rent << l[0].toStdString();
+        EXPECT_EQ(listTotals(rent ? "DSewaTnhBgn" : "DJasaKonstruksi"), q("2000;150")) << rent;
+    }
+    EXPECT_EQ(cells({"B6a3", "B6a5", "B8B31", "B8B51", "B8a3", "B8a5"}),
+              q("B6a3=2000 B6a5=150 B8B31=2000 B8B51=150 B8a3=2000 B8a5=150"));
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
 TEST_F(SelfPaidCarry4_2Test, AConstructionPaymentInEitherLayout) {
     createReturn(10, 2008);
     const QString before = cells({"JmlB5"}, 10, 2008);
