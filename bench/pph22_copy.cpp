@@ -22,11 +22,13 @@ const QString kNpwp = QStringLiteral("012345674123000");
 
 bool storePeriod(const mv::Connection& cn, int slips, int inputs) {
     mv::ActionScope scope;
-    auto ret = ReturnClasses::instance().create(QStringLiteral("F113202"));
-    ret->setAgentKind(QStringLiteral("Pemungut"));
-    if (!ret->createReturn(kNpwp, 3, 2008, 0, QStringLiteral("PT MAJU JAYA"), QStringLiteral("JL MERDEKA 1"),
-                           QDate(2008, 4, 1), QDate(2008, 4, 10)) ||
-        !ret->load(kNpwp, 3, 2008, 0) || !ret->total() || !ret->defaultRates() || !ret->store())
+    CF113202 ret;
+    if (!ret.pCreateF113202Hdr(kNpwp, QStringLiteral("F113202"), QStringLiteral("01"), 3, 2008, 0,
+                               QStringLiteral("-"), QStringLiteral("112"), QStringLiteral("PT MAJU JAYA"),
+                               QStringLiteral("JL MERDEKA 1"), QDate(2008, 4, 1), QDate(2008, 4, 10),
+                               QStringLiteral("Pemungut")) ||
+        !ret.pGetF113202(kNpwp, 3, QStringLiteral("2008"), QStringLiteral("0")) || !ret.pHitPjk3202(1) ||
+        !ret.getTaxRate() || !ret.pUpdate())
         return false;
     const char* forms[] = {"F113303", "F113304", "F113305"};
     const char* kinds[] = {"02", "03", "04"};
