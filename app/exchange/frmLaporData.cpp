@@ -21,6 +21,7 @@
 #include "CLaporData.h"
 #include "ChildFrame.h"
 #include "CodeSets.h"
+#include "FamilyDescriptor.h"
 #include "ReportingAmounts.h"
 #include "SetingSPT.h"
 #include "Shell.h"
@@ -55,7 +56,7 @@ const Kind& kindAt(const QComboBox* box, int position) {
 }
 
 bool isCollector() {
-    return shell().gJenisWP == u"Pemungut";
+    return FamilyDescriptor::of(CodeSets::TaxKind::PPh22).isCollector(shell().gJenisWP);
 }
 
 bool isNonCollector() {

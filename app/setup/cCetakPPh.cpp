@@ -2,6 +2,7 @@
 
 #include "CGeneralClass.h"
 #include "CodeSets.h"
+#include "FamilyDescriptor.h"
 #include "Shell.h"
 #include "mv/Error.h"
 #include "mv/MessageService.h"
@@ -84,7 +85,7 @@ mv::Recordset cCetakPPh::aListZuvuPajak(const QString& strJnsPajak, bool, bool b
         const qint16 month = vb::CInt(sZuvuPajak.mid(0, 2));
         const qint16 year = vb::CInt(sZuvuPajak.mid(3, 4));
         const qint16 correction = vb::CInt(strKdPemb);
-        const bool collector = strJenisWP == u"Pemungut";
+        const bool collector = FamilyDescriptor::of(a->taxKind).isCollector(strJenisWP);
         const CodeSets::BatchPrint& batch =
             a->collectorStatus && !collector ? a->batchNonCollector : a->batch;
         const CodeSets::PrintGroups& g = batch.groups;

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "FamilyDescriptor.h"
 #include "Shell.h"
 #include "frmMenu.h"
 #include "mCommon.h"
@@ -21,7 +22,7 @@ const char* const kCollectionItems[] = {"mnuBP22Impor",  "mnuBP22Industri", "mnu
                                         "mnuDaftarBP22", "mnuSSPPBK22",     "mnuSPT22"};
 
 bool isCollector() {
-    return shell().gJenisWP == QLatin1String("Pemungut");
+    return FamilyDescriptor::of(CodeSets::TaxKind::PPh22).isCollector(shell().gJenisWP);
 }
 
 }  // namespace

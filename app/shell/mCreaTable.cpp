@@ -112,6 +112,12 @@ void mCreaTable::pUpdatePTKP2009() {
         {15840000.0, 1320000.0, QDate(2009, 1, 1), QDate(2016, 12, 31)});
 }
 
+void mCreaTable::pMendTarifRokok() {
+    general().pExecQuery(
+        QStringLiteral("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = 0.15 WHERE PASAL = 22 AND "
+                       "KODE_FORM = 'F113305' AND ITEM_PENGHASILAN = 'B2' AND TARIF_JML_BRUTO = 1.5"));
+}
+
 void mCreaTable::addSchema(const QString& name, const QString& schema) {
     // The schema table's unique name refuses a second row.
     general().pExecQuery(QStringLiteral("INSERT INTO refSchForm (NmForm, FrmSchema) VALUES (?, ?)"),

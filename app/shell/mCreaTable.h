@@ -20,6 +20,10 @@ class mCreaTable {
     void pCreateTarif17UU36();
     void pAddTarifUU36();
     void pUpdatePTKP2009();
+    // The rate of PPh 22 on domestic cigarette sales (F113305 "B2") is
+    // 0.15 %: an article-22 row still at the 1.5 of the older files moves to
+    // 0.15; a rate the user set stays.
+    void pMendTarifRokok();
     void pAddSchemaF113306_2009();
     void pAddSchemaF113203_2009();
     void pAddSchemaF113204_2009();

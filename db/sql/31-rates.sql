@@ -63,7 +63,7 @@ INSERT INTO SETTING_TARIF_PPH (PASAL, ITEM_PENGHASILAN, TARIF_JML_BRUTO, TARIF_P
     (22, 'B34', 0.3, 0, 'F113304', 'Industri Baja'),
     (22, 'B44', 0.45, 0, 'F113304', 'Industri Otomotif'),
     (22, 'B64', 1.5, 0, 'F113304', 'Industri/Eksportir Sektor Perhutanan, perkebunan, Pertanian, dan Perikanan'),
-    (22, 'B2', 1.5, 0, 'F113305', 'Penjualan Rokok Dalam Negeri'),
+    (22, 'B2', 0.15, 0, 'F113305', 'Penjualan Rokok Dalam Negeri'),
 
     (23, 'A15', 15, 0, 'F113306', 'Dividen'),
     (23, 'A25', 15, 0, 'F113306', 'Bunga'),

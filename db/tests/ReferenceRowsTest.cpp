@@ -139,7 +139,7 @@ const Rate kCatalogue[] = {
     {22, "F113304", "B44", 0.45, 0, "Industri Otomotif"},
     {22, "F113304", "B64", 1.5, 0,
      "Industri/Eksportir Sektor Perhutanan, perkebunan, Pertanian, dan Perikanan"},
-    {22, "F113305", "B2", 1.5, 0, "Penjualan Rokok Dalam Negeri"},
+    {22, "F113305", "B2", 0.15, 0, "Penjualan Rokok Dalam Negeri"},
     {23, "F113306", "A15", 15, 0, "Dividen"},
     {23, "F113306", "A25", 15, 0, "Bunga"},
     {23, "F113306", "A35", 15, 0, "Bunga/Diskonto Obligasi"},

@@ -138,7 +138,7 @@ TEST_F(Helpers, ReportingDate) {
     EXPECT_EQ(mdlGeneral::GetNmPenandatangan(26, 3, 2009, 0), QString());
     // So does an article whose family has not registered its return, and
     // the 2009 variants for any article but 23.
-    EXPECT_EQ(mdlGeneral::GetNmPenandatangan(22, 3, 2009, 0), QString());
+    EXPECT_EQ(mdlGeneral::GetNmPenandatangan(15, 3, 2009, 0), QString());
     EXPECT_EQ(mdlGeneral::GetTglLapor(15, 3, 2009, 0), QDate(1899, 12, 30));
     EXPECT_EQ(mdlGeneral::GetNmPenandatangan2009(21, 3, 2009, 0), QString());
     EXPECT_EQ(mdlGeneral::GetJbtnPenandatangan2009(21, 3, 2009, 0), QString());

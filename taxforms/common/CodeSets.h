@@ -68,6 +68,11 @@ enum class NumberKind {
 // from the one given.
 enum class Repeats { Once, PerCommodity, PerExchange };
 
+// Which agents a form is for, by their collector status (PPh 22: the
+// collection slips and their list for a collector, the self-paid import SSPs
+// and their list for an agent who is none).
+enum class Audience { All, Collector, NonCollector };
+
 struct FormCode {
     QLatin1StringView form;
     DocTable table;
@@ -78,6 +83,7 @@ struct FormCode {
     // Whether the form has a printout: payment inputs and the credit sheet
     // have none.
     bool printed = true;
+    Audience audience = Audience::All;
 };
 
 // clang-format off
@@ -89,17 +95,17 @@ inline constexpr std::array kForms{
     FormCode{QLatin1StringView{"D113201"},            DocTable::DsFormInduk, QLatin1StringView{"05"}, TaxKind::PPh2126, NumberKind::None},
 
     FormCode{QLatin1StringView{"F113202"},            DocTable::DsFormInduk, QLatin1StringView{"01"}, TaxKind::PPh22, NumberKind::None},
-    FormCode{QLatin1StringView{"F113303"},            DocTable::DsFormInduk, QLatin1StringView{"02"}, TaxKind::PPh22, NumberKind::SlipNumber},
-    FormCode{QLatin1StringView{"F113304"},            DocTable::DsFormInduk, QLatin1StringView{"03"}, TaxKind::PPh22, NumberKind::SlipNumber},
-    FormCode{QLatin1StringView{"F113305"},            DocTable::DsFormInduk, QLatin1StringView{"04"}, TaxKind::PPh22, NumberKind::SlipNumber},
-    FormCode{QLatin1StringView{"D113204"},            DocTable::DsFormInduk, QLatin1StringView{"09"}, TaxKind::PPh22, NumberKind::None},
+    FormCode{QLatin1StringView{"F113303"},            DocTable::DsFormInduk, QLatin1StringView{"02"}, TaxKind::PPh22, NumberKind::SlipNumber, Repeats::Once, true, Audience::Collector},
+    FormCode{QLatin1StringView{"F113304"},            DocTable::DsFormInduk, QLatin1StringView{"03"}, TaxKind::PPh22, NumberKind::SlipNumber, Repeats::Once, true, Audience::Collector},
+    FormCode{QLatin1StringView{"F113305"},            DocTable::DsFormInduk, QLatin1StringView{"04"}, TaxKind::PPh22, NumberKind::SlipNumber, Repeats::Once, true, Audience::Collector},
+    FormCode{QLatin1StringView{"D113204"},            DocTable::DsFormInduk, QLatin1StringView{"09"}, TaxKind::PPh22, NumberKind::None, Repeats::Once, true, Audience::Collector},
     FormCode{QLatin1StringView{"PPh22MigasFinal"},    DocTable::DatSspPPh22, QLatin1StringView{"05"}, TaxKind::PPh22, NumberKind::Ntpp, Repeats::Once, false},
     FormCode{QLatin1StringView{"PPh22MigasTdkFinal"}, DocTable::DatSspPPh22, QLatin1StringView{"06"}, TaxKind::PPh22, NumberKind::Ntpp, Repeats::Once, false},
     FormCode{QLatin1StringView{"PPh22Impor"},         DocTable::DatSspPPh22, QLatin1StringView{"10"}, TaxKind::PPh22, NumberKind::Ntpp, Repeats::Once, false},
-    FormCode{QLatin1StringView{"PPh22ImporDbyrSdr"},  DocTable::DatSspPPh22, QLatin1StringView{"11"}, TaxKind::PPh22, NumberKind::Ntpp, Repeats::Once, false},
+    FormCode{QLatin1StringView{"PPh22ImporDbyrSdr"},  DocTable::DatSspPPh22, QLatin1StringView{"11"}, TaxKind::PPh22, NumberKind::Ntpp, Repeats::Once, false, Audience::NonCollector},
     FormCode{QLatin1StringView{"D113202"},            DocTable::DatSspPPh22, QLatin1StringView{"07"}, TaxKind::PPh22, NumberKind::None, Repeats::PerCommodity},
     FormCode{QLatin1StringView{"D113203"},            DocTable::DatSspPPh22, QLatin1StringView{"08"}, TaxKind::PPh22, NumberKind::None},
-    FormCode{QLatin1StringView{"DImporDbyrSdr"},      DocTable::DatSspPPh22, QLatin1StringView{"12"}, TaxKind::PPh22, NumberKind::None},
+    FormCode{QLatin1StringView{"DImporDbyrSdr"},      DocTable::DatSspPPh22, QLatin1StringView{"12"}, TaxKind::PPh22, NumberKind::None, Repeats::Once, true, Audience::NonCollector},
 
     FormCode{QLatin1StringView{"F113203"},            DocTable::DsFormInduk, QLatin1StringView{"01"}, TaxKind::PPh2326, NumberKind::None},
     FormCode{QLatin1StringView{"frmListJasa"},        DocTable::DsFormInduk, QLatin1StringView{"02"}, TaxKind::PPh2326, NumberKind::None},

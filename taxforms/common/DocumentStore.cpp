@@ -224,7 +224,8 @@ void copyCorrection(const mv::Connection& cn, CSPTBuilder& builder, const Correc
                 rows.setPosition(i);
                 docs.setPosition(i);
                 docs.setValue(corrField, target);
-                if (c.rewriteNpwp) docs.setValue(npwpField, c.targetNpwp);
+                if (c.rewriteNpwp && (!f.npwpWhenHeld || docs.value(npwpField).toString() == c.sourceNpwp))
+                    docs.setValue(npwpField, c.targetNpwp);
                 insert.exec({c.targetNpwp, rows.value(1), rows.value(2), rows.value(3), rows.value(4), target,
                              rows.value(6), rows.value(7), builder.pConvertToString(docs), rows.value(9),
                              rows.value(10), rows.value(11)});

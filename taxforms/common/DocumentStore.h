@@ -112,6 +112,9 @@ struct CopiedForm {
     QString schema;     // the schema its texts are read with
     QString npwpField;  // the agent's NPWP in its record
     bool leavesProvisional = true;
+    // On a move, the NPWP field is rewritten only where it holds the source
+    // NPWP (a list header that may name another party or nobody).
+    bool npwpWhenHeld = false;
 };
 // The documents and lines are those of `documents` and `lines` (the
 // document store's tables unless named); the target is also refused when it

@@ -16,6 +16,7 @@ FamilyDescriptor build(const QString& taxKind) {
     f.counterArticle = f.record->counterArticle;
     f.provisionalNoBukti = f.record->provisionalNoBukti;
     f.returnForm = CodeSets::findForm(CodeSets::returnFormOfTaxKind(taxKind));
+    if (f.record->collectorStatus) f.collectorKind = QStringLiteral("Pemungut");
     for (const CodeSets::FormCode& form : CodeSets::kForms)
         if (form.taxKind == taxKind && CodeSets::findList(form.form)) f.listForms << &form;
     for (const QString& code : CodeSets::codesOf(f.record->slips)) {
@@ -50,6 +51,19 @@ QStringList FamilyDescriptor::formCodes(CodeSets::DocTable table) const {
     QStringList codes;
     for (const CodeSets::FormCode& form : CodeSets::kForms)
         if (form.taxKind == taxKind && form.table == table) codes << QString(form.form);
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+QStringList FamilyDescriptor::formsFor(const QString& agentKind, CodeSets::DocTable table) const {
+    const bool collector = isCollector(agentKind);
+    QStringList codes;
+    for (const CodeSets::FormCode& form : CodeSets::kForms) {
+        if (form.taxKind != taxKind || form.table != table) continue;
+        if (form.audience == CodeSets::Audience::Collector && !collector) continue;
+        if (form.audience == CodeSets::Audience::NonCollector && collector) continue;
+        codes << QString(form.form);
+    }
     std::sort(codes.begin(), codes.end());
     return codes;
 }

@@ -42,6 +42,10 @@ struct FamilyDescriptor {
     const CodeSets::FormCode* returnForm = nullptr;
     QList<const CodeSets::FormCode*> listForms;
     QList<SlipForm> slipForms;
+    // The agent kind (the profile's JENIS_WP) of a collector where the
+    // family's documents depend on it: "Pemungut" for PPh 22, empty for the
+    // other families.
+    QString collectorKind;
 
     // The slip form of that code (without regard to case); raises mv::Error
     // for a form that is no slip of the family.
@@ -52,6 +56,15 @@ struct FamilyDescriptor {
 
     // The list forms whose lines are kept in that table.
     QStringList listCodes(CodeSets::LineTable table) const;
+    // Whether an agent of that kind is the family's collector: exactly the
+    // collector kind, letter case counting; never for a family without one.
+    bool isCollector(const QString& agentKind) const {
+        return !collectorKind.isEmpty() && agentKind == collectorKind;
+    }
+    // The family's forms kept in the table whose audience admits an agent of
+    // that kind, in the order the codes sort.
+    QStringList formsFor(const QString& agentKind,
+                         CodeSets::DocTable table = CodeSets::DocTable::DsFormInduk) const;
     // Whether the family is offered: set in its record once it is complete.
     bool built() const { return record->built; }
     // The profile column of the signer: the proxy's or the responsible

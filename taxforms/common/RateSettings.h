@@ -15,6 +15,7 @@
 #include <QString>
 #include <QVariant>
 #include <optional>
+#include <span>
 
 #include "mv/Database.h"
 
@@ -34,5 +35,25 @@ std::optional<QList<Row>> rowsOf(const mv::Connection& connection, int article, 
 // The first row of the list (by storing, within the item) whose item is
 // `item` exactly; null when none is.
 const Row* firstOf(const QList<Row>& rows, const QString& item);
+
+// The first row's gross rate of the article, item and form: 0 without a
+// row; nothing after the message of a failed read or of an empty rate (no
+// caller resets a line to 0 on it).
+std::optional<double> defaultRate(const mv::Connection& connection, int article, const QString& item,
+                                  const QString& form);
+
+// A rate setting (KODE_FORM, ITEM_PENGHASILAN, compared exactly) and the
+// cells of a return its TARIF_JML_BRUTO fills.
+struct Entry {
+    const char* form;
+    const char* item;
+    std::span<const char* const> cells;
+};
+// The default rates of a return: each row of the article that an entry
+// names fills the entry's cells, in the order of the rows (a later row of an
+// item wins); without any row of the article the `zeroed` cells become 0.
+// False after the message of a failed read, an empty rate or a missing cell.
+bool fill(const mv::Connection& connection, int article, mv::Recordset& record,
+          std::span<const Entry> entries, std::span<const char* const> zeroed);
 
 }  // namespace RateSettings

@@ -9,6 +9,7 @@
 #include "CSPTBuilder.h"
 #include "CodeSets.h"
 #include "ExchangeFile.h"
+#include "FamilyDescriptor.h"
 #include "FormSchema.h"
 #include "SlipExportArticle.h"
 #include "mv/MessageService.h"
@@ -33,8 +34,7 @@ std::optional<DocumentSet> documentSet(int article, const QString& agentKind) {
     if (!f) return std::nullopt;
     const CodeSets::SlipExport& e = f->slipExport;
     const QString taxKind = e.ownTaxKindOnly ? QString(f->taxKind) : QString();
-    // Only "Pemungut", exactly, is a collector.
-    if (f->collectorStatus && agentKind != QLatin1StringView("Pemungut"))
+    if (f->collectorStatus && !FamilyDescriptor::of(f->taxKind).isCollector(agentKind))
         return DocumentSet{f->captions.text, {}, taxKind, CodeSets::codesOf(e.inputFormsNonCollector)};
     QStringList store = CodeSets::codesOf(f->slips);
     if (!e.attachment.isEmpty()) store << QString(e.attachment);

@@ -273,43 +273,11 @@ bool Return4_2::compute() {
 // Rates
 
 std::optional<double> Return4_2::defaultRate(int art, const QString& item, const QString& form) {
-    const auto rows = RateSettings::rowsOf(cn_, art, form);
-    if (!rows) return std::nullopt;
-    try {
-        const RateSettings::Row* row = RateSettings::firstOf(*rows, item);
-        if (!row) return 0.0;
-        // An empty rate is no rate: no carry resets a line to 0 on it.
-        if (isEmpty(row->grossRate)) throw mv::invalidUseOfNullError();
-        return vb::CDbl(row->grossRate);
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return std::nullopt;
-    }
+    return RateSettings::defaultRate(cn_, art, item, form);
 }
 
 bool Return4_2::fillRates() {
-    const auto rows = RateSettings::rowsOf(cn_, article());
-    if (!rows) return false;
-    try {
-        mv::Recordset& rs = form_;
-        if (rows->isEmpty()) {
-            for (const char* c : layout_.zeroedRates) rs.setValue(name(c), 0.0);
-            return true;
-        }
-        for (const RateSettings::Row& row : *rows) {
-            for (const RateEntry& e : layout_.rateEntries) {
-                if (row.form != QLatin1StringView(e.form) || row.item != QLatin1StringView(e.item)) continue;
-                if (isEmpty(row.grossRate)) throw mv::invalidUseOfNullError();
-                const double rate = vb::CDbl(row.grossRate);
-                for (const char* c : e.cells) rs.setValue(name(c), rate);
-                break;
-            }
-        }
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return true;
+    return RateSettings::fill(cn_, article(), form_, layout_.rateEntries, layout_.zeroedRates);
 }
 
 // ---------------------------------------------------------------------------

@@ -25,6 +25,7 @@
 
 #include "CSPTBuilder.h"
 #include "LineMap4_2.h"
+#include "RateSettings.h"
 #include "mv/Database.h"
 
 namespace Return4_2Cells {
@@ -47,13 +48,8 @@ struct Cell {
     double empty = 0;  // the value a Null cell takes
 };
 
-// A rate setting of article 4 (KODE_FORM, ITEM_PENGHASILAN, compared
-// exactly) and the cells its TARIF_JML_BRUTO fills.
-struct RateEntry {
-    const char* form;
-    const char* item;
-    CellList cells;
-};
+// A rate setting of article 4 and the cells its TARIF_JML_BRUTO fills.
+using RateEntry = RateSettings::Entry;
 
 // A form of the copy set and the schema its rows are read with in this
 // layout.

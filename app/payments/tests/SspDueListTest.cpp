@@ -311,12 +311,29 @@ TEST_F(DueListOfAStoredReturn, ThePph4ReturnOfEitherLayoutThroughItsClass) {
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
+// The PPh 22 return through its own class.
+TEST_F(DueListOfAStoredReturn, ThePph22ReturnThroughItsClass) {
+    const mv::Connection cn = db.connection();
+    mv::test::addDocument(cn, {npwp, QStringLiteral("F113202"), 3, 2009, 0}, QStringLiteral("01"),
+                          QStringLiteral("112"),
+                          mv::test::textOf(cn, QStringLiteral("F113202"),
+                                           {{QStringLiteral("NPWP"), npwp},
+                                            {QStringLiteral("B15"), 1000},
+                                            {QStringLiteral("B35"), 2000},
+                                            {QStringLiteral("B6a5"), 3000},
+                                            {QStringLiteral("B25"), 4000}}));
+    EXPECT_EQ(shown(SspDueList::ofReturn(QStringLiteral("F113202"), npwp, 3, 2009, 0)),
+              QStringList({"1 0112/100 411122/100 3000", "2 0112/401 411122/401 3000",
+                           "3 0112/402 411122/402 4000", "= 10000"}));
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
 TEST_F(DueListOfAStoredReturn, AnAbsentFamilySaysNothingAMissingReturnSaysSo) {
-    for (const char* form : {"F113202", "F113205", "X"})
+    for (const char* form : {"F113205", "X"})
         EXPECT_EQ(shown(SspDueList::ofReturn(QString::fromLatin1(form), npwp, 3, 2009, 0)),
                   QStringList{"= 0"});
     EXPECT_TRUE(messages->shown().isEmpty());
-    for (const char* form : {"F113201", "F113203", "F113204"}) {
+    for (const char* form : {"F113201", "F113202", "F113203", "F113204"}) {
         messages->clear();
         EXPECT_EQ(shown(SspDueList::ofReturn(QString::fromLatin1(form), npwp, 3, 2009, 0)),
                   QStringList{"= 0"})

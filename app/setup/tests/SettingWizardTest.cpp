@@ -129,9 +129,10 @@ TEST_F(SettingWizard, OffersOnlyArticlesWithARightAndAReturnClass) {
     frmSettingSPT* w = open();
     ASSERT_TRUE(w);
     EXPECT_TRUE(child<QRadioButton>(w, "Option5")->isEnabled());
-    // Only PPh 21/26 is offered: the PPh 23/26 and PPh 4(2) return classes
-    // have come, but a family is offered only once it is built whole (its
-    // windows among it).
+    // Only PPh 21/26 is offered: the PPh 22, PPh 23/26 and PPh 4(2) return
+    // classes have come, but a family is offered only once it is built whole
+    // (its windows among it).
+    ASSERT_TRUE(ReturnClasses::instance().contains(QStringLiteral("F113202")));
     ASSERT_TRUE(ReturnClasses::instance().contains(QStringLiteral("F113203_2009")));
     ASSERT_TRUE(ReturnClasses::instance().contains(QStringLiteral("F113204_2009")));
     for (const char* o : {"Option6", "Option7", "Option3", "Option4"})

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "MenuTree.h"
+#include "ReturnClasses.h"
 #include "StartUpFixture.h"
 #include "mv/HelpService.h"
 #include "mv/MenuLock.h"
@@ -135,6 +136,17 @@ TEST_F(MainMenu, ItemsTellTheirWindowWhatToOpen) {
         {"mnuHapusSPT", "frmHapusSPT", "DWklDagang", 4, 1},
     };
     Shell& s = shell();
+    // The PPh 22 SSP list reads the due lines of its period's return.
+    {
+        const Shell::Period p = s.period(22);
+        const int m = p.month->toInt(), y = p.year->toInt(), corr = p.correction->toInt();
+        auto ret = ReturnClasses::instance().create(QStringLiteral("F113202"));
+        ASSERT_TRUE(ret);
+        ASSERT_TRUE(ret->createReturn(s.gNPWP, m, y, corr, QStringLiteral("PT A"), QStringLiteral("JL B"),
+                                      QDate(y, m, 1).addMonths(1), QDate(y, m, 1)) &&
+                    ret->load(s.gNPWP, m, y, corr) && ret->total() && ret->store())
+            << messages->texts().join(u'|').toStdString();
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         // A list window's edit left its modes and a partner behind.

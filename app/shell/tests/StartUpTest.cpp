@@ -533,6 +533,44 @@ TEST_F(StartUp, TheServicesRatesOf2009AreMendedAndARateTheUserSetStays) {
     }
 }
 
+TEST_F(StartUp, TheCigaretteRateOfTheOlderFilesIsMendedAndARateTheUserSetStays) {
+    ASSERT_EQ(start(), Outcome::Ready);
+    menu.reset();
+    const mv::Connection cn = db.connection();
+    const auto rows = [&] {
+        QStringList out;
+        mv::Cursor c =
+            cn.cursor(QStringLiteral("SELECT TARIF_JML_BRUTO FROM SETTING_TARIF_PPH WHERE PASAL = 22 "
+                                     "AND KODE_FORM = 'F113305' AND ITEM_PENGHASILAN = 'B2' ORDER BY "
+                                     "rowid"));
+        while (c.next()) out << c.value(0).toString();
+        return out;
+    };
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("0.15")});
+    const struct {
+        double stored;
+        const char* after;
+    } cases[] = {{1.5, "0.15"}, {0.15, "0.15"}, {2, "2"}, {0, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        cn.execute(QStringLiteral("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = ? WHERE PASAL = 22 AND "
+                                  "KODE_FORM = 'F113305' AND ITEM_PENGHASILAN = 'B2'"),
+                   {c.stored});
+        for (int run = 1; run <= 2; ++run) {
+            mCreaTable steps;
+            steps.pMendTarifRokok();
+            EXPECT_EQ(rows(), QStringList{QLatin1StringView(c.after)}) << run;
+        }
+    }
+    cn.execute(QStringLiteral("DELETE FROM SETTING_TARIF_PPH WHERE PASAL = 22 AND KODE_FORM = 'F113305'"));
+    {
+        mCreaTable steps;
+        steps.pMendTarifRokok();
+    }
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
 TEST_F(StartUp, FaultsInAReferenceLoadLeaveTheDatabaseAsItWas) {
     for (const Reference& r : kReferences) {
         SCOPED_TRACE(r.file);
@@ -598,12 +636,16 @@ TEST_F(StartUp, FaultsInTheUpgradesNeverLeaveAWrongRow) {
                            "'F113204_2009')"));
         cn.execute(QStringLiteral("DELETE FROM SETTING_TARIF_PPH WHERE PASAL IN (1736, 2136)"));
         cn.execute(QStringLiteral("DROP TABLE IF EXISTS SETTING_PS_17_UU36"));
+        cn.execute(
+            QStringLiteral("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = 1.5 WHERE PASAL = 22 AND "
+                           "KODE_FORM = 'F113305' AND ITEM_PENGHASILAN = 'B2'"));
     };
     const auto upgrade = [] {
         mCreaTable steps;
         steps.pCreateTarif17UU36();
         steps.pAddTarifUU36();
         steps.pUpdatePTKP2009();
+        steps.pMendTarifRokok();
         steps.pAddSchemaF113306_2009();
         steps.pAddSchemaF113203_2009();
         steps.pAddSchemaF113204_2009();

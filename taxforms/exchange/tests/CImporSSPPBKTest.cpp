@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "CEksporSSPPBK.h"
+#include "CF113202.h"
 #include "CGeneralClass.h"
 #include "CImporSSPPBK.h"
 #include "ReturnClasses.h"
@@ -177,13 +178,38 @@ TEST_F(ImportFixture, AWithoutReturnUpdateChangesNothingAndAnUnknownFormFails) {
     CImporSSPPBK imp;
     EXPECT_TRUE(imp.pUpdateSPTPPh21(kNpwp, 3, 2010));
     EXPECT_TRUE(messages->shown().isEmpty());
-    cn.execute(QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                              "KD_PEMBETULAN_KE, NOBUKTI) VALUES (?, 'F113202', '01', 3, 2010, 0, '-')"),
+}
+
+// The PPh 22 return takes the count into C3 and ticks box 3, in its latest
+// correction only.
+TEST_F(ImportFixture, ThePph22ReturnTakesTheCountAndItsTick) {
+    for (int corr : {0, 1}) {
+        CF113202 ret;
+        ASSERT_TRUE(ret.pCreateF113202Hdr(kNpwp, QStringLiteral("F113202"), QStringLiteral("01"), 3, 2010,
+                                          corr, QStringLiteral("-"), QStringLiteral("112"),
+                                          QStringLiteral("PT A"), QStringLiteral("JL B"), QDate(2010, 4, 1),
+                                          QDate(2010, 4, 10), QStringLiteral("Pemungut")));
+        ASSERT_TRUE(ret.pGetF113202(kNpwp, 3, QStringLiteral("2010"), QString::number(corr)));
+        ASSERT_TRUE(ret.pHitPjk3202(1));
+        ret.aCHKC3(0);
+        ASSERT_TRUE(ret.pUpdate());
+    }
+    cn.execute(
+        QStringLiteral("INSERT INTO datSSP (NPWP, KODEPASAL, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, JmlByr) "
+                       "VALUES (?, 22, '032010', '0112', '100', '2010-03-05', '1', 5), (?, 22, '032010', "
+                       "'0119', '100', '2010-03-06', '2', 5)"),
+        {kNpwp, kNpwp});
+    cn.execute(QStringLiteral("INSERT INTO datGorvine (PASAL, NoBuktiPBK, MsPjkPBK, ThPjkPBK, NPWPTertuju, "
+                              "JumlahPBK) VALUES (22, 'P-1', 3, 2010, ?, 1)"),
                {kNpwp});
-    if (!ReturnClasses::instance().contains(QStringLiteral("F113202"))) {
-        EXPECT_FALSE(imp.pUpdateSPTPPh22(kNpwp, 3, 2010));
-        ASSERT_EQ(messages->shown().size(), 1);
-        EXPECT_TRUE(messages->texts().first().contains(QStringLiteral("F113202")));
+    CImporSSPPBK imp;
+    EXPECT_TRUE(imp.pUpdateSPTPPh22(kNpwp, 3, 2010));
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join('|').toStdString();
+    for (int corr : {0, 1}) {
+        CF113202 ret;
+        ASSERT_TRUE(ret.pGetF113202(kNpwp, 3, QStringLiteral("2010"), QString::number(corr)));
+        EXPECT_EQ(ret.rs22Form().value(QStringLiteral("C3")).toDouble(), corr == 1 ? 3 : 0) << corr;
+        EXPECT_EQ(ret.gChk3().toInt(), corr == 1 ? 1 : 0) << corr;
     }
 }
 

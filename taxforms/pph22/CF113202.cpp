@@ -1,0 +1,572 @@
+#include "CF113202.h"
+
+#include "DocumentStore.h"
+#include "Family22.h"
+#include "PaymentCounts.h"
+#include "RateSettings.h"
+#include "mv/ActionScope.h"
+#include "mv/MessageService.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+using namespace Family22;
+
+namespace {
+
+QString name(const char* n) {
+    return QString::fromLatin1(n);
+}
+
+bool isEmpty(const QVariant& v) {
+    return vb::IsNull(v) || vb::IsEmpty(v);
+}
+
+mv::Error dataError(const QString& text) {
+    return mv::Error(mv::err::DataError, text);
+}
+
+// The cell's field, raising the data layer's "Item cannot be found" for a
+// cell the record lacks.
+int fieldOf(const mv::Recordset& rs, const QString& cell) {
+    const int i = rs.fieldIndex(cell);
+    if (i < 0) rs.value(cell);
+    return i;
+}
+
+const QString kDocuments = QStringLiteral("DS_FORM_INDUK");
+const QString kLines = QStringLiteral("DS_FORM_LAMPIRAN");
+const QString kSspDocuments = QStringLiteral("DAT_SSP_PPh22");
+const QString kSspLines = QStringLiteral("LAMPIRAN_SSP_PPh22");
+
+// The normalisation, in the order of its steps; then TotB as the sum of the
+// eight taxes.
+enum class Kind { Text, Floored, Zero, Tick };
+struct Cell {
+    const char* name;
+    Kind kind;
+    qint16 tick = 0;
+};
+// clang-format off
+const Cell kCells[] = {
+    {"B11", Kind::Text},
+    {"B13", Kind::Floored}, {"B23", Kind::Floored}, {"B33", Kind::Floored}, {"B4a3", Kind::Floored},
+    {"B4b3", Kind::Floored}, {"B53", Kind::Floored}, {"B6a3", Kind::Floored}, {"B6b3", Kind::Floored},
+    {"B14", Kind::Zero}, {"B24", Kind::Zero}, {"B34", Kind::Zero}, {"B4a4", Kind::Zero}, {"B4b4", Kind::Zero},
+    {"B54", Kind::Zero},
+    {"B15", Kind::Floored}, {"B25", Kind::Floored}, {"B35", Kind::Floored}, {"B4a5", Kind::Floored},
+    {"B4b5", Kind::Floored}, {"B55", Kind::Floored}, {"B6a5", Kind::Floored}, {"B6b5", Kind::Floored},
+    {"CHKC1", Kind::Tick, 1}, {"CHKC2", Kind::Tick, 1}, {"CHKC3", Kind::Tick, 1}, {"CHKC4", Kind::Tick, 0},
+    {"CHKC5", Kind::Tick, 1}, {"CHKC6", Kind::Tick, 1}, {"CHKC7", Kind::Tick, 0}, {"CHKC8", Kind::Tick, 0},
+    {"C2", Kind::Zero}, {"C3", Kind::Zero},
+};
+// clang-format on
+const char* const kTaxes[] = {"B15", "B25", "B35", "B4a5", "B4b5", "B55", "B6a5", "B6b5"};
+
+// The default rates of article 22 and the cells they fill; without any row
+// of the article the six rate cells become 0.
+const char* const kB24[] = {"B24"};
+const char* const kB4a4[] = {"B4a4"};
+const char* const kB4b4[] = {"B4b4"};
+const RateSettings::Entry kRates[] = {
+    {"F113305", "B2", kB24}, {"F113303", "B3a4", kB4a4}, {"F113303", "B3b4", kB4b4}};
+const char* const kZeroedRates[] = {"B14", "B24", "B34", "B4a4", "B4b4", "B54"};
+
+// The six commodities every installation starts with.
+const char* const kDefaultCommodities[] = {"PREMIX/SUPER TT", "SOLAR",   "PREMIUM",
+                                           "MINYAK TANAH",    "GAS LPG", "PELUMAS"};
+const double kDefaultNetRate = 0.3;
+
+struct Commodity {
+    QString name;
+    QVariant netRate;
+};
+
+// The PPh 22 commodities in the order of their codes; an empty table gets
+// the six defaults first. A commodity without a name is refused.
+QList<Commodity> commodities(const mv::Connection& cn) {
+    QList<Commodity> out;
+    mv::Cursor c = cn.cursor(QStringLiteral("SELECT KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO FROM "
+                                            "JENIS_KOMODITI WHERE PASAL = ? ORDER BY KODE_KOMODITI"),
+                             {CodeSets::Article::PPh22});
+    while (c.next()) {
+        if (isEmpty(c.value(1)))
+            throw dataError(QStringLiteral("Komoditi PPh Pasal 22 Kode %1 Tidak Mempunyai Nama")
+                                .arg(c.value(0).toString()));
+        out.append({c.value(1).toString().trimmed(), c.value(2)});
+    }
+    if (!out.isEmpty()) return out;
+    mv::Statement insert = cn.prepare(QStringLiteral(
+        "INSERT INTO JENIS_KOMODITI (KODE_KOMODITI, NAMA_KOMODITI, PASAL, TARIF_NETTO) VALUES (?, ?, ?, ?)"));
+    int code = 0;
+    for (const char* n : kDefaultCommodities) {
+        ++code;
+        insert.exec({QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0')), name(n),
+                     CodeSets::Article::PPh22, kDefaultNetRate});
+        out.append({name(n), kDefaultNetRate});
+    }
+    return out;
+}
+
+}  // namespace
+
+CF113202::CF113202() {
+    cn_ = store::openConnection();
+}
+
+CF113202::~CF113202() = default;
+
+void CF113202::rs22Hdr(const mv::Recordset& rs) {
+    row_ = rs;
+    seen_.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Storing, creating, loading
+
+bool CF113202::pUpdate() {
+    mv::ActionScope scope;
+    if (!store::saveFormText(cn_, builder_, form_, row_, seen_)) return false;
+    return scope.commit();
+}
+
+bool CF113202::pCreateF113202Hdr(const QString& sNPWP, const QString&, const QString& sJnsDok, int iMsPjk,
+                                 int iThPjk, int iCorrSeq, const QString&, const QString& sJnsPjk,
+                                 const QString& sNmWP, const QString& sAlamat, const QDate& dTgl_Setor,
+                                 const QDate& dTgl_Rekam, const QString& strJenisWP) {
+    mv::ActionScope scope;
+    try {
+        const QString family = Family22::taxKind();
+        store::NewReturn r{sNPWP, returnForm(), sJnsDok, sJnsPjk,   iMsPjk,     iThPjk, iCorrSeq,
+                           {},    {},           {},      caption(), dTgl_Rekam, {},     {}};
+        r.returnText = [&] {
+            return store::composeText(
+                cn_, returnForm(), {sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor, dTgl_Setor});
+        };
+        const QVariantList identity{sNPWP, sNmWP, sAlamat};
+        // The SSP lists of an agent who is no collector name the collector,
+        // which their windows fill in.
+        const QVariantList sspIdentity =
+            descriptor().isCollector(strJenisWP) ? identity : QVariantList{QString(), QString(), QString()};
+        const QVariantList period{iMsPjk, iThPjk, iCorrSeq};
+        auto text = [&](QLatin1StringView form, const QVariantList& values) {
+            return [&, form, values] { return store::composeText(cn_, QString(form), values); };
+        };
+        r.headers << store::NewHeader{kDocuments,
+                                      kLines,
+                                      QString(kSlipListForm),
+                                      QString(kSlipListKind),
+                                      family,
+                                      {},
+                                      text(kSlipListForm, identity + period + QVariantList{0, 0})}
+                  << store::NewHeader{kSspDocuments,
+                                      kSspLines,
+                                      QString(kImportListForm),
+                                      QString(kImportListKind),
+                                      family,
+                                      {},
+                                      text(kImportListForm, sspIdentity + period + QVariantList{0})}
+                  << store::NewHeader{kSspDocuments,
+                                      kSspLines,
+                                      QString(kSelfPaidListForm),
+                                      QString(kSelfPaidListKind),
+                                      family,
+                                      {},
+                                      text(kSelfPaidListForm, identity + period + QVariantList{0, 0})};
+        const QList<Commodity> goods = commodities(cn_);
+        for (qsizetype p = 0; p < goods.size(); ++p) {
+            const Commodity& g = goods[p];
+            r.headers << store::NewHeader{
+                kSspDocuments,
+                kSspLines,
+                QString(kOilGasListForm),
+                commodityKind(int(p + 1)),
+                family,
+                g.name,
+                text(kOilGasListForm, sspIdentity + period + QVariantList{g.name, g.netRate, 0, 0, 0, 0})};
+        }
+        store::createReturn(cn_, r);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+bool CF113202::pGetF113202(const QString& sNPWP, int NBulan, const QString& NTahun,
+                           const QString& Pembetulan) {
+    row_ = {};
+    seen_.clear();
+    form_ = {};
+    try {
+        row_ = cn_.query(
+            QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND "
+                           "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND MS_PAJAK = ?"),
+            {sNPWP, returnForm(), vb::CLng(QVariant(NTahun)), vb::CLng(QVariant(Pembetulan)), NBulan});
+        if (!row_.isEmpty()) row_.moveFirst();
+        form_ = builder_.pBuildSPT(returnForm(), row_);
+        if (form_.isNull())
+            throw dataError(QStringLiteral("Data %1 %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca")
+                                .arg(caption())
+                                .arg(NBulan)
+                                .arg(NTahun, Pembetulan));
+        // No return stored: the data layer's "no current record".
+        if (row_.isEmpty()) row_.value(0);
+        row_.moveFirst();
+        form_.moveFirst();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Computation
+
+bool CF113202::pHitPjk3202(int) {
+    try {
+        mv::Recordset& rs = form_;
+        for (const Cell& c : kCells) {
+            const int i = fieldOf(rs, name(c.name));
+            const QVariant v = rs.value(i);
+            switch (c.kind) {
+                case Kind::Text:
+                    if (isEmpty(v)) rs.setValue(i, QString());
+                    break;
+                case Kind::Floored:
+                    rs.setValue(i, isEmpty(v) ? 0.0 : vb::Int(vb::CDbl(v)));
+                    break;
+                case Kind::Zero:
+                    if (isEmpty(v)) rs.setValue(i, 0.0);
+                    break;
+                case Kind::Tick:
+                    if (isEmpty(v)) rs.setValue(i, c.tick);
+                    break;
+            }
+        }
+        double sum = 0;
+        for (const char* c : kTaxes) sum += vb::CDbl(rs.value(name(c)));
+        rs.setValue(QStringLiteral("TotB"), sum);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Rates
+
+std::optional<double> CF113202::pGetDefaultTaxRate(int iKdPasal, const QString& strKdPhsl,
+                                                   const QString& strKdForm) {
+    return RateSettings::defaultRate(cn_, iKdPasal, strKdPhsl, strKdForm);
+}
+
+bool CF113202::getTaxRate() {
+    return RateSettings::fill(cn_, article(), form_, kRates, kZeroedRates);
+}
+
+// ---------------------------------------------------------------------------
+// Cells
+
+void CF113202::set(const char* cell, const QVariant& v) {
+    store::setCell(form_, name(cell), v);
+}
+
+double CF113202::number(const char* cell) const {
+    return store::doubleCell(form_, name(cell));
+}
+
+QVariant CF113202::value(const char* cell) const {
+    return store::variantCell(form_, name(cell));
+}
+
+void CF113202::setLine(const char* cell, double v, const char* base, const char* rate, const char* tax) {
+    try {
+        form_.setValue(name(cell), v);
+        const QVariant b = form_.value(name(base));
+        const QVariant r = form_.value(name(rate));
+        form_.setValue(name(tax),
+                       isEmpty(b) || isEmpty(r) ? QVariant() : QVariant(vb::CDbl(r) * vb::CDbl(b) * 0.01));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+    }
+}
+
+QString CF113202::aB11() {
+    try {
+        const int i = fieldOf(form_, QStringLiteral("B11"));
+        if (vb::IsNull(form_.value(i))) form_.setValue(i, QString());
+        return form_.value(i).toString();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+void CF113202::aB11(const QString& v) {
+    set("B11", v);
+}
+void CF113202::aB13(double v) {
+    set("B13", v);
+}
+double CF113202::aB14() const {
+    return number("B14");
+}
+void CF113202::aB14(double v) {
+    set("B14", v);
+}
+void CF113202::aB15(double v) {
+    set("B15", v);
+}
+void CF113202::aB23(double v) {
+    set("B23", v);
+}
+void CF113202::aB24(double v) {
+    set("B24", v);
+}
+void CF113202::aB25(double v) {
+    set("B25", v);
+}
+void CF113202::aB33(double v) {
+    setLine("B33", v, "B33", "B34", "B35");
+}
+void CF113202::aB34(double v) {
+    setLine("B34", v, "B33", "B34", "B35");
+}
+void CF113202::aB35(double v) {
+    set("B35", v);
+}
+void CF113202::aB4a3(double v) {
+    set("B4a3", v);
+}
+void CF113202::aB4a4(double v) {
+    set("B4a4", v);
+}
+void CF113202::aB4a5(double v) {
+    set("B4a5", v);
+}
+void CF113202::aB4b3(double v) {
+    set("B4b3", v);
+}
+void CF113202::aB4b4(double v) {
+    set("B4b4", v);
+}
+void CF113202::aB4b5(double v) {
+    set("B4b5", v);
+}
+void CF113202::aB53(double v) {
+    setLine("B53", v, "B53", "B54", "B55");
+}
+void CF113202::aB54(double v) {
+    setLine("B54", v, "B53", "B54", "B55");
+}
+void CF113202::aB55(double v) {
+    set("B55", v);
+}
+void CF113202::aB6a3(double v) {
+    set("B6a3", v);
+}
+void CF113202::aB6a5(double v) {
+    set("B6a5", v);
+}
+void CF113202::aB6b3(double v) {
+    set("B6b3", v);
+}
+void CF113202::aB6b5(double v) {
+    set("B6b5", v);
+}
+void CF113202::aC2(const QVariant& v) {
+    set("C2", v);
+}
+void CF113202::aC3(const QVariant& v) {
+    set("C3", v);
+}
+void CF113202::aCHKC1(const QVariant& v) {
+    set("CHKC1", v);
+}
+void CF113202::aCHKC2(const QVariant& v) {
+    set("CHKC2", v);
+}
+void CF113202::aCHKC3(const QVariant& v) {
+    set("CHKC3", v);
+}
+void CF113202::aCHKC4(const QVariant& v) {
+    set("CHKC4", v);
+}
+void CF113202::aCHKC5(const QVariant& v) {
+    set("CHKC5", v);
+}
+void CF113202::aCHKC6(const QVariant& v) {
+    set("CHKC6", v);
+}
+void CF113202::aCHKC7(const QVariant& v) {
+    set("CHKC7", v);
+}
+void CF113202::achkC8(const QVariant& v) {
+    set("chkC8", v);
+}
+QVariant CF113202::gChk1() const {
+    return value("CHKC1");
+}
+QVariant CF113202::gChk2() const {
+    return value("CHKC2");
+}
+QVariant CF113202::gChk3() const {
+    return value("CHKC3");
+}
+QVariant CF113202::gChk4() const {
+    return value("CHKC4");
+}
+QVariant CF113202::gChk5() const {
+    return value("CHKC5");
+}
+QVariant CF113202::gChk6() const {
+    return value("CHKC6");
+}
+QVariant CF113202::gChk7() const {
+    return value("CHKC7");
+}
+QVariant CF113202::gChk8() const {
+    return value("CHKC8");
+}
+QVariant CF113202::aNPWP() const {
+    return value("npwp");
+}
+QVariant CF113202::aTGL_SETOR() const {
+    return value("TGL_SETOR");
+}
+void CF113202::aTGL_SETOR(const QVariant& v) {
+    set("TGL_SETOR", v);
+}
+QVariant CF113202::aTGL_LAPOR() const {
+    return value("TGL_LAPOR");
+}
+void CF113202::aTGL_LAPOR(const QVariant& v) {
+    set("TGL_LAPOR", v);
+}
+
+// ---------------------------------------------------------------------------
+// Correction copies
+
+bool CF113202::copy(const QString& sourceNpwp, const QString& targetNpwp, const QString& taxKind, int month,
+                    int year, int correction, bool ssp) {
+    mv::ActionScope scope;
+    try {
+        store::CorrectionCopy c{
+            sourceNpwp,           targetNpwp, taxKind, month, year, correction, sourceNpwp != targetNpwp,
+            provisionalNoBukti(), caption(),  {}};
+        QStringList ownForms;
+        QStringList otherForms;
+        for (QLatin1StringView f : kCopyForms) (ssp ? otherForms : ownForms) << QString(f);
+        for (QLatin1StringView f : kSspCopyForms) (ssp ? ownForms : otherForms) << QString(f);
+        // The agent's NPWP item takes the new NPWP where it holds the old
+        // one: the blank identity of a non-collector's SSP list header, or
+        // the collector it names, stays.
+        for (const QString& f : ownForms)
+            c.forms.append({f, CodeSets::schemaName(f, false), QStringLiteral("NPWP"),
+                            isProvisional(f, provisionalNoBukti()), true});
+        if (ssp) {
+            c.documents = kSspDocuments;
+            c.lines = kSspLines;
+        } else {
+            // A correction spans both stores, the document store's copy
+            // first: the target's SSP rows refuse it too.
+            c.alsoEmpty = {{kSspDocuments, otherForms}, {kSspLines, otherForms}};
+        }
+        store::copyCorrection(cn_, builder_, c);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+bool CF113202::pCopyAllData(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk,
+                            int iCorrSeq) {
+    return copy(sNPWP, sNPWP, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq, false);
+}
+
+bool CF113202::pCopyAllDataSSP(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk,
+                               int iCorrSeq) {
+    return copy(sNPWP, sNPWP, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq, true);
+}
+
+bool CF113202::pCopyAllDataOldKPP(const QString& sOldNPWP, const QString& sNewNPWP, const QString& skdJnsPjk,
+                                  int iMsPjk, int iThPjk, int iCorrSeq) {
+    return copy(sOldNPWP, sNewNPWP, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq, false);
+}
+
+bool CF113202::pCopyAllDataSSPOldKPP(const QString& sOldNPWP, const QString& sNewNPWP,
+                                     const QString& skdJnsPjk, int iMsPjk, int iThPjk, int iCorrSeq) {
+    return copy(sOldNPWP, sNewNPWP, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq, true);
+}
+
+// ---------------------------------------------------------------------------
+// Totals and counts
+
+QVariant CF113202::aTotB() const {
+    return value("TotB");
+}
+
+std::optional<double> CF113202::aJumlahSSPMigasImpor(const QString& sNPWP, int iMsPjk, int iThPjk,
+                                                     int iKdPemb) {
+    try {
+        mv::Params p{sNPWP, iMsPjk, iThPjk, iKdPemb, provisionalNoBukti()};
+        for (QLatin1StringView f : kCollectedSspForms) p << QString(f);
+        // An SSP window open on a new SSP holds it under "-": no payment yet.
+        return cn_
+            .scalar(
+                QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE NPWP = ? AND MS_PAJAK = ? AND "
+                               "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ? AND KD_FORM IN (%1)")
+                    .arg(mv::placeholders(kCollectedSspForms.size())),
+                p)
+            .toDouble();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+std::optional<double> CF113202::aJumlahPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk) {
+    return PaymentCounts::transfers(cn_, sNPWP, iPasal, iMsPjk, iThPjk, false);
+}
+
+std::optional<double> CF113202::aJumlahSSP(const QString& sNPWP, const QString& sMsPjk,
+                                           const QString& sThPjk) {
+    return PaymentCounts::paymentSlips(cn_, article(), sNPWP, sMsPjk, sThPjk, false);
+}
+
+std::optional<double> CF113202::aTotalNominalSSP(const QString& sNPWP, const QString& sMsPjk,
+                                                 const QString& sThPjk) {
+    return PaymentCounts::paymentSlips(cn_, article(), sNPWP, sMsPjk, sThPjk, true);
+}
+
+std::optional<double> CF113202::aTotalNominalPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk) {
+    return PaymentCounts::transfers(cn_, sNPWP, iPasal, iMsPjk, iThPjk, true);
+}
+
+double CF113202::aB15() const {
+    return number("B15");
+}
+double CF113202::aB25() const {
+    return number("B25");
+}
+double CF113202::aB35() const {
+    return number("B35");
+}
+double CF113202::aB4a5() const {
+    return number("B4a5");
+}
+double CF113202::aB4b5() const {
+    return number("B4b5");
+}
+double CF113202::aB55() const {
+    return number("B55");
+}
+double CF113202::aB6a5() const {
+    return number("B6a5");
+}
+double CF113202::aB6b5() const {
+    return number("B6b5");
+}

@@ -1,0 +1,186 @@
+#pragma once
+// The PPh 22 monthly return (form F113202, tax kind "112", its 42-item
+// record read with the schema "F113202"): creates the return of a period
+// with the empty headers of the family's four kinds of list, loads it into
+// its form record, reaches its cells, normalises and totals it, fills its
+// default rates, stores it, copies the family into the next correction
+// (also from the NPWP held before a move) and counts the period's payment
+// documents. Members stand in the order of the class's interface.
+//
+// Members that write or compute answer whether their work landed, values
+// answer nothing after a failed read; every failure has been shown (or
+// recorded on the caller's ActionScope) by then. Members that write open an
+// ActionScope of their own, nested in the caller's when there is one. Cell
+// members work on the loaded record in memory until pUpdate; a failure shows
+// one message and leaves the cell as it was:
+//   - amount and rate setters store the number, unrounded; only the base
+//     and rate setters of lines 3 and 5 compute: B35 (B55) = rate x base x
+//     0.01, unrounded, Null when either is empty;
+//   - aC2, aC3, the tick and the date setters store the value as given;
+//   - number getters read the cell; an empty cell shows invalid use of Null
+//     and reads 0; aTotB, the tick getters and the variant getters give the
+//     cell, Null when empty, without a message;
+//   - aB11 get stores an empty text into an empty cell first.
+// Cells are found by name without regard to case.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+#include "CSPTBuilder.h"
+#include "mv/Database.h"
+
+class CF113202 {
+  public:
+    CF113202();
+    ~CF113202();
+    CF113202(const CF113202&) = delete;
+    CF113202& operator=(const CF113202&) = delete;
+
+    // The record of the loaded return and its stored row.
+    mv::Recordset rs22Form() const { return form_; }
+    void rs22Form(const mv::Recordset& rs) { form_ = rs; }
+    mv::Recordset rs22Hdr() const { return row_; }
+    void rs22Hdr(const mv::Recordset& rs);
+
+    // Stores the record; refused when another program changed or deleted the
+    // row since the load. Only DAT_FORM changes.
+    bool pUpdate();
+    // Creates the return of a period (kept when it exists) with the headers
+    // of its lists: D113204, D113203, DImporDbyrSdr and one D113202 per
+    // PPh 22 commodity in the order of their codes (the six defaults first
+    // when the commodity table has none). A header is kept while the return
+    // or a line of its list is there; a bare leftover is replaced. The
+    // D113203 and D113202 headers name the agent only for a collector
+    // (`strJenisWP`). Refused: a period and correction held under another
+    // NPWP, a commodity without a name. `snmForm` and `sNoBukti` are not used.
+    bool pCreateF113202Hdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                           int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
+                           const QString& sNmWP, const QString& sAlamat, const QDate& dTgl_Setor,
+                           const QDate& dTgl_Rekam, const QString& strJenisWP);
+    // Loads the return by NPWP, form, month, year and correction (the two
+    // texts read as numbers); document kind and tax kind take no part. A
+    // period without a return shows one message and gives false.
+    bool pGetF113202(const QString& sNPWP, int NBulan, const QString& NTahun, const QString& Pembetulan);
+    // Defaults, whole rupiah and TotB. `nrec` is not used.
+    bool pHitPjk3202(int nrec = 1);
+    // The first row's rate of the article, income item and form; 0 without a
+    // row, nothing when the read failed.
+    std::optional<double> pGetDefaultTaxRate(int iKdPasal, const QString& strKdPhsl,
+                                             const QString& strKdForm);
+
+    // ---- Cells.
+    QString aB11();
+    void aB11(const QString& v);
+    void aB13(double v);
+    double aB14() const;
+    void aB14(double v);
+    void aB15(double v);
+    void aB23(double v);
+    void aB24(double v);
+    void aB25(double v);
+    void aB33(double v);
+    void aB34(double v);
+    void aB35(double v);
+    void aB4a3(double v);
+    void aB4a4(double v);
+    void aB4a5(double v);
+    void aB4b3(double v);
+    void aB4b4(double v);
+    void aB4b5(double v);
+    void aB53(double v);
+    void aB54(double v);
+    void aB55(double v);
+    void aB6a3(double v);
+    void aB6a5(double v);
+    void aB6b3(double v);
+    void aB6b5(double v);
+    void aC2(const QVariant& v);
+    void aC3(const QVariant& v);
+    void aCHKC1(const QVariant& v);
+    void aCHKC2(const QVariant& v);
+    void aCHKC3(const QVariant& v);
+    void aCHKC4(const QVariant& v);
+    void aCHKC5(const QVariant& v);
+    void aCHKC6(const QVariant& v);
+    void aCHKC7(const QVariant& v);
+    void achkC8(const QVariant& v);
+    QVariant gChk1() const;
+    QVariant gChk2() const;
+    QVariant gChk3() const;
+    QVariant gChk4() const;
+    QVariant gChk5() const;
+    QVariant gChk6() const;
+    QVariant gChk7() const;
+    QVariant gChk8() const;
+    QVariant aNPWP() const;
+    QVariant aTGL_SETOR() const;
+    void aTGL_SETOR(const QVariant& v);
+    QVariant aTGL_LAPOR() const;
+    void aTGL_LAPOR(const QVariant& v);
+
+    // The default rates of article 22 into the loaded record: "B2"/F113305
+    // into B24, "B3a4"/F113303 into B4a4, "B3b4"/F113303 into B4b4 (items
+    // exact, later rows win); without any article-22 row the six rate cells
+    // become 0.
+    bool getTaxRate();
+
+    // ---- Correction copy of the family's documents and list lines into
+    // correction iCorrSeq + 1: the document store's and DAT_SSP_PPh22's. Each
+    // refused (nothing written) when the target holds a document or line of
+    // the family, or the source holds none; provisional slips and SSP inputs
+    // ("-") stay behind.
+    bool pCopyAllData(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk, int iCorrSeq);
+    bool pCopyAllDataSSP(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk,
+                         int iCorrSeq);
+
+    // ---- Totals and counts. The counts need no loaded return; nothing after
+    // a failed read or an empty amount.
+    QVariant aTotB() const;
+    // The oil and gas and import SSP inputs of the period and correction,
+    // provisional ones left out (attachment C2).
+    std::optional<double> aJumlahSSPMigasImpor(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
+    // The transfers of payment of the article received for the period, the
+    // provisional one left out.
+    std::optional<double> aJumlahPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk);
+    // The PPh 22 payment slips of the period ("3" and "03" alike): their
+    // number, and the sum of their amounts.
+    std::optional<double> aJumlahSSP(const QString& sNPWP, const QString& sMsPjk, const QString& sThPjk);
+    std::optional<double> aTotalNominalSSP(const QString& sNPWP, const QString& sMsPjk,
+                                           const QString& sThPjk);
+    std::optional<double> aTotalNominalPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk);
+    double aB15() const;
+    double aB25() const;
+    double aB35() const;
+    double aB4a5() const;
+    double aB4b5() const;
+    double aB55() const;
+    double aB6a5() const;
+    double aB6b5() const;
+
+    // ---- The move to a new NPWP: the copies above from the rows held under
+    // the old NPWP, stored under the new one, which the agent's NPWP items
+    // take (a list header's blank or other identity stays).
+    bool pCopyAllDataOldKPP(const QString& sOldNPWP, const QString& sNewNPWP, const QString& skdJnsPjk,
+                            int iMsPjk, int iThPjk, int iCorrSeq);
+    bool pCopyAllDataSSPOldKPP(const QString& sOldNPWP, const QString& sNewNPWP, const QString& skdJnsPjk,
+                               int iMsPjk, int iThPjk, int iCorrSeq);
+
+  private:
+    void set(const char* cell, const QVariant& v);
+    double number(const char* cell) const;
+    QVariant value(const char* cell) const;
+    // Stores the line's own cell, then its tax from base and rate.
+    void setLine(const char* cell, double v, const char* base, const char* rate, const char* tax);
+    bool copy(const QString& sourceNpwp, const QString& targetNpwp, const QString& taxKind, int month,
+              int year, int correction, bool ssp);
+
+    mv::Connection cn_;
+    CSPTBuilder builder_;
+    mv::Recordset row_;
+    // What the stored row held when loaded, and what this object stored.
+    QStringList seen_;
+    mv::Recordset form_;
+};

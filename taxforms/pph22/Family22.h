@@ -1,0 +1,77 @@
+#pragma once
+// What is the PPh 22 family's own: its descriptor (tax kind "112", article
+// 22, counter suffix "/PPH22", return F113202 "01", the collection-slip list
+// D113204 in the document store, the oil and gas lists D113202 (one per
+// commodity), the import SSP list D113203 and the self-paid import list
+// DImporDbyrSdr with the four SSP input forms in DAT_SSP_PPh22, and the three
+// slip forms, all from CodeSets), the names its classes use for them and the
+// copy sets of a correction. The steps every family shares live in the
+// document store of taxforms/common.
+
+#include <QLatin1StringView>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "FamilyDescriptor.h"
+
+namespace Family22 {
+
+const FamilyDescriptor& descriptor();
+
+QString taxKind();
+int article();
+QString returnForm();
+QString returnKind();
+
+// The lists: the collection slips' in the document store, the SSP lists in
+// DAT_SSP_PPh22 (their lines in LAMPIRAN_SSP_PPh22). One oil and gas list per
+// PPh 22 commodity: the kind follows the commodity's position
+// (CodeSets::commodityHeaderKind), "07" for the first.
+inline constexpr QLatin1StringView kSlipListForm{"D113204"};
+inline constexpr QLatin1StringView kSlipListKind{"09"};
+inline constexpr QLatin1StringView kOilGasListForm{"D113202"};
+inline constexpr QLatin1StringView kImportListForm{"D113203"};
+inline constexpr QLatin1StringView kImportListKind{"08"};
+inline constexpr QLatin1StringView kSelfPaidListForm{"DImporDbyrSdr"};
+inline constexpr QLatin1StringView kSelfPaidListKind{"12"};
+
+// The slip forms and the SSP inputs.
+inline constexpr QLatin1StringView kImportSlip{"F113303"};
+inline constexpr QLatin1StringView kIndustrySlip{"F113304"};
+inline constexpr QLatin1StringView kCigaretteSlip{"F113305"};
+inline constexpr QLatin1StringView kOilGasFinal{"PPh22MigasFinal"};
+inline constexpr QLatin1StringView kOilGasNotFinal{"PPh22MigasTdkFinal"};
+inline constexpr QLatin1StringView kImportSsp{"PPh22Impor"};
+inline constexpr QLatin1StringView kSelfPaidImportSsp{"PPh22ImporDbyrSdr"};
+
+// The copy set of a correction in the document store, in the order the codes
+// sort: the slip list, the return, the three slip forms.
+inline constexpr std::array<QLatin1StringView, 5> kCopyForms{kSlipListForm, QLatin1StringView{"F113202"},
+                                                             kImportSlip, kIndustrySlip, kCigaretteSlip};
+// The copy set in DAT_SSP_PPh22, in the order the codes sort (the lines of
+// the three lists in LAMPIRAN_SSP_PPh22).
+inline constexpr std::array<QLatin1StringView, 7> kSspCopyForms{
+    kOilGasListForm, kImportListForm, kSelfPaidListForm, kOilGasFinal,
+    kOilGasNotFinal, kImportSsp,      kSelfPaidImportSsp};
+// The SSP inputs paid by importers or buyers: the count of attachment C2.
+inline constexpr std::array<QLatin1StringView, 3> kCollectedSspForms{kImportSsp, kOilGasFinal,
+                                                                     kOilGasNotFinal};
+
+// "SPT Zuvu PPh Pasal 22": the period in the family's messages.
+QString caption();
+
+// NOBUKTI of a slip or SSP input being entered, until its first save. The
+// return and every list header carry it too, as their number, and are no
+// provisional documents.
+QString provisionalNoBukti();
+// Whether a row of that form and number is a slip or SSP input being
+// entered: "-" on the three slip forms and the four SSP input forms only.
+bool isProvisional(const QString& form, const QString& noBukti);
+// The forms whose "-" rows are provisional.
+QStringList numberedForms();
+
+// The D113202 header kind of the commodity at position p (from 1).
+QString commodityKind(int position);
+
+}  // namespace Family22
