@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -26,20 +25,7 @@ class TabLeaves : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* picker = qobject_cast<QDateTimeEdit*>(parent());
         if (!picker) return false;
-        if (event->type() == QEvent::FocusIn && watched == picker) {
-            restart();
-            // Focus the window gives (a refused date sent back to its box, a
-            // window coming back) selects the first part, so that a date
-            // typed whole lands; at the cursor it would be dropped.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
-                reason != Qt::MouseFocusReason)
-                QTimer::singleShot(0, picker, [picker] {
-                    if (!picker->hasFocus()) return;
-                    picker->setCurrentSectionIndex(0);
-                    picker->setSelectedSection(picker->sectionAt(0));
-                });
-        }
+        if (event->type() == QEvent::FocusIn && watched == picker) restart();
         if (event->type() == QEvent::KeyPress && watched == picker && replaying_) {
             const auto* key = static_cast<QKeyEvent*>(event);
             return isDigit(*key) && monthName(picker, *key);

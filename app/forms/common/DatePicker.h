@@ -4,8 +4,7 @@
 // between day, month and year), so that Tab walks the window's controls; a
 // click selects the part of the date it lands in, so that typing replaces
 // that part and runs on; a whole date typed after a click or after Ctrl+A
-// is the date the box keeps, and so is one typed after the window put the
-// focus there (a refused date).
+// is the date the box keeps.
 
 class QDateTimeEdit;
 

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <functional>
@@ -233,29 +232,6 @@ TEST_F(DateBoxes, ADateTypedAfterAClickOrSelectAllIsTheDateTyped) {
         }
         messages->clear();
     }
-}
-
-// A date the save refused gets the focus back: the date typed whole then is
-// the date kept, wherever the cursor stood.
-TEST_F(DateBoxes, ADateTypedAfterTheSaveRefusedItIsTheDateTyped) {
-    frmF113301 w;
-    ASSERT_TRUE(mv::test::showActive(w));
-    auto* npwp = child<QLineEdit>(&w, "mskNPWPLT");
-    npwp->setFocus();
-    QTest::keyClicks(npwp, QStringLiteral("987654324012000"));
-    QTest::keyClick(npwp, Qt::Key_Return);
-    auto* picker = child<QDateEdit>(&w, "DTPicker2");
-    picker->setDate(QDate(2009, 6, 10));
-    auto* line = picker->findChild<QLineEdit*>();
-    ASSERT_TRUE(line);
-    line->setCursorPosition(line->text().size());
-    messages->clear();
-    child<QPushButton>(&w, "cmdSimpan")->click();
-    ASSERT_EQ(messages->texts(), QStringList{QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid")});
-    ASSERT_EQ(focusName(), QStringLiteral("DTPicker2"));
-    QApplication::processEvents();
-    QTest::keyClicks(picker, QStringLiteral("15052009"));
-    EXPECT_EQ(picker->date(), QDate(2009, 5, 15));
 }
 
 }  // namespace
