@@ -1,6 +1,8 @@
 // Saves slips through the 2009 PPh 23 slip window (payee, number, date,
-// rows 1, 6a and 8a with a kind, Save, Yes) and through the final PPh 23
-// slip window (payee, number, date, interest) as a user does, first into an
+// rows 1, 6a and 8a with a kind, Save, Yes), through the final PPh 23 slip
+// window (payee, number, date, interest) and through the PPh 26 slip window
+// (a payee without NPWP with name and address, number, date, rows 1, 5 and
+// 8 with its net income) as a user does, first into an
 // empty period and then into one already holding 10,000 slips, and prints
 // the saves per second of each. The PPh 23 slip's return updates are not
 // the window's and stand aside here: an updater that lands takes their
@@ -58,6 +60,7 @@ double saveSlips(mv::ScriptedMessages& messages, const QString& window, int mont
     s.gNoBukti = QStringLiteral("-");
     auto w = mv::WindowRegistry::create(window);
     const bool final = window == u"frmF113307";
+    const bool pph26 = window == u"frmF113308";
     mv::test::showActive(*w);
     const auto box = [&w](int i) {
         return mv::test::child<QLineEdit>(w.get(), QStringLiteral("txtFld_%1").arg(i));
@@ -68,16 +71,26 @@ double saveSlips(mv::ScriptedMessages& messages, const QString& window, int mont
     };
     auto* npwp = mv::test::child<QLineEdit>(w.get(), "mskNPWPLT");
     auto* date = mv::test::child<QDateEdit>(w.get(), "DTPicker3");
-    auto* kind = final ? nullptr : mv::test::child<QComboBox>(w.get(), "cmbJasa_0");
+    auto* kind = final || pph26 ? nullptr : mv::test::child<QComboBox>(w.get(), "cmbJasa_0");
     auto* save = mv::test::child<QPushButton>(w.get(), "cmdSimpan");
     QElapsedTimer t;
     t.start();
     for (int i = first; i < first + count; ++i) {
-        enter(npwp, QStringLiteral("987654324012000"));
+        if (pph26) {
+            enter(npwp, QStringLiteral("000000000000000"));
+            enter(box(9), QStringLiteral("JOHN DOE"));
+            enter(box(10), QStringLiteral("SINGAPORE"));
+        } else {
+            enter(npwp, QStringLiteral("987654324012000"));
+        }
         enter(box(7), QString::number(i + 1));
         date->setDate(QDate(2009, month, 15));
         enter(box(11), QStringLiteral("1000000"));
-        if (!final) {
+        if (pph26) {
+            enter(box(23), QStringLiteral("1000007"));
+            enter(box(32), QStringLiteral("2000000"));
+            enter(box(33), QStringLiteral("25"));
+        } else if (!final) {
             enter(box(21), QStringLiteral("2000000"));
             enter(box(22), QStringLiteral("33,33"));
             kind->setCurrentIndex(4);
@@ -123,7 +136,7 @@ int main(int argc, char** argv) {
     s.gTahun23 = QStringLiteral("2009");
     s.gPembetulan23 = QStringLiteral("0");
     s.gSPTAktif23 = true;
-    for (int month = 1; month <= 4; ++month) createReturn(month);
+    for (int month = 1; month <= 6; ++month) createReturn(month);
 
     QTextStream out(stdout);
     bool complete = true;
@@ -132,7 +145,9 @@ int main(int argc, char** argv) {
         const char* form;
         int month;
         int numbers;  // the first slip number of the run, less one: unique over the year
-    } runs[] = {{"frmF113306_2009", "F113306", 1, 0}, {"frmF113307", "F113307", 3, 300000}};
+    } runs[] = {{"frmF113306_2009", "F113306", 1, 0},
+                {"frmF113307", "F113307", 3, 300000},
+                {"frmF113308", "F113308", 5, 600000}};
     for (const auto& run : runs) {
         const QString window = QString::fromLatin1(run.window);
         const double empty = saveSlips(*messages, window, run.month, run.numbers, slips);

@@ -394,7 +394,7 @@ inline constexpr std::array kFamilyRecords{
            {},
            {Lv{"F113318"}, {}, {}, true},
            {},
-           false},
+           true},
     Family{TaxKind::PPh4_2, Article::PPh4_2, Lv{"F113204"}, 107, {Lv{"F113204"}},
            {Lv{"F113309"}, Lv{"F113310"}, Lv{"F113311"}, Lv{"F113312"}, Lv{"F113316"}, Lv{"F113317"}},
            Article::PPh4_2, Lv{"/PPH4"}, kProvisionalNoBuktiOther, Lv{"4"},

@@ -263,6 +263,48 @@ bool CD113205::pHitDaftar26(double jObjPPh, double jPPh) {
     return moveBy("TOTB6", "TOTB7", jObjPPh, jPPh);
 }
 
+bool CD113205::sumStored(int iCollNo) {
+    // Items 9 and 10 of a line text (JMLOBJPJK, PPHDIPTG), found in place;
+    // each is left out on its own when it is negative or empty.
+    constexpr int kGrossItem = 8;
+    try {
+        requireHeader();
+        const QString schema = CodeSets::collectionSchema(listForm(), iCollNo);
+        if (schema.isEmpty()) throw unreadable(listForm());
+        const auto counted = [](QStringView item) {
+            if (item.isEmpty()) return 0.0;
+            const double v = vb::CDbl(item.toString());
+            return v >= 0 ? v : 0.0;
+        };
+        double g = 0, t = 0;
+        mv::Cursor lines = cn_.cursor(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN ") + kLineKey +
+                                          QStringLiteral(" ORDER BY rowid"),
+                                      {listForm(), month_, year_, corr_, iCollNo});
+        while (lines.next()) {
+            const QString text = lines.value(0).toString();
+            const QStringView v(text);
+            qsizetype from = 0;
+            for (int i = 0; i < kGrossItem && from >= 0; ++i) {
+                from = v.indexOf(u';', from);
+                if (from >= 0) ++from;
+            }
+            if (from < 0) continue;
+            const qsizetype grossEnd = v.indexOf(u';', from);
+            g += counted(v.mid(from, grossEnd < 0 ? -1 : grossEnd - from));
+            if (grossEnd < 0) continue;
+            const qsizetype taxEnd = v.indexOf(u';', grossEnd + 1);
+            t += counted(v.mid(grossEnd + 1, taxEnd < 0 ? -1 : taxEnd - grossEnd - 1));
+        }
+        const bool ps23 = iCollNo == kChapter23;
+        rs2326Form_.setValue(ps23 ? QStringLiteral("TOTA6") : QStringLiteral("TOTB6"), g);
+        rs2326Form_.setValue(ps23 ? QStringLiteral("TOTA7") : QStringLiteral("TOTB7"), t);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
 namespace {
 const mv::Registration<ListClasses> kByForm(CodeSets::formKey(listForm()),
                                             [] { return std::make_unique<CD113205>(); });

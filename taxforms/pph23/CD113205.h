@@ -25,7 +25,7 @@
 // add or edit flag is set, else the slip's own gross and tax (subtracted).
 //
 // Deleting a slip: pDeleteD113205Coll(listForm, month, year, corr, number,
-// collNo), pGetD113205, pPPhPs23 (or pPPhPs26), pUpdate.
+// collNo), pGetInduk, sumStored(collNo), pUpdate.
 // After a slip import: pGetD113205, pPPhPs23, pPPhPs26, pUpdate.
 // The list window and the printouts: pGetD113205, then rs2326Form and the
 // two line records.
@@ -101,6 +101,10 @@ class CD113205 : public ListClass {
     bool pHitDaftar23(double jObjPPh, double jPPh);
     bool pPPhPs26(int nrec);
     bool pHitDaftar26(double jObjPPh, double jPPh);
+    // The totals of collection `iCollNo` summed as pPPhPs23 / pPPhPs26 sum
+    // them, from the stored lines' gross and tax items alone (no line
+    // record is built): a slip's deletion after pGetInduk. In memory.
+    bool sumStored(int iCollNo);
 
     // The header's NPWP; Empty when it cannot be read.
     QVariant aNPWP() const;

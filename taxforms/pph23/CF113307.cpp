@@ -126,10 +126,6 @@ bool CF113307::moveTotals(CD113205& list, double gross, double tax) {
     return list.pHitDaftar23(gross, tax);
 }
 
-bool CF113307::sumTotals(CD113205& list) {
-    return list.pPPhPs23(1);
-}
-
 // Line 3 of the return (B133 interest, B135 tariff, B136 tax) and C5.
 bool CF113307::updateReturn(SlipReturn2326& ret) {
     bool done = false;

@@ -92,7 +92,6 @@ class CF113307 : public SlipCarry2326 {
     double oldGross() const override { return old("JMLPHSL"); }
     double oldTax() const override { return old("PPHDIPTG"); }
     bool moveTotals(CD113205& list, double gross, double tax) override;
-    bool sumTotals(CD113205& list) override;
     bool updateReturn(SlipReturn2326& ret) override;
     void setComputing(QStringView cell, const QVariant& v);
 

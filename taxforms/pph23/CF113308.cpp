@@ -148,10 +148,6 @@ bool CF113308::moveTotals(CD113205& list, double gross, double tax) {
     return list.pHitDaftar26(gross, tax);
 }
 
-bool CF113308::sumTotals(CD113205& list) {
-    return list.pPPhPs26(1);
-}
-
 // A renumbered slip keeps its attachment.
 bool CF113308::afterSave(const Period& p) {
     return CF113318::follow(p.npwp, p.month, p.year, p.corr, oldNoBukti(),

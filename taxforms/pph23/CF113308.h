@@ -125,7 +125,6 @@ class CF113308 : public SlipCarry2326 {
     double oldGross() const override;
     double oldTax() const override { return old("JMLA5"); }
     bool moveTotals(CD113205& list, double gross, double tax) override;
-    bool sumTotals(CD113205& list) override;
     bool updateReturn(SlipReturn2326& ret) override;
     bool afterSave(const Period& p) override;
     bool afterDelete(const Period& p) override;

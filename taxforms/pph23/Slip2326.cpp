@@ -182,45 +182,12 @@ bool Slip2326::carryDeletion() {
     if (!attachment.deleteAll(npwp, QString(), miMsPjk_, miThPjk_, miCorrSeq_, 0, oldNoBukti(), QString(),
                               QString()))
         return false;
-    // The Pasal 23 totals summed anew from the remaining lines, as
-    // CD113205::pPPhPs23 sums them, read from the lines' texts alone: a
+    // The Pasal 23 totals summed anew from the remaining lines' texts: a
     // deletion does not build every line's record of a large period.
     CD113205 list;
     if (!list.pGetInduk(npwp, miMsPjk_, miThPjk_, miCorrSeq_)) return false;
-    // Without a header the list's own save fails, with its message.
-    if (list.rs2326Form().isNull() || list.rs2326Form().isEmpty()) return list.pUpdate() && false;
-    if (!shown([&] {
-            const auto [gross, tax] = chapterTotals();
-            mv::Recordset header = list.rs2326Form();
-            header.setValue(QStringLiteral("TOTA6"), gross);
-            header.setValue(QStringLiteral("TOTA7"), tax);
-        }))
-        return false;
-    if (!list.pUpdate()) return false;
+    if (!list.sumStored(Family2326::kChapter23) || !list.pUpdate()) return false;
     return updateReturn();
-}
-
-std::pair<double, double> Slip2326::chapterTotals() const {
-    // Items 9 and 10 of a line text (JMLOBJPJK, PPHDIPTG); each is left out
-    // on its own when it is negative or empty.
-    constexpr int kGrossItem = 8, kTaxItem = 9;
-    double gross = 0, tax = 0;
-    mv::Cursor lines =
-        cn_.cursor(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND "
-                                  "MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND "
-                                  "COLLNO = ? ORDER BY rowid"),
-                   {Family2326::listForm(), miMsPjk_, miThPjk_, miCorrSeq_, Family2326::kChapter23});
-    const auto counted = [](const QString& item) {
-        if (item.isEmpty()) return 0.0;
-        const double v = vb::CDbl(item);
-        return v >= 0 ? v : 0.0;
-    };
-    while (lines.next()) {
-        const QStringList items = lines.value(0).toString().split(u';');
-        tax += counted(items.value(kTaxItem));
-        gross += counted(items.value(kGrossItem));
-    }
-    return {gross, tax};
 }
 
 bool Slip2326::pUpdD113205() {

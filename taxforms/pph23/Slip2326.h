@@ -216,8 +216,6 @@ class Slip2326 : public SlipDocument {
     bool carry() override;
     bool carrySave();
     bool carryDeletion();
-    // The Pasal 23 gross and tax of the period's remaining lines.
-    std::pair<double, double> chapterTotals() const;
 
     QHash<QString, QString> oldCodes_;
     QVariant oldNpwplt_;

@@ -38,8 +38,8 @@ bool SlipCarry2326::carry() {
             CD113205 list;
             if (deletion) {
                 // The store took the slip's line out with its row.
-                done = afterDelete(p) && list.pGetD113205(p.npwp, p.month, p.year, p.corr) &&
-                       sumTotals(list) && list.pUpdate() && updateReturn(ret);
+                done = afterDelete(p) && list.pGetInduk(p.npwp, p.month, p.year, p.corr) &&
+                       list.sumStored(slipForm().chapter) && list.pUpdate() && updateReturn(ret);
                 return;
             }
             done = list.pDeleteD113205Coll(Family2326::listForm(), p.month, p.year, p.corr, oldNoBukti(),

@@ -57,9 +57,8 @@ class SlipCarry2326 : public SlipDocument {
     virtual double tax() const = 0;
     virtual double oldGross() const = 0;
     virtual double oldTax() const = 0;
-    // The chapter's totals moved by a change, or summed again.
+    // The chapter's totals moved by a change.
     virtual bool moveTotals(CD113205& list, double gross, double tax) = 0;
-    virtual bool sumTotals(CD113205& list) = 0;
     // The slip's cells of the opened return, then its computation and save.
     virtual bool updateReturn(SlipReturn2326& ret) = 0;
     virtual bool afterSave(const Period&) { return true; }

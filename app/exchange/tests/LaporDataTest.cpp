@@ -125,15 +125,17 @@ TEST_F(LaporData, PPh22OfANonCollectorShowsNoAmounts) {
     ASSERT_TRUE(open());
     // The picker as it stands once PPh 22 is built.
     const CodeSets::Family* pph22 = CodeSets::familyOfArticle(CodeSets::Article::PPh22);
-    child<QComboBox>(w, "cmbSPT")->addItem(QString(pph22->captions.picker), pph22->article);
-    choose(1);
+    auto* kinds = child<QComboBox>(w, "cmbSPT");
+    kinds->addItem(QString(pph22->captions.picker), pph22->article);
+    const int pph22Kind = kinds->count() - 1;
+    choose(pph22Kind);
     ASSERT_EQ(list()->topLevelItemCount(), 1);
     EXPECT_EQ(row(0)[0], QStringLiteral("Data SSP REd Evuv Pasal 22"));
     EXPECT_FALSE(child<QLineEdit>(w, "txtSPT")->isVisible());
     press("cmdEkspor");
     EXPECT_EQ(messages->texts(),
               QStringList{QStringLiteral("Pilih Data SSP PPh Pasal 22 Zuvu Yang Akan Dilaporkan Ke KPP")});
-    choose(1, 2);
+    choose(pph22Kind, 2);
     messages->clear();
     press("cmdEkspor");
     EXPECT_EQ(

@@ -317,10 +317,9 @@ TEST_F(ImportWindow, EveryFailingStatementOfTheStoreLeavesTheDatabaseAndTheLists
 
 TEST_F(ImportWindow, EnterMovesFromTheArticleThroughThePeriodToTheFileButton) {
     frmImporSSPPBK w;
-    // Offered as it is once PPh 23/26 is built.
-    child<QRadioButton>(&w, "optPasal_2")->setEnabled(true);
     ASSERT_TRUE(mv::test::showActive(w));
     auto* option = child<QRadioButton>(&w, "optPasal_2");
+    ASSERT_TRUE(option->isEnabled());
     option->setFocus();
     QTest::keyClick(option, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>(&w, "cmbMsPajak"));

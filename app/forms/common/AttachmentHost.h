@@ -9,6 +9,7 @@
 // as its parent; it finds its host with `AttachmentHost::of(parent)`.
 
 #include <QString>
+#include <QVariant>
 
 class CF113318;
 class QWidget;
@@ -37,4 +38,10 @@ class AttachmentHost {
 
   protected:
     ~AttachmentHost() = default;
+
+    // Files the attachment the user opened with the slip's payee and number,
+    // inside the save's action: an attachment not loaded yet is loaded under
+    // the slip's current number (`gNoBukti`) first. The period is the slip's.
+    bool stampAttachment(int month, int year, int correction, const QString& payeeNpwp,
+                         const QString& payeeName, const QString& payeeAddress, const QVariant& slipNumber);
 };

@@ -532,17 +532,9 @@ bool SlipWindow23<Slip>::discardBeside(const QString& provisional) {
 template <class Slip>
 bool SlipWindow23<Slip>::beforeStore() {
     if (!attachmentUsed_) return true;
-    const Shell& s = shell();
-    CF113318& a = *attachment_;
-    if (!a.rs2326Form() && !(a.pGetF113318Induk(s.gNPWP, kAttachmentForm, kAttachmentKind, this->month(),
-                                                this->year(), this->correction(), s.gNoBukti, kTaxKind) &&
-                             a.pAssignOldValues()))
-        return false;
-    a.aNPWPLT(this->npwpBox()->digits());
-    a.aNMWPLT(this->payeeName());
-    a.aALMLT(this->payeeAddress());
-    a.aNoBukti(slip_->rs2326Form().value(QStringLiteral("NOBUKTI")));
-    return a.pUpdate();
+    return this->stampAttachment(this->month(), this->year(), this->correction(), this->npwpBox()->digits(),
+                                 this->payeeName(), this->payeeAddress(),
+                                 slip_->rs2326Form().value(QStringLiteral("NOBUKTI")));
 }
 
 template <class Slip>

@@ -243,17 +243,8 @@ void frmF113308::takeAttachmentTotal(double total) {
 // slip's own save.
 bool frmF113308::beforeStore() {
     if (!lampiran_) return true;
-    const Shell& s = shell();
-    CF113318& a = *objF113318;
-    if (!a.rs2326Form() && !(a.pGetF113318Induk(s.gNPWP, kAttachmentForm, QStringLiteral("06"), month(),
-                                                year(), correction(), s.gNoBukti, kTaxKind) &&
-                             a.pAssignOldValues()))
-        return false;
-    a.aNPWPLT(npwpBox()->digits());
-    a.aNMWPLT(payeeName());
-    a.aALMLT(payeeAddress());
-    a.aNoBukti(slip_->rs2326Form().value(QStringLiteral("NOBUKTI")));
-    return a.pUpdate();
+    return stampAttachment(month(), year(), correction(), npwpBox()->digits(), payeeName(), payeeAddress(),
+                           slip_->rs2326Form().value(QStringLiteral("NOBUKTI")));
 }
 
 // ---- The slip ---------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "CF113318.h"
 #include "Shell.h"
@@ -90,6 +92,12 @@ frmF113318::frmF113318(AttachmentHost& host, QWidget* parent)
     setModal(true);
     binding_ = new mv::RecordBinding(this);
     build();
+    // The caption is long: the dialog opens wide enough for the title bar
+    // to show it whole (in a bold face, with room for the frame's buttons).
+    QFont bold = font();
+    bold.setBold(true);
+    const QSize hint = sizeHint();
+    resize(std::max(hint.width(), QFontMetrics(bold).horizontalAdvance(windowTitle()) + 160), hint.height());
     mv::Help::bindKey(this, helpContext());
     load();
 }

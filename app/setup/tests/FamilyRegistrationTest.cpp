@@ -171,22 +171,36 @@ TEST_F(FamilyRegistration, EachFormKeyCreatesTheClassOfItsForm) {
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
+// A registration several built families need (a shared window) is missing
+// for each of them.
+QStringList missingWithout(const Need& n) {
+    QStringList out;
+    for (const FamilyDescriptor* f : FamilyDescriptor::all()) {
+        if (!f->built()) continue;
+        for (const Need& m : needsOf(*f))
+            if (m.registry == n.registry && m.key == n.key) out << describe(*f, m);
+    }
+    out.removeDuplicates();
+    return out;
+}
+
 TEST_F(FamilyRegistration, EachMissingRegistrationFailsNamingFamilyAndRegistry) {
-    const FamilyDescriptor& pph21 = FamilyDescriptor::of(QString(CodeSets::TaxKind::PPh2126));
-    QList<Need> needs = needsOf(pph21);
-    // A window several menu items open is one registration.
-    QSet<QString> seen;
-    for (const Need& n : needs) {
-        const QString text = describe(pph21, n);
-        if (seen.contains(text)) continue;
-        seen << text;
-        SCOPED_TRACE(text.toStdString());
-        const std::function<void()> putBack = registryNamed(n.registry).take(n.key);
-        const QStringList found = missing();
-        putBack();
-        EXPECT_EQ(found, QStringList{text});
-        EXPECT_TRUE(found.value(0).contains(QStringLiteral("SPT PPh Pasal 21/26")));
-        EXPECT_TRUE(found.value(0).contains(n.registry));
+    for (const FamilyDescriptor* f : FamilyDescriptor::all()) {
+        if (!f->built()) continue;
+        // A window several menu items open is one registration.
+        QSet<QString> seen;
+        for (const Need& n : needsOf(*f)) {
+            const QString text = describe(*f, n);
+            if (seen.contains(text)) continue;
+            seen << text;
+            SCOPED_TRACE(text.toStdString());
+            const std::function<void()> putBack = registryNamed(n.registry).take(n.key);
+            const QStringList found = missing();
+            putBack();
+            EXPECT_EQ(found, missingWithout(n));
+            EXPECT_TRUE(found.contains(text));
+            for (const QString& m : found) EXPECT_TRUE(m.contains(n.registry)) << m.toStdString();
+        }
     }
     EXPECT_TRUE(missing().isEmpty());
 }

@@ -128,22 +128,23 @@ TEST_F(SettingWizard, CorrectionTakesTwoDigitsAndIsNeverLeftEmpty) {
 TEST_F(SettingWizard, OffersOnlyArticlesWithARightAndAReturnClass) {
     frmSettingSPT* w = open();
     ASSERT_TRUE(w);
-    EXPECT_TRUE(child<QRadioButton>(w, "Option5")->isEnabled());
-    // Only PPh 21/26 is offered: the PPh 22, PPh 23/26 and PPh 4(2) return
+    // PPh 21/26 and PPh 23/26 are offered: the PPh 22 and PPh 4(2) return
     // classes have come, but a family is offered only once it is built whole
     // (its windows among it).
+    for (const char* o : {"Option5", "Option7"}) EXPECT_TRUE(child<QRadioButton>(w, o)->isEnabled()) << o;
     ASSERT_TRUE(ReturnClasses::instance().contains(QStringLiteral("F113202")));
-    ASSERT_TRUE(ReturnClasses::instance().contains(QStringLiteral("F113203_2009")));
     ASSERT_TRUE(ReturnClasses::instance().contains(QStringLiteral("F113204_2009")));
-    for (const char* o : {"Option6", "Option7", "Option3", "Option4"})
+    for (const char* o : {"Option6", "Option3", "Option4"})
         EXPECT_FALSE(child<QRadioButton>(w, o)->isEnabled()) << o;
     press(w, "cmdCancelWizard");
     settle();
 
+    // Without its right, a built family is not offered.
     shell().gHakMenu.set(QStringLiteral("mnuPPh21"), false);
+    shell().gHakMenu.set(QStringLiteral("mnuPPh23"), false);
     w = open();
     ASSERT_TRUE(w);
-    EXPECT_FALSE(child<QRadioButton>(w, "Option5")->isEnabled());
+    for (const char* o : {"Option5", "Option7"}) EXPECT_FALSE(child<QRadioButton>(w, o)->isEnabled()) << o;
 }
 
 TEST_F(SettingWizard, FinishWaitsForAnArticle) {
