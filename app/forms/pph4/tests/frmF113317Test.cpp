@@ -30,21 +30,7 @@ class BondSlipWindowTest : public SlipWindowTest {
     QDateEdit* withholding() { return child<QDateEdit>(QStringLiteral("DTPicker4")); }
     QCheckBox* tick() { return child<QCheckBox>(QStringLiteral("Check12")); }
     QString words() { return mv::test::child<QLineEdit>(w.get(), "txtTerbilang")->text(); }
-    int slipRows(const QString& number) {
-        return cn
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113317' AND "
-                                   "NOBUKTI = ?"),
-                    {number})
-            .toInt();
-    }
-    QStringList listLines() {
-        QStringList out;
-        mv::Cursor c = cn.cursor(
-            QStringLiteral("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN WHERE KD_FORM = 'D113206' AND COLLNO = 0 "
-                           "ORDER BY rowid"));
-        while (c.next()) out << c.value(0).toString();
-        return out;
-    }
+    int slipRows(const QString& number) { return formRows("F113317", number); }
     double returnCell(const char* name) { return mv::vb::CDbl(stored().value(QString::fromLatin1(name))); }
 
     // The bond: nominal, interest rate, holding and time periods, the
