@@ -185,7 +185,12 @@ void PayeeSlipWindow::buildUpper(const QString&) {
 }
 
 mv::AmountBox* PayeeSlipWindow::amountBox(int index, const QString& field, bool rate, bool editable) {
-    mv::AmountBox* box = rate ? new mv::RateBox(incomeFrame_) : new mv::AmountBox(incomeFrame_);
+    return amountBox(rate ? new mv::RateBox(incomeFrame_) : new mv::AmountBox(incomeFrame_), index, field,
+                     rate, editable);
+}
+
+mv::AmountBox* PayeeSlipWindow::amountBox(mv::AmountBox* box, int index, const QString& field, bool rate,
+                                          bool editable) {
     box->setObjectName(boxName(family_, index));
     box->setSignAllowed(false);
     box->setEditLength(rate ? 5 : 15);

@@ -119,6 +119,9 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
 
     // An amount or rate box of the control array, bound to `field`.
     mv::AmountBox* amountBox(int index, const QString& field, bool rate, bool editable);
+    // The same for a box of another display format the window made in
+    // `incomeFrame()` (a three-decimal rate, say).
+    mv::AmountBox* amountBox(mv::AmountBox* box, int index, const QString& field, bool rate, bool editable);
     // A text box of the control array in the income table, bound to `field`,
     // with the text preset of that length.
     QLineEdit* textBox(int index, const QString& field, int maxLength);

@@ -11,6 +11,7 @@
 #include "SlipFamily4_2.h"
 #include "forms/common/PayeeSlipWindow.h"
 #include "mv/MessageService.h"
+#include "mv/Vb.h"
 
 template <class Slip, class Family = SlipFamily4_2>
 class SlipWindow4_2 : public PayeeSlipWindowOf<Slip, Family> {
@@ -72,10 +73,11 @@ class SlipWindow4_2 : public PayeeSlipWindowOf<Slip, Family> {
         return false;
     }
 
-    // The rate rules of every row: below 100 as shown, above 0.
+    // The rate rules of every row: below 100 to two decimals (a rate of
+    // three decimals too: 99.995 is refused), above 0.
     static bool rateAccepted(mv::AmountBox* box) {
         if (PayeeSlipWindow::refusedAsNumber(box)) return false;
-        if (PayeeSlipWindow::valueOf(box) >= 100) {
+        if (mv::vb::RoundAsFormat(PayeeSlipWindow::enteredOf(box), 2) >= 100) {
             mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
             return false;
         }

@@ -52,6 +52,22 @@ class SlipWindowTest : public WindowTest {
     T* child(const QString& name) {
         return mv::test::child<T>(w.get(), name);
     }
+    // The slip rows of `form` stored under `number`.
+    int formRows(const char* form, const QString& number) {
+        return cn
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = ? AND NOBUKTI = ?"),
+                    {QString::fromLatin1(form), number})
+            .toInt();
+    }
+    // The lines of collection A of the slip list, as stored.
+    QStringList listLines() {
+        QStringList out;
+        mv::Cursor c = cn.cursor(
+            QStringLiteral("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN WHERE KD_FORM = 'D113206' AND COLLNO = 0 "
+                           "ORDER BY rowid"));
+        while (c.next()) out << c.value(0).toString();
+        return out;
+    }
     void save(mv::Answer a) {
         messages->answer(a);
         child(QStringLiteral("cmdSimpan"))->click();

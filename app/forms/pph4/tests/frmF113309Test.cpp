@@ -32,21 +32,7 @@ class LotterySlipWindowTest : public SlipWindowTest {
         w.reset();
         w = open(QStringLiteral("frmF113309"));
     }
-    int slipRows(const QString& number) {
-        return cn
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113309' AND "
-                                   "NOBUKTI = ?"),
-                    {number})
-            .toInt();
-    }
-    QStringList listLines() {
-        QStringList out;
-        mv::Cursor c = cn.cursor(
-            QStringLiteral("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN WHERE KD_FORM = 'D113206' AND COLLNO = 0 "
-                           "ORDER BY rowid"));
-        while (c.next()) out << c.value(0).toString();
-        return out;
-    }
+    int slipRows(const QString& number) { return formRows("F113309", number); }
     double listCell(const char* name) {
         return mv::vb::CDbl(
             mv::test::stored(cn, {kNpwp, QStringLiteral("D113206"), 3, 2009, 0, QStringLiteral("-")})

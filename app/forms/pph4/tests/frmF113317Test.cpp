@@ -1,0 +1,316 @@
+// The bond slip window: the interest, discount and final tax as typed, a
+// loss in parentheses, the tick that no final tax is withheld, the period
+// and rate tests, and the save with the bond's dates into the list and the
+// return as one action.
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QTimer>
+
+#include "SlipWindowFixture4_2.h"
+#include "forms/common/SlipEntry.h"
+#include "forms/pph4/frmF113317.h"
+#include "frmDaftarWajibPajak.h"
+#include "mv/ReportDispatcher.h"
+
+namespace {
+
+using namespace windows4_2;
+using mv::Answer;
+
+const QString kTimeBelowHolding = QStringLiteral("Time Periode Tidak Boleh Lebih Kecil Dari Holding Periode");
+
+class BondSlipWindowTest : public SlipWindowTest {
+  protected:
+    mv::RecordingReportDispatcher::Installed printer;
+
+    BondSlipWindowTest() { w = open(QStringLiteral("frmF113317")); }
+
+    CF113317* slip() { return static_cast<frmF113317*>(w.get())->slip(); }
+    QDateEdit* withholding() { return child<QDateEdit>(QStringLiteral("DTPicker4")); }
+    QCheckBox* tick() { return child<QCheckBox>(QStringLiteral("Check12")); }
+    QString words() { return mv::test::child<QLineEdit>(w.get(), "txtTerbilang")->text(); }
+    int slipRows(const QString& number) { return formRows("F113317", number); }
+    double returnCell(const char* name) { return mv::vb::CDbl(stored().value(QString::fromLatin1(name))); }
+
+    // The bond: nominal, interest rate, holding and time periods, the
+    // acquisition and sale prices.
+    void fillBond(const char* nominal, const char* acquired, const char* sold) {
+        type(box(4), QStringLiteral("OBLIGASI ABC"));
+        type(box(5), QString::fromLatin1(nominal));
+        type(box(6), QStringLiteral("SERI 1"));
+        type(box(7), QStringLiteral("10"));
+        type(box(8), QString::fromLatin1(acquired));
+        type(box(9), QString::fromLatin1(sold));
+        type(box(1), QStringLiteral("30"));
+        type(box(16), QStringLiteral("365"));
+        QTest::keyClick(box(13), Qt::Key_Return);
+    }
+    // PT TEST, number "7", withheld 15/03/2009.
+    void fillPayee() {
+        type(npwp(), kPartner);
+        type(box(0), QStringLiteral("7"));
+        withholding()->setDate(QDate(2009, 3, 15));
+        QTest::keyClick(withholding(), Qt::Key_Return);
+    }
+};
+
+TEST_F(BondSlipWindowTest, PayeeAndNumberBoxes) {
+    EXPECT_EQ(
+        w->windowTitle(),
+        QStringLiteral(
+            "BUKTI PEMOTONGAN FINAL PPh PASAL 4 (2) ATAS BUNGA DAN DISKONTO OBLIGASI YANG DIPERDAGANGKAN"));
+    EXPECT_EQ(slipRows(QStringLiteral("-")), 1);
+    messages->clear();
+    type(npwp(), QStringLiteral("0000000001"));
+    EXPECT_EQ(texts().join(u'|'), QStringLiteral("Data NPWP Harus 15 Karakter"));
+    type(npwp(), kPartner);
+    EXPECT_EQ(text(2), QStringLiteral("PT TEST"));
+    EXPECT_EQ(focusName(), QStringLiteral("txtfld_0"));
+    struct Number {
+        const char* typed;
+        const char* shown;
+    } numbers[] = {{"", "000012/PPH4"},
+                   {"12", "000012/PPH4"},
+                   {"123456", "123456/PPH4"},
+                   {"1234567", "1234567"},
+                   {"A12", "A12"}};
+    for (const Number& n : numbers) {
+        SCOPED_TRACE(n.typed);
+        messages->clear();
+        type(box(0), QString::fromLatin1(n.typed));
+        EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+        EXPECT_EQ(text(0), QLatin1StringView(n.shown));
+        EXPECT_EQ(focusName(), QStringLiteral("DTPicker4"));
+    }
+    addSlip("F113312", "05", "000009/PPH4", 1, 2009);
+    messages->clear();
+    type(box(0), QStringLiteral("9"));
+    EXPECT_EQ(texts().join(u'|'),
+              QStringLiteral("Nomor Bukti Tersebut Telah Dipakai, Silahkan Ganti Nomor Bukti"));
+    // After the withholding date, the bond's name.
+    type(box(0), QStringLiteral("7"));
+    QTest::keyClick(withholding(), Qt::Key_Return);
+    EXPECT_EQ(focusName(), QStringLiteral("txtfld_4"));
+    box(4)->setFocus();
+    QTest::keyClicks(box(4), QStringLiteral("a;b'c*d+e"));
+    EXPECT_EQ(text(4), QStringLiteral("ABCDE"));
+}
+
+TEST_F(BondSlipWindowTest, InterestDiscountAndTax) {
+    type(npwp(), kPartner);
+    EXPECT_EQ(text(15), QStringLiteral("20,00"));
+    EXPECT_EQ(text(11), QStringLiteral("0"));
+    fillBond("1000000000", "980000000", "1000000000");
+    EXPECT_EQ(text(11), QStringLiteral("8.219.178"));
+    EXPECT_EQ(text(10), QStringLiteral("20.000.000"));
+    EXPECT_EQ(text(12), QStringLiteral("28.219.178"));
+    EXPECT_EQ(text(13), QStringLiteral("5.643.836"));
+    EXPECT_EQ(words(), SlipEntry::wordsLine(5643836).value());
+    EXPECT_EQ(focusName(), QStringLiteral("txtfld_14"));
+    // A typed tax is replaced at once; a typed interest holds.
+    type(box(13), QStringLiteral("1"));
+    EXPECT_EQ(text(13), QStringLiteral("5.643.836"));
+    type(box(11), QStringLiteral("1000000"));
+    EXPECT_EQ(text(12), QStringLiteral("21.000.000"));
+    EXPECT_EQ(text(13), QStringLiteral("4.200.000"));
+    // An emptied box is no number: the focus stays, nothing recomputed.
+    messages->clear();
+    type(box(9), QString());
+    EXPECT_EQ(texts().join(u'|'), QStringLiteral("Invalid Number Format"));
+    EXPECT_EQ(focusName(), QStringLiteral("txtfld_9"));
+    EXPECT_EQ(slip()->aI1(), 1000000000);
+    EXPECT_EQ(slip()->aK2(), 1000000);
+}
+
+TEST_F(BondSlipWindowTest, ALossShowsInParenthesesAndSavesOnlyTicked) {
+    fillPayee();
+    fillBond("100000000", "1000000000", "990000000");
+    EXPECT_EQ(text(11), QStringLiteral("821.918"));
+    EXPECT_EQ(text(10), QStringLiteral("(10.000.000)"));
+    EXPECT_EQ(text(12), QStringLiteral("(9.178.082)"));
+    EXPECT_EQ(text(13), QStringLiteral("(1.835.616)"));
+    EXPECT_EQ(slip()->aPPhFinal(), -1835616);
+    EXPECT_EQ(words(), QString());
+    // The discount passed through by Tab keeps its sign.
+    box(10)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box(10), Qt::Key_Tab);
+    EXPECT_EQ(slip()->aJ2(), -10000000);
+    EXPECT_EQ(text(10), QStringLiteral("(10.000.000)"));
+
+    messages->clear();
+    save(Answer::Yes);
+    EXPECT_EQ(texts().join(u'|'), kIncomplete);
+    EXPECT_EQ(messages->shown().value(0).title, QStringLiteral("PERINGATAN"));
+
+    tick()->click();
+    EXPECT_EQ(text(13), QStringLiteral("0"));
+    EXPECT_EQ(words(), QStringLiteral("Nol Rupiah"));
+    messages->clear();
+    save(Answer::Yes);
+    EXPECT_EQ(texts(), (QStringList{kSlipAsk, kSaved}));
+    const mv::Recordset stored =
+        mv::test::stored(cn, {kNpwp, QStringLiteral("F113317"), 3, 2009, 0, QStringLiteral("000007/PPH4")});
+    EXPECT_EQ(mv::vb::CDbl(stored.value(QStringLiteral("OptPPhFinTdkDiptg"))), 1);
+    EXPECT_EQ(mv::vb::CDbl(stored.value(QStringLiteral("PPhFinal"))), 0);
+    EXPECT_EQ(mv::vb::CDbl(stored.value(QStringLiteral("JML"))), -9178082);
+    // Cleared again, the tax comes back.
+    EXPECT_FALSE(tick()->isChecked());
+    type(npwp(), kPartner);
+    fillBond("1000000000", "980000000", "1000000000");
+    tick()->click();
+    tick()->click();
+    EXPECT_EQ(text(13), QStringLiteral("5.643.836"));
+}
+
+TEST_F(BondSlipWindowTest, AnUntickedSlipWithoutTaxIsRefused) {
+    fillPayee();
+    type(box(4), QStringLiteral("OBLIGASI ABC"));
+    messages->clear();
+    save(Answer::Yes);
+    EXPECT_EQ(texts().join(u'|'), kIncomplete);
+    EXPECT_EQ(slipRows(QStringLiteral("000007/PPH4")), 0);
+}
+
+TEST_F(BondSlipWindowTest, CellTests) {
+    type(npwp(), kPartner);
+    // While the time period is 0 (a new slip) the interest stays 0.
+    type(box(5), QStringLiteral("1000000000"));
+    type(box(6), QStringLiteral("SERI"));
+    type(box(7), QStringLiteral("10"));
+    type(box(1), QStringLiteral("30"), Qt::Key_unknown);
+    type(box(4), QStringLiteral("OBLIGASI"));
+    EXPECT_EQ(slip()->aK2(), 0);
+
+    const QString low = QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+    const QString invalid = QStringLiteral("Invalid Number Format");
+    // A refused entry keeps the focus; the box is then left with `fix`.
+    struct Case {
+        int box;
+        const char* typed;
+        QString message;
+        const char* fix;
+    } cases[] = {
+        {4, "", QStringLiteral("Nama Obligasi Harus Diisi"), "OBLIGASI"},
+        {6, "", QStringLiteral("Nomor Seri Obligasi Harus Diisi"), "SERI"},
+        {7, "99,995", kRateTooHigh, "10"},
+        {7, "100", kRateTooHigh, "10"},
+        {7, "0", low, "10"},
+        {7, "99,99", QString(), nullptr},
+        {15, "100", kRateTooHigh, "20"},
+        {15, "0", low, "20"},
+        {1, "0", QStringLiteral("Holding Periode Tidak Boleh Lebih Kecil Atau Sama Dengan Nol Hari"), "30"},
+        {16, "0", QStringLiteral("Time Periode Tidak Boleh Lebih Kecil Atau Sama Dengan Nol Hari"), "365"},
+        {16, "29", kTimeBelowHolding, "365"},
+        {16, "30", QString(), nullptr},
+        // Only the time period's entry compares the two.
+        {1, "31", QString(), nullptr},
+        {16, "30", kTimeBelowHolding, "365"},
+        {5, "", invalid, "1000000000"},
+        {1, "", invalid, "30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.box) + " / " + c.typed);
+        messages->clear();
+        type(box(c.box), QString::fromLatin1(c.typed));
+        EXPECT_EQ(texts().join(u'|'), c.message);
+        const QString name = QStringLiteral("txtfld_%1").arg(c.box);
+        if (c.fix) {
+            EXPECT_EQ(focusName(), name);
+            type(box(c.box), QString::fromLatin1(c.fix));
+        }
+        EXPECT_NE(focusName(), name);
+    }
+    EXPECT_EQ(text(7), QStringLiteral("99,990"));
+    EXPECT_GT(slip()->aK2(), 0);
+}
+
+TEST_F(BondSlipWindowTest, TheEnterWalk) {
+    type(npwp(), kPartner);
+    type(box(4), QStringLiteral("OBLIGASI ABC"));
+    const char* walk[] = {"txtfld_6",  "txtfld_7",  "DTPicker2", "DTPicker1", "DTPicker3", "txtfld_8",
+                          "txtfld_9",  "txtfld_10", "txtfld_11", "txtfld_15", "txtfld_1",  "txtfld_16",
+                          "txtfld_13", "txtfld_14", "Check12",   "cmdSimpan"};
+    for (const char* next : walk) {
+        if (focusName() == QStringLiteral("txtfld_1")) box(1)->setText(QStringLiteral("30"));
+        if (focusName() == QStringLiteral("txtfld_16")) box(16)->setText(QStringLiteral("365"));
+        if (focusName() == QStringLiteral("txtfld_6")) box(6)->setText(QStringLiteral("SERI"));
+        if (focusName() == QStringLiteral("txtfld_7")) box(7)->setText(QStringLiteral("10"));
+        QTest::keyClick(focus(), next == std::string("cmdSimpan") ? Qt::Key_Tab : Qt::Key_Return);
+        EXPECT_EQ(focusName(), QLatin1StringView(next));
+    }
+}
+
+TEST_F(BondSlipWindowTest, YesCarriesTheSlipAndItsDatesIntoTheListAndTheReturn) {
+    const double b33 = returnCell("B33"), b35 = returnCell("B35"), c4 = returnCell("C4");
+    fillPayee();
+    fillBond("1000000000", "980000000", "1000000000");
+    // The bond's dates in any order, outside the period too.
+    child<QDateEdit>(QStringLiteral("DTPicker2"))->setDate(QDate(2009, 6, 30));
+    child<QDateEdit>(QStringLiteral("DTPicker1"))->setDate(QDate(2008, 1, 2));
+    child<QDateEdit>(QStringLiteral("DTPicker3"))->setDate(QDate(2007, 12, 31));
+    messages->clear();
+    save(Answer::Yes);
+    EXPECT_EQ(texts(), (QStringList{kSlipAsk, kSaved}));
+    EXPECT_EQ(listLines(), QStringList{QStringLiteral("3;2009;1;987654324012000;JL TEST;PT TEST;000007/PPH4;"
+                                                      "15/03/2009;28219178;5643836")});
+    EXPECT_EQ(returnCell("B33"), b33 + 28219178);
+    EXPECT_EQ(returnCell("B35"), b35 + 5643836);
+    EXPECT_EQ(returnCell("C4"), c4 + 1);
+    // The next slip starts.
+    EXPECT_EQ(slipRows(QStringLiteral("-")), 1);
+    EXPECT_EQ(text(0), QString());
+    EXPECT_EQ(text(13), QStringLiteral("0"));
+
+    // Listed, it shows its dates and prints; view-only disables Save.
+    setPeriod(3, 2009, 0, false);
+    openListed("frmF113317", QStringLiteral("000007/PPH4"));
+    EXPECT_FALSE(child(QStringLiteral("cmdSimpan"))->isEnabled());
+    // The bond's dates as saved.
+    EXPECT_EQ(child<QDateEdit>(QStringLiteral("DTPicker2"))->date(), QDate(2009, 6, 30));
+    EXPECT_EQ(child<QDateEdit>(QStringLiteral("DTPicker1"))->date(), QDate(2008, 1, 2));
+    EXPECT_EQ(child<QDateEdit>(QStringLiteral("DTPicker3"))->date(), QDate(2007, 12, 31));
+    EXPECT_EQ(withholding()->date(), QDate(2009, 3, 15));
+    EXPECT_EQ(text(13), QStringLiteral("5.643.836"));
+    ASSERT_TRUE(child(QStringLiteral("cmdCetak"))->isVisible());
+    child(QStringLiteral("cmdCetak"))->click();
+    ASSERT_EQ(printer.calls().size(), 1);
+    EXPECT_EQ(printer.calls()[0].request,
+              (mv::PrintRequest{kNpwp, QStringLiteral("F113317"), 3, 2009, QStringLiteral("000007/PPH4"), 0,
+                                QString(), true, 1}));
+}
+
+TEST_F(BondSlipWindowTest, AFailureAnywhereInTheSaveLeavesTheStoreAsItWas) {
+    fillPayee();
+    fillBond("1000000000", "980000000", "1000000000");
+    sweepTheSave();
+    EXPECT_EQ(slipRows(QStringLiteral("000007/PPH4")), 1);
+}
+
+TEST_F(BondSlipWindowTest, NoStartsAFreshSlipAndTheCloseLeavesNoProvisionalRow) {
+    fillPayee();
+    fillBond("1000000000", "980000000", "1000000000");
+    tick()->click();
+    save(Answer::No);
+    EXPECT_EQ(slipRows(QStringLiteral("-")), 1);
+    EXPECT_EQ(text(5), QStringLiteral("0"));
+    EXPECT_FALSE(tick()->isChecked());
+    EXPECT_TRUE(listLines().isEmpty());
+    w->close();
+    EXPECT_EQ(slipRows(QStringLiteral("-")), 0);
+}
+
+TEST_F(BondSlipWindowTest, ComingBackFromThePartnerListKeepsTheTypedBond) {
+    type(npwp(), kPartner);
+    fillBond("1000000000", "980000000", "1000000000");
+    QTimer::singleShot(0, [] {
+        auto* picker = qobject_cast<frmDaftarWajibPajak*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(picker);
+        picker->reject();
+    });
+    child(QStringLiteral("cmdNext"))->click();
+    EXPECT_EQ(text(4), QStringLiteral("OBLIGASI ABC"));
+    EXPECT_EQ(text(13), QStringLiteral("5.643.836"));
+}
+
+}  // namespace
