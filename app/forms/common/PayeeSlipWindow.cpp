@@ -295,6 +295,8 @@ void PayeeSlipWindow::check(QWidget* box, std::function<bool()> rule, bool recom
 
 void PayeeSlipWindow::refreshWords() {
     if (!hasSlip()) return;
+    // A slip whose start found no row has no total to put into words.
+    if (const mv::Recordset rs = slipRecord(); !rs || rs.position() < 0) return;
     if (const auto w = SlipEntry::wordsLine(total())) terbilang_->setText(*w);
 }
 
