@@ -131,7 +131,7 @@ Placements constructionSlip(int mode, const ConstructionRows& rows, bool layout2
     Placements p;
     const double gross = rows.gross[0] + rows.gross[1] + rows.gross[2];
     const double tax = rows.tax[0] + rows.tax[1] + rows.tax[2];
-    // The Parts' older cells: the 2009 layout keeps them for modes 1 and 2.
+    // The older layout's cells: the 2009 layout keeps them for modes 1 and 2.
     if (!layout2009 || mode != 3)
         add(p, mode == 1 ? k7 : mode == 2 ? k8a : k8b, gross, tax, kConstruction, "B34");
     if (!layout2009) return p;
