@@ -111,6 +111,38 @@ TEST_F(Helpers, ThePph4ReturnsTickChoosesProxyOrOfficer) {
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
+// The PPh 22 return's proxy tick is CHKC4: ticked or empty names the proxy.
+TEST_F(Helpers, ThePph22ReturnsTickChoosesProxyOrOfficer) {
+    cn.execute(
+        QStringLiteral(
+            "INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, NKKPP, NmPjSPT22, JbtnPjSPT22, "
+            "NmKuasaSPT22, JbtnKuasaSPT22) VALUES (?, 'PT CONTOH', 'JL MERDEKA 1', 'JAKARTA', "
+            "'JAKARTA TANAH ABANG', 'BUDI SANTOSO', 'DIREKTUR', 'SITI AMINAH', 'KUASA PAJAK')"),
+        {fixture2126::kNpwp});
+    const struct {
+        QVariant tick;
+        const char* name;
+        const char* position;
+    } cases[]{{1, "SITI AMINAH", "KUASA PAJAK"},
+              {QVariant(), "SITI AMINAH", "KUASA PAJAK"},
+              {0, "BUDI SANTOSO", "DIREKTUR"}};
+    for (const auto& c : cases) {
+        cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));
+        QVariantMap cells{{QStringLiteral("NPWP"), fixture2126::kNpwp},
+                          {QStringLiteral("MS_PAJAK"), 3},
+                          {QStringLiteral("TH_PAJAK"), 2009},
+                          {QStringLiteral("KD_PEMBETULAN_KE"), 0}};
+        if (c.tick.isValid()) cells.insert(QStringLiteral("CHKC4"), c.tick);
+        addDocument(QStringLiteral("F113202"), QStringLiteral("01"), QStringLiteral("-"),
+                    textOf(QStringLiteral("F113202"), cells), 3, 2009, 0, fixture2126::kNpwp,
+                    QStringLiteral("112"));
+        EXPECT_EQ(mdlGeneral::GetNmPenandatangan(22, 3, 2009, 0), QLatin1String(c.name))
+            << c.tick.toString().toStdString();
+        EXPECT_EQ(mdlGeneral::GetJbtnPenandatangan(22, 3, 2009, 0), QLatin1String(c.position));
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
 TEST_F(Helpers, TheFirstProfileRowSignsWhateverTheNpwp) {
     addProfile(QStringLiteral("PERTAMA"), QStringLiteral("PEJABAT PERTAMA"));
     addProfile(QStringLiteral("KEDUA"), QStringLiteral("PEJABAT KEDUA"));
