@@ -142,6 +142,33 @@ TEST_F(SlipListWindow4_2, EditOpensTheSlipWindowOnItsStoredVariant) {
     if (had) mv::WindowRegistry::add(QStringLiteral("frmF113310"), previous);
 }
 
+// A construction slip opens on the mode stored in it, in the variant of its own.
+TEST_F(SlipListWindow4_2, AConstructionSlipOpensOnItsStoredMode) {
+    QStringList items;
+    for (int i = 0; i < 23; ++i) items << QStringLiteral("0");
+    items[7] = QStringLiteral("3");
+    addLine(1, "F113316", "06", QStringLiteral("PT A"), 1, items.join(u';'));
+    reopen();
+    const bool had = mv::WindowRegistry::contains(QStringLiteral("frmF113316"));
+    const auto previous = mv::WindowRegistry::remove(QStringLiteral("frmF113316"));
+    bool opened = false;
+    mv::WindowRegistry::add(QStringLiteral("frmF113316"), [&opened](QWidget* parent) {
+        opened = true;
+        return std::make_unique<QWidget>(parent);
+    });
+    shell().gJenisBP = 0;
+    shell().gJenisBP2 = 0;
+    list(1)->setTickedRow(0, true);
+    messages->clear();
+    button("cmdUbah")->click();
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(shell().gJenisBP2, 3);
+    EXPECT_EQ(shell().gJenisBP, 0);
+    mv::WindowRegistry::remove(QStringLiteral("frmF113316"));
+    if (had) mv::WindowRegistry::add(QStringLiteral("frmF113316"), previous);
+}
+
 TEST_F(SlipListWindow4_2, ADeleteStopsAtASlipItCannotDeleteAndKeepsEverything) {
     addLine(1, "F113309", "02", QStringLiteral("PT A"));
     addLine(2, "F113399", "02", QStringLiteral("PT B"));  // a form the list does not handle
