@@ -120,7 +120,7 @@ void frmSSPDetail::buildUi() {
     txtJumlahBayar->setObjectName(QStringLiteral("txtJumlahBayar"));
     txtJumlahBayar->setSignAllowed(false);
     txtJumlahBayar->setEditLength(15);
-    mv::KeyFilter::digits(15).apply(txtJumlahBayar);
+    txtJumlahBayar->setDecimalsAllowed(false);
     dtTglSetor = new QDateEdit(frame2);
     dtTglSetor->setObjectName(QStringLiteral("dtTglSetor"));
     dtTglSetor->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -37,10 +37,11 @@ void AmountBox::installFilter() {
     KeyFilter f = KeyFilter::amount(locale_);
     f.maxLength = editLength_;
     if (!signAllowed_) f.refused = QStringLiteral("-");
+    if (!decimalsAllowed_) f.refused += locale_.decimalPoint();
     const QString shown = text();
     displaying_ = true;
     f.apply(this);  // replaces the filter put on before
-    filter_ = validator();
+    filter_ = const_cast<QValidator*>(validator());
     if (!editing_) {
         setValidator(nullptr);
         setText(shown);
@@ -55,6 +56,11 @@ void AmountBox::setEditLength(int length) {
 
 void AmountBox::setSignAllowed(bool allowed) {
     signAllowed_ = allowed;
+    installFilter();
+}
+
+void AmountBox::setDecimalsAllowed(bool allowed) {
+    decimalsAllowed_ = allowed;
     installFilter();
 }
 
@@ -114,6 +120,7 @@ void AmountBox::display(const QVariant& v) {
 void AmountBox::focusInEvent(QFocusEvent* event) {
     // Back from a menu or another window the user is still typing.
     if (!editing_ && !isReadOnly()) {
+        if (!filter_) installFilter();
         const QVariant v = value();
         const QString typed = typed_;
         editing_ = true;

@@ -179,7 +179,7 @@ QString KeyFilter::clean(const QString& text, int* cursor) const {
                     i += group.size();
                 } else if (!point.isEmpty() && QStringView(text).mid(i).startsWith(point)) {
                     i += point.size();
-                    if (!hasPoint) taken = point;
+                    if (!hasPoint && !refused.contains(point)) taken = point;
                     hasPoint = true;
                 } else {
                     const QChar c = text[i++];

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "mv/EntryState.h"
+#include "mv/KeyFilter.h"
 #include "mv/RateBox.h"
 #include "mv/Vb.h"
 #include "mv/test/Windows.h"
@@ -141,6 +142,28 @@ TEST(AmountBoxTest, EditLengthAndSignApplyToTypingOnly) {
     EXPECT_EQ(rate.box->text(), QStringLiteral("12,34"));
     QTest::keyClicks(rate.box, QStringLiteral("-"));
     EXPECT_EQ(rate.box->text(), QStringLiteral("12,34"));
+}
+
+TEST(AmountBoxTest, WholeAmountsRefuseTheDecimalSeparatorAndKeepTheirOwnFilter) {
+    Form<mv::AmountBox> whole;
+    whole.box->setDecimalsAllowed(false);
+    ASSERT_TRUE(mv::test::showActive(whole.window));
+    whole.enter();
+    QTest::keyClicks(whole.box, QStringLiteral("12,5.3"));
+    EXPECT_EQ(whole.box->text(), QStringLiteral("1253"));
+    whole.leave();
+    EXPECT_EQ(whole.box->text(), QStringLiteral("1.253"));
+
+    // A filter applied from outside takes the box's own away; the box puts
+    // its own on again when entered and stays usable.
+    Form<mv::AmountBox> outside;
+    mv::KeyFilter::digits(15).apply(outside.box);
+    ASSERT_TRUE(mv::test::showActive(outside.window));
+    outside.enter();
+    QTest::keyClicks(outside.box, QStringLiteral("1234,5"));
+    EXPECT_EQ(outside.box->text(), QStringLiteral("1234,5"));
+    outside.leave();
+    EXPECT_EQ(outside.box->text(), QStringLiteral("1.235"));
 }
 
 TEST(AmountBoxTest, EnteredValueIsTheNumberAsTypedUntilAValueIsSet) {

@@ -9,6 +9,8 @@
 
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
+#include <QValidator>
 #include <QVariant>
 #include <optional>
 
@@ -39,6 +41,11 @@ class AmountBox : public QLineEdit {
     bool signAllowed() const { return signAllowed_; }
     void setSignAllowed(bool allowed);
 
+    // Whether the locale's decimal separator can be typed (on unless switched
+    // off: then the box takes whole amounts only).
+    bool decimalsAllowed() const { return decimalsAllowed_; }
+    void setDecimalsAllowed(bool allowed);
+
     // Whether a negative amount shows in parentheses, "(50.000)", while the
     // box does not have the focus (off unless switched on); it is typed with
     // its minus sign.
@@ -68,8 +75,12 @@ class AmountBox : public QLineEdit {
     QLocale locale_;  // the display locale when the box was made
     int editLength_;
     bool signAllowed_ = true;
+    bool decimalsAllowed_ = true;
     bool parenthesised_ = false;
-    const QValidator* filter_ = nullptr;
+    // The box's own filter, put on while the user types. A filter applied to
+    // the box from outside replaces (deletes) it: the box then puts its own
+    // on again at the next entry.
+    QPointer<QValidator> filter_;
     bool editing_ = false;
     bool displaying_ = false;     // the box is writing its own text
     bool selectOnPress_ = false;  // the focus came with a click still to arrive

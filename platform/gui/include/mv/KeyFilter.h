@@ -25,7 +25,8 @@ struct KeyFilter {
     Kind kind = Kind::Text;
     bool upperCase = false;  // letters are taken as capitals
     QString refused;         // characters never taken, besides those of `stored`
-                             // (Amount: "-" refuses the sign)
+                             // (Amount: "-" refuses the sign, the locale's
+                             // decimal separator whole numbers' fractions)
     int maxLength = 0;       // 0: no limit
     bool stored = true;      // ";" and line breaks are never taken
     // Characters that Windows-1252 lacks are never taken: what a box holds
