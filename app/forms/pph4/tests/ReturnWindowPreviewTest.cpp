@@ -44,8 +44,6 @@ class ReturnWindowInTheMainWindow : public WindowTest {
         QList<PreviewWindow*> out;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* p = qobject_cast<PreviewWindow*>(w)) out << p;
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* p = qobject_cast<PreviewWindow*>(w); p && !out.contains(p)) out << p;
         return out;
     }
     // The window as the menu item opens it, in its child window.

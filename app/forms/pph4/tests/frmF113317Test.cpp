@@ -79,6 +79,22 @@ TEST_F(BondSlipWindowTest, PayeeAndNumberBoxes) {
     EXPECT_EQ(text(4), QStringLiteral("ABCDE"));
 }
 
+// The boxes on the tax line show their whole text beside the captions.
+TEST_F(BondSlipWindowTest, TheRateAndPeriodBoxesShowTheirWholeText) {
+    type(npwp(), kPartner);
+    type(box(1), QStringLiteral("30"));
+    type(box(16), QStringLiteral("365"));
+    ASSERT_EQ(text(15), QStringLiteral("20,00"));
+    for (int index : {15, 1, 16}) {
+        SCOPED_TRACE(index);
+        QLineEdit* b = box(index);
+        const QMargins margins = b->textMargins();
+        // The frame and the box's own inner margin on either side.
+        const int room = b->contentsRect().width() - margins.left() - margins.right() - 4;
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), room) << b->text().toStdString();
+    }
+}
+
 TEST_F(BondSlipWindowTest, InterestDiscountAndTax) {
     type(npwp(), kPartner);
     EXPECT_EQ(text(15), QStringLiteral("20,00"));
