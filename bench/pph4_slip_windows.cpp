@@ -1,5 +1,6 @@
-// Saves slips through the PPh 4(2) lottery and share-sale slip windows as a
-// user does (payee, number, date, a row, Save, Yes), first into an empty
+// Saves slips through the PPh 4(2) lottery, share-sale and bond slip windows
+// as a user does (payee, number, date, a row or the bond, Save, Yes), first
+// into an empty
 // period and then into one already holding 10,000 slips of the window's
 // form, and prints the saves per second of each.
 
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTextStream>
 #include <memory>
+#include <utility>
 
 #include "ReturnClasses.h"
 #include "Shell.h"
@@ -25,10 +27,12 @@ namespace {
 
 const QString kNpwp = QStringLiteral("012345674123000");
 
+enum class Kind { Lottery, ShareSale, Bond };
+
 struct Run {
     const char* window;
     const char* form;
-    int grossBox;
+    Kind kind;
 };
 
 // `count` slips numbered from `first` + 1 through the window in `month`;
@@ -48,17 +52,33 @@ double saveSlips(mv::ScriptedMessages& messages, const Run& run, int month, int 
         mv::Validation::validate(b);
     };
     auto* npwp = mv::test::child<QLineEdit>(w.get(), "mskNPWPLT");
-    auto* date = mv::test::child<QDateEdit>(w.get(), "DTPicker3");
+    // The bond keeps its withholding date in a picker of its own.
+    auto* date = mv::test::child<QDateEdit>(w.get(), run.kind == Kind::Bond ? "DTPicker4" : "DTPicker3");
     auto* save = mv::test::child<QPushButton>(w.get(), "cmdSimpan");
-    const bool lottery = run.grossBox == 5;
     QElapsedTimer t;
     t.start();
     for (int i = first; i < first + count; ++i) {
         enter(npwp, QStringLiteral("987654324012000"));
         enter(box(0), QString::number(i + 1));
         date->setDate(QDate(2009, month, 15));
-        if (lottery) enter(box(4), QStringLiteral("MOBIL"));
-        enter(box(run.grossBox), QStringLiteral("1000000"));
+        switch (run.kind) {
+            case Kind::Lottery:
+                enter(box(4), QStringLiteral("MOBIL"));
+                enter(box(5), QStringLiteral("1000000"));
+                break;
+            case Kind::ShareSale:
+                enter(box(4), QStringLiteral("1000000"));
+                break;
+            case Kind::Bond:
+                // Name, nominal, serial, interest rate, acquisition and
+                // sale prices, holding and time periods.
+                for (const auto& [index, text] :
+                     {std::pair{4, "OBLIGASI ABC"}, std::pair{5, "1000000000"}, std::pair{6, "SERI 1"},
+                      std::pair{7, "10"}, std::pair{8, "980000000"}, std::pair{9, "1000000000"},
+                      std::pair{1, "30"}, std::pair{16, "365"}})
+                    enter(box(index), QString::fromLatin1(text));
+                break;
+        }
         save->setFocus(Qt::MouseFocusReason);
         messages.answer(mv::Answer::Yes);
         save->click();
@@ -91,7 +111,7 @@ int main(int argc, char** argv) {
     s.gPembetulan4 = QStringLiteral("0");
     s.gSPTAktif4 = true;
     s.gTglSetor = QDate(2009, 4, 10);
-    for (int month = 1; month <= 4; ++month) {
+    for (int month = 1; month <= 6; ++month) {
         auto ret = ReturnClasses::instance().create(QStringLiteral("F113204_2009"));
         ret->createReturn(kNpwp, month, 2009, 0, s.gNamaWP, s.gAlamatWP, QDate(2009, month, 1).addMonths(1),
                           mv::clock().today());
@@ -107,7 +127,9 @@ int main(int argc, char** argv) {
     const struct {
         Run run;
         int month, numbers;
-    } runs[] = {{{"frmF113309", "F113309", 5}, 1, 0}, {{"frmF113311", "F113311", 4}, 3, 300000}};
+    } runs[] = {{{"frmF113309", "F113309", Kind::Lottery}, 1, 0},
+                {{"frmF113311", "F113311", Kind::ShareSale}, 3, 300000},
+                {{"frmF113317", "F113317", Kind::Bond}, 5, 600000}};
     for (const auto& r : runs) {
         const double empty = saveSlips(*messages, r.run, r.month, r.numbers, slips);
         saveSlips(*messages, r.run, r.month + 1, r.numbers + 100000, stored);

@@ -116,8 +116,14 @@ frmF113317::frmF113317(QWidget* parent)
         line->addWidget(new QLabel(QString::fromLatin1(text), frame));
     };
     caption("PPh Final =");
+    // The captions take the line's room: each box keeps the width of its
+    // widest text ("99,99", three digits of days).
+    const auto keepWidth = [](QLineEdit* box, const QString& widest) {
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(widest) + 16);
+    };
     mv::AmountBox* rate = amountBox(kRate, QStringLiteral("Tarif"), true, true);
     rate->setMaximumWidth(70);
+    keepWidth(rate, QStringLiteral("00,000"));
     line->addWidget(rate);
     caption("%   X  (Holding Periode");
     for (int index : {kHolding, kTime}) {
@@ -126,6 +132,7 @@ frmF113317::frmF113317(QWidget* parent)
             false, true);
         days->setEditLength(3);
         days->setMaximumWidth(70);
+        keepWidth(days, QStringLiteral("0000"));
         line->addWidget(days);
         if (index == kHolding) caption(")  /  (Time Periode");
     }

@@ -4,8 +4,10 @@
 // "000011" "/PPH4", and the window opened from the menu or from its list.
 
 #include <QDateEdit>
+#include <functional>
 
 #include "WindowFixture4_2.h"
+#include "mv/EntryState.h"
 
 namespace windows4_2 {
 
@@ -68,6 +70,82 @@ class SlipWindowTest : public WindowTest {
         while (c.next()) out << c.value(0).toString();
         return out;
     }
+    // The payee and number boxes of a window, and the picker the number
+    // leads to.
+    struct PayeeBoxes {
+        int name, address, number;
+        const char* date;
+    };
+    // The payee and number cases, alike in every PPh 4(2) slip window:
+    // `reopen` opens a fresh window of 03/2009 in `w`.
+    void payeeAndNumberCases(const std::function<void()>& reopen, const PayeeBoxes& b) {
+        struct Case {
+            const char* typed;
+            const char* message;
+            int focus;  // -1: the NPWP box
+            bool open;  // name and address typed, not taken from the partner
+        } cases[] = {
+            {"000000000000000", "", b.name, true},
+            {"000000000123456", "", b.name, true},
+            {"0000000001", "Data NPWP Harus 15 Karakter", -1, false},
+            {"00000000012345", "Data NPWP Harus 15 Karakter", -1, false},
+            {"000000000000123", "Kode KPP Tidak Valid", -1, false},
+            {"012345675123000", "NPWP Tersebut Tidak Valid", -1, false},
+            {"987654324012000", "", b.number, false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            reopen();
+            messages->clear();
+            type(npwp(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(texts().join(u'|'), QLatin1StringView(c.message));
+            EXPECT_EQ(focus(), c.focus < 0 ? npwp() : box(c.focus));
+            EXPECT_EQ(mv::isEntryLocked(box(b.name)), !c.open);
+        }
+        EXPECT_EQ(text(b.name), QStringLiteral("PT TEST"));
+        EXPECT_EQ(text(b.address), QStringLiteral("JL TEST"));
+
+        struct Number {
+            const char* typed;
+            const char* shown;
+        } numbers[] = {{"", "000012/PPH4"},
+                       {"12", "000012/PPH4"},
+                       {"123456", "123456/PPH4"},
+                       {"1234567", "1234567"},
+                       {"A12", "A12"}};
+        for (const Number& n : numbers) {
+            SCOPED_TRACE(n.typed);
+            messages->clear();
+            type(box(b.number), QString::fromLatin1(n.typed));
+            EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+            EXPECT_EQ(text(b.number), QLatin1StringView(n.shown));
+            EXPECT_EQ(focusName(), QLatin1StringView(b.date));
+        }
+        // A number a rent slip of January holds is taken, in any window.
+        addSlip("F113312", "05", "000009/PPH4", 1, 2009);
+        messages->clear();
+        type(box(b.number), QStringLiteral("9"));
+        EXPECT_EQ(texts().join(u'|'),
+                  QStringLiteral("Nomor Bukti Tersebut Telah Dipakai, Silahkan Ganti Nomor Bukti"));
+        EXPECT_EQ(text(b.number), QString());
+
+        // The payee's own boxes take capitals and no separators, and must
+        // be filled.
+        type(npwp(), QStringLiteral("000000000000000"));
+        box(b.name)->clear();
+        box(b.name)->setFocus();
+        QTest::keyClicks(box(b.name), QStringLiteral("a;b'c*d+e"));
+        EXPECT_EQ(text(b.name), QStringLiteral("ABCDE"));
+        messages->clear();
+        type(box(b.name), QString());
+        EXPECT_EQ(texts().join(u'|'), QStringLiteral("Nama WP Harus Diisi"));
+        box(b.name)->setText(QStringLiteral("BUDI"));
+        QTest::keyClick(box(b.name), Qt::Key_Return);
+        messages->clear();
+        type(box(b.address), QString());
+        EXPECT_EQ(texts().join(u'|'), QStringLiteral("Alamat WP Harus Diisi"));
+    }
+
     void save(mv::Answer a) {
         messages->answer(a);
         child(QStringLiteral("cmdSimpan"))->click();
@@ -88,6 +166,41 @@ class SlipWindowTest : public WindowTest {
                       },
                       true),
                   4);
+    }
+    // Every statement of the No on a new slip made to fail in turn keeps the
+    // provisional slip, stored and on screen with what was typed, with one
+    // message; the sweep ends once the slip is discarded.
+    void sweepTheDiscard(const char* form, int numberBox) {
+        const auto state = [this] {
+            return mv::test::snapshot(
+                cn, {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN"),
+                     QStringLiteral("SETTING_NOBUKTI_PPH"), QStringLiteral("PARTNER_INFO")});
+        };
+        const QVariant provisional =
+            cn.scalar(QStringLiteral("SELECT rowid FROM DS_FORM_INDUK WHERE NOBUKTI = '-' AND KD_FORM = ?"),
+                      {QString::fromLatin1(form)});
+        ASSERT_TRUE(provisional.isValid());
+        const QString typed = text(numberBox);
+        EXPECT_GT(mv::test::sweepFaults(
+                      *messages, state,
+                      [&] {
+                          save(mv::Answer::No);
+                          const bool gone =
+                              cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE rowid = ?"),
+                                        {provisional})
+                                  .toInt() == 0;
+                          if (!gone) {
+                              EXPECT_EQ(text(numberBox), typed);
+                          }
+                          return gone;
+                      },
+                      true),
+                  0);
+        // The run that discarded the slip may have failed in starting the
+        // next one, whose one message closes the window: never a second
+        // provisional slip.
+        EXPECT_LE(texts().size(), 2) << texts().join(u'|').toStdString();
+        EXPECT_LE(formRows(form, QStringLiteral("-")), 1);
     }
 };
 

@@ -96,6 +96,92 @@ TEST_F(SlipListWindow4_2, SortAndSearch) {
     EXPECT_EQ(column(5).join(u' '), QStringLiteral("000002/PPH4"));
 }
 
+TEST_F(SlipListWindow4_2, APageSizeMustBeAboveNought) {
+    for (int n = 1; n <= 3; ++n) addLine(n, "F113309", "02", QStringLiteral("PT %1").arg(n));
+    reopen();
+    auto* size = mv::test::child<QLineEdit>(w.get(), "txtDataFinal");
+    enter(size, QStringLiteral("2"));
+    ASSERT_EQ(pageText(), QStringLiteral("Halaman 1 Dari 2 Halaman"));
+    for (const char* typed : {"0", ""}) {
+        SCOPED_TRACE(typed);
+        messages->clear();
+        enter(size, QString::fromLatin1(typed));
+        EXPECT_EQ(texts(), QStringList{QStringLiteral("Jumlah Data Per Halaman Harus Lebih Besar Dari Nol")});
+        EXPECT_EQ(messages->shown().value(0).title, QStringLiteral("INFORMASI"));
+        EXPECT_EQ(size->text(), QStringLiteral("2"));
+        EXPECT_EQ(focusName(), QStringLiteral("txtDataFinal"));
+        EXPECT_EQ(pageText(), QStringLiteral("Halaman 1 Dari 2 Halaman"));
+    }
+}
+
+// A search whose matches end before the page shown opens the window afresh.
+TEST_F(SlipListWindow4_2, ASearchPastItsMatchesOpensTheWindowAfresh) {
+    for (int n = 1; n <= 250; ++n)
+        addLine(n, "F113309", "02",
+                n % 50 == 0 ? QStringLiteral("ALPHA %1").arg(n) : QStringLiteral("PT %1").arg(n));
+    reopen();
+    list()->horizontalHeader()->sectionClicked(3);
+    button("cmdFirstLastPgFinal_1")->click();
+    ASSERT_EQ(pageText(), QStringLiteral("Halaman 3 Dari 3 Halaman"));
+    auto* criterion = mv::test::child<QComboBox>(w.get(), "cmbCariLvFinal");
+    auto* keyword = mv::test::child<QLineEdit>(w.get(), "txtCariLvFinal");
+    criterion->setCurrentIndex(2);
+    ASSERT_EQ(criterion->currentText(), QStringLiteral("N a m a"));
+    keyword->setText(QStringLiteral("ALPHA"));
+    button("cmdCariLvFinal")->click();
+    EXPECT_EQ(pageText(), QStringLiteral("Halaman 1 Dari 3 Halaman"));
+    EXPECT_EQ(criterion->currentText(), QStringLiteral("Semua Data"));
+    EXPECT_TRUE(keyword->text().isEmpty());
+    ASSERT_EQ(list()->rowTotal(), 100);
+    EXPECT_EQ(column(5).first(), QStringLiteral("000001/PPH4"));
+    EXPECT_EQ(column(5).last(), QStringLiteral("000100/PPH4"));
+}
+
+TEST_F(SlipListWindow4_2, RowRangesOfThePageShown) {
+    for (int n = 1; n <= 250; ++n) addLine(n, "F113309", "02", QStringLiteral("PT %1").arg(n));
+    reopen();
+    QList<int> firstPage;
+    for (int r = 0; r < 100; ++r) firstPage << r;
+    struct Case {
+        const char *from, *to;
+        const char *fromShown, *toShown;
+        QList<int> marked;
+    } cases[] = {
+        {"7", "3", "7", "3", {2, 3, 4, 5, 6}},  // counting down
+        {"1", "250", "1", "100", firstPage},    // past the page
+        {"0", "2", "1", "2", {0, 1}},
+        {"00", "1", "1", "1", {0}},
+    };
+    mv::test::child<QCheckBox>(w.get(), "Check3")->setChecked(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        enter(mv::test::child<QLineEdit>(w.get(), "Text6"), QString::fromLatin1(c.from));
+        enter(mv::test::child<QLineEdit>(w.get(), "Text7"), QString::fromLatin1(c.to));
+        EXPECT_EQ(mv::test::child<QLineEdit>(w.get(), "Text6")->text(), QLatin1StringView(c.fromShown));
+        EXPECT_EQ(mv::test::child<QLineEdit>(w.get(), "Text7")->text(), QLatin1StringView(c.toShown));
+        EXPECT_EQ(mv::test::tickedRows(list()), c.marked);
+    }
+}
+
+TEST_F(SlipListWindow4_2, SelectAllOfListBClosesTheRangeOfListA) {
+    for (int n = 1; n <= 3; ++n) addLine(n, "F113309", "02", QStringLiteral("PT %1").arg(n));
+    for (int n = 4; n <= 5; ++n) addLine(n, "F113312", "05", QStringLiteral("PT %1").arg(n), 1);
+    reopen();
+    auto* range = mv::test::child<QCheckBox>(w.get(), "Check3");
+    range->setChecked(true);
+    enter(mv::test::child<QLineEdit>(w.get(), "Text6"), QStringLiteral("1"));
+    enter(mv::test::child<QLineEdit>(w.get(), "Text7"), QStringLiteral("3"));
+    ASSERT_EQ(mv::test::tickedRows(list()), (QList<int>{0, 1, 2}));
+    mv::test::child<QCheckBox>(w.get(), "Check2")->setChecked(true);
+    EXPECT_FALSE(range->isChecked());
+    for (const char* box : {"Text6", "Text7"}) {
+        EXPECT_FALSE(mv::test::child<QLineEdit>(w.get(), box)->isEnabled()) << box;
+        EXPECT_TRUE(mv::test::child<QLineEdit>(w.get(), box)->text().isEmpty()) << box;
+    }
+    EXPECT_TRUE(mv::test::tickedRows(list()).isEmpty());
+    EXPECT_EQ(mv::test::tickedRows(list(1)), (QList<int>{0, 1}));
+}
+
 TEST_F(SlipListWindow4_2, EditOpensTheSlipWindowOnItsStoredVariant) {
     QStringList items;
     for (int i = 0; i < 20; ++i) items << QStringLiteral("0");

@@ -53,51 +53,8 @@ class LotterySlipWindowTest : public SlipWindowTest {
 TEST_F(LotterySlipWindowTest, PayeeAndNumberBoxes) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("BUKTI PEMOTONGAN/PEMUNGUTAN PPh HADIAH UNDIAN"));
     EXPECT_EQ(slipRows(QStringLiteral("-")), 1);
-    struct Payee {
-        const char* typed;
-        const char* message;
-        const char* focus;
-    } payees[] = {
-        {"0000000001", "Data NPWP Harus 15 Karakter", "mskNPWPLT"},
-        {"000000000000000", "", "txtfld_2"},
-        {"987654324012000", "", "txtfld_0"},
-    };
-    for (const Payee& p : payees) {
-        SCOPED_TRACE(p.typed);
-        reopen();
-        messages->clear();
-        type(npwp(), QString::fromLatin1(p.typed));
-        EXPECT_EQ(texts().join(u'|'), QLatin1StringView(p.message));
-        EXPECT_EQ(focusName(), QLatin1StringView(p.focus));
-    }
-    EXPECT_EQ(text(2), QStringLiteral("PT TEST"));
-    EXPECT_TRUE(mv::isEntryLocked(box(2)));
-
-    struct Number {
-        const char* typed;
-        const char* shown;
-    } numbers[] = {{"", "000012/PPH4"},
-                   {"12", "000012/PPH4"},
-                   {"123456", "123456/PPH4"},
-                   {"1234567", "1234567"},
-                   {"A12", "A12"}};
-    for (const Number& n : numbers) {
-        SCOPED_TRACE(n.typed);
-        messages->clear();
-        type(box(0), QString::fromLatin1(n.typed));
-        EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
-        EXPECT_EQ(text(0), QLatin1StringView(n.shown));
-        EXPECT_EQ(focusName(), QStringLiteral("DTPicker3"));
-    }
-
-    // A number a rent slip of January holds is taken.
-    addSlip("F113312", "05", "000009/PPH4", 1, 2009);
-    messages->clear();
-    type(box(0), QStringLiteral("9"));
-    EXPECT_EQ(texts().join(u'|'),
-              QStringLiteral("Nomor Bukti Tersebut Telah Dipakai, Silahkan Ganti Nomor Bukti"));
-    EXPECT_EQ(text(0), QString());
-
+    payeeAndNumberCases([this] { reopen(); }, {2, 3, 0, "DTPicker3"});
+    // The prize kind takes capitals and no separators.
     box(4)->setFocus();
     QTest::keyClicks(box(4), QStringLiteral("a;b'c*d+e"));
     EXPECT_EQ(text(4), QStringLiteral("ABCDE"));

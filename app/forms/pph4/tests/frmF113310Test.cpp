@@ -74,6 +74,10 @@ class DepositSlipWindowTest : public SlipWindowTest {
     }
 };
 
+TEST_F(DepositSlipWindowTest, PayeeAndNumberBoxes) {
+    payeeAndNumberCases([this] { openNew(1); }, {5, 4, 11, "DTPicker3"});
+}
+
 TEST_F(DepositSlipWindowTest, TheNonResidentVariantHasNoPlacementAndNoCertificate) {
     openNew(2);
     EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("(WAJIB PAJAK LUAR NEGERI)")));

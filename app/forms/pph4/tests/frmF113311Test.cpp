@@ -3,8 +3,10 @@
 
 #include <QComboBox>
 
+#include "CD113207.h"
 #include "SlipWindowFixture4_2.h"
 #include "forms/pph4/frmF113311.h"
+#include "mv/CheckListView.h"
 
 namespace {
 
@@ -29,7 +31,26 @@ class ShareSaleSlipWindowTest : public SlipWindowTest {
                 {QString::fromLatin1(form), QStringLiteral("%;") + number + QStringLiteral(";%")})
             .toInt();
     }
+    // The total of an exchange's daily list (0 without its header).
+    double exchangeTotal(const char* exchange) {
+        CD113207 list;
+        const QString name = QString::fromLatin1(exchange);
+        const auto has = list.pCheckHdr(kNpwp, 3, 2009, 0, name);
+        EXPECT_TRUE(has);
+        if (!has || !*has) return 0;
+        EXPECT_TRUE(list.pGetInduk(kNpwp, 3, 2009, 0, name));
+        return mv::vb::CDbl(list.rs4_2Form().value(QStringLiteral("Total")));
+    }
 };
+
+TEST_F(ShareSaleSlipWindowTest, PayeeAndNumberBoxes) {
+    payeeAndNumberCases(
+        [this] {
+            w.reset();
+            w = open(QStringLiteral("frmF113311"));
+        },
+        {2, 3, 0, "DTPicker3"});
+}
 
 TEST_F(ShareSaleSlipWindowTest, ANewSlipCarriesTheFirstExchangeUntouched) {
     EXPECT_EQ(combo()->currentText(), QStringLiteral("JAKARTA"));
@@ -98,6 +119,53 @@ TEST_F(ShareSaleSlipWindowTest, AListedSlipMovedToAnotherNumberAndExchange) {
     EXPECT_EQ(lines("D113207", QStringLiteral("000007/PPH4")), 0);
     EXPECT_EQ(lines("D113208", QStringLiteral("000008/PPH4")), 1);
     EXPECT_EQ(lines("D113207", QStringLiteral("000008/PPH4")), 1);
+}
+
+TEST_F(ShareSaleSlipWindowTest, AMoveToAnotherExchangeMovesItsTotals) {
+    fillSlip(QStringLiteral("6"));
+    save(Answer::Yes);
+    fillSlip(QStringLiteral("7"));
+    type(box(4), QStringLiteral("2000000"));
+    save(Answer::Yes);
+    ASSERT_EQ(exchangeTotal("JAKARTA"), 3000000);
+    ASSERT_EQ(exchangeTotal("SURABAYA"), 0);
+
+    openListed("frmF113311", QStringLiteral("000007/PPH4"));
+    type(box(0), QStringLiteral("8"));
+    combo()->setCurrentIndex(1);
+    messages->clear();
+    save(Answer::Yes);
+    ASSERT_EQ(texts(), (QStringList{kSlipAsk, kSaved}));
+    EXPECT_EQ(exchangeTotal("JAKARTA"), 1000000);
+    EXPECT_EQ(exchangeTotal("SURABAYA"), 2000000);
+    EXPECT_EQ(lines("D113207", QStringLiteral("000007/PPH4")), 0);
+    EXPECT_EQ(lines("D113208", QStringLiteral("000007/PPH4")), 0);
+
+    // The broker list: one line for each slip, the moved one on SURABAYA.
+    w.reset();
+    w = open(QStringLiteral("frmD113208"));
+    auto* brokers = child<mv::CheckListView>(QStringLiteral("LvFinal"));
+    ASSERT_EQ(brokers->rowTotal(), 2);
+    EXPECT_EQ(mv::test::columnTexts(brokers, 2),
+              (QStringList{QStringLiteral("98.765.432.4-012.000/JAKARTA"),
+                           QStringLiteral("98.765.432.4-012.000/SURABAYA")}));
+    EXPECT_EQ(mv::test::columnTexts(brokers, 3),
+              (QStringList{QStringLiteral("1.000.000"), QStringLiteral("2.000.000")}));
+}
+
+TEST_F(ShareSaleSlipWindowTest, AFailureAnywhereInTheSaveLeavesTheStoreAsItWas) {
+    fillSlip(QStringLiteral("7"));
+    sweepTheSave();
+    EXPECT_EQ(lines("D113208", QStringLiteral("000007/PPH4")), 1);
+    EXPECT_EQ(lines("D113207", QStringLiteral("000007/PPH4")), 1);
+}
+
+TEST_F(ShareSaleSlipWindowTest, AFailureAnywhereInTheDiscardKeepsTheSlip) {
+    fillSlip(QStringLiteral("7"));
+    sweepTheDiscard("F113311", 0);
+    EXPECT_EQ(formRows("F113311", QStringLiteral("000007/PPH4")), 0);
+    EXPECT_EQ(lines("D113208", QStringLiteral("000007/PPH4")), 0);
+    EXPECT_EQ(lines("D113207", QStringLiteral("000007/PPH4")), 0);
 }
 
 }  // namespace

@@ -61,33 +61,15 @@ TEST_F(BondSlipWindowTest, PayeeAndNumberBoxes) {
         QStringLiteral(
             "BUKTI PEMOTONGAN FINAL PPh PASAL 4 (2) ATAS BUNGA DAN DISKONTO OBLIGASI YANG DIPERDAGANGKAN"));
     EXPECT_EQ(slipRows(QStringLiteral("-")), 1);
-    messages->clear();
-    type(npwp(), QStringLiteral("0000000001"));
-    EXPECT_EQ(texts().join(u'|'), QStringLiteral("Data NPWP Harus 15 Karakter"));
+    payeeAndNumberCases(
+        [this] {
+            w.reset();
+            w = open(QStringLiteral("frmF113317"));
+        },
+        {2, 3, 0, "DTPicker4"});
+    w.reset();
+    w = open(QStringLiteral("frmF113317"));
     type(npwp(), kPartner);
-    EXPECT_EQ(text(2), QStringLiteral("PT TEST"));
-    EXPECT_EQ(focusName(), QStringLiteral("txtfld_0"));
-    struct Number {
-        const char* typed;
-        const char* shown;
-    } numbers[] = {{"", "000012/PPH4"},
-                   {"12", "000012/PPH4"},
-                   {"123456", "123456/PPH4"},
-                   {"1234567", "1234567"},
-                   {"A12", "A12"}};
-    for (const Number& n : numbers) {
-        SCOPED_TRACE(n.typed);
-        messages->clear();
-        type(box(0), QString::fromLatin1(n.typed));
-        EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
-        EXPECT_EQ(text(0), QLatin1StringView(n.shown));
-        EXPECT_EQ(focusName(), QStringLiteral("DTPicker4"));
-    }
-    addSlip("F113312", "05", "000009/PPH4", 1, 2009);
-    messages->clear();
-    type(box(0), QStringLiteral("9"));
-    EXPECT_EQ(texts().join(u'|'),
-              QStringLiteral("Nomor Bukti Tersebut Telah Dipakai, Silahkan Ganti Nomor Bukti"));
     // After the withholding date, the bond's name.
     type(box(0), QStringLiteral("7"));
     QTest::keyClick(withholding(), Qt::Key_Return);
@@ -95,6 +77,22 @@ TEST_F(BondSlipWindowTest, PayeeAndNumberBoxes) {
     box(4)->setFocus();
     QTest::keyClicks(box(4), QStringLiteral("a;b'c*d+e"));
     EXPECT_EQ(text(4), QStringLiteral("ABCDE"));
+}
+
+// The boxes on the tax line show their whole text beside the captions.
+TEST_F(BondSlipWindowTest, TheRateAndPeriodBoxesShowTheirWholeText) {
+    type(npwp(), kPartner);
+    type(box(1), QStringLiteral("30"));
+    type(box(16), QStringLiteral("365"));
+    ASSERT_EQ(text(15), QStringLiteral("20,00"));
+    for (int index : {15, 1, 16}) {
+        SCOPED_TRACE(index);
+        QLineEdit* b = box(index);
+        const QMargins margins = b->textMargins();
+        // The frame and the box's own inner margin on either side.
+        const int room = b->contentsRect().width() - margins.left() - margins.right() - 4;
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), room) << b->text().toStdString();
+    }
 }
 
 TEST_F(BondSlipWindowTest, InterestDiscountAndTax) {
