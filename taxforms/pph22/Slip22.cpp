@@ -157,11 +157,40 @@ bool Slip22::pUpdate(int ZuvuPajak, const QString& TahunPajak, const QString& Pe
     Q_UNUSED(ZuvuPajak);
     Q_UNUSED(TahunPajak);
     Q_UNUSED(Pembetulan);
+    // A slip whose save landed is released: saving it again would carry
+    // its change a second time.
+    if (saveLanded()) {
+        record_ = {};
+        row_ = {};
+    }
+    saved_.reset();
     if (!saveWithStatus()) return false;
-    // The slip is saved: the object holds none until the next load.
-    record_ = {};
-    row_ = {};
+    // Whether it landed is known once the caller's action ends: until the
+    // next save, the object keeps the slip, so that a save the action rolled
+    // back is made again on the same object.
+    shown([&] {
+        const Period p = recordPeriod();
+        saved_ =
+            Saved{p, vb::CStr(record_.value(QStringLiteral("NoBukti"))), builder_.pConvertToString(record_)};
+    });
     return true;
+}
+
+bool Slip22::saveLanded() const {
+    if (!saved_) return false;
+    try {
+        const QVariant text =
+            cn_.scalar(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND "
+                                      "KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
+                                      "KD_PEMBETULAN_KE = ? AND NOBUKTI = ? ORDER BY rowid LIMIT 1"),
+                       {saved_->period.npwp, slipForm().form(), saved_->period.month, saved_->period.year,
+                        saved_->period.corr, saved_->number});
+        return !text.isNull() && text.toString() == saved_->text;
+    } catch (const mv::Error&) {
+        // Not known: the save below reads the row again and refuses what
+        // it cannot carry.
+        return false;
+    }
 }
 
 bool Slip22::carry() {

@@ -26,7 +26,8 @@
 //      (pUpdD113204: the new line, the totals moved by the change), the
 //      return step (pUpdF113202: the class's lines moved by the change and
 //      their rates derived again);
-//   4. the record released.
+//   4. the record released once the save is known to have landed (the
+//      caller's action committed it): a later pUpdate finds no slip.
 // The deletion (pDelete<F>) is one action too: the slip read again inside it
 // (a number not stored is refused), its stored amounts the old values under
 // the delete status, its row and its line deleted, the list's totals and the
@@ -39,6 +40,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "SlipDocument.h"
@@ -167,6 +169,16 @@ class Slip22 : public SlipDocument {
     bool load(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti);
     void followRecord();
 
+    // Whether the last save of this object is stored, as it stored it.
+    bool saveLanded() const;
+
     QHash<QString, QString> oldTexts_;
     double multiplier_ = 1.0;
+    // What the last save stored: the slip's identity and its text.
+    struct Saved {
+        Period period;
+        QString number;
+        QString text;
+    };
+    std::optional<Saved> saved_;
 };
