@@ -115,12 +115,25 @@ class Slip22Fixture : public Family22Fixture {
         EXPECT_TRUE(slip->pHitPjk(1));
         return save(*slip);
     }
-    bool deleteImport(const QString& number, int month = 3, int year = 2009, int corr = 0) {
-        CF113303 slip;
+    // The list window's deletion of one slip: one action.
+    static bool deleteOne(CF113303& s, const QString& n, int m, int y, int c) {
+        return s.pDeleteF113303(kNpwp, q("F113303"), q("02"), m, y, c, n, q("112"));
+    }
+    static bool deleteOne(CF113304& s, const QString& n, int m, int y, int c) {
+        return s.pDeleteF113304(kNpwp, q("F113304"), q("03"), m, y, c, n, q("112"));
+    }
+    static bool deleteOne(CF113305& s, const QString& n, int m, int y, int c) {
+        return s.pDeleteF113305(kNpwp, q("F113305"), q("04"), m, y, c, n, q("112"));
+    }
+    template <class Slip>
+    static bool remove(const QString& number, int month = 3, int year = 2009, int corr = 0) {
+        Slip slip;
         mv::ActionScope scope;
-        const bool done =
-            slip.pDeleteF113303(kNpwp, q("F113303"), q("02"), month, year, corr, number, q("112"));
+        const bool done = deleteOne(slip, number, month, year, corr);
         return scope.commit() && done;
+    }
+    static bool deleteImport(const QString& number, int month = 3, int year = 2009, int corr = 0) {
+        return remove<CF113303>(number, month, year, corr);
     }
 
     // ---- What is stored.

@@ -259,20 +259,8 @@ TEST_F(SlipRefusals22Test, EveryFailureOfASaveOrDeletionLeavesAllAsItWas) {
     ASSERT_EQ(lines().size(), 3);
 
     sweep("import deletion", [&] { return deleteImport(kNumber); });
-    sweep("industry deletion", [&] {
-        CF113304 slip;
-        mv::ActionScope scope;
-        const bool done =
-            slip.pDeleteF113304(kNpwp, q("F113304"), q("03"), 3, 2009, 0, q("000043/PPH22"), q("112"));
-        return scope.commit() && done;
-    });
-    sweep("cigarette deletion", [&] {
-        CF113305 slip;
-        mv::ActionScope scope;
-        const bool done =
-            slip.pDeleteF113305(kNpwp, q("F113305"), q("04"), 3, 2009, 0, q("000044/PPH22"), q("112"));
-        return scope.commit() && done;
-    });
+    sweep("industry deletion", [&] { return remove<CF113304>(q("000043/PPH22")); });
+    sweep("cigarette deletion", [&] { return remove<CF113305>(q("000044/PPH22")); });
     EXPECT_TRUE(lines().isEmpty());
     EXPECT_EQ(listTotal("TotObjPPh22"), 0);
     EXPECT_EQ(listTotal("TotPPh22"), 0);

@@ -241,12 +241,7 @@ TEST_F(SlipSave22Test, IndustryLineOneOfTheReturn) {
 
     // A deletion while others keep the line: no sector, the rate again.
     setReturn({{q("B13"), 5000000.0}, {q("B15"), 10200.0}});
-    CF113304 gone;
-    {
-        mv::ActionScope scope;
-        ASSERT_TRUE(gone.pDeleteF113304(kNpwp, q("F113304"), q("03"), 3, 2009, 0, kNumber, q("112")));
-        ASSERT_TRUE(scope.commit());
-    }
+    ASSERT_TRUE(remove<CF113304>(kNumber));
     EXPECT_EQ(returnCell("B13"), 4000000);
     EXPECT_EQ(returnCell("B15"), 9200);
     EXPECT_EQ(returnCell("B14"), 0.23);
@@ -261,13 +256,7 @@ TEST_F(SlipSave22Test, IndustryLineOneOfTheReturn) {
     ASSERT_TRUE(last->pHitPjk3304(1));
     ASSERT_TRUE(save(*last));
     EXPECT_EQ(returnText("B11"), q("Otomotif"));
-    CF113304 removed;
-    {
-        mv::ActionScope scope;
-        ASSERT_TRUE(
-            removed.pDeleteF113304(kNpwp, q("F113304"), q("03"), 3, 2009, 0, q("000043/PPH22"), q("112")));
-        ASSERT_TRUE(scope.commit());
-    }
+    ASSERT_TRUE(remove<CF113304>(q("000043/PPH22")));
     EXPECT_EQ(returnCell("B13"), 0);
     EXPECT_EQ(returnCell("B15"), 0);
     EXPECT_EQ(returnCell("B14"), 0);
@@ -301,10 +290,7 @@ TEST_F(SlipSave22Test, CigaretteSlips) {
             cn.execute(q("DELETE FROM SETTING_TARIF_PPH WHERE KODE_FORM = 'F113305'"));
             ASSERT_TRUE(save(*newCigaretteNumbered(kNumber)));
         }
-        CF113305 gone;
-        mv::ActionScope scope;
-        ASSERT_TRUE(gone.pDeleteF113305(kNpwp, q("F113305"), q("04"), 3, 2009, 0, kNumber, q("112")));
-        ASSERT_TRUE(scope.commit());
+        ASSERT_TRUE(remove<CF113305>(kNumber));
         EXPECT_EQ(returnCell("B23"), 0);
         EXPECT_EQ(returnCell("B24"), withRate ? 0.15 : 0);
     }
