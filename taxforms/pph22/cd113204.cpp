@@ -19,6 +19,22 @@ mv::Error unreadable(const QString& schema) {
     return mv::Error(mv::err::DataError, QStringLiteral("Data %1 Tidak Dapat Dibaca").arg(schema));
 }
 
+// The highest SEQ of the lines of a form, month and year: the corrections
+// present (k), the collections of each (c), the highest of each pair.
+#define MV_PERIOD "KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"
+const QString kHighestSeq = QStringLiteral(
+    "WITH RECURSIVE "
+    "k(v) AS (SELECT MIN(KD_PEMBETULAN_KE) FROM DS_FORM_LAMPIRAN WHERE " MV_PERIOD
+    " UNION ALL SELECT (SELECT MIN(KD_PEMBETULAN_KE) FROM DS_FORM_LAMPIRAN WHERE " MV_PERIOD
+    " AND KD_PEMBETULAN_KE > k.v) FROM k WHERE k.v IS NOT NULL), "
+    "c(kv, cv) AS (SELECT v, (SELECT MIN(COLLNO) FROM DS_FORM_LAMPIRAN WHERE " MV_PERIOD
+    " AND KD_PEMBETULAN_KE = v) FROM k WHERE v IS NOT NULL"
+    " UNION ALL SELECT kv, (SELECT MIN(COLLNO) FROM DS_FORM_LAMPIRAN WHERE " MV_PERIOD
+    " AND KD_PEMBETULAN_KE = kv AND COLLNO > cv) FROM c WHERE cv IS NOT NULL) "
+    "SELECT MAX((SELECT MAX(SEQ) FROM DS_FORM_LAMPIRAN WHERE " MV_PERIOD
+    " AND KD_PEMBETULAN_KE = kv AND COLLNO = cv)) FROM c WHERE cv IS NOT NULL");
+#undef MV_PERIOD
+
 const QString kHeaderKey = QStringLiteral(
     "WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?");
 
@@ -76,11 +92,13 @@ bool cd113204::pCreateD113204Br(const QString& sNPWP, int iMsPjk, int iThPjk, in
     store::StepScope scope;
     try {
         // Line numbers run per month and year over every correction and
-        // collection.
-        const QVariant highest =
-            cn_.scalar(QStringLiteral("SELECT MAX(SEQ) FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? "
-                                      "AND MS_PAJAK = ? AND TH_PAJAK = ?"),
-                       {kForm, iMsPjk, iThPjk});
+        // collection. The highest is taken per correction and collection, so
+        // that each step is one seek of the list index, however many lines
+        // the period holds.
+        const mv::Params period{kForm, iMsPjk, iThPjk};
+        mv::Params p;
+        for (int i = 0; i < 5; ++i) p << period;
+        const QVariant highest = cn_.scalar(kHighestSeq, p);
         const qint64 seq = vb::IsNull(highest) ? 1 : qint64(vb::CDbl(highest)) + 1;
         const QString text = datForm1 + u';' + QString::number(seq) + u';' + datForm2;
         cn_.execute(

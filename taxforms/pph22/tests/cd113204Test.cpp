@@ -109,6 +109,12 @@ TEST_F(List22Test, LinesAreAddedAndRemovedByNumber) {
     ASSERT_TRUE(list.pGetBuktiLampiran(q("000042/PPH22"), q("0")));
     EXPECT_EQ(list.rs22FormColl1().recordCount(), 1);
     EXPECT_EQ(list.rs22FormColl1().value(q("SEQ")).toInt(), 7);
+    // The next line follows the highest of every correction and collection.
+    line(9, q("000009/PPH22"), q("1"), q("1"), 3, 2, 0);
+    line(3, q("000003/PPH22"), q("1"), q("1"), 3, 1, 1);
+    ASSERT_TRUE(list.pCreateD113204Br(kNpwp, 3, 2009, 0, q("3;2009"), q("1;B;C;000044/PPH22;15/03/2009;10;1"),
+                                      q("000044/PPH22")));
+    EXPECT_TRUE(lines().last().startsWith(q("10|000044/PPH22|3;2009;10;"))) << lines().last().toStdString();
     ASSERT_TRUE(list.pGetBukti(kNpwp, q("-"), 3, 2009, 0));
     EXPECT_EQ(list.rs22Hdr().recordCount(),
               int(count(q("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NOBUKTI = '-' "
