@@ -118,6 +118,7 @@ TEST_F(SlipRefusals22Test, ALeftoverProvisionalSlipIsClearedNotReused) {
                 3, 2009);
     auto slip = filled();
     EXPECT_EQ(slipRows(q("F113303")), 1);
+    EXPECT_EQ(mv::test::datForm(cn, {kNpwp, q("F113303"), 3, 2009, 0, q("-")}).split(u';').size(), 8);
     EXPECT_EQ(slip->oldValue("B3a3"), 0);
     ASSERT_TRUE(save(*slip)) << told().toStdString();
     EXPECT_EQ(listTotal("TotObjPPh22"), 1000000);

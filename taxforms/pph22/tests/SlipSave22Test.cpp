@@ -115,6 +115,10 @@ TEST_F(SlipSave22Test, TheReturnKeepsWhatWasTypedOnIt) {
             EXPECT_EQ(returnCell("B4a3"), c.b4a3) << c.name;
             EXPECT_EQ(returnCell("B4a5"), c.b4a5) << c.name;
             EXPECT_EQ(returnCell("B4a4"), c.b4a4) << c.name << (comma ? " comma" : "");
+            ASSERT_EQ(lines().size(), 1);
+            EXPECT_TRUE(
+                lines()[0].endsWith(q(";15/03/2009;%1;%2").arg(c.base, 0, 'f', 0).arg(c.tax, 0, 'f', 0)))
+                << lines()[0].toStdString();
         }
     }
 }
@@ -193,6 +197,9 @@ TEST_F(SlipSave22Test, IndustrySlips) {
          "Otomotif"},
         {"line 6 without a name",
          {{q("B43"), 100.0}, {q("B45"), 10.0}, {q("B63"), 100.0}, {q("B65"), 10.0}, {q("B62"), q(" ")}},
+         "Otomotif"},
+        {"line 6 with no name at all",
+         {{q("B43"), 100.0}, {q("B45"), 10.0}, {q("B63"), 100.0}, {q("B65"), 10.0}},
          "Otomotif"},
         {"line 7 named", {{q("B73"), 100.0}, {q("B75"), 10.0}, {q("B72"), q("Kayu")}}, "Kayu"},
     };
