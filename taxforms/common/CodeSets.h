@@ -244,6 +244,9 @@ inline constexpr std::array kSlipChapters{
     SlipChapter{QLatin1StringView{"F113316"},   QLatin1StringView{"D113206"}, 1},
     SlipChapter{QLatin1StringView{"F113311"},   QLatin1StringView{"D113207"}, 0},
     SlipChapter{QLatin1StringView{"F113311"},   QLatin1StringView{"D113208"}, 0},
+    SlipChapter{QLatin1StringView{"F113303"},   QLatin1StringView{"D113204"}, 0},
+    SlipChapter{QLatin1StringView{"F113304"},   QLatin1StringView{"D113204"}, 0},
+    SlipChapter{QLatin1StringView{"F113305"},   QLatin1StringView{"D113204"}, 0},
 };
 // clang-format on
 

@@ -75,4 +75,9 @@ bool saveStatusSet(bool bAddData, bool bEditData, bool oldValuesTaken) {
     return false;
 }
 
+double lineRate(double base, double tax, double defaultRate) {
+    if (base == 0) return mv::vb::RoundAsFormat(defaultRate, 2);
+    return mv::vb::RoundAsFormat(100 * tax / base, 2);
+}
+
 }  // namespace slips

@@ -50,6 +50,12 @@ struct NormCell {
 // before it stay normalised, the rest and the total as they were.
 void normalise(mv::Recordset& record, const std::vector<NormCell>& table, const char* total);
 
+// The rate of a return line after a slip's change was carried into it:
+// tax x 100 / base, or `defaultRate` (the configured rate of the line's
+// item) when the base is 0; both rounded to two decimals on the number,
+// halves away from zero (vb::RoundAsFormat), whatever the display locale.
+double lineRate(double base, double tax, double defaultRate);
+
 // A save needs to know what it carries: a new or an edited slip, and the
 // slip as it was loaded (its old values). Otherwise it is refused, before
 // anything is written, with "Status Data Belum Ditentukan, Data Tidak

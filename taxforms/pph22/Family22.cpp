@@ -45,4 +45,9 @@ QString commodityKind(int position) {
     return CodeSets::commodityHeaderKind(position);
 }
 
+double rateMultiplier(int taxYear, const QString& npwplt) {
+    const QString trimmed = npwplt.trimmed();
+    return taxYear > 2008 && trimmed.size() >= 9 && trimmed.left(9) == u"000000000" ? 2.0 : 1.0;
+}
+
 }  // namespace Family22

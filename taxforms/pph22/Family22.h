@@ -74,4 +74,9 @@ QStringList numberedForms();
 // The D113202 header kind of the commodity at position p (from 1).
 QString commodityKind(int position);
 
+// The rate multiplier of a collection slip: 2 for a party without an NPWP
+// (the first nine characters of the trimmed NPWP "000000000") from the tax
+// year 2009 on, else 1 (also for a shorter or empty NPWP).
+double rateMultiplier(int taxYear, const QString& npwplt);
+
 }  // namespace Family22

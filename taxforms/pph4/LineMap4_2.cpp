@@ -179,11 +179,6 @@ Placements negated(const Placements& placements) {
     return changeOf({}, placements);
 }
 
-double lineRate(double base, double tax, double defaultRate) {
-    if (base == 0) return vb::RoundAsFormat(defaultRate, 2);
-    return vb::RoundAsFormat(100 * tax / base, 2);
-}
-
 double rowRate(double base, double tax) {
     if (tax > 0 && base != 0) return vb::Round(tax / base * 100, 2);
     return 0;

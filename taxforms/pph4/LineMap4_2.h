@@ -24,6 +24,8 @@
 #include <array>
 #include <vector>
 
+#include "SlipRules.h"
+
 namespace LineMap4_2 {
 
 // How a carried line's rate follows its amounts.
@@ -145,9 +147,9 @@ Placements changeOf(const Placements& now, const Placements& before);
 Placements negated(const Placements& placements);
 
 // ---- Rates.
-// The Line rule on a line's amounts after the carry; `defaultRate` is the
-// rate of the placement's item, read only for a base of 0.
-double lineRate(double base, double tax, double defaultRate);
+// The Line rule on a line's amounts after the carry (slips::lineRate);
+// `defaultRate` is the rate of the placement's item, read only for a base of 0.
+using slips::lineRate;
 // The Row rule.
 double rowRate(double base, double tax);
 // The rate of the line by its rule.

@@ -1,0 +1,126 @@
+#pragma once
+// The PPh 22 import collection slip (F113303, kind "02", tax kind "112"):
+// the taxes the customs treasurer collected on an import, with the value
+// added tax and the luxury-goods sales tax beside PPh 22 with and without an
+// importer identification number (API). A saved slip has a line in D113204
+// (base B3a3 + B3b3, PPh JmlB5, date Tgl_Potong) and counts in lines 4a and
+// 4b of the return. It shares the article-22 numbering with the industry and
+// cigarette slips.
+//
+// Record (schema "F113303", 50 items): npwp, NMWP, ALM, MS_PAJAK, TH_PAJAK,
+// KD_PEMBETULAN_KE, Tgl_Potong, NoBukti, NPWPLT, NMWPLT, ALMLT, JnsBrg,
+// BykBrg, SatBrg, Nil_Impor, B3a3 .. B3b5 (rows 3a and 3b: value, tariff,
+// PPh), JmlB5, INVOICE, then rows 1 (b1, B2, B3) and 2a to 2h (B4 .. B27).
+//
+// The computed rows: a value or rate setter stores its cell, then the row's
+// tax ((rate x value) / 100) x the row's multiplier, unrounded; a Null
+// operand fails the computation and keeps the tax. Only the PPh 22 rows 3a
+// and 3b take the rate multiplier; rows 1 to 2h take 1. A tax setter stores
+// only; no setter touches JmlB5.
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include "Slip22.h"
+
+class CF113303 : public Slip22 {
+  public:
+    CF113303();
+
+    // Stores the provisional row (eight items: the agent, the period, the
+    // date and the number; record dates today, NIP "-") unless a slip of
+    // that number is stored; a leftover provisional slip nobody holds is
+    // cleared first. `snmForm`, `sJnsDok` and `sJnsPjk` are not used.
+    bool pCreateF113303Hdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                           int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
+                           const QString& sNmWP, const QString& sAlamat, const QDate& dTgl_Setor) {
+        return startSlip22(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk, sNmWP,
+                           sAlamat, dTgl_Setor);
+    }
+    // Loads the slip of that number by the schema "F113303" (an empty
+    // record when none is stored). Name, address and date are not used;
+    // neither are the form, kind and tax kind.
+    bool pGetF113303(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                     int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk = {},
+                     const QString& sNmWP = {}, const QString& sAlamat = {}, const QDate& dTgl_Setor = {}) {
+        return loadSlip22(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk, sNmWP,
+                          sAlamat, dTgl_Setor);
+    }
+
+    // Normalises the slip: PPh 22 taxes, then tariffs (0 when empty), then
+    // values floored; BykBrg and Nil_Impor 0 when empty; rows 1 to 2h value
+    // and tax floored, an empty rate its default; JmlB5 = B3a5 + B3b5.
+    bool pHitPjk(int nrec = 1);
+
+    // ---- Plain cells: stored as given (the record refuses a text longer
+    // than its field); the two numbers converted.
+    using SlipDocument::aALMLT;
+    void aALMLT(const QString& v) { setCell(u"ALMLT", v); }
+    QVariant aNPWP() const { return variantCell(u"npwp"); }
+    void aNPWP(const QVariant& v) { setCell(u"npwp", v); }
+    void aJnsBrg(const QVariant& v) { setCell(u"JnsBrg", v); }
+    void aSatBrg(const QVariant& v) { setCell(u"SatBrg", v); }
+    void aNil_Impor(const QVariant& v) { setNumber("Nil_Impor", v); }
+    void aBykBrg(const QVariant& v) { setNumber("BykBrg", v); }
+    void aMS_PAJAK(const QVariant& v) { setCell(u"MS_PAJAK", v); }
+    void aTH_PAJAK(const QVariant& v) { setCell(u"TH_PAJAK", v); }
+    QVariant aTGL_POTONG() const { return variantCell(u"Tgl_Potong"); }
+    void aTGL_POTONG(const QVariant& v) { setCell(u"Tgl_Potong", v); }
+
+    // ---- PPh 22 rows 3a and 3b.
+    void aB3a3(const QVariant& v) { setRow(9, "B3a3", v); }
+    void aB3a4(const QVariant& v) { setRow(9, "B3a4", v); }
+    void aB3a5(const QVariant& v) { setNumber("B3a5", v); }
+    void aB3b3(const QVariant& v) { setRow(10, "B3b3", v); }
+    void aB3b4(const QVariant& v) { setRow(10, "B3b4", v); }
+    void aB3b5(const QVariant& v) { setNumber("B3b5", v); }
+
+    // The two PPh 22 tariffs from the rate settings of article 22, form
+    // F113303 ("B3a4", "B3b4", exact; a later row wins); both 0 when the
+    // settings hold no row for the form.
+    bool getTaxRate();
+
+    // Deletes a saved slip as one action (Slip22).
+    bool pDeleteF113303(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                        int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
+        return pDel(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk);
+    }
+
+    // ---- Rows 1 (value added tax) and 2a to 2h (luxury goods).
+    void aB1(const QVariant& v) { setRow(0, "b1", v); }
+    void aB2(const QVariant& v) { setRow(0, "B2", v); }
+    void aB3(const QVariant& v) { setNumber("B3", v); }
+    void aB4(const QVariant& v) { setRow(1, "B4", v); }
+    void aB5(const QVariant& v) { setRow(1, "B5", v); }
+    void aB6(const QVariant& v) { setNumber("B6", v); }
+    void aB7(const QVariant& v) { setRow(2, "B7", v); }
+    void aB8(const QVariant& v) { setRow(2, "B8", v); }
+    void aB9(const QVariant& v) { setNumber("B9", v); }
+    void aB10(const QVariant& v) { setRow(3, "B10", v); }
+    void aB11(const QVariant& v) { setRow(3, "B11", v); }
+    void aB12(const QVariant& v) { setNumber("B12", v); }
+    void aB13(const QVariant& v) { setRow(4, "B13", v); }
+    void aB14(const QVariant& v) { setRow(4, "B14", v); }
+    void aB15(const QVariant& v) { setNumber("B15", v); }
+    void aB16(const QVariant& v) { setRow(5, "B16", v); }
+    void aB17(const QVariant& v) { setRow(5, "B17", v); }
+    void aB18(const QVariant& v) { setNumber("B18", v); }
+    void aB19(const QVariant& v) { setRow(6, "B19", v); }
+    void aB20(const QVariant& v) { setRow(6, "B20", v); }
+    void aB21(const QVariant& v) { setNumber("B21", v); }
+    void aB22(const QVariant& v) { setRow(7, "B22", v); }
+    void aB23(const QVariant& v) { setRow(7, "B23", v); }
+    void aB24(const QVariant& v) { setNumber("B24", v); }
+    void aB25(const QVariant& v) { setRow(8, "B25", v); }
+    void aB26(const QVariant& v) { setRow(8, "B26", v); }
+    void aB27(const QVariant& v) { setNumber("B27", v); }
+
+  private:
+    // A value or rate setter of row `row` (0: row 1, ..., 9: 3a, 10: 3b).
+    void setRow(int row, const char* cell, const QVariant& v);
+    std::vector<const char*> oldCells() const override;
+    double listBase() const override;
+    double oldListBase() const override;
+    bool returnLines(CF113202& ret, store::StoredCells& cells) override;
+};

@@ -1,0 +1,45 @@
+#include "CF113305.h"
+
+#include "CF113202.h"
+#include "Family22.h"
+#include "SlipRules.h"
+
+namespace {
+
+const QString kForm = QString(Family22::kCigaretteSlip);
+
+}  // namespace
+
+CF113305::CF113305() : Slip22(Family22::kCigaretteSlip) {}
+
+void CF113305::setTaxed(const char* cell, const QVariant& v) {
+    setComputed(cell, v, "B3",
+                [&] { return QVariant((operand("B2") / 100) * operand("b1") * rateMultiplier()); });
+}
+
+bool CF113305::pHitPjk() {
+    return shown([&] {
+        floorOrZero({"b1"});
+        zeroIfEmpty({"B2"});
+        floorOrZero({"B3"});
+    });
+}
+
+bool CF113305::getTaxRate() {
+    return defaultRates(Family22::article(), kForm, {"B2"}, {"B2"});
+}
+
+bool CF113305::returnLines(CF113202& ret, store::StoredCells& cells) {
+    carryPair(cells, "B23", "b1");
+    carryPair(cells, "B25", "B3");
+    const std::optional<double> configured =
+        ret.pGetDefaultTaxRate(Family22::article(), QStringLiteral("B2"), kForm);
+    if (!configured) return false;
+    cells.set("B24", slips::lineRate(cells.get("B23"), cells.get("B25"), *configured));
+    return true;
+}
+
+namespace {
+const mv::Registration<SlipClasses> kByForm(CodeSets::formKey(kForm),
+                                            [] { return std::make_unique<CF113305>(); });
+}  // namespace
