@@ -74,17 +74,7 @@ bool CD113209::pDeleteD113209Coll(const QString&, int iMsPjk, int iThPjk, int iC
 }
 
 bool CD113209::pDelete(const QString& snmForm, int iMsPjk, int iThPjk, int iCorrSeq) {
-    mv::ActionScope scope;
-    try {
-        cn_.execute(
-            QStringLiteral(
-                "DELETE FROM DatForms WHERE NmForm = ? AND MsPjk = ? AND ThPjk = ? AND CorrSeqNo = ?"),
-            {snmForm, iMsPjk, iThPjk, iCorrSeq});
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return scope.commit();
+    return deleteEarlierStorage(cn_, snmForm, iMsPjk, iThPjk, iCorrSeq);
 }
 
 bool CD113209::pCreateD113209Br(const QString&, int iMsPjk, int iThPjk, int KdP, int iCollNo,
@@ -160,15 +150,17 @@ bool CD113209::load(Load how, const QString& sNPWP, const QString& number, int m
             if (!colls[c].isEmpty()) colls[c].moveFirst();
         }
         if (how == Load::EveryCorrection) {
-            // The correction the lines are shown under, in memory.
+            // The correction the records are shown under, in memory, where
+            // a record holds one (the lines' records hold none).
             for (mv::Recordset* rs : {&header, &colls[0], &colls[1], &colls[2]}) {
-                if (rs->isEmpty()) continue;
                 const int i = rs->fieldIndex(QStringLiteral("KD_PEMBETULAN_KE"));
-                if (i < 0) rs->value(QStringLiteral("KD_PEMBETULAN_KE"));
+                if (rs->isEmpty() || i < 0) continue;
                 rs->moveLast();
                 rs->setValue(i, corr);
             }
         }
+        // The builder leaves its source at the end.
+        row.moveFirst();
         header.moveFirst();
         row_ = row;
         seen_.clear();

@@ -92,17 +92,7 @@ CF113205::~CF113205() = default;
 // Deleting, storing, creating, loading
 
 bool CF113205::pDelete(const QString& snmForm, int iMsPjk, int iThPjk, int iCorrSeq) {
-    mv::ActionScope scope;
-    try {
-        cn_.execute(
-            QStringLiteral(
-                "DELETE FROM DatForms WHERE NmForm = ? AND MsPjk = ? AND ThPjk = ? AND CorrSeqNo = ?"),
-            {snmForm, iMsPjk, iThPjk, iCorrSeq});
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return scope.commit();
+    return deleteEarlierStorage(cn_, snmForm, iMsPjk, iThPjk, iCorrSeq);
 }
 
 bool CF113205::pUpdate() {
