@@ -128,28 +128,8 @@ bool CFPPh24::pUpdate() {
 bool CFPPh24::pCreateD113209Br(double dSeq, int iMsPjk, int iThPjk, int KdP, int iCollNo,
                                const QString& iNOBUKTI, const QString& datForm1, const QString& datForm2,
                                int FlagdUpd) {
-    // The old line goes only with the new one in its place.
-    mv::ActionScope scope;
-    try {
-        if (FlagdUpd == 1)
-            cn_.execute(
-                QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND MS_PAJAK = ? AND "
-                               "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND COLLNO = ? AND NOBUKTI = ?"),
-                {listForm(), iMsPjk, iThPjk, KdP, iCollNo, iNOBUKTI});
-        const QString number = mv::stored::numberText(dSeq);
-        QVariantList items;
-        for (const QString& item : datForm1.split(u';')) items << item;
-        items << dSeq;
-        for (const QString& item : datForm2.split(u';')) items << item;
-        cn_.execute(QStringLiteral(
-                        "INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, "
-                        "KD_PEMBETULAN_KE, COLLNO, SEQ, NOBUKTI, DAT_FORM) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {listForm(), iMsPjk, iThPjk, KdP, iCollNo, dSeq, number, mv::stored::join(items)});
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return scope.commit();
+    return writeD113209Line(cn_, iMsPjk, iThPjk, KdP, iCollNo, iNOBUKTI, FlagdUpd == 1, dSeq,
+                            mv::stored::numberText(dSeq), datForm1, datForm2);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,3 +1,4 @@
+#include "DocumentStore.h"
 #include "Family15.h"
 #include "Fixture15.h"
 #include "mv/Vb.h"
@@ -196,4 +197,22 @@ TEST_F(Cells15, TheCarryRateRoundsToTwoDecimals) {
     setRates({{"F113314", 2.64}});
     EXPECT_EQ(Family15::carryRate(cn, 0, 0, q("F113313")), std::optional<double>(0));
     EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+// The last store no longer wins: a return changed since the load is refused.
+TEST_F(Loaded15, AStoreAfterAnotherChangeIsRefused) {
+    CF113205 other;
+    ASSERT_TRUE(load(other));
+    other.aB13(1000);
+    ASSERT_TRUE(other.pHitPjk(1));
+    ASSERT_TRUE(other.pUpdate());
+    const QString stored = storedReturn();
+    ret.aB13(2000);
+    EXPECT_FALSE(ret.pUpdate());
+    ASSERT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(messages->shown().value(0).text, DocumentStore::changedByOtherText());
+    EXPECT_EQ(storedReturn(), stored);
+    // A store after its own store passes.
+    other.aB13(3000);
+    EXPECT_TRUE(other.pUpdate());
 }
