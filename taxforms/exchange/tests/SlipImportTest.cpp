@@ -1,0 +1,666 @@
+// The slip import of a whole file as one action: the header build, the rows
+// as slips with their list lines, the recomputation, what it refuses, and
+// that a failure or a cancel leaves the store as it was.
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+#include "CD113201.h"
+#include "CImporBP.h"
+#include "SlipImport.h"
+#include "SlipImportItems.h"
+#include "mv/MessageService.h"
+#include "mv/Progress.h"
+#include "mv/Services.h"
+#include "mv/Vb.h"
+#include "mv/test/DocumentStore.h"
+#include "mv/test/Faults.h"
+#include "mv/test/TestDatabase.h"
+#include "mv/test/Text.h"
+
+using mv::test::q;
+using RowOutcome = CImporBP::RowOutcome;
+using Kind = SlipImport::Result::Kind;
+
+namespace {
+
+const QString kNpwp = QStringLiteral("012345674123000");
+const QString kPayee = QStringLiteral("987654324012000");
+
+// A PPh 21/26 row as the screens hand it over: "0" in every number column,
+// the payee, number and date of the example slip, the given columns
+// (counted from 1) set.
+QStringList row21(const char* form, const char* number = "000001/PPH21",
+                  std::initializer_list<std::pair<int, const char*>> at = {}) {
+    QStringList r(52, q("0"));
+    r[0] = q(form);
+    r[1] = q("5");
+    r[2] = q("2009");
+    r[4] = kPayee;
+    r[5] = q("BUDI SANTOSO");
+    r[6] = q("JL MAWAR 1");
+    r[7] = q(number);
+    r[8] = q("15/05/2009");
+    r[51] = q("INV-1");
+    for (const auto& [column, text] : at) r[column - 1] = q(text);
+    return r;
+}
+
+// The example slip of the PPh 21 import.
+QStringList exampleSlip() {
+    return row21("F113301", "000001/PPH21",
+                 {{10, "1"},
+                  {11, "1"},
+                  {12, "2"},
+                  {13, "20"},
+                  {14, "5000000.75"},
+                  {15, "5"},
+                  {16, "250000"},
+                  {17, "1000000"},
+                  {18, "1,5"},
+                  {19, "15000"},
+                  {40, "-2.5"},
+                  {41, ""},
+                  {42, ""},
+                  {51, "265000"},
+                  {52, "INV-1"}});
+}
+
+class SlipImportTest : public ::testing::Test {
+  protected:
+    SlipImportTest() {
+        mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 6, 20), QTime(9, 0))));
+        setProfile(kNpwp, q("PT CONTOH"), q("JL MERDEKA 1"));
+    }
+    ~SlipImportTest() override {
+        mv::FaultInjection::clear();
+        mv::setClock(nullptr);
+        mv::setProgress(nullptr);
+    }
+    void setProfile(const QVariant& npwp, const QVariant& name, const QVariant& address) {
+        cn.execute(q("DELETE FROM PROFILE"));
+        cn.execute(q("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, ?, ?)"),
+                   {npwp, name, address});
+    }
+    SlipImport::Period period21(int corr = 0) const { return {kNpwp, 5, 2009, corr}; }
+    SlipImport::Result import21(const QList<QStringList>& rows, int corr = 0, int firstLine = 1) {
+        QList<SlipImport::Row> numbered;
+        for (const QStringList& r : rows) numbered << SlipImport::Row{r, firstLine++};
+        return SlipImport::run(q("21"), period21(corr), numbered, false);
+    }
+    QString doc(const char* form, const char* number = "-", int corr = 0) {
+        return cn
+            .scalar(
+                q("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE KD_FORM = ? AND NOBUKTI = ? AND MS_PAJAK = 5 AND "
+                  "TH_PAJAK = 2009 AND KD_PEMBETULAN_KE = ?"),
+                {q(form), q(number), corr})
+            .toString();
+    }
+    QStringList lines(int coll) {
+        QStringList out;
+        mv::Recordset rs = cn.query(
+            q("SELECT SEQ, NOBUKTI, DAT_FORM FROM DS_FORM_LAMPIRAN WHERE KD_FORM = 'D113201' AND COLLNO = ? "
+              "ORDER BY rowid"),
+            {coll});
+        for (int i = 0; i < rs.recordCount(); ++i) {
+            rs.setPosition(i);
+            out << rs.value(0).toString() + u' ' + rs.value(1).toString() + u' ' + rs.value(2).toString();
+        }
+        return out;
+    }
+    qint64 count(const QString& sql) { return cn.scalar(sql).toLongLong(); }
+    QStringList store() { return mv::test::snapshot(cn); }
+    QString item(const QString& text, int n) { return text.split(u';').value(n - 1); }
+
+    mv::test::TempDatabase db;
+    mv::Connection cn = db.connection();
+    mv::ScopedScriptedMessages messages;
+};
+
+// ---------------------------------------------------------------------------
+// Values
+
+TEST(SlipImportItemsTest, ReadsNumbersInOneFormOnly) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"12", 12},
+        {" 12.75 ", 12.75},
+        {"-2,5", -2.5},
+        {"+3", 3},
+        {"1,5", 1.5},
+        {".5", 0.5},
+        {"5.", 5},
+        {"", {}},
+        {"  ", {}},
+        {"abc", {}},
+        {"1.000.000", {}},
+        {"1,000.5", {}},
+        {"1e3", {}},
+        {"0x10", {}},
+        {"- 1", {}},
+        {"1 000", {}},
+        {"--1", {}},
+        {".", {}},
+        {"10000000000000000", 1e16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SlipImportItems::readNumber(q(c.text)), c.value);
+    }
+    EXPECT_EQ(SlipImportItems::wholeText(mv::vb::Int(12.75)), q("12"));
+    EXPECT_EQ(SlipImportItems::wholeText(mv::vb::Int(-2.5)), q("-3"));
+    EXPECT_EQ(SlipImportItems::wholeText(1e16), q("10000000000000000"));
+}
+
+TEST(SlipImportItemsTest, EachPph21FormHasTheItemsOfItsSchema) {
+    struct Case {
+        const char* form;
+        int items;
+        int collection;
+    };
+    for (const Case& c : {Case{"F113301", 47, 0}, Case{"F113302", 19, 1}, Case{"F113308_A", 22, 1}}) {
+        SCOPED_TRACE(c.form);
+        const SlipImportItems::Form* f = SlipImportItems::findForm(q("21"), 52, q(c.form));
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->items.size(), c.items);
+        ASSERT_TRUE(f->line);
+        EXPECT_EQ(f->line->items.size(), 10);
+        EXPECT_EQ(f->line->collection, c.collection);
+    }
+    EXPECT_EQ(SlipImportItems::findForm(q("21"), 52, q("F113302"))->columnsRead(),
+              (QList<int>{5, 6, 7, 8, 9, 14, 15, 16, 17, 18, 19, 51, 52}));
+    EXPECT_FALSE(SlipImportItems::findForm(q("21"), 52, q("f113301")));
+    EXPECT_FALSE(SlipImportItems::findForm(q("21"), 51, q("F113301")));
+}
+
+// ---------------------------------------------------------------------------
+// Header build
+
+TEST_F(SlipImportTest, HeaderBuildCreatesTheListHeaderThenTheReturnOnce) {
+    CImporBP imp;
+    ASSERT_TRUE(imp.pBuildSPTPPh21(kNpwp, 5, 2009, 0));
+    EXPECT_EQ(doc("D113201"), q("012345674123000;PT CONTOH;JL MERDEKA 1;0;5;2009;0;0;0;0;0;0"));
+    EXPECT_EQ(doc("F113201"), q("012345674123000;PT CONTOH;JL MERDEKA 1;5;2009;0;20/06/2009;20/06/2009"));
+    mv::Recordset rs = cn.query(
+        q("SELECT KD_FORM, JENIS_DOKUMEN, TGL_REKAM, TGL_UBAH, NIP FROM DS_FORM_INDUK ORDER BY rowid"));
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.value(0).toString(), q("D113201"));
+    EXPECT_EQ(rs.value(1).toString(), q("05"));
+    rs.setPosition(1);
+    EXPECT_EQ(rs.value(1).toString(), q("01"));
+    EXPECT_EQ(rs.value(2).toString(), q("20/06/2009"));
+    EXPECT_EQ(rs.value(3).toString(), q("20/06/2009"));
+    EXPECT_EQ(rs.value(4).toString(), QString());
+
+    const QStringList before = store();
+    ASSERT_TRUE(imp.pBuildSPTPPh21(kNpwp, 5, 2009, 0));
+    EXPECT_EQ(store(), before);
+    EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// One slip
+
+TEST_F(SlipImportTest, StoresTheExampleSlipAndItsLine) {
+    CImporBP imp;
+    ASSERT_TRUE(imp.pBuildSPTPPh21(kNpwp, 5, 2009, 0));
+    ASSERT_EQ(imp.pImporPPh21(exampleSlip(), kNpwp, 5, 2009, 0), RowOutcome::Stored);
+    EXPECT_EQ(
+        doc("F113301", "000001/PPH21"),
+        q("012345674123000;PT CONTOH;JL MERDEKA 1;5;2009;0;000001/PPH21;15/05/2009;987654324012000;"
+          "BUDI SANTOSO;JL MAWAR 1;5000000;5;250000;2;20;1;1;1000000;1.5;15000;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;"
+          "0;0;0;0;0;-3;;;0;265000;INV-1"));
+    mv::Recordset rs = cn.query(q(
+        "SELECT JENIS_DOKUMEN, KD_JENIS_PAJAK, NIP, TGL_REKAM FROM DS_FORM_INDUK WHERE KD_FORM = 'F113301'"));
+    EXPECT_EQ(rs.value(0).toString(), q("02"));
+    EXPECT_EQ(rs.value(1).toString(), q("111"));
+    EXPECT_EQ(rs.value(2).toString(), q("-"));
+    EXPECT_EQ(rs.value(3).toString(), q("20/06/2009"));
+    EXPECT_EQ(lines(0), QStringList{q("1 000001/PPH21 5;2009;1;987654324012000;JL MAWAR 1;BUDI SANTOSO;"
+                                      "000001/PPH21;15/05/2009;5999997;265000")});
+}
+
+TEST_F(SlipImportTest, TheActionRecomputesTheListAndTheReturn) {
+    const auto r = import21({exampleSlip()});
+    ASSERT_EQ(r.kind, Kind::Landed);
+    EXPECT_EQ(r.stored, 1);
+    EXPECT_TRUE(messages->shown().isEmpty());
+    const mv::Recordset ret = mv::test::stored(cn, {kNpwp, q("F113201"), 5, 2009, 0});
+    EXPECT_EQ(mv::vb::CDbl(ret.value(q("C4"))), 1);
+    const mv::Recordset list = mv::test::stored(cn, {kNpwp, q("D113201"), 5, 2009, 0});
+    EXPECT_EQ(mv::vb::CDbl(list.value(q("TOTA6"))), 5999997);
+    EXPECT_EQ(mv::vb::CDbl(list.value(q("TOTA7"))), 265000);
+    // The return is what the rebuild from the stored slips makes of it.
+    const QString stored = doc("F113201");
+    CD113201 rebuild;
+    ASSERT_TRUE(rebuild.pUpdF113201(kNpwp, 5, 2009, 0));
+    EXPECT_EQ(doc("F113201"), stored);
+}
+
+// ---------------------------------------------------------------------------
+// Outcomes
+
+TEST_F(SlipImportTest, EachRowSaysWhatItStored) {
+    const QList<QStringList> three{row21("F113301", "A1"), row21("F113301", "A2"), row21("F113301", "A3")};
+    auto r = import21(three);
+    ASSERT_EQ(r.kind, Kind::Landed);
+    EXPECT_EQ(r.stored, 3);
+    EXPECT_EQ(lines(0).size(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(lines(0)[i].startsWith(QString::number(i + 1) + q(" A")));
+
+    // The same file again: nothing written, the recomputation leaves all.
+    const QStringList before = store();
+    r = import21(three);
+    ASSERT_EQ(r.kind, Kind::Landed);
+    EXPECT_EQ(r.alreadyStored, 3);
+    EXPECT_EQ(r.stored, 0);
+    EXPECT_EQ(store(), before);
+
+    // A slip whose line is gone gets its line with the next number.
+    cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN WHERE NOBUKTI = 'A2'"));
+    r = import21({row21("F113301", "A2")});
+    EXPECT_EQ(r.lineAdded, 1);
+    EXPECT_TRUE(lines(0).last().startsWith(q("4 A2 ")));
+
+    // A line whose slip is gone: the slip, no second line.
+    cn.execute(q("DELETE FROM DS_FORM_INDUK WHERE NOBUKTI = 'A3'"));
+    r = import21({row21("F113301", "A3")});
+    EXPECT_EQ(r.stored, 1);
+    EXPECT_EQ(lines(0).size(), 3);
+    EXPECT_EQ(count(q("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NOBUKTI = 'A3'")), 1);
+    EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+TEST_F(SlipImportTest, FormsOfOneNumberShareALineOnlyInOneCollection) {
+    auto r = import21({row21("F113301", "000002/PPH21"), row21("F113302", "000002/PPH21")});
+    EXPECT_EQ(r.stored, 2);
+    EXPECT_EQ(lines(0).size(), 1);
+    EXPECT_EQ(lines(1).size(), 1);
+    EXPECT_TRUE(lines(0)[0].startsWith(q("1 ")));
+    EXPECT_TRUE(lines(1)[0].startsWith(q("1 ")));
+
+    r = import21({row21("F113302", "000003/PPH21", {{14, "100"}, {17, "20"}}),
+                  row21("F113308_A", "000003/PPH21", {{28, "7"}})});
+    EXPECT_EQ(r.stored, 2);
+    ASSERT_EQ(lines(1).size(), 2);
+    EXPECT_EQ(item(lines(1)[1], 9), q("120"));
+}
+
+TEST_F(SlipImportTest, OnlyExactFormCodesImport) {
+    auto r = import21({row21("f113301"), row21("F113309")});
+    ASSERT_EQ(r.kind, Kind::Landed);
+    EXPECT_EQ(r.notImported, 2);
+    EXPECT_EQ(count(q("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NOBUKTI <> '-'")), 0);
+    EXPECT_TRUE(messages->shown().isEmpty());
+    r = import21({row21(" F113301 ")});
+    EXPECT_EQ(r.stored, 1);
+    EXPECT_EQ(count(q("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113301'")), 1);
+}
+
+TEST_F(SlipImportTest, GrossOfEachFormSumsItsColumns) {
+    struct Case {
+        const char* form;
+        std::initializer_list<std::pair<int, const char*>> at;
+        int coll;
+        const char* gross;
+    };
+    const Case cases[] = {
+        {"F113301",
+         {{14, "1"},
+          {17, "2"},
+          {20, "4"},
+          {23, "8"},
+          {28, "16"},
+          {31, "32"},
+          {37, "64"},
+          {40, "128"},
+          {44, "999"}},
+         0,
+         "255"},
+        {"F113302", {{14, "1"}, {17, "2"}, {20, "4"}}, 1, "3"},
+        {"F113308_A", {{28, "1"}, {31, "2"}, {37, "4"}, {14, "8"}}, 1, "7"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        const QByteArray number = "G" + QByteArray::number(++n);
+        ASSERT_EQ(import21({row21(c.form, number.constData(), c.at)}).stored, 1);
+        EXPECT_EQ(item(lines(c.coll).last(), 9), q(c.gross));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Damaged rows
+
+TEST_F(SlipImportTest, ADamagedRowFailsTheFileNamingItsLine) {
+    ASSERT_EQ(import21({row21("F113301", "X1")}).kind, Kind::Landed);
+    const QStringList before = store();
+    struct Case {
+        std::function<void(QStringList&)> change;
+        QString description;
+    };
+    const QString nul(QChar(0));
+    const Case cases[] = {
+        {[](QStringList& r) { r.removeLast(); }, q("Baris Memuat 51 Kolom, Seharusnya 52")},
+        {[](QStringList& r) { r[13] = q("abc"); }, q("Kolom 14 Bukan Angka: \"abc\"")},
+        {[](QStringList& r) { r[13] = q("1.000.000"); }, q("Kolom 14 Bukan Angka: \"1.000.000\"")},
+        {[](QStringList& r) { r[13] = q(""); }, q("Kolom 14 Bukan Angka: \"\"")},
+        {[](QStringList& r) { r[13] = q("1e3"); }, q("Kolom 14 Bukan Angka: \"1e3\"")},
+        {[](QStringList& r) { r[14] = q("x"); }, q("Kolom 15 Bukan Angka: \"x\"")},
+        {[&](QStringList& r) { r[5] = q("BUDI") + nul; }, q("Kolom 6 Memuat Karakter Kontrol (0x00)")},
+        {[](QStringList& r) { r[5] = q("BUDI") + QChar(0x81); }, q("Kolom 6 Memuat Karakter Kontrol (0x81)")},
+        {[](QStringList& r) { r[5] = QString(51, u'A'); }, q("Kolom 6 Lebih Dari 50 Karakter")},
+        {[](QStringList& r) { r[8] = q("31/02/2009"); },
+         q("Kolom 9 Bukan Tanggal DD/MM/YYYY: \"31/02/2009\"")},
+        {[](QStringList& r) { r[8] = q("2009-05-15"); },
+         q("Kolom 9 Bukan Tanggal DD/MM/YYYY: \"2009-05-15\"")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description.toStdString());
+        messages->clear();
+        QStringList bad = exampleSlip();
+        c.change(bad);
+        const auto r = import21({row21("F113301", "Y1"), row21("F113301", "Y2"), bad}, 0, 5);
+        EXPECT_EQ(r.kind, Kind::Failed);
+        EXPECT_EQ(messages->texts(), QStringList{c.description + q(" [F113301 000001/PPH21] (Baris Ke: 7)")});
+        EXPECT_EQ(store(), before);
+    }
+}
+
+TEST_F(SlipImportTest, LineBreaksAndDecimalCommasAreStoredInOneForm) {
+    struct Case {
+        int column;
+        const char* text;
+        int item;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {6, "BUDI\r\nSANTOSO", 10, "BUDISANTOSO"},
+        {6, "BUDI\nSANTOSO", 10, "BUDI SANTOSO"},
+        {6, "BUDI\rSANTOSO", 10, "BUDI SANTOSO"},
+        {14, "-2,5", 12, "-3"},
+        {15, "1,5", 13, "1.5"},
+        {15, "", 13, ""},
+        {15, "0,30", 13, "0.3"},
+        {14, " 12.75 ", 12, "12"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QByteArray number = "N" + QByteArray::number(++n);
+        ASSERT_EQ(import21({row21("F113301", number.constData(), {{c.column, c.text}})}).stored, 1);
+        EXPECT_EQ(item(doc("F113301", number.constData()), c.item), q(c.stored));
+    }
+    EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// Admission and profile
+
+TEST_F(SlipImportTest, OnlyCorrectionZeroOfANewPeriodOrTheLatestIsAdmitted) {
+    const auto returnOf = [&](int corr) {
+        mv::test::addDocument(
+            cn, {kNpwp, q("F113201"), 5, 2009, corr}, q("01"), q("111"),
+            q("012345674123000;PT CONTOH;JL MERDEKA 1;5;2009;%1;20/06/2009;20/06/2009").arg(corr));
+    };
+    struct Case {
+        QList<int> stored;
+        int asked;
+        QString refusal;  // empty: admitted
+    };
+    const Case cases[] = {
+        {{}, 0, {}},
+        {{},
+         1,
+         q("SPT PPh Untuk Zuvu Pajak: 5/2009 & Pembetulan Ke: 0 Belum Ada. \r\nUntuk Dapat Membuat SPT PPh "
+           "Dengan "
+           "Pembetulan Ke: 1, Anda Harus Membuat SPT PPh Dengan Pembetulan ke: 0 Terlebih Dahulu")},
+        {{0, 1}, 1, {}},
+        {{0, 1},
+         0,
+         q("Data SPT Tersebut Bukanlah Data Pembetulan Terakhir (Pembetulan Terakhir Adalah : 1), Data Tidak "
+           "Diimpor")},
+        {{0},
+         1,
+         q("SPT PPh Untuk Zuvu Pajak: 5/2009 & Pembetulan Ke: 1 Belum Ada. Pembetulan Dibuat Melalui Menu "
+           "Setting "
+           "SPT, Data Tidak Diimpor")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal.toStdString());
+        cn.execute(q("DELETE FROM DS_FORM_INDUK"));
+        cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN"));
+        for (int corr : c.stored) returnOf(corr);
+        messages->clear();
+        const QStringList before = store();
+        const auto r = import21({row21("F113301")}, c.asked);
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(r.kind, Kind::Landed);
+            EXPECT_EQ(r.stored, 1);
+            EXPECT_TRUE(messages->shown().isEmpty());
+        } else {
+            EXPECT_EQ(r.kind, Kind::Refused);
+            EXPECT_EQ(messages->texts(), QStringList{c.refusal});
+            EXPECT_EQ(store(), before);
+        }
+    }
+}
+
+TEST_F(SlipImportTest, AFailedCorrectionLookupRefuses) {
+    const QStringList before = store();
+    mv::FaultInjection::failTable(q("DS_FORM_INDUK"), true);
+    const auto r = import21({row21("F113301")});
+    mv::FaultInjection::clear();
+    EXPECT_EQ(r.kind, Kind::Refused);
+    EXPECT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(store(), before);
+}
+
+TEST_F(SlipImportTest, TheProfileMustBeSetAndBeTheReturnsTaxpayer) {
+    struct Case {
+        std::function<void()> setUp;
+        QString npwp;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {[&] { cn.execute(q("DELETE FROM PROFILE")); }, kNpwp,
+         q("Profile Wajib Pajak Harus Di Set Terlebih Dahulu")},
+        {[&] { setProfile(q(""), q("PT CONTOH"), q("JL MERDEKA 1")); }, kNpwp,
+         q("Profile Wajib Pajak Harus Di Set Terlebih Dahulu")},
+        {[] {}, q("019876543123000"),
+         q("NPWP SPT Tidak Sama Dengan NPWP Profile Wajib Pajak, Data Tidak Diimpor")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal.toStdString());
+        setProfile(kNpwp, q("PT CONTOH"), q("JL MERDEKA 1"));
+        c.setUp();
+        messages->clear();
+        const QStringList before = store();
+        const auto r = SlipImport::run(q("21"), {c.npwp, 5, 2009, 0}, {{row21("F113301"), 1}}, false);
+        EXPECT_EQ(r.kind, Kind::Refused);
+        EXPECT_EQ(messages->texts(), QStringList{c.refusal});
+        EXPECT_EQ(store(), before);
+    }
+    // A profile column without a value keeps the runtime's error.
+    setProfile(kNpwp, QVariant(), q("JL MERDEKA 1"));
+    messages->clear();
+    EXPECT_EQ(import21({row21("F113301")}).kind, Kind::Refused);
+    EXPECT_EQ(messages->texts(), QStringList{mv::invalidUseOfNullError().description()});
+}
+
+TEST_F(SlipImportTest, AnArticleWithoutAnEntryIsRefused) {
+    auto factory = SlipImportArticles::instance().remove(q("21"));
+    ASSERT_TRUE(factory);
+    const auto r = import21({row21("F113301")});
+    SlipImportArticles::instance().add(q("21"), factory);
+    EXPECT_EQ(r.kind, Kind::Refused);
+    EXPECT_EQ(messages->texts(), QStringList{q("Impor Bukti Potong PPh Pasal 21 Belum Tersedia")});
+    EXPECT_EQ(count(q("SELECT COUNT(*) FROM DS_FORM_INDUK")), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Partners
+
+TEST_F(SlipImportTest, PartnersAreAddedByTheKeysOfTheirTable) {
+    const auto partners = [&] {
+        QStringList out;
+        mv::Recordset rs = cn.query(
+            q("SELECT NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER, KODE_FAKTUR_PARTNER, JENIS_WP_PARTNER, "
+              "KODE_POS_PARTNER, TELEPON_PARTNER, MEREK_USAHA_PARTNER FROM PARTNER_INFO ORDER BY rowid"));
+        for (int i = 0; i < rs.recordCount(); ++i) {
+            rs.setPosition(i);
+            QStringList v;
+            for (int f = 0; f < 8; ++f) v << rs.value(f).toString();
+            out << v.join(u'|');
+        }
+        return out;
+    };
+    struct Case {
+        QList<QStringList> stored;
+        QList<QStringList> records;
+        bool landed;
+        QStringList after;
+    };
+    const QStringList budi{kPayee, q("BUDI"), q("JL MAWAR 1"), q(""), q("2")};
+    const Case cases[] = {
+        {{}, {budi, budi}, true, {q("987654324012000|BUDI|JL MAWAR 1||2|||")}},
+        {{budi},
+         {{kPayee, q("BUDI"), q("JL LAIN"), q(""), q("1")}},
+         true,
+         {q("987654324012000|BUDI|JL MAWAR 1||2|||")}},
+        {{},
+         {{q("000000000000000"), q("ANI"), q("JL X"), q(""), q("1")},
+          {q("000000000000000"), q("ANA"), q("JL X"), q(""), q("1")}},
+         true,
+         {q("000000000000000|ANI|JL X||1|||"), q("000000000000000|ANA|JL X||1|||")}},
+        {{{q("000000000000000"), q("ANI"), q("JL X"), q(""), q("1")}},
+         {{q("000000000000000"), q("ani"), q("jl x"), q(""), q("1")}},
+         true,
+         {q("000000000000000|ANI|JL X||1|||")}},
+        {{},
+         {{kPayee, q("BUDI"), q("JL\r\nMAWAR"), q(""), q("2")},
+          {kPayee, q("BUDI"), q("JL\r\nMAWAR"), q(""), q("2")}},
+         true,
+         {q("987654324012000|BUDI|JLMAWAR||2|||")}},
+        {{}, {{kPayee, q("BUDI"), q("JL MAWAR 1"), q(""), q("x")}}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.records.first().join(u'|').toStdString());
+        cn.execute(q("DELETE FROM PARTNER_INFO"));
+        for (const QStringList& s : c.stored) ASSERT_TRUE(SlipImport::updatePartners({s}));
+        messages->clear();
+        EXPECT_EQ(SlipImport::updatePartners(c.records), c.landed);
+        EXPECT_EQ(partners(), c.after);
+        EXPECT_EQ(messages->shown().size(), c.landed ? 0 : 1);
+    }
+    messages->clear();
+    cn.execute(q("DELETE FROM PARTNER_INFO"));
+    EXPECT_FALSE(SlipImport::updatePartners({{kPayee, q("BUDI"), q("JL MAWAR 1"), q(""), q("x")}}));
+    ASSERT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(messages->shown().first().text, mv::typeMismatchError().description());
+}
+
+// ---------------------------------------------------------------------------
+// Failure and cancel
+
+TEST_F(SlipImportTest, EveryFailureLeavesTheStoreAsItWas) {
+    const QList<QStringList> file{exampleSlip(), row21("F113302", "B1"), row21("F113308_A", "C1")};
+    const auto state = [&] { return store(); };
+    EXPECT_GT(mv::test::sweepFaults(*messages, state, [&] { return import21(file).kind == Kind::Landed; }),
+              10);
+    // Into a period holding slips.
+    EXPECT_GT(mv::test::sweepFaults(
+                  *messages, state,
+                  [&] {
+                      return import21({row21("F113301", "D1"), row21("F113302", "D2")}).kind == Kind::Landed;
+                  }),
+              5);
+    EXPECT_GT(mv::test::sweepFaults(*messages, state,
+                                    [&] {
+                                        return SlipImport::updatePartners(
+                                            {{kPayee, q("BUDI"), q("JL MAWAR 1"), q(""), q("2")},
+                                             {q("000000000000000"), q("ANI"), q("JL X"), q(""), q("1")}});
+                                    }),
+              2);
+}
+
+TEST_F(SlipImportTest, ACancelRollsEverythingBack) {
+    QList<QStringList> file;
+    for (int i = 1; i <= 10; ++i)
+        file << row21("F113301", QByteArray("K" + QByteArray::number(i)).constData());
+    const QStringList before = store();
+    for (qint64 at : {1, 5}) {
+        SCOPED_TRACE(at);
+        auto progress = std::make_shared<mv::ScriptedProgress>();
+        progress->cancelAt(at);
+        mv::setProgress(progress);
+        EXPECT_EQ(import21(file).kind, Kind::Cancelled);
+        EXPECT_EQ(store(), before);
+        EXPECT_TRUE(messages->shown().isEmpty());
+        ASSERT_FALSE(progress->runs.isEmpty());
+        EXPECT_EQ(progress->runs.first().label, q("Proses Impor Bukti Potong ......."));
+        EXPECT_EQ(progress->runs.first().total, 10);
+    }
+    // During the recomputation.
+    class CancelSecond : public mv::Progress {
+      public:
+        void start(const QString& label, qint64) override { labels << label; }
+        bool step(qint64) override { return labels.size() < 2; }
+        void finish() override {}
+        QStringList labels;
+    };
+    auto second = std::make_shared<CancelSecond>();
+    mv::setProgress(second);
+    EXPECT_EQ(import21(file).kind, Kind::Cancelled);
+    EXPECT_EQ(second->labels, (QStringList{q("Proses Impor Bukti Potong ......."),
+                                           q("Proses Update Daftar dan SPT .......")}));
+    EXPECT_EQ(store(), before);
+    EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+TEST_F(SlipImportTest, AFailureDeepInALargeFileNamesItsLine) {
+    QList<QStringList> file;
+    for (int i = 1; i <= 5000; ++i)
+        file << row21("F113301", QByteArray("L" + QByteArray::number(i)).constData());
+    file[1999][13] = q("abc");
+    const QStringList before = store();
+    const auto r = import21(file);
+    EXPECT_EQ(r.kind, Kind::Failed);
+    EXPECT_EQ(messages->texts(),
+              QStringList{q("Kolom 14 Bukan Angka: \"abc\" [F113301 L2000] (Baris Ke: 2000)")});
+    EXPECT_EQ(store(), before);
+}
+
+// ---------------------------------------------------------------------------
+// Query plans
+
+TEST_F(SlipImportTest, TheRowTestsUseTheirIndexes) {
+    struct Case {
+        QString sql;
+        mv::Params params;
+        const char* index;
+    };
+    const Case cases[] = {
+        {CImporBP::kDocumentTest, {kNpwp, q("F113301"), 5, 2009, 0, q("A")}, "DS_FORM_INDUK_SLIP"},
+        {CImporBP::kLineTest, {q("D113201"), 5, 2009, 0, 0, q("A")}, "DS_FORM_LAMPIRAN_SLIP"},
+        {CImporBP::kLastSeq, {q("D113201"), 5, 2009, 0, 0}, "DS_FORM_LAMPIRAN_LIST"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        mv::Recordset plan = cn.query(q("EXPLAIN QUERY PLAN ") + c.sql, c.params);
+        QStringList details;
+        for (int i = 0; i < plan.recordCount(); ++i) {
+            plan.setPosition(i);
+            details << plan.value(q("detail")).toString();
+        }
+        const QString all = details.join(u'\n');
+        EXPECT_TRUE(all.contains(QLatin1StringView(c.index))) << all.toStdString();
+        EXPECT_FALSE(all.contains(q("SCAN DS_FORM"))) << all.toStdString();
+    }
+}
+
+}  // namespace
