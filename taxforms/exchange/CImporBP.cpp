@@ -1,9 +1,15 @@
 #include "CImporBP.h"
 
 #include "CD113201.h"
+#include "CD113205.h"
 #include "CF113201.h"
 #include "DocumentStore.h"
+#include "ImportAccumulation23.h"
+#include "cf113203.h"
+#include "cf113203_2009.h"
+#include "mv/ActionScope.h"
 #include "mv/MessageService.h"
+#include "mv/Services.h"
 #include "mv/StoredText.h"
 #include "mv/Vb.h"
 
@@ -224,7 +230,7 @@ std::optional<bool> CImporBP::IsLampiranExist(int iMsPjk, int iThPjk, int iKdPem
 
 CImporBP::RowOutcome CImporBP::storeRow(const QString& article, int width, const QStringList& row,
                                         const QString& npwp, int month, int year, int corr, RowContext* run,
-                                        QString* formCode) {
+                                        QString* formCode, QStringList* converted) {
     if (row.size() != width)
         throw mv::Error(mv::err::DataError,
                         QStringLiteral("Baris Memuat %1 Kolom, Seharusnya %2").arg(row.size()).arg(width));
@@ -234,6 +240,7 @@ CImporBP::RowOutcome CImporBP::storeRow(const QString& article, int width, const
     const Context who = run && run->who ? *run->who : readProfile(month, year, corr);
     // The whole row converts before anything of it is written.
     const SlipImportItems::Assembled a = SlipImportItems::assemble(*form, row, who);
+    if (converted) *converted = a.converted;
 
     RowOutcome out = RowOutcome::AlreadyStored;
     if (!indukExists(npwp, month, year, corr, form->form, a.number)) {
@@ -264,7 +271,7 @@ CImporBP::RowOutcome CImporBP::importRow(const QString& article, int width, cons
                                          const QString& npwp, int month, int year, int corr,
                                          RowContext* run) {
     try {
-        return storeRow(article, width, row, npwp, month, year, corr, run, nullptr);
+        return storeRow(article, width, row, npwp, month, year, corr, run, nullptr, nullptr);
     } catch (const mv::Error& e) {
         mv::showError(e.description() + rowPlace(row, run ? run->line : 0));
         return RowOutcome::Failed;
@@ -319,4 +326,99 @@ bool CImporBP::pUpdateSPTPPh21(const QString& sNPWP, int iMsPjk, int iThPjk, int
         return false;
     }
     return list.pUpdate() && list.pUpdF113201(sNPWP, iMsPjk, iThPjk, iKdPemb);
+}
+
+// ---------------------------------------------------------------------------
+// PPh 23/26
+
+namespace {
+
+// The return of the period created in the layout decided, in the class's
+// order of calls.
+template <class Face>
+bool createReturn23(const Context& who, int month, int year, int corr) {
+    Face ret;
+    const QDate today = mv::clock().today();
+    const QString form = QStringLiteral("F113203"), kind = QStringLiteral("01"), none = QStringLiteral("-"),
+                  tax = QStringLiteral("114");
+    return ret.pCreateF113203Hdr(who.npwp, form, kind, month, year, corr, none, tax, today, who.name,
+                                 who.address, today) &&
+           ret.pGetF113203(who.npwp, form, kind, month, year, corr, none, tax) && ret.pHitPjk3203(1) &&
+           ret.getTaxRate() && ret.pUpdate();
+}
+
+}  // namespace
+
+bool CImporBP::pBuildSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, bool layout2009,
+                              RowContext* run) {
+    try {
+        const Context who = run && run->who ? *run->who : readProfile(iMsPjk, iThPjk, iKdPemb);
+        const QString none = QStringLiteral("-");
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113205"), none)) {
+            QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, iKdPemb};
+            for (int i = 0; i < 4; ++i) v << 0;
+            insertDocument(who.npwp, QStringLiteral("D113205"), QStringLiteral("08"), iMsPjk, iThPjk, iKdPemb,
+                           none, QStringLiteral("114"),
+                           store::composeText(cn(), QStringLiteral("D113205"), v), QString());
+        }
+        if (indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113203"), none)) return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    const Context who = run && run->who ? *run->who : readProfile(iMsPjk, iThPjk, iKdPemb);
+    return layout2009 ? createReturn23<cf113203_2009>(who, iMsPjk, iThPjk, iKdPemb)
+                      : createReturn23<cf113203>(who, iMsPjk, iThPjk, iKdPemb);
+}
+
+CImporBP::RowOutcome CImporBP::importRow23(int width, const QStringList& row, const QString& npwp, int month,
+                                           int year, int corr, RowContext* run) {
+    QString form;
+    QStringList stored;
+    RowOutcome out;
+    Context who;
+    try {
+        out = storeRow(QStringLiteral("23"), width, row, npwp, month, year, corr, run, &form, &stored);
+        if (out != RowOutcome::Stored || form == u"F113318") return out;
+        who = run && run->who ? *run->who : readProfile(month, year, corr);
+    } catch (const mv::Error& e) {
+        mv::showError(e.description() + rowPlace(row, run ? run->line : 0));
+        return RowOutcome::Failed;
+    }
+    // A slip this call inserted is added into the return once. The
+    // accumulation reports its failure on a scope of its own, so that the
+    // message can name the row.
+    mv::ActionScope* outer = mv::ActionScope::current();
+    std::optional<mv::ActionScope> own;
+    if (outer) own.emplace();
+    // The return counts the slip as it is stored.
+    const bool added = run && run->batch
+                           ? run->batch->add(stored) != ImportAccumulation23::Outcome::Failed
+                           : ImportAccumulation23::addRow(stored, who.npwp, month, year, corr) !=
+                                 ImportAccumulation23::Outcome::Failed;
+    if (own && (own->failed() || !added)) {
+        const QString text =
+            own->firstError() ? own->firstError()->text : QStringLiteral("Data Tidak Disimpan");
+        outer->fail(text + rowPlace(row, run ? run->line : 0));
+        own->rollback();
+        return RowOutcome::Failed;
+    }
+    if (own && !own->commit()) return RowOutcome::Failed;
+    return added ? out : RowOutcome::Failed;
+}
+
+CImporBP::RowOutcome CImporBP::pImporPPh23(const QStringList& strData, const QString& sNPWP, int iMsPjk,
+                                           int iThPjk, int iKdPemb, RowContext* run) {
+    return importRow23(56, strData, sNPWP, iMsPjk, iThPjk, iKdPemb, run);
+}
+
+CImporBP::RowOutcome CImporBP::pImporPPh23PER42(const QStringList& strData, const QString& sNPWP, int iMsPjk,
+                                                int iThPjk, int iKdPemb, RowContext* run) {
+    return importRow23(68, strData, sNPWP, iMsPjk, iThPjk, iKdPemb, run);
+}
+
+bool CImporBP::pUpdateSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    CD113205 list;
+    return list.pGetD113205(sNPWP, iMsPjk, iThPjk, iKdPemb) && list.pPPhPs23(1) && list.pPPhPs26(1) &&
+           list.pUpdate();
 }

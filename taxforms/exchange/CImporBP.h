@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "ImportAccumulation23.h"
 #include "SlipImportItems.h"
 #include "mv/Database.h"
 
@@ -39,6 +40,10 @@ class CImporBP {
         std::optional<SlipImportItems::Context> who;
         QHash<QString, qint64> nextSeq;
         int line = 0;
+        // PPh 23/26: the return loaded once, each new slip added into it in
+        // memory, stored after the last row. Without it each slip is added
+        // through the per-row entry.
+        ImportAccumulation23::Batch* batch = nullptr;
     };
 
     CImporBP();
@@ -125,7 +130,10 @@ class CImporBP {
     // One row of `article` and `width`: the document and its line, each
     // when missing. Raises mv::Error.
     RowOutcome storeRow(const QString& article, int width, const QStringList& row, const QString& npwp,
-                        int month, int year, int corr, RowContext* run, QString* formCode);
+                        int month, int year, int corr, RowContext* run, QString* formCode,
+                        QStringList* converted);
+    RowOutcome importRow23(int width, const QStringList& row, const QString& npwp, int month, int year,
+                           int corr, RowContext* run);
     RowOutcome importRow(const QString& article, int width, const QStringList& row, const QString& npwp,
                          int month, int year, int corr, RowContext* run);
 

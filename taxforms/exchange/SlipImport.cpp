@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CGeneralClass.h"
+#include "CodeSets.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Progress.h"
@@ -30,6 +31,39 @@ class Article21 : public SlipImportArticle {
 
 const mv::Registration<SlipImportArticles> kArticle21(QStringLiteral("21"),
                                                       [] { return std::make_unique<Article21>(); });
+
+// PPh 23/26: each new slip is added into the return as it is stored, on the
+// return loaded once after the header build and stored after the last row.
+class Article23 : public SlipImportArticle {
+  public:
+    QString taxKind() const override { return QStringLiteral("114"); }
+    QString returnForm() const override { return QStringLiteral("F113203"); }
+    bool twoLayouts() const override { return true; }
+    int width(bool layout2009) const override { return layout2009 ? 68 : 56; }
+    bool build(CImporBP& imp, const SlipImport::Period& p, bool layout2009,
+               CImporBP::RowContext& run) override {
+        if (!imp.pBuildSPTPPh23(p.npwp, p.month, p.year, p.correction, layout2009, &run)) return false;
+        batch_ = std::make_unique<ImportAccumulation23::Batch>(run.who->npwp, p.month, p.year, p.correction);
+        if (!batch_->begin()) return false;
+        run.batch = batch_.get();
+        return true;
+    }
+    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, bool layout2009,
+                   CImporBP::RowContext& run) override {
+        return layout2009 ? imp.pImporPPh23PER42(fields, p.npwp, p.month, p.year, p.correction, &run)
+                          : imp.pImporPPh23(fields, p.npwp, p.month, p.year, p.correction, &run);
+    }
+    bool update(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext& run) override {
+        run.batch = nullptr;
+        return batch_->finish() && imp.pUpdateSPTPPh23(p.npwp, p.month, p.year, p.correction);
+    }
+
+  private:
+    std::unique_ptr<ImportAccumulation23::Batch> batch_;
+};
+
+const mv::Registration<SlipImportArticles> kArticle23(QStringLiteral("23"),
+                                                      [] { return std::make_unique<Article23>(); });
 
 QString periodText(const SlipImport::Period& p) {
     return QStringLiteral("%1/%2").arg(p.month).arg(p.year);
@@ -102,14 +136,21 @@ std::optional<Admission> admit(const QString& article, const Period& period, boo
         return std::nullopt;
     }
     if (entry->twoLayouts()) {
-        // IsNewSchema reports a failure by its message and false: read it
-        // inside a scope of its own to tell the two apart.
-        mv::ActionScope probe;
-        a.layout2009 =
-            general.IsNewSchema(QString::number(period.month), QString::number(period.year),
-                                QString::number(period.correction), period.npwp, entry->returnForm());
-        const bool failed = probe.failed();
-        (void)probe.commit();
+        // The stored return's layout, else the period's. IsNewSchema reports
+        // a failure by its message and false: it runs inside a scope of its
+        // own to tell the two apart.
+        bool failed = false;
+        if (latest >= 0) {
+            mv::ActionScope probe;
+            a.layout2009 =
+                general.IsNewSchema(QString::number(period.month), QString::number(period.year),
+                                    QString::number(period.correction), period.npwp, entry->returnForm());
+            failed = probe.failed();
+            (void)probe.commit();
+        } else {
+            a.layout2009 =
+                CodeSets::isLayout2009(entry->returnForm(), period.month, period.year, std::nullopt);
+        }
         if (failed) return std::nullopt;
         if (a.layout2009 != layout2009) {
             mv::showError(layoutText(period));

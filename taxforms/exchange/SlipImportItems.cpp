@@ -37,6 +37,10 @@ constexpr Item N(int n) {
 constexpr Item F(const char* text) {
     return {S::Fixed, 0, text};
 }
+// A date column that may be left empty.
+constexpr Item E(int n) {
+    return {S::OptionalDate, n};
+}
 constexpr Item kSeq{S::Seq};
 constexpr Item kGross{S::Gross};
 
@@ -90,6 +94,85 @@ const QList<Form>& table21() {
     return t;
 }
 
+// ---- PPh 23/26 (56 columns before November 2008, 68 from then on) ----------
+
+struct Columns23 {
+    int invoice, tax, codes;  // the invoice, total tax and first F113318 code column
+};
+
+Line line23(int collection, const char* remark, QList<int> gross, int tax) {
+    return Line{QStringLiteral("D113205"),
+                collection,
+                collection == 0 ? QStringLiteral("D113205-CollA") : QStringLiteral("D113205-CollB"),
+                {M(0), M(1), kSeq, C(5), C(7), C(6), C(8), D(9), kGross, W(tax), F(remark)},
+                std::move(gross),
+                tax};
+}
+
+QList<Item> head23(QList<Item> rest) {
+    QList<Item> items{P(0), P(1), P(2), M(0), M(1), M(2), D(9), C(8), C(5), C(6), C(7)};
+    items << rest;
+    return items;
+}
+
+QList<Item> attachment23(const Columns23& c) {
+    return {P(0),           P(1),           P(2),  C(5),  C(6),        C(7),           M(0),
+            M(1),           M(2),           C(8),  D(9),  N(c.codes),  N(c.codes + 1), E(c.codes + 2),
+            E(c.codes + 3), E(c.codes + 4), C(10), W(11), C(14),       N(12),          W(15),
+            W(18),          W(21),          W(24), W(27), C(c.invoice)};
+}
+
+Form form23(const char* code, const char* kind, const char* schema, QList<Item> items,
+            std::optional<Line> line) {
+    return Form{kDoc,
+                QString::fromLatin1(code),
+                QString::fromLatin1(kind),
+                QStringLiteral("114"),
+                QString::fromLatin1(schema),
+                std::move(items),
+                std::move(line)};
+}
+
+QList<Form> forms23Older() {
+    const Columns23 c{51, 50, 52};
+    return {
+        form23("F113306", "03", "F113306",
+               head23({W(11), N(12), W(13), W(15), N(16), W(17), W(18), N(19), W(20), W(21),
+                       N(22), W(23), W(24), N(25), W(26), W(27), N(28), N(29), W(30), W(31),
+                       N(32), N(33), W(34), C(35), W(36), N(37), N(38), W(39), C(40), W(41),
+                       N(42), N(43), W(44), C(45), W(46), N(47), N(48), W(49), W(50), C(51)}),
+               line23(0, "TF", {11, 15, 18, 21, 24, 27, 31, 36, 41, 46}, 50)),
+        form23("F113307", "04", "F113307", head23({W(11), N(12), W(13), C(51)}), line23(0, "F", {11}, 13)),
+        form23("F113308", "05", "F113308",
+               head23({W(11), N(12), W(13), W(15), N(16), W(17), W(18), N(19), W(20), W(21), N(22), W(23),
+                       W(24), N(25), W(26), W(27), N(29), W(30), W(31), N(33), W(34), W(36), N(37), N(38),
+                       W(39), W(41), N(42), N(43), W(44), W(46), N(48), W(49), W(50), C(51)}),
+               line23(1, "F", {11, 15, 18, 21, 24, 27, 31, 36, 41, 46}, 50)),
+        form23("F113318", "06", "F113318", attachment23(c), std::nullopt),
+    };
+}
+
+QList<Form> forms23Of2009() {
+    const Columns23 c{63, 62, 64};
+    return {
+        form23("F113306", "03", "F113306_2009",
+               head23({W(11), N(12), W(13), W(15), N(16), W(17), W(18), N(19), W(20), W(21), N(22),
+                       W(23), W(24), N(25), W(26), W(27), N(28), N(29), W(30), W(31), N(32), N(33),
+                       W(34), W(35), N(36), N(37), W(38), W(39), N(40), N(41), W(42), W(43), N(44),
+                       N(45), W(46), C(47), W(48), N(49), N(50), W(51), C(52), W(53), N(54), N(55),
+                       W(56), C(57), W(58), N(59), N(60), W(61), W(62), C(63)}),
+               line23(0, "TF", {11, 15, 18, 21, 24, 27, 31, 35, 39, 43, 48, 53, 58}, 62)),
+        form23("F113307", "04", "F113307", head23({W(11), N(12), W(13), C(63)}), line23(0, "F", {11}, 13)),
+        // A PPh 26 line sums the ten gross columns of its own slip.
+        form23("F113308", "05", "F113308",
+               head23({W(11), N(12), W(13), W(15), N(16), W(17), W(18), N(19), W(20), W(21), N(22), W(23),
+                       W(24), N(25), W(26), W(27), N(29), W(30), W(35), N(37), W(38), W(48), N(49), N(50),
+                       W(51), W(53), N(54), N(55), W(56), W(58), N(60), W(61), W(62), C(63)}),
+               line23(1, "F", {11, 15, 18, 21, 24, 27, 35, 48, 53, 58}, 62)),
+        form23("F113318", "06", "F113318", attachment23(c), std::nullopt),
+    };
+}
+
 const QList<Form> kNone;
 
 QString columnName(int n) {
@@ -135,7 +218,7 @@ QList<int> Form::columnsRead() const {
     QList<int> out;
     const auto add = [&](const QList<Item>& items) {
         for (const Item& i : items)
-            if (i.source >= S::Text && i.source <= S::Number) out << i.arg;
+            if (i.source >= S::Text && i.source <= S::OptionalDate) out << i.arg;
     };
     add(items);
     if (line) {
@@ -149,6 +232,14 @@ QList<int> Form::columnsRead() const {
 
 const QList<Form>& formsOf(const QString& article, int width) {
     if (article == u"21" && width == 52) return table21();
+    if (article == u"23" && width == 56) {
+        static const QList<Form> t = forms23Older();
+        return t;
+    }
+    if (article == u"23" && width == 68) {
+        static const QList<Form> t = forms23Of2009();
+        return t;
+    }
     return kNone;
 }
 
@@ -189,7 +280,7 @@ namespace {
 // The item texts of a list, each checked against the width and kind of its
 // field in `schema`.
 QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, const QStringList& row,
-                    const Context& who, const Line* line) {
+                    const Context& who, const Line* line, QStringList& converted) {
     QStringList out;
     out.reserve(items.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
@@ -212,8 +303,9 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
                 v = cleanText(row[it.arg - 1], what);
                 break;
             case S::Date:
+            case S::OptionalDate:
                 v = cleanText(row[it.arg - 1], columnName(it.arg));
-                if (!isDate(v))
+                if (!isDate(v) && !(it.source == S::OptionalDate && v.isEmpty()))
                     throw rowError(
                         QStringLiteral("%1 Bukan Tanggal DD/MM/YYYY: \"%2\"").arg(columnName(it.arg), v));
                 break;
@@ -240,6 +332,8 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
                 break;
             }
         }
+        if (it.source >= S::Text && it.source <= S::OptionalDate)
+            converted[it.arg - 1] = it.source == S::Number && v.isEmpty() ? QStringLiteral("0") : v;
         if (!what.isEmpty() && i < fields.size()) {
             const mv::Field& f = fields[i];
             if (f.type == mv::FieldType::Text && f.size > 0 && v.size() > f.size)
@@ -264,11 +358,13 @@ Assembled assemble(const Form& form, const QStringList& row, const Context& who)
     Assembled a;
     const QList<mv::Field> docFields = fieldsOf(form.schema);
     QVariantList doc;
-    for (const QString& s : itemsOf(form.items, docFields, row, who, nullptr)) doc << s;
+    a.converted = row;
+    for (const QString& s : itemsOf(form.items, docFields, row, who, nullptr, a.converted)) doc << s;
     a.document = mv::stored::join(doc);
     a.number = cleanText(row[form.numberColumn - 1], columnName(form.numberColumn));
     if (form.line) {
-        a.lineItems = itemsOf(form.line->items, fieldsOf(form.line->schema), row, who, &*form.line);
+        a.lineItems =
+            itemsOf(form.line->items, fieldsOf(form.line->schema), row, who, &*form.line, a.converted);
         for (qsizetype i = 0; i < form.line->items.size(); ++i)
             if (form.line->items[i].source == S::Seq) a.lineSeqItem = int(i);
         // Every item must be storable before anything of the row is written.

@@ -28,15 +28,16 @@ std::optional<double> readNumber(const QString& text);
 QString wholeText(double value);
 
 enum class Source {
-    Profile,  // 0 npwp, 1 name, 2 address
-    Period,   // 0 month, 1 year, 2 correction
-    Fixed,    // the fixed text
-    Text,     // column n, trimmed and cleaned, within the field's width
-    Date,     // column n, a date "DD/MM/YYYY"
-    Whole,    // column n as a whole number (floored)
-    Number,   // column n in the stored number form; empty stays empty
-    Seq,      // the line's sequence number (lines only)
-    Gross,    // the sum of the whole values of the gross columns (lines only)
+    Profile,       // 0 npwp, 1 name, 2 address
+    Period,        // 0 month, 1 year, 2 correction
+    Fixed,         // the fixed text
+    Text,          // column n, trimmed and cleaned, within the field's width
+    Date,          // column n, a date "DD/MM/YYYY"
+    Whole,         // column n as a whole number (floored)
+    Number,        // column n in the stored number form; empty stays empty
+    OptionalDate,  // column n, a date "DD/MM/YYYY" or empty
+    Seq,           // the line's sequence number (lines only)
+    Gross,         // the sum of the whole values of the gross columns (lines only)
 };
 
 struct Item {
@@ -68,7 +69,7 @@ struct Form {
 };
 
 // The slip forms of an article and row width ("21": 52 columns; "23": 56
-// the older layout, 68 the 2009 one), in file order of their codes.
+// the older layout, 68 the 2009 one).
 const QList<Form>& formsOf(const QString& article, int width);
 // The form of that article and width whose code is the trimmed `code`
 // compared exactly; null when none.
@@ -85,8 +86,10 @@ struct Context {
 // character.
 QString cleanText(const QString& text, const QString& what);
 
-// A row converted whole: the document's stored text and the line's items
-// with the sequence item left empty (lineSeqItem its index). Raises
+// A row converted whole: the document's stored text, the line's items with
+// the sequence item left empty (lineSeqItem its index), and the row with
+// every column the form reads as the document stores it (an empty number
+// column as 0), from which the return counts the slip. Raises
 // mv::Error with the description of the first value that does not convert
 // or cannot be stored.
 struct Assembled {
@@ -94,6 +97,7 @@ struct Assembled {
     QStringList lineItems;
     int lineSeqItem = -1;
     QString number;
+    QStringList converted;
     QString lineText(qint64 seq) const;
 };
 Assembled assemble(const Form& form, const QStringList& row, const Context& who);

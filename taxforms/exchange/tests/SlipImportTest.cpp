@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFile>
 
 #include "CD113201.h"
+#include "CGeneralClass.h"
 #include "CImporBP.h"
+#include "ImportAccumulation23.h"
 #include "SlipImport.h"
 #include "SlipImportItems.h"
+#include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Progress.h"
 #include "mv/Services.h"
@@ -664,3 +668,314 @@ TEST_F(SlipImportTest, TheRowTestsUseTheirIndexes) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// PPh 23/26
+
+namespace {
+
+// A PPh 23/26 row of either layout as the screens hand it over: "0" in every
+// number column, "00" in the service codes, the bond texts, invoice and
+// attachment columns empty, the given columns set.
+QStringList row23(bool layout2009, const char* form, const char* number,
+                  std::initializer_list<std::pair<int, const char*>> at = {},
+                  const char* date = "10/03/2009") {
+    const int width = layout2009 ? 68 : 56;
+    QStringList r(width, q("0"));
+    r[0] = q(form);
+    r[4] = kPayee;
+    r[5] = q("CV MAJU");
+    r[6] = q("JL ANGGREK 2");
+    r[7] = q(number);
+    r[8] = q(date);
+    r[9] = QString();
+    r[13] = QString();
+    const int firstCode = layout2009 ? 47 : 35;
+    for (int c = firstCode; c <= firstCode + 10; c += 5) r[c - 1] = q("00");
+    for (int c = layout2009 ? 63 : 51; c <= width; ++c) r[c - 1] = QString();
+    for (const auto& [column, text] : at) r[column - 1] = q(text);
+    return r;
+}
+
+QStringList example23() {
+    return row23(true, "F113306", "000010/PPH23",
+                 {{11, "1000000"},
+                  {12, "15"},
+                  {13, "150000"},
+                  {15, "500000,9"},
+                  {16, "15"},
+                  {17, "75000"},
+                  {47, "07"},
+                  {48, "2000000"},
+                  {49, ""},
+                  {50, "2"},
+                  {51, "40000"},
+                  {62, "265000"}});
+}
+
+class SlipImport23Test : public SlipImportTest {
+  protected:
+    // The service tables as start-up loads them from the application folder.
+    SlipImport23Test() {
+        CGeneralClass g;
+        EXPECT_TRUE(g.CreateNewRefJasaPer70_2007());
+        EXPECT_TRUE(g.CreateNewRefJasaPMK244());
+        for (const char* file : {"REF_JASA_PER70_2007.csv", "REF_JASA_PMK244.csv"}) {
+            QFile f(QStringLiteral(MORVANE_APP_DATA "/") + QLatin1StringView(file));
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file;
+            for (const QString& line : QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"))) {
+                if (line.trimmed().isEmpty()) continue;
+                EXPECT_TRUE(QLatin1StringView(file).startsWith(QLatin1StringView("REF_JASA_PMK"))
+                                ? g.InsertDataNewRefJasaPMK244(line)
+                                : g.InsertDataNewRefJasaPer70_2007(line));
+            }
+        }
+    }
+    SlipImport::Result import23(int month, int year, const QList<QStringList>& rows,
+                                std::optional<bool> layout = {}) {
+        QList<SlipImport::Row> numbered;
+        int line = 1;
+        for (const QStringList& r : rows) numbered << SlipImport::Row{r, line++};
+        const bool l = layout.value_or(rows.isEmpty() || rows.first().size() == 68);
+        return SlipImport::run(q("23"), {kNpwp, month, year, 0}, numbered, l);
+    }
+    QString doc23(const char* form, int month, int year, const char* number = "-") {
+        return cn
+            .scalar(
+                q("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE KD_FORM = ? AND NOBUKTI = ? AND MS_PAJAK = ? AND "
+                  "TH_PAJAK = ?"),
+                {q(form), q(number), month, year})
+            .toString();
+    }
+    QStringList lines23(int coll) {
+        QStringList out;
+        mv::Recordset rs = cn.query(q("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN WHERE KD_FORM = 'D113205' AND "
+                                      "COLLNO = ? ORDER BY rowid"),
+                                    {coll});
+        for (int i = 0; i < rs.recordCount(); ++i) {
+            rs.setPosition(i);
+            out << rs.value(0).toString();
+        }
+        return out;
+    }
+    double returnCell(int month, int year, const char* name) {
+        const QString text = doc23("F113203", month, year);
+        const bool is2009 = CGeneralClass::storedIn2009Layout(q("F113203"), text);
+        const mv::Recordset r = mv::test::stored(cn, {kNpwp, q("F113203"), month, year, 0},
+                                                 is2009 ? q("F113203_2009") : q("F113203"));
+        return mv::vb::CDbl(r.value(q(name)));
+    }
+    qsizetype items(const QString& text) { return text.split(u';').size(); }
+};
+
+}  // namespace
+
+TEST_F(SlipImport23Test, HeaderBuildCreatesTheListHeaderAndTheReturnOfTheLayout) {
+    CImporBP imp;
+    ASSERT_TRUE(imp.pBuildSPTPPh23(kNpwp, 3, 2009, 0, true)) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(doc23("D113205", 3, 2009), q("012345674123000;PT CONTOH;JL MERDEKA 1;3;2009;0;0;0;0;0"));
+    EXPECT_EQ(cn.scalar(q("SELECT JENIS_DOKUMEN FROM DS_FORM_INDUK WHERE KD_FORM = 'D113205'")).toString(),
+              q("08"));
+    EXPECT_EQ(items(doc23("F113203", 3, 2009)), 115);
+
+    ASSERT_TRUE(imp.pBuildSPTPPh23(kNpwp, 10, 2008, 0, false));
+    EXPECT_EQ(items(doc23("F113203", 10, 2008)), 101);
+
+    // A return without its list header gets the header, the return untouched.
+    cn.execute(q("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = 'D113205' AND MS_PAJAK = 3"));
+    const QString ret = doc23("F113203", 3, 2009);
+    ASSERT_TRUE(imp.pBuildSPTPPh23(kNpwp, 3, 2009, 0, true));
+    EXPECT_EQ(doc23("F113203", 3, 2009), ret);
+    EXPECT_EQ(doc23("D113205", 3, 2009), q("012345674123000;PT CONTOH;JL MERDEKA 1;3;2009;0;0;0;0;0"));
+
+    const QStringList before = store();
+    ASSERT_TRUE(imp.pBuildSPTPPh23(kNpwp, 3, 2009, 0, true));
+    EXPECT_EQ(store(), before);
+    EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+TEST_F(SlipImport23Test, TheStoredReturnsLayoutDecides) {
+    // A return of 12/2008 kept in the older layout.
+    CImporBP imp;
+    ASSERT_TRUE(imp.pBuildSPTPPh23(kNpwp, 12, 2008, 0, false));
+    ASSERT_EQ(items(doc23("F113203", 12, 2008)), 101);
+    const QStringList before = store();
+    auto r = import23(12, 2008, {row23(true, "F113306", "A1", {}, "10/12/2008")}, true);
+    EXPECT_EQ(r.kind, Kind::Refused);
+    EXPECT_EQ(messages->texts(),
+              QStringList{q("SPT Zuvu PPh Pasal 23/26 12/2008 Pembetulan Ke-0 Tidak Sesuai "
+                            "Dengan Format Bukti Potong, Data Tidak Disimpan")});
+    EXPECT_EQ(store(), before);
+    messages->clear();
+    r = import23(12, 2008, {row23(false, "F113306", "A1", {{11, "1000"}}, "10/12/2008")}, false);
+    ASSERT_EQ(r.kind, Kind::Landed);
+    EXPECT_EQ(r.stored, 1);
+    EXPECT_EQ(items(doc23("F113306", 12, 2008, "A1")), 51);
+    EXPECT_EQ(items(doc23("F113203", 12, 2008)), 101);
+    EXPECT_EQ(returnCell(12, 2008, "C4"), 1);
+    EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+TEST_F(SlipImport23Test, StoresThe2009SlipItsLineAndAddsItIntoTheReturn) {
+    const auto r = import23(3, 2009, {example23()});
+    ASSERT_EQ(r.kind, Kind::Landed);
+    EXPECT_EQ(r.stored, 1);
+    QString expected =
+        q("012345674123000;PT CONTOH;JL MERDEKA 1;3;2009;0;10/03/2009;000010/PPH23;987654324012000;"
+          "CV MAJU;JL ANGGREK 2;1000000;15;150000;500000;15;75000;");
+    for (int i = 0; i < 29; ++i) expected += q("0;");
+    expected += q("07;2000000;;2;40000;00;0;0;0;0;00;0;0;0;0;265000;");
+    EXPECT_EQ(doc23("F113306", 3, 2009, "000010/PPH23"), expected);
+    EXPECT_EQ(items(expected), 63);
+    EXPECT_EQ(lines23(0),
+              QStringList{q("3;2009;1;987654324012000;JL ANGGREK 2;CV MAJU;000010/PPH23;10/03/2009;"
+                            "3500000;265000;TF")});
+    EXPECT_EQ(returnCell(3, 2009, "C4"), 1);
+    const mv::Recordset list = mv::test::stored(cn, {kNpwp, q("D113205"), 3, 2009, 0});
+    EXPECT_EQ(mv::vb::CDbl(list.value(q("TOTA6"))), 3500000);
+    EXPECT_EQ(mv::vb::CDbl(list.value(q("TOTA7"))), 265000);
+    EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+TEST_F(SlipImport23Test, ASlipIsAddedIntoTheReturnOnce) {
+    const auto r = import23(3, 2009, {example23(), example23()});
+    ASSERT_EQ(r.kind, Kind::Landed);
+    EXPECT_EQ(r.stored, 1);
+    EXPECT_EQ(r.alreadyStored, 1);
+    EXPECT_EQ(returnCell(3, 2009, "C4"), 1);
+    // The same file again changes nothing of the return.
+    const QString ret = doc23("F113203", 3, 2009);
+    EXPECT_EQ(import23(3, 2009, {example23()}).alreadyStored, 1);
+    EXPECT_EQ(doc23("F113203", 3, 2009), ret);
+}
+
+TEST_F(SlipImport23Test, AnAttachmentRowStoresItsDocumentOnly) {
+    ASSERT_EQ(import23(3, 2009, {example23()}).kind, Kind::Landed);
+    const QString ret = doc23("F113203", 3, 2009);
+    const qint64 lines = count(q("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN"));
+    const auto r =
+        import23(3, 2009,
+                 {row23(true, "F113318", "000010/PPH23",
+                        {{10, "OBLIGASI A"}, {14, "SR-1"}, {64, "1"}, {65, "2"}, {66, "01/01/2010"}})});
+    ASSERT_EQ(r.kind, Kind::Landed);
+    EXPECT_EQ(r.stored, 1);
+    EXPECT_EQ(items(doc23("F113318", 3, 2009, "000010/PPH23")), 26);
+    EXPECT_EQ(doc23("F113318", 3, 2009, "000010/PPH23").split(u';').mid(9, 8),
+              (QStringList{q("000010/PPH23"), q("10/03/2009"), q("1"), q("2"), q("01/01/2010"), q(""), q(""),
+                           q("OBLIGASI A")}));
+    EXPECT_EQ(count(q("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN")), lines);
+    EXPECT_EQ(doc23("F113203", 3, 2009), ret);
+}
+
+TEST_F(SlipImport23Test, APph26LineCountsItsOwnAmounts) {
+    const auto r = import23(
+        3, 2009,
+        {row23(true, "F113308", "000011/PPH26", {{11, "10000000"}, {31, "999"}, {39, "5"}, {43, "7"}})});
+    ASSERT_EQ(r.kind, Kind::Landed);
+    ASSERT_EQ(lines23(1).size(), 1);
+    EXPECT_EQ(lines23(1)[0].split(u';').value(8), q("10000000"));
+    EXPECT_EQ(lines23(1)[0].split(u';').value(10), q("F"));
+}
+
+TEST_F(SlipImport23Test, EachLayoutAndYearAddsThroughItsMember) {
+    // 12/2008 in the 2009 layout: F113306 through pUpdF113306, the others
+    // through pUpdF113203; older periods through cf113203.
+    struct Case {
+        int month, year;
+        bool layout2009;
+        const char* form;
+        const char* cell;
+    };
+    const Case cases[] = {
+        {12, 2008, true, "F113306", "C4"},  {12, 2008, true, "F113307", "C5"},
+        {12, 2008, true, "F113308", "C4"},  {10, 2008, false, "F113306", "C4"},
+        {10, 2008, false, "F113307", "C5"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        const QByteArray number = "M" + QByteArray::number(++n);
+        const QString date = QDate(c.year, c.month, 5).toString(q("dd/MM/yyyy"));
+        const double before =
+            doc23("F113203", c.month, c.year).isEmpty() ? 0 : returnCell(c.month, c.year, c.cell);
+        const auto r = import23(
+            c.month, c.year,
+            {row23(c.layout2009, c.form, number.constData(), {{11, "1000"}}, date.toLatin1().constData())},
+            c.layout2009);
+        ASSERT_EQ(r.kind, Kind::Landed);
+        EXPECT_EQ(returnCell(c.month, c.year, c.cell), before + 1);
+    }
+    EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+// The batch form stores what the per-row entry stores.
+TEST_F(SlipImport23Test, TheBatchEqualsThePerRowEntry) {
+    struct File {
+        int month, year;
+        bool layout2009;
+        int rows;
+    };
+    const File files[] = {{3, 2009, true, 2000}, {12, 2008, true, 2000}, {10, 2008, false, 2000}};
+    for (const File& f : files) {
+        SCOPED_TRACE(f.year * 100 + f.month);
+        QList<QStringList> rows;
+        const QString date = QDate(f.year, f.month, 5).toString(q("dd/MM/yyyy"));
+        const QByteArray d = date.toLatin1();
+        const int code = f.layout2009 ? 47 : 35;
+        for (int i = 0; i < f.rows; ++i) {
+            const QByteArray number = "B" + QByteArray::number(i);
+            const QByteArray kind = "0" + QByteArray::number(1 + i % 5);
+            const QByteArray gross = QByteArray::number(i % 7 == 3 ? -1000 : 1000 + i);
+            const char* form = i % 20 < 14 ? "F113306" : i % 20 < 17 ? "F113307" : "F113308";
+            rows << row23(f.layout2009, form, number.constData(),
+                          {{11, "500"},
+                           {12, "15"},
+                           {13, "75"},
+                           {code, kind.constData()},
+                           {code + 1, gross.constData()},
+                           {code + 3, "2"},
+                           {code + 4, "20"}},
+                          d.constData());
+        }
+        const auto texts = [&] {
+            return mv::test::snapshot(cn, {q("DS_FORM_INDUK")}).filter(q("F113203")) +
+                   mv::test::snapshot(cn, {q("DS_FORM_INDUK")}).filter(q("frmListJasa"));
+        };
+        ASSERT_EQ(import23(f.month, f.year, rows, f.layout2009).kind, Kind::Landed);
+        const QStringList batch = texts();
+        cn.execute(q("DELETE FROM DS_FORM_INDUK"));
+        cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN"));
+        {
+            mv::ActionScope scope;
+            CImporBP imp;
+            CImporBP::RowContext run;  // no batch: the per-row entry
+            ASSERT_TRUE(imp.pBuildSPTPPh23(kNpwp, f.month, f.year, 0, f.layout2009, &run));
+            for (const QStringList& r : rows)
+                ASSERT_EQ(f.layout2009 ? imp.pImporPPh23PER42(r, kNpwp, f.month, f.year, 0, &run)
+                                       : imp.pImporPPh23(r, kNpwp, f.month, f.year, 0, &run),
+                          RowOutcome::Stored);
+            ASSERT_TRUE(imp.pUpdateSPTPPh23(kNpwp, f.month, f.year, 0));
+            ASSERT_TRUE(scope.commit());
+        }
+        EXPECT_EQ(texts(), batch);
+        EXPECT_FALSE(batch.filter(q("frmListJasa")).isEmpty());
+        cn.execute(q("DELETE FROM DS_FORM_INDUK"));
+        cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN"));
+    }
+    EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+TEST_F(SlipImport23Test, EveryFailureLeavesTheStoreAsItWas) {
+    const auto state = [&] { return store(); };
+    const QList<QStringList> file{example23(), row23(true, "F113307", "C2", {{11, "100"}}),
+                                  row23(true, "F113308", "C3", {{11, "100"}}),
+                                  row23(true, "F113306", "C4", {{47, "03"}, {48, "700"}})};
+    EXPECT_GT(
+        mv::test::sweepFaults(*messages, state, [&] { return import23(3, 2009, file).kind == Kind::Landed; }),
+        10);
+    const QList<QStringList> older{row23(false, "F113306", "O1", {{35, "02"}, {36, "100"}}, "05/10/2008"),
+                                   row23(false, "F113308", "O2", {{11, "100"}}, "05/10/2008")};
+    EXPECT_GT(mv::test::sweepFaults(*messages, state,
+                                    [&] { return import23(10, 2008, older, false).kind == Kind::Landed; }),
+              10);
+}
