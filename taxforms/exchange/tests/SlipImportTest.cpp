@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QProcess>
 
 #include "CD113201.h"
 #include "CGeneralClass.h"
@@ -637,6 +638,59 @@ TEST_F(SlipImportTest, AFailureDeepInALargeFileNamesItsLine) {
     EXPECT_EQ(messages->texts(),
               QStringList{q("Kolom 14 Bukan Angka: \"abc\" [F113301 L2000] (Baris Ke: 2000)")});
     EXPECT_EQ(store(), before);
+}
+
+TEST_F(SlipImportTest, TwoProgramsImportingOneFileAtOnceStoreItOnce) {
+    QProcess first, second;
+    first.start(QStringLiteral(SLIP_IMPORTER), {q("1000")});
+    second.start(QStringLiteral(SLIP_IMPORTER), {q("1000")});
+    QStringList answers;
+    for (QProcess* p : {&first, &second}) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0);
+        answers << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+    }
+    answers.sort();
+    EXPECT_EQ(answers, (QStringList{q("stored 0 already 1000"), q("stored 1000 already 0")}));
+    EXPECT_EQ(count(q("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113301'")), 1000);
+    EXPECT_EQ(count(q("SELECT COUNT(DISTINCT NOBUKTI) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113301'")), 1000);
+    EXPECT_EQ(count(q("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE KD_FORM = 'D113201'")), 1000);
+    EXPECT_EQ(count(q("SELECT COUNT(DISTINCT NOBUKTI) FROM DS_FORM_LAMPIRAN WHERE KD_FORM = 'D113201'")),
+              1000);
+    EXPECT_EQ(count(q("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM IN ('F113201', 'D113201')")), 2);
+    const mv::Recordset ret = mv::test::stored(cn, {kNpwp, q("F113201"), 5, 2009, 0});
+    EXPECT_EQ(mv::vb::CDbl(ret.value(q("C4"))), 1000);
+}
+
+TEST_F(SlipImportTest, LookupsAnswerTheArticlesDocumentsOfTheYear) {
+    for (const auto& [form, month] :
+         {std::pair{"F113301", 5}, std::pair{"F113302", 2}, std::pair{"F113306", 5}})
+        mv::test::addDocument(cn, {kNpwp, q(form), month, 2009, 0, q("S-") + q(form)}, q("02"), q("111"),
+                              q("x"));
+    mv::test::addDocument(cn, {kNpwp, q("F113301"), 5, 2009, 1, q("S-C1")}, q("02"), q("111"), q("x"));
+    mv::test::addDocument(cn, {kNpwp, q("F113301"), 5, 2008, 0, q("S-2008")}, q("02"), q("111"), q("x"));
+    CImporBP imp;
+    const auto numbers = [](mv::Recordset rs) {
+        QStringList out;
+        for (int i = 0; i < rs.recordCount(); ++i) {
+            rs.setPosition(i);
+            out << rs.value(q("NOBUKTI")).toString();
+        }
+        out.sort();
+        return out;
+    };
+    // Every month of the year and correction; the month is not read.
+    EXPECT_EQ(numbers(imp.pGetRecDbase(kNpwp, 21, 9, 2009, 0)),
+              (QStringList{q("S-F113301"), q("S-F113302")}));
+    EXPECT_EQ(numbers(imp.pGetRecDbase(kNpwp, 23, 5, 2009, 0)), QStringList{q("S-F113306")});
+    EXPECT_EQ(numbers(imp.pGetRecDbase(kNpwp, 99, 5, 2009, 0)),
+              (QStringList{q("S-F113301"), q("S-F113302"), q("S-F113306")}));
+    EXPECT_TRUE(imp.pGetNTTP(kNpwp, 21, 5, 2009, 0).isEmpty());
+    EXPECT_TRUE(imp.pGetDataWP().isEmpty());
+    mv::FaultInjection::failTable(q("DS_FORM_INDUK"), true);
+    EXPECT_TRUE(imp.pGetRecDbase(kNpwp, 21, 5, 2009, 0).isNull());
+    mv::FaultInjection::clear();
+    EXPECT_EQ(messages->shown().size(), 1);
 }
 
 // ---------------------------------------------------------------------------
