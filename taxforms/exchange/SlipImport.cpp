@@ -105,7 +105,7 @@ QString layoutText(const SlipImport::Period& p) {
 
 namespace SlipImport {
 
-std::optional<Admission> admit(const QString& article, const Period& period, bool layout2009) {
+std::optional<Admission> admit(const QString& article, const Period& period, std::optional<bool> layout2009) {
     const auto entry = SlipImportArticles::instance().create(article);
     if (!entry) {
         mv::showError(QStringLiteral("Impor Bukti Potong PPh Pasal %1 Belum Tersedia").arg(article));
@@ -152,7 +152,7 @@ std::optional<Admission> admit(const QString& article, const Period& period, boo
                 CodeSets::isLayout2009(entry->returnForm(), period.month, period.year, std::nullopt);
         }
         if (failed) return std::nullopt;
-        if (a.layout2009 != layout2009) {
+        if (layout2009 && a.layout2009 != *layout2009) {
             mv::showError(layoutText(period));
             return std::nullopt;
         }
@@ -175,6 +175,9 @@ Result run(const QString& article, const Period& period, const QList<Row>& rows,
 
     mv::ActionScope scope;
     const auto fail = [&] {
+        // A member answers its failure after its message; should one not
+        // have given it, nothing must land all the same.
+        if (!scope.failed()) scope.fail(QStringLiteral("Impor Bukti Potong Gagal, Data Tidak Diimpor"));
         (void)scope.commit();  // rolls back and shows the one message
         r = Result{};
         r.kind = Result::Kind::Failed;

@@ -56,9 +56,12 @@ struct Admission {
 // The checks before a file is read or stored: the article imports; the
 // profile has an NPWP and it is the return context's; the correction is 0
 // of a period without a return, or the latest one; and, for an article with
-// two layouts, the file's layout (`layout2009`) is the one of the stored
-// return, else of the period. Nothing after its one message.
-std::optional<Admission> admit(const QString& article, const Period& period, bool layout2009);
+// two layouts, the file's layout (`layout2009`, when given) is the one of the
+// stored return, else of the period, which the admission answers (the screens
+// ask before they choose the layout of the file). Nothing after its one
+// message.
+std::optional<Admission> admit(const QString& article, const Period& period,
+                               std::optional<bool> layout2009 = std::nullopt);
 
 // The import of the rows, in their order.
 Result run(const QString& article, const Period& period, const QList<Row>& rows, bool layout2009);

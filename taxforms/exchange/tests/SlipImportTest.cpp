@@ -853,6 +853,17 @@ TEST_F(SlipImport23Test, TheStoredReturnsLayoutDecides) {
     CImporBP imp;
     ASSERT_TRUE(imp.pBuildSPTPPh23(kNpwp, 12, 2008, 0, false));
     ASSERT_EQ(items(doc23("F113203", 12, 2008)), 101);
+    // The screens ask for the layout before they read the file.
+    struct Period {
+        int month, year;
+        bool layout2009;
+    };
+    for (const Period& p :
+         {Period{12, 2008, false}, Period{11, 2008, true}, Period{10, 2008, false}, Period{3, 2009, true}}) {
+        const auto a = SlipImport::admit(q("23"), {kNpwp, p.month, p.year, 0});
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->layout2009, p.layout2009) << p.month << "/" << p.year;
+    }
     const QStringList before = store();
     auto r = import23(12, 2008, {row23(true, "F113306", "A1", {}, "10/12/2008")}, true);
     EXPECT_EQ(r.kind, Kind::Refused);
