@@ -80,4 +80,81 @@ Outcome addRow(const QStringList& row, const QString& npwp, int month, int year,
     return taken ? Outcome::Added : Outcome::NotAccumulated;
 }
 
+struct Batch::Impl {
+    QString npwp;
+    int month = 0, year = 0, corr = 0;
+    bool layout2009 = false;
+    std::unique_ptr<cf113203_2009> pmk;
+    std::unique_ptr<cf113203> older;
+};
+
+Batch::Batch(const QString& npwp, int month, int year, int correction) : d_(std::make_unique<Impl>()) {
+    d_->npwp = npwp;
+    d_->month = month;
+    d_->year = year;
+    d_->corr = correction;
+}
+
+Batch::~Batch() = default;
+
+bool Batch::begin() {
+    const std::optional<bool> exists = returnExists(d_->npwp, d_->month, d_->year, d_->corr);
+    if (!exists) return false;
+    if (!*exists) {
+        mv::showError(Family2326::missingReturnText(d_->month, d_->year, d_->corr));
+        return false;
+    }
+    CGeneralClass general;
+    mv::ActionScope probe;
+    d_->layout2009 = general.IsNewSchema(QString::number(d_->month), QString::number(d_->year),
+                                         QString::number(d_->corr), d_->npwp, Family2326::returnForm());
+    if (probe.failed()) {
+        (void)probe.commit();
+        return false;
+    }
+    (void)probe.commit();
+    const auto load = [&](auto& ret) {
+        return ret.pGetF113203(d_->npwp, Family2326::returnForm(), Family2326::returnKind(), d_->month,
+                               d_->year, d_->corr, QStringLiteral("-"), Family2326::taxKind());
+    };
+    if (d_->layout2009) {
+        d_->pmk = std::make_unique<cf113203_2009>();
+        return load(*d_->pmk);
+    }
+    d_->older = std::make_unique<cf113203>();
+    return load(*d_->older);
+}
+
+Outcome Batch::add(const QStringList& row) {
+    const QString form = ImportRow23::formCode(row);
+    if (form == Family2326::kAttachmentForm) return Outcome::NotAccumulated;
+    const bool taken = form == u"F113306" || form == u"F113307" || form == u"F113308";
+    const int width = d_->layout2009 ? ImportRow23::kColumns2009 : ImportRow23::kColumnsOlder;
+    if (row.size() != width) {
+        mv::showError(Family2326::layoutMismatchText(d_->month, d_->year, d_->corr));
+        return Outcome::Failed;
+    }
+    const int m = d_->month, y = d_->year, c = d_->corr;
+    bool ok;
+    if (d_->pmk) {
+        cf113203_2009& r = *d_->pmk;
+        ok = r.getTaxRate() && r.pHitPjk3203(1) &&
+             (y >= 2009            ? r.pUpdF113203PMK(row, m, y, c)
+              : form == u"F113306" ? r.pUpdF113306(row, m, y, c)
+                                   : r.pUpdF113203(row, m, y, c)) &&
+             r.pHitPjk3203(1);
+    } else {
+        cf113203& r = *d_->older;
+        ok = r.getTaxRate() && r.pHitPjk3203(1) && r.pUpdF113203(row, m, y, c) && r.pHitPjk3203(1);
+    }
+    if (!ok) return Outcome::Failed;
+    return taken ? Outcome::Added : Outcome::NotAccumulated;
+}
+
+bool Batch::finish() {
+    if (d_->pmk) return d_->pmk->pUpdate();
+    if (d_->older) return d_->older->pUpdate();
+    return false;
+}
+
 }  // namespace ImportAccumulation23

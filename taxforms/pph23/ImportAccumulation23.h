@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace ImportAccumulation23 {
 
@@ -27,5 +28,28 @@ enum class Outcome {
 };
 
 Outcome addRow(const QStringList& row, const QString& npwp, int month, int year, int correction);
+
+// The same accumulation for a whole import inside one action: the return is
+// loaded once (begin, after the header build), each row goes through the
+// steps addRow takes between its load and its store (getTaxRate,
+// pHitPjk3203, the member of the row's form, pHitPjk3203) on the record in
+// memory, and the return is stored once (finish). The services list is
+// written by the members as addRow writes it. A failure is reported once
+// (recorded on the caller's scope); the caller then rolls the action back.
+class Batch {
+  public:
+    Batch(const QString& npwp, int month, int year, int correction);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    bool begin();
+    Outcome add(const QStringList& row);
+    bool finish();
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
 
 }  // namespace ImportAccumulation23

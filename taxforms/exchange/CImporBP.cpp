@@ -1,0 +1,424 @@
+#include "CImporBP.h"
+
+#include "CD113201.h"
+#include "CD113205.h"
+#include "CF113201.h"
+#include "DocumentStore.h"
+#include "ImportAccumulation23.h"
+#include "cf113203.h"
+#include "cf113203_2009.h"
+#include "mv/ActionScope.h"
+#include "mv/MessageService.h"
+#include "mv/Services.h"
+#include "mv/StoredText.h"
+#include "mv/Vb.h"
+
+namespace {
+
+using SlipImportItems::Context;
+using RowOutcome = CImporBP::RowOutcome;
+
+mv::Connection cn() {
+    return mv::Connection::current();
+}
+
+// The slip forms of an article as the lookups read them; empty: any form.
+QStringList slipForms(int article) {
+    switch (article) {
+        case 4:
+            return {QStringLiteral("F113309"), QStringLiteral("F113310"), QStringLiteral("F113311"),
+                    QStringLiteral("F113312"), QStringLiteral("F113316"), QStringLiteral("F113317")};
+        case 15:
+            return {QStringLiteral("F113313"), QStringLiteral("F113314"), QStringLiteral("F113315"),
+                    QStringLiteral("PPh24")};
+        case 21:
+            return {QStringLiteral("F113301"), QStringLiteral("F113302"), QStringLiteral("F113308_A")};
+        case 22:
+            return {QStringLiteral("F113303"), QStringLiteral("F113304"), QStringLiteral("F113305")};
+        case 23:
+            return {QStringLiteral("F113306"), QStringLiteral("F113307"), QStringLiteral("F113308"),
+                    QStringLiteral("F113318")};
+        default:
+            return {};
+    }
+}
+
+QStringList paymentForms(int article) {
+    switch (article) {
+        case 4:
+            return {QStringLiteral("FSewaTnhBgn"), QStringLiteral("FJasaKonstruksi")};
+        case 15:
+            return {QStringLiteral("FImblnPelPenLN")};
+        case 22:
+            return {QStringLiteral("PPh22MigasFinal"), QStringLiteral("PPh22MigasTdkFinal"),
+                    QStringLiteral("PPh22Impor")};
+        default:
+            return {};
+    }
+}
+
+QString formFilter(const QStringList& forms, mv::Params& p) {
+    if (forms.isEmpty()) return {};
+    for (const QString& f : forms) p << f;
+    return QStringLiteral(" AND KD_FORM IN (") + mv::placeholders(forms.size()) + u')';
+}
+
+bool indukExists(const QString& npwp, int month, int year, int corr, const QString& form,
+                 const QString& number) {
+    return cn().scalar(CImporBP::kDocumentTest, {npwp, form, month, year, corr, number}).toLongLong() != 0;
+}
+
+bool lampiranExists(int month, int year, int corr, const QString& form, const QString& number, int coll) {
+    return cn().scalar(CImporBP::kLineTest, {form, month, year, corr, coll, number}).toLongLong() != 0;
+}
+
+void insertDocument(const QString& npwp, const QString& form, const QString& kind, int month, int year,
+                    int corr, const QString& number, const QString& taxKind, const QString& text,
+                    const QString& nip) {
+    const QString today = store::todayText();
+    cn().execute(
+        QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                       "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {npwp, form, kind, month, year, corr, number, taxKind, text, today, today, nip});
+}
+
+// " [<form code> <slip number>] (Baris Ke: <line>)", after a row's failure.
+QString rowPlace(const QStringList& row, int line) {
+    QString s = QStringLiteral(" [%1 %2]").arg(row.value(0).trimmed(), row.value(7).trimmed());
+    if (line > 0) s += QStringLiteral(" (Baris Ke: %1)").arg(line);
+    return s;
+}
+
+bool isNilNpwp(const QString& npwp) {
+    return npwp == u"000000000000000" || (npwp.left(9) == u"000000000" && npwp.mid(9, 3) != u"000");
+}
+
+}  // namespace
+
+const QString CImporBP::kDocumentTest = QStringLiteral(
+    "SELECT EXISTS (SELECT 1 FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND "
+    "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?)");
+const QString CImporBP::kLineTest = QStringLiteral(
+    "SELECT EXISTS (SELECT 1 FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
+    "KD_PEMBETULAN_KE = ? AND COLLNO = ? AND NOBUKTI = ?)");
+const QString CImporBP::kLastSeq = QStringLiteral(
+    "SELECT MAX(SEQ) FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
+    "KD_PEMBETULAN_KE = ? AND COLLNO = ?");
+
+CImporBP::CImporBP() = default;
+
+CImporBP::~CImporBP() = default;
+
+Context CImporBP::readProfile(int month, int year, int correction) {
+    const mv::Recordset rs = cn().query(
+        QStringLiteral("SELECT NPWP, NAMA_WP_PROFILE, ALAMAT FROM PROFILE ORDER BY rowid LIMIT 1"));
+    Context who;
+    who.month = month;
+    who.year = year;
+    who.correction = correction;
+    if (rs.isEmpty()) return who;
+    for (int i = 0; i < 3; ++i)
+        if (mv::vb::IsNull(rs.value(i))) throw mv::invalidUseOfNullError();
+    who.npwp = SlipImportItems::cleanText(rs.value(0).toString(), QStringLiteral("NPWP Profile Wajib Pajak"));
+    who.name = SlipImportItems::cleanText(rs.value(1).toString(), QStringLiteral("Nama Profile Wajib Pajak"));
+    who.address =
+        SlipImportItems::cleanText(rs.value(2).toString(), QStringLiteral("Alamat Profile Wajib Pajak"));
+    return who;
+}
+
+// ---------------------------------------------------------------------------
+// Lookups
+
+mv::Recordset CImporBP::pGetRecDbase(const QString& sNPWP, int iKodePasal, int, int iThPjk, int iKdPemb) {
+    try {
+        mv::Params p{sNPWP, iThPjk, iKdPemb};
+        const QString filter = formFilter(slipForms(iKodePasal), p);
+        return cn().query(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND TH_PAJAK = ? AND "
+                                         "KD_PEMBETULAN_KE = ?") +
+                              filter,
+                          p);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+mv::Recordset CImporBP::pGetDataWP() {
+    try {
+        return cn().query(QStringLiteral("SELECT * FROM PARTNER_INFO"));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+mv::Recordset CImporBP::pGetNTTP(const QString& sNPWP, int iKodePasal, int iMsPjk, int iThPjk, int iKdPemb) {
+    try {
+        mv::Params p{sNPWP, iMsPjk, iThPjk, iKdPemb};
+        const QString filter = formFilter(paymentForms(iKodePasal), p);
+        return cn().query(
+            QStringLiteral("SELECT NOBUKTI FROM DAT_SSP_PPh22 WHERE NPWP = ? AND MS_PAJAK = ? AND "
+                           "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?") +
+                filter,
+            p);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+bool CImporBP::pUpdateDataWP(const QStringList& varTypeDataWP) {
+    try {
+        QStringList item;
+        for (int i = 0; i < 5; ++i)
+            item << SlipImportItems::cleanText(varTypeDataWP.value(i), QStringLiteral("Data Wajib Pajak"));
+        const QVariant kind = mv::vb::CInt(QVariant(item[4]));
+        mv::Params p{item[0]};
+        QString sql = QStringLiteral("SELECT EXISTS (SELECT 1 FROM PARTNER_INFO WHERE NPWP_PARTNER = ?");
+        if (isNilNpwp(item[0])) {
+            sql += QStringLiteral(" AND NAMA_WP_PARTNER = ? AND ALAMAT_PARTNER = ?");
+            p << item[1] << item[2];
+        }
+        if (cn().scalar(sql + u')', p).toLongLong() != 0) return true;
+        cn().execute(
+            QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, KODE_FAKTUR_PARTNER, "
+                           "JENIS_WP_PARTNER, ALAMAT_PARTNER, KODE_POS_PARTNER, TELEPON_PARTNER, "
+                           "MEREK_USAHA_PARTNER) VALUES (?, ?, ?, ?, ?, '', '', '')"),
+            {item[0], item[1], item[3], kind, item[2]});
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Private tests
+
+std::optional<bool> CImporBP::IsRecordExist(const QString& sql, const mv::Params& params) {
+    try {
+        return !cn().query(sql, params).isEmpty();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+std::optional<bool> CImporBP::IsIndukExist(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                                           const QString& sKdForm, const QString& sNoBukti) {
+    try {
+        return indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, sKdForm, sNoBukti);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+std::optional<bool> CImporBP::IsLampiranExist(int iMsPjk, int iThPjk, int iKdPemb, const QString& sKdForm,
+                                              const QString& sNoBukti, int iCollNo) {
+    try {
+        return lampiranExists(iMsPjk, iThPjk, iKdPemb, sKdForm, sNoBukti, iCollNo);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Rows
+
+CImporBP::RowOutcome CImporBP::storeRow(const QString& article, int width, const QStringList& row,
+                                        const QString& npwp, int month, int year, int corr, RowContext* run,
+                                        QString* formCode, QStringList* converted) {
+    if (row.size() != width)
+        throw mv::Error(mv::err::DataError,
+                        QStringLiteral("Baris Memuat %1 Kolom, Seharusnya %2").arg(row.size()).arg(width));
+    const SlipImportItems::Form* form = SlipImportItems::findForm(article, width, row[0]);
+    if (!form) return RowOutcome::NotImported;
+    if (formCode) *formCode = form->form;
+    const Context who = run && run->who ? *run->who : readProfile(month, year, corr);
+    // The whole row converts before anything of it is written.
+    const SlipImportItems::Assembled a = SlipImportItems::assemble(*form, row, who);
+    if (converted) *converted = a.converted;
+
+    RowOutcome out = RowOutcome::AlreadyStored;
+    if (!indukExists(npwp, month, year, corr, form->form, a.number)) {
+        insertDocument(who.npwp, form->form, form->kind, month, year, corr, a.number, form->taxKind,
+                       a.document, QStringLiteral("-"));
+        out = RowOutcome::Stored;
+    }
+    if (!form->line) return out;
+    const SlipImportItems::Line& line = *form->line;
+    if (lampiranExists(month, year, corr, line.listForm, a.number, line.collection)) return out;
+    const QString key = line.listForm + u'/' + QString::number(line.collection);
+    qint64 seq = 0;
+    if (run && run->nextSeq.contains(key)) {
+        seq = run->nextSeq.value(key);
+    } else {
+        const QVariant top = cn().scalar(kLastSeq, {line.listForm, month, year, corr, line.collection});
+        seq = top.isNull() ? 1 : top.toLongLong() + 1;
+    }
+    cn().execute(
+        QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+                       "COLLNO, SEQ, NOBUKTI, DAT_FORM) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        {line.listForm, month, year, corr, line.collection, seq, a.number, a.lineText(seq)});
+    if (run) run->nextSeq.insert(key, seq + 1);
+    return out == RowOutcome::Stored ? out : RowOutcome::LineAdded;
+}
+
+CImporBP::RowOutcome CImporBP::importRow(const QString& article, int width, const QStringList& row,
+                                         const QString& npwp, int month, int year, int corr,
+                                         RowContext* run) {
+    try {
+        return storeRow(article, width, row, npwp, month, year, corr, run, nullptr, nullptr);
+    } catch (const mv::Error& e) {
+        mv::showError(e.description() + rowPlace(row, run ? run->line : 0));
+        return RowOutcome::Failed;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// PPh 21/26
+
+bool CImporBP::pBuildSPTPPh21(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, RowContext* run) {
+    try {
+        const Context who = run && run->who ? *run->who : readProfile(iMsPjk, iThPjk, iKdPemb);
+        const mv::Connection c = cn();
+        const QString tax = QStringLiteral("111");
+        const QString none = QStringLiteral("-");
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113201"), none)) {
+            QVariantList v{who.npwp, who.name, who.address, iKdPemb, iMsPjk, iThPjk};
+            for (int i = 0; i < 6; ++i) v << 0;
+            insertDocument(who.npwp, QStringLiteral("D113201"), QStringLiteral("05"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, store::composeText(c, QStringLiteral("D113201"), v), QString());
+        }
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113201"), none)) {
+            const QString today = store::todayText();
+            const QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, iKdPemb, today, today};
+            insertDocument(who.npwp, QStringLiteral("F113201"), QStringLiteral("01"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, store::composeText(c, QStringLiteral("F113201"), v), QString());
+        }
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+CImporBP::RowOutcome CImporBP::pImporPPh21(const QStringList& strData, const QString& sNPWP, int iMsPjk,
+                                           int iThPjk, int iKdPemb, RowContext* run) {
+    return importRow(QStringLiteral("21"), 52, strData, sNPWP, iMsPjk, iThPjk, iKdPemb, run);
+}
+
+bool CImporBP::pUpdateSPTPPh21(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    {
+        CF113201 ret;
+        if (!ret.pGetF113201(sNPWP, iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk(1) || !ret.pUpdate())
+            return false;
+    }
+    CD113201 list;
+    if (!list.pGetD113201(sNPWP, iMsPjk, iThPjk, iKdPemb)) return false;
+    try {
+        list.pHitDaftarAfterImpor();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return list.pUpdate() && list.pUpdF113201(sNPWP, iMsPjk, iThPjk, iKdPemb);
+}
+
+// ---------------------------------------------------------------------------
+// PPh 23/26
+
+namespace {
+
+// The return of the period created in the layout decided, in the class's
+// order of calls.
+template <class Face>
+bool createReturn23(const Context& who, int month, int year, int corr) {
+    Face ret;
+    const QDate today = mv::clock().today();
+    const QString form = QStringLiteral("F113203"), kind = QStringLiteral("01"), none = QStringLiteral("-"),
+                  tax = QStringLiteral("114");
+    return ret.pCreateF113203Hdr(who.npwp, form, kind, month, year, corr, none, tax, today, who.name,
+                                 who.address, today) &&
+           ret.pGetF113203(who.npwp, form, kind, month, year, corr, none, tax) && ret.pHitPjk3203(1) &&
+           ret.getTaxRate() && ret.pUpdate();
+}
+
+}  // namespace
+
+bool CImporBP::pBuildSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, bool layout2009,
+                              RowContext* run) {
+    try {
+        const Context who = run && run->who ? *run->who : readProfile(iMsPjk, iThPjk, iKdPemb);
+        const QString none = QStringLiteral("-");
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113205"), none)) {
+            QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, iKdPemb};
+            for (int i = 0; i < 4; ++i) v << 0;
+            insertDocument(who.npwp, QStringLiteral("D113205"), QStringLiteral("08"), iMsPjk, iThPjk, iKdPemb,
+                           none, QStringLiteral("114"),
+                           store::composeText(cn(), QStringLiteral("D113205"), v), QString());
+        }
+        if (indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113203"), none)) return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    const Context who = run && run->who ? *run->who : readProfile(iMsPjk, iThPjk, iKdPemb);
+    return layout2009 ? createReturn23<cf113203_2009>(who, iMsPjk, iThPjk, iKdPemb)
+                      : createReturn23<cf113203>(who, iMsPjk, iThPjk, iKdPemb);
+}
+
+CImporBP::RowOutcome CImporBP::importRow23(int width, const QStringList& row, const QString& npwp, int month,
+                                           int year, int corr, RowContext* run) {
+    QString form;
+    QStringList stored;
+    RowOutcome out;
+    Context who;
+    try {
+        out = storeRow(QStringLiteral("23"), width, row, npwp, month, year, corr, run, &form, &stored);
+        if (out != RowOutcome::Stored || form == u"F113318") return out;
+        who = run && run->who ? *run->who : readProfile(month, year, corr);
+    } catch (const mv::Error& e) {
+        mv::showError(e.description() + rowPlace(row, run ? run->line : 0));
+        return RowOutcome::Failed;
+    }
+    // A slip this call inserted is added into the return once. The
+    // accumulation reports its failure on a scope of its own, so that the
+    // message can name the row.
+    mv::ActionScope* outer = mv::ActionScope::current();
+    std::optional<mv::ActionScope> own;
+    if (outer) own.emplace();
+    // The return counts the slip as it is stored.
+    const bool added = run && run->batch
+                           ? run->batch->add(stored) != ImportAccumulation23::Outcome::Failed
+                           : ImportAccumulation23::addRow(stored, who.npwp, month, year, corr) !=
+                                 ImportAccumulation23::Outcome::Failed;
+    if (own && (own->failed() || !added)) {
+        const QString text =
+            own->firstError() ? own->firstError()->text : QStringLiteral("Data Tidak Disimpan");
+        outer->fail(text + rowPlace(row, run ? run->line : 0));
+        own->rollback();
+        return RowOutcome::Failed;
+    }
+    if (own && !own->commit()) return RowOutcome::Failed;
+    return added ? out : RowOutcome::Failed;
+}
+
+CImporBP::RowOutcome CImporBP::pImporPPh23(const QStringList& strData, const QString& sNPWP, int iMsPjk,
+                                           int iThPjk, int iKdPemb, RowContext* run) {
+    return importRow23(56, strData, sNPWP, iMsPjk, iThPjk, iKdPemb, run);
+}
+
+CImporBP::RowOutcome CImporBP::pImporPPh23PER42(const QStringList& strData, const QString& sNPWP, int iMsPjk,
+                                                int iThPjk, int iKdPemb, RowContext* run) {
+    return importRow23(68, strData, sNPWP, iMsPjk, iThPjk, iKdPemb, run);
+}
+
+bool CImporBP::pUpdateSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    CD113205 list;
+    return list.pGetD113205(sNPWP, iMsPjk, iThPjk, iKdPemb) && list.pPPhPs23(1) && list.pPPhPs26(1) &&
+           list.pUpdate();
+}

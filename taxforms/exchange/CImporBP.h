@@ -1,0 +1,142 @@
+#pragma once
+// The slip import engine: stores the checked rows of a slip exchange file as
+// the slips of a period with their list lines, after creating the return and
+// list headers the period lacks, and brings the lists and the return up to
+// date; answers the lookups the import screens check a file against, and
+// adds a file's counterparties to the partner table.
+//
+// The import of a whole file is one action (SlipImport), which calls the
+// header build, the row member of every row and the recomputation inside one
+// ActionScope. The engine holds no connection of its own: every statement
+// runs on the connection of the action it is called in (Connection::current).
+// Every member reports a failure through the message service (recorded on
+// the caller's scope) and answers it in its result.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "ImportAccumulation23.h"
+#include "SlipImportItems.h"
+#include "mv/Database.h"
+
+class CImporBP {
+  public:
+    // What a row member did with its row.
+    enum class RowOutcome {
+        Stored,         // the document was inserted (with its line when it has one)
+        LineAdded,      // the document was stored before; its missing line was added
+        AlreadyStored,  // nothing was missing
+        NotImported,    // a form code the article does not have
+        Failed,
+    };
+
+    // What one import keeps from row to row while it holds the write lock:
+    // the profile, read once, the next line number of each list collection,
+    // counted on in memory once read, and the file line of the row in hand,
+    // which a failure's message names.
+    struct RowContext {
+        std::optional<SlipImportItems::Context> who;
+        QHash<QString, qint64> nextSeq;
+        int line = 0;
+        // PPh 23/26: the return loaded once, each new slip added into it in
+        // memory, stored after the last row. Without it each slip is added
+        // through the per-row entry.
+        ImportAccumulation23::Batch* batch = nullptr;
+    };
+
+    CImporBP();
+    ~CImporBP();
+    CImporBP(const CImporBP&) = delete;
+    CImporBP& operator=(const CImporBP&) = delete;
+
+    // ---- The interface, in its order ------------------------------------
+    // The stock exchange and commodity additions and lookups belong to the
+    // PPh 4(2) and PPh 22 imports.
+    void pCreateNewBursa(mv::Recordset& rsTemp);
+    void pCreateNewKomoditi(mv::Recordset& rsTemp);
+    mv::Recordset pGetBursa();
+    mv::Recordset pGetKomoditi();
+
+    // The slips of the article stored under the NPWP in the year and
+    // correction (every month: `iMsPjk` is not read). No object after its
+    // message.
+    mv::Recordset pGetRecDbase(const QString& sNPWP, int iKodePasal, int iMsPjk, int iThPjk, int iKdPemb);
+    // Adds the partner (NPWP, name, address, invoice code, taxpayer kind)
+    // unless the table holds it by its keys: a nil NPWP by NPWP, name and
+    // address, any other by the NPWP alone, compared without case. True when
+    // it is stored (or was).
+    bool pUpdateDataWP(const QStringList& varTypeDataWP);
+    mv::Recordset pGetDataWP();
+    // The payment numbers of the period's payment documents of the article.
+    mv::Recordset pGetNTTP(const QString& sNPWP, int iKodePasal, int iMsPjk, int iThPjk, int iKdPemb);
+
+    // PPh 21/26 (52 columns).
+    bool pBuildSPTPPh21(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, RowContext* run = nullptr);
+    RowOutcome pImporPPh21(const QStringList& strData, const QString& sNPWP, int iMsPjk, int iThPjk,
+                           int iKdPemb, RowContext* run = nullptr);
+    bool pUpdateSPTPPh21(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
+
+    void pBuildSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
+    void pImporPPh15(const QStringList& strData, const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
+    void pUpdateSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
+    void pBuildSPTPPh4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, mv::Recordset& rsTemp);
+    void pImporPPh4(const QStringList& strData, const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
+    void pUpdateSPTPPh4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, mv::Recordset& rsTemp);
+    void pUpdateSPTPPh4_per42(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                              mv::Recordset& rsTemp);
+
+    // PPh 23/26: the older layout (56 columns) and the 2009 one (68).
+    bool pBuildSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, bool layout2009,
+                        RowContext* run = nullptr);
+    RowOutcome pImporPPh23(const QStringList& strData, const QString& sNPWP, int iMsPjk, int iThPjk,
+                           int iKdPemb, RowContext* run = nullptr);
+    RowOutcome pImporPPh23PER42(const QStringList& strData, const QString& sNPWP, int iMsPjk, int iThPjk,
+                                int iKdPemb, RowContext* run = nullptr);
+    bool pUpdateSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
+
+    void pBuildSPTPPh22(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, mv::Recordset& rsTemp,
+                        bool bPemungut);
+    void pImporPPh22(const QStringList& strData, const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                     bool bPemungut);
+    void pUpdateSPTPPh22(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, mv::Recordset& rsTemp);
+
+    // The profile as the import stores it: npwp, name and address of its
+    // first row, cleaned; empty texts without a row. Raises mv::Error
+    // (invalid use of Null) for a column without a value.
+    static SlipImportItems::Context readProfile(int month, int year, int correction);
+
+    // The exact queries of the existence tests and of the next line number,
+    // for the plan tests.
+    static const QString kDocumentTest;
+    static const QString kLineTest;
+    static const QString kLastSeq;
+
+  private:
+    QString pGetNewKdDoc(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QString& sKdForm);
+    QString pGetNewKdDocSSP(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                            const QString& sKdForm);
+    std::optional<bool> IsRecordExist(const QString& sql, const mv::Params& params);
+    std::optional<bool> IsIndukExist(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                                     const QString& sKdForm, const QString& sNoBukti);
+    std::optional<bool> IsIndukSSPExist(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                                        const QString& sKdForm, const QString& sNoBukti);
+    std::optional<bool> IsLampiranExist(int iMsPjk, int iThPjk, int iKdPemb, const QString& sKdForm,
+                                        const QString& sNoBukti, int iCollNo);
+    std::optional<bool> IsLampiranSSPExist(int iMsPjk, int iThPjk, int iKdPemb, const QString& sKdForm,
+                                           const QString& sNoBukti, int iCollNo);
+
+    // One row of `article` and `width`: the document and its line, each
+    // when missing. Raises mv::Error.
+    RowOutcome storeRow(const QString& article, int width, const QStringList& row, const QString& npwp,
+                        int month, int year, int corr, RowContext* run, QString* formCode,
+                        QStringList* converted);
+    RowOutcome importRow23(int width, const QStringList& row, const QString& npwp, int month, int year,
+                           int corr, RowContext* run);
+    RowOutcome importRow(const QString& article, int width, const QStringList& row, const QString& npwp,
+                         int month, int year, int corr, RowContext* run);
+
+    QString sNamaBursa;
+    QString sNamaKomoditi;
+};

@@ -1,0 +1,92 @@
+#pragma once
+// The slip import of one file as one action: the admission of the period,
+// the header build, every row and the recomputation of the article inside
+// one ActionScope, whole or not at all, with progress and cancel.
+//
+//     const auto r = SlipImport::run(QStringLiteral("21"), period, rows, false);
+//     if (r.kind == SlipImport::Result::Kind::Landed) ... r.stored ...
+//
+// The articles that import are the entries of SlipImportArticles, by article
+// code; an article without an entry is refused with one message.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "CImporBP.h"
+#include "mv/Registry.h"
+
+namespace SlipImport {
+
+// The return context of the import screen.
+struct Period {
+    QString npwp;
+    int month = 0;
+    int year = 0;
+    int correction = 0;
+};
+
+// A row of the file split into its fields, with its line in the file.
+struct Row {
+    QStringList fields;
+    int line = 0;
+};
+
+struct Result {
+    enum class Kind {
+        Landed,     // committed; the counts say what
+        Refused,    // before anything was written, after its one message
+        Failed,     // rolled back, after its one message
+        Cancelled,  // rolled back at the user's request, no message
+    };
+    Kind kind = Kind::Failed;
+    int stored = 0;
+    int lineAdded = 0;
+    int alreadyStored = 0;
+    int notImported = 0;
+};
+
+// What the admission decided.
+struct Admission {
+    SlipImportItems::Context who;
+    bool layout2009 = false;
+};
+
+// The checks before a file is read or stored: the article imports; the
+// profile has an NPWP and it is the return context's; the correction is 0
+// of a period without a return, or the latest one; and, for an article with
+// two layouts, the file's layout (`layout2009`, when given) is the one of the
+// stored return, else of the period, which the admission answers (the screens
+// ask before they choose the layout of the file). Nothing after its one
+// message.
+std::optional<Admission> admit(const QString& article, const Period& period,
+                               std::optional<bool> layout2009 = std::nullopt);
+
+// The import of the rows, in their order.
+Result run(const QString& article, const Period& period, const QList<Row>& rows, bool layout2009);
+
+// Adds the partners whose NPWP, name and address are all non-empty, in one
+// action; true when it landed.
+bool updatePartners(const QList<QStringList>& records);
+
+}  // namespace SlipImport
+
+// What the import of one article does in each phase.
+class SlipImportArticle {
+  public:
+    virtual ~SlipImportArticle() = default;
+    virtual QString taxKind() const = 0;
+    virtual QString returnForm() const = 0;
+    // Whether its files have an older and a 2009 layout.
+    virtual bool twoLayouts() const { return false; }
+    virtual int width(bool layout2009) const = 0;
+    virtual bool build(CImporBP& imp, const SlipImport::Period& p, bool layout2009,
+                       CImporBP::RowContext& run) = 0;
+    virtual CImporBP::RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p,
+                                     bool layout2009, CImporBP::RowContext& run) = 0;
+    virtual bool update(CImporBP& imp, const SlipImport::Period& p, bool layout2009,
+                        CImporBP::RowContext& run) = 0;
+};
+
+using SlipImportArticles = mv::Registry<SlipImportArticle>;

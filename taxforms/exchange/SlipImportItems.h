@@ -1,0 +1,105 @@
+#pragma once
+// What each slip form of the slip import stores from a row of a slip
+// exchange file, described once: the document's table, form, document kind
+// and tax kind with its item list, and its list line (list form, collection,
+// items, the gross columns summed and the tax column). The import engine
+// assembles documents and lines from these tables; the import screens test
+// exactly the columns a form reads.
+//
+// Columns are counted from 1 as the file counts them: column n is item
+// n - 1 of the row.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "mv/Error.h"
+
+namespace SlipImportItems {
+
+// The one number reader of the slip import and its row checks: the trimmed
+// text is a number when it is digits with an optional leading sign and at
+// most one "." or "," as the decimal mark, no grouping and no exponent.
+// Anything else, the empty text included, is not a number.
+std::optional<double> readNumber(const QString& text);
+
+// The text of a whole number: plain digits with a leading minus.
+QString wholeText(double value);
+
+enum class Source {
+    Profile,       // 0 npwp, 1 name, 2 address
+    Period,        // 0 month, 1 year, 2 correction
+    Fixed,         // the fixed text
+    Text,          // column n, trimmed and cleaned, within the field's width
+    Date,          // column n, a date "DD/MM/YYYY"
+    Whole,         // column n as a whole number (floored)
+    Number,        // column n in the stored number form; empty stays empty
+    OptionalDate,  // column n, a date "DD/MM/YYYY" or empty
+    Seq,           // the line's sequence number (lines only)
+    Gross,         // the sum of the whole values of the gross columns (lines only)
+};
+
+struct Item {
+    Source source;
+    int arg = 0;  // the column, profile or period value
+    const char* fixed = "";
+};
+
+struct Line {
+    QString listForm;
+    int collection = 0;
+    QString schema;
+    QList<Item> items;
+    QList<int> gross;
+    int tax = 0;
+};
+
+struct Form {
+    QString table;
+    QString form;
+    QString kind;
+    QString taxKind;
+    QString schema;
+    QList<Item> items;
+    std::optional<Line> line;
+    int numberColumn = 8;  // the slip number
+    // The columns the form reads (document and line), ascending.
+    QList<int> columnsRead() const;
+};
+
+// The slip forms of an article and row width ("21": 52 columns; "23": 56
+// the older layout, 68 the 2009 one).
+const QList<Form>& formsOf(const QString& article, int width);
+// The form of that article and width whose code is the trimmed `code`
+// compared exactly; null when none.
+const Form* findForm(const QString& article, int width, const QString& code);
+
+// Who and when: the profile values (cleaned) and the period.
+struct Context {
+    QString npwp, name, address;
+    int month = 0, year = 0, correction = 0;
+};
+
+// A text as it is stored: trimmed, every CR LF pair removed, a lone CR or
+// LF a blank. Raises mv::Error naming `what` for a NUL, other C0, DEL or C1
+// character.
+QString cleanText(const QString& text, const QString& what);
+
+// A row converted whole: the document's stored text, the line's items with
+// the sequence item left empty (lineSeqItem its index), and the row with
+// every column the form reads as the document stores it (an empty number
+// column as 0), from which the return counts the slip. Raises
+// mv::Error with the description of the first value that does not convert
+// or cannot be stored.
+struct Assembled {
+    QString document;
+    QStringList lineItems;
+    int lineSeqItem = -1;
+    QString number;
+    QStringList converted;
+    QString lineText(qint64 seq) const;
+};
+Assembled assemble(const Form& form, const QStringList& row, const Context& who);
+
+}  // namespace SlipImportItems
