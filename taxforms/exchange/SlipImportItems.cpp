@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CodeSets.h"
 #include "FormSchema.h"
 #include "mv/Database.h"
 #include "mv/StoredText.h"
@@ -362,6 +363,11 @@ Assembled assemble(const Form& form, const QStringList& row, const Context& who)
     for (const QString& s : itemsOf(form.items, docFields, row, who, nullptr, a.converted)) doc << s;
     a.document = mv::stored::join(doc);
     a.number = cleanText(row[form.numberColumn - 1], columnName(form.numberColumn));
+    // A slip without a number, or under the number of a slip being entered,
+    // would be stored and then never counted, listed or reported.
+    if (a.number.isEmpty() || a.number == u"-" || a.number == CodeSets::provisionalNoBukti(form.taxKind))
+        throw rowError(QStringLiteral("%1 Bukan Nomor Bukti Potong: \"%2\"")
+                           .arg(columnName(form.numberColumn), a.number));
     if (form.line) {
         a.lineItems =
             itemsOf(form.line->items, fieldsOf(form.line->schema), row, who, &*form.line, a.converted);

@@ -347,6 +347,7 @@ TEST_F(SlipImportTest, ADamagedRowFailsTheFileNamingItsLine) {
     struct Case {
         std::function<void(QStringList&)> change;
         QString description;
+        QString number = q("000001/PPH21");
     };
     const QString nul(QChar(0));
     const Case cases[] = {
@@ -363,6 +364,10 @@ TEST_F(SlipImportTest, ADamagedRowFailsTheFileNamingItsLine) {
          q("Kolom 9 Bukan Tanggal DD/MM/YYYY: \"31/02/2009\"")},
         {[](QStringList& r) { r[8] = q("2009-05-15"); },
          q("Kolom 9 Bukan Tanggal DD/MM/YYYY: \"2009-05-15\"")},
+        {[](QStringList& r) { r[7] = q("TempleteKodeNoBukti"); },
+         q("Kolom 8 Bukan Nomor Bukti Potong: \"TempleteKodeNoBukti\""), q("TempleteKodeNoBukti")},
+        {[](QStringList& r) { r[7] = q(" "); }, q("Kolom 8 Bukan Nomor Bukti Potong: \"\""), q("")},
+        {[](QStringList& r) { r[7] = q("-"); }, q("Kolom 8 Bukan Nomor Bukti Potong: \"-\""), q("-")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description.toStdString());
@@ -371,7 +376,8 @@ TEST_F(SlipImportTest, ADamagedRowFailsTheFileNamingItsLine) {
         c.change(bad);
         const auto r = import21({row21("F113301", "Y1"), row21("F113301", "Y2"), bad}, 0, 5);
         EXPECT_EQ(r.kind, Kind::Failed);
-        EXPECT_EQ(messages->texts(), QStringList{c.description + q(" [F113301 000001/PPH21] (Baris Ke: 7)")});
+        EXPECT_EQ(messages->texts(),
+                  QStringList{c.description + q(" [F113301 %1] (Baris Ke: 7)").arg(c.number)});
         EXPECT_EQ(store(), before);
     }
 }
