@@ -62,8 +62,16 @@ TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
     const auto previous = mv::setHelpService(help);
 
     QStringList withButton;
-    for (const QString& code : mv::WindowRegistry::codes()) {
+    QStringList codes = mv::WindowRegistry::codes();
+    codes.sort(Qt::CaseInsensitive);
+    for (const QString& code : std::as_const(codes)) {
         SCOPED_TRACE(code.toStdString());
+        // Each window opens as its menu opens it: a window destroyed here
+        // gets no close event, so what an entry window left in the modes
+        // must not open the next slip window on a stored slip.
+        shell().gModeBaru = 1;
+        shell().gModeDaftar = 0;
+        shell().gModeUbah = 0;
         // The attachment dialog is made only over its slip window.
         std::unique_ptr<QWidget> host;
         if (code.compare(AttachmentHost::kDialog, Qt::CaseInsensitive) == 0) {
