@@ -1,3 +1,4 @@
+#include "CImporSSPPBK.h"
 #include "Fixture15.h"
 #include "PaymentRecount.h"
 
@@ -170,4 +171,30 @@ TEST_F(Counts15, TheRecountStoresTheSspAndPbkCount) {
     payments();
     ASSERT_TRUE(PaymentRecount::run(cn, kNpwp, q("F113205"), 3, 2009, 0));
     EXPECT_EQ(itemOf(storedReturn(), 35), q("4"));
+}
+
+// The SSP/PBK import writes the count into the latest correction only.
+TEST_F(Counts15, TheImportCountsIntoTheLatestCorrection) {
+    ASSERT_TRUE(setUp());
+    {
+        auto ret = ReturnClasses::instance().create(q("F113205"));
+        mv::ActionScope scope;
+        ASSERT_TRUE(ret->copyCorrection(kNpwp, 3, 2009, 0) && ret->load(kNpwp, 3, 2009, 1) && ret->total() &&
+                    ret->store() && scope.commit());
+    }
+    {
+        CF113205 ret;
+        ASSERT_TRUE(load(ret, 3, 2009, 1));
+        ret.aCHKC1(0);
+        ASSERT_TRUE(ret.pUpdate());
+    }
+    const QString first = storedReturn(0);
+    ssp("032009", 15, "0118", "410", 300'000.0);
+    CImporSSPPBK import;
+    ASSERT_TRUE(import.pUpdateSPTPPh15(kNpwp, 3, 2009)) << messages->texts().join(u'|').toStdString();
+    const QString latest = storedReturn(1);
+    EXPECT_EQ(itemOf(latest, 34), q("1"));  // CHKC1
+    EXPECT_EQ(itemOf(latest, 35), q("1"));  // C1
+    EXPECT_EQ(storedReturn(0), first);
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }

@@ -216,3 +216,12 @@ TEST_F(Loaded15, AStoreAfterAnotherChangeIsRefused) {
     other.aB13(3000);
     EXPECT_TRUE(other.pUpdate());
 }
+
+TEST_F(Loaded15, AFailureInTheStoreLeavesTheReturn) {
+    ret.aB13(1000);
+    ASSERT_TRUE(ret.pHitPjk(1));
+    const int faults = mv::test::sweepFaults(
+        *messages, [&] { return snapshot(); }, [&] { return ret.pUpdate(); });
+    EXPECT_GE(faults, 1);
+    EXPECT_EQ(itemOf(storedReturn(), 9), q("1000"));
+}

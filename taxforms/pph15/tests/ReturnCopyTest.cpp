@@ -148,3 +148,32 @@ TEST_F(Copy15, AFailureAnywhereInTheCopyLeavesNothing) {
         *messages, [&] { return snapshot(); }, [&] { return copy(); });
     EXPECT_GT(faults, 4);
 }
+
+// Two payments under one number keep their own texts.
+TEST_F(Copy15, RowsSharingANumberAreEachCopiedFromTheirOwnText) {
+    addSelfPaid("FImblnPelPenLN", q("NTPP-9"), 1'000, 10);
+    cn.execute(q(
+        "INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+        "NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) SELECT NPWP, KD_FORM, '88', MS_PAJAK, "
+        "TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, REPLACE(DAT_FORM, ';1000;10', ';2000;20'), "
+        "TGL_REKAM, TGL_UBAH, NIP FROM DAT_SSP_PPh22 WHERE NOBUKTI = 'NTPP-9'"));
+    ASSERT_TRUE(copy());
+    QStringList texts;
+    mv::Cursor c =
+        cn.cursor(q("SELECT DAT_FORM FROM DAT_SSP_PPh22 WHERE NOBUKTI = 'NTPP-9' AND KD_PEMBETULAN_KE = 1 "
+                    "ORDER BY rowid"));
+    while (c.next()) texts << c.value(0).toString().section(u';', 7);
+    EXPECT_EQ(texts, (QStringList{q("1000;10"), q("2000;20")}));
+}
+
+TEST_F(Copy15, AFailureAnywhereInTheMoveLeavesNothing) {
+    cn.execute(q("UPDATE DS_FORM_INDUK SET NPWP = ?"), {kOldNpwp});
+    cn.execute(q("UPDATE DAT_SSP_PPh22 SET NPWP = ?"), {kOldNpwp});
+    const int faults = mv::test::sweepFaults(
+        *messages, [&] { return snapshot(); },
+        [&] {
+            auto ret = ReturnClasses::instance().create(q("F113205"));
+            return ret && ret->copyCorrectionFromOldNpwp(kOldNpwp, kNpwp, 3, 2009, 0);
+        });
+    EXPECT_GT(faults, 4);
+}
