@@ -1,7 +1,9 @@
-// Saves slips through the PPh 4(2) lottery and share-sale slip windows as a
-// user does (payee, number, date, a row, Save, Yes), first into an empty
-// period and then into one already holding 10,000 slips of the window's
-// form, and prints the saves per second of each.
+// Saves slips through the PPh 4(2) lottery, share-sale and rent slip windows
+// as a user does (payee, number, date, a row, Save, Yes), and self-paid rent
+// payments through their entry window (NTPP, date, location, rent, tax,
+// Save, Yes), first into an empty period and then into one already holding
+// 10,000 slips of the window's form (and, for the rent windows, 1,000
+// payments too), and prints the saves per second of each.
 
 #include <QApplication>
 #include <QDateEdit>
@@ -29,6 +31,9 @@ struct Run {
     const char* window;
     const char* form;
     int grossBox;
+    int numberBox = 0;  // -1: a self-paid payment (box 0 its NTPP)
+    int textBox = -1;   // the row's text box (kind, location), -1: none
+    const char* npwp = "mskNPWPLT";
 };
 
 // `count` slips numbered from `first` + 1 through the window in `month`;
@@ -47,18 +52,24 @@ double saveSlips(mv::ScriptedMessages& messages, const Run& run, int month, int 
         b->setText(text);
         mv::Validation::validate(b);
     };
-    auto* npwp = mv::test::child<QLineEdit>(w.get(), "mskNPWPLT");
+    const bool payment = run.numberBox < 0;
+    auto* npwp = payment ? nullptr : mv::test::child<QLineEdit>(w.get(), run.npwp);
     auto* date = mv::test::child<QDateEdit>(w.get(), "DTPicker3");
     auto* save = mv::test::child<QPushButton>(w.get(), "cmdSimpan");
-    const bool lottery = run.grossBox == 5;
     QElapsedTimer t;
     t.start();
     for (int i = first; i < first + count; ++i) {
-        enter(npwp, QStringLiteral("987654324012000"));
-        enter(box(0), QString::number(i + 1));
+        if (payment) {
+            enter(box(0), QStringLiteral("%1").arg(i + 1, 16, 10, QLatin1Char('0')));
+        } else {
+            enter(npwp, QStringLiteral("987654324012000"));
+            enter(box(run.numberBox), QString::number(i + 1));
+        }
         date->setDate(QDate(2009, month, 15));
-        if (lottery) enter(box(4), QStringLiteral("MOBIL"));
+        mv::Validation::validate(date);
+        if (run.textBox >= 0) enter(box(run.textBox), QStringLiteral("MOBIL"));
         enter(box(run.grossBox), QStringLiteral("1000000"));
+        if (payment) enter(box(6), QStringLiteral("100000"));
         save->setFocus(Qt::MouseFocusReason);
         messages.answer(mv::Answer::Yes);
         save->click();
@@ -91,7 +102,7 @@ int main(int argc, char** argv) {
     s.gPembetulan4 = QStringLiteral("0");
     s.gSPTAktif4 = true;
     s.gTglSetor = QDate(2009, 4, 10);
-    for (int month = 1; month <= 4; ++month) {
+    for (int month = 1; month <= 8; ++month) {
         auto ret = ReturnClasses::instance().create(QStringLiteral("F113204_2009"));
         ret->createReturn(kNpwp, month, 2009, 0, s.gNamaWP, s.gAlamatWP, QDate(2009, month, 1).addMonths(1),
                           mv::clock().today());
@@ -107,22 +118,37 @@ int main(int argc, char** argv) {
     const struct {
         Run run;
         int month, numbers;
-    } runs[] = {{{"frmF113309", "F113309", 5}, 1, 0}, {{"frmF113311", "F113311", 4}, 3, 300000}};
+    } runs[] = {{{"frmF113309", "F113309", 5, 0, 4}, 1, 0},
+                {{"frmF113311", "F113311", 4}, 3, 300000},
+                {{"frmF113312", "F113312", 5, 1, 4}, 5, 600000},
+                {{"frmFSewaTanahBangunan", "FSewaTnhBgn", 4, -1, 1}, 7, 900000}};
+    const Run rent{"frmF113312", "F113312", 5, 1, 4};
+    const Run payment{"frmFSewaTanahBangunan", "FSewaTnhBgn", 4, -1, 1};
     for (const auto& r : runs) {
+        const bool rentFamily = r.month >= 5;
+        s.gJenisBP = 1;
         const double empty = saveSlips(*messages, r.run, r.month, r.numbers, slips);
-        saveSlips(*messages, r.run, r.month + 1, r.numbers + 100000, stored);
+        // The full period: slips of the form; for the rent windows 10,000
+        // rent slips and 1,000 payments.
+        saveSlips(*messages, rentFamily ? rent : r.run, r.month + 1, r.numbers + 100000, stored);
+        if (rentFamily) saveSlips(*messages, payment, r.month + 1, r.numbers + 150000, slips);
         const double full = saveSlips(*messages, r.run, r.month + 1, r.numbers + 200000, slips);
-        const int saved = cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = ? "
-                                                   "AND NOBUKTI <> '-'"),
-                                    {QString::fromLatin1(r.run.form)})
-                              .toInt();
+        const int saved =
+            cn.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE KD_FORM = ? AND NOBUKTI <> '-' AND "
+                                     "MS_PAJAK IN (?, ?)")
+                          .arg(r.run.numberBox < 0 ? QStringLiteral("DAT_SSP_PPh22")
+                                                   : QStringLiteral("DS_FORM_INDUK")),
+                      {QString::fromLatin1(r.run.form), r.month, r.month + 1})
+                .toInt();
+        const int expected = 2 * slips + (r.run.numberBox < 0 ? slips : stored);
         out << r.run.window << ": " << slips << " saves into an empty period: " << slips / empty
             << " saves/s\n";
-        out << r.run.window << ": " << slips << " saves into a period holding " << stored
-            << " slips: " << slips / full << " saves/s (ratio " << (slips / full) / (slips / empty) << ")\n";
-        out << "slips stored: " << saved << " of " << 2 * slips + stored << "\n";
+        out << r.run.window << ": " << slips << " saves into a period holding " << stored << " slips"
+            << (rentFamily ? QStringLiteral(" and %1 payments").arg(slips) : QString()) << ": "
+            << slips / full << " saves/s (ratio " << (slips / full) / (slips / empty) << ")\n";
+        out << "stored: " << saved << " of " << expected << "\n";
         out.flush();
-        complete = complete && saved == 2 * slips + stored;
+        complete = complete && saved == expected;
     }
     return complete ? 0 : 1;
 }
