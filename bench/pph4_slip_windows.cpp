@@ -1,8 +1,10 @@
-// Saves slips through the PPh 4(2) lottery, share-sale and bond slip windows
-// as a user does (payee, number, date, a row or the bond, Save, Yes), first
-// into an empty
-// period and then into one already holding 10,000 slips of the window's
-// form, and prints the saves per second of each.
+// Saves slips through the PPh 4(2) lottery, share-sale, rent and bond slip
+// windows as a user does (payee, number, date, a row or the bond, Save, Yes),
+// and self-paid rent
+// payments through their entry window (NTPP, date, location, rent, tax,
+// Save, Yes), first into an empty period and then into one already holding
+// 10,000 slips of the window's form (and, for the rent windows, 1,000
+// payments too), and prints the saves per second of each.
 
 #include <QApplication>
 #include <QDateEdit>
@@ -11,7 +13,6 @@
 #include <QPushButton>
 #include <QTextStream>
 #include <memory>
-#include <utility>
 
 #include "ReturnClasses.h"
 #include "Shell.h"
@@ -27,12 +28,14 @@ namespace {
 
 const QString kNpwp = QStringLiteral("012345674123000");
 
-enum class Kind { Lottery, ShareSale, Bond };
-
 struct Run {
     const char* window;
     const char* form;
-    Kind kind;
+    int grossBox;
+    int numberBox = 0;  // -1: a self-paid payment (box 0 its NTPP)
+    int textBox = -1;   // the row's text box (kind, location), -1: none
+    const char* npwp = "mskNPWPLT";
+    bool bond = false;  // the bond's items instead of one row
 };
 
 // `count` slips numbered from `first` + 1 through the window in `month`;
@@ -51,34 +54,35 @@ double saveSlips(mv::ScriptedMessages& messages, const Run& run, int month, int 
         b->setText(text);
         mv::Validation::validate(b);
     };
-    auto* npwp = mv::test::child<QLineEdit>(w.get(), "mskNPWPLT");
+    const bool payment = run.numberBox < 0;
+    auto* npwp = payment ? nullptr : mv::test::child<QLineEdit>(w.get(), run.npwp);
     // The bond keeps its withholding date in a picker of its own.
-    auto* date = mv::test::child<QDateEdit>(w.get(), run.kind == Kind::Bond ? "DTPicker4" : "DTPicker3");
+    auto* date = mv::test::child<QDateEdit>(w.get(), run.bond ? "DTPicker4" : "DTPicker3");
     auto* save = mv::test::child<QPushButton>(w.get(), "cmdSimpan");
     QElapsedTimer t;
     t.start();
     for (int i = first; i < first + count; ++i) {
-        enter(npwp, QStringLiteral("987654324012000"));
-        enter(box(0), QString::number(i + 1));
-        date->setDate(QDate(2009, month, 15));
-        switch (run.kind) {
-            case Kind::Lottery:
-                enter(box(4), QStringLiteral("MOBIL"));
-                enter(box(5), QStringLiteral("1000000"));
-                break;
-            case Kind::ShareSale:
-                enter(box(4), QStringLiteral("1000000"));
-                break;
-            case Kind::Bond:
-                // Name, nominal, serial, interest rate, acquisition and
-                // sale prices, holding and time periods.
-                for (const auto& [index, text] :
-                     {std::pair{4, "OBLIGASI ABC"}, std::pair{5, "1000000000"}, std::pair{6, "SERI 1"},
-                      std::pair{7, "10"}, std::pair{8, "980000000"}, std::pair{9, "1000000000"},
-                      std::pair{1, "30"}, std::pair{16, "365"}})
-                    enter(box(index), QString::fromLatin1(text));
-                break;
+        if (payment) {
+            enter(box(0), QStringLiteral("%1").arg(i + 1, 16, 10, QLatin1Char('0')));
+        } else {
+            enter(npwp, QStringLiteral("987654324012000"));
+            enter(box(run.numberBox), QString::number(i + 1));
         }
+        date->setDate(QDate(2009, month, 15));
+        mv::Validation::validate(date);
+        if (run.bond) {
+            // Name, nominal, serial, interest rate, acquisition and sale
+            // prices, holding and time periods.
+            for (const auto& [index, text] :
+                 {std::pair{4, "OBLIGASI ABC"}, std::pair{5, "1000000000"}, std::pair{6, "SERI 1"},
+                  std::pair{7, "10"}, std::pair{8, "980000000"}, std::pair{9, "1000000000"},
+                  std::pair{1, "30"}, std::pair{16, "365"}})
+                enter(box(index), QString::fromLatin1(text));
+        } else {
+            if (run.textBox >= 0) enter(box(run.textBox), QStringLiteral("MOBIL"));
+            enter(box(run.grossBox), QStringLiteral("1000000"));
+        }
+        if (payment) enter(box(6), QStringLiteral("100000"));
         save->setFocus(Qt::MouseFocusReason);
         messages.answer(mv::Answer::Yes);
         save->click();
@@ -111,7 +115,7 @@ int main(int argc, char** argv) {
     s.gPembetulan4 = QStringLiteral("0");
     s.gSPTAktif4 = true;
     s.gTglSetor = QDate(2009, 4, 10);
-    for (int month = 1; month <= 6; ++month) {
+    for (int month = 1; month <= 10; ++month) {
         auto ret = ReturnClasses::instance().create(QStringLiteral("F113204_2009"));
         ret->createReturn(kNpwp, month, 2009, 0, s.gNamaWP, s.gAlamatWP, QDate(2009, month, 1).addMonths(1),
                           mv::clock().today());
@@ -127,24 +131,38 @@ int main(int argc, char** argv) {
     const struct {
         Run run;
         int month, numbers;
-    } runs[] = {{{"frmF113309", "F113309", Kind::Lottery}, 1, 0},
-                {{"frmF113311", "F113311", Kind::ShareSale}, 3, 300000},
-                {{"frmF113317", "F113317", Kind::Bond}, 5, 600000}};
+    } runs[] = {{{"frmF113309", "F113309", 5, 0, 4}, 1, 0},
+                {{"frmF113311", "F113311", 4}, 3, 300000},
+                {{"frmF113312", "F113312", 5, 1, 4}, 5, 600000},
+                {{"frmFSewaTanahBangunan", "FSewaTnhBgn", 4, -1, 1}, 7, 900000},
+                {{"frmF113317", "F113317", 0, 0, -1, "mskNPWPLT", true}, 9, 1200000}};
+    const Run rent{"frmF113312", "F113312", 5, 1, 4};
+    const Run payment{"frmFSewaTanahBangunan", "FSewaTnhBgn", 4, -1, 1};
     for (const auto& r : runs) {
+        const bool rentFamily = r.month == 5 || r.month == 7;
+        s.gJenisBP = 1;
         const double empty = saveSlips(*messages, r.run, r.month, r.numbers, slips);
-        saveSlips(*messages, r.run, r.month + 1, r.numbers + 100000, stored);
+        // The full period: slips of the form; for the rent windows 10,000
+        // rent slips and 1,000 payments.
+        saveSlips(*messages, rentFamily ? rent : r.run, r.month + 1, r.numbers + 100000, stored);
+        if (rentFamily) saveSlips(*messages, payment, r.month + 1, r.numbers + 150000, slips);
         const double full = saveSlips(*messages, r.run, r.month + 1, r.numbers + 200000, slips);
-        const int saved = cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = ? "
-                                                   "AND NOBUKTI <> '-'"),
-                                    {QString::fromLatin1(r.run.form)})
-                              .toInt();
+        const int saved =
+            cn.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE KD_FORM = ? AND NOBUKTI <> '-' AND "
+                                     "MS_PAJAK IN (?, ?)")
+                          .arg(r.run.numberBox < 0 ? QStringLiteral("DAT_SSP_PPh22")
+                                                   : QStringLiteral("DS_FORM_INDUK")),
+                      {QString::fromLatin1(r.run.form), r.month, r.month + 1})
+                .toInt();
+        const int expected = 2 * slips + (r.run.numberBox < 0 ? slips : stored);
         out << r.run.window << ": " << slips << " saves into an empty period: " << slips / empty
             << " saves/s\n";
-        out << r.run.window << ": " << slips << " saves into a period holding " << stored
-            << " slips: " << slips / full << " saves/s (ratio " << (slips / full) / (slips / empty) << ")\n";
-        out << "slips stored: " << saved << " of " << 2 * slips + stored << "\n";
+        out << r.run.window << ": " << slips << " saves into a period holding " << stored << " slips"
+            << (rentFamily ? QStringLiteral(" and %1 payments").arg(slips) : QString()) << ": "
+            << slips / full << " saves/s (ratio " << (slips / full) / (slips / empty) << ")\n";
+        out << "stored: " << saved << " of " << expected << "\n";
         out.flush();
-        complete = complete && saved == 2 * slips + stored;
+        complete = complete && saved == expected;
     }
     return complete ? 0 : 1;
 }

@@ -391,6 +391,30 @@ TEST_F(RentSlipWindowTest, AFailureAnywhereInTheSaveOrTheDiscardLeavesTheStoreAs
     EXPECT_EQ(slipRows(QStringLiteral("-")), 0);
 }
 
+TEST_F(RentSlipWindowTest, ALeftoverProvisionalSlipStartsEmpty) {
+    mv::test::addDocument(cn, {kNpwp, QStringLiteral("F113312"), 3, 2009, 0, QStringLiteral("-")},
+                          QStringLiteral("05"), QStringLiteral("113"),
+                          mv::test::textOf(cn, QStringLiteral("F113312"),
+                                           {{QStringLiteral("NPWP"), kNpwp},
+                                            {QStringLiteral("MS_PAJAK"), 3},
+                                            {QStringLiteral("TH_PAJAK"), 2009},
+                                            {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                                            {QStringLiteral("KD_PEMOTONG"), 3},
+                                            {QStringLiteral("NOBUKTI"), QStringLiteral("-")},
+                                            {QStringLiteral("JMLBRUTO"), 1000000},
+                                            {QStringLiteral("PPHDIPTG"), 100000}}));
+    openVariant(1);
+    EXPECT_EQ(slipRows(QStringLiteral("-")), 1);
+    EXPECT_EQ(text(5), QStringLiteral("0"));
+    EXPECT_EQ(slip()->rs4_2Form().value(QStringLiteral("KD_PEMOTONG")).toInt(), 1);
+    // Its first save carries only its own amounts, into list A.
+    fillSlip("2000000");
+    save(Answer::Yes);
+    EXPECT_EQ(listCell("A6"), 2000000);
+    EXPECT_EQ(listCell("A7"), 200000);
+    EXPECT_EQ(listCell("B6"), 0);
+}
+
 TEST_F(RentSlipWindowTest, ComingBackFromThePartnerListKeepsTheTypedRow) {
     openVariant(3);
     type(left(), kPartner);
