@@ -258,6 +258,11 @@ class DocumentStore {
     // number by the class's own save (the PPh 22 SSP inputs): it is no
     // longer held, and another object may start the next one.
     void provisionalSaved() { releaseProvisional(); }
+    // The text of the slip this object holds in memory for that form and
+    // period (another window or program works on the provisional row, see
+    // startProvisionalSlip); nothing when it holds none.
+    std::optional<QString> heldInMemory(const SlipForm& form, const QString& sNPWP, int iMsPjk, int iThPjk,
+                                        int iCorrSeq) const;
 
     // ---- Loading.
     // The stored slips of a form for an agent and period, or the one that

@@ -131,7 +131,28 @@ bool SspInput22::pGet(const QString& sNPWP, const QString& snmForm, const QStrin
     form_ = {};
     rowid_ = {};
     seen_.clear();
+    inMemory_ = false;
     try {
+        if (sNoBukti == Family22::provisionalNoBukti() && dSeq == 0) {
+            // Another window enters an SSP of the period under the
+            // provisional row: this one's is held in memory until its save.
+            if (const std::optional<QString> held =
+                    store_.heldInMemory(slipForm(table_), sNPWP, iMsPjk, iThPjk, iCorrSeq)) {
+                Family22::SspKey key{iMsPjk, iThPjk, iCorrSeq, std::nullopt, sNoBukti, dSeq};
+                if (oilGas()) key.commodity = strPenjualan;
+                mv::Recordset row = mv::Recordset::fromFields({mv::Field{QStringLiteral("DAT_FORM")}});
+                if (Family22::sspMatch(*held, key)) row.appendRecord({*held});
+                if (!row.isEmpty()) row.moveFirst();
+                mv::Recordset record = builder_.pBuildSPT(QString(table_.form), row);
+                if (record.isNull())
+                    throw mv::Error(mv::err::DataError,
+                                    QStringLiteral("Data %1 Tidak Dapat Dibaca").arg(table_.form));
+                if (!record.isEmpty()) record.moveFirst();
+                inMemory_ = !record.isEmpty();
+                form_ = record;
+                return true;
+            }
+        }
         const QList<Found> found = find(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, dSeq, strPenjualan);
         mv::Recordset rows =
             store_.connection().query(QStringLiteral("SELECT * FROM DAT_SSP_PPh22 WHERE rowid = ?"),
@@ -187,6 +208,22 @@ void SspInput22::storeRow() {
     const Family22::SspKey old{month,    year,
                                corr,     oilGas() ? std::optional<QString>(oldCommodity_) : std::nullopt,
                                oldNttp_, oldSeq_};
+    const QString saved = builder_.pConvertToString(form_);
+    const QString nttp = text(form_.value(QStringLiteral("NTTP")));
+    if (inMemory_) {
+        // Its own row, beside the provisional one another window holds.
+        const QString today = store::todayText();
+        cn.execute(
+            QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                           "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
+            {p.npwp, QString(table_.form), QString(table_.kind), month, year, corr, nttp, Family22::taxKind(),
+             saved, today, today});
+        rowid_ = cn.scalar(QStringLiteral("SELECT last_insert_rowid()"));
+        seen_ << saved;
+        inMemory_ = false;
+        return;
+    }
     bool held = false;
     if (rowid_.isValid()) {
         mv::Recordset now = cn.query(QStringLiteral("SELECT DAT_FORM FROM DAT_SSP_PPh22") + kKeyWhere +
@@ -200,14 +237,22 @@ void SspInput22::storeRow() {
         }
     }
     if (!held) throw mv::Error(mv::err::DataError, DocumentStore::changedByOtherText());
-    const QString saved = builder_.pConvertToString(form_);
     cn.execute(QStringLiteral("UPDATE DAT_SSP_PPh22 SET NOBUKTI = ?, DAT_FORM = ? WHERE rowid = ?"),
-               {text(form_.value(QStringLiteral("NTTP"))), saved, rowid_});
+               {nttp, saved, rowid_});
     seen_ << saved;
-    if (oldNttp_ == Family22::provisionalNoBukti()) store_.provisionalSaved();
 }
 
 bool SspInput22::pUpdate() {
+    // What the object knows of its row, as it was should the save not land.
+    const QVariant row = rowid_;
+    const QStringList seen = seen_;
+    const bool inMemory = inMemory_;
+    const auto failed = [&] {
+        rowid_ = row;
+        seen_ = seen;
+        inMemory_ = inMemory;
+        return false;
+    };
     mv::ActionScope scope;
     try {
         if (form_.isNull() || form_.isEmpty() || form_.position() < 0)
@@ -216,10 +261,16 @@ bool SspInput22::pUpdate() {
         requireFilled();
         storeRow();
     } catch (const mv::Error& e) {
-        return scope.fail(e);
+        scope.fail(e);
+        return failed();
     }
-    if (!carry()) return scope.commit() && false;
-    if (!scope.commit()) return false;
+    if (!carry()) {
+        scope.commit();
+        return failed();
+    }
+    if (!scope.commit()) return failed();
+    // The provisional row (or the SSP held in memory) now bears its NTPP.
+    if (oldNttp_ == Family22::provisionalNoBukti()) store_.provisionalSaved();
     form_ = {};
     rowid_ = {};
     seen_.clear();

@@ -193,6 +193,8 @@ class SspInput22 {
     // The row the record was loaded from, and the texts it is known to hold.
     QVariant rowid_;
     QStringList seen_;
+    // The SSP is held in memory: its save adds its row.
+    bool inMemory_ = false;
     struct Commodity {
         QString name;
         QVariant rate;

@@ -154,6 +154,12 @@ TEST_P(SspImportTest, SelfPaidSspsNeverTouchTheReturn) {
     EXPECT_EQ(second.storedForm(kNpwp, 3, 2009, 0, kNtpp, 3, {}),
               std::optional<QString>(q("PPh22ImporDbyrSdr")));
     EXPECT_EQ(storedReturn(), ret);
+    // An SSP stored twice under one NTPP and SEQ is no single SSP.
+    cn.execute(
+        q("INSERT INTO DAT_SSP_PPh22 SELECT * FROM DAT_SSP_PPh22 WHERE KD_FORM = 'PPh22ImporDbyrSdr' AND "
+          "DAT_FORM LIKE '%;3;%' ORDER BY rowid DESC LIMIT 1"));
+    EXPECT_EQ(second.storedForm(kNpwp, 3, 2009, 0, kNtpp, 3, {}), std::optional<QString>(QString()));
+    cn.execute(q("DELETE FROM DAT_SSP_PPh22 WHERE rowid = (SELECT MAX(rowid) FROM DAT_SSP_PPh22)"));
     CInputPPh22DbyrSdr del;
     ASSERT_TRUE(del.pDeleteForm(kNpwp, {}, {}, 3, 2009, 0, kNtpp, q("112"), {}, 2));
     EXPECT_EQ(tail(listHeader(q("DImporDbyrSdr")), 2), q("10;1"));
@@ -260,6 +266,12 @@ TEST_P(SspImportTest, EveryFailureLeavesTheStoreAsItWas) {
               0);
     EXPECT_TRUE(rows(q("PPh22Impor")).isEmpty());
     EXPECT_TRUE(rows(q("PPh22ImporDbyrSdr")).isEmpty());
+    // The list header's store.
+    CD113203 list;
+    ASSERT_TRUE(list.pGetD113203Induk(kNpwp, 3, q("2009"), q("0")));
+    list.rs22Form().setValue(q("JmlPPh"), 75);
+    EXPECT_GT(sweep([&] { return list.pUpdate(); }), 0);
+    EXPECT_EQ(tail(listHeader(q("D113203")), 1), q("75"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, SspImportTest, ::testing::Values("en_US", "id_ID"));

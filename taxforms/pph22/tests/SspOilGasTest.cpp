@@ -262,6 +262,30 @@ TEST_P(SspOilGasTest, AbandonedProvisionalSsps) {
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
+TEST_P(SspOilGasTest, AnSspStartedWhileAnotherWindowHoldsTheProvisionalRow) {
+    CInputMigasFinal window;
+    ASSERT_TRUE(start(window, q("SOLAR")));
+    const QStringList held = rows(q("PPh22MigasFinal"));
+    CInputMigasFinal second;
+    ASSERT_TRUE(start(second, q("PREMIUM")));
+    EXPECT_EQ(second.rs22Form().recordCount(), 1);
+    EXPECT_EQ(second.aPenjualan(), q("PREMIUM"));
+    EXPECT_EQ(rows(q("PPh22MigasFinal")), held);
+    ASSERT_TRUE(saveOilGas(second, true, q("PREMIUM"), 1000000, 3000));
+    const QStringList now = rows(q("PPh22MigasFinal"));
+    ASSERT_EQ(now.size(), 2);
+    EXPECT_EQ(now[0], held[0]);
+    EXPECT_TRUE(now[1].startsWith(kNtpp + q("|"))) << now[1].toStdString();
+    EXPECT_EQ(tail(commodityHeader(q("PREMIUM")), 4), q("1000000;3000;0;0"));
+    // The window's own SSP saves into its provisional row.
+    ASSERT_TRUE(saveOilGas(window, true, q("SOLAR"), 1000, 3, q("7777777777777777")));
+    EXPECT_EQ(
+        count(q("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = 'PPh22MigasFinal' AND NOBUKTI = '-'")),
+        0);
+    EXPECT_EQ(rows(q("PPh22MigasFinal")).size(), 2);
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
 TEST_P(SspOilGasTest, ANonCollectorsSsp) {
     setKind(q("Bukan Pemungut"));
     CInputMigasFinal ssp;
