@@ -43,10 +43,6 @@ bool isProvisional(const QString& form, const QString& noBukti) {
     return noBukti == provisionalNoBukti() && numberedForms().contains(form, Qt::CaseInsensitive);
 }
 
-QString commodityKind(int position) {
-    return CodeSets::commodityHeaderKind(position);
-}
-
 bool sspMatch(const QString& text, const SspKey& key) {
     const QStringList items = text.split(u';');
     // NPWP, name, address, month, year, correction, [commodity,] date, NTPP, SEQ.
@@ -57,6 +53,10 @@ bool sspMatch(const QString& text, const SspKey& key) {
         return false;
     if (key.commodity && items[6] != *key.commodity) return false;
     return items[date + 1] == key.ntpp && items[date + 2] == mv::stored::numberText(key.seq);
+}
+
+QString commodityKind(int position) {
+    return CodeSets::commodityHeaderKind(position);
 }
 
 }  // namespace Family22

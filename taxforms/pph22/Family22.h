@@ -72,9 +72,6 @@ bool isProvisional(const QString& form, const QString& noBukti);
 // The forms whose "-" rows are provisional.
 QStringList numberedForms();
 
-// The D113202 header kind of the commodity at position p (from 1).
-QString commodityKind(int position);
-
 // The identity of an SSP input inside its stored text, compared item by
 // item: the month, year and correction as whole numbers without a leading
 // zero, the commodity (oil and gas only: `commodity` given), then, after
@@ -89,5 +86,8 @@ struct SspKey {
     double seq = 0;
 };
 bool sspMatch(const QString& text, const SspKey& key);
+
+// The D113202 header kind of the commodity at position p (from 1).
+QString commodityKind(int position);
 
 }  // namespace Family22

@@ -341,6 +341,22 @@ TEST_P(SspOilGasTest, EveryFailureLeavesTheStoreAsItWas) {
               }),
               0);
     EXPECT_EQ(rows(q("PPh22MigasFinal")).size(), 1);
+    // The non-final input, into collection 1 and line 6b.
+    CInputMigasTdkFinal notFinal;
+    ASSERT_TRUE(start(notFinal, q("SOLAR")));
+    EXPECT_GT(sweep([&] {
+                  CInputMigasTdkFinal ssp;
+                  return load(ssp, 0, q("SOLAR"), q("-")) &&
+                         saveOilGas(ssp, true, q("SOLAR"), 5000, 15, q("8888888888888888"));
+              }),
+              0);
+    EXPECT_GT(sweep([&] {
+                  CInputMigasTdkFinal ssp;
+                  return ssp.pDeleteForm(kNpwp, {}, {}, 3, 2009, 0, q("8888888888888888"), q("112"),
+                                         q("SOLAR"), 1);
+              }),
+              0);
+    EXPECT_TRUE(rows(q("PPh22MigasTdkFinal")).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, SspOilGasTest, ::testing::Values("en_US", "id_ID"));
