@@ -573,6 +573,13 @@ void DocumentStore::remember(const mv::Recordset& rows) {
     r.moveFirst();
 }
 
+std::optional<QString> DocumentStore::heldInMemory(const SlipForm& form, const QString& sNPWP, int iMsPjk,
+                                                   int iThPjk, int iCorrSeq) const {
+    if (unstored_.isEmpty() || unstored_ != provisionalIdentity(form, sNPWP, iMsPjk, iThPjk, iCorrSeq))
+        return std::nullopt;
+    return unstoredText_;
+}
+
 mv::Recordset DocumentStore::readSlips(CSPTBuilder& builder, const SlipForm& form, mv::Recordset& row,
                                        const QString& sNPWP, int month, int year, int corr,
                                        const QString* number) {

@@ -254,6 +254,16 @@ class DocumentStore {
     bool removeSlip(const SlipForm& form, const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
                     const QString& sbukti);
 
+    // The provisional row this object started has been saved under its
+    // number by the class's own save (the PPh 22 SSP inputs): it is no
+    // longer held, and another object may start the next one.
+    void provisionalSaved() { releaseProvisional(); }
+    // The text of the slip this object holds in memory for that form and
+    // period (another window or program works on the provisional row, see
+    // startProvisionalSlip); nothing when it holds none.
+    std::optional<QString> heldInMemory(const SlipForm& form, const QString& sNPWP, int iMsPjk, int iThPjk,
+                                        int iCorrSeq) const;
+
     // ---- Loading.
     // The stored slips of a form for an agent and period, or the one that
     // bears *number, as the builder makes their record; the stored rows pass

@@ -1,5 +1,7 @@
 #include "Family22.h"
 
+#include "mv/StoredText.h"
+
 namespace Family22 {
 
 const FamilyDescriptor& descriptor() {
@@ -39,6 +41,18 @@ QStringList numberedForms() {
 
 bool isProvisional(const QString& form, const QString& noBukti) {
     return noBukti == provisionalNoBukti() && numberedForms().contains(form, Qt::CaseInsensitive);
+}
+
+bool sspMatch(const QString& text, const SspKey& key) {
+    const QStringList items = text.split(u';');
+    // NPWP, name, address, month, year, correction, [commodity,] date, NTPP, SEQ.
+    const qsizetype date = key.commodity ? 7 : 6;
+    if (items.size() <= date + 2) return false;
+    if (items[3] != QString::number(key.month) || items[4] != QString::number(key.year) ||
+        items[5] != QString::number(key.correction))
+        return false;
+    if (key.commodity && items[6] != *key.commodity) return false;
+    return items[date + 1] == key.ntpp && items[date + 2] == mv::stored::numberText(key.seq);
 }
 
 QString commodityKind(int position) {

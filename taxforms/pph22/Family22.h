@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "FamilyDescriptor.h"
 
@@ -70,6 +71,21 @@ QString provisionalNoBukti();
 bool isProvisional(const QString& form, const QString& noBukti);
 // The forms whose "-" rows are provisional.
 QStringList numberedForms();
+
+// The identity of an SSP input inside its stored text, compared item by
+// item: the month, year and correction as whole numbers without a leading
+// zero, the commodity (oil and gas only: `commodity` given), then, after
+// the payment date, the NTPP and SEQ (3, not 3.0). A provisional SSP is the
+// NTPP "-" with SEQ 0.
+struct SspKey {
+    int month = 0;
+    int year = 0;
+    int correction = 0;
+    std::optional<QString> commodity;
+    QString ntpp;
+    double seq = 0;
+};
+bool sspMatch(const QString& text, const SspKey& key);
 
 // The D113202 header kind of the commodity at position p (from 1).
 QString commodityKind(int position);

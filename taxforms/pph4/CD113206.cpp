@@ -4,7 +4,7 @@
 #include "mv/Vb.h"
 
 namespace vb = mv::vb;
-using lists4_2::ListCore;
+using lists::ListCore;
 
 namespace {
 
@@ -15,7 +15,8 @@ constexpr int kCollB = 1;
 }  // namespace
 
 CD113206::CD113206()
-    : list_(kForm, QStringLiteral("Daftar Bukti Pemotongan/Pemungutan PPh Pasal 4 Ayat (2)")) {}
+    : list_(kForm, QStringLiteral("Daftar Bukti Pemotongan/Pemungutan PPh Pasal 4 Ayat (2)"),
+            QString(CodeSets::TaxKind::PPh4_2)) {}
 
 CD113206::~CD113206() = default;
 

@@ -38,7 +38,7 @@
 #include <optional>
 
 #include "ListClasses.h"
-#include "SlipList4_2.h"
+#include "ListCore.h"
 
 class CD113206 : public ListClass {
   public:
@@ -99,7 +99,7 @@ class CD113206 : public ListClass {
                                  const QString& skdform, int iThPjk, int iPemb);
 
   private:
-    lists4_2::ListCore list_;
+    lists::ListCore list_;
     mv::Recordset coll1_;
     mv::Recordset coll2_;
 };

@@ -6,8 +6,8 @@
 #include "mv/Vb.h"
 
 namespace vb = mv::vb;
-using lists4_2::itemAt;
-using lists4_2::sameName;
+using lists::itemAt;
+using lists::sameName;
 
 namespace {
 
@@ -15,13 +15,14 @@ constexpr QLatin1StringView kForm{"D113207"};
 constexpr int kBursaItem = 6;
 
 // The header of the exchange: its BURSA item is the name.
-lists4_2::ListCore::HeaderTest exchangeTest(const QString& exchange) {
+lists::ListCore::HeaderTest exchangeTest(const QString& exchange) {
     return [exchange](const QStringList& items) { return sameName(itemAt(items, kBursaItem), exchange); };
 }
 
 }  // namespace
 
-CD113207::CD113207() : list_(kForm, QStringLiteral("Daftar Harian Penjualan Saham")) {}
+CD113207::CD113207()
+    : list_(kForm, QStringLiteral("Daftar Harian Penjualan Saham"), QString(CodeSets::TaxKind::PPh4_2)) {}
 
 CD113207::~CD113207() = default;
 

@@ -36,7 +36,7 @@
 #include <optional>
 
 #include "ListClasses.h"
-#include "SlipList4_2.h"
+#include "ListCore.h"
 
 class CD113207 : public ListClass {
   public:
@@ -90,6 +90,6 @@ class CD113207 : public ListClass {
     void aBursa(const QString& value);
 
   private:
-    lists4_2::ListCore list_;
+    lists::ListCore list_;
     mv::Recordset coll1_;
 };

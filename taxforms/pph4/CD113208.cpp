@@ -12,7 +12,8 @@ constexpr QLatin1StringView kForm{"D113208"};
 }  // namespace
 
 CD113208::CD113208()
-    : list_(kForm, QStringLiteral("Daftar Pemungutan PPh Pasal 4 Ayat (2) Atas Penjualan Saham")) {}
+    : list_(kForm, QStringLiteral("Daftar Pemungutan PPh Pasal 4 Ayat (2) Atas Penjualan Saham"),
+            QString(CodeSets::TaxKind::PPh4_2)) {}
 
 CD113208::~CD113208() = default;
 

@@ -20,7 +20,7 @@
 #include <QString>
 
 #include "ListClasses.h"
-#include "SlipList4_2.h"
+#include "ListCore.h"
 
 class CD113208 : public ListClass {
   public:
@@ -61,6 +61,6 @@ class CD113208 : public ListClass {
     void aBursa(const QString& value);
 
   private:
-    lists4_2::ListCore list_;
+    lists::ListCore list_;
     mv::Recordset coll1_;
 };

@@ -10,7 +10,8 @@ namespace vb = mv::vb;
 namespace lists4_2 {
 
 SelfPaidList::SelfPaidList(const SelfPaidTable& table)
-    : table_(table), list_(table.form, QString::fromUtf8(table.caption)) {}
+    : table_(table),
+      list_(table.form, QString::fromUtf8(table.caption), QString(CodeSets::TaxKind::PPh4_2)) {}
 
 SelfPaidList::~SelfPaidList() = default;
 
@@ -93,18 +94,7 @@ bool SelfPaidList::pPPhFinal(int nrec) {
 }
 
 bool SelfPaidList::pJmlPajak(double jPhsl, double jPPh) {
-    try {
-        if (list_.formRecord().isNull() || list_.formRecord().isEmpty()) throw list_.noHeader();
-        store::StoredCells h(list_.formRecord());
-        const double sign = list_.adding() ? 1 : -1;
-        // The lists never show a negative total.
-        h.set("JmlPHSL", std::max(0.0, h.get("JmlPHSL") + sign * jPhsl));
-        h.set("JmlPPh", std::max(0.0, h.get("JmlPPh") + sign * jPPh));
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return true;
+    return list_.moveFloored({{"JmlPHSL", jPhsl}, {"JmlPPh", jPPh}});
 }
 
 }  // namespace lists4_2

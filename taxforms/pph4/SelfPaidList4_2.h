@@ -25,7 +25,7 @@
 #include <optional>
 
 #include "ListClasses.h"
-#include "SlipList4_2.h"
+#include "ListCore.h"
 
 namespace lists4_2 {
 
@@ -90,7 +90,7 @@ class SelfPaidList : public ListClass {
 
   private:
     const SelfPaidTable& table_;
-    ListCore list_;
+    lists::ListCore list_;
     mv::Recordset coll1_;
 };
 

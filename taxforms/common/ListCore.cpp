@@ -1,4 +1,4 @@
-#include "SlipList4_2.h"
+#include "ListCore.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 
 namespace vb = mv::vb;
 
-namespace lists4_2 {
+namespace lists {
 
 namespace {
 
@@ -27,8 +27,8 @@ bool sameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-ListCore::ListCore(QLatin1StringView form, QString caption)
-    : form_(form), caption_(std::move(caption)), store_(QString(CodeSets::TaxKind::PPh4_2)) {}
+ListCore::ListCore(QLatin1StringView form, QString caption, const QString& taxKind)
+    : form_(form), caption_(std::move(caption)), store_(taxKind) {}
 
 QString ListCore::documentTable() const {
     const CodeSets::FormCode* code = CodeSets::findForm(form());
@@ -71,8 +71,8 @@ void ListCore::insertHeader(const QString& npwp, const QString& kind, int month,
             QStringLiteral(" (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
                            "NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
-        {npwp, form(), kind, month, year, corr, QString(CodeSets::kNoNumber),
-         QString(CodeSets::TaxKind::PPh4_2), text, recorded, recorded});
+        {npwp, form(), kind, month, year, corr, QString(CodeSets::kNoNumber), store_.family().taxKind, text,
+         recorded, recorded});
 }
 
 bool ListCore::writeSlipLine(int month, int year, int corr, int collNo, const QString& number,
@@ -201,10 +201,14 @@ bool ListCore::loadHeader(const QString& npwp, int month, int year, int corr, co
 }
 
 mv::Recordset ListCore::loadLines(int collNo, const QString& prefix) {
+    return loadLines(month_, year_, corr_, collNo, prefix);
+}
+
+mv::Recordset ListCore::loadLines(int month, int year, int corr, int collNo, const QString& prefix) {
     try {
         const QString schema = CodeSets::collectionSchema(form(), collNo);
         if (schema.isEmpty()) throw unreadable(form());
-        mv::Params key{form(), month_, year_, corr_, collNo};
+        mv::Params key{form(), month, year, corr, collNo};
         QString sql = QStringLiteral("SELECT * FROM ") + lineTable() + QStringLiteral(" WHERE ") + kPeriod +
                       QStringLiteral(" AND COLLNO = ?");
         if (!prefix.isEmpty()) {
@@ -298,22 +302,40 @@ bool ListCore::storeAdding(const QString& kind) {
     try {
         if (formRecord_.isNull() || formRecord_.isEmpty() || formRecord_.position() < 0) throw noHeader();
         const QString npwp = formRecord_.value(QStringLiteral("NPWP")).toString();
+        if (!storeAdding(npwp, {}, [&] { return kind; })) return scope.commit() && false;
+    } catch (const mv::Error& e) {
+        return scope.fail(e);
+    }
+    return scope.commit();
+}
+
+bool ListCore::storeAdding(const QString& npwp, const HeaderTest& accept,
+                           const std::function<QString()>& kind) {
+    mv::ActionScope scope;
+    try {
+        if (formRecord_.isNull() || formRecord_.isEmpty() || formRecord_.position() < 0) throw noHeader();
         const qint16 month = vb::CInt(formRecord_.value(QStringLiteral("MS_PAJAK")));
         const qint16 year = vb::CInt(formRecord_.value(QStringLiteral("TH_PAJAK")));
         const qint16 corr = vb::CInt(formRecord_.value(QStringLiteral("KD_PEMBETULAN_KE")));
         const QString text = builder_.pConvertToString(formRecord_);
         const mv::Connection& cn = connection();
-        const QVariant found = cn.scalar(QStringLiteral("SELECT rowid FROM ") + documentTable() +
-                                             QStringLiteral(" WHERE NPWP = ? AND ") + kPeriod +
-                                             QStringLiteral(" ORDER BY rowid LIMIT 1"),
-                                         {npwp, form(), month, year, corr});
-        if (!found.isNull()) {
+        QVariant found;
+        mv::Cursor c = cn.cursor(QStringLiteral("SELECT rowid, DAT_FORM FROM ") + documentTable() +
+                                     QStringLiteral(" WHERE NPWP = ? AND ") + kPeriod +
+                                     QStringLiteral(" ORDER BY rowid"),
+                                 {npwp, form(), month, year, corr});
+        while (c.next())
+            if (!accept || accept(c.value(1).toString().split(u';'))) {
+                found = c.value(0);
+                break;
+            }
+        if (found.isValid() && !found.isNull()) {
             cn.execute(QStringLiteral("UPDATE ") + documentTable() +
                            QStringLiteral(" SET DAT_FORM = ?, NOBUKTI = ? WHERE rowid = ?"),
                        {text, QString(CodeSets::kNoNumber), found});
         } else {
             const QString today = store::todayText();
-            insertHeader(npwp, kind, month, year, corr, text, today);
+            insertHeader(npwp, kind(), month, year, corr, text, today);
         }
     } catch (const mv::Error& e) {
         return scope.fail(e);
@@ -433,4 +455,20 @@ bool ListCore::moveBy(std::initializer_list<TotalChange> changes) {
     return true;
 }
 
-}  // namespace lists4_2
+bool ListCore::moveFloored(std::initializer_list<TotalChange> changes) {
+    try {
+        // A caller's own header record moves too.
+        if (formRecord_.isNull() || formRecord_.isEmpty()) throw noHeader();
+        const double sign = adding() ? 1 : -1;
+        store::StoredCells h(formRecord_);
+        // The lists never show a negative total.
+        for (const TotalChange& c : changes)
+            h.set(c.header, std::max(0.0, h.get(c.header) + sign * c.change));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace lists

@@ -1,13 +1,14 @@
 #pragma once
-// What the lists of the PPh 4(2) family share: the slip list D113206, the
-// daily share-sale list D113207, the securities-broker list D113208 and the
-// two self-paid lists DSewaTnhBgn and DJasaKonstruksi. Each list class gives
-// its form code and caption, its item orders (the items of a line, built
-// for the line number the line gets) and its total columns; this one keeps
-// the header row, its form record and the change flags, and does the rest:
+// What the list classes of the families share: a list of a return period
+// with one header row in the document store (DS_FORM_INDUK, or
+// DAT_SSP_PPh22 for the payment lists) and its lines in the matching line
+// table. Each list class gives its form code and caption, its item orders
+// (the items of a line, built for the line number the line gets) and its
+// total columns; this one keeps the header row, its form record and the
+// change flags, and does the rest:
 //
 // - the line write: the list's line of a slip number (and, for the
-//   self-paid lists, of a line number) is replaced; a slip's line keeps the
+//   payment lists, of a line number) is replaced; a slip's line keeps the
 //   SEQ it had, a new one gets the count of the collection's lines + 1.
 //   The delete and the insert are one nested action, so a failed insert
 //   keeps the old line;
@@ -36,7 +37,7 @@
 #include "DocumentStore.h"
 #include "mv/Database.h"
 
-namespace lists4_2 {
+namespace lists {
 
 // A header total and the line column it sums.
 struct TotalColumn {
@@ -53,8 +54,9 @@ struct TotalChange {
 class ListCore {
   public:
     // `caption` names the list in the message of a missing header
-    // ("Daftar Bukti Pemotongan/Pemungutan PPh Pasal 4 Ayat (2)").
-    ListCore(QLatin1StringView form, QString caption);
+    // ("Daftar Bukti Pemotongan/Pemungutan PPh Pasal 4 Ayat (2)");
+    // `taxKind` is the family's, which its header rows carry.
+    ListCore(QLatin1StringView form, QString caption, const QString& taxKind);
     ListCore(const ListCore&) = delete;
     ListCore& operator=(const ListCore&) = delete;
 
@@ -84,7 +86,7 @@ class ListCore {
                      std::optional<double> seq = std::nullopt);
 
     // ---- Header.
-    // Adds a header row of the document kind: NOBUKTI "-", tax kind "113",
+    // Adds a header row of the document kind: NOBUKTI "-", the family's tax kind,
     // both record dates `recorded` ("DD/MM/YYYY"), an empty NIP. Raises
     // mv::Error.
     void insertHeader(const QString& npwp, const QString& kind, int month, int year, int corr,
@@ -99,6 +101,8 @@ class ListCore {
     // (compared as LIKE compares: capitals and small letters alike). Null
     // after a failure.
     mv::Recordset loadLines(int collNo, const QString& prefix = {});
+    // The same for a period given here (no header loaded for it).
+    mv::Recordset loadLines(int month, int year, int corr, int collNo, const QString& prefix);
     // The lines of collection 0 that bear the number, of the correction and
     // any period, as typed records in place of the header record (no header
     // is loaded then).
@@ -122,6 +126,10 @@ class ListCore {
     // else into a new header row of that document kind, under the record's
     // NPWP with today as its record dates. A failed look-up stores nothing.
     bool storeAdding(const QString& kind);
+    // The same, the header looked for under `npwp` among the rows `accept`
+    // takes (every row when it is empty), a new row given kind() and
+    // stored under `npwp`.
+    bool storeAdding(const QString& npwp, const HeaderTest& accept, const std::function<QString()>& kind);
     // Forgets the loaded header row (a second store then needs a load).
     void release();
 
@@ -151,6 +159,10 @@ class ListCore {
     // The totals moved by a slip's change: added on add or edit, subtracted
     // on delete alone, unchanged without a flag. An empty total is an error.
     bool moveBy(std::initializer_list<TotalChange> changes);
+    // The totals of a payment list moved by an SSP's change: added in add
+    // or edit mode, subtracted otherwise; then a total below 0 becomes 0.
+    // An empty total is an error.
+    bool moveFloored(std::initializer_list<TotalChange> changes);
 
     // The message of a missing header.
     mv::Error noHeader() const;
@@ -179,4 +191,4 @@ QString itemAt(const QStringList& items, int position);
 // letters alike.
 bool sameName(const QString& a, const QString& b);
 
-}  // namespace lists4_2
+}  // namespace lists
