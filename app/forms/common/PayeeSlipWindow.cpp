@@ -112,6 +112,7 @@ void PayeeSlipWindow::buildUpper(const QString&) {
     auto* outer = new QVBoxLayout(this);
     auto* upper = new QGroupBox(this);
     auto* g = new QGridLayout(upper);
+    partiesGrid_ = g;
     const auto text = [this, upper](int index, const QString& field, mv::RecordBinding::Format format) {
         auto* box = new QLineEdit(upper);
         box->setObjectName(boxName(family_, index));
@@ -209,6 +210,46 @@ QLineEdit* PayeeSlipWindow::textBox(int index, const QString& field, int maxLeng
     SlipEntry::textFilter(maxLength).apply(box);
     fld_.insert(index, box);
     return box;
+}
+
+void PayeeSlipWindow::placeParties(const Parties& parties) {
+    QGridLayout* g = partiesGrid_;
+    QWidget* upper = g->parentWidget();
+    QLineEdit* plain = fld(boxes_.agentNpwp);
+    g->removeWidget(plain);
+    plain->hide();
+    ownNpwp_ = new mv::NpwpBox(upper);
+    mv::setEntryLocked(ownNpwp_, true);
+    auto* ownButton = new QPushButton(QStringLiteral("Tabel &WP"), upper);
+    ownButton->setFocusPolicy(Qt::ClickFocus);
+    ownButton->setAutoDefault(false);
+    ownButton->hide();
+    auto* ownLine = new QHBoxLayout;
+    ownLine->addWidget(ownNpwp_);
+    ownLine->addWidget(ownButton);
+
+    const bool left = parties.side == Counterparty::Left;
+    const int theirs = left ? 1 : 3, ours = left ? 3 : 1;
+    QLayoutItem* payeeLine = g->itemAtPosition(1, 3);
+    g->removeItem(payeeLine);
+    QWidget* boxes[] = {fld(boxes_.payeeName), fld(boxes_.payeeAddress), fld(boxes_.agentName),
+                        fld(boxes_.agentAddress)};
+    for (QWidget* w : boxes) g->removeWidget(w);
+    g->addItem(payeeLine, 1, theirs);
+    g->addLayout(ownLine, 1, ours);
+    for (int row : {0, 1}) {
+        g->addWidget(boxes[row], row + 2, theirs);
+        g->addWidget(boxes[row + 2], row + 2, ours);
+    }
+    npwp_->setObjectName(left ? QStringLiteral("mskNPWP") : QStringLiteral("mskNPWPLT"));
+    ownNpwp_->setObjectName(left ? QStringLiteral("mskNPWPLT") : QStringLiteral("mskNPWP"));
+    cmdWP_->setObjectName(left ? parties.leftButton : parties.rightButton);
+    ownButton->setObjectName(left ? parties.rightButton : parties.leftButton);
+    who_ = parties.who;
+    if (parties.side == Counterparty::Neither) {
+        noCounterparty_ = true;
+        mv::setEntryLocked(npwp_, true);
+    }
 }
 
 void PayeeSlipWindow::finishLayout(int totalColumn) {
@@ -360,16 +401,21 @@ void PayeeSlipWindow::showSlip() {
     binding_->setRecord(rs);
     if (shell().gModeBaru == 1) fld(boxes_.number)->clear();
     QDate date;
-    QString npwp;
+    QString npwp, agentNpwp;
     if (rs && rs.position() >= 0) {
         const QVariant dtp = rs.value(family_.dateField);
         if (!mv::vb::IsNull(dtp)) date = dtp.toDate();
         const QVariant lt = rs.value(QStringLiteral("NPWPLT"));
         if (!mv::vb::IsNull(lt)) npwp = mv::vb::CStr(lt);
+        if (ownNpwp_) {
+            const QVariant own = rs.value(QStringLiteral("NPWP"));
+            if (!mv::vb::IsNull(own)) agentNpwp = mv::vb::CStr(own);
+        }
     }
     date_->setDate(date.isValid() ? date : mv::clock().today());
     refreshWords();
     npwp_->setDigits(npwp);
+    if (ownNpwp_) ownNpwp_->setDigits(agentNpwp);
     showAgentWhole();
     focusNpwp();
 }
@@ -409,7 +455,7 @@ void PayeeSlipWindow::lockPayee(bool locked) {
 // ---- Payee, number ------------------------------------------------------------
 
 bool PayeeSlipWindow::checkNpwp() {
-    if (!hasSlip()) return true;
+    if (!hasSlip() || noCounterparty_) return true;
     Shell& s = shell();
     const SlipEntry::Payee payee = SlipEntry::checkPayeeNpwp(npwp_->digits());
     switch (payee.kind) {
@@ -455,7 +501,7 @@ bool PayeeSlipWindow::checkName() {
         return true;
     }
     if (payeeName().isEmpty()) {
-        mv::info(QStringLiteral("Nama WP Harus Diisi"));
+        mv::info(QStringLiteral("Nama %1 Harus Diisi").arg(who_));
         return false;
     }
     setPayeeName(fld(boxes_.payeeName)->text());
@@ -464,7 +510,7 @@ bool PayeeSlipWindow::checkName() {
 
 bool PayeeSlipWindow::checkAddress() {
     if (payeeAddress().isEmpty()) {
-        mv::info(QStringLiteral("Alamat WP Harus Diisi"));
+        mv::info(QStringLiteral("Alamat %1 Harus Diisi").arg(who_));
         return false;
     }
     setPayeeAddress(fld(boxes_.payeeAddress)->text());

@@ -69,6 +69,18 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     QString partnerCode() const override { return formCode_; }
     void receivePartner(const PartnerPick& partner, Source source) override;
 
+    // Where the counterparty stands on a slip that shows both parties' NPWP
+    // boxes: in the right group "Wajib Pajak Dipotong :" (the agent
+    // withheld), in the left group "Pemotong Pajak :" (another party
+    // withheld from the agent), or in neither (a variant unknown: both NPWP
+    // boxes ignore typing and check nothing).
+    enum class Counterparty { Right, Left, Neither };
+    struct Parties {
+        Counterparty side;
+        QString leftButton, rightButton;  // the groups' "Tabel &WP"
+        QString who;                      // "Nama <who> Harus Diisi", "Alamat <who> Harus Diisi"
+    };
+
   protected:
     PayeeSlipWindow(const SlipFamily& family, const QString& formCode, const QString& caption,
                     int helpContext, const Boxes& boxes, QWidget* parent);
@@ -111,6 +123,15 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     virtual QWidget* firstIncomeBox() const = 0;
 
     // ---- Building.
+    // Gives the agent's group an NPWP box of its own and a "Tabel &WP", and
+    // sets the counterparty (its NPWP box, the boxes `payeeName` and
+    // `payeeAddress` bound to NMWPLT and ALMLT, its button) into the group
+    // of `parties.side`, the agent (NPWP, NMWP, ALM) into the other: the
+    // left NPWP box is "mskNPWP", the right one "mskNPWPLT". The agent's
+    // NPWP box shows the slip's NPWP, ignores typing and checks nothing;
+    // only the counterparty's button shows. From the window's constructor,
+    // before its income table.
+    void placeParties(const Parties& parties);
     // The income table's frame and grid; the window fills it, then calls
     // finishLayout().
     QGroupBox* incomeFrame() const { return incomeFrame_; }
@@ -190,6 +211,10 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     QGroupBox* incomeFrame_ = nullptr;
     QGridLayout* incomeGrid_ = nullptr;
     QPushButton* cmdWP_ = nullptr;
+    QGridLayout* partiesGrid_ = nullptr;
+    mv::NpwpBox* ownNpwp_ = nullptr;  // placeParties: the agent's NPWP box
+    QString who_ = QStringLiteral("WP");
+    bool noCounterparty_ = false;
     QPushButton* cmdCetak_ = nullptr;
     QPushButton* cmdSimpan_ = nullptr;
     QPushButton* cmdTutup_ = nullptr;

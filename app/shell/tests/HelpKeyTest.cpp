@@ -56,6 +56,8 @@ TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
     // The deposit-interest slip opens for a resident or a non-resident payee,
     // as its menu items choose.
     shell().gJenisBP = 1;
+    // The construction slip opens in its variant 1.
+    shell().gJenisBP2 = 1;
     auto help = std::make_shared<mv::RecordingHelp>();
     const auto previous = mv::setHelpService(help);
 
