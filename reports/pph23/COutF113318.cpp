@@ -1,9 +1,9 @@
 #include "COutF113318.h"
 
+#include "BondSlipSteps.h"
 #include "FillFormats.h"
 #include "FillRunner.h"
 #include "mdlGeneral.h"
-#include "mv/Settings.h"
 #include "mv/Vb.h"
 #include "rptF113318.h"
 
@@ -17,24 +17,14 @@ const mv::Registration<PrintoutClasses> kRegistration(QStringLiteral("F113318"),
 // The texts and dates as the record holds them, the article and the
 // not-withheld tick.
 void attachmentSteps(SlipPrintout::FillSteps& s) {
-    auto cell = [&s](const char* name) { return s.record.value(QLatin1String(name)); };
-    auto set = [&s](const char* name, const QString& text) {
-        s.report.field(QLatin1String(name)).text = text;
-    };
-    for (const char* date : {"e1", "f1", "g1"})
-        s.step([&] { set(date, fill::date(cell(date), mv::Settings::shortDatePatternInUse())); });
+    bondslip::dates(s);
     // Only a stored 0 is a PPh 23 slip's attachment; an empty one ticks Pasal 26.
     s.step([&] {
-        const bool ps23 = vb::IsTrue(vb::Equal(cell("OPTPPH"), 0));
+        const bool ps23 = vb::IsTrue(vb::Equal(s.record.value(QStringLiteral("OPTPPH")), 0));
         s.report.checkBox(ps23 ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2")).checked = true;
     });
-    s.step([&] {
-        const QVariant tick = cell("OPTPPHPS23");
-        if (!tick.isNull())
-            s.report.checkBox(QStringLiteral("optPPhFinTdkDiptg")).checked = fill::notZero(tick);
-    });
-    s.step([&] { set("a1", fill::text(cell("a1"))); });
-    s.step([&] { set("c1", fill::text(cell("c1"))); });
+    bondslip::notWithheldTick(s, "OPTPPHPS23");
+    bondslip::names(s);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "FillFormats.h"
 #include "FillRunner.h"
+#include "PartyBlocks4_2.h"
 #include "mdlGeneral.h"
 #include "rptF113312.h"
 
@@ -10,28 +11,12 @@ using F = SlipPrintout::Format;
 const mv::Registration<PrintoutClasses> kRegistration(QStringLiteral("F113312"),
                                                       [] { return std::make_unique<COutF113312>(); });
 
-// The location, then the party blocks of a slip withheld by another party:
-// this taxpayer above with the slip's address, the counterparty as the
-// withholder.
+// The location, then the party blocks of a slip withheld by another party.
 void locationAndParties(SlipPrintout::FillSteps& s) {
-    auto set = [&s](const char* name, const QString& text) {
-        s.report.field(QLatin1String(name)).text = text;
-    };
-    auto cell = [&s](const char* name) { return s.record.value(QLatin1String(name)); };
-    auto prof = [&s](const char* name) { return s.profile.value(QLatin1String(name)); };
-    s.step([&] { set("lokasi", fill::text(cell("Lokasi"))); });
-    bool otherParty = false;
     s.step([&] {
-        const QVariant mode = cell("KD_PEMOTONG");
-        otherParty = !mode.isNull() && mode.toInt() == 3;
+        s.report.field(QStringLiteral("lokasi")).text = fill::text(s.record.value(QStringLiteral("Lokasi")));
     });
-    if (!otherParty) return;
-    for (const char* name : {"NPWPLT", "NMWPLT", "ALMLT", "NPWP", "NMWP"}) set(name, QString());
-    s.step([&] { set("NPWPLT", fill::npwp(prof("NPWP"))); });
-    s.step([&] { set("NMWPLT", fill::text(prof("NAMA_WP_PROFILE"))); });
-    s.step([&] { set("ALMLT", fill::text(cell("ALM"))); });
-    s.step([&] { set("NPWP", fill::npwp(cell("NPWPLT"))); });
-    s.step([&] { set("NMWP", fill::text(cell("NMWPLT"))); });
+    pph4print::exchangePartiesInModeThree(s);
 }
 
 }  // namespace

@@ -8,13 +8,19 @@
 
 #include "COutF113309.h"
 #include "COutF113310.h"
+#include "COutF113311.h"
 #include "COutF113312.h"
+#include "COutF113316.h"
+#include "COutF113317.h"
 #include "Quillet.h"
 #include "mv/report/Layout.h"
 #include "rptD113206.h"
 #include "rptF113309.h"
 #include "rptF113310.h"
+#include "rptF113311.h"
 #include "rptF113312.h"
+#include "rptF113316.h"
+#include "rptF113317.h"
 
 using namespace mv::report;
 
@@ -26,18 +32,26 @@ TEST(Layout4_2Lint, SlipLayoutsHaveTheFormsControlsOnOneLegalPage) {
         QString file;
         int height, width, labels, fields, shapes, lines;
         QStringList written;
+        bool designed = false;
+        int left = 1080, checks = 0;
     } cases[] = {
         {rptF113309::layoutFile(), 14895, 9975, 70, 33, 7, 6,
          SlipPrintout::filledFields(COutF113309::shape())},
         {rptF113310::layoutFile(), 15840, 9750, 84, 41, 7, 5,
          SlipPrintout::filledFields(COutF113310::shape())},
+        {rptF113311::layoutFile(), 13140, 9675, 48, 20, 6, 5,
+         SlipPrintout::filledFields(COutF113311::shape()), true},
+        {rptF113317::layoutFile(), 17550, 11085, 91, 32, 4, 8,
+         SlipPrintout::filledFields(COutF113317::shape()), true, 720, 1},
         {rptF113312::layoutFile(), 14940, 10005, 52, 19, 4, 8,
          SlipPrintout::filledFields(COutF113312::shape())},
+        {rptF113316::layoutFile(), 15825, 9990, 68, 25, 4, 11,
+         SlipPrintout::filledFields(COutF113316::shape())},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.file.toStdString());
         const Layout l = Layout::load(k.file);
-        EXPECT_FALSE(l.designed);
+        EXPECT_EQ(l.designed, k.designed);
         ASSERT_EQ(l.sections.size(), 1u);
         const Section& d = l.sections.front();
         EXPECT_EQ(d.height, k.height);
@@ -46,11 +60,12 @@ TEST(Layout4_2Lint, SlipLayoutsHaveTheFormsControlsOnOneLegalPage) {
         for (const Control& c : d.controls) ++count[c.kind];
         EXPECT_EQ(count.value(ControlKind::Label), k.labels);
         EXPECT_EQ(count.value(ControlKind::Field), k.fields);
+        EXPECT_EQ(count.value(ControlKind::Check), k.checks);
         EXPECT_EQ(count.value(ControlKind::Shape), k.shapes);
         EXPECT_EQ(count.value(ControlKind::Line), k.lines);
         EXPECT_EQ(count.value(ControlKind::Image), 1);
         EXPECT_EQ(QList<int>({l.page.marginTop, l.page.marginLeft, l.page.marginBottom, l.page.marginRight}),
-                  QList<int>({720, 1080, 0, 0}));
+                  QList<int>({720, k.left, 0, 0}));
         EXPECT_TRUE(l.page.previewMaximized);
         EXPECT_LE(l.page.marginLeft + d.printWidth, 12240);
         EXPECT_LE(l.page.marginTop + d.height, 20160);
@@ -67,6 +82,69 @@ TEST(Layout4_2Lint, SlipLayoutsHaveTheFormsControlsOnOneLegalPage) {
     const Control* words = Layout::load(rptF113309::layoutFile()).find(QStringLiteral("Terbilang"));
     ASSERT_NE(words, nullptr);
     EXPECT_EQ(words->kind, ControlKind::Label);
+}
+
+bool isText(const Control& c) {
+    return (c.kind == ControlKind::Label && !c.text.isEmpty()) || c.kind == ControlKind::Field ||
+           c.kind == ControlKind::Check;
+}
+
+// The share-sale and bond slips: the fields where the forms place them, the
+// captions and the rules the forms leave to the design on the fields' grid.
+TEST(Layout4_2Lint, DesignedSlipsKeepTheirGrid) {
+    Quillet::init();
+    struct Band {
+        int top, bottom;
+        QList<int> edges;
+    };
+    const struct {
+        QString file;
+        std::vector<Band> table;
+    } cases[] = {
+        {rptF113311::layoutFile(),
+         {{5820, 7335, {0, 540, 2565, 5835, 6975, 9630}}, {7350, 7845, {0, 2565, 5835, 6975, 9630}}}},
+        {rptF113317::layoutFile(), {{5595, 10995, {0, 7875, 11015}}}},
+    };
+    constexpr int kTolerance = 15;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.file.toStdString());
+        const Layout l = Layout::load(k.file);
+        const Section& d = l.sections.front();
+        QList<int> ruleEdges;
+        for (const Band& b : k.table) ruleEdges += b.edges;
+        for (const Control& c : d.controls) {
+            SCOPED_TRACE(c.name.toStdString());
+            // The captions and ticks are designed on the 15-twip grid.
+            if (c.kind == ControlKind::Label || c.kind == ControlKind::Check) {
+                for (int v : {c.left, c.top, c.width, c.height}) EXPECT_EQ(v % 15, 0) << v;
+            }
+            // Every column rule stands on a column edge.
+            if (c.kind == ControlKind::Line && c.left == c.x2()) {
+                EXPECT_TRUE(ruleEdges.contains(c.left)) << c.left;
+            }
+            if (!isText(c)) continue;
+            // No text crosses a column edge of its row by more than 15 twips.
+            for (const Band& b : k.table) {
+                if (c.top < b.top || c.top >= b.bottom) continue;
+                for (int edge : b.edges)
+                    EXPECT_FALSE(c.left < edge - kTolerance && c.left + c.width > edge + kTolerance)
+                        << "crosses " << edge;
+            }
+            // No two texts overlap.
+            for (const Control& o : d.controls) {
+                if (&o == &c || !isText(o)) continue;
+                const QRect both = QRect(c.left, c.top, c.width, c.height)
+                                       .intersected(QRect(o.left, o.top, o.width, o.height));
+                EXPECT_FALSE(both.width() > kTolerance && both.height() > kTolerance)
+                    << "overlaps " << o.name.toStdString();
+            }
+        }
+    }
+    // The bond's not-withheld tick, cleared as laid out.
+    const Control* tick = Layout::load(rptF113317::layoutFile()).find(QStringLiteral("optPPhFinTdkDiptg"));
+    ASSERT_NE(tick, nullptr);
+    EXPECT_EQ(tick->kind, ControlKind::Check);
+    EXPECT_FALSE(tick->checked);
 }
 
 TEST(Layout4_2Lint, TheSlipListHasItsSectionsInLandscape) {

@@ -127,6 +127,15 @@ QString longestValue(const Layout& l, const Control& c) {
         (l.name == u"rptF113310" && c.name == u"B62"))
         return longText(100);
     if (l.name == u"rptF113312" && c.name == u"lokasi") return longText(255);
+    // The bond slip: the bond's name and serial number, its three dates, the
+    // periods in days and the total inside the tax line.
+    if (l.name == u"rptF113317") {
+        if (c.name == u"a1") return longText(100);
+        if (c.name == u"c1") return longText(50);
+        if (c.name == u"e1" || c.name == u"f1" || c.name == u"g1") return day;
+        if (c.name == u"HoldingPeriode" || c.name == u"TimePeriode") return kCount;
+        if (c.name == u"jml2") return kAmount;
+    }
     if (l.name == u"rptD113206a" || l.name == u"rptD113206b") {
         const QHash<QString, QString> list4_2 = {{QStringLiteral("DA1"), row},
                                                  {QStringLiteral("DA2"), payee},

@@ -8,9 +8,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "CD113206.h"
 #include "PdfText.h"
 #include "Print4_2Fixture.h"
 #include "mv/Settings.h"
+#include "mv/StatementLog.h"
 
 using namespace print4_2;
 
@@ -107,6 +109,45 @@ TEST_F(List4_2Print, BothCollectionsPrintTheirRowsAndStoredTotalsThenOneSignatur
                                                                    {"JbtnPjbt", "Direktur"}};
     for (const auto& [name, value] : once)
         EXPECT_EQ(texts(doc, QLatin1String(name)), QStringList{QLatin1String(value)}) << name;
+    EXPECT_TRUE(messages->shown().isEmpty()) << shown().toStdString();
+}
+
+// The reads of the list's lines an action makes.
+int lineReads(const std::function<void()>& action) {
+    mv::FaultInjection::clear();
+    mv::statementlog::start();
+    action();
+    int reads = 0;
+    for (const QString& sql : mv::statementlog::recorded())
+        if (sql.contains(QStringLiteral("DS_FORM_LAMPIRAN"), Qt::CaseInsensitive) &&
+            sql.trimmed().startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive))
+            ++reads;
+    mv::FaultInjection::clear();
+    return reads;
+}
+
+TEST_F(List4_2Print, BothSectionsPrintTheOneLoadOfTheList) {
+    periodReturn();
+    header();
+    line(0, 1, QStringLiteral("WP SATU"));
+    line(1, 2, QStringLiteral("PT LAIN"));
+    const int oneLoad = lineReads([&] {
+        CD113206 list;
+        ASSERT_TRUE(list.pGetD113206(kNpwp, 3, 2009, 0));
+    });
+    ASSERT_GT(oneLoad, 0);
+    mv::report::Document doc;
+    EXPECT_EQ(lineReads([&] { doc = direct(); }), oneLoad);
+    EXPECT_EQ(texts(doc, QStringLiteral("DA3")), (QStringList{u"WP SATU"_qs, u"PT LAIN"_qs}));
+    // The preview lays out its sections from the same load, after the entry.
+    EXPECT_EQ(lineReads([&] {
+                  COutputPPh out;
+                  out.pCetakSPT(kNpwp, kD, 3, 2009, QStringLiteral("-"), 0);
+              }),
+              oneLoad);
+    ASSERT_FALSE(output->previews.isEmpty());
+    EXPECT_EQ(texts(output->previews.last().document, QStringLiteral("DA3")),
+              (QStringList{u"WP SATU"_qs, u"PT LAIN"_qs}));
     EXPECT_TRUE(messages->shown().isEmpty()) << shown().toStdString();
 }
 

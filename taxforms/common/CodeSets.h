@@ -419,7 +419,7 @@ inline constexpr std::array kFamilyRecords{
            {},
            {{}, {Lv{"FSewaTnhBgn"}, Lv{"FJasaKonstruksi"}}, {}, false},
            {},
-           false},
+           true},
     Family{TaxKind::PPh15, Article::PPh15, Lv{"F113205"}, 0, {},
            {Lv{"F113313"}, Lv{"F113314"}, Lv{"F113315"}, Lv{"PPh24"}},
            Article::PPh15, Lv{"/PPH15"}, kProvisionalNoBukti15, Lv{"15"},

@@ -18,6 +18,8 @@
 #include <QTreeWidget>
 
 #include "CF113201.h"
+#include "CF113204.h"
+#include "CF113204_2009.h"
 #include "CSSP.h"
 #include "CodeSets.h"
 #include "ReportingFile.h"
@@ -392,6 +394,165 @@ TEST_F(LaporData, KeysTabOrderAndActivation) {
     ASSERT_EQ(help->calls.size(), 2);
     EXPECT_EQ(help->calls[0].context, 10203);
     EXPECT_EQ(help->calls[1].context, 10203);
+}
+
+// PPh 4(2) chosen: its returns set up through the set-up, then their cells
+// as the slips' carries leave them, totalled and stored by their class.
+class LaporData4_2 : public LaporData {
+  protected:
+    LaporData4_2() {
+        shell().gHakMenu.set(QStringLiteral("mnuPPh4"), true);
+        mv::setProgress(std::make_shared<mv::ScriptedProgress>());
+    }
+    ~LaporData4_2() override { mv::setProgress(nullptr); }
+
+    // A return set up as the user does it, then its cells as the slips'
+    // carries leave them, totalled and stored by its class.
+    template <class Return>
+    void storeReturn(int month, int year, const QVariantMap& cells) {
+        ASSERT_EQ(SetingSPT::SetupSPT(choice("New", month, year, "0", 4)), SetingSPT::Outcome::Done)
+            << messages->texts().join(u'|').toStdString();
+        Return ret;
+        ASSERT_TRUE(ret.pGetF113204(kNpwp, QStringLiteral("F113204"), QStringLiteral("01"), month, year, 0,
+                                    QStringLiteral("-"), QStringLiteral("113")));
+        for (auto it = cells.begin(); it != cells.end(); ++it) ret.rs4_2Form().setValue(it.key(), it.value());
+        ASSERT_TRUE(ret.pHitPjk3204(1));
+        ASSERT_TRUE(ret.pUpdate());
+        messages->clear();
+    }
+    void pay(const QString& period, const char* kind, double amount) {
+        cn.execute(
+            QStringLiteral("INSERT INTO datSSP (NPWP, MsPjk, KODEPASAL, KdMAP, KdJnsStr, NTPP, TglSSP, "
+                           "JmlByr) VALUES (?, ?, 4, '0118', ?, ?, '2009-04-05', ?)"),
+            {kNpwp, period, QLatin1String(kind), QStringLiteral("N%1").arg(amount), amount});
+    }
+
+    // PPh 4(2) and the period chosen by keyboard from the kind picker.
+    void choose4_2(int month, int year) {
+        auto* kinds = child<QComboBox>(w, "cmbSPT");
+        const int pph4 = kinds->findText(QString(CodeSets::familyOfArticle(4)->captions.picker));
+        ASSERT_GE(pph4, 0);
+        kinds->setFocus();
+        while (kinds->currentIndex() != pph4) QTest::keyClick(kinds, Qt::Key_Down);
+        child<QComboBox>(w, "cmbMsPajak")->setCurrentIndex(month - 1);
+        child<QDateEdit>(w, "DtThPajak")->setDate(QDate(year, 1, 1));
+    }
+    // The first row ticked by keyboard: focus on the list, space.
+    void tickFirst() {
+        list()->setFocus();
+        list()->setCurrentItem(list()->topLevelItem(0));
+        emit list()->itemClicked(list()->topLevelItem(0), 0);
+    }
+    // The 2009 return of 03/2009 of the reporting fixture: due tax
+    // 20,935,000 - 1,200,000 - 60,000 = 19,675,000.
+    static QVariantMap cells2009() {
+        const char* names[] = {"B1a31_2", "B1a41_2", "B1a51_2", "B1a32_2", "B1a42_2", "B1a52_2", "B1b3_2",
+                               "B1b4_2",  "B1b5_2",  "B1C3_2",  "B1C4_2",  "B1C5_2",  "B2a3",    "B2a4",
+                               "B2a5",    "B2b3",    "B2b4",    "B2b5",    "B33",     "B34",     "B35",
+                               "B43",     "B44",     "B45",     "B53",     "B54",     "B55",     "B6a3",
+                               "B6a4",    "B6a5",    "B6b3",    "B6b4",    "B6b5",    "B7A3",    "B7A4",
+                               "B7A5",    "B7B3",    "B7B4",    "B7B5",    "B7C3",    "B7C4",    "B7C5",
+                               "B8B31",   "B8B41",   "B8B51",   "B8B32",   "B8B42",   "B8B52"};
+        const double values[] = {
+            1000000,    20,  200000,   500000,    20,  100000, 50000,    20, 10000,   300000,  15, 45000,
+            2000000000, 0.5, 10000000, 500000000, 0.1, 500000, 10000000, 20, 2000000, 5000000, 25, 1250000,
+            48000000,   10,  4800000,  2000000,   10,  200000, 12000000, 10, 1200000, 5000000, 4,  200000,
+            10000000,   2,   200000,   2000000,   4,   80000,  1000000,  4,  40000,   3000000, 2,  60000};
+        QVariantMap out;
+        for (size_t i = 0; i < std::size(names); ++i) out.insert(QLatin1String(names[i]), values[i]);
+        out.insert(QStringLiteral("B9A2"), QStringLiteral("SEWA ALAT"));
+        out.insert(QStringLiteral("B9A3"), 1000000);
+        out.insert(QStringLiteral("B9A4"), 5);
+        out.insert(QStringLiteral("B9A5"), 50000);
+        out.insert(QStringLiteral("B73"), 17000000);
+        out.insert(QStringLiteral("B8a3"), 1000000);
+        return out;
+    }
+    // The older return of 10/2008: due tax 20,875,000 - 1,200,000 - 60,000.
+    static QVariantMap cellsOlder() {
+        return {{QStringLiteral("B1a31"), 1300000},   {QStringLiteral("B1a32"), 500000},
+                {QStringLiteral("B2a3"), 2000000000}, {QStringLiteral("B2b3"), 500000000},
+                {QStringLiteral("B33"), 10000000},    {QStringLiteral("B43"), 5000000},
+                {QStringLiteral("B53"), 48000000},    {QStringLiteral("B6a3"), 2000000},
+                {QStringLiteral("B6b3"), 12000000},   {QStringLiteral("B73"), 17000000},
+                {QStringLiteral("B8a3"), 1000000},    {QStringLiteral("B8b3"), 3000000},
+                {QStringLiteral("B1a51"), 245000},    {QStringLiteral("B1a52"), 100000},
+                {QStringLiteral("B2a5"), 10000000},   {QStringLiteral("B2b5"), 500000},
+                {QStringLiteral("B35"), 2000000},     {QStringLiteral("B45"), 1250000},
+                {QStringLiteral("B55"), 4800000},     {QStringLiteral("B6a5"), 200000},
+                {QStringLiteral("B6b5"), 1200000},    {QStringLiteral("B75"), 480000},
+                {QStringLiteral("B8a5"), 40000},      {QStringLiteral("B8b5"), 60000}};
+    }
+    // Writes the ticked return's file by keyboard: the report command, the
+    // name the dialog proposes, Yes.
+    QString report(const QString& folder) {
+        const int asked = dialogs->requests().size();
+        dialogs->answer(std::nullopt);  // cancelled: the proposed name, read below
+        child<QPushButton>(w, "cmdEkspor")->setFocus();
+        QTest::keyClick(child<QPushButton>(w, "cmdEkspor"), Qt::Key_Space);
+        if (dialogs->requests().size() == asked) return {};
+        const QString path = folder + u'/' + dialogs->requests().last().fileName + QStringLiteral(".csv");
+        messages->clear();
+        dialogs->answer(path, kCsv);
+        messages->answer(mv::Answer::Yes);
+        QTest::keyClick(child<QPushButton>(w, "cmdEkspor"), Qt::Key_Space);
+        return path;
+    }
+};
+
+TEST_F(LaporData4_2, The2009ReturnWeighsThePaymentsTheFileCarries) {
+    storeReturn<CF113204_2009>(3, 2009, cells2009());
+    pay(QStringLiteral("032009"), "409", 19000000);
+    pay(QStringLiteral("032009"), "390", 675000);
+    ASSERT_TRUE(open());
+    choose4_2(3, 2009);
+    ASSERT_EQ(list()->topLevelItemCount(), 1);
+    EXPECT_EQ(list()->topLevelItem(0)->text(0), QString(CodeSets::familyOfArticle(4)->captions.row));
+    EXPECT_EQ(list()->topLevelItem(0)->text(4), QStringLiteral("F113204"));
+    tickFirst();
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(box("txtSPT"), QStringLiteral("19.675.000"));
+    EXPECT_EQ(box("txtSSP"), QStringLiteral("19.675.000"));
+    EXPECT_EQ(box("txtTotal"), QStringLiteral("0"));
+    ASSERT_TRUE(w->bolDapatLapor());
+    const QString path = report(out.path());
+    ASSERT_FALSE(path.isEmpty());
+    ASSERT_EQ(messages->texts().size(), 2) << messages->texts().join(u'|').toStdString();
+    const ReportingFile::Contents contents = ReportingFile::read(path);
+    ASSERT_TRUE(contents.ok()) << contents.error.toStdString();
+    EXPECT_TRUE(contents.plain.startsWith("113;01;F113204;1;19675000;012345674123000;"))
+        << contents.plain.left(80).toStdString();
+    // The 2009 line: 63 items.
+    EXPECT_EQ(contents.plain.left(contents.plain.indexOf('\r')).count(';'), 63);
+
+    // Without the 390 payment the return is underpaid by it.
+    cn.execute(QStringLiteral("DELETE FROM datSSP WHERE KdJnsStr = '390'"));
+    choose4_2(2, 2009);
+    choose4_2(3, 2009);
+    tickFirst();
+    EXPECT_EQ(box("txtTotal"), QStringLiteral("675.000"));
+    EXPECT_FALSE(w->bolDapatLapor());
+}
+
+TEST_F(LaporData4_2, TheOlderReturnPaidAboveItsDueTax) {
+    storeReturn<CF113204>(10, 2008, cellsOlder());
+    pay(QStringLiteral("102008"), "409", 19616500);
+    ASSERT_TRUE(open());
+    choose4_2(10, 2008);
+    ASSERT_EQ(list()->topLevelItemCount(), 1);
+    tickFirst();
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(box("txtSPT"), QStringLiteral("19.615.000"));
+    EXPECT_EQ(box("txtTotal"), QStringLiteral("(1.500)"));
+    ASSERT_TRUE(w->bolDapatLapor());
+    const QString path = report(out.path());
+    ASSERT_FALSE(path.isEmpty());
+    const ReportingFile::Contents contents = ReportingFile::read(path);
+    ASSERT_TRUE(contents.ok()) << contents.error.toStdString();
+    // The older layout's line: the stored text whole, n + 6 items.
+    const QByteArray line = contents.plain.left(contents.plain.indexOf('\r'));
+    EXPECT_TRUE(line.startsWith("113;01;F113204;")) << line.left(60).toStdString();
+    EXPECT_EQ(line.count(';'), 56 + 6);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -13,6 +15,7 @@
 #include "frmEksportREdEvuv.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
+#include "mv/test/DocumentStore.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Windows.h"
 
@@ -96,6 +99,54 @@ TEST_F(SlipExportWindow, TheCorrectionTakesDigitsOnlyAndMustFitSixteenBits) {
     }
     EXPECT_EQ(order, QStringList({"TvJnsPasal", "cmbMsPajak", "DtThPajak", "TxtPembetulan", "cmdLokasi",
                                   "cmdEkspor", "cmdHelp", "cmdTutup"}));
+}
+
+// With PPh 4(2) ticked by keyboard, its slips of the period leave in the
+// family's exchange file.
+TEST_F(SlipExportWindow, PPh4_2SlipsLeaveInTheirOwnFile) {
+    const QString npwp = shell().gNPWP, number = QStringLiteral("000042/PPH4");
+    const mv::Connection cn = db.connection();
+    mv::test::addDocument(cn, {npwp, QStringLiteral("F113309"), 3, 2009, 0, number}, QStringLiteral("02"),
+                          QStringLiteral("113"),
+                          mv::test::textOf(cn, QStringLiteral("F113309"),
+                                           {{QStringLiteral("NPWP"), npwp},
+                                            {QStringLiteral("MS_PAJAK"), 3},
+                                            {QStringLiteral("TH_PAJAK"), 2009},
+                                            {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                                            {QStringLiteral("NOBUKTI"), number},
+                                            {QStringLiteral("TGL_POTONG"), QDate(2009, 3, 15)},
+                                            {QStringLiteral("NPWPLT"), QStringLiteral("987654324012000")},
+                                            {QStringLiteral("NMWPLT"), QStringLiteral("PT PENERIMA")},
+                                            {QStringLiteral("ALMLT"), QStringLiteral("JL TEST 2")},
+                                            {QStringLiteral("B12"), QStringLiteral("UNDIAN")},
+                                            {QStringLiteral("B13"), 1000000},
+                                            {QStringLiteral("B14"), 25},
+                                            {QStringLiteral("B15"), 250000},
+                                            {QStringLiteral("JmlB5"), 250000}}));
+    QTemporaryDir out;
+    auto dialogs = std::make_shared<mv::ScriptedFileDialogs>();
+    mv::setFileDialogs(dialogs);
+    frmEksportREdEvuv w;
+    ASSERT_TRUE(mv::test::showActive(w));
+    child<QComboBox>(&w, "cmbMsPajak")->setCurrentIndex(2);
+    child<QDateEdit>(&w, "DtThPajak")->setDate(QDate(2009, 1, 1));
+    dialogs->answer(out.path());
+    child<QPushButton>(&w, "cmdLokasi")->click();
+    auto* tree = child<QTreeWidget>(&w, "TvJnsPasal");
+    ASSERT_EQ(tree->topLevelItem(3)->data(0, Qt::UserRole).toString(), QStringLiteral("Psl4"));
+    tree->setFocus();
+    tree->setCurrentItem(tree->topLevelItem(3));
+    QTest::keyClick(tree, Qt::Key_Space);
+    ASSERT_EQ(tree->topLevelItem(3)->checkState(0), Qt::Checked);
+    messages->answer(mv::Answer::Yes);
+    child<QPushButton>(&w, "cmdEkspor")->click();
+    mv::setFileDialogs(nullptr);
+    ASSERT_EQ(messages->shown().size(), 2) << messages->texts().join('|').toStdString();
+    EXPECT_TRUE(messages->texts()[1].contains(QStringLiteral("Sebanyak : 1 Baris")))
+        << messages->texts()[1].toStdString();
+    const QStringList files = QDir(out.path()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].endsWith(QStringLiteral("_0320090_REdEvuv4.CSV"))) << files[0].toStdString();
 }
 
 }  // namespace

@@ -335,3 +335,46 @@ TEST_F(ImportWindow, EnterMovesFromTheArticleThroughThePeriodToTheFileButton) {
 }
 
 }  // namespace
+
+// PPh 4(2) chosen by keyboard: the period's payments stored, and the count
+// written into the latest correction of the 2009 return only.
+TEST_F(ImportWindow, PPh4_2PaymentsCountIntoTheLatestCorrection) {
+    auto ret = ReturnClasses::instance().create(QStringLiteral("F113204_2009"));
+    ASSERT_TRUE(ret);
+    for (int corr : {0, 1})
+        ASSERT_TRUE(ret->createReturn(kNpwp, 3, 2009, corr, QStringLiteral("PT A"), QStringLiteral("JL"),
+                                      QDate(2009, 4, 1), QDate(2009, 3, 20)))
+            << corr;
+    frmImporSSPPBK w;
+    ASSERT_TRUE(mv::test::showActive(w));
+    auto* option = child<QRadioButton>(&w, "optPasal_3");
+    ASSERT_TRUE(option->isEnabled());
+    option->setFocus();
+    QTest::keyClick(option, Qt::Key_Space);
+    ASSERT_TRUE(option->isChecked());
+    child<QComboBox>(&w, "cmbMsPajak")->setCurrentIndex(2);
+    child<QDateEdit>(&w, "DtThPajak")->setDate(QDate(2009, 1, 1));
+    load(w, kTitle +
+                "SSP4;3;2009;1234567890123456;05/04/2009;19000000;0118;409\r\n"
+                "SSP4;3;2009;1234567890123457;06/04/2009;675000;0118;409\r\n"
+                "PBK4;3;2009;P-1;07/04/2009;0;;\r\n");
+    auto* errors = child<QTableWidget>(&w, "lvError");
+    QStringList refused;
+    for (int r = 0; r < errors->rowCount(); ++r)
+        for (int c = 0; c < errors->columnCount(); ++c)
+            if (errors->item(r, c)) refused << errors->item(r, c)->text();
+    ASSERT_EQ(rows(w, "lvImport"), 3) << refused.join(u'|').toStdString();
+    messages->clear();
+    messages->answer(mv::Answer::Yes);
+    child<QPushButton>(&w, "cmdInsert")->click();
+    ASSERT_EQ(messages->shown().size(), 2) << messages->texts().join("|").toStdString();
+    EXPECT_TRUE(messages->texts().last().startsWith(QStringLiteral("Data Berhasil DiImpor Sebanyak 3 Baris")))
+        << messages->texts().last().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM datSSP WHERE KODEPASAL = 4"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM datGorvine WHERE PASAL = 4"), 1);
+    ASSERT_TRUE(ret->load(kNpwp, 3, 2009, 1));
+    EXPECT_EQ(ret->record().value(QStringLiteral("C1")).toDouble(), 3);
+    EXPECT_EQ(ret->record().value(QStringLiteral("CHKC1")).toDouble(), 1);
+    ASSERT_TRUE(ret->load(kNpwp, 3, 2009, 0));
+    EXPECT_NE(ret->record().value(QStringLiteral("C1")).toDouble(), 3);
+}

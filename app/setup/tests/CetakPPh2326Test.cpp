@@ -55,6 +55,19 @@ class CetakPPh2326 : public SetupFixture {
         qunsetenv("MORVANE_PRINT_PDF_DIR");
         mv::setProgress(nullptr);
     }
+    // The batch print window with the article chosen and "Cetak Langsung" on.
+    frmCetakPPh* openFor(int articleCode) {
+        menu->item(QStringLiteral("mnuCetak"))->trigger();
+        QApplication::processEvents();
+        auto* w = menu->findChild<frmCetakPPh*>();
+        int article = -1;
+        for (size_t i = 0; i < CodeSets::kFamilyRecords.size(); ++i)
+            if (CodeSets::kFamilyRecords[i].article == articleCode) article = static_cast<int>(i);
+        if (!w || article < 0) return nullptr;
+        child<QRadioButton>(w, QStringLiteral("optPajak_%1").arg(article).toLatin1().constData())->click();
+        child<QAbstractButton>(w, "chkPrint")->click();
+        return w;
+    }
     struct Run {
         QDate period;
         const char* designer;
@@ -63,16 +76,8 @@ class CetakPPh2326 : public SetupFixture {
     // period alone ticked with "Cetak Langsung" on: the files of the PDF
     // folder, one per period in its order, each on its own form.
     void printEach(int articleCode, const QString& form, const QList<Run>& runs) {
-        menu->item(QStringLiteral("mnuCetak"))->trigger();
-        QApplication::processEvents();
-        auto* w = menu->findChild<frmCetakPPh*>();
+        frmCetakPPh* w = openFor(articleCode);
         ASSERT_NE(w, nullptr);
-        int article = -1;
-        for (size_t i = 0; i < CodeSets::kFamilyRecords.size(); ++i)
-            if (CodeSets::kFamilyRecords[i].article == articleCode) article = static_cast<int>(i);
-        ASSERT_GE(article, 0);
-        child<QRadioButton>(w, QStringLiteral("optPajak_%1").arg(article).toLatin1().constData())->click();
-        child<QAbstractButton>(w, "chkPrint")->click();
         const int first = mv::report::PdfFolderSink::nextNumber();
         QStringList expected;
         for (const Run& run : runs) {
@@ -135,4 +140,78 @@ TEST_F(CetakPPh2326, ThePph4_2ReturnsOfBothLayoutsPrintStraightIntoThePdfFolder)
                                                 {QStringLiteral("JmlB5"), 100000}}));
     printEach(CodeSets::Article::PPh4_2, QStringLiteral("F113204"),
               {{QDate(2007, 5, 1), "rptF113204"}, {QDate(2009, 3, 1), "rptF113204_2009"}});
+}
+
+// A 2009-layout PPh 4(2) period with its return, the five lists and one
+// slip of each kind, every row ticked: one file per document, in the list's
+// order, each on its own form.
+TEST_F(CetakPPh2326, EveryPph4_2DocumentOfAPeriodPrintsStraightIntoThePdfFolder) {
+    cn.execute(
+        QStringLiteral("UPDATE PROFILE SET NmPjSPT4 = 'Budi Santoso', JbtnPjSPT4 = 'Direktur', "
+                       "NmKuasaSPT4 = 'Siti Aminah', JbtnKuasaSPT4 = 'Kuasa'"));
+    const QVariantMap period{{QStringLiteral("NPWP"), kNpwp},
+                             {QStringLiteral("NMWP"), QStringLiteral("PT MAJU MUNDUR")},
+                             {QStringLiteral("MS_PAJAK"), 3},
+                             {QStringLiteral("TH_PAJAK"), 2009},
+                             {QStringLiteral("KD_PEMBETULAN_KE"), 0}};
+    auto with = [&](QVariantMap cells) {
+        for (auto it = period.begin(); it != period.end(); ++it) cells.insert(it.key(), it.value());
+        return cells;
+    };
+    auto store = [&](const char* form, const char* kind, const QString& number, const QString& schema,
+                     const QVariantMap& cells) {
+        mv::test::addDocument(cn, {kNpwp, QLatin1String(form), 3, 2009, 0, number}, QLatin1String(kind),
+                              QStringLiteral("113"), mv::test::textOf(cn, schema, with(cells)));
+    };
+    store("F113204", "01", QStringLiteral("-"), QStringLiteral("F113204_2009"),
+          {{QStringLiteral("TGL_LAPOR"), QDate(2009, 4, 10)}, {QStringLiteral("CHKC2"), 0}});
+    auto zero = [](std::initializer_list<const char*> names) {
+        QVariantMap cells;
+        for (const char* n : names) cells.insert(QLatin1String(n), 0);
+        return cells;
+    };
+    store("D113206", "08", QStringLiteral("-"), QStringLiteral("D113206"), zero({"A6", "A7", "B6", "B7"}));
+    QVariantMap daily = zero({"TotShmPdr", "TotBkShmPdr", "TotObl", "Total"});
+    daily.insert(QStringLiteral("BURSA"), QStringLiteral("JAKARTA"));
+    store("D113207", "09", QStringLiteral("-"), QStringLiteral("D113207"), daily);
+    store("D113208", "10", QStringLiteral("-"), QStringLiteral("D113208"),
+          zero({"TotSP", "TotBSP", "TotObl", "TotPPh"}));
+    const struct {
+        const char *form, *kind;
+    } slips[] = {{"F113309", "02"}, {"F113310", "03"}, {"F113311", "04"},
+                 {"F113312", "05"}, {"F113316", "06"}, {"F113317", "07"}};
+    for (const auto& s : slips)
+        store(s.form, s.kind, QStringLiteral("000001/PPH4"), QLatin1String(s.form),
+              {{QStringLiteral("NOBUKTI"), QStringLiteral("000001/PPH4")},
+               {QStringLiteral("TGL_POTONG"), QDate(2009, 3, 5)},
+               {QStringLiteral("NMWPLT"), QStringLiteral("ANDI WIJAYA")}});
+    for (const auto& [form, kind] : {std::pair{"DSewaTnhBgn", "11"}, std::pair{"DJasaKonstruksi", "13"}})
+        cn.execute(
+            QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                           "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+                           "VALUES (?, ?, ?, 3, 2009, 0, '-', '113', ?, '01/04/2009', '02/04/2009', '')"),
+            {kNpwp, QLatin1String(form), QLatin1String(kind),
+             mv::test::textOf(cn, QLatin1String(form),
+                              with({{QStringLiteral("JmlPHSL"), 0}, {QStringLiteral("JmlPPh"), 0}}))});
+
+    frmCetakPPh* w = openFor(CodeSets::Article::PPh4_2);
+    ASSERT_NE(w, nullptr);
+    child<QDateEdit>(w, "dtMsPjk")->setDate(QDate(2009, 3, 1));
+    auto* list = child<mv::CheckListView>(w, "lvData");
+    ASSERT_EQ(list->rowTotal(), 12);
+    const int first = mv::report::PdfFolderSink::nextNumber();
+    QStringList expected, forms;
+    for (int r = 0; r < list->rowTotal(); ++r) {
+        list->setTickedRow(r, true);
+        const QString form = list->item(r, 6)->text();
+        forms << form;
+        const QString designer = form == u"F113204" ? QStringLiteral("rptF113204_2009") : u"rpt"_qs + form;
+        expected << QStringLiteral("%1-%2.pdf").arg(first + r, 4, 10, QLatin1Char('0')).arg(designer);
+    }
+    for (const char* form : {"F113204", "D113206", "D113207", "D113208", "DSewaTnhBgn", "DJasaKonstruksi",
+                             "F113309", "F113310", "F113311", "F113312", "F113316", "F113317"})
+        EXPECT_TRUE(forms.contains(QLatin1String(form))) << form;
+    child<QPushButton>(w, "cmdBtn_0")->click();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }

@@ -146,6 +146,23 @@ TEST_F(FamilyRegistration, EveryBuiltFamilyIsWhollyRegistered) {
     QSet<QString> used;
     for (const Need& n : needsOf(pph21)) used << n.registry;
     EXPECT_EQ(used.size(), registries().size());
+    // So does PPh 4(2), its eleven printouts and its rent and construction
+    // slip windows among them.
+    const FamilyDescriptor& pph4 = FamilyDescriptor::of(QString(CodeSets::TaxKind::PPh4_2));
+    ASSERT_TRUE(pph4.built());
+    QSet<QString> used4, printouts, windows;
+    for (const Need& n : needsOf(pph4)) {
+        used4 << n.registry;
+        if (n.registry == u"PrintoutClasses") printouts << n.key;
+        if (n.registry == u"WindowRegistry") windows << n.key;
+    }
+    EXPECT_EQ(used4.size(), registries().size());
+    for (const char* form :
+         {"F113204", "F113204_2009", "D113206", "D113207", "D113208", "DSewaTnhBgn", "DJasaKonstruksi",
+          "F113309", "F113310", "F113311", "F113312", "F113316", "F113317"})
+        EXPECT_TRUE(printouts.contains(CodeSets::formKey(QLatin1String(form)))) << form;
+    for (const char* window : {"frmF113312", "frmF113316"})
+        EXPECT_TRUE(windows.contains(QLatin1String(window))) << window;
 }
 
 // A class registered under a form's key is that form's class.

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "CodeSets.h"
 #include "ReturnClasses.h"
 #include "SetupFixture.h"
 #include "frmSettingSPT.h"
@@ -128,23 +129,26 @@ TEST_F(SettingWizard, CorrectionTakesTwoDigitsAndIsNeverLeftEmpty) {
 TEST_F(SettingWizard, OffersOnlyArticlesWithARightAndAReturnClass) {
     frmSettingSPT* w = open();
     ASSERT_TRUE(w);
-    // PPh 21/26 and PPh 23/26 are offered: the PPh 22 and PPh 4(2) return
-    // classes have come, but a family is offered only once it is built whole
-    // (its windows among it).
-    for (const char* o : {"Option5", "Option7"}) EXPECT_TRUE(child<QRadioButton>(w, o)->isEnabled()) << o;
+    // PPh 21/26, PPh 23/26 and PPh 4(2) are offered: the PPh 22 return class
+    // has come, but a family is offered only once it is built whole (its
+    // windows among it).
+    for (const char* o : {"Option5", "Option7", "Option3"})
+        EXPECT_TRUE(child<QRadioButton>(w, o)->isEnabled()) << o;
+    EXPECT_EQ(child<QRadioButton>(w, "Option3")->text(),
+              QString(CodeSets::familyOfArticle(4)->captions.setup));
     ASSERT_TRUE(ReturnClasses::instance().contains(QStringLiteral("F113202")));
-    ASSERT_TRUE(ReturnClasses::instance().contains(QStringLiteral("F113204_2009")));
-    for (const char* o : {"Option6", "Option3", "Option4"})
-        EXPECT_FALSE(child<QRadioButton>(w, o)->isEnabled()) << o;
+    for (const char* o : {"Option6", "Option4"}) EXPECT_FALSE(child<QRadioButton>(w, o)->isEnabled()) << o;
     press(w, "cmdCancelWizard");
     settle();
 
     // Without its right, a built family is not offered.
     shell().gHakMenu.set(QStringLiteral("mnuPPh21"), false);
     shell().gHakMenu.set(QStringLiteral("mnuPPh23"), false);
+    shell().gHakMenu.set(QStringLiteral("mnuPPh4"), false);
     w = open();
     ASSERT_TRUE(w);
-    for (const char* o : {"Option5", "Option7"}) EXPECT_FALSE(child<QRadioButton>(w, o)->isEnabled()) << o;
+    for (const char* o : {"Option5", "Option7", "Option3"})
+        EXPECT_FALSE(child<QRadioButton>(w, o)->isEnabled()) << o;
 }
 
 TEST_F(SettingWizard, FinishWaitsForAnArticle) {

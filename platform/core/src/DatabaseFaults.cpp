@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "DatabaseInternal.h"
+#include "mv/StatementLog.h"
 
 namespace mv {
 
@@ -17,6 +18,8 @@ struct FaultState {
     int count = 0;
     QStringList tables;
     bool reads = false;
+    bool record = false;
+    QStringList recorded;
 };
 FaultState& faults() {
     static FaultState f;
@@ -28,6 +31,7 @@ FaultState& faults() {
 void checkFault(const QString& sql, bool transaction) {
     auto& f = faults();
     ++f.count;
+    if (f.record) f.recorded << sql;
     if (f.failAt > 0 && f.count == f.failAt) {
         f.failAt = 0;
         throw Error(err::DataError,
@@ -107,6 +111,13 @@ void FaultInjection::clear() {
 }
 int FaultInjection::statementCount() {
     return detail::faults().count;
+}
+
+void statementlog::start() {
+    detail::faults().record = true;
+}
+QStringList statementlog::recorded() {
+    return detail::faults().recorded;
 }
 
 }  // namespace mv

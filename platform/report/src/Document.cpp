@@ -127,6 +127,8 @@ void Document::paint(QPainter& p, int page) const {
             }
             case ControlKind::Label:
             case ControlKind::Field:
+                // A text box may carry a background of its own (a shaded cell).
+                if (item.style.fill.isValid()) p.fillRect(item.rect, item.style.fill);
                 drawText(p, item);
                 break;
             case ControlKind::Check: {

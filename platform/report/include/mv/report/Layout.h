@@ -54,7 +54,7 @@ struct Style {
     bool italic = false;
     Align align = Align::Left;
     QColor color = Qt::black;
-    QColor fill;          // invalid: no fill
+    QColor fill;          // shapes and text boxes; invalid: no fill
     bool outline = true;  // shapes
     int lineWidth = 15;   // twips, lines and outlines
 };
