@@ -38,6 +38,15 @@ class SlipWindow4_2 : public PayeeSlipWindowOf<Slip, Family> {
                                        this->correction(), shell().gNoBukti, 0);
     }
 
+    // Whether the listed slip just loaded is stored: one that is gone (deleted
+    // meanwhile) gives one message, and the window closes without a slip.
+    bool slipFound() const {
+        const mv::Recordset rs = this->slip_ ? this->slip_->rs4_2Form() : mv::Recordset();
+        if (rs && rs.position() >= 0) return true;
+        mv::info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah"));
+        return false;
+    }
+
     bool deleteProvisional(const QString& provisional) override {
         const Shell& s = shell();
         Slip fresh;

@@ -173,6 +173,7 @@ bool frmF113309::openStoredSlip(const QString& number) {
     slip_ = std::make_unique<CF113309>();
     if (!slip_->pGetF113309(s.gNPWP, form(), kind(), month(), year(), correction(), number, taxKind()))
         return false;
+    if (!slipFound()) return false;
     slip_->pAssignStatus(false, true, false);
     slip_->pAssignOldValues();
     slip_->pHitPjk(1);

@@ -331,6 +331,7 @@ bool frmF113310::openStoredSlip(const QString& number) {
     slip_ = std::make_unique<CF113310>();
     if (!slip_->pGetF113310(s.gNPWP, form(), kind(), month(), year(), correction(), number, taxKind()))
         return false;
+    if (!slipFound()) return false;
     slip_->pHitPjk(1);
     slip_->pAssignStatus(false, true, false);
     slip_->pAssignOldValues();

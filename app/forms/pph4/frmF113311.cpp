@@ -191,6 +191,7 @@ bool frmF113311::openStoredSlip(const QString& number) {
     if (!slip_->pGetF113311(s.gNPWP, form(), kind(), month(), year(), correction(), number, taxKind(),
                             s.gUserName))
         return false;
+    if (!slipFound()) return false;
     slip_->pAssignStatus(false, true, false);
     slip_->pAssignOldValues();
     slip_->pHitPjk(1);

@@ -290,6 +290,7 @@ bool frmF113317::openStoredSlip(const QString& number) {
     if (!slip_->pGetF113317(s.gNPWP, form(), kind(), month(), year(), correction(), number, taxKind(),
                             s.gUserName, s.gNamaWP, s.gAlamatWP, s.gTglSetor))
         return false;
+    if (!slipFound()) return false;
     slip_->pAssignStatus(false, true, false);
     slip_->pAssignOldValues();
     slip_->pHitPjk(1);

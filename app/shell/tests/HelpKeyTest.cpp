@@ -10,6 +10,7 @@
 #include "Shell.h"
 #include "cf113203_2009.h"
 #include "forms/common/AttachmentHost.h"
+#include "mCommon.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
 #include "mv/WindowRegistry.h"
@@ -66,12 +67,10 @@ TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
     codes.sort(Qt::CaseInsensitive);
     for (const QString& code : std::as_const(codes)) {
         SCOPED_TRACE(code.toStdString());
-        // Each window opens as its menu opens it: a window destroyed here
-        // gets no close event, so what an entry window left in the modes
-        // must not open the next slip window on a stored slip.
-        shell().gModeBaru = 1;
-        shell().gModeDaftar = 0;
-        shell().gModeUbah = 0;
+        // Each window opens as a menu item opens it: a window that left the
+        // form modes of an open entry behind is closed by now.
+        mCommon::InitFormMode();
+        shell().gNoBukti = QStringLiteral("-");
         // The attachment dialog is made only over its slip window.
         std::unique_ptr<QWidget> host;
         if (code.compare(AttachmentHost::kDialog, Qt::CaseInsensitive) == 0) {
