@@ -219,7 +219,9 @@ QString defaultNoBuktiSuffix(int article);
 // here when its slip classes land. A slip with more than one row has a line
 // in each list (the PPh 4(2) share-sale slip), or in the one chapter its
 // mode picks (the PPh 4(2) rent and construction slips: withholding modes 1
-// and 2 in chapter 0, mode 3 in chapter 1); its first row is its own.
+// and 2 in chapter 0, mode 3 in chapter 1; the PPh 15 shipping slips:
+// chapter 0 where another party withheld the tax, F113313 variant 4 and
+// F113314 variant 3, else chapter 1); its first row is its own.
 // chaptersOf gives them all.
 struct SlipChapter {
     QLatin1StringView slip;
@@ -244,6 +246,11 @@ inline constexpr std::array kSlipChapters{
     SlipChapter{QLatin1StringView{"F113316"},   QLatin1StringView{"D113206"}, 1},
     SlipChapter{QLatin1StringView{"F113311"},   QLatin1StringView{"D113207"}, 0},
     SlipChapter{QLatin1StringView{"F113311"},   QLatin1StringView{"D113208"}, 0},
+    SlipChapter{QLatin1StringView{"F113313"},   QLatin1StringView{"D113209"}, 1},
+    SlipChapter{QLatin1StringView{"F113313"},   QLatin1StringView{"D113209"}, 0},
+    SlipChapter{QLatin1StringView{"F113314"},   QLatin1StringView{"D113209"}, 1},
+    SlipChapter{QLatin1StringView{"F113314"},   QLatin1StringView{"D113209"}, 0},
+    SlipChapter{QLatin1StringView{"F113315"},   QLatin1StringView{"D113209"}, 1},
 };
 // clang-format on
 

@@ -43,7 +43,7 @@ TEST(FamilyDescriptorTest, EachFamilyAsTheCodeTablesHoldIt) {
          15,
          "F113205",
          {q("D113209"), q("DImblnPelPenLN"), q("DWklDagang")},
-         {q("F113313/02/-1"), q("F113314/03/-1"), q("F113315/04/-1"), q("PPh24/05/-1")},
+         {q("F113313/02/1"), q("F113314/03/1"), q("F113315/04/1"), q("PPh24/05/-1")},
          ""},
     };
     for (const Case& c : cases) {
@@ -77,6 +77,11 @@ TEST(FamilyDescriptorTest, EachFamilyAsTheCodeTablesHoldIt) {
     EXPECT_EQ(chapters("F113311"), (QStringList{q("D113207/0"), q("D113208/0")}));
     EXPECT_EQ(chapters("f113312"), (QStringList{q("D113206/0"), q("D113206/1")}));
     EXPECT_EQ(chapters("F113308"), (QStringList{q("D113205/1")}));
+    EXPECT_EQ(chapters("F113313"), (QStringList{q("D113209/1"), q("D113209/0")}));
+    EXPECT_EQ(chapters("F113315"), (QStringList{q("D113209/1")}));
+    // A PPh 24 credit entry bears no slip number of the family's numbering.
+    EXPECT_EQ(FamilyDescriptor::of(q("118")).numberedSlipCodes(),
+              (QStringList{q("F113313"), q("F113314"), q("F113315")}));
 }
 
 // A stored return or list header has been totalled: an empty amount cell
