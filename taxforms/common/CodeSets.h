@@ -219,9 +219,9 @@ QString defaultNoBuktiSuffix(int article);
 // here when its slip classes land. A slip with more than one row has a line
 // in each list (the PPh 4(2) share-sale slip), or in the one chapter its
 // mode picks (the PPh 4(2) rent and construction slips: withholding modes 1
-// and 2 in chapter 0, mode 3 in chapter 1; the PPh 15 shipping slips:
-// chapter 0 where another party withheld the tax, F113313 variant 4 and
-// F113314 variant 3, else chapter 1); its first row is its own.
+// and 2 in chapter 0, mode 3 in chapter 1; the PPh 15 shipping slips in
+// chapter 1, or 0 for a tax another party withheld); its first row is its
+// own.
 // chaptersOf gives them all.
 struct SlipChapter {
     QLatin1StringView slip;
@@ -251,6 +251,7 @@ inline constexpr std::array kSlipChapters{
     SlipChapter{QLatin1StringView{"F113314"},   QLatin1StringView{"D113209"}, 1},
     SlipChapter{QLatin1StringView{"F113314"},   QLatin1StringView{"D113209"}, 0},
     SlipChapter{QLatin1StringView{"F113315"},   QLatin1StringView{"D113209"}, 1},
+    SlipChapter{QLatin1StringView{"PPh24"},     QLatin1StringView{"D113209"}, 2},
 };
 // clang-format on
 

@@ -43,7 +43,7 @@ TEST(FamilyDescriptorTest, EachFamilyAsTheCodeTablesHoldIt) {
          15,
          "F113205",
          {q("D113209"), q("DImblnPelPenLN"), q("DWklDagang")},
-         {q("F113313/02/1"), q("F113314/03/1"), q("F113315/04/1"), q("PPh24/05/-1")},
+         {q("F113313/02/1"), q("F113314/03/1"), q("F113315/04/1"), q("PPh24/05/2")},
          ""},
     };
     for (const Case& c : cases) {

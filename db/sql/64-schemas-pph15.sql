@@ -1,0 +1,62 @@
+-- Form schemas of the PPh 15 family. The item order of each schema is the
+-- order of the form data text.
+
+-- The return: the eight items its creation writes, then the cells. The
+-- reporting file adds the seven gross cells at items 8, 11, 14, 20, 23, 26
+-- and 29 (from 0).
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113205',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NmWP, NEW adVarChar(255) AS ALM, '
+    || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adDate AS dtb, NEW adDate AS DtL, '
+    || 'NEW adInteger AS KD_PEMBETULAN_KE, NEW adDouble AS B13, NEW adDouble AS B14, NEW adDouble AS B15, '
+    || 'NEW adDouble AS B2a3, NEW adDouble AS B2a4, NEW adDouble AS B2A5, NEW adDouble AS B2b3, '
+    || 'NEW adDouble AS B2b4, NEW adDouble AS B2B5, NEW adDouble AS B2C5, NEW adDouble AS B2D5, '
+    || 'NEW adDouble AS B2D1, NEW adDouble AS B33, NEW adDouble AS B34, NEW adDouble AS B35, '
+    || 'NEW adDouble AS B4a3, NEW adDouble AS B4a4, NEW adDouble AS B4a5, NEW adDouble AS B4b3, '
+    || 'NEW adDouble AS B4b4, NEW adDouble AS B4b5, NEW adDouble AS B53, NEW adDouble AS B54, '
+    || 'NEW adDouble AS B55, NEW adDouble AS JmlB5, NEW adInteger AS CHKC1, NEW adDouble AS C1, '
+    || 'NEW adInteger AS CHKC2, NEW adInteger AS CHKC3, NEW adInteger AS CHKC4, NEW adDouble AS C4, '
+    || 'NEW adInteger AS CHKC5, NEW adDate AS Tanggal');
+
+-- The slip list: its header with the seven totals, the slip lines of its
+-- two slip chapters and the lines of the PPh 24 entries.
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('D113209',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NmWP, NEW adVarChar(255) AS ALM, '
+    || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, '
+    || 'NEW adDouble AS I4A, NEW adDouble AS I5A, NEW adDouble AS I4B, NEW adDouble AS I5B, '
+    || 'NEW adDouble AS II3, NEW adDouble AS II4, NEW adDouble AS II5');
+
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('D113209-Coll1A',
+    'Shape Append NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS SEQ, '
+    || 'NEW adVarChar(15) AS NPWPdetails, NEW adVarChar(50) AS Nmdetails, NEW adVarChar(30) AS NoBukti, '
+    || 'NEW adDouble AS JmlBruto, NEW adDouble AS PPhDiptg');
+
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('D113209-Coll1B',
+    'Shape Append NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS SEQ, '
+    || 'NEW adVarChar(15) AS NPWPdetails, NEW adVarChar(50) AS Nmdetails, NEW adVarChar(30) AS NoBukti, '
+    || 'NEW adDouble AS JmlBruto, NEW adDouble AS PPhDiptg');
+
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('D113209-Coll2',
+    'Shape Append NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS SEQ, '
+    || 'NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NmWP, NEW adVarChar(255) AS ALMP, '
+    || 'NEW adVarChar(50) AS NegSP, NEW adDouble AS JmlBruto, NEW adDouble AS JmlPjkLN, '
+    || 'NEW adDouble AS PPh24');
+
+-- The PPh 24 credit entry.
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('PPh24',
+    'Shape Append NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS SEQ, '
+    || 'NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NmWP, NEW adVarChar(255) AS ALMP, '
+    || 'NEW adInteger AS KD_PEMBETULAN_KE, NEW adVarChar(50) AS NegSP, NEW adDouble AS JmlBruto, '
+    || 'NEW adDouble AS JmlPjkLN, NEW adDouble AS PPh24, NEW adVarChar(30) AS INVOICE');
+
+-- The headers of the two self-paid lists, which the return's creation and
+-- the correction copies write.
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('DImblnPelPenLN',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NMWP, NEW adVarChar(255) AS ALM, '
+    || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, '
+    || 'NEW adDouble AS JMLPHSL, NEW adDouble AS JmlPPh');
+
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('DWklDagang',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NMWP, NEW adVarChar(255) AS ALM, '
+    || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, '
+    || 'NEW adDate AS TGL_SETOR, NEW adDate AS TGL_LAPOR, NEW adDouble AS TOTALPHSL, '
+    || 'NEW adDouble AS TOTALPPH');

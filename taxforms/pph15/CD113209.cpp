@@ -1,0 +1,337 @@
+#include "CD113209.h"
+
+#include "CodeSets.h"
+#include "DocumentStore.h"
+#include "Family15.h"
+#include "mv/ActionScope.h"
+#include "mv/MessageService.h"
+#include "mv/Registry.h"
+#include "mv/StoredText.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+using namespace Family15;
+
+namespace {
+
+QString name(const char* n) {
+    return QString::fromLatin1(n);
+}
+
+QString listForm() {
+    return QString(kSlipListForm);
+}
+
+mv::Error noHeader(int month, int year, int correction) {
+    return mv::Error(
+        mv::err::NoCurrentRecord,
+        QStringLiteral("Daftar Bukti Pemotongan PPh Pasal 15 %1/%2 Pembetulan Ke-%3 Tidak Ditemukan")
+            .arg(month)
+            .arg(year)
+            .arg(correction));
+}
+
+mv::Error unreadable(const QString& form) {
+    return mv::Error(mv::err::DataError, QStringLiteral("Data %1 Tidak Dapat Dibaca").arg(form));
+}
+
+const mv::Registration<ListClasses> kList(CodeSets::formKey(listForm()),
+                                          [] { return std::make_unique<CD113209>(); });
+
+}  // namespace
+
+CD113209::CD113209() {
+    cn_ = store::openConnection();
+}
+
+CD113209::~CD113209() = default;
+
+QString CD113209::formCode() const {
+    return listForm();
+}
+
+void CD113209::pAssignStatus(bool bAddData, bool bEditData, bool bDeleteData) {
+    bAddData_ = bAddData;
+    bEditData_ = bEditData;
+    bDeleteData_ = bDeleteData;
+}
+
+// ---------------------------------------------------------------------------
+// Lines
+
+bool CD113209::pDeleteD113209Coll(const QString&, int iMsPjk, int iThPjk, int iCorrSeq,
+                                  const QString& sNoBukti, int iCollNo) {
+    mv::ActionScope scope;
+    try {
+        cn_.execute(QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND COLLNO = ? AND "
+                                   "MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"),
+                    {listForm(), iCollNo, iMsPjk, iThPjk, iCorrSeq, sNoBukti});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+bool CD113209::pDelete(const QString& snmForm, int iMsPjk, int iThPjk, int iCorrSeq) {
+    mv::ActionScope scope;
+    try {
+        cn_.execute(
+            QStringLiteral(
+                "DELETE FROM DatForms WHERE NmForm = ? AND MsPjk = ? AND ThPjk = ? AND CorrSeqNo = ?"),
+            {snmForm, iMsPjk, iThPjk, iCorrSeq});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+bool CD113209::pCreateD113209Br(const QString&, int iMsPjk, int iThPjk, int KdP, int iCollNo,
+                                const QString& iNOBUKTI, const QString& datForm1, const QString& datForm2,
+                                int FlagdUpd, const QString& sNoBuktiBaru) {
+    // The old line goes only with the new one in its place.
+    mv::ActionScope scope;
+    try {
+        if (FlagdUpd == 1)
+            cn_.execute(
+                QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND MS_PAJAK = ? AND "
+                               "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND COLLNO = ? AND NOBUKTI = ?"),
+                {listForm(), iMsPjk, iThPjk, KdP, iCollNo, iNOBUKTI});
+        // Numbered after every line of the month and year, any correction
+        // and chapter; SEQ is a 16-bit integer.
+        const QVariant max =
+            cn_.scalar(QStringLiteral("SELECT MAX(SEQ) FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? "
+                                      "AND MS_PAJAK = ? AND TH_PAJAK = ?"),
+                       {listForm(), iMsPjk, iThPjk});
+        const qint64 seq = (vb::IsNull(max) || vb::IsEmpty(max) ? 0 : max.toLongLong()) + 1;
+        if (seq > 32767) throw mv::overflowError();
+        QVariantList items;
+        for (const QString& item : datForm1.split(u';')) items << item;
+        items << seq;
+        for (const QString& item : datForm2.split(u';')) items << item;
+        const QString text = mv::stored::join(items);
+        cn_.execute(QStringLiteral(
+                        "INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, "
+                        "KD_PEMBETULAN_KE, COLLNO, SEQ, NOBUKTI, DAT_FORM) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {listForm(), iMsPjk, iThPjk, KdP, iCollNo, seq, sNoBuktiBaru, text});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
+}
+
+// ---------------------------------------------------------------------------
+// Loading and storing
+
+bool CD113209::load(Load how, const QString& sNPWP, const QString& number, int month, int year, int corr) {
+    try {
+        mv::Params hp{sNPWP, listForm(), month, year};
+        QString headerSql = QStringLiteral(
+            "SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?");
+        if (how != Load::Number) {
+            headerSql += QStringLiteral(" AND KD_PEMBETULAN_KE = ?");
+            hp << corr;
+        }
+        mv::Recordset row = cn_.query(headerSql + QStringLiteral(" ORDER BY rowid"), hp);
+        if (row.isEmpty()) throw noHeader(month, year, corr);
+        row.moveFirst();
+        mv::Recordset header = builder_.pBuildSPT(listForm(), row);
+        if (header.isNull()) throw unreadable(listForm());
+        mv::Recordset colls[3];
+        for (int c = 0; c < 3; ++c) {
+            mv::Params p{listForm(), month, year, c};
+            QString sql = QStringLiteral(
+                "SELECT * FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
+                "COLLNO = ?");
+            if (how == Load::Correction) {
+                sql += QStringLiteral(" AND KD_PEMBETULAN_KE = ?");
+                p << corr;
+            } else if (how == Load::Number && c == kSlipChapter) {
+                sql += QStringLiteral(" AND NOBUKTI = ?");
+                p << number;
+            }
+            mv::Recordset lines = cn_.query(sql + QStringLiteral(" ORDER BY rowid"), p);
+            if (!lines.isEmpty()) lines.moveFirst();
+            const QString schema = CodeSets::collectionSchema(listForm(), c);
+            colls[c] = builder_.pBuildSPT(schema, lines);
+            if (colls[c].isNull()) throw unreadable(schema);
+            if (!colls[c].isEmpty()) colls[c].moveFirst();
+        }
+        if (how == Load::EveryCorrection) {
+            // The correction the lines are shown under, in memory.
+            for (mv::Recordset* rs : {&header, &colls[0], &colls[1], &colls[2]}) {
+                if (rs->isEmpty()) continue;
+                const int i = rs->fieldIndex(QStringLiteral("KD_PEMBETULAN_KE"));
+                if (i < 0) rs->value(QStringLiteral("KD_PEMBETULAN_KE"));
+                rs->moveLast();
+                rs->setValue(i, corr);
+            }
+        }
+        header.moveFirst();
+        row_ = row;
+        seen_.clear();
+        form_ = header;
+        for (int c = 0; c < 3; ++c) coll_[c] = colls[c];
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool CD113209::pGetD113209(const QString& sNPWP, int iMs_Pjk, int iTh_Pjk, int iCorrSeq) {
+    return load(Load::Correction, sNPWP, {}, iMs_Pjk, iTh_Pjk, iCorrSeq);
+}
+
+bool CD113209::pGetD113209Upd(const QString& sNPWP, const QString& iNOBUKTI, int iMs_Pjk, int iTh_Pjk,
+                              int iCorrSeq) {
+    return load(Load::Number, sNPWP, iNOBUKTI, iMs_Pjk, iTh_Pjk, iCorrSeq);
+}
+
+bool CD113209::pGetD113209Corrseq(const QString& sNPWP, int iMs_Pjk, int iTh_Pjk, int iCorrSeq) {
+    return load(Load::EveryCorrection, sNPWP, {}, iMs_Pjk, iTh_Pjk, iCorrSeq);
+}
+
+bool CD113209::pUpdateInduk() {
+    mv::ActionScope scope;
+    if (form_.isNull() || row_.isNull() || row_.isEmpty()) {
+        mv::showError(mv::Error(mv::err::NoCurrentRecord,
+                                QStringLiteral("Daftar Bukti Pemotongan PPh Pasal 15 Tidak Ditemukan")));
+        return false;
+    }
+    if (!store::saveFormText(cn_, builder_, form_, row_, seen_)) return false;
+    return scope.commit();
+}
+
+bool CD113209::pUpdate() {
+    return pUpdateInduk();
+}
+
+// ---------------------------------------------------------------------------
+// Totals
+
+bool CD113209::total(int coll, const char* field, const char* cell) {
+    try {
+        if (form_.isNull() || form_.isEmpty()) form_.value(name(cell));
+        mv::Recordset lines = coll_[coll];
+        if (lines.isNull()) lines.value(name(field));
+        double sum = 0;
+        if (!lines.isEmpty()) {
+            const int i = lines.fieldIndex(name(field));
+            if (i < 0) lines.value(name(field));
+            // Negative amounts count as they are.
+            for (lines.moveFirst(); !lines.eof(); lines.moveNext()) sum += vb::CDbl(lines.value(i));
+            lines.moveFirst();
+        }
+        const int h = form_.fieldIndex(name(cell));
+        if (h < 0) form_.value(name(cell));
+        form_.setValue(h, lines.isEmpty() ? QVariant(0) : QVariant(sum));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool CD113209::pHitJmlBruto() {
+    return total(kSlipChapter, "JmlBruto", "I4B");
+}
+bool CD113209::pHitJmlBrutoPhkLn() {
+    return total(kOtherPartyChapter, "JmlBruto", "I4A");
+}
+bool CD113209::pHitPPhDiptg() {
+    return total(kSlipChapter, "PPhDiptg", "I5B");
+}
+bool CD113209::pHitPPhDiptgPhkLn() {
+    return total(kOtherPartyChapter, "PPhDiptg", "I5A");
+}
+bool CD113209::pHitJmlBrutoPPh24() {
+    return total(kPPh24Chapter, "JmlBruto", "II3");
+}
+bool CD113209::pHitJmlPjkLNPPh24() {
+    return total(kPPh24Chapter, "JmlPjkLN", "II4");
+}
+bool CD113209::pHitPPh24() {
+    return total(kPPh24Chapter, "PPh24", "II5");
+}
+
+bool CD113209::pHitPjk(int nrec) {
+    try {
+        // The final and not-final sums name fields the list's schemas do not
+        // hold; the record answers with its message.
+        const auto sum = [&](const mv::Recordset& loaded, const char* field) {
+            double s = 0;
+            mv::Recordset lines = loaded;
+            if (nrec != 1 || lines.isNull() || lines.isEmpty()) return s;
+            for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
+                const QVariant v = lines.value(name(field));
+                if (!vb::IsNull(v) && !vb::IsEmpty(v) && vb::CDbl(v) >= 0) s += vb::CDbl(v);
+            }
+            return s;
+        };
+        const double taxNotFinal = sum(coll_[0], "JmlPPhPs15"), grossNotFinal = sum(coll_[0], "JmlObjPs15");
+        const double taxFinal = sum(coll_[1], "JmlPPhPs15"), grossFinal = sum(coll_[1], "JmlObjPs15");
+        form_.setValue(QStringLiteral("JmlObjPPhTdFinal"), grossNotFinal);
+        form_.setValue(QStringLiteral("JmlPPhTdFinal"), taxNotFinal);
+        form_.setValue(QStringLiteral("JmlObjPPhFinal"), grossFinal);
+        form_.setValue(QStringLiteral("JmlPPhFinal"), taxFinal);
+        form_.setValue(QStringLiteral("JmlObjPPh"), grossNotFinal + grossFinal);
+        form_.setValue(QStringLiteral("JmlPPh"), taxNotFinal + taxFinal);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Header cells
+
+QVariant CD113209::aMsPjk() const {
+    return store::variantCell(form_, u"MS_PAJAK");
+}
+void CD113209::aMsPjk(const QVariant& v) {
+    store::setCell(form_, u"MS_PAJAK", v);
+}
+QVariant CD113209::aThPjk() const {
+    return store::variantCell(form_, u"TH_PAJAK");
+}
+void CD113209::aThPjk(const QVariant& v) {
+    store::setCell(form_, u"TH_PAJAK", v);
+}
+QVariant CD113209::aNoBuk() const {
+    return store::variantCell(form_, u"NoBukti");
+}
+void CD113209::aNoBuk(const QVariant& v) {
+    store::setCell(form_, u"NoBukti", v);
+}
+QVariant CD113209::aNPWP() const {
+    return store::variantCell(form_, u"NPWP");
+}
+
+// ---------------------------------------------------------------------------
+// The variant of a stored shipping slip
+
+std::optional<int> CD113209::pGetOptWP(const QString& sNPWP, const QString& strBukti, int iMsPjk,
+                                       const QString& skdform, int iThPjk, int iPemb) {
+    try {
+        if (skdform != kDomesticShippingSlip && skdform != kForeignShippingSlip) return 0;
+        mv::Recordset rows = cn_.query(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND "
+                                                      "NOBUKTI = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
+                                                      "KD_PEMBETULAN_KE = ? AND KD_FORM = ? LIMIT 2"),
+                                       {sNPWP, strBukti, iMsPjk, iThPjk, iPemb, skdform});
+        if (rows.recordCount() != 1) return 0;
+        rows.moveFirst();
+        // KD_PEMOTONG, the slip's eleventh item.
+        const QStringList items = vb::CStr(rows.value(0)).split(u';');
+        if (items.size() <= 10 || items[10].trimmed().isEmpty()) throw mv::invalidUseOfNullError();
+        const std::optional<qint32> variant = mv::stored::parseInteger(items[10].trimmed());
+        if (!variant) throw mv::typeMismatchError();
+        return int(*variant);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}

@@ -1,0 +1,145 @@
+#pragma once
+// The slip list of the PPh 15 return (D113209): one header document with
+// seven totals and the lines of three chapters. Chapter 0 holds the slips on
+// which another party withheld the agent's tax (F113313 variant 4, F113314
+// variant 3), chapter 1 every other PPh 15 slip, chapter 2 the PPh 24 credit
+// entries. The return creates the header; this class reads and rewrites it
+// and keeps the lines. Lines carry no NPWP: they belong to a period and
+// correction.
+//
+// Each member that writes or computes answers whether it landed (its
+// failure is already shown, or recorded on the caller's action); members
+// that write open an ActionScope of their own, nested in the caller's.
+//
+// Saving a slip:
+//
+//     CD113209 list;
+//     list.pCreateD113209Br(npwp, month, year, corr, collNo, openedUnder, "3;2009",
+//                           "npwpLT;nameLT;number;gross;tax", editing ? 1 : 0, number);
+//     list.pGetD113209(npwp, month, year, corr);
+//     list.pHitJmlBruto(); list.pHitPPhDiptg();   // chapter 0: the ...PhkLn pair
+//     list.pUpdateInduk();
+//
+// Header record (schema "D113209"): NPWP, NmWP, ALM, MS_PAJAK, TH_PAJAK,
+// KD_PEMBETULAN_KE, I4A, I5A (chapter 0 gross, tax), I4B, I5B (chapter 1),
+// II3, II4, II5 (the PPh 24 entries' gross, foreign tax, credit). Line
+// records: "D113209-Coll1A" / "-Coll1B" (MS_PAJAK, TH_PAJAK, SEQ,
+// NPWPdetails, Nmdetails, NoBukti, JmlBruto, PPhDiptg) and "D113209-Coll2"
+// (MS_PAJAK, TH_PAJAK, SEQ, NPWP, NmWP, ALMP, NegSP, JmlBruto, JmlPjkLN,
+// PPh24).
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+#include "CSPTBuilder.h"
+#include "ListClasses.h"
+#include "mv/Database.h"
+
+class CD113209 : public ListClass {
+  public:
+    // Opens the connection; on failure shows "<number>: Class_Initialize
+    // Sub: <description>" and lives on without one.
+    CD113209();
+    ~CD113209() override;
+    CD113209(const CD113209&) = delete;
+    CD113209& operator=(const CD113209&) = delete;
+
+    QString formCode() const override;
+
+    // The header record and the records of chapters 0, 1 and 2.
+    mv::Recordset rs15Form() const { return form_; }
+    void rs15Form(const mv::Recordset& rs) { form_ = rs; }
+    mv::Recordset rs15FormColl1() const { return coll_[0]; }
+    void rs15FormColl1(const mv::Recordset& rs) { coll_[0] = rs; }
+    mv::Recordset rs15FormColl2() const { return coll_[1]; }
+    void rs15FormColl2(const mv::Recordset& rs) { coll_[1] = rs; }
+    mv::Recordset rs15FormColl3() const { return coll_[2]; }
+    void rs15FormColl3(const mv::Recordset& rs) { coll_[2] = rs; }
+
+    // Stores the three flags; nothing reads them.
+    void pAssignStatus(bool bAddData, bool bEditData, bool bDeleteData);
+    // Deletes every line of the slip number in chapter `iCollNo` of the
+    // period and correction (any agent's); `snmForm` is not used. No line is
+    // no error.
+    bool pDeleteD113209Coll(const QString& snmForm, int iMsPjk, int iThPjk, int iCorrSeq,
+                            const QString& sNoBukti, int iCollNo);
+    // Deletes from DatForms, a table of an earlier storage that the database
+    // does not have: the database's error is shown and the answer is false.
+    bool pDelete(const QString& snmForm, int iMsPjk, int iThPjk, int iCorrSeq);
+    // Stores the header record into the header row's DAT_FORM (no other
+    // column, no line), refused when the row changed or vanished since this
+    // object read it. pUpdate is the same.
+    bool pUpdateInduk();
+    bool pUpdate();
+    // Writes the line of one slip in chapter `iCollNo`, as one action: with
+    // FlagdUpd 1 the lines of `iNOBUKTI` there go first; the new line is
+    // numbered SEQ = the highest SEQ of the list's lines of that month and
+    // year (every correction and chapter) + 1 and stored under sNoBuktiBaru
+    // with the text datForm1 ";" SEQ ";" datForm2. `sNPWP` is not stored.
+    // The totals are not touched.
+    bool pCreateD113209Br(const QString& sNPWP, int iMsPjk, int iThPjk, int KdP, int iCollNo,
+                          const QString& iNOBUKTI, const QString& datForm1, const QString& datForm2,
+                          int FlagdUpd, const QString& sNoBuktiBaru);
+    // The header of the period and correction with its three chapters
+    // (lines in storage order). False after one message when the load failed
+    // or the period has no header.
+    bool pGetD113209(const QString& sNPWP, int iMs_Pjk, int iTh_Pjk, int iCorrSeq);
+    // The headers of every correction of the period, chapters 0 and 2 of
+    // every correction and chapter 1 narrowed to the slip number.
+    // `iCorrSeq` is not used.
+    bool pGetD113209Upd(const QString& sNPWP, const QString& iNOBUKTI, int iMs_Pjk, int iTh_Pjk,
+                        int iCorrSeq);
+    // The header of the correction over the lines of every correction; each
+    // record's current record then carries the correction, in memory.
+    bool pGetD113209Corrseq(const QString& sNPWP, int iMs_Pjk, int iTh_Pjk, int iCorrSeq);
+
+    // ---- The seven totals, each over its chapter's loaded lines, negative
+    // amounts added as they are; an empty chapter gives 0. In memory;
+    // pUpdateInduk stores. An empty or non-numeric amount is an error and
+    // keeps the cell.
+    bool pHitJmlBruto();       // I4B
+    bool pHitJmlBrutoPhkLn();  // I4A
+    bool pHitPPhDiptg();       // I5B
+    bool pHitPPhDiptgPhkLn();  // I5A
+    bool pHitJmlBrutoPPh24();  // II3
+    bool pHitJmlPjkLNPPh24();  // II4
+    bool pHitPPh24();          // II5
+    // The final and not-final sums over fields the list's schemas do not
+    // hold: ends in the record's message.
+    bool pHitPjk(int nrec);
+
+    // ---- Header cells (in memory).
+    QVariant aMsPjk() const;
+    void aMsPjk(const QVariant& v);
+    QVariant aThPjk() const;
+    void aThPjk(const QVariant& v);
+    QVariant aNoBuk() const;
+    void aNoBuk(const QVariant& v);
+    QVariant aNPWP() const;
+
+    // The variant a stored F113313 or F113314 slip was entered in (its
+    // eleventh item, KD_PEMOTONG); 0 for another form, no slip or two slips
+    // of the number; nothing after the message of a failed read or an item
+    // that is no number.
+    std::optional<int> pGetOptWP(const QString& sNPWP, const QString& strBukti, int iMsPjk,
+                                 const QString& skdform, int iThPjk, int iPemb);
+
+  private:
+    enum class Load { Correction, Number, EveryCorrection };
+    bool load(Load how, const QString& sNPWP, const QString& number, int month, int year, int corr);
+    bool total(int coll, const char* field, const char* cell);
+
+    mv::Connection cn_;
+    CSPTBuilder builder_;
+    bool bAddData_ = false;
+    bool bEditData_ = false;
+    bool bDeleteData_ = false;
+    // The stored header row; what it held when loaded, and what this object
+    // stored.
+    mv::Recordset row_;
+    QStringList seen_;
+    mv::Recordset form_;
+    mv::Recordset coll_[3];
+};

@@ -1,0 +1,200 @@
+#pragma once
+// The PPh 15 monthly return (form F113205, tax kind "118", its 41-item
+// record read with the schema "F113205"): creates the return of a period
+// with the headers of its three lists (D113209, DImblnPelPenLN, DWklDagang),
+// loads it into its form record, reaches its cells, normalises and totals
+// it, fills its default rates, rebuilds it from the period's stored slips,
+// PPh 24 entries and self-paid payments, stores it, copies the family into
+// the next correction (also from the NPWP held before a move) and counts the
+// period's payment documents and slips. Members stand in the order of the
+// class's interface.
+//
+// Members that write or compute answer whether their work landed, values
+// answer nothing after a failed read; every failure has been shown (or
+// recorded on the caller's ActionScope) by then. Members that write open an
+// ActionScope of their own, nested in the caller's when there is one. Cell
+// members work on the loaded record in memory until pUpdate; a failure shows
+// one message and leaves the cell as it was:
+//   - value setters store the value as given;
+//   - number setters convert with vb::CDbl first (a number, a numeric text
+//     in the display or the stored form, Empty as 0); Null or another text
+//     shows the type mismatch and keeps the cell;
+//   - value getters give the cell, Null when empty, without a message;
+//   - number getters read the cell; an empty cell shows invalid use of Null
+//     and reads 0.
+// Cells are found by name without regard to case.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+#include "CSPTBuilder.h"
+#include "mv/Database.h"
+
+class CF113205 {
+  public:
+    CF113205();
+    ~CF113205();
+    CF113205(const CF113205&) = delete;
+    CF113205& operator=(const CF113205&) = delete;
+
+    // The record of the loaded return.
+    mv::Recordset rs15Form() const { return form_; }
+    void rs15Form(const mv::Recordset& rs) { form_ = rs; }
+
+    // Deletes from DatForms, a table of an earlier storage that the database
+    // does not have: the database's error is shown and the answer is false.
+    bool pDelete(const QString& snmForm, int iMsPjk, int iThPjk, int iCorrSeq);
+    // Stores the record; refused when another program changed or deleted the
+    // row since the load. Only DAT_FORM changes.
+    bool pUpdate();
+    // Creates the return of a period (kept when it exists) with the headers
+    // of its three lists: a header is kept while the return or a line of its
+    // list is there; a bare leftover is replaced, a missing one created.
+    // Refused: a period and correction held under another NPWP.
+    bool pCreateF113205Hdr(const QString& sNPWP, const QString& sNmWP, int iMsPjk, int iThPjk, int iCorrSeq,
+                           const QDate& dTglSetor, const QDate& dTglRekam, const QString& sAlamat);
+    // Loads the return by NPWP, form, month, year and correction; document
+    // kind, number and tax kind take no part. A period without a return
+    // shows one message and gives false.
+    bool pGetF113205(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq);
+    // Defaults, whole rupiah, B2D1 and JmlB5. `nrec` is not used.
+    bool pHitPjk(int nrec = 1);
+
+    // ---- Cells.
+    QVariant aTgl() const;
+    void aTgl(const QVariant& v);
+    QVariant aKPemb() const;
+    void aKPemb(const QVariant& v);
+    QVariant aMsPjk() const;
+    void aMsPjk(const QVariant& v);
+    void aThPjk(const QVariant& v);
+    QVariant aTglL() const;
+    void aTglL(const QVariant& v);
+    QVariant aThPjk() const;
+    void aB13(const QVariant& v);
+    double aB14() const;
+    void aB14(const QVariant& v);
+    void aB15(const QVariant& v);
+    void aB2a3(const QVariant& v);
+    double aB2a4() const;
+    void aB2a4(const QVariant& v);
+    void aB2A5(const QVariant& v);
+    void aB2b3(const QVariant& v);
+    void aB2b4(const QVariant& v);
+    void aB2B5(const QVariant& v);
+    void aB2C5(const QVariant& v);
+    void aB2D5(const QVariant& v);
+    void aB33(const QVariant& v);
+    double aB34() const;
+    void aB34(const QVariant& v);
+    void aB35(const QVariant& v);
+    void aB4a3(const QVariant& v);
+    void aB4a4(const QVariant& v);
+    void aB4a5(const QVariant& v);
+    void aB4b3(const QVariant& v);
+    double aB4b4() const;
+    void aB4b4(const QVariant& v);
+    double aB4b5() const;
+    void aB4b5(const QVariant& v);
+    void aB53(const QVariant& v);
+    double aB54() const;
+    void aB54(const QVariant& v);
+    void aB55(const QVariant& v);
+    double aB2D1() const;
+    QVariant aTglPsl15() const;
+    void aTglPsl15(const QVariant& v);
+    QVariant gChkC1() const;
+    void aCHKC1(const QVariant& v);
+    QVariant gChkC2() const;
+    void aCHKC2(const QVariant& v);
+    QVariant gChkC3() const;
+    void aCHKC3(const QVariant& v);
+    QVariant gChkC4() const;
+    void aCHKC4(const QVariant& v);
+    QVariant gChkC5() const;
+    void aCHKC5(const QVariant& v);
+    QVariant aC1() const;
+    void aC1(const QVariant& v);
+    QVariant aC4() const;
+    void aC4(const QVariant& v);
+    QVariant aNPWP() const;
+
+    // ---- Rates.
+    // The first row's rate of the article, income item and form (the
+    // table's own comparison); 0 without a row, nothing after the message
+    // of a failed read or an empty rate.
+    std::optional<double> pGetDefaultTaxRate(int iKdPasal, const QString& strKdPhsl,
+                                             const QString& strKdForm);
+    // The default rates of article 15 into the loaded record, item "Tarif"
+    // exactly: F113313 into B14, B2a4, B2b4; F113314 into B34, B4a4, B4b4;
+    // F113315 into B54 (later rows win); without any article-15 row the
+    // seven rate cells become 0.
+    bool getTaxRate();
+
+    // ---- Correction copy of the family's documents and list lines into
+    // correction iCorrSeq + 1: the document store's and DAT_SSP_PPh22's.
+    // Each refused (nothing written) when the target holds a document or
+    // line of the family, or the source holds none; provisional documents
+    // stay behind.
+    bool pCopyAllData(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk, int iCorrSeq);
+    bool pCopyAllDataSSP(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk,
+                         int iCorrSeq);
+
+    // ---- Counts and totals. The counts need no loaded return; nothing
+    // after a failed read or an empty amount.
+    // The PPh 15 payment slips of the period ("3" and "03" alike), KJS 390
+    // included: their number, and the sum of their amounts.
+    std::optional<double> aJumlahSSP(const QString& sNPWP, const QString& sMsPjk, const QString& sThPjk);
+    // The transfers of payment of the article received for the period, the
+    // provisional one left out.
+    std::optional<double> aJumlahPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk);
+    // The saved slips and PPh 24 entries of the correction, provisional ones
+    // left out.
+    std::optional<double> aJumlahBP(const QString& sNPWP, int iKdPemb, int iMsPjk, int iThPjk);
+    // The rebuild of the loaded return from the period's stored slips, PPh 24
+    // entries and self-paid payments of the loaded return's NPWP, provisional
+    // ones left out: the cells of
+    // rows 1 to 5, their rates where the gross is not 0, and C4. In memory;
+    // pHitPjk and pUpdate follow. False after one message (an empty amount
+    // among them); the caller rolls back.
+    bool pUpdF113205(int iMsPjk, int iThPjk, int iKdPemb);
+    // JmlB5 as stored in the record, Null when empty.
+    QVariant aJmlB5() const;
+    std::optional<double> aTotalNominalSSP(const QString& sNPWP, const QString& sMsPjk,
+                                           const QString& sThPjk);
+    std::optional<double> aTotalNominalPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk);
+    double aB15() const;
+    double aB2B5() const;
+    double aB2C5() const;
+    double aB2D5() const;
+    double aB2A5() const;
+    double aB35() const;
+    double aB4a5() const;
+    double aB55() const;
+
+    // ---- The move to a new NPWP: the copies above from the rows held under
+    // the old NPWP, stored under the new one, which the agent's NPWP items
+    // take.
+    bool pCopyAllDataOldKPP(const QString& sOldNPWP, const QString& sNewNPWP, const QString& skdJnsPjk,
+                            int iMsPjk, int iThPjk, int iCorrSeq);
+    bool pCopyAllDataSSPOldKPP(const QString& sOldNPWP, const QString& sNewNPWP, const QString& skdJnsPjk,
+                               int iMsPjk, int iThPjk, int iCorrSeq);
+
+  private:
+    void set(const char* cell, const QVariant& v);
+    void setNumber(const char* cell, const QVariant& v);
+    double number(const char* cell) const;
+    QVariant value(const char* cell) const;
+    bool copy(const QString& sourceNpwp, const QString& targetNpwp, const QString& taxKind, int month,
+              int year, int correction, bool ssp);
+
+    mv::Connection cn_;
+    CSPTBuilder builder_;
+    mv::Recordset row_;
+    // What the stored row held when loaded, and what this object stored.
+    QStringList seen_;
+    mv::Recordset form_;
+};

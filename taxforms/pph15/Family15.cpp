@@ -1,0 +1,70 @@
+#include "Family15.h"
+
+#include "DocumentStore.h"
+#include "RateSettings.h"
+#include "mv/Vb.h"
+
+namespace Family15 {
+
+const FamilyDescriptor& descriptor() {
+    static const FamilyDescriptor& family = FamilyDescriptor::of(CodeSets::TaxKind::PPh15);
+    return family;
+}
+
+QString taxKind() {
+    return descriptor().taxKind;
+}
+
+int article() {
+    return descriptor().article;
+}
+
+QString returnForm() {
+    return descriptor().returnForm->form;
+}
+
+QString returnKind() {
+    return descriptor().returnForm->kind;
+}
+
+QString caption() {
+    return QStringLiteral("SPT Zuvu PPh Pasal 15");
+}
+
+QString provisionalNoBukti() {
+    return descriptor().provisionalNoBukti;
+}
+
+QString provisionalSelfPaidNoBukti() {
+    return QString(CodeSets::kProvisionalNoBuktiOther);
+}
+
+bool isProvisional(const QString& formCode, const QString& noBukti) {
+    const auto is = [&](QLatin1StringView f) { return formCode.compare(f, Qt::CaseInsensitive) == 0; };
+    if (is(kDomesticShippingSlip) || is(kForeignShippingSlip) || is(kDomesticAirlineSlip) || is(kPPh24Entry))
+        return noBukti == provisionalNoBukti();
+    if (is(kForeignFeesEntry) || is(kTradeOfficeEntry)) return noBukti == provisionalSelfPaidNoBukti();
+    return false;
+}
+
+std::optional<double> carryRate(const mv::Connection& connection, double tax, double gross,
+                                const QString& formCode) {
+    double rate = 0;
+    if (gross == 0) {
+        const std::optional<double> r =
+            RateSettings::defaultRate(connection, article(), QStringLiteral("Tarif"), formCode);
+        if (!r) return std::nullopt;
+        rate = *r;
+    } else {
+        rate = tax * 100 / gross;
+    }
+    return mv::vb::RoundAsFormat(rate, 2);
+}
+
+std::optional<double> carryRate(double tax, double gross, const QString& formCode) {
+    if (gross != 0) return mv::vb::RoundAsFormat(tax * 100 / gross, 2);
+    const mv::Connection cn = store::openConnection();
+    return carryRate(cn, tax, gross, formCode);
+}
+
+}  // namespace Family15
