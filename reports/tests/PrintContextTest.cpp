@@ -143,6 +143,36 @@ TEST_F(Helpers, ThePph22ReturnsTickChoosesProxyOrOfficer) {
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
+// The PPh 15 return: its reporting date is DtL, its proxy tick CHKC2
+// (ticked or empty names the proxy).
+TEST_F(Helpers, ThePph15ReturnGivesItsDateAndSigner) {
+    cn.execute(
+        QStringLiteral(
+            "INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT, KOTA_WP, NKKPP, NmPjSPT15, JbtnPjSPT15, "
+            "NmKuasaSPT15, JbtnKuasaSPT15) VALUES (?, 'PT CONTOH', 'JL MERDEKA 1', 'JAKARTA', "
+            "'JAKARTA TANAH ABANG', 'BUDI SANTOSO', 'DIREKTUR', 'SITI AMINAH', 'KUASA PAJAK')"),
+        {fixture2126::kNpwp});
+    const struct {
+        QVariant tick;
+        const char* name;
+    } cases[]{{1, "SITI AMINAH"}, {QVariant(), "SITI AMINAH"}, {0, "BUDI SANTOSO"}};
+    for (const auto& c : cases) {
+        cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));
+        QVariantMap cells{
+            {QStringLiteral("NPWP"), fixture2126::kNpwp}, {QStringLiteral("MS_PAJAK"), 3},
+            {QStringLiteral("TH_PAJAK"), 2009},           {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+            {QStringLiteral("dtb"), QDate(2009, 4, 1)},   {QStringLiteral("DtL"), QDate(2009, 4, 17)}};
+        if (c.tick.isValid()) cells.insert(QStringLiteral("CHKC2"), c.tick);
+        addDocument(QStringLiteral("F113205"), QStringLiteral("01"), QStringLiteral("-"),
+                    textOf(QStringLiteral("F113205"), cells), 3, 2009, 0, fixture2126::kNpwp,
+                    QStringLiteral("118"));
+        EXPECT_EQ(mdlGeneral::GetNmPenandatangan(15, 3, 2009, 0), QLatin1String(c.name))
+            << c.tick.toString().toStdString();
+        EXPECT_EQ(mdlGeneral::GetTglLapor(15, 3, 2009, 0), QDate(2009, 4, 17));
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
 TEST_F(Helpers, TheFirstProfileRowSignsWhateverTheNpwp) {
     addProfile(QStringLiteral("PERTAMA"), QStringLiteral("PEJABAT PERTAMA"));
     addProfile(QStringLiteral("KEDUA"), QStringLiteral("PEJABAT KEDUA"));
@@ -168,10 +198,7 @@ TEST_F(Helpers, ReportingDate) {
     // An article outside the table: the zero date, no message.
     EXPECT_EQ(mdlGeneral::GetTglLapor(26, 3, 2009, 0), QDate(1899, 12, 30));
     EXPECT_EQ(mdlGeneral::GetNmPenandatangan(26, 3, 2009, 0), QString());
-    // So does an article whose family has not registered its return, and
-    // the 2009 variants for any article but 23.
-    EXPECT_EQ(mdlGeneral::GetNmPenandatangan(15, 3, 2009, 0), QString());
-    EXPECT_EQ(mdlGeneral::GetTglLapor(15, 3, 2009, 0), QDate(1899, 12, 30));
+    // So do the 2009 variants for any article but 23.
     EXPECT_EQ(mdlGeneral::GetNmPenandatangan2009(21, 3, 2009, 0), QString());
     EXPECT_EQ(mdlGeneral::GetJbtnPenandatangan2009(21, 3, 2009, 0), QString());
     EXPECT_TRUE(messages->shown().isEmpty());

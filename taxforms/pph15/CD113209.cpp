@@ -74,12 +74,35 @@ bool CD113209::pDeleteD113209Coll(const QString&, int iMsPjk, int iThPjk, int iC
 }
 
 bool CD113209::pDelete(const QString& snmForm, int iMsPjk, int iThPjk, int iCorrSeq) {
+    return deleteEarlierStorage(cn_, snmForm, iMsPjk, iThPjk, iCorrSeq);
+}
+
+bool writeD113209Line(const mv::Connection& cn, int month, int year, int correction, int collNo,
+                      const QString& oldNumber, bool replace, std::optional<double> seq,
+                      const QString& number, const QString& datForm1, const QString& datForm2) {
     mv::ActionScope scope;
     try {
-        cn_.execute(
-            QStringLiteral(
-                "DELETE FROM DatForms WHERE NmForm = ? AND MsPjk = ? AND ThPjk = ? AND CorrSeqNo = ?"),
-            {snmForm, iMsPjk, iThPjk, iCorrSeq});
+        if (replace)
+            cn.execute(QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND MS_PAJAK = ? AND "
+                                      "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND COLLNO = ? AND NOBUKTI = ?"),
+                       {listForm(), month, year, correction, collNo, oldNumber});
+        if (!seq) {
+            const QVariant max = cn.scalar(QStringLiteral("SELECT MAX(SEQ) FROM DS_FORM_LAMPIRAN WHERE "
+                                                          "KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"),
+                                           {listForm(), month, year});
+            seq = (vb::IsNull(max) || vb::IsEmpty(max) ? 0.0 : max.toDouble()) + 1;
+        }
+        // SEQ is a 16-bit whole number.
+        if (*seq > 32767) throw mv::overflowError();
+        const qint64 n = qint64(*seq);
+        QVariantList items;
+        for (const QString& item : datForm1.split(u';')) items << item;
+        items << n;
+        for (const QString& item : datForm2.split(u';')) items << item;
+        cn.execute(
+            QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+                           "COLLNO, SEQ, NOBUKTI, DAT_FORM) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {listForm(), month, year, correction, collNo, n, number, mv::stored::join(items)});
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -90,36 +113,8 @@ bool CD113209::pDelete(const QString& snmForm, int iMsPjk, int iThPjk, int iCorr
 bool CD113209::pCreateD113209Br(const QString&, int iMsPjk, int iThPjk, int KdP, int iCollNo,
                                 const QString& iNOBUKTI, const QString& datForm1, const QString& datForm2,
                                 int FlagdUpd, const QString& sNoBuktiBaru) {
-    // The old line goes only with the new one in its place.
-    mv::ActionScope scope;
-    try {
-        if (FlagdUpd == 1)
-            cn_.execute(
-                QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND MS_PAJAK = ? AND "
-                               "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND COLLNO = ? AND NOBUKTI = ?"),
-                {listForm(), iMsPjk, iThPjk, KdP, iCollNo, iNOBUKTI});
-        // Numbered after every line of the month and year, any correction
-        // and chapter; SEQ is a 16-bit integer.
-        const QVariant max =
-            cn_.scalar(QStringLiteral("SELECT MAX(SEQ) FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? "
-                                      "AND MS_PAJAK = ? AND TH_PAJAK = ?"),
-                       {listForm(), iMsPjk, iThPjk});
-        const qint64 seq = (vb::IsNull(max) || vb::IsEmpty(max) ? 0 : max.toLongLong()) + 1;
-        if (seq > 32767) throw mv::overflowError();
-        QVariantList items;
-        for (const QString& item : datForm1.split(u';')) items << item;
-        items << seq;
-        for (const QString& item : datForm2.split(u';')) items << item;
-        const QString text = mv::stored::join(items);
-        cn_.execute(QStringLiteral(
-                        "INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, "
-                        "KD_PEMBETULAN_KE, COLLNO, SEQ, NOBUKTI, DAT_FORM) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {listForm(), iMsPjk, iThPjk, KdP, iCollNo, seq, sNoBuktiBaru, text});
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return scope.commit();
+    return writeD113209Line(cn_, iMsPjk, iThPjk, KdP, iCollNo, iNOBUKTI, FlagdUpd == 1, std::nullopt,
+                            sNoBuktiBaru, datForm1, datForm2);
 }
 
 // ---------------------------------------------------------------------------
@@ -160,15 +155,17 @@ bool CD113209::load(Load how, const QString& sNPWP, const QString& number, int m
             if (!colls[c].isEmpty()) colls[c].moveFirst();
         }
         if (how == Load::EveryCorrection) {
-            // The correction the lines are shown under, in memory.
+            // The correction the records are shown under, in memory, where
+            // a record holds one (the lines' records hold none).
             for (mv::Recordset* rs : {&header, &colls[0], &colls[1], &colls[2]}) {
-                if (rs->isEmpty()) continue;
                 const int i = rs->fieldIndex(QStringLiteral("KD_PEMBETULAN_KE"));
-                if (i < 0) rs->value(QStringLiteral("KD_PEMBETULAN_KE"));
+                if (rs->isEmpty() || i < 0) continue;
                 rs->moveLast();
                 rs->setValue(i, corr);
             }
         }
+        // The builder leaves its source at the end.
+        row.moveFirst();
         header.moveFirst();
         row_ = row;
         seen_.clear();

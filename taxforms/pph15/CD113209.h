@@ -37,6 +37,17 @@
 #include "ListClasses.h"
 #include "mv/Database.h"
 
+// The line writer of every chapter, as one action (the old lines go only
+// with the new one in their place): with `replace` the lines of `oldNumber`
+// in the chapter go first; the new line is numbered `seq`, or without one
+// the highest SEQ of the list's lines of the month and year (every
+// correction and chapter) + 1, SEQ being a 16-bit integer; it is stored
+// under `number` with the text datForm1 ";" SEQ ";" datForm2 through the
+// joiner. A failure is shown and gives false.
+bool writeD113209Line(const mv::Connection& connection, int month, int year, int correction, int collNo,
+                      const QString& oldNumber, bool replace, std::optional<double> seq,
+                      const QString& number, const QString& datForm1, const QString& datForm2);
+
 class CD113209 : public ListClass {
   public:
     // Opens the connection; on failure shows "<number>: Class_Initialize

@@ -4,6 +4,7 @@
 #include "Family15.h"
 #include "PaymentCounts.h"
 #include "RateSettings.h"
+#include "TwoStoreCopy.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
@@ -92,17 +93,7 @@ CF113205::~CF113205() = default;
 // Deleting, storing, creating, loading
 
 bool CF113205::pDelete(const QString& snmForm, int iMsPjk, int iThPjk, int iCorrSeq) {
-    mv::ActionScope scope;
-    try {
-        cn_.execute(
-            QStringLiteral(
-                "DELETE FROM DatForms WHERE NmForm = ? AND MsPjk = ? AND ThPjk = ? AND CorrSeqNo = ?"),
-            {snmForm, iMsPjk, iThPjk, iCorrSeq});
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return scope.commit();
+    return deleteEarlierStorage(cn_, snmForm, iMsPjk, iThPjk, iCorrSeq);
 }
 
 bool CF113205::pUpdate() {
@@ -427,34 +418,24 @@ bool CF113205::copy(const QString& sourceNpwp, const QString& targetNpwp, const 
     try {
         // The correction number is a 16-bit integer.
         if (correction >= 32767) throw mv::overflowError();
-        QStringList ownForms;
-        QStringList otherForms;
-        for (QLatin1StringView f : kCopyForms) (ssp ? otherForms : ownForms) << QString(f);
-        for (QLatin1StringView f : kSspCopyForms) (ssp ? ownForms : otherForms) << QString(f);
         // The slips and PPh 24 entries being entered are numbered "", the
         // self-paid entries "-".
-        store::CorrectionCopy c{sourceNpwp,
-                                targetNpwp,
-                                taxKind,
-                                month,
-                                year,
-                                correction,
-                                sourceNpwp != targetNpwp,
-                                ssp ? provisionalSelfPaidNoBukti() : provisionalNoBukti(),
-                                caption(),
-                                {}};
-        for (const QString& f : ownForms)
-            c.forms.append({f, CodeSets::schemaName(f, false), QStringLiteral("NPWP"),
-                            isProvisional(f, c.provisional), false});
-        if (ssp) {
-            c.documents = kSspDocuments;
-            c.lines = kSspLines;
-        } else {
-            // A correction spans both stores, the document store's copy
-            // first: the target's self-paid rows refuse it too.
-            c.alsoEmpty = {{kSspDocuments, otherForms}, {kSspLines, otherForms}};
-        }
-        store::copyCorrection(cn_, builder_, c);
+        store::TwoStoreCopy c{sourceNpwp,
+                              targetNpwp,
+                              taxKind,
+                              month,
+                              year,
+                              correction,
+                              caption(),
+                              {},
+                              {},
+                              provisionalNoBukti(),
+                              provisionalSelfPaidNoBukti(),
+                              [](const QString& f, const QString& p) { return isProvisional(f, p); },
+                              false};
+        for (QLatin1StringView f : kCopyForms) c.storeForms << QString(f);
+        for (QLatin1StringView f : kSspCopyForms) c.sspForms << QString(f);
+        store::copyHalf(cn_, builder_, c, ssp);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

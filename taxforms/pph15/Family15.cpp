@@ -2,6 +2,8 @@
 
 #include "DocumentStore.h"
 #include "RateSettings.h"
+#include "mv/ActionScope.h"
+#include "mv/MessageService.h"
 #include "mv/Vb.h"
 
 namespace Family15 {
@@ -65,6 +67,21 @@ std::optional<double> carryRate(double tax, double gross, const QString& formCod
     if (gross != 0) return mv::vb::RoundAsFormat(tax * 100 / gross, 2);
     const mv::Connection cn = store::openConnection();
     return carryRate(cn, tax, gross, formCode);
+}
+
+bool deleteEarlierStorage(const mv::Connection& connection, const QString& snmForm, int iMsPjk, int iThPjk,
+                          int iCorrSeq) {
+    mv::ActionScope scope;
+    try {
+        connection.execute(
+            QStringLiteral(
+                "DELETE FROM DatForms WHERE NmForm = ? AND MsPjk = ? AND ThPjk = ? AND CorrSeqNo = ?"),
+            {snmForm, iMsPjk, iThPjk, iCorrSeq});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return scope.commit();
 }
 
 }  // namespace Family15

@@ -80,4 +80,10 @@ std::optional<double> carryRate(const mv::Connection& connection, double tax, do
                                 const QString& formCode);
 std::optional<double> carryRate(double tax, double gross, const QString& formCode);
 
+// The delete of the return's and the list's pDelete in DatForms, a table of
+// an earlier storage that the database does not have: one action; the
+// database's error is shown and the answer is false.
+bool deleteEarlierStorage(const mv::Connection& connection, const QString& snmForm, int iMsPjk, int iThPjk,
+                          int iCorrSeq);
+
 }  // namespace Family15

@@ -4,6 +4,7 @@
 #include "Family22.h"
 #include "PaymentCounts.h"
 #include "RateSettings.h"
+#include "TwoStoreCopy.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
@@ -453,28 +454,24 @@ bool CF113202::copy(const QString& sourceNpwp, const QString& targetNpwp, const 
                     int year, int correction, bool ssp) {
     mv::ActionScope scope;
     try {
-        store::CorrectionCopy c{
-            sourceNpwp,           targetNpwp, taxKind, month, year, correction, sourceNpwp != targetNpwp,
-            provisionalNoBukti(), caption(),  {}};
-        QStringList ownForms;
-        QStringList otherForms;
-        for (QLatin1StringView f : kCopyForms) (ssp ? otherForms : ownForms) << QString(f);
-        for (QLatin1StringView f : kSspCopyForms) (ssp ? ownForms : otherForms) << QString(f);
-        // The agent's NPWP item takes the new NPWP where it holds the old
-        // one: the blank identity of a non-collector's SSP list header, or
-        // the collector it names, stays.
-        for (const QString& f : ownForms)
-            c.forms.append({f, CodeSets::schemaName(f, false), QStringLiteral("NPWP"),
-                            isProvisional(f, provisionalNoBukti()), true});
-        if (ssp) {
-            c.documents = kSspDocuments;
-            c.lines = kSspLines;
-        } else {
-            // A correction spans both stores, the document store's copy
-            // first: the target's SSP rows refuse it too.
-            c.alsoEmpty = {{kSspDocuments, otherForms}, {kSspLines, otherForms}};
-        }
-        store::copyCorrection(cn_, builder_, c);
+        store::TwoStoreCopy c{sourceNpwp,
+                              targetNpwp,
+                              taxKind,
+                              month,
+                              year,
+                              correction,
+                              caption(),
+                              {},
+                              {},
+                              provisionalNoBukti(),
+                              provisionalNoBukti(),
+                              [](const QString& f, const QString& p) { return isProvisional(f, p); },
+                              // The blank identity of a non-collector's SSP list header, or the
+                              // collector it names, stays.
+                              true};
+        for (QLatin1StringView f : kCopyForms) c.storeForms << QString(f);
+        for (QLatin1StringView f : kSspCopyForms) c.sspForms << QString(f);
+        store::copyHalf(cn_, builder_, c, ssp);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

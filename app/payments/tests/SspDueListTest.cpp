@@ -329,11 +329,11 @@ TEST_F(DueListOfAStoredReturn, ThePph22ReturnThroughItsClass) {
 }
 
 TEST_F(DueListOfAStoredReturn, AnAbsentFamilySaysNothingAMissingReturnSaysSo) {
-    for (const char* form : {"F113205", "X"})
+    for (const char* form : {"F113206", "X"})
         EXPECT_EQ(shown(SspDueList::ofReturn(QString::fromLatin1(form), npwp, 3, 2009, 0)),
                   QStringList{"= 0"});
     EXPECT_TRUE(messages->shown().isEmpty());
-    for (const char* form : {"F113201", "F113202", "F113203", "F113204"}) {
+    for (const char* form : {"F113201", "F113202", "F113203", "F113204", "F113205"}) {
         messages->clear();
         EXPECT_EQ(shown(SspDueList::ofReturn(QString::fromLatin1(form), npwp, 3, 2009, 0)),
                   QStringList{"= 0"})

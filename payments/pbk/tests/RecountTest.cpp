@@ -110,7 +110,7 @@ TEST_F(Recount, OtherFormCodesChangeNothingAndSayNothing) {
     bareReturn(0);
     addSlip(21, kPeriod, QStringLiteral("0111"), QStringLiteral("100"), kDay);
     const QStringList before = mv::test::snapshot(db.connection(), {QStringLiteral("DS_FORM_INDUK")});
-    for (const char* form : {"f113201", "F113299", " F113201", "F113205"}) {
+    for (const char* form : {"f113201", "F113299", " F113201", "F113206"}) {
         EXPECT_TRUE(viaSlips(QString::fromLatin1(form)).first) << form;
         EXPECT_TRUE(viaTransfers(QString::fromLatin1(form)).first) << form;
     }

@@ -1,0 +1,173 @@
+#include "CD113209.h"
+#include "DocumentStore.h"
+#include "Fixture15.h"
+
+using namespace fixture15;
+
+namespace {
+
+class List15 : public Family15Fixture {
+  protected:
+    void SetUp() override { ASSERT_TRUE(setUp()); }
+    // The lines of the list, "COLLNO/SEQ/NOBUKTI/DAT_FORM" in storing order.
+    QStringList lines() {
+        QStringList out;
+        mv::Cursor c =
+            cn.cursor(q("SELECT COLLNO, SEQ, NOBUKTI, DAT_FORM, KD_PEMBETULAN_KE FROM DS_FORM_LAMPIRAN "
+                        "WHERE KD_FORM = 'D113209' ORDER BY rowid"));
+        while (c.next())
+            out << QStringLiteral("%1/%2/%3/%4/%5")
+                       .arg(c.value(0).toString(), c.value(1).toString(), c.value(2).toString(),
+                            c.value(3).toString(), c.value(4).toString());
+        return out;
+    }
+    bool write(CD113209& list, int coll, const QString& number, int flag = 0, const QString& old = {},
+               int corr = 0, const char* gross = "1000000", const char* tax = "12000") {
+        return list.pCreateD113209Br(
+            kNpwp, 3, 2009, corr, coll, old.isEmpty() ? number : old, q("3;2009"),
+            q("987654324012000;PT KAPAL;") + number + u';' + q(gross) + u';' + q(tax), flag, number);
+    }
+};
+
+}  // namespace
+
+TEST_F(List15, ASlipsLineIsNumberedAfterEveryLineOfTheMonth) {
+    CD113209 list;
+    ASSERT_TRUE(write(list, 1, q("000001/PPH15")));
+    EXPECT_EQ(
+        lines(),
+        (QStringList{q("1/1/000001/PPH15/3;2009;1;987654324012000;PT KAPAL;000001/PPH15;1000000;12000/0")}));
+
+    // SEQ 1, 2 and 5 over two chapters and two corrections.
+    clearFamily();
+    addLine(q("DS_FORM_LAMPIRAN"), q("D113209"), 1, q("A"), q("3;2009;1;;;A;1;1"), 3, 2009, 0, 0);
+    addLine(q("DS_FORM_LAMPIRAN"), q("D113209"), 2, q("B"), q("3;2009;2;;;B;1;1"), 3, 2009, 0, 1);
+    addLine(q("DS_FORM_LAMPIRAN"), q("D113209"), 5, q("C"), q("3;2009;5;;;C;1;1"), 3, 2009, 1, 1);
+    ASSERT_TRUE(write(list, 0, q("A"), 1));
+    EXPECT_EQ(lines().last().section(u'/', 0, 1), q("0/6"));
+    EXPECT_EQ(count(q("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE NOBUKTI = 'A'")), 1);
+    clearFamily();
+    addLine(q("DS_FORM_LAMPIRAN"), q("D113209"), 1, q("A"), q("3;2009;1;;;A;1;1"), 3, 2009, 0, 0);
+    addLine(q("DS_FORM_LAMPIRAN"), q("D113209"), 2, q("B"), q("3;2009;2;;;B;1;1"), 3, 2009, 0, 1);
+    addLine(q("DS_FORM_LAMPIRAN"), q("D113209"), 5, q("C"), q("3;2009;5;;;C;1;1"), 3, 2009, 1, 1);
+    ASSERT_TRUE(write(list, 1, q("C"), 1, {}, 1));
+    EXPECT_EQ(lines().last().section(u'/', 0, 1), q("1/3"));
+    EXPECT_EQ(count(q("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE NOBUKTI = 'C'")), 1);
+
+    // FlagdUpd 1 without an old line inserts; 0 beside an existing one adds
+    // a second.
+    ASSERT_TRUE(write(list, 1, q("D"), 1));
+    ASSERT_TRUE(write(list, 1, q("D"), 0));
+    EXPECT_EQ(count(q("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE NOBUKTI = 'D'")), 2);
+    // A renumbered slip's old line goes.
+    ASSERT_TRUE(write(list, 1, q("E"), 1, q("D")));
+    EXPECT_EQ(count(q("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN WHERE NOBUKTI = 'D'")), 0);
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
+TEST_F(List15, TheTotalsSumTheirChapters) {
+    CD113209 list;
+    ASSERT_TRUE(write(list, 0, q("000001/PPH15"), 0, {}, 0, "800000", "9600"));
+    ASSERT_TRUE(write(list, 0, q("000002/PPH15"), 0, {}, 0, "2000000", "52800"));
+    ASSERT_TRUE(write(list, 1, q("000003/PPH15"), 0, {}, 0, "1000000", "12000"));
+    ASSERT_TRUE(write(list, 1, q("000004/PPH15"), 0, {}, 0, "-100", "-100"));
+    ASSERT_TRUE(write(list, 1, q("000005/PPH15"), 0, {}, 1, "5", "5"));  // another correction
+    ASSERT_TRUE(list.pGetD113209(kNpwp, 3, 2009, 0));
+    EXPECT_EQ(list.rs15FormColl1().recordCount(), 2);
+    EXPECT_EQ(list.rs15FormColl2().recordCount(), 2);
+    EXPECT_EQ(list.rs15FormColl3().recordCount(), 0);
+    for (bool (CD113209::*total)() :
+         {&CD113209::pHitJmlBruto, &CD113209::pHitJmlBrutoPhkLn, &CD113209::pHitPPhDiptg,
+          &CD113209::pHitPPhDiptgPhkLn, &CD113209::pHitJmlBrutoPPh24, &CD113209::pHitJmlPjkLNPPh24,
+          &CD113209::pHitPPh24})
+        ASSERT_TRUE((list.*total)());
+    ASSERT_TRUE(list.pUpdateInduk()) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(
+        stored(q("DS_FORM_INDUK"), q("D113209")),
+        q("012345674123000;PT PELAYARAN NUSANTARA;JL PELABUHAN 1;3;2009;0;2800000;62400;999900;11900;0;0;0"));
+    EXPECT_EQ(list.rs15Form().value(q("II3")).typeId(), QMetaType::Double);
+    EXPECT_EQ(list.aNPWP().toString(), kNpwp);
+    // Every correction: the variants.
+    CD113209 every;
+    ASSERT_TRUE(every.pGetD113209Corrseq(kNpwp, 3, 2009, 0));
+    EXPECT_EQ(every.rs15FormColl2().recordCount(), 3);
+    CD113209 one;
+    ASSERT_TRUE(one.pGetD113209Upd(kNpwp, q("000005/PPH15"), 3, 2009, 0));
+    EXPECT_EQ(one.rs15FormColl2().recordCount(), 1);
+    EXPECT_EQ(one.rs15FormColl1().recordCount(), 2);
+    // The final and not-final sums name fields the schemas lack.
+    EXPECT_FALSE(list.pHitPjk(1));
+    EXPECT_EQ(messages->shown().size(), 1);
+}
+
+TEST_F(List15, WithoutAHeaderTheLoadFails) {
+    clearFamily();
+    CD113209 list;
+    EXPECT_FALSE(list.pGetD113209(kNpwp, 3, 2009, 0));
+    ASSERT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(messages->shown().value(0).text,
+              q("Daftar Bukti Pemotongan PPh Pasal 15 3/2009 Pembetulan Ke-0 Tidak Ditemukan"));
+    EXPECT_FALSE(list.pUpdateInduk());
+    EXPECT_FALSE(list.pHitJmlBruto());
+    EXPECT_EQ(messages->shown().size(), 3);
+}
+
+TEST_F(List15, TheVariantOfAStoredShippingSlip) {
+    addSlip("F113313", q("000001/PPH15"), 4, 1.0, 1.0);
+    addSlip("F113314", q("000002/PPH15"), 3, 1.0, 1.0);
+    addSlip("F113315", q("000003/PPH15"), 1, 1.0, 1.0);
+    addSlip("F113313", q("000004/PPH15"), 2, 1.0, 1.0);
+    // A second row of the number, under another document kind.
+    addDocument(q("F113313"), q("99"), q("000004/PPH15"), stored(q("DS_FORM_INDUK"), q("F113313")));
+    addPPh24(q("1"), 1, 1, 1.0);
+    CD113209 list;
+    const struct {
+        const char* number;
+        const char* form;
+        std::optional<int> variant;
+    } cases[] = {
+        {"000001/PPH15", "F113313", 4}, {"000002/PPH15", "F113314", 3},
+        {"000003/PPH15", "F113315", 0}, {"1", "PPh24", 0},
+        {"000009/PPH15", "F113313", 0}, {"000004/PPH15", "F113313", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(list.pGetOptWP(kNpwp, q(c.number), 3, q(c.form), 2009, 0), c.variant) << c.number;
+    EXPECT_TRUE(messages->shown().isEmpty());
+    cn.execute(q("UPDATE DS_FORM_INDUK SET DAT_FORM = ? WHERE NOBUKTI = '000001/PPH15'"),
+               {kNpwp + q(";N;A;000001/PPH15;;;3;2009;0;;x;;1;1;1;")});
+    EXPECT_EQ(list.pGetOptWP(kNpwp, q("000001/PPH15"), 3, q("F113313"), 2009, 0), std::nullopt);
+    EXPECT_EQ(messages->shown().size(), 1);
+}
+
+// The old line goes only with the new one written.
+TEST_F(List15, AFailureInTheLineWriteLosesNoLine) {
+    CD113209 list;
+    ASSERT_TRUE(write(list, 1, q("000001/PPH15")));
+    const int faults = mv::test::sweepFaults(
+        *messages, [&] { return snapshot(); }, [&] { return write(list, 1, q("000001/PPH15"), 1); });
+    EXPECT_GE(faults, 2);
+}
+
+TEST_F(List15, TheHeaderStoreIsRefusedAfterAnotherChange) {
+    CD113209 a;
+    ASSERT_TRUE(a.pGetD113209(kNpwp, 3, 2009, 0));
+    CD113209 b;
+    ASSERT_TRUE(b.pGetD113209(kNpwp, 3, 2009, 0));
+    b.rs15Form().setValue(q("I4A"), 5.0);
+    ASSERT_TRUE(b.pUpdateInduk());
+    a.rs15Form().setValue(q("I4A"), 7.0);
+    EXPECT_FALSE(a.pUpdateInduk());
+    ASSERT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(messages->shown().value(0).text, DocumentStore::changedByOtherText());
+}
+
+// DatForms, a table of an earlier storage, is not in the database.
+TEST_F(List15, TheDeleteOfTheEarlierStorageReportsTheDatabasesError) {
+    const QStringList before = snapshot();
+    CD113209 list;
+    EXPECT_FALSE(list.pDelete(q("D113209"), 3, 2009, 0));
+    CF113205 ret;
+    EXPECT_FALSE(ret.pDelete(q("F113205"), 3, 2009, 0));
+    EXPECT_EQ(messages->shown().size(), 2);
+    EXPECT_EQ(snapshot(), before);
+}
