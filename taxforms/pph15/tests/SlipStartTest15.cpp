@@ -118,3 +118,25 @@ TEST_P(SlipStartTest15, ATextBeyondTheFormsItemsIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Before a load the cells fail with the record's message; the correction
+// setter of the foreign slip alone drops it.
+TEST_P(SlipStartTest15, OnlyTheForeignSlipsCorrectionSetterFailsQuietly) {
+    CF113314 foreign;
+    foreign.aKdP(1);
+    EXPECT_TRUE(messages->shown().isEmpty());
+    foreign.aDtP(kDated);
+    EXPECT_EQ(messages->shown().size(), 1);
+    messages->clear();
+    cf113315 airline;
+    airline.aKdP(1);
+    EXPECT_EQ(messages->shown().size(), 1);
+    // Loaded, the setter writes the correction.
+    auto slip = start<CF113314>(1);
+    slip->aKdP(2);
+    EXPECT_EQ(slip->aKdP().toInt(), 2);
+}
+
+}  // namespace
