@@ -171,3 +171,15 @@ TEST_F(List15, TheDeleteOfTheEarlierStorageReportsTheDatabasesError) {
     EXPECT_EQ(messages->shown().size(), 2);
     EXPECT_EQ(snapshot(), before);
 }
+
+TEST_F(List15, AFailureInTheHeaderStoreLeavesTheHeader) {
+    CD113209 list;
+    ASSERT_TRUE(write(list, 1, q("000001/PPH15")));
+    ASSERT_TRUE(list.pGetD113209(kNpwp, 3, 2009, 0));
+    ASSERT_TRUE(list.pHitJmlBruto());
+    ASSERT_TRUE(list.pHitPPhDiptg());
+    EXPECT_GE(mv::test::sweepFaults(
+                  *messages, [&] { return snapshot(); }, [&] { return list.pUpdateInduk(); }),
+              1);
+    EXPECT_EQ(stored(q("DS_FORM_INDUK"), q("D113209")).section(u';', 8, 9), q("1000000;12000"));
+}
