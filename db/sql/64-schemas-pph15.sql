@@ -60,3 +60,30 @@ INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('DWklDagang',
     || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, '
     || 'NEW adDate AS TGL_SETOR, NEW adDate AS TGL_LAPOR, NEW adDouble AS TOTALPHSL, '
     || 'NEW adDouble AS TOTALPPH');
+
+-- The shipping slips: the agent, the payee, the period, the withholding
+-- date, the variant that picks the return row, the number and the amounts.
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113313',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NMWP, NEW adVarChar(255) AS ALM, '
+    || 'NEW adVarChar(15) AS NPWPLT, NEW adVarChar(50) AS NMWPLT, NEW adVarChar(255) AS ALMLT, '
+    || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, '
+    || 'NEW adDate AS DtP, NEW adInteger AS KD_PEMOTONG, NEW adVarChar(30) AS NoBukti, '
+    || 'NEW adDouble AS JMLBRUTO, NEW adDouble AS Tarif, NEW adDouble AS PPHDIPTG, '
+    || 'NEW adVarChar(100) AS INVOICE');
+
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113314',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NMWP, NEW adVarChar(255) AS ALM, '
+    || 'NEW adVarChar(15) AS NPWPLT, NEW adVarChar(50) AS NMWPLT, NEW adVarChar(255) AS ALMLT, '
+    || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, '
+    || 'NEW adDate AS DtP, NEW adInteger AS KD_PEMOTONG, NEW adVarChar(30) AS NoBukti, '
+    || 'NEW adDouble AS JMLBRUTO, NEW adDouble AS Tarif, NEW adDouble AS PPHDIPTG, '
+    || 'NEW adVarChar(100) AS INVOICE');
+
+-- The airline slip has no variant; its ALM is the airline's address and the
+-- agent's stands in ALMP, last but one.
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113315',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NmWP, NEW adVarChar(15) AS NPWPLT, '
+    || 'NEW adVarChar(50) AS NMWPLT, NEW adVarChar(255) AS ALM, NEW adInteger AS MS_PAJAK, '
+    || 'NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, NEW adDate AS DtP, '
+    || 'NEW adVarChar(30) AS NoBukti, NEW adDouble AS JMLBRUTO, NEW adDouble AS Tarif, '
+    || 'NEW adDouble AS PPHDIPTG, NEW adVarChar(255) AS ALMP, NEW adVarChar(100) AS INVOICE');

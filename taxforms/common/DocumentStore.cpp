@@ -428,7 +428,7 @@ QString DocumentStore::proposeSlipNumber(int iThPjk, int iKdPembetulan) const {
     // The numbers the family's slips of the year and correction bear, in
     // every month, compared as the number lookup compares them.
     mv::Params p{iThPjk, iKdPembetulan};
-    const QStringList forms = family_.slipFormCodes();
+    const QStringList forms = family_.numberedSlipCodes();
     for (const QString& f : forms) p << f;
     mv::Cursor numbers = cn_.cursor(QStringLiteral("SELECT NOBUKTI FROM DS_FORM_INDUK WHERE TH_PAJAK = ? "
                                                    "AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%1)")
@@ -444,7 +444,7 @@ QString DocumentStore::proposeSlipNumber(int iThPjk, int iKdPembetulan) const {
 mv::Recordset DocumentStore::slipsNumbered(const QString& sNPWP, int iThPjk, const QString& strBukti,
                                            int iKdPembetulan) const {
     mv::Params p{sNPWP, strBukti, iKdPembetulan, iThPjk, family_.taxKind};
-    const QStringList forms = family_.slipFormCodes();
+    const QStringList forms = family_.numberedSlipCodes();
     for (const QString& f : forms) p << f;
     return cn_.query(QStringLiteral("SELECT NOBUKTI FROM DS_FORM_INDUK WHERE NPWP = ? AND NOBUKTI = ? "
                                     "AND KD_PEMBETULAN_KE = ? AND TH_PAJAK = ? AND KD_JENIS_PAJAK = ? "
@@ -750,7 +750,8 @@ bool DocumentStore::deleteSlip(CSPTBuilder& builder, const SlipForm& form, mv::R
                                mv::Recordset& slip, const QString& sNPWP, const QString& snmForm,
                                const QString& sJnsDok, int iMsPjk, int iThPjk, int iCorrSeq,
                                const QString& sNoBukti, const QString& sJnsPjk, const DeleteTexts& texts,
-                               const std::function<bool()>& takeOld, const std::function<bool()>& carry) {
+                               const std::function<bool()>& takeOld, const std::function<bool()>& carry,
+                               std::optional<int> chapter) {
     mv::ActionScope scope;
     const auto run = [&] {
         try {
@@ -771,7 +772,8 @@ bool DocumentStore::deleteSlip(CSPTBuilder& builder, const SlipForm& form, mv::R
                 cn_.execute(QStringLiteral("DELETE FROM %1 WHERE KD_FORM = ? AND COLLNO = ? AND MS_PAJAK = ? "
                                            "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?")
                                 .arg(CodeSets::tableName(form.list->table)),
-                            {QString(form.list->list), form.chapter, iMsPjk, iThPjk, iCorrSeq, sNoBukti});
+                            {QString(form.list->list), chapter.value_or(form.chapter), iMsPjk, iThPjk,
+                             iCorrSeq, sNoBukti});
             return carry();
         } catch (const mv::Error& e) {
             mv::showError(e);

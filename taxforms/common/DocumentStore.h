@@ -217,11 +217,11 @@ class DocumentStore {
     // ---- Slip numbers.
     // The next slip number of the family for a tax year and correction: the
     // first number from the counter's proposal on (CGeneralClass) that no
-    // slip of the family's slip forms of that year (any month) and
+    // slip of the family's numbered slip forms of that year (any month) and
     // correction bears. The counter itself is not moved.
     // Raises mv::Error (an empty counter or suffix, a failed query).
     QString proposeSlipNumber(int iThPjk, int iKdPembetulan) const;
-    // The stored slips of the family's slip forms of the agent, year and
+    // The stored slips of the family's numbered slip forms of the agent, year and
     // correction that bear the number (one column NOBUKTI). Raises mv::Error.
     mv::Recordset slipsNumbered(const QString& sNPWP, int iThPjk, const QString& strBukti,
                                 int iKdPembetulan) const;
@@ -319,12 +319,15 @@ class DocumentStore {
     // the action (its stored amounts are what leaves the list and the
     // return), takeOld() keeps them as the old values under the delete
     // status, its row and its list line are deleted, and carry() takes it
-    // out of the list and the return. slip and row are left empty.
+    // out of the list and the return. slip and row are left empty. The line
+    // deleted is the one in the slip form's own chapter, or in `chapter`
+    // where the caller names it (a slip listed in the chapter its variant
+    // picks).
     bool deleteSlip(CSPTBuilder& builder, const SlipForm& form, mv::Recordset& row, mv::Recordset& slip,
                     const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
                     int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
                     const DeleteTexts& texts, const std::function<bool()>& takeOld,
-                    const std::function<bool()>& carry);
+                    const std::function<bool()>& carry, std::optional<int> chapter = std::nullopt);
 
     // The text of the refusal when a slip changed or vanished under an edit.
     static QString changedByOtherText();

@@ -47,6 +47,13 @@ QStringList FamilyDescriptor::slipFormCodes() const {
     return codes;
 }
 
+QStringList FamilyDescriptor::numberedSlipCodes() const {
+    QStringList codes;
+    for (const SlipForm& s : slipForms)
+        if (s.code->number == CodeSets::NumberKind::SlipNumber) codes << s.form();
+    return codes;
+}
+
 QStringList FamilyDescriptor::formCodes(CodeSets::DocTable table) const {
     QStringList codes;
     for (const CodeSets::FormCode& form : CodeSets::kForms)

@@ -51,6 +51,9 @@ struct FamilyDescriptor {
     // for a form that is no slip of the family.
     const SlipForm& slip(const QString& form) const;
     QStringList slipFormCodes() const;
+    // The slip forms whose documents bear a slip number of the family's
+    // numbering (a PPh 24 credit entry, numbered as typed, bears none).
+    QStringList numberedSlipCodes() const;
     // Every form of the family kept in the table, in the order the codes sort.
     QStringList formCodes(CodeSets::DocTable table = CodeSets::DocTable::DsFormInduk) const;
 

@@ -77,6 +77,11 @@ TEST(FamilyDescriptorTest, EachFamilyAsTheCodeTablesHoldIt) {
     EXPECT_EQ(chapters("F113311"), (QStringList{q("D113207/0"), q("D113208/0")}));
     EXPECT_EQ(chapters("f113312"), (QStringList{q("D113206/0"), q("D113206/1")}));
     EXPECT_EQ(chapters("F113308"), (QStringList{q("D113205/1")}));
+    EXPECT_EQ(chapters("F113313"), (QStringList{q("D113209/1"), q("D113209/0")}));
+    EXPECT_EQ(chapters("F113315"), (QStringList{q("D113209/1")}));
+    // A PPh 24 credit entry bears no slip number of the family's numbering.
+    EXPECT_EQ(FamilyDescriptor::of(q("118")).numberedSlipCodes(),
+              (QStringList{q("F113313"), q("F113314"), q("F113315")}));
 }
 
 // A stored return or list header has been totalled: an empty amount cell

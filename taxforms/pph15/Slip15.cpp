@@ -1,0 +1,276 @@
+#include "Slip15.h"
+
+#include "CD113209.h"
+#include "CF113205.h"
+#include "Family15.h"
+#include "SlipRules.h"
+#include "mv/ActionScope.h"
+#include "mv/MessageService.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+
+namespace {
+
+// A number as the store compares it: a window's empty number is the empty
+// text, never Null.
+QString numberText(const QString& n) {
+    return n.isNull() ? QStringLiteral("") : n;
+}
+
+const QString kUnreadable = QStringLiteral("Data Bukti Potong PPh Pasal 15 Tidak Dapat Dibaca");
+
+}  // namespace
+
+Slip15::Slip15(const Face& face)
+    : SlipDocument(Family15::taxKind(), Family15::descriptor().slip(QString(face.form))), face_(face) {}
+
+QString Slip15::notFoundText(const QString& sNoBukti) {
+    return QStringLiteral("Bukti Potong PPh Pasal 15 Nomor %1 Tidak Ditemukan").arg(sNoBukti);
+}
+
+QString Slip15::noDeletionText() {
+    return QStringLiteral("Tidak Ada Bukti Potong PPh Pasal 15 Yang Dihapus, SPT Tidak Diubah");
+}
+
+QString Slip15::tooManyItemsText(int items) {
+    return QStringLiteral("Data Bukti Potong PPh Pasal 15 Lebih Dari %1 Isian").arg(items);
+}
+
+SlipDocument::Unreadable Slip15::unreadable(int, int, int) const {
+    return {mv::err::ObjectRequired, kUnreadable};
+}
+
+DocumentStore::DeleteTexts Slip15::deleteTexts(const QString& sNoBukti) const {
+    return {kUnreadable, mv::err::ObjectRequired, notFoundText(sNoBukti)};
+}
+
+// ---------------------------------------------------------------------------
+// Provisional slip, loading, old values
+
+bool Slip15::startSlip15(const QString& sNPWP, const QString& sNmWP, int iMsPjk, int iThPjk, int iKdP,
+                         const QString& iNoBuk, const QString& sStr, const QVariant& sDate1,
+                         const QVariant& sDate2, const QString& sNIP) {
+    Q_UNUSED(sNmWP);
+    Q_UNUSED(sDate1);
+    Q_UNUSED(sDate2);
+    Q_UNUSED(sNIP);
+    return startSlip(sNPWP, iMsPjk, iThPjk, iKdP, numberText(iNoBuk), ProvisionalMatch::SameKind, [&] {
+        const QStringList items = sStr.split(u';');
+        if (items.size() > face_.items) throw mv::Error(mv::err::DataError, tooManyItemsText(face_.items));
+        QVariantList values;
+        for (const QString& item : items) values << item;
+        return values;
+    });
+}
+
+bool Slip15::loadSlip(const QString& sNPWP, const QString& iNOBUKTI, int iMsPjk, int iThPjk, int iCorrSeq) {
+    const QString number = numberText(iNOBUKTI);
+    return loadSlips(sNPWP, iMsPjk, iThPjk, iCorrSeq, &number);
+}
+
+bool Slip15::loadPeriod(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq) {
+    return loadSlips(sNPWP, iMsPjk, iThPjk, iCorrSeq, nullptr);
+}
+
+bool Slip15::pAssignOldValues() {
+    return takeOld({"JMLBRUTO", "PPHDIPTG"});
+}
+
+QString Slip15::oldNumber() const {
+    return oldNoBukti() == provisionalNoBukti() ? QString(CodeSets::kNoNumber) : oldNoBukti();
+}
+
+// ---------------------------------------------------------------------------
+// Cells and computation
+
+void Slip15::setComputing(const char* cell, const QVariant& v) {
+    shown([&] {
+        record_.setValue(QString::fromLatin1(cell), slips::entryDouble(v));
+        const double gross = number("JMLBRUTO");
+        const double rate = number("Tarif");
+        record_.setValue(QStringLiteral("PPHDIPTG"),
+                         face_.tax == TaxRule::RateFirst ? gross * (rate / 100) : (gross * rate) * 0.01);
+    });
+}
+
+void Slip15::aPPhDiptg(const QVariant& v) {
+    shown([&] { record_.setValue(QStringLiteral("PPHDIPTG"), slips::entryDouble(v)); });
+}
+
+void Slip15::setQuietly(const char* name, const QVariant& v) {
+    try {
+        record_.setValue(QString::fromLatin1(name), v);
+    } catch (const mv::Error&) {
+        // Dropped without a message, as this setter always did.
+    }
+}
+
+bool Slip15::pHitPjk(int nrec) {
+    Q_UNUSED(nrec);
+    return shown([&] {
+        for (const char* cell : face_.normalOrder) {
+            if (qstrcmp(cell, "Tarif") == 0)
+                zeroIfEmpty({cell});
+            else
+                floorOrZero({cell});
+        }
+    });
+}
+
+bool Slip15::getTaxRate() {
+    return defaultRates(Family15::article(), QString(face_.form), {"Tarif"}, {"Tarif"});
+}
+
+// ---------------------------------------------------------------------------
+// Saving and the carry
+
+bool Slip15::pUpdate() {
+    if (!settleLastSave()) return false;
+    std::optional<Saved> saving;
+    try {
+        saving = Saved{vb::CStr(record_.value(QStringLiteral("NoBukti"))), builder_.pConvertToString(record_),
+                       store::amount(record_.value(QStringLiteral("JMLBRUTO"))),
+                       store::amount(record_.value(QStringLiteral("PPHDIPTG")))};
+    } catch (const mv::Error&) {
+        // The save refuses the slip with its own message.
+    }
+    if (!saveWithStatus()) return false;
+    saved_ = saving;
+    return true;
+}
+
+// Whether the save landed is known only once the caller's action has ended:
+// the next save asks the store. A save that landed makes the slip as saved
+// the old values and the status edit; one rolled back leaves both as they
+// were before it, so that it is made again whole.
+bool Slip15::settleLastSave() {
+    if (!saved_) return true;
+    const Saved s = *saved_;
+    saved_.reset();
+    try {
+        const Period p = recordPeriod();
+        const QVariant stored = cn_.scalar(
+            QStringLiteral(
+                "SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? "
+                "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?"),
+            {p.npwp, slipForm().form(), p.month, p.year, p.corr, s.number});
+        if (vb::IsNull(stored) || stored.toString() != s.text) return true;
+        mv::Recordset asSaved =
+            mv::Recordset::fromFields({mv::Field{QStringLiteral("NoBukti")},
+                                       mv::Field{QStringLiteral("JMLBRUTO"), mv::FieldType::Double},
+                                       mv::Field{QStringLiteral("PPHDIPTG"), mv::FieldType::Double}});
+        asSaved.appendRecord({s.number, s.gross, s.tax});
+        asSaved.moveFirst();
+        std::swap(record_, asSaved);
+        const bool taken = pAssignOldValues();
+        std::swap(record_, asSaved);
+        if (!taken) return false;
+        pAssignStatus(false, true, false);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+const Slip15::ReturnRow& Slip15::returnRow() const {
+    if (!face_.variant) return face_.rows.back();
+    const QVariant v = record_.value(QStringLiteral("KD_PEMOTONG"));
+    const double variant = vb::IsNull(v) || vb::IsEmpty(v) ? 0 : vb::CDbl(v);
+    for (const ReturnRow& row : face_.rows)
+        if (row.variant != 0 && variant == row.variant) return row;
+    return face_.rows.back();
+}
+
+bool Slip15::pUpdF113205() {
+    store::StepScope scope;
+    bool done = false;
+    if (!shown([&] {
+            const Period p = recordPeriod();
+            const ReturnRow& row = returnRow();
+            const bool changing = bAddData_ || bEditData_;
+            // The new amounts are read only where they move the row.
+            const double gross = changing && row.gross ? number("JMLBRUTO") : 0;
+            const double tax = changing ? number("PPHDIPTG") : 0;
+            CF113205 ret;
+            if (!ret.pGetF113205(p.npwp, p.month, p.year, p.corr)) return;
+            store::StoredCells cells(ret.rs15Form());
+            if (changing) {
+                if (row.gross) cells.add(row.gross, gross - old("JMLBRUTO"));
+                cells.add(row.tax, tax - old("PPHDIPTG"));
+            } else if (bDeleteData_) {
+                if (row.gross) cells.sub(row.gross, old("JMLBRUTO"));
+                cells.sub(row.tax, old("PPHDIPTG"));
+            }
+            if (row.gross) {
+                const std::optional<double> rate =
+                    Family15::carryRate(cn_, cells.get(row.tax), cells.get(row.gross), QString(face_.form));
+                if (!rate) return;
+                cells.set(row.rate, *rate);
+            }
+            if (bAddData_)
+                cells.add("C4", 1);
+            else if (bDeleteData_)
+                cells.sub("C4", 1);
+            done = ret.pHitPjk(1) && ret.pUpdate();
+        }))
+        return false;
+    return done && scope.commit();
+}
+
+// ---------------------------------------------------------------------------
+// Deleting
+
+bool Slip15::pDelete_Bukti(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                           int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
+    // The provisional slip is this object's own form and kind; another key
+    // names no slip of this class.
+    if (snmForm.compare(slipForm().form(), Qt::CaseInsensitive) != 0 || sJnsDok != slipForm().kind() ||
+        sJnsPjk != Family15::taxKind())
+        return true;
+    return removeSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, numberText(sNoBukti));
+}
+
+bool Slip15::deleteSaved(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                         int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
+                         int iCollNo) {
+    deleted_ = false;
+    mv::Recordset slip;
+    const bool ok = store_.deleteSlip(
+        builder_, slipForm(), row_, slip, sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti,
+        sJnsPjk, deleteTexts(sNoBukti),
+        [&] {
+            // The slip stays loaded for the return step of pUpdAfterDelete.
+            record_ = slip;
+            if (!pAssignOldValues()) return false;
+            pAssignStatus(false, false, true);
+            return true;
+        },
+        [] { return true; }, iCollNo);
+    deleted_ = ok;
+    return ok;
+}
+
+bool Slip15::pUpdAfterDelete(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                             int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
+    Q_UNUSED(snmForm);
+    Q_UNUSED(sJnsDok);
+    Q_UNUSED(sNoBukti);
+    Q_UNUSED(sJnsPjk);
+    // Each deletion leaves the list and the return once.
+    const bool deleted = deleted_ && bDeleteData_ && !bAddData_ && !bEditData_;
+    deleted_ = false;
+    if (!deleted) {
+        mv::showError(mv::Error(mv::err::DataError, noDeletionText()));
+        return false;
+    }
+    mv::ActionScope scope;
+    CD113209 list;
+    if (!list.pGetD113209(sNPWP, iMsPjk, iThPjk, iCorrSeq)) return false;
+    if (!list.pHitJmlBruto() || !list.pHitPPhDiptg()) return false;
+    if (face_.otherPartyTotals && (!list.pHitJmlBrutoPhkLn() || !list.pHitPPhDiptgPhkLn())) return false;
+    if (!list.pUpdateInduk()) return false;
+    if (!pUpdF113205()) return false;
+    return scope.commit();
+}

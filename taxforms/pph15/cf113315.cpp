@@ -1,0 +1,20 @@
+#include "cf113315.h"
+
+#include "mv/Registry.h"
+
+const Slip15::Face& cf113315::faceRow() {
+    // clang-format off
+    static const Face face{QLatin1StringView{"F113315"}, 15, false, TaxRule::ProductFirst,
+                           {"Tarif", "JMLBRUTO", "PPHDIPTG"},
+                           {{0, "B53", "B54", "B55"}},
+                           false};
+    // clang-format on
+    return face;
+}
+
+cf113315::cf113315() : Slip15(faceRow()) {}
+
+namespace {
+const mv::Registration<SlipClasses> kByForm(CodeSets::formKey(QStringLiteral("F113315")),
+                                            [] { return std::make_unique<cf113315>(); });
+}  // namespace
