@@ -106,7 +106,7 @@ class Slip22 : public SlipDocument {
   protected:
     explicit Slip22(QLatin1StringView form);
 
-    // The provisional start with the Parts' eleven arguments: a leftover
+    // The provisional start with its eleven arguments: a leftover
     // provisional slip of the period (one nobody holds) is cleared, then the
     // row is written with the eight items (NPWP, name, address, month, year,
     // correction, the date, the number; record dates today, NIP "-"). A
