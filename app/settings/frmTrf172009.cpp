@@ -62,7 +62,9 @@ frmTrf172009::frmTrf172009(QWidget* parent) : QWidget(parent) {
     // Created row by row, lower bound, upper bound, rate: the Tab order.
     for (int layer = 0; layer < 4; ++layer) {
         const int row = layer + 1;
-        grid->addWidget(label(this, QStringLiteral("Jumlah Penghasilan Diatas Rp.")), row, 0);
+        QLabel* over = label(this, QStringLiteral("Jumlah Penghasilan Diatas Rp."));
+        over->setWordWrap(false);
+        grid->addWidget(over, row, 0);
         grid->addWidget(bound(5 + 2 * layer), row, 1);
         if (layer < 3) {
             grid->addWidget(label(this, QStringLiteral("s.d. Rp.")), row, 2);
