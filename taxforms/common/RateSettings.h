@@ -56,4 +56,28 @@ struct Entry {
 bool fill(const mv::Connection& connection, int article, mv::Recordset& record,
           std::span<const Entry> entries, std::span<const char* const> zeroed);
 
+// The rows the rate settings window keeps in SETTING_TARIF_PPH, article by
+// article in the order they are written (4, 15, 17, 21, 22, 23, 26), each
+// with the window field whose rate (TARIF_JML_BRUTO) it stores. One row also
+// stores an amount (TARIF_PERKIRAAN_NETTO): the cooperative minimum, from
+// `netField`. The window, its save and the tests use this one table.
+struct CatalogueRow {
+    qint16 article;           // PASAL
+    int no;                   // the row's number within its article
+    const char* form;         // KODE_FORM
+    const char* item;         // ITEM_PENGHASILAN
+    const char* description;  // KETERANGAN
+    const char* field;        // the rate field's objectName
+    const char* netField;     // the amount field's objectName, or null
+};
+std::span<const CatalogueRow> catalogue();
+
+// The ten bounds of SETTING_TARIF1 (LAPISAN_0 to LAPISAN_9) and the field
+// each lower bound is shown and typed in.
+struct BoundField {
+    const char* column;
+    const char* field;
+};
+std::span<const BoundField> boundFields();
+
 }  // namespace RateSettings

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include "RateSettings.h"
 #include "mv/MessageService.h"
 #include "mv/test/TestDatabase.h"
@@ -77,6 +79,40 @@ TEST_F(RateSettingsTest, AFailedQueryGivesNothingAfterOneMessage) {
     mv::FaultInjection::failTable(q("SETTING_TARIF_PPH"), true);
     EXPECT_FALSE(RateSettings::rowsOf(cn, 23));
     EXPECT_EQ(messages->shown().size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The catalogue of the rate settings window is the set of rows a new
+// database ships: the same keys and descriptions, in the order they are
+// written, and every rate field named once.
+TEST(RateCatalogueTest, EqualsTheShippedRows) {
+    mv::test::TempDatabase db;
+    const mv::Connection cn = db.connection();
+    QStringList shipped;
+    mv::Recordset rs = cn.query(q(
+        "SELECT PASAL, KODE_FORM, ITEM_PENGHASILAN, KETERANGAN, TARIF_PERKIRAAN_NETTO FROM SETTING_TARIF_PPH "
+        "WHERE PASAL IN (4, 15, 17, 21, 22, 23, 26) ORDER BY rowid"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        shipped << QStringList{rs.value(0).toString(), rs.value(1).toString(), rs.value(2).toString(),
+                               rs.value(3).toString(), QString::number(rs.value(4).toDouble() != 0)}
+                       .join(u'|');
+    QStringList catalogue;
+    QSet<QString> fields;
+    for (const RateSettings::CatalogueRow& r : RateSettings::catalogue()) {
+        catalogue << QStringList{QString::number(r.article), q(r.form), q(r.item), q(r.description),
+                                 QString::number(r.netField != nullptr)}
+                         .join(u'|');
+        EXPECT_FALSE(fields.contains(q(r.field))) << r.field;
+        fields.insert(q(r.field));
+    }
+    EXPECT_EQ(RateSettings::catalogue().size(), 55u);
+    EXPECT_EQ(catalogue, shipped);
+    ASSERT_EQ(RateSettings::boundFields().size(), 10u);
+    EXPECT_EQ(q(RateSettings::boundFields()[4].field), q("txtPs17_13"));
+    EXPECT_EQ(q(RateSettings::boundFields()[9].column), q("LAPISAN_9"));
 }
 
 }  // namespace
