@@ -1,5 +1,8 @@
 #include "RateSettings.h"
 
+#include <QStringList>
+
+#include "mv/ActionScope.h"
 #include "mv/Error.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
@@ -176,6 +179,86 @@ std::span<const BoundField> boundFields() {
         {"LAPISAN_9", "txtPs21_18"},
     };
     return bounds;
+}
+
+namespace {
+
+constexpr qint16 kArticles[] = {4, 15, 17, 21, 22, 23, 26};
+
+std::optional<double> valueOf(const FieldValues& values, const char* field) {
+    const auto it = values.constFind(QLatin1StringView(field));
+    if (it == values.constEnd()) return std::nullopt;
+    return *it;
+}
+
+}  // namespace
+
+bool repairEmptyCells(const mv::Connection& cn) {
+    mv::ActionScope scope;
+    try {
+        for (qint16 article : kArticles)
+            cn.execute(QStringLiteral("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = ? "
+                                      "WHERE PASAL = ? AND TARIF_JML_BRUTO IS NULL"),
+                       {0.0, article});
+        cn.execute(QStringLiteral("UPDATE SETTING_TARIF_PPH SET TARIF_PERKIRAAN_NETTO = ? "
+                                  "WHERE PASAL = ? AND TARIF_PERKIRAAN_NETTO IS NULL"),
+                   {0.0, 23});
+        for (const BoundField& b : boundFields())
+            cn.execute(QStringLiteral("UPDATE SETTING_TARIF1 SET %1 = ? WHERE %1 IS NULL")
+                           .arg(QLatin1StringView(b.column)),
+                       {0.0});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+    }
+    return scope.commit();
+}
+
+bool rewriteArticle(const mv::Connection& cn, qint16 article, const FieldValues& values) {
+    mv::ActionScope scope;
+    try {
+        cn.execute(QStringLiteral("DELETE FROM SETTING_TARIF_PPH WHERE PASAL = ?"), {article});
+        for (const CatalogueRow& r : catalogue()) {
+            if (r.article != article) continue;
+            const auto rate = valueOf(values, r.field);
+            const auto net = r.netField ? valueOf(values, r.netField) : std::optional<double>(0.0);
+            if (!rate || !net) {
+                scope.fail(QStringLiteral("Type mismatch"));
+                return scope.commit();
+            }
+            cn.execute(
+                QStringLiteral("INSERT INTO SETTING_TARIF_PPH (PASAL, ITEM_PENGHASILAN, TARIF_JML_BRUTO, "
+                               "TARIF_PERKIRAAN_NETTO, KODE_FORM, KETERANGAN) VALUES (?, ?, ?, ?, ?, ?)"),
+                {article, QString::fromUtf8(r.item), *rate, *net, QString::fromUtf8(r.form),
+                 QString::fromUtf8(r.description)});
+        }
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+    }
+    return scope.commit();
+}
+
+bool rewriteBounds(const mv::Connection& cn, const FieldValues& values) {
+    mv::ActionScope scope;
+    try {
+        mv::Params bounds;
+        QStringList columns;
+        for (const BoundField& b : boundFields()) {
+            const auto v = valueOf(values, b.field);
+            if (!v) {
+                scope.fail(QStringLiteral("Type mismatch"));
+                return scope.commit();
+            }
+            bounds << *v;
+            columns << QLatin1StringView(b.column);
+        }
+        cn.execute(QStringLiteral("DELETE FROM SETTING_TARIF1"));
+        cn.execute(QStringLiteral("INSERT INTO SETTING_TARIF1 (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                       .arg(columns.join(QStringLiteral(", "))),
+                   bounds);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+    }
+    return scope.commit();
 }
 
 }  // namespace RateSettings

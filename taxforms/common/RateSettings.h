@@ -11,6 +11,7 @@
 //
 // The PPh 21/26 classes keep their own queries.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -79,5 +80,23 @@ struct BoundField {
     const char* field;
 };
 std::span<const BoundField> boundFields();
+
+// The values of the rate settings window by field objectName.
+using FieldValues = QHash<QString, double>;
+
+// Stores 0 into every empty rate of the catalogue's articles, the empty
+// cooperative minimum (article 23) and every empty bound of SETTING_TARIF1,
+// in one action; rows that hold values are left as they are. Whether it
+// landed (after the one message of a failure, nothing changed).
+bool repairEmptyCells(const mv::Connection& connection);
+
+// Rewrites the rows of one article from the window's values: every row of
+// the article goes (rows the catalogue lacks too), then the catalogue's rows
+// are written in order. Other articles are never touched. In a scope of its
+// own, nested in the caller's; a value missing for a field fails it.
+bool rewriteArticle(const mv::Connection& connection, qint16 article, const FieldValues& values);
+
+// SETTING_TARIF1 gets exactly one row: the ten lower bounds of the values.
+bool rewriteBounds(const mv::Connection& connection, const FieldValues& values);
 
 }  // namespace RateSettings

@@ -3,7 +3,9 @@
 #include <QSet>
 
 #include "RateSettings.h"
+#include "mv/ActionScope.h"
 #include "mv/MessageService.h"
+#include "mv/test/Faults.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Text.h"
 
@@ -113,6 +115,117 @@ TEST(RateCatalogueTest, EqualsTheShippedRows) {
     ASSERT_EQ(RateSettings::boundFields().size(), 10u);
     EXPECT_EQ(q(RateSettings::boundFields()[4].field), q("txtPs17_13"));
     EXPECT_EQ(q(RateSettings::boundFields()[9].column), q("LAPISAN_9"));
+}
+
+}  // namespace
+
+namespace {
+
+class RateRewriteTest : public ::testing::Test {
+  protected:
+    void TearDown() override { mv::FaultInjection::clear(); }
+    // Every field of the catalogue and of the bounds, 1, 2, 3, ... in order.
+    static RateSettings::FieldValues numbered() {
+        RateSettings::FieldValues v;
+        double n = 1;
+        for (const RateSettings::CatalogueRow& r : RateSettings::catalogue()) {
+            v.insert(q(r.field), n++);
+            if (r.netField) v.insert(q(r.netField), 300000);
+        }
+        for (const RateSettings::BoundField& b : RateSettings::boundFields()) v.insert(q(b.field), n++);
+        return v;
+    }
+    QStringList rowsOf(int article) {
+        QStringList out;
+        mv::Recordset rs =
+            cn.query(q("SELECT ITEM_PENGHASILAN, TARIF_JML_BRUTO, TARIF_PERKIRAAN_NETTO, KODE_FORM "
+                       "FROM SETTING_TARIF_PPH WHERE PASAL = ? ORDER BY rowid"),
+                     {article});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            out << rs.value(0).toString() + u'=' + QString::number(rs.value(1).toDouble(), 'g', 12) + u'/' +
+                       QString::number(rs.value(2).toDouble(), 'g', 12) + u'@' + rs.value(3).toString();
+        return out;
+    }
+    QStringList tables() { return mv::test::snapshot(cn, {q("SETTING_TARIF_PPH"), q("SETTING_TARIF1")}); }
+
+    mv::test::TempDatabase db;
+    mv::ScopedScriptedMessages messages;
+    mv::Connection cn = db.connection();
+};
+
+TEST_F(RateRewriteTest, RepairStoresZeroOnlyInEmptyCells) {
+    const QStringList shipped = tables();
+    ASSERT_TRUE(RateSettings::repairEmptyCells(cn));
+    EXPECT_EQ(tables(), shipped);
+    cn.execute(
+        q("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = NULL WHERE PASAL = 4 AND KODE_FORM = 'F113312'"));
+    cn.execute(q("UPDATE SETTING_TARIF_PPH SET TARIF_PERKIRAAN_NETTO = NULL WHERE PASAL = 23"));
+    cn.execute(q("UPDATE SETTING_TARIF1 SET LAPISAN_3 = NULL"));
+    cn.execute(
+        q("INSERT INTO SETTING_TARIF_PPH (PASAL, ITEM_PENGHASILAN, KODE_FORM) VALUES (2136, 'X', 'Y')"));
+    const int swept = mv::test::sweepFaults(
+        *messages, [this] { return tables(); }, [this] { return RateSettings::repairEmptyCells(cn); });
+    EXPECT_GE(swept, 18);
+    EXPECT_EQ(cn.scalar(q(
+                  "SELECT TARIF_JML_BRUTO FROM SETTING_TARIF_PPH WHERE PASAL = 4 AND KODE_FORM = 'F113312'")),
+              QVariant(0.0));
+    EXPECT_EQ(
+        cn.scalar(
+            q("SELECT TARIF_PERKIRAAN_NETTO FROM SETTING_TARIF_PPH WHERE ITEM_PENGHASILAN = 'TARIFPHSL'")),
+        QVariant(0.0));
+    EXPECT_EQ(cn.scalar(q("SELECT LAPISAN_3 FROM SETTING_TARIF1")), QVariant(0.0));
+    EXPECT_EQ(
+        cn.scalar(q("SELECT COUNT(*) FROM SETTING_TARIF_PPH WHERE PASAL = 2136 AND TARIF_JML_BRUTO IS NULL")),
+        QVariant(1));  // other articles are not the settings' own
+}
+
+TEST_F(RateRewriteTest, AnArticleIsRewrittenWholeAndAloneInCatalogueOrder) {
+    cn.execute(
+        q("INSERT INTO SETTING_TARIF_PPH (PASAL, ITEM_PENGHASILAN, TARIF_JML_BRUTO, TARIF_PERKIRAAN_NETTO, "
+          "KODE_FORM, KETERANGAN) VALUES (22, 'B54', 1, 0, 'F113304', 'x'), (2136, 'B14_1', 5, 0, 'F113302', "
+          "'y')"));
+    const QStringList others = rowsOf(2136) + rowsOf(23);
+    ASSERT_TRUE(RateSettings::rewriteArticle(cn, 22, numbered()));
+    const QStringList rows = rowsOf(22);
+    ASSERT_EQ(rows.size(), 8);
+    EXPECT_EQ(rows.first(), q("B3a4=29/0@F113303"));  // the 29th field of the catalogue
+    EXPECT_EQ(rows.last(), q("B2=36/0@F113305"));
+    EXPECT_EQ(rowsOf(2136) + rowsOf(23), others);
+    ASSERT_TRUE(RateSettings::rewriteArticle(cn, 23, numbered()));
+    EXPECT_EQ(rowsOf(23).last(), q("TARIFPHSL=45/300000@F113307"));
+}
+
+TEST_F(RateRewriteTest, BoundsBecomeOneRow) {
+    cn.execute(q("INSERT INTO SETTING_TARIF1 VALUES (1, 2, 3, 4, 5, 6, 7, 8, 9, 10)"));
+    ASSERT_TRUE(RateSettings::rewriteBounds(cn, numbered()));
+    EXPECT_EQ(mv::test::snapshot(cn, {q("SETTING_TARIF1")}).size(), 2);  // the heading and one row
+    EXPECT_EQ(cn.scalar(q("SELECT LAPISAN_9 FROM SETTING_TARIF1")).toDouble(), 65);
+}
+
+TEST_F(RateRewriteTest, AFailedOrIncompleteRewriteChangesNothing) {
+    RateSettings::FieldValues partial = numbered();
+    partial.remove(q("txtPs22_7"));
+    const QStringList before = tables();
+    {
+        mv::ActionScope scope;
+        EXPECT_FALSE(RateSettings::rewriteArticle(cn, 22, partial));
+        EXPECT_FALSE(scope.commit());
+    }
+    EXPECT_EQ(messages->texts(), QStringList{q("Type mismatch")});
+    EXPECT_EQ(tables(), before);
+    messages->clear();
+    const int swept = mv::test::sweepFaults(
+        *messages, [this] { return tables(); },
+        [this] {
+            mv::ActionScope scope;
+            if (!RateSettings::rewriteArticle(cn, 4, numbered()) ||
+                !RateSettings::rewriteBounds(cn, numbered())) {
+                scope.commit();
+                return false;
+            }
+            return scope.commit();
+        });
+    EXPECT_GE(swept, 15);
 }
 
 }  // namespace
