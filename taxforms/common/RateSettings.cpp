@@ -173,10 +173,11 @@ std::span<const BoundField> boundFields() {
     // The older Pasal 17 scale, then the severance-pay scale: each inner
     // bound also shows as the upper bound of the layer before it.
     static const BoundField bounds[] = {
-        {"LAPISAN_0", "txtPs17_5"},  {"LAPISAN_1", "txtPs17_7"},  {"LAPISAN_2", "txtPs17_9"},
-        {"LAPISAN_3", "txtPs17_11"}, {"LAPISAN_4", "txtPs17_13"}, {"LAPISAN_5", "txtPs21_10"},
-        {"LAPISAN_6", "txtPs21_12"}, {"LAPISAN_7", "txtPs21_14"}, {"LAPISAN_8", "txtPs21_16"},
-        {"LAPISAN_9", "txtPs21_18"},
+        {"LAPISAN_0", "txtPs17_5", nullptr},       {"LAPISAN_1", "txtPs17_7", "txtPs17_6"},
+        {"LAPISAN_2", "txtPs17_9", "txtPs17_8"},   {"LAPISAN_3", "txtPs17_11", "txtPs17_10"},
+        {"LAPISAN_4", "txtPs17_13", "txtPs17_12"}, {"LAPISAN_5", "txtPs21_10", nullptr},
+        {"LAPISAN_6", "txtPs21_12", "txtPs21_11"}, {"LAPISAN_7", "txtPs21_14", "txtPs21_13"},
+        {"LAPISAN_8", "txtPs21_16", "txtPs21_15"}, {"LAPISAN_9", "txtPs21_18", "txtPs21_17"},
     };
     return bounds;
 }
@@ -259,6 +260,45 @@ bool rewriteBounds(const mv::Connection& cn, const FieldValues& values) {
         mv::showError(e);
     }
     return scope.commit();
+}
+
+std::optional<Loaded> load(const mv::Connection& cn) {
+    Loaded loaded;
+    for (qint16 article : {23, 26, 4, 22, 15, 17, 21}) {
+        const auto rows = rowsOf(cn, article);
+        if (!rows) return std::nullopt;
+        if (!rows->isEmpty()) loaded.articles << article;
+        for (const Row& row : *rows)
+            for (const CatalogueRow& c : catalogue()) {
+                if (c.article != article || row.form != QLatin1StringView(c.form) ||
+                    row.item != QLatin1StringView(c.item))
+                    continue;
+                if (!row.grossRate.isNull())
+                    loaded.values.insert(QString::fromLatin1(c.field), row.grossRate.toDouble());
+                if (c.netField && !row.netRate.isNull())
+                    loaded.values.insert(QString::fromLatin1(c.netField), row.netRate.toDouble());
+            }
+    }
+    try {
+        QStringList columns;
+        for (const BoundField& b : boundFields()) columns << QLatin1StringView(b.column);
+        mv::Recordset rs = cn.query(QStringLiteral("SELECT %1 FROM SETTING_TARIF1 ORDER BY rowid")
+                                        .arg(columns.join(QStringLiteral(", "))));
+        if (!rs.isEmpty()) {
+            rs.moveLast();
+            int i = 0;
+            for (const BoundField& b : boundFields()) {
+                const QVariant v = rs.value(i++);
+                if (v.isNull()) continue;
+                loaded.values.insert(QString::fromLatin1(b.field), v.toDouble());
+                if (b.upperField) loaded.values.insert(QString::fromLatin1(b.upperField), v.toDouble());
+            }
+        }
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+    return loaded;
 }
 
 }  // namespace RateSettings

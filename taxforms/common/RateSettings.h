@@ -78,6 +78,9 @@ std::span<const CatalogueRow> catalogue();
 struct BoundField {
     const char* column;
     const char* field;
+    // The upper bound of the layer before, which shows the same amount;
+    // null for the first bound of a scale.
+    const char* upperField;
 };
 std::span<const BoundField> boundFields();
 
@@ -98,5 +101,17 @@ bool rewriteArticle(const mv::Connection& connection, qint16 article, const Fiel
 
 // SETTING_TARIF1 gets exactly one row: the ten lower bounds of the values.
 bool rewriteBounds(const mv::Connection& connection, const FieldValues& values);
+
+// What the rate settings window shows: the values by field (a field that
+// no row fills is absent) and the articles that had rows.
+struct Loaded {
+    FieldValues values;
+    QList<qint16> articles;
+};
+// Reads the articles in the order 23, 26, 4, 22, 15, 17, 21; a row fills the
+// field whose form and item equal its own exactly, a later row of the same
+// field winning. The last SETTING_TARIF1 row gives the bounds, each inner
+// bound into both of its fields. Nothing after the message of a failed read.
+std::optional<Loaded> load(const mv::Connection& connection);
 
 }  // namespace RateSettings

@@ -229,3 +229,53 @@ TEST_F(RateRewriteTest, AFailedOrIncompleteRewriteChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+using RateLoadTest = RateRewriteTest;
+
+TEST_F(RateLoadTest, ShippedRowsFillEveryField) {
+    const auto l = RateSettings::load(cn);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->articles, (QList<qint16>{23, 26, 4, 22, 15, 17, 21}));
+    const struct {
+        const char* field;
+        double value;
+    } cases[] = {{"txtPs4_0", 25},          {"txtPs4_3", 0.5},        {"txtPs21_5", 0},
+                 {"txtPs22_7", 0.15},       {"txtKoperasi", 240000},  {"txtPs17_5", 0},
+                 {"txtPs17_6", 25000000},   {"txtPs17_7", 25000000},  {"txtPs17_13", 200000000},
+                 {"txtPs21_17", 200000000}, {"txtPs21_18", 200000000}};
+    for (const auto& c : cases) EXPECT_EQ(l->values.value(q(c.field), -1), c.value) << c.field;
+    // every rate field, txtKoperasi and the 18 bound fields
+    EXPECT_EQ(l->values.size(), 55 + 1 + 18);
+}
+
+TEST_F(RateLoadTest, ExactItemsTheLastBoundsRowAndMissingArticles) {
+    cn.execute(
+        q("UPDATE SETTING_TARIF_PPH SET ITEM_PENGHASILAN = 'b15' WHERE PASAL = 21 AND ITEM_PENGHASILAN = "
+          "'B15'"));
+    cn.execute(q("DELETE FROM SETTING_TARIF_PPH WHERE PASAL = 22"));
+    cn.execute(q("INSERT INTO SETTING_TARIF1 (LAPISAN_0, LAPISAN_1) VALUES (0, 30000000)"));
+    const auto l = RateSettings::load(cn);
+    ASSERT_TRUE(l);
+    EXPECT_FALSE(l->values.contains(q("txtPs21_0")));
+    EXPECT_FALSE(l->values.contains(q("txtPs22_0")));
+    EXPECT_FALSE(l->articles.contains(22));
+    EXPECT_EQ(l->values.value(q("txtPs17_6")), 30000000);
+    EXPECT_EQ(l->values.value(q("txtPs17_7")), 30000000);
+    EXPECT_FALSE(l->values.contains(q("txtPs17_9")));  // empty in the last row
+
+    cn.execute(q("DELETE FROM SETTING_TARIF1"));
+    const auto none = RateSettings::load(cn);
+    ASSERT_TRUE(none);
+    for (const RateSettings::BoundField& b : RateSettings::boundFields())
+        EXPECT_FALSE(none->values.contains(q(b.field)));
+}
+
+TEST_F(RateLoadTest, AFailedReadGivesNothingAfterOneMessage) {
+    mv::FaultInjection::failStatement(3);
+    EXPECT_FALSE(RateSettings::load(cn));
+    EXPECT_EQ(messages->shown().size(), 1);
+}
+
+}  // namespace
