@@ -222,6 +222,13 @@ void frmMenu::dispatch(const QString& itemName) {
     });
 }
 
+namespace {
+// Dynamic properties of the work windows: the registry code a window was
+// opened by, and (set by its registration) whether it locks the menus.
+constexpr const char* kWindowCode = "morvane.windowCode";
+constexpr const char* kLocksMenus = "morvane.locksMenus";
+}  // namespace
+
 void frmMenu::openItemWindow(const QString& itemName) {
     const MenuEntry* e = entryOf(itemName);
     if (!e || e->window.isEmpty()) return;
@@ -235,15 +242,28 @@ void frmMenu::openItemWindow(const QString& itemName) {
         if (e->jenisBP2) s.gJenisBP2 = e->jenisBP2;
     }
     const QString window = windowFor(itemName);
+    // A window that leaves the menus open is opened once: its item brings
+    // the open one forward.
+    for (QMdiSubWindow* sub : area_->subWindowList()) {
+        QWidget* open = sub->widget();
+        if (open && open->property(kWindowCode).toString() == window &&
+            open->property(kLocksMenus) == QVariant(false)) {
+            area_->setActiveSubWindow(sub);
+            return;
+        }
+    }
     std::unique_ptr<QWidget> w = mv::WindowRegistry::create(window, nullptr);
     if (!w) return;
+    w->setProperty(kWindowCode, window);
     if (auto* dialog = qobject_cast<QDialog*>(w.get())) {
         // The profile window and the small pickers are modal dialogs.
         dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
         dialog->exec();
         return;
     }
-    openChild(w.release());
+    // A registered window may say that it leaves the menus open.
+    const QVariant locks = w->property(kLocksMenus);
+    openChild(w.release(), !locks.isValid() || locks.toBool());
 }
 
 QWidget* frmMenu::openChild(QWidget* window, bool locksMenus) {

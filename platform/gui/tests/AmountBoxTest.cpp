@@ -350,3 +350,38 @@ TEST(AmountBoxTest, ANegativeAmountShowsInParenthesesWhenAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+// The plain editing form of a rate: rounded to two decimals, without
+// grouping or trailing zeros; the display form stays "0.00".
+TEST(AmountBoxTest, PlainEditingRateDropsTrailingZeros) {
+    struct Case {
+        double value;
+        QString editing;
+        QString shown;
+    } cases[] = {
+        {2.5, QStringLiteral("2,5"), QStringLiteral("2,50")},
+        {15, QStringLiteral("15"), QStringLiteral("15,00")},
+        {7.456, QStringLiteral("7,46"), QStringLiteral("7,46")},
+        {0, QStringLiteral("0"), QStringLiteral("0,00")},
+    };
+    Form<mv::RateBox> plain;
+    plain.box->setPlainEditing(true);
+    Form<mv::RateBox> landed;
+    ASSERT_TRUE(mv::test::showActive(plain.window));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        plain.leave();
+        plain.box->setValue(c.value);
+        EXPECT_EQ(plain.box->text(), c.shown);
+        plain.enter();
+        EXPECT_EQ(plain.box->text(), c.editing);
+    }
+    ASSERT_TRUE(mv::test::showActive(landed.window));
+    landed.box->setValue(2.5);
+    landed.enter();
+    EXPECT_EQ(landed.box->text(), QStringLiteral("2,50"));
+}
+
+}  // namespace

@@ -5,12 +5,26 @@
 
 #include "mv/AmountBox.h"
 
+class QFocusEvent;
+
 namespace mv {
 
 class RateBox : public AmountBox {
     Q_OBJECT
   public:
     explicit RateBox(QWidget* parent = nullptr);
+
+    // The rate settings type their rates in a plain form: the rate rounded
+    // to two decimals without grouping or trailing zeros ("15,00" is typed
+    // over as "15", "2,50" as "2,5"). Off unless switched on.
+    void setPlainEditing(bool on) { plainEditing_ = on; }
+    bool plainEditing() const { return plainEditing_; }
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+  private:
+    bool plainEditing_ = false;
 };
 
 class RateBox3 : public AmountBox {
