@@ -143,17 +143,13 @@ namespace {
 std::unique_ptr<SlipExportArticle> makeSlipRows22() {
     auto a = std::make_unique<SlipExportArticle>();
     a->title = slipRowsTitle22();
-    const auto plain = [](auto writer) {
-        return [writer](const QString& f, const mv::Recordset& r, const QString& m, const QString& y, int c,
-                        const QString&) { return writer(f, r, m, y, c); };
-    };
-    a->writers.insert(QString(Family22::kImportSlip), plain(pRowF113303));
-    a->writers.insert(QString(Family22::kIndustrySlip), plain(pRowF113304));
-    a->writers.insert(QString(Family22::kCigaretteSlip), plain(pRowF113305));
+    a->writers.insert(QString(Family22::kImportSlip), withoutAgentKind(pRowF113303));
+    a->writers.insert(QString(Family22::kIndustrySlip), withoutAgentKind(pRowF113304));
+    a->writers.insert(QString(Family22::kCigaretteSlip), withoutAgentKind(pRowF113305));
     a->writers.insert(QString(Family22::kOilGasFinal), pRowPPh22MigasFinal);
     a->writers.insert(QString(Family22::kOilGasNotFinal), pRowPPh22MigasTdkFinal);
     a->writers.insert(QString(Family22::kImportSsp), pRowPPh22Impor);
-    a->writers.insert(QString(Family22::kSelfPaidImportSsp), plain(pRowPPh22ImporDbyrSdr));
+    a->writers.insert(QString(Family22::kSelfPaidImportSsp), withoutAgentKind(pRowPPh22ImporDbyrSdr));
     a->provisionalNumbers << Family22::provisionalNoBukti();
     return a;
 }
