@@ -1,6 +1,7 @@
 // The PPh 22 content of the reporting file, through the writer, with the
 // documents saved by the slip and SSP-input classes.
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -99,6 +100,12 @@ TEST_P(Reporting22Test, TheCollectorsFile) {
     EXPECT_TRUE(lines[6].startsWith(q("112;PBK22;3;2009;PBK-7;"))) << lines[6].toStdString();
     EXPECT_TRUE(messages->texts().last().startsWith(q("Pelaporan Data SPT REd Evuv Pasal 22 Untuk :")))
         << told().toStdString();
+    // The tax office's reader gets the same bytes.
+    QProcess tool;
+    tool.start(q(MORVANE_READREPORT), {path()});
+    ASSERT_TRUE(tool.waitForFinished(10000));
+    EXPECT_EQ(tool.exitCode(), 0);
+    EXPECT_EQ(tool.readAllStandardOutput(), ReportingFile::read(path()).plain);
 }
 
 TEST_P(Reporting22Test, AnyOtherAgentReportsItsSspInputsOnly) {
