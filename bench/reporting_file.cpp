@@ -3,14 +3,15 @@
 // texts forward and compress their CR LF-joined bytes. Prints both times
 // and their ratio.
 //
-//     bench_reporting_file [slips] [23_2009 | 23]
+//     bench_reporting_file [slips] [23_2009 | 23 | 4_2009 | 22]
 //
 // With "23_2009" the return is a 2009 PPh 23/26 return and its slips half
 // 2009 PPh 23 slips, whose lines the writer rebuilds from their records, and
 // half PPh 26 slips, written as stored; with "23" an older-layout PPh 23/26
 // return and older PPh 23 slips, which go out as stored; with "4_2009" a
 // 2009 PPh 4(2) return, its documents the six slip forms and the two
-// self-paid entry forms in turn.
+// self-paid entry forms in turn; with "22" a collector's PPh 22 return, its
+// documents half import slips and half final oil and gas SSP inputs.
 
 #include <zlib.h>
 
@@ -32,38 +33,68 @@
 
 namespace {
 
-// The 2009 PPh 4(2) return of 03/2009 and its documents over the eight forms.
-void storePph4Period(const mv::Connection& cn, int documents) {
-    struct Form {
-        const char* form;
-        const char* kind;
-        bool selfPaid;
-    } const forms[] = {{"F113309", "02", false},    {"F113310", "03", false},       {"F113311", "04", false},
-                       {"F113312", "05", false},    {"F113316", "06", false},       {"F113317", "07", false},
-                       {"FSewaTnhBgn", "12", true}, {"FJasaKonstruksi", "14", true}};
+struct Form {
+    const char* form;
+    const char* kind;
+    bool ssp;  // kept in DAT_SSP_PPh22
+};
+
+// A return of 03/2009 in the layout of `returnSchema` and its documents over
+// `forms` in turn, with 50 payment slips of the article.
+void storeTwoTablePeriod(const mv::Connection& cn, int documents, const char* returnForm,
+                         const char* returnSchema, const char* taxKind, const QList<Form>& forms,
+                         const char* suffix, int article, const char* map, const char* kjs) {
     mv::ActionScope scope;
-    const QString insert = QStringLiteral(
-        "INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI, "
-        "KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, ?, ?, 3, 2009, 0, ?, '113', ?, "
-        "'10/04/2009', '10/04/2009', '')");
+    const QString insert =
+        QStringLiteral(
+            "INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+            "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+            "VALUES (?, ?, ?, 3, 2009, 0, ?, '%2', ?, '10/04/2009', '10/04/2009', '')")
+            .arg(QStringLiteral("%1"), QLatin1StringView(taxKind));
     mv::Statement store = cn.prepare(insert.arg(QStringLiteral("DS_FORM_INDUK")));
     mv::Statement selfPaid = cn.prepare(insert.arg(QStringLiteral("DAT_SSP_PPh22")));
-    store.exec({bench::kNpwp, QStringLiteral("F113204"), QStringLiteral("01"), QStringLiteral("-"),
-                bench::schemaText(FormSchema::fields(cn, QStringLiteral("F113204_2009")), {}, 0)});
+    store.exec({bench::kNpwp, QString::fromLatin1(returnForm), QStringLiteral("01"), QStringLiteral("-"),
+                bench::schemaText(FormSchema::fields(cn, QString::fromLatin1(returnSchema)), {}, 0)});
     QList<QList<mv::Field>> fields;
     for (const Form& f : forms) fields << FormSchema::fields(cn, QString::fromLatin1(f.form));
     for (int i = 0; i < documents; ++i) {
-        const Form& f = forms[i % 8];
-        const QString number = QStringLiteral("%1/PPH4").arg(i + 1, 6, 10, QLatin1Char('0'));
-        (f.selfPaid ? selfPaid : store)
+        const qsizetype at = i % forms.size();
+        const Form& f = forms[at];
+        const QString number =
+            QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0')) + QLatin1StringView(suffix);
+        (f.ssp ? selfPaid : store)
             .exec({bench::kNpwp, QString::fromLatin1(f.form), QString::fromLatin1(f.kind), number,
-                   bench::schemaText(fields[i % 8], number, 1000.0 + i)});
+                   bench::schemaText(fields[at], number, 1000.0 + i)});
     }
     mv::Statement ssp = cn.prepare(QStringLiteral(
         "INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, NTPP, JmlByr) "
-        "VALUES (?, 4, ?, '032009', '0118', '409', ?, '0000000000000000', 1000)"));
-    for (int i = 0; i < 50; ++i) ssp.exec({i, bench::kNpwp, QDate(2009, 4, 1 + i % 28)});
+        "VALUES (?, ?, ?, '032009', ?, ?, ?, '0000000000000000', 1000)"));
+    for (int i = 0; i < 50; ++i)
+        ssp.exec({i, article, bench::kNpwp, QString::fromLatin1(map), QString::fromLatin1(kjs),
+                  QDate(2009, 4, 1 + i % 28)});
     scope.commit();
+}
+
+// The 2009 PPh 4(2) return of 03/2009 and its documents over the eight forms.
+void storePph4Period(const mv::Connection& cn, int documents) {
+    storeTwoTablePeriod(cn, documents, "F113204", "F113204_2009", "113",
+                        {{"F113309", "02", false},
+                         {"F113310", "03", false},
+                         {"F113311", "04", false},
+                         {"F113312", "05", false},
+                         {"F113316", "06", false},
+                         {"F113317", "07", false},
+                         {"FSewaTnhBgn", "12", true},
+                         {"FJasaKonstruksi", "14", true}},
+                        "/PPH4", 4, "0118", "409");
+}
+
+// A collector's PPh 22 return of 03/2009, its documents half import slips,
+// half final oil and gas SSP inputs.
+void storePph22Period(const mv::Connection& cn, int documents) {
+    storeTwoTablePeriod(cn, documents, "F113202", "F113202", "112",
+                        {{"F113303", "02", false}, {"PPh22MigasFinal", "05", true}}, "/PPH22", 22, "0112",
+                        "100");
 }
 
 }  // namespace
@@ -78,11 +109,14 @@ int main(int argc, char** argv) {
     const bool pph23 = kind == u"23_2009";
     const bool older = kind == u"23";
     const bool pph4 = kind == u"4_2009";
+    const bool pph22 = kind == u"22";
     mv::test::TempDatabase db;
     mv::Connection cn = db.connection();
     CSSP().CreateNewRefSSP();
     if (pph4) {
         storePph4Period(cn, slips);
+    } else if (pph22) {
+        storePph22Period(cn, slips);
     } else if (pph23 || older) {
         if (pph23)
             bench23::storePph23Period(cn, slips, true);
@@ -128,16 +162,18 @@ int main(int argc, char** argv) {
     QByteArray plain;
     {
         mv::Params p{bench::kNpwp, pph4 ? 3 : pph23 ? 5 : older ? 10 : 3, older ? 2008 : 2009};
-        if (pph4) p += mv::Params(p);
+        const bool twoTables = pph4 || pph22;
+        if (twoTables) p += mv::Params(p);
         mv::Cursor c = cn.cursor(
-            pph4 ? QStringLiteral(
-                       "SELECT JENIS_DOKUMEN, DAT_FORM, 0 AS SRC, rowid AS RID FROM DS_FORM_INDUK WHERE "
-                       "NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ? UNION ALL SELECT JENIS_DOKUMEN, "
-                       "DAT_FORM, 1, rowid FROM DAT_SSP_PPh22 WHERE NPWP = ? AND MS_PAJAK = ? AND "
-                       "TH_PAJAK = ? ORDER BY 1, 3, 4")
-                 : QStringLiteral(
-                       "SELECT JENIS_DOKUMEN, DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND MS_PAJAK = ? "
-                       "AND TH_PAJAK = ? ORDER BY JENIS_DOKUMEN, rowid"),
+            twoTables
+                ? QStringLiteral(
+                      "SELECT JENIS_DOKUMEN, DAT_FORM, 0 AS SRC, rowid AS RID FROM DS_FORM_INDUK WHERE "
+                      "NPWP = ? AND MS_PAJAK = ? AND TH_PAJAK = ? UNION ALL SELECT JENIS_DOKUMEN, "
+                      "DAT_FORM, 1, rowid FROM DAT_SSP_PPh22 WHERE NPWP = ? AND MS_PAJAK = ? AND "
+                      "TH_PAJAK = ? ORDER BY 1, 3, 4")
+                : QStringLiteral(
+                      "SELECT JENIS_DOKUMEN, DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND MS_PAJAK = ? "
+                      "AND TH_PAJAK = ? ORDER BY JENIS_DOKUMEN, rowid"),
             p);
         while (c.next()) {
             plain += mv::ansi::encode(c.value(1).toString());
@@ -151,7 +187,8 @@ int main(int argc, char** argv) {
     const qint64 baseNs = t.nsecsElapsed();
 
     QTemporaryDir dir;
-    const QString file = dir.filePath(bench::kNpwp + (pph4    ? QStringLiteral("0320090F113204.csv")
+    const QString file = dir.filePath(bench::kNpwp + (pph22   ? QStringLiteral("0320090F113202.csv")
+                                                      : pph4  ? QStringLiteral("0320090F113204.csv")
                                                       : pph23 ? QStringLiteral("0520090F113203.csv")
                                                       : older ? QStringLiteral("1020080F113203.csv")
                                                               : QStringLiteral("0320090F113201.csv")));
@@ -159,8 +196,10 @@ int main(int argc, char** argv) {
     bool written = false;
     {
         CLaporData writer;
-        written = pph4 ? writer.pEksporDataSPT4_2009(QStringLiteral("03"), QStringLiteral("2009"), 0, file, 1,
-                                                     bench::kNpwp, 0)
+        written = pph22   ? writer.pEksporDataSPT22(QStringLiteral("03"), QStringLiteral("2009"), 0, file,
+                                                    QStringLiteral("Pemungut"), 1, bench::kNpwp, 0)
+                  : pph4  ? writer.pEksporDataSPT4_2009(QStringLiteral("03"), QStringLiteral("2009"), 0, file,
+                                                        1, bench::kNpwp, 0)
                   : pph23 ? writer.pEksporDataSPT23_2009(QStringLiteral("05"), QStringLiteral("2009"), 0,
                                                          file, 1, bench::kNpwp, 0)
                   : older ? writer.pEksporDataSPT23(QStringLiteral("10"), QStringLiteral("2008"), 0, file, 1,
@@ -173,7 +212,7 @@ int main(int argc, char** argv) {
     out << "(a) read and compress " << slips << " stored texts: " << baseNs / 1e6 << " ms" << Qt::endl;
     out << "(b) reporting file of " << slips << " slips and 50 SSPs: " << writerNs / 1e6 << " ms" << Qt::endl;
     out << "b/a: " << double(writerNs) / double(baseNs)
-        << (pph4 ? " (target at most 3)" : " (target at most 2)") << Qt::endl;
+        << (pph4 || pph22 ? " (target at most 3)" : " (target at most 2)") << Qt::endl;
     if (!written) {
         out << "failed: " << messages->texts().join(u'|') << Qt::endl;
         return 1;

@@ -35,4 +35,11 @@ struct SlipExportArticle {
     bool wholeTexts = false;
 };
 
+// A writer that takes no agent kind, as a RowWriter.
+template <class Writer>
+SlipExportArticle::RowWriter withoutAgentKind(Writer writer) {
+    return [writer](const QString& f, const mv::Recordset& r, const QString& m, const QString& y, int c,
+                    const QString&) { return writer(f, r, m, y, c); };
+}
+
 using SlipExportArticles = mv::Registry<SlipExportArticle>;

@@ -69,13 +69,9 @@ namespace {
 std::unique_ptr<SlipExportArticle> makeSlipRows2126() {
     auto a = std::make_unique<SlipExportArticle>();
     for (const char* piece : kTitlePieces) a->title += QString::fromLatin1(piece);
-    const auto plain = [](auto writer) {
-        return [writer](const QString& f, const mv::Recordset& r, const QString& m, const QString& y, int c,
-                        const QString&) { return writer(f, r, m, y, c); };
-    };
-    a->writers.insert(QStringLiteral("F113301"), plain(pRowF113301));
-    a->writers.insert(QStringLiteral("F113302"), plain(pRowF113302));
-    a->writers.insert(QStringLiteral("F113308_A"), plain(pRowF113308_A));
+    a->writers.insert(QStringLiteral("F113301"), withoutAgentKind(pRowF113301));
+    a->writers.insert(QStringLiteral("F113302"), withoutAgentKind(pRowF113302));
+    a->writers.insert(QStringLiteral("F113308_A"), withoutAgentKind(pRowF113308_A));
     a->provisionalNumbers << Family2126::provisionalNoBukti();
     return a;
 }

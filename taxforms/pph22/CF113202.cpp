@@ -9,6 +9,8 @@
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
+#include <vector>
+
 namespace vb = mv::vb;
 using namespace Family22;
 
@@ -265,6 +267,127 @@ std::optional<double> CF113202::pGetDefaultTaxRate(int iKdPasal, const QString& 
 
 bool CF113202::getTaxRate() {
     return RateSettings::fill(cn_, article(), form_, kRates, kZeroedRates);
+}
+
+// ---------------------------------------------------------------------------
+// Rebuild
+
+namespace {
+
+// One source of the rebuild: a document form and the cells summed from it.
+struct RebuildSource {
+    const QString* table;
+    QLatin1StringView form;
+    const char* kind;
+    std::vector<std::vector<const char*>> sums;  // each entry: cells added into one sum
+    bool counted;                                // counts in C2
+};
+
+const std::vector<RebuildSource>& rebuildSources() {
+    static const std::vector<RebuildSource> sources{
+        {&kDocuments, kImportSlip, "02", {{"B3a3"}, {"B3a5"}, {"B3b3"}, {"B3b5"}}, false},
+        {&kDocuments,
+         kIndustrySlip,
+         "03",
+         {{"B13", "B23", "B33", "B43", "B53", "B63", "B73"}, {"JmlB5"}},
+         false},
+        {&kDocuments, kCigaretteSlip, "04", {{"b1"}, {"B3"}}, false},
+        {&kSspDocuments, kOilGasFinal, "05", {{"JMLBRUTO"}, {"PPH"}}, true},
+        {&kSspDocuments, kOilGasNotFinal, "06", {{"JMLBRUTO"}, {"PPH"}}, true},
+        {&kSspDocuments, kImportSsp, "10", {}, true},
+    };
+    return sources;
+}
+
+mv::Error documentError(const mv::Error& e, QLatin1StringView form, const QString& number) {
+    return mv::Error(e.number(), e.description() + QStringLiteral(" [%1 %2]").arg(form, number));
+}
+
+struct BuilderFailed {};
+
+// The sums of one source over the period's stored documents, provisional
+// ones left out; `rows` gets the number of documents.
+std::vector<double> sumSource(const mv::Connection& cn, CSPTBuilder& builder, const RebuildSource& src,
+                              const QString& npwp, int month, int year, int correction, double& rows) {
+    std::vector<double> sums(src.sums.size(), 0.0);
+    mv::Recordset stored = cn.query(
+        QStringLiteral(
+            "SELECT NOBUKTI, DAT_FORM FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? "
+            "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? "
+            "AND (NOBUKTI IS NULL OR NOBUKTI <> ?) ORDER BY rowid")
+            .arg(*src.table),
+        {npwp, QString(src.form), name(src.kind), month, year, correction, taxKind(), provisionalNoBukti()});
+    rows = 0;
+    if (stored.isEmpty()) return sums;
+    QStringList numbers;
+    for (stored.moveFirst(); !stored.eof(); stored.moveNext()) {
+        const QString number = vb::IsNull(stored.value(0)) ? QString() : stored.value(0).toString();
+        // The builder answers no record for a Null text without saying why.
+        if (vb::IsNull(stored.value(1)))
+            throw mv::Error(mv::err::DataError,
+                            QStringLiteral("Data Formulir Tidak Dapat Dibaca [%1 %2]").arg(src.form, number));
+        numbers << number;
+    }
+    rows = double(numbers.size());
+    if (src.sums.empty()) return sums;
+    stored.moveFirst();
+    mv::Recordset records = builder.pBuildSPT(QString(src.form), stored);
+    if (records.isNull()) throw BuilderFailed{};  // the builder has shown why
+    qsizetype at = 0;
+    for (records.moveFirst(); !records.eof(); records.moveNext(), ++at) {
+        try {
+            for (std::size_t i = 0; i < src.sums.size(); ++i)
+                for (const char* cell : src.sums[i]) {
+                    const QVariant v = records.value(name(cell));
+                    if (isEmpty(v)) throw mv::invalidUseOfNullError();
+                    sums[i] += vb::CDbl(v);
+                }
+        } catch (const mv::Error& e) {
+            throw documentError(e, src.form, numbers.value(at));
+        }
+    }
+    return sums;
+}
+
+}  // namespace
+
+bool CF113202::pUpdF113202(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    mv::ActionScope scope;
+    try {
+        if (form_.isNull() || form_.isEmpty())
+            throw dataError(
+                caption() +
+                QStringLiteral(" %1/%2 Pembetulan Ke-%3 Tidak Ada").arg(iMsPjk).arg(iThPjk).arg(iKdPemb));
+        const std::vector<RebuildSource>& sources = rebuildSources();
+        std::vector<std::vector<double>> sums;
+        double counted = 0;
+        for (const RebuildSource& src : sources) {
+            double rows = 0;
+            sums.push_back(sumSource(cn_, builder_, src, sNPWP, iMsPjk, iThPjk, iKdPemb, rows));
+            if (src.counted) counted += rows;
+        }
+        store::StoredCells cells(form_);
+        // A line's base, tax and, when the base is not 0, its rate.
+        const auto line = [&](const char* base, const char* rate, const char* tax, double b, double t) {
+            cells.set(base, b);
+            cells.set(tax, t);
+            if (rate && b != 0) cells.set(rate, t * 100 / b);
+        };
+        line("B4a3", "B4a4", "B4a5", sums[0][0], sums[0][1]);
+        line("B4b3", "B4b4", "B4b5", sums[0][2], sums[0][3]);
+        set("B11", value("B11"));
+        line("B13", "B14", "B15", sums[1][0], sums[1][1]);
+        line("B23", "B24", "B25", sums[2][0], sums[2][1]);
+        line("B6a3", nullptr, "B6a5", sums[3][0], sums[3][1]);
+        line("B6b3", nullptr, "B6b5", sums[4][0], sums[4][1]);
+        cells.set("C2", counted);
+    } catch (const BuilderFailed&) {
+        if (!scope.failed()) scope.fail(QStringLiteral("Data Formulir Tidak Dapat Dibaca"));
+        return false;
+    } catch (const mv::Error& e) {
+        return scope.fail(e);
+    }
+    return scope.commit();
 }
 
 // ---------------------------------------------------------------------------

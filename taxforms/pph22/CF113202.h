@@ -127,6 +127,19 @@ class CF113202 {
     // become 0.
     bool getTaxRate();
 
+    // The full rebuild of the slip- and input-fed cells of the loaded return
+    // from the stored documents of its NPWP, period and correction (the slip
+    // import's step, between getTaxRate and pHitPjk3202): the import slips
+    // into lines 4a and 4b, the industry slips into line 1 (B11 written back
+    // as it stands), the cigarette slips into line 2, the final and non-final
+    // oil and gas inputs into lines 6a and 6b; C2 counts the oil and gas and
+    // collected-import inputs. A rate is tax x 100 / base, unrounded, kept
+    // for a base of 0; nothing is floored. Provisional documents ("-") count
+    // nowhere. A document it cannot read (Null text, an empty summed cell)
+    // fails the rebuild with one message naming it; no return loaded fails
+    // too. sNPWP is the loaded return's.
+    bool pUpdF113202(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
+
     // ---- Correction copy of the family's documents and list lines into
     // correction iCorrSeq + 1: the document store's and DAT_SSP_PPh22's. Each
     // refused (nothing written) when the target holds a document or line of

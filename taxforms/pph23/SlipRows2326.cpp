@@ -188,18 +188,14 @@ std::unique_ptr<SlipExportArticle> makeSlipRows2326() {
     auto a = std::make_unique<SlipExportArticle>();
     a->title = title(false);
     a->title2009 = title(true);
-    const auto plain = [](auto writer) {
-        return [writer](const QString& f, const mv::Recordset& r, const QString& m, const QString& y, int c,
-                        const QString&) { return writer(f, r, m, y, c); };
-    };
-    a->writers.insert(QStringLiteral("F113306"), plain(pRowF113306));
-    a->writers.insert(QStringLiteral("F113307"), plain(pRowF113307));
-    a->writers.insert(QStringLiteral("F113308"), plain(pRowF113308));
-    a->writers.insert(QString(Family2326::kAttachmentForm), plain(pRowF113318));
-    a->writers2009.insert(QStringLiteral("F113306"), plain(pRowF113306_2009));
-    a->writers2009.insert(QStringLiteral("F113307"), plain(pRowF113307_2009));
-    a->writers2009.insert(QStringLiteral("F113308"), plain(pRowF113308_2009));
-    a->writers2009.insert(QString(Family2326::kAttachmentForm), plain(pRowF113318_2009));
+    a->writers.insert(QStringLiteral("F113306"), withoutAgentKind(pRowF113306));
+    a->writers.insert(QStringLiteral("F113307"), withoutAgentKind(pRowF113307));
+    a->writers.insert(QStringLiteral("F113308"), withoutAgentKind(pRowF113308));
+    a->writers.insert(QString(Family2326::kAttachmentForm), withoutAgentKind(pRowF113318));
+    a->writers2009.insert(QStringLiteral("F113306"), withoutAgentKind(pRowF113306_2009));
+    a->writers2009.insert(QStringLiteral("F113307"), withoutAgentKind(pRowF113307_2009));
+    a->writers2009.insert(QStringLiteral("F113308"), withoutAgentKind(pRowF113308_2009));
+    a->writers2009.insert(QString(Family2326::kAttachmentForm), withoutAgentKind(pRowF113318_2009));
     a->provisionalNumbers << Family2326::provisionalNoBukti();
     return a;
 }

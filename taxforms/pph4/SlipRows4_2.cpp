@@ -194,18 +194,14 @@ namespace {
 std::unique_ptr<SlipExportArticle> makeSlipRows4_2() {
     auto a = std::make_unique<SlipExportArticle>();
     a->title = title();
-    const auto plain = [](auto writer) {
-        return [writer](const QString& f, const mv::Recordset& r, const QString& m, const QString& y, int c,
-                        const QString&) { return writer(f, r, m, y, c); };
-    };
-    a->writers.insert(QString(Family4_2::kLotterySlip), plain(pRowF113309));
-    a->writers.insert(QString(Family4_2::kInterestSlip), plain(pRowF113310));
-    a->writers.insert(QString(Family4_2::kShareSaleSlip), plain(pRowF113311));
-    a->writers.insert(QString(Family4_2::kBondSlip), plain(pRowF113317));
-    a->writers.insert(QString(Family4_2::kRentSlip), plain(pRowF113312));
-    a->writers.insert(QString(Family4_2::kConstructionSlip), plain(pRowF113316));
-    a->writers.insert(QString(Family4_2::kRentEntryForm), plain(pRowFSewaTnhBgn));
-    a->writers.insert(QString(Family4_2::kConstructionEntryForm), plain(pRowFJasaKonstruksi));
+    a->writers.insert(QString(Family4_2::kLotterySlip), withoutAgentKind(pRowF113309));
+    a->writers.insert(QString(Family4_2::kInterestSlip), withoutAgentKind(pRowF113310));
+    a->writers.insert(QString(Family4_2::kShareSaleSlip), withoutAgentKind(pRowF113311));
+    a->writers.insert(QString(Family4_2::kBondSlip), withoutAgentKind(pRowF113317));
+    a->writers.insert(QString(Family4_2::kRentSlip), withoutAgentKind(pRowF113312));
+    a->writers.insert(QString(Family4_2::kConstructionSlip), withoutAgentKind(pRowF113316));
+    a->writers.insert(QString(Family4_2::kRentEntryForm), withoutAgentKind(pRowFSewaTnhBgn));
+    a->writers.insert(QString(Family4_2::kConstructionEntryForm), withoutAgentKind(pRowFJasaKonstruksi));
     a->provisionalNumbers << Family4_2::provisionalNoBukti();
     a->wholeTexts = true;
     return a;

@@ -281,24 +281,33 @@ const QStringList kForms23{"F113306", "F113307", "F113308", "F113318"};
 const QStringList kForms4{"F113309", "F113310", "F113311",     "F113312",
                           "F113316", "F113317", "FSewaTnhBgn", "FJasaKonstruksi"};
 const QStringList kForms15{"F113313", "F113314", "F113315", "PPh24", "FImblnPelPenLN"};
-const mv::Registration<SlipExportArticles> k22(QStringLiteral("22"),
-                                               [] { return testEntry("T22", kForms22); });
-// Article 23 has its family's real rows: the tests that want the stand-in
-// put it in for their own run and give the real one back afterwards.
-class StandIn23 {
+// Articles 22 and 23 have their families' real rows: the tests that want
+// a stand-in put it in for their own run and give the real one back
+// afterwards.
+class StandIn {
   public:
-    StandIn23() : real_(SlipExportArticles::instance().remove(QStringLiteral("23"))) {
-        SlipExportArticles::instance().add(QStringLiteral("23"), [] { return testEntry("T23", kForms23); });
+    StandIn(const QString& article, const char* title, const QStringList& forms)
+        : article_(article), real_(SlipExportArticles::instance().remove(article)) {
+        SlipExportArticles::instance().add(article, [title, forms] { return testEntry(title, forms); });
     }
-    StandIn23(const StandIn23&) = delete;
-    StandIn23& operator=(const StandIn23&) = delete;
-    ~StandIn23() {
-        SlipExportArticles::instance().remove(QStringLiteral("23"));
-        if (real_) SlipExportArticles::instance().add(QStringLiteral("23"), std::move(real_));
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+    ~StandIn() {
+        SlipExportArticles::instance().remove(article_);
+        if (real_) SlipExportArticles::instance().add(article_, std::move(real_));
     }
 
   private:
+    QString article_;
     SlipExportArticles::Factory real_;
+};
+class StandIn23 : public StandIn {
+  public:
+    StandIn23() : StandIn(QStringLiteral("23"), "T23", kForms23) {}
+};
+class StandIn22 : public StandIn {
+  public:
+    StandIn22() : StandIn(QStringLiteral("22"), "T22", kForms22) {}
 };
 // The stand-in never outlives its test: article 23 is the family's own rows
 // before and after it.
@@ -323,6 +332,7 @@ const mv::Registration<SlipExportArticles> k15(QStringLiteral("15"),
 
 TEST_F(SlipExportFixture, EachArticleCarriesItsDocumentSetsInOrder) {
     const StandIn23 standIn;
+    const StandIn22 standIn22;
     for (const QStringList* forms : {&kForms22, &kForms23, &kForms4, &kForms15})
         for (const QString& f : *forms + QStringList{QStringLiteral("F113306_2009")})
             cn.execute(QStringLiteral("INSERT OR REPLACE INTO refSchForm (NmForm, FrmSchema) VALUES (?, ?)"),

@@ -403,14 +403,13 @@ TEST_F(Reporting2126Test, EachStatementThatFailsStopsTheMember) {
 }
 
 TEST_F(Reporting2126Test, UnregisteredContentFailsByName) {
-    addDocument(QStringLiteral("F113202"), QStringLiteral("01"), QStringLiteral("-"), QStringLiteral("R"), 3,
-                2009, 0, kNpwp, QStringLiteral("112"));
+    addDocument(QStringLiteral("F113205"), QStringLiteral("01"), QStringLiteral("-"), QStringLiteral("R"), 3,
+                2009, 0, kNpwp, QStringLiteral("118"));
     CLaporData writer;
-    const QString file = out.filePath(kNpwp + QStringLiteral("0320090F113202.csv"));
-    EXPECT_FALSE(writer.pEksporDataSPT22(QStringLiteral("03"), QStringLiteral("2009"), 0, file,
-                                         QStringLiteral("Pemungut"), 1, kNpwp, 0));
+    const QString file = out.filePath(kNpwp + QStringLiteral("0320090F113205.csv"));
+    EXPECT_FALSE(writer.pEksporDataSPT15(QStringLiteral("03"), QStringLiteral("2009"), 0, file, 1, kNpwp, 0));
     ASSERT_EQ(messages->texts().size(), 1);
-    EXPECT_TRUE(messages->texts()[0].contains(QStringLiteral("\"F113202\"")))
+    EXPECT_TRUE(messages->texts()[0].contains(QStringLiteral("\"F113205\"")))
         << messages->texts()[0].toStdString();
     EXPECT_FALSE(QFile::exists(file));
 }
