@@ -176,16 +176,11 @@ class SlipWindowTest : public ::testing::Test {
             type(box(3), QStringLiteral("JL PASAR 3"));
         }
     }
-    // Types into a box (emptied first), then presses `key`.
     static void type(QWidget* box, const QString& text, Qt::Key key = Qt::Key_Return) {
-        box->setFocus(Qt::TabFocusReason);
-        if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
-        if (key != Qt::Key_unknown) QTest::keyClick(QApplication::focusWidget(), key);
+        mv::test::typeInto(box, text, key);
     }
     static QWidget* focus() { return QApplication::focusWidget(); }
-    static QString focusName() { return focus() ? focus()->objectName() : QString(); }
+    static QString focusName() { return mv::test::focusName(); }
     QStringList texts() { return messages->texts(); }
 
     void save(mv::Answer a) {
