@@ -86,6 +86,34 @@ bool PayeeSlipWindow::refusedAsNumber(mv::AmountBox* box) {
     return true;
 }
 
+bool PayeeSlipWindow::taxAccepted(double base, double tax, const QString& low, const QString& high,
+                                  const QString& noBase) {
+    QString refusal;
+    if (base != 0 && tax <= 0)
+        refusal = low;
+    else if (base != 0 && tax >= base)
+        refusal = high;
+    else if (base == 0 && tax > 0)
+        refusal = noBase.isEmpty() ? high : noBase;
+    if (refusal.isEmpty()) return true;
+    mv::info(refusal);
+    return false;
+}
+
+bool PayeeSlipWindow::rateAccepted(mv::AmountBox* box, bool zeroAllowed) {
+    if (refusedAsNumber(box)) return false;
+    if (mv::vb::RoundAsFormat(enteredOf(box), 2) >= 100) {
+        mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
+        return false;
+    }
+    const double rate = enteredOf(box);
+    if (zeroAllowed ? rate < 0 : rate <= 0) {
+        mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
+        return false;
+    }
+    return true;
+}
+
 double PayeeSlipWindow::valueOf(const mv::AmountBox* box) {
     const QVariant v = box->value();
     return v.isValid() ? v.toDouble() : 0;
@@ -555,7 +583,7 @@ void PayeeSlipWindow::save() {
     if (!hasSlip()) return;
     Shell& s = shell();
     if (!SlipEntry::dateInPeriod(date_->date(), month(), year())) {
-        mv::info(QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"));
+        mv::info(dateRefusal());
         date_->setFocus(Qt::OtherFocusReason);
         return;
     }

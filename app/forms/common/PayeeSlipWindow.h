@@ -119,6 +119,8 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     virtual bool editingNumber() const = 0;
     // The form code the print sends (the slip's own by default).
     virtual QString printCode() const { return formCode_; }
+    // The save's refusal of a date outside the period.
+    virtual QString dateRefusal() const { return QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"); }
     // The first box of the income table (the date's next focus).
     virtual QWidget* firstIncomeBox() const = 0;
 
@@ -162,6 +164,16 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     // The warning of a slip saved without number, payee or tax.
     static void warnIncomplete();
     static bool refusedAsNumber(mv::AmountBox* box);
+    // A tax against its base as shown (whole Rupiah): above 0 and below a
+    // base, or not above 0 without one. `low` refuses a tax not above 0,
+    // `high` one at or above its base, `noBase` (`high` when empty) a tax
+    // without a base; each shown as it stands, "INFORMASI".
+    static bool taxAccepted(double base, double tax, const QString& low, const QString& high,
+                            const QString& noBase = {});
+    // A rate box's number format, its ceiling (below 100 to two decimals:
+    // 99.995 is refused) and its floor (above 0; at or above 0 when
+    // `zeroAllowed`).
+    static bool rateAccepted(mv::AmountBox* box, bool zeroAllowed = false);
     static double valueOf(const mv::AmountBox* box);    // as shown: rounded through the display format
     static double enteredOf(const mv::AmountBox* box);  // as typed
     QString payeeName() const;

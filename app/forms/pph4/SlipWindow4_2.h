@@ -64,37 +64,13 @@ class SlipWindow4_2 : public PayeeSlipWindowOf<Slip, Family> {
                            "Nol !"));
     }
 
-    // The tax of a row against its gross as shown (whole Rupiah): above 0
-    // and below a gross, or not above 0 without one. `low` and `high` are
-    // the slip's wording; the refusal against a gross ends in a blank.
-    // `noGross` words the refusal of a tax without a gross where it differs.
+    // The tax of a row against its gross (PayeeSlipWindow::taxAccepted):
+    // the refusal against a gross ends in a blank. `noGross` words the
+    // refusal of a tax without a gross where it differs.
     static bool taxAccepted(double gross, double tax, const QString& low, const QString& high,
                             const QString& noGross = {}) {
-        QString refusal;
-        if (gross != 0 && tax <= 0)
-            refusal = low;
-        else if (gross != 0 && tax >= gross)
-            refusal = high + QLatin1Char(' ');
-        else if (gross == 0 && tax > 0)
-            refusal = noGross.isEmpty() ? high : noGross;
-        if (refusal.isEmpty()) return true;
-        mv::info(refusal);
-        return false;
-    }
-
-    // The rate rules of every row: below 100 to two decimals (a rate of
-    // three decimals too: 99.995 is refused), above 0.
-    static bool rateAccepted(mv::AmountBox* box) {
-        if (PayeeSlipWindow::refusedAsNumber(box)) return false;
-        if (mv::vb::RoundAsFormat(PayeeSlipWindow::enteredOf(box), 2) >= 100) {
-            mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
-            return false;
-        }
-        if (PayeeSlipWindow::enteredOf(box) <= 0) {
-            mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
-            return false;
-        }
-        return true;
+        return PayeeSlipWindow::taxAccepted(gross, tax, low, high + QLatin1Char(' '),
+                                            noGross.isEmpty() ? high : noGross);
     }
 
   private:

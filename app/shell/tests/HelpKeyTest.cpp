@@ -54,6 +54,17 @@ TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
                                       QStringLiteral("JL AGEN"), QDate(2009, 4, 1), QDate(2009, 4, 10)));
         ASSERT_TRUE(ret->load(shell().gNPWP, 3, 2009, 0) && ret->total() && ret->store());
     }
+    // And a PPh 22 return of March 2009.
+    shell().gZuvu22 = QStringLiteral("03");
+    shell().gTahun22 = QStringLiteral("2009");
+    shell().gPembetulan22 = QStringLiteral("0");
+    {
+        auto ret = ReturnClasses::instance().create(QStringLiteral("F113202"));
+        ASSERT_TRUE(ret &&
+                    ret->createReturn(shell().gNPWP, 3, 2009, 0, QStringLiteral("PT AGEN"),
+                                      QStringLiteral("JL AGEN"), QDate(2009, 4, 1), QDate(2009, 4, 10)));
+        ASSERT_TRUE(ret->load(shell().gNPWP, 3, 2009, 0) && ret->total() && ret->store());
+    }
     // The deposit-interest slip opens for a resident or a non-resident payee,
     // as its menu items choose.
     shell().gJenisBP = 1;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +66,22 @@ inline QList<int> tickedRows(const mv::CheckListView* l) {
     for (int r = 0; r < l->rowTotal(); ++r)
         if (l->isTickedRow(r)) rows << r;
     return rows;
+}
+
+// Types into a box as a user does (its text selected and deleted first),
+// then presses `key` in whatever then has the focus (none: Qt::Key_unknown).
+inline void typeInto(QWidget* box, const QString& text, Qt::Key key = Qt::Key_Return) {
+    box->setFocus(Qt::TabFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+    if (key != Qt::Key_unknown) QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+// The objectName of the control with the focus ("" for none).
+inline QString focusName() {
+    QWidget* f = QApplication::focusWidget();
+    return f ? f->objectName() : QString();
 }
 
 }  // namespace mv::test

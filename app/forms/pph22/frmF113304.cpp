@@ -1,0 +1,187 @@
+#include "frmF113304.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "mv/AmountBox.h"
+#include "mv/MessageService.h"
+#include "mv/Validation.h"
+#include "mv/WindowRegistry.h"
+
+namespace {
+
+const mv::WindowRegistration registration(QStringLiteral("frmF113304"), [](QWidget* parent) {
+    return std::make_unique<frmF113304>(parent);
+});
+
+constexpr int kRemarks = 49;
+constexpr size_t kIndustryLine = 4;
+
+}  // namespace
+
+const std::array<frmF113304::Line, 7>& frmF113304::lines() {
+    using C = CF113304;
+    static const std::array<Line, 7> l{{
+        {-1, 4, 5, 6, "B13", nullptr, &C::aB13, &C::aB14, &C::aB15},
+        {-1, 7, 8, 9, "B23", nullptr, &C::aB23, &C::aB24, &C::aB25},
+        {-1, 10, 11, 12, "B33", nullptr, &C::aB33, &C::aB34, &C::aB35},
+        {-1, 13, 14, 15, "B43", nullptr, &C::aB43, &C::aB44, &C::aB45},
+        {16, 17, 18, 19, "B53", &C::aB52, &C::aB53, &C::aB54, &C::aB55},
+        {20, 21, 22, 23, "B63", &C::aB62, &C::aB63, &C::aB64, &C::aB65},
+        {24, 25, 26, 27, "B73", &C::aB72, &C::aB73, &C::aB74, &C::aB75},
+    }};
+    return l;
+}
+
+frmF113304::frmF113304(QWidget* parent)
+    : SlipWindow22(
+          QString(Family22::kIndustrySlip), QStringLiteral("03"),
+          QStringLiteral("BUKTI PEMUNGUTAN PPh Pasal 22 (Oleh Badan Usaha Industri /Eksportir Tertentu )"),
+          kHelpContext, Boxes{30, 29, 1, 63, 64, 38, 2, 3, 0, 28, kRemarks, QStringLiteral("JmlB5")},
+          parent) {
+    QGridLayout* g = incomeGrid();
+    QWidget* frame = incomeFrame();
+    const char* heads[] = {"No", "Uraian", "Harga\n(Rp)", "Tarif\n(%)", "PPh yang dipungut\n(Rp)"};
+    for (int c = 0; c < 5; ++c) {
+        auto* h = new QLabel(QString::fromLatin1(heads[c]), frame);
+        h->setAlignment(Qt::AlignCenter);
+        g->addWidget(h, 0, c);
+        auto* n = new QLabel(QString::number(c + 1), frame);
+        n->setAlignment(Qt::AlignCenter);
+        g->addWidget(n, 1, c);
+    }
+    g->addWidget(new QLabel(QStringLiteral("JENIS INDUSTRI:"), frame), 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("PENJUALAN BRUTO:"), frame), 2, 2);
+    const char* captions[] = {"Semen", "Kertas", "Baja", "Otomotif"};
+    const char* fields[] = {"B52", "B62", "B72"};
+    int row = 3;
+    for (size_t r = 0; r < lines().size(); ++r) {
+        const Line& line = lines()[r];
+        if (r == 5) {
+            g->addWidget(new QLabel(QStringLiteral("INDUSTRI/EKSPORTIR"), frame), row, 1);
+            g->addWidget(new QLabel(QStringLiteral("PEMBELIAN BRUTO :"), frame), row, 2);
+            ++row;
+        }
+        g->addWidget(new QLabel(QStringLiteral("%1").arg(r + 1), frame), row, 0, Qt::AlignCenter);
+        if (line.text < 0) {
+            g->addWidget(new QLabel(QString::fromLatin1(captions[r]), frame), row, 1);
+        } else if (r == kIndustryLine) {
+            g->addWidget(textBox(line.text, QString::fromLatin1(fields[r - 4]), 50), row, 1);
+        } else {
+            auto* sector = new QHBoxLayout;
+            sector->addWidget(new QLabel(QStringLiteral("Sektor"), frame));
+            sector->addWidget(textBox(line.text, QString::fromLatin1(fields[r - 4]), 50), 1);
+            g->addLayout(sector, row, 1);
+        }
+        g->addWidget(amountBox(line.price, QString::fromLatin1(line.priceCell), false, true), row, 2);
+        g->addWidget(amountBox(line.rate, QStringLiteral("B%1%2").arg(r + 1).arg(4), true, true), row, 3);
+        g->addWidget(amountBox(line.tax, QStringLiteral("B%1%2").arg(r + 1).arg(5), false, true), row, 4);
+        ++row;
+    }
+    g->setColumnStretch(1, 4);
+    g->setColumnStretch(2, 2);
+    g->setColumnStretch(3, 1);
+    g->setColumnStretch(4, 2);
+    finishLayout(4);
+    // This window's close button.
+    if (auto* close = findChild<QPushButton*>(QStringLiteral("cmdTutup")))
+        close->setObjectName(QStringLiteral("cmdClose"));
+
+    for (size_t r = 0; r < lines().size(); ++r) {
+        const Line& line = lines()[r];
+        if (line.text >= 0) {
+            QLineEdit* text = fld(line.text);
+            check(text, [this, &line, text] {
+                (slip_.get()->*line.setText)(text->text());
+                return true;
+            });
+            mv::Validation::enterMovesTo(text, fld(line.price));
+        }
+        check(fld(line.price), [this, &line] { return checkPrice(line); });
+        check(fld(line.rate), [this, r] { return checkRate(r); });
+        check(fld(line.tax), [this, r] { return checkTax(r); });
+        mv::Validation::enterMovesTo(fld(line.price), fld(line.rate));
+        mv::Validation::enterMovesTo(fld(line.rate), fld(line.tax));
+        QWidget* next = r + 1 < lines().size()
+                            ? fld(lines()[r + 1].text >= 0 ? lines()[r + 1].text : lines()[r + 1].price)
+                            : fld(kRemarks);
+        mv::Validation::enterMovesTo(fld(line.tax), next);
+    }
+}
+
+frmF113304::~frmF113304() = default;
+
+mv::AmountBox* frmF113304::amount(int index) const {
+    return static_cast<mv::AmountBox*>(fld(index));
+}
+
+bool frmF113304::checkPrice(const Line& line) {
+    mv::AmountBox* box = amount(line.price);
+    if (refusedAsNumber(box)) return false;
+    box->setMaxLength(19);
+    (slip_.get()->*line.setPrice)(box->enteredValue());
+    return true;
+}
+
+// Line 5 without a price takes a tariff of 0.
+bool frmF113304::checkRate(size_t r) {
+    const Line& line = lines()[r];
+    mv::AmountBox* box = amount(line.rate);
+    const bool zeroAllowed = r == kIndustryLine && valueOf(amount(line.price)) == 0;
+    if (!rateAccepted(box, zeroAllowed)) return false;
+    (slip_.get()->*line.setRate)(box->enteredValue());
+    return true;
+}
+
+// A PPh on line 5 without its industry sends the user to the industry box
+// and is not taken.
+bool frmF113304::checkTax(size_t r) {
+    const Line& line = lines()[r];
+    mv::AmountBox* box = amount(line.tax);
+    if (refusedAsNumber(box)) return false;
+    box->setMaxLength(19);
+    if (r == kIndustryLine && fld(line.text)->text().isEmpty() && valueOf(box) != 0) {
+        mv::info(QStringLiteral("Jenis Industri Harus Diisi"));
+        mv::Validation::redirect(fld(line.text));
+        return false;
+    }
+    if (!taxWithin(amount(line.price), box, QStringLiteral("Harga"))) return false;
+    (slip_.get()->*line.setTax)(box->enteredValue());
+    return true;
+}
+
+void frmF113304::retax() {
+    const mv::Recordset rs = slip_->rs22Form();
+    for (const Line& line : lines())
+        (slip_.get()->*line.setPrice)(rs.value(QString::fromLatin1(line.priceCell)));
+}
+
+// ---- The slip ---------------------------------------------------------------------
+
+bool frmF113304::startNewSlip(const QString& provisional) {
+    return startSlip(&CF113304::pCreateF113304Hdr, &CF113304::pGetF113304, provisional);
+}
+
+bool frmF113304::openStoredSlip(const QString& number) {
+    return openSlip(&CF113304::pGetF113304, number);
+}
+
+void frmF113304::recompute() {
+    slip_->pHitPjk3304(1);
+}
+
+QVariant frmF113304::total() const {
+    return slip_->rs22Form().value(QStringLiteral("JmlB5"));
+}
+
+QWidget* frmF113304::firstIncomeBox() const {
+    return fld(lines()[0].price);
+}
+
+bool frmF113304::entryComplete() {
+    return complete22(QStringLiteral("Potong"), QStringLiteral("Dipotong"));
+}

@@ -1,0 +1,146 @@
+// The import slip window: the default rates of the eleven lines, the PPh
+// lines with the doubled rate of a collectee without NPWP (the value added
+// and luxury-goods lines not doubled), the tax and rate bounds, the goods
+// line, and the save into the list and the return.
+
+#include "SlipWindowFixture22.h"
+#include "forms/pph22/frmF113303.h"
+
+namespace {
+
+using namespace windows22;
+using mv::Answer;
+
+const QString kHigh =
+    QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Nilai Impor ");
+
+class ImportSlipWindowTest : public SlipWindowTest {
+  protected:
+    ImportSlipWindowTest() { open("frmF113303"); }
+    CF113303* slip() { return static_cast<frmF113303*>(w.get())->slip(); }
+};
+
+TEST_F(ImportSlipWindowTest, CollecteeAndNumberBoxes) {
+    EXPECT_EQ(w->windowTitle(),
+              QStringLiteral("BUKTI PEMUNGUTAN PAJAK ATAS IMPOR (oleh Bendaharawan Ditjen Bea dan Cukai)"));
+    payeeAndNumberCases("frmF113303");
+}
+
+TEST_F(ImportSlipWindowTest, ANewSlipTakesTheRatesOfEveryLine) {
+    const int rates[] = {9, 11, 13, 15, 17, 19, 21, 23, 25, 28, 30};
+    const char* shown[] = {"10,00", "10,00", "20,00", "30,00", "40,00", "50,00",
+                           "60,00", "75,00", "0,00",  "2,50",  "7,50"};
+    for (size_t i = 0; i < std::size(rates); ++i) {
+        EXPECT_EQ(text(rates[i]), QLatin1StringView(shown[i])) << rates[i];
+    }
+}
+
+TEST_F(ImportSlipWindowTest, TaxesTotalAndWords) {
+    type(npwp(), kPartner);
+    type(box(27), QStringLiteral("12345678"));
+    type(box(29), QStringLiteral("12345678"));
+    EXPECT_EQ(text(47), QStringLiteral("308.641"));
+    EXPECT_EQ(text(48), QStringLiteral("925.925"));
+    EXPECT_EQ(text(31), QStringLiteral("1.234.566"));
+    EXPECT_EQ(words(),
+              QStringLiteral("Satu Juta Dua Ratus Tiga Puluh Empat Ribu Lima Ratus Enam Puluh Enam Rupiah"));
+}
+
+TEST_F(ImportSlipWindowTest, OnlyThePphLinesFollowTheCollectee) {
+    struct Case {
+        int month, year;
+        const char* value;
+        int valueBox, taxBox;
+        const char* tax;
+    } cases[] = {
+        {3, 2009, "1000000", 27, 47, "50.000"},
+        {12, 2008, "1000000", 27, 47, "25.000"},
+        {3, 2009, "10000000", 8, 39, "1.000.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taxBox);
+        setPeriod(c.month, c.year);
+        open("frmF113303");
+        collectee(kNil);
+        type(box(c.valueBox), QString::fromLatin1(c.value));
+        EXPECT_EQ(text(c.taxBox), QLatin1StringView(c.tax));
+    }
+    EXPECT_EQ(text(31), QStringLiteral("0"));
+    // An NPWP changed after the value computes the PPh again.
+    setPeriod(3, 2009);
+    open("frmF113303");
+    type(npwp(), kPartner);
+    type(box(27), QStringLiteral("1000000"));
+    EXPECT_EQ(text(47), QStringLiteral("25.000"));
+    collectee(kNil);
+    EXPECT_EQ(text(47), QStringLiteral("50.000"));
+}
+
+TEST_F(ImportSlipWindowTest, TaxAndRateBounds) {
+    struct Case {
+        int box;
+        const char* typed;
+        QString message;
+    } cases[] = {
+        {39, "1000000", kHigh}, {39, "999999", {}}, {39, "0", kLow},
+        {9, "0", kRateLow},     {25, "0", {}},      {8, "", QStringLiteral("Invalid Number Format")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.box) + " " + c.typed);
+        open("frmF113303");
+        type(npwp(), kPartner);
+        type(box(8), QStringLiteral("1000000"));
+        messages->clear();
+        type(box(c.box), QString::fromLatin1(c.typed));
+        EXPECT_EQ(texts().join(u'|'), c.message);
+    }
+}
+
+TEST_F(ImportSlipWindowTest, TheGoodsLine) {
+    type(npwp(), kPartner);
+    type(box(4), QStringLiteral("KAIN"));
+    messages->clear();
+    type(box(5), QStringLiteral("0"));
+    EXPECT_EQ(texts().join(u'|'), QStringLiteral("Data Jumlah/Banyak Barang Harus Lebih Besar Dari Nol"));
+    type(box(5), QStringLiteral("5"));
+    messages->clear();
+    type(box(6), QString());
+    EXPECT_EQ(texts().join(u'|'), QStringLiteral("Data Satuan Barang Harus Diisi"));
+    type(box(6), QStringLiteral("ROL"));
+    messages->clear();
+    type(box(7), QStringLiteral("0"));
+    EXPECT_EQ(texts().join(u'|'), QStringLiteral("Data Nilai Impor Harus Diisi"));
+}
+
+TEST_F(ImportSlipWindowTest, YesStoresTheSlipItsListLineAndTheReturn) {
+    const double base = returnCell("B4a3"), tax = returnCell("B4a5"), totB = returnCell("TotB");
+    type(npwp(), kPartner);
+    type(box(0), QStringLiteral("7"));
+    date()->setDate(QDate(2009, 3, 15));
+    QTest::keyClick(date(), Qt::Key_Return);
+    type(box(27), QStringLiteral("600000"));
+    type(box(47), QStringLiteral("20000"));
+    messages->clear();
+    save(Answer::Yes);
+    EXPECT_TRUE(texts().contains(kSaved)) << texts().join(u'|').toStdString();
+    const QStringList lines = listLines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("000007/PPH22"))) << lines[0].toStdString();
+    EXPECT_EQ(returnCell("B4a3"), base + 600000);
+    EXPECT_EQ(returnCell("B4a5"), tax + 20000);
+    EXPECT_EQ(returnCell("TotB"), totB + 20000);
+    EXPECT_NEAR(returnCell("B4a4"), 3.33, 0.005);
+    EXPECT_EQ(formRows("F113303", QStringLiteral("-")), 1);
+}
+
+TEST_F(ImportSlipWindowTest, AFailedSaveLeavesTheStoreAsItWas) {
+    type(npwp(), kNil);
+    type(box(2), QStringLiteral("PT IMPOR"));
+    type(box(3), QStringLiteral("JL PELABUHAN"));
+    type(box(0), QStringLiteral("7"));
+    date()->setDate(QDate(2009, 3, 15));
+    type(box(27), QStringLiteral("600000"));
+    sweepTheSave();
+}
+
+}  // namespace

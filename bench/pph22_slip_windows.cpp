@@ -1,0 +1,138 @@
+// Saves collection slips through the PPh 22 import (API and non-API
+// lines), industry (two lines) and cigarette slip windows as a user does
+// (collectee, number, date, the lines, Save, Yes), first into an empty
+// period and then into one already holding 10,000 slips of the window's
+// form, and prints the saves per second of each.
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextStream>
+#include <memory>
+#include <vector>
+
+#include "ReturnClasses.h"
+#include "Shell.h"
+#include "mCommon.h"
+#include "mv/ActionScope.h"
+#include "mv/MessageService.h"
+#include "mv/Services.h"
+#include "mv/Validation.h"
+#include "mv/WindowRegistry.h"
+#include "mv/test/TestDatabase.h"
+#include "mv/test/Windows.h"
+
+namespace {
+
+const QString kNpwp = QStringLiteral("012345674123000");
+
+struct Run {
+    const char* window;
+    const char* form;
+    std::vector<int> amounts;  // the value boxes typed, each 1,000,000
+};
+
+// `count` slips numbered from `first` + 1 through the window in `month`;
+// the seconds taken.
+double saveSlips(mv::ScriptedMessages& messages, const Run& run, int month, int first, int count) {
+    Shell& s = shell();
+    s.gZuvu22 = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+    mCommon::InitFormMode();
+    s.gNoBukti = QStringLiteral("-");
+    auto w = mv::WindowRegistry::create(QString::fromLatin1(run.window));
+    mv::test::showActive(*w);
+    const auto box = [&w](int i) {
+        return mv::test::child<QLineEdit>(w.get(), QStringLiteral("txtfld_%1").arg(i));
+    };
+    const auto enter = [](QLineEdit* b, const QString& text) {
+        b->setText(text);
+        mv::Validation::validate(b);
+    };
+    auto* npwp = mv::test::child<QLineEdit>(w.get(), "mskNPWPLT");
+    auto* date = mv::test::child<QDateEdit>(w.get(), "DTPicker2");
+    auto* save = mv::test::child<QPushButton>(w.get(), "cmdSimpan");
+    QElapsedTimer t;
+    t.start();
+    for (int i = first; i < first + count; ++i) {
+        enter(npwp, QStringLiteral("987654324012000"));
+        enter(box(0), QString::number(i + 1));
+        date->setDate(QDate(2009, month, 15));
+        mv::Validation::validate(date);
+        for (int b : run.amounts) enter(box(b), QStringLiteral("1000000"));
+        save->setFocus(Qt::MouseFocusReason);
+        messages.answer(mv::Answer::Yes);
+        save->click();
+    }
+    const double seconds = t.elapsed() / 1000.0;
+    w->close();
+    return seconds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    mv::test::isolateEnvironment();
+    QApplication app(argc, argv);
+    const int slips = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
+    const int stored = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10000;
+    mv::ScopedScriptedMessages messages;
+    mv::test::TempDatabase db;
+    const mv::Connection cn = db.connection();
+    mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 4, 10), QTime(9, 0))));
+    cn.execute(
+        QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER) "
+                       "VALUES ('987654324012000', 'PT TEST', 'JL TEST')"));
+    Shell& s = shell();
+    s.gNPWP = kNpwp;
+    s.gNamaWP = QStringLiteral("PT AGEN");
+    s.gAlamatWP = QStringLiteral("JL AGEN 1");
+    s.gJenisWP = QStringLiteral("Pemungut");
+    s.gTahun22 = QStringLiteral("2009");
+    s.gPembetulan22 = QStringLiteral("0");
+    s.gSPTAktif22 = true;
+    s.gTglSetor = QDate(2009, 4, 10);
+    for (int month = 1; month <= 6; ++month) {
+        auto ret = ReturnClasses::instance().create(QStringLiteral("F113202"));
+        mv::ActionScope scope;
+        ret->setAgentKind(s.gJenisWP);
+        ret->createReturn(kNpwp, month, 2009, 0, s.gNamaWP, s.gAlamatWP, QDate(2009, month, 1).addMonths(1),
+                          mv::clock().today());
+        ret->load(kNpwp, month, 2009, 0);
+        ret->total();
+        ret->defaultRates();
+        ret->store();
+        scope.commit();
+    }
+
+    QTextStream out(stdout);
+    bool complete = true;
+    // Slip numbers are unique over the year and the three forms: each run
+    // starts its own range.
+    const struct {
+        Run run;
+        int month, numbers;
+    } runs[] = {{{"frmF113303", "F113303", {27, 29}}, 1, 0},
+                {{"frmF113304", "F113304", {4, 7}}, 3, 300000},
+                {{"frmF113305", "F113305", {4}}, 5, 600000}};
+    for (const auto& r : runs) {
+        const double empty = saveSlips(*messages, r.run, r.month, r.numbers, slips);
+        saveSlips(*messages, r.run, r.month + 1, r.numbers + 100000, stored);
+        const double full = saveSlips(*messages, r.run, r.month + 1, r.numbers + 200000, slips);
+        const int saved = cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = ? AND "
+                                                   "NOBUKTI <> '-' AND MS_PAJAK IN (?, ?)"),
+                                    {QString::fromLatin1(r.run.form), r.month, r.month + 1})
+                              .toInt();
+        const int expected = 2 * slips + stored;
+        out << r.run.window << ": " << slips << " saves into an empty period: " << slips / empty
+            << " saves/s\n";
+        out << r.run.window << ": " << slips << " saves into a period holding " << stored
+            << " slips: " << slips / full << " saves/s (ratio " << (slips / full) / (slips / empty) << ")\n";
+        out << "stored: " << saved << " of " << expected << "\n";
+        out.flush();
+        complete = complete && saved == expected;
+    }
+    return complete ? 0 : 1;
+}
