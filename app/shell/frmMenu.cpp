@@ -71,6 +71,9 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("mdiArea"));
     area_->setBackground(Qt::white);
+    // A fixed-size window taller or wider than the area stays reachable.
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
     lock_ = std::make_unique<mv::MenuLock>([] { return mCommon::MenuPermission(); });
     buildMenus();

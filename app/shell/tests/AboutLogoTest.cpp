@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "StartUpFixture.h"
 #include "frmAbout.h"
@@ -85,6 +86,24 @@ TEST_F(AboutLogo, AWindowFillsItsFrame) {
         frame->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A fixed-size window taller than the area (the PPh 4(2) return before 2009
+// on a 1000-pixel screen) cannot be fitted into it: the area scrolls, so that
+// its buttons stay within reach of the mouse.
+TEST_F(AboutLogo, AWindowTallerThanTheAreaCanBeScrolledTo) {
+    ASSERT_EQ(start(), frmMenu::StartUpOutcome::Ready);
+    menu->resize(1000, 600);
+    QApplication::processEvents();
+    auto* window = new QWidget;
+    window->setFixedSize(400, 1200);
+    menu->openChild(window, false);
+    QApplication::processEvents();
+    QScrollBar* bar = menu->mdiArea()->verticalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GE(bar->maximum() + menu->mdiArea()->viewport()->height(), 1200);
+    qobject_cast<QMdiSubWindow*>(window->parentWidget())->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(AboutLogo, TheLogoStaysCentredBehindTheWorkWindows) {
