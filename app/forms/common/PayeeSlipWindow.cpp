@@ -150,7 +150,7 @@ void PayeeSlipWindow::buildUpper(const QString&) {
         return box;
     };
 
-    g->addWidget(new QLabel(QStringLiteral("Pemotong Pajak :"), upper), 0, 0, 1, 2);
+    g->addWidget(new QLabel(family_.agentTitle, upper), 0, 0, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), upper), 1, 0);
     text(boxes_.agentNpwp, QStringLiteral("NPWP"), mv::RecordBinding::Npwp)->setMaxLength(20);
     g->addWidget(fld(boxes_.agentNpwp), 1, 1);
@@ -159,7 +159,7 @@ void PayeeSlipWindow::buildUpper(const QString&) {
     g->addWidget(new QLabel(QStringLiteral("Alamat"), upper), 3, 0);
     g->addWidget(text(boxes_.agentAddress, QStringLiteral("ALM"), mv::RecordBinding::Text), 3, 1);
 
-    g->addWidget(new QLabel(QStringLiteral("Wajib Pajak Dipotong :"), upper), 0, 2, 1, 2);
+    g->addWidget(new QLabel(family_.payeeTitle, upper), 0, 2, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), upper), 1, 2);
     auto* npwpLine = new QHBoxLayout;
     npwp_ = new mv::NpwpBox(upper);

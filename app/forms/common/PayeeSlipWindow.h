@@ -53,6 +53,9 @@ struct SlipFamily {
     QString partnerButton;  // "Tabel &WP"
     QString printButton;    // "&Cetak"
     QString dateField;      // the record's withholding date
+    // The titles of the agent's and the counterparty's groups.
+    QString agentTitle = QStringLiteral("Pemotong Pajak :");
+    QString payeeTitle = QStringLiteral("Wajib Pajak Dipotong :");
 };
 
 class PayeeSlipWindow : public QWidget, public PartnerReceiver {

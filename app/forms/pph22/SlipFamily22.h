@@ -3,7 +3,8 @@
 // return context, the article 22 numbering, the provisional number "-", the
 // slip list frmD113204, the control array "txtfld_", the date picker
 // `DTPicker2`, and the record `rs22Form` with its collection date
-// `Tgl_Potong`. The cigarette slip keeps its date in `tglrekam`
+// `Tgl_Potong`. The import slip titles its groups for the collector
+// (SlipFamily22Import); the cigarette slip keeps its date in `tglrekam`
 // (SlipFamily22Cigarette).
 
 #include <QDate>
@@ -37,6 +38,20 @@ struct SlipFamily22 {
     template <class Slip>
     static void date(Slip& slip, const QDate& d) {
         slip.aTGL_POTONG(d);
+    }
+};
+
+// The import slip (frmF113303): the groups are the collector's and the
+// collectee's.
+struct SlipFamily22Import : SlipFamily22 {
+    static const SlipFamily& family() {
+        static const SlipFamily f = [] {
+            SlipFamily d = describe(QStringLiteral("Tgl_Potong"));
+            d.agentTitle = QStringLiteral("Pemungut Pajak :");
+            d.payeeTitle = QStringLiteral("Wajib Pajak Dipungut");
+            return d;
+        }();
+        return f;
     }
 };
 

@@ -13,7 +13,7 @@ namespace mv {
 class AmountBox;
 }
 
-class frmF113303 : public SlipWindow22<CF113303> {
+class frmF113303 : public SlipWindow22<CF113303, SlipFamily22Import> {
   public:
     static constexpr int kHelpContext = 10072;
 

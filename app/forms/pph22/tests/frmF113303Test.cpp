@@ -3,6 +3,8 @@
 // and luxury-goods lines not doubled), the tax and rate bounds, the goods
 // line, and the save into the list and the return.
 
+#include <QLabel>
+
 #include "SlipWindowFixture22.h"
 #include "forms/pph22/frmF113303.h"
 
@@ -141,6 +143,33 @@ TEST_F(ImportSlipWindowTest, AFailedSaveLeavesTheStoreAsItWas) {
     date()->setDate(QDate(2009, 3, 15));
     type(box(27), QStringLiteral("600000"));
     sweepTheSave();
+}
+
+// What the three windows of the family differ in over the parties.
+struct WindowCase {
+    const char* window;
+    const char* agentTitle;
+    const char* payeeTitle;
+};
+const WindowCase kWindows[] = {
+    {"frmF113303", "Pemungut Pajak :", "Wajib Pajak Dipungut"},
+    {"frmF113304", "Pemotong Pajak :", "Wajib Pajak Dipotong :"},
+    {"frmF113305", "Pemotong Pajak :", "Wajib Pajak Dipotong :"},
+};
+
+TEST_F(SlipWindowTest, EachWindowTitlesItsPartyGroups) {
+    for (const WindowCase& c : kWindows) {
+        SCOPED_TRACE(c.window);
+        open(c.window);
+        QStringList labels;
+        for (const QLabel* l : w->findChildren<QLabel*>()) labels << l->text();
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(c.agentTitle))) << labels.join(u'|').toStdString();
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(c.payeeTitle))) << labels.join(u'|').toStdString();
+        const bool collector = QString::fromLatin1(c.agentTitle).startsWith(u"Pemungut");
+        EXPECT_EQ(labels.contains(QStringLiteral("Pemotong Pajak :")), !collector);
+        EXPECT_EQ(labels.contains(QStringLiteral("Wajib Pajak Dipotong :")), !collector);
+        w->close();
+    }
 }
 
 }  // namespace
