@@ -560,6 +560,8 @@ bool PayeeSlipWindow::checkNumber() {
             return false;
         }
     }
+    QWidget* next = editingNumber() && number->text == shell().gNoBukti ? ownNumberNext() : nullptr;
+    mv::Validation::enterMovesTo(box, next ? next : date_);
     setNumber(number->text);
     return true;
 }

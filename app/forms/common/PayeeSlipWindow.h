@@ -126,6 +126,9 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     virtual QString dateRefusal() const { return QStringLiteral("Tanggal Bukti Pemotongan Tidak Valid"); }
     // The first box of the income table (the date's next focus).
     virtual QWidget* firstIncomeBox() const = 0;
+    // Where Enter goes after the edited slip's own number is accepted again
+    // (null: to the date, as after any other number).
+    virtual QWidget* ownNumberNext() const { return nullptr; }
 
     // ---- Building.
     // Gives the agent's group an NPWP box of its own and a "Tabel &WP", and

@@ -28,6 +28,7 @@ class frmF113303 : public SlipWindow22<CF113303, SlipFamily22Import> {
     QVariant total() const override;
     bool entryComplete() override;
     QWidget* firstIncomeBox() const override;
+    QWidget* ownNumberNext() const override { return firstIncomeBox(); }
 
   private:
     using Setter = void (CF113303::*)(const QVariant&);

@@ -150,11 +150,14 @@ struct WindowCase {
     const char* window;
     const char* agentTitle;
     const char* payeeTitle;
+    const char* form;
+    const char* kind;
+    const char* afterOwnNumber;  // Enter after a listed slip's own number
 };
 const WindowCase kWindows[] = {
-    {"frmF113303", "Pemungut Pajak :", "Wajib Pajak Dipungut"},
-    {"frmF113304", "Pemotong Pajak :", "Wajib Pajak Dipotong :"},
-    {"frmF113305", "Pemotong Pajak :", "Wajib Pajak Dipotong :"},
+    {"frmF113303", "Pemungut Pajak :", "Wajib Pajak Dipungut", "F113303", "02", "txtfld_4"},
+    {"frmF113304", "Pemotong Pajak :", "Wajib Pajak Dipotong :", "F113304", "03", "DTPicker2"},
+    {"frmF113305", "Pemotong Pajak :", "Wajib Pajak Dipotong :", "F113305", "04", "DTPicker2"},
 };
 
 TEST_F(SlipWindowTest, EachWindowTitlesItsPartyGroups) {
@@ -169,6 +172,37 @@ TEST_F(SlipWindowTest, EachWindowTitlesItsPartyGroups) {
         EXPECT_EQ(labels.contains(QStringLiteral("Pemotong Pajak :")), !collector);
         EXPECT_EQ(labels.contains(QStringLiteral("Wajib Pajak Dipotong :")), !collector);
         w->close();
+    }
+}
+
+TEST_F(SlipWindowTest, EnterAfterAListedSlipsOwnNumberGoesWhereEachWindowSays) {
+    for (const WindowCase& c : kWindows) {
+        SCOPED_TRACE(c.window);
+        const QVariantMap stored{{QStringLiteral("NPWP"), kNpwp},
+                                 {QStringLiteral("MS_PAJAK"), 3},
+                                 {QStringLiteral("TH_PAJAK"), 2009},
+                                 {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                                 {QStringLiteral("NoBukti"), QStringLiteral("000012/PPH22")},
+                                 {QStringLiteral("NPWPLT"), kPartner},
+                                 {QStringLiteral("NMWPLT"), QStringLiteral("PT TEST")},
+                                 {QStringLiteral("ALMLT"), QStringLiteral("JL TEST")}};
+        mv::test::addDocument(
+            cn, {kNpwp, QString::fromLatin1(c.form), 3, 2009, 0, QStringLiteral("000012/PPH22")},
+            QString::fromLatin1(c.kind), QStringLiteral("112"),
+            mv::test::textOf(cn, QString::fromLatin1(c.form), stored));
+        openListed(c.window, QStringLiteral("000012/PPH22"));
+        messages->clear();
+        type(box(0), QStringLiteral("12"));
+        EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+        EXPECT_EQ(text(0), QStringLiteral("000012/PPH22"));
+        EXPECT_EQ(focusName(), QString::fromLatin1(c.afterOwnNumber));
+        // Another number goes to the date, as on a new slip.
+        box(0)->setFocus();
+        type(box(0), QStringLiteral("13"));
+        EXPECT_EQ(focusName(), QStringLiteral("DTPicker2"));
+        w->close();
+        w.reset();
+        cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE NOBUKTI = '000012/PPH22'"));
     }
 }
 
