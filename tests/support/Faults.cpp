@@ -71,4 +71,40 @@ int sweepFaults(ScriptedMessages& messages, const std::function<QStringList()>& 
     return n - 1;
 }
 
+QStringList slipStoreTables() {
+    return {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN"),
+            QStringLiteral("SETTING_NOBUKTI_PPH"), QStringLiteral("PARTNER_INFO")};
+}
+
+void sweepDiscard(const Connection& cn, ScriptedMessages& messages, const QString& form,
+                  const std::function<void()>& answerNo, const std::function<QString()>& number) {
+    const auto provisionals = [&] {
+        return cn
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NOBUKTI = '-' AND KD_FORM = ?"),
+                    {form})
+            .toInt();
+    };
+    const QVariant provisional = cn.scalar(
+        QStringLiteral("SELECT rowid FROM DS_FORM_INDUK WHERE NOBUKTI = '-' AND KD_FORM = ?"), {form});
+    ASSERT_TRUE(provisional.isValid());
+    const QString typed = number();
+    EXPECT_GT(sweepFaults(
+                  messages, [&] { return snapshot(cn, slipStoreTables()); },
+                  [&] {
+                      answerNo();
+                      const bool gone =
+                          cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE rowid = ?"),
+                                    {provisional})
+                              .toInt() == 0;
+                      if (!gone) {
+                          EXPECT_EQ(number(), typed);
+                      }
+                      return gone;
+                  },
+                  true),
+              0);
+    EXPECT_LE(messages.texts().size(), 2) << messages.texts().join(u'|').toStdString();
+    EXPECT_LE(provisionals(), 1);
+}
+
 }  // namespace mv::test

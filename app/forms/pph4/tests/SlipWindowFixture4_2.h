@@ -171,36 +171,9 @@ class SlipWindowTest : public WindowTest {
     // provisional slip, stored and on screen with what was typed, with one
     // message; the sweep ends once the slip is discarded.
     void sweepTheDiscard(const char* form, int numberBox) {
-        const auto state = [this] {
-            return mv::test::snapshot(
-                cn, {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN"),
-                     QStringLiteral("SETTING_NOBUKTI_PPH"), QStringLiteral("PARTNER_INFO")});
-        };
-        const QVariant provisional =
-            cn.scalar(QStringLiteral("SELECT rowid FROM DS_FORM_INDUK WHERE NOBUKTI = '-' AND KD_FORM = ?"),
-                      {QString::fromLatin1(form)});
-        ASSERT_TRUE(provisional.isValid());
-        const QString typed = text(numberBox);
-        EXPECT_GT(mv::test::sweepFaults(
-                      *messages, state,
-                      [&] {
-                          save(mv::Answer::No);
-                          const bool gone =
-                              cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE rowid = ?"),
-                                        {provisional})
-                                  .toInt() == 0;
-                          if (!gone) {
-                              EXPECT_EQ(text(numberBox), typed);
-                          }
-                          return gone;
-                      },
-                      true),
-                  0);
-        // The run that discarded the slip may have failed in starting the
-        // next one, whose one message closes the window: never a second
-        // provisional slip.
-        EXPECT_LE(texts().size(), 2) << texts().join(u'|').toStdString();
-        EXPECT_LE(formRows(form, QStringLiteral("-")), 1);
+        mv::test::sweepDiscard(
+            cn, *messages, QString::fromLatin1(form), [this] { save(mv::Answer::No); },
+            [this, numberBox] { return text(numberBox); });
     }
 };
 

@@ -24,6 +24,18 @@ QStringList snapshot(const Connection& cn, const QStringList& tables = {});
 int sweepFaults(ScriptedMessages& messages, const std::function<QStringList()>& state,
                 const std::function<bool()>& action, bool besideQuestions = false);
 
+// The tables a payee slip's save or discard writes: the documents, their
+// lines, the number counters and the partner rows.
+QStringList slipStoreTables();
+
+// Sweeps the answer No on a new slip of `form` (`answerNo` clicks the save
+// and answers No): each failed run leaves the slip tables as they were, with
+// one message and `number()` still on screen. The run that removed the
+// provisional slip may have failed in starting the next one (one message
+// more, the window closed), never leaving a second provisional slip.
+void sweepDiscard(const Connection& cn, ScriptedMessages& messages, const QString& form,
+                  const std::function<void()>& answerNo, const std::function<QString()>& number);
+
 // Answers every question Yes and leaves it out of the record, so that a
 // sweep counts only what the user is told: an error or a success.
 class ConfirmingMessages : public MessageService {
