@@ -184,6 +184,12 @@ TEST_F(CigaretteSlipWindowTest, AFailedSaveLeavesTheStoreAsItWas) {
     sweepTheSave();
 }
 
+TEST_F(CigaretteSlipWindowTest, AFailedDiscardKeepsTheProvisionalSlip) {
+    fillSlip();
+    mv::test::sweepDiscard(
+        cn, *messages, QStringLiteral("F113305"), [this] { save(Answer::No); }, [this] { return text(0); });
+}
+
 TEST_F(CigaretteSlipWindowTest, NoDiscardsTheNewSlipAndCloseLeavesNoProvisionalRow) {
     fillSlip();
     messages->clear();
@@ -195,6 +201,49 @@ TEST_F(CigaretteSlipWindowTest, NoDiscardsTheNewSlipAndCloseLeavesNoProvisionalR
     w->close();
     w.reset();
     EXPECT_EQ(formRows("F113305", QStringLiteral("-")), 0);
+}
+
+TEST_F(CigaretteSlipWindowTest, NoOnAListedSlipReturnsToTheListWithTheStoreUnchanged) {
+    fillSlip();
+    type(box(6), QStringLiteral("50000"));
+    save(Answer::Yes);
+    ASSERT_TRUE(texts().contains(kSaved));
+    openListed("frmF113305", QStringLiteral("000007/PPH22"));
+    const QStringList before = mv::test::snapshot(cn);
+    type(box(4), QStringLiteral("3000000"));
+    messages->clear();
+    save(Answer::No);
+    EXPECT_EQ(texts(), QStringList{kAsk});
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(mv::test::snapshot(cn), before);
+    EXPECT_EQ(formRows("F113305", QStringLiteral("000007/PPH22")), 1);
+}
+
+// A provisional slip with amounts, left by a run that ended without closing
+// the window: the next slip starts empty and its save carries only its own
+// amounts.
+TEST_F(CigaretteSlipWindowTest, ALeftoverProvisionalSlipWithAmountsStartsEmpty) {
+    w->close();
+    w.reset();
+    const QVariantMap leftover{{QStringLiteral("NPWP"), kNpwp},    {QStringLiteral("MS_PAJAK"), 3},
+                               {QStringLiteral("TH_PAJAK"), 2009}, {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                               {QStringLiteral("b1"), 5000000},    {QStringLiteral("B2"), 0.15},
+                               {QStringLiteral("B3"), 7500}};
+    mv::test::addDocument(cn, {kNpwp, QStringLiteral("F113305"), 3, 2009, 0, QStringLiteral("-")},
+                          QStringLiteral("04"), QStringLiteral("112"),
+                          mv::test::textOf(cn, QStringLiteral("F113305"), leftover));
+    const double sales = returnCell("B23"), tax = returnCell("B25");
+    open("frmF113305");
+    EXPECT_EQ(text(4), QStringLiteral("0"));
+    EXPECT_EQ(text(6), QStringLiteral("0"));
+    EXPECT_EQ(formRows("F113305", QStringLiteral("-")), 1);
+    fillSlip();
+    type(box(6), QStringLiteral("50000"));
+    messages->clear();
+    save(Answer::Yes);
+    ASSERT_EQ(texts(), (QStringList{kAsk, kSaved}));
+    EXPECT_EQ(returnCell("B23"), sales + 2000000);
+    EXPECT_EQ(returnCell("B25"), tax + 50000);
 }
 
 TEST_F(CigaretteSlipWindowTest, AListedSlipPrintsAndRenumbers) {
