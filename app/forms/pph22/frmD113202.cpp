@@ -106,6 +106,7 @@ struct frmD113202::Section {
     QPushButton* baru = nullptr;
     QPushButton* ubah = nullptr;
     QPushButton* hapus = nullptr;
+    QWidget* search = nullptr;  // on the row of the section's totals
 };
 
 frmD113202::frmD113202(QWidget* parent) : QWidget(parent) {
@@ -171,6 +172,8 @@ void frmD113202::build() {
     auto* npwpLine = new QHBoxLayout;
     mskNPWP_ = new mv::NpwpBox(head);
     mskNPWP_->setObjectName(QStringLiteral("mskNPWP"));
+    mskNPWP_->setMinimumWidth(
+        mskNPWP_->fontMetrics().horizontalAdvance(QStringLiteral("00.000.000.0-000.000")) + 24);
     npwpLine->addWidget(mskNPWP_);
     cmdWP_ = new QPushButton(QStringLiteral("Tabel &WP"), head);
     cmdWP_->setObjectName(QStringLiteral("cmdWP"));
@@ -224,7 +227,7 @@ void frmD113202::build() {
         auto* gl = new QVBoxLayout(group);
         gl->addWidget(buildSection(*s), 1);
         auto* totals = new QHBoxLayout;
-        totals->addStretch(1);
+        totals->addWidget(s->search, 1);
         totals->addWidget(new QLabel(QStringLiteral("Jumlah Bruto Penjualan"), group));
         totals->addWidget(s->isFinal ? box("txtfld_2", "I5", mv::RecordBinding::Amount)
                                      : box("txtfld_4", "II5", mv::RecordBinding::Amount));
@@ -271,7 +274,7 @@ void frmD113202::build() {
     connect(cmdCetak_, &QPushButton::clicked, this, [this] { guarded([this] { print(); }); });
     connect(cmdTutup_, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
     connect(cmdHelp_, &QPushButton::clicked, this, [] { mv::Help::show(kHelp); });
-    resize(1560, 940);
+    resize(1560, 850);
 }
 
 QWidget* frmD113202::buildSection(Section& s) {
@@ -315,7 +318,7 @@ QWidget* frmD113202::buildSection(Section& s) {
     s.list->setColumnAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
     s.list->setColumnAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
     s.list->setWordWrap(false);
-    s.list->setMinimumHeight(180);
+    s.list->setMinimumHeight(150);
     connect(s.list->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, &s](int column) { guarded([this, &s, column] { sortBy(s, column); }); });
     connect(s.list, &mv::CheckListView::rowClicked, this,
@@ -413,9 +416,10 @@ QWidget* frmD113202::buildSection(Section& s) {
     s.txtCari = new QLineEdit(search);
     s.txtCari->setObjectName(QStringLiteral("txtCariLv") + suffix);
     SlipEntry::returnTextFilter(100).apply(s.txtCari);
+    s.txtCari->setMinimumWidth(140);
     sl->addWidget(s.txtCari, 1);
     s.cmdCari =
-        new QPushButton(s.isFinal ? QStringLiteral("T&ampilkan") : QStringLiteral("Ta&mpilkan"), search);
+        new QPushButton(s.isFinal ? QStringLiteral("Ta&mpilkan") : QStringLiteral("Tampi&lkan"), search);
     s.cmdCari->setObjectName(QStringLiteral("cmdCariLv") + suffix);
     s.cmdCari->setAutoDefault(false);
     sl->addWidget(s.cmdCari);
@@ -427,7 +431,8 @@ QWidget* frmD113202::buildSection(Section& s) {
             fill(s);
         });
     });
-    controls->addWidget(search, 1);
+    s.search = search;
+    controls->addStretch(1);
 
     const auto button = [&](const char* caption, const char* name) {
         auto* b = new QPushButton(QString::fromUtf8(caption), frame);
