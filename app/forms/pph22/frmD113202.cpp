@@ -141,6 +141,13 @@ int frmD113202::year() const {
 int frmD113202::correction() const {
     return shell().gPembetulan22.trimmed().toInt();
 }
+// The NPWP box takes the focus with its whole text selected, so that the
+// digits typed fill the mask from its start.
+void frmD113202::focusNpwp() {
+    mskNPWP_->setFocus(Qt::OtherFocusReason);
+    mskNPWP_->selectAll();
+}
+
 bool frmD113202::collector() const {
     return Family22::descriptor().isCollector(shell().gJenisWP);
 }
@@ -474,7 +481,7 @@ void frmD113202::activate() {
     if (isCollector)
         combo1_->setFocus(Qt::OtherFocusReason);
     else
-        mskNPWP_->setFocus(Qt::OtherFocusReason);
+        focusNpwp();
 }
 
 void frmD113202::fillCommodityList() {
@@ -788,7 +795,7 @@ void frmD113202::pickCollector() {
     shell().gKdFormPemanggil = partnerCode();
     frmDaftarWajibPajak picker(this);
     picker.exec();
-    mskNPWP_->setFocus(Qt::OtherFocusReason);
+    focusNpwp();
 }
 
 void frmD113202::receivePartner(const PartnerPick& partner, Source) {
@@ -824,10 +831,13 @@ bool frmD113202::checkRate() {
 
 bool frmD113202::checkCollectorInfo(bool quiet) {
     if (shown_.isEmpty()) return true;
-    const auto refuse = [quiet](const QString& why, QWidget* focus) {
+    const auto refuse = [this, quiet](const QString& why, QWidget* focus) {
         if (quiet) return false;
         mv::info(why);
-        focus->setFocus(Qt::OtherFocusReason);
+        if (focus == mskNPWP_)
+            focusNpwp();
+        else
+            focus->setFocus(Qt::OtherFocusReason);
         return false;
     };
     const QString digits = mskNPWP_->digits();

@@ -84,6 +84,7 @@ class frmD113202 : public QWidget, public PartnerReceiver {
     QList<int> marked(const Section& s) const;
     Section& other(const Section& s);
 
+    void focusNpwp();
     bool checkCollectorNpwp();
     bool checkRate();
     void pickCollector();

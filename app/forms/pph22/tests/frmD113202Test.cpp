@@ -130,6 +130,9 @@ TEST_F(OilGasListTest, ATaxpayerWhoIsNoCollectorNamesTheCollector) {
     ASSERT_TRUE(list);
     EXPECT_EQ(mv::test::focusName(), q("mskNPWP"));
     EXPECT_TRUE(npwp()->isEnabled());
+    // Digits typed at once fill the mask from its start.
+    QTest::keyClicks(QApplication::focusWidget(), kMigas);
+    EXPECT_EQ(child<mv::NpwpBox>(list, q("mskNPWP"))->digits(), kMigas);
     EXPECT_EQ(box(list, 7)->text(), QString());
     EXPECT_TRUE(child(list, q("cmdWP"))->isVisible());
     EXPECT_FALSE(child(list, q("cmdCetak"))->isVisible());
