@@ -109,12 +109,26 @@ bool SelfPaidEntry::pGet(const QString& sNPWP, const QString& snmForm, const QSt
     Q_UNUSED(dTgl_Setor);
     form_ = {};
     loadedText_.reset();
+    inMemory_ = false;
     try {
-        mv::Recordset rows =
-            findEntry(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk, dSeq);
+        mv::Recordset rows;
+        // The placeholder another window holds is not this one's: this
+        // object's payment was kept in memory by its start.
+        SlipForm slip;
+        slip.code = CodeSets::findForm(QString(table_.form));
+        const std::optional<QString> held = sNoBukti == store_.provisionalNoBukti()
+                                                ? store_.heldInMemory(slip, sNPWP, iMsPjk, iThPjk, iCorrSeq)
+                                                : std::nullopt;
+        if (held) {
+            rows = mv::Recordset::fromFields({mv::Field{QStringLiteral("DAT_FORM")}});
+            rows.appendRecord({*held});
+            inMemory_ = true;
+        } else {
+            rows = findEntry(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk, dSeq);
+        }
         if (!rows.isEmpty()) {
             rows.moveFirst();
-            loadedText_ = text(rows.value(QStringLiteral("DAT_FORM")));
+            if (!inMemory_) loadedText_ = text(rows.value(QStringLiteral("DAT_FORM")));
         }
         mv::Recordset record = builder_.pBuildSPT(QString(table_.form), rows);
         if (record.isNull())
@@ -143,13 +157,15 @@ void SelfPaidEntry::storeRow() {
                          oldNttp_,
                          QString(table_.taxKind),
                          entryKeyPattern(table_, month_, year_, corr_, oldNttp_, oldSeq_)};
-    const mv::Recordset found = cn.query(QStringLiteral("SELECT DAT_FORM FROM DAT_SSP_PPh22") + kEntryWhere +
-                                             QStringLiteral(" ORDER BY rowid"),
-                                         key);
+    // A payment started in memory gets a row of its own.
+    const mv::Recordset found = inMemory_ ? mv::Recordset()
+                                          : cn.query(QStringLiteral("SELECT DAT_FORM FROM DAT_SSP_PPh22") +
+                                                         kEntryWhere + QStringLiteral(" ORDER BY rowid"),
+                                                     key);
     if (table_.staleRefused) {
         // The row must still hold what the load read: another save or a
         // deletion in between would make the differences carried wrong.
-        bool same = !found.isEmpty();
+        bool same = inMemory_ || !found.isEmpty();
         if (same && loadedText_) {
             mv::Recordset first = found;
             first.moveFirst();
@@ -157,13 +173,14 @@ void SelfPaidEntry::storeRow() {
         }
         if (!same) throw mv::Error(mv::err::DataError, DocumentStore::changedByOtherText());
     }
-    if (!found.isEmpty()) {
+    if (!inMemory_ && !found.isEmpty()) {
         mv::Params p{nttp, saved};
         p << key;
         cn.execute(QStringLiteral("UPDATE DAT_SSP_PPh22 SET NOBUKTI = ?, DAT_FORM = ?") + kEntryWhere, p);
         return;
     }
-    // The row is gone: the payment is stored again under its own NPWP.
+    // The row is gone (or was never stored): the payment is stored under its
+    // own NPWP.
     const QString today = store::todayText();
     cn.execute(
         QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
@@ -190,6 +207,7 @@ bool SelfPaidEntry::pUpdate() {
     if (!scope.commit()) return false;
     form_ = {};
     loadedText_.reset();
+    inMemory_ = false;
     return true;
 }
 
@@ -337,6 +355,7 @@ bool SelfPaidEntry::pDeleteForm(const QString& sNPWP, const QString& snmForm, co
     const bool ok = landed();
     form_ = {};
     loadedText_.reset();
+    inMemory_ = false;
     return ok;
 }
 

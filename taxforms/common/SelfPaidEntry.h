@@ -170,8 +170,11 @@ class SelfPaidEntry {
     DocumentStore store_;
     CSPTBuilder builder_;
     mv::Recordset form_;
-    // DAT_FORM of the row pGet loaded (none: no row).
+    // DAT_FORM of the row pGet loaded (none: no row), and whether pGet
+    // loaded this object's placeholder from memory (another window holds
+    // the stored one).
     std::optional<QString> loadedText_;
+    bool inMemory_ = false;
     bool add_ = false, edit_ = false, delete_ = false;
     QString oldNttp_ = QStringLiteral("-");
     double oldPph_ = 0, oldBruto_ = 0, oldSeq_ = 0;

@@ -438,3 +438,19 @@ TEST_F(SelfPaid15, FaultsLeaveNothing) {
     sweep([&] { return saveEdited<CFWklDagang>(kR, 2, 4'000'000, 100'000); });
     sweep([&] { return remove<CFWklDagang>(kR, 3); });
 }
+
+TEST_F(SelfPaid15, APlaceholderAnotherWindowHoldsIsNeverTakenOver) {
+    CPPhImbalanPelPenLN other;
+    ASSERT_TRUE(other.pCreateHdr(kNpwp, q("FImblnPelPenLN"), q("08"), 3, 2009, 0, q("-"), q("118"), kName,
+                                 kAddress, kDeposit));
+    const QString held = row("FImblnPelPenLN");
+    // This window's payment is kept in memory and saved as a row of its own.
+    ASSERT_TRUE(saveNew<CPPhImbalanPelPenLN>(kR, 4'700'000, 130'000));
+    EXPECT_EQ(row("FImblnPelPenLN", q("-")), held);
+    EXPECT_EQ(rows("FImblnPelPenLN"), 2);
+    EXPECT_EQ(lines("DImblnPelPenLN"), QStringList{kR + q("/1")});
+    EXPECT_EQ(row("FImblnPelPenLN", kR).section(u'|', 1),
+              q("012345674123000;PT PELAYARAN NUSANTARA;JL PELABUHAN 1;3;2009;0;15/03/"
+                "2009;1234567890123456;1;4700000;130000;|10/04/2009|10/04/2009|"));
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
