@@ -3,7 +3,7 @@
 // texts forward and compress their CR LF-joined bytes. Prints both times
 // and their ratio.
 //
-//     bench_reporting_file [slips] [23_2009 | 23 | 4_2009 | 22]
+//     bench_reporting_file [slips] [23_2009 | 23 | 4_2009 | 22 | 15]
 //
 // With "23_2009" the return is a 2009 PPh 23/26 return and its slips half
 // 2009 PPh 23 slips, whose lines the writer rebuilds from their records, and
@@ -11,7 +11,9 @@
 // return and older PPh 23 slips, which go out as stored; with "4_2009" a
 // 2009 PPh 4(2) return, its documents the six slip forms and the two
 // self-paid entry forms in turn; with "22" a collector's PPh 22 return, its
-// documents half import slips and half final oil and gas SSP inputs.
+// documents half import slips and half final oil and gas SSP inputs; with
+// "15" a PPh 15 return, its slips over the three slip forms in turn, and
+// 1,000 self-paid shipping and airline payments.
 
 #include <zlib.h>
 
@@ -97,6 +99,25 @@ void storePph22Period(const mv::Connection& cn, int documents) {
                         "100");
 }
 
+// The PPh 15 return of 03/2009, its slips over the three forms and 1,000
+// self-paid payments.
+void storePph15Period(const mv::Connection& cn, int documents) {
+    storeTwoTablePeriod(cn, documents, "F113205", "F113205", "118",
+                        {{"F113313", "02", false}, {"F113314", "03", false}, {"F113315", "04", false}},
+                        "/PPH15", 15, "0118", "410");
+    mv::ActionScope scope;
+    mv::Statement entry = cn.prepare(QStringLiteral(
+        "INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+        "NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) VALUES (?, 'FImblnPelPenLN', '08', 3, "
+        "2009, 0, ?, '118', ?, '10/04/2009', '10/04/2009', '')"));
+    const QList<mv::Field> fields = FormSchema::fields(cn, QStringLiteral("FImblnPelPenLN"));
+    for (int i = 0; i < 1000; ++i) {
+        const QString number = QStringLiteral("%1").arg(i + 1, 16, 10, QLatin1Char('0'));
+        entry.exec({bench::kNpwp, number, bench::schemaText(fields, number, 5000.0 + i)});
+    }
+    scope.commit();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,11 +131,14 @@ int main(int argc, char** argv) {
     const bool older = kind == u"23";
     const bool pph4 = kind == u"4_2009";
     const bool pph22 = kind == u"22";
+    const bool pph15 = kind == u"15";
     mv::test::TempDatabase db;
     mv::Connection cn = db.connection();
     CSSP().CreateNewRefSSP();
     if (pph4) {
         storePph4Period(cn, slips);
+    } else if (pph15) {
+        storePph15Period(cn, slips);
     } else if (pph22) {
         storePph22Period(cn, slips);
     } else if (pph23 || older) {
@@ -162,7 +186,7 @@ int main(int argc, char** argv) {
     QByteArray plain;
     {
         mv::Params p{bench::kNpwp, pph4 ? 3 : pph23 ? 5 : older ? 10 : 3, older ? 2008 : 2009};
-        const bool twoTables = pph4 || pph22;
+        const bool twoTables = pph4 || pph22 || pph15;
         if (twoTables) p += mv::Params(p);
         mv::Cursor c = cn.cursor(
             twoTables
@@ -187,7 +211,8 @@ int main(int argc, char** argv) {
     const qint64 baseNs = t.nsecsElapsed();
 
     QTemporaryDir dir;
-    const QString file = dir.filePath(bench::kNpwp + (pph22   ? QStringLiteral("0320090F113202.csv")
+    const QString file = dir.filePath(bench::kNpwp + (pph15   ? QStringLiteral("0320090F113205.csv")
+                                                      : pph22 ? QStringLiteral("0320090F113202.csv")
                                                       : pph4  ? QStringLiteral("0320090F113204.csv")
                                                       : pph23 ? QStringLiteral("0520090F113203.csv")
                                                       : older ? QStringLiteral("1020080F113203.csv")
@@ -196,7 +221,9 @@ int main(int argc, char** argv) {
     bool written = false;
     {
         CLaporData writer;
-        written = pph22   ? writer.pEksporDataSPT22(QStringLiteral("03"), QStringLiteral("2009"), 0, file,
+        written = pph15   ? writer.pEksporDataSPT15(QStringLiteral("03"), QStringLiteral("2009"), 0, file, 1,
+                                                    bench::kNpwp, 0)
+                  : pph22 ? writer.pEksporDataSPT22(QStringLiteral("03"), QStringLiteral("2009"), 0, file,
                                                     QStringLiteral("Pemungut"), 1, bench::kNpwp, 0)
                   : pph4  ? writer.pEksporDataSPT4_2009(QStringLiteral("03"), QStringLiteral("2009"), 0, file,
                                                         1, bench::kNpwp, 0)
@@ -212,7 +239,7 @@ int main(int argc, char** argv) {
     out << "(a) read and compress " << slips << " stored texts: " << baseNs / 1e6 << " ms" << Qt::endl;
     out << "(b) reporting file of " << slips << " slips and 50 SSPs: " << writerNs / 1e6 << " ms" << Qt::endl;
     out << "b/a: " << double(writerNs) / double(baseNs)
-        << (pph4 || pph22 ? " (target at most 3)" : " (target at most 2)") << Qt::endl;
+        << (pph4 || pph22 || pph15 ? " (target at most 3)" : " (target at most 2)") << Qt::endl;
     if (!written) {
         out << "failed: " << messages->texts().join(u'|') << Qt::endl;
         return 1;

@@ -3,7 +3,9 @@
 // the PPh 23/26 file of a 2009-layout period instead, its documents the four
 // kinds in turn (by default 25,000, 50,000 and 100,000); with "4" the
 // PPh 4(2) file, its documents the six slip forms and the two self-paid
-// entry forms in turn (the same sizes). Beside the export, its floor runs
+// entry forms in turn (the same sizes); with "15" the PPh 15 file, its
+// documents the three slip forms, the PPh 24 entries and the self-paid
+// shipping and airline payments in turn. Beside the export, its floor runs
 // in the same process: the same rows selected, split at ";" and written as
 // lines, straight on SQLite. Prints the cost per line of each, their ratio
 // and the export's growth from the smallest size.
@@ -51,7 +53,13 @@ const Kind kPph4[] = {{"F113309", "F113309", "02", "113", "/PPH4"},
                       {"FSewaTnhBgn", "FSewaTnhBgn", "12", "113", "", "DAT_SSP_PPh22"},
                       {"FJasaKonstruksi", "FJasaKonstruksi", "14", "113", "", "DAT_SSP_PPh22"}};
 
-enum class Article { Pph21, Pph23, Pph4 };
+const Kind kPph15[] = {{"F113313", "F113313", "02", "118", "/PPH15"},
+                       {"F113314", "F113314", "03", "118", "/PPH15"},
+                       {"F113315", "F113315", "04", "118", "/PPH15"},
+                       {"PPh24", "PPh24", "05", "118", ""},
+                       {"FImblnPelPenLN", "FImblnPelPenLN", "08", "118", "", "DAT_SSP_PPh22"}};
+
+enum class Article { Pph21, Pph23, Pph4, Pph15 };
 
 std::span<const Kind> kindsOf(Article a) {
     switch (a) {
@@ -59,6 +67,8 @@ std::span<const Kind> kindsOf(Article a) {
             return kPph23;
         case Article::Pph4:
             return kPph4;
+        case Article::Pph15:
+            return kPph15;
         default:
             return kPph21;
     }
@@ -80,7 +90,8 @@ void storeSlips(const mv::Connection& cn, int n, Article article) {
         "'05/01/2009', '05/01/2009', '')");
     mv::Statement store = cn.prepare(insert.arg(QStringLiteral("DS_FORM_INDUK")));
     std::optional<mv::Statement> selfPaid;
-    if (article == Article::Pph4) selfPaid.emplace(cn.prepare(insert.arg(QStringLiteral("DAT_SSP_PPh22"))));
+    if (article == Article::Pph4 || article == Article::Pph15)
+        selfPaid.emplace(cn.prepare(insert.arg(QStringLiteral("DAT_SSP_PPh22"))));
     QList<QList<mv::Field>> fields;
     for (const Kind& k : kinds) fields << FormSchema::fields(cn, QString::fromLatin1(k.schema));
     for (int i = 0; i < n; ++i) {
@@ -101,7 +112,14 @@ qint64 floorOf(const QString& file, const QString& folder, Article article) {
     const bool pph23 = article == Article::Pph23;
     bench::RawSqlite raw(file);
     sqlite3_stmt* rows = raw.prepare(
-        article == Article::Pph4
+        article == Article::Pph15
+            ? "SELECT 0 AS SRC, KD_FORM, NOBUKTI, DAT_FORM, rowid FROM DS_FORM_INDUK WHERE NPWP = ?1 AND "
+              "KD_PEMBETULAN_KE = ?2 AND TH_PAJAK = ?3 AND MS_PAJAK = ?4 AND KD_JENIS_PAJAK = ?5 AND KD_FORM "
+              "IN ('F113313', 'F113314', 'F113315', 'PPh24') AND NOBUKTI <> '' UNION ALL "
+              "SELECT 1, KD_FORM, NOBUKTI, DAT_FORM, rowid FROM DAT_SSP_PPh22 WHERE NPWP = ?1 AND "
+              "KD_PEMBETULAN_KE = ?2 AND TH_PAJAK = ?3 AND MS_PAJAK = ?4 AND KD_FORM = 'FImblnPelPenLN' AND "
+              "NOBUKTI <> '-' ORDER BY 1, 2, 3, 5"
+        : article == Article::Pph4
             ? "SELECT 0 AS SRC, KD_FORM, NOBUKTI, DAT_FORM, rowid FROM DS_FORM_INDUK WHERE NPWP = ?1 AND "
               "KD_PEMBETULAN_KE = ?2 AND TH_PAJAK = ?3 AND MS_PAJAK = ?4 AND KD_JENIS_PAJAK = ?5 AND KD_FORM "
               "IN "
@@ -122,7 +140,7 @@ qint64 floorOf(const QString& file, const QString& folder, Article article) {
     return bench::nsOf([&] {
         QString text;
         const QString taxKind = QString::fromLatin1(kindsOf(article)[0].taxKind);
-        const int formColumn = article == Article::Pph4 ? 1 : 0;
+        const int formColumn = article == Article::Pph4 || article == Article::Pph15 ? 1 : 0;
         raw.each(rows, {kNpwp, 0LL, 2009LL, 1LL, taxKind}, [&](sqlite3_stmt* s) {
             const QString form =
                 QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, formColumn)));
@@ -144,14 +162,20 @@ qint64 floorOf(const QString& file, const QString& folder, Article article) {
 
 int main(int argc, char** argv) {
     const QByteArrayView first = argc > 1 ? QByteArrayView(argv[1]) : QByteArrayView();
-    const Article article = first == "23" ? Article::Pph23 : first == "4" ? Article::Pph4 : Article::Pph21;
+    const Article article = first == "23"   ? Article::Pph23
+                            : first == "4"  ? Article::Pph4
+                            : first == "15" ? Article::Pph15
+                                            : Article::Pph21;
     // The article's argument is no size.
     if (article != Article::Pph21) {
         argv[1] = argv[0];
         ++argv;
         --argc;
     }
-    const int code = article == Article::Pph23 ? 23 : article == Article::Pph4 ? 4 : 21;
+    const int code = article == Article::Pph23   ? 23
+                     : article == Article::Pph4  ? 4
+                     : article == Article::Pph15 ? 15
+                                                 : 21;
     return bench::eachSize(
         argc, argv,
         article != Article::Pph21 ? std::initializer_list<int>{25000, 50000, 100000}

@@ -74,7 +74,7 @@ struct CellPositions {
 };
 
 bool literal(const QString& cell) {
-    return cell.isEmpty() || cell == QLatin1StringView("0");
+    return cell.isEmpty() || cell == QLatin1StringView("0") || cell == QLatin1StringView("1");
 }
 
 const QList<int>& positionsOf(const QStringList& cells, const mv::Recordset& record) {

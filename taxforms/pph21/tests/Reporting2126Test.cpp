@@ -11,6 +11,7 @@
 #include "CompressZIt.h"
 #include "Family2126.h"
 #include "Fixture2126.h"
+#include "ReportingContent.h"
 #include "ReportingFile.h"
 #include "mv/AnsiText.h"
 #include "mv/Crypto.h"
@@ -405,6 +406,13 @@ TEST_F(Reporting2126Test, EachStatementThatFailsStopsTheMember) {
 TEST_F(Reporting2126Test, UnregisteredContentFailsByName) {
     addDocument(QStringLiteral("F113205"), QStringLiteral("01"), QStringLiteral("-"), QStringLiteral("R"), 3,
                 2009, 0, kNpwp, QStringLiteral("118"));
+    // The PPh 15 content taken out for the case, put back after it.
+    struct Unregistered {
+        ReportingContents::Factory factory = ReportingContents::instance().remove(QStringLiteral("F113205"));
+        ~Unregistered() {
+            if (factory) ReportingContents::instance().add(QStringLiteral("F113205"), factory);
+        }
+    } unregistered;
     CLaporData writer;
     const QString file = out.filePath(kNpwp + QStringLiteral("0320090F113205.csv"));
     EXPECT_FALSE(writer.pEksporDataSPT15(QStringLiteral("03"), QStringLiteral("2009"), 0, file, 1, kNpwp, 0));
