@@ -157,7 +157,7 @@ void PayeeSlipWindow::buildUpper(const QString&) {
     g->addWidget(new QLabel(QStringLiteral("Nama"), upper), 2, 0);
     g->addWidget(text(boxes_.agentName, QStringLiteral("NmWP"), mv::RecordBinding::Text), 2, 1);
     g->addWidget(new QLabel(QStringLiteral("Alamat"), upper), 3, 0);
-    g->addWidget(text(boxes_.agentAddress, QStringLiteral("ALM"), mv::RecordBinding::Text), 3, 1);
+    g->addWidget(text(boxes_.agentAddress, family_.agentAddressField, mv::RecordBinding::Text), 3, 1);
 
     g->addWidget(new QLabel(family_.payeeTitle, upper), 0, 2, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), upper), 1, 2);
@@ -174,7 +174,7 @@ void PayeeSlipWindow::buildUpper(const QString&) {
     g->addWidget(new QLabel(QStringLiteral("Nama"), upper), 2, 2);
     g->addWidget(text(boxes_.payeeName, QStringLiteral("NmWPLT"), mv::RecordBinding::Text), 2, 3);
     g->addWidget(new QLabel(QStringLiteral("Alamat"), upper), 3, 2);
-    g->addWidget(text(boxes_.payeeAddress, QStringLiteral("ALMLT"), mv::RecordBinding::Text), 3, 3);
+    g->addWidget(text(boxes_.payeeAddress, family_.payeeAddressField, mv::RecordBinding::Text), 3, 3);
     SlipEntry::textFilter(50).apply(fld(boxes_.payeeName));
     SlipEntry::textFilter(255).apply(fld(boxes_.payeeAddress));
 
@@ -191,7 +191,7 @@ void PayeeSlipWindow::buildUpper(const QString&) {
     corr->setAlignment(Qt::AlignCenter);
     corr->setMaximumWidth(50);
     line->addWidget(corr);
-    line->addWidget(new QLabel(QStringLiteral("Nomor Bukti"), upper));
+    line->addWidget(new QLabel(family_.numberLabel, upper));
     QLineEdit* number = text(boxes_.number, QStringLiteral("NoBukti"), mv::RecordBinding::Text);
     mv::setEntryLocked(number, false);
     SlipEntry::textFilter(30).apply(number);
@@ -291,7 +291,7 @@ void PayeeSlipWindow::finishLayout(int totalColumn) {
     }
     g->addWidget(new QLabel(QStringLiteral("Terbilang"), incomeFrame_), r, 0, 1, 1);
     terbilang_ = new QLineEdit(incomeFrame_);
-    terbilang_->setObjectName(QStringLiteral("txtTerbilang"));
+    terbilang_->setObjectName(family_.wordsBox);
     mv::setEntryLocked(terbilang_, true);
     g->addWidget(terbilang_, r, 1, 1, totalColumn);
     ++r;
@@ -307,7 +307,7 @@ void PayeeSlipWindow::finishLayout(int totalColumn) {
     cmdCetak_ = new QPushButton(QStringLiteral("&Cetak"), this);
     cmdCetak_->setObjectName(family_.printButton);
     cmdSimpan_ = new QPushButton(QStringLiteral("&Simpan"), this);
-    cmdSimpan_->setObjectName(QStringLiteral("cmdSimpan"));
+    cmdSimpan_->setObjectName(family_.saveButton);
     cmdTutup_ = new QPushButton(QStringLiteral("&Tutup"), this);
     cmdTutup_->setObjectName(QStringLiteral("cmdTutup"));
     cmdHelp_ = new QPushButton(QStringLiteral("&Help"), this);
@@ -409,14 +409,14 @@ void PayeeSlipWindow::activate() {
         loaded = startNewSlip(family_.provisional);
         npwp_->setDigits(QString());
     } else if (s.gModeDaftar == 1) {
-        provisional_.clear();
+        provisional_.reset();
         loaded = openStoredSlip(s.gNoBukti);
         cmdCetak_->setVisible(true);
     }
     if (!loaded) {
         // Nothing to show or save: the window closes after the class's one
         // message (a new slip's provisional row goes with it).
-        provisional_.clear();
+        provisional_.reset();
         binding_->setRecord(mv::Recordset());
         QTimer::singleShot(0, this, [this] { mv::CloseQuery::closeWindow(this); });
         return;
@@ -613,19 +613,22 @@ void PayeeSlipWindow::save() {
             setPayeeAddress(payeeAddress());
             setDate(date_->date());
             landed = beforeStore() && storeSlip() &&
-                     SlipEntry::addPartnerWithoutNpwp(digits, payeeName(), payeeAddress()) && scope.commit();
+                     (!registersPartner() ||
+                      SlipEntry::addPartnerWithoutNpwp(digits, payeeName(), payeeAddress())) &&
+                     scope.commit();
         }
         // A save that did not land keeps the slip on screen to be saved again.
         if (!landed) return;
         releaseSlip();
         mv::info(QStringLiteral("Data Berhasil Disimpan"));
     } else if (answer == mv::Answer::No) {
-        if (!provisional_.isEmpty()) {
+        if (provisional_) {
             mv::ActionScope scope;
-            if (!(deleteProvisional(provisional_) && discardBeside(provisional_) && scope.commit())) return;
+            if (!(deleteProvisional(*provisional_) && discardBeside(*provisional_) && scope.commit())) return;
         }
         releaseSlip();
     } else {
+        if (QWidget* next = cancelFocus()) next->setFocus(Qt::OtherFocusReason);
         return;
     }
     afterAnswer();
@@ -649,9 +652,9 @@ void PayeeSlipWindow::closeEvent(QCloseEvent* event) {
         hide();
         if (s.gNoBukti != family_.provisional) {
             showList();
-        } else if (!provisional_.isEmpty()) {
+        } else if (provisional_) {
             mv::ActionScope scope;
-            if (deleteProvisional(provisional_) && discardBeside(provisional_)) scope.commit();
+            if (deleteProvisional(*provisional_) && discardBeside(*provisional_)) scope.commit();
         }
         releaseSlip();
         binding_->setRecord(mv::Recordset());

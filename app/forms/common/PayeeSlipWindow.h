@@ -56,6 +56,13 @@ struct SlipFamily {
     // The titles of the agent's and the counterparty's groups.
     QString agentTitle = QStringLiteral("Pemotong Pajak :");
     QString payeeTitle = QStringLiteral("Wajib Pajak Dipotong :");
+    // The save button, the amount-in-words box and the slip number's label.
+    QString saveButton = QStringLiteral("cmdSimpan");
+    QString wordsBox = QStringLiteral("txtTerbilang");
+    QString numberLabel = QStringLiteral("Nomor Bukti");
+    // The record's cells of the agent's and the counterparty's address.
+    QString agentAddressField = QStringLiteral("ALM");
+    QString payeeAddressField = QStringLiteral("ALMLT");
 };
 
 class PayeeSlipWindow : public QWidget, public PartnerReceiver {
@@ -120,6 +127,12 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     // Whether the number box treats a used number as the slip's own: the
     // edited slip's key (list mode or edit mode).
     virtual bool editingNumber() const = 0;
+    // Whether the save adds the partner row of a counterparty without NPWP
+    // (a slip on which another party withheld the agent's tax adds none).
+    virtual bool registersPartner() const { return true; }
+    // Where the focus goes after Cancel to the save's question (null: it
+    // stays).
+    virtual QWidget* cancelFocus() const { return nullptr; }
     // The form code the print sends (the slip's own by default).
     virtual QString printCode() const { return formCode_; }
     // The save's refusal of a date outside the period.
@@ -220,7 +233,8 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     QString formCode_;
     int helpContext_;
     Boxes boxes_;
-    QString provisional_;
+    // The number of the provisional slip this window started and holds.
+    std::optional<QString> provisional_;
     mv::RecordBinding* binding_ = nullptr;
     QHash<int, QLineEdit*> fld_;
     mv::NpwpBox* npwp_ = nullptr;
