@@ -112,7 +112,9 @@ TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
         // A window without a context number of its own opens its named page.
         const bool named = help->calls[0].kind == mv::RecordingHelp::Call::Page;
         EXPECT_EQ(help->calls[1].kind, help->calls[0].kind);
-        if (!named) EXPECT_EQ(help->calls[0].kind, mv::RecordingHelp::Call::Topic);
+        if (!named) {
+            EXPECT_EQ(help->calls[0].kind, mv::RecordingHelp::Call::Topic);
+        }
         EXPECT_TRUE(named ? !help->calls[0].keyword.isEmpty() : help->calls[0].context > 0);
         EXPECT_EQ(help->calls[1].context, help->calls[0].context);
         EXPECT_EQ(help->calls[1].keyword, help->calls[0].keyword);
