@@ -1,7 +1,8 @@
-// Saves PPh 15 slips through frmF113313 as a user does (the partner, the
-// number, the date, the gross and the rate, Save, Yes), first into an empty
-// period and then into one already holding 10,000 slips, and prints the
-// saves per second of each.
+// Opens the PPh 15 slip list over 10,000 lines in each of its three
+// chapters and prints the lines read per second; then saves PPh 15 slips
+// through frmF113313 as a user does (the partner, the number, the date, the
+// gross and the rate, Save, Yes), first into an empty period and then into
+// one already holding 10,000 slips, and prints the saves per second of each.
 
 #include <QApplication>
 #include <QDateEdit>
@@ -99,6 +100,50 @@ int main(int argc, char** argv) {
     }
 
     QTextStream out(stdout);
+    {
+        // The list of March: 10,000 lines in each chapter.
+        auto ret = ReturnClasses::instance().create(QStringLiteral("F113205"));
+        mv::ActionScope scope;
+        ret->createReturn(kNpwp, 3, 2009, 0, s.gNamaWP, s.gAlamatWP, QDate(2009, 4, 1), mv::clock().today());
+        scope.commit();
+    }
+    const int lines = stored;
+    {
+        mv::ActionScope scope;
+        for (int chapter = 0; chapter < 3; ++chapter)
+            for (int i = 1; i <= lines; ++i) {
+                const int seq = chapter * lines + i;
+                const QString number = chapter == 2 ? QString::number(i) : QStringLiteral("L%1").arg(seq);
+                const QString text = chapter == 2
+                                         ? QStringLiteral("3;2009;%1;%2;PT A;JL A;NEGARA %3;1000;100;10")
+                                               .arg(i)
+                                               .arg(kNpwp)
+                                               .arg(i)
+                                         : QStringLiteral("3;2009;%1;987654324012000;PT %2;%3;1000;12")
+                                               .arg(seq)
+                                               .arg(i)
+                                               .arg(number);
+                cn.execute(
+                    QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, "
+                                   "KD_PEMBETULAN_KE, COLLNO, SEQ, NOBUKTI, DAT_FORM) VALUES ('D113209', 3, "
+                                   "2009, 0, ?, ?, ?, ?)"),
+                    {chapter, chapter == 2 ? i : seq, number, text});
+            }
+        scope.commit();
+    }
+    s.gZuvu15 = QStringLiteral("03");
+    const int openings = 5;
+    QElapsedTimer listTimer;
+    listTimer.start();
+    for (int i = 0; i < openings; ++i) {
+        mCommon::InitFormMode();
+        auto list = mv::WindowRegistry::create(QStringLiteral("frmD113209"));
+        mv::test::showActive(*list);
+    }
+    const double listSeconds = listTimer.elapsed() / 1000.0;
+    out << "frmD113209: " << openings << " activations over 3 x " << lines
+        << " lines: " << openings * 3.0 * lines / listSeconds << " lines/s\n";
+    out.flush();
     // Slip numbers are unique over the year and the three forms: each run
     // takes its own range.
     const double empty = saveSlips(*messages, 1, 0, slips);
