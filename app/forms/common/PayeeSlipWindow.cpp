@@ -160,7 +160,7 @@ void PayeeSlipWindow::buildUpper(const QString&) {
     g->addWidget(new QLabel(QStringLiteral("Nama"), upper), 2, 0);
     g->addWidget(text(boxes_.agentName, QStringLiteral("NmWP"), mv::RecordBinding::Text), 2, 1);
     g->addWidget(new QLabel(QStringLiteral("Alamat"), upper), 3, 0);
-    g->addWidget(text(boxes_.agentAddress, QStringLiteral("ALM"), mv::RecordBinding::Text), 3, 1);
+    g->addWidget(text(boxes_.agentAddress, family_.agentAddressField, mv::RecordBinding::Text), 3, 1);
 
     g->addWidget(new QLabel(family_.payeeTitle, upper), 0, 2, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), upper), 1, 2);
@@ -178,7 +178,7 @@ void PayeeSlipWindow::buildUpper(const QString&) {
     g->addWidget(new QLabel(QStringLiteral("Nama"), upper), 2, 2);
     g->addWidget(text(boxes_.payeeName, QStringLiteral("NmWPLT"), mv::RecordBinding::Text), 2, 3);
     g->addWidget(new QLabel(QStringLiteral("Alamat"), upper), 3, 2);
-    g->addWidget(text(boxes_.payeeAddress, QStringLiteral("ALMLT"), mv::RecordBinding::Text), 3, 3);
+    g->addWidget(text(boxes_.payeeAddress, family_.payeeAddressField, mv::RecordBinding::Text), 3, 3);
     SlipEntry::textFilter(50).apply(fld(boxes_.payeeName));
     SlipEntry::textFilter(255).apply(fld(boxes_.payeeAddress));
 
@@ -318,7 +318,7 @@ void PayeeSlipWindow::finishLayout(int totalColumn) {
     cmdCetak_ = new QPushButton(QStringLiteral("&Cetak"), this);
     cmdCetak_->setObjectName(family_.printButton);
     cmdSimpan_ = new QPushButton(QStringLiteral("&Simpan"), this);
-    cmdSimpan_->setObjectName(QStringLiteral("cmdSimpan"));
+    cmdSimpan_->setObjectName(family_.saveButton);
     cmdTutup_ = new QPushButton(QStringLiteral("&Tutup"), this);
     cmdTutup_->setObjectName(QStringLiteral("cmdTutup"));
     cmdHelp_ = new QPushButton(QStringLiteral("&Help"), this);
@@ -424,7 +424,7 @@ void PayeeSlipWindow::activate() {
         loaded = startNewSlip(family_.provisional);
         npwp_->setDigits(QString());
     } else if (s.gModeDaftar == 1) {
-        provisional_.clear();
+        provisional_.reset();
         loaded = openStoredSlip(s.gNoBukti);
         cmdCetak_->setVisible(!family_.ssp);
     }
@@ -432,7 +432,7 @@ void PayeeSlipWindow::activate() {
     if (!loaded) {
         // Nothing to show or save: the window closes after the class's one
         // message (a new slip's provisional row goes with it).
-        provisional_.clear();
+        provisional_.reset();
         binding_->setRecord(mv::Recordset());
         QTimer::singleShot(0, this, [this] { mv::CloseQuery::closeWindow(this); });
         return;
@@ -690,7 +690,9 @@ void PayeeSlipWindow::save() {
             setPayeeAddress(payeeAddress());
             setDate(date_->date());
             landed = beforeStore() && storeSlip() &&
-                     SlipEntry::addPartnerWithoutNpwp(digits, payeeName(), payeeAddress()) && scope.commit();
+                     (!registersPartner() ||
+                      SlipEntry::addPartnerWithoutNpwp(digits, payeeName(), payeeAddress())) &&
+                     scope.commit();
         }
         // A save that did not land keeps the slip on screen to be saved again.
         if (!landed) {
@@ -700,12 +702,13 @@ void PayeeSlipWindow::save() {
         releaseSlip();
         mv::info(QStringLiteral("Data Berhasil Disimpan"));
     } else if (answer == mv::Answer::No) {
-        if (!provisional_.isEmpty()) {
+        if (provisional_) {
             mv::ActionScope scope;
-            if (!(deleteProvisional(provisional_) && discardBeside(provisional_) && scope.commit())) return;
+            if (!(deleteProvisional(*provisional_) && discardBeside(*provisional_) && scope.commit())) return;
         }
         releaseSlip();
     } else {
+        if (QWidget* next = cancelFocus()) next->setFocus(Qt::OtherFocusReason);
         return;
     }
     afterAnswer();
@@ -730,9 +733,9 @@ void PayeeSlipWindow::closeEvent(QCloseEvent* event) {
         if (s.gNoBukti != family_.provisional) {
             showList();
         } else {
-            if (!provisional_.isEmpty()) {
+            if (provisional_) {
                 mv::ActionScope scope;
-                if (deleteProvisional(provisional_) && discardBeside(provisional_)) scope.commit();
+                if (deleteProvisional(*provisional_) && discardBeside(*provisional_)) scope.commit();
             }
             // An SSP's window always goes back to its list.
             if (family_.ssp) showList();

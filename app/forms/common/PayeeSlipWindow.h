@@ -62,9 +62,14 @@ struct SlipFamily {
     // before the first day of the tax month), no print control, and every
     // close goes back to the list.
     bool ssp = false;
-    QString numberLabel = QStringLiteral("Nomor Bukti");
     QString dateLabel = QStringLiteral("Tanggal Pemotongan");
+    // The save button, the amount-in-words box and the slip number's label.
+    QString saveButton = QStringLiteral("cmdSimpan");
     QString wordsBox = QStringLiteral("txtTerbilang");
+    QString numberLabel = QStringLiteral("Nomor Bukti");
+    // The record's cells of the agent's and the counterparty's address.
+    QString agentAddressField = QStringLiteral("ALM");
+    QString payeeAddressField = QStringLiteral("ALMLT");
 };
 
 class PayeeSlipWindow : public QWidget, public PartnerReceiver {
@@ -129,6 +134,12 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     // Whether the number box treats a used number as the slip's own: the
     // edited slip's key (list mode or edit mode).
     virtual bool editingNumber() const = 0;
+    // Whether the save adds the partner row of a counterparty without NPWP
+    // (a slip on which another party withheld the agent's tax adds none).
+    virtual bool registersPartner() const { return true; }
+    // Where the focus goes after Cancel to the save's question (null: it
+    // stays).
+    virtual QWidget* cancelFocus() const { return nullptr; }
     // The form code the print sends (the slip's own by default).
     virtual QString printCode() const { return formCode_; }
     // The save's refusal of a date outside the period.
@@ -245,7 +256,8 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     QString formCode_;
     int helpContext_;
     Boxes boxes_;
-    QString provisional_;
+    // The number of the provisional slip this window started and holds.
+    std::optional<QString> provisional_;
     mv::RecordBinding* binding_ = nullptr;
     QHash<int, QLineEdit*> fld_;
     mv::NpwpBox* npwp_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -77,6 +78,8 @@ SlipListWindow::SlipListWindow(SlipListTable table, QWidget* parent)
     a_.isA = true;
     b_.index = 1;
     b_.isA = false;
+    c_.index = 2;
+    c_.isA = false;
     buildUi();
     mv::Help::bindKey(this, table_.helpContext);
     mv::FormActivation::attach(this, [this] { guarded([this] { activate(); }); });
@@ -115,7 +118,21 @@ void SlipListWindow::buildUi() {
     const auto agentBox = [this](int i, Format format) {
         return headerBox(table_.agent[i].name, table_.agent[i].field, format);
     };
-    auto* agent = new QGroupBox(QStringLiteral("Pemotong Pajak :"), this);
+    // A list with a chapter on tab 1: the agent and chapters A and B on tab 0.
+    QVBoxLayout* pages[2] = {root, root};
+    if (table_.chapterCount > 2 && table_.own[2].tab == 1) {
+        tabs_ = new QTabWidget(this);
+        tabs_->setObjectName(QStringLiteral("SSTab1"));
+        for (int t = 0; t < 2; ++t) {
+            auto* page = new QWidget;
+            pages[t] = new QVBoxLayout(page);
+            tabs_->addTab(page, table_.tabCaptions[t]);
+        }
+        root->addWidget(tabs_, 1);
+        connect(tabs_, &QTabWidget::currentChanged, this,
+                [this](int now) { guarded([this, now] { tabChanged(now); }); });
+    }
+    auto* agent = new QGroupBox(table_.agentTitle, this);
     auto* ag = new QGridLayout(agent);
     ag->addWidget(new QLabel(table_.npwpLabel, this), 0, 0);
     ag->addWidget(agentBox(0, Format::Npwp), 0, 1);
@@ -130,35 +147,55 @@ void SlipListWindow::buildUi() {
     ag->addWidget(new QLabel(QStringLiteral("Alamat"), this), 2, 0);
     ag->addWidget(agentBox(5, Format::Text), 2, 1, 1, 7);
     ag->setColumnStretch(1, 2);
-    root->addWidget(agent);
+    pages[0]->addWidget(agent);
 
     for (Section* s : sections()) {
         const SlipListTable::Chapter& c = table_.chapters[s->index];
+        const SlipListTable::ChapterOwn& own = table_.own[s->index];
+        QVBoxLayout* page = pages[tabs_ ? own.tab : 0];
         auto* row = new QHBoxLayout;
         row->addWidget(new QLabel(c.caption, this));
         row->addStretch();
-        if (table_.totals.isEmpty()) {
+        if (s->index == 2 && !table_.newWindow.isEmpty()) {
+            auto* button = new QPushButton(QStringLiteral("&Baru"), this);
+            button->setObjectName(table_.newButton);
+            button->setAutoDefault(false);
+            connect(button, &QPushButton::clicked, this, [this] { guarded([this] { newEntry(); }); });
+            row->addWidget(button);
+        }
+        for (const SlipListTable::Total& t : own.ownTotals) {
+            row->addWidget(new QLabel(t.label, this));
+            row->addWidget(headerBox(t.box, t.field, mv::RecordBinding::Amount));
+        }
+        if (!own.ownTotals.isEmpty()) {
+        } else if (table_.totals.isEmpty()) {
             row->addWidget(new QLabel(QStringLiteral("Jumlah Objek Pajak"), this));
             row->addWidget(headerBox(c.grossBox, c.grossField, mv::RecordBinding::Amount));
             row->addWidget(new QLabel(QStringLiteral("Jumlah PPh"), this));
             row->addWidget(headerBox(c.taxBox, c.taxField, mv::RecordBinding::Amount));
         }
-        for (const SlipListTable::Total& t : table_.totals) {
-            row->addWidget(new QLabel(t.label, this));
-            row->addWidget(headerBox(t.box, t.field, mv::RecordBinding::Amount));
-        }
-        root->addLayout(row);
-        root->addWidget(buildSection(*s), 1);
+        if (own.ownTotals.isEmpty())
+            for (const SlipListTable::Total& t : table_.totals) {
+                row->addWidget(new QLabel(t.label, this));
+                row->addWidget(headerBox(t.box, t.field, mv::RecordBinding::Amount));
+            }
+        page->addLayout(row);
+        page->addWidget(buildSection(*s), 1);
     }
     if (table_.bottom) table_.bottom(*this, *root, maker);
 
     auto* bottom = new QHBoxLayout;
-    auto* printMenu = new QVBoxLayout;
-    printMenu->addWidget(new QLabel(QStringLiteral("Menu Cetak :"), this));
-    for (int i = 3; i <= 5; ++i) {
+    auto* printMenu = new QGridLayout;
+    printMenu->addWidget(new QLabel(QStringLiteral("Menu Cetak :"), this), 0, 0);
+    const int choices = table_.printCaptions[3].isEmpty() ? 3 : 4;
+    for (int i = 3; i < 3 + choices; ++i) {
         Opt[i] = new QRadioButton(table_.printCaptions[i - 3], this);
         Opt[i]->setObjectName(QStringLiteral("Opt_%1").arg(i));
-        printMenu->addWidget(Opt[i]);
+        // Four choices stand in two rows: Opt_3 and Opt_5 over Opt_4 and Opt_6.
+        if (choices == 4)
+            printMenu->addWidget(Opt[i], 1 + (i - 3) % 2, (i - 3) / 2);
+        else
+            printMenu->addWidget(Opt[i], i - 2, 0);
         // A list without a print of chapter A's slips shows no such choice.
         if (table_.printCaptions[i - 3].isEmpty()) Opt[i]->hide();
     }
@@ -167,9 +204,9 @@ void SlipListWindow::buildUi() {
     cmdCetak = new QPushButton(QStringLiteral("&Cetak"), this);
     cmdCetak->setObjectName(QStringLiteral("cmdCetak"));
     cmdUbah = new QPushButton(QStringLiteral("&Ubah"), this);
-    cmdUbah->setObjectName(QStringLiteral("cmdUbah"));
+    cmdUbah->setObjectName(table_.editButton);
     cmdHapus = new QPushButton(QStringLiteral("&Hapus"), this);
-    cmdHapus->setObjectName(QStringLiteral("cmdHapus"));
+    cmdHapus->setObjectName(table_.deleteButton);
     cmdTutup = new QPushButton(QStringLiteral("&Tutup"), this);
     cmdTutup->setObjectName(QStringLiteral("cmdTutup"));
     // "&Hapus" holds H, so Help takes E.
@@ -192,7 +229,12 @@ void SlipListWindow::buildUi() {
 }
 
 QWidget* SlipListWindow::buildSection(Section& s) {
-    const QString suffix = s.isA ? QStringLiteral("Final") : QStringLiteral("TdFinal");
+    const SlipListTable::ChapterOwn& chapter = table_.own[s.index];
+    const QString suffix = !chapter.controlSuffix.isEmpty() ? chapter.controlSuffix
+                           : s.isA                          ? QStringLiteral("Final")
+                                                            : QStringLiteral("TdFinal");
+    const QString searchName =
+        chapter.searchName.isEmpty() ? QStringLiteral("Lv") + suffix : chapter.searchName;
     auto* frame = new QWidget(this);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -201,19 +243,33 @@ QWidget* SlipListWindow::buildSection(Section& s) {
     s.list->setObjectName(table_.chapters[s.index].listName);
     s.list->setTickMode(mv::CheckListView::TickMode::Window);
     QStringList headers{QString()};
-    headers << table_.titles;
+    std::vector<int> widths = table_.widths;
+    if (ownColumns(s)) {
+        headers << QStringLiteral("No.");
+        widths = {24, 0};
+        for (const SlipListTable::Column& c : chapter.columns) {
+            headers << c.title;
+            widths.push_back(c.width);
+        }
+    } else {
+        headers << table_.titles;
+    }
     s.list->setHeaders(headers);
     // Every caption whole, and both chapters without sideways scrolling: the
     // NPWP and address column takes what the others leave.
     const QFontMetrics metrics(s.list->horizontalHeader()->font());
     const int padding = 4 * metrics.averageCharWidth();
     for (int c = 0; c < headers.size(); ++c) {
-        const int width = c < static_cast<int>(table_.widths.size()) ? table_.widths[c] : 0;
+        const int width = c < static_cast<int>(widths.size()) ? widths[c] : 0;
         s.list->setColumnWidth(c, std::max(width, metrics.horizontalAdvance(headers[c]) + padding));
     }
     s.list->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     s.list->setWordWrap(false);
-    if (amountsOnly()) {
+    if (ownColumns(s)) {
+        for (int c = 0; c < chapter.columns.size(); ++c)
+            if (chapter.columns[c].kind == SlipListTable::Column::Amount)
+                s.list->setColumnAlignment(c + 2, Qt::AlignRight | Qt::AlignVCenter);
+    } else if (amountsOnly()) {
         for (int c = 3; c < 3 + table_.amounts.size(); ++c)
             s.list->setColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     } else {
@@ -271,15 +327,18 @@ QWidget* SlipListWindow::buildSection(Section& s) {
     auto* search = new QGroupBox(QStringLiteral("Cari Data"), frame);
     auto* sg = new QHBoxLayout(search);
     s.cmbCari = new QComboBox(search);
-    s.cmbCari->setObjectName(QStringLiteral("cmbCariLv") + suffix);
+    s.cmbCari->setObjectName(QStringLiteral("cmbCari") + searchName);
     mv::pickOnly(s.cmbCari);
     s.cmbCari->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     s.cmbCari->setMinimumContentsLength(10);
     s.txtCari = new QLineEdit(search);
-    s.txtCari->setObjectName(QStringLiteral("txtCariLv") + suffix);
+    s.txtCari->setObjectName(QStringLiteral("txtCari") + searchName);
     SlipEntry::returnTextFilter(100).apply(s.txtCari);
-    s.cmdCari = new QPushButton(s.isA ? QStringLiteral("T&ampilkan") : QStringLiteral("Ta&mpilkan"), search);
-    s.cmdCari->setObjectName(QStringLiteral("cmdCariLv") + suffix);
+    s.cmdCari = new QPushButton(!chapter.searchCaption.isEmpty() ? chapter.searchCaption
+                                : s.isA                          ? QStringLiteral("T&ampilkan")
+                                                                 : QStringLiteral("Ta&mpilkan"),
+                                search);
+    s.cmdCari->setObjectName(QStringLiteral("cmdCari") + searchName);
     s.cmdCari->setAutoDefault(false);
     sg->addWidget(new QLabel(QStringLiteral("Kriteria"), search));
     sg->addWidget(s.cmbCari);
@@ -299,13 +358,16 @@ QWidget* SlipListWindow::buildSection(Section& s) {
     auto* filter = new QGroupBox(QStringLiteral("Filter Data"), frame);
     auto* fg = new QHBoxLayout(filter);
     s.chkAll = new QCheckBox(QStringLiteral("Pilih Semua"), filter);
-    s.chkAll->setObjectName(s.isA ? QStringLiteral("Check1") : QStringLiteral("Check2"));
+    const auto filterName = [&chapter](int i, const char* a, const char* b, bool isA) {
+        return !chapter.filterNames[i].isEmpty() ? chapter.filterNames[i] : QString::fromLatin1(isA ? a : b);
+    };
+    s.chkAll->setObjectName(filterName(0, "Check1", "Check2", s.isA));
     s.chkRange = new QCheckBox(s.isA ? QStringLiteral("Baris") : QStringLiteral("Baris :"), filter);
-    s.chkRange->setObjectName(s.isA ? QStringLiteral("Check3") : QStringLiteral("Check4"));
+    s.chkRange->setObjectName(filterName(1, "Check3", "Check4", s.isA));
     s.rangeFrom = new QLineEdit(filter);
-    s.rangeFrom->setObjectName(s.isA ? QStringLiteral("Text6") : QStringLiteral("Text8"));
+    s.rangeFrom->setObjectName(filterName(2, "Text6", "Text8", s.isA));
     s.rangeTo = new QLineEdit(filter);
-    s.rangeTo->setObjectName(s.isA ? QStringLiteral("Text7") : QStringLiteral("Text9"));
+    s.rangeTo->setObjectName(filterName(3, "Text7", "Text9", s.isA));
     for (QLineEdit* box : {s.rangeFrom, s.rangeTo}) {
         mv::KeyFilter::digits(5).apply(box);
         box->setMaximumWidth(60);
@@ -335,8 +397,8 @@ QWidget* SlipListWindow::buildSection(Section& s) {
 // ---- Activation ----------------------------------------------------------------
 
 void SlipListWindow::activate() {
-    for (QCheckBox* c : {a_.chkAll, b_.chkAll, a_.chkRange, b_.chkRange})
-        if (c) c->setChecked(true);
+    for (Section* s : sections())
+        for (QCheckBox* c : {s->chkAll, s->chkRange}) c->setChecked(true);
     for (Section* s : sections()) fillCriteria(*s);
     for (Section* s : sections()) {
         s->pageSize = 100;
@@ -354,7 +416,10 @@ void SlipListWindow::activate() {
     }
     const bool printing = mv::printingAvailable();
     cmdCetak->setEnabled(printing);
-    for (int i = 3; i <= 5; ++i) Opt[i]->setEnabled(printing);
+    for (int i = 3; i <= 6; ++i)
+        if (Opt[i])
+            Opt[i]->setEnabled(printing && (table_.printCodes[i - 3].isEmpty() ||
+                                            mv::canPrintAll(table_.printCodes[i - 3])));
     {
         // A period without its list header: the class has said so once, and
         // both chapters stay empty.
@@ -368,8 +433,10 @@ void SlipListWindow::activate() {
                 for (int i = 0; i < 8; ++i)
                     at[i] = i < fields.size() && !fields[i].isEmpty() ? rs.fieldIndex(fields[i]) : -1;
                 const int keyAt = table_.keyField.isEmpty() ? -1 : rs.fieldIndex(table_.keyField);
-                QList<int> amountAt;
+                QList<int> amountAt, cellAt;
                 for (const QString& f : table_.amounts) amountAt << rs.fieldIndex(f);
+                for (const SlipListTable::Column& c : table_.own[s.index].columns)
+                    cellAt << rs.fieldIndex(c.field);
                 const auto text = [&rs](int i) {
                     if (i < 0) return QString();
                     const QVariant v = rs.value(i);
@@ -387,6 +454,7 @@ void SlipListWindow::activate() {
                     l.remark = text(at[7]);
                     l.keyItem = text(keyAt);
                     for (int i : std::as_const(amountAt)) l.amounts << (i >= 0 ? rs.value(i) : QVariant());
+                    for (int i : std::as_const(cellAt)) l.cells << (i >= 0 ? rs.value(i) : QVariant());
                     l.dateNull = mv::vb::IsNull(l.date);
                     l.dateIsDateTime = !l.dateNull && l.date.typeId() == QMetaType::QDateTime;
                     if (l.dateIsDateTime) l.dateKey = l.date.toDateTime();
@@ -400,18 +468,21 @@ void SlipListWindow::activate() {
     }
     for (Section* s : sections()) {
         s->sortDirection = 0;
-        // A list of amounts alone sorts by its NPWP only.
-        s->sortCode = amountsOnly() ? 2 : 4;
+        // A list of amounts alone sorts by its NPWP only, a chapter of its
+        // own columns by its column 2.
+        s->sortCode = amountsOnly() || ownColumns(*s) ? 2 : 4;
     }
     for (Section* s : sections()) reload(*s);
     clearSelectionBoxes();
+    if (tabs_) tabs_->setCurrentIndex(0);
     cmdUbah->setFocus();
     QTimer::singleShot(0, cmdUbah, [button = cmdUbah] { button->setFocus(); });
 }
 
 void SlipListWindow::fillCriteria(Section& s) {
     s.cmbCari->clear();
-    s.cmbCari->addItems(table_.criteria);
+    const QStringList& own = table_.own[s.index].criteria;
+    s.cmbCari->addItems(own.isEmpty() ? table_.criteria : own);
     s.cmbCari->setCurrentIndex(0);
 }
 
@@ -439,6 +510,11 @@ void SlipListWindow::loadPage(Section& s) {
     s.list->setRows({});
     s.pageLines.clear();
     const auto field = [this, &s](const Line& l) -> QString {
+        if (ownColumns(s)) {
+            const int column = table_.own[s.index].searched.value(s.criterion - 1, -1);
+            const QVariant v = l.cells.value(column);
+            return mv::vb::IsNull(v) ? QString() : mv::vb::CStr(v);
+        }
         switch (s.criterion) {
             case 1:
                 return l.npwp;
@@ -473,7 +549,7 @@ void SlipListWindow::loadPage(Section& s) {
     if (s.matching.isEmpty()) {
         s.page = 1;
         s.txtPage->setText(QStringLiteral("Halaman 1 Dari 1 Halaman"));
-        clearSelectionBoxes();
+        clearSelectionBoxes(&s);
         return;
     }
     if (start >= s.matching.size()) {
@@ -490,6 +566,26 @@ void SlipListWindow::loadPage(Section& s) {
                                   QStringLiteral("#,##0"), mv::vb::displayLocale());
         };
         s.pageLines.append(s.matching[i]);
+        if (ownColumns(s)) {
+            QStringList cells{QString::number(n)};
+            const QList<SlipListTable::Column>& columns = table_.own[s.index].columns;
+            for (int c = 0; c < columns.size(); ++c) {
+                const QVariant v = l.cells.value(c);
+                const QString text = mv::vb::IsNull(v) ? QString() : mv::vb::CStr(v);
+                switch (columns[c].kind) {
+                    case SlipListTable::Column::Amount:
+                        cells << amount(v);
+                        break;
+                    case SlipListTable::Column::Npwp:
+                        cells << mv::vb::Format(text, QStringLiteral("@@.@@@.@@@.@-@@@.@@@"));
+                        break;
+                    default:
+                        cells << text;
+                }
+            }
+            rows.append({l.number, cells});
+            continue;
+        }
         if (amountsOnly()) {
             QStringList cells{QString::number(n),
                               mv::vb::Format(l.npwp, QStringLiteral("@@.@@@.@@@.@-@@@.@@@")) +
@@ -511,7 +607,7 @@ void SlipListWindow::loadPage(Section& s) {
     }
     s.list->setRows(rows);
     s.txtPage->setText(QStringLiteral("Halaman %1 Dari %2 Halaman").arg(s.page).arg(pageCount(s)));
-    clearSelectionBoxes();
+    clearSelectionBoxes(&s);
 }
 
 void SlipListWindow::sortLines(Section& s) {
@@ -519,7 +615,13 @@ void SlipListWindow::sortLines(Section& s) {
     // order they would have been sorted into on their own.
     s.order.resize(s.lines.size());
     std::iota(s.order.begin(), s.order.end(), 0);
-    const auto compare = [&s](const Line& a, const Line& b) {
+    const bool own = ownColumns(s);
+    const auto compare = [&s, own](const Line& a, const Line& b) {
+        if (own) {
+            const QVariant x = a.cells.value(s.sortCode - 2), y = b.cells.value(s.sortCode - 2);
+            return compareTexts(mv::vb::IsNull(x) ? QString() : mv::vb::CStr(x),
+                                mv::vb::IsNull(y) ? QString() : mv::vb::CStr(y));
+        }
         switch (s.sortCode) {
             case 2:
                 return compareTexts(a.npwp, b.npwp);
@@ -577,6 +679,14 @@ bool SlipListWindow::checkPageSize(Section& s) {
 }
 
 void SlipListWindow::sortBy(Section& s, int column) {
+    if (ownColumns(s)) {
+        const QList<SlipListTable::Column>& columns = table_.own[s.index].columns;
+        if (column < 2 || column - 2 >= columns.size() || !columns[column - 2].sorts) return;
+        s.sortCode = column;
+        s.sortDirection = s.sortDirection == 0 ? 1 : 0;
+        reload(s);
+        return;
+    }
     // A remark column only turns the order round.
     const bool remark = table_.titles.size() > 7 && column == 8;
     if ((column < 2 || column > 5) && !remark) return;
@@ -602,32 +712,39 @@ QList<int> SlipListWindow::marked(const Section& s) const {
     return rows;
 }
 
-void SlipListWindow::clearSelectionBoxes(QCheckBox* except) {
-    for (QCheckBox* c : {a_.chkAll, b_.chkAll, a_.chkRange, b_.chkRange})
-        if (c && c != except) c->setChecked(false);
+QList<SlipListWindow::Section*> SlipListWindow::group(const Section& s) {
+    QList<Section*> out;
+    for (Section* x : sections())
+        if (!tabs_ || table_.own[x->index].tab == table_.own[s.index].tab) out << x;
+    return out;
+}
+
+void SlipListWindow::clearSelectionBoxes(const Section* s, QCheckBox* except) {
+    for (Section* x : s ? group(*s) : sections())
+        for (QCheckBox* c : {x->chkAll, x->chkRange})
+            if (c && c != except) c->setChecked(false);
 }
 
 void SlipListWindow::rowClicked(Section& s, int row) {
-    clearSelectionBoxes();
-    unmarkAll(other(s));
+    clearSelectionBoxes(&s);
+    if (Section* o = other(s)) unmarkAll(*o);
     const bool was = s.list->isTickedRow(row);
     unmarkAll(s);
     s.list->setTickedRow(row, !was);
 }
 
 void SlipListWindow::selectAllClicked(Section& s) {
-    enableRange(a_, false);
-    enableRange(b_, false);
+    for (Section* x : group(s)) enableRange(*x, false);
     if (s.list->rowTotal() == 0) {
         if (s.chkAll->isChecked()) s.chkAll->setChecked(false);
         return;
     }
-    unmarkAll(other(s));
+    if (Section* o = other(s)) unmarkAll(*o);
     if (!s.chkAll->isChecked()) {
         unmarkAll(s);
         return;
     }
-    clearSelectionBoxes(s.chkAll);
+    clearSelectionBoxes(&s, s.chkAll);
     for (int r = 0; r < s.list->rowTotal(); ++r) s.list->setTickedRow(r, true);
 }
 
@@ -636,9 +753,9 @@ void SlipListWindow::rangeClicked(Section& s) {
         if (s.chkRange->isChecked()) s.chkRange->setChecked(false);
         return;
     }
-    unmarkAll(other(s));
+    if (Section* o = other(s)) unmarkAll(*o);
     if (s.chkRange->isChecked()) {
-        clearSelectionBoxes(s.chkRange);
+        clearSelectionBoxes(&s, s.chkRange);
         enableRange(s, true);
         s.rangeFrom->setFocus();
     } else {
@@ -688,7 +805,9 @@ QString SlipListWindow::formCodeOf(const QString& number, bool* failed) const {
 
 void SlipListWindow::print() {
     Shell& sh = shell();
-    if (!Opt[3]->isChecked() && !Opt[4]->isChecked() && !Opt[5]->isChecked()) {
+    const bool four = Opt[6] != nullptr;
+    const bool listChosen = four ? Opt[6]->isChecked() : Opt[5]->isChecked();
+    if (!Opt[3]->isChecked() && !Opt[4]->isChecked() && !Opt[5]->isChecked() && !listChosen) {
         mv::info(QStringLiteral("Pilih Salah Satu Menu Cetak Yang Telah Disediakan"));
         return;
     }
@@ -704,12 +823,13 @@ void SlipListWindow::print() {
         else
             out->pCetakSPTLNG(r);
     };
-    if (Opt[5]->isChecked()) {
+    if (listChosen) {
         send(table_.listCode, QStringLiteral("-"));
         return;
     }
-    // A list of one chapter prints its slips under Opt_4.
-    Section& s = Opt[3]->isChecked() || table_.chapterCount == 1 ? a_ : b_;
+    // A list of one chapter prints its slips under Opt_4; Opt_5 of a list of
+    // four choices prints chapter C's.
+    Section& s = four && Opt[5]->isChecked() ? c_ : Opt[3]->isChecked() || table_.chapterCount == 1 ? a_ : b_;
     const int rows = s.list->rowTotal();
     for (int r = 0; r < rows; ++r) {
         if (!s.list->isTickedRow(r)) continue;
@@ -724,7 +844,11 @@ void SlipListWindow::print() {
 
 void SlipListWindow::remove() {
     Shell& sh = shell();
-    Section* s = !marked(a_).isEmpty() ? &a_ : (!marked(b_).isEmpty() ? &b_ : nullptr);
+    Section* s = nullptr;
+    if (tabs_ && tabs_->currentIndex() == 1)
+        s = !marked(c_).isEmpty() ? &c_ : nullptr;
+    else
+        s = !marked(a_).isEmpty() ? &a_ : (!marked(b_).isEmpty() ? &b_ : nullptr);
     if (!s) {
         mv::info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
         return;
@@ -785,7 +909,8 @@ void SlipListWindow::remove() {
 
 void SlipListWindow::edit() {
     Shell& sh = shell();
-    const QList<int> inA = marked(a_), inB = marked(b_);
+    const bool onC = tabs_ && tabs_->currentIndex() == 1;
+    const QList<int> inA = marked(onC ? c_ : a_), inB = onC ? QList<int>() : marked(b_);
     const QList<int>& rows = !inA.isEmpty() ? inA : inB;
     if (rows.size() > 1) {
         mv::info(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
@@ -795,7 +920,7 @@ void SlipListWindow::edit() {
         mv::info(QStringLiteral("Pilih Data Yang Akan Diubah"));
         return;
     }
-    const Section& s = !inA.isEmpty() ? a_ : b_;
+    const Section& s = onC ? c_ : !inA.isEmpty() ? a_ : b_;
     sh.gModeBaru = 0;
     sh.gModeDaftar = 1;
     sh.gModeUbah = 1;
@@ -812,4 +937,39 @@ void SlipListWindow::edit() {
     }
     mv::info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah"));
     activate();
+}
+
+// Leaving a tab unticks its rows and boxes and clears its search, without
+// filling its lists again.
+void SlipListWindow::tabChanged(int now) {
+    const int left = shownTab_;
+    shownTab_ = now;
+    if (left == now) return;
+    for (Section* x : sections()) {
+        if (table_.own[x->index].tab != left) continue;
+        unmarkAll(*x);
+        enableRange(*x, false);
+        x->cmbCari->setCurrentIndex(0);
+        x->txtCari->clear();
+        x->criterion = 0;
+        x->keyword.clear();
+    }
+    for (Section* x : sections())
+        if (table_.own[x->index].tab == left) {
+            clearSelectionBoxes(x);
+            break;
+        }
+}
+
+// Chapter C's "&Baru": a new entry in its window, which shows the list
+// again when it closes.
+void SlipListWindow::newEntry() {
+    if (!mv::WindowRegistry::contains(table_.newWindow)) return;
+    Shell& sh = shell();
+    sh.gKdForm = table_.newForm;
+    sh.gModeBaru = 1;
+    sh.gModeDaftar = 0;
+    sh.gModeUbah = 0;
+    openWorkWindow(table_.newWindow);
+    mv::CloseQuery::closeWindow(this);
 }

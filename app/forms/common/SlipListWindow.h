@@ -38,7 +38,18 @@ struct SlipListTable {
     struct Loaded {
         bool ok = false;
         mv::Recordset header;
-        mv::Recordset lines[2];
+        mv::Recordset lines[3];
+    };
+    struct Total {
+        QString label, field, box;
+    };
+    // A column of a chapter of its own columns.
+    struct Column {
+        QString title;
+        QString field;
+        enum Kind { Text, Npwp, Amount } kind = Text;
+        int width = 0;
+        bool sorts = false;
     };
     struct Chapter {
         QString caption;
@@ -54,9 +65,6 @@ struct SlipListTable {
     // list): their line fields, shown in this order; the address field
     // follows the NPWP. Its totals are then these, labelled.
     QStringList amounts;
-    struct Total {
-        QString label, field, box;
-    };
     QList<Total> totals;
     // How a marked slip fared in a delete.
     enum class Deleted { Done, Failed, PassedOver };
@@ -66,9 +74,43 @@ struct SlipListTable {
     int helpContext = 0;
     // The article whose period, active flag and form-code lookup the list uses.
     int article = 21;
-    Chapter chapters[2];
-    // A list of one chapter (A) has no list B.
+    Chapter chapters[3];
+    // What a chapter has of its own beyond the families' common layout.
+    struct ChapterOwn {
+        // A chapter of its own columns after "No." (the PPh 15 list): the
+        // line's fields as they stand, the NPWP masked, amounts "#,##0"; the
+        // slip number is still fields[3]. Its criteria after "Semua Data"
+        // search the columns `searched` (indexes into `columns`), and it
+        // sorts by its column 2 at each activation. None: the table's layout.
+        QList<Column> columns;
+        QStringList criteria;
+        QList<int> searched;
+        // The tab the chapter stands on (a list with a chapter on tab 1 has
+        // tabs), its totals where they are labelled its own, and the names
+        // of its controls where they are not the list's usual ones.
+        int tab = 0;
+        QList<Total> ownTotals;
+        QString controlSuffix;  // the pager's: "Final", "TdFinal" by default
+        QString searchName;     // "cmbCari<name>" ...: "Lv" + controlSuffix by default
+        QString searchCaption;
+        QString filterNames[4];  // "Pilih Semua", "Baris", from, to
+    };
+    ChapterOwn own[3];
+
+    // A list of one chapter (A) has no list B; a third chapter (C) stands
+    // on a tab of its own.
     int chapterCount = 2;
+    // The tabs' captions of a list with a chapter on tab 1.
+    QString tabCaptions[2];
+    // The window chapter C's "&Baru" opens for a new entry (none: no button).
+    QString newWindow;
+    QString newButton;
+    QString newForm;
+    // The edit and delete buttons' names.
+    QString editButton = QStringLiteral("cmdUbah");
+    QString deleteButton = QStringLiteral("cmdHapus");
+    // The agent group's title.
+    QString agentTitle = QStringLiteral("Pemotong Pajak :");
     // The line field that goes with the slip number into a row's key and to
     // removeKeyed (the exchange of a broker line).
     QString keyField;
@@ -94,7 +136,12 @@ struct SlipListTable {
     std::function<void(int chapter, const QString& formCode, const QString& number)> beforeOpen;
     // The print choices Opt_3 (chapter A's slips), Opt_4 (chapter B's) and
     // Opt_5 (the list itself, under listCode with the number "-").
-    QString printCaptions[3];
+    // With a fourth caption (a list of three chapters): Opt_5 prints chapter
+    // C's entries and Opt_6 the list.
+    QString printCaptions[4];
+    // The form codes each print choice may send: a choice is enabled only
+    // when each can be printed (none given: whenever printing is there).
+    QStringList printCodes[4];
     QString listCode;
     QString deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus?");
     // The chapter's rows (0 A, 1 B) of a form code that a command may act on.
@@ -142,8 +189,10 @@ class SlipListWindow : public QWidget {
         QString keyItem;
         QVariant date;
         QVariant gross, tax;
-        // The amounts of a chapter of amounts alone.
+        // The amounts of a chapter of amounts alone; the cells of a chapter
+        // of its own columns.
         QVariantList amounts;
+        QVariantList cells;
         bool dateNull = true;
         bool dateIsDateTime = false;
         QDateTime dateKey;
@@ -205,12 +254,24 @@ class SlipListWindow : public QWidget {
     void enableRange(Section& s, bool on);
     void normaliseRange(Section& s, QLineEdit* box);
     bool checkRangeTo(Section& s);
-    void clearSelectionBoxes(QCheckBox* except = nullptr);
+    // The selection boxes of the sections on the tab of `s` (every section
+    // without one), but `except`.
+    void clearSelectionBoxes(const Section* s = nullptr, QCheckBox* except = nullptr);
+    // The sections on the tab of `s`.
+    QList<Section*> group(const Section& s);
+    bool ownColumns(const Section& s) const { return !table_.own[s.index].columns.isEmpty(); }
+    void tabChanged(int now);
+    void newEntry();
     void unmarkAll(Section& s);
     QList<int> marked(const Section& s) const;
-    Section& other(const Section& s) { return &s == &a_ ? b_ : a_; }
-    // The chapters the window has (list B only with two).
+    // The other list of the tab of A and B; none for C.
+    Section* other(const Section& s) {
+        if (&s == &c_) return nullptr;
+        return &s == &a_ ? &b_ : &a_;
+    }
+    // The chapters the window has (list B only with two, C with three).
     QList<Section*> sections() {
+        if (table_.chapterCount > 2) return {&a_, &b_, &c_};
         return table_.chapterCount > 1 ? QList<Section*>{&a_, &b_} : QList<Section*>{&a_};
     }
     bool amountsOnly() const { return !table_.amounts.isEmpty(); }
@@ -228,8 +289,11 @@ class SlipListWindow : public QWidget {
     SlipListTable table_;
     Section a_;
     Section b_;
+    Section c_;
+    class QTabWidget* tabs_ = nullptr;
+    int shownTab_ = 0;
     mv::RecordBinding header_;
-    QRadioButton* Opt[6] = {};
+    QRadioButton* Opt[7] = {};
     QPushButton* cmdCetak = nullptr;
     QPushButton* cmdUbah = nullptr;
     QPushButton* cmdHapus = nullptr;

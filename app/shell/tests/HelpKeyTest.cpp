@@ -65,6 +65,17 @@ TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
                                       QStringLiteral("JL AGEN"), QDate(2009, 4, 1), QDate(2009, 4, 10)));
         ASSERT_TRUE(ret->load(shell().gNPWP, 3, 2009, 0) && ret->total() && ret->store());
     }
+    // And a PPh 15 return of March 2009.
+    shell().gZuvu15 = QStringLiteral("03");
+    shell().gTahun15 = QStringLiteral("2009");
+    shell().gPembetulan15 = QStringLiteral("0");
+    {
+        auto ret = ReturnClasses::instance().create(QStringLiteral("F113205"));
+        ASSERT_TRUE(ret &&
+                    ret->createReturn(shell().gNPWP, 3, 2009, 0, QStringLiteral("PT AGEN"),
+                                      QStringLiteral("JL AGEN"), QDate(2009, 4, 1), QDate(2009, 4, 10)));
+        ASSERT_TRUE(ret->load(shell().gNPWP, 3, 2009, 0) && ret->total() && ret->store());
+    }
     // The deposit-interest slip opens for a resident or a non-resident payee,
     // as its menu items choose.
     shell().gJenisBP = 1;
@@ -98,10 +109,15 @@ TEST(HelpKey, F1OpensThePageOfTheHelpButtonInEveryWindowThatHasOne) {
         ASSERT_TRUE(mv::test::showActive(*w));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_F1);
         ASSERT_EQ(help->calls.size(), 2);
-        EXPECT_EQ(help->calls[0].kind, mv::RecordingHelp::Call::Topic);
-        EXPECT_EQ(help->calls[1].kind, mv::RecordingHelp::Call::Topic);
-        EXPECT_GT(help->calls[0].context, 0);
+        // A window without a context number of its own opens its named page.
+        const bool named = help->calls[0].kind == mv::RecordingHelp::Call::Page;
+        EXPECT_EQ(help->calls[1].kind, help->calls[0].kind);
+        if (!named) {
+            EXPECT_EQ(help->calls[0].kind, mv::RecordingHelp::Call::Topic);
+        }
+        EXPECT_TRUE(named ? !help->calls[0].keyword.isEmpty() : help->calls[0].context > 0);
         EXPECT_EQ(help->calls[1].context, help->calls[0].context);
+        EXPECT_EQ(help->calls[1].keyword, help->calls[0].keyword);
     }
     for (const char* code : {"frmEksportWP", "frmImportWP", "frmMaintainDbase"})
         EXPECT_TRUE(withButton.contains(QLatin1StringView(code), Qt::CaseInsensitive)) << code;

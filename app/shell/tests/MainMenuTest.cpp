@@ -163,10 +163,12 @@ TEST_F(MainMenu, ItemsTellTheirWindowWhatToOpen) {
         EXPECT_EQ(s.gKdForm, QLatin1StringView(c.form));
         EXPECT_EQ(s.gJenisBP, c.jenisBP);
         EXPECT_EQ(s.gJenisBP2, c.jenisBP2);
-        // The PPh 21 slip window starts its provisional slip as it opens.
-        EXPECT_EQ(s.gNoBukti, QLatin1StringView(c.window) == u"frmF113301"
-                                  ? QStringLiteral("TempleteKodeNoBukti")
-                                  : QStringLiteral("-"));
+        // The PPh 21 slip window starts its provisional slip as it opens,
+        // the PPh 15 slip windows theirs under the empty number.
+        const QLatin1StringView window(c.window);
+        EXPECT_EQ(s.gNoBukti, window == u"frmF113301" ? QStringLiteral("TempleteKodeNoBukti")
+                              : window == u"frmF113313" || window == u"frmF113314" ? QString()
+                                                                                   : QStringLiteral("-"));
         EXPECT_EQ(s.gModeBaru, 1);
         EXPECT_EQ(s.gModeDaftar, 0);
         EXPECT_EQ(s.gModeUbah, 0);

@@ -43,6 +43,16 @@ void Help::search(const QString& keyword) {
     help().showSearch(keyword);
 }
 
+void Help::showPage(const QString& page) {
+    help().showPage(page);
+}
+
+void Help::bindPageKey(QWidget* window, const QString& page) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    key->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(key, &QShortcut::activated, window, [page] { Help::showPage(page); });
+}
+
 void Help::bindKey(QWidget* window, int context) {
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
     key->setContext(Qt::WidgetWithChildrenShortcut);
@@ -95,6 +105,10 @@ QWidget* ViewerHelp::viewer() const {
 
 void ViewerHelp::showTopic(int context) {
     if (impl_->get()->showPage(QString::number(context) + QStringLiteral(".html"))) impl_->raise();
+}
+
+void ViewerHelp::showPage(const QString& page) {
+    if (impl_->get()->showPage(page)) impl_->raise();
 }
 
 void ViewerHelp::showContents() {

@@ -21,6 +21,9 @@ class HelpService {
     virtual void showContents() = 0;
     // The search with `keyword` filled in (may be empty).
     virtual void showSearch(const QString& keyword) = 0;
+    // A page of the folder by its file name, for a window without a context
+    // number of its own.
+    virtual void showPage(const QString& page) = 0;
 };
 
 // The service in force; without one installed, the help viewer.
@@ -33,8 +36,10 @@ struct Help {
     static void show(int context);
     static void contents();
     static void search(const QString& keyword = {});
+    static void showPage(const QString& page);
     // F1 anywhere in `window` shows the page of `context`.
     static void bindKey(QWidget* window, int context);
+    static void bindPageKey(QWidget* window, const QString& page);
 };
 
 // The help pages of the application folder in the program's help viewer;
@@ -46,6 +51,7 @@ class ViewerHelp : public HelpService {
     void showTopic(int context) override;
     void showContents() override;
     void showSearch(const QString& keyword) override;
+    void showPage(const QString& page) override;
 
     // "<application folder>/Help File".
     static QString folder();
@@ -61,13 +67,15 @@ class ViewerHelp : public HelpService {
 class RecordingHelp : public HelpService {
   public:
     struct Call {
-        enum Kind { Topic, Contents, Search } kind;
+        enum Kind { Topic, Contents, Search, Page } kind;
         int context = 0;
         QString keyword;
     };
     void showTopic(int context) override { calls.append({Call::Topic, context, {}}); }
     void showContents() override { calls.append({Call::Contents, 0, {}}); }
     void showSearch(const QString& keyword) override { calls.append({Call::Search, 0, keyword}); }
+    // The page's file name in `keyword`.
+    void showPage(const QString& page) override { calls.append({Call::Page, 0, page}); }
     QList<Call> calls;
 };
 

@@ -1,0 +1,194 @@
+#include "forms/pph15/frmD113209.h"
+
+#include "CD113209.h"
+#include "CF113313.h"
+#include "CF113314.h"
+#include "CFPPh24.h"
+#include "Family15.h"
+#include "Shell.h"
+#include "cf113315.h"
+#include "mv/WindowRegistry.h"
+
+namespace {
+
+using Deleted = SlipListTable::Deleted;
+using Column = SlipListTable::Column;
+
+int month() {
+    return shell().gZuvu15.trimmed().toInt();
+}
+int year() {
+    return shell().gTahun15.trimmed().toInt();
+}
+int correction() {
+    return shell().gPembetulan15.trimmed().toInt();
+}
+
+bool isSlip(const QString& code) {
+    return code == Family15::kDomesticShippingSlip || code == Family15::kForeignShippingSlip ||
+           code == Family15::kDomesticAirlineSlip;
+}
+
+// A stored slip of the chapter goes with its list line, then the list's
+// totals and the return follow it.
+template <class Slip, typename Delete>
+Deleted removeSlip(const QString& kind, Delete del, const QString& code, const QString& number, int chapter) {
+    const Shell& sh = shell();
+    Slip slip;
+    const QString taxKind = Family15::taxKind();
+    const bool ok =
+        (slip.*del)(sh.gNPWP, code, kind, month(), year(), correction(), number, taxKind, chapter) &&
+        slip.pUpdAfterDelete(sh.gNPWP, code, kind, month(), year(), correction(), number, taxKind);
+    return ok ? Deleted::Done : Deleted::Failed;
+}
+
+SlipListTable table() {
+    SlipListTable t;
+    t.objectName = QStringLiteral("frmD113209");
+    t.caption = QStringLiteral("DAFTAR BUKTI PEMOTONGAN PPh PASAL 15");
+    t.helpContext = frmD113209::kHelpContext;
+    t.article = Family15::article();
+    t.chapterCount = 3;
+    t.tabCaptions[0] = QStringLiteral("PPh Pasal 15");
+    t.tabCaptions[1] = QStringLiteral("Perhitungan PPh Pasal 24");
+    t.agentTitle = QStringLiteral("Pemotong PPh Pasal 15/Penerima atau Yang Memperoleh Imbalan:");
+    const QList<Column> slipColumns{
+        {QStringLiteral("NPWP"), QStringLiteral("NPWPdetails"), Column::Npwp, 200, true},
+        {QStringLiteral("Nama"), QStringLiteral("Nmdetails"), Column::Text, 361, true},
+        {QStringLiteral("Jml Bruto Imbalan (Rp.)"), QStringLiteral("JmlBruto"), Column::Amount, 137, false},
+        {QStringLiteral("PPh yang dipotong (Rp.)"), QStringLiteral("PPhDiptg"), Column::Amount, 135, false}};
+    const QStringList slipCriteria{QStringLiteral("Semua Data"), QStringLiteral("N P W P"),
+                                   QStringLiteral("N a m a")};
+    const struct {
+        const char* caption;
+        const char* list;
+        const char* gross;
+        int grossBox;
+        const char* tax;
+        int taxBox;
+        const char* search;
+        const char* button;
+    } slips[] = {
+        {"PPh yang dipotong pihak lain:", "lvPPh", "I4A", 1, "I5A", 2, "LvPPh", "T&ampilkan"},
+        {"PPh pihak lain yang dipotong:", "lvPPhLain", "I4B", 3, "I5B", 4, "LvPPhLain", "Ta&mpilkan"}};
+    for (int i = 0; i < 2; ++i) {
+        SlipListTable::Chapter& c = t.chapters[i];
+        SlipListTable::ChapterOwn& own = t.own[i];
+        c.caption = QString::fromLatin1(slips[i].caption);
+        c.listName = QString::fromLatin1(slips[i].list);
+        c.grossField = QString::fromLatin1(slips[i].gross);
+        c.grossBox = QStringLiteral("txtfld_%1").arg(slips[i].grossBox);
+        c.taxField = QString::fromLatin1(slips[i].tax);
+        c.taxBox = QStringLiteral("txtfld_%1").arg(slips[i].taxBox);
+        c.fields = {QString(), QString(), QString(), QStringLiteral("NoBukti")};
+        own.columns = slipColumns;
+        own.criteria = slipCriteria;
+        own.searched = {0, 1};
+        own.searchName = QString::fromLatin1(slips[i].search);
+        own.searchCaption = QString::fromLatin1(slips[i].button);
+    }
+    SlipListTable::Chapter& c = t.chapters[2];
+    SlipListTable::ChapterOwn& own = t.own[2];
+    c.caption = QString();
+    c.listName = QStringLiteral("lvPPh24");
+    c.fields = {QString(), QString(), QString(), QStringLiteral("SEQ")};
+    own.columns = {
+        {QStringLiteral("Negara Sumber Penghasilan"), QStringLiteral("NegSP"), Column::Text, 353, true},
+        {QStringLiteral("Jumlah Bruto (Rp.)"), QStringLiteral("JmlBruto"), Column::Amount, 163, false},
+        {QStringLiteral("Pajak Terutang di LN (Rp.)"), QStringLiteral("JmlPjkLN"), Column::Amount, 170,
+         false},
+        {QStringLiteral("PPh Pasal 24 (Rp.)"), QStringLiteral("PPh24"), Column::Amount, 157, false}};
+    own.criteria = {QStringLiteral("Semua Data"), QStringLiteral("Negara Sumber Penghasilan")};
+    own.searched = {0};
+    own.tab = 1;
+    own.ownTotals = {
+        {QStringLiteral("Total Jumlah Bruto"), QStringLiteral("II3"), QStringLiteral("txtfld_5")},
+        {QStringLiteral("Total Pajak Terutang"), QStringLiteral("II4"), QStringLiteral("txtfld_6")},
+        {QStringLiteral("Total PPh Pasal 24"), QStringLiteral("II5"), QStringLiteral("txtfld_7")}};
+    own.controlSuffix = QStringLiteral("24");
+    own.searchName = QStringLiteral("LvPPh24");
+    own.searchCaption = QStringLiteral("Tamp&ilkan");
+    own.filterNames[0] = QStringLiteral("Check5");
+    own.filterNames[1] = QStringLiteral("Check6");
+    own.filterNames[2] = QStringLiteral("Text10");
+    own.filterNames[3] = QStringLiteral("Text11");
+    t.newWindow = QStringLiteral("frmPPhPs24");
+    t.newButton = QStringLiteral("cmdNewPPh24");
+    t.newForm = QString(Family15::kPPh24Entry);
+    t.editButton = QStringLiteral("cmdUpdate");
+    t.deleteButton = QStringLiteral("cmdDelete");
+    t.criteria = slipCriteria;
+    t.printCaptions[0] = QStringLiteral("&PPh Yang Dipotong Pihak Lain");
+    t.printCaptions[1] = QStringLiteral("PP&h Pihak Lain Yang Dipotong");
+    t.printCaptions[2] = QStringLiteral("PPh Pa&sal 24 Yang Diperhitungkan");
+    t.printCaptions[3] = QStringLiteral("&Daftar Bukti Pemotongan PPh Ps. 15");
+    const QStringList slipCodes{QString(Family15::kDomesticShippingSlip),
+                                QString(Family15::kForeignShippingSlip),
+                                QString(Family15::kDomesticAirlineSlip)};
+    t.printCodes[0] = slipCodes;
+    t.printCodes[1] = slipCodes;
+    // No printout holds a single PPh 24 entry: the entries print in the list.
+    t.printCodes[2] = {QString(Family15::kPPh24Entry)};
+    t.printCodes[3] = {QString(Family15::kSlipListForm)};
+    t.listCode = QString(Family15::kSlipListForm);
+    t.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
+    t.handles = [](int chapter, const QString& code) {
+        return chapter == Family15::kPPh24Chapter ? code == Family15::kPPh24Entry : isSlip(code);
+    };
+    t.windowFor = [](int, const QString& code) {
+        return code == Family15::kPPh24Entry ? QStringLiteral("frmPPhPs24") : QStringLiteral("frm") + code;
+    };
+    t.beforeOpen = [](int, const QString& code, const QString& number) {
+        if (code != Family15::kDomesticShippingSlip && code != Family15::kForeignShippingSlip) return;
+        Shell& sh = shell();
+        const std::optional<int> variant =
+            CD113209().pGetOptWP(sh.gNPWP, number, month(), code, year(), correction());
+        (code == Family15::kForeignShippingSlip ? sh.gJenisBP2 : sh.gJenisBP) = variant.value_or(0);
+    };
+    t.remove = [](int chapter, const QString& code, const QString& number) {
+        if (code == Family15::kPPh24Entry) {
+            const Shell& sh = shell();
+            CFPPh24 entry;
+            return entry.pDelete(sh.gNPWP, code, QStringLiteral("05"), month(), year(), correction(), number,
+                                 Family15::taxKind())
+                       ? Deleted::Done
+                       : Deleted::Failed;
+        }
+        if (code == Family15::kDomesticShippingSlip)
+            return removeSlip<CF113313>(QStringLiteral("02"), &CF113313::pDeleteF113313, code, number,
+                                        chapter);
+        if (code == Family15::kForeignShippingSlip)
+            return removeSlip<CF113314>(QStringLiteral("03"), &CF113314::pDeleteF113314, code, number,
+                                        chapter);
+        return removeSlip<cf113315>(QStringLiteral("04"), &cf113315::pDeleteF113315, code, number, chapter);
+    };
+    t.load = [] {
+        const Shell& sh = shell();
+        SlipListTable::Loaded out;
+        CD113209 list;
+        out.ok = list.pGetD113209(sh.gNPWP, month(), year(), correction());
+        if (out.ok) {
+            out.header = list.rs15Form();
+            out.lines[0] = list.rs15FormColl1();
+            out.lines[1] = list.rs15FormColl2();
+            out.lines[2] = list.rs15FormColl3();
+        }
+        return out;
+    };
+    const struct {
+        int box;
+        const char* field;
+    } agent[] = {{0, "NPWP"}, {63, "MS_PAJAK"}, {64, "TH_PAJAK"}, {17, "KD_PEMBETULAN_KE"},
+                 {8, "NmWP"}, {9, "ALM"}};
+    for (int i = 0; i < 6; ++i)
+        t.agent[i] = {QStringLiteral("txtfld_%1").arg(agent[i].box), QString::fromLatin1(agent[i].field)};
+    return t;
+}
+
+const mv::WindowRegistration kRegistration(QStringLiteral("frmD113209"), [](QWidget* parent) {
+    return std::make_unique<frmD113209>(parent);
+});
+
+}  // namespace
+
+frmD113209::frmD113209(QWidget* parent) : SlipListWindow(table(), parent) {}

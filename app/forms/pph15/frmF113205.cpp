@@ -1,0 +1,455 @@
+#include "frmF113205.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Shell.h"
+#include "forms/common/DatePicker.h"
+#include "forms/common/ReturnFooter.h"
+#include "forms/common/SlipEntry.h"
+#include "mv/AmountBox.h"
+#include "mv/CloseQuery.h"
+#include "mv/EntryState.h"
+#include "mv/FormActivation.h"
+#include "mv/FormLayout.h"
+#include "mv/Guarded.h"
+#include "mv/HelpService.h"
+#include "mv/MessageService.h"
+#include "mv/RateBox.h"
+#include "mv/RecordBinding.h"
+#include "mv/ReportDispatcher.h"
+#include "mv/Validation.h"
+#include "mv/Vb.h"
+#include "mv/WindowRegistry.h"
+
+namespace {
+
+const mv::WindowRegistration registration(QStringLiteral("frmF113205"), [](QWidget* parent) {
+    return std::make_unique<frmF113205>(parent);
+});
+
+const QString kFormCode = QStringLiteral("F113205");
+
+// The seven rates typed here: box, cell, setter, the box Enter goes to
+// (-1: the first attachment tick).
+struct Rate {
+    int box;
+    const char* cell;
+    void (CF113205::*set)(const QVariant&);
+    int next;
+};
+const Rate kRates[] = {
+    {6, "B14", &CF113205::aB14, 9},   {9, "B2A4", &CF113205::aB2a4, 12},  {12, "B2B4", &CF113205::aB2b4, 18},
+    {18, "B34", &CF113205::aB34, 21}, {21, "B4A4", &CF113205::aB4a4, 24}, {24, "B4B4", &CF113205::aB4b4, 27},
+    {27, "B54", &CF113205::aB54, -1},
+};
+
+// A body row: its number and caption, its code label (-1: none) and its
+// gross, rate and tax boxes (-1: none).
+struct Row {
+    const char* no;
+    const char* caption;
+    int code;
+    int gross, rate, tax;
+};
+const Row kRows[] = {
+    {"1.", "  1.         Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Pelayaran Dalam Negeri ", 38, 5,
+     6, 7},
+    {"2.",
+     "  2.         Imbalan Yang Diterima/Diperoleh Sehubungan  Dengan Pengangkutan Orang Dan                 "
+     "/Atau  Barang  Termasuk Penyewaan Kapal Laut Oleh  Perusahaan Pelayaran                        Dalam "
+     "Negeri",
+     44, -1, -1, -1},
+    {"", "a. Penghasilan dari Indonesia", -1, 8, 9, 10},
+    {"", "b. Penghasilan dari luar Indonesia", -1, 11, 12, 13},
+    {"", "c. PPh Pasal 24 yang dapat diperhitungkan", -1, -1, -1, 14},
+    {"", "d. PPh yang dipotong pihak lain", -1, -1, -1, 15},
+    {"3.",
+     "   3.        Imbalan Charter Kapal Laut Dan / Atau Pesawat  Udara Yang Dibayarkan Atau                 "
+     "    "
+     "     Terutang Kepada  Perusahaan Pelayaran Dan /Atau Penerbangan Luar Negeri ",
+     46, 17, 18, 19},
+    {"4.",
+     "  4.         Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan                  "
+     "    "
+     "/Atau Barang Termasuk Charter Kapal Laut Dan/Atau Pesawat Udara Oleh                                 "
+     "Perusahaan Pelayaran Dan/Atau Penerbangan Luar Negeri",
+     -1, -1, -1, -1},
+    {"", "a. PPh yang disetor sendiri", 75, 20, 21, 22},
+    {"", "b. PPh yang dipotong pihak lain", -1, 23, 24, 25},
+    {"5.",
+     "  5.         Imbalan Charter Pesawat Udara Yang Dibayarkan / Terutang Kepada Perusahaan                "
+     " "
+     "Penerbangan  Dalam Negeri",
+     77, 26, 27, 28},
+};
+
+// The cells of the shown boxes.
+const QHash<int, const char*>& shownCells() {
+    static const QHash<int, const char*> cells{
+        {5, "B13"},   {7, "B15"},  {8, "B2A3"},   {10, "B2A5"}, {11, "B2B3"}, {13, "B2B5"}, {14, "B2C5"},
+        {15, "B2D5"}, {17, "B33"}, {19, "B35"},   {20, "B4A3"}, {22, "B4A5"}, {23, "B4B3"}, {25, "B4B5"},
+        {26, "B53"},  {28, "B55"}, {29, "JmlB5"}, {31, "C1"},   {32, "C4"},
+    };
+    return cells;
+}
+
+// The codes of the five labelled rows: from tax year 2007 the account
+// codes, before them the older ones.
+const char* codeOf(int label, int year) {
+    const bool current = year > 2006;
+    switch (label) {
+        case 38:
+        case 44:
+            return current ? "411128/410" : "0118/410";
+        case 46:
+        case 75:
+            return current ? "411128/411" : "0118/411";
+        default:
+            return current ? "411128/412" : "0118/412";
+    }
+}
+
+QLabel* caption(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    return l;
+}
+
+QDateEdit* datePicker(const char* name, QWidget* parent) {
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(QLatin1StringView(name));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    DatePicker::tabLeaves(d);
+    return d;
+}
+
+int number(const QString& text) {
+    return text.trimmed().toInt();
+}
+
+}  // namespace
+
+frmF113205::frmF113205(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmF113205"));
+    setWindowTitle(QStringLiteral("SURAT PEMBERITAHUAN (SPT) ZUVU PPh PASAL 15"));
+    build();
+    wire();
+    mv::FormActivation::attach(this, [this] { activate(); });
+    mv::Help::bindKey(this, kHelpContext);
+}
+
+frmF113205::~frmF113205() = default;
+
+// format: a RecordBinding::Format; rates and amounts get boxes of their own.
+QLineEdit* frmF113205::box(int index, const QString& field, int format, QWidget* parent) {
+    QLineEdit* b = nullptr;
+    if (format == mv::RecordBinding::Rate) {
+        auto* rate = new mv::RateBox(parent);
+        rate->setSignAllowed(false);
+        rate->setEditLength(5);
+        rate->setAlignment(Qt::AlignCenter);
+        b = rate;
+    } else if (format == mv::RecordBinding::Amount) {
+        auto* amount = new mv::AmountBox(parent);
+        amount->setEditLength(15);
+        b = amount;
+    } else {
+        b = new QLineEdit(parent);
+        if (format == mv::RecordBinding::AmountParenthesised) b->setAlignment(Qt::AlignRight);
+        if (format == mv::RecordBinding::Whole) b->setAlignment(Qt::AlignCenter);
+    }
+    b->setObjectName(QStringLiteral("txtFld_%1").arg(index));
+    binding_->bind(b, field, static_cast<mv::RecordBinding::Format>(format));
+    mv::setEntryLocked(b, format != mv::RecordBinding::Rate);
+    fld_.insert(index, b);
+    return b;
+}
+
+void frmF113205::build() {
+    binding_ = new mv::RecordBinding(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(4);
+
+    // The agent and the period, the deposit date.
+    auto* head = new QGroupBox(this);
+    auto* hg = new QGridLayout(head);
+    hg->addWidget(new QLabel(QStringLiteral("N.P.W.P"), head), 0, 0);
+    hg->addWidget(box(2, QStringLiteral("NPWP"), mv::RecordBinding::Npwp, head), 0, 1);
+    hg->addWidget(new QLabel(QStringLiteral("Nama"), head), 1, 0);
+    hg->addWidget(box(3, QStringLiteral("NmWP"), mv::RecordBinding::Text, head), 1, 1, 1, 3);
+    hg->addWidget(new QLabel(QStringLiteral("Alamat"), head), 2, 0);
+    hg->addWidget(box(4, QStringLiteral("ALM"), mv::RecordBinding::Text, head), 2, 1, 1, 3);
+    auto* period = new QHBoxLayout;
+    period->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), head));
+    for (auto [index, field] : {std::pair{1, "MS_PAJAK"}, {33, "TH_PAJAK"}}) {
+        QLineEdit* b = box(index, QString::fromLatin1(field), mv::RecordBinding::Whole, head);
+        b->setMaximumWidth(60);
+        period->addWidget(b);
+    }
+    period->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), head));
+    QLineEdit* corr = box(35, QStringLiteral("KD_PEMBETULAN_KE"), mv::RecordBinding::Whole, head);
+    corr->setMaximumWidth(50);
+    period->addWidget(corr);
+    period->addStretch();
+    period->addWidget(new QLabel(QStringLiteral("Tanggal Penyetoran"), head));
+    dtSetor_ = datePicker("DTPicker1", head);
+    period->addWidget(dtSetor_);
+    hg->addLayout(period, 3, 0, 1, 4);
+    hg->setColumnStretch(1, 1);
+    hg->setColumnStretch(3, 2);
+    outer->addWidget(head);
+
+    // The body.
+    auto* body = new QGroupBox(QStringLiteral("PPh Pasal 15 yang telah dipotong :"), this);
+    auto* g = new QGridLayout(body);
+    g->setVerticalSpacing(2);
+    const char* heads[] = {"No.",       "U r a i a n",
+                           "MAP/KJS",   "Jumlah Bruto Imbalan (Rp)",
+                           "Tarif (%)", "PPh yang dipotong/terutang (Rp)"};
+    for (int c = 0; c < 6; ++c) {
+        auto* h = caption(QString::fromLatin1(heads[c]), body);
+        h->setAlignment(Qt::AlignCenter);
+        g->addWidget(h, 0, c);
+        auto* n = new QLabel(QStringLiteral("(%1)").arg(c + 1), body);
+        n->setAlignment(Qt::AlignCenter);
+        g->addWidget(n, 1, c);
+    }
+    int r = 2;
+    for (const Row& row : kRows) {
+        // The captions of the official form, numbers and blank runs as they stand.
+        g->addWidget(caption(QString::fromLatin1(row.caption), body), r, *row.no ? 0 : 1, 1, *row.no ? 2 : 1);
+        if (row.code >= 0) {
+            auto* code = new QLabel(body);
+            code->setObjectName(QStringLiteral("Label2_%1").arg(row.code));
+            code->setAlignment(Qt::AlignCenter);
+            codes_ << code;
+            g->addWidget(code, r, 2);
+        }
+        const auto cellBox = [this, body](int index, int format) {
+            const char* cell = shownCells().value(index);
+            if (!cell)
+                for (const Rate& rate : kRates)
+                    if (rate.box == index) cell = rate.cell;
+            return box(index, QString::fromLatin1(cell), format, body);
+        };
+        if (row.gross >= 0) g->addWidget(cellBox(row.gross, mv::RecordBinding::Amount), r, 3);
+        if (row.rate >= 0) g->addWidget(cellBox(row.rate, mv::RecordBinding::Rate), r, 4);
+        if (row.tax >= 0) g->addWidget(cellBox(row.tax, mv::RecordBinding::Amount), r, 5);
+        ++r;
+        if (row.code == 44) continue;
+        if (QLatin1StringView(row.caption).startsWith(QLatin1StringView("d. "))) {
+            // The tax row 2 leaves to pay: (a + b) - (c + d), in parentheses below 0.
+            auto* pay = new QHBoxLayout;
+            pay->addWidget(new QLabel(QStringLiteral("PPh yang harus dibayar sendiri :"), body));
+            pay->addWidget(new QLabel(QStringLiteral("( a + b ) - ( c + d )"), body));
+            g->addLayout(pay, r, 1);
+            g->addWidget(box(16, QStringLiteral("B2D1"), mv::RecordBinding::AmountParenthesised, body), r, 5);
+            ++r;
+        }
+    }
+    g->addWidget(new QLabel(QStringLiteral("Jumlah"), body), r, 1, Qt::AlignRight);
+    g->addWidget(box(29, QStringLiteral("JmlB5"), mv::RecordBinding::Amount, body), r, 5);
+    ++r;
+    g->addWidget(new QLabel(QStringLiteral("Terbilang"), body), r, 0);
+    words_ = new QLineEdit(body);
+    words_->setObjectName(QStringLiteral("txtFld_30"));
+    mv::setEntryLocked(words_, true);
+    g->addWidget(words_, r, 1, 1, 5);
+    g->setColumnStretch(1, 5);
+    g->setColumnMinimumWidth(1, 380);
+    g->setColumnMinimumWidth(2, 80);
+    g->setColumnStretch(3, 2);
+    g->setColumnStretch(4, 1);
+    g->setColumnStretch(5, 2);
+    outer->addWidget(body);
+
+    // The attachments and the return's date.
+    auto* lower = new QGroupBox(QStringLiteral("Lampiran :"), this);
+    auto* lv = new QVBoxLayout(lower);
+    lv->setSpacing(2);
+    const struct {
+        const char* caption;
+        int count;
+    } ticks[] = {
+        {"Surat Setoran Pajak sebanyak", 31},
+        {"Surat Kuasa Khusus,", -1},
+        {"Daftar Bukti Pemotongan PPh Pasal 15,", -1},
+        {"Bukti Pemotongan PPh Pasal 15 sebanyak", 32},
+        {"Fotokopi Surat Keterangan Domisili/Certificate Of Residence (COR) yang berlaku tidak lebih dari 1 "
+         "(satu) tahun dari tanggal pemotongan apabila pemotongan pajak dihitung dengan mempertimbangkan "
+         "Perjanjian Penghindaran Pajak Berganda (P3B)",
+         -1},
+    };
+    for (int i = 0; i < 5; ++i) {
+        auto* row = new QHBoxLayout;
+        auto* tick = new QCheckBox(lower);
+        tick->setObjectName(QStringLiteral("Chk_%1").arg(i));
+        chk_ << tick;
+        row->addWidget(tick, 0, Qt::AlignTop);
+        QLabel* text = caption(QString::fromLatin1(ticks[i].caption), lower);
+        text->setBuddy(tick);
+        row->addWidget(text, ticks[i].count < 0 ? 1 : 0);
+        if (ticks[i].count >= 0) {
+            QLineEdit* count = box(ticks[i].count, QString::fromLatin1(shownCells().value(ticks[i].count)),
+                                   mv::RecordBinding::Amount, lower);
+            count->setMaximumWidth(80);
+            row->addWidget(count);
+            row->addWidget(new QLabel(QStringLiteral("lembar,"), lower));
+            row->addStretch();
+        }
+        lv->addLayout(row);
+    }
+    auto* lapor = new QHBoxLayout;
+    lapor->addStretch();
+    lapor->addWidget(new QLabel(QStringLiteral("Tanggal SPT"), lower));
+    dtLapor_ = datePicker("DTPicker2", lower);
+    lapor->addWidget(dtLapor_);
+    lv->addLayout(lapor);
+    outer->addWidget(lower);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cmdCetak_ = mv::addButton(buttons, this, "cmdCetak", QStringLiteral("&Cetak"));
+    cmdSimpan_ = mv::addButton(buttons, this, "cmdUpdate", QStringLiteral("&Simpan"));
+    cmdTutup_ = mv::addButton(buttons, this, "cmdTutup", QStringLiteral("&Tutup"));
+    cmdHelp_ = mv::addButton(buttons, this, "cmdHelp", QStringLiteral("&Help"));
+    outer->addLayout(buttons);
+    for (QWidget* b : {static_cast<QWidget*>(cmdTutup_), static_cast<QWidget*>(cmdHelp_)})
+        mv::Validation::setCausesValidation(b, false);
+    setFixedSize(sizeHint());
+}
+
+void frmF113205::wire() {
+    QList<QWidget*> order{dtSetor_};
+    for (const Rate& rate : kRates) {
+        QLineEdit* b = fld_.value(rate.box);
+        mv::Validation::attach(b, [this, index = rate.box] { return checkRate(index); });
+        mv::Validation::enterMovesTo(b,
+                                     rate.next < 0 ? static_cast<QWidget*>(chk_[0]) : fld_.value(rate.next));
+        mv::Validation::setTabActsAsEnter(b);
+        order << b;
+    }
+    for (int i = 0; i + 1 < chk_.size(); ++i) mv::Validation::enterMovesTo(chk_[i], chk_[i + 1]);
+    mv::Validation::enterMovesTo(chk_.last(), dtLapor_);
+    mv::Validation::enterMovesTo(dtSetor_, fld_.value(6));
+    order.append(QList<QWidget*>(chk_.cbegin(), chk_.cend()));
+    order << dtLapor_ << cmdCetak_ << cmdSimpan_ << cmdTutup_ << cmdHelp_;
+    for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
+    const auto paymentCount = [this]() -> std::optional<double> {
+        const Shell& s = shell();
+        const auto ssp = ret_->aJumlahSSP(s.gNPWP, s.gZuvu15, s.gTahun15);
+        const auto pbk = ssp ? ret_->aJumlahPBK(s.gNPWP, 15, month_, year_) : std::nullopt;
+        if (!ssp || !pbk) return std::nullopt;
+        return *ssp + *pbk;
+    };
+    const auto slipCount = [this]() -> std::optional<double> {
+        return ret_->aJumlahBP(shell().gNPWP, corr_, month_, year_);
+    };
+    void (CF113205::*tickCells[])(const QVariant&) = {&CF113205::aCHKC1, &CF113205::aCHKC2, &CF113205::aCHKC3,
+                                                      &CF113205::aCHKC4, &CF113205::aCHKC5};
+    QList<ReturnFooter::Tick> ticks;
+    for (int i = 0; i < 5; ++i) {
+        ReturnFooter::Tick tick{chk_[i],
+                                [this, set = tickCells[i]](const QVariant& v) { (ret_.get()->*set)(v); },
+                                {},
+                                nullptr,
+                                {}};
+        if (i == 0 || i == 3) {
+            tick.setCount = [this, i](const QVariant& v) { i == 0 ? ret_->aC1(v) : ret_->aC4(v); };
+            tick.countBox = fld_.value(i == 0 ? 31 : 32);
+            tick.count = i == 0 ? std::function<std::optional<double>()>(paymentCount)
+                                : std::function<std::optional<double>()>(slipCount);
+        }
+        ticks << tick;
+    }
+    footer_ = new ReturnFooter(this, ticks,
+                               {dtSetor_, dtLapor_, [this](const QDate& d) { ret_->aTgl(d); },
+                                [this](const QDate& d) { ret_->aTglL(d); }},
+                               [this] { return ret_ != nullptr; });
+    footer_->setSaveQuestion(QStringLiteral("Apakah Data Tersebut Akan Disimpan?"));
+
+    connect(cmdSimpan_, &QPushButton::clicked, this, [this] { mv::guarded([this] { save(); }); });
+    connect(cmdCetak_, &QPushButton::clicked, this, [this] { mv::guarded([this] { print(); }); });
+    connect(cmdTutup_, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
+    connect(cmdHelp_, &QPushButton::clicked, this, [] { mv::Help::show(kHelpContext); });
+}
+
+void frmF113205::activate() {
+    const Shell& s = shell();
+    month_ = number(s.gZuvu15);
+    year_ = number(s.gTahun15);
+    corr_ = number(s.gPembetulan15);
+    cmdSimpan_->setEnabled(s.gSPTAktif15);
+    cmdCetak_->setEnabled(mv::canPrintAll({kFormCode}));
+
+    auto ret = std::make_unique<CF113205>();
+    const bool loaded = ret->pGetF113205(s.gNPWP, month_, year_, corr_);
+    if (!loaded || ret->rs15Form().position() < 0) {
+        ret_.reset();
+        binding_->setRecord(mv::Recordset());
+        ReturnFooter::closeMissing(this, month_, year_, corr_, loaded);
+        return;
+    }
+    ret_ = std::move(ret);
+    ret_->pHitPjk(1);
+    binding_->setRecord(ret_->rs15Form());
+    refreshWords();
+    footer_->setTicks({ret_->gChkC1(), ret_->gChkC2(), ret_->gChkC3(), ret_->gChkC4(), ret_->gChkC5()});
+    footer_->setDates(ret_->aTgl(), ret_->aTglL());
+    for (QLabel* code : std::as_const(codes_))
+        code->setText(QString::fromLatin1(codeOf(code->objectName().section(u'_', 1).toInt(), year_)));
+    mv::Validation::enterMovesTo(dtLapor_, cmdSimpan_->isEnabled() ? cmdSimpan_ : cmdTutup_);
+    dtSetor_->setFocus(Qt::OtherFocusReason);
+}
+
+// The total in words, without the currency.
+void frmF113205::refreshWords() {
+    if (!ret_) return;
+    if (auto w = SlipEntry::wordsLine(ret_->rs15Form().value(QStringLiteral("JmlB5")))) {
+        if (w->endsWith(u"Rupiah")) w->chop(6);
+        words_->setText(*w);
+    }
+}
+
+// An emptied rate is 0; a number below 100 (rounded to two decimals) is
+// taken; the return is recomputed after it.
+bool frmF113205::checkRate(int index) {
+    if (!ret_) return true;
+    auto* b = static_cast<mv::AmountBox*>(fld_.value(index));
+    if (b->text().trimmed().isEmpty()) b->setText(QStringLiteral("0"));
+    const QVariant entered = b->enteredValue();
+    if (!entered.isValid() || entered.isNull()) {
+        mv::msgBox(QStringLiteral("Invalid Number Format"), mv::Buttons::Ok, mv::Icon::Critical,
+                   QStringLiteral("WARNING"));
+        return false;
+    }
+    if (mv::vb::RoundAsFormat(entered.toDouble(), 2) >= 100) {
+        mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
+        return false;
+    }
+    for (const Rate& rate : kRates)
+        if (rate.box == index) (ret_.get()->*rate.set)(entered);
+    ret_->pHitPjk(1);
+    refreshWords();
+    return true;
+}
+
+void frmF113205::save() {
+    if (!ret_) return;
+    if (footer_->save([this] { return ret_->pUpdate(); })) cmdSimpan_->setFocus(Qt::OtherFocusReason);
+}
+
+void frmF113205::print() {
+    ReturnFooter::print(
+        {{shell().gNPWP, kFormCode, month_, year_, QStringLiteral("-"), corr_, QString(), true, 1}});
+}
