@@ -5,10 +5,12 @@
 #include "CD113206.h"
 #include "CD113207.h"
 #include "CD113208.h"
+#include "CD113209.h"
 #include "CF113201.h"
 #include "CF113202.h"
 #include "CF113204.h"
 #include "CF113204_2009.h"
+#include "CF113205.h"
 #include "DocumentStore.h"
 #include "ImportAccumulation23.h"
 #include "KomoditiCode.h"
@@ -832,4 +834,52 @@ bool CImporBP::pUpdateSPTPPh22(const QString& sNPWP, int iMsPjk, int iThPjk, int
     // The collection-slip list stores its header through its own save.
     cd113204 slips;
     return slips.pGetD113204(sNPWP, iMsPjk, year, corr) && slips.pJmlPPh(1) && slips.pUpdate();
+}
+
+// ---------------------------------------------------------------------------
+// PPh 15
+
+bool CImporBP::pBuildSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, RowContext* run) {
+    try {
+        const Context who = run && run->who ? *run->who : readProfile(iMsPjk, iThPjk, iKdPemb);
+        const QString tax = QStringLiteral("118"), none = QStringLiteral("-");
+        if (!paymentExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("DImblnPelPenLN"), none))
+            insertDocument(who.npwp, QStringLiteral("DImblnPelPenLN"), QStringLiteral("07"), iMsPjk, iThPjk,
+                           iKdPemb, none, tax,
+                           headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("DImblnPelPenLN"), 2),
+                           QString(), QStringLiteral("DAT_SSP_PPh22"));
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113209"), none))
+            insertDocument(who.npwp, QStringLiteral("D113209"), QStringLiteral("06"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113209"), 7),
+                           QString());
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113205"), none)) {
+            // Eight items, without rates, until the recomputation.
+            const QString today = store::todayText();
+            const QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, today, today, iKdPemb};
+            insertDocument(who.npwp, QStringLiteral("F113205"), QStringLiteral("01"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, mv::stored::join(v), QString());
+        }
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+CImporBP::RowOutcome CImporBP::pImporPPh15(const QStringList& strData, const QString& sNPWP, int iMsPjk,
+                                           int iThPjk, int iKdPemb, RowContext* run) {
+    return importRow(QStringLiteral("15"), 15, strData, sNPWP, iMsPjk, iThPjk, iKdPemb, run);
+}
+
+bool CImporBP::pUpdateSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    {
+        CF113205 ret;
+        if (!ret.pGetF113205(sNPWP, iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk(1) ||
+            !ret.pUpdF113205(iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk(1) || !ret.pUpdate())
+            return false;
+    }
+    CD113209 list;
+    return list.pGetD113209(sNPWP, iMsPjk, iThPjk, iKdPemb) && list.pHitJmlBrutoPPh24() &&
+           list.pHitJmlPjkLNPPh24() && list.pHitPPh24() && list.pHitJmlBruto() && list.pHitPPhDiptg() &&
+           list.pHitJmlBrutoPhkLn() && list.pHitPPhDiptgPhkLn() && list.pUpdateInduk();
 }

@@ -82,9 +82,12 @@ class CImporBP {
                            int iKdPemb, RowContext* run = nullptr);
     bool pUpdateSPTPPh21(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
 
-    void pBuildSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
-    void pImporPPh15(const QStringList& strData, const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
-    void pUpdateSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
+    // PPh 15 (15 columns): the shipping and airline slips, the PPh 24
+    // entries and the self-paid foreign shipping and airline payments.
+    bool pBuildSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, RowContext* run = nullptr);
+    RowOutcome pImporPPh15(const QStringList& strData, const QString& sNPWP, int iMsPjk, int iThPjk,
+                           int iKdPemb, RowContext* run = nullptr);
+    bool pUpdateSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
     // PPh 4(2) (59 columns): one share-sale list per exchange of `rsTemp`;
     // the recomputation through the older return class or the 2009 one
     // (_per42), as the import's layout decision chose.

@@ -122,6 +122,26 @@ class Article22 : public SlipImportArticle {
 const mv::Registration<SlipImportArticles> kArticle22(QStringLiteral("22"),
                                                       [] { return std::make_unique<Article22>(); });
 
+class Article15 : public SlipImportArticle {
+  public:
+    QString taxKind() const override { return QStringLiteral("118"); }
+    QString returnForm() const override { return QStringLiteral("F113205"); }
+    int width(bool) const override { return 15; }
+    bool build(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext& run) override {
+        return imp.pBuildSPTPPh15(p.npwp, p.month, p.year, p.correction, &run);
+    }
+    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, bool,
+                   CImporBP::RowContext& run) override {
+        return imp.pImporPPh15(fields, p.npwp, p.month, p.year, p.correction, &run);
+    }
+    bool update(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext&) override {
+        return imp.pUpdateSPTPPh15(p.npwp, p.month, p.year, p.correction);
+    }
+};
+
+const mv::Registration<SlipImportArticles> kArticle15(QStringLiteral("15"),
+                                                      [] { return std::make_unique<Article15>(); });
+
 QString periodText(const SlipImport::Period& p) {
     return QStringLiteral("%1/%2").arg(p.month).arg(p.year);
 }

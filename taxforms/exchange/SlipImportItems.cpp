@@ -364,6 +364,62 @@ QList<Form> forms22(bool collector) {
     return t;
 }
 
+// ---- PPh 15 (15 columns) ----------------------------------------------------
+
+double numberOf(const QString& cell, int column);
+
+// Shipping slips: an income code of 4 (domestic, F113313) or 3 (foreign,
+// F113314) is the agent's own income, withheld by the other party.
+int collection13(const QStringList& row) {
+    return numberOf(row[10], 11) == 4 ? 0 : 1;
+}
+int collection14(const QStringList& row) {
+    return numberOf(row[10], 11) == 3 ? 0 : 1;
+}
+
+Line line15(CollectionRule rule, int collection = 1) {
+    Line l{QStringLiteral("D113209"),
+           collection,
+           QStringLiteral("D113209-Coll1A"),
+           {M(0), M(1), kSeq, C(5), C(6), C(8), W(12), W(14)},
+           {},
+           14};
+    l.collectionOf = rule;
+    return l;
+}
+
+Form form15(const char* code, const char* kind, QList<Item> items, Line line) {
+    return Form{kDoc,
+                QString::fromLatin1(code),
+                QString::fromLatin1(kind),
+                QStringLiteral("118"),
+                QString::fromLatin1(code),
+                std::move(items),
+                std::move(line)};
+}
+
+QList<Form> forms15() {
+    const QList<Item> shipping{P(0), P(1), P(2),  C(5), C(6),  C(7),  M(0),  M(1),
+                               M(2), D(9), K(11), C(8), W(12), N(13), W(14), C(15)};
+    QList<Form> t;
+    t << form15("F113313", "02", shipping, line15(collection13));
+    t << form15("F113314", "03", shipping, line15(collection14));
+    t << form15(
+        "F113315", "04",
+        {P(0), P(1), C(5), C(6), C(7), M(0), M(1), M(2), D(9), C(8), W(12), N(13), W(14), P(2), C(15)},
+        line15(nullptr));
+    // A PPh 24 entry: its number (column 8) is the entry's own; its line is
+    // numbered in collection 2.
+    t << form15("PPh24", "05", {M(0), M(1), K(8), P(0), P(1), P(2), M(2), C(10), W(12), W(13), W(14), C(15)},
+                Line{QStringLiteral("D113209"),
+                     2,
+                     QStringLiteral("D113209-Coll2"),
+                     {M(0), M(1), kSeq, P(0), P(1), P(2), C(10), W(12), W(13), W(14)},
+                     {},
+                     14});
+    return t;
+}
+
 const QList<Form> kNone;
 
 QString columnName(int n) {
@@ -385,10 +441,14 @@ bool isDate(const QString& text) {
     return QDate(text.mid(6, 4).toInt(), text.mid(3, 2).toInt(), text.left(2).toInt()).isValid();
 }
 
-double wholeOf(const QString& cell, int column) {
+double numberOf(const QString& cell, int column) {
     const auto v = readNumber(cell);
     if (!v) throw rowError(QStringLiteral("%1 Bukan Angka: \"%2\"").arg(columnName(column), cell.trimmed()));
-    return mv::vb::Int(*v);
+    return *v;
+}
+
+double wholeOf(const QString& cell, int column) {
+    return mv::vb::Int(numberOf(cell, column));
 }
 
 }  // namespace
@@ -432,6 +492,10 @@ const QList<Form>& formsOf(const QString& article, int width, bool collector) {
         return collector ? agent : other;
     }
     if (article == u"21" && width == 52) return table21();
+    if (article == u"15" && width == 15) {
+        static const QList<Form> t = forms15();
+        return t;
+    }
     if (article == u"4" && width == 59) {
         static const QList<Form> t = forms4();
         return t;

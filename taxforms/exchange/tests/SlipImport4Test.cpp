@@ -99,7 +99,7 @@ class SlipImport4Test : public SlipImportTest {
 // ---------------------------------------------------------------------------
 // The item tables
 
-TEST(SlipImportItems4Test, EveryFormStoresItsSchemasFieldsInOrder) {
+TEST(SlipImportItemsTest, EveryFormOfTheLaterArticlesStoresItsSchemasFieldsInOrder) {
     mv::test::TempDatabase db;
     const mv::Connection cn = db.connection();
     using S = SlipImportItems::Source;
@@ -125,23 +125,46 @@ TEST(SlipImportItems4Test, EveryFormStoresItsSchemasFieldsInOrder) {
         }
     };
     struct Case {
+        const char* article;
+        int width;
         const char* form;
         int items, line, second;
     };
-    const Case cases[] = {{"F113309", 37, 10, 0},    {"F113310", 55, 10, 0},       {"F113311", 20, 11, 13},
-                          {"F113312", 17, 10, 0},    {"F113316", 23, 10, 0},       {"F113317", 29, 10, 0},
-                          {"FSewaTnhBgn", 13, 9, 0}, {"FJasaKonstruksi", 12, 8, 0}};
-    for (const Case& c : cases) {
-        const SlipImportItems::Form* f = SlipImportItems::findForm(q("4"), 59, q(c.form));
-        ASSERT_TRUE(f) << c.form;
-        check(f->schema, f->items, c.items);
-        ASSERT_TRUE(f->line);
-        check(f->line->schema, f->line->items, c.line);
-        if (c.second) {
-            ASSERT_TRUE(f->second);
-            check(f->second->schema, f->second->items, c.second);
+    const Case cases[] = {
+        {"4", 59, "F113309", 37, 10, 0},
+        {"4", 59, "F113310", 55, 10, 0},
+        {"4", 59, "F113311", 20, 11, 13},
+        {"4", 59, "F113312", 17, 10, 0},
+        {"4", 59, "F113316", 23, 10, 0},
+        {"4", 59, "F113317", 29, 10, 0},
+        {"4", 59, "FSewaTnhBgn", 13, 9, 0},
+        {"4", 59, "FJasaKonstruksi", 12, 8, 0},
+        {"22", 39, "F113303", 50, 10, 0},
+        {"22", 39, "F113304", 37, 10, 0},
+        {"22", 39, "F113305", 15, 10, 0},
+        {"22", 39, "PPh22MigasFinal", 16, 10, 0},
+        {"22", 39, "PPh22MigasTdkFinal", 16, 10, 0},
+        {"22", 39, "PPh22Impor", 15, 9, 0},
+        {"22", 39, "PPh22ImporDbyrSdr", 12, 8, 0},
+        {"15", 15, "F113313", 16, 8, 0},
+        {"15", 15, "F113314", 16, 8, 0},
+        {"15", 15, "F113315", 15, 8, 0},
+        {"15", 15, "PPh24", 12, 10, 0},
+    };
+    for (const Case& c : cases)
+        for (const bool collector : {true, false}) {
+            SCOPED_TRACE(c.form);
+            const SlipImportItems::Form* f =
+                SlipImportItems::findForm(q(c.article), c.width, q(c.form), collector);
+            ASSERT_TRUE(f);
+            check(f->schema, f->items, c.items);
+            ASSERT_TRUE(f->line);
+            check(f->line->schema, f->line->items, c.line);
+            if (c.second) {
+                ASSERT_TRUE(f->second);
+                check(f->second->schema, f->second->items, c.second);
+            }
         }
-    }
     EXPECT_FALSE(SlipImportItems::findForm(q("4"), 59, q("f113309")));
 }
 
@@ -451,4 +474,21 @@ TEST_F(SlipImport4Test, ACancelAddsNoExchange) {
     EXPECT_EQ(import4(file, {q("BALI")}).kind, Kind::Cancelled);
     EXPECT_EQ(store(), before);
     EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// Registration
+
+TEST_F(SlipImport4Test, AnArticleWithoutItsEntryIsRefused) {
+    for (const char* article : {"4", "22", "15"}) {
+        SCOPED_TRACE(article);
+        auto factory = SlipImportArticles::instance().remove(q(article));
+        const QStringList before = store();
+        messages->clear();
+        EXPECT_EQ(SlipImport::run(q(article), {kNpwp, 3, 2009, 0}, {}, false).kind, Kind::Refused);
+        SlipImportArticles::instance().add(q(article), factory);
+        EXPECT_EQ(store(), before);
+        EXPECT_EQ(failure(),
+                  q("Impor Bukti Potong PPh Pasal %1 Belum Tersedia").arg(QLatin1StringView(article)));
+    }
 }
