@@ -300,7 +300,10 @@ int main(int argc, char** argv) {
         "article  year    rows    rows/s  recompute ms   whole ms  ratio to floor  us/row  growth  peak MB\n",
         [](int n, QTextStream& out, bench::Growth&) {
             static bench::Growth growth[kArticleCount][2];
+            // SLIP_IMPORT_ARTICLE=22 measures that article alone.
+            const QByteArray only = qgetenv("SLIP_IMPORT_ARTICLE");
             for (int ai = 0; ai < kArticleCount; ++ai) {
+                if (!only.isEmpty() && only != kArticles[ai].code) continue;
                 for (const bool full : {false, true}) {
                     if (full && !kArticles[ai].fullYear) continue;
                     Figures f;

@@ -96,9 +96,19 @@ void insertDocument(const QString& npwp, const QString& form, const QString& kin
         {npwp, form, kind, month, year, corr, number, taxKind, text, today, today, nip});
 }
 
+// A header or payment of the form in DAT_SSP_PPh22. A payment form has one
+// document kind: with it the test runs on the table's index.
 bool paymentExists(const QString& npwp, int month, int year, int corr, const QString& form,
-                   const QString& number) {
-    return cn().scalar(CImporBP::kPaymentTest, {npwp, form, month, year, corr, number}).toLongLong() != 0;
+                   const QString& number, const QString& kind = {}) {
+    if (!kind.isEmpty())
+        return cn().scalar(CImporBP::kPaymentTest, {npwp, form, month, year, corr, kind, number})
+                   .toLongLong() != 0;
+    return cn().scalar(
+                   QStringLiteral("SELECT EXISTS (SELECT 1 FROM DAT_SSP_PPh22 WHERE NPWP = ? AND KD_FORM = ? "
+                                  "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND "
+                                  "NOBUKTI = ?)"),
+                   {npwp, form, month, year, corr, number})
+               .toLongLong() != 0;
 }
 
 // " [<form code> <slip number>] (Baris Ke: <line>)", after a row's failure.
@@ -119,7 +129,10 @@ const QString CImporBP::kDocumentTest = QStringLiteral(
     "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?)");
 const QString CImporBP::kPaymentTest = QStringLiteral(
     "SELECT EXISTS (SELECT 1 FROM DAT_SSP_PPh22 WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND "
-    "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?)");
+    "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND JENIS_DOKUMEN = ? AND NOBUKTI = ?)");
+const QString CImporBP::kPaymentLineSeq = QStringLiteral(
+    "SELECT SEQ FROM LAMPIRAN_SSP_PPh22 WHERE KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
+    "KD_PEMBETULAN_KE = ? AND COLLNO = ? AND NOBUKTI = ? LIMIT 1");
 const QString CImporBP::kLineTest = QStringLiteral(
     "SELECT EXISTS (SELECT 1 FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
     "KD_PEMBETULAN_KE = ? AND COLLNO = ? AND NOBUKTI = ?)");
@@ -335,15 +348,10 @@ CImporBP::RowOutcome CImporBP::storePayment(const SlipImportItems::Form& form,
     const bool numbered = a.number != kNoNumber;
     std::optional<qint64> lineSeq;
     if (numbered) {
-        const QVariant seq =
-            cn().scalar(QStringLiteral("SELECT SEQ FROM LAMPIRAN_SSP_PPh22 WHERE KD_FORM = ? "
-                                       "AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
-                                       "KD_PEMBETULAN_KE = ? AND COLLNO = ? AND NOBUKTI = ? "
-                                       "ORDER BY SEQ LIMIT 1"),
-                        {line.listForm, month, year, corr, coll, a.number});
+        const QVariant seq = cn().scalar(kPaymentLineSeq, {line.listForm, month, year, corr, coll, a.number});
         if (!seq.isNull()) lineSeq = seq.toLongLong();
     }
-    const bool stored = numbered && paymentExists(npwp, month, year, corr, form.form, a.number);
+    const bool stored = numbered && paymentExists(npwp, month, year, corr, form.form, a.number, form.kind);
     if (stored && lineSeq) return RowOutcome::AlreadyStored;
     // The entry finds its line by the line's number.
     const qint64 seq = lineSeq ? *lineSeq : takeSeq(line, coll, month, year, corr, run);

@@ -127,6 +127,7 @@ class CImporBP {
     static const QString kDocumentTest;
     static const QString kLineTest;
     static const QString kPaymentTest;
+    static const QString kPaymentLineSeq;
     static const QString kLastSeq;
 
   private:

@@ -660,6 +660,8 @@ TEST_F(SlipImportTest, TheRowTestsUseTheirIndexes) {
         {CImporBP::kDocumentTest, {kNpwp, q("F113301"), 5, 2009, 0, q("A")}, "DS_FORM_INDUK_SLIP"},
         {CImporBP::kLineTest, {q("D113201"), 5, 2009, 0, 0, q("A")}, "DS_FORM_LAMPIRAN_SLIP"},
         {CImporBP::kLastSeq, {q("D113201"), 5, 2009, 0, 0}, "DS_FORM_LAMPIRAN_LIST"},
+        {CImporBP::kPaymentTest, {kNpwp, q("FSewaTnhBgn"), 3, 2009, 0, q("12"), q("A")}, "DAT_SSP_PPh22_DOC"},
+        {CImporBP::kPaymentLineSeq, {q("DSewaTnhBgn"), 3, 2009, 0, 0, q("A")}, "LAMPIRAN_SSP_PPh22_SLIP"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -672,6 +674,8 @@ TEST_F(SlipImportTest, TheRowTestsUseTheirIndexes) {
         const QString all = details.join(u'\n');
         EXPECT_TRUE(all.contains(QLatin1StringView(c.index))) << all.toStdString();
         EXPECT_FALSE(all.contains(q("SCAN DS_FORM"))) << all.toStdString();
+        EXPECT_FALSE(all.contains(q("SCAN DAT_SSP")) || all.contains(q("SCAN LAMPIRAN")))
+            << all.toStdString();
     }
 }
 
