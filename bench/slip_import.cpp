@@ -5,7 +5,7 @@
 // F113308), each into an empty period and into a period whose year already
 // holds 100,000 slips; PPh 4(2) (the eight forms over three stock
 // exchanges), PPh 22 (the seven forms over three commodities) and PPh 15
-// (its slips and PPh 24 entries), each into an empty period. Beside the action, on a copy of the same
+// (its five forms), each into an empty period. Beside the action, on a copy of the same
 // database, the floor: the same documents and lines joined by hand and inserted with two prepared statements
 // in one transaction, without tests or recomputation. Prints the row phase in rows per second, the
 // recomputation, the whole import, the row phase's ratio to the floor, the
@@ -132,11 +132,11 @@ QStringList row22(int i) {
     return r;
 }
 
-// PPh 15: the slips and entries in turn.
+// PPh 15: the slips, entries and self-paid payments in turn.
 QStringList row15(int i) {
-    static const char* const forms[] = {"F113313", "F113314", "F113315", "PPh24"};
+    static const char* const forms[] = {"F113313", "F113314", "F113315", "PPh24", "FImblnPelPenLN"};
     QStringList r(15, QStringLiteral("0"));
-    r[0] = QLatin1StringView(forms[i % 4]);
+    r[0] = QLatin1StringView(forms[i % 5]);
     r[4] = QStringLiteral("%1").arg(500000000000000LL + i % 5000, 15, 10, QLatin1Char('0'));
     r[5] = QStringLiteral("PT KAPAL %1").arg(i % 5000);
     r[6] = QStringLiteral("JL PELABUHAN %1").arg(i % 97);

@@ -6,6 +6,7 @@
 #include "CD113207.h"
 #include "CD113208.h"
 #include "CD113209.h"
+#include "CDPPhImbalanPelPenLN.h"
 #include "CF113201.h"
 #include "CF113202.h"
 #include "CF113204.h"
@@ -886,8 +887,14 @@ bool CImporBP::pUpdateSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int
             !ret.pUpdF113205(iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk(1) || !ret.pUpdate())
             return false;
     }
-    CD113209 list;
-    return list.pGetD113209(sNPWP, iMsPjk, iThPjk, iKdPemb) && list.pHitJmlBrutoPPh24() &&
-           list.pHitJmlPjkLNPPh24() && list.pHitPPh24() && list.pHitJmlBruto() && list.pHitPPhDiptg() &&
-           list.pHitJmlBrutoPhkLn() && list.pHitPPhDiptgPhkLn() && list.pUpdateInduk();
+    {
+        CD113209 list;
+        if (!list.pGetD113209(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pHitJmlBrutoPPh24() ||
+            !list.pHitJmlPjkLNPPh24() || !list.pHitPPh24() || !list.pHitJmlBruto() || !list.pHitPPhDiptg() ||
+            !list.pHitJmlBrutoPhkLn() || !list.pHitPPhDiptgPhkLn() || !list.pUpdateInduk())
+            return false;
+    }
+    CDPPhImbalanPelPenLN paid;
+    return paid.pGetD113203(sNPWP, iMsPjk, QString::number(iThPjk), QString::number(iKdPemb)) &&
+           paid.pPPhFinal(1) && paid.pUpdateInduk();
 }

@@ -417,6 +417,21 @@ QList<Form> forms15() {
                      {M(0), M(1), kSeq, P(0), P(1), P(2), C(10), W(12), W(13), W(14)},
                      {},
                      14});
+    // The self-paid payment of a foreign shipping or airline company.
+    Form paid{QStringLiteral("DAT_SSP_PPh22"),
+              QStringLiteral("FImblnPelPenLN"),
+              QStringLiteral("08"),
+              QStringLiteral("118"),
+              QStringLiteral("FImblnPelPenLN"),
+              {P(0), P(1), P(2), M(0), M(1), M(2), D(9), C(8), kSeq, W(12), W(14), C(15)},
+              Line{QStringLiteral("DImblnPelPenLN"),
+                   0,
+                   QStringLiteral("DImblnPelPenLN-Coll"),
+                   {M(0), M(1), kSeq, W(12), W(14), C(8), D(9), C(15)},
+                   {},
+                   14}};
+    paid.line->table = QStringLiteral("LAMPIRAN_SSP_PPh22");
+    t << paid;
     return t;
 }
 

@@ -144,11 +144,37 @@ TEST_F(SlipImport15Test, TheRecomputedReturnCountsSlipsAndEntries) {
     EXPECT_EQ(store(), before);
 }
 
+TEST_F(SlipImport15Test, ASelfPaidPaymentIsStoredOnceAndPointsAtItsLine) {
+    const QStringList paid = row15("FImblnPelPenLN", "NTPP-1", {{12, "800"}, {14, "21"}, {15, "SSP"}});
+    const auto r = import15({row15("FImblnPelPenLN", "NTPP-0", {{12, "1"}, {14, "1"}}), paid,
+                             row15("F113313", "S1", {{12, "100"}, {14, "2"}})});
+    ASSERT_EQ(r.kind, Kind::Landed) << failure().toStdString();
+    EXPECT_EQ(r.stored, 3);
+    EXPECT_EQ(text("DAT_SSP_PPh22", "FImblnPelPenLN", "NTPP-1"),
+              kProfile + q(";5;2009;0;12/05/2009;NTPP-1;2;800;21;SSP"));
+    EXPECT_EQ(cn.scalar(q("SELECT SEQ || ' ' || DAT_FORM FROM LAMPIRAN_SSP_PPh22 WHERE NOBUKTI = 'NTPP-1'"))
+                  .toString(),
+              q("2 5;2009;2;800;21;NTPP-1;12/05/2009;SSP"));
+    // The list totals its lines; the return counts the slip, not the
+    // payments.
+    EXPECT_EQ(text("DAT_SSP_PPh22", "DImblnPelPenLN"), kProfile + q(";5;2009;0;801;22"));
+    EXPECT_DOUBLE_EQ(mv::test::stored(cn, {kNpwp, q("F113205"), 5, 2009, 0}).value(q("C4")).toDouble(), 1);
+
+    // The same payment again stores nothing (the Parts: a second entry and
+    // line).
+    const QStringList before = store();
+    const auto again = import15({paid});
+    ASSERT_EQ(again.kind, Kind::Landed);
+    EXPECT_EQ(again.alreadyStored, 1);
+    EXPECT_EQ(store(), before);
+}
+
 namespace {
 
 QList<QStringList> everyForm15() {
     return {row15("F113313", "A1", {{11, "4"}, {12, "10"}}), row15("F113314", "A2", {{12, "20"}}),
-            row15("F113315", "A3", {{12, "30"}}), row15("PPh24", "4", {{12, "40"}})};
+            row15("F113315", "A3", {{12, "30"}}), row15("PPh24", "4", {{12, "40"}}),
+            row15("FImblnPelPenLN", "A5", {{12, "50"}})};
 }
 
 }  // namespace

@@ -150,6 +150,7 @@ TEST(SlipImportItemsTest, EveryFormOfTheLaterArticlesStoresItsSchemasFieldsInOrd
         {"15", 15, "F113314", 16, 8, 0},
         {"15", 15, "F113315", 15, 8, 0},
         {"15", 15, "PPh24", 12, 10, 0},
+        {"15", 15, "FImblnPelPenLN", 12, 8, 0},
     };
     for (const Case& c : cases)
         for (const bool collector : {true, false}) {
