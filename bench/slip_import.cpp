@@ -3,16 +3,18 @@
 // PPh 21/26 (80 % F113301, 10 % F113302, 10 % F113308_A) and PPh 23/26 in the
 // 2009 layout (70 % F113306 over five service kinds, 15 % F113307, 15 %
 // F113308), each into an empty period and into a period whose year already
-// holds 100,000 slips. Beside the action, on a copy of the same database,
-// the floor: the same documents and lines joined by hand and inserted with
-// two prepared statements in one transaction, without tests or
-// recomputation. Prints the row phase in rows per second, the
+// holds 100,000 slips; PPh 4(2) (the eight forms over three stock
+// exchanges), PPh 22 (the seven forms over three commodities) and PPh 15
+// (its five forms), each into an empty period. Beside the action, on a copy of the same
+// database, the floor: the same documents and lines joined by hand and inserted with two prepared statements
+// in one transaction, without tests or recomputation. Prints the row phase in rows per second, the
 // recomputation, the whole import, the row phase's ratio to the floor, the
 // cost per row and its growth, and the peak memory.
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
+#include <iterator>
 
 #include "CGeneralClass.h"
 #include "PeakMemory.h"
@@ -86,6 +88,68 @@ QStringList row23(int i) {
     return r;
 }
 
+// PPh 4(2): the eight forms in turn over three exchanges.
+QStringList row4(int i) {
+    static const char* const forms[] = {"F113309", "F113310", "F113311",     "F113312",
+                                        "F113316", "F113317", "FSewaTnhBgn", "FJasaKonstruksi"};
+    static const char* const exchanges[] = {"JAKARTA", "SURABAYA", "BALI"};
+    QStringList r(59, QStringLiteral("0"));
+    const int kind = i % 8;
+    r[0] = QLatin1StringView(forms[kind]);
+    r[4] = QStringLiteral("%1").arg(300000000000000LL + i % 5000, 15, 10, QLatin1Char('0'));
+    r[5] = QStringLiteral("PT EMITEN %1").arg(i % 5000);
+    r[6] = QStringLiteral("JL BURSA %1").arg(i % 97);
+    r[7] = QStringLiteral("%1/PPH4").arg(i, 7, 10, QLatin1Char('0'));
+    r[8] = QStringLiteral("05/03/2009");
+    r[9] = QLatin1StringView(exchanges[i % 3]);
+    r[11] = QString::number(1 + i % 3);
+    r[12] = QString::number(1000000 + i);
+    r[14] = QString::number(1000 + i % 100);
+    r[46] = r[14];
+    for (int c : {16, 21, 26, 31, 36, 43, 48, 49, 50, 51, 54, 55, 56, 57, 58, 59}) r[c - 1] = QString();
+    return r;
+}
+
+// PPh 22: the seven forms in turn, the oil and gas payments over three
+// commodities.
+QStringList row22(int i) {
+    static const char* const forms[] = {
+        "F113303",    "F113304",          "F113305", "PPh22MigasFinal", "PPh22MigasTdkFinal",
+        "PPh22Impor", "PPh22ImporDbyrSdr"};
+    static const char* const commodities[] = {"SOLAR", "PREMIUM", "AVTUR"};
+    QStringList r(39, QStringLiteral("0"));
+    r[0] = QLatin1StringView(forms[i % 7]);
+    r[4] = QStringLiteral("%1").arg(400000000000000LL + i % 5000, 15, 10, QLatin1Char('0'));
+    r[5] = QStringLiteral("PT NIAGA %1").arg(i % 5000);
+    r[6] = QStringLiteral("JL KILANG %1").arg(i % 97);
+    r[7] = QStringLiteral("%1/PPH22").arg(i, 7, 10, QLatin1Char('0'));
+    r[8] = QStringLiteral("10/03/2009");
+    r[9] = QLatin1StringView(commodities[i % 3]);
+    r[13] = QString::number(2000000 + i);
+    r[15] = QString::number(5000 + i % 100);
+    r[37] = r[15];
+    for (int c : {12, 26, 30, 34, 39}) r[c - 1] = QString();
+    return r;
+}
+
+// PPh 15: the slips, entries and self-paid payments in turn.
+QStringList row15(int i) {
+    static const char* const forms[] = {"F113313", "F113314", "F113315", "PPh24", "FImblnPelPenLN"};
+    QStringList r(15, QStringLiteral("0"));
+    r[0] = QLatin1StringView(forms[i % 5]);
+    r[4] = QStringLiteral("%1").arg(500000000000000LL + i % 5000, 15, 10, QLatin1Char('0'));
+    r[5] = QStringLiteral("PT KAPAL %1").arg(i % 5000);
+    r[6] = QStringLiteral("JL PELABUHAN %1").arg(i % 97);
+    r[7] = r[0] == u"PPh24" ? QString::number(i) : QStringLiteral("%1/PPH15").arg(i, 7, 10, QLatin1Char('0'));
+    r[8] = QStringLiteral("12/05/2009");
+    r[9] = QStringLiteral("SINGAPURA");
+    r[10] = QString::number(1 + i % 4);
+    r[11] = QString::number(3000000 + i);
+    r[13] = QString::number(36000 + i % 100);
+    r[14] = QString();
+    return r;
+}
+
 struct Article {
     const char* code;
     int month;
@@ -93,12 +157,27 @@ struct Article {
     QStringList (*row)(int);
     const char* listForm;
     int collection;
+    // Whether it imports into a year that already holds slips.
+    bool fullYear;
 };
 
 const Article kArticles[] = {
-    {"21", 5, false, row21, "D113201", 0},
-    {"23", 3, true, row23, "D113205", 0},
+    {"21", 5, false, row21, "D113201", 0, true},  {"23", 3, true, row23, "D113205", 0, true},
+    {"4", 3, true, row4, "D113206", 0, false},    {"22", 3, false, row22, "D113204", 0, false},
+    {"15", 5, false, row15, "D113209", 1, false},
 };
+constexpr int kArticleCount = int(std::size(kArticles));
+
+SlipImport::Lists listsOf(const Article& a) {
+    SlipImport::Lists l;
+    const QStringList names{QStringLiteral("JAKARTA"), QStringLiteral("SURABAYA"), QStringLiteral("BALI")};
+    if (QLatin1StringView(a.code) == QLatin1StringView("4")) l.exchanges = names;
+    if (QLatin1StringView(a.code) == QLatin1StringView("22")) {
+        l.commodities = {QStringLiteral("SOLAR"), QStringLiteral("PREMIUM"), QStringLiteral("AVTUR")};
+        l.collector = true;
+    }
+    return l;
+}
 
 // A year that already holds 100,000 slips of the article, in the months
 // before the period imported.
@@ -147,7 +226,7 @@ qint64 byHand(const QString& file, const Article& a, const QList<SlipImport::Row
             raw.run(doc, {kNpwp, f[0].trimmed(), a.month, f[7].trimmed(), prefix + f.mid(4).join(u';')});
             raw.run(line, {QString::fromLatin1(a.listForm), a.month, ++seq, f[7].trimmed(),
                            QStringLiteral("%1;2009;%2;").arg(a.month).arg(seq) + f.mid(4, 5).join(u';') +
-                               u';' + f[13] + u';' + f[50]});
+                               u';' + f.value(13) + u';' + f.value(50)});
         }
         raw.commit();
     });
@@ -193,8 +272,8 @@ bool measure(const Article& a, int n, bool full, Figures& out, QString& failure)
     mv::setProgress(clock);
     const bench::PeakMemory memory;
     clock->timer.start();
-    const SlipImport::Result r =
-        SlipImport::run(QString::fromLatin1(a.code), {kNpwp, a.month, 2009, 0}, rows, a.layout2009);
+    const SlipImport::Result r = SlipImport::run(QString::fromLatin1(a.code), {kNpwp, a.month, 2009, 0}, rows,
+                                                 a.layout2009, listsOf(a));
     const qint64 whole = clock->timer.nsecsElapsed();
     out.peakKb = memory.peakKb();
     mv::setProgress(nullptr);
@@ -220,9 +299,13 @@ int main(int argc, char** argv) {
         argc, argv, {1000, 10000, 100000},
         "article  year    rows    rows/s  recompute ms   whole ms  ratio to floor  us/row  growth  peak MB\n",
         [](int n, QTextStream& out, bench::Growth&) {
-            static bench::Growth growth[2][2];
-            for (int ai = 0; ai < 2; ++ai) {
+            static bench::Growth growth[kArticleCount][2];
+            // SLIP_IMPORT_ARTICLE=22 measures that article alone.
+            const QByteArray only = qgetenv("SLIP_IMPORT_ARTICLE");
+            for (int ai = 0; ai < kArticleCount; ++ai) {
+                if (!only.isEmpty() && only != kArticles[ai].code) continue;
                 for (const bool full : {false, true}) {
+                    if (full && !kArticles[ai].fullYear) continue;
                     Figures f;
                     QString failure;
                     if (!measure(kArticles[ai], n, full, f, failure)) {

@@ -2,9 +2,22 @@
 
 #include "CD113201.h"
 #include "CD113205.h"
+#include "CD113206.h"
+#include "CD113207.h"
+#include "CD113208.h"
+#include "CD113209.h"
+#include "CDPPhImbalanPelPenLN.h"
 #include "CF113201.h"
+#include "CF113202.h"
+#include "CF113204.h"
+#include "CF113204_2009.h"
+#include "CF113205.h"
 #include "DocumentStore.h"
 #include "ImportAccumulation23.h"
+#include "KomoditiCode.h"
+#include "SelfPaidList4_2.h"
+#include "SspLists22.h"
+#include "cd113204.h"
 #include "cf113203.h"
 #include "cf113203_2009.h"
 #include "mv/ActionScope.h"
@@ -74,13 +87,29 @@ bool lampiranExists(int month, int year, int corr, const QString& form, const QS
 
 void insertDocument(const QString& npwp, const QString& form, const QString& kind, int month, int year,
                     int corr, const QString& number, const QString& taxKind, const QString& text,
-                    const QString& nip) {
+                    const QString& nip, const QString& table = QStringLiteral("DS_FORM_INDUK")) {
     const QString today = store::todayText();
     cn().execute(
-        QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+        QStringLiteral("INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
                        "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(table),
         {npwp, form, kind, month, year, corr, number, taxKind, text, today, today, nip});
+}
+
+// A header or payment of the form in DAT_SSP_PPh22. A payment form has one
+// document kind: with it the test runs on the table's index.
+bool paymentExists(const QString& npwp, int month, int year, int corr, const QString& form,
+                   const QString& number, const QString& kind = {}) {
+    if (!kind.isEmpty())
+        return cn().scalar(CImporBP::kPaymentTest, {npwp, form, month, year, corr, kind, number})
+                   .toLongLong() != 0;
+    return cn().scalar(
+                   QStringLiteral("SELECT EXISTS (SELECT 1 FROM DAT_SSP_PPh22 WHERE NPWP = ? AND KD_FORM = ? "
+                                  "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND "
+                                  "NOBUKTI = ?)"),
+                   {npwp, form, month, year, corr, number})
+               .toLongLong() != 0;
 }
 
 // " [<form code> <slip number>] (Baris Ke: <line>)", after a row's failure.
@@ -99,6 +128,12 @@ bool isNilNpwp(const QString& npwp) {
 const QString CImporBP::kDocumentTest = QStringLiteral(
     "SELECT EXISTS (SELECT 1 FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND "
     "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ?)");
+const QString CImporBP::kPaymentTest = QStringLiteral(
+    "SELECT EXISTS (SELECT 1 FROM DAT_SSP_PPh22 WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND "
+    "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND JENIS_DOKUMEN = ? AND NOBUKTI = ?)");
+const QString CImporBP::kPaymentLineSeq = QStringLiteral(
+    "SELECT SEQ FROM LAMPIRAN_SSP_PPh22 WHERE KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
+    "KD_PEMBETULAN_KE = ? AND COLLNO = ? AND NOBUKTI = ? LIMIT 1");
 const QString CImporBP::kLineTest = QStringLiteral(
     "SELECT EXISTS (SELECT 1 FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
     "KD_PEMBETULAN_KE = ? AND COLLNO = ? AND NOBUKTI = ?)");
@@ -228,19 +263,63 @@ std::optional<bool> CImporBP::IsLampiranExist(int iMsPjk, int iThPjk, int iKdPem
 // ---------------------------------------------------------------------------
 // Rows
 
+namespace {
+
+const QString kNoNumber = QStringLiteral("0000000000000000");
+
+// The next line number of a list collection of the period, read once with
+// MAX(SEQ) and then counted on in memory.
+qint64 takeSeq(const SlipImportItems::Line& line, int coll, int month, int year, int corr,
+               CImporBP::RowContext* run) {
+    const QString key = line.table + u'/' + line.listForm + u'/' + QString::number(coll);
+    qint64 seq = 0;
+    if (run && run->nextSeq.contains(key)) {
+        seq = run->nextSeq.value(key);
+    } else {
+        const QString sql =
+            line.table == u"DS_FORM_LAMPIRAN"
+                ? CImporBP::kLastSeq
+                : QString(CImporBP::kLastSeq).replace(QStringLiteral("DS_FORM_LAMPIRAN"), line.table);
+        const QVariant top = cn().scalar(sql, {line.listForm, month, year, corr, coll});
+        seq = top.isNull() ? 1 : top.toLongLong() + 1;
+    }
+    if (run) run->nextSeq.insert(key, seq + 1);
+    return seq;
+}
+
+void insertLine(const SlipImportItems::Line& line, int coll, int month, int year, int corr, qint64 seq,
+                const QString& number, const QString& text) {
+    cn().execute(QStringLiteral("INSERT INTO %1 (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, COLLNO, SEQ, "
+                                "NOBUKTI, DAT_FORM) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                     .arg(line.table),
+                 {line.listForm, month, year, corr, coll, seq, number, text});
+}
+
+// A slip's list line when the list lacks it; true when it was added.
+bool addLine(const SlipImportItems::Line& line, int coll, const SlipImportItems::Assembled::Text& text,
+             const QString& number, int month, int year, int corr, CImporBP::RowContext* run) {
+    if (lampiranExists(month, year, corr, line.listForm, number, coll)) return false;
+    const qint64 seq = takeSeq(line, coll, month, year, corr, run);
+    insertLine(line, coll, month, year, corr, seq, number, text.text(seq));
+    return true;
+}
+
+}  // namespace
+
 CImporBP::RowOutcome CImporBP::storeRow(const QString& article, int width, const QStringList& row,
                                         const QString& npwp, int month, int year, int corr, RowContext* run,
-                                        QString* formCode, QStringList* converted) {
+                                        QString* formCode, QStringList* converted, bool collector) {
     if (row.size() != width)
         throw mv::Error(mv::err::DataError,
                         QStringLiteral("Baris Memuat %1 Kolom, Seharusnya %2").arg(row.size()).arg(width));
-    const SlipImportItems::Form* form = SlipImportItems::findForm(article, width, row[0]);
+    const SlipImportItems::Form* form = SlipImportItems::findForm(article, width, row[0], collector);
     if (!form) return RowOutcome::NotImported;
     if (formCode) *formCode = form->form;
     const Context who = run && run->who ? *run->who : readProfile(month, year, corr);
     // The whole row converts before anything of it is written.
     const SlipImportItems::Assembled a = SlipImportItems::assemble(*form, row, who);
     if (converted) *converted = a.converted;
+    if (form->payment()) return storePayment(*form, a, who, npwp, month, year, corr, run);
 
     RowOutcome out = RowOutcome::AlreadyStored;
     if (!indukExists(npwp, month, year, corr, form->form, a.number)) {
@@ -248,30 +327,47 @@ CImporBP::RowOutcome CImporBP::storeRow(const QString& article, int width, const
                        a.document, QStringLiteral("-"));
         out = RowOutcome::Stored;
     }
-    if (!form->line) return out;
-    const SlipImportItems::Line& line = *form->line;
-    if (lampiranExists(month, year, corr, line.listForm, a.number, line.collection)) return out;
-    const QString key = line.listForm + u'/' + QString::number(line.collection);
-    qint64 seq = 0;
-    if (run && run->nextSeq.contains(key)) {
-        seq = run->nextSeq.value(key);
-    } else {
-        const QVariant top = cn().scalar(kLastSeq, {line.listForm, month, year, corr, line.collection});
-        seq = top.isNull() ? 1 : top.toLongLong() + 1;
+    bool added = false;
+    if (form->line)
+        added = addLine(*form->line, a.collection, {a.lineItems, a.lineSeqItem}, a.number, month, year, corr,
+                        run);
+    if (form->second)
+        added =
+            addLine(*form->second, form->second->collection, *a.second, a.number, month, year, corr, run) ||
+            added;
+    if (out == RowOutcome::Stored || !added) return out;
+    return RowOutcome::LineAdded;
+}
+
+CImporBP::RowOutcome CImporBP::storePayment(const SlipImportItems::Form& form,
+                                            const SlipImportItems::Assembled& a, const Context& who,
+                                            const QString& npwp, int month, int year, int corr,
+                                            RowContext* run) {
+    const SlipImportItems::Line& line = *form.line;
+    const int coll = a.collection;
+    // A payment without a number is always a new one.
+    const bool numbered = a.number != kNoNumber;
+    std::optional<qint64> lineSeq;
+    if (numbered) {
+        const QVariant seq = cn().scalar(kPaymentLineSeq, {line.listForm, month, year, corr, coll, a.number});
+        if (!seq.isNull()) lineSeq = seq.toLongLong();
     }
-    cn().execute(
-        QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
-                       "COLLNO, SEQ, NOBUKTI, DAT_FORM) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        {line.listForm, month, year, corr, line.collection, seq, a.number, a.lineText(seq)});
-    if (run) run->nextSeq.insert(key, seq + 1);
-    return out == RowOutcome::Stored ? out : RowOutcome::LineAdded;
+    const bool stored = numbered && paymentExists(npwp, month, year, corr, form.form, a.number, form.kind);
+    if (stored && lineSeq) return RowOutcome::AlreadyStored;
+    // The entry finds its line by the line's number.
+    const qint64 seq = lineSeq ? *lineSeq : takeSeq(line, coll, month, year, corr, run);
+    if (!lineSeq) insertLine(line, coll, month, year, corr, seq, a.number, a.lineText(seq));
+    if (stored) return RowOutcome::LineAdded;
+    insertDocument(who.npwp, form.form, form.kind, month, year, corr, a.number, form.taxKind, a.doc.text(seq),
+                   QStringLiteral("-"), form.table);
+    return RowOutcome::Stored;
 }
 
 CImporBP::RowOutcome CImporBP::importRow(const QString& article, int width, const QStringList& row,
-                                         const QString& npwp, int month, int year, int corr,
-                                         RowContext* run) {
+                                         const QString& npwp, int month, int year, int corr, RowContext* run,
+                                         bool collector) {
     try {
-        return storeRow(article, width, row, npwp, month, year, corr, run, nullptr, nullptr);
+        return storeRow(article, width, row, npwp, month, year, corr, run, nullptr, nullptr, collector);
     } catch (const mv::Error& e) {
         mv::showError(e.description() + rowPlace(row, run ? run->line : 0));
         return RowOutcome::Failed;
@@ -421,4 +517,384 @@ bool CImporBP::pUpdateSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk, int
     CD113205 list;
     return list.pGetD113205(sNPWP, iMsPjk, iThPjk, iKdPemb) && list.pPPhPs23(1) && list.pPPhPs26(1) &&
            list.pUpdate();
+}
+
+// ---------------------------------------------------------------------------
+// Stock exchanges and commodities
+
+mv::Recordset CImporBP::pGetBursa() {
+    try {
+        return cn().query(QStringLiteral("SELECT * FROM BURSA ORDER BY ID"));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+mv::Recordset CImporBP::pGetKomoditi() {
+    try {
+        return cn().query(
+            QStringLiteral("SELECT * FROM JENIS_KOMODITI WHERE PASAL = 22 ORDER BY KODE_KOMODITI"));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+bool CImporBP::pCreateNewBursa(const QStringList& rsTemp) {
+    try {
+        for (const QString& row : rsTemp) {
+            const QString name = SlipImportItems::cleanText(row, QStringLiteral("Nama Bursa"));
+            if (cn().scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM BURSA WHERE BURSA = ?)"), {name})
+                    .toLongLong() != 0)
+                continue;
+            const QVariant top = cn().scalar(QStringLiteral("SELECT MAX(ID) FROM BURSA"));
+            const qint64 id = top.isNull() ? 1 : top.toLongLong() + 1;
+            if (id > 32767) throw mv::overflowError();
+            cn().execute(QStringLiteral("INSERT INTO BURSA (BURSA, ID) VALUES (?, ?)"), {name, id});
+        }
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+bool CImporBP::pCreateNewKomoditi(const QStringList& rsTemp) {
+    try {
+        for (const QString& row : rsTemp) {
+            const QString name = SlipImportItems::cleanText(row, QStringLiteral("Nama Komoditi"));
+            if (cn().scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM JENIS_KOMODITI WHERE PASAL = 22 AND "
+                                           "NAMA_KOMODITI = ?)"),
+                            {name})
+                    .toLongLong() != 0)
+                continue;
+            const std::optional<QString> code = KomoditiCode::next(cn());
+            if (!code) return false;
+            cn().execute(QStringLiteral("INSERT INTO JENIS_KOMODITI (KODE_KOMODITI, NAMA_KOMODITI, PASAL, "
+                                        "TARIF_NETTO) VALUES (?, ?, 22, 0)"),
+                         {*code, name});
+        }
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+namespace {
+
+std::optional<QString> nextKind(const QString& table, const QString& npwp, int month, int year, int corr,
+                                const QString& form) {
+    try {
+        const QVariant top = cn().scalar(
+            QStringLiteral("SELECT MAX(CAST(JENIS_DOKUMEN AS INTEGER)) FROM %1 WHERE NPWP = ? AND "
+                           "KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? "
+                           "AND NOBUKTI = '-'")
+                .arg(table),
+            {npwp, form, month, year, corr});
+        if (top.isNull()) return QStringLiteral("09");
+        return QString::number(top.toLongLong() + 1).rightJustified(2, u'0');
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<QString> CImporBP::pGetNewKdDoc(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                                              const QString& sKdForm) {
+    return nextKind(QStringLiteral("DS_FORM_INDUK"), sNPWP, iMsPjk, iThPjk, iKdPemb, sKdForm);
+}
+
+std::optional<QString> CImporBP::pGetNewKdDocSSP(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                                                 const QString& sKdForm) {
+    return nextKind(QStringLiteral("DAT_SSP_PPh22"), sNPWP, iMsPjk, iThPjk, iKdPemb, sKdForm);
+}
+
+std::optional<bool> CImporBP::IsIndukSSPExist(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                                              const QString& sKdForm, const QString& sNoBukti) {
+    if (sNoBukti == kNoNumber) return false;
+    try {
+        return paymentExists(sNPWP, iMsPjk, iThPjk, iKdPemb, sKdForm, sNoBukti);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+std::optional<bool> CImporBP::IsLampiranSSPExist(int iMsPjk, int iThPjk, int iKdPemb, const QString& sKdForm,
+                                                 const QString& sNoBukti, int iCollNo) {
+    if (sNoBukti == kNoNumber) return false;
+    try {
+        return cn().scalar(QString(kLineTest).replace(QStringLiteral("DS_FORM_LAMPIRAN"),
+                                                      QStringLiteral("LAMPIRAN_SSP_PPh22")),
+                           {sKdForm, iMsPjk, iThPjk, iKdPemb, iCollNo, sNoBukti})
+                   .toLongLong() != 0;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// PPh 4(2)
+
+namespace {
+
+// A list header of the period: identity, period, `zeros` totals.
+QString headerText(const Context& who, int month, int year, int corr, const QString& schema, int zeros,
+                   const QVariantList& before = {}) {
+    QVariantList v{who.npwp, who.name, who.address, month, year, corr};
+    v << before;
+    for (int i = 0; i < zeros; ++i) v << 0;
+    return store::composeText(cn(), schema, v);
+}
+
+}  // namespace
+
+bool CImporBP::pBuildSPTPPh4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                             const QStringList& rsTemp, RowContext* run) {
+    try {
+        const Context who = run && run->who ? *run->who : readProfile(iMsPjk, iThPjk, iKdPemb);
+        const QString tax = QStringLiteral("113"), none = QStringLiteral("-");
+        for (const QString& row : rsTemp) {
+            sNamaBursa = SlipImportItems::cleanText(row, QStringLiteral("Nama Bursa"));
+            // The exchange's header is the one whose exchange item is the
+            // name, as the share-sale list finds it.
+            CD113207 list;
+            const std::optional<bool> has = list.pCheckHdr(sNPWP, iMsPjk, iThPjk, iKdPemb, sNamaBursa);
+            if (!has) return false;
+            if (*has) continue;
+            const std::optional<QString> kind =
+                pGetNewKdDoc(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113207"));
+            if (!kind) return false;
+            insertDocument(
+                who.npwp, QStringLiteral("D113207"), *kind, iMsPjk, iThPjk, iKdPemb, none, tax,
+                headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113207"), 4, {sNamaBursa}),
+                QString());
+        }
+        struct Header {
+            const char* form;
+            const char* kind;
+            bool payment;
+            int zeros;
+        };
+        for (const Header& h :
+             {Header{"DSewaTnhBgn", "11", true, 2}, Header{"DJasaKonstruksi", "13", true, 2},
+              Header{"D113208", "10", false, 4}, Header{"D113206", "08", false, 4}}) {
+            const QString form = QString::fromLatin1(h.form);
+            const bool there = h.payment ? paymentExists(sNPWP, iMsPjk, iThPjk, iKdPemb, form, none)
+                                         : indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, form, none);
+            if (there) continue;
+            insertDocument(who.npwp, form, QString::fromLatin1(h.kind), iMsPjk, iThPjk, iKdPemb, none, tax,
+                           headerText(who, iMsPjk, iThPjk, iKdPemb, form, h.zeros), QString(),
+                           h.payment ? QStringLiteral("DAT_SSP_PPh22") : QStringLiteral("DS_FORM_INDUK"));
+        }
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113204"), none)) {
+            // Eight items until the recomputation fills the return.
+            const QString today = store::todayText();
+            const QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, today, today, iKdPemb};
+            insertDocument(who.npwp, QStringLiteral("F113204"), QStringLiteral("01"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, mv::stored::join(v), QString());
+        }
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+CImporBP::RowOutcome CImporBP::pImporPPh4(const QStringList& strData, const QString& sNPWP, int iMsPjk,
+                                          int iThPjk, int iKdPemb, RowContext* run) {
+    return importRow(QStringLiteral("4"), 59, strData, sNPWP, iMsPjk, iThPjk, iKdPemb, run);
+}
+
+template <class Return>
+bool CImporBP::update4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QStringList& rsTemp) {
+    {
+        Return ret;
+        if (!ret.pGetF113204(sNPWP, QStringLiteral("F113204"), QStringLiteral("01"), iMsPjk, iThPjk, iKdPemb,
+                             QStringLiteral("-"), QStringLiteral("113")) ||
+            !ret.getTaxRate() || !ret.pUpdF113204(iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk3204(1) ||
+            !ret.pUpdate())
+            return false;
+    }
+    {
+        CD113206 list;
+        if (!list.pGetD113206(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pHitPjk(1) || !list.pUpdate())
+            return false;
+    }
+    for (const QString& row : rsTemp) {
+        CD113207 list;
+        if (!list.pGetD113207(sNPWP, iMsPjk, iThPjk, iKdPemb, row.trimmed()) || !list.pPPhPs4(1) ||
+            !list.pUpdate())
+            return false;
+    }
+    {
+        CD113208 list;
+        if (!list.pGetD113208(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pPPhPs4(1) || !list.pUpdate())
+            return false;
+    }
+    {
+        CDPPhSewaTanahBangunan list;
+        if (!list.pGetD113203(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pPPhFinal(1) || !list.pUpdateInduk())
+            return false;
+    }
+    CDPPhJasaKonstruksi list;
+    return list.pGetD113203(sNPWP, iMsPjk, iThPjk, iKdPemb) && list.pPPhFinal(1) && list.pUpdateInduk();
+}
+
+bool CImporBP::pUpdateSPTPPh4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                              const QStringList& rsTemp) {
+    return update4<CF113204>(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp);
+}
+
+bool CImporBP::pUpdateSPTPPh4_per42(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                                    const QStringList& rsTemp) {
+    return update4<CF113204_2009>(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp);
+}
+
+// ---------------------------------------------------------------------------
+// PPh 22
+
+bool CImporBP::pBuildSPTPPh22(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                              const QStringList& rsTemp, bool bPemungut, RowContext* run) {
+    try {
+        const Context who = run && run->who ? *run->who : readProfile(iMsPjk, iThPjk, iKdPemb);
+        // The oil and gas and import lists of an agent that is not a
+        // collector name their collector on screen.
+        Context lists = who;
+        if (!bPemungut) lists.npwp = lists.name = lists.address = QString();
+        const QString tax = QStringLiteral("112"), none = QStringLiteral("-"),
+                      ssp = QStringLiteral("DAT_SSP_PPh22");
+        for (const QString& row : rsTemp) {
+            sNamaKomoditi = SlipImportItems::cleanText(row, QStringLiteral("Nama Komoditi"));
+            CD113202 list;
+            const std::optional<bool> has = list.pCheckHdr(sNPWP, iMsPjk, iThPjk, iKdPemb, sNamaKomoditi);
+            if (!has) return false;
+            if (*has) continue;
+            const std::optional<QString> kind =
+                pGetNewKdDocSSP(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113202"));
+            if (!kind) return false;
+            // The rate in the stored number form.
+            insertDocument(who.npwp, QStringLiteral("D113202"), *kind, iMsPjk, iThPjk, iKdPemb, none, tax,
+                           headerText(lists, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113202"), 4,
+                                      {sNamaKomoditi, QStringLiteral("0.3")}),
+                           QString(), ssp);
+        }
+        if (!paymentExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113203"), none))
+            insertDocument(
+                who.npwp, QStringLiteral("D113203"), QStringLiteral("08"), iMsPjk, iThPjk, iKdPemb, none, tax,
+                headerText(lists, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113203"), 1), QString(), ssp);
+        if (!paymentExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("DImporDbyrSdr"), none))
+            insertDocument(who.npwp, QStringLiteral("DImporDbyrSdr"), QStringLiteral("12"), iMsPjk, iThPjk,
+                           iKdPemb, none, tax,
+                           headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("DImporDbyrSdr"), 2),
+                           QString(), ssp);
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113204"), none))
+            insertDocument(who.npwp, QStringLiteral("D113204"), QStringLiteral("09"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113204"), 2),
+                           QString());
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113202"), none)) {
+            const QString today = store::todayText();
+            const QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, iKdPemb, today, today};
+            insertDocument(who.npwp, QStringLiteral("F113202"), QStringLiteral("01"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, mv::stored::join(v), QString());
+        }
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+CImporBP::RowOutcome CImporBP::pImporPPh22(const QStringList& strData, const QString& sNPWP, int iMsPjk,
+                                           int iThPjk, int iKdPemb, bool bPemungut, RowContext* run) {
+    return importRow(QStringLiteral("22"), 39, strData, sNPWP, iMsPjk, iThPjk, iKdPemb, run, bPemungut);
+}
+
+bool CImporBP::pUpdateSPTPPh22(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                               const QStringList& rsTemp) {
+    const QString year = QString::number(iThPjk), corr = QString::number(iKdPemb);
+    {
+        CF113202 ret;
+        if (!ret.pGetF113202(sNPWP, iMsPjk, year, corr) || !ret.getTaxRate() ||
+            !ret.pUpdF113202(sNPWP, iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk3202(1) || !ret.pUpdate())
+            return false;
+    }
+    {
+        CD113203 list;
+        if (!list.pGetD113203(sNPWP, iMsPjk, year, corr) || !list.pPPhFinal(1) || !list.pUpdate())
+            return false;
+    }
+    {
+        CDPPh22DbyrSdr list;
+        if (!list.pGetD113203(sNPWP, iMsPjk, year, corr) || !list.pPPhFinal(1) || !list.pUpdate())
+            return false;
+    }
+    for (const QString& row : rsTemp) {
+        CD113202 list;
+        if (!list.pGetD113202(sNPWP, iMsPjk, year, corr, row.trimmed()) || !list.pPPhFinal(1) ||
+            !list.pPPhTdkFinal(1) || !list.pUpdate())
+            return false;
+    }
+    // The collection-slip list stores its header through its own save.
+    cd113204 slips;
+    return slips.pGetD113204(sNPWP, iMsPjk, year, corr) && slips.pJmlPPh(1) && slips.pUpdate();
+}
+
+// ---------------------------------------------------------------------------
+// PPh 15
+
+bool CImporBP::pBuildSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, RowContext* run) {
+    try {
+        const Context who = run && run->who ? *run->who : readProfile(iMsPjk, iThPjk, iKdPemb);
+        const QString tax = QStringLiteral("118"), none = QStringLiteral("-");
+        if (!paymentExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("DImblnPelPenLN"), none))
+            insertDocument(who.npwp, QStringLiteral("DImblnPelPenLN"), QStringLiteral("07"), iMsPjk, iThPjk,
+                           iKdPemb, none, tax,
+                           headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("DImblnPelPenLN"), 2),
+                           QString(), QStringLiteral("DAT_SSP_PPh22"));
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113209"), none))
+            insertDocument(who.npwp, QStringLiteral("D113209"), QStringLiteral("06"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113209"), 7),
+                           QString());
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113205"), none)) {
+            // Eight items, without rates, until the recomputation.
+            const QString today = store::todayText();
+            const QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, today, today, iKdPemb};
+            insertDocument(who.npwp, QStringLiteral("F113205"), QStringLiteral("01"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, mv::stored::join(v), QString());
+        }
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+CImporBP::RowOutcome CImporBP::pImporPPh15(const QStringList& strData, const QString& sNPWP, int iMsPjk,
+                                           int iThPjk, int iKdPemb, RowContext* run) {
+    return importRow(QStringLiteral("15"), 15, strData, sNPWP, iMsPjk, iThPjk, iKdPemb, run);
+}
+
+bool CImporBP::pUpdateSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    {
+        CF113205 ret;
+        if (!ret.pGetF113205(sNPWP, iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk(1) ||
+            !ret.pUpdF113205(iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk(1) || !ret.pUpdate())
+            return false;
+    }
+    {
+        CD113209 list;
+        if (!list.pGetD113209(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pHitJmlBrutoPPh24() ||
+            !list.pHitJmlPjkLNPPh24() || !list.pHitPPh24() || !list.pHitJmlBruto() || !list.pHitPPhDiptg() ||
+            !list.pHitJmlBrutoPhkLn() || !list.pHitPPhDiptgPhkLn() || !list.pUpdateInduk())
+            return false;
+    }
+    CDPPhImbalanPelPenLN paid;
+    return paid.pGetD113203(sNPWP, iMsPjk, QString::number(iThPjk), QString::number(iKdPemb)) &&
+           paid.pPPhFinal(1) && paid.pUpdateInduk();
 }

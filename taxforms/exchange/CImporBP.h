@@ -53,9 +53,13 @@ class CImporBP {
 
     // ---- The interface, in its order ------------------------------------
     // The stock exchange and commodity additions and lookups belong to the
-    // PPh 4(2) and PPh 22 imports.
-    void pCreateNewBursa(mv::Recordset& rsTemp);
-    void pCreateNewKomoditi(mv::Recordset& rsTemp);
+    // PPh 4(2) and PPh 22 imports. The additions take the names of the
+    // caller's working list (the exchanges of pGetBursa and of the file, the
+    // commodities of pGetKomoditi and of the file) and add each name the
+    // table lacks (compared without case); the list's codes are never
+    // stored. False after the message.
+    bool pCreateNewBursa(const QStringList& rsTemp);
+    bool pCreateNewKomoditi(const QStringList& rsTemp);
     mv::Recordset pGetBursa();
     mv::Recordset pGetKomoditi();
 
@@ -78,14 +82,22 @@ class CImporBP {
                            int iKdPemb, RowContext* run = nullptr);
     bool pUpdateSPTPPh21(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
 
-    void pBuildSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
-    void pImporPPh15(const QStringList& strData, const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
-    void pUpdateSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
-    void pBuildSPTPPh4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, mv::Recordset& rsTemp);
-    void pImporPPh4(const QStringList& strData, const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
-    void pUpdateSPTPPh4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, mv::Recordset& rsTemp);
-    void pUpdateSPTPPh4_per42(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
-                              mv::Recordset& rsTemp);
+    // PPh 15 (15 columns): the shipping and airline slips, the PPh 24
+    // entries and the self-paid foreign shipping and airline payments.
+    bool pBuildSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, RowContext* run = nullptr);
+    RowOutcome pImporPPh15(const QStringList& strData, const QString& sNPWP, int iMsPjk, int iThPjk,
+                           int iKdPemb, RowContext* run = nullptr);
+    bool pUpdateSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
+    // PPh 4(2) (59 columns): one share-sale list per exchange of `rsTemp`;
+    // the recomputation through the older return class or the 2009 one
+    // (_per42), as the import's layout decision chose.
+    bool pBuildSPTPPh4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QStringList& rsTemp,
+                       RowContext* run = nullptr);
+    RowOutcome pImporPPh4(const QStringList& strData, const QString& sNPWP, int iMsPjk, int iThPjk,
+                          int iKdPemb, RowContext* run = nullptr);
+    bool pUpdateSPTPPh4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QStringList& rsTemp);
+    bool pUpdateSPTPPh4_per42(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                              const QStringList& rsTemp);
 
     // PPh 23/26: the older layout (56 columns) and the 2009 one (68).
     bool pBuildSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, bool layout2009,
@@ -96,11 +108,14 @@ class CImporBP {
                                 int iKdPemb, RowContext* run = nullptr);
     bool pUpdateSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
 
-    void pBuildSPTPPh22(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, mv::Recordset& rsTemp,
-                        bool bPemungut);
-    void pImporPPh22(const QStringList& strData, const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
-                     bool bPemungut);
-    void pUpdateSPTPPh22(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, mv::Recordset& rsTemp);
+    // PPh 22 (39 columns): one oil and gas list per commodity of `rsTemp`;
+    // `bPemungut` when the agent is a collector.
+    bool pBuildSPTPPh22(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QStringList& rsTemp,
+                        bool bPemungut, RowContext* run = nullptr);
+    RowOutcome pImporPPh22(const QStringList& strData, const QString& sNPWP, int iMsPjk, int iThPjk,
+                           int iKdPemb, bool bPemungut, RowContext* run = nullptr);
+    bool pUpdateSPTPPh22(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                         const QStringList& rsTemp);
 
     // The profile as the import stores it: npwp, name and address of its
     // first row, cleaned; empty texts without a row. Raises mv::Error
@@ -111,12 +126,19 @@ class CImporBP {
     // for the plan tests.
     static const QString kDocumentTest;
     static const QString kLineTest;
+    static const QString kPaymentTest;
+    static const QString kPaymentLineSeq;
     static const QString kLastSeq;
 
   private:
-    QString pGetNewKdDoc(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QString& sKdForm);
-    QString pGetNewKdDocSSP(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
-                            const QString& sKdForm);
+    // The next document kind of one more list header of the form in the
+    // period (over DS_FORM_INDUK, or DAT_SSP_PPh22 for ...SSP): the
+    // greatest as a whole number + 1, two digits at least; "09" for the
+    // first. Nothing after a failed query.
+    std::optional<QString> pGetNewKdDoc(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                                        const QString& sKdForm);
+    std::optional<QString> pGetNewKdDocSSP(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
+                                           const QString& sKdForm);
     std::optional<bool> IsRecordExist(const QString& sql, const mv::Params& params);
     std::optional<bool> IsIndukExist(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
                                      const QString& sKdForm, const QString& sNoBukti);
@@ -131,11 +153,18 @@ class CImporBP {
     // when missing. Raises mv::Error.
     RowOutcome storeRow(const QString& article, int width, const QStringList& row, const QString& npwp,
                         int month, int year, int corr, RowContext* run, QString* formCode,
-                        QStringList* converted);
+                        QStringList* converted, bool collector = false);
     RowOutcome importRow23(int width, const QStringList& row, const QString& npwp, int month, int year,
                            int corr, RowContext* run);
     RowOutcome importRow(const QString& article, int width, const QStringList& row, const QString& npwp,
-                         int month, int year, int corr, RowContext* run);
+                         int month, int year, int corr, RowContext* run, bool collector = false);
+    // A payment and its line: the line first, the document with the line's
+    // sequence number.
+    RowOutcome storePayment(const SlipImportItems::Form& form, const SlipImportItems::Assembled& a,
+                            const SlipImportItems::Context& who, const QString& npwp, int month, int year,
+                            int corr, RowContext* run);
+    template <class Return>
+    bool update4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QStringList& rsTemp);
 
     QString sNamaBursa;
     QString sNamaKomoditi;

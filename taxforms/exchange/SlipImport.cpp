@@ -65,6 +65,83 @@ class Article23 : public SlipImportArticle {
 const mv::Registration<SlipImportArticles> kArticle23(QStringLiteral("23"),
                                                       [] { return std::make_unique<Article23>(); });
 
+// PPh 4(2): the exchanges the file names are added before the headers; the
+// return is recomputed through the class of the layout decided.
+class Article4 : public SlipImportArticle {
+  public:
+    QString taxKind() const override { return QStringLiteral("113"); }
+    QString returnForm() const override { return QStringLiteral("F113204"); }
+    bool twoLayouts() const override { return true; }
+    int width(bool) const override { return 59; }
+    void setLists(const SlipImport::Lists& lists) override { exchanges_ = lists.exchanges; }
+    bool build(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext& run) override {
+        return imp.pCreateNewBursa(exchanges_) &&
+               imp.pBuildSPTPPh4(p.npwp, p.month, p.year, p.correction, exchanges_, &run);
+    }
+    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, bool,
+                   CImporBP::RowContext& run) override {
+        return imp.pImporPPh4(fields, p.npwp, p.month, p.year, p.correction, &run);
+    }
+    bool update(CImporBP& imp, const SlipImport::Period& p, bool layout2009, CImporBP::RowContext&) override {
+        return layout2009 ? imp.pUpdateSPTPPh4_per42(p.npwp, p.month, p.year, p.correction, exchanges_)
+                          : imp.pUpdateSPTPPh4(p.npwp, p.month, p.year, p.correction, exchanges_);
+    }
+
+  private:
+    QStringList exchanges_;
+};
+
+const mv::Registration<SlipImportArticles> kArticle4(QStringLiteral("4"),
+                                                     [] { return std::make_unique<Article4>(); });
+
+// PPh 22: the commodities the file names are added before the headers; the
+// collector flag places the parties of the oil and gas and import payments.
+class Article22 : public SlipImportArticle {
+  public:
+    QString taxKind() const override { return QStringLiteral("112"); }
+    QString returnForm() const override { return QStringLiteral("F113202"); }
+    int width(bool) const override { return 39; }
+    void setLists(const SlipImport::Lists& lists) override { lists_ = lists; }
+    bool build(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext& run) override {
+        return imp.pCreateNewKomoditi(lists_.commodities) &&
+               imp.pBuildSPTPPh22(p.npwp, p.month, p.year, p.correction, lists_.commodities, lists_.collector,
+                                  &run);
+    }
+    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, bool,
+                   CImporBP::RowContext& run) override {
+        return imp.pImporPPh22(fields, p.npwp, p.month, p.year, p.correction, lists_.collector, &run);
+    }
+    bool update(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext&) override {
+        return imp.pUpdateSPTPPh22(p.npwp, p.month, p.year, p.correction, lists_.commodities);
+    }
+
+  private:
+    SlipImport::Lists lists_;
+};
+
+const mv::Registration<SlipImportArticles> kArticle22(QStringLiteral("22"),
+                                                      [] { return std::make_unique<Article22>(); });
+
+class Article15 : public SlipImportArticle {
+  public:
+    QString taxKind() const override { return QStringLiteral("118"); }
+    QString returnForm() const override { return QStringLiteral("F113205"); }
+    int width(bool) const override { return 15; }
+    bool build(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext& run) override {
+        return imp.pBuildSPTPPh15(p.npwp, p.month, p.year, p.correction, &run);
+    }
+    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, bool,
+                   CImporBP::RowContext& run) override {
+        return imp.pImporPPh15(fields, p.npwp, p.month, p.year, p.correction, &run);
+    }
+    bool update(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext&) override {
+        return imp.pUpdateSPTPPh15(p.npwp, p.month, p.year, p.correction);
+    }
+};
+
+const mv::Registration<SlipImportArticles> kArticle15(QStringLiteral("15"),
+                                                      [] { return std::make_unique<Article15>(); });
+
 QString periodText(const SlipImport::Period& p) {
     return QStringLiteral("%1/%2").arg(p.month).arg(p.year);
 }
@@ -152,7 +229,9 @@ std::optional<Admission> admit(const QString& article, const Period& period, std
                 CodeSets::isLayout2009(entry->returnForm(), period.month, period.year, std::nullopt);
         }
         if (failed) return std::nullopt;
-        if (layout2009 && a.layout2009 != *layout2009) {
+        // A file whose rows are as wide in both layouts fits either.
+        const bool fileLayout = entry->width(true) != entry->width(false);
+        if (fileLayout && layout2009 && a.layout2009 != *layout2009) {
             mv::showError(layoutText(period));
             return std::nullopt;
         }
@@ -160,7 +239,8 @@ std::optional<Admission> admit(const QString& article, const Period& period, std
     return a;
 }
 
-Result run(const QString& article, const Period& period, const QList<Row>& rows, bool layout2009) {
+Result run(const QString& article, const Period& period, const QList<Row>& rows, bool layout2009,
+           const Lists& lists) {
     Result r;
     const std::optional<Admission> admitted = admit(article, period, layout2009);
     if (!admitted) {
@@ -168,6 +248,7 @@ Result run(const QString& article, const Period& period, const QList<Row>& rows,
         return r;
     }
     const auto entry = SlipImportArticles::instance().create(article);
+    entry->setLists(lists);
     CImporBP imp;
     CImporBP::RowContext ctx;
     ctx.who = admitted->who;

@@ -47,6 +47,16 @@ struct Result {
     int notImported = 0;
 };
 
+// What an article's import takes besides its rows: the caller's working
+// lists of stock exchanges (PPh 4(2)) and commodities (PPh 22), each the
+// stored ones with the names of the file added, and whether the agent is a
+// collector (PPh 22).
+struct Lists {
+    QStringList exchanges;
+    QStringList commodities;
+    bool collector = false;
+};
+
 // What the admission decided.
 struct Admission {
     SlipImportItems::Context who;
@@ -64,7 +74,8 @@ std::optional<Admission> admit(const QString& article, const Period& period,
                                std::optional<bool> layout2009 = std::nullopt);
 
 // The import of the rows, in their order.
-Result run(const QString& article, const Period& period, const QList<Row>& rows, bool layout2009);
+Result run(const QString& article, const Period& period, const QList<Row>& rows, bool layout2009,
+           const Lists& lists = {});
 
 // Adds the partners whose NPWP, name and address are all non-empty, in one
 // action; true when it landed.
@@ -81,6 +92,8 @@ class SlipImportArticle {
     // Whether its files have an older and a 2009 layout.
     virtual bool twoLayouts() const { return false; }
     virtual int width(bool layout2009) const = 0;
+    // The working lists of the import, before the header build.
+    virtual void setLists(const SlipImport::Lists&) {}
     virtual bool build(CImporBP& imp, const SlipImport::Period& p, bool layout2009,
                        CImporBP::RowContext& run) = 0;
     virtual CImporBP::RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p,

@@ -42,6 +42,16 @@ constexpr Item F(const char* text) {
 constexpr Item E(int n) {
     return {S::OptionalDate, n};
 }
+// A code column: a number, stored as the file writes it.
+constexpr Item K(int n) {
+    return {S::Code, n};
+}
+constexpr Item On(int n) {
+    return {S::OptionOn, n};
+}
+constexpr Item Off(int n) {
+    return {S::OptionOff, n};
+}
 constexpr Item kSeq{S::Seq};
 constexpr Item kGross{S::Gross};
 
@@ -174,6 +184,257 @@ QList<Form> forms23Of2009() {
     };
 }
 
+// ---- PPh 4(2) (59 columns) --------------------------------------------------
+
+double wholeOf(const QString& cell, int column);
+
+// D113206: the slip list's line of ten items.
+Line line4(QList<int> gross, Item tax, int taxColumn, CollectionRule rule = nullptr) {
+    Line l{QStringLiteral("D113206"),
+           0,
+           QStringLiteral("D113206-CollA"),
+           {M(0), M(1), kSeq, C(5), C(7), C(6), C(8), D(9), kGross, tax},
+           std::move(gross),
+           taxColumn};
+    l.collectionOf = rule;
+    return l;
+}
+
+// Rent and construction slips: kind 3 (withheld by the other party) in
+// collection 1, any other number in collection 0.
+int collectionByKind(const QStringList& row) {
+    return wholeOf(row[11], 12) == 3 ? 1 : 0;
+}
+
+Form form4(const char* code, const char* kind, QList<Item> items, std::optional<Line> line) {
+    return Form{kDoc,
+                QString::fromLatin1(code),
+                QString::fromLatin1(kind),
+                QStringLiteral("113"),
+                QString::fromLatin1(code),
+                std::move(items),
+                std::move(line)};
+}
+
+QList<Item> head4(QList<Item> rest) {
+    QList<Item> items{P(0), P(1), P(2), M(0), M(1), M(2)};
+    items << rest;
+    return items;
+}
+
+// A self-paid payment of PPh 4(2) and its line in LAMPIRAN_SSP_PPh22.
+Form payment4(const char* code, const char* kind, const char* list, QList<Item> items,
+              QList<Item> lineItems) {
+    Form f{QStringLiteral("DAT_SSP_PPh22"),
+           QString::fromLatin1(code),
+           QString::fromLatin1(kind),
+           QStringLiteral("113"),
+           QString::fromLatin1(code),
+           head4(std::move(items)),
+           Line{QString::fromLatin1(list),
+                0,
+                QString::fromLatin1(list) + QStringLiteral("-Coll"),
+                std::move(lineItems),
+                {},
+                15}};
+    f.line->table = QStringLiteral("LAMPIRAN_SSP_PPh22");
+    return f;
+}
+
+QList<Form> forms4() {
+    QList<Form> t;
+    t << form4("F113309", "02",
+               head4({D(9),  C(8),  C(5),  C(6),  C(7),  C(10), W(13), W(15), C(16), W(18), W(20),
+                      C(21), W(23), W(25), C(26), W(28), W(30), C(31), W(33), W(35), C(36), W(37),
+                      W(39), N(14), N(19), N(24), N(29), N(34), N(38), N(47), C(48)}),
+               line4({13, 18, 23, 28, 33, 37}, W(47), 47));
+    t << form4("F113310", "03",
+               head4({D(9),   C(8),    On(12), Off(12), On(17), Off(17), On(22), Off(22), On(27), Off(27),
+                      On(32), Off(32), K(11),  C(5),    C(6),   C(7),    W(13),  N(14),   W(15),  W(18),
+                      N(19),  W(20),   W(23),  N(24),   W(25),  W(28),   N(29),  W(30),   W(33),  N(34),
+                      W(35),  W(37),   N(38),  W(39),   W(40),  N(41),   W(42),  C(43),   W(44),  N(45),
+                      W(46),  W(47),   C(48),  C(54),   C(55),  C(56),   C(57),  C(58),   C(59)}),
+               line4({13, 18, 23, 28, 33, 37, 40, 44}, W(47), 47));
+    Form sale = form4(
+        "F113311", "04",
+        head4({D(9), C(8), C(5), C(6), C(7), W(13), N(14), W(15), W(18), N(19), W(20), W(47), C(48), C(10)}),
+        Line{QStringLiteral("D113207"),
+             0,
+             QStringLiteral("D113207-Coll"),
+             {M(0), M(1), C(10), D(9), C(8), kSeq, W(13), W(18), F("0"), kGross, F("TF")},
+             {13, 18},
+             0});
+    sale.second = Line{QStringLiteral("D113208"),
+                       0,
+                       QStringLiteral("D113208-Coll"),
+                       {M(0), M(1), kSeq, C(5), C(7), C(6), C(8), D(9), C(10), W(13), W(18), F("0"), W(47)},
+                       {},
+                       47};
+    t << sale;
+    t << form4("F113312", "05",
+               head4({D(9), K(12), C(8), C(5), C(6), C(7), C(10), W(13), N(14), W(15), C(48)}),
+               line4({13}, W(15), 15, collectionByKind));
+    t << form4("F113316", "06",
+               head4({D(9), K(12), C(8), C(5), C(6), C(7), W(13), N(14), W(15), W(18), N(19), W(20), W(23),
+                      N(24), W(25), W(47), C(48)}),
+               line4({13, 18, 23}, W(47), 47, collectionByKind));
+    // A bond slip whose final tax was not withheld (column 12 not 0) lists
+    // no tax.
+    t << form4("F113317", "07",
+               head4({D(9),  E(49), E(50), E(51), K(12), C(8),  C(5),  C(6),  C(7),  C(10), W(13), C(16),
+                      N(14), W(18), W(23), W(28), W(33), W(37), W(47), C(48), N(38), N(52), N(53)}),
+               line4({37}, Item{S::TaxIfZero, 47, "", 12}, 47));
+    t << payment4("FSewaTnhBgn", "12", "DSewaTnhBgn", {C(10), D(9), C(8), kSeq, W(13), W(15), C(48)},
+                  {M(0), M(1), kSeq, W(13), W(15), C(10), C(8), D(9), C(48)});
+    t << payment4("FJasaKonstruksi", "14", "DJasaKonstruksi", {D(9), C(8), kSeq, W(13), W(15), C(48)},
+                  {M(0), M(1), kSeq, W(13), W(15), C(8), D(9), C(48)});
+    return t;
+}
+
+// ---- PPh 22 (39 columns) ----------------------------------------------------
+
+Form form22(const char* table, const char* code, const char* kind, QList<Item> items, Line line) {
+    return Form{QString::fromLatin1(table),
+                QString::fromLatin1(code),
+                QString::fromLatin1(kind),
+                QStringLiteral("112"),
+                QString::fromLatin1(code),
+                std::move(items),
+                std::move(line)};
+}
+
+// The collection-slip list's line.
+Line line22(QList<int> gross, int tax) {
+    return Line{QStringLiteral("D113204"),
+                0,
+                QStringLiteral("D113204-Coll"),
+                {M(0), M(1), kSeq, C(5), C(7), C(6), C(8), D(9), kGross, W(tax)},
+                std::move(gross),
+                tax};
+}
+
+Line paymentLine22(const char* list, int collection, const char* schema, QList<Item> items) {
+    Line l{QString::fromLatin1(list), collection, QString::fromLatin1(schema), std::move(items), {}, 16};
+    l.table = QStringLiteral("LAMPIRAN_SSP_PPh22");
+    return l;
+}
+
+// A collector collected the tax from the party of columns 5 to 7; any other
+// agent is that party, and columns 5 to 7 name its collector.
+QList<Form> forms22(bool collector) {
+    const QList<Item> head{P(0), P(1), P(2), M(0), M(1), M(2), D(9), C(8), C(5), C(6), C(7)};
+    const auto party = [&](int i) { return collector ? P(i) : C(5 + i); };
+    const auto other = [&](int i) { return collector ? C(5 + i) : P(i); };
+    QList<Form> t;
+    QList<Item> imports = head;
+    imports << QList<Item>{C(10), N(11), C(12), N(13), W(14), N(15),
+                           W(16), W(17), N(18), W(19), W(38), C(39)};
+    // The value-added and luxury-goods rows: zero amounts at fixed rates.
+    for (const char* rate : {"10", "10", "20", "30", "40", "50", "60", "75", "0"})
+        imports << F("0") << F(rate) << F("0");
+    t << form22("DS_FORM_INDUK", "F113303", "02", imports, line22({14, 17}, 38));
+    QList<Item> industry = head;
+    industry << QList<Item>{W(14), N(15), W(16), W(17), N(18), W(19), W(20), N(21), W(22),
+                            W(23), N(24), W(25), C(26), W(27), N(28), W(29), C(30), W(31),
+                            N(32), W(33), C(34), W(35), N(36), W(37), W(38), C(39)};
+    t << form22("DS_FORM_INDUK", "F113304", "03", industry, line22({14, 17, 20, 23, 27, 31, 35}, 38));
+    QList<Item> cigarettes = head;
+    cigarettes << QList<Item>{W(14), N(15), W(16), C(39)};
+    t << form22("DS_FORM_INDUK", "F113305", "04", cigarettes, line22({14}, 16));
+
+    const QList<Item> parties{party(0), party(1), party(2), M(0), M(1), M(2)};
+    for (const bool final : {true, false}) {
+        QList<Item> items = parties;
+        items << QList<Item>{C(10), D(9), C(8), kSeq, other(0), other(1), other(2), W(14), W(16), C(39)};
+        t << form22("DAT_SSP_PPh22", final ? "PPh22MigasFinal" : "PPh22MigasTdkFinal", final ? "05" : "06",
+                    items,
+                    paymentLine22("D113202", final ? 0 : 1, final ? "D113202-CollA" : "D113202-CollB",
+                                  {M(0), M(1), C(10), kSeq, other(0), other(1), D(9), W(14), W(16), C(8)}));
+    }
+    QList<Item> imported = parties;
+    imported << QList<Item>{D(9), C(8), kSeq, other(0), other(1), other(2), W(14), W(16), C(39)};
+    t << form22("DAT_SSP_PPh22", "PPh22Impor", "10", imported,
+                paymentLine22("D113203", 0, "D113203-Coll",
+                              {M(0), M(1), kSeq, other(0), other(2), other(1), W(16), C(8), C(39)}));
+    // The self-paid import: the agent paid its own tax, whatever it is.
+    t << form22("DAT_SSP_PPh22", "PPh22ImporDbyrSdr", "11",
+                {P(0), P(1), P(2), M(0), M(1), M(2), D(9), C(8), kSeq, W(14), W(16), C(39)},
+                paymentLine22("DImporDbyrSdr", 0, "DImporDbyrSdr-Coll",
+                              {M(0), M(1), kSeq, N(14), W(16), C(8), D(9), C(39)}));
+    return t;
+}
+
+// ---- PPh 15 (15 columns) ----------------------------------------------------
+
+double numberOf(const QString& cell, int column);
+
+// Shipping slips: an income code of 4 (domestic, F113313) or 3 (foreign,
+// F113314) is the agent's own income, withheld by the other party.
+int collection13(const QStringList& row) {
+    return numberOf(row[10], 11) == 4 ? 0 : 1;
+}
+int collection14(const QStringList& row) {
+    return numberOf(row[10], 11) == 3 ? 0 : 1;
+}
+
+Line line15(CollectionRule rule, int collection = 1) {
+    Line l{QStringLiteral("D113209"),
+           collection,
+           QStringLiteral("D113209-Coll1A"),
+           {M(0), M(1), kSeq, C(5), C(6), C(8), W(12), W(14)},
+           {},
+           14};
+    l.collectionOf = rule;
+    return l;
+}
+
+Form form15(const char* code, const char* kind, QList<Item> items, Line line) {
+    return Form{kDoc,
+                QString::fromLatin1(code),
+                QString::fromLatin1(kind),
+                QStringLiteral("118"),
+                QString::fromLatin1(code),
+                std::move(items),
+                std::move(line)};
+}
+
+QList<Form> forms15() {
+    const QList<Item> shipping{P(0), P(1), P(2),  C(5), C(6),  C(7),  M(0),  M(1),
+                               M(2), D(9), K(11), C(8), W(12), N(13), W(14), C(15)};
+    QList<Form> t;
+    t << form15("F113313", "02", shipping, line15(collection13));
+    t << form15("F113314", "03", shipping, line15(collection14));
+    t << form15(
+        "F113315", "04",
+        {P(0), P(1), C(5), C(6), C(7), M(0), M(1), M(2), D(9), C(8), W(12), N(13), W(14), P(2), C(15)},
+        line15(nullptr));
+    // A PPh 24 entry: its number (column 8) is the entry's own; its line is
+    // numbered in collection 2.
+    t << form15("PPh24", "05", {M(0), M(1), K(8), P(0), P(1), P(2), M(2), C(10), W(12), W(13), W(14), C(15)},
+                Line{QStringLiteral("D113209"),
+                     2,
+                     QStringLiteral("D113209-Coll2"),
+                     {M(0), M(1), kSeq, P(0), P(1), P(2), C(10), W(12), W(13), W(14)},
+                     {},
+                     14});
+    // The self-paid payment of a foreign shipping or airline company.
+    Form paid{QStringLiteral("DAT_SSP_PPh22"),
+              QStringLiteral("FImblnPelPenLN"),
+              QStringLiteral("08"),
+              QStringLiteral("118"),
+              QStringLiteral("FImblnPelPenLN"),
+              {P(0), P(1), P(2), M(0), M(1), M(2), D(9), C(8), kSeq, W(12), W(14), C(15)},
+              Line{QStringLiteral("DImblnPelPenLN"),
+                   0,
+                   QStringLiteral("DImblnPelPenLN-Coll"),
+                   {M(0), M(1), kSeq, W(12), W(14), C(8), D(9), C(15)},
+                   {},
+                   14}};
+    paid.line->table = QStringLiteral("LAMPIRAN_SSP_PPh22");
+    t << paid;
+    return t;
+}
+
 const QList<Form> kNone;
 
 QString columnName(int n) {
@@ -195,10 +456,14 @@ bool isDate(const QString& text) {
     return QDate(text.mid(6, 4).toInt(), text.mid(3, 2).toInt(), text.left(2).toInt()).isValid();
 }
 
-double wholeOf(const QString& cell, int column) {
+double numberOf(const QString& cell, int column) {
     const auto v = readNumber(cell);
     if (!v) throw rowError(QStringLiteral("%1 Bukan Angka: \"%2\"").arg(columnName(column), cell.trimmed()));
-    return mv::vb::Int(*v);
+    return *v;
+}
+
+double wholeOf(const QString& cell, int column) {
+    return mv::vb::Int(numberOf(cell, column));
 }
 
 }  // namespace
@@ -219,20 +484,37 @@ QList<int> Form::columnsRead() const {
     QList<int> out;
     const auto add = [&](const QList<Item>& items) {
         for (const Item& i : items)
-            if (i.source >= S::Text && i.source <= S::OptionalDate) out << i.arg;
+            if (i.source >= S::Text && i.source <= S::TaxIfZero) {
+                out << i.arg;
+                if (i.arg2 > 0) out << i.arg2;
+            }
     };
     add(items);
-    if (line) {
-        add(line->items);
-        out << line->gross << line->tax;
+    for (const std::optional<Line>* l : {&line, &second}) {
+        if (!*l) continue;
+        add((*l)->items);
+        out << (*l)->gross;
+        if ((*l)->tax > 0) out << (*l)->tax;
     }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 
-const QList<Form>& formsOf(const QString& article, int width) {
+const QList<Form>& formsOf(const QString& article, int width, bool collector) {
+    if (article == u"22" && width == 39) {
+        static const QList<Form> agent = forms22(true), other = forms22(false);
+        return collector ? agent : other;
+    }
     if (article == u"21" && width == 52) return table21();
+    if (article == u"15" && width == 15) {
+        static const QList<Form> t = forms15();
+        return t;
+    }
+    if (article == u"4" && width == 59) {
+        static const QList<Form> t = forms4();
+        return t;
+    }
     if (article == u"23" && width == 56) {
         static const QList<Form> t = forms23Older();
         return t;
@@ -244,9 +526,9 @@ const QList<Form>& formsOf(const QString& article, int width) {
     return kNone;
 }
 
-const Form* findForm(const QString& article, int width, const QString& code) {
+const Form* findForm(const QString& article, int width, const QString& code, bool collector) {
     const QString c = code.trimmed();
-    for (const Form& f : formsOf(article, width))
+    for (const Form& f : formsOf(article, width, collector))
         if (f.form == c) return &f;
     return nullptr;
 }
@@ -268,12 +550,15 @@ QString cleanText(const QString& text, const QString& what) {
     return t;
 }
 
-QString Assembled::lineText(qint64 seq) const {
+QString Assembled::Text::text(qint64 seq) const {
     QVariantList v;
-    v.reserve(lineItems.size());
-    for (qsizetype i = 0; i < lineItems.size(); ++i)
-        v << (i == lineSeqItem ? QString::number(seq) : lineItems[i]);
+    v.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) v << (i == seqItem ? QString::number(seq) : items[i]);
     return mv::stored::join(v);
+}
+
+QString Assembled::lineText(qint64 seq) const {
+    return Text{lineItems, lineSeqItem}.text(seq);
 }
 
 namespace {
@@ -324,6 +609,26 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
                 }
                 break;
             }
+            case S::Code: {
+                v = row[it.arg - 1].trimmed();
+                (void)wholeOf(v, it.arg);
+                v = cleanText(v, columnName(it.arg));
+                break;
+            }
+            case S::OptionOn:
+            case S::OptionOff: {
+                const QString cell = row[it.arg - 1].trimmed();
+                const auto n = readNumber(cell);
+                if (!n)
+                    throw rowError(QStringLiteral("%1 Bukan Angka: \"%2\"").arg(columnName(it.arg), cell));
+                v = (*n == 0) == (it.source == S::OptionOn) ? QStringLiteral("1") : QStringLiteral("0");
+                break;
+            }
+            case S::TaxIfZero: {
+                const double tax = wholeOf(row[it.arg - 1], it.arg);
+                v = wholeOf(row[it.arg2 - 1], it.arg2) == 0 ? wholeText(tax) : QStringLiteral("0");
+                break;
+            }
             case S::Seq:
                 break;
             case S::Gross: {
@@ -333,7 +638,7 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
                 break;
             }
         }
-        if (it.source >= S::Text && it.source <= S::OptionalDate)
+        if (it.source >= S::Text && it.source <= S::Code)
             converted[it.arg - 1] = it.source == S::Number && v.isEmpty() ? QStringLiteral("0") : v;
         if (!what.isEmpty() && i < fields.size()) {
             const mv::Field& f = fields[i];
@@ -358,10 +663,12 @@ QList<mv::Field> fieldsOf(const QString& schema) {
 Assembled assemble(const Form& form, const QStringList& row, const Context& who) {
     Assembled a;
     const QList<mv::Field> docFields = fieldsOf(form.schema);
-    QVariantList doc;
     a.converted = row;
-    for (const QString& s : itemsOf(form.items, docFields, row, who, nullptr, a.converted)) doc << s;
-    a.document = mv::stored::join(doc);
+    a.doc.items = itemsOf(form.items, docFields, row, who, nullptr, a.converted);
+    for (qsizetype i = 0; i < form.items.size(); ++i)
+        if (form.items[i].source == S::Seq) a.doc.seqItem = int(i);
+    // Every item must be storable before anything of the row is written.
+    a.document = a.doc.text(0);
     a.number = cleanText(row[form.numberColumn - 1], columnName(form.numberColumn));
     // A slip without a number, or under the number of a slip being entered,
     // would be stored and then never counted, listed or reported.
@@ -373,8 +680,17 @@ Assembled assemble(const Form& form, const QStringList& row, const Context& who)
             itemsOf(form.line->items, fieldsOf(form.line->schema), row, who, &*form.line, a.converted);
         for (qsizetype i = 0; i < form.line->items.size(); ++i)
             if (form.line->items[i].source == S::Seq) a.lineSeqItem = int(i);
-        // Every item must be storable before anything of the row is written.
         (void)a.lineText(0);
+        a.collection = form.line->collectionFor(row);
+    }
+    if (form.second) {
+        Assembled::Text t;
+        t.items =
+            itemsOf(form.second->items, fieldsOf(form.second->schema), row, who, &*form.second, a.converted);
+        for (qsizetype i = 0; i < form.second->items.size(); ++i)
+            if (form.second->items[i].source == S::Seq) t.seqItem = int(i);
+        (void)t.text(0);
+        a.second = t;
     }
     return a;
 }

@@ -36,7 +36,11 @@ enum class Source {
     Whole,         // column n as a whole number (floored)
     Number,        // column n in the stored number form; empty stays empty
     OptionalDate,  // column n, a date "DD/MM/YYYY" or empty
-    Seq,           // the line's sequence number (lines only)
+    Code,          // column n, a number kept as the trimmed text ("04" stays "04")
+    OptionOn,      // column n: "1" when it is the number 0, else "0"
+    OptionOff,     // column n: "0" when it is the number 0, else "1"
+    TaxIfZero,     // the whole value of column n when column arg2 is the whole number 0, else "0"
+    Seq,           // the line's sequence number
     Gross,         // the sum of the whole values of the gross columns (lines only)
 };
 
@@ -44,7 +48,12 @@ struct Item {
     Source source;
     int arg = 0;  // the column, profile or period value
     const char* fixed = "";
+    int arg2 = 0;  // TaxIfZero: the column that decides
 };
+
+// The collection of a row's line, from its columns; raises mv::Error for a
+// column that does not convert.
+using CollectionRule = int (*)(const QStringList& row);
 
 struct Line {
     QString listForm;
@@ -52,7 +61,12 @@ struct Line {
     QString schema;
     QList<Item> items;
     QList<int> gross;
-    int tax = 0;
+    int tax = 0;  // the tax column, 0 when the line has none
+    // DS_FORM_LAMPIRAN for the slip lists, LAMPIRAN_SSP_PPh22 for the
+    // payment lists.
+    QString table = QStringLiteral("DS_FORM_LAMPIRAN");
+    CollectionRule collectionOf = nullptr;  // null: `collection`
+    int collectionFor(const QStringList& row) const { return collectionOf ? collectionOf(row) : collection; }
 };
 
 struct Form {
@@ -64,16 +78,22 @@ struct Form {
     QList<Item> items;
     std::optional<Line> line;
     int numberColumn = 8;  // the slip number
+    // A second list line (the share-sale slip's broker line).
+    std::optional<Line> second{};
+    // A payment (DAT_SSP_PPh22): its line is tested first, its document
+    // takes the line's sequence number.
+    bool payment() const { return table == u"DAT_SSP_PPh22"; }
     // The columns the form reads (document and line), ascending.
     QList<int> columnsRead() const;
 };
 
 // The slip forms of an article and row width ("21": 52 columns; "23": 56
-// the older layout, 68 the 2009 one).
-const QList<Form>& formsOf(const QString& article, int width);
+// the older layout, 68 the 2009 one; "4": 59; "22": 39, `collector` for
+// a collecting agent; "15": 15).
+const QList<Form>& formsOf(const QString& article, int width, bool collector = false);
 // The form of that article and width whose code is the trimmed `code`
 // compared exactly; null when none.
-const Form* findForm(const QString& article, int width, const QString& code);
+const Form* findForm(const QString& article, int width, const QString& code, bool collector = false);
 
 // Who and when: the profile values (cleaned) and the period.
 struct Context {
@@ -93,9 +113,17 @@ QString cleanText(const QString& text, const QString& what);
 // mv::Error with the description of the first value that does not convert
 // or cannot be stored.
 struct Assembled {
-    QString document;
+    struct Text {
+        QStringList items;
+        int seqItem = -1;
+        QString text(qint64 seq) const;
+    };
+    Text doc;
+    QString document;  // the document's text when it holds no sequence number
     QStringList lineItems;
     int lineSeqItem = -1;
+    std::optional<Text> second;
+    int collection = 0;  // the line's collection for this row
     QString number;
     QStringList converted;
     QString lineText(qint64 seq) const;

@@ -22,6 +22,7 @@
 #include "SetupFixture.h"
 #include "SlipDocument.h"
 #include "SlipExportArticle.h"
+#include "SlipImport.h"
 #include "frmEksporSSPPBK.h"
 #include "frmImporSSPPBK.h"
 #include "frmLaporData.h"
@@ -64,6 +65,7 @@ const QList<Registry>& registries() {
         registry<ReportingContents>("ReportingContents"),
         registry<ReportingAmounts>("ReportingAmounts"),
         registry<SlipExportArticles>("SlipExportArticles"),
+        registry<SlipImportArticles>("SlipImportArticles"),
         registry<PrintoutClasses>("PrintoutClasses"),
         {"WindowRegistry", [](const QString& key) { return mv::WindowRegistry::contains(key); },
          [](const QString& key) -> std::function<void()> {
@@ -95,6 +97,7 @@ QList<Need> needsOf(const FamilyDescriptor& f) {
     for (const QString& slip : f.slipFormCodes())
         needs << Need{QStringLiteral("SlipClasses"), CodeSets::formKey(slip)};
     needs << Need{QStringLiteral("SlipExportArticles"), CodeSets::articleKey(f.article)};
+    needs << Need{QStringLiteral("SlipImportArticles"), CodeSets::articleKey(f.article)};
     QStringList printed{ret};
     for (const CodeSets::FormCode* l : f.listForms) printed << QString(l->form);
     printed << f.slipFormCodes();

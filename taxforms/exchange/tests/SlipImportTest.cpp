@@ -13,6 +13,7 @@
 #include "CImporBP.h"
 #include "ImportAccumulation23.h"
 #include "SlipImport.h"
+#include "SlipImportFixture.h"
 #include "SlipImportItems.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
@@ -25,13 +26,11 @@
 #include "mv/test/Text.h"
 
 using mv::test::q;
+using namespace slipimporttest;
 using RowOutcome = CImporBP::RowOutcome;
 using Kind = SlipImport::Result::Kind;
 
 namespace {
-
-const QString kNpwp = QStringLiteral("012345674123000");
-const QString kPayee = QStringLiteral("987654324012000");
 
 // A PPh 21/26 row as the screens hand it over: "0" in every number column,
 // the payee, number and date of the example slip, the given columns
@@ -71,57 +70,6 @@ QStringList exampleSlip() {
                   {51, "265000"},
                   {52, "INV-1"}});
 }
-
-class SlipImportTest : public ::testing::Test {
-  protected:
-    SlipImportTest() {
-        mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 6, 20), QTime(9, 0))));
-        setProfile(kNpwp, q("PT CONTOH"), q("JL MERDEKA 1"));
-    }
-    ~SlipImportTest() override {
-        mv::FaultInjection::clear();
-        mv::setClock(nullptr);
-        mv::setProgress(nullptr);
-    }
-    void setProfile(const QVariant& npwp, const QVariant& name, const QVariant& address) {
-        cn.execute(q("DELETE FROM PROFILE"));
-        cn.execute(q("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, ?, ?)"),
-                   {npwp, name, address});
-    }
-    SlipImport::Period period21(int corr = 0) const { return {kNpwp, 5, 2009, corr}; }
-    SlipImport::Result import21(const QList<QStringList>& rows, int corr = 0, int firstLine = 1) {
-        QList<SlipImport::Row> numbered;
-        for (const QStringList& r : rows) numbered << SlipImport::Row{r, firstLine++};
-        return SlipImport::run(q("21"), period21(corr), numbered, false);
-    }
-    QString doc(const char* form, const char* number = "-", int corr = 0) {
-        return cn
-            .scalar(
-                q("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE KD_FORM = ? AND NOBUKTI = ? AND MS_PAJAK = 5 AND "
-                  "TH_PAJAK = 2009 AND KD_PEMBETULAN_KE = ?"),
-                {q(form), q(number), corr})
-            .toString();
-    }
-    QStringList lines(int coll) {
-        QStringList out;
-        mv::Recordset rs = cn.query(
-            q("SELECT SEQ, NOBUKTI, DAT_FORM FROM DS_FORM_LAMPIRAN WHERE KD_FORM = 'D113201' AND COLLNO = ? "
-              "ORDER BY rowid"),
-            {coll});
-        for (int i = 0; i < rs.recordCount(); ++i) {
-            rs.setPosition(i);
-            out << rs.value(0).toString() + u' ' + rs.value(1).toString() + u' ' + rs.value(2).toString();
-        }
-        return out;
-    }
-    qint64 count(const QString& sql) { return cn.scalar(sql).toLongLong(); }
-    QStringList store() { return mv::test::snapshot(cn); }
-    QString item(const QString& text, int n) { return text.split(u';').value(n - 1); }
-
-    mv::test::TempDatabase db;
-    mv::Connection cn = db.connection();
-    mv::ScopedScriptedMessages messages;
-};
 
 // ---------------------------------------------------------------------------
 // Values
@@ -712,6 +660,8 @@ TEST_F(SlipImportTest, TheRowTestsUseTheirIndexes) {
         {CImporBP::kDocumentTest, {kNpwp, q("F113301"), 5, 2009, 0, q("A")}, "DS_FORM_INDUK_SLIP"},
         {CImporBP::kLineTest, {q("D113201"), 5, 2009, 0, 0, q("A")}, "DS_FORM_LAMPIRAN_SLIP"},
         {CImporBP::kLastSeq, {q("D113201"), 5, 2009, 0, 0}, "DS_FORM_LAMPIRAN_LIST"},
+        {CImporBP::kPaymentTest, {kNpwp, q("FSewaTnhBgn"), 3, 2009, 0, q("12"), q("A")}, "DAT_SSP_PPh22_DOC"},
+        {CImporBP::kPaymentLineSeq, {q("DSewaTnhBgn"), 3, 2009, 0, 0, q("A")}, "LAMPIRAN_SSP_PPh22_SLIP"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -724,6 +674,8 @@ TEST_F(SlipImportTest, TheRowTestsUseTheirIndexes) {
         const QString all = details.join(u'\n');
         EXPECT_TRUE(all.contains(QLatin1StringView(c.index))) << all.toStdString();
         EXPECT_FALSE(all.contains(q("SCAN DS_FORM"))) << all.toStdString();
+        EXPECT_FALSE(all.contains(q("SCAN DAT_SSP")) || all.contains(q("SCAN LAMPIRAN")))
+            << all.toStdString();
     }
 }
 
