@@ -189,15 +189,6 @@ QLabel* heading(const QString& text, QWidget* parent) {
     return l;
 }
 
-QDateEdit* datePicker(const char* name, QWidget* parent) {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QLatin1StringView(name));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    DatePicker::tabLeaves(d);
-    return d;
-}
-
 const Cell* cellOf(int box) {
     for (const Cell& c : kCells)
         if (c.box == box) return &c;
@@ -303,7 +294,7 @@ QWidget* frmF113202::buildHeader() {
     g->addWidget(new QLabel(QStringLiteral("Nama"), frame), 1, 0);
     g->addWidget(makeBox(1, frame), 1, 1, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Tanggal Penyetoran"), frame), 1, 4);
-    dtSetor_ = datePicker("DTPicker3", frame);
+    dtSetor_ = DatePicker::create("DTPicker3", frame);
     g->addWidget(dtSetor_, 1, 5);
     g->addWidget(new QLabel(QStringLiteral("Alamat"), frame), 2, 0);
     g->addWidget(makeBox(2, frame), 2, 1, 1, 5);
@@ -398,7 +389,7 @@ QWidget* frmF113202::buildLower() {
     auto* lapor = new QHBoxLayout;
     lapor->addStretch();
     lapor->addWidget(new QLabel(QStringLiteral("Tanggal SPT"), box));
-    dtLapor_ = datePicker("DTPicker1", box);
+    dtLapor_ = DatePicker::create("DTPicker1", box);
     lapor->addWidget(dtLapor_);
     g->addLayout(lapor);
     return box;
