@@ -141,14 +141,6 @@ void frmPBK::build() {
         mv::pickOnly(c);
         return c;
     };
-    const auto picker = [](const char* name, QWidget* parent) {
-        auto* d = new QDateEdit(parent);
-        d->setObjectName(QLatin1StringView(name));
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-        DatePicker::tabLeaves(d);
-        return d;
-    };
     const QString refused = refusedCharacters();
 
     auto [top, g0] = frame(QString());
@@ -190,7 +182,7 @@ void frmPBK::build() {
         optDasarPBK[i]->setObjectName(QStringLiteral("optDasarPBK_%1").arg(i));
         basis_->addButton(optDasarPBK[i], i);
     }
-    dtpTanggalPBK = picker("dtpTanggalPBK", top);
+    dtpTanggalPBK = DatePicker::create("dtpTanggalPBK", top);
     auto* lblBasis = new QLabel(QStringLiteral("Pemindahbukuan Dilakukan\nBerdasarkan"), top);
     lblBasis->setObjectName(QStringLiteral("Label1_1"));
     g0->addWidget(label(QStringLiteral("Nomor Bukti Pemindahbukuan"), txtFld[0], top), 0, 0);
@@ -251,8 +243,8 @@ void frmPBK::build() {
     side(0, from, g1, 3, 4, 5, 6, 22, 7, 8, 9);
     side(1, to, g2, 10, 11, 12, 13, 23, 14, 15, 16);
 
-    dtpTglBerlaku = picker("dtpTglBerlaku", bottom);
-    dtpTglBuatPBK = picker("dtpTglBuatPBK", bottom);
+    dtpTglBerlaku = DatePicker::create("dtpTglBerlaku", bottom);
+    dtpTglBuatPBK = DatePicker::create("dtpTglBuatPBK", bottom);
     amount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g3->addWidget(label(QStringLiteral("Tanggal Berlaku"), dtpTglBerlaku, bottom), 0, 0);
     g3->addWidget(dtpTglBerlaku, 0, 1, Qt::AlignLeft);

@@ -1,6 +1,7 @@
 #include "DatePicker.h"
 
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QKeyEvent>
@@ -147,4 +148,13 @@ void DatePicker::tabLeaves(QDateTimeEdit* picker) {
     picker->installEventFilter(filter);
     // The clicks go to the box's text line inside it.
     if (auto* line = picker->findChild<QLineEdit*>()) line->installEventFilter(filter);
+}
+
+QDateEdit* DatePicker::create(const char* name, QWidget* parent) {
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(QLatin1StringView(name));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    tabLeaves(d);
+    return d;
 }

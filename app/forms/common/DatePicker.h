@@ -6,8 +6,13 @@
 // that part and runs on; a whole date typed after a click or after Ctrl+A
 // is the date the box keeps.
 
+class QDateEdit;
 class QDateTimeEdit;
+class QWidget;
 
 namespace DatePicker {
 void tabLeaves(QDateTimeEdit* picker);
+// A date box of a work window named `name`: "dd/MM/yyyy" with a calendar,
+// Tab leaving it as above.
+QDateEdit* create(const char* name, QWidget* parent);
 }  // namespace DatePicker

@@ -414,12 +414,16 @@ void SlipListWindow::activate() {
         cmdUbah->setText(QStringLiteral("&Lihat"));
         cmdHapus->setEnabled(false);
     }
-    const bool printing = mv::printingAvailable();
+    // A print choice is offered only when every form it prints has a
+    // printout; "&Cetak" only when some shown choice is offered.
+    bool printing = false;
+    for (int i = 3; i <= 6; ++i) {
+        if (!Opt[i]) continue;
+        const QStringList& codes = table_.printCodes[i - 3];
+        Opt[i]->setEnabled(mv::printingAvailable() && (codes.isEmpty() || mv::canPrintAll(codes)));
+        printing = printing || (Opt[i]->isEnabled() && !table_.printCaptions[i - 3].isEmpty());
+    }
     cmdCetak->setEnabled(printing);
-    for (int i = 3; i <= 6; ++i)
-        if (Opt[i])
-            Opt[i]->setEnabled(printing && (table_.printCodes[i - 3].isEmpty() ||
-                                            mv::canPrintAll(table_.printCodes[i - 3])));
     {
         // A period without its list header: the class has said so once, and
         // both chapters stay empty.

@@ -62,15 +62,6 @@ QLabel* caption(const QString& text, QWidget* parent) {
     return l;
 }
 
-QDateEdit* datePicker(const char* name, QWidget* parent) {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QLatin1StringView(name));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    DatePicker::tabLeaves(d);
-    return d;
-}
-
 QString boxName(int index) {
     return QStringLiteral("txtfld_%1").arg(index);
 }
@@ -174,7 +165,7 @@ QWidget* ReturnWindow4_2::buildHeader(QWidget* parent) {
     g->addWidget(new QLabel(QStringLiteral("Nama"), frame), 1, 0);
     g->addWidget(makeBox(tables_.name_, frame), 1, 1, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Tanggal Penyetoran"), frame), 1, 4);
-    dtSetor_ = datePicker("dtTglPsl2126", frame);
+    dtSetor_ = DatePicker::create("dtTglPsl2126", frame);
     g->addWidget(dtSetor_, 1, 5);
     g->addWidget(new QLabel(QStringLiteral("Alamat"), frame), 2, 0);
     g->addWidget(makeBox(tables_.address, frame), 2, 1, 1, 5);
@@ -273,7 +264,7 @@ QWidget* ReturnWindow4_2::buildLower(QWidget* parent) {
     auto* lapor = new QHBoxLayout;
     lapor->addStretch();
     lapor->addWidget(new QLabel(QStringLiteral("Tanggal SPT"), box));
-    dtLapor_ = datePicker("DTPicker1", box);
+    dtLapor_ = DatePicker::create("DTPicker1", box);
     lapor->addWidget(dtLapor_);
     g->addLayout(lapor);
     v->addWidget(box);
