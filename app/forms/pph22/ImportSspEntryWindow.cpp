@@ -342,7 +342,7 @@ void ImportSspEntryWindow::activate() {
     if (table_.selfPaid)
         fld(0)->setFocus(Qt::OtherFocusReason);
     else if (collector_)
-        payeeNpwp_->setFocus(Qt::OtherFocusReason);
+        focusPayeeNpwp();
     else
         cmdNext_->setFocus(Qt::OtherFocusReason);
 }
@@ -430,6 +430,12 @@ bool ImportSspEntryWindow::discardPlaceholder() {
 
 // ---- The parties --------------------------------------------------------------
 
+// The masked box takes typing over its whole text.
+void ImportSspEntryWindow::focusPayeeNpwp() {
+    payeeNpwp_->setFocus(Qt::OtherFocusReason);
+    payeeNpwp_->selectAll();
+}
+
 bool ImportSspEntryWindow::checkPayeeNpwp() {
     if (!entry_ || !collector_) return true;
     Shell& s = shell();
@@ -462,7 +468,7 @@ bool ImportSspEntryWindow::checkPayeeNpwp() {
             fld(3)->clear();
             frmInputDataWP dialog(this);
             dialog.exec();
-            payeeNpwp_->setFocus(Qt::OtherFocusReason);
+            focusPayeeNpwp();
             return false;
         }
         case SlipEntry::Payee::Refused:
@@ -496,7 +502,7 @@ void ImportSspEntryWindow::pickPartner() {
     frmDaftarWajibPajak picker(this);
     picker.exec();
     if (collector_)
-        payeeNpwp_->setFocus(Qt::OtherFocusReason);
+        focusPayeeNpwp();
     else
         cmdNext_->setFocus(Qt::OtherFocusReason);
 }

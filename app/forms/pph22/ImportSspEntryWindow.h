@@ -70,6 +70,7 @@ class ImportSspEntryWindow : public QWidget, public PartnerReceiver {
     void showWords();
     void save();
     void pickPartner();
+    void focusPayeeNpwp();
 
     bool checkPayeeNpwp();
     bool checkPayeeName();

@@ -223,6 +223,10 @@ void ImportSspListWindow::build() {
                << 0;
     }
     lvFinal_->setHeaders(titles);
+    // Each titled column at least as wide as its title.
+    const QFontMetrics header = lvFinal_->horizontalHeader()->fontMetrics();
+    for (int c = 1; c + 1 < widths.size(); ++c)
+        widths[c] = std::max(widths[c], header.horizontalAdvance(titles[c]) + 16);
     for (int c = 0; c < widths.size(); ++c) lvFinal_->setColumnWidth(c, widths[c]);
     lvFinal_->setColumnHidden(static_cast<int>(widths.size()) - 1, true);
     if (table_.selfPaid) {
@@ -459,7 +463,7 @@ void ImportSspListWindow::activate() {
     if (table_.selfPaid || collector_)
         cmdTutup_->setFocus(Qt::OtherFocusReason);
     else
-        mskNPWP_->setFocus(Qt::OtherFocusReason);
+        focusCollectorNpwp();
 }
 
 QList<int> ImportSspListWindow::matching(const QList<Line>& lines, Field field, const QString& keyword,
@@ -655,6 +659,12 @@ std::optional<QString> ImportSspListWindow::storedForm(const Line& line) const {
 
 // ---- The collector ----------------------------------------------------------------
 
+// The masked box takes typing over its whole text.
+void ImportSspListWindow::focusCollectorNpwp() {
+    mskNPWP_->setFocus(Qt::OtherFocusReason);
+    mskNPWP_->selectAll();
+}
+
 // A taxpayer that is no collector names its collector: the nil test first.
 bool ImportSspListWindow::checkCollectorNpwp() {
     if (collector_ || !mskNPWP_) return true;
@@ -689,7 +699,7 @@ bool ImportSspListWindow::checkCollectorNpwp() {
     s.gNPWPBaru = digits;
     frmInputDataWP dialog(this);
     dialog.exec();
-    mskNPWP_->setFocus(Qt::OtherFocusReason);
+    focusCollectorNpwp();
     return false;
 }
 
@@ -697,7 +707,7 @@ void ImportSspListWindow::pickCollector() {
     shell().gKdFormPemanggil = partnerCode();
     frmDaftarWajibPajak picker(this);
     picker.exec();
-    mskNPWP_->setFocus(Qt::OtherFocusReason);
+    focusCollectorNpwp();
 }
 
 void ImportSspListWindow::receivePartner(const PartnerPick& partner, Source source) {
@@ -714,7 +724,7 @@ bool ImportSspListWindow::collectorInfoComplete(bool tell) {
     const QString digits = mskNPWP_->digits();
     const auto refuse = [&](const char* text) {
         if (tell) mv::info(QString::fromLatin1(text));
-        mskNPWP_->setFocus(Qt::OtherFocusReason);
+        focusCollectorNpwp();
         return false;
     };
     if (SlipEntry::isWithoutNpwp(digits)) return refuse("Data NPWP Pemungut Tidak Boleh Nihil");

@@ -90,6 +90,7 @@ class ImportSspListWindow : public QWidget, public PartnerReceiver {
 
     bool checkCollectorNpwp();
     void pickCollector();
+    void focusCollectorNpwp();
     // The collector's identity complete (a taxpayer that is no collector;
     // always for a collector). Tells why not.
     bool collectorInfoComplete(bool tell);
