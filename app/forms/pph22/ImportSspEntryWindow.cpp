@@ -267,6 +267,8 @@ void ImportSspEntryWindow::build() {
         buttons->addWidget(b);
     }
     root->addLayout(buttons);
+    // The self-paid entry keeps its size: a fixed single border.
+    if (table_.selfPaid) root->setSizeConstraint(QLayout::SetFixedSize);
     for (QPushButton* b : {cmdTutup_, cmdHelp_, cmdNext_}) mv::Validation::setCausesValidation(b, false);
 
     // Tab and Enter walk the entry in its order; each box's check runs on
