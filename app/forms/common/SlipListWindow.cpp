@@ -19,6 +19,7 @@
 
 #include "CGeneralClass.h"
 #include "Shell.h"
+#include "forms/common/PageKeys.h"
 #include "forms/common/SlipEntry.h"
 #include "forms/common/WorkWindow.h"
 #include "mv/ActionScope.h"
@@ -129,6 +130,7 @@ void SlipListWindow::buildUi() {
             tabs_->addTab(page, table_.tabCaptions[t]);
         }
         root->addWidget(tabs_, 1);
+        PageKeys::turnWithCtrlTab(this, tabs_);
         connect(tabs_, &QTabWidget::currentChanged, this,
                 [this](int now) { guarded([this, now] { tabChanged(now); }); });
     }

@@ -296,6 +296,8 @@ void frmF113205::build() {
         chk_ << tick;
         row->addWidget(tick, 0, Qt::AlignTop);
         QLabel* text = caption(QString::fromLatin1(ticks[i].caption), lower);
+        // A caption with its count stays on one line before the count.
+        if (ticks[i].count >= 0) text->setWordWrap(false);
         text->setBuddy(tick);
         row->addWidget(text, ticks[i].count < 0 ? 1 : 0);
         if (ticks[i].count >= 0) {
