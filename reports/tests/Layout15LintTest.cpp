@@ -7,10 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "COutF113205.h"
+#include "COutF113313.h"
+#include "COutF113314.h"
+#include "COutF113315.h"
 #include "LayoutGrid.h"
 #include "Quillet.h"
 #include "mv/report/Layout.h"
 #include "rptF113205.h"
+#include "rptF113313.h"
+#include "rptF113314.h"
+#include "rptF113315.h"
 
 using namespace mv::report;
 
@@ -52,6 +58,62 @@ TEST(Layout15Lint, TheReturnIsOneDesignedLegalPageOnItsTableGrid) {
     ASSERT_NE(total, nullptr);
     layoutgrid::expectGrid(d, {{4485, total->top, {45, 3600, 4680, 6570, 7425, 9960}}},
                            layoutgrid::OnGrid::EveryControl);
+}
+
+TEST(Layout15Lint, TheSlipsAreDesignedLegalPagesWithTheirNotesAndCaptions) {
+    Quillet::init();
+    const struct {
+        QString file;
+        int height, width;
+        QStringList written;
+        const char* formNumber;
+        const char* withholder;
+        int notes;
+    } cases[] = {
+        {rptF113313::layoutFile(), 15000, 9375, SlipPrintout::filledFields(COutF113313::shape()),
+         "F.1.1.33.13", "Pemotong Pajak,", 2},
+        {rptF113314::layoutFile(), 14580, 9360, SlipPrintout::filledFields(COutF113314::shape()),
+         "F.1.1.33.14", "Pemotong Pajak,", 3},
+        {rptF113315::layoutFile(), 14685, 9375, SlipPrintout::filledFields(COutF113315::shape()),
+         "F.1.1.33.15", "Pemotong Pajak", 2},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.file.toStdString());
+        const Layout l = Layout::load(k.file);
+        EXPECT_TRUE(l.designed);
+        EXPECT_TRUE(l.page.previewMaximized);
+        EXPECT_EQ(margins(l), QList<int>({720, 1080, 0, 0}));
+        ASSERT_EQ(l.sections.size(), 1u);
+        const Section& d = l.sections.front();
+        EXPECT_EQ(d.height, k.height);
+        EXPECT_EQ(d.printWidth, k.width);
+        EXPECT_LE(l.page.marginTop + d.height, 20160);
+        EXPECT_LE(l.page.marginLeft + d.printWidth, 12240);
+        // The fill writes every field, and only fields.
+        QStringList fields, written;
+        for (const Control& c : d.controls)
+            if (c.kind == ControlKind::Field) fields << c.name.toUpper();
+        for (const QString& name : k.written) written << name.toUpper();
+        fields.sort();
+        written.sort();
+        EXPECT_EQ(written, fields);
+        QStringList captions;
+        int numbers = 0;
+        for (const Control& c : d.controls) {
+            if (c.kind != ControlKind::Label) continue;
+            captions << c.text;
+            if (c.text.size() == 3 && c.text.endsWith(u". ")) ++numbers;
+        }
+        EXPECT_TRUE(captions.contains(QLatin1String(k.formNumber)));
+        EXPECT_TRUE(captions.contains(QLatin1String(k.withholder)));
+        EXPECT_EQ(numbers, k.notes);
+        EXPECT_NE(l.find(QStringLiteral("Image2")), nullptr);
+        // The amount table: three columns between its frame's sides.
+        const Control* frame = l.find(QStringLiteral("Shape3"));
+        ASSERT_NE(frame, nullptr);
+        layoutgrid::expectGrid(d, {{frame->top, frame->top + frame->height, {30, 4110, 5595, k.width - 30}}},
+                               layoutgrid::OnGrid::EveryControl);
+    }
 }
 
 }  // namespace
