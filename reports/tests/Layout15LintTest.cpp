@@ -13,6 +13,7 @@
 #include "LayoutGrid.h"
 #include "Quillet.h"
 #include "mv/report/Layout.h"
+#include "rptD113209.h"
 #include "rptF113205.h"
 #include "rptF113313.h"
 #include "rptF113314.h"
@@ -114,6 +115,50 @@ TEST(Layout15Lint, TheSlipsAreDesignedLegalPagesWithTheirNotesAndCaptions) {
         layoutgrid::expectGrid(d, {{frame->top, frame->top + frame->height, {30, 4110, 5595, k.width - 30}}},
                                layoutgrid::OnGrid::EveryControl);
     }
+}
+
+TEST(Layout15Lint, TheSlipListHostAndItsChapters) {
+    Quillet::init();
+    const Layout host = Layout::load(rptD113209::layoutFile());
+    EXPECT_TRUE(host.designed);
+    EXPECT_TRUE(host.page.previewMaximized);
+    EXPECT_FALSE(host.page.landscape);
+    EXPECT_EQ(margins(host), QList<int>({720, 1080, 720, 0}));
+    for (const Section& s : host.sections) EXPECT_EQ(s.printWidth, 10050);
+    for (const char* name : {"SubReport1", "SubReport2", "SubReport3", "LineHeader", "LineFooter", "Image2"})
+        EXPECT_NE(host.find(QLatin1String(name)), nullptr) << name;
+    expectWritten(host,
+                  {u"NM_KPP"_qs, u"ALAMATKPP"_qs, u"MS_PAJAK"_qs, u"TH_PAJAK"_qs, u"KOTA_WP"_qs, u"TGLCTK"_qs,
+                   u"BLNCTK"_qs, u"THNCTK"_qs, u"NPWP"_qs, u"NMWP"_qs, u"ttdPJBT"_qs, u"JbtnPjbt"_qs});
+    const struct {
+        QString file;
+        int row, width;
+        bool caption;
+        const char* grows;
+        QStringList totals;
+    } chapters[] = {
+        {rptD113209a::layoutFile(), 285, 9990, true, "A3", {u"I4A"_qs, u"I5A"_qs}},
+        {rptD113209b::layoutFile(), 270, 10005, true, "A3", {u"I4B"_qs, u"I5B"_qs}},
+        {rptD113209c::layoutFile(), 285, 9990, false, "A2", {u"II4"_qs, u"II5"_qs}},
+    };
+    for (const auto& c : chapters) {
+        SCOPED_TRACE(c.file.toStdString());
+        const Layout l = Layout::load(c.file);
+        EXPECT_TRUE(l.designed);
+        EXPECT_EQ(l.section(SectionKind::ReportHeader) != nullptr, c.caption);
+        const Section* detail = l.section(SectionKind::Detail);
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->height, c.row);
+        for (const Section& s : l.sections) EXPECT_EQ(s.printWidth, c.width);
+        for (const char* rule : {"LineA", "LineB", "LineC", "LineD", "LineE", "LineF"})
+            EXPECT_TRUE(l.find(QLatin1String(rule))->stretch) << rule;
+        EXPECT_TRUE(l.find(QLatin1String(c.grows))->canGrow);
+        expectWritten(l, c.totals + QStringList{u"A1"_qs, u"A2"_qs, u"A3"_qs, u"A4"_qs, u"A5"_qs});
+    }
+    // Chapter II's second rule between columns (2) and (3) keeps its length.
+    const Control* line80 = Layout::load(rptD113209c::layoutFile()).find(QStringLiteral("Line80"));
+    ASSERT_NE(line80, nullptr);
+    EXPECT_FALSE(line80->stretch);
 }
 
 }  // namespace

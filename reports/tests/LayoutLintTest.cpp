@@ -145,6 +145,11 @@ QString longestValue(const Layout& l, const Control& c) {
         if (list4_2.contains(c.name)) return list4_2.value(c.name);
     }
     if (l.name == u"rptD113208" && c.name == u"A1") return row;
+    // The PPh 15 slip list's chapters: number, name (50) or country (50).
+    if (l.name.startsWith(u"rptD113209") && l.name.size() == 11) {
+        if (c.name == u"A1") return row;
+        if (c.name == (l.name.endsWith(u'c') ? u"A2" : u"A3")) return longText(50);
+    }
     if (l.name == u"rptD113207") {
         if (c.name == u"A1") return QStringLiteral("31");
         if (c.name == u"A6") return longText(10);

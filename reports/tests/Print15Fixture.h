@@ -34,6 +34,29 @@ class Print15Test : public printfixture::PrintTest {
         addDocument(kReturn, QStringLiteral("01"), QStringLiteral("-"), textOf(kReturn, cells), month, year,
                     0, kNpwp, QStringLiteral("118"));
     }
+    // The slip list's header of March 2009 with its totals.
+    void storeList(QVariantMap totals) {
+        totals.insert(QStringLiteral("NPWP"), kNpwp);
+        totals.insert(QStringLiteral("NmWP"), QStringLiteral("PT PELAYARAN NUSANTARA"));
+        totals.insert(QStringLiteral("MS_PAJAK"), 3);
+        totals.insert(QStringLiteral("TH_PAJAK"), 2009);
+        totals.insert(QStringLiteral("KD_PEMBETULAN_KE"), 0);
+        addDocument(QStringLiteral("D113209"), QStringLiteral("06"), QStringLiteral("-"),
+                    textOf(QStringLiteral("D113209"), totals), 3, 2009, 0, kNpwp, QStringLiteral("118"));
+    }
+    // A line of chapter 0 or 1 (a slip) or 2 (a PPh 24 entry) of March 2009.
+    void addListLine(int chapter, int seq, const QVariantMap& cells) {
+        static const char* const schemas[] = {"D113209-Coll1A", "D113209-Coll1B", "D113209-Coll2"};
+        QVariantMap values = cells;
+        values.insert(QStringLiteral("MS_PAJAK"), 3);
+        values.insert(QStringLiteral("TH_PAJAK"), 2009);
+        values.insert(QStringLiteral("SEQ"), seq);
+        cn.execute(
+            QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+                           "COLLNO, SEQ, NOBUKTI, DAT_FORM) VALUES ('D113209', 3, 2009, 0, ?, ?, ?, ?)"),
+            {chapter, seq, QStringLiteral("%1/PPH15").arg(seq, 6, 10, QLatin1Char('0')),
+             textOf(QLatin1String(schemas[chapter]), values)});
+    }
     void clearReturns() { cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = 'F113205'")); }
 
     mv::report::Document direct(const QString& form, int month = 3, int year = 2009,
