@@ -87,3 +87,32 @@ INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113315',
     || 'NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, NEW adDate AS DtP, '
     || 'NEW adVarChar(30) AS NoBukti, NEW adDouble AS JMLBRUTO, NEW adDouble AS Tarif, '
     || 'NEW adDouble AS PPHDIPTG, NEW adVarChar(255) AS ALMP, NEW adVarChar(100) AS INVOICE');
+
+-- The self-paid payments: the shipping and airline tax (12 items) and the
+-- trade representative's (15 items, the importer after the address). The
+-- entry key is the period, then the payment date, the NTPP and the line
+-- number.
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('FImblnPelPenLN',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NMWP, NEW adVarChar(255) AS ALM, '
+    || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, '
+    || 'NEW adDate AS TGL_POTONG, NEW adVarChar(30) AS NTTP, NEW adDouble AS SEQ, '
+    || 'NEW adDouble AS JMLBRUTO, NEW adDouble AS PPH, NEW adVarChar(100) AS KETERANGAN');
+
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('FWklDagang',
+    'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NMWP, NEW adVarChar(255) AS ALM, '
+    || 'NEW adVarChar(15) AS NPWPLT, NEW adVarChar(50) AS NMWPLT, NEW adVarChar(255) AS ALMLT, '
+    || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, '
+    || 'NEW adDate AS TGLBAYAR, NEW adVarChar(30) AS NTTP, NEW adDouble AS SEQ, '
+    || 'NEW adDouble AS JMLPHSL, NEW adDouble AS JMLPPH, NEW adVarChar(100) AS KETERANGAN');
+
+-- The lines of the two self-paid lists.
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('DImblnPelPenLN-Coll',
+    'Shape Append NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adDouble AS SEQ, '
+    || 'NEW adDouble AS PHSL, NEW adDouble AS PPH, NEW adVarChar(30) AS NTPP, '
+    || 'NEW adDate AS TGL_POTONG, NEW adVarChar(100) AS KETERANGAN');
+
+INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('DWklDagang-Coll',
+    'Shape Append NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adDouble AS SEQ, '
+    || 'NEW adVarChar(15) AS NPWPLT, NEW adVarChar(50) AS NMWPLT, NEW adVarChar(255) AS ALMLT, '
+    || 'NEW adDouble AS JMLPHSL, NEW adDouble AS JmlPPh, NEW adVarChar(30) AS NTPP, '
+    || 'NEW adDate AS TGLBAYAR, NEW adVarChar(100) AS KETERANGAN');

@@ -374,7 +374,14 @@ const QString kSlipKey = QStringLiteral(
 }  // namespace
 
 DocumentStore::DocumentStore(const QString& taxKind)
-    : family_(FamilyDescriptor::of(taxKind)), cn_(store::openConnection()) {}
+    : family_(FamilyDescriptor::of(taxKind)),
+      provisionalNoBukti_(family_.provisionalNoBukti),
+      cn_(store::openConnection()) {}
+
+DocumentStore::DocumentStore(const QString& taxKind, const QString& provisionalNoBukti)
+    : family_(FamilyDescriptor::of(taxKind)),
+      provisionalNoBukti_(provisionalNoBukti),
+      cn_(store::openConnection()) {}
 
 DocumentStore::~DocumentStore() {
     releaseProvisional();

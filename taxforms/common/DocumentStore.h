@@ -206,13 +206,16 @@ class DocumentStore {
   public:
     // Opens the object's connection (see store::openConnection).
     explicit DocumentStore(const QString& taxKind);
+    // The store of documents whose number while they are being entered is
+    // not the family's (the self-paid payments of PPh 15: "-").
+    DocumentStore(const QString& taxKind, const QString& provisionalNoBukti);
     ~DocumentStore();
     DocumentStore(const DocumentStore&) = delete;
     DocumentStore& operator=(const DocumentStore&) = delete;
 
     const mv::Connection& connection() const { return cn_; }
     const FamilyDescriptor& family() const { return family_; }
-    QString provisionalNoBukti() const { return family_.provisionalNoBukti; }
+    QString provisionalNoBukti() const { return provisionalNoBukti_; }
 
     // ---- Slip numbers.
     // The next slip number of the family for a tax year and correction: the
@@ -344,6 +347,7 @@ class DocumentStore {
                           const QString& sNoBukti, const QString& sJnsPjk);
 
     const FamilyDescriptor& family_;
+    QString provisionalNoBukti_;
     mv::Connection cn_;
     // What each slip row this object read held then (DAT_FORM), by number,
     // and what its own saves stored there since.

@@ -4,6 +4,7 @@
 
 #include "CF113204.h"
 #include "CF113204_2009.h"
+#include "CGeneralClass.h"
 #include "LineMap4_2.h"
 #include "SelfPaidEntry4_2.h"
 #include "mv/ActionScope.h"
@@ -21,31 +22,43 @@ bool carryInto(const QString& npwp, int month, int year, int corr, const LineMap
            ret.carrySlip(change, 0) && ret.pHitPjk3204(1) && ret.pUpdate();
 }
 
+bool carryOfPeriod(const selfpaid::Change& c, bool rent) {
+    CGeneralClass general;
+    const bool layout2009 = general.IsNewSchema(QString::number(c.month), QString::number(c.year),
+                                                QString::number(c.corr), c.npwp, QStringLiteral("F113204"));
+    if (mv::ActionScope::current() && mv::ActionScope::current()->failed()) return false;
+    return carryInLayout(c, rent, layout2009);
+}
+
 }  // namespace
 
-bool SelfPaidEntry::carryReturn(bool layout2009) {
+bool carryRent(const selfpaid::Change& change) {
+    return carryOfPeriod(change, true);
+}
+
+bool carryConstruction(const selfpaid::Change& change) {
+    return carryOfPeriod(change, false);
+}
+
+bool carryInLayout(const selfpaid::Change& c, bool rent, bool layout2009) {
     mv::ActionScope scope;
     try {
-        if (form_.isNull()) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
         const auto placed = [&](double gross, double tax) {
-            return table_.rent ? LineMap4_2::selfPaidRent(gross, tax, layout2009)
-                               : LineMap4_2::selfPaidConstruction(gross, tax, layout2009);
+            return rent ? LineMap4_2::selfPaidRent(gross, tax, layout2009)
+                        : LineMap4_2::selfPaidConstruction(gross, tax, layout2009);
         };
         // Add or edit move the lines by the difference from the amounts
         // loaded, a deletion takes the loaded amounts out; without a flag the
         // amounts stay and the rates are set again.
         LineMap4_2::Placements change;
-        if (add_ || edit_)
-            change = LineMap4_2::changeOf(placed(store::amount(form_.value(QStringLiteral("JMLBRUTO"))),
-                                                 store::amount(form_.value(QStringLiteral("PPH")))),
-                                          placed(oldBruto_, oldPph_));
-        else if (delete_)
-            change = LineMap4_2::negated(placed(oldBruto_, oldPph_));
+        if (c.add || c.edit)
+            change = LineMap4_2::changeOf(placed(c.gross, c.tax), placed(c.oldGross, c.oldTax));
+        else if (c.del)
+            change = LineMap4_2::negated(placed(c.oldGross, c.oldTax));
         else
             change = placed(0, 0);
-        const QString npwp = form_.value(QStringLiteral("npwp")).toString();
-        const bool carried = layout2009 ? carryInto<CF113204_2009>(npwp, month_, year_, corr_, change)
-                                        : carryInto<CF113204>(npwp, month_, year_, corr_, change);
+        const bool carried = layout2009 ? carryInto<CF113204_2009>(c.npwp, c.month, c.year, c.corr, change)
+                                        : carryInto<CF113204>(c.npwp, c.month, c.year, c.corr, change);
         if (!carried) return scope.commit() && false;
     } catch (const mv::Error& e) {
         return scope.fail(e);

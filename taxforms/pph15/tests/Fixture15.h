@@ -1,8 +1,7 @@
 #pragma once
 // A period of the PPh 15 family in a fresh database: the agent, a fixed
-// today (10/04/2009), the article-15 rates of the worked examples, the
-// schemas of the slips and self-paid entries (which their classes bring),
-// and helpers that store documents and lines and read them back.
+// today (10/04/2009), the article-15 rates of the worked examples, and
+// helpers that store documents and lines and read them back.
 
 #include <gtest/gtest.h>
 
@@ -35,19 +34,6 @@ inline QString q(const char* s) {
     return QString::fromUtf8(s);
 }
 
-// The slips' and self-paid entries' layouts as far as the return reads
-// them: the slip's option is its eleventh item.
-inline const char* const kSlipSchema =
-    "Shape Append NEW adVarChar(15) AS npwp, NEW adVarChar(50) AS NMWP, NEW adVarChar(255) AS ALM, "
-    "NEW adVarChar(30) AS NoBukti, NEW adVarChar(15) AS NPWPLT, NEW adVarChar(50) AS NMWPLT, "
-    "NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, "
-    "NEW adDate AS Tgl_Potong, NEW adInteger AS KD_PEMOTONG, NEW adVarChar(255) AS ALMLT, "
-    "NEW adDouble AS JMLBRUTO, NEW adDouble AS TARIF, NEW adDouble AS PPHDIPTG, NEW adVarChar(30) AS INVOICE";
-inline const char* const kSelfPaidSchema =
-    "Shape Append NEW adVarChar(15) AS npwp, NEW adVarChar(50) AS NMWP, NEW adVarChar(255) AS ALM, "
-    "NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, "
-    "NEW adVarChar(30) AS NTPP, NEW adDouble AS JMLBRUTO, NEW adDouble AS PPH";
-
 class Family15Fixture : public ::testing::Test {
   protected:
     mv::test::TempDatabase db;
@@ -56,8 +42,6 @@ class Family15Fixture : public ::testing::Test {
 
     Family15Fixture() {
         mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(kToday, QTime(9, 30))));
-        for (const char* form : {"F113313", "F113314", "F113315"}) addSchema(form, kSlipSchema);
-        for (const char* form : {"FImblnPelPenLN", "FWklDagang"}) addSchema(form, kSelfPaidSchema);
         setRates({{"F113313", 1.2}, {"F113314", 2.64}, {"F113315", 1.8}});
     }
     ~Family15Fixture() override {
@@ -105,21 +89,21 @@ class Family15Fixture : public ::testing::Test {
         mv::test::addDocument(cn, {npwp, form, month, year, corr, number}, kind, q("118"), text);
     }
     // A slip of the three forms with its option, gross and tax.
+    // The airline slip has no option: it is given for the shipping slips.
     void addSlip(const char* form, const QString& number, int option, const QVariant& gross,
                  const QVariant& tax, int corr = 0) {
         const QString kind = q(form) == u"F113313" ? q("02") : q(form) == u"F113314" ? q("03") : q("04");
-        addDocument(q(form), kind, number,
-                    textOf(q(form), {{q("npwp"), kNpwp},
-                                     {q("NoBukti"), number},
-                                     {q("NPWPLT"), q("987654324012000")},
-                                     {q("NMWPLT"), q("PT KAPAL")},
-                                     {q("MS_PAJAK"), 3},
-                                     {q("TH_PAJAK"), 2009},
-                                     {q("KD_PEMBETULAN_KE"), corr},
-                                     {q("KD_PEMOTONG"), option},
-                                     {q("JMLBRUTO"), gross},
-                                     {q("PPHDIPTG"), tax}}),
-                    3, 2009, corr);
+        QVariantMap cells{{q("npwp"), kNpwp},
+                          {q("NoBukti"), number},
+                          {q("NPWPLT"), q("987654324012000")},
+                          {q("NMWPLT"), q("PT KAPAL")},
+                          {q("MS_PAJAK"), 3},
+                          {q("TH_PAJAK"), 2009},
+                          {q("KD_PEMBETULAN_KE"), corr},
+                          {q("JMLBRUTO"), gross},
+                          {q("PPHDIPTG"), tax}};
+        if (kind != u"04") cells.insert(q("KD_PEMOTONG"), option);
+        addDocument(q(form), kind, number, textOf(q(form), cells), 3, 2009, corr);
     }
     void addPPh24(const QString& number, double gross, double foreignTax, const QVariant& credit,
                   int corr = 0) {
@@ -144,16 +128,44 @@ class Family15Fixture : public ::testing::Test {
                      "(?, ?, ?, ?, ?, ?, ?, '118', ?, '01/04/2009', '02/04/2009', '')"),
                    {npwp, form, kind, month, year, corr, number, text});
     }
-    void addSelfPaid(const char* form, const QString& number, double gross, double tax, int corr = 0) {
-        addSsp(q(form), q(form) == u"FImblnPelPenLN" ? q("08") : q("10"), number,
+    // A stored self-paid payment (its line number 1 unless given).
+    void addSelfPaid(const char* form, const QString& number, double gross, double tax, int corr = 0,
+                     double seq = 1) {
+        const bool fees = q(form) == u"FImblnPelPenLN";
+        addSsp(q(form), fees ? q("08") : q("10"), number,
                textOf(q(form), {{q("npwp"), kNpwp},
+                                {q("NMWP"), kName},
+                                {q("ALM"), kAddress},
                                 {q("MS_PAJAK"), 3},
                                 {q("TH_PAJAK"), 2009},
                                 {q("KD_PEMBETULAN_KE"), corr},
-                                {q("NTPP"), number},
-                                {q("JMLBRUTO"), gross},
-                                {q("PPH"), tax}}),
+                                {fees ? q("TGL_POTONG") : q("TGLBAYAR"), QDate(2009, 3, 15)},
+                                {q("NTTP"), number},
+                                {q("SEQ"), seq},
+                                {fees ? q("JMLBRUTO") : q("JMLPHSL"), gross},
+                                {fees ? q("PPH") : q("JMLPPH"), tax}}),
                3, 2009, corr);
+    }
+    // The documents of the worked rebuild: the eight slips of the three
+    // forms by option, a PPh 24 entry, a self-paid payment, and a document
+    // of each kind being entered.
+    void addRebuildDocuments() {
+        addSlip("F113313", q("000001/PPH15"), 1, 1'000'000.0, 12'000.0);
+        addSlip("F113313", q("000002/PPH15"), 2, 2'000'000.0, 24'000.0);
+        addSlip("F113313", q("000003/PPH15"), 3, 500'000.0, 6'000.0);
+        addSlip("F113313", q("000004/PPH15"), 4, 800'000.0, 9'600.0);
+        addSlip("F113314", q("000005/PPH15"), 1, 3'000'000.0, 79'200.0);
+        addSlip("F113314", q("000006/PPH15"), 2, 1'000'000.0, 26'400.0);
+        addSlip("F113314", q("000007/PPH15"), 3, 2'000'000.0, 52'800.0);
+        addSlip("F113315", q("000008/PPH15"), 1, 1'000'000.0, 18'000.0);
+        addPPh24(q("1"), 100'000, 20'000, 10'000.0);
+        addSelfPaid("FImblnPelPenLN", q("NTPP-1"), 4'700'000, 130'000);
+        // Documents being entered: never counted.
+        addDocument(q("F113313"), q("02"), q(""),
+                    kNpwp + q(";PT PELAYARAN NUSANTARA;JL PELABUHAN 1;;;;3;2009;0;;1;;0;0;0;"));
+        addDocument(q("PPh24"), q("05"), q(""),
+                    q("3;2009;;") + kNpwp + q(";PT PELAYARAN NUSANTARA;JL PELABUHAN 1;0"));
+        addSelfPaid("FImblnPelPenLN", q("-"), 9'999'999, 9'999);
     }
     void addLine(const QString& table, const QString& form, int seq, const QString& number,
                  const QString& text, int month = 3, int year = 2009, int corr = 0, int coll = 0) {

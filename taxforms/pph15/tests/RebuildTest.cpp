@@ -10,22 +10,7 @@ class Rebuild15 : public Family15Fixture {
   protected:
     void SetUp() override {
         ASSERT_TRUE(setUp());
-        addSlip("F113313", q("000001/PPH15"), 1, 1'000'000.0, 12'000.0);
-        addSlip("F113313", q("000002/PPH15"), 2, 2'000'000.0, 24'000.0);
-        addSlip("F113313", q("000003/PPH15"), 3, 500'000.0, 6'000.0);
-        addSlip("F113313", q("000004/PPH15"), 4, 800'000.0, 9'600.0);
-        addSlip("F113314", q("000005/PPH15"), 1, 3'000'000.0, 79'200.0);
-        addSlip("F113314", q("000006/PPH15"), 2, 1'000'000.0, 26'400.0);
-        addSlip("F113314", q("000007/PPH15"), 3, 2'000'000.0, 52'800.0);
-        addSlip("F113315", q("000008/PPH15"), 1, 1'000'000.0, 18'000.0);
-        addPPh24(q("1"), 100'000, 20'000, 10'000.0);
-        addSelfPaid("FImblnPelPenLN", q("NTPP-1"), 4'700'000, 130'000);
-        // Documents being entered: never counted.
-        addDocument(q("F113313"), q("02"), q(""),
-                    kNpwp + q(";PT PELAYARAN NUSANTARA;JL PELABUHAN 1;;;;3;2009;0;;1;;0;0;0;"));
-        addDocument(q("PPh24"), q("05"), q(""),
-                    q("3;2009;;") + kNpwp + q(";PT PELAYARAN NUSANTARA;JL PELABUHAN 1;0"));
-        addSelfPaid("FImblnPelPenLN", q("-"), 9'999'999, 9'999);
+        addRebuildDocuments();
     }
     // The import's sequence on the return, in one action.
     bool rebuild(CF113205& ret) {

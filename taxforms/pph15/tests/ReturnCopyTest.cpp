@@ -162,7 +162,7 @@ TEST_F(Copy15, RowsSharingANumberAreEachCopiedFromTheirOwnText) {
     mv::Cursor c =
         cn.cursor(q("SELECT DAT_FORM FROM DAT_SSP_PPh22 WHERE NOBUKTI = 'NTPP-9' AND KD_PEMBETULAN_KE = 1 "
                     "ORDER BY rowid"));
-    while (c.next()) texts << c.value(0).toString().section(u';', 7);
+    while (c.next()) texts << c.value(0).toString().section(u';', 9, 10);
     EXPECT_EQ(texts, (QStringList{q("1000;10"), q("2000;20")}));
 }
 

@@ -39,6 +39,13 @@ TEST_F(Schemas15, EveryShippedSchemaOfTheFamilyHoldsItsItems) {
          q("MS_PAJAK TH_PAJAK SEQ NPWP NmWP ALMP KD_PEMBETULAN_KE NegSP JmlBruto JmlPjkLN PPh24 INVOICE")},
         {"DImblnPelPenLN", q(head) + q("JMLPHSL JmlPPh")},
         {"DWklDagang", q(head) + q("TGL_SETOR TGL_LAPOR TOTALPHSL TOTALPPH")},
+        {"FImblnPelPenLN", q(head) + q("TGL_POTONG NTTP SEQ JMLBRUTO PPH KETERANGAN")},
+        {"FWklDagang",
+         q("NPWP NMWP ALM NPWPLT NMWPLT ALMLT MS_PAJAK TH_PAJAK KD_PEMBETULAN_KE TGLBAYAR NTTP SEQ "
+           "JMLPHSL JMLPPH KETERANGAN")},
+        {"DImblnPelPenLN-Coll", q("MS_PAJAK TH_PAJAK SEQ PHSL PPH NTPP TGL_POTONG KETERANGAN")},
+        {"DWklDagang-Coll",
+         q("MS_PAJAK TH_PAJAK SEQ NPWPLT NMWPLT ALMLT JMLPHSL JmlPPh NTPP TGLBAYAR KETERANGAN")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.schema);

@@ -1,0 +1,409 @@
+#include "SelfPaidEntry.h"
+
+#include <memory>
+
+#include "CodeSets.h"
+#include "mv/ActionScope.h"
+#include "mv/MessageService.h"
+#include "mv/Services.h"
+#include "mv/StoredText.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+
+namespace selfpaid {
+
+namespace {
+
+const QString kEntryWhere = QStringLiteral(
+    " WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+    "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ? AND DAT_FORM LIKE ? ESCAPE '\\'");
+
+QString text(const QVariant& v) {
+    return vb::IsNull(v) || vb::IsEmpty(v) ? QString() : v.toString();
+}
+
+QDate dateOf(const QVariant& v) {
+    return vb::IsNull(v) || vb::IsEmpty(v) ? QDate() : v.toDate();
+}
+
+}  // namespace
+
+QString entryKeyPattern(const EntryTable& table, int month, int year, int corr, const QString& nttp,
+                        double seq) {
+    return u'%' + mv::stored::join({month, year, corr}) + u';' +
+           (table.location ? QStringLiteral("%;%;") : QStringLiteral("%;")) +
+           mv::likeEscape(mv::stored::itemText(nttp)) + u';' + mv::likeEscape(mv::stored::numberText(seq)) +
+           QStringLiteral(";%");
+}
+
+SelfPaidEntry::SelfPaidEntry(const EntryTable& table)
+    : table_(table), store_(QString(table.taxKind), QString(CodeSets::kNoNumber)) {}
+
+SelfPaidEntry::~SelfPaidEntry() = default;
+
+void SelfPaidEntry::pAssignStatus(bool bAddData, bool bEditData, bool bDeleteData) {
+    add_ = bAddData;
+    edit_ = bEditData;
+    delete_ = bDeleteData;
+}
+
+bool SelfPaidEntry::pAssignOldValues() {
+    try {
+        if (form_.isNull()) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
+        const QString nttp = text(form_.value(QStringLiteral("NTTP")));
+        oldNttp_ = nttp.isEmpty() ? QString(CodeSets::kNoNumber) : nttp;
+        oldPph_ = store::amount(form_.value(QString::fromLatin1(table_.taxField)));
+        oldBruto_ = store::amount(form_.value(QString::fromLatin1(table_.grossField)));
+        oldSeq_ = store::amount(form_.value(QStringLiteral("SEQ")));
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool SelfPaidEntry::pCreateHdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
+                               int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
+                               const QString& sJnsPjk, const QString& sNmWP, const QString& sAlamat,
+                               const QDate& dTgl_Setor) {
+    Q_UNUSED(snmForm);
+    Q_UNUSED(sJnsDok);
+    Q_UNUSED(sJnsPjk);
+    SlipForm form;
+    form.code = CodeSets::findForm(QString(table_.form));
+    return store_.startProvisionalSlip(
+        form, sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, ProvisionalMatch::SameKind,
+        [&] {
+            QVariantList items{sNPWP, sNmWP, sAlamat};
+            if (table_.importer) items << QString() << QString() << QString();
+            items << iMsPjk << iThPjk << iCorrSeq;
+            if (table_.location) items << QString();
+            items << (dTgl_Setor.isValid() ? QVariant(dTgl_Setor) : QVariant()) << sNoBukti << 0 << 0 << 0
+                  << QString();
+            return items;
+        },
+        dTgl_Setor);
+}
+
+mv::Recordset SelfPaidEntry::findEntry(const QString& npwp, int month, int year, int corr,
+                                       const QString& nttp, double seq) const {
+    return findEntry(npwp, QString(table_.form), QString(table_.kind), month, year, corr, nttp,
+                     QString(table_.taxKind), seq);
+}
+
+mv::Recordset SelfPaidEntry::findEntry(const QString& npwp, const QString& form, const QString& kind,
+                                       int month, int year, int corr, const QString& nttp,
+                                       const QString& taxKind, double seq) const {
+    return store_.connection().query(
+        QStringLiteral("SELECT * FROM DAT_SSP_PPh22") + kEntryWhere + QStringLiteral(" ORDER BY rowid"),
+        {npwp, form, kind, month, year, corr, nttp, taxKind,
+         entryKeyPattern(table_, month, year, corr, nttp, seq)});
+}
+
+bool SelfPaidEntry::pGet(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                         int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
+                         const QString& sNmWP, const QString& sAlamat, const QDate& dTgl_Setor, double dSeq) {
+    Q_UNUSED(sNmWP);
+    Q_UNUSED(sAlamat);
+    Q_UNUSED(dTgl_Setor);
+    form_ = {};
+    loadedText_.reset();
+    try {
+        mv::Recordset rows =
+            findEntry(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk, dSeq);
+        if (!rows.isEmpty()) {
+            rows.moveFirst();
+            loadedText_ = text(rows.value(QStringLiteral("DAT_FORM")));
+        }
+        mv::Recordset record = builder_.pBuildSPT(QString(table_.form), rows);
+        if (record.isNull())
+            throw mv::Error(mv::err::DataError,
+                            QStringLiteral("Data %1 Tidak Dapat Dibaca").arg(table_.form));
+        if (!record.isEmpty()) record.moveFirst();
+        form_ = record;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+void SelfPaidEntry::storeRow() {
+    const mv::Connection& cn = store_.connection();
+    const QString npwp = text(form_.value(QStringLiteral("npwp")));
+    const QString nttp = text(form_.value(QStringLiteral("NTTP")));
+    const QString saved = builder_.pConvertToString(form_);
+    const mv::Params key{npwp,
+                         QString(table_.form),
+                         QString(table_.kind),
+                         month_,
+                         year_,
+                         corr_,
+                         oldNttp_,
+                         QString(table_.taxKind),
+                         entryKeyPattern(table_, month_, year_, corr_, oldNttp_, oldSeq_)};
+    const mv::Recordset found = cn.query(QStringLiteral("SELECT DAT_FORM FROM DAT_SSP_PPh22") + kEntryWhere +
+                                             QStringLiteral(" ORDER BY rowid"),
+                                         key);
+    if (table_.staleRefused) {
+        // The row must still hold what the load read: another save or a
+        // deletion in between would make the differences carried wrong.
+        bool same = !found.isEmpty();
+        if (same && loadedText_) {
+            mv::Recordset first = found;
+            first.moveFirst();
+            same = text(first.value(0)) == *loadedText_;
+        }
+        if (!same) throw mv::Error(mv::err::DataError, DocumentStore::changedByOtherText());
+    }
+    if (!found.isEmpty()) {
+        mv::Params p{nttp, saved};
+        p << key;
+        cn.execute(QStringLiteral("UPDATE DAT_SSP_PPh22 SET NOBUKTI = ?, DAT_FORM = ?") + kEntryWhere, p);
+        return;
+    }
+    // The row is gone: the payment is stored again under its own NPWP.
+    const QString today = store::todayText();
+    cn.execute(
+        QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                       "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
+        {npwp, QString(table_.form), QString(table_.kind), month_, year_, corr_, nttp,
+         QString(table_.taxKind), saved, today, today});
+}
+
+bool SelfPaidEntry::pUpdate() {
+    mv::ActionScope scope;
+    try {
+        if (form_.isNull() || form_.isEmpty() || form_.position() < 0)
+            throw mv::Error(mv::err::NoCurrentRecord,
+                            QStringLiteral("Data %1 Tidak Ditemukan").arg(table_.form));
+        month_ = vb::CInt(form_.value(QStringLiteral("MS_PAJAK")));
+        year_ = vb::CInt(form_.value(QStringLiteral("TH_PAJAK")));
+        corr_ = vb::CInt(form_.value(QStringLiteral("KD_PEMBETULAN_KE")));
+        storeRow();
+    } catch (const mv::Error& e) {
+        return scope.fail(e);
+    }
+    if (!listStep() || !returnStep()) return scope.commit() && false;
+    if (!scope.commit()) return false;
+    form_ = {};
+    loadedText_.reset();
+    return true;
+}
+
+bool SelfPaidEntry::listStep() {
+    mv::ActionScope scope;
+    const auto run = [&]() -> bool {
+        const QString npwp = text(form_.value(QStringLiteral("npwp")));
+        const int month = vb::CInt(form_.value(QStringLiteral("MS_PAJAK")));
+        const int year = vb::CInt(form_.value(QStringLiteral("TH_PAJAK")));
+        const int corr = vb::CInt(form_.value(QStringLiteral("KD_PEMBETULAN_KE")));
+        SelfPaidList list(table_.list);
+        const std::optional<bool> has = list.pCheckHdr(npwp, month, year, corr);
+        if (!has) return false;
+        if (!*has) {
+            // The header of a period the return did not set up: under the
+            // payment's own NPWP, with its name and address or the profile's.
+            QString name, address;
+            if (table_.headerFromProfile) {
+                const mv::Recordset profile = store_.connection().query(
+                    QStringLiteral("SELECT NAMA_WP_PROFILE, ALAMAT FROM PROFILE ORDER BY rowid LIMIT 1"));
+                if (!profile.isEmpty()) {
+                    mv::Recordset p = profile;
+                    p.moveFirst();
+                    name = text(p.value(0));
+                    address = text(p.value(1));
+                }
+            } else {
+                name = text(form_.value(QStringLiteral("NmWP")));
+                address = text(form_.value(QStringLiteral("ALM")));
+            }
+            if (!list.pCreateHdrInduk(month, year, corr, npwp, address, name, mv::clock().today()))
+                return false;
+        }
+        const double bruto = store::amount(form_.value(QString::fromLatin1(table_.grossField)));
+        const double pph = store::amount(form_.value(QString::fromLatin1(table_.taxField)));
+        if (!delete_) {
+            Importer importer;
+            if (table_.importer)
+                importer = {text(form_.value(QStringLiteral("NPWPLT"))),
+                            text(form_.value(QStringLiteral("NMWPLT"))),
+                            text(form_.value(QStringLiteral("ALMLT")))};
+            if (!list.writeLine(month, year, corr, 0, text(form_.value(QStringLiteral("NTTP"))),
+                                dateOf(form_.value(QString::fromLatin1(table_.dateField))),
+                                text(form_.value(QStringLiteral("keterangan"))), bruto, pph,
+                                store::amount(form_.value(QStringLiteral("SEQ"))),
+                                table_.location ? text(form_.value(QStringLiteral("Lokasi"))) : QString(),
+                                importer))
+                return false;
+        }
+        if (!list.loadHeader(npwp, month, year, corr)) return false;
+        if (add_ || edit_) {
+            list.pAssignStatus(add_, !add_, false);
+            if (!list.pJmlPajak(bruto - oldBruto_, pph - oldPph_)) return false;
+        } else if (delete_) {
+            list.pAssignStatus(false, false, true);
+            if (!list.pJmlPajak(bruto, pph)) return false;
+        }
+        return list.pUpdate();
+    };
+    try {
+        if (form_.isNull()) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
+        if (!run()) return scope.commit() && false;
+    } catch (const mv::Error& e) {
+        return scope.fail(e);
+    }
+    return scope.commit();
+}
+
+Change SelfPaidEntry::change() const {
+    Change c;
+    c.npwp = text(form_.value(QStringLiteral("npwp")));
+    c.month = month_;
+    c.year = year_;
+    c.corr = corr_;
+    c.add = add_;
+    c.edit = edit_;
+    c.del = delete_;
+    c.gross = store::amount(form_.value(QString::fromLatin1(table_.grossField)));
+    c.tax = store::amount(form_.value(QString::fromLatin1(table_.taxField)));
+    c.oldGross = oldBruto_;
+    c.oldTax = oldPph_;
+    return c;
+}
+
+bool SelfPaidEntry::returnStep() {
+    if (!table_.carry) return true;
+    mv::ActionScope scope;
+    try {
+        if (form_.isNull()) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
+        if (!table_.carry(change())) return scope.commit() && false;
+    } catch (const mv::Error& e) {
+        return scope.fail(e);
+    }
+    return scope.commit();
+}
+
+bool SelfPaidEntry::pDelete(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
+                            int iThPjk, int iCorrSeq, const QString& sNTTP, const QString& sJnsPjk,
+                            const QString& sNmWP, const QString& sAlamat, const QDate& dTgl_Setor) {
+    Q_UNUSED(snmForm);
+    Q_UNUSED(sJnsDok);
+    Q_UNUSED(sJnsPjk);
+    Q_UNUSED(sNmWP);
+    Q_UNUSED(sAlamat);
+    Q_UNUSED(dTgl_Setor);
+    SlipForm form;
+    form.code = CodeSets::findForm(QString(table_.form));
+    return store_.removeSlip(form, sNPWP, iMsPjk, iThPjk, iCorrSeq, sNTTP);
+}
+
+bool SelfPaidEntry::pDeleteForm(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
+                                int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNTTP,
+                                const QString& sJnsPjk, double dSeq) {
+    const auto landed = [&]() -> bool {
+        mv::ActionScope scope;
+        try {
+            mv::Recordset rows = findEntry(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNTTP, dSeq);
+            if (rows.isEmpty()) {
+                QString refusal = QString::fromUtf8(table_.notFound);
+                if (refusal.contains(QStringLiteral("%1"))) refusal = refusal.arg(sNTTP);
+                throw mv::Error(mv::err::NoCurrentRecord, refusal);
+            }
+            rows.moveFirst();
+            form_ = builder_.pBuildSPT(QString(table_.form), rows);
+            if (form_.isNull())
+                throw mv::Error(mv::err::DataError,
+                                QStringLiteral("Data %1 Tidak Dapat Dibaca").arg(table_.form));
+            form_.moveFirst();
+            if (!pAssignOldValues()) return scope.commit() && false;
+            pAssignStatus(false, false, true);
+            store_.connection().execute(QStringLiteral("DELETE FROM DAT_SSP_PPh22") + kEntryWhere,
+                                        {sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNTTP, sJnsPjk,
+                                         entryKeyPattern(table_, iMsPjk, iThPjk, iCorrSeq, sNTTP, dSeq)});
+            month_ = iMsPjk;
+            year_ = iThPjk;
+            corr_ = iCorrSeq;
+            SelfPaidList list(table_.list);
+            if (!list.removeLine(iMsPjk, iThPjk, iCorrSeq, sNTTP, 0, dSeq) || !listStep() || !returnStep())
+                return scope.commit() && false;
+        } catch (const mv::Error& e) {
+            return scope.fail(e);
+        }
+        return scope.commit();
+    };
+    const bool ok = landed();
+    form_ = {};
+    loadedText_.reset();
+    return ok;
+}
+
+bool SelfPaidEntry::pHitPjk(int nrec) {
+    Q_UNUSED(nrec);
+    try {
+        const auto empty = [&](const char* name) {
+            const QVariant v = form_.value(QString::fromLatin1(name));
+            return vb::IsNull(v) || vb::IsEmpty(v);
+        };
+        if (table_.location && empty("Lokasi")) form_.setValue(QStringLiteral("Lokasi"), QString());
+        if (empty(table_.grossField)) form_.setValue(QString::fromLatin1(table_.grossField), 0);
+        if (empty(table_.taxField)) form_.setValue(QString::fromLatin1(table_.taxField), 0);
+        if (table_.blankRemark && empty("KETERANGAN"))
+            form_.setValue(QStringLiteral("KETERANGAN"), QString());
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+void SelfPaidEntry::setCell(const char* name, const QVariant& v) {
+    store::setCell(form_, QString::fromLatin1(name), v);
+}
+
+QVariant SelfPaidEntry::cell(const char* name) const {
+    return store::variantCell(form_, QString::fromLatin1(name));
+}
+
+mv::Recordset SelfPaidEntry::pCheckNTTP(const QString& sNPWP, int iThPjk, const QString& strNTTP, int iMsPjk,
+                                        int iKdPembetulan) {
+    try {
+        return store_.connection().query(
+            QStringLiteral(
+                "SELECT NOBUKTI FROM DAT_SSP_PPh22 WHERE NPWP = ? AND NOBUKTI = ? AND KD_PEMBETULAN_KE = ? "
+                "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_JENIS_PAJAK = ? AND KD_FORM = ? AND NOBUKTI <> ?"),
+            {sNPWP, strNTTP, iKdPembetulan, iMsPjk, iThPjk, QString(table_.taxKind), QString(table_.form),
+             QString(CodeSets::kNoNumber)});
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return {};
+    }
+}
+
+std::optional<double> SelfPaidEntry::pGetMaxSeqNo(int iMsPjk, int iThPjk, int KdP, int iCollNo) {
+    try {
+        const QVariant highest = store_.connection().scalar(
+            QStringLiteral("SELECT MAX(SEQ) FROM LAMPIRAN_SSP_PPh22 WHERE KD_FORM = ? AND MS_PAJAK = ? AND "
+                           "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND COLLNO = ?"),
+            {QString(table_.list.form), iMsPjk, iThPjk, KdP, iCollNo});
+        return highest.isNull() ? 1.0 : highest.toDouble() + 1;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> SelfPaidEntry::storedForm(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
+                                                 const QString& ntpp, double seq) {
+    try {
+        return findEntry(sNPWP, iMsPjk, iThPjk, iCorrSeq, ntpp, seq).recordCount() == 1 ? QString(table_.form)
+                                                                                        : QString();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+}  // namespace selfpaid

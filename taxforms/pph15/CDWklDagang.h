@@ -1,0 +1,50 @@
+#pragma once
+// The trade-representative list, which is also that taxpayer's monthly
+// return: header "DWklDagang" (kind "09": NPWP, NMWP, ALM, MS_PAJAK,
+// TH_PAJAK, KD_PEMBETULAN_KE, TGL_SETOR, TGL_LAPOR, TOTALPHSL, TOTALPPH) in
+// DAT_SSP_PPh22, one line per payment ("DWklDagang-Coll": MS_PAJAK,
+// TH_PAJAK, SEQ, NPWPLT, NMWPLT, ALMLT, JMLPHSL, JmlPPh, NTPP, TGLBAYAR,
+// KETERANGAN) in LAMPIRAN_SSP_PPh22. The members are the self-paid list's
+// (SelfPaidList.h).
+
+#include <optional>
+
+#include "SelfPaid15.h"
+
+class CDWklDagang : public selfpaid15::List15 {
+  public:
+    CDWklDagang() : List15(selfpaid15::kTradeOfficeList) {}
+
+    bool pGetDaftar(const QString& sNPWP, int bulan, const QString& tahun, const QString& Pembetulan) {
+        return load(sNPWP, bulan, tahun, Pembetulan, true);
+    }
+    bool pGetDaftarInduk(const QString& sNPWP, int bulan, const QString& tahun, const QString& Pembetulan) {
+        return load(sNPWP, bulan, tahun, Pembetulan, false);
+    }
+    bool pCreateDaftarHdr(const QString& strNPWPLT, const QString& strNMWPLT, const QString& strALMLT,
+                          int iMsPjk, int iThPjk, int iCorrSeq, int iCollNo, const QString& sNoBukti,
+                          const QDate& dtBayarSSP, const QString& sKet, double dPhsl, double dJmlPjk,
+                          double dSeq) {
+        return writeLine(iMsPjk, iThPjk, iCorrSeq, iCollNo, sNoBukti, dtBayarSSP, sKet, dPhsl, dJmlPjk, dSeq,
+                         {}, {strNPWPLT, strNMWPLT, strALMLT});
+    }
+    // `snmForm` is not used: this list's own lines are meant.
+    bool pDeleteDaftarColl(const QString& snmForm, int iMsPjk, int iThPjk, int iCorrSeq,
+                           const QString& sNoBukti, int iCollNo, double dSeq) {
+        Q_UNUSED(snmForm);
+        return removeLine(iMsPjk, iThPjk, iCorrSeq, sNoBukti, iCollNo, dSeq);
+    }
+
+    // The tax total of the loaded header; nothing after the message of no
+    // header or an empty total (a total that cannot be read is no 0).
+    std::optional<double> aTotalPPh() const;
+    // The two dates of the header; a failure is shown and gives no date.
+    // The setters change the record only (pUpdate stores it).
+    QDate aTGL_SETOR() const { return date("TGL_SETOR"); }
+    void aTGL_SETOR(const QDate& v) { setHeaderCell(QStringLiteral("TGL_SETOR"), v); }
+    QDate aTGL_LAPOR() const { return date("TGL_LAPOR"); }
+    void aTGL_LAPOR(const QDate& v) { setHeaderCell(QStringLiteral("TGL_LAPOR"), v); }
+
+  private:
+    QDate date(const char* name) const;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// One payment of a foreign taxpayer with a trade-representative office:
+// form "FWklDagang", kind "10", listed in DWklDagang (CDWklDagang), which is
+// that taxpayer's monthly return; it never touches F113205. Schema: NPWP,
+// NMWP, ALM, NPWPLT, NMWPLT, ALMLT (the importer), MS_PAJAK, TH_PAJAK,
+// KD_PEMBETULAN_KE, TGLBAYAR, NTTP, SEQ, JMLPHSL, JMLPPH, KETERANGAN. The
+// members are the self-paid entry's (SelfPaidEntry.h); pHitPjk also turns
+// an empty remark into "".
+
+#include "SelfPaid15.h"
+
+class CFWklDagang : public selfpaid15::Entry15 {
+  public:
+    CFWklDagang() : Entry15(selfpaid15::kTradeOfficeEntry) {}
+
+    // The list step of the open payment (pUpdate and pDeleteForm run it).
+    bool pUpdDaftar() { return listStep(); }
+
+    QVariant aTGLBAYAR() const { return cell("TGLBAYAR"); }
+    void aTGLBAYAR(const QVariant& v) { setCell("TGLBAYAR", v); }
+    void aNPWPLT(const QVariant& v) { setCell("NPWPLT", v); }
+    void aNMWPLT(const QVariant& v) { setCell("NMWPLT", v); }
+    void aALMLT(const QVariant& v) { setCell("ALMLT", v); }
+};

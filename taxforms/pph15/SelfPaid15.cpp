@@ -1,0 +1,60 @@
+#include "SelfPaid15.h"
+
+#include "CDPPhImbalanPelPenLN.h"
+#include "CDWklDagang.h"
+#include "CF113205.h"
+#include "CodeSets.h"
+#include "Family15.h"
+#include "mv/MessageService.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+
+namespace selfpaid15 {
+
+bool carryRow4a(const selfpaid::Change& c) {
+    CF113205 ret;
+    if (!ret.pGetF113205(c.npwp, c.month, c.year, c.corr)) return false;
+    store::StoredCells cells(ret.rs15Form());
+    if (c.add || c.edit) {
+        cells.add("B4a3", c.gross - c.oldGross);
+        cells.add("B4a5", c.tax - c.oldTax);
+    } else if (c.del) {
+        cells.sub("B4a3", c.oldGross);
+        cells.sub("B4a5", c.oldTax);
+    }
+    const std::optional<double> rate =
+        Family15::carryRate(cells.get("B4a5"), cells.get("B4a3"), QString(Family15::kForeignShippingSlip));
+    if (!rate) return false;
+    cells.set("B4a4", *rate);
+    return ret.pHitPjk(1) && ret.pUpdate();
+}
+
+QString Entry15::aALM() const {
+    const QVariant v = cell("ALM");
+    return vb::IsNull(v) || vb::IsEmpty(v) ? QString() : v.toString();
+}
+
+bool List15::load(const QString& sNPWP, int bulan, const QString& tahun, const QString& Pembetulan,
+                  bool lines) {
+    int year = 0, corr = 0;
+    try {
+        year = vb::CInt(tahun);
+        corr = vb::CInt(Pembetulan);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return lines ? loadWithLines(sNPWP, bulan, year, corr) : loadHeader(sNPWP, bulan, year, corr);
+}
+
+}  // namespace selfpaid15
+
+namespace {
+const mv::Registration<ListClasses> kForeignFees(
+    CodeSets::formKey(QString(selfpaid15::kForeignFeesList.form)),
+    [] { return std::make_unique<CDPPhImbalanPelPenLN>(); });
+const mv::Registration<ListClasses> kTradeOffice(
+    CodeSets::formKey(QString(selfpaid15::kTradeOfficeList.form)),
+    [] { return std::make_unique<CDWklDagang>(); });
+}  // namespace
