@@ -31,3 +31,14 @@ void fillTaxOffice(mv::report::Report& designer, const QString& code, TaxOfficeW
         write("NM_KPP", "NM_KPP");
     });
 }
+
+QString taxOfficeName(const QString& code) {
+    QString name;
+    FillRunner lookup(FillRunner::StopOnAny);
+    lookup([&] {
+        const mv::Recordset rs =
+            mv::Connection::open().query(QStringLiteral("SELECT NM_KPP FROM KPP WHERE KD_KPP = ?"), {code});
+        if (!rs.eof()) name = fill::text(rs.value(QStringLiteral("NM_KPP")));
+    });
+    return name;
+}

@@ -16,5 +16,10 @@ class Report;
 
 enum class TaxOfficeWrites { Together, EachOnItsOwn };
 
+// The name alone of the office of that code: empty when the table lacks
+// it; any failure (an empty name included) shows its description and gives
+// an empty name.
+QString taxOfficeName(const QString& code);
+
 void fillTaxOffice(mv::report::Report& designer, const QString& code,
                    TaxOfficeWrites writes = TaxOfficeWrites::Together);
