@@ -161,4 +161,54 @@ TEST(Layout15Lint, TheSlipListHostAndItsChapters) {
     EXPECT_FALSE(line80->stretch);
 }
 
+TEST(Layout15Lint, TheSelfPaidListsHaveTheirSectionsColumnsAndNames) {
+    Quillet::init();
+    const struct {
+        const char* file;
+        int width;
+        QStringList rules, written;
+    } cases[] = {
+        {":/layouts/pph15/rptDImblnPelPenLN.json",
+         10185,
+         {u"LineA"_qs, u"LineB"_qs, u"LineC"_qs, u"LineD"_qs, u"LineE"_qs, u"LineF"_qs},
+         {u"A1"_qs, u"A2"_qs, u"A3"_qs, u"A4"_qs, u"A5"_qs, u"TotPhsl"_qs, u"TotPajak"_qs, u"MS_PAJAK"_qs,
+          u"TH_PAJAK"_qs, u"NPWP"_qs, u"NMWP"_qs, u"KOTA_WP"_qs, u"TGLCTK"_qs, u"BLNCTK"_qs, u"THNCTK"_qs,
+          u"ttdPJBT"_qs, u"JbtnPjbt"_qs}},
+        {":/layouts/pph15/rptDWklDagang.json",
+         10155,
+         {u"LineA"_qs, u"LineB"_qs, u"LineD"_qs, u"LineE"_qs, u"LineF"_qs},
+         {u"A1"_qs, u"A2"_qs, u"A4"_qs, u"A5"_qs, u"TotPhsl"_qs, u"TotPajak"_qs, u"MS_PAJAK"_qs,
+          u"TH_PAJAK"_qs, u"NPWP"_qs, u"NMWP"_qs, u"ALM"_qs, u"KPP"_qs, u"TGL_SETOR"_qs, u"KOTA_WP"_qs,
+          u"TGLCTK"_qs, u"BLNCTK"_qs, u"THNCTK"_qs, u"ttdPJBT"_qs, u"JbtnPjbt"_qs}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Layout l = Layout::load(QLatin1String(c.file));
+        EXPECT_TRUE(l.designed);
+        EXPECT_TRUE(l.page.previewMaximized);
+        EXPECT_EQ(margins(l), QList<int>({720, 1080, 720, 0}));
+        for (const Section& s : l.sections) EXPECT_EQ(s.printWidth, c.width);
+        const Section* detail = l.section(SectionKind::Detail);
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->height, 285);
+        int stretched = 0;
+        for (const Control& ctl : detail->controls)
+            if (ctl.kind == ControlKind::Line) {
+                EXPECT_TRUE(c.rules.contains(ctl.name)) << ctl.name.toStdString();
+                EXPECT_TRUE(ctl.stretch) << ctl.name.toStdString();
+                ++stretched;
+            }
+        EXPECT_EQ(stretched, c.rules.size());
+        EXPECT_TRUE(l.find(QStringLiteral("A2"))->canGrow);
+        // The column heads stand in the page header, so every page has them.
+        const Section* head = l.section(SectionKind::PageHeader);
+        ASSERT_NE(head, nullptr);
+        bool rule = false;
+        for (const Control& ctl : head->controls) rule = rule || ctl.name == u"LineHeader";
+        EXPECT_TRUE(rule);
+        EXPECT_NE(l.find(QStringLiteral("LineFooter")), nullptr);
+        expectWritten(l, c.written);
+    }
+}
+
 }  // namespace

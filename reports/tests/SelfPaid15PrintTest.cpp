@@ -192,6 +192,15 @@ TEST_F(SelfPaid15Print, PreviewAndDirectPrintOfTheShippingListGiveTheSameDump) {
     EXPECT_EQ(direct(kShipping).dump(), preview(kShipping).dump());
 }
 
+TEST_F(SelfPaid15Print, AListThatIsNotStoredIsSaidOnceAndNotPrinted) {
+    for (const QString& form : {kShipping, kTrade}) {
+        SCOPED_TRACE(form.toStdString());
+        messages->clear();
+        EXPECT_EQ(direct(form).pageCount(), 0);
+        EXPECT_EQ(messages->shown().size(), 1u) << shown().toStdString();
+    }
+}
+
 class SelfPaid15Pdf : public SelfPaid15Print {
   protected:
     ReturnPdfFolder pdf;
