@@ -3,6 +3,8 @@
 // head's rules over pages, growing rows, empty values, the list the entry
 // loaded, a list that is not stored, the tax office, and the golden texts.
 
+#include <QTemporaryDir>
+
 #include "InkCheck.h"
 #include "PdfText.h"
 #include "Print15Fixture.h"
@@ -134,6 +136,20 @@ TEST_F(List15Print, AWrappedNameMakesItsRowTallerAndTheRulesReachItsBottom) {
     for (const mv::report::Item* rule : doc.findAll(QStringLiteral("LineB")))
         if (rule->rect.top() == names[0]->rect.top() && rule->rect.bottom() >= bottom - 15) ++reaching;
     EXPECT_EQ(reaching, 1);
+    // On paper: the rule's ink runs down the whole grown row.
+    QTemporaryDir dir;
+    const QImage img = pdftext::pixels(doc, dir.path());
+    ASSERT_FALSE(img.isNull());
+    const mv::report::Item* rule = doc.findAll(QStringLiteral("LineB")).front();
+    const int x = rule->rect.left() / 10;
+    int inked = 0, rows = 0;
+    for (int y = (names[0]->rect.top() + 20) / 10; y < (bottom - 20) / 10; ++y, ++rows) {
+        bool dark = false;
+        for (int dx = -1; dx <= 1; ++dx) dark = dark || qGray(img.pixel(x + dx, y)) < 128;
+        if (dark) ++inked;
+    }
+    EXPECT_GT(rows, 40);
+    EXPECT_EQ(inked, rows);
 }
 
 TEST_F(List15Print, EmptyValuesPrintBlankAndTheRowsGoOn) {
