@@ -54,6 +54,8 @@ void run(Mode mode, qint16 iMsPjk, qint16 iThPjk, const List& list) {
             step([&] { set("TGLCTK", fill::date(date, QStringLiteral("DD"))); });
             step([&] { set("BLNCTK", fill::date(date, QStringLiteral("MMMM"))); });
             step([&] { set("THNCTK", fill::date(date, QStringLiteral("YYYY"))); });
+            if (list.taxOffice)
+                step([&] { list.taxOffice(fill::text(rsProfile.value(QStringLiteral("NPWP"))).mid(9, 3)); });
         }
         if (mode == Mode::Print && stored && !step.ended())
             run([&] { mv::report::output().print(designer); });

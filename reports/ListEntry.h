@@ -28,6 +28,9 @@ struct List {
     // Releases the list.
     std::function<void()> release;
     std::function<std::shared_ptr<mv::report::Report>(bool stored)> designer;
+    // The tax-office lookup of a list addressed to its office, given the
+    // code in digits 10 to 12 of the profile's NPWP; written after the date.
+    std::function<void(const QString& code)> taxOffice = {};
 };
 
 void run(Mode mode, qint16 iMsPjk, qint16 iThPjk, const List& list);

@@ -34,6 +34,9 @@ struct ReturnSources {
     qint16 year = 0;
     // The tax-office lookup of the printout, given the office code.
     std::function<void(const QString&)> taxOffice;
+    // Cleared by a fill whose return was not there to print: the direct
+    // print then prints nothing.
+    bool printable = true;
 };
 
 template <class Return, class Load, class More, class Fill>
@@ -59,7 +62,7 @@ void runReturnEntry(const ReturnCall& call, const std::shared_ptr<mv::report::Re
         s.month = call.month;
         s.year = call.year;
         fill(run);
-        if (!call.preview && !run.ended()) run([&] { mv::report::output().print(designer); });
+        if (!call.preview && !run.ended() && s.printable) run([&] { mv::report::output().print(designer); });
     }
     s.profile = mv::Recordset();
     profile.reset();

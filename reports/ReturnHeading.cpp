@@ -10,14 +10,12 @@
 namespace vb = mv::vb;
 
 void fillReturnHeading(mv::report::Report& r, const ReturnSources& h, qint16 article, SignerLookup name,
-                       SignerLookup position, FillRunner& step) {
+                       SignerLookup position, FillRunner& step, const char* dateCell) {
     const auto set = [&](const char* field, const QString& text) {
         r.field(QLatin1String(field)).text = text;
     };
     for (const auto& [field, pattern] : {std::pair{"TGLCTK", "DD"}, {"BLNCTK", "MMMM"}, {"THNCTK", "YYYY"}})
-        step([&] {
-            set(field, fill::date(h.ret.value(QStringLiteral("TGL_LAPOR")), QLatin1String(pattern)));
-        });
+        step([&] { set(field, fill::date(h.ret.value(QLatin1String(dateCell)), QLatin1String(pattern))); });
     step([&] { set("TH_PAJAK", QString::number(h.year)); });
     step([&] { set("MS_PAJAK", mdlGeneral::NamaBulan(h.month)); });
     const auto prof = [&](const char* n) { return h.profile.value(QLatin1String(n)); };

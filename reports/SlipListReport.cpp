@@ -6,21 +6,24 @@ using mv::report::SectionEvent;
 using mv::report::SectionKind;
 
 SlipListHost::SlipListHost(const QString& layoutFile, bool listStored, Make first, Make second,
-                           SectionKind listEnded)
+                           SectionKind listEnded, Make third)
     : Report(layoutFile),
       listStored_(listStored),
       first_(std::move(first)),
       second_(std::move(second)),
-      listEnded_(listEnded) {}
+      listEnded_(listEnded),
+      third_(std::move(third)) {}
 
 void SlipListHost::reportStart() {
     subReport(QStringLiteral("SubReport1")).report = first_(listStored_);
     subReport(QStringLiteral("SubReport2")).report = second_(listStored_);
+    if (third_) subReport(QStringLiteral("SubReport3")).report = third_(listStored_);
 }
 
 void SlipListHost::reportEnd() {
     subReport(QStringLiteral("SubReport1")).report.reset();
     subReport(QStringLiteral("SubReport2")).report.reset();
+    if (third_) subReport(QStringLiteral("SubReport3")).report.reset();
 }
 
 void SlipListHost::beforePrint(SectionEvent& e) {

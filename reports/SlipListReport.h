@@ -25,9 +25,9 @@ class SlipListHost : public mv::report::Report {
 
   protected:
     // `listEnded` is the band after whose printing the footer rule no longer
-    // closes the table.
+    // closes the table. A list of three chapters gives `third` (SubReport3).
     SlipListHost(const QString& layoutFile, bool listStored, Make first, Make second,
-                 mv::report::SectionKind listEnded);
+                 mv::report::SectionKind listEnded, Make third = {});
     void reportStart() override;
     void reportEnd() override;
     void beforePrint(mv::report::SectionEvent& e) override;
@@ -37,6 +37,7 @@ class SlipListHost : public mv::report::Report {
     bool listStored_;
     Make first_, second_;
     mv::report::SectionKind listEnded_;
+    Make third_;
     bool ended_ = false;
 };
 

@@ -85,7 +85,7 @@ void SlipPrintout::pFillReport() {
     if (!shape_.attachment) step([&] { set("NKKPP", fill::text(prof("NKKPP"))); });
     step([&] { set("NPWPLT", fill::npwp(cell("NPWPLT"))); });
     step([&] { set("NMWPLT", fill::text(cell("NMWPLT"))); });
-    step([&] { set(shape_.addressField, fill::text(cell("ALMLT"))); });
+    step([&] { set(shape_.addressField, fill::text(cell(shape_.addressCell))); });
     step([&] { set("NoBukti", fill::text(cell(shape_.attachment ? "NOBUKTIPTG" : "NoBukti"))); });
     step([&] { set("Invoice", fill::text(cell("INVOICE"))); });
     for (const Row& row : shape_.rows) {

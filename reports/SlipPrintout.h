@@ -79,6 +79,8 @@ class SlipPrintout : public Printout {
         // kind of control the words go into (a label on some forms).
         const char* addressField = "ALMLT";
         bool wordsInLabel = false;
+        // The slip's cell the payee's address comes from.
+        const char* addressCell = "ALMLT";
     };
     // Every field a fill of that shape writes.
     static QStringList filledFields(const Shape& shape);

@@ -5,7 +5,8 @@
 // a message; any failure (the connection, the query, an empty address or
 // name in the row found) shows its description once and ends the lookup,
 // and the caller's fill goes on. Each return printout's private pGetKPP
-// calls it.
+// calls it. Written `EachOnItsOwn`, an empty address prints blank and the
+// name is still written (a failure of one write ends only that write).
 
 #include <QString>
 
@@ -13,4 +14,12 @@ namespace mv::report {
 class Report;
 }
 
-void fillTaxOffice(mv::report::Report& designer, const QString& code);
+enum class TaxOfficeWrites { Together, EachOnItsOwn };
+
+// The name alone of the office of that code: empty when the table lacks
+// it; any failure (an empty name included) shows its description and gives
+// an empty name.
+QString taxOfficeName(const QString& code);
+
+void fillTaxOffice(mv::report::Report& designer, const QString& code,
+                   TaxOfficeWrites writes = TaxOfficeWrites::Together);

@@ -2,7 +2,7 @@
 
 #include "FillFormats.h"
 #include "FillRunner.h"
-#include "PartyBlocks4_2.h"
+#include "PartyBlocks.h"
 #include "mdlGeneral.h"
 #include "rptF113312.h"
 
@@ -16,7 +16,7 @@ void locationAndParties(SlipPrintout::FillSteps& s) {
     s.step([&] {
         s.report.field(QStringLiteral("lokasi")).text = fill::text(s.record.value(QStringLiteral("Lokasi")));
     });
-    pph4print::exchangePartiesInModeThree(s);
+    exchangePartiesWhen(s, 3, "ALMLT");
 }
 
 }  // namespace

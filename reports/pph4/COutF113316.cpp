@@ -1,6 +1,6 @@
 #include "COutF113316.h"
 
-#include "PartyBlocks4_2.h"
+#include "PartyBlocks.h"
 #include "mdlGeneral.h"
 #include "rptF113316.h"
 
@@ -22,7 +22,7 @@ const SlipPrintout::Shape& COutF113316::shape() {
         "TGL_POTONG",
         " Rupiah ",
         false,
-        pph4print::exchangePartiesInModeThree};
+        [](SlipPrintout::FillSteps& steps) { exchangePartiesWhen(steps, 3, "ALMLT"); }};
     return s;
 }
 

@@ -12,6 +12,7 @@
 #include "COutF113312.h"
 #include "COutF113316.h"
 #include "COutF113317.h"
+#include "LayoutGrid.h"
 #include "Quillet.h"
 #include "mv/report/Layout.h"
 #include "rptD113206.h"
@@ -84,19 +85,11 @@ TEST(Layout4_2Lint, SlipLayoutsHaveTheFormsControlsOnOneLegalPage) {
     EXPECT_EQ(words->kind, ControlKind::Label);
 }
 
-bool isText(const Control& c) {
-    return (c.kind == ControlKind::Label && !c.text.isEmpty()) || c.kind == ControlKind::Field ||
-           c.kind == ControlKind::Check;
-}
-
 // The share-sale and bond slips: the fields where the forms place them, the
 // captions and the rules the forms leave to the design on the fields' grid.
 TEST(Layout4_2Lint, DesignedSlipsKeepTheirGrid) {
     Quillet::init();
-    struct Band {
-        int top, bottom;
-        QList<int> edges;
-    };
+    using layoutgrid::Band;
     const struct {
         QString file;
         std::vector<Band> table;
@@ -105,40 +98,10 @@ TEST(Layout4_2Lint, DesignedSlipsKeepTheirGrid) {
          {{5820, 7335, {0, 540, 2565, 5835, 6975, 9630}}, {7350, 7845, {0, 2565, 5835, 6975, 9630}}}},
         {rptF113317::layoutFile(), {{5595, 10995, {0, 7875, 11015}}}},
     };
-    constexpr int kTolerance = 15;
     for (const auto& k : cases) {
         SCOPED_TRACE(k.file.toStdString());
         const Layout l = Layout::load(k.file);
-        const Section& d = l.sections.front();
-        QList<int> ruleEdges;
-        for (const Band& b : k.table) ruleEdges += b.edges;
-        for (const Control& c : d.controls) {
-            SCOPED_TRACE(c.name.toStdString());
-            // The captions and ticks are designed on the 15-twip grid.
-            if (c.kind == ControlKind::Label || c.kind == ControlKind::Check) {
-                for (int v : {c.left, c.top, c.width, c.height}) EXPECT_EQ(v % 15, 0) << v;
-            }
-            // Every column rule stands on a column edge.
-            if (c.kind == ControlKind::Line && c.left == c.x2()) {
-                EXPECT_TRUE(ruleEdges.contains(c.left)) << c.left;
-            }
-            if (!isText(c)) continue;
-            // No text crosses a column edge of its row by more than 15 twips.
-            for (const Band& b : k.table) {
-                if (c.top < b.top || c.top >= b.bottom) continue;
-                for (int edge : b.edges)
-                    EXPECT_FALSE(c.left < edge - kTolerance && c.left + c.width > edge + kTolerance)
-                        << "crosses " << edge;
-            }
-            // No two texts overlap.
-            for (const Control& o : d.controls) {
-                if (&o == &c || !isText(o)) continue;
-                const QRect both = QRect(c.left, c.top, c.width, c.height)
-                                       .intersected(QRect(o.left, o.top, o.width, o.height));
-                EXPECT_FALSE(both.width() > kTolerance && both.height() > kTolerance)
-                    << "overlaps " << o.name.toStdString();
-            }
-        }
+        layoutgrid::expectGrid(l.sections.front(), k.table, layoutgrid::OnGrid::CaptionsAndTicks);
     }
     // The bond's not-withheld tick, cleared as laid out.
     const Control* tick = Layout::load(rptF113317::layoutFile()).find(QStringLiteral("optPPhFinTdkDiptg"));

@@ -145,6 +145,25 @@ QString longestValue(const Layout& l, const Control& c) {
         if (list4_2.contains(c.name)) return list4_2.value(c.name);
     }
     if (l.name == u"rptD113208" && c.name == u"A1") return row;
+    // The PPh 15 self-paid lists: number, receipt number (16) and date, or
+    // the importer's name and address; the office's name, the deposit date.
+    if (l.name == u"rptDImblnPelPenLN") {
+        if (c.name == u"A1") return row;
+        if (c.name == u"A2") return longText(16);
+        if (c.name == u"A3") return day;
+    }
+    if (l.name == u"rptDWklDagang") {
+        if (c.name == u"A1") return row;
+        if (c.name == u"A2") return longText(50) + QStringLiteral(" / ") + longText(255);
+        if (c.name == u"KPP") return longText(50);
+        if (c.name == u"TGL_SETOR") return QStringLiteral("30 September 2026");
+        if (c.name == u"ALM") return longText(255);
+    }
+    // The PPh 15 slip list's chapters: number, name (50) or country (50).
+    if (l.name.startsWith(u"rptD113209") && l.name.size() == 11) {
+        if (c.name == u"A1") return row;
+        if (c.name == (l.name.endsWith(u'c') ? u"A2" : u"A3")) return longText(50);
+    }
     if (l.name == u"rptD113207") {
         if (c.name == u"A1") return QStringLiteral("31");
         if (c.name == u"A6") return longText(10);

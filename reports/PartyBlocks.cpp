@@ -1,11 +1,9 @@
-#include "PartyBlocks4_2.h"
+#include "PartyBlocks.h"
 
 #include "FillFormats.h"
 #include "FillRunner.h"
 
-namespace pph4print {
-
-void exchangePartiesInModeThree(SlipPrintout::FillSteps& s) {
+void exchangePartiesWhen(SlipPrintout::FillSteps& s, int otherPartyCode, const char* addressField) {
     auto set = [&s](const char* name, const QString& text) {
         s.report.field(QLatin1String(name)).text = text;
     };
@@ -14,15 +12,13 @@ void exchangePartiesInModeThree(SlipPrintout::FillSteps& s) {
     bool otherParty = false;
     s.step([&] {
         const QVariant mode = cell("KD_PEMOTONG");
-        otherParty = !mode.isNull() && mode.toInt() == 3;
+        otherParty = !mode.isNull() && mode.toInt() == otherPartyCode;
     });
     if (!otherParty) return;
-    for (const char* name : {"NPWPLT", "NMWPLT", "ALMLT", "NPWP", "NMWP"}) set(name, QString());
+    for (const char* name : {"NPWPLT", "NMWPLT", addressField, "NPWP", "NMWP"}) set(name, QString());
     s.step([&] { set("NPWPLT", fill::npwp(prof("NPWP"))); });
     s.step([&] { set("NMWPLT", fill::text(prof("NAMA_WP_PROFILE"))); });
-    s.step([&] { set("ALMLT", fill::text(cell("ALM"))); });
+    s.step([&] { set(addressField, fill::text(cell("ALM"))); });
     s.step([&] { set("NPWP", fill::npwp(cell("NPWPLT"))); });
     s.step([&] { set("NMWP", fill::text(cell("NMWPLT"))); });
 }
-
-}  // namespace pph4print

@@ -1,0 +1,131 @@
+#include "COutF113205.h"
+
+#include "FillFormats.h"
+#include "FillRunner.h"
+#include "ReturnHeading.h"
+#include "TaxOffice.h"
+#include "mdlGeneral.h"
+#include "mv/Error.h"
+#include "mv/Vb.h"
+
+namespace vb = mv::vb;
+
+namespace {
+
+const mv::Registration<PrintoutClasses> kRegistration(QStringLiteral("F113205"),
+                                                      [] { return std::make_unique<COutF113205>(); });
+
+constexpr const char* kCodeLabels[] = {"Label556", "Label571", "Label579", "Label580", "Label581"};
+
+// A row of the table: printed only when its key cell is a number other than
+// 0. A null name has no field on that row.
+struct Row {
+    const char* key;
+    const char* grossField;
+    const char* grossCell;
+    const char* rateField;
+    const char* rateCell;
+    const char* taxField;
+    const char* taxCell;
+};
+
+constexpr Row kRows[] = {
+    {"B13", "B13", "B13", "B14", "B14", "B15", "B15"},
+    {"B2a3", "B2a3", "B2a3", "B2a4", "B2a4", "B2a5", "B2A5"},
+    {"B2b3", "B2b3", "B2b3", "B2b4", "B2b4", "B2b5", "B2B5"},
+    // 2c and 2d print between the layout's parentheses.
+    {"B2C5", nullptr, nullptr, nullptr, nullptr, "B2c5", "B2C5"},
+    {"B2D5", nullptr, nullptr, nullptr, nullptr, "B2D5", "B2D5"},
+    // The tax the taxpayer pays itself, right of "(a+b) - (c+d)", with its sign.
+    {"B2D1", "B2d1", "B2D1", nullptr, nullptr, nullptr, nullptr},
+    {"B33", "B33", "B33", "B34", "B34", "B35", "B35"},
+    {"B4a3", "B4A3", "B4a3", "B4A4", "B4a4", "B4A5", "B4a5"},
+    {"B4b3", "B4B3", "B4b3", "B4B4", "B4b4", "B4B5", "B4b5"},
+    {"B53", "B53", "B53", "B54", "B54", "B55", "B55"},
+};
+
+const QVariant& present(const QVariant& v) {
+    if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
+    return v;
+}
+
+}  // namespace
+
+QStringList COutF113205::paymentCodes(qint16 taxYear) {
+    // Account 0118 until 2006, 411128 from 2007.
+    static const char* const kTypes[] = {"410", "410", "411", "411", "412"};
+    const QString account = taxYear >= 2007 ? QStringLiteral("411128/") : QStringLiteral("0118/");
+    QStringList codes;
+    for (const char* t : kTypes) codes << account + QLatin1String(t);
+    return codes;
+}
+
+QStringList COutF113205::writtenNames() {
+    QStringList names = {QStringLiteral("TGLCTK"),    QStringLiteral("BLNCTK"),   QStringLiteral("THNCTK"),
+                         QStringLiteral("TH_PAJAK"),  QStringLiteral("MS_PAJAK"), QStringLiteral("NPWP"),
+                         QStringLiteral("NMWP"),      QStringLiteral("ALAMAT"),   QStringLiteral("KOTA_WP"),
+                         QStringLiteral("ttdPJBT"),   QStringLiteral("JbtnPjbt"), QStringLiteral("ALAMATKPP"),
+                         QStringLiteral("NM_KPP"),    QStringLiteral("DtB"),      QStringLiteral("JmlB5"),
+                         QStringLiteral("Terbilang"), QStringLiteral("C1"),       QStringLiteral("C4")};
+    for (const char* label : kCodeLabels) names << QLatin1String(label);
+    for (const Row& row : kRows)
+        for (const char* f : {row.grossField, row.rateField, row.taxField})
+            if (f) names << QLatin1String(f);
+    for (int i = 1; i <= 5; ++i) names << QStringLiteral("chkC%1").arg(i);
+    return names;
+}
+
+void COutF113205::pGetKPP(const QString& code) {
+    fillTaxOffice(*designer_, code, TaxOfficeWrites::EachOnItsOwn);
+}
+
+void COutF113205::entry(const ReturnCall& call) {
+    const mdlGeneral::PrintContext& ctx = mdlGeneral::context();
+    ReturnSources s;
+    s.taxOffice = taxOffice();
+    mv::report::Report& r = *designer_;
+    runReturnEntry<CF113205>(
+        call, designer_, FillRunner::SkipEmpty, s,
+        [&](CF113205& ret) {
+            // A return that is not stored has said so here.
+            s.printable = ret.pGetF113205(ctx.gCetakNPWP, call.month, call.year, call.correction);
+            return ret.rs15Form();
+        },
+        [](FillRunner&) {},
+        [&](FillRunner& step) {
+            const auto cell = [&](const char* name) { return s.ret.value(QLatin1String(name)); };
+            const auto write = [&](const char* field, const char* name, QString (*format)(const QVariant&)) {
+                step([&] { r.field(QLatin1String(field)).text = format(cell(name)); });
+            };
+            const QStringList codes = paymentCodes(call.year);
+            for (int i = 0; i < codes.size(); ++i)
+                step([&] { r.label(QLatin1String(kCodeLabels[i])).text = codes[i]; });
+            // Its one message said; the preview shows the captions and codes.
+            if (!s.printable) return;
+            fillReturnHeading(r, s, 15, mdlGeneral::GetNmPenandatangan, mdlGeneral::GetJbtnPenandatangan,
+                              step, "DtL");
+            step([&] {
+                r.field(QStringLiteral("DtB")).text = fill::date(cell("dtb"), QStringLiteral("DD MMMM YYYY"));
+            });
+            for (const Row& row : kRows) {
+                if (!step.test([&] { return fill::notZero(cell(row.key)); })) continue;
+                if (row.grossField) write(row.grossField, row.grossCell, fill::amount);
+                if (row.rateField) write(row.rateField, row.rateCell, fill::rate);
+                if (row.taxField) write(row.taxField, row.taxCell, fill::amount);
+            }
+            write("JmlB5", "JmlB5", fill::amount);
+            step([&] {
+                const QVariant total = cell("JmlB5");
+                if (!fill::notZero(total)) return;
+                r.field(QStringLiteral("Terbilang")).text = fill::words(*s.util, total);
+            });
+            for (int i = 1; i <= 5; ++i)
+                step([&] {
+                    const QByteArray tick = "CHKC" + QByteArray::number(i);
+                    r.checkBox(QStringLiteral("chkC%1").arg(i)).checked =
+                        fill::notZero(present(cell(tick.constData())));
+                });
+            write("C1", "C1", fill::text);
+            write("C4", "C4", fill::text);
+        });
+}
