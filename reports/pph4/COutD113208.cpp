@@ -4,8 +4,8 @@
 
 #include "CD113208.h"
 #include "FillFormats.h"
-#include "List4_2Report.h"
 #include "ListEntry.h"
+#include "TableListReport.h"
 #include "mdlGeneral.h"
 
 namespace {
@@ -15,7 +15,7 @@ const mv::Registration<PrintoutClasses> kRegistration(QStringLiteral("D113208"),
 
 const QString kLayout = QStringLiteral(":/layouts/pph4/rptD113208.json");
 
-List4_2Report::Row rowOf(const mv::Recordset& line) {
+TableListReport::Row rowOf(const mv::Recordset& line) {
     auto cell = [&line](const char* name) { return line.value(QLatin1String(name)); };
     auto amount = [&](const char* name) { return fill::orBlank([&] { return fill::amount(cell(name)); }); };
     const QString npwp = fill::orBlank([&] { return fill::npwp(cell("NPWPdetails")); });
@@ -41,12 +41,12 @@ void entry(listentry::Mode mode, qint16 iMsPjk, qint16 iThPjk, qint16 iCorrSeq) 
          .release = [&] { list.reset(); },
          .designer =
              [&](bool stored) {
-                 return std::make_shared<List4_2Report>(kLayout, stored, "A1",
-                                                        List4_2Report::Totals{{"TotSP", "TotSP"},
-                                                                              {"TotBSP", "TotBSP"},
-                                                                              {"TotObl", "TotObl"},
-                                                                              {"TotPPh", "TotPPh"}},
-                                                        list->rs4_2FormColl1(), list->rs4_2Form(), rowOf);
+                 return std::make_shared<TableListReport>(kLayout, stored, "A1",
+                                                          TableListReport::Totals{{"TotSP", "TotSP"},
+                                                                                  {"TotBSP", "TotBSP"},
+                                                                                  {"TotObl", "TotObl"},
+                                                                                  {"TotPPh", "TotPPh"}},
+                                                          list->rs4_2FormColl1(), list->rs4_2Form(), rowOf);
              }});
 }
 

@@ -6,9 +6,9 @@
 #include "COutDJasaKonstruksi.h"
 #include "COutDSewaTnhBgn.h"
 #include "FillFormats.h"
-#include "List4_2Report.h"
 #include "ListEntry.h"
 #include "SelfPaidList4_2.h"
+#include "TableListReport.h"
 #include "mdlGeneral.h"
 #include "mv/Settings.h"
 
@@ -33,7 +33,7 @@ QString dateOf(const mv::Recordset& line) {
         [&] { return fill::date(cellOf(line)("TGL_POTONG"), mv::Settings::shortDatePatternInUse()); });
 }
 
-List4_2Report::Row rentRow(const mv::Recordset& line) {
+TableListReport::Row rentRow(const mv::Recordset& line) {
     return {{"A2", textOf(line, "Lokasi")},
             {"A3", textOf(line, "NTPP")},
             {"A4", dateOf(line)},
@@ -41,7 +41,7 @@ List4_2Report::Row rentRow(const mv::Recordset& line) {
             {"A5", amountOf(line, "PPh")}};
 }
 
-List4_2Report::Row constructionRow(const mv::Recordset& line) {
+TableListReport::Row constructionRow(const mv::Recordset& line) {
     return {{"A2", textOf(line, "NTPP")},
             {"A3", dateOf(line)},
             {"A4", amountOf(line, "Phsl")},
@@ -50,7 +50,7 @@ List4_2Report::Row constructionRow(const mv::Recordset& line) {
 
 template <typename ListClass>
 void entry(listentry::Mode mode, qint16 iMsPjk, qint16 iThPjk, qint16 iCorrSeq, const QString& layout,
-           List4_2Report::RowOf rowOf) {
+           TableListReport::RowOf rowOf) {
     std::unique_ptr<ListClass> list;
     listentry::run(mode, iMsPjk, iThPjk,
                    {.article = 4,
@@ -68,10 +68,10 @@ void entry(listentry::Mode mode, qint16 iMsPjk, qint16 iThPjk, qint16 iCorrSeq, 
                             // the calendar's order).
                             mv::Recordset lines = list->rs4_2FormColl1();
                             if (stored && !lines.isNull()) lines.setSort(QStringLiteral("TGL_POTONG ASC"));
-                            return std::make_shared<List4_2Report>(
+                            return std::make_shared<TableListReport>(
                                 layout, stored, "A1",
-                                List4_2Report::Totals{{"TotPhsl", "JmlPHSL"}, {"TotPajak", "JmlPPh"}}, lines,
-                                list->rs4_2Form(), rowOf);
+                                TableListReport::Totals{{"TotPhsl", "JmlPHSL"}, {"TotPajak", "JmlPPh"}},
+                                lines, list->rs4_2Form(), rowOf);
                         }});
 }
 

@@ -1,20 +1,22 @@
-#include "List4_2Report.h"
+#include "TableListReport.h"
 
 #include "FillFormats.h"
 
 using mv::report::SectionEvent;
 using mv::report::SectionKind;
 
-List4_2Report::List4_2Report(const QString& layoutFile, bool listStored, const char* number, Totals totals,
-                             mv::Recordset lines, mv::Recordset header, RowOf rowOf)
+TableListReport::TableListReport(const QString& layoutFile, bool listStored, const char* number,
+                                 Totals totals, mv::Recordset lines, mv::Recordset header, RowOf rowOf,
+                                 SectionKind listEnded)
     : SlipListSection(layoutFile, listStored, number, std::vector<const char*>{}),
       lines_(std::move(lines)),
       header_(std::move(header)),
       rowOf_(std::move(rowOf)),
       listStored_(listStored),
-      listTotals_(std::move(totals)) {}
+      listTotals_(std::move(totals)),
+      listEnded_(listEnded) {}
 
-void List4_2Report::reportStart() {
+void TableListReport::reportStart() {
     SlipListSection::reportStart();
     if (!listStored_) return;
     for (const auto& [name, cell] : listTotals_)
@@ -22,26 +24,26 @@ void List4_2Report::reportStart() {
             fill::orBlank([&] { return fill::amount(header_.value(QLatin1String(cell))); });
 }
 
-std::pair<mv::Recordset, mv::Recordset> List4_2Report::load() {
+std::pair<mv::Recordset, mv::Recordset> TableListReport::load() {
     return {lines_, header_};
 }
 
-void List4_2Report::release() {
+void TableListReport::release() {
     lines_ = mv::Recordset();
     header_ = mv::Recordset();
 }
 
-SlipListSection::Row List4_2Report::row(const mv::Recordset& line) const {
+SlipListSection::Row TableListReport::row(const mv::Recordset& line) const {
     return rowOf_(line);
 }
 
-void List4_2Report::beforePrint(SectionEvent& e) {
+void TableListReport::beforePrint(SectionEvent& e) {
     if (e.section() == SectionKind::PageHeader && e.pageNumber() == 1)
         this->line(QStringLiteral("LineHeader")).visible = false;
     if (e.section() == SectionKind::PageFooter && ended_)
         this->line(QStringLiteral("LineFooter")).visible = false;
 }
 
-void List4_2Report::afterPrint(SectionEvent& e) {
-    if (e.section() == SectionKind::ReportFooter) ended_ = true;
+void TableListReport::afterPrint(SectionEvent& e) {
+    if (e.section() == listEnded_) ended_ = true;
 }
