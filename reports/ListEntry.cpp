@@ -45,7 +45,7 @@ void run(Mode mode, qint16 iMsPjk, qint16 iThPjk, const List& list) {
             // gives is no reporting date, so the date stays blank.
             const QDate reported = mdlGeneral::GetTglLapor(article, month, year, correction);
             const QVariant date = reported == mdlGeneral::zeroDate() ? QVariant() : QVariant(reported);
-            step([&] { set("NMWP", fill::text(header.value(QStringLiteral("NMWP")))); });
+            step([&] { set(list.nameField, fill::text(header.value(QStringLiteral("NMWP")))); });
             step([&] { set("NPWP", fill::npwp(header.value(QStringLiteral("NPWP")))); });
             step([&] { set("ttdPJBT", mdlGeneral::GetNmPenandatangan(article, month, year, correction)); });
             step(
@@ -54,6 +54,7 @@ void run(Mode mode, qint16 iMsPjk, qint16 iThPjk, const List& list) {
             step([&] { set("TGLCTK", fill::date(date, QStringLiteral("DD"))); });
             step([&] { set("BLNCTK", fill::date(date, QStringLiteral("MMMM"))); });
             step([&] { set("THNCTK", fill::date(date, QStringLiteral("YYYY"))); });
+            if (list.more) list.more(step, r, header);
         }
         if (mode == Mode::Print && stored && !step.ended())
             run([&] { mv::report::output().print(designer); });

@@ -15,6 +15,8 @@
 #include "mv/Database.h"
 #include "mv/report/Report.h"
 
+class FillRunner;
+
 namespace listentry {
 
 enum class Mode { Preview, Print };
@@ -28,6 +30,11 @@ struct List {
     // Releases the list.
     std::function<void()> release;
     std::function<std::shared_ptr<mv::report::Report>(bool stored)> designer;
+    // The field that shows the header's name (the bank of the import SSP
+    // list), and the list's own steps after the signing date, each a step
+    // of the fill's runner.
+    const char* nameField = "NMWP";
+    std::function<void(FillRunner& step, mv::report::Report& r, const mv::Recordset& header)> more = {};
 };
 
 void run(Mode mode, qint16 iMsPjk, qint16 iThPjk, const List& list);

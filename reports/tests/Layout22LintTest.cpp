@@ -143,3 +143,87 @@ TEST(Layout22Lint, TheDesignedSlipsStandOnTheGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Layout22Lint, TheListsHaveTheirSectionsAndPage) {
+    Quillet::init();
+    const struct {
+        const char* file;
+        QList<int> heights;
+        int width, left, bottom, rowRules;
+        bool landscape;
+        QStringList growing;
+    } cases[] = {
+        {":/layouts/pph22/rptD113204.json",
+         {2190, 1425, 345, 360, 4305},
+         10395,
+         1080,
+         0,
+         8,
+         false,
+         {"A2", "A3"}},
+        {":/layouts/pph22/rptD113203.json",
+         {2865, 855, 285, 315, 4305},
+         10365,
+         1080,
+         0,
+         6,
+         false,
+         {"A2", "A3"}},
+        {":/layouts/pph22/rptDImporDbyrSdr.json",
+         {1245, 855, 285, 15, 4245},
+         10065,
+         1080,
+         720,
+         6,
+         false,
+         {"A2"}},
+        {":/layouts/pph22/rptD113202a.json", {315, 285, 405}, 16035, 720, 0, 7, true, {"A2"}},
+        {":/layouts/pph22/rptD113202b.json", {345, 285, 405}, 16035, 720, 0, 7, true, {"A2"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.file);
+        const Layout l = Layout::load(QLatin1String(k.file));
+        EXPECT_FALSE(l.designed);
+        EXPECT_EQ(l.page.landscape, k.landscape);
+        EXPECT_EQ(QList<int>({l.page.marginTop, l.page.marginLeft, l.page.marginBottom, l.page.marginRight}),
+                  QList<int>({720, k.left, k.bottom, 0}));
+        QList<int> heights;
+        for (const Section& s : l.sections) {
+            heights << s.height;
+            EXPECT_EQ(s.printWidth, k.width);
+            EXPECT_LE(l.page.marginLeft + s.printWidth, l.page.pageWidth());
+        }
+        EXPECT_EQ(heights, k.heights);
+        int rules = 0;
+        for (const Control& c : l.section(SectionKind::Detail)->controls)
+            if (c.kind == ControlKind::Line) {
+                ++rules;
+                EXPECT_TRUE(c.stretch) << c.name.toStdString();
+            }
+        EXPECT_EQ(rules, k.rowRules);
+        for (const QString& name : k.growing) EXPECT_TRUE(l.find(name)->canGrow) << name.toStdString();
+    }
+    // The host of the oil and gas list: landscape, every band within the
+    // page's width less its margins.
+    const Layout host = Layout::load(QStringLiteral(":/layouts/pph22/rptD113202.json"));
+    EXPECT_TRUE(host.page.landscape);
+    EXPECT_TRUE(host.page.previewMaximized);
+    EXPECT_EQ(QList<int>(
+                  {host.page.marginTop, host.page.marginLeft, host.page.marginBottom, host.page.marginRight}),
+              QList<int>({720, 2520, 720, 0}));
+    QList<int> heights;
+    for (const Section& s : host.sections) {
+        heights << s.height;
+        EXPECT_EQ(s.printWidth, 16035);
+        EXPECT_EQ(host.page.marginLeft + s.printWidth, 18555);
+    }
+    EXPECT_EQ(heights, QList<int>({2535, 855, 1740, 315, 3510}));
+    // Every band fits the landscape page's height less its margins.
+    for (const Section& s : host.sections) EXPECT_LE(s.height, 12240 - 1440);
+    for (const char* name : {"SubReport1", "SubReport2", "komoditi", "Tarif", "LineHeader", "LineFooter"})
+        EXPECT_NE(host.find(QLatin1String(name)), nullptr) << name;
+}
+
+}  // namespace
