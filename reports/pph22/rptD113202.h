@@ -17,8 +17,7 @@ class rptD113202 : public SlipListHost {
 
 class D113202SectionReport : public SlipListSection {
   protected:
-    D113202SectionReport(const QString& layoutFile, bool listStored, std::vector<const char*> totals,
-                         int coll);
+    D113202SectionReport(const QString& layoutFile, bool listStored, int coll);
     std::pair<mv::Recordset, mv::Recordset> load() override;
     void release() override {}
     Row row(const mv::Recordset& line) const override;

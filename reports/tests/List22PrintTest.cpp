@@ -194,6 +194,21 @@ TEST_P(List22Print, TheOilAndGasListOfOneCommodity) {
     EXPECT_EQ(told(), QString());
 }
 
+// Lines that cannot be read: the loader's message stands alone, no rows
+// print and the totals are the header's.
+TEST_P(List22Print, OilAndGasLinesThatCannotBeReadGiveTheLoadersMessageAlone) {
+    ASSERT_TRUE(saveOilGasInput<CInputMigasFinal>(1000000, q("2000000000000001"))) << told().toStdString();
+    messages->clear();
+    mv::FaultInjection::failTable(q("LAMPIRAN_SSP_PPh22"), true);
+    const auto doc = direct(q("D113202"), q("-"), 0, q("SOLAR"));
+    mv::FaultInjection::clear();
+    ASSERT_GE(doc.pageCount(), 1);
+    EXPECT_EQ(texts(doc, "NO"), QStringList());
+    EXPECT_EQ(t(doc, "I5"), q("1.000.000"));
+    // One message for each table's loader.
+    EXPECT_EQ(messages->shown().size(), 2) << told().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Indonesian, List22Print, ::testing::Values("id_ID"));
 
 }  // namespace
