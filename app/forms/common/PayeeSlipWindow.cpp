@@ -27,6 +27,7 @@
 #include "mv/EntryState.h"
 #include "mv/FormActivation.h"
 #include "mv/HelpService.h"
+#include "mv/KeyFilter.h"
 #include "mv/MessageService.h"
 #include "mv/NpwpBox.h"
 #include "mv/RateBox.h"
@@ -153,7 +154,9 @@ void PayeeSlipWindow::buildUpper(const QString&) {
     g->addWidget(new QLabel(family_.agentTitle, upper), 0, 0, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), upper), 1, 0);
     text(boxes_.agentNpwp, QStringLiteral("NPWP"), mv::RecordBinding::Npwp)->setMaxLength(20);
-    g->addWidget(fld(boxes_.agentNpwp), 1, 1);
+    agentNpwpLine_ = new QHBoxLayout;
+    agentNpwpLine_->addWidget(fld(boxes_.agentNpwp));
+    g->addLayout(agentNpwpLine_, 1, 1);
     g->addWidget(new QLabel(QStringLiteral("Nama"), upper), 2, 0);
     g->addWidget(text(boxes_.agentName, QStringLiteral("NmWP"), mv::RecordBinding::Text), 2, 1);
     g->addWidget(new QLabel(QStringLiteral("Alamat"), upper), 3, 0);
@@ -162,6 +165,7 @@ void PayeeSlipWindow::buildUpper(const QString&) {
     g->addWidget(new QLabel(family_.payeeTitle, upper), 0, 2, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), upper), 1, 2);
     auto* npwpLine = new QHBoxLayout;
+    payeeNpwpLine_ = npwpLine;
     npwp_ = new mv::NpwpBox(upper);
     npwp_->setObjectName(QStringLiteral("mskNPWPLT"));
     npwpLine->addWidget(npwp_);
@@ -191,12 +195,19 @@ void PayeeSlipWindow::buildUpper(const QString&) {
     corr->setAlignment(Qt::AlignCenter);
     corr->setMaximumWidth(50);
     line->addWidget(corr);
-    line->addWidget(new QLabel(QStringLiteral("Nomor Bukti"), upper));
-    QLineEdit* number = text(boxes_.number, QStringLiteral("NoBukti"), mv::RecordBinding::Text);
+    line->addWidget(new QLabel(family_.numberLabel, upper));
+    QLineEdit* number = text(boxes_.number, family_.ssp ? QStringLiteral("NTTP") : QStringLiteral("NoBukti"),
+                             mv::RecordBinding::Text);
     mv::setEntryLocked(number, false);
-    SlipEntry::textFilter(30).apply(number);
+    if (family_.ssp) {
+        mv::KeyFilter::digits(16).apply(number);
+        number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000000")) +
+                                16);
+    } else {
+        SlipEntry::textFilter(30).apply(number);
+    }
     line->addWidget(number, 1);
-    line->addWidget(new QLabel(QStringLiteral("Tanggal Pemotongan"), upper));
+    line->addWidget(new QLabel(family_.dateLabel, upper));
     date_ = new QDateEdit(upper);
     date_->setObjectName(family_.datePicker);
     date_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -291,7 +302,7 @@ void PayeeSlipWindow::finishLayout(int totalColumn) {
     }
     g->addWidget(new QLabel(QStringLiteral("Terbilang"), incomeFrame_), r, 0, 1, 1);
     terbilang_ = new QLineEdit(incomeFrame_);
-    terbilang_->setObjectName(QStringLiteral("txtTerbilang"));
+    terbilang_->setObjectName(family_.wordsBox);
     mv::setEntryLocked(terbilang_, true);
     g->addWidget(terbilang_, r, 1, 1, totalColumn);
     ++r;
@@ -362,6 +373,10 @@ void PayeeSlipWindow::check(QWidget* box, std::function<bool()> rule, bool recom
     });
 }
 
+void PayeeSlipWindow::rebind() {
+    binding_->setRecord(hasSlip() ? slipRecord() : mv::Recordset());
+}
+
 void PayeeSlipWindow::refreshWords() {
     if (!hasSlip()) return;
     // A slip whose start found no row has no total to put into words.
@@ -411,8 +426,9 @@ void PayeeSlipWindow::activate() {
     } else if (s.gModeDaftar == 1) {
         provisional_.clear();
         loaded = openStoredSlip(s.gNoBukti);
-        cmdCetak_->setVisible(true);
+        cmdCetak_->setVisible(!family_.ssp);
     }
+    placePartnerButton();
     if (!loaded) {
         // Nothing to show or save: the window closes after the class's one
         // message (a new slip's provisional row goes with it).
@@ -470,8 +486,13 @@ void PayeeSlipWindow::showAgentWhole() {
 }
 
 // The NPWP box takes the focus with its whole text selected, so that the
-// digits typed fill the mask from its start.
+// digits typed fill the mask from its start. A window that picks the agent
+// starts at its "Tabel &WP".
 void PayeeSlipWindow::focusNpwp() {
+    if (agentPicked()) {
+        cmdWP_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     npwp_->setFocus(Qt::OtherFocusReason);
     npwp_->selectAll();
 }
@@ -480,10 +501,20 @@ void PayeeSlipWindow::lockPayee(bool locked) {
     mv::setEntryLocked({fld(boxes_.payeeName), fld(boxes_.payeeAddress)}, locked);
 }
 
+// "Tabel &WP" stands beside the NPWP box of the group it fills.
+void PayeeSlipWindow::placePartnerButton() {
+    if (ownNpwp_) return;
+    const bool agent = agentPicked();
+    (agent ? agentNpwpLine_ : payeeNpwpLine_)->addWidget(cmdWP_);
+    cmdWP_->setFocusPolicy(agent ? Qt::StrongFocus : Qt::ClickFocus);
+    mv::setEntryLocked(npwp_, agent);
+    npwp_->setEnabled(!agent);
+}
+
 // ---- Payee, number ------------------------------------------------------------
 
 bool PayeeSlipWindow::checkNpwp() {
-    if (!hasSlip() || noCounterparty_) return true;
+    if (!hasSlip() || noCounterparty_ || agentPicked()) return true;
     Shell& s = shell();
     const SlipEntry::Payee payee = SlipEntry::checkPayeeNpwp(npwp_->digits());
     switch (payee.kind) {
@@ -507,7 +538,7 @@ bool PayeeSlipWindow::checkNpwp() {
             fld(boxes_.number)->setFocus(Qt::TabFocusReason);
             return true;
         case SlipEntry::Payee::Unregistered: {
-            s.gKdFormPemanggil = formCode_;
+            s.gKdFormPemanggil = partnerCode();
             s.gModeInputWP[1] = 1;
             s.gNPWPBaru = payee.npwp;
             fld(boxes_.payeeName)->clear();
@@ -545,7 +576,34 @@ bool PayeeSlipWindow::checkAddress() {
     return true;
 }
 
+bool PayeeSlipWindow::checkNtpp() {
+    QLineEdit* box = fld(boxes_.number);
+    const QString ntpp = box->text().trimmed();
+    if (ntpp.isEmpty()) {
+        mv::info(QStringLiteral("NTPP Harus Diisi"));
+        return false;
+    }
+    if (ntpp.size() != 16) {
+        mv::info(QStringLiteral("Data NTPP Harus 16 Digit"));
+        return false;
+    }
+    box->setText(ntpp);
+    // The all-zero NTPP may repeat.
+    if (ntpp != QStringLiteral("0000000000000000")) {
+        const mv::Recordset found = numberLookup(ntpp);
+        if (!found) return false;  // the lookup said why
+        if (!SlipEntry::numberFree(found, editingNumber(), shell().gNoBukti)) {
+            mv::info(QStringLiteral("NTPP Tersebut Telah Dipakai, Silahkan Ganti NTPP"));
+            box->setText(editingNumber() ? shell().gNoBukti : QString());
+            return false;
+        }
+    }
+    setNumber(ntpp);
+    return true;
+}
+
 bool PayeeSlipWindow::checkNumber() {
+    if (family_.ssp) return checkNtpp();
     QLineEdit* box = fld(boxes_.number);
     const auto number =
         SlipEntry::completeNumber(box->text(), family_.article, [this] { return proposedNumber(); });
@@ -567,13 +625,18 @@ bool PayeeSlipWindow::checkNumber() {
 }
 
 void PayeeSlipWindow::pickPartner() {
-    shell().gKdFormPemanggil = formCode_;
+    shell().gKdFormPemanggil = partnerCode();
     frmDaftarWajibPajak picker(this);
     picker.exec();
     focusNpwp();
 }
 
 void PayeeSlipWindow::receivePartner(const PartnerPick& partner, Source) {
+    if (agentPicked()) {
+        putPlainFormatted(fld(boxes_.agentNpwp), partner.npwp);
+        putNameAddress(fld(boxes_.agentName), fld(boxes_.agentAddress), partner, true);
+        return;
+    }
     resetMask(npwp_);
     putMasked(npwp_, partner.npwp);
     putNameAddress(fld(boxes_.payeeName), fld(boxes_.payeeAddress), partner, true);
@@ -584,18 +647,32 @@ void PayeeSlipWindow::receivePartner(const PartnerPick& partner, Source) {
 void PayeeSlipWindow::save() {
     if (!hasSlip()) return;
     Shell& s = shell();
-    if (!SlipEntry::dateInPeriod(date_->date(), month(), year())) {
+    if (!saveAllowed()) return;
+    if (family_.ssp) {
+        // A payment from the first day of the tax month on; no upper bound.
+        if (date_->date() < QDate(year(), month(), 1)) {
+            mv::info(dateRefusal());
+            date_->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (!checkNtpp()) {
+            fld(boxes_.number)->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    } else if (!SlipEntry::dateInPeriod(date_->date(), month(), year())) {
         mv::info(dateRefusal());
         date_->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const mv::Recordset found = numberLookup(numberText());
-    if (!found) return;  // the lookup said why; the number typed stays
-    if (!SlipEntry::numberFree(found, s.gModeUbah == 1, s.gNoBukti)) {
-        SlipEntry::showNumberTaken();
-        fld(boxes_.number)->setText(s.gModeUbah == 1 ? s.gNoBukti : QString());
-        fld(boxes_.number)->setFocus(Qt::OtherFocusReason);
-        return;
+    if (!family_.ssp) {
+        const mv::Recordset found = numberLookup(numberText());
+        if (!found) return;  // the lookup said why; the number typed stays
+        if (!SlipEntry::numberFree(found, s.gModeUbah == 1, s.gNoBukti)) {
+            SlipEntry::showNumberTaken();
+            fld(boxes_.number)->setText(s.gModeUbah == 1 ? s.gNoBukti : QString());
+            fld(boxes_.number)->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
     if (!entryComplete()) return;
 
@@ -616,7 +693,10 @@ void PayeeSlipWindow::save() {
                      SlipEntry::addPartnerWithoutNpwp(digits, payeeName(), payeeAddress()) && scope.commit();
         }
         // A save that did not land keeps the slip on screen to be saved again.
-        if (!landed) return;
+        if (!landed) {
+            saveDidNotLand();
+            return;
+        }
         releaseSlip();
         mv::info(QStringLiteral("Data Berhasil Disimpan"));
     } else if (answer == mv::Answer::No) {
@@ -649,9 +729,13 @@ void PayeeSlipWindow::closeEvent(QCloseEvent* event) {
         hide();
         if (s.gNoBukti != family_.provisional) {
             showList();
-        } else if (!provisional_.isEmpty()) {
-            mv::ActionScope scope;
-            if (deleteProvisional(provisional_) && discardBeside(provisional_)) scope.commit();
+        } else {
+            if (!provisional_.isEmpty()) {
+                mv::ActionScope scope;
+                if (deleteProvisional(provisional_) && discardBeside(provisional_)) scope.commit();
+            }
+            // An SSP's window always goes back to its list.
+            if (family_.ssp) showList();
         }
         releaseSlip();
         binding_->setRecord(mv::Recordset());

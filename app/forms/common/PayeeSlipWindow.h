@@ -25,6 +25,7 @@
 #include "mv/Database.h"
 
 class QGridLayout;
+class QHBoxLayout;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -56,6 +57,14 @@ struct SlipFamily {
     // The titles of the agent's and the counterparty's groups.
     QString agentTitle = QStringLiteral("Pemotong Pajak :");
     QString payeeTitle = QStringLiteral("Wajib Pajak Dipotong :");
+    // An SSP (the PPh 22 SSP inputs): the number is the NTPP (16 digits,
+    // "NTPP"), the date the payment date ("Tanggal Pembayaran SSP", not
+    // before the first day of the tax month), no print control, and every
+    // close goes back to the list.
+    bool ssp = false;
+    QString numberLabel = QStringLiteral("Nomor Bukti");
+    QString dateLabel = QStringLiteral("Tanggal Pemotongan");
+    QString wordsBox = QStringLiteral("txtTerbilang");
 };
 
 class PayeeSlipWindow : public QWidget, public PartnerReceiver {
@@ -129,6 +138,18 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     // Where Enter goes after the edited slip's own number is accepted again
     // (null: to the date, as after any other number).
     virtual QWidget* ownNumberNext() const { return nullptr; }
+    // The window names the other party in the agent's group: a taxpayer who
+    // is no collector names its collector through "Tabel &WP" (beside the
+    // agent's NPWP box), while the counterparty's group shows the taxpayer,
+    // locked, its NPWP box disabled and unchecked. Read at each activation.
+    virtual bool agentPicked() const { return false; }
+    // The window's first save check, before the date (true: go on).
+    virtual bool saveAllowed() { return true; }
+    // After a save that did not land (the slip stays on screen to be saved
+    // again): a slip class that let its record go reads it again.
+    virtual void saveDidNotLand() {}
+    // The boxes follow the slip's record anew (after saveDidNotLand).
+    void rebind();
 
     // ---- Building.
     // Gives the agent's group an NPWP box of its own and a "Tabel &WP", and
@@ -209,6 +230,10 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     bool checkName();
     bool checkAddress();
     bool checkNumber();
+    // The NTPP rule of an SSP: given, 16 digits, free in the form and period
+    // (sixteen zeros without a lookup; the edited SSP's own accepted).
+    bool checkNtpp();
+    void placePartnerButton();
     void lockPayee(bool locked);
     void pickPartner();
     void save();
@@ -230,6 +255,8 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     QGridLayout* incomeGrid_ = nullptr;
     QPushButton* cmdWP_ = nullptr;
     QGridLayout* partiesGrid_ = nullptr;
+    QHBoxLayout* agentNpwpLine_ = nullptr;  // the agent's NPWP box, and "Tabel &WP" when agentPicked
+    QHBoxLayout* payeeNpwpLine_ = nullptr;
     mv::NpwpBox* ownNpwp_ = nullptr;  // placeParties: the agent's NPWP box
     QString who_ = QStringLiteral("WP");
     bool noCounterparty_ = false;
