@@ -1,0 +1,875 @@
+#include "forms/pph22/ImportSspListWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "CGeneralClass.h"
+#include "Family22.h"
+#include "SetingSPT.h"
+#include "Shell.h"
+#include "SspLists22.h"
+#include "forms/common/SlipEntry.h"
+#include "forms/common/WorkWindow.h"
+#include "forms/pph22/ImportSspEntryWindow.h"
+#include "frmDaftarWajibPajak.h"
+#include "frmInputDataWP.h"
+#include "frmMenu.h"
+#include "mv/ActionScope.h"
+#include "mv/BusyCursor.h"
+#include "mv/CheckListView.h"
+#include "mv/CloseQuery.h"
+#include "mv/EntryState.h"
+#include "mv/FormActivation.h"
+#include "mv/HelpService.h"
+#include "mv/KeyFilter.h"
+#include "mv/MessageService.h"
+#include "mv/NpwpBox.h"
+#include "mv/PickOnly.h"
+#include "mv/Progress.h"
+#include "mv/RecordBinding.h"
+#include "mv/ReportDispatcher.h"
+#include "mv/Validation.h"
+#include "mv/Vb.h"
+#include "mv/WindowRegistry.h"
+
+namespace {
+
+const QString kTaxKind = QStringLiteral("112");
+
+const ImportSspListTable kImportList{
+    ssp22::kImpor,
+    QStringLiteral("frmD113203"),
+    QStringLiteral(
+        "DAFTAR SURAT SETORAN PAJAK PPh Ps 22 IMPOR (Bank Devisa dan Bendaharawan/Badan Tertentu yang "
+        "ditunjuk)"),
+    10090,
+    QStringLiteral("frmPPh22Impor"),
+    QString(Family22::kImportListForm),
+    false};
+const ImportSspListTable kSelfPaidList{
+    ssp22::kDbyrSdr,
+    QStringLiteral("frmDPPh22DbyrSdr"),
+    QStringLiteral("DAFTAR SURAT SETORAN PAJAK PPh Ps 22 IMPOR (Dibayar Sendiri)"),
+    10204,
+    QStringLiteral("frmPPh22DbyrSdr"),
+    QString(Family22::kSelfPaidListForm),
+    true};
+
+const mv::WindowRegistration kImport(kImportList.objectName, [](QWidget* parent) {
+    return std::make_unique<ImportSspListWindow>(kImportList, parent);
+});
+const mv::WindowRegistration kSelfPaid(kSelfPaidList.objectName, [](QWidget* parent) {
+    return std::make_unique<ImportSspListWindow>(kSelfPaidList, parent);
+});
+
+int tw(int twips) {
+    return twips / 15;
+}
+
+QString amountText(double v) {
+    return mv::vb::Format(v, QStringLiteral("#,##0"));
+}
+
+std::unique_ptr<ssp22::SspInput22> newEntryObject(const ImportSspListTable& t) {
+    if (t.selfPaid) return std::make_unique<CInputPPh22DbyrSdr>();
+    return std::make_unique<CInputPPh22Impor>();
+}
+
+std::unique_ptr<ssplists22::ImportList> newListObject(const ImportSspListTable& t) {
+    if (t.selfPaid) return std::make_unique<CDPPh22DbyrSdr>();
+    return std::make_unique<CD113203>();
+}
+
+}  // namespace
+
+ImportSspListWindow::ImportSspListWindow(const ImportSspListTable& table, QWidget* parent)
+    : QWidget(parent), table_(table) {
+    setObjectName(table_.objectName);
+    setWindowTitle(table_.caption);
+    build();
+    mv::FormActivation::attach(this, [this] { guarded([this] { activate(); }); });
+    mv::Help::bindKey(this, table_.helpContext);
+    if (!table_.selfPaid) {
+        mv::CloseQuery::attach(this, [this] {
+            const bool byUser = closeEventSeen_;
+            closeEventSeen_ = false;
+            return canClose(byUser);
+        });
+        // Installed after the close query, so it sees the close event first:
+        // the user's close reaches the window as an event before its query,
+        // the main window asks before any event.
+        installEventFilter(this);
+    }
+}
+
+bool ImportSspListWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && event->type() == QEvent::Close) closeEventSeen_ = true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void ImportSspListWindow::closeEvent(QCloseEvent* event) {
+    closeEventSeen_ = false;
+    QWidget::closeEvent(event);
+}
+
+ImportSspListWindow::~ImportSspListWindow() = default;
+
+int ImportSspListWindow::month() const {
+    return shell().gZuvu22.toInt();
+}
+int ImportSspListWindow::year() const {
+    return shell().gTahun22.toInt();
+}
+int ImportSspListWindow::correction() const {
+    return shell().gPembetulan22.toInt();
+}
+
+QList<ImportSspListWindow::Field> ImportSspListWindow::criteria() const {
+    if (table_.selfPaid) return {Field::All, Field::Ntpp};
+    return {Field::All, Field::Npwp, Field::Name, Field::Address, Field::Ntpp};
+}
+
+void ImportSspListWindow::build() {
+    binding_ = new mv::RecordBinding(this);
+    auto* root = new QVBoxLayout(this);
+    auto* head = new QGroupBox(table_.selfPaid ? QStringLiteral("Wajib Pajak :") : QString(), this);
+    auto* g = new QGridLayout(head);
+    auto box = [&](int index, const char* field, mv::RecordBinding::Format format, Qt::Alignment align) {
+        auto* b = new QLineEdit(this);
+        b->setObjectName(QStringLiteral("txtfld_%1").arg(index));
+        b->setAlignment(align | Qt::AlignVCenter);
+        QPalette p = b->palette();
+        p.setColor(QPalette::Text, Qt::blue);
+        b->setPalette(p);
+        mv::setEntryLocked(b, true);
+        binding_->bind(b, QString::fromLatin1(field), format);
+        fld_.insert(index, b);
+        return b;
+    };
+    const int npwpWidth = fontMetrics().horizontalAdvance(QStringLiteral("00.000.000.0-000.000")) + 20;
+    g->addWidget(new QLabel(QStringLiteral("NPWP"), head), 0, 0);
+    if (table_.selfPaid) {
+        QLineEdit* npwp = box(0, "NPWP", mv::RecordBinding::Npwp, Qt::AlignLeft);
+        npwp->setMinimumWidth(npwpWidth);
+        g->addWidget(npwp, 0, 1);
+    } else {
+        auto* line = new QHBoxLayout;
+        mskNPWP_ = new mv::NpwpBox(head);
+        mskNPWP_->setObjectName(QStringLiteral("mskNPWP"));
+        mskNPWP_->setMinimumWidth(npwpWidth);
+        line->addWidget(mskNPWP_);
+        cmdWP_ = new QPushButton(QStringLiteral("Tabel &WP"), head);
+        cmdWP_->setObjectName(QStringLiteral("cmdWP"));
+        cmdWP_->setAutoDefault(false);
+        mv::Validation::setCausesValidation(cmdWP_, false);
+        line->addWidget(cmdWP_);
+        g->addLayout(line, 0, 1);
+        mv::Validation::attach(mskNPWP_, [this] { return checkCollectorNpwp(); });
+        mv::Validation::enterMovesOn(mskNPWP_);
+        connect(cmdWP_, &QPushButton::clicked, this, [this] { guarded([this] { pickCollector(); }); });
+    }
+    g->addWidget(new QLabel(QStringLiteral("Nama"), head), 0, 2);
+    g->addWidget(box(7, "NMWP", mv::RecordBinding::Text, Qt::AlignLeft), 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), head), 0, 4);
+    auto* period = new QHBoxLayout;
+    period->addWidget(box(2, "MS_PAJAK", mv::RecordBinding::Whole, Qt::AlignCenter));
+    period->addWidget(box(3, "TH_PAJAK", mv::RecordBinding::Whole, Qt::AlignCenter));
+    period->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), head));
+    period->addWidget(box(28, "KD_PEMBETULAN_KE", mv::RecordBinding::Whole, Qt::AlignCenter));
+    g->addLayout(period, 0, 5);
+    g->addWidget(new QLabel(QStringLiteral("Alamat"), head), 1, 0);
+    g->addWidget(box(4, "ALM", mv::RecordBinding::Text, Qt::AlignLeft), 1, 1, 1, 3);
+    if (table_.selfPaid) {
+        g->addWidget(new QLabel(QStringLiteral("Jumlah Penghasilan"), head), 2, 0);
+        g->addWidget(box(1, "JMLPHSL", mv::RecordBinding::Amount, Qt::AlignRight), 2, 1);
+        g->addWidget(new QLabel(QStringLiteral("Jumlah PPh"), head), 2, 2);
+        g->addWidget(box(5, "JmlPPh", mv::RecordBinding::Amount, Qt::AlignRight), 2, 3);
+    }
+    g->setColumnStretch(3, 1);
+    root->addWidget(head);
+
+    lvFinal_ = new mv::CheckListView(this);
+    lvFinal_->setObjectName(QStringLiteral("lvFinal"));
+    lvFinal_->setTickMode(mv::CheckListView::TickMode::Window);
+    lvFinal_->setTabKeyNavigation(false);
+    QStringList titles{QString(), QStringLiteral("No.")};
+    QList<int> widths{24};
+    const QFontMetrics fm = lvFinal_->fontMetrics();
+    const int ntppWidth = fm.horizontalAdvance(QStringLiteral("0000000000000000")) + 16;
+    if (table_.selfPaid) {
+        titles << QStringLiteral("NTPP") << QStringLiteral("Jumlah Penghasilan (Rp.)")
+               << QStringLiteral("Jumlah PPh (Rp.)") << QStringLiteral("Tanggal SSP")
+               << QStringLiteral("Nomor PIB") << QStringLiteral("Sequence");
+        widths << tw(1000) << std::max(tw(3500), ntppWidth) << tw(2500) << tw(2500)
+               << std::max(tw(2000), fm.horizontalAdvance(QStringLiteral("00/00/00000")) + 12) << tw(2000)
+               << 0;
+    } else {
+        titles << QStringLiteral("NPWP / Alamat WP") << QStringLiteral("Nama Wajib pajak")
+               << QStringLiteral("NTPP") << QStringLiteral("PPh yang dipungut (Rp.)")
+               << QStringLiteral("Keterangan") << QStringLiteral("Sequence");
+        widths << tw(480) << tw(5350) << tw(3200) << std::max(tw(2000), ntppWidth) << tw(2100) << tw(1850)
+               << 0;
+    }
+    lvFinal_->setHeaders(titles);
+    for (int c = 0; c < widths.size(); ++c) lvFinal_->setColumnWidth(c, widths[c]);
+    lvFinal_->setColumnHidden(static_cast<int>(widths.size()) - 1, true);
+    if (table_.selfPaid) {
+        lvFinal_->setColumnAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+        lvFinal_->setColumnAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+    } else {
+        lvFinal_->setColumnAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    lvFinal_->horizontalHeader()->setStretchLastSection(false);
+    lvFinal_->setMinimumHeight(300);
+    connect(lvFinal_, &mv::CheckListView::rowClicked, this,
+            [this](int row) { guarded([this, row] { rowClicked(row); }); });
+    connect(lvFinal_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { guarded([this, column] { sortBy(column); }); });
+    root->addWidget(lvFinal_, 1);
+
+    if (!table_.selfPaid) {
+        auto* total = new QHBoxLayout;
+        total->addStretch(1);
+        total->addWidget(new QLabel(QStringLiteral("Total PPh Yang Dipungut"), this));
+        QLineEdit* t = box(1, "JmlPPh", mv::RecordBinding::Amount, Qt::AlignRight);
+        t->setMinimumWidth(tw(2100));
+        total->addWidget(t);
+        root->addLayout(total);
+    }
+
+    auto* paging = new QHBoxLayout;
+    paging->addWidget(new QLabel(QStringLiteral("Jumlah Data Per Halaman :"), this));
+    txtDataFinal_ = new QLineEdit(QStringLiteral("100"), this);
+    txtDataFinal_->setObjectName(QStringLiteral("txtDataFinal"));
+    txtDataFinal_->setAlignment(Qt::AlignCenter);
+    txtDataFinal_->setMaximumWidth(60);
+    mv::KeyFilter::digits(4).apply(txtDataFinal_);
+    mv::Validation::attach(txtDataFinal_, [this] { return checkPageSize(); });
+    paging->addWidget(txtDataFinal_);
+    const char* arrows[4] = {"|<", "<", ">", ">|"};
+    const char* names[4] = {"cmdFirstLastPgFinal_0", "cmdPrevNextPgFinal_0", "cmdPrevNextPgFinal_1",
+                            "cmdFirstLastPgFinal_1"};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QPushButton(QString::fromLatin1(arrows[i]), this);
+        b->setObjectName(QString::fromLatin1(names[i]));
+        b->setAutoDefault(false);
+        b->setMaximumWidth(40);
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            guarded([this, i] {
+                const int pages = pageCount();
+                turn(i == 0   ? 1
+                     : i == 1 ? std::max(1, page_ - 1)
+                     : i == 2 ? std::min(pages, page_ + 1)
+                              : pages);
+            });
+        });
+        paging->addWidget(b);
+        if (i == 1) {
+            txtPageFinal_ = new QLineEdit(QStringLiteral("Halaman"), this);
+            txtPageFinal_->setObjectName(QStringLiteral("txtPageFinal"));
+            txtPageFinal_->setAlignment(Qt::AlignCenter);
+            txtPageFinal_->setMinimumWidth(200);
+            mv::setEntryLocked(txtPageFinal_, true);
+            paging->addWidget(txtPageFinal_);
+        }
+    }
+    paging->addStretch(1);
+    root->addLayout(paging);
+
+    auto* tools = new QHBoxLayout;
+    auto* filter = new QGroupBox(QStringLiteral("Filter Data"), this);
+    auto* fl = new QHBoxLayout(filter);
+    check1_ = new QCheckBox(QStringLiteral("Pilih Semua"), filter);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    connect(check1_, &QCheckBox::clicked, this, [this] { guarded([this] { selectAll(); }); });
+    fl->addWidget(check1_);
+    check3_ = new QCheckBox(QStringLiteral("Baris :"), filter);
+    check3_->setObjectName(QStringLiteral("Check3"));
+    connect(check3_, &QCheckBox::clicked, this, [this] { guarded([this] { rangeClicked(); }); });
+    fl->addWidget(check3_);
+    for (QLineEdit** b : {&text6_, &text7_}) {
+        *b = new QLineEdit(filter);
+        (*b)->setObjectName(b == &text6_ ? QStringLiteral("Text6") : QStringLiteral("Text7"));
+        (*b)->setAlignment(Qt::AlignCenter);
+        (*b)->setMaximumWidth(60);
+        mv::KeyFilter::digits(5).apply(*b);
+        fl->addWidget(*b);
+        if (b == &text6_) fl->addWidget(new QLabel(QStringLiteral("s.d."), filter));
+    }
+    mv::Validation::enterMovesTo(text6_, text7_);
+    mv::Validation::attach(text7_, [this] { return checkRangeTo(); });
+    mv::Validation::enterMovesTo(text7_, lvFinal_);
+    enableRange(false);
+    tools->addWidget(filter);
+    auto* search = new QGroupBox(QStringLiteral("Cari Data"), this);
+    auto* sl = new QHBoxLayout(search);
+    sl->addWidget(new QLabel(QStringLiteral("Kriteria"), search));
+    cmbCari_ = new QComboBox(search);
+    cmbCari_->setObjectName(QStringLiteral("cmbCariLvFinal"));
+    mv::pickOnly(cmbCari_);
+    sl->addWidget(cmbCari_);
+    sl->addWidget(new QLabel(QStringLiteral("Kata Kunci"), search));
+    txtCari_ = new QLineEdit(search);
+    txtCari_->setObjectName(QStringLiteral("txtCariLvFinal"));
+    SlipEntry::returnTextFilter(100).apply(txtCari_);
+    sl->addWidget(txtCari_, 1);
+    cmdCari_ = new QPushButton(QStringLiteral("T&ampilkan"), search);
+    cmdCari_->setObjectName(QStringLiteral("cmdCariLvFinal"));
+    cmdCari_->setAutoDefault(false);
+    connect(cmdCari_, &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            page_ = 1;
+            fill();
+        });
+    });
+    sl->addWidget(cmdCari_);
+    mv::Validation::enterMovesTo(txtCari_, cmbCari_);
+    mv::Validation::enterMovesTo(cmbCari_, cmdCari_);
+    tools->addWidget(search, 1);
+    root->addLayout(tools);
+
+    auto button = [&](QHBoxLayout* row, const char* caption, const char* name) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        row->addWidget(b);
+        return b;
+    };
+    auto* upper = new QHBoxLayout;
+    upper->addStretch(1);
+    auto* lower = table_.selfPaid ? upper : new QHBoxLayout;
+    if (table_.selfPaid) cmdCetak_ = button(upper, "&Cetak", "cmdCetak");
+    cmdBaru_ = button(upper, "&Baru", "cmdBaruLvFinal");
+    cmdUbah_ = button(upper, "&Ubah", "cmdUbahLvFinal");
+    cmdHapus_ = button(upper, "&Hapus", "cmdHapusLvFinal");
+    root->addLayout(upper);
+    if (!table_.selfPaid) {
+        opt5_ = new QRadioButton(QStringLiteral("Daftar SSP PPh Pasal 22 Impor (Bank Devisa dan "
+                                                "Bendaharawan/Badan Tertentu Yang Ditunjuk"),
+                                 this);
+        opt5_->setObjectName(QStringLiteral("Opt_5"));
+        lower->addWidget(opt5_);
+        lower->addStretch(1);
+        cmdCetak_ = button(lower, "&Cetak", "cmdCetak");
+    }
+    cmdTutup_ = button(lower, "&Tutup", "cmdTutup");
+    cmdHelp_ = button(lower, "Hel&p", "cmdHelp");
+    if (!table_.selfPaid) root->addLayout(lower);
+    mv::Validation::setCausesValidation(cmdTutup_, false);
+    mv::Validation::setCausesValidation(cmdHelp_, false);
+    connect(cmdBaru_, &QPushButton::clicked, this, [this] { guarded([this] { newEntry(); }); });
+    connect(cmdUbah_, &QPushButton::clicked, this, [this] { guarded([this] { edit(); }); });
+    connect(cmdHapus_, &QPushButton::clicked, this, [this] { guarded([this] { remove(); }); });
+    connect(cmdCetak_, &QPushButton::clicked, this, [this] { guarded([this] { print(); }); });
+    connect(cmdTutup_, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] { mv::Help::show(table_.helpContext); });
+    resize(std::max(sizeHint().width(), 1200), 640);
+}
+
+// ---- Load, order, pages -------------------------------------------------------
+
+void ImportSspListWindow::activate() {
+    Shell& s = shell();
+    collector_ = Family22::descriptor().isCollector(s.gJenisWP);
+    pageSize_ = 100;
+    page_ = 1;
+    txtDataFinal_->setText(QStringLiteral("100"));
+    const bool active = s.gSPTAktif22;
+    cmdBaru_->setEnabled(active);
+    cmdHapus_->setEnabled(active);
+    cmdUbah_->setText(active ? QStringLiteral("&Ubah") : QStringLiteral("&Lihat"));
+    check1_->setChecked(false);
+    cmbCari_->clear();
+    if (table_.selfPaid)
+        cmbCari_->addItems({QStringLiteral("Semua Data"), QStringLiteral("NTTP")});
+    else
+        cmbCari_->addItems({QStringLiteral("Semua Data"), QStringLiteral("N P W P"),
+                            QStringLiteral("Nama WP"), QStringLiteral("Alamat WP"), QStringLiteral("NTPP")});
+    cmbCari_->setCurrentIndex(0);
+    txtCari_->clear();
+    const bool printable = mv::canPrintAll({table_.listCode});
+    cmdCetak_->setEnabled(printable);
+    if (!table_.selfPaid) {
+        opt5_->setChecked(true);
+        opt5_->setVisible(collector_);
+        cmdCetak_->setVisible(collector_);
+        cmdWP_->setVisible(!collector_);
+        mskNPWP_->setEnabled(!collector_);
+    }
+
+    lines_.clear();
+    auto list = newListObject(table_);
+    if (list->pGetD113203(s.gNPWP, month(), s.gTahun22, s.gPembetulan22)) {
+        mv::Recordset header = list->rs22Form();
+        // A collector's header without its name or address is completed from
+        // the profile, and stored so at the close.
+        if (!table_.selfPaid && collector_ && !header.isNull() && !header.isEmpty()) {
+            for (const auto& [field, value] :
+                 {std::pair{QStringLiteral("NPWP"), s.gNPWP}, std::pair{QStringLiteral("NmWP"), s.gNamaWP},
+                  std::pair{QStringLiteral("ALM"), s.gAlamatWP}})
+                if (header.value(field).toString().trimmed().isEmpty()) header.setValue(field, value);
+        }
+        binding_->setRecord(header);
+        if (mskNPWP_)
+            mskNPWP_->setDigits(header.isNull() || header.isEmpty()
+                                    ? QString()
+                                    : header.value(QStringLiteral("NPWP")).toString());
+        mv::Recordset rs = list->rs22FormColl1();
+        if (!rs.isNull() && !rs.isEmpty()) {
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                Line l;
+                l.seq = mv::vb::CDbl(rs.value(QStringLiteral("SEQ")));
+                l.ntpp = rs.value(QStringLiteral("NTPP")).toString();
+                if (table_.selfPaid) {
+                    l.gross = mv::vb::CDbl(rs.value(QStringLiteral("PHSL")));
+                    l.tax = mv::vb::CDbl(rs.value(QStringLiteral("PPH")));
+                    l.date = rs.value(QStringLiteral("TGL_PUNGUT")).toDate();
+                    l.remark = rs.value(QStringLiteral("NoPIB")).toString();
+                } else {
+                    l.npwp = rs.value(QStringLiteral("NPWPLT")).toString();
+                    l.address = rs.value(QStringLiteral("ALMLT")).toString();
+                    l.name = rs.value(QStringLiteral("NMWPLT")).toString();
+                    l.tax = mv::vb::CDbl(rs.value(QStringLiteral("PPh")));
+                    l.remark = rs.value(QStringLiteral("Keterangan")).toString();
+                }
+                lines_.append(l);
+            }
+        }
+    } else {
+        binding_->setRecord(mv::Recordset());
+    }
+    key_ = table_.selfPaid ? Key::Ntpp : Key::Npwp;
+    descending_ = false;
+    fill();
+    s.gModeBaru = 1;
+    s.gModeDaftar = 0;
+    s.gModeUbah = 0;
+    if (table_.selfPaid || collector_)
+        cmdTutup_->setFocus(Qt::OtherFocusReason);
+    else
+        mskNPWP_->setFocus(Qt::OtherFocusReason);
+}
+
+QList<int> ImportSspListWindow::matching(const QList<Line>& lines, Field field, const QString& keyword,
+                                         Key key, bool descending) {
+    const auto text = [field](const Line& l) -> const QString& {
+        switch (field) {
+            case Field::Npwp:
+                return l.npwp;
+            case Field::Name:
+                return l.name;
+            case Field::Address:
+                return l.address;
+            default:
+                return l.ntpp;
+        }
+    };
+    QList<int> out;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (field != Field::All) {
+            const QString& t = text(lines[i]);
+            if (keyword.isEmpty() ? !t.isEmpty() : !t.contains(keyword, Qt::CaseInsensitive)) continue;
+        }
+        out.append(i);
+    }
+    std::stable_sort(out.begin(), out.end(), [&](int a, int b) {
+        const Line& x = lines[descending ? b : a];
+        const Line& y = lines[descending ? a : b];
+        switch (key) {
+            case Key::Npwp:
+                return x.npwp < y.npwp;
+            case Key::Name:
+                return x.name < y.name;
+            case Key::Date:
+                return x.date < y.date;
+            default:
+                return x.ntpp < y.ntpp;
+        }
+    });
+    return out;
+}
+
+int ImportSspListWindow::pageCount() const {
+    return std::max<int>(1, static_cast<int>((shown_.size() + pageSize_ - 1) / pageSize_));
+}
+
+void ImportSspListWindow::fill() {
+    const int criterion = std::max(0, cmbCari_->currentIndex());
+    if (criterion == 0) txtCari_->clear();
+    shown_ = matching(lines_, criteria().value(criterion, Field::All), txtCari_->text().trimmed(), key_,
+                      descending_);
+    if (shown_.isEmpty()) page_ = 1;
+    if (!shown_.isEmpty() && (page_ - 1) * pageSize_ >= shown_.size()) {
+        // The page begins beyond the last line: the list afresh.
+        activate();
+        return;
+    }
+    QList<mv::CheckListView::Row> rows;
+    const int first = (page_ - 1) * pageSize_;
+    const int last = std::min<int>(static_cast<int>(shown_.size()), first + pageSize_);
+    for (int i = first; i < last; ++i) {
+        const Line& l = lines_[shown_[i]];
+        QStringList cells{QString::number(i - first + 1)};
+        if (table_.selfPaid)
+            cells << l.ntpp << amountText(l.gross) << amountText(l.tax)
+                  << l.date.toString(QStringLiteral("dd/MM/yyyy")) << l.remark;
+        else
+            cells << mv::vb::Format(l.npwp, QStringLiteral("@@.@@@.@@@.@-@@@.@@@")) + QStringLiteral(" / ") +
+                         l.address
+                  << l.name << l.ntpp << amountText(l.tax) << l.remark;
+        cells << QString::number(l.seq, 'f', 0);
+        rows.append({QString::number(shown_[i]), cells});
+    }
+    lvFinal_->setRows(rows);
+    txtPageFinal_->setText(QStringLiteral("Halaman %1 Dari %2 Halaman").arg(page_).arg(pageCount()));
+    check1_->setChecked(false);
+    check3_->setChecked(false);
+    enableRange(false);
+}
+
+void ImportSspListWindow::turn(int to) {
+    page_ = std::max(1, to);
+    fill();
+}
+
+bool ImportSspListWindow::checkPageSize() {
+    const int size = txtDataFinal_->text().trimmed().toInt();
+    if (size <= 0) {
+        mv::info(QStringLiteral("Jumlah Data Per Halaman Harus Lebih Besar Dari Nol"));
+        txtDataFinal_->setText(QString::number(pageSize_));
+        return false;
+    }
+    if (size != pageSize_) {
+        pageSize_ = size;
+        page_ = 1;
+        fill();
+    }
+    return true;
+}
+
+void ImportSspListWindow::sortBy(int column) {
+    // The view's columns: the tick, "No.", then the table's.
+    const int sequence = lvFinal_->columnCount() - 1;
+    if (table_.selfPaid) {
+        if (column == 2)
+            key_ = Key::Ntpp;
+        else if (column == 5)
+            key_ = Key::Date;
+        else
+            return;
+    } else if (column == 2) {
+        key_ = Key::Npwp;
+    } else if (column == 3) {
+        key_ = Key::Name;
+    } else if (column == 4) {
+        key_ = Key::Ntpp;
+    } else if (column != sequence) {
+        return;
+    }
+    descending_ = !descending_;
+    fill();
+}
+
+// ---- Ticks ------------------------------------------------------------------------
+
+void ImportSspListWindow::rowClicked(int row) {
+    check1_->setChecked(false);
+    check3_->setChecked(false);
+    enableRange(false);
+    const bool was = lvFinal_->isTickedRow(row);
+    for (int r = 0; r < lvFinal_->rowTotal(); ++r) lvFinal_->setTickedRow(r, false);
+    lvFinal_->setTickedRow(row, !was);
+}
+
+void ImportSspListWindow::selectAll() {
+    enableRange(false);
+    if (lvFinal_->rowTotal() == 0) {
+        check1_->setChecked(false);
+        return;
+    }
+    if (check1_->isChecked()) check3_->setChecked(false);
+    lvFinal_->tickAllOnPage(check1_->isChecked());
+}
+
+void ImportSspListWindow::rangeClicked() {
+    if (lvFinal_->rowTotal() == 0) {
+        check3_->setChecked(false);
+        return;
+    }
+    lvFinal_->tickAllOnPage(false);
+    if (check3_->isChecked()) {
+        check1_->setChecked(false);
+        enableRange(true);
+        text6_->setFocus(Qt::OtherFocusReason);
+    } else {
+        enableRange(false);
+    }
+}
+
+void ImportSspListWindow::enableRange(bool on) {
+    for (QLineEdit* b : {text6_, text7_}) {
+        b->clear();
+        mv::setEntryLocked(b, !on);
+        b->setEnabled(on);
+    }
+}
+
+bool ImportSspListWindow::checkRangeTo() {
+    if (!text7_->isEnabled() || !check3_->isChecked()) return true;
+    lvFinal_->tickAllOnPage(false);
+    const int rows = lvFinal_->rowTotal();
+    // A row position of the page: empty or 0 is the first row, beyond the
+    // last the last.
+    for (QLineEdit* box : {text6_, text7_}) {
+        const int v = box->text().trimmed().toInt();
+        box->setText(QString::number(v <= 0 ? 1 : std::min(v, std::max(rows, 1))));
+    }
+    const int a = text6_->text().toInt(), b = text7_->text().toInt();
+    for (int r = std::min(a, b); r <= std::max(a, b); ++r) lvFinal_->setTickedRow(r - 1, true);
+    return true;
+}
+
+QList<int> ImportSspListWindow::tickedLines() const {
+    QList<int> out;
+    for (const QString& key : lvFinal_->tickedKeys()) out.append(key.toInt());
+    return out;
+}
+
+std::optional<QString> ImportSspListWindow::storedForm(const Line& line) const {
+    const Shell& s = shell();
+    auto entry = newEntryObject(table_);
+    return entry->storedForm(s.gNPWP, month(), year(), correction(), line.ntpp, line.seq, QString());
+}
+
+// ---- The collector ----------------------------------------------------------------
+
+// A taxpayer that is no collector names its collector: the nil test first.
+bool ImportSspListWindow::checkCollectorNpwp() {
+    if (collector_ || !mskNPWP_) return true;
+    const QString digits = mskNPWP_->digits();
+    const auto refuse = [](const char* text) {
+        mv::info(QString::fromLatin1(text));
+        return false;
+    };
+    if (SlipEntry::isWithoutNpwp(digits)) return refuse("Data NPWP Pemungut Tidak Boleh Nihil");
+    if (digits.isEmpty()) return refuse("Data NPWP Pemungut Harus Diisi");
+    if (digits.size() != 15) return refuse("Data NPWP Pemungut Harus 15 Karakter");
+    if (digits.mid(9, 3) == QLatin1StringView("000")) return refuse("Kode KPP Tidak Valid");
+    if (!SetingSPT::IsValidNPWP(digits)) return refuse("NPWP Pemungut Tersebut Tidak Valid");
+    mv::Recordset partner = CGeneralClass().pCheckNPWP(digits);
+    if (!partner) return false;  // the lookup failed and said so
+    Shell& s = shell();
+    if (!partner.isEmpty()) {
+        partner.moveFirst();
+        const auto text = [&partner](const char* field) {
+            const QVariant v = partner.value(QString::fromLatin1(field));
+            return mv::vb::IsNull(v) ? QString() : v.toString();
+        };
+        fld(7)->setText(text("NAMA_WP_PARTNER"));
+        fld(4)->setText(text("ALAMAT_PARTNER"));
+        lvFinal_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    mv::info(QStringLiteral("NPWP Pemungut Tersebut Belum Terdaftar, Silahkan Input Data Baru"));
+    mskNPWP_->setDigits(QString());
+    s.gKdFormPemanggil = partnerCode();
+    s.gModeInputWP[1] = 1;
+    s.gNPWPBaru = digits;
+    frmInputDataWP dialog(this);
+    dialog.exec();
+    mskNPWP_->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void ImportSspListWindow::pickCollector() {
+    shell().gKdFormPemanggil = partnerCode();
+    frmDaftarWajibPajak picker(this);
+    picker.exec();
+    mskNPWP_->setFocus(Qt::OtherFocusReason);
+}
+
+void ImportSspListWindow::receivePartner(const PartnerPick& partner, Source source) {
+    if (!mskNPWP_) return;
+    if (source == Source::Picker)
+        putMaskedFormatted(mskNPWP_, partner.npwp);
+    else
+        putMasked(mskNPWP_, partner.npwp);
+    putNameAddress(fld(7), fld(4), partner, false);
+}
+
+bool ImportSspListWindow::collectorInfoComplete(bool tell) {
+    if (table_.selfPaid || collector_) return true;
+    const QString digits = mskNPWP_->digits();
+    const auto refuse = [&](const char* text) {
+        if (tell) mv::info(QString::fromLatin1(text));
+        mskNPWP_->setFocus(Qt::OtherFocusReason);
+        return false;
+    };
+    if (SlipEntry::isWithoutNpwp(digits)) return refuse("Data NPWP Pemungut Tidak Boleh Nihil");
+    if (digits.size() != 15 || fld(7)->text().trimmed().isEmpty() || fld(4)->text().trimmed().isEmpty())
+        return refuse("Informasi Pemungut Pajak Belum Lengkap");
+    return true;
+}
+
+// The header as the boxes stand, through the list's comparing save.
+bool ImportSspListWindow::storeHeader() {
+    const Shell& s = shell();
+    if (!s.gSPTAktif22) return true;
+    mv::ActionScope scope;
+    CD113203 list;
+    if (!list.pGetD113203(s.gNPWP, month(), s.gTahun22, s.gPembetulan22)) return false;
+    if (list.rs22Form().isNull() || list.rs22Form().isEmpty()) return scope.commit();
+    if (collector_) {
+        // A collector's header completed from the profile.
+        const QString stored = list.aNPWP().toString().trimmed();
+        list.aNPWP(stored.isEmpty() ? s.gNPWP : stored);
+        list.aNMWP(fld(7)->text());
+        list.aALM(fld(4)->text());
+    } else {
+        list.aNPWP(mskNPWP_->digits());
+        list.aNMWP(fld(7)->text());
+        list.aALM(fld(4)->text());
+    }
+    return list.pUpdate() && scope.commit();
+}
+
+bool ImportSspListWindow::canClose(bool byUser) {
+    if (handingOver_) return true;
+    if (!collectorInfoComplete(true)) {
+        // The main window's close closes the list all the same, storing
+        // nothing; the user's own close waits for the identity.
+        return !byUser;
+    }
+    return storeHeader() || !byUser;
+}
+
+// ---- Commands ---------------------------------------------------------------------
+
+// The list closes for the entry window: its header stored when the
+// collector's identity is complete, never erased by an incomplete one.
+void ImportSspListWindow::handOver(double seq) {
+    std::unique_ptr<QWidget> w = mv::WindowRegistry::create(table_.entryWindow, nullptr);
+    auto* entry = dynamic_cast<ImportSspEntryWindow*>(w.get());
+    if (!entry) return;
+    if (!table_.selfPaid && collectorInfoComplete(false) && !storeHeader()) return;
+    entry->setSeqNumber(seq);
+    handingOver_ = true;
+    hide();
+    mv::CloseQuery::closeWindow(this);
+    if (frmMenu* menu = frmMenu::instance()) {
+        menu->openChild(w.release());
+        return;
+    }
+    QWidget* window = w.release();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void ImportSspListWindow::newEntry() {
+    Shell& s = shell();
+    s.gModeBaru = 1;
+    s.gModeDaftar = 0;
+    s.gModeUbah = 0;
+    s.gKdForm = QString(table_.ssp.form);
+    handOver(0);
+}
+
+void ImportSspListWindow::edit() {
+    const QList<int> ticked = tickedLines();
+    if (ticked.size() > 1) {
+        mv::info(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
+        return;
+    }
+    if (ticked.isEmpty()) {
+        mv::info(QStringLiteral("Pilih Data Yang Akan Diubah"));
+        return;
+    }
+    const Line line = lines_[ticked.first()];
+    Shell& s = shell();
+    s.gNoBukti = line.ntpp;
+    const std::optional<QString> form = storedForm(line);
+    if (!form) return;
+    if (*form != QString(table_.ssp.form)) {
+        s.gKdForm.clear();
+        mv::info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah"));
+        activate();
+        return;
+    }
+    s.gKdForm = *form;
+    s.gModeBaru = 0;
+    s.gModeDaftar = 1;
+    s.gModeUbah = 1;
+    handOver(line.seq);
+}
+
+void ImportSspListWindow::remove() {
+    const QList<int> ticked = tickedLines();
+    if (ticked.isEmpty()) {
+        mv::info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
+        return;
+    }
+    if (mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Dihapus ?"), mv::Buttons::YesNo,
+                   mv::Icon::Question, QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
+        return;
+    const Shell& s = shell();
+    bool landed = false;
+    {
+        mv::BusyCursor busy;
+        mv::ProgressScope progress(QStringLiteral("Menghapus Data..."), ticked.size());
+        mv::ActionScope scope;
+        bool ok = true;
+        for (int i = 0; ok && i < ticked.size(); ++i) {
+            const Line& line = lines_[ticked[i]];
+            // An SSP gone meanwhile stops the delete: nothing is deleted.
+            const std::optional<QString> form = storedForm(line);
+            if (!form) {
+                ok = false;
+                break;
+            }
+            if (*form != QString(table_.ssp.form)) {
+                scope.fail(
+                    QStringLiteral("Data SSP PPh Pasal 22 Dengan NTPP %1 Tidak Ditemukan").arg(line.ntpp));
+                ok = false;
+                break;
+            }
+            auto entry = newEntryObject(table_);
+            ok = entry->pDeleteForm(s.gNPWP, QString(table_.ssp.form), QString(table_.ssp.kind), month(),
+                                    year(), correction(), line.ntpp, kTaxKind, QString(), line.seq) &&
+                 progress.step(i + 1);
+        }
+        if (ok)
+            landed = scope.commit();
+        else if (!scope.failed())
+            scope.rollback();  // cancelled
+    }
+    if (!landed) return;
+    mv::info(QStringLiteral("Data Berhasil Dihapus"));
+    activate();
+}
+
+void ImportSspListWindow::print() {
+    const Shell& s = shell();
+    const bool preview =
+        mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Di Preview Terlebih Dahulu?"),
+                   mv::Buttons::YesNo, mv::Icon::Question, QStringLiteral("KONFIRMASI")) == mv::Answer::Yes;
+    auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
+    if (!out) return;
+    const mv::PrintRequest r{s.gNPWP,      table_.listCode, month(), year(), QStringLiteral("-"),
+                             correction(), QString(),       true,    1};
+    if (preview)
+        out->pCetakSPT(r);
+    else
+        out->pCetakSPTLNG(r);
+}

@@ -1,0 +1,303 @@
+// The import SSP list frmD113203: the collector's identity in its header and
+// the close that stores it, the columns, search and sort, the hand-over to
+// the entry window, the delete as one action, the print.
+
+#include "ImportSspFixture22.h"
+
+namespace {
+
+using namespace windows22;
+using mv::Answer;
+
+class ImportSspList : public ImportSspTest {
+  protected:
+    void threeSsps() {
+        addSsp<CInputPPh22Impor>(QStringLiteral("1111111111111111"), 10000000, 250000);
+        addSsp<CInputPPh22Impor>(QStringLiteral("2222222222222222"), 4000000, 100000, QDate(2009, 3, 6),
+                                 kBank, QStringLiteral("BANK DEVISA A"), QStringLiteral("JL BANK"));
+        addSsp<CInputPPh22Impor>(QStringLiteral("3333333333333333"), 1000, 25, QDate(2009, 3, 7), kNil,
+                                 QStringLiteral("TOKO B"), QStringLiteral("JL PASAR"),
+                                 QStringLiteral("CATATAN"));
+    }
+    mv::NpwpBox* collectorBox() { return npwpBox("mskNPWP"); }
+};
+
+TEST_F(ImportSspList, ACollectorSeesItselfAndPrintsTheList) {
+    threeSsps();
+    openList("frmD113203");
+    EXPECT_FALSE(collectorBox()->isEnabled());
+    EXPECT_EQ(collectorBox()->digits(), kNpwp);
+    EXPECT_FALSE(child(QStringLiteral("cmdWP"))->isVisible());
+    EXPECT_TRUE(child(QStringLiteral("cmdCetak"))->isVisible());
+    EXPECT_TRUE(child<QRadioButton>(QStringLiteral("Opt_5"))->isChecked());
+    EXPECT_EQ(focusName(), QStringLiteral("cmdTutup"));
+    EXPECT_EQ(text(1), QStringLiteral("350.025"));
+    EXPECT_EQ(child(QStringLiteral("cmdHelp"))->text(), QStringLiteral("Hel&p"));
+
+    // NPWPLT ascending after the load; the NPWP with the address.
+    EXPECT_EQ(column(2), (QStringList{QStringLiteral("00.000.000.0-000.000 / JL PASAR"),
+                                      QStringLiteral("02.345.678.3-123.000 / JL BANK"),
+                                      QStringLiteral("98.765.432.4-012.000 / JL TEST")}));
+    EXPECT_EQ(column(5),
+              (QStringList{QStringLiteral("25"), QStringLiteral("100.000"), QStringLiteral("250.000")}));
+    EXPECT_EQ(column(6), (QStringList{QStringLiteral("CATATAN"), QString(), QString()}));
+    EXPECT_TRUE(list()->isColumnHidden(7));
+
+    // The print: Yes the preview, No the direct print, with the list's code.
+    messages->answer(Answer::Yes);
+    child(QStringLiteral("cmdCetak"))->click();
+    messages->answer(Answer::No);
+    child(QStringLiteral("cmdCetak"))->click();
+    ASSERT_EQ(printer.calls().size(), 2);
+    const mv::PrintRequest expected{
+        kNpwp, QStringLiteral("D113203"), 3, 2009, QStringLiteral("-"), 0, QString(), true, 1};
+    EXPECT_EQ(printer.calls()[0].kind, mv::RecordingReportDispatcher::Call::Preview);
+    EXPECT_EQ(printer.calls()[1].kind, mv::RecordingReportDispatcher::Call::Direct);
+    EXPECT_TRUE(printer.calls()[0].request == expected);
+    EXPECT_TRUE(printer.calls()[1].request == expected);
+    // Disabled while the list has no printout.
+    printer.setCanPrint(QStringLiteral("D113203"), false);
+    openList("frmD113203");
+    EXPECT_FALSE(child(QStringLiteral("cmdCetak"))->isEnabled());
+}
+
+TEST_F(ImportSspList, SearchKeepsTheMatchingRowsAndAFirstClickSortsDescending) {
+    threeSsps();
+    openList("frmD113203");
+    search(3, QStringLiteral("TEST"));
+    EXPECT_EQ(column(3), QStringList{QStringLiteral("PT TEST")});
+    search(4, QString());
+    EXPECT_EQ(list()->rowTotal(), 0);
+    search(2, QStringLiteral("bank"));
+    EXPECT_EQ(column(3), QStringList{QStringLiteral("BANK DEVISA A")});
+    search(0, QString());
+    EXPECT_EQ(list()->rowTotal(), 3);
+
+    clickHeader(3);
+    EXPECT_EQ(column(3), (QStringList{QStringLiteral("TOKO B"), QStringLiteral("PT TEST"),
+                                      QStringLiteral("BANK DEVISA A")}));
+    clickHeader(3);
+    EXPECT_EQ(column(3).first(), QStringLiteral("BANK DEVISA A"));
+    const QStringList order = column(3);
+    for (int c : {1, 5, 6}) {
+        clickHeader(c);
+        EXPECT_EQ(column(3), order) << c;
+    }
+}
+
+TEST_F(ImportSspList, ACollectorNamedByATaxpayerThatIsNoCollectorIsCheckedAndStoredAtTheClose) {
+    setKind(kNotCollector);
+    openList("frmD113203");
+    EXPECT_TRUE(collectorBox()->isEnabled());
+    EXPECT_EQ(collectorBox()->digits(), QString());
+    EXPECT_TRUE(child(QStringLiteral("cmdWP"))->isVisible());
+    EXPECT_FALSE(child(QStringLiteral("cmdCetak"))->isVisible());
+    EXPECT_EQ(focusName(), QStringLiteral("mskNPWP"));
+
+    struct Case {
+        const char *typed, *message;
+    } cases[] = {
+        {"000000000123456", "Data NPWP Pemungut Tidak Boleh Nihil"},
+        {"02345678412300", "Data NPWP Pemungut Harus 15 Karakter"},
+        {"023456784000000", "Kode KPP Tidak Valid"},
+        {"023456785123000", "NPWP Pemungut Tersebut Tidak Valid"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages->clear();
+        type(collectorBox(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(texts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(focusName(), QStringLiteral("mskNPWP"));
+    }
+
+    // "&Tutup" with the identity incomplete stays.
+    messages->clear();
+    collectorBox()->setDigits(QString());
+    child(QStringLiteral("cmdTutup"))->click();
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("Informasi Pemungut Pajak Belum Lengkap")});
+    EXPECT_TRUE(w->isVisible());
+
+    messages->clear();
+    type(collectorBox(), kBank);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+    EXPECT_EQ(text(7), QStringLiteral("BANK DEVISA A"));
+    EXPECT_EQ(text(4), QStringLiteral("JL BANK"));
+    EXPECT_EQ(focusName(), QStringLiteral("lvFinal"));
+    child(QStringLiteral("cmdTutup"))->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(importHeader("NPWP").toString(), kBank);
+    EXPECT_EQ(importHeader("NmWP").toString(), QStringLiteral("BANK DEVISA A"));
+    EXPECT_EQ(importHeader("ALM").toString(), QStringLiteral("JL BANK"));
+    openList("frmD113203");
+    EXPECT_EQ(collectorBox()->digits(), kBank);
+    EXPECT_EQ(text(7), QStringLiteral("BANK DEVISA A"));
+}
+
+TEST_F(ImportSspList, AnUnregisteredCollectorOpensTheNewPartnerDialog) {
+    setKind(kNotCollector);
+    openList("frmD113203");
+    const QString npwp = QStringLiteral("012345674123000");  // valid, not a partner
+    cn.execute(QStringLiteral("DELETE FROM PARTNER_INFO WHERE NPWP_PARTNER = ?"), {npwp});
+    QString shown;
+    mv::test::whenModal([&](QWidget* dialog) {
+        ASSERT_TRUE(dialog);
+        shown = dialog->findChild<QLineEdit*>(QStringLiteral("txtfld_0"))->text();
+        dialog->close();
+    });
+    type(collectorBox(), npwp);
+    EXPECT_EQ(shown, npwp);
+    EXPECT_EQ(collectorBox()->digits(), QString());
+    EXPECT_EQ(
+        texts(),
+        QStringList{QStringLiteral("NPWP Pemungut Tersebut Belum Terdaftar, Silahkan Input Data Baru")});
+}
+
+TEST_F(ImportSspList, TheMainWindowsCloseEndsTheListWithoutStoringAnIncompleteIdentity) {
+    setKind(kNotCollector);
+    const QVariant before = importHeader("NmWP");
+    QMdiArea area;
+    mCommon::InitFormMode();
+    auto* list = mv::WindowRegistry::create(QStringLiteral("frmD113203")).release();
+    QMdiSubWindow* sub = area.addSubWindow(list);
+    area.show();
+    sub->show();
+    QCoreApplication::processEvents();
+    messages->clear();
+    EXPECT_TRUE(mv::CloseQuery::closeChildren(&area));
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("Informasi Pemungut Pajak Belum Lengkap")});
+    EXPECT_EQ(importHeader("NmWP"), before);
+}
+
+TEST_F(ImportSspList, ACollectorsHeaderWithoutNameIsCompletedFromTheProfile) {
+    addSsp<CInputPPh22Impor>(kNtpp, 1000, 25);
+    cn.execute(
+        QStringLiteral("UPDATE DAT_SSP_PPh22 SET DAT_FORM = ';;;' || substr(DAT_FORM, instr(DAT_FORM, "
+                       "';3;') + 1) WHERE KD_FORM = 'D113203'"));
+    openList("frmD113203");
+    EXPECT_EQ(text(7), kName);
+    child(QStringLiteral("cmdTutup"))->click();
+    EXPECT_EQ(importHeader("NmWP").toString(), kName);
+    EXPECT_EQ(importHeader("ALM").toString(), kAddress);
+}
+
+TEST_F(ImportSspList, NewAndEditHandTheListOverToTheEntryWindow) {
+    threeSsps();
+    openList("frmD113203");
+    list()->setTickedRow(0, true);
+    list()->setTickedRow(1, true);
+    child(QStringLiteral("cmdUbahLvFinal"))->click();
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah")});
+
+    // A marked SSP deleted meanwhile: nothing to change, the list reloads.
+    list()->setTickedRow(1, false);
+    cn.execute(QStringLiteral("DELETE FROM DAT_SSP_PPh22 WHERE NOBUKTI = '3333333333333333'"));
+    messages->clear();
+    child(QStringLiteral("cmdUbahLvFinal"))->click();
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("Tidak Ada Data Yang Dapat Diubah")});
+    EXPECT_TRUE(mv::test::tickedRows(list()).isEmpty());
+
+    // One marked opens the entry with its NTPP and sequence.
+    const int row = column(4).indexOf(QStringLiteral("2222222222222222"));
+    list()->setTickedRow(row, true);
+    messages->clear();
+    child(QStringLiteral("cmdUbahLvFinal"))->click();
+    EXPECT_TRUE(texts().isEmpty());
+    takeOver("frmPPh22Impor");
+    EXPECT_EQ(text(0), QStringLiteral("2222222222222222"));
+    EXPECT_EQ(static_cast<ImportSspEntryWindow*>(w.get())->seqNumber(), 2);
+    EXPECT_EQ(shell().gModeUbah, 1);
+
+    // "&Baru": a new SSP, the list closed.
+    w->close();
+    takeOver("frmD113203");
+    child(QStringLiteral("cmdBaruLvFinal"))->click();
+    EXPECT_EQ(shell().gKdForm, QStringLiteral("PPh22Impor"));
+    takeOver("frmPPh22Impor");
+    EXPECT_EQ(static_cast<ImportSspEntryWindow*>(w.get())->seqNumber(), 0);
+    EXPECT_EQ(placeholders("PPh22Impor"), 1);
+}
+
+TEST_F(ImportSspList, NewAfterAnEmptyPickKeepsTheStoredCollector) {
+    setKind(kNotCollector);
+    openList("frmD113203");
+    type(collectorBox(), kBank);
+    child(QStringLiteral("cmdTutup"))->click();
+    openList("frmD113203");
+    // The picker confirmed without a row writes empty texts.
+    shell().gKdFormPemanggil = QStringLiteral("D113203");
+    PartnerReceiver::deliver({QString(), QString(), QString()}, PartnerReceiver::Source::Picker);
+    child(QStringLiteral("cmdBaruLvFinal"))->click();
+    EXPECT_EQ(importHeader("NPWP").toString(), kBank);
+    EXPECT_EQ(importHeader("NmWP").toString(), QStringLiteral("BANK DEVISA A"));
+}
+
+TEST_F(ImportSspList, ADeleteOfTheMarkedSspsIsOneAction) {
+    threeSsps();
+    const double c2 = returnCell("C2");
+    openList("frmD113203");
+    const auto tickTwo = [this] {
+        for (const char* n : {"1111111111111111", "2222222222222222"})
+            list()->setTickedRow(column(4).indexOf(QLatin1StringView(n)), true);
+    };
+    tickTwo();
+    EXPECT_GT(mv::test::sweepFaults(
+                  *messages, [this] { return tables(); },
+                  [&] {
+                      tickTwo();
+                      messages->answer(Answer::Yes);
+                      child(QStringLiteral("cmdHapusLvFinal"))->click();
+                      return texts().contains(QStringLiteral("Data Berhasil Dihapus"));
+                  },
+                  true),
+              0);
+    openList("frmD113203");
+    EXPECT_EQ(text(1), QStringLiteral("25"));
+    EXPECT_EQ(returnCell("C2"), c2 - 2);
+    EXPECT_EQ(ssps("PPh22Impor"), 1);
+
+    // A marked SSP not found stops the delete, nothing deleted.
+    addSsp<CInputPPh22Impor>(QStringLiteral("4444444444444444"), 1000, 25);
+    openList("frmD113203");
+    list()->setTickedRow(0, true);
+    list()->setTickedRow(1, true);
+    cn.execute(QStringLiteral("DELETE FROM DAT_SSP_PPh22 WHERE NOBUKTI = '4444444444444444'"));
+    const QStringList before = tables();
+    messages->clear();
+    messages->answer(Answer::Yes);
+    child(QStringLiteral("cmdHapusLvFinal"))->click();
+    EXPECT_EQ(texts().last(),
+              QStringLiteral("Data SSP PPh Pasal 22 Dengan NTPP 4444444444444444 Tidak Ditemukan"));
+    EXPECT_EQ(tables(), before);
+}
+
+TEST_F(ImportSspList, ViewOnlyShowsButStoresNothing) {
+    threeSsps();
+    setPeriod(3, 2009, 0, false);
+    setKind(kNotCollector);
+    openList("frmD113203");
+    EXPECT_FALSE(child(QStringLiteral("cmdBaruLvFinal"))->isEnabled());
+    EXPECT_FALSE(child(QStringLiteral("cmdHapusLvFinal"))->isEnabled());
+    EXPECT_EQ(child(QStringLiteral("cmdUbahLvFinal"))->text(), QStringLiteral("&Lihat"));
+    type(collectorBox(), kBank);
+    const QStringList before = tables();
+    child(QStringLiteral("cmdTutup"))->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(tables(), before);
+}
+
+TEST_F(ImportSspList, AFailedHeaderStoreKeepsTheListOpen) {
+    setKind(kNotCollector);
+    addSsp<CInputPPh22Impor>(kNtpp, 1000, 25);
+    openList("frmD113203");
+    type(collectorBox(), kBank);
+    EXPECT_GT(mv::test::sweepFaults(
+                  *messages, [this] { return tables(); },
+                  [this] {
+                      child(QStringLiteral("cmdTutup"))->click();
+                      return !w->isVisible();
+                  }),
+              0);
+    EXPECT_EQ(importHeader("NmWP").toString(), QStringLiteral("BANK DEVISA A"));
+}
+
+}  // namespace
