@@ -115,7 +115,7 @@ void SlipListWindow::buildUi() {
     const auto agentBox = [this](int i, Format format) {
         return headerBox(table_.agent[i].name, table_.agent[i].field, format);
     };
-    auto* agent = new QGroupBox(QStringLiteral("Pemotong Pajak :"), this);
+    auto* agent = new QGroupBox(table_.agentTitle, this);
     auto* ag = new QGridLayout(agent);
     ag->addWidget(new QLabel(table_.npwpLabel, this), 0, 0);
     ag->addWidget(agentBox(0, Format::Npwp), 0, 1);
@@ -352,9 +352,13 @@ void SlipListWindow::activate() {
         cmdUbah->setText(QStringLiteral("&Lihat"));
         cmdHapus->setEnabled(false);
     }
-    const bool printing = mv::printingAvailable();
+    bool printing = false;
+    for (int i = 3; i <= 5; ++i) {
+        const QStringList& codes = table_.printCodes[i - 3];
+        Opt[i]->setEnabled(codes.isEmpty() ? mv::printingAvailable() : mv::canPrintAll(codes));
+        printing = printing || (Opt[i]->isEnabled() && !table_.printCaptions[i - 3].isEmpty());
+    }
     cmdCetak->setEnabled(printing);
-    for (int i = 3; i <= 5; ++i) Opt[i]->setEnabled(printing);
     {
         // A period without its list header: the class has said so once, and
         // both chapters stay empty.

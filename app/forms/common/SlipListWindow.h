@@ -96,6 +96,9 @@ struct SlipListTable {
     // Opt_5 (the list itself, under listCode with the number "-").
     QString printCaptions[3];
     QString listCode;
+    // The form codes each print choice prints; a choice is offered only when
+    // every one of them has a printout (none given: printing is enough).
+    QStringList printCodes[3];
     QString deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus?");
     // The chapter's rows (0 A, 1 B) of a form code that a command may act on.
     std::function<bool(int chapter, const QString& formCode)> handles;
@@ -116,6 +119,7 @@ struct SlipListTable {
         QString name, field;
     };
     Box agent[6];
+    QString agentTitle = QStringLiteral("Pemotong Pajak :");
     QString npwpLabel = QStringLiteral("NPWP");
     // The boxes below the last chapter; gets the window's header-box maker.
     using BoxMaker = std::function<QLineEdit*(const QString& name, const QString& field,

@@ -205,6 +205,41 @@ class SlipWindowTest : public ::testing::Test {
                   4);
     }
 
+    // Slips saved through their windows as a user saves them: PT TEST, the
+    // number typed, 15/03/2009. True when the save landed.
+    bool saveImport(const QString& number, const QString& api, const QString& tax) {
+        open("frmF113303");
+        fillHead(number);
+        type(box(27), api);
+        type(box(47), tax);
+        return saveYes();
+    }
+    bool saveIndustry(const QString& number, const QString& price) {
+        open("frmF113304");
+        fillHead(number);
+        type(box(7), price);
+        type(box(8), QStringLiteral("1,5"));
+        return saveYes();
+    }
+    bool saveCigarette(const QString& number, const QString& sales, const QString& tax) {
+        open("frmF113305");
+        fillHead(number);
+        type(box(4), sales);
+        type(box(6), tax);
+        return saveYes();
+    }
+    void fillHead(const QString& number) {
+        type(npwp(), kPartner);
+        type(box(0), number);
+        date()->setDate(QDate(2009, 3, 15));
+        QTest::keyClick(date(), Qt::Key_Return);
+    }
+    bool saveYes() {
+        messages->clear();
+        save(mv::Answer::Yes);
+        return texts().contains(kSaved);
+    }
+
     // The collectee and number cases, alike in every slip window of the
     // family: `window` opened fresh for each NPWP, `date` the number's next
     // focus.

@@ -1,0 +1,107 @@
+#include "forms/pph22/frmD113204.h"
+
+#include "CF113303.h"
+#include "CF113304.h"
+#include "CF113305.h"
+#include "Shell.h"
+#include "cd113204.h"
+#include "mv/WindowRegistry.h"
+
+namespace {
+
+using Deleted = SlipListTable::Deleted;
+
+// Widths of the columns, in twips: 15 to a pixel on the screen.
+constexpr int px(int twips) {
+    return twips / 15;
+}
+
+const QStringList& slipForms() {
+    static const QStringList forms{QStringLiteral("F113303"), QStringLiteral("F113304"),
+                                   QStringLiteral("F113305")};
+    return forms;
+}
+
+// Each slip class takes its list line, the list totals and its return
+// amounts with it, inside the delete's action.
+template <typename Slip>
+Deleted removeSlip(bool (Slip::*remove)(const QString&, const QString&, const QString&, int, int, int,
+                                        const QString&, const QString&),
+                   const QString& form, const char* kind, const QString& number) {
+    const Shell& sh = shell();
+    Slip slip;
+    const bool ok =
+        (slip.*remove)(sh.gNPWP, form, QString::fromLatin1(kind), sh.gZuvu22.toInt(), sh.gTahun22.toInt(),
+                       sh.gPembetulan22.toInt(), number, QStringLiteral("112"));
+    return ok ? Deleted::Done : Deleted::Failed;
+}
+
+SlipListTable table() {
+    SlipListTable t;
+    t.objectName = QStringLiteral("frmD113204");
+    t.caption = QStringLiteral("DAFTAR BUKTI PEMUNGUTAN PAJAK PENGHASILAN PASAL 22");
+    t.helpContext = frmD113204::kHelpContext;
+    t.article = 22;
+    t.chapterCount = 1;
+    t.chapters[0] = {QString(),
+                     QStringLiteral("lvFinal"),
+                     QStringLiteral("TotObjPPh22"),
+                     QStringLiteral("txtfld_0"),
+                     QStringLiteral("TotPPh22"),
+                     QStringLiteral("txtfld_1"),
+                     {QStringLiteral("NPWPLT"), QStringLiteral("ALMdetails"), QStringLiteral("NmWPdetails"),
+                      QStringLiteral("NoBukti"), QStringLiteral("DtColl5"), QStringLiteral("JmlObjPPh22"),
+                      QStringLiteral("PPh22")}};
+    t.titles = {QStringLiteral("No."),
+                QStringLiteral("NPWP / Alamat WP"),
+                QStringLiteral("Nama Wajib Pajak"),
+                QStringLiteral("No. Bukti "),
+                QStringLiteral("Tgl Pungut"),
+                QStringLiteral("Jumlah Obyek PPh Ps 22 (Rp.)"),
+                QStringLiteral("PPh Ps 22 yang dipungut (Rp).")};
+    t.widths = {24, px(500), px(4000), px(2500), px(1700), px(1200), px(2100), px(2000)};
+    t.criteria = {QStringLiteral("Semua Data"), QStringLiteral("N P W P"), QStringLiteral("Nama WP"),
+                  QStringLiteral("Alamat WP"), QStringLiteral("Nomor Bukti")};
+    t.printCaptions[1] = QStringLiteral("Bukti Pemungutan Pajak Penghasilan Pasal 22");
+    t.printCaptions[2] = QStringLiteral("Daftar Bukti Pemungutan Pajak Penghasilan Pasal 22");
+    t.listCode = QStringLiteral("D113204");
+    t.printCodes[1] = slipForms();
+    t.printCodes[2] = {t.listCode};
+    t.deleteQuestion = QStringLiteral("Apakah Data Tersebut Akan Dihapus ?");
+    t.agentTitle = QStringLiteral("Pemungut Pajak :");
+    t.handles = [](int, const QString& code) { return slipForms().contains(code); };
+    // The slip windows are found by name: "frmF113303" for an import slip.
+    t.windowFor = [](int, const QString& code) { return QStringLiteral("frm") + code; };
+    t.remove = [](int, const QString& code, const QString& number) {
+        if (code == u"F113303") return removeSlip(&CF113303::pDeleteF113303, code, "02", number);
+        if (code == u"F113304") return removeSlip(&CF113304::pDeleteF113304, code, "03", number);
+        return removeSlip(&CF113305::pDeleteF113305, code, "04", number);
+    };
+    t.load = [] {
+        const Shell& sh = shell();
+        SlipListTable::Loaded out;
+        cd113204 list;
+        out.ok = list.pGetD113204(sh.gNPWP, sh.gZuvu22.toInt(), sh.gTahun22, sh.gPembetulan22);
+        if (out.ok) {
+            out.header = list.rs22Form();
+            out.lines[0] = list.rs22FormColl1();
+        }
+        return out;
+    };
+    const struct {
+        int box;
+        const char* field;
+    } agent[] = {{6, "NPWP"}, {2, "MS_PAJAK"}, {3, "TH_PAJAK"}, {28, "KD_PEMBETULAN_KE"},
+                 {7, "NmWP"}, {4, "ALM"}};
+    for (int i = 0; i < 6; ++i)
+        t.agent[i] = {QStringLiteral("txtfld_%1").arg(agent[i].box), QString::fromLatin1(agent[i].field)};
+    return t;
+}
+
+const mv::WindowRegistration kRegistration(QStringLiteral("frmD113204"), [](QWidget* parent) {
+    return std::make_unique<frmD113204>(parent);
+});
+
+}  // namespace
+
+frmD113204::frmD113204(QWidget* parent) : SlipListWindow(table(), parent) {}

@@ -1,0 +1,590 @@
+#include "forms/pph22/frmF113202.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "CF113202.h"
+#include "Shell.h"
+#include "forms/common/DatePicker.h"
+#include "forms/common/ReturnFooter.h"
+#include "forms/common/SlipEntry.h"
+#include "mv/AmountBox.h"
+#include "mv/CloseQuery.h"
+#include "mv/EntryState.h"
+#include "mv/FormActivation.h"
+#include "mv/FormLayout.h"
+#include "mv/Guarded.h"
+#include "mv/HelpService.h"
+#include "mv/MessageService.h"
+#include "mv/RateBox.h"
+#include "mv/RecordBinding.h"
+#include "mv/ReportDispatcher.h"
+#include "mv/Validation.h"
+#include "mv/WindowRegistry.h"
+
+namespace return22 {
+
+// How a box is edited.
+enum class Group {
+    Header,  // the collector and the period: shown only, stores nothing
+    Sector,  // line 1's sector text
+    Tariff,  // a number below 100 (as shown with two decimals); 0 passes
+    Amount,  // a typed base of line 3 or 5
+    Tax,     // the typed tax of line 3 or 5, bounded by its base
+    Shown,   // shown only; left after a click, it stores its own value again
+    Total,   // the total: shown only, stores nothing
+};
+
+// Where Enter goes after an accepted value, besides another box.
+inline constexpr int kStays = -1;
+inline constexpr int kFirstTick = -2;
+inline constexpr int kReturnDate = -3;
+
+using Setter = void (*)(CF113202&, const QVariant&);
+
+struct Cell {
+    int box;  // the index of txtfld
+    const char* cell;
+    Group group;
+    int next;
+    Setter set = nullptr;
+    int base = -1;  // a tax box: the box of its base
+};
+
+}  // namespace return22
+
+using namespace return22;
+
+namespace {
+
+const QString kFormCode = QStringLiteral("F113202");
+
+#define NUMBER(member) [](CF113202& r, const QVariant& v) { r.member(v.toDouble()); }
+#define VALUE(member) [](CF113202& r, const QVariant& v) { r.member(v); }
+
+// Every box with its cell, its group and where Enter goes after an accepted
+// value; the shown boxes hand the walk on as the typed ones do.
+const Cell kCells[] = {
+    {0, "NPWP", Group::Header, kStays},
+    {1, "NmWP", Group::Header, kStays},
+    {2, "ALM", Group::Header, kStays},
+    {63, "MS_PAJAK", Group::Header, kStays},
+    {64, "TH_PAJAK", Group::Header, kStays},
+    {51, "KD_PEMBETULAN_KE", Group::Header, kStays},
+    {22, "B11", Group::Sector, 4, [](CF113202& r, const QVariant& v) { r.aB11(v.toString()); }},
+    {3, "B13", Group::Shown, 4, NUMBER(aB13)},
+    {4, "B14", Group::Tariff, 7, NUMBER(aB14)},
+    {5, "B15", Group::Shown, 6, NUMBER(aB15)},
+    {6, "B23", Group::Shown, 7, NUMBER(aB23)},
+    {7, "B24", Group::Tariff, 9, NUMBER(aB24)},
+    {8, "B25", Group::Shown, 9, NUMBER(aB25)},
+    {9, "B33", Group::Amount, 10, NUMBER(aB33)},
+    {10, "B34", Group::Tariff, 11, NUMBER(aB34)},
+    {11, "B35", Group::Tax, 13, NUMBER(aB35), 9},
+    {12, "B4a3", Group::Shown, 13, NUMBER(aB4a3)},
+    {13, "B4a4", Group::Tariff, 16, NUMBER(aB4a4)},
+    {14, "B4a5", Group::Shown, 15, NUMBER(aB4a5)},
+    {15, "B4b3", Group::Shown, 16, NUMBER(aB4b3)},
+    {16, "B4b4", Group::Tariff, 18, NUMBER(aB4b4)},
+    {17, "B4b5", Group::Shown, 18, NUMBER(aB4b5)},
+    {18, "B53", Group::Amount, 19, NUMBER(aB53)},
+    {19, "B54", Group::Tariff, 20, NUMBER(aB54)},
+    {20, "B55", Group::Tax, kFirstTick, NUMBER(aB55), 18},
+    {21, "B6a3", Group::Shown, 23, NUMBER(aB6a3)},
+    {23, "B6a5", Group::Shown, 24, NUMBER(aB6a5)},
+    {24, "B6b3", Group::Shown, 26, NUMBER(aB6b3)},
+    {26, "B6b5", Group::Shown, 28, NUMBER(aB6b5)},
+    {27, "TotB", Group::Total, kStays},
+    {28, "C2", Group::Shown, 29, VALUE(aC2)},
+    {29, "C3", Group::Shown, kReturnDate, VALUE(aC3)},
+};
+
+#undef NUMBER
+#undef VALUE
+
+// A line of the return; boxes are txtfld indexes, -1 for none. A line
+// without boxes is a caption over the lines after it.
+struct Line {
+    const char* no;
+    const char* caption;
+    int label = -1;  // the MAP/KJS label Label1_<label>
+    const char* map2007 = nullptr;
+    const char* mapBefore = nullptr;
+    int base = -1, rate = -1, tax = -1;
+    int sector = -1;
+};
+
+const Line kLines[] = {
+    {"1", "Badan Usaha Industri/Eksportir", 15, "411122/100", "0112/100", 3, 4, 5, 22},
+    {"2", "Usaha Industri Rokok", 17, "411122/402", "0112/402", 6, 7, 8},
+    {"3", "Pembelian Barang Oleh Bendahara-wan/Badan Tertentu Yang\nDitunjuk", 19, "411122/900", "0112/100",
+     9, 10, 11},
+    {"4", "Nilai Impor Bank Devisa/Ditjen Bea dan Cukai"},
+    {"", "a. API", 20, "411123/100", "0113/100", 12, 13, 14},
+    {"", "b. Non API", 21, "411123/100", "0113/100", 15, 16, 17},
+    {"5", "Hasil Lelang (Ditjen Bea dan Cukai)", 36, "411122/100", "0112/100", 18, 19, 20},
+    {"6", "Penjualan Migas Oleh Pertamina / Badan Usaha Selain Pertamina"},
+    {"", "a. SPBU/Agen/Penyalur (Final)", 37, "411122/401", "0112/401", 21, -1, 23},
+    {"", "b. Pihak lain (Tidak Final)", 38, "411122/100", "0112/100", 24, -1, 26},
+};
+
+// An attachment tick; a count box (-1: none) stands inside its caption,
+// before "lembar".
+struct Tick {
+    const char* caption;
+    const char* captionAfter;
+    int countBox;
+    Setter setTick;
+};
+
+const Tick kTicks[] = {
+    {"Daftar Surat Setoran Pajak PPh Pasal 22 (Khusus untuk Bank Devisa, Bendaharawan/Badan Tertentu Yang "
+     "Ditunjuk, dan Pertamina/Badan Usaha Selain Pertamina)",
+     nullptr, -1, [](CF113202& r, const QVariant& v) { r.aCHKC1(v); }},
+    {"Surat Setoran Pajak (SSP) yang disetor oleh Importir atau Pembeli Barang sebanyak",
+     "lembar (Khusus untuk Bank Devisa, Bendaharawan/Badan Tertentu yg Ditunjuk, dan Pertamina/Badan Usaha "
+     "Selain Pertamina)",
+     28, [](CF113202& r, const QVariant& v) { r.aCHKC2(v); }},
+    {"SSP yang disetor oleh Pemungut Pajak sebanyak",
+     "lembar (Khusus untuk Badan Usaha Industri/Eksportir Tertentu, Ditjen Bea dan Cukai)", 29,
+     [](CF113202& r, const QVariant& v) { r.aCHKC3(v); }},
+    {"Surat Kuasa Khusus", nullptr, -1, [](CF113202& r, const QVariant& v) { r.aCHKC4(v); }},
+    {"Daftar Bukti Pemungutan PPh Pasal 22 (Khusus untuk Badan Usaha Industri/Eksportir Tertentu dan Ditjen "
+     "Bea dan Cukai)",
+     nullptr, -1, [](CF113202& r, const QVariant& v) { r.aCHKC5(v); }},
+    {"Bukti Pemungutan PPh Pasal 22 (khusus untuk Badan Usaha Industri/Eksportir Tertentu dan Ditjen Bea dan "
+     "Cukai)",
+     nullptr, -1, [](CF113202& r, const QVariant& v) { r.aCHKC6(v); }},
+    {"Dalam hal ada penjualan retur agar dilengkapi dengan lampiran rincian penjualan dan retur penjualan",
+     nullptr, -1, [](CF113202& r, const QVariant& v) { r.aCHKC7(v); }},
+    {"Risalah Lelang dalam hal pelaksanaan lelang", nullptr, -1,
+     [](CF113202& r, const QVariant& v) { r.achkC8(v); }},
+};
+
+// A long caption broken into lines of at most `width` characters at its
+// blanks, so that it wraps inside its row.
+QString wrapped(const QString& text, int width) {
+    QString out, line;
+    for (const QString& word : text.split(u' ')) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            out += line + u'\n';
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    return out + line;
+}
+
+QLabel* heading(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QDateEdit* datePicker(const char* name, QWidget* parent) {
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(QLatin1StringView(name));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    DatePicker::tabLeaves(d);
+    return d;
+}
+
+const Cell* cellOf(int box) {
+    for (const Cell& c : kCells)
+        if (c.box == box) return &c;
+    return nullptr;
+}
+
+// A typed base or tax that is empty shows "0" when the user enters it.
+class ZeroOnEntry : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            auto* box = static_cast<mv::AmountBox*>(watched);
+            if (box->text().trimmed().isEmpty()) box->setValue(0.0);
+        }
+        return false;
+    }
+};
+
+const mv::WindowRegistration kRegistration(QStringLiteral("frmF113202"), [](QWidget* parent) {
+    return std::make_unique<frmF113202>(parent);
+});
+
+}  // namespace
+
+frmF113202::frmF113202(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmF113202"));
+    setWindowTitle(QStringLiteral("SURAT PEMBERITAHUAN (SPT) ZUVU PPh PASAL 22"));
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    build();
+    wire();
+    mv::FormActivation::attach(this, [this] { mv::guarded([this] { activate(); }); });
+    mv::Help::bindKey(this, kHelpContext);
+}
+
+frmF113202::~frmF113202() = default;
+
+// ---- Layout -----------------------------------------------------------------
+
+QLineEdit* frmF113202::makeBox(int index, QWidget* parent) {
+    const Cell* cell = cellOf(index);
+    const Group group = cell ? cell->group : Group::Header;
+    QLineEdit* box = nullptr;
+    mv::RecordBinding::Format format = mv::RecordBinding::Text;
+    if (group == Group::Tariff) {
+        auto* r = new mv::RateBox(parent);
+        r->setSignAllowed(false);
+        r->setEditLength(5);
+        r->setAlignment(Qt::AlignCenter);
+        box = r;
+        format = mv::RecordBinding::Rate;
+    } else if (group == Group::Amount || group == Group::Tax || group == Group::Shown ||
+               group == Group::Total) {
+        auto* a = new mv::AmountBox(parent);
+        a->setSignAllowed(false);
+        a->setEditLength(15);
+        a->setMaxLength(19);
+        box = a;
+        format = mv::RecordBinding::Amount;
+        if (group == Group::Amount || group == Group::Tax) a->installEventFilter(new ZeroOnEntry(a));
+    } else {
+        box = new QLineEdit(parent);
+        if (group == Group::Sector) SlipEntry::returnTextFilter(50).apply(box);
+    }
+    box->setObjectName(QStringLiteral("txtfld_%1").arg(index));
+    // Lines 3 and 5 are typed by hand.
+    if ((index >= 9 && index <= 11) || (index >= 18 && index <= 20))
+        box->setToolTip(QStringLiteral("Input Manual"));
+    if (index == 0) {
+        format = mv::RecordBinding::Npwp;
+        box->setMaxLength(20);
+    } else if (index == 63 || index == 64 || index == 51) {
+        format = mv::RecordBinding::Whole;
+        box->setAlignment(Qt::AlignCenter);
+    }
+    if (cell) binding_->bind(box, QString::fromLatin1(cell->cell), format);
+    if (group == Group::Header || group == Group::Shown || group == Group::Total)
+        mv::setEntryLocked(box, true);
+    fld_.insert(index, box);
+    return box;
+}
+
+QWidget* frmF113202::buildHeader() {
+    auto* frame = new QGroupBox(QStringLiteral("Pemungut Pajak :"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* g = new QGridLayout(frame);
+    g->setVerticalSpacing(3);
+    g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), frame), 0, 0);
+    g->addWidget(makeBox(0, frame), 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), frame), 0, 2);
+    auto* period = new QHBoxLayout;
+    for (int i : {63, 64}) {
+        QLineEdit* b = makeBox(i, frame);
+        b->setMaximumWidth(60);
+        period->addWidget(b);
+    }
+    period->addStretch();
+    g->addLayout(period, 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), frame), 0, 4);
+    QLineEdit* corr = makeBox(51, frame);
+    corr->setMaximumWidth(60);
+    g->addWidget(corr, 0, 5);
+    g->addWidget(new QLabel(QStringLiteral("Nama"), frame), 1, 0);
+    g->addWidget(makeBox(1, frame), 1, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Tanggal Penyetoran"), frame), 1, 4);
+    dtSetor_ = datePicker("DTPicker3", frame);
+    g->addWidget(dtSetor_, 1, 5);
+    g->addWidget(new QLabel(QStringLiteral("Alamat"), frame), 2, 0);
+    g->addWidget(makeBox(2, frame), 2, 1, 1, 5);
+    g->setColumnStretch(1, 2);
+    g->setColumnStretch(3, 1);
+    return frame;
+}
+
+QWidget* frmF113202::buildLines() {
+    auto* frame = new QWidget(this);
+    auto* v = new QVBoxLayout(frame);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* title = new QLabel(QStringLiteral("PPh Pasal 22 yang telah dipungut :"), frame);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    v->addWidget(title);
+    auto* g = new QGridLayout;
+    g->setVerticalSpacing(2);
+    const QStringList heads = {QStringLiteral("No"),        QStringLiteral("Uraian"),
+                               QStringLiteral("MAP/KJS"),   QStringLiteral("Nilai Objek Pajak (Rp)"),
+                               QStringLiteral("Tarif (%)"), QStringLiteral("PPh yang dipungut (Rp)")};
+    for (int c = 0; c < heads.size(); ++c) {
+        g->addWidget(heading(heads[c], frame), 0, c);
+        g->addWidget(heading(QString::number(c + 1), frame), 1, c);
+    }
+    int row = 2;
+    for (const Line& line : kLines) {
+        g->addWidget(new QLabel(QString::fromLatin1(line.no), frame), row, 0, Qt::AlignTop);
+        auto* text = new QLabel(QString::fromLatin1(line.caption), frame);
+        text->setTextFormat(Qt::PlainText);
+        if (line.sector >= 0) {
+            auto* h = new QHBoxLayout;
+            h->addWidget(text);
+            h->addWidget(makeBox(line.sector, frame), 1);
+            g->addLayout(h, row, 1);
+        } else {
+            g->addWidget(text, row, 1);
+        }
+        if (line.label >= 0) {
+            auto* map = new QLabel(frame);
+            map->setObjectName(QStringLiteral("Label1_%1").arg(line.label));
+            map->setAlignment(Qt::AlignCenter);
+            map_.append({map, static_cast<int>(&line - kLines)});
+            g->addWidget(map, row, 2);
+        }
+        const int cols[3] = {line.base, line.rate, line.tax};
+        for (int c = 0; c < 3; ++c)
+            if (cols[c] >= 0) g->addWidget(makeBox(cols[c], frame), row, 3 + c);
+        ++row;
+    }
+    g->addWidget(new QLabel(QStringLiteral("Jumlah"), frame), row, 1);
+    g->addWidget(makeBox(27, frame), row, 5);
+    ++row;
+    g->addWidget(new QLabel(QStringLiteral("Terbilang"), frame), row, 1, Qt::AlignRight);
+    words_ = new QLineEdit(frame);
+    words_->setObjectName(QStringLiteral("txtTerbilang"));
+    mv::setEntryLocked(words_, true);
+    g->addWidget(words_, row, 2, 1, 4);
+    g->setColumnMinimumWidth(0, 24);
+    g->setColumnStretch(1, 6);
+    g->setColumnMinimumWidth(2, 80);
+    g->setColumnStretch(3, 2);
+    g->setColumnStretch(4, 1);
+    g->setColumnStretch(5, 2);
+    v->addLayout(g);
+    return frame;
+}
+
+QWidget* frmF113202::buildLower() {
+    auto* box = new QGroupBox(QStringLiteral("Lampiran :"), this);
+    auto* g = new QVBoxLayout(box);
+    g->setSpacing(2);
+    for (int i = 0; i < static_cast<int>(std::size(kTicks)); ++i) {
+        const Tick& t = kTicks[i];
+        auto* tick = new QCheckBox(wrapped(QString::fromLatin1(t.caption), 120), box);
+        tick->setObjectName(QStringLiteral("KCheck_%1").arg(i));
+        chk_.append(tick);
+        auto* row = new QHBoxLayout;
+        row->addWidget(tick);
+        if (t.countBox >= 0) {
+            QLineEdit* count = makeBox(t.countBox, box);
+            count->setMaximumWidth(60);
+            row->addWidget(count);
+            auto* after = new QLabel(wrapped(QString::fromLatin1(t.captionAfter), 70), box);
+            after->setTextFormat(Qt::PlainText);
+            row->addWidget(after);
+        }
+        row->addStretch();
+        g->addLayout(row);
+    }
+    auto* lapor = new QHBoxLayout;
+    lapor->addStretch();
+    lapor->addWidget(new QLabel(QStringLiteral("Tanggal SPT"), box));
+    dtLapor_ = datePicker("DTPicker1", box);
+    lapor->addWidget(dtLapor_);
+    g->addLayout(lapor);
+    return box;
+}
+
+void frmF113202::build() {
+    binding_ = new mv::RecordBinding(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(4);
+    outer->addWidget(buildHeader());
+    outer->addWidget(buildLines());
+    outer->addWidget(buildLower());
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cmdCetak_ = mv::addButton(buttons, this, "cmdCetak", QStringLiteral("&Cetak"));
+    cmdUpd_ = mv::addButton(buttons, this, "cmdUpd", QStringLiteral("&Simpan"));
+    cmdClose_ = mv::addButton(buttons, this, "cmdClose", QStringLiteral("&Tutup"));
+    cmdHelp_ = mv::addButton(buttons, this, "cmdHelp", QStringLiteral("&Help"));
+    outer->addLayout(buttons);
+    for (QWidget* b : {static_cast<QWidget*>(cmdCetak_), static_cast<QWidget*>(cmdClose_),
+                       static_cast<QWidget*>(cmdHelp_)})
+        mv::Validation::setCausesValidation(b, false);
+    setFixedSize(sizeHint());
+}
+
+void frmF113202::wire() {
+    const auto nextOf = [this](int next) -> QWidget* {
+        if (next == kFirstTick) return chk_.value(0);
+        if (next == kReturnDate) return dtLapor_;
+        return fld_.value(next);
+    };
+    QList<QWidget*> order{dtSetor_};
+    for (const Cell& c : kCells) {
+        QLineEdit* box = fld_.value(c.box);
+        mv::Validation::attach(box, [this, c] { return check(c); });
+        QWidget* next = nextOf(c.next);
+        if (!next) continue;
+        if (c.group == Group::Shown)
+            mv::Validation::enterWalksTo(box, next);
+        else
+            mv::Validation::enterMovesTo(box, next);
+    }
+    for (int i : {22, 4, 7, 9, 10, 11, 13, 16, 18, 19, 20}) order << fld_.value(i);
+    for (int i = 0; i + 1 < chk_.size(); ++i) mv::Validation::enterMovesTo(chk_[i], chk_[i + 1]);
+    mv::Validation::enterMovesTo(chk_.last(), dtLapor_);
+    mv::Validation::enterMovesTo(dtSetor_, fld_.value(22));
+    order.append(QList<QWidget*>(chk_.cbegin(), chk_.cend()));
+    order << dtLapor_ << cmdCetak_ << cmdUpd_ << cmdClose_ << cmdHelp_;
+    for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
+    const auto setTick = [this](Setter set) { return [this, set](const QVariant& v) { set(*ret_, v); }; };
+    const auto importPayments = [this]() -> std::optional<double> {
+        return ret_->aJumlahSSPMigasImpor(shell().gNPWP, month_, year_, corr_);
+    };
+    // The collector's own payment slips and the transfers of the period, of
+    // any correction.
+    const auto ownPayments = [this]() -> std::optional<double> {
+        const Shell& s = shell();
+        const auto ssp = ret_->aJumlahSSP(s.gNPWP, s.gZuvu22, s.gTahun22);
+        const auto pbk = ssp ? ret_->aJumlahPBK(s.gNPWP, 22, month_, year_) : std::nullopt;
+        if (!ssp || !pbk) return std::nullopt;
+        return *ssp + *pbk;
+    };
+    QList<ReturnFooter::Tick> ticks;
+    for (int i = 0; i < chk_.size(); ++i) {
+        const Tick& t = kTicks[i];
+        ReturnFooter::Tick tick{chk_[i], setTick(t.setTick), {}, nullptr, {}};
+        if (t.countBox >= 0) {
+            tick.setCount = setTick(cellOf(t.countBox)->set);
+            tick.countBox = fld_.value(t.countBox);
+            tick.count = t.countBox == 28 ? std::function<std::optional<double>()>(importPayments)
+                                          : std::function<std::optional<double>()>(ownPayments);
+        }
+        ticks.append(tick);
+    }
+    footer_ = new ReturnFooter(this, ticks,
+                               {dtSetor_, dtLapor_, [this](const QDate& d) { ret_->aTGL_SETOR(d); },
+                                [this](const QDate& d) { ret_->aTGL_LAPOR(d); }},
+                               [this] { return ret_ != nullptr; });
+
+    connect(cmdUpd_, &QPushButton::clicked, this, [this] { mv::guarded([this] { save(); }); });
+    connect(cmdCetak_, &QPushButton::clicked, this, [this] { mv::guarded([this] { print(); }); });
+    connect(cmdClose_, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
+    connect(cmdHelp_, &QPushButton::clicked, this, [] { mv::Help::show(kHelpContext); });
+}
+
+// ---- Activation ---------------------------------------------------------------
+
+void frmF113202::activate() {
+    const Shell& s = shell();
+    month_ = s.gZuvu22.trimmed().toInt();
+    year_ = s.gTahun22.trimmed().toInt();
+    corr_ = s.gPembetulan22.trimmed().toInt();
+    cmdUpd_->setEnabled(s.gSPTAktif22);
+    cmdCetak_->setEnabled(mv::canPrintAll({kFormCode}));
+
+    auto ret = std::make_unique<CF113202>();
+    const bool loaded = ret->pGetF113202(s.gNPWP, month_, s.gTahun22, s.gPembetulan22);
+    if (!loaded || ret->rs22Form().position() < 0) {
+        ret_.reset();
+        binding_->setRecord(mv::Recordset());
+        ReturnFooter::closeMissing(this, month_, year_, corr_, loaded);
+        return;
+    }
+    ret_ = std::move(ret);
+    ret_->pHitPjk3202(1);
+    binding_->setRecord(ret_->rs22Form());
+    refreshWords();
+    footer_->setTicks({ret_->gChk1(), ret_->gChk2(), ret_->gChk3(), ret_->gChk4(), ret_->gChk5(),
+                       ret_->gChk6(), ret_->gChk7(), ret_->gChk8()});
+    footer_->setDates(ret_->aTGL_SETOR(), ret_->aTGL_LAPOR());
+    for (const auto& [label, line] : std::as_const(map_))
+        label->setText(QString::fromLatin1(year_ >= 2007 ? kLines[line].map2007 : kLines[line].mapBefore));
+    mv::Validation::enterMovesTo(dtLapor_, cmdUpd_->isEnabled() ? cmdUpd_ : cmdClose_);
+    dtSetor_->setFocus(Qt::OtherFocusReason);
+}
+
+void frmF113202::recompute() {
+    ret_->pHitPjk3202(1);
+    refreshWords();
+}
+
+void frmF113202::refreshWords() {
+    // The words are made from the total's number, never from its display.
+    if (const auto w = SlipEntry::wordsLine(ret_->rs22Form().value(QStringLiteral("TotB"))))
+        words_->setText(*w);
+}
+
+// ---- Entry --------------------------------------------------------------------
+
+bool frmF113202::taxAccepted(const Cell& c, double tax) {
+    // The base as shown, in whole rupiah.
+    const double base = static_cast<mv::AmountBox*>(fld_.value(c.base))->value().toDouble();
+    if (base != 0 && tax <= 0) {
+        mv::info(QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
+        return false;
+    }
+    if ((base != 0 && tax >= base) || (base == 0 && tax > 0)) {
+        mv::info(
+            QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Nilai Objek Pajak"));
+        return false;
+    }
+    return true;
+}
+
+bool frmF113202::check(const Cell& c) {
+    if (!ret_) return true;
+    QLineEdit* box = fld_.value(c.box);
+    if (c.group == Group::Header || c.group == Group::Total) {
+        recompute();
+        return true;
+    }
+    if (c.group == Group::Sector) {
+        c.set(*ret_, box->text());
+        recompute();
+        return true;
+    }
+    auto* amount = static_cast<mv::AmountBox*>(box);
+    const QVariant entered = amount->enteredValue();
+    if (!entered.isValid() || entered.isNull()) {
+        mv::msgBox(QStringLiteral("Invalid Number Format"), mv::Buttons::Ok, mv::Icon::Critical,
+                   QStringLiteral("WARNING"));
+        return false;
+    }
+    // A tariff is compared as shown, with two decimals.
+    if (c.group == Group::Tariff && amount->value().toDouble() >= 100) {
+        mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
+        return false;
+    }
+    if (c.group == Group::Tax && !taxAccepted(c, entered.toDouble())) {
+        recompute();
+        return false;
+    }
+    c.set(*ret_, entered);
+    recompute();
+    return true;
+}
+
+// ---- Save and print -----------------------------------------------------------
+
+void frmF113202::save() {
+    if (!ret_) return;
+    footer_->save([this] { return ret_->pUpdate(); });
+}
+
+void frmF113202::print() {
+    ReturnFooter::print(
+        {{shell().gNPWP, kFormCode, month_, year_, QStringLiteral("-"), corr_, QString(), true, 1}});
+}
