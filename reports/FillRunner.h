@@ -64,6 +64,9 @@ class FillRunner {
     }
 
     bool ended() const { return ended_; }
+    // Ends the procedure without a message of its own: the failure has been
+    // said already (a loader's message for a document that is not stored).
+    void end() { ended_ = true; }
 
   private:
     void fail(const QString& description, long number) {

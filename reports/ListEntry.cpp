@@ -45,7 +45,7 @@ void run(Mode mode, qint16 iMsPjk, qint16 iThPjk, const List& list) {
             // gives is no reporting date, so the date stays blank.
             const QDate reported = mdlGeneral::GetTglLapor(article, month, year, correction);
             const QVariant date = reported == mdlGeneral::zeroDate() ? QVariant() : QVariant(reported);
-            step([&] { set("NMWP", fill::text(header.value(QStringLiteral("NMWP")))); });
+            step([&] { set(list.nameField, fill::text(header.value(QStringLiteral("NMWP")))); });
             step([&] { set("NPWP", fill::npwp(header.value(QStringLiteral("NPWP")))); });
             step([&] { set("ttdPJBT", mdlGeneral::GetNmPenandatangan(article, month, year, correction)); });
             step(
@@ -56,6 +56,7 @@ void run(Mode mode, qint16 iMsPjk, qint16 iThPjk, const List& list) {
             step([&] { set("THNCTK", fill::date(date, QStringLiteral("YYYY"))); });
             if (list.taxOffice)
                 step([&] { list.taxOffice(fill::text(rsProfile.value(QStringLiteral("NPWP"))).mid(9, 3)); });
+            if (list.more) list.more(step, r, header);
         }
         if (mode == Mode::Print && stored && !step.ended())
             run([&] { mv::report::output().print(designer); });

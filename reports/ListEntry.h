@@ -15,6 +15,8 @@
 #include "mv/Database.h"
 #include "mv/report/Report.h"
 
+class FillRunner;
+
 namespace listentry {
 
 enum class Mode { Preview, Print };
@@ -31,6 +33,11 @@ struct List {
     // The tax-office lookup of a list addressed to its office, given the
     // code in digits 10 to 12 of the profile's NPWP; written after the date.
     std::function<void(const QString& code)> taxOffice = {};
+    // The field that shows the header's name (the bank of the import SSP
+    // list), and the list's own steps after the signing date, each a step
+    // of the fill's runner.
+    const char* nameField = "NMWP";
+    std::function<void(FillRunner& step, mv::report::Report& r, const mv::Recordset& header)> more = {};
 };
 
 void run(Mode mode, qint16 iMsPjk, qint16 iThPjk, const List& list);

@@ -7,14 +7,15 @@ using mv::report::SectionKind;
 
 OneLayoutListReport::OneLayoutListReport(const QString& layoutFile, bool listStored, const char* number,
                                          Totals totals, mv::Recordset lines, mv::Recordset header,
-                                         RowOf rowOf, HeadRule headRule)
+                                         RowOf rowOf, HeadRule headRule, SectionKind listEnded)
     : SlipListSection(layoutFile, listStored, number, std::vector<const char*>{}),
       lines_(std::move(lines)),
       header_(std::move(header)),
       rowOf_(std::move(rowOf)),
       listStored_(listStored),
       listTotals_(std::move(totals)),
-      headRule_(headRule) {}
+      headRule_(headRule),
+      listEnded_(listEnded) {}
 
 void OneLayoutListReport::reportStart() {
     SlipListSection::reportStart();
@@ -49,5 +50,5 @@ void OneLayoutListReport::beforePrint(SectionEvent& e) {
 }
 
 void OneLayoutListReport::afterPrint(SectionEvent& e) {
-    if (e.section() == SectionKind::ReportFooter) ended_ = true;
+    if (e.section() == listEnded_) ended_ = true;
 }

@@ -179,6 +179,39 @@ QString longestValue(const Layout& l, const Control& c) {
     if (l.name == u"rptD113205a" || l.name == u"rptD113205b") {
         if (section2326.contains(c.name.toUpper())) return section2326.value(c.name.toUpper());
     }
+    // The PPh 22 lists: the row number, NPWP with address, names (50), slip
+    // numbers and NTPP (30), dates, remarks (100), the commodity (100); the
+    // return's sector text (50), the slips' goods, units and sectors (100).
+    if (l.name == u"rptD113204") {
+        if (c.name == u"A1") return row;
+        if (c.name == u"A2") return payee;
+        if (c.name == u"A3") return name;
+        if (c.name == u"A4") return longText(30);
+        if (c.name == u"A5") return day;
+    }
+    if (l.name == u"rptD113203") {
+        if (c.name == u"A1") return row;
+        if (c.name == u"A2") return payee;
+        if (c.name == u"A3") return name;
+        if (c.name == u"A5") return longText(100);
+        if (c.name == u"BANK") return longText(50);
+    }
+    if (l.name == u"rptDImporDbyrSdr") {
+        if (c.name == u"A1") return row;
+        if (c.name == u"A2") return longText(30);
+        if (c.name == u"A3") return day;
+    }
+    if (l.name == u"rptD113202a" || l.name == u"rptD113202b") {
+        if (c.name == u"NO") return row;
+        if (c.name == u"A1") return kNpwp;
+        if (c.name == u"A2") return name;
+        if (c.name == u"A3") return day;
+    }
+    if (l.name == u"rptD113202" && c.name == u"komoditi") return longText(100);
+    if (l.name == u"rptF113202" && c.name == u"B12") return longText(50);
+    if ((l.name == u"rptF113303" && (c.name == u"JnsBrg" || c.name == u"SatBrg")) ||
+        (l.name == u"rptF113304" && (c.name == u"B52" || c.name == u"B62" || c.name == u"B72")))
+        return longText(100);
     const QString field = c.name.toUpper();
     const auto own = byLayout.value(l.name);
     if (own.contains(field)) return own.value(field);

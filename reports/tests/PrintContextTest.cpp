@@ -262,8 +262,14 @@ class Dispatch : public PrintTest {
 }  // namespace
 
 TEST_F(Dispatch, UnknownCodesPrintNothingYetTheContextIsWritten) {
-    for (const QString& code :
-         {QStringLiteral("f113201"), QString(), QStringLiteral("PPh24"), QStringLiteral("F113202")}) {
+    QStringList codes = {QStringLiteral("f113201"), QString(), QStringLiteral("PPh24")};
+    // A printed form whose printout is not built yet, while there is one.
+    for (const QString& code : COutputPPh::formCodes())
+        if (!PrintoutClasses::instance().contains(code)) {
+            codes << code;
+            break;
+        }
+    for (const QString& code : codes) {
         mdlGeneral::context() = {};
         auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
         ASSERT_TRUE(out);

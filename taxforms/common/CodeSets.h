@@ -391,7 +391,7 @@ inline constexpr std::array kFamilyRecords{
            {{}, {Lv{"PPh22MigasFinal"}, Lv{"PPh22MigasTdkFinal"}, Lv{"PPh22Impor"}},
             {Lv{"PPh22MigasFinal"}, Lv{"PPh22MigasTdkFinal"}, Lv{"PPh22Impor"}, Lv{"PPh22ImporDbyrSdr"}}, false},
            {},
-           false},
+           true},
     Family{TaxKind::PPh2326, Article::PPh23, Lv{"F113203"}, 115, {Lv{"F113203"}, Lv{"F113306"}},
            {Lv{"F113306"}, Lv{"F113307"}, Lv{"F113308"}},
            Article::PPh23, Lv{"/PPH23"}, kProvisionalNoBuktiOther, Lv{"2326"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CodeSets.h"
 #include "Family22.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
@@ -391,3 +392,13 @@ bool CDPPh22DbyrSdr::pCreateD113203Hdr(int iMsPjk, int iThPjk, int iCorrSeq, int
                      {iMsPjk, iThPjk, dSeq, dPhsl, dJmlPjk, sNoBukti,
                       dtBayarSSP.isValid() ? QVariant(dtBayarSSP) : QVariant(), sNoPIB});
 }
+
+namespace {
+// The three SSP lists by their form codes, as the family record names them.
+const mv::Registration<ListClasses> kOilGas(CodeSets::formKey(QStringLiteral("D113202")),
+                                            [] { return std::make_unique<CD113202>(); });
+const mv::Registration<ListClasses> kImport(CodeSets::formKey(QString(ssplists22::kImportList.form)),
+                                            [] { return std::make_unique<CD113203>(); });
+const mv::Registration<ListClasses> kSelfPaid(CodeSets::formKey(QString(ssplists22::kSelfPaidList.form)),
+                                              [] { return std::make_unique<CDPPh22DbyrSdr>(); });
+}  // namespace

@@ -28,12 +28,14 @@
 #include <QString>
 #include <optional>
 
+#include "ListClasses.h"
 #include "ListCore.h"
 
-class CD113202 {
+class CD113202 : public ListClass {
   public:
     CD113202();
-    ~CD113202();
+    ~CD113202() override;
+    QString formCode() const override { return QStringLiteral("D113202"); }
     CD113202(const CD113202&) = delete;
     CD113202& operator=(const CD113202&) = delete;
 
@@ -139,10 +141,11 @@ inline constexpr ImportTable kImportList{QLatin1StringView{"D113203"}, QLatin1St
 inline constexpr ImportTable kSelfPaidList{QLatin1StringView{"DImporDbyrSdr"}, QLatin1StringView{"12"}, true,
                                            "Daftar SSP PPh Pasal 22 Impor Yang Dibayar Sendiri"};
 
-class ImportList {
+class ImportList : public ListClass {
   public:
     explicit ImportList(const ImportTable& table);
-    virtual ~ImportList();
+    ~ImportList() override;
+    QString formCode() const override { return QString(table_.form); }
     ImportList(const ImportList&) = delete;
     ImportList& operator=(const ImportList&) = delete;
 

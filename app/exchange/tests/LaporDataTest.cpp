@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 #include "CF113201.h"
+#include "CF113202.h"
 #include "CF113204.h"
 #include "CF113204_2009.h"
 #include "CSSP.h"
@@ -553,6 +554,95 @@ TEST_F(LaporData4_2, TheOlderReturnPaidAboveItsDueTax) {
     const QByteArray line = contents.plain.left(contents.plain.indexOf('\r'));
     EXPECT_TRUE(line.startsWith("113;01;F113204;")) << line.left(60).toStdString();
     EXPECT_EQ(line.count(';'), 56 + 6);
+}
+
+// PPh 22 chosen by keyboard: the return set up through the set-up, its
+// line 1 as the slips leave it and its payment; the "22" file is written for
+// a collector and for a taxpayer who is none.
+class LaporData22 : public LaporData {
+  protected:
+    LaporData22() {
+        shell().gHakMenu.set(QStringLiteral("mnuPPh22"), true);
+        mv::setProgress(std::make_shared<mv::ScriptedProgress>());
+    }
+    ~LaporData22() override { mv::setProgress(nullptr); }
+
+    void storeReturn(const QString& kind) {
+        shell().gJenisWP = kind;
+        cn.execute(QStringLiteral("UPDATE PROFILE SET JENIS_WP = ?"), {kind});
+        ASSERT_EQ(SetingSPT::SetupSPT(choice("New", 3, 2009, "0", 22)), SetingSPT::Outcome::Done)
+            << messages->texts().join(u'|').toStdString();
+        CF113202 ret;
+        ASSERT_TRUE(ret.pGetF113202(kNpwp, 3, QStringLiteral("2009"), QStringLiteral("0")));
+        ret.rs22Form().setValue(QStringLiteral("B13"), 3000000);
+        ret.rs22Form().setValue(QStringLiteral("B14"), 1.5);
+        ret.rs22Form().setValue(QStringLiteral("B15"), 45000);
+        ASSERT_TRUE(ret.pHitPjk3202(1));
+        ASSERT_TRUE(ret.pUpdate());
+        cn.execute(
+            QStringLiteral("INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, "
+                           "NTPP, JmlByr) VALUES (0, 22, ?, '032009', '0112', '100', ?, "
+                           "'1234567890123456', 45000)"),
+            {kNpwp, QDate(2009, 4, 5)});
+        messages->clear();
+    }
+    void choose22() {
+        auto* kinds = child<QComboBox>(w, "cmbSPT");
+        const int pph22 = kinds->findText(QString(CodeSets::familyOfArticle(22)->captions.picker));
+        ASSERT_GE(pph22, 0);
+        kinds->setFocus();
+        while (kinds->currentIndex() < pph22) QTest::keyClick(kinds, Qt::Key_Down);
+        while (kinds->currentIndex() > pph22) QTest::keyClick(kinds, Qt::Key_Up);
+        child<QComboBox>(w, "cmbMsPajak")->setCurrentIndex(2);
+        child<QDateEdit>(w, "DtThPajak")->setDate(QDate(2009, 1, 1));
+    }
+    // Writes the ticked return's file by keyboard: the report command, the
+    // name the dialog proposes, Yes.
+    QString report() {
+        const int asked = dialogs->requests().size();
+        dialogs->answer(std::nullopt);
+        child<QPushButton>(w, "cmdEkspor")->setFocus();
+        QTest::keyClick(child<QPushButton>(w, "cmdEkspor"), Qt::Key_Space);
+        if (dialogs->requests().size() == asked) return {};
+        const QString path = out.path() + u'/' + dialogs->requests().last().fileName + QStringLiteral(".csv");
+        messages->clear();
+        dialogs->answer(path, kCsv);
+        messages->answer(mv::Answer::Yes);
+        QTest::keyClick(child<QPushButton>(w, "cmdEkspor"), Qt::Key_Space);
+        return path;
+    }
+};
+
+TEST_F(LaporData22, TheCollectorsReturnIsListedWeighedAndReported) {
+    storeReturn(QStringLiteral("Pemungut"));
+    ASSERT_TRUE(open());
+    choose22();
+    ASSERT_EQ(list()->topLevelItemCount(), 1);
+    EXPECT_EQ(list()->topLevelItem(0)->text(4), QStringLiteral("F113202"));
+    list()->setFocus();
+    tick(0);
+    EXPECT_EQ(box("txtSPT"), QStringLiteral("45.000"));
+    EXPECT_EQ(box("txtSSP"), QStringLiteral("45.000"));
+    ASSERT_TRUE(w->bolDapatLapor());
+    const QString path = report();
+    ASSERT_FALSE(path.isEmpty());
+    const ReportingFile::Contents contents = ReportingFile::read(path);
+    ASSERT_TRUE(contents.ok()) << contents.error.toStdString();
+    EXPECT_TRUE(contents.plain.startsWith("112;01;F113202;")) << contents.plain.left(80).toStdString();
+}
+
+TEST_F(LaporData22, ANonCollectorsReturnIsReported) {
+    storeReturn(QStringLiteral("Bukan Pemungut"));
+    ASSERT_TRUE(open());
+    choose22();
+    ASSERT_EQ(list()->topLevelItemCount(), 1);
+    EXPECT_EQ(row(0)[0], QStringLiteral("Data SSP REd Evuv Pasal 22"));
+    list()->setFocus();
+    tick(0);
+    const QString path = report();
+    ASSERT_FALSE(path.isEmpty()) << messages->texts().join(u'|').toStdString();
+    const ReportingFile::Contents contents = ReportingFile::read(path);
+    ASSERT_TRUE(contents.ok()) << contents.error.toStdString();
 }
 
 }  // namespace

@@ -149,4 +149,52 @@ TEST_F(SlipExportWindow, PPh4_2SlipsLeaveInTheirOwnFile) {
     EXPECT_TRUE(files[0].endsWith(QStringLiteral("_0320090_REdEvuv4.CSV"))) << files[0].toStdString();
 }
 
+// With PPh 22 ticked by keyboard, its slips of the period leave in the
+// family's exchange file.
+TEST_F(SlipExportWindow, PPh22SlipsLeaveInTheirOwnFile) {
+    shell().gJenisWP = QStringLiteral("Pemungut");
+    const QString npwp = shell().gNPWP, number = QStringLiteral("000022/PPH22");
+    const mv::Connection cn = db.connection();
+    mv::test::addDocument(cn, {npwp, QStringLiteral("F113304"), 3, 2009, 0, number}, QStringLiteral("03"),
+                          QStringLiteral("112"),
+                          mv::test::textOf(cn, QStringLiteral("F113304"),
+                                           {{QStringLiteral("NPWP"), npwp},
+                                            {QStringLiteral("MS_PAJAK"), 3},
+                                            {QStringLiteral("TH_PAJAK"), 2009},
+                                            {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                                            {QStringLiteral("NoBukti"), number},
+                                            {QStringLiteral("TGL_POTONG"), QDate(2009, 3, 15)},
+                                            {QStringLiteral("NPWPLT"), QStringLiteral("987654324012000")},
+                                            {QStringLiteral("NMWPLT"), QStringLiteral("PT PEMBELI")},
+                                            {QStringLiteral("ALMLT"), QStringLiteral("JL TEST 2")},
+                                            {QStringLiteral("B13"), 3000000},
+                                            {QStringLiteral("B14"), 0.25},
+                                            {QStringLiteral("B15"), 7500},
+                                            {QStringLiteral("JmlB5"), 7500}}));
+    QTemporaryDir out;
+    auto dialogs = std::make_shared<mv::ScriptedFileDialogs>();
+    mv::setFileDialogs(dialogs);
+    frmEksportREdEvuv w;
+    ASSERT_TRUE(mv::test::showActive(w));
+    child<QComboBox>(&w, "cmbMsPajak")->setCurrentIndex(2);
+    child<QDateEdit>(&w, "DtThPajak")->setDate(QDate(2009, 1, 1));
+    dialogs->answer(out.path());
+    child<QPushButton>(&w, "cmdLokasi")->click();
+    auto* tree = child<QTreeWidget>(&w, "TvJnsPasal");
+    ASSERT_EQ(tree->topLevelItem(1)->data(0, Qt::UserRole).toString(), QStringLiteral("Psl22"));
+    tree->setFocus();
+    tree->setCurrentItem(tree->topLevelItem(1));
+    QTest::keyClick(tree, Qt::Key_Space);
+    ASSERT_EQ(tree->topLevelItem(1)->checkState(0), Qt::Checked);
+    messages->answer(mv::Answer::Yes);
+    child<QPushButton>(&w, "cmdEkspor")->click();
+    mv::setFileDialogs(nullptr);
+    ASSERT_EQ(messages->shown().size(), 2) << messages->texts().join('|').toStdString();
+    EXPECT_TRUE(messages->texts()[1].contains(QStringLiteral("Sebanyak : 1 Baris")))
+        << messages->texts()[1].toStdString();
+    const QStringList files = QDir(out.path()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].endsWith(QStringLiteral("_0320090_REdEvuv22.CSV"))) << files[0].toStdString();
+}
+
 }  // namespace

@@ -378,3 +378,46 @@ TEST_F(ImportWindow, PPh4_2PaymentsCountIntoTheLatestCorrection) {
     ASSERT_TRUE(ret->load(kNpwp, 3, 2009, 0));
     EXPECT_NE(ret->record().value(QStringLiteral("C1")).toDouble(), 3);
 }
+
+// PPh 22 chosen by keyboard: the period's payments stored, and their count
+// written into the latest correction of the return, its tick set.
+TEST_F(ImportWindow, PPh22PaymentsCountIntoTheLatestCorrection) {
+    auto ret = ReturnClasses::instance().create(QStringLiteral("F113202"));
+    ASSERT_TRUE(ret);
+    ret->setAgentKind(QStringLiteral("Pemungut"));
+    for (int corr : {0, 1})
+        ASSERT_TRUE(ret->createReturn(kNpwp, 3, 2009, corr, QStringLiteral("PT A"), QStringLiteral("JL"),
+                                      QDate(2009, 4, 1), QDate(2009, 3, 20)))
+            << corr;
+    frmImporSSPPBK w;
+    ASSERT_TRUE(mv::test::showActive(w));
+    auto* option = child<QRadioButton>(&w, "optPasal_1");
+    ASSERT_TRUE(option->isEnabled());
+    option->setFocus();
+    QTest::keyClick(option, Qt::Key_Space);
+    ASSERT_TRUE(option->isChecked());
+    child<QComboBox>(&w, "cmbMsPajak")->setCurrentIndex(2);
+    child<QDateEdit>(&w, "DtThPajak")->setDate(QDate(2009, 1, 1));
+    load(w, kTitle +
+                "SSP22;3;2009;1234567890123456;05/04/2009;45000;0112;100\r\n"
+                "PBK22;3;2009;P-1;07/04/2009;0;;\r\n");
+    auto* errors = child<QTableWidget>(&w, "lvError");
+    QStringList refused;
+    for (int r = 0; r < errors->rowCount(); ++r)
+        for (int c = 0; c < errors->columnCount(); ++c)
+            if (errors->item(r, c)) refused << errors->item(r, c)->text();
+    ASSERT_EQ(rows(w, "lvImport"), 2) << refused.join(u'|').toStdString();
+    messages->clear();
+    messages->answer(mv::Answer::Yes);
+    child<QPushButton>(&w, "cmdInsert")->click();
+    ASSERT_EQ(messages->shown().size(), 2) << messages->texts().join("|").toStdString();
+    EXPECT_TRUE(messages->texts().last().startsWith(QStringLiteral("Data Berhasil DiImpor Sebanyak 2 Baris")))
+        << messages->texts().last().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM datSSP WHERE KODEPASAL = 22"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM datGorvine WHERE PASAL = 22"), 1);
+    ASSERT_TRUE(ret->load(kNpwp, 3, 2009, 1));
+    EXPECT_EQ(ret->record().value(QStringLiteral("C3")).toDouble(), 2);
+    EXPECT_EQ(ret->record().value(QStringLiteral("CHKC3")).toDouble(), 1);
+    ASSERT_TRUE(ret->load(kNpwp, 3, 2009, 0));
+    EXPECT_NE(ret->record().value(QStringLiteral("C3")).toDouble(), 2);
+}

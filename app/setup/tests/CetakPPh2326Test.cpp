@@ -215,3 +215,51 @@ TEST_F(CetakPPh2326, EveryPph4_2DocumentOfAPeriodPrintsStraightIntoThePdfFolder)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
+
+// A collector's PPh 22 period set up by the set-up, with one slip of each
+// kind, every row ticked: one file per document (the return, the lists,
+// each commodity's oil and gas list, every slip), in the list's order, each
+// on its own form.
+TEST_F(CetakPPh2326, EveryPph22DocumentOfAPeriodPrintsStraightIntoThePdfFolder) {
+    shell().gJenisWP = QStringLiteral("Pemungut");
+    cn.execute(
+        QStringLiteral("UPDATE PROFILE SET JENIS_WP = 'Pemungut', NmPjSPT22 = 'Budi Santoso', JbtnPjSPT22 = "
+                       "'Direktur', NmKuasaSPT22 = 'Siti Aminah', JbtnKuasaSPT22 = 'Kuasa'"));
+    ASSERT_EQ(SetingSPT::SetupSPT(choice("New", 3, 2009, "0", 22)), SetingSPT::Outcome::Done)
+        << messages->texts().join(u'|').toStdString();
+    messages->clear();
+    const struct {
+        const char *form, *kind, *dateCell;
+    } slips[] = {
+        {"F113303", "02", "TGL_POTONG"}, {"F113304", "03", "TGL_POTONG"}, {"F113305", "04", "TGLREKAM"}};
+    for (const auto& s : slips)
+        mv::test::addDocument(cn, {kNpwp, QLatin1String(s.form), 3, 2009, 0, QStringLiteral("0001/22")},
+                              QLatin1String(s.kind), QStringLiteral("112"),
+                              mv::test::textOf(cn, QLatin1String(s.form),
+                                               {{QStringLiteral("NPWP"), kNpwp},
+                                                {QStringLiteral("MS_PAJAK"), 3},
+                                                {QStringLiteral("TH_PAJAK"), 2009},
+                                                {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                                                {QStringLiteral("NoBukti"), QStringLiteral("0001/22")},
+                                                {QLatin1String(s.dateCell), QDate(2009, 3, 5)},
+                                                {QStringLiteral("NMWPLT"), QStringLiteral("ANDI WIJAYA")},
+                                                {QStringLiteral("JmlB5"), 0}}));
+    frmCetakPPh* w = openFor(CodeSets::Article::PPh22);
+    ASSERT_NE(w, nullptr);
+    child<QDateEdit>(w, "dtMsPjk")->setDate(QDate(2009, 3, 1));
+    auto* list = child<mv::CheckListView>(w, "lvData");
+    ASSERT_GE(list->rowTotal(), 7);
+    const int first = mv::report::PdfFolderSink::nextNumber();
+    QStringList expected, forms;
+    for (int r = 0; r < list->rowTotal(); ++r) {
+        list->setTickedRow(r, true);
+        const QString form = list->item(r, 6)->text();
+        forms << form;
+        expected << QStringLiteral("%1-rpt%2.pdf").arg(first + r, 4, 10, QLatin1Char('0')).arg(form);
+    }
+    for (const char* form : {"F113202", "D113202", "D113203", "D113204", "F113303", "F113304", "F113305"})
+        EXPECT_TRUE(forms.contains(QLatin1String(form))) << form;
+    child<QPushButton>(w, "cmdBtn_0")->click();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}

@@ -166,6 +166,21 @@ TEST_F(FamilyRegistration, EveryBuiltFamilyIsWhollyRegistered) {
         EXPECT_TRUE(printouts.contains(CodeSets::formKey(QLatin1String(form)))) << form;
     for (const char* window : {"frmF113312", "frmF113316"})
         EXPECT_TRUE(windows.contains(QLatin1String(window))) << window;
+    // So does PPh 22, its eight printouts and its list windows among them.
+    const FamilyDescriptor& pph22 = FamilyDescriptor::of(QString(CodeSets::TaxKind::PPh22));
+    ASSERT_TRUE(pph22.built());
+    QSet<QString> used22, printouts22, windows22;
+    for (const Need& n : needsOf(pph22)) {
+        used22 << n.registry;
+        if (n.registry == u"PrintoutClasses") printouts22 << n.key;
+        if (n.registry == u"WindowRegistry") windows22 << n.key;
+    }
+    EXPECT_EQ(used22.size(), registries().size());
+    for (const char* form :
+         {"F113202", "F113303", "F113304", "F113305", "D113202", "D113203", "D113204", "DImporDbyrSdr"})
+        EXPECT_TRUE(printouts22.contains(CodeSets::formKey(QLatin1String(form)))) << form;
+    for (const char* window : {"frmF113202", "frmD113204", "frmD113202", "frmD113203", "frmDPPh22DbyrSdr"})
+        EXPECT_TRUE(windows22.contains(QLatin1String(window))) << window;
 }
 
 // A class registered under a form's key is that form's class.

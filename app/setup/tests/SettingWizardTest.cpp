@@ -129,15 +129,16 @@ TEST_F(SettingWizard, CorrectionTakesTwoDigitsAndIsNeverLeftEmpty) {
 TEST_F(SettingWizard, OffersOnlyArticlesWithARightAndAReturnClass) {
     frmSettingSPT* w = open();
     ASSERT_TRUE(w);
-    // PPh 21/26, PPh 23/26 and PPh 4(2) are offered: the PPh 22 return class
-    // has come, but a family is offered only once it is built whole (its
+    // PPh 21/26, PPh 22, PPh 23/26 and PPh 4(2) are offered; PPh 15 is not
+    // built yet (a family is offered only once it is built whole, its
     // windows among it).
-    for (const char* o : {"Option5", "Option7", "Option3"})
+    for (const char* o : {"Option5", "Option6", "Option7", "Option3"})
         EXPECT_TRUE(child<QRadioButton>(w, o)->isEnabled()) << o;
     EXPECT_EQ(child<QRadioButton>(w, "Option3")->text(),
               QString(CodeSets::familyOfArticle(4)->captions.setup));
-    ASSERT_TRUE(ReturnClasses::instance().contains(QStringLiteral("F113202")));
-    for (const char* o : {"Option6", "Option4"}) EXPECT_FALSE(child<QRadioButton>(w, o)->isEnabled()) << o;
+    EXPECT_EQ(child<QRadioButton>(w, "Option6")->text(),
+              QString(CodeSets::familyOfArticle(22)->captions.setup));
+    EXPECT_FALSE(child<QRadioButton>(w, "Option4")->isEnabled());
     press(w, "cmdCancelWizard");
     settle();
 
@@ -145,9 +146,10 @@ TEST_F(SettingWizard, OffersOnlyArticlesWithARightAndAReturnClass) {
     shell().gHakMenu.set(QStringLiteral("mnuPPh21"), false);
     shell().gHakMenu.set(QStringLiteral("mnuPPh23"), false);
     shell().gHakMenu.set(QStringLiteral("mnuPPh4"), false);
+    shell().gHakMenu.set(QStringLiteral("mnuPPh22"), false);
     w = open();
     ASSERT_TRUE(w);
-    for (const char* o : {"Option5", "Option7", "Option3"})
+    for (const char* o : {"Option5", "Option6", "Option7", "Option3"})
         EXPECT_FALSE(child<QRadioButton>(w, o)->isEnabled()) << o;
 }
 

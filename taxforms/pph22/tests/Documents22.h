@@ -115,9 +115,11 @@ class Documents22Fixture : public Ssp22Fixture {
         return ssp.pUpdate();
     }
 
-    // Empties one item of a stored document's text (a damaged row).
-    void emptyItem(const QString& table, const QString& form, const QString& number, const QString& cell) {
-        const QList<mv::Field> fields = FormSchema::fields(cn, form);
+    // Writes one item of a stored text (the row of that form and number in
+    // that table), its items in the order of `schema`.
+    void setItem(const QString& table, const QString& form, const QString& schema, const QString& number,
+                 const QString& cell, const QString& value) {
+        const QList<mv::Field> fields = FormSchema::fields(cn, schema);
         qsizetype at = -1;
         for (qsizetype i = 0; i < fields.size(); ++i)
             if (fields[i].name.compare(cell, Qt::CaseInsensitive) == 0) at = i;
@@ -125,9 +127,13 @@ class Documents22Fixture : public Ssp22Fixture {
         const QString sql = q("SELECT DAT_FORM FROM %1 WHERE KD_FORM = ? AND NOBUKTI = ?").arg(table);
         QStringList items = cn.scalar(sql, {form, number}).toString().split(u';');
         ASSERT_LT(at, items.size());
-        items[at] = QString();
+        items[at] = value;
         cn.execute(q("UPDATE %1 SET DAT_FORM = ? WHERE KD_FORM = ? AND NOBUKTI = ?").arg(table),
                    {items.join(u';'), form, number});
+    }
+    // Empties one item of a stored document's text (a damaged row).
+    void emptyItem(const QString& table, const QString& form, const QString& number, const QString& cell) {
+        setItem(table, form, form, number, cell, QString());
     }
 
     // Sets cells of the stored return 3/2009 (typed on the return window).

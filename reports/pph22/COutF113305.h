@@ -1,0 +1,20 @@
+#pragma once
+// Prints a stored cigarette collection slip (F113305) on rptF113305, a shape of the
+// shared slip frame (SlipPrintout.h): the signer of article 22, the collector
+// from the profile, the collectee and the number from the slip.
+
+#include "CF113305.h"
+#include "SlipPrintout.h"
+
+class COutF113305 final : public SlipPrintout {
+  public:
+    COutF113305();
+    static const Shape& shape();
+
+  protected:
+    void load(qint16 iMsPjk, qint16 iThPjk, const QString& inb, qint16 iCorrSeq) override;
+    mv::Recordset record() const override { return slip_.rs22Form(); }
+
+  private:
+    CF113305 slip_;
+};
