@@ -160,8 +160,8 @@ TEST_F(SlipImport15Test, ASelfPaidPaymentIsStoredOnceAndPointsAtItsLine) {
     EXPECT_EQ(text("DAT_SSP_PPh22", "DImblnPelPenLN"), kProfile + q(";5;2009;0;801;22"));
     EXPECT_DOUBLE_EQ(mv::test::stored(cn, {kNpwp, q("F113205"), 5, 2009, 0}).value(q("C4")).toDouble(), 1);
 
-    // The same payment again stores nothing (the Parts: a second entry and
-    // line).
+    // The same payment again stores nothing (a second entry and line would
+    // count it twice).
     const QStringList before = store();
     const auto again = import15({paid});
     ASSERT_EQ(again.kind, Kind::Landed);

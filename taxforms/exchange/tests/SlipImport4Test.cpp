@@ -372,7 +372,8 @@ TEST_F(SlipImport4Test, ASelfPaidPaymentIsStoredOnceWithItsLine) {
               QStringList{q("0 1 3;2009;1;300;6;NTPP-3;05/03/2009;JASA")});
     EXPECT_EQ(text("DAT_SSP_PPh22", "FSewaTnhBgn", "NTPP-2").split(u';').value(9), q("2"));
 
-    // The same payment again stores nothing (the Parts: a second entry and line).
+    // The same payment again stores nothing (a second entry and line would
+    // count it twice).
     const QStringList before = store();
     const auto again = import4({rent});
     ASSERT_EQ(again.kind, Kind::Landed);
