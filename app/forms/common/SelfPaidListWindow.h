@@ -1,17 +1,19 @@
 #pragma once
-// The lists of the self-paid PPh 4(2) payments of the period: rent
-// (frmDSewaTanahBangunan) and construction (frmDJasaKonstruksi), one window
-// over the table of the twins. The list is read once per activation and then
-// paged, searched and sorted in memory; from here the user starts a new
-// payment, opens the ticked one, deletes the ticked ones (one action) and
-// prints the list.
+// The lists of the self-paid payments of a period, one window over a table
+// per list (the PPh 4(2) rent and construction lists, the PPh 15 shipping
+// and airline list). The list is read once per activation and then paged,
+// searched and sorted in memory; from here the user starts a new payment,
+// opens the ticked one, deletes the ticked ones (one action) and prints the
+// list.
 
 #include <QDate>
 #include <QHash>
 #include <QList>
 #include <QWidget>
+#include <optional>
 
-#include "SelfPaidEntry4_2.h"
+#include "SelfPaidEntry.h"
+#include "forms/common/SelfPaidEntryWindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,12 +26,17 @@ class RecordBinding;
 }  // namespace mv
 
 struct SelfPaidListTable {
-    const selfpaid4_2::EntryTable& entry;
+    const selfpaid::EntryTable& entry;
+    SelfPaidPeriod period;
     QString objectName;
     QString caption;
     int helpContext;
     QString entryWindow;
-    QString grossLabel;  // the header total of the gross
+    QString grossLabel;                                               // the header total of the gross
+    QString grossTitle = QStringLiteral("Jumlah Penghasilan (Rp.)");  // the gross column
+    // The view's width of "Tanggal SSP" and "NTPP" in twips.
+    int dateTwips = 2000;
+    int ntppTwips = 2500;
 };
 
 class SelfPaidListWindow : public QWidget {
@@ -66,7 +73,7 @@ class SelfPaidListWindow : public QWidget {
     bool checkRangeFrom();
     bool checkRangeTo();
     QList<int> tickedLines() const;
-    bool stored(const Line& line) const;
+    std::optional<bool> stored(const Line& line) const;
 
     void newEntry();
     void edit();
@@ -77,6 +84,7 @@ class SelfPaidListWindow : public QWidget {
     int month() const;
     int year() const;
     int correction() const;
+    bool active() const;
 
     SelfPaidListTable table_;
     QList<Line> lines_;

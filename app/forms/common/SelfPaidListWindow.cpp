@@ -1,4 +1,4 @@
-#include "forms/pph4/SelfPaidListWindow.h"
+#include "forms/common/SelfPaidListWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,10 +14,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "SelfPaidList.h"
 #include "Shell.h"
 #include "forms/common/SlipEntry.h"
 #include "forms/common/WorkWindow.h"
-#include "forms/pph4/SelfPaidEntryWindow.h"
 #include "frmMenu.h"
 #include "mv/ActionScope.h"
 #include "mv/BusyCursor.h"
@@ -37,32 +37,6 @@
 #include "mv/WindowRegistry.h"
 
 namespace {
-
-const QString kTaxKind = QStringLiteral("113");
-
-const SelfPaidListTable kRentList{
-    selfpaid4_2::kRent,
-    QStringLiteral("frmDSewaTanahBangunan"),
-    QStringLiteral("Daftar PPh Sewa Tanah dan/atau Bangunan Yang Dibayar Sendiri (WP yang Bergerak di BU "
-                   "Sewa Tanah dan/atau Bangunan)"),
-    10208,
-    QStringLiteral("frmFSewaTanahBangunan"),
-    QStringLiteral("Jumlah Nilai Sewa")};
-const SelfPaidListTable kConstructionList{
-    selfpaid4_2::kConstruction,
-    QStringLiteral("frmDJasaKonstruksi"),
-    QStringLiteral(
-        "Daftar PPh Jasa Konstruksi Yang Dibayar Sendiri (WP yang Bergerak di BU Jasa Konstruksi)"),
-    10212,
-    QStringLiteral("frmFJasaKonstruksi"),
-    QStringLiteral("Jumlah Penghasilan")};
-
-const mv::WindowRegistration kRent(kRentList.objectName, [](QWidget* parent) {
-    return std::make_unique<SelfPaidListWindow>(kRentList, parent);
-});
-const mv::WindowRegistration kConstruction(kConstructionList.objectName, [](QWidget* parent) {
-    return std::make_unique<SelfPaidListWindow>(kConstructionList, parent);
-});
 
 int tw(int twips) {
     return twips / 15;
@@ -86,13 +60,16 @@ SelfPaidListWindow::SelfPaidListWindow(const SelfPaidListTable& table, QWidget* 
 SelfPaidListWindow::~SelfPaidListWindow() = default;
 
 int SelfPaidListWindow::month() const {
-    return shell().gZuvu4.toInt();
+    return (shell().*table_.period.month).toInt();
 }
 int SelfPaidListWindow::year() const {
-    return shell().gTahun4.toInt();
+    return (shell().*table_.period.year).toInt();
 }
 int SelfPaidListWindow::correction() const {
-    return shell().gPembetulan4.toInt();
+    return (shell().*table_.period.correction).toInt();
+}
+bool SelfPaidListWindow::active() const {
+    return shell().*table_.period.active;
 }
 
 void SelfPaidListWindow::build() {
@@ -129,9 +106,9 @@ void SelfPaidListWindow::build() {
     g->addWidget(new QLabel(QStringLiteral("Alamat"), head), 1, 0);
     g->addWidget(box(4, "ALM", mv::RecordBinding::Text, Qt::AlignLeft), 1, 1, 1, 3);
     g->addWidget(new QLabel(table_.grossLabel, head), 2, 0);
-    g->addWidget(box(1, "JmlPHSL", mv::RecordBinding::Amount, Qt::AlignRight), 2, 1);
+    g->addWidget(box(1, table_.entry.list.grossTotal, mv::RecordBinding::Amount, Qt::AlignRight), 2, 1);
     g->addWidget(new QLabel(QStringLiteral("Jumlah PPh"), head), 2, 2);
-    g->addWidget(box(5, "JmlPPh", mv::RecordBinding::Amount, Qt::AlignRight), 2, 3);
+    g->addWidget(box(5, table_.entry.list.taxTotal, mv::RecordBinding::Amount, Qt::AlignRight), 2, 3);
     g->setColumnStretch(3, 1);
     root->addWidget(head);
 
@@ -146,15 +123,15 @@ void SelfPaidListWindow::build() {
         titles << QStringLiteral("Alamat Unit Tanah/Bangunan (Luas M2)");
         widths << tw(4500);
     }
-    titles << QStringLiteral("Jumlah Penghasilan (Rp.)") << QStringLiteral("Jumlah PPh (Rp.)")
-           << QStringLiteral("Tanggal SSP") << QStringLiteral("NTPP") << QStringLiteral("Sequence");
+    titles << table_.grossTitle << QStringLiteral("Jumlah PPh (Rp.)") << QStringLiteral("Tanggal SSP")
+           << QStringLiteral("NTPP") << QStringLiteral("Sequence");
     const bool rent = table_.entry.location;
     // The date and the NTPP whole in their columns.
     const QFontMetrics fm = lvFinal_->fontMetrics();
     const int dateWidth =
-        std::max(tw(rent ? 1200 : 2000), fm.horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
+        std::max(tw(table_.dateTwips), fm.horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
     const int ntppWidth =
-        std::max(tw(rent ? 1700 : 2500), fm.horizontalAdvance(QStringLiteral("0000000000000000")) + 16);
+        std::max(tw(table_.ntppTwips), fm.horizontalAdvance(QStringLiteral("0000000000000000")) + 16);
     widths << tw(2500) << tw(rent ? 2300 : 2500) << dateWidth << ntppWidth << 0;
     lvFinal_->setHeaders(titles);
     for (int c = 0; c < widths.size(); ++c) lvFinal_->setColumnWidth(c, widths[c]);
@@ -291,7 +268,7 @@ void SelfPaidListWindow::activate() {
     pageSize_ = 100;
     page_ = 1;
     txtDataFinal_->setText(QStringLiteral("100"));
-    const bool active = s.gSPTAktif4;
+    const bool active = this->active();
     cmdBaru_->setEnabled(active);
     cmdHapus_->setEnabled(active);
     cmdUbah_->setText(active ? QStringLiteral("&Ubah") : QStringLiteral("&Lihat"));
@@ -301,16 +278,16 @@ void SelfPaidListWindow::activate() {
     cmbCari_->setCurrentIndex(0);
 
     lines_.clear();
-    lists4_2::SelfPaidList list(table_.entry.list);
-    if (list.pGetD113203(s.gNPWP, month(), year(), correction())) {
-        binding_->setRecord(list.rs4_2Form());
-        mv::Recordset rs = list.rs4_2FormColl1();
+    selfpaid::SelfPaidList list(table_.entry.list);
+    if (list.loadWithLines(s.gNPWP, month(), year(), correction())) {
+        binding_->setRecord(list.headerRecord());
+        mv::Recordset rs = list.lineRecords();
         if (!rs.isNull() && !rs.isEmpty()) {
             for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
                 Line l;
                 l.seq = mv::vb::CDbl(rs.value(QStringLiteral("SEQ")));
-                l.gross = mv::vb::CDbl(rs.value(QStringLiteral("PHSL")));
-                l.tax = mv::vb::CDbl(rs.value(QStringLiteral("PPH")));
+                l.gross = mv::vb::CDbl(rs.value(QString::fromLatin1(table_.entry.list.lineGross)));
+                l.tax = mv::vb::CDbl(rs.value(QString::fromLatin1(table_.entry.list.lineTax)));
                 if (table_.entry.location) l.location = rs.value(QStringLiteral("Lokasi")).toString();
                 l.nttp = rs.value(QStringLiteral("NTPP")).toString();
                 l.date = rs.value(QStringLiteral("TGL_POTONG")).toDate();
@@ -482,14 +459,16 @@ QList<int> SelfPaidListWindow::tickedLines() const {
     return out;
 }
 
-// Whether the payment of a line is still stored.
-bool SelfPaidListWindow::stored(const Line& line) const {
-    const Shell& s = shell();
-    selfpaid4_2::SelfPaidEntry entry(table_.entry);
-    if (!entry.pGet(s.gNPWP, table_.entry.form, table_.entry.kind, month(), year(), correction(), line.nttp,
-                    kTaxKind, s.gNamaWP, s.gAlamatWP, s.gTglSetor, line.seq))
-        return false;
-    return !entry.rs4_2Form().isNull() && !entry.rs4_2Form().isEmpty();
+// Whether the payment of a line is stored exactly once: the look-up goes by
+// the line's own values (its stored date, NTPP and line number), never by
+// what the view shows.
+// Nothing after a failed query (its message shown).
+std::optional<bool> SelfPaidListWindow::stored(const Line& line) const {
+    selfpaid::SelfPaidEntry entry(table_.entry);
+    const std::optional<QString> form =
+        entry.storedForm(shell().gNPWP, month(), year(), correction(), line.nttp, line.seq);
+    if (!form) return std::nullopt;
+    return !form->isEmpty();
 }
 
 // ---- Commands ---------------------------------------------------------------
@@ -531,7 +510,9 @@ void SelfPaidListWindow::edit() {
     }
     const Line line = lines_[ticked.first()];
     Shell& s = shell();
-    if (!stored(line)) {
+    const std::optional<bool> found = stored(line);
+    if (!found) return;
+    if (!*found) {
         s.gKdForm.clear();
         mv::info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah"));
         activate();
@@ -564,14 +545,19 @@ void SelfPaidListWindow::remove() {
         for (int i = 0; ok && i < ticked.size(); ++i) {
             const Line& line = lines_[ticked[i]];
             // A payment gone meanwhile stops the delete: nothing is deleted.
-            if (!stored(line)) {
+            const std::optional<bool> found = stored(line);
+            if (!found) {  // the failed query is the action's message
+                ok = false;
+                break;
+            }
+            if (!*found) {
                 scope.fail(QStringLiteral("Data Dengan NTPP %1 Tidak Ditemukan").arg(line.nttp));
                 ok = false;
                 break;
             }
-            selfpaid4_2::SelfPaidEntry entry(table_.entry);
+            selfpaid::SelfPaidEntry entry(table_.entry);
             ok = entry.pDeleteForm(s.gNPWP, table_.entry.form, table_.entry.kind, month(), year(),
-                                   correction(), line.nttp, kTaxKind, line.seq) &&
+                                   correction(), line.nttp, QString(table_.entry.taxKind), line.seq) &&
                  progress.step(i + 1);
         }
         if (ok)
@@ -591,9 +577,15 @@ void SelfPaidListWindow::print() {
                    mv::Buttons::YesNo, mv::Icon::Question, QStringLiteral("KONFIRMASI")) == mv::Answer::Yes;
     auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
     if (!out) return;
-    const mv::PrintRequest r{
-        s.gNPWP, table_.entry.list.form, month(), year(), QStringLiteral("-"), correction(), QString(), true,
-        1};
+    const mv::PrintRequest r{s.gNPWP,
+                             QString(table_.entry.list.form),
+                             month(),
+                             year(),
+                             QStringLiteral("-"),
+                             correction(),
+                             QString(),
+                             true,
+                             1};
     if (preview)
         out->pCetakSPT(r);
     else
