@@ -17,6 +17,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
+class QRadioButton;
 class QLineEdit;
 class QPushButton;
 
@@ -37,6 +39,17 @@ struct SelfPaidListTable {
     // The view's width of "Tanggal SSP" and "NTPP" in twips.
     int dateTwips = 2000;
     int ntppTwips = 2500;
+    QString headerTitle = QStringLiteral("Wajib Pajak :");
+    QString taxLabel = QStringLiteral("Jumlah PPh");  // the header total of the tax
+    QString taxTitle = QStringLiteral("Jumlah PPh (Rp.)");
+    int taxTwips = 2500;
+    const char* lineDate = "TGL_POTONG";  // the payment date of a line
+    // The list is also its taxpayer's return (the trade-representative
+    // list): the deposit and report dates of the header (dtTglSetor,
+    // dtTglLapor, stored on leaving either while the return is open) and
+    // the signer of the preview (optTTd_0 "Pejabat", optTTd_1 "Kuasa").
+    bool returnHeader = false;
+    QString helpPage{};  // a named help page instead of the context
 };
 
 class SelfPaidListWindow : public QWidget {
@@ -48,7 +61,7 @@ class SelfPaidListWindow : public QWidget {
     struct Line {
         double seq = 0;
         double gross = 0, tax = 0;
-        QString location, nttp;
+        QString detail, nttp;  // the location or the importer's name and address
         QDate date;
     };
     // The lines a criterion and keyword let through (0: every line; 1: those
@@ -80,6 +93,8 @@ class SelfPaidListWindow : public QWidget {
     void remove();
     void print();
     void openEntry(double seq);
+    bool saveHeaderDates();
+    void showHelp();
 
     int month() const;
     int year() const;
@@ -111,4 +126,7 @@ class SelfPaidListWindow : public QWidget {
     QPushButton* cmdCetak_ = nullptr;
     QPushButton* cmdTutup_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
+    QDateEdit* dtTglSetor_ = nullptr;
+    QDateEdit* dtTglLapor_ = nullptr;
+    QRadioButton* optPejabat_ = nullptr;
 };

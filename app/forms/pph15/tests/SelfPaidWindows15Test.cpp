@@ -5,14 +5,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QRadioButton>
 #include <functional>
 
 #include "CDPPhImbalanPelPenLN.h"
+#include "CDWklDagang.h"
 #include "CPPhImbalanPelPenLN.h"
 #include "WindowFixture15.h"
 #include "forms/common/SelfPaidEntryWindow.h"
 #include "forms/common/SelfPaidListWindow.h"
 #include "mv/CheckListView.h"
+#include "mv/HelpService.h"
 
 namespace {
 
@@ -375,6 +378,110 @@ TEST_F(ForeignFeesWindows, AViewOnlyPeriodOnlyShows) {
     EXPECT_FALSE(child("cmdSimpan")->isEnabled());
     child("cmdTutup")->click();
     EXPECT_EQ(tables(), before);
+}
+
+// ---- Trade-representative list ----------------------------------------------
+
+class TradeOfficeList : public ForeignFeesWindows {
+  protected:
+    TradeOfficeList() {
+        CDWklDagang l;
+        // The return's set-up made the list's header.
+        EXPECT_EQ(l.pCheckHdr(kNpwp, 3, 2009, 0), std::optional<bool>(true));
+        EXPECT_TRUE(l.pCreateDaftarHdr(q("987654324012000"), q("PT IMPOR"), q("JL PASAR 1"), 3, 2009, 0, 0,
+                                       kNtpp, QDate(2009, 3, 12), {}, 5000000, 500000, 1));
+        CDWklDagang totals;
+        EXPECT_TRUE(totals.pGetDaftarInduk(kNpwp, 3, q("2009"), q("0")));
+        totals.pAssignStatus(true, false, false);
+        EXPECT_TRUE(totals.pJmlPajak(5000000, 500000));
+        EXPECT_TRUE(totals.pUpdate());
+    }
+    void openTradeList() {
+        w.reset();
+        mCommon::InitFormMode();
+        w = mv::WindowRegistry::create(q("frmDWklDagang"));
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(mv::test::showActive(*w));
+        messages->clear();
+    }
+    QDate storedDate(bool deposit) {
+        CDWklDagang l;
+        EXPECT_TRUE(l.pGetDaftarInduk(kNpwp, 3, q("2009"), q("0")));
+        return deposit ? l.aTGL_SETOR() : l.aTGL_LAPOR();
+    }
+    void leaveWithDate(const char* name, const QDate& d) {
+        auto* picker = child<QDateEdit>(name);
+        picker->setFocus(Qt::TabFocusReason);
+        picker->setDate(d);
+        QTest::keyClick(picker, Qt::Key_Tab);
+    }
+};
+
+TEST_F(TradeOfficeList, ShowsTheImporterAndItsColumns) {
+    openTradeList();
+    EXPECT_EQ(w->windowTitle(),
+              q("SPT PPh WP Luar Negeri Yang Mempunyai Kantor Perwakilan Dagang Di Indonesia"));
+    QStringList titles;
+    for (int c = 1; c < list()->columnCount(); ++c) titles << list()->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(titles,
+              (QStringList{q("No."), q("Nama / Alamat Importir Di Indonesia"), q("Nilai Ekspor Bruto (Rp.)"),
+                           q("PPh Terutang (Rp.)"), q("Tanggal SSP"), q("NTPP"), q("Sequence")}));
+    EXPECT_EQ(column(2), QStringList{q("PT IMPOR / JL PASAR 1")});
+    EXPECT_EQ(column(3), QStringList{q("5.000.000")});
+    EXPECT_EQ(column(5), QStringList{q("12/03/2009")});
+    EXPECT_EQ(child<QLineEdit>("txtfld_1")->text(), q("5.000.000"));
+    EXPECT_EQ(child<QLineEdit>("txtfld_5")->text(), q("500.000"));
+}
+
+TEST_F(TradeOfficeList, StoresBothHeaderDatesOnLeavingEither) {
+    openTradeList();
+    leaveWithDate("dtTglSetor", QDate(2009, 4, 20));
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+    EXPECT_EQ(storedDate(true), QDate(2009, 4, 20));
+    EXPECT_EQ(storedDate(false), child<QDateEdit>("dtTglLapor")->date());
+    leaveWithDate("dtTglLapor", QDate(2009, 4, 22));
+    EXPECT_EQ(storedDate(false), QDate(2009, 4, 22));
+    openTradeList();
+    EXPECT_EQ(child<QDateEdit>("dtTglSetor")->date(), QDate(2009, 4, 20));
+    EXPECT_EQ(child<QDateEdit>("dtTglLapor")->date(), QDate(2009, 4, 22));
+
+    // A view-only return stores nothing: the pickers are read-only.
+    setPeriod(3, 2009, 0, false);
+    openTradeList();
+    EXPECT_TRUE(child<QDateEdit>("dtTglSetor")->isReadOnly());
+    const QStringList before = tables();
+    leaveWithDate("dtTglSetor", QDate(2009, 4, 25));
+    EXPECT_EQ(tables(), before);
+}
+
+TEST_F(TradeOfficeList, APreviewTakesTheSignerChosen) {
+    openTradeList();
+    EXPECT_TRUE(child<QRadioButton>("optTTd_0")->isChecked());
+    child<QRadioButton>("optTTd_1")->click();
+    messages->answer(Answer::Yes);
+    child("cmdCetak")->click();
+    ASSERT_EQ(printer.calls().size(), 1);
+    EXPECT_EQ(printer.calls()[0].kind, mv::RecordingReportDispatcher::Call::Preview);
+    const mv::PrintRequest r{kNpwp, q("DWklDagang"), 3, 2009, q("-"), 0, QString(), false, 1};
+    EXPECT_EQ(printer.calls()[0].request, r);
+    openTradeList();
+    EXPECT_TRUE(child<QRadioButton>("optTTd_0")->isChecked());
+    // No prints at once through the dispatcher.
+    messages->answer(Answer::No);
+    child("cmdCetak")->click();
+    ASSERT_EQ(printer.calls().size(), 2);
+    EXPECT_EQ(printer.calls()[1].kind, mv::RecordingReportDispatcher::Call::Direct);
+}
+
+TEST_F(TradeOfficeList, HasItsOwnHelpPage) {
+    auto recorded = std::make_shared<mv::RecordingHelp>();
+    auto was = mv::setHelpService(recorded);
+    openTradeList();
+    child("cmdHelp")->click();
+    mv::setHelpService(was);
+    ASSERT_EQ(recorded->calls.size(), 1);
+    EXPECT_EQ(recorded->calls[0].kind, mv::RecordingHelp::Call::Page);
+    EXPECT_EQ(recorded->calls[0].keyword, q("dwkldagang.html"));
 }
 
 }  // namespace
