@@ -63,14 +63,27 @@ SelfPaidEntryWindow::SelfPaidEntryWindow(const SelfPaidEntryTable& table, QWidge
 
 SelfPaidEntryWindow::~SelfPaidEntryWindow() = default;
 
+int SelfPaidPeriod::monthNumber() const {
+    return (shell().*month).toInt();
+}
+int SelfPaidPeriod::yearNumber() const {
+    return (shell().*year).toInt();
+}
+int SelfPaidPeriod::correctionNumber() const {
+    return (shell().*correction).toInt();
+}
+bool SelfPaidPeriod::open() const {
+    return shell().*active;
+}
+
 int SelfPaidEntryWindow::month() const {
-    return (shell().*table_.period.month).toInt();
+    return table_.period.monthNumber();
 }
 int SelfPaidEntryWindow::year() const {
-    return (shell().*table_.period.year).toInt();
+    return table_.period.yearNumber();
 }
 int SelfPaidEntryWindow::correction() const {
-    return (shell().*table_.period.correction).toInt();
+    return table_.period.correctionNumber();
 }
 
 // A cell of the open payment, in memory until the save.
@@ -235,7 +248,7 @@ void SelfPaidEntryWindow::build() {
 
 void SelfPaidEntryWindow::activate() {
     const Shell& s = shell();
-    cmdSimpan_->setEnabled(s.*table_.period.active);
+    cmdSimpan_->setEnabled(table_.period.open());
     if (s.gModeBaru == 1)
         newEntry();
     else if (s.gModeDaftar == 1)

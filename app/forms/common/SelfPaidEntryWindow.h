@@ -33,6 +33,11 @@ struct SelfPaidPeriod {
     QString Shell::*year;
     QString Shell::*correction;
     bool Shell::*active;
+
+    int monthNumber() const;
+    int yearNumber() const;
+    int correctionNumber() const;
+    bool open() const;
 };
 
 struct SelfPaidEntryTable {

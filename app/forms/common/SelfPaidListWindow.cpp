@@ -74,16 +74,16 @@ void SelfPaidListWindow::showHelp() {
 SelfPaidListWindow::~SelfPaidListWindow() = default;
 
 int SelfPaidListWindow::month() const {
-    return (shell().*table_.period.month).toInt();
+    return table_.period.monthNumber();
 }
 int SelfPaidListWindow::year() const {
-    return (shell().*table_.period.year).toInt();
+    return table_.period.yearNumber();
 }
 int SelfPaidListWindow::correction() const {
-    return (shell().*table_.period.correction).toInt();
+    return table_.period.correctionNumber();
 }
 bool SelfPaidListWindow::active() const {
-    return shell().*table_.period.active;
+    return table_.period.open();
 }
 
 void SelfPaidListWindow::build() {
