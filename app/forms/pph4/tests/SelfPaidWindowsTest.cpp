@@ -9,8 +9,8 @@
 #include "SelfPaidEntry4_2.h"
 #include "SelfPaidList4_2.h"
 #include "WindowFixture4_2.h"
-#include "forms/pph4/SelfPaidEntryWindow.h"
-#include "forms/pph4/SelfPaidListWindow.h"
+#include "forms/common/SelfPaidEntryWindow.h"
+#include "forms/common/SelfPaidListWindow.h"
 #include "mv/ActionScope.h"
 #include "mv/AmountBox.h"
 #include "mv/CheckListView.h"
@@ -168,6 +168,13 @@ TEST_F(SelfPaidWindows, TheNtppHasSixteenCharacters) {
     messages->clear();
     type(box(0), QString());
     EXPECT_EQ(texts(), QStringList{QStringLiteral("NTPP Harus Diisi")});
+    // Digits only, typed or pasted: a comma never gets into the NTPP.
+    messages->clear();
+    type(box(0), QStringLiteral("1234,567890123456"));
+    EXPECT_EQ(box(0)->text(), kNtpp);
+    box(0)->clear();
+    box(0)->insert(QStringLiteral("12,34"));
+    EXPECT_EQ(box(0)->text(), QStringLiteral("1234"));
 }
 
 TEST_F(SelfPaidWindows, TheChecksOfTheBoxesAndTheSave) {

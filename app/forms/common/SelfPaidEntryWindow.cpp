@@ -1,4 +1,4 @@
-#include "forms/pph4/SelfPaidEntryWindow.h"
+#include "forms/common/SelfPaidEntryWindow.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "DocumentStore.h"
+#include "SelfPaidList.h"
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
 #include "forms/common/SlipEntry.h"
@@ -29,34 +31,6 @@
 #include "mv/WindowRegistry.h"
 
 namespace {
-
-const QString kTaxKind = QStringLiteral("113");
-
-const SelfPaidEntryTable kRentEntry{
-    selfpaid4_2::kRent,
-    QStringLiteral("frmFSewaTanahBangunan"),
-    QStringLiteral("Input PPh Sewa Tanah dan atau Bangunan Yang Dibayar Sendiri"),
-    10210,
-    QStringLiteral("frmDSewaTanahBangunan"),
-    QStringLiteral("Jumlah Nilai Sewa (Rp.)")};
-const SelfPaidEntryTable kConstructionEntry{selfpaid4_2::kConstruction,
-                                            QStringLiteral("frmFJasaKonstruksi"),
-                                            QStringLiteral("Input PPh Jasa Konstruksi Yang Dibayar Sendiri"),
-                                            10214,
-                                            QStringLiteral("frmDJasaKonstruksi"),
-                                            QStringLiteral("Jumlah Bruto Penjualan (Rp.)")};
-
-const mv::WindowRegistration kRent(kRentEntry.objectName, [](QWidget* parent) {
-    return std::make_unique<SelfPaidEntryWindow>(kRentEntry, parent);
-});
-const mv::WindowRegistration kConstruction(kConstructionEntry.objectName, [](QWidget* parent) {
-    return std::make_unique<SelfPaidEntryWindow>(kConstructionEntry, parent);
-});
-
-std::unique_ptr<selfpaid4_2::SelfPaidEntry> newEntryObject(const selfpaid4_2::EntryTable& t) {
-    if (t.location) return std::make_unique<CPPhSewaTanahBangunan>();
-    return std::make_unique<CPPhJasaKonstruksi>();
-}
 
 void warnIncomplete() {
     mv::msgBox(QStringLiteral("*  NTPP Harus Diisi (Tidak Boleh Kosong)\r\n"
@@ -89,14 +63,34 @@ SelfPaidEntryWindow::SelfPaidEntryWindow(const SelfPaidEntryTable& table, QWidge
 
 SelfPaidEntryWindow::~SelfPaidEntryWindow() = default;
 
+int SelfPaidPeriod::monthNumber() const {
+    return (shell().*month).toInt();
+}
+int SelfPaidPeriod::yearNumber() const {
+    return (shell().*year).toInt();
+}
+int SelfPaidPeriod::correctionNumber() const {
+    return (shell().*correction).toInt();
+}
+bool SelfPaidPeriod::open() const {
+    return shell().*active;
+}
+
 int SelfPaidEntryWindow::month() const {
-    return shell().gZuvu4.toInt();
+    return table_.period.monthNumber();
 }
 int SelfPaidEntryWindow::year() const {
-    return shell().gTahun4.toInt();
+    return table_.period.yearNumber();
 }
 int SelfPaidEntryWindow::correction() const {
-    return shell().gPembetulan4.toInt();
+    return table_.period.correctionNumber();
+}
+
+// A cell of the open payment, in memory until the save.
+void SelfPaidEntryWindow::setCell(const char* name, const QVariant& v) {
+    if (!entry_) return;
+    mv::Recordset rs = entry_->record();
+    store::setCell(rs, QString::fromLatin1(name), v);
 }
 
 void SelfPaidEntryWindow::build() {
@@ -177,11 +171,11 @@ void SelfPaidEntryWindow::build() {
         return box;
     };
     rows->addWidget(new QLabel(table_.grossTitle, this), 0, col);
-    gross_ = amount(4, "JMLBRUTO");
+    gross_ = amount(4, table_.entry.grossField);
     rows->addWidget(gross_, 1, col);
     rows->setColumnStretch(col++, 1);
     rows->addWidget(new QLabel(QStringLiteral("Jumlah PPh (Rp.)"), this), 0, col);
-    tax_ = amount(6, "PPH");
+    tax_ = amount(6, table_.entry.taxField);
     rows->addWidget(tax_, 1, col);
     rows->setColumnStretch(col++, 1);
     root->addLayout(rows);
@@ -196,7 +190,7 @@ void SelfPaidEntryWindow::build() {
     lower->addWidget(new QLabel(QStringLiteral("Keterangan"), this), 1, 0);
     auto* remark = new QLineEdit(this);
     remark->setObjectName(QStringLiteral("txtfld_13"));
-    binding_->bind(remark, QStringLiteral("Keterangan"));
+    binding_->bind(remark, QString::fromLatin1(table_.remarkField));
     SlipEntry::textFilter(100).apply(remark);
     fld_.insert(13, remark);
     lower->addWidget(remark, 1, 1);
@@ -254,7 +248,7 @@ void SelfPaidEntryWindow::build() {
 
 void SelfPaidEntryWindow::activate() {
     const Shell& s = shell();
-    cmdSimpan_->setEnabled(s.gSPTAktif4);
+    cmdSimpan_->setEnabled(table_.period.open());
     if (s.gModeBaru == 1)
         newEntry();
     else if (s.gModeDaftar == 1)
@@ -264,12 +258,13 @@ void SelfPaidEntryWindow::activate() {
 
 void SelfPaidEntryWindow::newEntry() {
     Shell& s = shell();
-    entry_ = newEntryObject(table_.entry);
+    entry_ = table_.make();
     s.gNoBukti = QStringLiteral("-");
     {
         mv::ActionScope scope;
         if (!(entry_->pCreateHdr(s.gNPWP, table_.entry.form, table_.entry.kind, month(), year(), correction(),
-                                 s.gNoBukti, kTaxKind, s.gNamaWP, s.gAlamatWP, s.gTglSetor) &&
+                                 s.gNoBukti, QString(table_.entry.taxKind), s.gNamaWP, s.gAlamatWP,
+                                 s.gTglSetor) &&
               scope.commit())) {
             entry_.reset();
             return;
@@ -288,20 +283,21 @@ void SelfPaidEntryWindow::newEntry() {
 bool SelfPaidEntryWindow::bindEntry() {
     const Shell& s = shell();
     const bool adding = s.gModeBaru == 1;
-    if (!adding) entry_ = newEntryObject(table_.entry);
+    if (!adding) entry_ = table_.make();
     if (!entry_) return false;
     if (!entry_->pGet(s.gNPWP, table_.entry.form, table_.entry.kind, month(), year(), correction(),
-                      s.gNoBukti, kTaxKind, s.gNamaWP, s.gAlamatWP, s.gTglSetor, seq_))
+                      s.gNoBukti, QString(table_.entry.taxKind), s.gNamaWP, s.gAlamatWP, s.gTglSetor, seq_))
         return false;
-    if (entry_->rs4_2Form().isNull() || entry_->rs4_2Form().isEmpty()) {
+    if (entry_->record().isNull() || entry_->record().isEmpty()) {
         mv::info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah"));
         return false;
     }
     entry_->pAssignStatus(adding, !adding, false);
     entry_->pAssignOldValues();
     entry_->pHitPjk(1);
-    binding_->setRecord(entry_->rs4_2Form());
-    const QDate date = entry_->aTGL_POTONG().toDate();
+    binding_->setRecord(entry_->record());
+    const QDate date =
+        store::variantCell(entry_->record(), QString::fromLatin1(table_.entry.dateField)).toDate();
     date_->setDate(date.isValid() ? date : s.gTglSetor);
     showWords();
     return true;
@@ -310,12 +306,12 @@ bool SelfPaidEntryWindow::bindEntry() {
 // The payment as stored (after a save that did not land), the boxes left as
 // the user typed them: the save takes every value from the boxes.
 void SelfPaidEntryWindow::reloadKeepingBoxes() {
-    if (!entry_ || !(entry_->rs4_2Form().isNull() || entry_->rs4_2Form().isEmpty())) return;
+    if (!entry_ || !(entry_->record().isNull() || entry_->record().isEmpty())) return;
     const Shell& s = shell();
     const bool adding = s.gNoBukti == u"-";
-    auto again = newEntryObject(table_.entry);
+    auto again = table_.make();
     if (!again->pGet(s.gNPWP, table_.entry.form, table_.entry.kind, month(), year(), correction(), s.gNoBukti,
-                     kTaxKind, s.gNamaWP, s.gAlamatWP, s.gTglSetor, seq_))
+                     QString(table_.entry.taxKind), s.gNamaWP, s.gAlamatWP, s.gTglSetor, seq_))
         return;
     again->pAssignStatus(adding, !adding, false);
     again->pAssignOldValues();
@@ -338,7 +334,7 @@ bool SelfPaidEntryWindow::discardPlaceholder() {
     if (s.gNoBukti != u"-" || !entry_) return true;
     mv::ActionScope scope;
     return entry_->pDelete(s.gNPWP, table_.entry.form, table_.entry.kind, month(), year(), correction(),
-                           s.gNoBukti, kTaxKind, s.gNamaWP, s.gAlamatWP, s.gTglSetor) &&
+                           s.gNoBukti, QString(table_.entry.taxKind), s.gNamaWP, s.gAlamatWP, s.gTglSetor) &&
            scope.commit();
 }
 
@@ -354,12 +350,12 @@ bool SelfPaidEntryWindow::checkNttp() {
         mv::info(QStringLiteral("Data NTPP Harus 16 Digit"));
         return false;
     }
-    if (entry_) entry_->aNTTP(text.trimmed());
+    setCell("NTTP", text.trimmed());
     return true;
 }
 
 bool SelfPaidEntryWindow::checkDate() {
-    if (entry_) entry_->aTGL_POTONG(date_->date());
+    setCell(table_.entry.dateField, date_->date());
     return true;
 }
 
@@ -369,13 +365,13 @@ bool SelfPaidEntryWindow::checkLocation() {
         mv::info(QStringLiteral("Lokasi Unit Tanah/Bangunan Harus Diisi"));
         return false;
     }
-    if (auto* rent = dynamic_cast<CPPhSewaTanahBangunan*>(entry_.get())) rent->aLokasi(text);
+    setCell("Lokasi", text);
     return true;
 }
 
 bool SelfPaidEntryWindow::checkGross() {
     if (refusedAsNumber(gross_)) return false;
-    if (entry_) entry_->ajmlBruto(std::floor(gross_->enteredValue().toDouble()));
+    setCell(table_.entry.grossField, std::floor(gross_->enteredValue().toDouble()));
     return true;
 }
 
@@ -392,13 +388,13 @@ bool SelfPaidEntryWindow::checkTax() {
             QStringLiteral("Jumlah PPh Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Penjualan"));
         return false;
     }
-    if (entry_) entry_->aPPH(std::floor(p));
+    setCell(table_.entry.taxField, std::floor(p));
     showWords();
     return true;
 }
 
 bool SelfPaidEntryWindow::checkRemark() {
-    if (entry_) entry_->aKeterangan(fld(13)->text());
+    setCell(table_.remarkField, fld(13)->text());
     if (!cmdSimpan_->isEnabled()) mv::Validation::redirect(cmdTutup_);
     return cmdSimpan_->isEnabled();
 }
@@ -435,19 +431,17 @@ void SelfPaidEntryWindow::save() {
             mv::ActionScope scope;
             // The boxes as they stand are what is stored, the picker's date
             // among them.
-            entry_->aNTTP(fld(0)->text().trimmed());
-            entry_->aTGL_POTONG(date_->date());
-            if (auto* rent = dynamic_cast<CPPhSewaTanahBangunan*>(entry_.get()))
-                rent->aLokasi(fld(1)->text());
-            entry_->ajmlBruto(std::floor(gross_->enteredValue().toDouble()));
-            entry_->aPPH(std::floor(tax_->enteredValue().toDouble()));
-            entry_->aKeterangan(fld(13)->text());
+            setCell("NTTP", fld(0)->text().trimmed());
+            setCell(table_.entry.dateField, date_->date());
+            if (table_.entry.location) setCell("Lokasi", fld(1)->text());
+            setCell(table_.entry.grossField, std::floor(gross_->enteredValue().toDouble()));
+            setCell(table_.entry.taxField, std::floor(tax_->enteredValue().toDouble()));
+            setCell(table_.remarkField, fld(13)->text());
             const std::optional<double> next = entry_->pGetMaxSeqNo(month(), year(), correction(), 0);
             if (next) {
-                entry_->aSEQ(*next);
-                lists4_2::SelfPaidList list(table_.entry.list);
-                landed = list.pDeleteD113203Coll(table_.entry.list.form, month(), year(), correction(),
-                                                 s.gNoBukti, 0, seq_) &&
+                setCell("SEQ", *next);
+                selfpaid::SelfPaidList list(table_.entry.list);
+                landed = list.removeLine(month(), year(), correction(), s.gNoBukti, 0, seq_) &&
                          entry_->pUpdate() && scope.commit();
             }
         }

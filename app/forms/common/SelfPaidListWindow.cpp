@@ -1,7 +1,8 @@
-#include "forms/pph4/SelfPaidListWindow.h"
+#include "forms/common/SelfPaidListWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,14 +11,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
+#include "SelfPaidList.h"
 #include "Shell.h"
+#include "forms/common/DatePicker.h"
 #include "forms/common/SlipEntry.h"
 #include "forms/common/WorkWindow.h"
-#include "forms/pph4/SelfPaidEntryWindow.h"
 #include "frmMenu.h"
 #include "mv/ActionScope.h"
 #include "mv/BusyCursor.h"
@@ -38,32 +42,6 @@
 
 namespace {
 
-const QString kTaxKind = QStringLiteral("113");
-
-const SelfPaidListTable kRentList{
-    selfpaid4_2::kRent,
-    QStringLiteral("frmDSewaTanahBangunan"),
-    QStringLiteral("Daftar PPh Sewa Tanah dan/atau Bangunan Yang Dibayar Sendiri (WP yang Bergerak di BU "
-                   "Sewa Tanah dan/atau Bangunan)"),
-    10208,
-    QStringLiteral("frmFSewaTanahBangunan"),
-    QStringLiteral("Jumlah Nilai Sewa")};
-const SelfPaidListTable kConstructionList{
-    selfpaid4_2::kConstruction,
-    QStringLiteral("frmDJasaKonstruksi"),
-    QStringLiteral(
-        "Daftar PPh Jasa Konstruksi Yang Dibayar Sendiri (WP yang Bergerak di BU Jasa Konstruksi)"),
-    10212,
-    QStringLiteral("frmFJasaKonstruksi"),
-    QStringLiteral("Jumlah Penghasilan")};
-
-const mv::WindowRegistration kRent(kRentList.objectName, [](QWidget* parent) {
-    return std::make_unique<SelfPaidListWindow>(kRentList, parent);
-});
-const mv::WindowRegistration kConstruction(kConstructionList.objectName, [](QWidget* parent) {
-    return std::make_unique<SelfPaidListWindow>(kConstructionList, parent);
-});
-
 int tw(int twips) {
     return twips / 15;
 }
@@ -80,25 +58,38 @@ SelfPaidListWindow::SelfPaidListWindow(const SelfPaidListTable& table, QWidget* 
     setWindowTitle(table_.caption);
     build();
     mv::FormActivation::attach(this, [this] { guarded([this] { activate(); }); });
-    mv::Help::bindKey(this, table_.helpContext);
+    if (table_.helpPage.isEmpty())
+        mv::Help::bindKey(this, table_.helpContext);
+    else
+        mv::Help::bindPageKey(this, table_.helpPage);
+}
+
+void SelfPaidListWindow::showHelp() {
+    if (table_.helpPage.isEmpty())
+        mv::Help::show(table_.helpContext);
+    else
+        mv::Help::showPage(table_.helpPage);
 }
 
 SelfPaidListWindow::~SelfPaidListWindow() = default;
 
 int SelfPaidListWindow::month() const {
-    return shell().gZuvu4.toInt();
+    return table_.period.monthNumber();
 }
 int SelfPaidListWindow::year() const {
-    return shell().gTahun4.toInt();
+    return table_.period.yearNumber();
 }
 int SelfPaidListWindow::correction() const {
-    return shell().gPembetulan4.toInt();
+    return table_.period.correctionNumber();
+}
+bool SelfPaidListWindow::active() const {
+    return table_.period.open();
 }
 
 void SelfPaidListWindow::build() {
     binding_ = new mv::RecordBinding(this);
     auto* root = new QVBoxLayout(this);
-    auto* head = new QGroupBox(QStringLiteral("Wajib Pajak :"), this);
+    auto* head = new QGroupBox(table_.headerTitle, this);
     auto* g = new QGridLayout(head);
     auto box = [&](int index, const char* field, mv::RecordBinding::Format format, Qt::Alignment align) {
         auto* b = new QLineEdit(head);
@@ -129,9 +120,34 @@ void SelfPaidListWindow::build() {
     g->addWidget(new QLabel(QStringLiteral("Alamat"), head), 1, 0);
     g->addWidget(box(4, "ALM", mv::RecordBinding::Text, Qt::AlignLeft), 1, 1, 1, 3);
     g->addWidget(new QLabel(table_.grossLabel, head), 2, 0);
-    g->addWidget(box(1, "JmlPHSL", mv::RecordBinding::Amount, Qt::AlignRight), 2, 1);
-    g->addWidget(new QLabel(QStringLiteral("Jumlah PPh"), head), 2, 2);
-    g->addWidget(box(5, "JmlPPh", mv::RecordBinding::Amount, Qt::AlignRight), 2, 3);
+    g->addWidget(box(1, table_.entry.list.grossTotal, mv::RecordBinding::Amount, Qt::AlignRight), 2, 1);
+    g->addWidget(new QLabel(table_.taxLabel, head), 2, 2);
+    g->addWidget(box(5, table_.entry.list.taxTotal, mv::RecordBinding::Amount, Qt::AlignRight), 2, 3);
+    if (table_.returnHeader) {
+        auto* dates = new QHBoxLayout;
+        for (auto [picker, name, label] : {std::tuple{&dtTglSetor_, "dtTglSetor", "Tanggal Setor :"},
+                                           std::tuple{&dtTglLapor_, "dtTglLapor", "Tanggal Lapor :"}}) {
+            dates->addWidget(new QLabel(QString::fromLatin1(label), head));
+            *picker = new QDateEdit(head);
+            (*picker)->setObjectName(QString::fromLatin1(name));
+            (*picker)->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+            (*picker)->setCalendarPopup(true);
+            DatePicker::tabLeaves(*picker);
+            mv::Validation::attach(*picker, [this] { return saveHeaderDates(); });
+            dates->addWidget(*picker);
+        }
+        auto* signer = new QGroupBox(head);
+        auto* sg = new QHBoxLayout(signer);
+        optPejabat_ = new QRadioButton(QStringLiteral("Pejabat"), signer);
+        optPejabat_->setObjectName(QStringLiteral("optTTd_0"));
+        auto* proxy = new QRadioButton(QStringLiteral("Kuasa"), signer);
+        proxy->setObjectName(QStringLiteral("optTTd_1"));
+        sg->addWidget(optPejabat_);
+        sg->addWidget(proxy);
+        dates->addWidget(signer);
+        dates->addStretch(1);
+        g->addLayout(dates, 3, 0, 1, 6);
+    }
     g->setColumnStretch(3, 1);
     root->addWidget(head);
 
@@ -142,24 +158,27 @@ void SelfPaidListWindow::build() {
     lvFinal_->setTabKeyNavigation(false);
     QStringList titles{QString(), QStringLiteral("No.")};
     QList<int> widths{24, tw(1000)};
+    const bool detail = table_.entry.location || table_.entry.importer;
     if (table_.entry.location) {
         titles << QStringLiteral("Alamat Unit Tanah/Bangunan (Luas M2)");
         widths << tw(4500);
+    } else if (table_.entry.importer) {
+        titles << QStringLiteral("Nama / Alamat Importir Di Indonesia");
+        widths << tw(4600);
     }
-    titles << QStringLiteral("Jumlah Penghasilan (Rp.)") << QStringLiteral("Jumlah PPh (Rp.)")
-           << QStringLiteral("Tanggal SSP") << QStringLiteral("NTPP") << QStringLiteral("Sequence");
-    const bool rent = table_.entry.location;
+    titles << table_.grossTitle << table_.taxTitle << QStringLiteral("Tanggal SSP") << QStringLiteral("NTPP")
+           << QStringLiteral("Sequence");
     // The date and the NTPP whole in their columns.
     const QFontMetrics fm = lvFinal_->fontMetrics();
     const int dateWidth =
-        std::max(tw(rent ? 1200 : 2000), fm.horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
+        std::max(tw(table_.dateTwips), fm.horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
     const int ntppWidth =
-        std::max(tw(rent ? 1700 : 2500), fm.horizontalAdvance(QStringLiteral("0000000000000000")) + 16);
-    widths << tw(2500) << tw(rent ? 2300 : 2500) << dateWidth << ntppWidth << 0;
+        std::max(tw(table_.ntppTwips), fm.horizontalAdvance(QStringLiteral("0000000000000000")) + 16);
+    widths << tw(2500) << tw(table_.taxTwips) << dateWidth << ntppWidth << 0;
     lvFinal_->setHeaders(titles);
     for (int c = 0; c < widths.size(); ++c) lvFinal_->setColumnWidth(c, widths[c]);
     lvFinal_->setColumnHidden(static_cast<int>(widths.size()) - 1, true);
-    const int amountColumn = rent ? 3 : 2;
+    const int amountColumn = detail ? 3 : 2;
     lvFinal_->setColumnAlignment(amountColumn, Qt::AlignRight | Qt::AlignVCenter);
     lvFinal_->setColumnAlignment(amountColumn + 1, Qt::AlignRight | Qt::AlignVCenter);
     lvFinal_->horizontalHeader()->setStretchLastSection(false);
@@ -280,7 +299,7 @@ void SelfPaidListWindow::build() {
     connect(cmdHapus_, &QPushButton::clicked, this, [this] { guarded([this] { remove(); }); });
     connect(cmdCetak_, &QPushButton::clicked, this, [this] { guarded([this] { print(); }); });
     connect(cmdTutup_, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
-    connect(cmdHelp_, &QPushButton::clicked, this, [this] { mv::Help::show(table_.helpContext); });
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] { showHelp(); });
     resize(std::max(sizeHint().width(), 1200), 640);
 }
 
@@ -291,7 +310,7 @@ void SelfPaidListWindow::activate() {
     pageSize_ = 100;
     page_ = 1;
     txtDataFinal_->setText(QStringLiteral("100"));
-    const bool active = s.gSPTAktif4;
+    const bool active = this->active();
     cmdBaru_->setEnabled(active);
     cmdHapus_->setEnabled(active);
     cmdUbah_->setText(active ? QStringLiteral("&Ubah") : QStringLiteral("&Lihat"));
@@ -301,24 +320,42 @@ void SelfPaidListWindow::activate() {
     cmbCari_->setCurrentIndex(0);
 
     lines_.clear();
-    lists4_2::SelfPaidList list(table_.entry.list);
-    if (list.pGetD113203(s.gNPWP, month(), year(), correction())) {
-        binding_->setRecord(list.rs4_2Form());
-        mv::Recordset rs = list.rs4_2FormColl1();
+    selfpaid::SelfPaidList list(table_.entry.list);
+    if (list.loadWithLines(s.gNPWP, month(), year(), correction())) {
+        binding_->setRecord(list.headerRecord());
+        mv::Recordset rs = list.lineRecords();
         if (!rs.isNull() && !rs.isEmpty()) {
             for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
                 Line l;
                 l.seq = mv::vb::CDbl(rs.value(QStringLiteral("SEQ")));
-                l.gross = mv::vb::CDbl(rs.value(QStringLiteral("PHSL")));
-                l.tax = mv::vb::CDbl(rs.value(QStringLiteral("PPH")));
-                if (table_.entry.location) l.location = rs.value(QStringLiteral("Lokasi")).toString();
+                l.gross = mv::vb::CDbl(rs.value(QString::fromLatin1(table_.entry.list.lineGross)));
+                l.tax = mv::vb::CDbl(rs.value(QString::fromLatin1(table_.entry.list.lineTax)));
+                if (table_.entry.location) l.detail = rs.value(QStringLiteral("Lokasi")).toString();
+                if (table_.entry.importer)
+                    l.detail = rs.value(QStringLiteral("NMWPLT")).toString() + QStringLiteral(" / ") +
+                               rs.value(QStringLiteral("ALMLT")).toString();
                 l.nttp = rs.value(QStringLiteral("NTPP")).toString();
-                l.date = rs.value(QStringLiteral("TGL_POTONG")).toDate();
+                l.date = rs.value(QString::fromLatin1(table_.lineDate)).toDate();
                 lines_.append(l);
             }
         }
     } else {
         binding_->setRecord(mv::Recordset());
+    }
+    if (table_.returnHeader) {
+        // Read-only while the return is view-only: nothing is stored then.
+        const mv::Recordset& header = binding_->record();
+        const bool has = !header.isNull() && !header.isEmpty();
+        for (QDateEdit* picker : {dtTglSetor_, dtTglLapor_}) {
+            picker->setReadOnly(!active);
+            const QDate d = has ? header
+                                      .value(picker == dtTglSetor_ ? QStringLiteral("TGL_SETOR")
+                                                                   : QStringLiteral("TGL_LAPOR"))
+                                      .toDate()
+                                : QDate();
+            picker->setDate(d.isValid() ? d : s.gTglSetor);
+        }
+        optPejabat_->setChecked(true);
     }
     sortField_ = 6;
     direction_ = 0;
@@ -366,7 +403,7 @@ void SelfPaidListWindow::fill() {
     for (int i = first; i < last; ++i) {
         const Line& l = lines_[shown_[i]];
         QStringList cells{QString::number(i - first + 1)};
-        if (table_.entry.location) cells << l.location;
+        if (table_.entry.location || table_.entry.importer) cells << l.detail;
         cells << amountText(l.gross) << amountText(l.tax) << l.date.toString(QStringLiteral("dd/MM/yyyy"))
               << l.nttp << QString::number(l.seq, 'f', 0);
         rows.append({QString::number(shown_[i]), cells});
@@ -400,7 +437,7 @@ bool SelfPaidListWindow::checkPageSize() {
 
 void SelfPaidListWindow::sortBy(int column) {
     // The view's columns: the tick, "No.", (the location,) gross, tax, date, NTPP.
-    const int date = table_.entry.location ? 5 : 4;
+    const int date = table_.entry.location || table_.entry.importer ? 5 : 4;
     if (column != date && column != date + 1) return;
     sortField_ = column == date ? 5 : 6;
     direction_ = direction_ == 0 ? 1 : 0;
@@ -482,14 +519,16 @@ QList<int> SelfPaidListWindow::tickedLines() const {
     return out;
 }
 
-// Whether the payment of a line is still stored.
-bool SelfPaidListWindow::stored(const Line& line) const {
-    const Shell& s = shell();
-    selfpaid4_2::SelfPaidEntry entry(table_.entry);
-    if (!entry.pGet(s.gNPWP, table_.entry.form, table_.entry.kind, month(), year(), correction(), line.nttp,
-                    kTaxKind, s.gNamaWP, s.gAlamatWP, s.gTglSetor, line.seq))
-        return false;
-    return !entry.rs4_2Form().isNull() && !entry.rs4_2Form().isEmpty();
+// Whether the payment of a line is stored exactly once: the look-up goes by
+// the line's own values (its stored date, NTPP and line number), never by
+// what the view shows.
+// Nothing after a failed query (its message shown).
+std::optional<bool> SelfPaidListWindow::stored(const Line& line) const {
+    selfpaid::SelfPaidEntry entry(table_.entry);
+    const std::optional<QString> form =
+        entry.storedForm(shell().gNPWP, month(), year(), correction(), line.nttp, line.seq);
+    if (!form) return std::nullopt;
+    return !form->isEmpty();
 }
 
 // ---- Commands ---------------------------------------------------------------
@@ -531,7 +570,9 @@ void SelfPaidListWindow::edit() {
     }
     const Line line = lines_[ticked.first()];
     Shell& s = shell();
-    if (!stored(line)) {
+    const std::optional<bool> found = stored(line);
+    if (!found) return;
+    if (!*found) {
         s.gKdForm.clear();
         mv::info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah"));
         activate();
@@ -564,14 +605,19 @@ void SelfPaidListWindow::remove() {
         for (int i = 0; ok && i < ticked.size(); ++i) {
             const Line& line = lines_[ticked[i]];
             // A payment gone meanwhile stops the delete: nothing is deleted.
-            if (!stored(line)) {
+            const std::optional<bool> found = stored(line);
+            if (!found) {  // the failed query is the action's message
+                ok = false;
+                break;
+            }
+            if (!*found) {
                 scope.fail(QStringLiteral("Data Dengan NTPP %1 Tidak Ditemukan").arg(line.nttp));
                 ok = false;
                 break;
             }
-            selfpaid4_2::SelfPaidEntry entry(table_.entry);
+            selfpaid::SelfPaidEntry entry(table_.entry);
             ok = entry.pDeleteForm(s.gNPWP, table_.entry.form, table_.entry.kind, month(), year(),
-                                   correction(), line.nttp, kTaxKind, line.seq) &&
+                                   correction(), line.nttp, QString(table_.entry.taxKind), line.seq) &&
                  progress.step(i + 1);
         }
         if (ok)
@@ -591,11 +637,32 @@ void SelfPaidListWindow::print() {
                    mv::Buttons::YesNo, mv::Icon::Question, QStringLiteral("KONFIRMASI")) == mv::Answer::Yes;
     auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
     if (!out) return;
-    const mv::PrintRequest r{
-        s.gNPWP, table_.entry.list.form, month(), year(), QStringLiteral("-"), correction(), QString(), true,
-        1};
+    const mv::PrintRequest r{s.gNPWP,
+                             QString(table_.entry.list.form),
+                             month(),
+                             year(),
+                             QStringLiteral("-"),
+                             correction(),
+                             QString(),
+                             !table_.returnHeader || optPejabat_->isChecked(),
+                             1};
     if (preview)
         out->pCetakSPT(r);
     else
         out->pCetakSPTLNG(r);
+}
+
+// The deposit and report dates of the return, stored as one action on
+// leaving either picker; no message on success.
+bool SelfPaidListWindow::saveHeaderDates() {
+    if (!active()) return true;
+    selfpaid::SelfPaidList list(table_.entry.list);
+    mv::ActionScope scope;
+    if (!list.loadHeader(shell().gNPWP, month(), year(), correction())) return true;
+    const mv::Recordset header = list.headerRecord();
+    if (header.isNull() || header.isEmpty()) return true;
+    list.setHeaderCell(QStringLiteral("TGL_SETOR"), dtTglSetor_->date());
+    list.setHeaderCell(QStringLiteral("TGL_LAPOR"), dtTglLapor_->date());
+    if (list.pUpdate()) scope.commit();
+    return true;
 }

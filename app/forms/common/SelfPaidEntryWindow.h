@@ -1,8 +1,8 @@
 #pragma once
-// The entry windows of the self-paid PPh 4(2) payments: one SSP with which a
-// rental business (frmFSewaTanahBangunan) or a construction business
-// (frmFJasaKonstruksi) paid its final tax itself. One window over the table
-// of the twins; the rent payment has the location of the rented unit.
+// The entry windows of the self-paid payments: one SSP with which a taxpayer
+// paid its tax itself (PPh 4(2) rent and construction, PPh 15 shipping and
+// airline fees). One window over a table per entry; the rent payment has
+// the location of the rented unit.
 //
 // The window is opened by its list window, which hands over the payment's
 // line number (setSeqNumber) before it shows; it shows the list again when
@@ -14,7 +14,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "SelfPaidEntry4_2.h"
+#include "SelfPaidEntry.h"
+
+struct Shell;
 
 class QDateEdit;
 class QLineEdit;
@@ -25,13 +27,30 @@ class AmountBox;
 class RecordBinding;
 }  // namespace mv
 
+// The shell's period and open-return flag of a family.
+struct SelfPaidPeriod {
+    QString Shell::*month;
+    QString Shell::*year;
+    QString Shell::*correction;
+    bool Shell::*active;
+
+    int monthNumber() const;
+    int yearNumber() const;
+    int correctionNumber() const;
+    bool open() const;
+};
+
 struct SelfPaidEntryTable {
-    const selfpaid4_2::EntryTable& entry;
+    const selfpaid::EntryTable& entry;
+    SelfPaidPeriod period;
+    // A fresh payment object of the entry's class.
+    std::unique_ptr<selfpaid::SelfPaidEntry> (*make)();
     QString objectName;
     QString caption;
     int helpContext;
     QString listWindow;
     QString grossTitle;
+    const char* remarkField = "keterangan";
 };
 
 class SelfPaidEntryWindow : public QWidget {
@@ -68,10 +87,11 @@ class SelfPaidEntryWindow : public QWidget {
     int month() const;
     int year() const;
     int correction() const;
+    void setCell(const char* name, const QVariant& v);
     QLineEdit* fld(int index) const { return fld_.value(index); }
 
     SelfPaidEntryTable table_;
-    std::unique_ptr<selfpaid4_2::SelfPaidEntry> entry_;
+    std::unique_ptr<selfpaid::SelfPaidEntry> entry_;
     double seq_ = 0;
     bool closing_ = false;
     QHash<int, QLineEdit*> fld_;

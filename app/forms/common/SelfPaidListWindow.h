@@ -1,20 +1,24 @@
 #pragma once
-// The lists of the self-paid PPh 4(2) payments of the period: rent
-// (frmDSewaTanahBangunan) and construction (frmDJasaKonstruksi), one window
-// over the table of the twins. The list is read once per activation and then
-// paged, searched and sorted in memory; from here the user starts a new
-// payment, opens the ticked one, deletes the ticked ones (one action) and
-// prints the list.
+// The lists of the self-paid payments of a period, one window over a table
+// per list (the PPh 4(2) rent and construction lists, the PPh 15 shipping
+// and airline list). The list is read once per activation and then paged,
+// searched and sorted in memory; from here the user starts a new payment,
+// opens the ticked one, deletes the ticked ones (one action) and prints the
+// list.
 
 #include <QDate>
 #include <QHash>
 #include <QList>
 #include <QWidget>
+#include <optional>
 
-#include "SelfPaidEntry4_2.h"
+#include "SelfPaidEntry.h"
+#include "forms/common/SelfPaidEntryWindow.h"
 
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
+class QRadioButton;
 class QLineEdit;
 class QPushButton;
 
@@ -24,12 +28,28 @@ class RecordBinding;
 }  // namespace mv
 
 struct SelfPaidListTable {
-    const selfpaid4_2::EntryTable& entry;
+    const selfpaid::EntryTable& entry;
+    SelfPaidPeriod period;
     QString objectName;
     QString caption;
     int helpContext;
     QString entryWindow;
-    QString grossLabel;  // the header total of the gross
+    QString grossLabel;                                               // the header total of the gross
+    QString grossTitle = QStringLiteral("Jumlah Penghasilan (Rp.)");  // the gross column
+    // The view's width of "Tanggal SSP" and "NTPP" in twips.
+    int dateTwips = 2000;
+    int ntppTwips = 2500;
+    QString headerTitle = QStringLiteral("Wajib Pajak :");
+    QString taxLabel = QStringLiteral("Jumlah PPh");  // the header total of the tax
+    QString taxTitle = QStringLiteral("Jumlah PPh (Rp.)");
+    int taxTwips = 2500;
+    const char* lineDate = "TGL_POTONG";  // the payment date of a line
+    // The list is also its taxpayer's return (the trade-representative
+    // list): the deposit and report dates of the header (dtTglSetor,
+    // dtTglLapor, stored on leaving either while the return is open) and
+    // the signer of the preview (optTTd_0 "Pejabat", optTTd_1 "Kuasa").
+    bool returnHeader = false;
+    QString helpPage{};  // a named help page instead of the context
 };
 
 class SelfPaidListWindow : public QWidget {
@@ -41,7 +61,7 @@ class SelfPaidListWindow : public QWidget {
     struct Line {
         double seq = 0;
         double gross = 0, tax = 0;
-        QString location, nttp;
+        QString detail, nttp;  // the location or the importer's name and address
         QDate date;
     };
     // The lines a criterion and keyword let through (0: every line; 1: those
@@ -66,17 +86,20 @@ class SelfPaidListWindow : public QWidget {
     bool checkRangeFrom();
     bool checkRangeTo();
     QList<int> tickedLines() const;
-    bool stored(const Line& line) const;
+    std::optional<bool> stored(const Line& line) const;
 
     void newEntry();
     void edit();
     void remove();
     void print();
     void openEntry(double seq);
+    bool saveHeaderDates();
+    void showHelp();
 
     int month() const;
     int year() const;
     int correction() const;
+    bool active() const;
 
     SelfPaidListTable table_;
     QList<Line> lines_;
@@ -103,4 +126,7 @@ class SelfPaidListWindow : public QWidget {
     QPushButton* cmdCetak_ = nullptr;
     QPushButton* cmdTutup_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
+    QDateEdit* dtTglSetor_ = nullptr;
+    QDateEdit* dtTglLapor_ = nullptr;
+    QRadioButton* optPejabat_ = nullptr;
 };

@@ -1,0 +1,70 @@
+// The self-paid PPh 15 windows, tables of the shared self-paid windows: on
+// fees of foreign shipping and airline companies the list
+// frmDImbalanPelPenLN and its entry window frmFImbalanPelPenLN; the
+// trade-representative list frmDWklDagang, which is also that taxpayer's
+// return (its header dates and signer).
+
+#include "CFWklDagang.h"
+#include "CPPhImbalanPelPenLN.h"
+#include "Shell.h"
+#include "forms/common/SelfPaidEntryWindow.h"
+#include "forms/common/SelfPaidListWindow.h"
+#include "mv/WindowRegistry.h"
+
+namespace {
+
+constexpr SelfPaidPeriod kPeriod15{&Shell::gZuvu15, &Shell::gTahun15, &Shell::gPembetulan15,
+                                   &Shell::gSPTAktif15};
+
+const SelfPaidListTable kForeignFeesList{
+    .entry = selfpaid15::kForeignFeesEntry,
+    .period = kPeriod15,
+    .objectName = QStringLiteral("frmDImbalanPelPenLN"),
+    .caption = QStringLiteral("Daftar PPh Yang Dibayar Sendiri Atas Imbalan Yang Diterima Oleh Perusahaan "
+                              "Pelayaran dan/atau Penerbangan LN"),
+    .helpContext = 10171,
+    .entryWindow = QStringLiteral("frmFImbalanPelPenLN"),
+    .grossLabel = QStringLiteral("Jumlah Bruto")};
+
+const SelfPaidEntryTable kForeignFeesEntry{
+    .entry = selfpaid15::kForeignFeesEntry,
+    .period = kPeriod15,
+    .make = [] { return std::unique_ptr<selfpaid::SelfPaidEntry>(std::make_unique<CPPhImbalanPelPenLN>()); },
+    .objectName = QStringLiteral("frmFImbalanPelPenLN"),
+    .caption = QStringLiteral("Input PPh Yang Dibayar Sendiri Atas Imbalan Yang Diterima Oleh Perusahaan "
+                              "Pelayaran dan/atau Penerbangan LN"),
+    .helpContext = 10173,
+    .listWindow = QStringLiteral("frmDImbalanPelPenLN"),
+    .grossTitle = QStringLiteral("Jumlah Bruto Penjualan (Rp.)"),
+    .remarkField = "KETERANGAN"};
+
+const SelfPaidListTable kTradeOfficeList{
+    .entry = selfpaid15::kTradeOfficeEntry,
+    .period = kPeriod15,
+    .objectName = QStringLiteral("frmDWklDagang"),
+    .caption = QStringLiteral("SPT PPh WP Luar Negeri Yang Mempunyai Kantor Perwakilan Dagang Di Indonesia"),
+    .helpContext = 0,
+    .entryWindow = QStringLiteral("frmFWklDagang"),
+    .grossLabel = QStringLiteral("Jumlah Nilai Ekspor Bruto"),
+    .grossTitle = QStringLiteral("Nilai Ekspor Bruto (Rp.)"),
+    .dateTwips = 1200,
+    .ntppTwips = 1700,
+    .headerTitle = QStringLiteral("Kantor Perwakilan Dagang :"),
+    .taxLabel = QStringLiteral("Jumlah PPh Terutang"),
+    .taxTitle = QStringLiteral("PPh Terutang (Rp.)"),
+    .taxTwips = 2300,
+    .lineDate = "TGLBAYAR",
+    .returnHeader = true,
+    .helpPage = QStringLiteral("dwkldagang.html")};
+
+const mv::WindowRegistration kTradeOfficeListWindow(kTradeOfficeList.objectName, [](QWidget* parent) {
+    return std::make_unique<SelfPaidListWindow>(kTradeOfficeList, parent);
+});
+const mv::WindowRegistration kListWindow(kForeignFeesList.objectName, [](QWidget* parent) {
+    return std::make_unique<SelfPaidListWindow>(kForeignFeesList, parent);
+});
+const mv::WindowRegistration kEntryWindow(kForeignFeesEntry.objectName, [](QWidget* parent) {
+    return std::make_unique<SelfPaidEntryWindow>(kForeignFeesEntry, parent);
+});
+
+}  // namespace

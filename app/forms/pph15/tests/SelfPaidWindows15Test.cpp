@@ -1,0 +1,487 @@
+// The self-paid PPh 15 windows on fees of foreign shipping and airline
+// companies: the entry window's checks and its save into the list and
+// return row 4a, and the list's open, delete and print.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <functional>
+
+#include "CDPPhImbalanPelPenLN.h"
+#include "CDWklDagang.h"
+#include "CPPhImbalanPelPenLN.h"
+#include "WindowFixture15.h"
+#include "forms/common/SelfPaidEntryWindow.h"
+#include "forms/common/SelfPaidListWindow.h"
+#include "mv/CheckListView.h"
+#include "mv/HelpService.h"
+
+namespace {
+
+using namespace windows15;
+using mv::Answer;
+
+const QString kNtpp = QStringLiteral("1234567890123456");
+const QString kIncomplete = QStringLiteral(
+    "*  NTPP Harus Diisi (Tidak Boleh Kosong)\r\n** Jumlah PPh Tidak Boleh Lebih Kecil Atau Sama Dengan Nol "
+    "!");
+const QString kEntry = QStringLiteral("frmFImbalanPelPenLN");
+const QString kList = QStringLiteral("frmDImbalanPelPenLN");
+
+class ForeignFeesWindows : public WindowTest15 {
+  protected:
+    ~ForeignFeesWindows() override {
+        w.reset();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == kList || top->objectName() == kEntry) top->close();
+    }
+
+    // The entry window as its list opens it: a new payment, or the stored one.
+    void openEntry(const QString& nttp = {}, double seq = 0) {
+        if (w) w->close();
+        w.reset();
+        mCommon::InitFormMode();
+        Shell& s = shell();
+        s.gNoBukti = QStringLiteral("-");
+        if (!nttp.isEmpty()) {
+            s.gNoBukti = nttp;
+            s.gModeBaru = 0;
+            s.gModeDaftar = 1;
+            s.gModeUbah = 1;
+        }
+        w = mv::WindowRegistry::create(kEntry);
+        ASSERT_TRUE(w);
+        static_cast<SelfPaidEntryWindow*>(w.get())->setSeqNumber(seq);
+        ASSERT_TRUE(mv::test::showActive(*w));
+        messages->clear();
+    }
+    void openList() {
+        if (w) w->close();
+        w.reset();
+        mCommon::InitFormMode();
+        w = mv::WindowRegistry::create(kList);
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(mv::test::showActive(*w));
+        messages->clear();
+    }
+    QLineEdit* box(int i) { return child<QLineEdit>(QStringLiteral("txtfld_%1").arg(i)); }
+    QDateEdit* picker() { return child<QDateEdit>("DTPicker3"); }
+    void setDate(const QDate& d) {
+        picker()->setFocus(Qt::TabFocusReason);
+        picker()->setDate(d);
+        QTest::keyClick(picker(), Qt::Key_Return);
+    }
+    void typePayment(const QString& nttp, const QDate& date, const QString& gross, const QString& tax) {
+        type(box(0), nttp);
+        setDate(date);
+        type(box(4), gross);
+        type(box(6), tax);
+    }
+    void saveYes() {
+        messages->answer(Answer::Yes);
+        child("cmdSimpan")->click();
+    }
+    QStringList lines() {
+        QStringList out;
+        mv::Cursor c =
+            cn.cursor(q("SELECT DAT_FORM FROM LAMPIRAN_SSP_PPh22 WHERE KD_FORM = 'DImblnPelPenLN' "
+                        "ORDER BY rowid"));
+        while (c.next()) out << c.value(0).toString();
+        return out;
+    }
+    int payments() {
+        return cn
+            .scalar(
+                q("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = 'FImblnPelPenLN' AND NOBUKTI <> '-'"))
+            .toInt();
+    }
+    int placeholders() {
+        return cn
+            .scalar(
+                q("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = 'FImblnPelPenLN' AND NOBUKTI = '-'"))
+            .toInt();
+    }
+    double listTotal(const char* field) {
+        CDPPhImbalanPelPenLN list;
+        EXPECT_TRUE(list.pGetD113203Induk(kNpwp, 3, q("2009"), q("0")));
+        return mv::vb::CDbl(list.rs15Form().value(q(field)));
+    }
+    QStringList tables() {
+        return mv::test::snapshot(cn, {q("DS_FORM_INDUK"), q("DS_FORM_LAMPIRAN"), q("DAT_SSP_PPh22"),
+                                       q("LAMPIRAN_SSP_PPh22"), q("PARTNER_INFO")});
+    }
+    // A payment stored through its class, as the entry window stores one.
+    void addPayment(const QString& nttp, double gross, double tax, const QDate& date) {
+        const Shell& s = shell();
+        CPPhImbalanPelPenLN e;
+        const QString form = q("FImblnPelPenLN"), kind = q("08"), tk = q("118");
+        ASSERT_TRUE(e.pCreateHdr(kNpwp, form, kind, 3, 2009, 0, q("-"), tk, kName, kAddress, s.gTglSetor));
+        ASSERT_TRUE(e.pGet(kNpwp, form, kind, 3, 2009, 0, q("-"), tk, kName, kAddress, s.gTglSetor, 0));
+        e.pAssignStatus(true, false, false);
+        e.pAssignOldValues();
+        e.pHitPjk(1);
+        e.aNTTP(nttp);
+        e.aTGL_POTONG(date);
+        e.ajmlBruto(gross);
+        e.aPPH(tax);
+        const std::optional<double> seq = e.pGetMaxSeqNo(3, 2009, 0, 0);
+        ASSERT_TRUE(seq);
+        e.aSEQ(*seq);
+        ASSERT_TRUE(e.pUpdate());
+    }
+    mv::CheckListView* list() { return child<mv::CheckListView>("lvFinal"); }
+    QStringList column(int c) { return mv::test::columnTexts(list(), c); }
+    QString pageText() { return child<QLineEdit>("txtPageFinal")->text(); }
+    QWidget* shownTop(const QString& name) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == name && top->isVisible()) return top;
+        return nullptr;
+    }
+};
+
+// ---- Entry window -----------------------------------------------------------
+
+TEST_F(ForeignFeesWindows, TheNtppHoldsSixteenDigits) {
+    openEntry();
+    EXPECT_EQ(w->windowTitle(), q("Input PPh Yang Dibayar Sendiri Atas Imbalan Yang Diterima Oleh Perusahaan "
+                                  "Pelayaran dan/atau Penerbangan LN"));
+    const struct {
+        QString typed, kept;
+        QStringList told;
+    } cases[] = {
+        {q("123456789012345"), q("123456789012345"), {q("Data NTPP Harus 16 Digit")}},
+        {QString(), QString(), {q("NTPP Harus Diisi")}},
+        // A comma or a letter never gets in: the NTPP goes into the
+        // reporting and exchange files as 16 digits.
+        {q("1234,567890123456"), kNtpp, {}},
+        {q("12345678901234567"), kNtpp, {}},
+    };
+    for (const auto& c : cases) {
+        messages->clear();
+        type(box(0), c.typed);
+        EXPECT_EQ(box(0)->text(), c.kept) << c.typed.toStdString();
+        EXPECT_EQ(texts(), c.told) << c.typed.toStdString();
+    }
+    // Pasted text goes through the same filter.
+    box(0)->clear();
+    box(0)->setFocus();
+    box(0)->insert(q("12,34"));
+    EXPECT_EQ(box(0)->text(), q("1234"));
+}
+
+TEST_F(ForeignFeesWindows, TheAmountAndDateChecks) {
+    const struct {
+        QDate date;
+        QString gross, tax;
+        QStringList told;
+    } cases[] = {
+        {QDate(2009, 3, 10), q("1000"), q("999"), {kAsk, kSaved}},
+        {QDate(2009, 3, 10),
+         q("1000"),
+         q("1000"),
+         {q("Jumlah PPh Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Penjualan")}},
+        {QDate(2009, 3, 10),
+         q("1000"),
+         q("0"),
+         {q("Jumlah PPh Tidak Boleh Lebih Kecil Atau Sama Dengan Nol")}},
+        {QDate(2009, 3, 10), q("0"), q("0"), {kIncomplete}},
+        {QDate(2009, 2, 28), q("1000"), q("100"), {q("Tanggal Pembayaran SSP Tidak Valid")}},
+        {QDate(2009, 3, 1), q("1000"), q("100"), {kAsk, kSaved}},
+        {QDate(2009, 4, 15), q("1000"), q("100"), {kAsk, kSaved}},
+    };
+    for (const auto& c : cases) {
+        openEntry();
+        typePayment(kNtpp, c.date, c.gross, c.tax);
+        if (!texts().isEmpty()) {
+            EXPECT_EQ(texts(), c.told) << c.date.toString().toStdString() << " " << c.tax.toStdString();
+            continue;
+        }
+        saveYes();
+        EXPECT_EQ(texts(), c.told) << c.date.toString().toStdString() << " " << c.tax.toStdString();
+    }
+}
+
+TEST_F(ForeignFeesWindows, ANewPaymentMovesItsListAndRow4a) {
+    openEntry();
+    typePayment(kNtpp, QDate(2009, 3, 10), q("1500,75"), q("150"));
+    type(box(13), q("KAPAL A"));
+    saveYes();
+    EXPECT_EQ(texts(), (QStringList{kAsk, kSaved}));
+    EXPECT_EQ(payments(), 1);
+    const QStringList l = lines();
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0], q("3;2009;1;1500;150;1234567890123456;10/03/2009;KAPAL A"));
+    EXPECT_EQ(listTotal("JMLPHSL"), 1500);
+    EXPECT_EQ(listTotal("JmlPPh"), 150);
+    EXPECT_EQ(returnCell("B4a3"), 1500);
+    EXPECT_EQ(returnCell("B4a5"), 150);
+    // The window is ready for the next payment, on a fresh placeholder.
+    EXPECT_TRUE(box(0)->text().isEmpty());
+    EXPECT_EQ(placeholders(), 1);
+
+    // No on a new payment and the close leave no placeholder.
+    messages->clear();
+    typePayment(q("2222222222222222"), QDate(2009, 3, 11), q("2000"), q("200"));
+    messages->answer(Answer::No);
+    child("cmdSimpan")->click();
+    EXPECT_EQ(payments(), 1);
+    child("cmdTutup")->click();
+    EXPECT_EQ(placeholders(), 0);
+}
+
+TEST_F(ForeignFeesWindows, AChangedPaymentTakesTheNextLineNumber) {
+    addPayment(kNtpp, 1000, 100, QDate(2009, 3, 5));
+    addPayment(q("2222222222222222"), 2000, 200, QDate(2009, 3, 6));
+    openEntry(kNtpp, 1);
+    EXPECT_EQ(box(4)->text(), q("1.000"));
+    type(box(6), q("300"));
+    saveYes();
+    EXPECT_EQ(texts(), (QStringList{kAsk, kSaved}));
+    const QStringList l = lines();
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[1], q("3;2009;3;1000;300;1234567890123456;05/03/2009;"));
+    EXPECT_EQ(listTotal("JmlPPh"), 500);
+    EXPECT_EQ(returnCell("B4a5"), 500);
+    EXPECT_EQ(payments(), 2);
+    // Back to a fresh list.
+    EXPECT_TRUE(shownTop(kList));
+}
+
+TEST_F(ForeignFeesWindows, AFailedSaveChangesNothing) {
+    addPayment(kNtpp, 1000, 100, QDate(2009, 3, 5));
+    const auto sweep = [this](const std::function<void()>& open) {
+        open();
+        const int swept = mv::test::sweepFaults(
+            *messages, [this] { return tables(); },
+            [this] {
+                saveYes();
+                return texts().contains(kSaved);
+            },
+            true);
+        EXPECT_GT(swept, 0);
+    };
+    sweep([this] {
+        openEntry();
+        typePayment(q("2222222222222222"), QDate(2009, 3, 15), q("2000"), q("200"));
+    });
+    sweep([this] {
+        openEntry(kNtpp, 1);
+        type(box(0), q("3333333333333333"));
+    });
+}
+
+// ---- List window ------------------------------------------------------------
+
+TEST_F(ForeignFeesWindows, TheListShowsItsColumnsAndPages) {
+    openList();
+    EXPECT_EQ(w->windowTitle(),
+              q("Daftar PPh Yang Dibayar Sendiri Atas Imbalan Yang Diterima Oleh Perusahaan "
+                "Pelayaran dan/atau Penerbangan LN"));
+    QStringList titles;
+    for (int c = 1; c < list()->columnCount(); ++c) titles << list()->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(titles, (QStringList{q("No."), q("Jumlah Penghasilan (Rp.)"), q("Jumlah PPh (Rp.)"),
+                                   q("Tanggal SSP"), q("NTPP"), q("Sequence")}));
+    EXPECT_EQ(pageText(), q("Halaman 1 Dari 1 Halaman"));
+    child("cmdUbahLvFinal")->click();
+    child("cmdHapusLvFinal")->click();
+    EXPECT_EQ(texts(), (QStringList{q("Pilih Data Yang Akan Diubah"), q("Pilih Data Yang Akan Dihapus")}));
+    messages->answer(Answer::Yes);
+    child("cmdCetak")->click();
+    ASSERT_EQ(printer.calls().size(), 1);
+    const mv::PrintRequest r{kNpwp, q("DImblnPelPenLN"), 3, 2009, q("-"), 0, QString(), true, 1};
+    EXPECT_EQ(printer.calls()[0].request, r);
+
+    CDPPhImbalanPelPenLN l;
+    for (int n = 1; n <= 250; ++n)
+        ASSERT_TRUE(l.pCreateD113203Hdr(3, 2009, 0, 0, QStringLiteral("%1").arg(n, 16, 10, QLatin1Char('0')),
+                                        QDate(2009, 3, 1 + n % 28), {}, 1000 + n, 100, n));
+    openList();
+    child("cmdFirstLastPgFinal_1")->click();
+    EXPECT_EQ(pageText(), q("Halaman 3 Dari 3 Halaman"));
+    EXPECT_EQ(list()->rowTotal(), 50);
+    EXPECT_EQ(column(2).first(), q("1.201"));
+}
+
+TEST_F(ForeignFeesWindows, TheListOpensTheEntryWhateverTheDisplayedDate) {
+    addPayment(kNtpp, 1000, 100, QDate(2009, 3, 5));
+    // Another display pattern for dates changes nothing in the look-up.
+    mv::vb::setDisplayLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    openList();
+    list()->setTickedRow(0, true);
+    child("cmdUbahLvFinal")->click();
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+    QWidget* entry = shownTop(kEntry);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(static_cast<SelfPaidEntryWindow*>(entry)->seqNumber(), 1);
+    EXPECT_EQ(mv::test::child<QLineEdit>(entry, "txtfld_0")->text(), kNtpp);
+    entry->close();
+
+    // A payment stored twice under one line is no single entry.
+    cn.execute(q("INSERT INTO DAT_SSP_PPh22 SELECT * FROM DAT_SSP_PPh22 WHERE NOBUKTI = ?"), {kNtpp});
+    openList();
+    list()->setTickedRow(0, true);
+    child("cmdUbahLvFinal")->click();
+    EXPECT_EQ(texts(), QStringList{q("Tidak Ada Data Yang Dapat Diubah")});
+}
+
+TEST_F(ForeignFeesWindows, TheListDeletesAsOneAction) {
+    addPayment(q("1111111111111111"), 1000, 100, QDate(2009, 3, 5));
+    addPayment(q("2222222222222222"), 2000, 200, QDate(2009, 3, 6));
+    addPayment(q("3333333333333333"), 3000, 300, QDate(2009, 3, 7));
+    openList();
+    ASSERT_EQ(list()->rowTotal(), 3);
+    const auto tick = [this] {
+        for (int r = 0; r < 2; ++r) list()->setTickedRow(r, true);
+    };
+    tick();
+    const int swept = mv::test::sweepFaults(
+        *messages, [this] { return tables(); },
+        [&] {
+            tick();
+            messages->answer(Answer::Yes);
+            child("cmdHapusLvFinal")->click();
+            return texts().contains(q("Data Berhasil Dihapus"));
+        },
+        true);
+    EXPECT_GT(swept, 0);
+    EXPECT_EQ(payments(), 1);
+    EXPECT_EQ(lines().size(), 1);
+    EXPECT_EQ(listTotal("JMLPHSL"), 3000);
+    EXPECT_EQ(returnCell("B4a3"), 3000);
+    EXPECT_EQ(returnCell("B4a5"), 300);
+
+    // A payment gone meanwhile stops the delete: nothing is deleted.
+    addPayment(q("5555555555555555"), 5000, 500, QDate(2009, 3, 9));
+    openList();
+    list()->setTickedRow(0, true);
+    list()->setTickedRow(1, true);
+    cn.execute(q("DELETE FROM DAT_SSP_PPh22 WHERE NOBUKTI = '5555555555555555'"));
+    const QStringList before = tables();
+    messages->clear();
+    messages->answer(Answer::Yes);
+    child("cmdHapusLvFinal")->click();
+    ASSERT_EQ(texts().size(), 2);
+    EXPECT_TRUE(texts()[1].contains(q("5555555555555555"))) << texts()[1].toStdString();
+    EXPECT_EQ(tables(), before);
+}
+
+TEST_F(ForeignFeesWindows, AViewOnlyPeriodOnlyShows) {
+    addPayment(kNtpp, 1000, 100, QDate(2009, 3, 5));
+    setPeriod(3, 2009, 0, false);
+    openList();
+    EXPECT_FALSE(child("cmdBaruLvFinal")->isEnabled());
+    EXPECT_FALSE(child("cmdHapusLvFinal")->isEnabled());
+    EXPECT_EQ(child("cmdUbahLvFinal")->text(), q("&Lihat"));
+    const QStringList before = tables();
+    openEntry(kNtpp, 1);
+    EXPECT_FALSE(child("cmdSimpan")->isEnabled());
+    child("cmdTutup")->click();
+    EXPECT_EQ(tables(), before);
+}
+
+// ---- Trade-representative list ----------------------------------------------
+
+class TradeOfficeList : public ForeignFeesWindows {
+  protected:
+    TradeOfficeList() {
+        CDWklDagang l;
+        // The return's set-up made the list's header.
+        EXPECT_EQ(l.pCheckHdr(kNpwp, 3, 2009, 0), std::optional<bool>(true));
+        EXPECT_TRUE(l.pCreateDaftarHdr(q("987654324012000"), q("PT IMPOR"), q("JL PASAR 1"), 3, 2009, 0, 0,
+                                       kNtpp, QDate(2009, 3, 12), {}, 5000000, 500000, 1));
+        CDWklDagang totals;
+        EXPECT_TRUE(totals.pGetDaftarInduk(kNpwp, 3, q("2009"), q("0")));
+        totals.pAssignStatus(true, false, false);
+        EXPECT_TRUE(totals.pJmlPajak(5000000, 500000));
+        EXPECT_TRUE(totals.pUpdate());
+    }
+    void openTradeList() {
+        w.reset();
+        mCommon::InitFormMode();
+        w = mv::WindowRegistry::create(q("frmDWklDagang"));
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(mv::test::showActive(*w));
+        messages->clear();
+    }
+    QDate storedDate(bool deposit) {
+        CDWklDagang l;
+        EXPECT_TRUE(l.pGetDaftarInduk(kNpwp, 3, q("2009"), q("0")));
+        return deposit ? l.aTGL_SETOR() : l.aTGL_LAPOR();
+    }
+    void leaveWithDate(const char* name, const QDate& d) {
+        auto* picker = child<QDateEdit>(name);
+        picker->setFocus(Qt::TabFocusReason);
+        picker->setDate(d);
+        QTest::keyClick(picker, Qt::Key_Tab);
+    }
+};
+
+TEST_F(TradeOfficeList, ShowsTheImporterAndItsColumns) {
+    openTradeList();
+    EXPECT_EQ(w->windowTitle(),
+              q("SPT PPh WP Luar Negeri Yang Mempunyai Kantor Perwakilan Dagang Di Indonesia"));
+    QStringList titles;
+    for (int c = 1; c < list()->columnCount(); ++c) titles << list()->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(titles,
+              (QStringList{q("No."), q("Nama / Alamat Importir Di Indonesia"), q("Nilai Ekspor Bruto (Rp.)"),
+                           q("PPh Terutang (Rp.)"), q("Tanggal SSP"), q("NTPP"), q("Sequence")}));
+    EXPECT_EQ(column(2), QStringList{q("PT IMPOR / JL PASAR 1")});
+    EXPECT_EQ(column(3), QStringList{q("5.000.000")});
+    EXPECT_EQ(column(5), QStringList{q("12/03/2009")});
+    EXPECT_EQ(child<QLineEdit>("txtfld_1")->text(), q("5.000.000"));
+    EXPECT_EQ(child<QLineEdit>("txtfld_5")->text(), q("500.000"));
+}
+
+TEST_F(TradeOfficeList, StoresBothHeaderDatesOnLeavingEither) {
+    openTradeList();
+    leaveWithDate("dtTglSetor", QDate(2009, 4, 20));
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+    EXPECT_EQ(storedDate(true), QDate(2009, 4, 20));
+    EXPECT_EQ(storedDate(false), child<QDateEdit>("dtTglLapor")->date());
+    leaveWithDate("dtTglLapor", QDate(2009, 4, 22));
+    EXPECT_EQ(storedDate(false), QDate(2009, 4, 22));
+    openTradeList();
+    EXPECT_EQ(child<QDateEdit>("dtTglSetor")->date(), QDate(2009, 4, 20));
+    EXPECT_EQ(child<QDateEdit>("dtTglLapor")->date(), QDate(2009, 4, 22));
+
+    // A view-only return stores nothing: the pickers are read-only.
+    setPeriod(3, 2009, 0, false);
+    openTradeList();
+    EXPECT_TRUE(child<QDateEdit>("dtTglSetor")->isReadOnly());
+    const QStringList before = tables();
+    leaveWithDate("dtTglSetor", QDate(2009, 4, 25));
+    EXPECT_EQ(tables(), before);
+}
+
+TEST_F(TradeOfficeList, APreviewTakesTheSignerChosen) {
+    openTradeList();
+    EXPECT_TRUE(child<QRadioButton>("optTTd_0")->isChecked());
+    child<QRadioButton>("optTTd_1")->click();
+    messages->answer(Answer::Yes);
+    child("cmdCetak")->click();
+    ASSERT_EQ(printer.calls().size(), 1);
+    EXPECT_EQ(printer.calls()[0].kind, mv::RecordingReportDispatcher::Call::Preview);
+    const mv::PrintRequest r{kNpwp, q("DWklDagang"), 3, 2009, q("-"), 0, QString(), false, 1};
+    EXPECT_EQ(printer.calls()[0].request, r);
+    openTradeList();
+    EXPECT_TRUE(child<QRadioButton>("optTTd_0")->isChecked());
+    // No prints at once through the dispatcher.
+    messages->answer(Answer::No);
+    child("cmdCetak")->click();
+    ASSERT_EQ(printer.calls().size(), 2);
+    EXPECT_EQ(printer.calls()[1].kind, mv::RecordingReportDispatcher::Call::Direct);
+}
+
+TEST_F(TradeOfficeList, HasItsOwnHelpPage) {
+    auto recorded = std::make_shared<mv::RecordingHelp>();
+    auto was = mv::setHelpService(recorded);
+    openTradeList();
+    child("cmdHelp")->click();
+    mv::setHelpService(was);
+    ASSERT_EQ(recorded->calls.size(), 1);
+    EXPECT_EQ(recorded->calls[0].kind, mv::RecordingHelp::Call::Page);
+    EXPECT_EQ(recorded->calls[0].keyword, q("dwkldagang.html"));
+}
+
+}  // namespace
