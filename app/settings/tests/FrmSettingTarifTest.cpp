@@ -2,8 +2,6 @@
 // checks, the one save of every article, and the hand-over to the services
 // lists.
 
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
@@ -13,25 +11,11 @@
 #include <QTest>
 
 #include "FrmSettingTarif.h"
-#include "Shell.h"
-#include "frmMenu.h"
+#include "SettingsWindowFixture.h"
 #include "frmTrf172009.h"
-#include "mCommon.h"
-#include "mCreaTable.h"
 #include "mv/AmountBox.h"
 #include "mv/EntryState.h"
-#include "mv/MenuLock.h"
-#include "mv/MessageService.h"
 #include "mv/WindowRegistry.h"
-#include "mv/test/Faults.h"
-#include "mv/test/TestDatabase.h"
-#include "mv/test/Text.h"
-#include "mv/test/Windows.h"
-
-// Readable failures for texts.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 using mv::test::child;
 using mv::test::q;
@@ -40,32 +24,10 @@ namespace {
 
 inline const QString kAsk = q("Apakah Data Tersebut Akan Disimpan ?");
 inline const QString kSaved = q("Data Berhasil Disimpan");
-inline const QString kOver100 = q("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %");
 inline const QString kUnder0 = q("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %");
-inline const QString kBound = q("Lapisan Penghasilan Tidak Valid");
 
-class SettingTarif : public ::testing::Test {
+class SettingTarif : public SettingsWindowFixture {
   protected:
-    SettingTarif() {
-        {
-            mCreaTable startUp;
-            startUp.pCreateTarif17UU36();
-            startUp.pAddTarifUU36();
-        }
-        shell() = Shell{};
-        menu = std::make_unique<frmMenu>();
-        shell().gHakMenu.set(QLatin1StringView("mnuSettingTarif"), true);
-        mCommon::SetMenuPermission(true);
-        menu->menuLock().refresh();
-        menu->resize(1200, 800);
-        mv::test::showActive(*menu);
-    }
-    ~SettingTarif() override {
-        mCommon::SetMenuPermission(false);
-        mv::FaultInjection::clear();
-        menu.reset();
-    }
-
     QAction* item(const char* name = "mnuSettingTarif") { return menu->item(q(name)); }
     FrmSettingTarif* open() {
         item()->trigger();
@@ -75,9 +37,7 @@ class SettingTarif : public ::testing::Test {
         return w;
     }
     void closeWindow() {
-        w->parentWidget()->close();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeFrame(w);
         w = nullptr;
     }
     mv::AmountBox* field(const QString& name) { return child<mv::AmountBox>(w, name); }
@@ -122,10 +82,6 @@ class SettingTarif : public ::testing::Test {
         return mv::test::snapshot(cn, {q("SETTING_TARIF_PPH")}).filter(q(article));
     }
 
-    mv::test::TempDatabase db;
-    mv::Connection cn = db.connection();
-    mv::ScopedScriptedMessages messages;
-    std::unique_ptr<frmMenu> menu;
     FrmSettingTarif* w = nullptr;
 };
 
@@ -451,8 +407,8 @@ TEST_F(SettingTarif, EnterWalksEachLayerRowAcrossTheTabs) {
     ASSERT_TRUE(open());
     button("cmdUbah")->click();
     enter(q("txtPs17_5"));
-    const QStringList walk = {q("txtPs17_6"), q("txtPs17_0"), q("txtPs17_7"), q("txtPs17_8"),
-                              q("txtPs17_1"), q("txtPs17_9")};
+    const QStringList walk = {q("txtPs17_6"), q("txtPs17_0"), q("txtPs17_7"),
+                              q("txtPs17_8"), q("txtPs17_1"), q("txtPs17_9")};
     const auto pressEnter = [] {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QApplication::processEvents();
