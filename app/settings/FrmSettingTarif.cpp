@@ -166,7 +166,7 @@ QGridLayout* rateGrid(QWidget* page, QVBoxLayout* root, const QString& heading, 
 // A rate field with its "%" in the row `r` of a rate table.
 mv::RateBox* addRate(QWidget* page, QGridLayout* grid, int r, const char* name) {
     mv::RateBox* box = RateFields::rateBox(page, name);
-    box->setFixedWidth(56);
+    box->setFixedWidth(64);
     grid->addWidget(box, r, 2);
     grid->addWidget(label(page, QStringLiteral("%")), r, 3);
     return box;
@@ -177,7 +177,7 @@ mv::RateBox* addRate(QWidget* page, QGridLayout* grid, int r, const char* name) 
 int addRateRows(QWidget* page, QGridLayout* grid, std::span<const RateRow> rows, int r,
                 const std::function<void(mv::AmountBox*)>& add) {
     for (const RateRow& row : rows) {
-        grid->addWidget(label(page, QString::fromLatin1(row.no)), r, 0, Qt::AlignRight | Qt::AlignTop);
+        grid->addWidget(label(page, QString::fromLatin1(row.no)), r, 0, Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(label(page, QString::fromLatin1(row.label)), r, 1);
         if (row.field) add(addRate(page, grid, r, row.field));
         ++r;
@@ -373,7 +373,7 @@ QWidget* FrmSettingTarif::pasal23Tab() {
                                  QStringLiteral("Jenis Penghasilan"));
     const int r = addRateRows(page, grid, kPasal23, 1, adder());
     // Item 9 holds the cooperative minimum inside its label.
-    grid->addWidget(label(page, QStringLiteral("9")), r, 0, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(label(page, QStringLiteral("9")), r, 0, Qt::AlignRight | Qt::AlignVCenter);
     auto* item9 = new QHBoxLayout;
     QLabel* before = label(page, QStringLiteral("Bunga Simpanan yang dibayarkan Koperasi (Min. Rp."));
     before->setWordWrap(false);
@@ -446,7 +446,8 @@ void FrmSettingTarif::setEditing(bool editing) {
 void FrmSettingTarif::cmdUbah_Click() {
     setEditing(true);
     SSTab2->setCurrentIndex(0);
-    field("txtPs4_0")->setFocus();
+    // Entered as by Tab: its whole text selected, typed over.
+    field("txtPs4_0")->setFocus(Qt::TabFocusReason);
 }
 
 void FrmSettingTarif::cmdSimpan_Click() {

@@ -150,6 +150,7 @@ TEST_F(SettingTarif, AnUnchangedSaveRewritesTheCatalogueAndOneBoundsRow) {
     ASSERT_TRUE(open());
     button("cmdUbah")->click();
     EXPECT_EQ(QApplication::focusWidget(), field(q("txtPs4_0")));
+    EXPECT_EQ(field(q("txtPs4_0"))->selectedText(), q("25"));
     EXPECT_FALSE(button("cmdUbah")->isEnabled());
     save();
     EXPECT_EQ(messages->texts(), (QStringList{kAsk, kSaved}));
