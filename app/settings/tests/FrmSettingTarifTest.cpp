@@ -200,6 +200,31 @@ TEST_F(SettingTarif, TypedValuesLandWhereTheirFieldsSay) {
     EXPECT_EQ(field(q("txtPs4_6"))->text(), q("7,46"));
 }
 
+// Stored slips and returns keep the rates they were made with: the save
+// writes the rate tables and nothing else.
+TEST_F(SettingTarif, ASaveWritesTheRateTablesOnly) {
+    const auto others = [this] {
+        QStringList kept;
+        bool rates = false;
+        for (const QString& line : mv::test::snapshot(cn)) {
+            if (line.startsWith(u"-- "))
+                rates = line == u"-- SETTING_TARIF_PPH" || line == u"-- SETTING_TARIF1" ||
+                        line == u"-- SETTING_PS_17_UU36";
+            if (!rates) kept << line;
+        }
+        return kept;
+    };
+    const QStringList before = others();
+    ASSERT_GT(before.size(), 10);
+    ASSERT_TRUE(open());
+    button("cmdUbah")->click();
+    type(q("txtPs21_0"), q("6"));
+    save();
+    EXPECT_EQ(messages->texts(), (QStringList{kAsk, kSaved}));
+    EXPECT_EQ(stored(21, "F113301", "B15").toDouble(), 6);
+    EXPECT_EQ(others(), before);
+}
+
 TEST_F(SettingTarif, AnArticleWithoutRowsGetsItsRowsFromTypedValues) {
     cn.execute(q("DELETE FROM SETTING_TARIF_PPH WHERE PASAL = 15"));
     ASSERT_TRUE(open());
