@@ -1,6 +1,9 @@
 #include "RateFields.h"
 
+#include <QBoxLayout>
 #include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPalette>
 
 #include "mv/MessageService.h"
@@ -39,6 +42,47 @@ void zeroIfEmpty(mv::AmountBox* box) {
 }
 
 }  // namespace
+
+QLabel* label(QWidget* parent, const QString& text, bool bold) {
+    auto* l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+void addPasal17Incomes(QBoxLayout* root, QWidget* parent) {
+    root->addWidget(label(
+        parent, QStringLiteral("Penghasilan Dalam Pasal 21 Yang Diberlakukan Perhitungan Pasal 17 :"), true));
+    auto* info = new QGridLayout;
+    info->addWidget(label(parent, QStringLiteral("No."), true), 0, 0);
+    info->addWidget(label(parent, QStringLiteral("Jenis Penghasilan"), true), 0, 1);
+    const QStringList items = {
+        QStringLiteral("Pegawai Tetap"),
+        QStringLiteral("Pensiunan Dan Penerima Pembayaran Berkala Lainnya"),
+        QStringLiteral("Pegawai Honorer"),
+        QStringLiteral("Komisi Distributor Multilevel Marketing"),
+        QStringLiteral("Hadiah Atau Penghargaan"),
+        QStringLiteral("Mantan Pegawai Yang Menerima Jasa Produksi, Tantiem, Gratifikasi Dan Bonus"),
+        QStringLiteral("Penarikan Dana Pada Dana Pensiun"),
+        QStringLiteral("Honorarium Atau Imbalan Lainnya"),
+        QStringLiteral("Komisi Petugas Dinas Luar Asuransi"),
+        QStringLiteral("Komisi Petugas Penjaja Barang Dagangan"),
+    };
+    int row = 1;
+    for (int i = 0; i < items.size(); ++i) {
+        if (i == 0)
+            info->addWidget(label(parent, QStringLiteral("Atas Penghasilan Kena Pajak (PKP) :")), row++, 1);
+        if (i == 4) info->addWidget(label(parent, QStringLiteral("Atas Penghasilan Bruto :")), row++, 1);
+        info->addWidget(label(parent, QString::number(i + 1)), row, 0, Qt::AlignRight | Qt::AlignTop);
+        info->addWidget(label(parent, items.at(i)), row++, 1);
+    }
+    info->setColumnStretch(1, 1);
+    root->addLayout(info);
+}
 
 mv::RateBox* rateBox(QWidget* parent, const char* name, bool wholePercents) {
     auto* box = new mv::RateBox(parent);

@@ -6,10 +6,21 @@
 
 #include <functional>
 
+#include <QString>
+
 #include "mv/AmountBox.h"
 #include "mv/RateBox.h"
 
+class QBoxLayout;
+class QLabel;
+
 namespace RateFields {
+
+// A caption of the rate windows: wrapped in its cell, bold for headings.
+QLabel* label(QWidget* parent, const QString& text, bool bold = false);
+// The Pasal 21 incomes the Pasal 17 layers are applied to, a list without
+// fields under its heading.
+void addPasal17Incomes(QBoxLayout* root, QWidget* parent);
 
 // A rate: centred, five characters, no sign, typed in the plain form;
 // `wholePercents` refuses the decimal comma too.

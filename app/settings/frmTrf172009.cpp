@@ -24,23 +24,14 @@
 
 namespace {
 
+using RateFields::label;
+
 const mv::WindowRegistration registration(QStringLiteral("frmTrf172009"), [](QWidget* parent) {
     auto w = std::make_unique<frmTrf172009>(parent);
     // The window leaves the main menus as they are.
     w->setProperty("morvane.locksMenus", false);
     return w;
 });
-
-QLabel* label(QWidget* parent, const QString& text, bool bold = false) {
-    auto* l = new QLabel(text, parent);
-    l->setWordWrap(true);
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
 
 }  // namespace
 
@@ -82,33 +73,7 @@ frmTrf172009::frmTrf172009(QWidget* parent) : QWidget(parent) {
     root->addLayout(grid);
 
     root->addSpacing(8);
-    root->addWidget(label(
-        this, QStringLiteral("Penghasilan Dalam Pasal 21 Yang Diberlakukan Perhitungan Pasal 17 :"), true));
-    auto* info = new QGridLayout;
-    info->addWidget(label(this, QStringLiteral("No."), true), 0, 0);
-    info->addWidget(label(this, QStringLiteral("Jenis Penghasilan"), true), 0, 1);
-    const QStringList items = {
-        QStringLiteral("Pegawai Tetap"),
-        QStringLiteral("Pensiunan Dan Penerima Pembayaran Berkala Lainnya"),
-        QStringLiteral("Pegawai Honorer"),
-        QStringLiteral("Komisi Distributor Multilevel Marketing"),
-        QStringLiteral("Hadiah Atau Penghargaan"),
-        QStringLiteral("Mantan Pegawai Yang Menerima Jasa Produksi, Tantiem, Gratifikasi Dan Bonus"),
-        QStringLiteral("Penarikan Dana Pada Dana Pensiun"),
-        QStringLiteral("Honorarium Atau Imbalan Lainnya"),
-        QStringLiteral("Komisi Petugas Dinas Luar Asuransi"),
-        QStringLiteral("Komisi Petugas Penjaja Barang Dagangan"),
-    };
-    int row = 1;
-    for (int i = 0; i < items.size(); ++i) {
-        if (i == 0)
-            info->addWidget(label(this, QStringLiteral("Atas Penghasilan Kena Pajak (PKP) :")), row++, 1);
-        if (i == 4) info->addWidget(label(this, QStringLiteral("Atas Penghasilan Bruto :")), row++, 1);
-        info->addWidget(label(this, QString::number(i + 1)), row, 0, Qt::AlignRight | Qt::AlignTop);
-        info->addWidget(label(this, items.at(i)), row++, 1);
-    }
-    info->setColumnStretch(1, 1);
-    root->addLayout(info);
+    RateFields::addPasal17Incomes(root, this);
 
     auto* buttons = new QHBoxLayout;
     cmdUbah = mv::addButton(buttons, this, "cmdUbah", QStringLiteral("&Ubah"));

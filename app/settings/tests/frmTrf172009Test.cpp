@@ -1,8 +1,6 @@
 // The Pasal 17 scale of the 2008 law: what it shows, what it stores, its
 // checks, and that it leaves the menus open and opens once.
 
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
@@ -10,24 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "Shell.h"
-#include "frmMenu.h"
+#include "SettingsWindowFixture.h"
 #include "frmTrf172009.h"
-#include "mCommon.h"
-#include "mCreaTable.h"
 #include "mv/AmountBox.h"
 #include "mv/EntryState.h"
-#include "mv/MenuLock.h"
-#include "mv/MessageService.h"
-#include "mv/test/Faults.h"
-#include "mv/test/TestDatabase.h"
-#include "mv/test/Text.h"
-#include "mv/test/Windows.h"
-
-// Readable failures for texts.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 using mv::test::child;
 using mv::test::q;
@@ -37,28 +21,8 @@ namespace {
 inline const QString kAsk = q("Apakah Data Tersebut Akan Disimpan ?");
 inline const QString kSaved = q("Data Berhasil Disimpan");
 
-class Trf172009 : public ::testing::Test {
+class Trf172009 : public SettingsWindowFixture {
   protected:
-    Trf172009() {
-        {
-            mCreaTable startUp;
-            startUp.pCreateTarif17UU36();
-            startUp.pAddTarifUU36();
-        }
-        shell() = Shell{};
-        menu = std::make_unique<frmMenu>();
-        shell().gHakMenu.set(QLatin1StringView("mnuSettingTarif"), true);
-        mCommon::SetMenuPermission(true);
-        menu->menuLock().refresh();
-        menu->resize(1200, 800);
-        mv::test::showActive(*menu);
-    }
-    ~Trf172009() override {
-        mCommon::SetMenuPermission(false);
-        mv::FaultInjection::clear();
-        menu.reset();
-    }
-
     QAction* item() { return menu->item(q("mnuSettingTarif17")); }
     frmTrf172009* open() {
         item()->trigger();
@@ -68,9 +32,7 @@ class Trf172009 : public ::testing::Test {
         return w;
     }
     void closeWindow() {
-        w->parentWidget()->close();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeFrame(w);
         w = nullptr;
     }
     mv::AmountBox* field(int i) { return child<mv::AmountBox>(w, QStringLiteral("txtPs17_%1").arg(i)); }
@@ -103,10 +65,6 @@ class Trf172009 : public ::testing::Test {
     }
     QStringList tables() { return mv::test::snapshot(cn, {q("SETTING_PS_17_UU36"), q("SETTING_TARIF_PPH")}); }
 
-    mv::test::TempDatabase db;
-    mv::Connection cn = db.connection();
-    mv::ScopedScriptedMessages messages;
-    std::unique_ptr<frmMenu> menu;
     frmTrf172009* w = nullptr;
 };
 
