@@ -136,11 +136,12 @@ TEST_F(MainMenu, ItemsTellTheirWindowWhatToOpen) {
         {"mnuHapusSPT", "frmHapusSPT", "DWklDagang", 4, 1},
     };
     Shell& s = shell();
-    // The PPh 22 SSP list reads the due lines of its period's return.
-    {
-        const Shell::Period p = s.period(22);
+    // The PPh 22 SSP list reads the due lines of its period's return, the
+    // PPh 15 trade-representative list its period's return.
+    for (const auto& [article, form] : {std::pair{22, "F113202"}, std::pair{15, "F113205"}}) {
+        const Shell::Period p = s.period(article);
         const int m = p.month->toInt(), y = p.year->toInt(), corr = p.correction->toInt();
-        auto ret = ReturnClasses::instance().create(QStringLiteral("F113202"));
+        auto ret = ReturnClasses::instance().create(QLatin1StringView(form));
         ASSERT_TRUE(ret);
         ASSERT_TRUE(ret->createReturn(s.gNPWP, m, y, corr, QStringLiteral("PT A"), QStringLiteral("JL B"),
                                       QDate(y, m, 1).addMonths(1), QDate(y, m, 1)) &&
