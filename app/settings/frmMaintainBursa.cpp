@@ -8,6 +8,7 @@
 
 #include "CF113311.h"
 #include "ChildFrame.h"
+#include "ListColumns.h"
 #include "frmTambahBursa.h"
 #include "mv/BusyCursor.h"
 #include "mv/CheckListView.h"
@@ -47,9 +48,9 @@ frmMaintainBursa::frmMaintainBursa(QWidget* parent) : QWidget(parent) {
     lvBursa->setObjectName(QStringLiteral("lvBursa"));
     lvBursa->setTickMode(mv::CheckListView::TickMode::Window);
     lvBursa->setHeaders({QString(), QStringLiteral("Nomor Urut"), QStringLiteral("Nama Bursa")});
-    const int widths[] = {300, 1000, 5800};
-    for (int c = 0; c < 3; ++c) lvBursa->setColumnWidth(c, mv::twipsToPixels(widths[c]));
-    lvBursa->setFixedSize(mv::twipsToPixels(6855), mv::twipsToPixels(2805));
+    const int total = ListColumns::setWidths(lvBursa, {300, 1000, 5800});
+    lvBursa->setFixedSize(std::max(mv::twipsToPixels(6855), total + 2 * lvBursa->frameWidth() + 2),
+                          mv::twipsToPixels(2805));
     root->addWidget(lvBursa);
     auto* buttons = new QHBoxLayout;
     cmdTambah = button(buttons, this, "cmdTambah", QStringLiteral("&Tambah"));

@@ -8,6 +8,7 @@
 
 #include "CGeneralClass.h"
 #include "ChildFrame.h"
+#include "ListColumns.h"
 #include "frmTambahKomoditi.h"
 #include "mv/BusyCursor.h"
 #include "mv/CheckListView.h"
@@ -45,14 +46,9 @@ frmMaintainKomoditi::frmMaintainKomoditi(QWidget* parent) : QWidget(parent) {
     lvKomoditi->setTickMode(mv::CheckListView::TickMode::Window);
     lvKomoditi->setHeaders({QString(), QStringLiteral("Nomor Urut"), QStringLiteral("Nama Komoditi"),
                             QStringLiteral("Tarif (%)")});
-    const int widths[] = {300, 1000, 5000, 800};
-    int total = 0;
-    for (int c = 0; c < 4; ++c) {
-        lvKomoditi->setColumnWidth(c, mv::twipsToPixels(widths[c]));
-        total += widths[c];
-    }
+    const int total = ListColumns::setWidths(lvKomoditi, {300, 1000, 5000, 800});
     lvKomoditi->setColumnAlignment(3, Qt::AlignCenter);
-    lvKomoditi->setMinimumSize(mv::twipsToPixels(total + 400), mv::twipsToPixels(2805));
+    lvKomoditi->setMinimumSize(total + 2 * lvKomoditi->frameWidth() + 20, mv::twipsToPixels(2805));
     root->addWidget(lvKomoditi);
     auto* buttons = new QHBoxLayout;
     cmdTambah = mv::addButton(buttons, this, "cmdTambah", QStringLiteral("&Tambah"));

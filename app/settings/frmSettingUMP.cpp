@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ChildFrame.h"
+#include "ListColumns.h"
 #include "clsSettingUMP.h"
 #include "forms/common/DatePicker.h"
 #include "mv/ActionScope.h"
@@ -64,10 +65,9 @@ frmSettingUMP::frmSettingUMP(QWidget* parent) : QWidget(parent) {
     lvPTKP->setTickMode(mv::CheckListView::TickMode::Window);
     lvPTKP->setHeaders({QString(), QStringLiteral("Kode UMP."), QStringLiteral("UMP (Rp.)"),
                         QStringLiteral("Tgl Awal Berlaku"), QStringLiteral("Tgl Akhir Berlaku")});
-    const int widths[] = {300, 600, 3000, 2000, 2000};
-    for (int c = 0; c < 5; ++c) lvPTKP->setColumnWidth(c, mv::twipsToPixels(widths[c]));
+    const int total = ListColumns::setWidths(lvPTKP, {300, 600, 3000, 2000, 2000});
     lvPTKP->setColumnAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-    lvPTKP->setMinimumSize(mv::twipsToPixels(8300), mv::twipsToPixels(2800));
+    lvPTKP->setMinimumSize(total + 2 * lvPTKP->frameWidth() + 20, mv::twipsToPixels(2800));
     root->addWidget(lvPTKP);
     Check1 = new QCheckBox(QStringLiteral("Pilih Semua"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
