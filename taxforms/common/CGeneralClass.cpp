@@ -1,5 +1,7 @@
 #include "CGeneralClass.h"
 
+#include "KomoditiCode.h"
+
 #include "CSPTBuilder.h"
 #include "CodeSets.h"
 #include "FamilyDescriptor.h"
@@ -359,6 +361,10 @@ mv::Recordset CGeneralClass::pGetKomoditi() {
 }
 
 bool CGeneralClass::checkKomoditi(const QString& sNamaKomoditi) {
+    return pKomoditiFree(sNamaKomoditi).value_or(false);
+}
+
+std::optional<bool> CGeneralClass::pKomoditiFree(const QString& sNamaKomoditi) {
     try {
         // Free only when no row of any article holds the name.
         const QVariant n = cn_.scalar(
@@ -366,7 +372,27 @@ bool CGeneralClass::checkKomoditi(const QString& sNamaKomoditi) {
         return n.toLongLong() == 0;
     } catch (const mv::Error& e) {
         mv::showError(e);
+        return std::nullopt;
+    }
+}
+
+std::optional<bool> CGeneralClass::komoditiDipakai(const QString& sNamaKomoditi) {
+    try {
+        // The commodity is the seventh item of the oil and gas SSPs and of
+        // their list headers.
+        const QString wanted = sNamaKomoditi.trimmed();
+        for (mv::Recordset rs =
+                 cn_.query(QStringLiteral("SELECT DAT_FORM FROM DAT_SSP_PPh22 WHERE KD_FORM IN "
+                                          "('D113202', 'PPh22MigasFinal', 'PPh22MigasTdkFinal')"));
+             !rs.eof(); rs.moveNext()) {
+            const QStringList items = vb::CStr(rs.value(0)).split(u';');
+            if (items.size() > 6 && items.at(6).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+                return true;
+        }
         return false;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return std::nullopt;
     }
 }
 
@@ -380,32 +406,34 @@ bool CGeneralClass::addKomoditi(const QString& sKomoditi, const QString& sTarif,
         const auto rate = mv::stored::parseNumber(sTarif);
         if (!rate) throw mv::typeMismatchError();
         if (bAdEdit) {
+            if (sKomoditi.compare(sOldKomoditi.trimmed(), Qt::CaseInsensitive) != 0) {
+                // A stored SSP keeps the name it was saved under: renaming its
+                // commodity would cut it off the list the SSP windows offer.
+                const std::optional<bool> used = komoditiDipakai(sOldKomoditi);
+                if (!used) return false;
+                if (*used) {
+                    mv::info(QStringLiteral("Nama Komoditi Tersebut Telah Dipakai, Nama Tidak Dapat Diubah"));
+                    return false;
+                }
+            }
             // Only the first row of that name changes.
-            cn_.execute(
+            const qint64 changed = cn_.execute(
                 QStringLiteral("UPDATE JENIS_KOMODITI SET NAMA_KOMODITI = ?, TARIF_NETTO = ? WHERE rowid = "
                                "(SELECT rowid FROM JENIS_KOMODITI WHERE PASAL = ? AND NAMA_KOMODITI = ? "
                                "ORDER BY rowid LIMIT 1)"),
                 {sKomoditi, *rate, CodeSets::Article::PPh22, sOldKomoditi});
+            if (changed == 0) {
+                mv::info(QStringLiteral("Tidak Ada Data Yang Dapat Diubah!"));
+                return false;
+            }
             return true;
         }
-        const QVariant highest =
-            cn_.scalar(QStringLiteral("SELECT MAX(KODE_KOMODITI) FROM JENIS_KOMODITI WHERE PASAL = ?"),
-                       {CodeSets::Article::PPh22});
-        double m = 1;
-        if (!vb::IsNull(highest)) {
-            m = vb::CDbl(highest.toString());
-            if (m != vb::Int(m)) throw mv::typeMismatchError();
-        }
-        if (m + 1 > 32767) throw mv::overflowError();
-        // The code rule as the commodity lists have always numbered: a
-        // leading zero while the highest code has one digit, except after 9.
-        const QString mText = vb::CStr(m);
-        const QString next = vb::CStr(m + 1);
-        const QString code = (mText.size() < 2 && m != 9) ? QStringLiteral("0") + next : next;
+        const std::optional<QString> code = KomoditiCode::next(cn_);
+        if (!code) return false;  // its message was shown
         cn_.execute(
             QStringLiteral("INSERT INTO JENIS_KOMODITI (KODE_KOMODITI, NAMA_KOMODITI, PASAL, TARIF_NETTO) "
                            "VALUES (?, ?, ?, ?)"),
-            {code, sKomoditi, CodeSets::Article::PPh22, *rate});
+            {*code, sKomoditi, CodeSets::Article::PPh22, *rate});
         return true;
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -435,7 +463,8 @@ bool CGeneralClass::pAddPenjualan(const QString& sPenjualan) {
 
 mv::Recordset CGeneralClass::pGetPTKP(const QDate& dtDate) {
     try {
-        return cn_.query(QStringLiteral("SELECT * FROM RefPTKP WHERE TglAwal <= ? AND TglAkhir >= ?"),
+        return cn_.query(QStringLiteral("SELECT * FROM RefPTKP WHERE TglAwal <= ? AND TglAkhir >= ? "
+                                        "ORDER BY TglAwal DESC, KdPTKP DESC"),
                          {dtDate, dtDate});
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -447,7 +476,8 @@ mv::Recordset CGeneralClass::pGetUMP(const QDate& dtDate) {
     try {
         return cn_.query(
             QStringLiteral(
-                "SELECT * FROM SETTING_UMP_PPH_ZUVU WHERE TANGGAL_AWAL <= ? AND TANGGAL_AKHIR >= ?"),
+                "SELECT * FROM SETTING_UMP_PPH_ZUVU WHERE TANGGAL_AWAL <= ? AND TANGGAL_AKHIR >= ? "
+                "ORDER BY TANGGAL_AWAL DESC, KODE_UMP DESC"),
             {dtDate, dtDate});
     } catch (const mv::Error& e) {
         mv::showError(e);

@@ -94,14 +94,24 @@ class CGeneralClass {
     // false when one does or the check failed.
     bool pCheckPenjualan(const QString& sPenjualan);
     bool checkKomoditi(const QString& sNamaKomoditi);
+    // The same with no answer after a failed count (its message shown).
+    std::optional<bool> pKomoditiFree(const QString& sNamaKomoditi);
+    // Whether a stored oil and gas SSP or list header holds the PPh 22
+    // commodity name (trimmed, letter case aside); no answer after a failed
+    // read (its message shown).
+    std::optional<bool> komoditiDipakai(const QString& sNamaKomoditi);
     // Adds a PPh 22 commodity without a rate. True when it was stored.
     bool pAddPenjualan(const QString& sPenjualan);
     // Adds a PPh 22 commodity (bAdEdit false) or renames the one called
     // sOldKomoditi (true); the rate may be typed with "," or ".". True when
-    // the change was stored.
+    // the change was stored. A new code is KomoditiCode::next. A rename of a
+    // commodity a stored SSP holds is refused, and a change that found no
+    // row says so; a change of the rate alone is always taken.
     bool addKomoditi(const QString& sKomoditi, const QString& sTarif, bool bAdEdit,
                      const QString& sOldKomoditi);
-    // The PTKP and minimum-wage rows valid on a day (both ends included).
+    // The PTKP and minimum-wage rows valid on a day (both ends included),
+    // the period that starts latest first (then the highest code): on the
+    // day one period ends and the next begins, the newer one applies.
     mv::Recordset pGetPTKP(const QDate& dtDate);
     mv::Recordset pGetUMP(const QDate& dtDate);
     // The same for a computation that needs the row: positioned on the first

@@ -146,11 +146,15 @@ mv::Recordset CF113311::getBursa() {
 }
 
 bool CF113311::checkBursa(const QString& sNamaBursa) {
+    return pBursaFree(sNamaBursa).value_or(false);
+}
+
+std::optional<bool> CF113311::pBursaFree(const QString& sNamaBursa) {
     try {
         return bursa::isFree(cn_, sNamaBursa);
     } catch (const mv::Error& e) {
         mv::showError(e);
-        return false;
+        return std::nullopt;
     }
 }
 

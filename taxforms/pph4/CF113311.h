@@ -101,6 +101,8 @@ class CF113311 : public Slip4_2 {
     // Whether the name is free: true only when no row bears it, letter case
     // aside; false when it is taken or the count failed.
     bool checkBursa(const QString& sNamaBursa);
+    // The same with no answer after a failed count (its message shown).
+    std::optional<bool> pBursaFree(const QString& sNamaBursa);
     // Adds the name with the highest ID + 1 (1 for an empty table); a name
     // already held is refused with "Nama Bursa Tersebut Telah Terdaftar",
     // an ID beyond 32767 with the overflow message; nothing inserted then.

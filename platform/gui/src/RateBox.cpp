@@ -8,15 +8,16 @@ namespace mv {
 
 RateBox::RateBox(QWidget* parent) : AmountBox(QStringLiteral("0.00"), QStringLiteral("0.00"), 5, parent) {}
 
-// The box writes its edit form on entry; a plain box rewrites it, unless the
-// text is what the user typed (sent back by a refused check).
-void RateBox::focusInEvent(QFocusEvent* event) {
-    AmountBox::focusInEvent(event);
-    if (!plainEditing_ || isReadOnly()) return;
-    const QVariant v = value();
+namespace {
+
+// A box that writes its edit form on entry rewrites it in the plain form,
+// unless the text is what the user typed (sent back by a refused check).
+void writePlain(AmountBox* box) {
+    if (box->isReadOnly()) return;
+    const QVariant v = box->value();
     if (!v.isValid()) return;
     const QLocale locale = vb::displayLocale();
-    if (text() != vb::Format(v, editPattern(), locale)) return;
+    if (box->text() != vb::Format(v, box->editPattern(), locale)) return;
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
     QString t = plain.toString(v.toDouble(), 'f', 2);
@@ -25,9 +26,24 @@ void RateBox::focusInEvent(QFocusEvent* event) {
         while (t.endsWith(u'0')) t.chop(1);
         if (t.endsWith(point)) t.chop(point.size());
     }
-    const bool whole = hasSelectedText() && selectedText() == text();
-    setText(t);
-    if (whole) selectAll();
+    const bool whole = box->hasSelectedText() && box->selectedText() == box->text();
+    box->setText(t);
+    if (whole) box->selectAll();
+}
+
+}  // namespace
+
+void RateBox::focusInEvent(QFocusEvent* event) {
+    AmountBox::focusInEvent(event);
+    if (plainEditing_) writePlain(this);
+}
+
+AmountBox2::AmountBox2(QWidget* parent)
+    : AmountBox(QStringLiteral("#,##0.00"), QStringLiteral("0.00"), 15, parent) {}
+
+void AmountBox2::focusInEvent(QFocusEvent* event) {
+    AmountBox::focusInEvent(event);
+    writePlain(this);
 }
 
 RateBox3::RateBox3(QWidget* parent)

@@ -954,4 +954,88 @@ TEST_F(GeneralClassTest, AComputationFindsNoPeriodOnlyWithOneMessage) {
     EXPECT_EQ(messages->shown().size(), 1);
 }
 
+// On the day one period ends and the next begins, the newer one comes first
+// whatever order the rows were stored in.
+TEST_F(GeneralClassTest, OnADayTwoPeriodsShareTheNewerComesFirst) {
+    cn.execute(q("DELETE FROM SETTING_UMP_PPH_ZUVU"));
+    cn.execute(q("INSERT INTO SETTING_UMP_PPH_ZUVU (KODE_UMP, UMP_PER_BULAN, TANGGAL_AWAL, TANGGAL_AKHIR) "
+                 "VALUES (2, 1100000, ?, ?), (1, 1000000, ?, ?)"),
+               {QDate(2009, 12, 31), QDate(2010, 6, 30), QDate(2009, 1, 1), QDate(2009, 12, 31)});
+    cn.execute(q("INSERT INTO RefPTKP (KdPTKP, PTKP, PTKPTanggungan, TglAwal, TglAkhir) VALUES "
+                 "(902, 54000000, 4500000, ?, ?), (901, 15840000, 1320000, ?, ?)"),
+               {QDate(2016, 12, 31), QDate(2099, 12, 31), QDate(2009, 1, 1), QDate(2016, 12, 31)});
+    CGeneralClass gc;
+    struct Case {
+        QDate day;
+        QList<int> codes;
+    } ump[] = {{QDate(2009, 1, 1), {1}},
+               {QDate(2009, 12, 31), {2, 1}},
+               {QDate(2010, 6, 30), {2}},
+               {QDate(2010, 7, 1), {}}};
+    for (const Case& c : ump) {
+        SCOPED_TRACE(c.day.toString().toStdString());
+        QList<int> codes;
+        for (mv::Recordset rs = gc.pGetUMP(c.day); !rs.eof(); rs.moveNext())
+            codes << rs[q("KODE_UMP")].toInt();
+        EXPECT_EQ(codes, c.codes);
+    }
+    QList<int> codes;
+    for (mv::Recordset rs = gc.pGetPTKP(QDate(2016, 12, 31)); !rs.eof(); rs.moveNext())
+        codes << rs[q("KdPTKP")].toInt();
+    EXPECT_EQ(codes, (QList<int>{902, 901}));
+    EXPECT_EQ(gc.ptkpRowOn(QDate(2016, 12, 31))->value(q("PTKP")).toDouble(), 54000000);
+}
+
+// A commodity that an oil and gas SSP holds keeps its name; its rate may
+// change. A change that finds no row says so.
+TEST_F(GeneralClassTest, ACommodityInUseKeepsItsNameAndAMissingOneIsNoChange) {
+    cn.execute(q("DELETE FROM JENIS_KOMODITI WHERE PASAL = 22"));
+    cn.execute(q("INSERT INTO JENIS_KOMODITI VALUES ('06', 'SOLAR', 22, 0.3), ('04', 'PREMIUM', 22, 0.3)"));
+    cn.execute(
+        q("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+          "DAT_FORM) VALUES ('1', 'D113202', '6', 1, 2009, 0, '1;2;3;4;5;6; solar ;8')"));
+    CGeneralClass gc;
+    const auto row = [this](const char* code) {
+        mv::Recordset rs = cn.query(
+            q("SELECT NAMA_KOMODITI, TARIF_NETTO FROM JENIS_KOMODITI WHERE PASAL = 22 AND KODE_KOMODITI = ?"),
+            {q(code)});
+        return rs.eof() ? QString() : rs.value(0).toString() + q(" ") + rs.value(1).toString();
+    };
+    EXPECT_EQ(gc.komoditiDipakai(q("SOLAR")), true);
+    EXPECT_EQ(gc.komoditiDipakai(q("PREMIUM")), false);
+    EXPECT_FALSE(gc.addKomoditi(q("SOLAR B"), q("0.35"), true, q("SOLAR")));
+    EXPECT_EQ(messages->texts(),
+              QStringList{q("Nama Komoditi Tersebut Telah Dipakai, Nama Tidak Dapat Diubah")});
+    EXPECT_EQ(row("06"), q("SOLAR 0.3"));
+    messages->clear();
+    EXPECT_TRUE(gc.addKomoditi(q("SOLAR"), q("0.35"), true, q("SOLAR")));  // the rate alone
+    EXPECT_EQ(row("06"), q("SOLAR 0.35"));
+    EXPECT_TRUE(gc.addKomoditi(q("PERTAMAX"), q("1"), true, q("PREMIUM")));
+    EXPECT_EQ(row("04"), q("PERTAMAX 1"));
+    EXPECT_TRUE(messages->shown().isEmpty());
+    EXPECT_FALSE(gc.addKomoditi(q("AVTUR"), q("1"), true, q("PREMIUM")));  // gone since
+    EXPECT_EQ(messages->texts(), QStringList{q("Tidak Ada Data Yang Dapat Diubah!")});
+    messages->clear();
+    mv::FaultInjection::failTable(q("DAT_SSP_PPh22"), true);
+    EXPECT_FALSE(gc.addKomoditi(q("SOLAR C"), q("1"), true, q("SOLAR")));  // fails closed
+    mv::FaultInjection::clear();
+    EXPECT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(row("06"), q("SOLAR 0.35"));
+}
+
+// Codes are numbers of two digits: past 99 (or a "100" an older release
+// left) nothing is added.
+TEST_F(GeneralClassTest, CommodityCodesStopAt99) {
+    for (const char* top : {"99", "100"}) {
+        SCOPED_TRACE(top);
+        cn.execute(q("DELETE FROM JENIS_KOMODITI WHERE PASAL = 22"));
+        cn.execute(q("INSERT INTO JENIS_KOMODITI VALUES (?, 'SOLAR', 22, 0.3)"), {q(top)});
+        messages->clear();
+        EXPECT_FALSE(CGeneralClass().addKomoditi(q("AVTUR"), q("1"), false, {}));
+        EXPECT_EQ(messages->texts(),
+                  QStringList{q("Kode Komoditi Sudah Mencapai 99, Komoditi Tidak Dapat Ditambahkan")});
+        EXPECT_EQ(count(q("SELECT COUNT(*) FROM JENIS_KOMODITI WHERE PASAL = 22")), 1);
+    }
+}
+
 }  // namespace

@@ -33,4 +33,15 @@ class RateBox3 : public AmountBox {
     explicit RateBox3(QWidget* parent = nullptr);
 };
 
+// An amount of two decimals: "#,##0.00" while it does not have the focus,
+// typed in the plain form ("1200000", "4500000,5"), 15 characters.
+class AmountBox2 : public AmountBox {
+    Q_OBJECT
+  public:
+    explicit AmountBox2(QWidget* parent = nullptr);
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
 }  // namespace mv
