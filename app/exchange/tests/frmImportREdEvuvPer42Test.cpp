@@ -1,0 +1,200 @@
+// The slip import window, driven as a user would.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "Shell.h"
+#include "frmImportREdEvuvPer42.h"
+#include "mv/MessageService.h"
+#include "mv/Progress.h"
+#include "mv/Services.h"
+#include "mv/test/TestDatabase.h"
+#include "mv/test/Windows.h"
+
+namespace {
+
+using mv::test::child;
+const QString kNpwp = QStringLiteral("012345674123000");
+
+QByteArray line21(const QByteArray& number, const QByteArray& npwp = "987654324012000") {
+    QList<QByteArray> f(52, "");
+    f[0] = "F113301";
+    f[1] = "5";
+    f[2] = "2009";
+    f[3] = "0";
+    f[4] = npwp;
+    f[5] = "BUDI SANTOSO";
+    f[6] = "JL MAWAR 1";
+    f[7] = number;
+    f[8] = "15/05/2009";
+    f[13] = "5000000";
+    f[14] = "5";
+    f[15] = "250000";
+    return f.join(';');
+}
+
+class SlipImportWindow : public ::testing::Test {
+  public:
+    SlipImportWindow() {
+        mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 5, 20), QTime(9, 0))));
+        mv::setFileDialogs(dialogs);
+        mv::setProgress(progress);
+        shell() = Shell{};
+        shell().gNPWP = kNpwp;
+        shell().gJenisWP = QStringLiteral("Pemungut");
+        cn.execute(
+            QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, 'PT CONTOH', "
+                           "'JL MERDEKA 1')"),
+            {kNpwp});
+    }
+    ~SlipImportWindow() override {
+        mv::setClock(nullptr);
+        mv::setFileDialogs(nullptr);
+        mv::setProgress(nullptr);
+    }
+    void load(frmImportREdEvuvPer42& w, const QByteArray& bytes) {
+        const QString path = dir.filePath(QStringLiteral("in%1.csv").arg(++files));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        dialogs->answer(path);
+        child<QPushButton>(&w, "cmdBrowse")->click();
+        child<QPushButton>(&w, "cmdLoad")->click();
+    }
+    QString buttons(frmImportREdEvuvPer42& w) {
+        QString s;
+        for (const char* b : {"cmdBrowse", "cmdLoad", "cmdInsert"})
+            s += child<QPushButton>(&w, b)->isEnabled() ? u'1' : u'0';
+        return s;
+    }
+    int rows(frmImportREdEvuvPer42& w, const char* list) {
+        return child<QTableView>(&w, list)->model()->rowCount();
+    }
+    int columns(frmImportREdEvuvPer42& w, const char* list) {
+        return child<QTableView>(&w, list)->model()->columnCount();
+    }
+    QString cell(frmImportREdEvuvPer42& w, const char* list, int r, int c) {
+        const QAbstractItemModel* m = child<QTableView>(&w, list)->model();
+        return m->data(m->index(r, c)).toString();
+    }
+    int count(const char* sql) { return cn.scalar(QString::fromLatin1(sql)).toInt(); }
+
+    mv::test::TempDatabase db;
+    mv::Connection cn = db.connection();
+    mv::ScopedScriptedMessages messages;
+    std::shared_ptr<mv::ScriptedFileDialogs> dialogs = std::make_shared<mv::ScriptedFileDialogs>();
+    std::shared_ptr<mv::ScriptedProgress> progress = std::make_shared<mv::ScriptedProgress>();
+    QTemporaryDir dir;
+    int files = 0;
+};
+
+TEST_F(SlipImportWindow, OpensWithTodayAndOnlyBrowse) {
+    frmImportREdEvuvPer42 w;
+    EXPECT_EQ(buttons(w), "100");
+    EXPECT_EQ(child<QComboBox>(&w, "cmbMsPajak")->currentText(), QStringLiteral("05"));
+    EXPECT_EQ(child<QDateEdit>(&w, "DtThPajak")->date().year(), 2009);
+    EXPECT_EQ(child<QLineEdit>(&w, "TxtPembetulan")->text(), QStringLiteral("0"));
+    EXPECT_TRUE(child<QRadioButton>(&w, "optPasal_0")->isChecked());
+    EXPECT_EQ(columns(w, "lvImport"), 53);
+    EXPECT_EQ(columns(w, "lvError"), 54);
+}
+
+TEST_F(SlipImportWindow, LoadShowsRowsAndRefusesBadFiles) {
+    frmImportREdEvuvPer42 w;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int valid, invalid;
+        const char* buttons;
+        QString message;
+    };
+    const QByteArray ok = "title\r\n" + line21("A1") + "\r\n" + line21("A2") + "\r\n";
+    const QList<Case> cases{
+        {"two rows and one refused", ok + line21("-") + "\r\n", 2, 1, "111", {}},
+        {"empty", "", 0, 0, "100", QStringLiteral("File Yang Akan DiImpor Masih Kosong (Tidak Ada Isinya)")},
+        {"title only", "title\r\n", 0, 0, "110", {}},
+        {"53 fields on line 4", ok + line21("A3") + ";\r\n", 0, 0, "100",
+         QStringLiteral(
+             "Format File Tidak Valid, Cek Kembali Validitas File Yang Akan DiImpor !! (Baris Ke: 4)"
+             "\r\n\r\nProses Impor Bukti Potong Dibatalkan")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages->clear();
+        load(w, c.bytes);
+        EXPECT_EQ(rows(w, "lvImport"), c.valid);
+        EXPECT_EQ(rows(w, "lvError"), c.invalid);
+        EXPECT_EQ(buttons(w), QString::fromLatin1(c.buttons));
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join('|').toStdString();
+        } else {
+            ASSERT_EQ(messages->shown().size(), 1);
+            EXPECT_EQ(messages->texts().first(), c.message);
+        }
+    }
+    load(w, ok + line21("-") + "\r\n");
+    EXPECT_EQ(cell(w, "lvError", 0, 0), QStringLiteral("1"));
+    EXPECT_EQ(cell(w, "lvError", 0, 53), QStringLiteral("Nomor Bukti Potong Tidak Valid; (Baris Ke: 4)"));
+    EXPECT_TRUE(child<QLineEdit>(&w, "txtFileName")->text().isEmpty());
+    // A month changed after a Load empties the lists.
+    child<QComboBox>(&w, "cmbMsPajak")->setCurrentIndex(3);
+    EXPECT_EQ(rows(w, "lvImport"), 0);
+    EXPECT_EQ(rows(w, "lvError"), 0);
+    EXPECT_EQ(buttons(w).mid(2), QStringLiteral("0"));
+}
+
+TEST_F(SlipImportWindow, ImportStoresTheValidRowsThenOffersThePartners) {
+    frmImportREdEvuvPer42 w;
+    load(w, "title\r\n" + line21("A1") + "\r\n" + line21("A2") + "\r\n" + line21("A3") + "\r\n");
+    ASSERT_EQ(rows(w, "lvImport"), 3);
+    // No to the question: nothing written.
+    messages->clear();
+    messages->answer(mv::Answer::No);
+    child<QPushButton>(&w, "cmdInsert")->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113301'"), 0);
+    EXPECT_EQ(rows(w, "lvImport"), 3);
+    EXPECT_EQ(buttons(w), QStringLiteral("111"));
+
+    messages->clear();
+    messages->answer(mv::Answer::Yes);
+    messages->answer(mv::Answer::Ok);
+    messages->answer(mv::Answer::Yes);
+    child<QPushButton>(&w, "cmdInsert")->click();
+    const QStringList texts = messages->texts();
+    ASSERT_GE(texts.size(), 4) << texts.join('|').toStdString();
+    EXPECT_EQ(texts[0], QStringLiteral("Apakah Data Tersebut Akan DiImpor Ke Dalam Basis Data ?"));
+    EXPECT_EQ(texts[1], QStringLiteral("Data Berhasil DiImpor Sebanyak 3 Baris (Record)"));
+    EXPECT_TRUE(texts[2].startsWith(QStringLiteral("(Berdasarkan Data WP")));
+    EXPECT_EQ(texts[3], QStringLiteral("Data Tabel WP Berhasil Diupdate"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113301'"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = '987654324012000'"), 1);
+    EXPECT_EQ(rows(w, "lvImport"), 0);
+    EXPECT_EQ(buttons(w), QStringLiteral("100"));
+
+    // The same file again: its numbers are stored.
+    load(w, "title\r\n" + line21("A1") + "\r\n");
+    EXPECT_EQ(rows(w, "lvImport"), 0);
+    ASSERT_EQ(rows(w, "lvError"), 1);
+    EXPECT_EQ(cell(w, "lvError", 0, 53), QStringLiteral("Nomor Bukti Potong Telah Dipakai; (Baris Ke: 2)"));
+}
+
+TEST_F(SlipImportWindow, CancelDuringTheReadingShowsNothing) {
+    frmImportREdEvuvPer42 w;
+    progress->cancelAt(1);
+    load(w, "title\r\n" + line21("A1") + "\r\n");
+    EXPECT_EQ(rows(w, "lvImport"), 0);
+    EXPECT_EQ(buttons(w), QStringLiteral("110"));
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join('|').toStdString();
+}
+
+}  // namespace
