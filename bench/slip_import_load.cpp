@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     t.start();
     int raw = 0;
-    SlipImportLoad::readFile(path, 52, [&](QStringList&, int) { ++raw; });
+    SlipImportLoad::readFile(path, 52, [&](QStringList&, int, const QString&) { ++raw; });
     const double rawSec = t.nsecsElapsed() / 1e9;
 
     frmImportREdEvuvPer42 w;

@@ -23,6 +23,7 @@ RowModel::RowModel(const RowStore& store, bool errors, QObject* parent)
 
 void RowModel::setTitles(const QStringList& titles) {
     beginResetModel();
+    cachedRow_ = -1;
     titles_ = titles;
     rows_ = errors_ ? store_.errorCount() : store_.validCount();
     endResetModel();
@@ -30,6 +31,7 @@ void RowModel::setTitles(const QStringList& titles) {
 
 void RowModel::reload() {
     beginResetModel();
+    cachedRow_ = -1;
     rows_ = errors_ ? store_.errorCount() : store_.validCount();
     endResetModel();
 }
@@ -47,8 +49,12 @@ QVariant RowModel::data(const QModelIndex& index, int role) const {
     const StoredRow& row = errors_ ? store_.errorRow(index.row()) : store_.validRow(index.row());
     const int c = index.column();
     if (c == 0) return QString::number(index.row() + 1);
-    if (c - 1 < row.fields.size()) return row.fields[c - 1].trimmed();
-    if (errors_ && c == row.fields.size() + 1) return row.message.trimmed();
+    if (cachedRow_ != index.row()) {
+        cached_ = row.fields();
+        cachedRow_ = index.row();
+    }
+    if (c - 1 < cached_.size()) return cached_[c - 1].trimmed();
+    if (errors_ && c == cached_.size() + 1) return row.message.trimmed();
     return {};
 }
 
@@ -112,7 +118,7 @@ QString readFailure(const QFile& file) {
 }  // namespace
 
 ReadResult readFile(const QString& path, int width,
-                    const std::function<void(QStringList& fields, int line)>& onRow,
+                    const std::function<void(QStringList& fields, int line, const QString& text)>& onRow,
                     const std::function<bool(qint64 done, qint64 total)>& progress) {
     ReadResult r;
     QFile file(path);
@@ -163,7 +169,7 @@ ReadResult readFile(const QString& path, int width,
                 r.line = lineNo;
                 return false;
             }
-            onRow(fields, lineNo);
+            onRow(fields, lineNo, current);
         }
         current.clear();
         ++lineNo;

@@ -17,13 +17,16 @@
 
 namespace SlipImportLoad {
 
-// One data row of the file: its fields untrimmed, its line counted from 1
-// with the title line, and its message when refused.
+// One data row of the file: its text (fields untrimmed, split at ";" when
+// asked: a row held as one text takes a fraction of the memory of its
+// fields), its line counted from 1 with the title line, and its message
+// when refused.
 struct StoredRow {
-    QStringList fields;
+    QString text;
     int line = 0;
     bool valid = false;
     QString message;
+    QStringList fields() const { return text.split(u';'); }
 };
 
 // The rows of one Load, in file order, with the positions of the valid and
@@ -61,6 +64,9 @@ class RowModel : public QAbstractTableModel {
     bool errors_;
     QStringList titles_;
     int rows_ = 0;
+    // The fields of the row last shown: a view paints a row's cells in turn.
+    mutable int cachedRow_ = -1;
+    mutable QStringList cached_;
 };
 
 // The titles of columns 1 to 10 of both lists, by article and the agent's
@@ -100,11 +106,11 @@ class Utf8Decision {
 };
 
 // Reads the file: every data line with exactly `width` fields goes to
-// `onRow`; the first with another count (an empty line has none) stops the
+// `onRow` with its text; the first with another count (an empty line has none) stops the
 // read. `progress` is told the bytes read of the total and answers false to
 // cancel.
 ReadResult readFile(const QString& path, int width,
-                    const std::function<void(QStringList& fields, int line)>& onRow,
+                    const std::function<void(QStringList& fields, int line, const QString& text)>& onRow,
                     const std::function<bool(qint64 done, qint64 total)>& progress = {});
 
 }  // namespace SlipImportLoad

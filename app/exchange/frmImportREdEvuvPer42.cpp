@@ -407,7 +407,7 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
         mv::ProgressScope progress(QStringLiteral("Membaca File Bukti Potong..."), QFileInfo(path).size());
         r = SlipImportLoad::readFile(
             path, width,
-            [&](QStringList& fields, int line) {
+            [&](QStringList& fields, int line, const QString& text) {
                 SlipImportLoad::StoredRow row;
                 row.message = checker.check(fields);
                 row.valid = row.message.isEmpty();
@@ -419,7 +419,8 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
                 } else {
                     row.message += QStringLiteral("(Baris Ke: %1)").arg(line);
                 }
-                row.fields = std::move(fields);
+                row.text = text;
+                row.text.squeeze();  // its own exact copy, not the reader's buffer
                 row.line = line;
                 store_.add(std::move(row));
             },
@@ -465,7 +466,7 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
 QStringList frmImportREdEvuvPer42::GetRowData(int position) const {
     const QString article = GetPasal();
     const bool layout = article == u"23" && loaded2009_;
-    const QStringList& fields = store_.validRow(position - 1).fields;
+    const QStringList fields = store_.validRow(position - 1).fields();
     return SlipRowChecks::importFields(
         SlipImportItems::findForm(article, widthOf(article, layout), fields.value(0).trimmed(), collector()),
         fields);

@@ -51,7 +51,7 @@ class Reader : public ::testing::Test {
         f.write(bytes);
         f.close();
         Read r;
-        r.result = SlipImportLoad::readFile(path, width, [&](QStringList& fields, int line) {
+        r.result = SlipImportLoad::readFile(path, width, [&](QStringList& fields, int line, const QString&) {
             r.rows << fields;
             r.lines << line;
         });
@@ -134,8 +134,8 @@ TEST_F(Reader, AVeryLongLineIsRefusedForItsFieldCount) {
 }
 
 TEST_F(Reader, AVanishedFileIsNamedWithItsReason) {
-    const auto r =
-        SlipImportLoad::readFile(dir.filePath(QStringLiteral("gone.csv")), 52, [](QStringList&, int) {});
+    const auto r = SlipImportLoad::readFile(dir.filePath(QStringLiteral("gone.csv")), 52,
+                                            [](QStringList&, int, const QString&) {});
     EXPECT_EQ(r.kind, K::Unreadable);
     EXPECT_TRUE(r.reason.contains(QStringLiteral("gone.csv"))) << r.reason.toStdString();
 }
