@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "CImporBP.h"
 #include "ChildFrame.h"
@@ -157,7 +158,9 @@ frmImportREdEvuvPer42::frmImportREdEvuvPer42(QWidget* parent, Mode mode) : QWidg
     txtFileName->setReadOnly(true);
     cmdBrowse = new QPushButton(QStringLiteral("&Cari File"), frameFile);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
-    cmdLoad = new QPushButton(QStringLiteral("&Tampilkan Data"), frameFile);
+    // "&Tutup" holds the T: the Load button takes the D, as in the SSP/PBK
+    // import window.
+    cmdLoad = new QPushButton(QStringLiteral("Tampilkan &Data"), frameFile);
     cmdLoad->setObjectName(QStringLiteral("cmdLoad"));
     fileRow->addWidget(txtFileName, 1);
     fileRow->addWidget(cmdBrowse);
@@ -290,15 +293,34 @@ void frmImportREdEvuvPer42::SetButtons(bool browse, bool load, bool insert) {
     cmdInsert->setEnabled(insert);
 }
 
+namespace {
+
+// Every column as wide as its title, the message column 5000 twips.
+void fitColumns(QTableView* view, const QStringList& titles, bool message) {
+    const QFontMetrics fm = view->horizontalHeader()->fontMetrics();
+    for (int c = 0; c < titles.size(); ++c)
+        view->setColumnWidth(c, std::max(60, fm.horizontalAdvance(titles[c]) + 24));
+    if (message) view->setColumnWidth(static_cast<int>(titles.size() - 1), 5000 * view->logicalDpiX() / 1440);
+}
+
+}  // namespace
+
+void frmImportREdEvuvPer42::showTitles() {
+    const QString article = GetPasal();
+    const QStringList further = SlipImportLoad::furtherTitles(article, loaded2009_);
+    const QStringList lead = SlipImportLoad::leadingTitles(article, collector());
+    const QStringList valid = lead + further.mid(0, further.size() - 1);
+    const QStringList errors = lead + further;
+    validModel_->setTitles(valid);
+    errorModel_->setTitles(errors);
+    fitColumns(lvImport, valid, false);
+    fitColumns(lvError, errors, true);
+}
+
 void frmImportREdEvuvPer42::SetListColumns() {
     const QString article = GetPasal();
     loaded2009_ = article == u"23" && layout2009();
-    const QStringList further = SlipImportLoad::furtherTitles(article, loaded2009_);
-    const QStringList lead = SlipImportLoad::leadingTitles(article, collector());
-    validModel_->setTitles(lead + further.mid(0, further.size() - 1));
-    errorModel_->setTitles(lead + further);
-    // The message column: 5000 twips.
-    lvError->setColumnWidth(static_cast<int>(lead.size() + further.size() - 1), 5000 * logicalDpiX() / 1440);
+    showTitles();
     clearLists();
     txtFileName->clear();
     path_.clear();
@@ -354,12 +376,7 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
         // The layout of a PPh 23/26 file follows the stored return.
         if (article == u"23" && admitted->layout2009 != loaded2009_) {
             loaded2009_ = admitted->layout2009;
-            const QStringList further = SlipImportLoad::furtherTitles(article, loaded2009_);
-            const QStringList lead = SlipImportLoad::leadingTitles(article, collector());
-            validModel_->setTitles(lead + further.mid(0, further.size() - 1));
-            errorModel_->setTitles(lead + further);
-            lvError->setColumnWidth(static_cast<int>(lead.size() + further.size() - 1),
-                                    5000 * logicalDpiX() / 1440);
+            showTitles();
         }
         path_ = path;  // Load reads the same file again
     } else {

@@ -36,6 +36,7 @@ class frmImportREdEvuvPer42 : public QWidget {
     QString GetPasal() const;
     void SetButtons(bool browse, bool load, bool insert);
     void SetListColumns();
+    void showTitles();
     void clearLists();
     void errorReset();
     bool layout2009() const;
