@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 
 #include "Shell.h"
+#include "SlipImport.h"
 #include "frmImportREdEvuvPer42.h"
+#include "frmpilihmasapajak.h"
 #include "mv/MessageService.h"
 #include "mv/Progress.h"
 #include "mv/Services.h"
@@ -195,6 +197,94 @@ TEST_F(SlipImportWindow, CancelDuringTheReadingShowsNothing) {
     EXPECT_EQ(rows(w, "lvImport"), 0);
     EXPECT_EQ(buttons(w), QStringLiteral("110"));
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join('|').toStdString();
+}
+
+TEST_F(SlipImportWindow, AnArticleIsOfferedOnlyWhenItsImportIsRegistered) {
+    auto& registry = SlipImportArticles::instance();
+    auto factory = registry.remove(QStringLiteral("21"));
+    ASSERT_TRUE(factory);
+    {
+        frmImportREdEvuvPer42 w;
+        EXPECT_FALSE(child<QRadioButton>(&w, "optPasal_0")->isEnabled());
+        EXPECT_FALSE(child<QRadioButton>(&w, "optPasal_0")->isChecked());
+    }
+    registry.add(QStringLiteral("21"), std::move(factory));
+    frmImportREdEvuvPer42 w;
+    EXPECT_TRUE(child<QRadioButton>(&w, "optPasal_0")->isEnabled());
+}
+
+TEST_F(SlipImportWindow, ThePickerHandsOnlyOlderPeriodsToTheOlderWindow) {
+    frmpilihmasapajak picker;
+    QWidget* opened = nullptr;
+    QObject::connect(&picker, &frmpilihmasapajak::periodChosen, [&](QWidget* w) { opened = w; });
+    struct Case {
+        int month, year;
+        bool opens;
+    };
+    for (const Case& c :
+         {Case{11, 2008, false}, Case{12, 2008, false}, Case{3, 2009, false}, Case{10, 2008, true}}) {
+        SCOPED_TRACE(c.month * 10000 + c.year);
+        messages->clear();
+        child<QComboBox>(&picker, "cmbMsPajak")->setCurrentIndex(c.month - 1);
+        child<QDateEdit>(&picker, "DtThPajak")->setDate(QDate(c.year, 1, 1));
+        child<QPushButton>(&picker, "cmdLanjutkan")->click();
+        EXPECT_EQ(opened != nullptr, c.opens);
+        if (!c.opens) {
+            ASSERT_EQ(messages->texts().size(), 1);
+            EXPECT_EQ(messages->texts().first(),
+                      QStringLiteral(" Impor sesuai dengan Per-42 belum dapat dilaksanakan"));
+        }
+    }
+    ASSERT_TRUE(opened);
+    std::unique_ptr<QWidget> older(opened);
+    EXPECT_EQ(older->objectName(), QStringLiteral("frmImportREdEvuv"));
+    auto& w = static_cast<frmImportREdEvuvPer42&>(*older);
+    EXPECT_EQ(child<QComboBox>(&w, "cmbMsPajak")->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(buttons(w), QStringLiteral("100"));
+    // The period moved on in the older window: Load refuses it.
+    child<QComboBox>(&w, "cmbMsPajak")->setCurrentIndex(10);
+    messages->clear();
+    load(w, "title\r\n");
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_EQ(messages->texts().first(),
+              QStringLiteral(" Impor sesuai dengan Per-42 belum dapat dilaksanakan"));
+}
+
+TEST_F(SlipImportWindow, RowsStoredMeanwhileAreCountedApart) {
+    frmImportREdEvuvPer42 w;
+    load(w, "title\r\n" + line21("A1") + "\r\n" + line21("A2") + "\r\n" + line21("A3") + "\r\n");
+    ASSERT_EQ(rows(w, "lvImport"), 3);
+    {
+        // A second program stores one of them.
+        frmImportREdEvuvPer42 other;
+        load(other, "title\r\n" + line21("A2") + "\r\n");
+        messages->clear();
+        messages->answer({mv::Answer::Yes, mv::Answer::Ok, mv::Answer::No});
+        child<QPushButton>(&other, "cmdInsert")->click();
+    }
+    messages->clear();
+    messages->answer({mv::Answer::Yes, mv::Answer::Ok, mv::Answer::No});
+    child<QPushButton>(&w, "cmdInsert")->click();
+    ASSERT_GE(messages->texts().size(), 2);
+    EXPECT_EQ(messages->texts()[1], QStringLiteral("Data Berhasil DiImpor Sebanyak 2 Baris (Record)\r\n"
+                                                   "(1 Baris Sudah Ada, Tidak Diimpor)"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113301'"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PARTNER_INFO"), 0);
+}
+
+TEST_F(SlipImportWindow, CancelDuringTheImportWritesNothingAndKeepsTheLists) {
+    frmImportREdEvuvPer42 w;
+    load(w, "title\r\n" + line21("A1") + "\r\n" + line21("A2") + "\r\n");
+    ASSERT_EQ(rows(w, "lvImport"), 2);
+    progress->cancelAt(1);
+    messages->clear();
+    messages->answer(mv::Answer::Yes);
+    child<QPushButton>(&w, "cmdInsert")->click();
+    ASSERT_EQ(messages->texts().size(), 2);
+    EXPECT_EQ(messages->texts()[1], QStringLiteral("Proses Impor Bukti Potong Dibatalkan"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DS_FORM_INDUK"), 0);
+    EXPECT_EQ(rows(w, "lvImport"), 2);
+    EXPECT_EQ(buttons(w), QStringLiteral("111"));
 }
 
 }  // namespace
