@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "SlipImport.h"
 #include "SlipImportLoad.h"
 #include "SlipRowChecks.h"
+#include "mv/MessageService.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Text.h"
 
@@ -272,6 +274,89 @@ TEST_F(Checks, CounterpartiesAreCollectedByThePartnerKeys) {
         (void)ch.partners().collect(r);
     }
     EXPECT_EQ(ch.partners().records().size(), 40000);
+}
+
+}  // namespace
+
+namespace {
+
+// Damaged files: whatever rows the checks pass, the import stores.
+TEST_F(Reader, RowsThatPassTheChecksAlwaysImport) {
+    mv::test::TempDatabase db;
+    mv::Connection cn = db.connection();
+    const QString npwp = QStringLiteral("012345674123000");
+    cn.execute(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, 'PT CONTOH', "
+                              "'JL MERDEKA 1')"),
+               {npwp});
+    mv::ScopedScriptedMessages messages;
+    QByteArray valid = "title\r\n";
+    for (int i = 1; i <= 50; ++i) {
+        QList<QByteArray> f(52, "");
+        f[0] = i % 2 ? "F113301" : "F113302";
+        f[1] = "5";
+        f[2] = "2009";
+        f[3] = "0";
+        f[4] = "987654324012000";
+        f[5] = "BUDI " + QByteArray::number(i);
+        f[6] = "JL MAWAR";
+        f[7] = "N" + QByteArray::number(i);
+        f[8] = "15/05/2009";
+        f[13] = "5000000";
+        f[14] = "5";
+        f[15] = "250000";
+        valid += f.join(';') + "\r\n";
+    }
+    const SlipImport::Period period{npwp, 5, 2009, 0};
+    quint32 x = 2024;
+    const auto rnd = [&x](quint32 n) {
+        x = x * 1664525u + 1013904223u;
+        return (x >> 8) % n;
+    };
+    const char inserts[] = {';', '\r', '\n', '\0', 'x', '9', '.', '/', ' '};
+    int imported = 0;
+    for (int m = 0; m < 400; ++m) {
+        QByteArray bytes = valid;
+        // Fresh numbers per mutation, so that earlier imports do not refuse them.
+        bytes.replace(";N", ";M" + QByteArray::number(m) + "-");
+        for (int k = 1 + static_cast<int>(rnd(3)); k > 0; --k) {
+            const auto at = static_cast<qsizetype>(rnd(static_cast<quint32>(bytes.size())));
+            switch (rnd(4)) {
+                case 0:
+                    bytes[at] = static_cast<char>(rnd(256));
+                    break;
+                case 1:
+                    bytes.remove(at, 1 + rnd(3));
+                    break;
+                case 2:
+                    bytes.insert(at, inserts[rnd(sizeof inserts)]);
+                    break;
+                default:
+                    bytes.truncate(at);
+                    break;
+            }
+        }
+        const std::optional<SlipImport::Admission> admitted = SlipImport::admit(QStringLiteral("21"), period);
+        ASSERT_TRUE(admitted);
+        SlipRowChecks::Checker checker(QStringLiteral("21"), 52, true, 5, 2009, {}, admitted->who);
+        QList<SlipImport::Row> rows;
+        const Read r = read(bytes);
+        if (r.result.kind != K::Loaded) continue;
+        for (int i = 0; i < r.rows.size(); ++i) {
+            QStringList fields = r.rows[i];
+            if (!checker.check(fields).isEmpty()) continue;
+            rows.append(
+                {SlipRowChecks::importFields(
+                     SlipImportItems::findForm(QStringLiteral("21"), 52, fields.value(0).trimmed()), fields),
+                 r.lines[i]});
+        }
+        if (rows.isEmpty()) continue;
+        messages->clear();
+        const SlipImport::Result result = SlipImport::run(QStringLiteral("21"), period, rows, false);
+        ASSERT_EQ(result.kind, SlipImport::Result::Kind::Landed)
+            << "mutation " << m << ": " << messages->texts().join('|').toStdString();
+        imported += result.stored;
+    }
+    EXPECT_GT(imported, 0);
 }
 
 }  // namespace
