@@ -120,7 +120,7 @@ QList<int> numberColumns(const S::Form& form) {
 
 }  // namespace
 
-QStringList importFields(const S::Form* form, const QStringList& fields) {
+QStringList importFields(const QString& article, int width, const S::Form* form, const QStringList& fields) {
     QSet<int> texts;
     if (form) {
         const auto add = [&](const QList<S::Item>& items) {
@@ -138,6 +138,19 @@ QStringList importFields(const S::Form* form, const QStringList& fields) {
     for (int i = 0; i < fields.size(); ++i) {
         const QString v = fields[i].trimmed();
         out << (i >= 10 && v.isEmpty() && !texts.contains(i + 1) ? QStringLiteral("0") : v);
+    }
+    if (article == u"23") {
+        const bool bond = form && form->form == u"F113318";
+        static const QList<int> kOlder{34, 39, 44};
+        static const QList<int> k2009{46, 51, 56};
+        for (const int i : width == 68 ? k2009 : kOlder) {
+            if (i >= out.size()) continue;
+            const QString v = fields[i].trimmed();
+            if (v.isEmpty())
+                out[i] = QStringLiteral("00");
+            else if (v.size() == 1 && !bond)
+                out[i] = u'0' + v;
+        }
     }
     return out;
 }
@@ -235,7 +248,7 @@ QString Checker::check(QStringList& fields) {
         // Whatever else the import would refuse.
         if (m.isEmpty()) {
             try {
-                (void)S::assemble(*form, importFields(form, fields), who_);
+                (void)S::assemble(*form, importFields(article_, width_, form, fields), who_);
             } catch (const mv::Error& e) {
                 m += e.description() + QStringLiteral("; ");
             }

@@ -65,8 +65,11 @@ class Checker {
 };
 
 // The fields of a row as the import takes them: trimmed; from field 10 on,
-// an empty value the form does not read as text or date is "0".
-QStringList importFields(const SlipImportItems::Form* form, const QStringList& fields);
+// an empty value the form does not read as text or date is "0", and a PPh
+// 23/26 service code is two digits ("00" when empty, "07" for "7") except
+// on the bond slip F113318.
+QStringList importFields(const QString& article, int width, const SlipImportItems::Form* form,
+                         const QStringList& fields);
 
 // The whole number of a numeric text, halves to even; nothing when the text
 // is no number.

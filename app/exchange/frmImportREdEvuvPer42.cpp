@@ -484,8 +484,9 @@ QStringList frmImportREdEvuvPer42::GetRowData(int position) const {
     const QString article = GetPasal();
     const bool layout = article == u"23" && loaded2009_;
     const QStringList fields = store_.validRow(position - 1).fields();
+    const int width = widthOf(article, layout);
     return SlipRowChecks::importFields(
-        SlipImportItems::findForm(article, widthOf(article, layout), fields.value(0).trimmed(), collector()),
+        article, width, SlipImportItems::findForm(article, width, fields.value(0).trimmed(), collector()),
         fields);
 }
 

@@ -346,6 +346,7 @@ TEST_F(Reader, RowsThatPassTheChecksAlwaysImport) {
             if (!checker.check(fields).isEmpty()) continue;
             rows.append(
                 {SlipRowChecks::importFields(
+                     QStringLiteral("21"), 52,
                      SlipImportItems::findForm(QStringLiteral("21"), 52, fields.value(0).trimmed()), fields),
                  r.lines[i]});
         }
@@ -357,6 +358,38 @@ TEST_F(Reader, RowsThatPassTheChecksAlwaysImport) {
         imported += result.stored;
     }
     EXPECT_GT(imported, 0);
+}
+
+TEST(ImportFields, AsTheImportTakesThem) {
+    mv::test::TempDatabase db;
+    struct Case {
+        const char* name;
+        const char* article;
+        int width;
+        const char* form;
+        int field;
+        QString value;
+        QString expected;
+    };
+    const QList<Case> cases{
+        {"empty number", "21", 52, "F113301", 13, QString(), QStringLiteral("0")},
+        {"number kept", "21", 52, "F113301", 13, QStringLiteral(" 12 "), QStringLiteral("12")},
+        {"one-digit service code", "23", 56, "F113306", 34, QStringLiteral("7"), QStringLiteral("07")},
+        {"bond slip's code", "23", 56, "F113318", 34, QStringLiteral("7"), QStringLiteral("7")},
+        {"empty service code", "23", 56, "F113306", 34, QString(), QStringLiteral("00")},
+        {"2009 service code", "23", 68, "F113306", 46, QStringLiteral("7"), QStringLiteral("07")},
+        {"head text", "21", 52, "F113301", 5, QStringLiteral(" BUDI "), QStringLiteral("BUDI")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList fields(c.width, QString());
+        fields[0] = QString::fromLatin1(c.form);
+        fields[c.field] = c.value;
+        const auto* form = SlipImportItems::findForm(QString::fromLatin1(c.article), c.width, fields[0]);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(SlipRowChecks::importFields(QString::fromLatin1(c.article), c.width, form, fields)[c.field],
+                  c.expected);
+    }
 }
 
 }  // namespace
