@@ -19,6 +19,7 @@
 #include "mv/MessageService.h"
 #include "mv/Progress.h"
 #include "mv/Services.h"
+#include "mv/test/Faults.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Windows.h"
 
@@ -285,6 +286,82 @@ TEST_F(SlipImportWindow, CancelDuringTheImportWritesNothingAndKeepsTheLists) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM DS_FORM_INDUK"), 0);
     EXPECT_EQ(rows(w, "lvImport"), 2);
     EXPECT_EQ(buttons(w), QStringLiteral("111"));
+}
+
+TEST_F(SlipImportWindow, AFailedImportLeavesEveryTableAsItWas) {
+    frmImportREdEvuvPer42 w;
+    load(w, "title\r\n" + line21("A1") + "\r\n" + line21("A2") + "\r\n" + line21("A3") + "\r\n");
+    ASSERT_EQ(rows(w, "lvImport"), 3);
+    mv::ScriptedMessages told;
+    const auto previous = mv::setMessageService(std::make_shared<mv::test::ConfirmingMessages>(told));
+    const int swept = mv::test::sweepFaults(
+        told, [&] { return mv::test::snapshot(cn); },
+        [&] {
+            child<QPushButton>(&w, "cmdInsert")->click();
+            bool stored = false;
+            for (const QString& t : told.texts())
+                if (t.startsWith(QStringLiteral("Data Berhasil"))) stored = true;
+            if (!stored) {
+                EXPECT_EQ(rows(w, "lvImport"), 3);
+                EXPECT_TRUE(child<QPushButton>(&w, "cmdInsert")->isEnabled());
+            }
+            return stored;
+        });
+    mv::setMessageService(previous);
+    EXPECT_GE(swept, 3) << swept;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113301'"), 3);
+}
+
+TEST_F(SlipImportWindow, ThePph2326LayoutFollowsThePeriod) {
+    frmImportREdEvuvPer42 w;
+    child<QRadioButton>(&w, "optPasal_2")->click();
+    struct Case {
+        int month, year;
+        int validColumns, errorColumns;
+        bool refused;
+    };
+    const QByteArray older = "title\r\n" + QByteArray(55, ';') + "\r\n";
+    for (const Case& c : {Case{10, 2008, 57, 58, false}, Case{11, 2008, 69, 70, true}}) {
+        SCOPED_TRACE(c.month);
+        child<QComboBox>(&w, "cmbMsPajak")->setCurrentIndex(c.month - 1);
+        child<QDateEdit>(&w, "DtThPajak")->setDate(QDate(c.year, 1, 1));
+        messages->clear();
+        load(w, older);
+        EXPECT_EQ(columns(w, "lvImport"), c.validColumns);
+        EXPECT_EQ(columns(w, "lvError"), c.errorColumns);
+        if (c.refused) {
+            ASSERT_EQ(messages->texts().size(), 1);
+            EXPECT_EQ(
+                messages->texts().first(),
+                QStringLiteral("Format File Tidak Valid, Cek Kembali Validitas File Yang Akan DiImpor !! "
+                               "(Baris Ke: 2)\r\n\r\nProses Impor Bukti Potong Dibatalkan"));
+            EXPECT_EQ(buttons(w), QStringLiteral("100"));
+        } else {
+            EXPECT_EQ(rows(w, "lvError"), 1);
+        }
+    }
+}
+
+TEST(SlipImportTitles, Pph22NamesTheCounterpartyByTheCollectorStatus) {
+    EXPECT_EQ(SlipImportLoad::leadingTitles(QStringLiteral("22"), true).mid(5, 3),
+              (QStringList{QStringLiteral("NPWP WP Dipungut"), QStringLiteral("Nama WP Dipungut"),
+                           QStringLiteral("Alamat WP Dipungut")}));
+    EXPECT_EQ(SlipImportLoad::leadingTitles(QStringLiteral("22"), false).mid(5, 3),
+              (QStringList{QStringLiteral("NPWP WP Pemungut"), QStringLiteral("Nama WP Pemungut"),
+                           QStringLiteral("Alamat WP Pemungut")}));
+    struct Case {
+        const char* article;
+        bool layout2009;
+        int columns;
+    };
+    for (const Case& c : {Case{"21", false, 54}, Case{"22", false, 41}, Case{"23", false, 58},
+                          Case{"23", true, 70}, Case{"4", false, 61}, Case{"15", false, 17}}) {
+        SCOPED_TRACE(c.article);
+        EXPECT_EQ(10 + SlipImportLoad::furtherTitles(QString::fromLatin1(c.article), c.layout2009).size(),
+                  c.columns);
+        EXPECT_EQ(SlipImportLoad::furtherTitles(QString::fromLatin1(c.article), c.layout2009).last(),
+                  QStringLiteral("Keterangan Tidak Valid"));
+    }
 }
 
 }  // namespace
