@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QStringList>
 
 #include "mv/MessageService.h"
 #include "mv/PickOnly.h"
@@ -21,6 +22,14 @@ QDateEdit* yearBox(QWidget* parent) {
     box->setObjectName(QStringLiteral("DtThPajak"));
     box->setDisplayFormat(QStringLiteral("yyyy"));
     return box;
+}
+
+QString importedText(int stored, int skipped) {
+    QStringList lines;
+    if (stored > 0 || skipped == 0)
+        lines << QStringLiteral("Data Berhasil DiImpor Sebanyak %1 Baris (Record)").arg(stored);
+    if (skipped > 0) lines << QStringLiteral("(%1 Baris Sudah Ada, Tidak Diimpor)").arg(skipped);
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 }  // namespace ExchangeWindows

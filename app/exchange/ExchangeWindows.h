@@ -15,4 +15,8 @@ namespace ExchangeWindows {
 QComboBox* monthBox(QWidget* parent);
 QDateEdit* yearBox(QWidget* parent);
 
+// What an import stored: the rows stored, and on a line of its own those
+// skipped because they were stored already (alone when nothing was new).
+QString importedText(int stored, int skipped);
+
 }  // namespace ExchangeWindows

@@ -339,20 +339,6 @@ void frmImporSSPPBK::cmdLoad_Click() {
     if (valid > 0) cmdInsert->setFocus();
 }
 
-namespace {
-
-// What the import stored: the rows stored, and on a line of its own those
-// skipped because they were stored already (alone when nothing was new).
-QString importedText(int stored, int skipped) {
-    QStringList lines;
-    if (stored > 0 || skipped == 0)
-        lines << QStringLiteral("Data Berhasil DiImpor Sebanyak %1 Baris (Record)").arg(stored);
-    if (skipped > 0) lines << QStringLiteral("(%1 Baris Sudah Ada, Tidak Diimpor)").arg(skipped);
-    return lines.join(QStringLiteral("\r\n"));
-}
-
-}  // namespace
-
 void frmImporSSPPBK::cmdInsert_Click() {
     int stored = 0;
     int skipped = 0;
@@ -415,7 +401,7 @@ void frmImporSSPPBK::cmdInsert_Click() {
         }
         hideProgress();
     }
-    mv::info(importedText(stored, skipped));
+    mv::info(ExchangeWindows::importedText(stored, skipped));
     backToNoFile();
 }
 

@@ -1,0 +1,261 @@
+#include "SlipRowChecks.h"
+
+#include <QDate>
+#include <algorithm>
+#include <cmath>
+
+#include "IsValidNPWP.h"
+#include "SlipImportLoad.h"
+#include "mv/Error.h"
+
+namespace SlipRowChecks {
+
+namespace S = SlipImportItems;
+
+std::optional<long long> wholeNumber(const QString& text) {
+    const std::optional<double> v = S::readNumber(text);
+    if (!v || !std::isfinite(*v) || std::fabs(*v) > 9e15) return std::nullopt;
+    return static_cast<long long>(std::nearbyint(*v));  // the default rounding: halves to even
+}
+
+std::optional<QDate> strictDate(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.size() != 10 || t[2] != u'/' || t[5] != u'/') return std::nullopt;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (!t[i].isDigit() || t[i].unicode() > u'9') return std::nullopt;
+    const QDate d(t.mid(6, 4).toInt(), t.mid(3, 2).toInt(), t.mid(0, 2).toInt());
+    if (!d.isValid()) return std::nullopt;
+    return d;
+}
+
+QString PartnerCollection::key(const QString& npwp, const QString& name, const QString& address) {
+    const QString n = npwp.trimmed();
+    if (n == u"000000000000000")
+        return (n + u'\x1f' + name.trimmed() + u'\x1f' + address.trimmed()).toCaseFolded();
+    return n.toCaseFolded();
+}
+
+namespace {
+
+bool digitsOnly(const QString& t) {
+    for (const QChar c : t)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+// Whether the NPWP passes the counterparty test.
+bool acceptedNpwp(const QString& npwp) {
+    if (npwp.size() != 15 || !digitsOnly(npwp)) return false;
+    if (npwp == u"000000000000000") return true;
+    if (npwp.startsWith(u"000000000") && npwp.mid(9, 3) != u"000") return true;
+    return IsValidNPWP(npwp) && npwp.mid(9, 3) != u"000";
+}
+
+}  // namespace
+
+void PartnerCollection::collect(const QStringList& fields) {
+    const QString npwp = fields.value(4).trimmed();
+    const QString name = fields.value(5).trimmed();
+    const QString address = fields.value(6).trimmed();
+    if (!acceptedNpwp(npwp) || npwp == own_ || name.isEmpty() || address.isEmpty()) return;
+    const QString k = key(npwp, name, address);
+    if (known_.contains(k) || taken_.contains(k)) return;
+    taken_.insert(k);
+    records_.append({npwp, name, address, QString(), QStringLiteral("2")});
+}
+
+Checker::Checker(QString article, int width, bool collector, int month, int year, Reference reference,
+                 SlipImportItems::Context who)
+    : article_(std::move(article)),
+      width_(width),
+      collector_(collector),
+      month_(month),
+      year_(year),
+      ref_(std::move(reference)),
+      who_(std::move(who)),
+      partners_(who_.npwp, ref_.knownPartners) {}
+
+namespace {
+
+// The first NUL, other C0, DEL or C1 character of the row: "Kolom n Memuat
+// Karakter Kontrol (0xhh); ".
+QString controlCharacters(const QStringList& fields) {
+    for (int i = 0; i < fields.size(); ++i)
+        for (const QChar c : fields[i]) {
+            const char16_t u = c.unicode();
+            if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+                return QStringLiteral("Kolom %1 Memuat Karakter Kontrol (0x%2); ")
+                    .arg(i + 1)
+                    .arg(QString::number(u, 16).rightJustified(2, u'0').toUpper());
+        }
+    return {};
+}
+
+bool isNumberSource(S::Source s) {
+    return s == S::Source::Whole || s == S::Source::Number || s == S::Source::TaxIfZero ||
+           s == S::Source::Code || s == S::Source::OptionOn || s == S::Source::OptionOff;
+}
+
+// The number columns the form stores (counted from 1), ascending, once.
+QList<int> numberColumns(const S::Form& form) {
+    QList<int> out;
+    const auto add = [&](const QList<S::Item>& items) {
+        for (const S::Item& i : items)
+            if (isNumberSource(i.source)) {
+                out << i.arg;
+                if (i.arg2 > 0) out << i.arg2;
+            }
+    };
+    add(form.items);
+    for (const std::optional<S::Line>* l : {&form.line, &form.second}) {
+        if (!*l) continue;
+        add((*l)->items);
+        out << (*l)->gross;
+        if ((*l)->tax > 0) out << (*l)->tax;
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+}  // namespace
+
+QStringList importFields(const QString& article, int width, const S::Form* form, const QStringList& fields) {
+    QSet<int> texts;
+    if (form) {
+        const auto add = [&](const QList<S::Item>& items) {
+            for (const S::Item& i : items)
+                if (i.source == S::Source::Text || i.source == S::Source::Date ||
+                    i.source == S::Source::OptionalDate)
+                    texts.insert(i.arg);
+        };
+        add(form->items);
+        if (form->line) add(form->line->items);
+        if (form->second) add(form->second->items);
+    }
+    QStringList out;
+    out.reserve(fields.size());
+    for (int i = 0; i < fields.size(); ++i) {
+        const QString v = fields[i].trimmed();
+        out << (i >= 10 && v.isEmpty() && !texts.contains(i + 1) ? QStringLiteral("0") : v);
+    }
+    if (article == u"23") {
+        const bool bond = form && form->form == u"F113318";
+        static const QList<int> kOlder{34, 39, 44};
+        static const QList<int> k2009{46, 51, 56};
+        for (const int i : width == 68 ? k2009 : kOlder) {
+            if (i >= out.size()) continue;
+            const QString v = fields[i].trimmed();
+            if (v.isEmpty())
+                out[i] = QStringLiteral("00");
+            else if (v.size() == 1 && !bond)
+                out[i] = u'0' + v;
+        }
+    }
+    return out;
+}
+
+QString Checker::check(QStringList& fields) {
+    partners_.collect(fields);
+    QString m = controlCharacters(fields);
+    const auto t = [&](int i) { return fields.value(i).trimmed(); };
+    const bool slipsOnly = article_ == u"21" || article_ == u"23";
+
+    // Tax month, year, correction, form.
+    const QString month = t(1);
+    if (month.isEmpty()) {
+        m += QStringLiteral("Zuvu Pajak Tidak Boleh Kosong; ");
+    } else {
+        const auto v = wholeNumber(month);
+        if (!v || *v != month_ || *v < 1 || *v > 12) m += QStringLiteral("Zuvu Pajak Tidak Valid; ");
+    }
+    const QString year = t(2);
+    if (year.isEmpty())
+        m += QStringLiteral("Tahun Pajak Tidak Boleh Kosong; ");
+    else if (!S::readNumber(year) || year.size() != 4)
+        m += QStringLiteral("Tahun Pajak Tidak Valid; ");
+    const QString correction = t(3);
+    if (correction.isEmpty())
+        m += QStringLiteral("Kode Pembetulan Tidak Boleh Kosong; ");
+    else if (!S::readNumber(correction) || correction.size() > 2)
+        m += QStringLiteral("Kode Pembetulan Tidak Valid; ");
+    const QString code = t(0);
+    const S::Form* form = code.isEmpty() ? nullptr : S::findForm(article_, width_, code, collector_);
+    if (code.isEmpty())
+        m += QStringLiteral("Kode Formulir Tidak Boleh Kosong; ");
+    else if (!form)
+        m += QStringLiteral("Kode Formulir Tidak Valid; ");
+
+    const QString number = t(7);
+    if (slipsOnly) {
+        const QString npwp = t(4);
+        if (npwp.isEmpty())
+            m += QStringLiteral("NPWP Tidak Boleh Kosong; ");
+        else if (!digitsOnly(npwp))
+            m += QStringLiteral("NPWP Harus Berupa Digit Angka; ");
+        else if (npwp.size() != 15)
+            m += QStringLiteral("NPWP WP Dipotong Harus 15 Digit; ");
+        else if (npwp != u"000000000000000" && !(npwp.startsWith(u"000000000") && npwp.mid(9, 3) != u"000")) {
+            if (!IsValidNPWP(npwp))
+                m += QStringLiteral("NPWP WP Dipotong Tidak Valid; ");
+            else if (npwp.mid(9, 3) == u"000")
+                m += QStringLiteral("Kode KPP WP Dipotong Tidak Valid; ");
+        }
+        const QString folded = number.toCaseFolded();
+        if (number.isEmpty())
+            m += QStringLiteral("Nomor Bukti Potong Tidak Boleh Kosong; ");
+        else if (number.size() > 30)
+            m += QStringLiteral("Panjang Nomor Bukti Potong Maksimal 30 Karakter; ");
+        else if (ref_.storedNumbers.contains(folded) || usedNumbers_.contains(folded))
+            m += QStringLiteral("Nomor Bukti Potong Telah Dipakai; ");
+        else if (number == u"-" || folded == QStringLiteral("TempleteKodeNoBukti").toCaseFolded())
+            m += QStringLiteral("Nomor Bukti Potong Tidak Valid; ");
+        const QString date = t(8);
+        if (date.isEmpty()) {
+            m += QStringLiteral("Tanggal Pemotongan Tidak Boleh Kosong; ");
+        } else {
+            const auto d = strictDate(date);
+            if (!d || d->month() != month_ || d->year() != year_)
+                m += QStringLiteral("Tanggal Pemotongan Tidak Valid; ");
+        }
+        const QString name = t(5);
+        if (name.isEmpty())
+            m += QStringLiteral("Nama WP Dipotong Tidak Boleh Kosong; ");
+        else if (name.size() > 50)
+            m += QStringLiteral("Panjang Nama WP Dipotong Maksimal 50 Karakter; ");
+        const QString address = t(6);
+        if (address.isEmpty())
+            m += QStringLiteral("Alamat WP Dipotong Tidak Boleh Kosong; ");
+        else if (address.size() > 255)
+            m += QStringLiteral("Panjang Alamat WP Dipotong Maksimal 255 Karakter; ");
+    } else {
+        const QString folded = number.toCaseFolded();
+        if (number == u"-" || folded == QStringLiteral("TempleteKodeNoBukti").toCaseFolded())
+            m += article_ == u"22" ? QStringLiteral("Nomor Bukti Pungut Tidak Valid; ")
+                                   : QStringLiteral("Nomor Bukti Potong Tidak Valid; ");
+    }
+
+    if (form) {
+        // A value that is there but no number, in a number column the form
+        // stores, would be stored as 0.
+        const QStringList titles = SlipImportLoad::leadingTitles(article_, collector_) +
+                                   SlipImportLoad::furtherTitles(article_, width_ == 68);
+        for (const int column : numberColumns(*form)) {
+            const QString v = t(column - 1);
+            if (!v.isEmpty() && !S::readNumber(v))
+                m += titles.value(column) + QStringLiteral(" Tidak Valid; ");
+        }
+        // Whatever else the import would refuse.
+        if (m.isEmpty()) {
+            try {
+                (void)S::assemble(*form, importFields(article_, width_, form, fields), who_);
+            } catch (const mv::Error& e) {
+                m += e.description() + QStringLiteral("; ");
+            }
+        }
+    }
+    if (m.isEmpty() && !number.isEmpty()) usedNumbers_.insert(number.toCaseFolded());
+    return m;
+}
+
+}  // namespace SlipRowChecks

@@ -1,0 +1,80 @@
+#pragma once
+// The row checks of the slip import: each data row of a file is tested
+// against its article's rules, the slips and payment numbers already
+// stored, and the rows of the same file, and gets one message per failed
+// test ("...; "), empty when the row may be imported. The checks also
+// refuse every value the import engine would refuse, so that a valid row
+// always imports. Widget-free; the lists they consult are fetched once per
+// Load.
+
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include "SlipImportItems.h"
+
+namespace SlipRowChecks {
+
+// What the checks consult, each compared without letter case.
+struct Reference {
+    QSet<QString> storedNumbers;  // the slips of the article in the year and correction
+    QSet<QString> ntpps;          // the payment numbers of the period
+    QSet<QString> knownPartners;  // the partner table's keys (PartnerCollection::key)
+};
+
+// The counterparties met in a file, keyed as the partner table is: a nil
+// NPWP by NPWP, name and address, any other NPWP by itself.
+class PartnerCollection {
+  public:
+    PartnerCollection(QString ownNpwp, const QSet<QString>& known)
+        : own_(std::move(ownNpwp)), known_(known) {}
+    static QString key(const QString& npwp, const QString& name, const QString& address);
+    // Notes the row's counterparty (fields 4 to 6).
+    void collect(const QStringList& fields);
+    // NPWP, name, address, invoice code "", taxpayer kind "2".
+    const QList<QStringList>& records() const { return records_; }
+
+  private:
+    QString own_;
+    QSet<QString> known_;
+    QSet<QString> taken_;
+    QList<QStringList> records_;
+};
+
+class Checker {
+  public:
+    Checker(QString article, int width, bool collector, int month, int year, Reference reference,
+            SlipImportItems::Context who);
+    // The row's messages, empty when it is valid; a valid row's numbers
+    // count as used for the rows after it.
+    QString check(QStringList& fields);
+
+    PartnerCollection& partners() { return partners_; }
+
+  private:
+    QString article_;
+    int width_;
+    bool collector_;
+    int month_, year_;
+    Reference ref_;
+    SlipImportItems::Context who_;
+    QSet<QString> usedNumbers_;
+    QSet<QString> usedNtpps_;
+    PartnerCollection partners_;
+};
+
+// The fields of a row as the import takes them: trimmed; from field 10 on,
+// an empty value the form does not read as text or date is "0", and a PPh
+// 23/26 service code is two digits ("00" when empty, "07" for "7") except
+// on the bond slip F113318.
+QStringList importFields(const QString& article, int width, const SlipImportItems::Form* form,
+                         const QStringList& fields);
+
+// The whole number of a numeric text, halves to even; nothing when the text
+// is no number.
+std::optional<long long> wholeNumber(const QString& text);
+// Whether the text is a real date "DD/MM/YYYY".
+std::optional<QDate> strictDate(const QString& text);
+
+}  // namespace SlipRowChecks

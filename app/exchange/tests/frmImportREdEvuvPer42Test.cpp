@@ -1,0 +1,367 @@
+// The slip import window, driven as a user would.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "Shell.h"
+#include "SlipImport.h"
+#include "frmImportREdEvuvPer42.h"
+#include "frmpilihmasapajak.h"
+#include "mv/MessageService.h"
+#include "mv/Progress.h"
+#include "mv/Services.h"
+#include "mv/test/Faults.h"
+#include "mv/test/TestDatabase.h"
+#include "mv/test/Windows.h"
+
+namespace {
+
+using mv::test::child;
+const QString kNpwp = QStringLiteral("012345674123000");
+
+QByteArray line21(const QByteArray& number, const QByteArray& npwp = "987654324012000") {
+    QList<QByteArray> f(52, "");
+    f[0] = "F113301";
+    f[1] = "5";
+    f[2] = "2009";
+    f[3] = "0";
+    f[4] = npwp;
+    f[5] = "BUDI SANTOSO";
+    f[6] = "JL MAWAR 1";
+    f[7] = number;
+    f[8] = "15/05/2009";
+    f[13] = "5000000";
+    f[14] = "5";
+    f[15] = "250000";
+    return f.join(';');
+}
+
+class SlipImportWindow : public ::testing::Test {
+  public:
+    SlipImportWindow() {
+        mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 5, 20), QTime(9, 0))));
+        mv::setFileDialogs(dialogs);
+        mv::setProgress(progress);
+        shell() = Shell{};
+        shell().gNPWP = kNpwp;
+        shell().gJenisWP = QStringLiteral("Pemungut");
+        cn.execute(
+            QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, 'PT CONTOH', "
+                           "'JL MERDEKA 1')"),
+            {kNpwp});
+    }
+    ~SlipImportWindow() override {
+        mv::setClock(nullptr);
+        mv::setFileDialogs(nullptr);
+        mv::setProgress(nullptr);
+    }
+    void load(frmImportREdEvuvPer42& w, const QByteArray& bytes) {
+        const QString path = dir.filePath(QStringLiteral("in%1.csv").arg(++files));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        dialogs->answer(path);
+        child<QPushButton>(&w, "cmdBrowse")->click();
+        child<QPushButton>(&w, "cmdLoad")->click();
+    }
+    QString buttons(frmImportREdEvuvPer42& w) {
+        QString s;
+        for (const char* b : {"cmdBrowse", "cmdLoad", "cmdInsert"})
+            s += child<QPushButton>(&w, b)->isEnabled() ? u'1' : u'0';
+        return s;
+    }
+    int rows(frmImportREdEvuvPer42& w, const char* list) {
+        return child<QTableView>(&w, list)->model()->rowCount();
+    }
+    int columns(frmImportREdEvuvPer42& w, const char* list) {
+        return child<QTableView>(&w, list)->model()->columnCount();
+    }
+    QString cell(frmImportREdEvuvPer42& w, const char* list, int r, int c) {
+        const QAbstractItemModel* m = child<QTableView>(&w, list)->model();
+        return m->data(m->index(r, c)).toString();
+    }
+    int count(const char* sql) { return cn.scalar(QString::fromLatin1(sql)).toInt(); }
+
+    mv::test::TempDatabase db;
+    mv::Connection cn = db.connection();
+    mv::ScopedScriptedMessages messages;
+    std::shared_ptr<mv::ScriptedFileDialogs> dialogs = std::make_shared<mv::ScriptedFileDialogs>();
+    std::shared_ptr<mv::ScriptedProgress> progress = std::make_shared<mv::ScriptedProgress>();
+    QTemporaryDir dir;
+    int files = 0;
+};
+
+TEST_F(SlipImportWindow, OpensWithTodayAndOnlyBrowse) {
+    frmImportREdEvuvPer42 w;
+    EXPECT_EQ(buttons(w), "100");
+    EXPECT_EQ(child<QComboBox>(&w, "cmbMsPajak")->currentText(), QStringLiteral("05"));
+    EXPECT_EQ(child<QDateEdit>(&w, "DtThPajak")->date().year(), 2009);
+    EXPECT_EQ(child<QLineEdit>(&w, "TxtPembetulan")->text(), QStringLiteral("0"));
+    EXPECT_TRUE(child<QRadioButton>(&w, "optPasal_0")->isChecked());
+    EXPECT_EQ(columns(w, "lvImport"), 53);
+    EXPECT_EQ(columns(w, "lvError"), 54);
+}
+
+TEST_F(SlipImportWindow, LoadShowsRowsAndRefusesBadFiles) {
+    frmImportREdEvuvPer42 w;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int valid, invalid;
+        const char* buttons;
+        QString message;
+    };
+    const QByteArray ok = "title\r\n" + line21("A1") + "\r\n" + line21("A2") + "\r\n";
+    const QList<Case> cases{
+        {"two rows and one refused", ok + line21("-") + "\r\n", 2, 1, "111", {}},
+        {"empty", "", 0, 0, "100", QStringLiteral("File Yang Akan DiImpor Masih Kosong (Tidak Ada Isinya)")},
+        {"title only", "title\r\n", 0, 0, "110", {}},
+        {"53 fields on line 4", ok + line21("A3") + ";\r\n", 0, 0, "100",
+         QStringLiteral(
+             "Format File Tidak Valid, Cek Kembali Validitas File Yang Akan DiImpor !! (Baris Ke: 4)"
+             "\r\n\r\nProses Impor Bukti Potong Dibatalkan")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages->clear();
+        load(w, c.bytes);
+        EXPECT_EQ(rows(w, "lvImport"), c.valid);
+        EXPECT_EQ(rows(w, "lvError"), c.invalid);
+        EXPECT_EQ(buttons(w), QString::fromLatin1(c.buttons));
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join('|').toStdString();
+        } else {
+            ASSERT_EQ(messages->shown().size(), 1);
+            EXPECT_EQ(messages->texts().first(), c.message);
+        }
+    }
+    load(w, ok + line21("-") + "\r\n");
+    EXPECT_EQ(cell(w, "lvError", 0, 0), QStringLiteral("1"));
+    EXPECT_EQ(cell(w, "lvError", 0, 53), QStringLiteral("Nomor Bukti Potong Tidak Valid; (Baris Ke: 4)"));
+    EXPECT_TRUE(child<QLineEdit>(&w, "txtFileName")->text().isEmpty());
+    // A month changed after a Load empties the lists.
+    child<QComboBox>(&w, "cmbMsPajak")->setCurrentIndex(3);
+    EXPECT_EQ(rows(w, "lvImport"), 0);
+    EXPECT_EQ(rows(w, "lvError"), 0);
+    EXPECT_EQ(buttons(w).mid(2), QStringLiteral("0"));
+}
+
+TEST_F(SlipImportWindow, ImportStoresTheValidRowsThenOffersThePartners) {
+    frmImportREdEvuvPer42 w;
+    load(w, "title\r\n" + line21("A1") + "\r\n" + line21("A2") + "\r\n" + line21("A3") + "\r\n");
+    ASSERT_EQ(rows(w, "lvImport"), 3);
+    // No to the question: nothing written.
+    messages->clear();
+    messages->answer(mv::Answer::No);
+    child<QPushButton>(&w, "cmdInsert")->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113301'"), 0);
+    EXPECT_EQ(rows(w, "lvImport"), 3);
+    EXPECT_EQ(buttons(w), QStringLiteral("111"));
+
+    messages->clear();
+    messages->answer(mv::Answer::Yes);
+    messages->answer(mv::Answer::Ok);
+    messages->answer(mv::Answer::Yes);
+    child<QPushButton>(&w, "cmdInsert")->click();
+    const QStringList texts = messages->texts();
+    ASSERT_GE(texts.size(), 4) << texts.join('|').toStdString();
+    EXPECT_EQ(texts[0], QStringLiteral("Apakah Data Tersebut Akan DiImpor Ke Dalam Basis Data ?"));
+    EXPECT_EQ(texts[1], QStringLiteral("Data Berhasil DiImpor Sebanyak 3 Baris (Record)"));
+    EXPECT_TRUE(texts[2].startsWith(QStringLiteral("(Berdasarkan Data WP")));
+    EXPECT_EQ(texts[3], QStringLiteral("Data Tabel WP Berhasil Diupdate"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113301'"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = '987654324012000'"), 1);
+    EXPECT_EQ(rows(w, "lvImport"), 0);
+    EXPECT_EQ(buttons(w), QStringLiteral("100"));
+
+    // The same file again: its numbers are stored.
+    load(w, "title\r\n" + line21("A1") + "\r\n");
+    EXPECT_EQ(rows(w, "lvImport"), 0);
+    ASSERT_EQ(rows(w, "lvError"), 1);
+    EXPECT_EQ(cell(w, "lvError", 0, 53), QStringLiteral("Nomor Bukti Potong Telah Dipakai; (Baris Ke: 2)"));
+}
+
+TEST_F(SlipImportWindow, CancelDuringTheReadingShowsNothing) {
+    frmImportREdEvuvPer42 w;
+    progress->cancelAt(1);
+    load(w, "title\r\n" + line21("A1") + "\r\n");
+    EXPECT_EQ(rows(w, "lvImport"), 0);
+    EXPECT_EQ(buttons(w), QStringLiteral("110"));
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join('|').toStdString();
+}
+
+TEST_F(SlipImportWindow, AnArticleIsOfferedOnlyWhenItsImportIsRegistered) {
+    auto& registry = SlipImportArticles::instance();
+    auto factory = registry.remove(QStringLiteral("21"));
+    ASSERT_TRUE(factory);
+    {
+        frmImportREdEvuvPer42 w;
+        EXPECT_FALSE(child<QRadioButton>(&w, "optPasal_0")->isEnabled());
+        EXPECT_FALSE(child<QRadioButton>(&w, "optPasal_0")->isChecked());
+    }
+    registry.add(QStringLiteral("21"), std::move(factory));
+    frmImportREdEvuvPer42 w;
+    EXPECT_TRUE(child<QRadioButton>(&w, "optPasal_0")->isEnabled());
+}
+
+TEST_F(SlipImportWindow, ThePickerHandsOnlyOlderPeriodsToTheOlderWindow) {
+    frmpilihmasapajak picker;
+    QWidget* opened = nullptr;
+    QObject::connect(&picker, &frmpilihmasapajak::periodChosen, [&](QWidget* w) { opened = w; });
+    struct Case {
+        int month, year;
+        bool opens;
+    };
+    for (const Case& c :
+         {Case{11, 2008, false}, Case{12, 2008, false}, Case{3, 2009, false}, Case{10, 2008, true}}) {
+        SCOPED_TRACE(c.month * 10000 + c.year);
+        messages->clear();
+        child<QComboBox>(&picker, "cmbMsPajak")->setCurrentIndex(c.month - 1);
+        child<QDateEdit>(&picker, "DtThPajak")->setDate(QDate(c.year, 1, 1));
+        child<QPushButton>(&picker, "cmdLanjutkan")->click();
+        EXPECT_EQ(opened != nullptr, c.opens);
+        if (!c.opens) {
+            ASSERT_EQ(messages->texts().size(), 1);
+            EXPECT_EQ(messages->texts().first(),
+                      QStringLiteral(" Impor sesuai dengan Per-42 belum dapat dilaksanakan"));
+        }
+    }
+    ASSERT_TRUE(opened);
+    std::unique_ptr<QWidget> older(opened);
+    EXPECT_EQ(older->objectName(), QStringLiteral("frmImportREdEvuv"));
+    auto& w = static_cast<frmImportREdEvuvPer42&>(*older);
+    EXPECT_EQ(child<QComboBox>(&w, "cmbMsPajak")->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(buttons(w), QStringLiteral("100"));
+    // The period moved on in the older window: Load refuses it.
+    child<QComboBox>(&w, "cmbMsPajak")->setCurrentIndex(10);
+    messages->clear();
+    load(w, "title\r\n");
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_EQ(messages->texts().first(),
+              QStringLiteral(" Impor sesuai dengan Per-42 belum dapat dilaksanakan"));
+}
+
+TEST_F(SlipImportWindow, RowsStoredMeanwhileAreCountedApart) {
+    frmImportREdEvuvPer42 w;
+    load(w, "title\r\n" + line21("A1") + "\r\n" + line21("A2") + "\r\n" + line21("A3") + "\r\n");
+    ASSERT_EQ(rows(w, "lvImport"), 3);
+    {
+        // A second program stores one of them.
+        frmImportREdEvuvPer42 other;
+        load(other, "title\r\n" + line21("A2") + "\r\n");
+        messages->clear();
+        messages->answer({mv::Answer::Yes, mv::Answer::Ok, mv::Answer::No});
+        child<QPushButton>(&other, "cmdInsert")->click();
+    }
+    messages->clear();
+    messages->answer({mv::Answer::Yes, mv::Answer::Ok, mv::Answer::No});
+    child<QPushButton>(&w, "cmdInsert")->click();
+    ASSERT_GE(messages->texts().size(), 2);
+    EXPECT_EQ(messages->texts()[1], QStringLiteral("Data Berhasil DiImpor Sebanyak 2 Baris (Record)\r\n"
+                                                   "(1 Baris Sudah Ada, Tidak Diimpor)"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113301'"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PARTNER_INFO"), 0);
+}
+
+TEST_F(SlipImportWindow, CancelDuringTheImportWritesNothingAndKeepsTheLists) {
+    frmImportREdEvuvPer42 w;
+    load(w, "title\r\n" + line21("A1") + "\r\n" + line21("A2") + "\r\n");
+    ASSERT_EQ(rows(w, "lvImport"), 2);
+    progress->cancelAt(1);
+    messages->clear();
+    messages->answer(mv::Answer::Yes);
+    child<QPushButton>(&w, "cmdInsert")->click();
+    ASSERT_EQ(messages->texts().size(), 2);
+    EXPECT_EQ(messages->texts()[1], QStringLiteral("Proses Impor Bukti Potong Dibatalkan"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DS_FORM_INDUK"), 0);
+    EXPECT_EQ(rows(w, "lvImport"), 2);
+    EXPECT_EQ(buttons(w), QStringLiteral("111"));
+}
+
+TEST_F(SlipImportWindow, AFailedImportLeavesEveryTableAsItWas) {
+    frmImportREdEvuvPer42 w;
+    load(w, "title\r\n" + line21("A1") + "\r\n" + line21("A2") + "\r\n" + line21("A3") + "\r\n");
+    ASSERT_EQ(rows(w, "lvImport"), 3);
+    mv::ScriptedMessages told;
+    const auto previous = mv::setMessageService(std::make_shared<mv::test::ConfirmingMessages>(told));
+    const int swept = mv::test::sweepFaults(
+        told, [&] { return mv::test::snapshot(cn); },
+        [&] {
+            child<QPushButton>(&w, "cmdInsert")->click();
+            bool stored = false;
+            for (const QString& t : told.texts())
+                if (t.startsWith(QStringLiteral("Data Berhasil"))) stored = true;
+            if (!stored) {
+                EXPECT_EQ(rows(w, "lvImport"), 3);
+                EXPECT_TRUE(child<QPushButton>(&w, "cmdInsert")->isEnabled());
+            }
+            return stored;
+        });
+    mv::setMessageService(previous);
+    EXPECT_GE(swept, 3) << swept;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113301'"), 3);
+}
+
+TEST_F(SlipImportWindow, ThePph2326LayoutFollowsThePeriod) {
+    frmImportREdEvuvPer42 w;
+    child<QRadioButton>(&w, "optPasal_2")->click();
+    struct Case {
+        int month, year;
+        int validColumns, errorColumns;
+        bool refused;
+    };
+    const QByteArray older = "title\r\n" + QByteArray(55, ';') + "\r\n";
+    for (const Case& c : {Case{10, 2008, 57, 58, false}, Case{11, 2008, 69, 70, true}}) {
+        SCOPED_TRACE(c.month);
+        child<QComboBox>(&w, "cmbMsPajak")->setCurrentIndex(c.month - 1);
+        child<QDateEdit>(&w, "DtThPajak")->setDate(QDate(c.year, 1, 1));
+        messages->clear();
+        load(w, older);
+        EXPECT_EQ(columns(w, "lvImport"), c.validColumns);
+        EXPECT_EQ(columns(w, "lvError"), c.errorColumns);
+        if (c.refused) {
+            ASSERT_EQ(messages->texts().size(), 1);
+            EXPECT_EQ(
+                messages->texts().first(),
+                QStringLiteral("Format File Tidak Valid, Cek Kembali Validitas File Yang Akan DiImpor !! "
+                               "(Baris Ke: 2)\r\n\r\nProses Impor Bukti Potong Dibatalkan"));
+            EXPECT_EQ(buttons(w), QStringLiteral("100"));
+        } else {
+            EXPECT_EQ(rows(w, "lvError"), 1);
+        }
+    }
+}
+
+TEST(SlipImportTitles, Pph22NamesTheCounterpartyByTheCollectorStatus) {
+    EXPECT_EQ(SlipImportLoad::leadingTitles(QStringLiteral("22"), true).mid(5, 3),
+              (QStringList{QStringLiteral("NPWP WP Dipungut"), QStringLiteral("Nama WP Dipungut"),
+                           QStringLiteral("Alamat WP Dipungut")}));
+    EXPECT_EQ(SlipImportLoad::leadingTitles(QStringLiteral("22"), false).mid(5, 3),
+              (QStringList{QStringLiteral("NPWP WP Pemungut"), QStringLiteral("Nama WP Pemungut"),
+                           QStringLiteral("Alamat WP Pemungut")}));
+    struct Case {
+        const char* article;
+        bool layout2009;
+        int columns;
+    };
+    for (const Case& c : {Case{"21", false, 54}, Case{"22", false, 41}, Case{"23", false, 58},
+                          Case{"23", true, 70}, Case{"4", false, 61}, Case{"15", false, 17}}) {
+        SCOPED_TRACE(c.article);
+        EXPECT_EQ(10 + SlipImportLoad::furtherTitles(QString::fromLatin1(c.article), c.layout2009).size(),
+                  c.columns);
+        EXPECT_EQ(SlipImportLoad::furtherTitles(QString::fromLatin1(c.article), c.layout2009).last(),
+                  QStringLiteral("Keterangan Tidak Valid"));
+    }
+}
+
+}  // namespace
