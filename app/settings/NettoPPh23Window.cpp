@@ -203,9 +203,18 @@ bool NettoPPh23Window::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (event->type() == QEvent::KeyPress && !bUbah) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!bUbah && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) return true;
+    // Tab from the last stop of "Bagian &1" goes on to the first code of
+    // "Bagian &2", bringing its page forward (a hidden page is no Tab stop).
+    const int last = member_.firstTabRows - 1;
+    if (SSTab1 && key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier && last >= 0 &&
+        (watched == txtNetto.at(last) || (!bUbah && watched == txtNamaJasa.at(last)))) {
+        if (!mv::Validation::validate(static_cast<QWidget*>(watched))) return true;
+        SSTab1->setCurrentIndex(1);
+        txtKodeJasa.at(last + 1)->setFocus(Qt::TabFocusReason);
+        return true;
     }
     return false;
 }

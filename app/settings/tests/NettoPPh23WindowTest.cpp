@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <optional>
 
 #include "NettoPPh23Window.h"
+#include "Quillet.h"
 #include "Shell.h"
 #include "forms/common/WorkWindow.h"
 #include "frmMenu.h"
@@ -23,6 +25,8 @@
 #include "mv/RateBox.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/WindowRegistry.h"
+#include "mv/report/Document.h"
+#include "mv/report/Output.h"
 #include "mv/test/Faults.h"
 #include "mv/test/Locale.h"
 #include "mv/test/ServiceTables.h"
@@ -119,7 +123,7 @@ class NettoPPh23 : public ::testing::Test {
     mv::Connection cn = db.connection();
     mv::test::DisplayLocale locale{"id_ID"};
     mv::ScopedScriptedMessages messages;
-    mv::RecordingReportDispatcher::Installed printer;
+    std::optional<mv::RecordingReportDispatcher::Installed> printer{std::in_place};
     std::unique_ptr<frmMenu> menu;
     NettoPPh23Window* w = nullptr;
     bool stubbed = false;
@@ -376,11 +380,11 @@ TEST_F(NettoPPh23, PrintRequestsAndTheirButton) {
         button("cmdUbah")->click();
         rate(0)->selectAll();
         QTest::keyClicks(rate(0), q("150"));
-        const qsizetype calls = printer.calls().size();
+        const qsizetype calls = printer->calls().size();
         QTest::mouseClick(button("cmdCetak"), Qt::LeftButton);
         QApplication::processEvents();
-        ASSERT_EQ(printer.calls().size(), calls + 1);
-        EXPECT_EQ(printer.calls().last().request,
+        ASSERT_EQ(printer->calls().size(), calls + 1);
+        EXPECT_EQ(printer->calls().last().request,
                   (mv::PrintRequest{q("012345674123000"), q("JenisJasa"), c.month, c.year, q("-"), 0,
                                     QString(), true, 1}));
         menu->mdiArea()->closeAllSubWindows();
@@ -388,7 +392,7 @@ TEST_F(NettoPPh23, PrintRequestsAndTheirButton) {
         menu->mdiArea()->closeAllSubWindows();
         closeAndFlush();
     }
-    printer.setCanPrint(q("JenisJasa"), false);
+    printer->setCanPrint(q("JenisJasa"), false);
     ASSERT_TRUE(open("frmNettoPPh23"));
     EXPECT_FALSE(button("cmdCetak")->isEnabled());
 }
@@ -440,6 +444,85 @@ TEST_F(NettoPPh23, ComingBackKeepsTheEdit) {
     EXPECT_EQ(rate(4)->text(), q("25,00"));
     save();
     EXPECT_EQ(stored("REF_JASA_PER70_2007", "05"), 25);
+}
+
+// Through the program's own dispatcher and the services printout: the
+// stored list of the window's period, without the "00" row.
+TEST_F(NettoPPh23, TheRealPrintoutListsTheWindowsServices) {
+    printer.reset();
+    Quillet::init();
+    auto output = std::make_shared<mv::report::RecordingOutput>();
+    mv::report::setOutput(output);
+    const struct {
+        const char* window;
+        const char* title;
+        int rows;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {"frmNettoPPh23", "JASA LAIN ex. SK. ORVENDA No. KEP-170/PJ./2002", 37, "Jasa profesi",
+         "Jasa selain jasa tersebut di atas yang pembayarannya dibebankan pada APBN/APBD"},
+        {"frmNettoPPh23Per1782006", "JASA LAIN ex. PER ORVENDA No. PER-178/PJ./2006", 18, nullptr,
+         "Jasa kebersihan/cleaning service"},
+        {"frmNettoPPh23Per702007", "JASA LAIN ex. PER ORVENDA No. PER-70/PJ./2007", 33, "Jasa teknik",
+         "Jasa catering"},
+        {"frmNettoPPh23PMK2442008", "JASA LAIN ex. PMK VELMARA No. 244/PMK.03/2008", 31, "Jasa Teknik",
+         "Jasa Katering atau Tata Boga"},
+    };
+    const auto texts = [](const mv::report::Document& doc, const char* name) {
+        QStringList out;
+        for (const mv::report::Item* i : doc.findAll(QLatin1StringView(name))) out << i->lines.join(u' ');
+        return out;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        ASSERT_TRUE(open(c.window));
+        ASSERT_TRUE(button("cmdCetak")->isEnabled());
+        const qsizetype before = output->previews.size();
+        button("cmdCetak")->click();
+        QApplication::processEvents();
+        ASSERT_EQ(output->previews.size(), before + 1);
+        const mv::report::Document& doc = output->previews.last().document;
+        EXPECT_EQ(texts(doc, "Label539"), QStringList{q(c.title)});
+        const QStringList codes = texts(doc, "NO");
+        const QStringList names = texts(doc, "URAIAN");
+        ASSERT_EQ(codes.size(), c.rows);
+        ASSERT_EQ(names.size(), c.rows);
+        EXPECT_EQ(codes.first(), q("01"));
+        EXPECT_EQ(codes.last(), QStringLiteral("%1").arg(c.rows, 2, 10, QLatin1Char('0')));
+        if (c.first) {
+            EXPECT_EQ(names.first(), q(c.first));
+        }
+        EXPECT_EQ(names.last(), q(c.last));
+        menu->mdiArea()->closeAllSubWindows();
+        closeAndFlush();
+        menu->mdiArea()->closeAllSubWindows();
+        closeAndFlush();
+    }
+    mv::report::setOutput(nullptr);
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
+// The Tab order runs on from "Bagian &1" into "Bagian &2", in both states.
+TEST_F(NettoPPh23, TabRunsOnToTheSecondTab) {
+    ASSERT_TRUE(open("frmNettoPPh23Per702007"));
+    auto* tabs = child<QTabWidget>(w, "SSTab1");
+    name(20)->setFocus();
+    QTest::keyClick(name(20), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), code(21));
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    button("cmdUbah")->click();
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    type(20, q("150"));  // refused: the focus stays on the first tab
+    EXPECT_EQ(QApplication::focusWidget(), rate(20));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    type(20, q("15"));
+    EXPECT_EQ(QApplication::focusWidget(), code(21));
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    QTest::keyClick(code(21), Qt::Key_Tab);
+    QTest::keyClick(name(21), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), rate(21));
 }
 
 }  // namespace
