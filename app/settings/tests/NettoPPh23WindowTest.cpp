@@ -525,4 +525,16 @@ TEST_F(NettoPPh23, TabRunsOnToTheSecondTab) {
     EXPECT_EQ(QApplication::focusWidget(), rate(21));
 }
 
+// Stored rates that differ from the built-in ones stay as they are.
+TEST_F(NettoPPh23, ASaveWithoutChangesKeepsTheStoredRates) {
+    cn.execute(q("UPDATE REF_JASA_PMK244 SET TARIF_NETTO = 15 WHERE KODE_KOMODITI IN ('01', '02', '03')"));
+    const QStringList before = snap("REF_JASA_PMK244");
+    ASSERT_TRUE(open("frmNettoPPh23PMK2442008"));
+    EXPECT_EQ(rate(2)->text(), q("15,00"));
+    button("cmdUbah")->click();
+    save();
+    EXPECT_EQ(messages->texts(), (QStringList{kAsk, kSaved}));
+    EXPECT_EQ(snap("REF_JASA_PMK244"), before);
+}
+
 }  // namespace
