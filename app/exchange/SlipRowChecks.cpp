@@ -234,6 +234,7 @@ QString Checker::check(QStringList& fields) {
         QStringList trimmed;
         trimmed.reserve(fields.size());
         for (const QString& f : fields) trimmed << f.trimmed();
+        while (trimmed.size() < width_) trimmed << QString();
         const Consulted c{month_, year_, ref_.storedNumbers, usedNumbers_, ref_.ntpps, usedNtpps_};
         if (article_ == u"4") taken = SlipRowChecks4::check(trimmed, c);
         if (article_ == u"22") taken = SlipRowChecks22::check(trimmed, c);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "SlipImport.h"
 #include "SlipRowChecks.h"
+#include "mv/MessageService.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Text.h"
 
@@ -432,6 +434,64 @@ TEST_F(Checks, NamesComeFromValidRowsOnly) {
         for (QStringList r : c.rows) (void)ch.check(r);
         EXPECT_EQ(ch.names(), c.names);
     }
+}
+
+// A row of every form that the checks pass imports, the exchange and
+// commodity it names with it.
+TEST_F(Checks, ValidRowsOfEveryFormImport) {
+    mv::Connection cn = db.connection();
+    const QString npwp = q("012345674123000");
+    cn.execute(
+        q("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, 'PT CONTOH', 'JL MERDEKA 1')"),
+        {npwp});
+    mv::ScopedScriptedMessages messages;
+    const SlipImport::Period period{npwp, 3, 2009, 0};
+    struct Case {
+        const char* article;
+        QList<const char*> forms;
+    };
+    const QList<Case> cases{
+        {"4",
+         {"F113309", "F113310", "F113311", "F113312", "F113316", "F113317", "FSewaTnhBgn",
+          "FJasaKonstruksi"}},
+        {"22",
+         {"F113303", "F113304", "F113305", "PPh22MigasFinal", "PPh22MigasTdkFinal", "PPh22Impor",
+          "PPh22ImporDbyrSdr"}},
+        {"15", {"F113313", "F113314", "F113315", "PPh24", "FImblnPelPenLN"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.article);
+        const QString article = q(c.article);
+        const std::optional<SlipImport::Admission> admitted = SlipImport::admit(article, period);
+        ASSERT_TRUE(admitted) << messages->texts().join('|').toStdString();
+        SlipRowChecks::Reference ref;
+        if (article == u"22") ref.names = QStringList{q("PREMIUM")};
+        const int width = article == u"4" ? 59 : article == u"22" ? 39 : 15;
+        SlipRowChecks::Checker ch(article, width, true, 3, 2009, ref, admitted->who);
+        QList<SlipImport::Row> rows;
+        int i = 0;
+        for (const char* form : c.forms) {
+            QStringList r = row(c.article, form);
+            ++i;
+            r[7] = r[7].size() == 16 ? QString::number(1000000000000000LL + i) : QString::number(i);
+            if (q(form) == u"F113311") r[9] = q("BALI");
+            if (q(form) == u"PPh22MigasTdkFinal") r[9] = q("AVTUR");
+            ASSERT_EQ(ch.check(r).toStdString(), "") << form;
+            rows.append({SlipRowChecks::importFields(
+                             article, width, SlipImportItems::findForm(article, width, r[0], true), r),
+                         i + 1});
+        }
+        const SlipImport::Lists lists{article == u"4" ? ch.names() : QStringList(),
+                                      article == u"22" ? ch.names() : QStringList(), true};
+        messages->clear();
+        const SlipImport::Result result = SlipImport::run(article, period, rows, admitted->layout2009, lists);
+        ASSERT_EQ(result.kind, SlipImport::Result::Kind::Landed) << messages->texts().join('|').toStdString();
+        EXPECT_EQ(result.stored, rows.size());
+    }
+    EXPECT_EQ(cn.scalar(q("SELECT COUNT(*) FROM BURSA WHERE BURSA = 'BALI'")).toInt(), 1);
+    EXPECT_EQ(cn.scalar(q("SELECT COUNT(*) FROM JENIS_KOMODITI WHERE PASAL = 22 AND NAMA_KOMODITI = 'AVTUR'"))
+                  .toInt(),
+              1);
 }
 
 }  // namespace
