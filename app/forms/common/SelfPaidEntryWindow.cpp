@@ -146,13 +146,14 @@ void SelfPaidEntryWindow::build() {
         auto* npwpLine = new QHBoxLayout;
         npwp_ = new mv::NpwpBox(other);
         npwp_->setObjectName(QStringLiteral("mskNPWPLT"));
-        npwpLine->addWidget(npwp_);
+        npwp_->setMinimumWidth(
+            npwp_->fontMetrics().horizontalAdvance(QStringLiteral("00.000.000.0-000.000")) + 16);
+        npwpLine->addWidget(npwp_, 1);
         cmdNext_ = new QPushButton(QStringLiteral("Tabel &WP"), other);
         cmdNext_->setObjectName(QStringLiteral("cmdNext"));
         cmdNext_->setFocusPolicy(Qt::ClickFocus);
         cmdNext_->setAutoDefault(false);
         npwpLine->addWidget(cmdNext_);
-        npwpLine->addStretch(1);
         og->addLayout(npwpLine, 0, 1);
         const auto partyBox = [&](int index, const char* field, int length) {
             auto* box = new QLineEdit(other);

@@ -112,10 +112,14 @@ void SelfPaidListWindow::build() {
     g->addWidget(box(7, "NMWP", mv::RecordBinding::Text, Qt::AlignLeft), 0, 3);
     g->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), head), 0, 4);
     auto* period = new QHBoxLayout;
-    period->addWidget(box(2, "MS_PAJAK", mv::RecordBinding::Whole, Qt::AlignCenter));
-    period->addWidget(box(3, "TH_PAJAK", mv::RecordBinding::Whole, Qt::AlignCenter));
-    period->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), head));
-    period->addWidget(box(28, "KD_PEMBETULAN_KE", mv::RecordBinding::Whole, Qt::AlignCenter));
+    // The period's short numbers leave the room to the taxpayer's name.
+    for (auto [index, field, width] : {std::tuple{2, "MS_PAJAK", 60}, std::tuple{3, "TH_PAJAK", 60},
+                                       std::tuple{28, "KD_PEMBETULAN_KE", 50}}) {
+        if (index == 28) period->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), head));
+        QLineEdit* b = box(index, field, mv::RecordBinding::Whole, Qt::AlignCenter);
+        b->setMaximumWidth(width);
+        period->addWidget(b);
+    }
     g->addLayout(period, 0, 5);
     g->addWidget(new QLabel(QStringLiteral("Alamat"), head), 1, 0);
     g->addWidget(box(4, "ALM", mv::RecordBinding::Text, Qt::AlignLeft), 1, 1, 1, 3);
