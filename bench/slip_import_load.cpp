@@ -56,6 +56,13 @@ int main(int argc, char** argv) {
             fields[6] = "JL MAWAR " + QByteArray::number(i);
             fields[7] = QByteArray::number(i + 1).rightJustified(6, '0') + "/PPH21";
             fields[8] = "15/05/2009";
+            fields[9] = "1";  // the employee's codes, dependants and working days
+            fields[10] = "1";
+            fields[11] = "2";
+            fields[12] = "22";
+            fields[25] = "0";
+            fields[33] = "0";
+            fields[35] = "0";
             fields[13] = "5000000";
             fields[14] = "5";
             fields[15] = "250000";

@@ -39,6 +39,7 @@ QByteArray line21(const QByteArray& number, const QByteArray& npwp = "9876543240
     f[6] = "JL MAWAR 1";
     f[7] = number;
     f[8] = "15/05/2009";
+    for (int c : {9, 10, 11, 12, 25, 33, 35}) f[c] = "0";  // the employee's codes
     f[13] = "5000000";
     f[14] = "5";
     f[15] = "250000";
