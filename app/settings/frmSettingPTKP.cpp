@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -49,7 +50,8 @@ void blueText(QWidget* box) {
 
 }  // namespace
 
-frmSettingPTKP::frmSettingPTKP(QWidget* parent) : QWidget(parent) {
+frmSettingPTKP::frmSettingPTKP(QWidget* parent)
+    : QWidget(parent), longDay_(vb::displayLocale().dateFormat(QLocale::LongFormat)) {
     setObjectName(QStringLiteral("frmSettingPTKP"));
     setWindowTitle(QStringLiteral("Setting PTKP"));
     auto* root = new QVBoxLayout(this);
@@ -61,13 +63,13 @@ frmSettingPTKP::frmSettingPTKP(QWidget* parent) : QWidget(parent) {
     txtFields_0->setEnabled(false);
     txtFields_1 = PeriodFields::amountBox(this, "txtFields_1");
     txtFields_2 = PeriodFields::amountBox(this, "txtFields_2");
-    const QString longDay = vb::displayLocale().dateFormat(QLocale::LongFormat);
     DTPicker1_0 = DatePicker::create("DTPicker1_0", this);
     DTPicker1_1 = DatePicker::create("DTPicker1_1", this);
     for (QDateEdit* picker : {DTPicker1_0, DTPicker1_1}) {
         picker->setLocale(vb::displayLocale());  // the day and month names too
-        picker->setDisplayFormat(longDay);
+        picker->setDisplayFormat(longDay_);
         picker->setFixedWidth(mv::twipsToPixels(3300));
+        picker->installEventFilter(this);
     }
     DTPicker1_0->setDate(QDate(2003, 1, 15));
     DTPicker1_1->setDate(QDate(2099, 12, 31));
@@ -136,11 +138,14 @@ frmSettingPTKP::frmSettingPTKP(QWidget* parent) : QWidget(parent) {
     mv::Validation::setTabActsAsEnter(DTPicker1_0);
     mv::Validation::setTabActsAsEnter(DTPicker1_1);
 
-    // The chosen row: the list's row the user last clicked, or moved to.
+    // The chosen row: the list's row the user last clicked, moved to with
+    // the arrows or ticked with Space (not the first row the list makes
+    // current when it takes the focus).
     connect(lvPTKP, &QTableWidget::cellClicked, this, [this](int row, int) { chosenRow_ = row; });
-    connect(lvPTKP, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (lvPTKP->hasFocus() && row >= 0) chosenRow_ = row;
+    connect(lvPTKP, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
+        if (lvPTKP->hasFocus() && row >= 0 && previous >= 0) chosenRow_ = row;
     });
+    lvPTKP->installEventFilter(this);
     connect(Check1, &QCheckBox::clicked, this, [this] { mv::guarded([this] { Check1_Click(); }); });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { mv::guarded([this] { cmdAdd_Click(); }); });
     connect(cmdEd, &QPushButton::clicked, this, [this] { mv::guarded([this] { cmdEd_Click(); }); });
@@ -150,9 +155,22 @@ frmSettingPTKP::frmSettingPTKP(QWidget* parent) : QWidget(parent) {
 
     showView();
     mv::guarded([this] { FillListPTKP(); });
+    lvPTKP->setFocus();  // where the keyboard starts
 }
 
 bool frmSettingPTKP::eventFilter(QObject* watched, QEvent* event) {
+    // The pickers show the long form and are typed in the short one, as an
+    // amount box is: the weekday in front of the long form takes no digits.
+    if (watched == DTPicker1_0 || watched == DTPicker1_1) {
+        auto* picker = static_cast<QDateEdit*>(watched);
+        if (event->type() == QEvent::FocusIn) picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            picker->setDisplayFormat(longDay_);
+    }
+    if (watched == lvPTKP && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && lvPTKP->currentRow() >= 0)
+        chosenRow_ = lvPTKP->currentRow();
     if ((watched == txtFields_1 || watched == txtFields_2) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -49,6 +49,9 @@ class frmSettingPTKP : public QWidget {
     // stored (new) or of the periods of a lower code (edit); none when there
     // is none.
     QDate limit_;
+    // The display locale's long form, which the pickers show ("Rabu, 15
+    // Januari 2003").
+    QString longDay_;
 
     QLineEdit* txtFields_0 = nullptr;
     mv::AmountBox2* txtFields_1 = nullptr;

@@ -253,6 +253,35 @@ TEST_F(SettingPTKP, TheDateChecksRefuseAtThePickerAndAgainAtSave) {
     EXPECT_EQ(codes().size(), 4);
 }
 
+// The pickers show the weekday in front; the keyboard types the day, the
+// month and the year.
+TEST_F(SettingPTKP, AWholeDateTypedIntoALongFormPickerIsTheDateTyped) {
+    ASSERT_TRUE(open());
+    EXPECT_EQ(QApplication::focusWidget(), list());
+    press("cmdAdd");
+    const struct {
+        const char* what;
+        bool selectAll;
+        const char* typed;
+        QDate expected;
+        QString shown;
+    } cases[] = {
+        {"entered by Tab", false, "31122016", {2016, 12, 31}, q("Sabtu, 31 Desember 2016")},
+        {"after Ctrl+A", true, "01012017", {2017, 1, 1}, q("Minggu, 01 Januari 2017")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        box(2)->setFocus();
+        picker(0)->setFocus(Qt::TabFocusReason);
+        if (c.selectAll) QTest::keyClick(picker(0), Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(picker(0)->displayFormat(), q("dd/MM/yyyy"));  // typed in the short form
+        QTest::keyClicks(picker(0), q(c.typed));
+        EXPECT_EQ(picker(0)->date(), c.expected);
+        box(2)->setFocus();
+        EXPECT_EQ(picker(0)->text(), c.shown);
+    }
+}
+
 TEST_F(SettingPTKP, ChangeLoadsTheFirstTickedCodeAndReplacesItUnderItsCode) {
     ASSERT_TRUE(open());
     press("cmdEd");  // no chosen row: nothing
