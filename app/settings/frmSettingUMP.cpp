@@ -13,11 +13,10 @@
 
 #include "ChildFrame.h"
 #include "ListColumns.h"
+#include "PeriodFields.h"
 #include "clsSettingUMP.h"
 #include "forms/common/DatePicker.h"
-#include "mv/ActionScope.h"
 #include "mv/AmountBox.h"
-#include "mv/BusyCursor.h"
 #include "mv/CheckListView.h"
 #include "mv/ChildPlacement.h"
 #include "mv/CloseQuery.h"
@@ -38,18 +37,7 @@ const mv::WindowRegistration registration(QStringLiteral("frmSettingUMP"), [](QW
     return std::make_unique<frmSettingUMP>(parent);
 });
 
-const QString kDate = QStringLiteral("dd/MM/yyyy");
-
-bool ask(const QString& text) {
-    return mv::msgBox(text, mv::Buttons::YesNo, mv::Icon::Question, QStringLiteral("KONFIRMASI")) ==
-           mv::Answer::Yes;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QLatin1StringView(name));
-    return l;
-}
+using PeriodFields::label;
 
 }  // namespace
 
@@ -77,9 +65,7 @@ frmSettingUMP::frmSettingUMP(QWidget* parent) : QWidget(parent) {
     txtFields_0 = new QLineEdit(this);
     txtFields_0->setObjectName(QStringLiteral("txtFields_0"));
     txtFields_0->setEnabled(false);
-    txtFields_1 = new mv::AmountBox2(this);
-    txtFields_1->setObjectName(QStringLiteral("txtFields_1"));
-    txtFields_1->setSignAllowed(false);
+    txtFields_1 = PeriodFields::amountBox(this, "txtFields_1");
     DTPicker1_0 = DatePicker::create("DTPicker1_0", this);
     DTPicker1_1 = DatePicker::create("DTPicker1_1", this);
     QWidget* boxes[] = {txtFields_0, txtFields_1, DTPicker1_0, DTPicker1_1};
@@ -161,8 +147,8 @@ void frmSettingUMP::RefreshList() {
         for (; rs && !rs.eof(); rs.moveNext()) {
             const QString code = vb::CStr(rs.value(0));
             rows.append({code,
-                         {code, vb::Format(rs.value(1), QStringLiteral("#,##0.00")),
-                          rs.value(2).toDate().toString(kDate), rs.value(3).toDate().toString(kDate)}});
+                         {code, PeriodFields::amountCell(rs.value(1)), PeriodFields::dayCell(rs.value(2)),
+                          PeriodFields::dayCell(rs.value(3))}});
         }
         lvPTKP->setRows(rows);
         if (rs && rows.isEmpty()) mv::info(QStringLiteral("Daftar UMP Belum Terisi"));
@@ -179,8 +165,8 @@ void frmSettingUMP::ShowSelectedRow(bool ticked, int row) {
         bool ok = false;
         const double amount = vb::displayLocale().toDouble(lvPTKP->item(row, 2)->text().trimmed(), &ok);
         txtFields_1->setValue(ok ? QVariant(amount) : QVariant());
-        DTPicker1_0->setDate(QDate::fromString(lvPTKP->item(row, 3)->text(), kDate));
-        DTPicker1_1->setDate(QDate::fromString(lvPTKP->item(row, 4)->text(), kDate));
+        DTPicker1_0->setDate(PeriodFields::dayOfCell(lvPTKP->item(row, 3)->text()));
+        DTPicker1_1->setDate(PeriodFields::dayOfCell(lvPTKP->item(row, 4)->text()));
         EnableButtons(true, true, false, true);
     } else {
         ClearFields();
@@ -295,7 +281,7 @@ bool frmSettingUMP::endRule() {
 }
 
 void frmSettingUMP::cmdUpdate_Click() {
-    if (!ask(QStringLiteral("Apakah Data Tersebut Akan Disimpan?"))) {
+    if (!PeriodFields::ask(QStringLiteral("Apakah Data Tersebut Akan Disimpan?"))) {
         RefreshList();
         return;
     }
@@ -313,14 +299,11 @@ void frmSettingUMP::cmdUpdate_Click() {
     }
     const QVariant amount = txtFields_1->value();
     if (!amount.isValid()) throw mv::typeMismatchError();
-    bool landed = false;
-    {
-        mv::ActionScope scope;
+    const qint16 code = vb::CInt(txtFields_0->text().trimmed());
+    const bool landed = PeriodFields::inOneAction([&] {
         clsSettingUMP ump;
-        if (ump.pSimpan(vb::CInt(txtFields_0->text().trimmed()), amount.toDouble(), DTPicker1_0->date(),
-                        DTPicker1_1->date()))
-            landed = scope.commit();
-    }
+        return ump.pSimpan(code, amount.toDouble(), DTPicker1_0->date(), DTPicker1_1->date());
+    });
     if (!landed) return;  // one message was shown; the entry stays
     mv::info(QStringLiteral("Data Berhasil Disimpan"));
     RefreshList();
@@ -332,17 +315,13 @@ void frmSettingUMP::cmdDelete_Click() {
         mv::info(QStringLiteral("Pilih Data Yang Akan Dihapus !"));
         return;
     }
-    if (!ask(QStringLiteral("Apakah Data Tersebut Akan Dihapus?"))) return;
-    bool landed = false;
-    {
-        mv::BusyCursor busy;
-        mv::ActionScope scope;
+    if (!PeriodFields::ask(QStringLiteral("Apakah Data Tersebut Akan Dihapus?"))) return;
+    const bool landed = PeriodFields::inOneAction([&codes] {
         clsSettingUMP ump;
-        bool ok = true;
         for (const QString& code : codes)
-            if (!(ok = ump.pHapusData(code.toInt()))) break;
-        if (ok) landed = scope.commit();
-    }
+            if (!ump.pHapusData(code.toInt())) return false;
+        return true;
+    });
     if (!landed) return;  // one message was shown; the ticks stay
     mv::info(QStringLiteral("Data Berhasil Dihapus"));
     untickSelectAll();

@@ -506,6 +506,7 @@ void frmMenu::startUpSteps(StartUpOutcome& outcome) {
         return;
     }
     upgrades_->pMendJasaPMK244();
+    upgrades_->pAddKomoditiPPh22();
 
     // 5. The older PPh 23/26 return schema.
     pUpdateSchemaF113203();

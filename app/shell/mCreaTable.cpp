@@ -6,6 +6,7 @@
 
 #include "CGeneralClass.h"
 #include "CPBK.h"
+#include "KomoditiCode.h"
 #include "mv/MessageService.h"
 
 namespace {
@@ -110,6 +111,14 @@ void mCreaTable::pUpdatePTKP2009() {
     g.pExecQuery(
         QStringLiteral("INSERT INTO RefPTKP (PTKP, PTKPTanggungan, TglAwal, TglAkhir) VALUES (?, ?, ?, ?)"),
         {15840000.0, 1320000.0, QDate(2009, 1, 1), QDate(2016, 12, 31)});
+}
+
+void mCreaTable::pAddKomoditiPPh22() {
+    try {
+        KomoditiCode::addDefaults(mv::Connection::current());
+    } catch (const mv::Error&) {
+        // Left for the next start.
+    }
 }
 
 void mCreaTable::pMendTarifRokok() {

@@ -41,6 +41,11 @@ class mCreaTable {
     // income. Those three rows move from 30 to 2; a rate the user set stays.
     // Runs after the reference tables are loaded.
     void pMendJasaPMK244();
+    // The six PPh 22 commodities every installation starts with, for a
+    // database that holds none (a new one, or one whose PPh 22 returns have
+    // not begun): the commodity list and the oil and gas SSPs offer them
+    // from the first start on.
+    void pAddKomoditiPPh22();
 
     // The schema texts the last three steps store.
     static QString schemaF113306_2009();

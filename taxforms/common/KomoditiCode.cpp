@@ -24,4 +24,26 @@ std::optional<QString> next(const mv::Connection& cn) {
     }
 }
 
+bool addDefaults(const mv::Connection& cn) {
+    static const char* const names[] = {"PREMIX/SUPER TT", "SOLAR",   "PREMIUM",
+                                        "MINYAK TANAH",    "GAS LPG", "PELUMAS"};
+    const QVariant held = cn.scalar(QStringLiteral("SELECT COUNT(*) FROM JENIS_KOMODITI WHERE PASAL = ?"),
+                                    {CodeSets::Article::PPh22});
+    if (held.toLongLong() > 0) return false;
+    // One statement: the six land together or not at all.
+    QString values;
+    mv::Params params;
+    int code = 0;
+    for (const char* name : names) {
+        values += values.isEmpty() ? QStringLiteral("(?, ?, ?, ?)") : QStringLiteral(", (?, ?, ?, ?)");
+        params << QString::number(++code).rightJustified(2, u'0') << QString::fromLatin1(name)
+               << CodeSets::Article::PPh22 << 0.3;
+    }
+    cn.execute(QStringLiteral("INSERT INTO JENIS_KOMODITI (KODE_KOMODITI, NAMA_KOMODITI, PASAL, TARIF_NETTO) "
+                              "VALUES ") +
+                   values,
+               params);
+    return true;
+}
+
 }  // namespace KomoditiCode

@@ -2,6 +2,7 @@
 
 #include "DocumentStore.h"
 #include "Family22.h"
+#include "KomoditiCode.h"
 #include "PaymentCounts.h"
 #include "RateSettings.h"
 #include "TwoStoreCopy.h"
@@ -74,11 +75,6 @@ const RateSettings::Entry kRates[] = {
     {"F113305", "B2", kB24}, {"F113303", "B3a4", kB4a4}, {"F113303", "B3b4", kB4b4}};
 const char* const kZeroedRates[] = {"B14", "B24", "B34", "B4a4", "B4b4", "B54"};
 
-// The six commodities every installation starts with.
-const char* const kDefaultCommodities[] = {"PREMIX/SUPER TT", "SOLAR",   "PREMIUM",
-                                           "MINYAK TANAH",    "GAS LPG", "PELUMAS"};
-const double kDefaultNetRate = 0.3;
-
 struct Commodity {
     QString name;
     QVariant netRate;
@@ -87,6 +83,7 @@ struct Commodity {
 // The PPh 22 commodities in the order of their codes; an empty table gets
 // the six defaults first. A commodity without a name is refused.
 QList<Commodity> commodities(const mv::Connection& cn) {
+    KomoditiCode::addDefaults(cn);
     QList<Commodity> out;
     mv::Cursor c = cn.cursor(QStringLiteral("SELECT KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO FROM "
                                             "JENIS_KOMODITI WHERE PASAL = ? ORDER BY KODE_KOMODITI"),
@@ -96,16 +93,6 @@ QList<Commodity> commodities(const mv::Connection& cn) {
             throw dataError(QStringLiteral("Komoditi PPh Pasal 22 Kode %1 Tidak Mempunyai Nama")
                                 .arg(c.value(0).toString()));
         out.append({c.value(1).toString().trimmed(), c.value(2)});
-    }
-    if (!out.isEmpty()) return out;
-    mv::Statement insert = cn.prepare(QStringLiteral(
-        "INSERT INTO JENIS_KOMODITI (KODE_KOMODITI, NAMA_KOMODITI, PASAL, TARIF_NETTO) VALUES (?, ?, ?, ?)"));
-    int code = 0;
-    for (const char* n : kDefaultCommodities) {
-        ++code;
-        insert.exec({QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0')), name(n),
-                     CodeSets::Article::PPh22, kDefaultNetRate});
-        out.append({name(n), kDefaultNetRate});
     }
     return out;
 }

@@ -571,6 +571,69 @@ TEST_F(StartUp, TheCigaretteRateOfTheOlderFilesIsMendedAndARateTheUserSetStays) 
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
+// A new database starts with the six PPh 22 commodities; a table that
+// holds any PPh 22 commodity keeps what it holds; a start cut short leaves
+// the six whole or none.
+TEST_F(StartUp, TheDefaultPph22CommoditiesComeOnceAndWhole) {
+    const mv::Connection cn = db.connection();
+    const auto commodities = [&] {
+        QStringList out;
+        mv::Cursor c =
+            cn.cursor(QStringLiteral("SELECT KODE_KOMODITI, NAMA_KOMODITI, TARIF_NETTO FROM JENIS_KOMODITI "
+                                     "WHERE PASAL = 22 ORDER BY KODE_KOMODITI"));
+        while (c.next())
+            out << QStringList{c.value(0).toString(), c.value(1).toString(), c.value(2).toString()}.join(
+                u'|');
+        return out;
+    };
+    const QStringList six{QStringLiteral("01|PREMIX/SUPER TT|0.3"), QStringLiteral("02|SOLAR|0.3"),
+                          QStringLiteral("03|PREMIUM|0.3"),         QStringLiteral("04|MINYAK TANAH|0.3"),
+                          QStringLiteral("05|GAS LPG|0.3"),         QStringLiteral("06|PELUMAS|0.3")};
+    const int services = count(QStringLiteral("SELECT COUNT(*) FROM JENIS_KOMODITI WHERE PASAL = 23"));
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_EQ(start(), Outcome::Ready);
+        menu.reset();
+        EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+        EXPECT_EQ(commodities(), six);
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM JENIS_KOMODITI WHERE PASAL = 23")), services);
+
+    // The user's own list, even of one commodity, stays as it is.
+    cn.execute(QStringLiteral("DELETE FROM JENIS_KOMODITI WHERE PASAL = 22"));
+    cn.execute(QStringLiteral("INSERT INTO JENIS_KOMODITI VALUES ('07', 'MINYAK BAKAR', 22, 2.5)"));
+    {
+        mCreaTable steps;
+        steps.pAddKomoditiPPh22();
+    }
+    EXPECT_EQ(commodities(), QStringList{QStringLiteral("07|MINYAK BAKAR|2.5")});
+
+    // A fault at each statement of the step: none or all six, no message.
+    cn.execute(QStringLiteral("DELETE FROM JENIS_KOMODITI WHERE PASAL = 22"));
+    int statements = 0;
+    {
+        mv::FaultInjection::clear();
+        mCreaTable steps;
+        steps.pAddKomoditiPPh22();
+        statements = mv::FaultInjection::statementCount();
+    }
+    ASSERT_GE(statements, 2);
+    for (int n = 1; n <= statements; ++n) {
+        SCOPED_TRACE(n);
+        cn.execute(QStringLiteral("DELETE FROM JENIS_KOMODITI WHERE PASAL = 22"));
+        mv::FaultInjection::clear();
+        mv::FaultInjection::failStatement(n);
+        {
+            mCreaTable steps;
+            steps.pAddKomoditiPPh22();
+        }
+        mv::FaultInjection::clear();
+        const QStringList after = commodities();
+        EXPECT_TRUE(after.isEmpty() || after == six) << after.join(u' ').toStdString();
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
 TEST_F(StartUp, FaultsInAReferenceLoadLeaveTheDatabaseAsItWas) {
     for (const Reference& r : kReferences) {
         SCOPED_TRACE(r.file);

@@ -1,0 +1,53 @@
+#include "PeriodFields.h"
+
+#include <QLabel>
+
+#include "mv/ActionScope.h"
+#include "mv/BusyCursor.h"
+#include "mv/MessageService.h"
+#include "mv/RateBox.h"
+#include "mv/Vb.h"
+
+namespace PeriodFields {
+
+namespace {
+const QString kDay = QStringLiteral("dd/MM/yyyy");
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QLatin1StringView(name));
+    return l;
+}
+
+bool ask(const QString& text) {
+    return mv::msgBox(text, mv::Buttons::YesNo, mv::Icon::Question, QStringLiteral("KONFIRMASI")) ==
+           mv::Answer::Yes;
+}
+
+mv::AmountBox2* amountBox(QWidget* parent, const char* name) {
+    auto* box = new mv::AmountBox2(parent);
+    box->setObjectName(QLatin1StringView(name));
+    box->setSignAllowed(false);
+    return box;
+}
+
+QString amountCell(const QVariant& amount) {
+    return mv::vb::Format(amount, QStringLiteral("#,##0.00"));
+}
+
+QString dayCell(const QVariant& day) {
+    return day.toDate().toString(kDay);
+}
+
+QDate dayOfCell(const QString& cell) {
+    return QDate::fromString(cell, kDay);
+}
+
+bool inOneAction(const std::function<bool()>& work) {
+    mv::BusyCursor busy;
+    mv::ActionScope scope;
+    return work() && scope.commit();
+}
+
+}  // namespace PeriodFields
