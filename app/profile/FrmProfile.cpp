@@ -653,7 +653,14 @@ void FrmProfile::cmdSave_Click() {
         return mv::info(QStringLiteral("Nama Pemotong/Pemungut Pajak Belum Diisi"));
     if (profil(3)->text().trimmed().isEmpty())
         return mv::info(QStringLiteral("Alamat Pemotong/Pemungut Pajak Belum Diisi"));
-    if (profil(10)->text().trimmed().isEmpty()) return mv::info(QStringLiteral("KLU Belum Diisi"));
+    if (profil(10)->text().trimmed().isEmpty()) {
+        mv::info(QStringLiteral("KLU Belum Diisi"));
+        // The user is sent to the box to fill, not left where the message
+        // gave the focus back.
+        SSTab1->setCurrentIndex(0);
+        profil(10)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (cbJenisWP->currentIndex() < 0) return mv::info(QStringLiteral("Jenis WP Belum Dipilih"));
     // The NPWP of the first save is kept for good: never one its checks refuse.
     if (npwpRefused()) return;

@@ -203,6 +203,13 @@ bool NettoPPh23Window::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    // A code or name Tab passed through shows its start again, not the end
+    // where the selection left it.
+    if (event->type() == QEvent::FocusOut) {
+        auto* shown = static_cast<QLineEdit*>(watched);
+        if (txtNamaJasa.contains(shown) || txtKodeJasa.contains(shown)) shown->setCursorPosition(0);
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (!bUbah && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) return true;

@@ -11,7 +11,8 @@ const mv::Registration<PrintoutClasses> kRegistration(QStringLiteral("F113303"),
                                                       [] { return std::make_unique<COutF113303>(); });
 
 // The kind and unit of the goods print always; the two PPh lines print the
-// slip's own rates beside their amounts, under their lines' base test.
+// slip's own rates, on an empty line too, as the form prints the rates of
+// its other lines; only a rate the slip does not hold stays blank.
 void own(SlipPrintout::FillSteps& s) {
     const auto cell = [&](const char* name) { return s.record.value(QLatin1String(name)); };
     const auto set = [&](const char* name, const QString& text) {
@@ -19,8 +20,8 @@ void own(SlipPrintout::FillSteps& s) {
     };
     s.step([&] { set("JnsBrg", fill::text(cell("JnsBrg"))); });
     s.step([&] { set("SatBrg", fill::text(cell("SatBrg"))); });
-    for (const auto& [base, rate] : {std::pair{"B3a3", "B3a4"}, {"B3b3", "B3b4"}}) {
-        if (!s.step.test([&] { return fill::notZero(cell(base)); })) continue;
+    for (const char* rate : {"B3a4", "B3b4"}) {
+        if (!s.step.test([&] { return !cell(rate).isNull(); })) continue;
         s.step([&] { set(rate, fill::rate(cell(rate)) + QStringLiteral(" %")); });
     }
 }

@@ -53,7 +53,7 @@ TEST_P(Slip22Print, TheImportSlipsLinesAndItsOwnPphRates) {
                                                          {"B3a4", "2,50 %"},
                                                          {"B3a5", "308.641"},
                                                          {"B3b3", ""},
-                                                         {"B3b4", ""},
+                                                         {"B3b4", "7,50 %"},  // an empty line's rate too
                                                          {"B3b5", ""},
                                                          {"B2h3", "500.000"},
                                                          {"B2h4", "12,50"},

@@ -45,7 +45,11 @@ class TabLeaves : public QObject {
                 return false;
             }
             if (isDigit(*key)) return digit(picker, *key) || monthName(picker, *key);
-            if (!isSeparator(*key)) restart();
+            // A part typed whole has moved the cursor on to the next part
+            // already: the separator typed after it ("15/03/2009") is that
+            // same move and must not skip a part.
+            if (isSeparator(*key)) return !typed_.isEmpty() && picker->currentSectionIndex() > lastDigitAt_;
+            restart();
         }
         // A click puts the cursor into a part of the date: that part is
         // selected, so that what is typed replaces it (a year typed over
@@ -114,6 +118,7 @@ class TabLeaves : public QObject {
             startDate_ = picker->dateTime();
         }
         typed_ += key.text();
+        lastDigitAt_ = picker->currentSectionIndex();
         int room = 0;
         for (int i = std::max(start_, 0); i < picker->sectionCount(); ++i)
             room += digitsOf(picker->sectionAt(i));
@@ -130,12 +135,14 @@ class TabLeaves : public QObject {
             QCoreApplication::sendEvent(picker, &release);
         }
         replaying_ = false;
+        lastDigitAt_ = picker->currentSectionIndex();
         return true;
     }
 
     QString typed_;
     QString month_;
     int start_ = 0;
+    int lastDigitAt_ = 0;  // the part the last digit was typed into
     QDateTime startDate_;
     bool wholeSelected_ = false;
     bool replaying_ = false;

@@ -3,8 +3,8 @@
 // the box, whatever part of the date the cursor is in (the arrows move
 // between day, month and year), so that Tab walks the window's controls; a
 // click selects the part of the date it lands in, so that typing replaces
-// that part and runs on; a whole date typed after a click or after Ctrl+A
-// is the date the box keeps.
+// that part and runs on; a whole date typed after a click or after Ctrl+A,
+// with its separators ("15/03/2009") or without, is the date the box keeps.
 
 class QDateEdit;
 class QDateTimeEdit;

@@ -322,7 +322,7 @@ void ImportSspEntryWindow::placeParties() {
         agentGrid_->addWidget(cmdNext_, 0, 2, Qt::AlignLeft);
     cmdNext_->show();
     payeeNpwp_->setEnabled(collector_);
-    for (QLineEdit* box : {fld(2), fld(3)}) mv::setEntryLocked(box, !collector_);
+    lockPayee(!collector_);
     if (collector_) {
         setTabOrder(fld(3), fld(0));
     } else {
@@ -401,8 +401,7 @@ bool ImportSspEntryWindow::bindEntry() {
         fld(2)->setText(rs.value(QStringLiteral("NMWPLT")).toString());
         fld(3)->setText(rs.value(QStringLiteral("ALMLT")).toString());
         // A registered importer's name and address are the partner's.
-        if (collector_ && !adding && !SlipEntry::isWithoutNpwp(payeeNpwp_->digits()))
-            for (QLineEdit* box : {fld(2), fld(3)}) mv::setEntryLocked(box, true);
+        if (collector_ && !adding && !SlipEntry::isWithoutNpwp(payeeNpwp_->digits())) lockPayee(true);
     }
     const QDate date = entry_->aTGL_PUNGUT().toDate();
     date_->setDate(date.isValid() ? date : s.gTglSetor);
@@ -432,6 +431,17 @@ bool ImportSspEntryWindow::discardPlaceholder() {
 
 // ---- The parties --------------------------------------------------------------
 
+// The importer's name and address, locked or open: blue either way, as every
+// other box of the entry.
+void ImportSspEntryWindow::lockPayee(bool locked) {
+    for (QLineEdit* box : {fld(2), fld(3)}) {
+        mv::setEntryLocked(box, locked);
+        QPalette p = box->palette();
+        p.setColor(QPalette::Text, Qt::blue);
+        box->setPalette(p);
+    }
+}
+
 // The masked box takes typing over its whole text.
 void ImportSspEntryWindow::focusPayeeNpwp() {
     payeeNpwp_->setFocus(Qt::OtherFocusReason);
@@ -446,7 +456,7 @@ bool ImportSspEntryWindow::checkPayeeNpwp() {
         case SlipEntry::Payee::WithoutNpwp:
             payeeNpwp_->setDigits(payee.npwp);
             entry_->aNPWPLT(payee.npwp);
-            for (QLineEdit* box : {fld(2), fld(3)}) mv::setEntryLocked(box, false);
+            lockPayee(false);
             fld(2)->setFocus(Qt::TabFocusReason);
             return true;
         case SlipEntry::Payee::Registered:
@@ -459,7 +469,7 @@ bool ImportSspEntryWindow::checkPayeeNpwp() {
             entry_->aNPWPLT(payee.npwp);
             entry_->aNMWPLT(payee.name);
             entry_->aALMLT(payee.address);
-            for (QLineEdit* box : {fld(2), fld(3)}) mv::setEntryLocked(box, true);
+            lockPayee(true);
             fld(0)->setFocus(Qt::TabFocusReason);
             return true;
         case SlipEntry::Payee::Unregistered: {
@@ -711,8 +721,9 @@ void ImportSspEntryWindow::save() {
             }
             return;
         }
-        releaseEntry();
+        // The SSP stays on screen behind its message.
         mv::info(QStringLiteral("Data Berhasil Disimpan"));
+        releaseEntry();
     } else {
         if (!discardPlaceholder()) return;
         releaseEntry();

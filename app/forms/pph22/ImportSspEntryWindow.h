@@ -63,6 +63,7 @@ class ImportSspEntryWindow : public QWidget, public PartnerReceiver {
     void build();
     void activate();
     void placeParties();
+    void lockPayee(bool locked);
     void newEntry();
     bool bindEntry();
     void releaseEntry();

@@ -235,7 +235,8 @@ void ImportSspListWindow::build() {
     } else {
         lvFinal_->setColumnAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
     }
-    lvFinal_->horizontalHeader()->setStretchLastSection(false);
+    // The last column shown takes the room left, so no blank strip follows it.
+    lvFinal_->horizontalHeader()->setStretchLastSection(true);
     lvFinal_->setMinimumHeight(300);
     connect(lvFinal_, &mv::CheckListView::rowClicked, this,
             [this](int row) { guarded([this, row] { rowClicked(row); }); });

@@ -1,5 +1,9 @@
 #include "forms/pph22/frmD113204.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "CF113303.h"
 #include "CF113304.h"
 #include "CF113305.h"
@@ -59,7 +63,11 @@ SlipListTable table() {
                 QStringLiteral("Tgl Pungut"),
                 QStringLiteral("Jumlah Obyek PPh Ps 22 (Rp.)"),
                 QStringLiteral("PPh Ps 22 yang dipungut (Rp).")};
-    t.widths = {24, px(500), px(4000), px(2500), px(1700), px(1200), px(2100), px(2000)};
+    // The slip number whole: an import slip's number ("PIB-0001/03/2009") is
+    // wider than the number column was drawn for.
+    const QFontMetrics fm(QApplication::font());
+    const int number = fm.horizontalAdvance(QStringLiteral("PIB-0001/03/2009")) + 4 * fm.averageCharWidth();
+    t.widths = {24, px(500), px(4000), px(2500), std::max(px(1700), number), px(1200), px(2100), px(2000)};
     t.criteria = {QStringLiteral("Semua Data"), QStringLiteral("N P W P"), QStringLiteral("Nama WP"),
                   QStringLiteral("Alamat WP"), QStringLiteral("Nomor Bukti")};
     t.printCaptions[1] = QStringLiteral("Bukti Pemungutan Pajak Penghasilan Pasal 22");

@@ -328,6 +328,9 @@ QWidget* frmF113202::buildLines() {
         text->setTextFormat(Qt::PlainText);
         if (line.sector >= 0) {
             auto* h = new QHBoxLayout;
+            // Inside a grid of its own row spacing the row would get none:
+            // the caption would touch the box.
+            h->setSpacing(6);
             h->addWidget(text);
             h->addWidget(makeBox(line.sector, frame), 1);
             g->addLayout(h, row, 1);

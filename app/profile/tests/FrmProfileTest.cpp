@@ -252,6 +252,23 @@ TEST_F(FrmProfileTest, SaveChecksRunInOrderAndNoOrCancelChangesNothing) {
     }
 }
 
+TEST_F(FrmProfileTest, AMissingKluSendsTheFocusToItsBox) {
+    FrmProfile w;
+    w.setTag(QStringLiteral("INITIALIZE"));
+    ASSERT_TRUE(showActive(w));
+    leaveNpwpFor(w, validNpwp(QStringLiteral("01234567"), QStringLiteral("001")));
+    fillRequired(w);
+    box(w, 10)->clear();
+    box(w, 6)->setFocus();  // Telepon, just above on the page
+    QCoreApplication::processEvents();
+    messages->clear();
+    save(w);
+    ASSERT_EQ(messages->texts(), (QStringList{QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"),
+                                              QStringLiteral("KLU Belum Diisi")}));
+    EXPECT_EQ(QApplication::focusWidget(), box(w, 10));
+    EXPECT_TRUE(w.modifyMode());
+}
+
 TEST_F(FrmProfileTest, SavingWritesTheProfileAndExactlyTheFiveCounterRows) {
     for (int pasal : {21, 22, 26})
         cn().execute(QStringLiteral("INSERT INTO SETTING_NOBUKTI_PPH VALUES (?, '000003', '/X')"), {pasal});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <optional>
 
 #include "NettoPPh23Window.h"
@@ -47,6 +49,22 @@ const QString kAsk = q("Apakah Data Tersebut Akan Disimpan ?");
 const QString kSaved = q("Data Berhasil Disimpan");
 const QString kAbove = q("Perkiraan Penghasilan Netto Tidak Boleh Lebih Besar Dari 100 %");
 const QString kZero = q("Perkiraan Penghasilan Netto Tidak Boleh Lebih Kecil Atau Sama Dengan 0 %");
+
+// A message service that notes, with each box, what the window behind it
+// shows at that moment.
+class Witness : public mv::MessageService {
+  public:
+    explicit Witness(std::function<QString()> look) : look_(std::move(look)) {}
+    mv::Answer show(const mv::Message& message) override {
+        texts << message.text;
+        behind << look_();
+        return mv::defaultAnswer(message);
+    }
+    QStringList texts, behind;
+
+  private:
+    std::function<QString()> look_;
+};
 
 class NettoPPh23 : public ::testing::Test {
   protected:
@@ -535,6 +553,64 @@ TEST_F(NettoPPh23, ASaveWithoutChangesKeepsTheStoredRates) {
     save();
     EXPECT_EQ(messages->texts(), (QStringList{kAsk, kSaved}));
     EXPECT_EQ(snap("REF_JASA_PMK244"), before);
+}
+
+// The refusal shows over the rate as typed, however the field was left.
+TEST_F(NettoPPh23, ARefusalShowsOverTheRateAsTyped) {
+    ASSERT_TRUE(open("frmNettoPPh23"));
+    button("cmdUbah")->click();
+    auto witness = std::make_shared<Witness>([this] { return rate(2)->text(); });
+    const auto scripted = mv::setMessageService(witness);
+    type(2, q("150"), Qt::Key_Tab);
+    type(2, q("150"), Qt::Key_Return);
+    rate(2)->selectAll();
+    QTest::keyClicks(rate(2), q("0"));
+    QTest::keyClicks(rate(2), q("150"));
+    QTest::mouseClick(button("cmdSimpan"), Qt::LeftButton);  // the click is dropped
+    QApplication::processEvents();
+    mv::setMessageService(scripted);
+    EXPECT_EQ(witness->texts, (QStringList{kAbove, kAbove, kAbove}));
+    EXPECT_EQ(witness->behind, (QStringList{q("150"), q("150"), q("0150")}));
+    EXPECT_EQ(QApplication::focusWidget(), rate(2));
+    type(2, q("15"));
+    EXPECT_EQ(rate(2)->text(), q("15,00"));
+}
+
+// A long name that Tab passed through shows its start again, not the end
+// where the selection left it.
+TEST_F(NettoPPh23, ALongNameTabPassedThroughShowsItsStart) {
+    ASSERT_TRUE(open("frmNettoPPh23PMK2442008"));
+    child<QTabWidget>(w, "SSTab1")->setCurrentIndex(1);
+    for (int i : {21, 22}) {
+        SCOPED_TRACE(i);
+        name(i)->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), name(i));
+        QTest::keyClick(name(i), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), name(i));
+        EXPECT_EQ(name(i)->cursorPosition(), 0);
+        EXPECT_FALSE(name(i)->hasSelectedText());
+    }
+}
+
+// The main menus come back only when the rate window the services window
+// handed back to has closed too.
+TEST_F(NettoPPh23, UtilitiIsEnabledOnlyAfterTheRateWindowCloses) {
+    QAction* tools = menu->item(q("mnuTools"));
+    ASSERT_TRUE(tools);
+    ASSERT_TRUE(tools->isEnabled());
+    ASSERT_TRUE(open("frmNettoPPh23Per1782006"));
+    EXPECT_FALSE(tools->isEnabled());
+    bool enabledMeanwhile = false;
+    QObject::connect(tools, &QAction::changed, tools, [&] { enabledMeanwhile |= tools->isEnabled(); });
+    QTest::mouseClick(button("cmdTutup"), Qt::LeftButton);
+    closeAndFlush();
+    EXPECT_FALSE(enabledMeanwhile);
+    EXPECT_FALSE(tools->isEnabled());
+    ASSERT_EQ(menu->mdiArea()->subWindowList().size(), 1);
+    mv::CloseQuery::closeWindow(menu->mdiArea()->subWindowList().first()->widget());
+    closeAndFlush();
+    EXPECT_TRUE(menu->mdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(tools->isEnabled());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "mv/AmountBox.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -171,7 +172,17 @@ void AmountBox::focusOutEvent(QFocusEvent* event) {
     const bool leaves =
         event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
     if (leaves) wholeOnEntry_ = false;
-    if (editing_ && leaves) endTyping();
+    // The check of the box left runs when the focus change is told, after
+    // this event: a refusal shows over the text as typed, and the display
+    // format comes only once the focus has gone for good.
+    if (editing_ && leaves && !leaving_) {
+        leaving_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+            if (old != this) return;
+            disconnect(leaving_);
+            leaving_ = {};
+            if (editing_ && !hasFocus()) endTyping();
+        });
+    }
     if (editing_ && event->reason() == Qt::ActiveWindowFocusReason) window()->installEventFilter(this);
     QLineEdit::focusOutEvent(event);
 }

@@ -167,7 +167,24 @@ class Watcher : public QObject {
     }
 
     void focusChanged(QWidget* old, QWidget* now) {
-        if (busy_ || !old || !now || checking(old)) return;
+        // The program losing the focus (another program's window, or none
+        // yet given at start-up) tells no move inside a window: a Tab pressed
+        // meanwhile moves the focus with no change told, and coming back
+        // tells only where the focus is now. The box left then is checked
+        // when the focus comes back elsewhere in its window.
+        if (!now) {
+            if (old && !busy_ && !checking(old)) unchecked_ = checkedBoxOf(old);
+            return;
+        }
+        if (!old) {
+            const QPointer<QWidget> box = unchecked_;
+            unchecked_ = nullptr;
+            if (busy_ || !box || checking(box) || !applies(box, now)) return;
+            if (!validate(box)) refocus(box);
+            return;
+        }
+        unchecked_ = nullptr;
+        if (busy_ || checking(old)) return;
         QWidget* box = checkedBoxOf(old);
         if (!box || !applies(box, now)) return;
         if (moving_ == box) return;
@@ -240,7 +257,8 @@ class Watcher : public QObject {
     Qt::FocusReason lastReason_ = Qt::OtherFocusReason;
     Passed passed_;
     QPointer<QWidget> moving_;
-    QPointer<QWidget> redirect_;  // where the running check sent the focus
+    QPointer<QWidget> redirect_;   // where the running check sent the focus
+    QPointer<QWidget> unchecked_;  // left while the program had no focus, not checked yet
 };
 
 // Hidden on purpose (a page a stack does not show, a control switched off),

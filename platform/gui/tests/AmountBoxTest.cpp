@@ -9,6 +9,7 @@
 #include "mv/EntryState.h"
 #include "mv/KeyFilter.h"
 #include "mv/RateBox.h"
+#include "mv/Validation.h"
 #include "mv/Vb.h"
 #include "mv/test/Windows.h"
 
@@ -355,6 +356,73 @@ namespace {
 
 // The plain editing form of a rate: rounded to two decimals, without
 // grouping or trailing zeros; the display form stays "0.00".
+// The check of a box runs after its focus has gone: the refusal shows over
+// the text as typed, and the display format comes only once the box is left
+// for good.
+TEST(AmountBoxTest, ARefusalShowsOverTheTextAsTyped) {
+    Form<mv::RateBox> f;
+    bool accept = false;
+    QStringList seen;
+    mv::Validation::attach(f.box, [&] {
+        seen << f.box->text();
+        return accept;
+    });
+    ASSERT_TRUE(mv::test::showActive(f.window));
+    f.enter();
+    QTest::keyClicks(f.box, QStringLiteral("150"));
+    f.leave();
+    EXPECT_EQ(seen, QStringList{QStringLiteral("150")});
+    EXPECT_EQ(QApplication::focusWidget(), f.box);
+    EXPECT_EQ(f.box->text(), QStringLiteral("150"));
+    accept = true;
+    f.leave();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("150"), QStringLiteral("150")}));
+    EXPECT_EQ(QApplication::focusWidget(), f.other);
+    EXPECT_EQ(f.box->text(), QStringLiteral("150,00"));
+    EXPECT_EQ(f.box->value().toDouble(), 150.0);
+}
+
+// A box holding its five characters: what is typed over a selection
+// replaces it, however the selection was made.
+TEST(AmountBoxTest, TypingOverASelectionInAFullBoxReplacesIt) {
+    const struct {
+        const char* what;
+        bool plain;
+        const char* how;  // "tab", "ctrl+a", "shift+home"
+    } cases[] = {
+        {"entered by Tab", false, "tab"},
+        {"Ctrl+A", false, "ctrl+a"},
+        {"Shift+Home", false, "shift+home"},
+        {"plain editing, Ctrl+A", true, "ctrl+a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form<mv::RateBox> f;
+        f.box->setPlainEditing(c.plain);
+        f.box->setValue(13.33);
+        ASSERT_TRUE(mv::test::showActive(f.window));
+        const QString how = QString::fromLatin1(c.how);
+        if (how == u"tab") {
+            f.other->setFocus();
+            QTest::keyClick(f.other, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else {
+            f.enter();
+            f.box->setCursorPosition(static_cast<int>(f.box->text().size()));
+            if (how == u"ctrl+a")
+                QTest::keyClick(f.box, Qt::Key_A, Qt::ControlModifier);
+            else
+                QTest::keyClick(f.box, Qt::Key_Home, Qt::ShiftModifier);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), f.box);
+        ASSERT_EQ(f.box->text(), QStringLiteral("13,33"));
+        ASSERT_EQ(f.box->selectedText(), QStringLiteral("13,33"));
+        QTest::keyClicks(f.box, QStringLiteral("25"));
+        EXPECT_EQ(f.box->text(), QStringLiteral("25"));
+        f.leave();
+        EXPECT_EQ(f.box->text(), QStringLiteral("25,00"));
+    }
+}
+
 TEST(AmountBoxTest, PlainEditingRateDropsTrailingZeros) {
     struct Case {
         double value;

@@ -337,6 +337,37 @@ TEST(ValidationTabsTest, EnterToABoxOnAHiddenTabPageShowsThatPage) {
     EXPECT_EQ(checks, 1);
 }
 
+// The program losing the focus (another program's window, or none given yet
+// at start-up) tells no move inside the window: a Tab pressed meanwhile moves
+// the focus without a change told. The box left is checked when the program
+// has the focus back elsewhere in its window; back in the box, nothing runs.
+TEST_F(ValidationTest, ABoxLeftWhileTheProgramHadNoFocusIsCheckedWhenItComesBack) {
+    const struct {
+        const char* what;
+        bool tab;
+        bool accept;
+        int checks;
+        QWidget* focusAfter;
+    } cases[] = {
+        {"Tab, refused: back in the box", true, false, 1, txtA},
+        {"Tab, accepted: on in the next box", true, true, 1, txtB},
+        {"no move: nothing checked", false, false, 0, txtA},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterA();
+        accept = c.accept;
+        QApplication::setActiveWindow(nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), nullptr);
+        if (c.tab) QTest::keyClick(txtA, Qt::Key_Tab);
+        EXPECT_EQ(checks, 0);
+        ASSERT_TRUE(mv::test::showActive(form));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(checks, c.checks);
+        EXPECT_EQ(QApplication::focusWidget(), c.focusAfter);
+    }
+}
+
 TEST_F(ValidationTest, CausesValidationIsOnUnlessSwitchedOff) {
     EXPECT_TRUE(Validation::causesValidation(txtB));
     EXPECT_FALSE(Validation::causesValidation(cmdBatal));

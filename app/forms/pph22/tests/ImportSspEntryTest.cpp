@@ -2,7 +2,12 @@
 // save with its carry into the import list and the return's count C2, the
 // two agent kinds, the placeholder.
 
+#include <QHash>
+#include <functional>
+
 #include "ImportSspFixture22.h"
+#include "mv/EntryState.h"
+#include "mv/MessageService.h"
 
 namespace {
 
@@ -258,6 +263,48 @@ TEST_F(ImportSspEntry, AFailedSaveOrDiscardLeavesTheStoreAsItWas) {
                   },
                   true),
               0);
+}
+
+// A message service that notes what the entry shows behind each box.
+class Behind : public mv::MessageService {
+  public:
+    explicit Behind(std::function<QStringList()> look) : look_(std::move(look)) {}
+    Answer show(const mv::Message& message) override {
+        shown[message.text] = look_();
+        return message.text == kAsk ? Answer::Yes : mv::defaultAnswer(message);
+    }
+    QHash<QString, QStringList> shown;
+
+  private:
+    std::function<QStringList()> look_;
+};
+
+// The saved SSP stays on screen behind its message, and the importer's name
+// and address, locked or open, are blue as every other box.
+TEST_F(ImportSspEntry, TheSavedSspStaysBehindItsMessageInBlue) {
+    openEntry("frmPPh22Impor");
+    const auto blue = [this] {
+        QList<int> others;
+        for (int i : {0, 2, 3, 4, 6, 13, 32, 33})
+            if (box(i)->palette().color(QPalette::Text) != QColor(Qt::blue)) others << i;
+        return others;
+    };
+    EXPECT_EQ(blue(), QList<int>{});
+    typeImport(kNtpp, QStringLiteral("10000000"), QStringLiteral("250000"));
+    ASSERT_TRUE(mv::isEntryLocked(box(2)));  // the partner's name
+    EXPECT_EQ(blue(), QList<int>{});
+    auto behind = std::make_shared<Behind>([this] {
+        return QStringList{text(33), text(2), text(3), text(0)};
+    });
+    const auto scripted = mv::setMessageService(behind);
+    child(QStringLiteral("cmdSimpan"))->click();
+    mv::setMessageService(scripted);
+    ASSERT_TRUE(behind->shown.contains(kSaved));
+    EXPECT_EQ(behind->shown[kSaved],
+              (QStringList{QStringLiteral("01.234.567.4-123.000"), QStringLiteral("PT TEST"),
+                           QStringLiteral("JL TEST"), kNtpp}));
+    // Then the next SSP: empty.
+    EXPECT_EQ(text(0), QString());
 }
 
 }  // namespace

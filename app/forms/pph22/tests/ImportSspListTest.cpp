@@ -300,4 +300,24 @@ TEST_F(ImportSspList, AFailedHeaderStoreKeepsTheListOpen) {
     EXPECT_EQ(importHeader("NmWP").toString(), QStringLiteral("BANK DEVISA A"));
 }
 
+// The columns fill the list: "Keterangan", the last one shown, reaches its
+// right edge, the import list's and the self-paid one's alike.
+TEST_F(ImportSspList, TheLastColumnReachesTheRightEdge) {
+    threeSsps();
+    for (const char* name : {"frmD113203", "frmDPPh22DbyrSdr"}) {
+        if (!mv::WindowRegistry::contains(QString::fromLatin1(name))) continue;
+        SCOPED_TRACE(name);
+        openList(name);
+        w->resize(w->width() + 200, w->height());
+        QApplication::processEvents();
+        const QHeaderView* header = list()->horizontalHeader();
+        int last = -1;
+        for (int c = 0; c < header->count(); ++c)
+            if (!header->isSectionHidden(c)) last = c;
+        ASSERT_GE(last, 0);
+        EXPECT_EQ(header->sectionViewportPosition(last) + header->sectionSize(last),
+                  list()->viewport()->width());
+    }
+}
+
 }  // namespace

@@ -343,4 +343,12 @@ TEST_F(StoredSlips22, AnOlderCorrectionIsViewedOnly) {
     EXPECT_FALSE(slip->findChild<QPushButton*>(QStringLiteral("cmdSimpan"))->isEnabled());
 }
 
+// An import slip's number shows whole in its column.
+TEST_F(SlipList22, AnImportSlipsNumberShowsWhole) {
+    addListed(1, QStringLiteral("PT A"));
+    openList();
+    const QFontMetrics fm(list()->font());
+    EXPECT_GT(list()->columnWidth(4), fm.horizontalAdvance(QStringLiteral("PIB-0001/03/2009")) + 8);
+}
+
 }  // namespace

@@ -167,6 +167,17 @@ TEST_F(ReturnWindow22, TheSectorTakesCapitalsAndTheAmountsNoFullStop) {
     EXPECT_EQ(text(9), QStringLiteral("15"));
 }
 
+// Line 1's caption keeps its distance from the sector box beside it.
+TEST_F(ReturnWindow22, TheFirstLinesCaptionStandsClearOfTheSectorBox) {
+    openReturn();
+    QLabel* caption = nullptr;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("Badan Usaha Industri/Eksportir")) caption = l;
+    ASSERT_TRUE(caption);
+    ASSERT_EQ(caption->parentWidget(), box(22)->parentWidget());
+    EXPECT_GE(box(22)->geometry().left() - caption->geometry().right(), 4);
+}
+
 TEST_F(ReturnWindow22, LineThreeComputesItsTaxAndBoundsATypedOne) {
     openReturn();
     type(box(9), QStringLiteral("1000000"));

@@ -82,10 +82,11 @@ class AmountBox : public QLineEdit {
     // on again at the next entry.
     QPointer<QValidator> filter_;
     bool editing_ = false;
-    bool displaying_ = false;     // the box is writing its own text
-    bool selectOnPress_ = false;  // the focus came with a click still to arrive
-    bool wholeOnEntry_ = false;   // entered by Tab: nothing typed or clicked yet
-    QString typed_;               // the text the user left the box with; null once set by code
+    bool displaying_ = false;          // the box is writing its own text
+    bool selectOnPress_ = false;       // the focus came with a click still to arrive
+    bool wholeOnEntry_ = false;        // entered by Tab: nothing typed or clicked yet
+    QString typed_;                    // the text the user left the box with; null once set by code
+    QMetaObject::Connection leaving_;  // the focus has left, its change not told yet
 };
 
 }  // namespace mv
