@@ -17,9 +17,9 @@
 
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
+#include "forms/common/PayeeFrame.h"
 #include "forms/common/SlipEntry.h"
 #include "frmDaftarWajibPajak.h"
-#include "frmInputDataWP.h"
 #include "frmMenu.h"
 #include "mv/ActionScope.h"
 #include "mv/BusyCursor.h"
@@ -498,7 +498,23 @@ void PayeeSlipWindow::focusNpwp() {
 }
 
 void PayeeSlipWindow::lockPayee(bool locked) {
-    mv::setEntryLocked({fld(boxes_.payeeName), fld(boxes_.payeeAddress)}, locked);
+    payeeFrame().lock(locked);
+}
+
+PayeeFrame PayeeSlipWindow::payeeFrame() {
+    PayeeFrame f;
+    f.npwp = npwp_;
+    f.name = fld(boxes_.payeeName);
+    f.address = fld(boxes_.payeeAddress);
+    f.next = fld(boxes_.number);
+    f.owner = this;
+    f.partnerCode = partnerCode();
+    f.who = who_;
+    f.setNpwp = [this](const QString& v) { setPayeeNpwp(v); };
+    f.setName = [this](const QString& v) { setPayeeName(v); };
+    f.setAddress = [this](const QString& v) { setPayeeAddress(v); };
+    f.focusNpwp = [this] { focusNpwp(); };
+    return f;
 }
 
 // "Tabel &WP" stands beside the NPWP box of the group it fills.
@@ -515,65 +531,15 @@ void PayeeSlipWindow::placePartnerButton() {
 
 bool PayeeSlipWindow::checkNpwp() {
     if (!hasSlip() || noCounterparty_ || agentPicked()) return true;
-    Shell& s = shell();
-    const SlipEntry::Payee payee = SlipEntry::checkPayeeNpwp(npwp_->digits());
-    switch (payee.kind) {
-        case SlipEntry::Payee::WithoutNpwp:
-            setPayeeNpwp(payee.npwp);
-            npwp_->setDigits(payee.npwp);
-            lockPayee(false);
-            fld(boxes_.payeeName)->setFocus(Qt::TabFocusReason);
-            return true;
-        case SlipEntry::Payee::Registered:
-            s.gNPWPPartner = payee.npwp;
-            s.gNamaPartner = payee.name;
-            s.gAlamatPartner = payee.address;
-            setPayeeNpwp(payee.npwp);
-            setPayeeName(payee.name);
-            setPayeeAddress(payee.address);
-            npwp_->setDigits(payee.npwp);
-            fld(boxes_.payeeName)->setText(payee.name);
-            fld(boxes_.payeeAddress)->setText(payee.address);
-            lockPayee(true);
-            fld(boxes_.number)->setFocus(Qt::TabFocusReason);
-            return true;
-        case SlipEntry::Payee::Unregistered: {
-            s.gKdFormPemanggil = partnerCode();
-            s.gModeInputWP[1] = 1;
-            s.gNPWPBaru = payee.npwp;
-            fld(boxes_.payeeName)->clear();
-            fld(boxes_.payeeAddress)->clear();
-            frmInputDataWP dialog(this);
-            dialog.exec();
-            focusNpwp();
-            return false;
-        }
-        case SlipEntry::Payee::Refused:
-            break;
-    }
-    return false;
+    return payeeFrame().checkNpwp();
 }
 
 bool PayeeSlipWindow::checkName() {
-    if (mv::isEntryLocked(fld(boxes_.payeeAddress))) {
-        fld(boxes_.number)->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    if (payeeName().isEmpty()) {
-        mv::info(QStringLiteral("Nama %1 Harus Diisi").arg(who_));
-        return false;
-    }
-    setPayeeName(fld(boxes_.payeeName)->text());
-    return true;
+    return payeeFrame().checkName();
 }
 
 bool PayeeSlipWindow::checkAddress() {
-    if (payeeAddress().isEmpty()) {
-        mv::info(QStringLiteral("Alamat %1 Harus Diisi").arg(who_));
-        return false;
-    }
-    setPayeeAddress(fld(boxes_.payeeAddress)->text());
-    return true;
+    return payeeFrame().checkAddress();
 }
 
 bool PayeeSlipWindow::checkNtpp() {

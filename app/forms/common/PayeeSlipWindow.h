@@ -30,6 +30,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QDateEdit;
+struct PayeeFrame;
 
 namespace mv {
 class AmountBox;
@@ -246,6 +247,8 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     bool checkNtpp();
     void placePartnerButton();
     void lockPayee(bool locked);
+    // The counterparty's boxes and record setters, for the shared payee routine.
+    PayeeFrame payeeFrame();
     void pickPartner();
     void save();
     void afterAnswer();

@@ -15,8 +15,10 @@
 #include "SelfPaidList.h"
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
+#include "forms/common/PayeeFrame.h"
 #include "forms/common/SlipEntry.h"
 #include "forms/common/WorkWindow.h"
+#include "frmDaftarWajibPajak.h"
 #include "frmMenu.h"
 #include "mv/ActionScope.h"
 #include "mv/AmountBox.h"
@@ -26,16 +28,18 @@
 #include "mv/FormActivation.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
+#include "mv/NpwpBox.h"
 #include "mv/RecordBinding.h"
 #include "mv/Validation.h"
+#include "mv/Vb.h"
 #include "mv/WindowRegistry.h"
 
 namespace {
 
-void warnIncomplete() {
-    mv::msgBox(QStringLiteral("*  NTPP Harus Diisi (Tidak Boleh Kosong)\r\n"
-                              "** Jumlah PPh Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !"),
-               mv::Buttons::Ok, mv::Icon::Exclamation, QStringLiteral("PERINGATAN"));
+const QString kNoNtpp = QStringLiteral("0000000000000000");
+
+void warnIncomplete(const QString& text) {
+    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Exclamation, QStringLiteral("PERINGATAN"));
 }
 
 bool refusedAsNumber(const mv::AmountBox* box) {
@@ -58,7 +62,17 @@ SelfPaidEntryWindow::SelfPaidEntryWindow(const SelfPaidEntryTable& table, QWidge
     setWindowTitle(table_.caption);
     build();
     mv::FormActivation::attach(this, [this] { guarded([this] { activate(); }); });
-    mv::Help::bindKey(this, table_.helpContext);
+    if (table_.helpPage.isEmpty())
+        mv::Help::bindKey(this, table_.helpContext);
+    else
+        mv::Help::bindPageKey(this, table_.helpPage);
+}
+
+void SelfPaidEntryWindow::help() {
+    if (table_.helpPage.isEmpty())
+        mv::Help::show(table_.helpContext);
+    else
+        mv::Help::showPage(table_.helpPage);
 }
 
 SelfPaidEntryWindow::~SelfPaidEntryWindow() = default;
@@ -96,7 +110,8 @@ void SelfPaidEntryWindow::setCell(const char* name, const QVariant& v) {
 void SelfPaidEntryWindow::build() {
     binding_ = new mv::RecordBinding(this);
     auto* root = new QVBoxLayout(this);
-    auto* frame = new QGroupBox(QStringLiteral("Wajib Pajak :"), this);
+    const SelfPaidCounterparty* party = table_.counterparty;
+    auto* frame = new QGroupBox(party ? QString() : QStringLiteral("Wajib Pajak :"), this);
     auto* g = new QGridLayout(frame);
     auto display = [&](int index, const char* field, mv::RecordBinding::Format format) {
         auto* box = new QLineEdit(frame);
@@ -106,12 +121,56 @@ void SelfPaidEntryWindow::build() {
         fld_.insert(index, box);
         return box;
     };
-    g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), frame), 0, 0);
-    g->addWidget(display(33, "NPWP", mv::RecordBinding::Npwp), 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Nama"), frame), 0, 2);
-    g->addWidget(display(32, "NMWP", mv::RecordBinding::Text), 0, 3, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Alamat"), frame), 1, 0);
-    g->addWidget(display(35, "ALM", mv::RecordBinding::Text), 1, 1, 1, 5);
+    if (!party) {
+        g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), frame), 0, 0);
+        g->addWidget(display(33, "NPWP", mv::RecordBinding::Npwp), 0, 1);
+        g->addWidget(new QLabel(QStringLiteral("Nama"), frame), 0, 2);
+        g->addWidget(display(32, "NMWP", mv::RecordBinding::Text), 0, 3, 1, 3);
+        g->addWidget(new QLabel(QStringLiteral("Alamat"), frame), 1, 0);
+        g->addWidget(display(35, "ALM", mv::RecordBinding::Text), 1, 1, 1, 5);
+    } else {
+        // The taxpayer on the left, the other party on the right, each with
+        // its NPWP, name and address.
+        auto* agent = new QGroupBox(party->agentTitle, frame);
+        auto* ag = new QGridLayout(agent);
+        ag->addWidget(new QLabel(QStringLiteral("N.P.W.P"), agent), 0, 0);
+        ag->addWidget(display(33, "NPWP", mv::RecordBinding::Npwp), 0, 1);
+        ag->addWidget(new QLabel(QStringLiteral("Nama"), agent), 1, 0);
+        ag->addWidget(display(32, "NMWP", mv::RecordBinding::Text), 1, 1);
+        ag->addWidget(new QLabel(QStringLiteral("Alamat"), agent), 2, 0);
+        ag->addWidget(display(35, "ALM", mv::RecordBinding::Text), 2, 1);
+        ag->setColumnStretch(1, 1);
+        auto* other = new QGroupBox(party->title, frame);
+        auto* og = new QGridLayout(other);
+        og->addWidget(new QLabel(QStringLiteral("N.P.W.P"), other), 0, 0);
+        auto* npwpLine = new QHBoxLayout;
+        npwp_ = new mv::NpwpBox(other);
+        npwp_->setObjectName(QStringLiteral("mskNPWPLT"));
+        npwpLine->addWidget(npwp_);
+        cmdNext_ = new QPushButton(QStringLiteral("Tabel &WP"), other);
+        cmdNext_->setObjectName(QStringLiteral("cmdNext"));
+        cmdNext_->setFocusPolicy(Qt::ClickFocus);
+        cmdNext_->setAutoDefault(false);
+        npwpLine->addWidget(cmdNext_);
+        npwpLine->addStretch(1);
+        og->addLayout(npwpLine, 0, 1);
+        const auto partyBox = [&](int index, const char* field, int length) {
+            auto* box = new QLineEdit(other);
+            box->setObjectName(QStringLiteral("txtfld_%1").arg(index));
+            binding_->bind(box, QString::fromLatin1(field), mv::RecordBinding::Text);
+            SlipEntry::textFilter(length).apply(box);
+            mv::setEntryLocked(box, true);
+            fld_.insert(index, box);
+            return box;
+        };
+        og->addWidget(new QLabel(QStringLiteral("Nama"), other), 1, 0);
+        og->addWidget(partyBox(2, party->nameField, party->nameLength), 1, 1);
+        og->addWidget(new QLabel(QStringLiteral("Alamat"), other), 2, 0);
+        og->addWidget(partyBox(3, party->addressField, party->addressLength), 2, 1);
+        og->setColumnStretch(1, 1);
+        g->addWidget(agent, 0, 0, 1, 3);
+        g->addWidget(other, 0, 3, 1, 3);
+    }
     auto* line = new QHBoxLayout;
     line->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), frame));
     for (const auto& [index, field] : {std::pair{26, "MS_PAJAK"}, std::pair{27, "TH_PAJAK"}}) {
@@ -174,7 +233,7 @@ void SelfPaidEntryWindow::build() {
     gross_ = amount(4, table_.entry.grossField);
     rows->addWidget(gross_, 1, col);
     rows->setColumnStretch(col++, 1);
-    rows->addWidget(new QLabel(QStringLiteral("Jumlah PPh (Rp.)"), this), 0, col);
+    rows->addWidget(new QLabel(table_.taxTitle, this), 0, col);
     tax_ = amount(6, table_.entry.taxField);
     rows->addWidget(tax_, 1, col);
     rows->setColumnStretch(col++, 1);
@@ -220,10 +279,27 @@ void SelfPaidEntryWindow::build() {
     // Tab and Enter walk the entry in its order; each box's check runs on
     // leaving it.
     QWidget* afterDate = table_.entry.location ? fld(1) : gross_;
-    QList<QWidget*> order{nttp, date_};
+    QList<QWidget*> order;
+    if (party) order << npwp_ << fld(2) << fld(3);
+    order << nttp << date_;
     if (table_.entry.location) order << fld(1);
     order << gross_ << tax_ << remark << cmdSimpan_ << cmdTutup_ << cmdHelp_;
     for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+    if (party) {
+        mv::Validation::setCausesValidation(cmdNext_, false);
+        mv::Validation::attach(npwp_, [this] { return !entry_ || payeeFrame().checkNpwp(); });
+        mv::Validation::enterMovesOn(npwp_);
+        mv::Validation::attach(fld(2), [this] { return !entry_ || payeeFrame().checkName(); });
+        mv::Validation::enterMovesTo(fld(2), fld(3));
+        mv::Validation::attach(fld(3), [this] { return !entry_ || payeeFrame().checkAddress(); });
+        mv::Validation::enterMovesTo(fld(3), nttp);
+        connect(cmdNext_, &QPushButton::clicked, this, [this] {
+            shell().gKdFormPemanggil = partnerCode();
+            frmDaftarWajibPajak picker(this);
+            picker.exec();
+            focusNpwp();
+        });
+    }
     mv::Validation::attach(nttp, [this] { return checkNttp(); });
     mv::Validation::enterMovesTo(nttp, date_);
     mv::Validation::attach(date_, [this] { return checkDate(); });
@@ -241,7 +317,38 @@ void SelfPaidEntryWindow::build() {
 
     connect(cmdSimpan_, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
     connect(cmdTutup_, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
-    connect(cmdHelp_, &QPushButton::clicked, this, [this] { mv::Help::show(table_.helpContext); });
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] { help(); });
+}
+
+// ---- The counterparty ---------------------------------------------------------
+
+PayeeFrame SelfPaidEntryWindow::payeeFrame() {
+    PayeeFrame f;
+    f.npwp = npwp_;
+    f.name = fld(2);
+    f.address = fld(3);
+    f.next = fld(0);
+    f.owner = this;
+    f.partnerCode = partnerCode();
+    f.setNpwp = [this](const QString& v) { setCell(table_.counterparty->npwpField, v); };
+    f.setName = [this](const QString& v) { setCell(table_.counterparty->nameField, v); };
+    f.setAddress = [this](const QString& v) { setCell(table_.counterparty->addressField, v); };
+    f.focusNpwp = [this] { focusNpwp(); };
+    return f;
+}
+
+void SelfPaidEntryWindow::focusNpwp() {
+    npwp_->setFocus(Qt::OtherFocusReason);
+    npwp_->selectAll();
+}
+
+// The partner dialogs write the three boxes only; leaving the NPWP box then
+// looks the partner up and sets the record.
+void SelfPaidEntryWindow::receivePartner(const PartnerPick& partner, Source) {
+    if (!table_.counterparty) return;
+    resetMask(npwp_);
+    putMasked(npwp_, partner.npwp);
+    putNameAddress(fld(2), fld(3), partner, true);
 }
 
 // ---- Activation, a new payment, the binding ------------------------------
@@ -249,11 +356,15 @@ void SelfPaidEntryWindow::build() {
 void SelfPaidEntryWindow::activate() {
     const Shell& s = shell();
     cmdSimpan_->setEnabled(table_.period.open());
+    if (table_.counterparty) payeeFrame().lock(true);
     if (s.gModeBaru == 1)
         newEntry();
     else if (s.gModeDaftar == 1)
         bindEntry();
-    fld(0)->setFocus(Qt::OtherFocusReason);
+    if (table_.counterparty)
+        focusNpwp();
+    else
+        fld(0)->setFocus(Qt::OtherFocusReason);
 }
 
 void SelfPaidEntryWindow::newEntry() {
@@ -299,6 +410,11 @@ bool SelfPaidEntryWindow::bindEntry() {
     const QDate date =
         store::variantCell(entry_->record(), QString::fromLatin1(table_.entry.dateField)).toDate();
     date_->setDate(date.isValid() ? date : s.gTglSetor);
+    if (table_.counterparty) {
+        const QVariant npwp =
+            store::variantCell(entry_->record(), QString::fromLatin1(table_.counterparty->npwpField));
+        npwp_->setDigits(adding || mv::vb::IsNull(npwp) ? QString() : mv::vb::CStr(npwp));
+    }
     showWords();
     return true;
 }
@@ -350,8 +466,28 @@ bool SelfPaidEntryWindow::checkNttp() {
         mv::info(QStringLiteral("Data NTPP Harus 16 Digit"));
         return false;
     }
+    const std::optional<bool> free = ntppFree(text.trimmed());
+    if (!free) return false;
+    if (!*free) {
+        refuseTakenNtpp();
+        return false;
+    }
     setCell("NTTP", text.trimmed());
     return true;
+}
+
+std::optional<bool> SelfPaidEntryWindow::ntppFree(const QString& ntpp) {
+    if (!table_.ntppOncePerReturn || ntpp == kNoNtpp || !entry_) return true;
+    const Shell& s = shell();
+    const mv::Recordset found = entry_->pCheckNTTP(s.gNPWP, year(), ntpp, month(), correction());
+    if (!found) return std::nullopt;  // the look-up said why
+    return SlipEntry::numberFree(found, s.gModeUbah == 1, s.gNoBukti);
+}
+
+void SelfPaidEntryWindow::refuseTakenNtpp() {
+    const Shell& s = shell();
+    mv::info(QStringLiteral("NTPP Tersebut Telah Dipakai, Silahkan Ganti NTPP"));
+    fld(0)->setText(s.gModeUbah == 1 ? s.gNoBukti : QString());
 }
 
 bool SelfPaidEntryWindow::checkDate() {
@@ -380,12 +516,11 @@ bool SelfPaidEntryWindow::checkTax() {
     const double p = tax_->enteredValue().toDouble();
     const double g = shown(gross_);
     if (p <= 0 && g != 0) {
-        mv::info(QStringLiteral("Jumlah PPh Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
+        mv::info(table_.taxNotAboveZero);
         return false;
     }
     if ((g != 0 && g <= p) || (g == 0 && p > 0)) {
-        mv::info(
-            QStringLiteral("Jumlah PPh Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Penjualan"));
+        mv::info(table_.taxNotBelowGross);
         return false;
     }
     setCell(table_.entry.taxField, std::floor(p));
@@ -404,8 +539,10 @@ bool SelfPaidEntryWindow::checkRemark() {
 void SelfPaidEntryWindow::save() {
     if (!entry_) return;
     Shell& s = shell();
-    // The first day of the tax month, from its numbers.
-    if (date_->date() < QDate(year(), month(), 1)) {
+    // The tax month, or from its first day on, from its numbers.
+    const QDate paid = date_->date();
+    if (table_.dateInTaxMonth ? !SlipEntry::dateInPeriod(paid, month(), year())
+                              : paid < QDate(year(), month(), 1)) {
         mv::info(QStringLiteral("Tanggal Pembayaran SSP Tidak Valid"));
         date_->setFocus(Qt::OtherFocusReason);
         return;
@@ -415,9 +552,19 @@ void SelfPaidEntryWindow::save() {
         fld(1)->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // A failed look-up stops the save as a taken NTPP does.
+    const std::optional<bool> free = ntppFree(fld(0)->text().trimmed());
+    if (!free) return;
+    if (!*free) {
+        refuseTakenNtpp();
+        fld(0)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const QVariant tax = tax_->value();
-    if (fld(0)->text().trimmed().isEmpty() || !tax.isValid() || tax.toDouble() <= 0) {
-        warnIncomplete();
+    const PayeeFrame party = table_.counterparty ? payeeFrame() : PayeeFrame();
+    if (fld(0)->text().trimmed().isEmpty() || !tax.isValid() || tax.toDouble() <= 0 ||
+        (table_.counterparty && (party.nameText().isEmpty() || party.addressText().isEmpty()))) {
+        warnIncomplete(table_.incomplete);
         return;
     }
     const mv::Answer answer =
@@ -437,12 +584,21 @@ void SelfPaidEntryWindow::save() {
             setCell(table_.entry.grossField, std::floor(gross_->enteredValue().toDouble()));
             setCell(table_.entry.taxField, std::floor(tax_->enteredValue().toDouble()));
             setCell(table_.remarkField, fld(13)->text());
+            if (table_.counterparty) {
+                setCell(table_.counterparty->npwpField, npwp_->digits());
+                setCell(table_.counterparty->nameField, party.nameText());
+                setCell(table_.counterparty->addressField, party.addressText());
+            }
             const std::optional<double> next = entry_->pGetMaxSeqNo(month(), year(), correction(), 0);
             if (next) {
                 setCell("SEQ", *next);
                 selfpaid::SelfPaidList list(table_.entry.list);
-                landed = list.removeLine(month(), year(), correction(), s.gNoBukti, 0, seq_) &&
-                         entry_->pUpdate() && scope.commit();
+                landed =
+                    list.removeLine(month(), year(), correction(), s.gNoBukti, 0, seq_) &&
+                    entry_->pUpdate() &&
+                    (!table_.counterparty || SlipEntry::addPartnerWithoutNpwp(
+                                                 npwp_->digits(), party.nameText(), party.addressText())) &&
+                    scope.commit();
             }
         }
         // A save that did not land keeps the payment on screen, to be saved
@@ -461,6 +617,7 @@ void SelfPaidEntryWindow::save() {
     s.gModeDaftar = 0;
     if (s.gModeUbah == 0) {
         for (QLineEdit* box : std::as_const(fld_)) box->clear();
+        if (npwp_) npwp_->setDigits(QString());
         activate();
         return;
     }

@@ -1,8 +1,10 @@
 #pragma once
 // The entry windows of the self-paid payments: one SSP with which a taxpayer
 // paid its tax itself (PPh 4(2) rent and construction, PPh 15 shipping and
-// airline fees). One window over a table per entry; the rent payment has
-// the location of the rented unit.
+// airline fees, PPh 15 trade representatives). One window over a table per
+// entry; the rent payment has the location of the rented unit, and a
+// payment made on a deal with another party (the trade representative's
+// importer) names that party in a frame of its own.
 //
 // The window is opened by its list window, which hands over the payment's
 // line number (setSeqNumber) before it shows; it shows the list again when
@@ -13,7 +15,9 @@
 #include <QHash>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
+#include "PartnerReceiver.h"
 #include "SelfPaidEntry.h"
 
 struct Shell;
@@ -21,9 +25,11 @@ struct Shell;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
+struct PayeeFrame;
 
 namespace mv {
 class AmountBox;
+class NpwpBox;
 class RecordBinding;
 }  // namespace mv
 
@@ -40,6 +46,20 @@ struct SelfPaidPeriod {
     bool open() const;
 };
 
+// The other party of a payment, in a frame beside the taxpayer's: its NPWP
+// box "mskNPWPLT" with "Tabel &WP" ("cmdNext"), its name and address boxes
+// (txtfld_2, txtfld_3), checked by the slips' payee routine. A saved
+// counterparty without NPWP becomes a partner.
+struct SelfPaidCounterparty {
+    QString agentTitle;  // the taxpayer's frame
+    QString title;       // the counterparty's frame
+    const char* npwpField = "NPWPLT";
+    const char* nameField = "NMWPLT";
+    const char* addressField = "ALMLT";
+    int nameLength = 50;
+    int addressLength = 255;
+};
+
 struct SelfPaidEntryTable {
     const selfpaid::EntryTable& entry;
     SelfPaidPeriod period;
@@ -51,9 +71,25 @@ struct SelfPaidEntryTable {
     QString listWindow;
     QString grossTitle;
     const char* remarkField = "keterangan";
+    // A named help page instead of the context.
+    QString helpPage{};
+    const SelfPaidCounterparty* counterparty = nullptr;
+    // The NTPP is one payment's only in the return ("0000000000000000"
+    // aside), and the payment date lies in the tax month (else only not
+    // before its first day).
+    bool ntppOncePerReturn = false;
+    bool dateInTaxMonth = false;
+    QString taxTitle = QStringLiteral("Jumlah PPh (Rp.)");
+    QString taxNotAboveZero = QStringLiteral("Jumlah PPh Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
+    QString taxNotBelowGross =
+        QStringLiteral("Jumlah PPh Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Penjualan");
+    // The save's warning of an incomplete entry.
+    QString incomplete = QStringLiteral(
+        "*  NTPP Harus Diisi (Tidak Boleh Kosong)\r\n"
+        "** Jumlah PPh Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !");
 };
 
-class SelfPaidEntryWindow : public QWidget {
+class SelfPaidEntryWindow : public QWidget, public PartnerReceiver {
   public:
     SelfPaidEntryWindow(const SelfPaidEntryTable& table, QWidget* parent = nullptr);
     ~SelfPaidEntryWindow() override;
@@ -62,6 +98,9 @@ class SelfPaidEntryWindow : public QWidget {
     // by the list window before the window shows.
     void setSeqNumber(double seq) { seq_ = seq; }
     double seqNumber() const { return seq_; }
+
+    QString partnerCode() const override { return objectName(); }
+    void receivePartner(const PartnerPick& partner, Source source) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -78,6 +117,13 @@ class SelfPaidEntryWindow : public QWidget {
     void save();
 
     bool checkNttp();
+    // Whether no other payment of the return bears the NTPP; nothing when
+    // the look-up failed (after its message).
+    std::optional<bool> ntppFree(const QString& ntpp);
+    void refuseTakenNtpp();
+    PayeeFrame payeeFrame();
+    void focusNpwp();
+    void help();
     bool checkLocation();
     bool checkGross();
     bool checkTax();
@@ -99,6 +145,8 @@ class SelfPaidEntryWindow : public QWidget {
     mv::AmountBox* gross_ = nullptr;
     mv::AmountBox* tax_ = nullptr;
     QDateEdit* date_ = nullptr;
+    mv::NpwpBox* npwp_ = nullptr;  // the counterparty's
+    QPushButton* cmdNext_ = nullptr;
     QPushButton* cmdSimpan_ = nullptr;
     QPushButton* cmdTutup_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;

@@ -2,7 +2,8 @@
 // fees of foreign shipping and airline companies the list
 // frmDImbalanPelPenLN and its entry window frmFImbalanPelPenLN; the
 // trade-representative list frmDWklDagang, which is also that taxpayer's
-// return (its header dates and signer).
+// return (its header dates and signer), and its entry window frmFWklDagang
+// (the importer, an NTPP once in the return, a date in the tax month).
 
 #include "CFWklDagang.h"
 #include "CPPhImbalanPelPenLN.h"
@@ -57,6 +58,34 @@ const SelfPaidListTable kTradeOfficeList{
     .returnHeader = true,
     .helpPage = QStringLiteral("dwkldagang.html")};
 
+const SelfPaidCounterparty kImporter{.agentTitle = QStringLiteral("Kantor Perwakilan Dagang Asing :"),
+                                     .title = QStringLiteral("Importir :")};
+
+const SelfPaidEntryTable kTradeOfficeEntry{
+    .entry = selfpaid15::kTradeOfficeEntry,
+    .period = kPeriod15,
+    .make = [] { return std::unique_ptr<selfpaid::SelfPaidEntry>(std::make_unique<CFWklDagang>()); },
+    .objectName = QStringLiteral("frmFWklDagang"),
+    .caption =
+        QStringLiteral("Input PPh WP Luar Negeri Yang Mempunyai Kantor Perwakilan Dagang Di Indonesia"),
+    .helpContext = 0,
+    .listWindow = QStringLiteral("frmDWklDagang"),
+    .grossTitle = QStringLiteral("Nilai Ekspor Bruto  (Rp.)"),
+    .remarkField = "KETERANGAN",
+    .helpPage = QStringLiteral("fwkldagang.html"),
+    .counterparty = &kImporter,
+    .ntppOncePerReturn = true,
+    .dateInTaxMonth = true,
+    .taxTitle = QStringLiteral("PPh Terutang (Rp.)"),
+    .taxNotAboveZero = QStringLiteral("PPh Terutang Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"),
+    .taxNotBelowGross =
+        QStringLiteral("PPh Terutang Tidak Boleh Lebih Besar Atau Sama Dengan Nilai Ekspor Bruto"),
+    .incomplete = QStringLiteral("*  NTPP dan/atau Identitas WP Importir Harus Diisi Dengan Lengkap\r\n"
+                                 "** Jumlah PPh Terutang Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !")};
+
+const mv::WindowRegistration kTradeOfficeEntryWindow(kTradeOfficeEntry.objectName, [](QWidget* parent) {
+    return std::make_unique<SelfPaidEntryWindow>(kTradeOfficeEntry, parent);
+});
 const mv::WindowRegistration kTradeOfficeListWindow(kTradeOfficeList.objectName, [](QWidget* parent) {
     return std::make_unique<SelfPaidListWindow>(kTradeOfficeList, parent);
 });

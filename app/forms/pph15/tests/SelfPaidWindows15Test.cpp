@@ -1,21 +1,27 @@
 // The self-paid PPh 15 windows on fees of foreign shipping and airline
 // companies: the entry window's checks and its save into the list and
-// return row 4a, and the list's open, delete and print.
+// return row 4a, and the list's open, delete and print; the
+// trade-representative list and entry (the importer, the NTPP once in the
+// return, the date in the tax month, the partner row of a nil importer).
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QRadioButton>
 #include <functional>
 
 #include "CDPPhImbalanPelPenLN.h"
 #include "CDWklDagang.h"
+#include "CFWklDagang.h"
 #include "CPPhImbalanPelPenLN.h"
 #include "WindowFixture15.h"
 #include "forms/common/SelfPaidEntryWindow.h"
 #include "forms/common/SelfPaidListWindow.h"
 #include "mv/CheckListView.h"
 #include "mv/HelpService.h"
+#include "mv/NpwpBox.h"
 
 namespace {
 
@@ -38,7 +44,7 @@ class ForeignFeesWindows : public WindowTest15 {
     }
 
     // The entry window as its list opens it: a new payment, or the stored one.
-    void openEntry(const QString& nttp = {}, double seq = 0) {
+    void openEntry(const QString& nttp = {}, double seq = 0, const QString& window = kEntry) {
         if (w) w->close();
         w.reset();
         mCommon::InitFormMode();
@@ -50,7 +56,7 @@ class ForeignFeesWindows : public WindowTest15 {
             s.gModeDaftar = 1;
             s.gModeUbah = 1;
         }
-        w = mv::WindowRegistry::create(kEntry);
+        w = mv::WindowRegistry::create(window);
         ASSERT_TRUE(w);
         static_cast<SelfPaidEntryWindow*>(w.get())->setSeqNumber(seq);
         ASSERT_TRUE(mv::test::showActive(*w));
@@ -482,6 +488,367 @@ TEST_F(TradeOfficeList, HasItsOwnHelpPage) {
     ASSERT_EQ(recorded->calls.size(), 1);
     EXPECT_EQ(recorded->calls[0].kind, mv::RecordingHelp::Call::Page);
     EXPECT_EQ(recorded->calls[0].keyword, q("dwkldagang.html"));
+}
+
+// ---- Trade-representative entry ---------------------------------------------
+
+const QString kTradeEntry = QStringLiteral("frmFWklDagang");
+const QString kTaken = QStringLiteral("NTPP Tersebut Telah Dipakai, Silahkan Ganti NTPP");
+const QString kZeroNtpp = QStringLiteral("0000000000000000");
+
+class TradeOfficeEntry : public TradeOfficeList {
+  protected:
+    TradeOfficeEntry() {
+        cn.execute(q("UPDATE PARTNER_INFO SET NAMA_WP_PARTNER = 'PT IMPOR', ALAMAT_PARTNER = 'JL PASAR 1'"));
+    }
+    ~TradeOfficeEntry() override {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == kTradeEntry || top->objectName() == u"frmDWklDagang") top->close();
+    }
+    void openTradeEntry(const QString& nttp = {}, double seq = 0) { openEntry(nttp, seq, kTradeEntry); }
+    QLineEdit* importer() { return child<QLineEdit>("mskNPWPLT"); }
+    void typeImporter(const QString& npwp, const QString& name = {}, const QString& address = {}) {
+        type(importer(), npwp);
+        if (!name.isEmpty()) type(box(2), name);
+        if (!address.isEmpty()) type(box(3), address);
+    }
+    void typeTradePayment(const QString& nttp, const QDate& date, const QString& gross, const QString& tax) {
+        typeImporter(kNil, q("CV DAGANG"), q("JL NIAGA 2"));
+        typePayment(nttp, date, gross, tax);
+    }
+    // A payment stored through its class, as the entry window stores one.
+    void addTradePayment(const QString& nttp, double gross, double tax, const QDate& date, int month = 3) {
+        const Shell& s = shell();
+        CFWklDagang e;
+        const QString form = q("FWklDagang"), kind = q("10"), tk = q("118");
+        ASSERT_TRUE(
+            e.pCreateHdr(kNpwp, form, kind, month, 2009, 0, q("-"), tk, kName, kAddress, s.gTglSetor));
+        ASSERT_TRUE(e.pGet(kNpwp, form, kind, month, 2009, 0, q("-"), tk, kName, kAddress, s.gTglSetor, 0));
+        e.pAssignStatus(true, false, false);
+        e.pAssignOldValues();
+        e.pHitPjk(1);
+        e.aNTTP(nttp);
+        e.aTGLBAYAR(date);
+        e.aNPWPLT(kPartner);
+        e.aNMWPLT(q("PT IMPOR"));
+        e.aALMLT(q("JL PASAR 1"));
+        e.ajmlBruto(gross);
+        e.aPPH(tax);
+        const std::optional<double> seq = e.pGetMaxSeqNo(month, 2009, 0, 0);
+        ASSERT_TRUE(seq);
+        e.aSEQ(*seq);
+        ASSERT_TRUE(e.pUpdate());
+    }
+    QStringList tradeLines() {
+        QStringList out;
+        mv::Cursor c =
+            cn.cursor(q("SELECT DAT_FORM FROM LAMPIRAN_SSP_PPh22 WHERE KD_FORM = 'DWklDagang' "
+                        "ORDER BY SEQ"));
+        while (c.next()) out << c.value(0).toString();
+        return out;
+    }
+    int tradeRows(const QString& number) {
+        return cn
+            .scalar(q("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE KD_FORM = 'FWklDagang' AND NOBUKTI = ?"),
+                    {number})
+            .toInt();
+    }
+    double tradeTotal(const char* field) {
+        CDWklDagang list;
+        EXPECT_TRUE(list.pGetDaftarInduk(kNpwp, 3, q("2009"), q("0")));
+        return mv::vb::CDbl(list.rs15Form().value(q(field)));
+    }
+};
+
+TEST_F(TradeOfficeEntry, ShowsTheTwoPartiesAndItsTitles) {
+    openTradeEntry();
+    EXPECT_EQ(w->windowTitle(),
+              q("Input PPh WP Luar Negeri Yang Mempunyai Kantor Perwakilan Dagang Di Indonesia"));
+    EXPECT_EQ(focusName(), q("mskNPWPLT"));
+    EXPECT_EQ(box(33)->text(), q("01.234.567.4-123.000"));
+    EXPECT_EQ(box(32)->text(), kName);
+    QStringList labels;
+    for (const QLabel* l : w->findChildren<QLabel*>()) labels << l->text();
+    for (const char* title : {"Nilai Ekspor Bruto  (Rp.)", "PPh Terutang (Rp.)"})
+        EXPECT_TRUE(labels.contains(q(title))) << title;
+    QStringList groups;
+    for (const QGroupBox* g : w->findChildren<QGroupBox*>()) groups << g->title();
+    EXPECT_TRUE(groups.contains(q("Kantor Perwakilan Dagang Asing :")));
+    EXPECT_TRUE(groups.contains(q("Importir :")));
+    EXPECT_EQ(child("cmdNext")->focusPolicy(), Qt::ClickFocus);
+    EXPECT_TRUE(mv::isEntryLocked(box(2)));
+    EXPECT_TRUE(mv::isEntryLocked(box(3)));
+
+    auto recorded = std::make_shared<mv::RecordingHelp>();
+    auto was = mv::setHelpService(recorded);
+    child("cmdHelp")->click();
+    mv::setHelpService(was);
+    ASSERT_EQ(recorded->calls.size(), 1);
+    EXPECT_EQ(recorded->calls[0].kind, mv::RecordingHelp::Call::Page);
+    EXPECT_EQ(recorded->calls[0].keyword, q("fwkldagang.html"));
+}
+
+TEST_F(TradeOfficeEntry, TheImporterThroughThePayeeRoutine) {
+    const struct {
+        const char* typed;
+        const char* told;
+        const char* focus;
+        bool open;
+        const char* name;
+    } cases[] = {
+        {"000000000000000", "", "txtfld_2", true, ""},
+        {"000000000123456", "", "txtfld_2", true, ""},
+        {"000000000000456", "Kode KPP Tidak Valid", "mskNPWPLT", false, ""},
+        {"", "Data NPWP Harus Diisi", "mskNPWPLT", false, ""},
+        {"0123456789", "Data NPWP Harus 15 Karakter", "mskNPWPLT", false, ""},
+        {"012345675123000", "NPWP Tersebut Tidak Valid", "mskNPWPLT", false, ""},
+        {"987654324012000", "", "txtfld_0", false, "PT IMPOR"},
+    };
+    for (const auto& c : cases) {
+        openTradeEntry();
+        type(importer(), q(c.typed));
+        EXPECT_EQ(texts().join(u'|'), q(c.told)) << c.typed;
+        EXPECT_EQ(focusName(), q(c.focus)) << c.typed;
+        EXPECT_EQ(mv::isEntryLocked(box(2)), !c.open) << c.typed;
+        EXPECT_EQ(box(2)->text(), q(c.name)) << c.typed;
+    }
+    EXPECT_EQ(box(3)->text(), q("JL PASAR 1"));
+
+    // A nil importer's name and address are required while they are open.
+    openTradeEntry();
+    type(importer(), kNil);
+    type(box(2), QString());
+    EXPECT_EQ(texts(), QStringList{q("Nama WP Harus Diisi")});
+    EXPECT_EQ(focusName(), q("txtfld_2"));
+    messages->clear();
+    type(box(2), q("cv dagang"));
+    EXPECT_EQ(box(2)->text(), q("CV DAGANG"));
+    type(box(3), QString());
+    EXPECT_EQ(texts(), QStringList{q("Alamat WP Harus Diisi")});
+
+    // An unknown valid NPWP opens the new-partner dialog for it.
+    openTradeEntry();
+    QString dialog;
+    mv::test::whenModal([&dialog](QWidget* d) {
+        dialog = d ? d->objectName() : QString();
+        if (d) d->close();
+    });
+    type(importer(), q("012345674123000"));
+    EXPECT_EQ(texts(), QStringList{q("NPWP Tersebut Tidak Terdaftar, Silahkan Input Data Baru")});
+    EXPECT_EQ(dialog, q("frmInputDataWP"));
+    EXPECT_EQ(shell().gKdFormPemanggil, kTradeEntry);
+}
+
+TEST_F(TradeOfficeEntry, TheNtppOnceInTheReturn) {
+    addTradePayment(q("1111111111111111"), 1000, 100, QDate(2009, 3, 5));
+    addTradePayment(kZeroNtpp, 1000, 100, QDate(2009, 3, 6));
+    addTradePayment(q("4444444444444444"), 1000, 100, QDate(2009, 4, 6), 4);
+    const struct {
+        QString typed;
+        QStringList told;
+        QString kept;
+    } cases[] = {
+        {q("1111111111111111"), {kTaken}, QString()},
+        {q("4444444444444444"), {}, q("4444444444444444")},  // another month's
+        {kZeroNtpp, {}, kZeroNtpp},
+        {q("123456789012345"), {q("Data NTPP Harus 16 Digit")}, q("123456789012345")},
+    };
+    for (const auto& c : cases) {
+        openTradeEntry();
+        typeImporter(kPartner);
+        type(box(0), c.typed);
+        EXPECT_EQ(texts(), c.told) << c.typed.toStdString();
+        EXPECT_EQ(box(0)->text(), c.kept) << c.typed.toStdString();
+    }
+    // The zero NTPP is saved any number of times.
+    openTradeEntry();
+    typeTradePayment(kZeroNtpp, QDate(2009, 3, 20), q("2000"), q("200"));
+    saveYes();
+    EXPECT_EQ(texts(), (QStringList{kAsk, kSaved}));
+    EXPECT_EQ(tradeRows(kZeroNtpp), 2);
+
+    // A changed payment keeps its own NTPP; another one taken gives its own back.
+    openTradeEntry(q("1111111111111111"), 2);
+    EXPECT_EQ(child<mv::NpwpBox>("mskNPWPLT")->digits(), kPartner);
+    type(box(0), q("1111111111111111"));
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+    type(box(0), kZeroNtpp);
+    messages->clear();
+    cn.execute(q("UPDATE DAT_SSP_PPh22 SET NOBUKTI = '5555555555555555' WHERE NOBUKTI = ? AND "
+                 "KD_FORM = 'FWklDagang'"),
+               {kZeroNtpp});
+    type(box(0), q("5555555555555555"));
+    EXPECT_EQ(texts(), QStringList{kTaken});
+    EXPECT_EQ(box(0)->text(), q("1111111111111111"));
+
+    // Taken meanwhile: Save finds it again and stores nothing.
+    openTradeEntry();
+    typeTradePayment(q("6666666666666666"), QDate(2009, 3, 20), q("2000"), q("200"));
+    cn.execute(q("UPDATE DAT_SSP_PPh22 SET NOBUKTI = '6666666666666666' WHERE NOBUKTI = '1111111111111111'"));
+    const QStringList before = tables();
+    messages->clear();
+    saveYes();
+    EXPECT_EQ(texts(), QStringList{kTaken});
+    EXPECT_EQ(focusName(), q("txtfld_0"));
+    EXPECT_EQ(tables(), before);
+}
+
+TEST_F(TradeOfficeEntry, TheAmountDateAndCompletenessChecks) {
+    const QString incomplete =
+        q("*  NTPP dan/atau Identitas WP Importir Harus Diisi Dengan Lengkap\r\n** Jumlah PPh Terutang "
+          "Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !");
+    const QString invalidDate = q("Tanggal Pembayaran SSP Tidak Valid");
+    const struct {
+        QDate date;
+        QString gross, tax;
+        QStringList told;
+    } cases[] = {
+        {QDate(2009, 3, 31), q("1000"), q("999"), {kAsk, kSaved}},
+        {QDate(2009, 3, 1), q("1000"), q("999"), {kAsk, kSaved}},
+        {QDate(2009, 4, 1), q("1000"), q("999"), {invalidDate}},
+        {QDate(2009, 2, 28), q("1000"), q("999"), {invalidDate}},
+        {QDate(2009, 3, 10),
+         q("1000"),
+         q("1000"),
+         {q("PPh Terutang Tidak Boleh Lebih Besar Atau Sama Dengan Nilai Ekspor Bruto")}},
+        {QDate(2009, 3, 10),
+         q("1000"),
+         q("0"),
+         {q("PPh Terutang Tidak Boleh Lebih Kecil Atau Sama Dengan Nol")}},
+        {QDate(2009, 3, 10),
+         q("0"),
+         q("5"),
+         {q("PPh Terutang Tidak Boleh Lebih Besar Atau Sama Dengan Nilai Ekspor Bruto")}},
+        {QDate(2009, 3, 10), q("0"), q("0"), {incomplete}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        openTradeEntry();
+        typeTradePayment(QStringLiteral("%1").arg(++n, 16, 10, QLatin1Char('0')), c.date, c.gross, c.tax);
+        if (texts().isEmpty()) saveYes();
+        EXPECT_EQ(texts(), c.told) << c.date.toString().toStdString() << " " << c.tax.toStdString();
+    }
+    // An importer's address emptied after its check: the two-line warning.
+    openTradeEntry();
+    typeTradePayment(q("7777777777777777"), QDate(2009, 3, 10), q("1000"), q("100"));
+    box(3)->clear();
+    saveYes();
+    EXPECT_EQ(texts(), QStringList{incomplete});
+}
+
+TEST_F(TradeOfficeEntry, ANewAndAChangedPaymentCarryIntoTheList) {
+    openTradeEntry();
+    typeTradePayment(q("1234567890123456"), QDate(2009, 3, 10), q("1500,75"), q("150"));
+    type(box(13), q("EKSPOR A"));
+    saveYes();
+    EXPECT_EQ(texts(), (QStringList{kAsk, kSaved}));
+    // The fixture's line stays first; the new payment is line 2.
+    const QStringList l = tradeLines();
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_TRUE(l[1].contains(q("000000000000000;CV DAGANG;JL NIAGA 2;"))) << l[1].toStdString();
+    EXPECT_TRUE(l[1].contains(q(";1500;150;"))) << l[1].toStdString();
+    EXPECT_EQ(tradeTotal("TOTALPHSL"), 5001500);
+    EXPECT_EQ(tradeTotal("TOTALPPH"), 500150);
+    // Ready for the next payment on a fresh placeholder.
+    EXPECT_TRUE(box(0)->text().isEmpty());
+    EXPECT_EQ(child<mv::NpwpBox>("mskNPWPLT")->digits(), QString());
+    EXPECT_EQ(tradeRows(q("-")), 1);
+    EXPECT_EQ(focusName(), q("mskNPWPLT"));
+
+    // No on a new payment, then the close: no placeholder left.
+    messages->clear();
+    typeTradePayment(q("2222222222222222"), QDate(2009, 3, 11), q("2000"), q("200"));
+    messages->answer(Answer::No);
+    child("cmdSimpan")->click();
+    EXPECT_EQ(tradeRows(q("2222222222222222")), 0);
+    child("cmdTutup")->click();
+    EXPECT_EQ(tradeRows(q("-")), 0);
+
+    // A change takes the highest line number + 1; its old line goes.
+    addTradePayment(q("3333333333333333"), 3000, 300, QDate(2009, 3, 12));
+    openTradeEntry(q("1234567890123456"), 2);
+    EXPECT_EQ(box(2)->text(), q("CV DAGANG"));
+    type(box(6), q("250"));
+    saveYes();
+    EXPECT_EQ(texts(), (QStringList{kAsk, kSaved}));
+    const QStringList changed = tradeLines();
+    ASSERT_EQ(changed.size(), 3);
+    EXPECT_TRUE(changed[2].contains(q(";1500;250;1234567890123456;"))) << changed[2].toStdString();
+    EXPECT_TRUE(changed[2].startsWith(q("3;2009;4;"))) << changed[2].toStdString();
+    EXPECT_EQ(tradeTotal("TOTALPPH"), 500000 + 250 + 300);
+    EXPECT_TRUE(shownTop(q("frmDWklDagang")));
+}
+
+TEST_F(TradeOfficeEntry, ANilImporterBecomesOnePartner) {
+    const int before = partnerRows();
+    const struct {
+        QString name;
+        int added;
+    } cases[] = {{q("CV DAGANG"), 1}, {q("CV DAGANG"), 1}, {q("CV NIAGA"), 2}};
+    int n = 0;
+    for (const auto& c : cases) {
+        openTradeEntry();
+        typeImporter(kNil, c.name, q("JL NIAGA 2"));
+        typePayment(QStringLiteral("%1").arg(++n, 16, 10, QLatin1Char('0')), QDate(2009, 3, 10), q("1000"),
+                    q("100"));
+        saveYes();
+        EXPECT_EQ(partnerRows() - before, c.added) << c.name.toStdString();
+    }
+    EXPECT_EQ(cn.scalar(q("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = ? AND "
+                          "KODE_FAKTUR_PARTNER = '-' AND JENIS_WP_PARTNER = 2"),
+                        {kNil})
+                  .toInt(),
+              2);
+    // A registered importer adds nothing.
+    openTradeEntry();
+    typeImporter(kPartner);
+    typePayment(q("9999999999999999"), QDate(2009, 3, 10), q("1000"), q("100"));
+    saveYes();
+    EXPECT_EQ(partnerRows() - before, 2);
+}
+
+TEST_F(TradeOfficeEntry, AFailedSaveChangesNothing) {
+    addTradePayment(q("1111111111111111"), 1000, 100, QDate(2009, 3, 5));
+    const auto sweep = [this](const std::function<void()>& open) {
+        open();
+        const int swept = mv::test::sweepFaults(
+            *messages, [this] { return tables(); },
+            [this] {
+                saveYes();
+                return texts().contains(kSaved);
+            },
+            true);
+        EXPECT_GT(swept, 0);
+    };
+    sweep([this] {
+        openTradeEntry();
+        typeTradePayment(q("2222222222222222"), QDate(2009, 3, 15), q("2000"), q("200"));
+    });
+    sweep([this] {
+        openTradeEntry(q("1111111111111111"), 2);
+        type(box(0), q("3333333333333333"));
+    });
+}
+
+TEST_F(TradeOfficeEntry, TheListOpensItForNewAndChange) {
+    addTradePayment(q("1111111111111111"), 1000, 100, QDate(2009, 3, 5));
+    openTradeList();
+    child("cmdBaruLvFinal")->click();
+    QWidget* entry = shownTop(kTradeEntry);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(static_cast<SelfPaidEntryWindow*>(entry)->seqNumber(), 0);
+    entry->close();
+    EXPECT_EQ(tradeRows(q("-")), 0);
+
+    openTradeList();
+    list()->setTickedRow(0, true);
+    child("cmdUbahLvFinal")->click();
+    entry = shownTop(kTradeEntry);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(static_cast<SelfPaidEntryWindow*>(entry)->seqNumber(), 2);
+    EXPECT_EQ(mv::test::child<QLineEdit>(entry, "txtfld_0")->text(), q("1111111111111111"));
+    EXPECT_EQ(mv::test::child<QLineEdit>(entry, "txtfld_2")->text(), q("PT IMPOR"));
+    entry->close();
 }
 
 }  // namespace
