@@ -185,7 +185,7 @@ TEST_F(FamilyRegistration, EveryBuiltFamilyIsWhollyRegistered) {
         {"F113205", "F113313", "F113314", "F113315", "D113209", "DImblnPelPenLN", "DWklDagang"},
         {"frmF113205", "frmD113209", "frmF113313", "frmF113314", "frmF113315", "frmDImbalanPelPenLN",
          "frmDWklDagang"});
-    for (const char* window : {"frmPPhPs24", "frmFImbalanPelPenLN"})
+    for (const char* window : {"frmPPhPs24", "frmFImbalanPelPenLN", "frmFWklDagang"})
         EXPECT_TRUE(mv::WindowRegistry::contains(QLatin1String(window))) << window;
 }
 
