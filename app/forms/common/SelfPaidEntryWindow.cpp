@@ -146,6 +146,9 @@ void SelfPaidEntryWindow::build() {
         auto* npwpLine = new QHBoxLayout;
         npwp_ = new mv::NpwpBox(other);
         npwp_->setObjectName(QStringLiteral("mskNPWPLT"));
+        // Wide enough for the whole masked number.
+        npwp_->setMinimumWidth(
+            npwp_->fontMetrics().horizontalAdvance(QStringLiteral("00.000.000.0-000.000")) + 16);
         npwpLine->addWidget(npwp_);
         cmdNext_ = new QPushButton(QStringLiteral("Tabel &WP"), other);
         cmdNext_->setObjectName(QStringLiteral("cmdNext"));
