@@ -432,7 +432,7 @@ inline constexpr std::array kFamilyRecords{
            {},
            {{}, {Lv{"FImblnPelPenLN"}}, {}, false},
            Lv{"DWklDagang"},
-           false},
+           true},
 };
 // clang-format on
 #undef MV_K

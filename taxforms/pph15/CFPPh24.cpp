@@ -6,6 +6,7 @@
 #include "Family15.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
+#include "mv/Registry.h"
 #include "mv/StoredText.h"
 #include "mv/Vb.h"
 
@@ -248,3 +249,8 @@ bool CFPPh24::pUpdAfterDelete(const QString& sNPWP, const QString&, const QStrin
     if (!pUpdF113205()) return false;
     return scope.commit();
 }
+
+namespace {
+const mv::Registration<SlipClasses> kByForm(CodeSets::formKey(QStringLiteral("PPh24")),
+                                            [] { return std::make_unique<CFPPh24>(); });
+}  // namespace

@@ -16,11 +16,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <tuple>
 
 #include "CF113201.h"
 #include "CF113202.h"
 #include "CF113204.h"
 #include "CF113204_2009.h"
+#include "CF113205.h"
 #include "CSSP.h"
 #include "CodeSets.h"
 #include "ReportingFile.h"
@@ -92,6 +94,34 @@ class LaporData : public SetupFixture {
     }
     QString name(int corr = 0) const {
         return kNpwp + QStringLiteral("012009") + QString::number(corr) + QStringLiteral("F113201");
+    }
+
+    // The article's return kind and the period chosen by keyboard from the
+    // kind picker.
+    void chooseArticle(int article, int month = 3, int year = 2009) {
+        auto* kinds = child<QComboBox>(w, "cmbSPT");
+        const int at = kinds->findText(QString(CodeSets::familyOfArticle(article)->captions.picker));
+        ASSERT_GE(at, 0) << article;
+        kinds->setFocus();
+        while (kinds->currentIndex() < at) QTest::keyClick(kinds, Qt::Key_Down);
+        while (kinds->currentIndex() > at) QTest::keyClick(kinds, Qt::Key_Up);
+        child<QComboBox>(w, "cmbMsPajak")->setCurrentIndex(month - 1);
+        child<QDateEdit>(w, "DtThPajak")->setDate(QDate(year, 1, 1));
+    }
+    // Writes the ticked return's file by keyboard: the report command, the
+    // name the dialog proposes, Yes.
+    QString report() {
+        const int asked = dialogs->requests().size();
+        dialogs->answer(std::nullopt);  // cancelled: the proposed name, read below
+        child<QPushButton>(w, "cmdEkspor")->setFocus();
+        QTest::keyClick(child<QPushButton>(w, "cmdEkspor"), Qt::Key_Space);
+        if (dialogs->requests().size() == asked) return {};
+        const QString path = out.path() + u'/' + dialogs->requests().last().fileName + QStringLiteral(".csv");
+        messages->clear();
+        dialogs->answer(path, kCsv);
+        messages->answer(mv::Answer::Yes);
+        QTest::keyClick(child<QPushButton>(w, "cmdEkspor"), Qt::Key_Space);
+        return path;
     }
 
     std::shared_ptr<mv::ScriptedFileDialogs> dialogs;
@@ -428,16 +458,6 @@ class LaporData4_2 : public LaporData {
             {kNpwp, period, QLatin1String(kind), QStringLiteral("N%1").arg(amount), amount});
     }
 
-    // PPh 4(2) and the period chosen by keyboard from the kind picker.
-    void choose4_2(int month, int year) {
-        auto* kinds = child<QComboBox>(w, "cmbSPT");
-        const int pph4 = kinds->findText(QString(CodeSets::familyOfArticle(4)->captions.picker));
-        ASSERT_GE(pph4, 0);
-        kinds->setFocus();
-        while (kinds->currentIndex() != pph4) QTest::keyClick(kinds, Qt::Key_Down);
-        child<QComboBox>(w, "cmbMsPajak")->setCurrentIndex(month - 1);
-        child<QDateEdit>(w, "DtThPajak")->setDate(QDate(year, 1, 1));
-    }
     // The first row ticked by keyboard: focus on the list, space.
     void tickFirst() {
         list()->setFocus();
@@ -484,21 +504,6 @@ class LaporData4_2 : public LaporData {
                 {QStringLiteral("B6b5"), 1200000},    {QStringLiteral("B75"), 480000},
                 {QStringLiteral("B8a5"), 40000},      {QStringLiteral("B8b5"), 60000}};
     }
-    // Writes the ticked return's file by keyboard: the report command, the
-    // name the dialog proposes, Yes.
-    QString report(const QString& folder) {
-        const int asked = dialogs->requests().size();
-        dialogs->answer(std::nullopt);  // cancelled: the proposed name, read below
-        child<QPushButton>(w, "cmdEkspor")->setFocus();
-        QTest::keyClick(child<QPushButton>(w, "cmdEkspor"), Qt::Key_Space);
-        if (dialogs->requests().size() == asked) return {};
-        const QString path = folder + u'/' + dialogs->requests().last().fileName + QStringLiteral(".csv");
-        messages->clear();
-        dialogs->answer(path, kCsv);
-        messages->answer(mv::Answer::Yes);
-        QTest::keyClick(child<QPushButton>(w, "cmdEkspor"), Qt::Key_Space);
-        return path;
-    }
 };
 
 TEST_F(LaporData4_2, The2009ReturnWeighsThePaymentsTheFileCarries) {
@@ -506,7 +511,7 @@ TEST_F(LaporData4_2, The2009ReturnWeighsThePaymentsTheFileCarries) {
     pay(QStringLiteral("032009"), "409", 19000000);
     pay(QStringLiteral("032009"), "390", 675000);
     ASSERT_TRUE(open());
-    choose4_2(3, 2009);
+    chooseArticle(4, 3, 2009);
     ASSERT_EQ(list()->topLevelItemCount(), 1);
     EXPECT_EQ(list()->topLevelItem(0)->text(0), QString(CodeSets::familyOfArticle(4)->captions.row));
     EXPECT_EQ(list()->topLevelItem(0)->text(4), QStringLiteral("F113204"));
@@ -516,7 +521,7 @@ TEST_F(LaporData4_2, The2009ReturnWeighsThePaymentsTheFileCarries) {
     EXPECT_EQ(box("txtSSP"), QStringLiteral("19.675.000"));
     EXPECT_EQ(box("txtTotal"), QStringLiteral("0"));
     ASSERT_TRUE(w->bolDapatLapor());
-    const QString path = report(out.path());
+    const QString path = report();
     ASSERT_FALSE(path.isEmpty());
     ASSERT_EQ(messages->texts().size(), 2) << messages->texts().join(u'|').toStdString();
     const ReportingFile::Contents contents = ReportingFile::read(path);
@@ -528,8 +533,8 @@ TEST_F(LaporData4_2, The2009ReturnWeighsThePaymentsTheFileCarries) {
 
     // Without the 390 payment the return is underpaid by it.
     cn.execute(QStringLiteral("DELETE FROM datSSP WHERE KdJnsStr = '390'"));
-    choose4_2(2, 2009);
-    choose4_2(3, 2009);
+    chooseArticle(4, 2, 2009);
+    chooseArticle(4, 3, 2009);
     tickFirst();
     EXPECT_EQ(box("txtTotal"), QStringLiteral("675.000"));
     EXPECT_FALSE(w->bolDapatLapor());
@@ -539,14 +544,14 @@ TEST_F(LaporData4_2, TheOlderReturnPaidAboveItsDueTax) {
     storeReturn<CF113204>(10, 2008, cellsOlder());
     pay(QStringLiteral("102008"), "409", 19616500);
     ASSERT_TRUE(open());
-    choose4_2(10, 2008);
+    chooseArticle(4, 10, 2008);
     ASSERT_EQ(list()->topLevelItemCount(), 1);
     tickFirst();
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
     EXPECT_EQ(box("txtSPT"), QStringLiteral("19.615.000"));
     EXPECT_EQ(box("txtTotal"), QStringLiteral("(1.500)"));
     ASSERT_TRUE(w->bolDapatLapor());
-    const QString path = report(out.path());
+    const QString path = report();
     ASSERT_FALSE(path.isEmpty());
     const ReportingFile::Contents contents = ReportingFile::read(path);
     ASSERT_TRUE(contents.ok()) << contents.error.toStdString();
@@ -586,37 +591,12 @@ class LaporData22 : public LaporData {
             {kNpwp, QDate(2009, 4, 5)});
         messages->clear();
     }
-    void choose22() {
-        auto* kinds = child<QComboBox>(w, "cmbSPT");
-        const int pph22 = kinds->findText(QString(CodeSets::familyOfArticle(22)->captions.picker));
-        ASSERT_GE(pph22, 0);
-        kinds->setFocus();
-        while (kinds->currentIndex() < pph22) QTest::keyClick(kinds, Qt::Key_Down);
-        while (kinds->currentIndex() > pph22) QTest::keyClick(kinds, Qt::Key_Up);
-        child<QComboBox>(w, "cmbMsPajak")->setCurrentIndex(2);
-        child<QDateEdit>(w, "DtThPajak")->setDate(QDate(2009, 1, 1));
-    }
-    // Writes the ticked return's file by keyboard: the report command, the
-    // name the dialog proposes, Yes.
-    QString report() {
-        const int asked = dialogs->requests().size();
-        dialogs->answer(std::nullopt);
-        child<QPushButton>(w, "cmdEkspor")->setFocus();
-        QTest::keyClick(child<QPushButton>(w, "cmdEkspor"), Qt::Key_Space);
-        if (dialogs->requests().size() == asked) return {};
-        const QString path = out.path() + u'/' + dialogs->requests().last().fileName + QStringLiteral(".csv");
-        messages->clear();
-        dialogs->answer(path, kCsv);
-        messages->answer(mv::Answer::Yes);
-        QTest::keyClick(child<QPushButton>(w, "cmdEkspor"), Qt::Key_Space);
-        return path;
-    }
 };
 
 TEST_F(LaporData22, TheCollectorsReturnIsListedWeighedAndReported) {
     storeReturn(QStringLiteral("Pemungut"));
     ASSERT_TRUE(open());
-    choose22();
+    chooseArticle(22);
     ASSERT_EQ(list()->topLevelItemCount(), 1);
     EXPECT_EQ(list()->topLevelItem(0)->text(4), QStringLiteral("F113202"));
     list()->setFocus();
@@ -634,7 +614,7 @@ TEST_F(LaporData22, TheCollectorsReturnIsListedWeighedAndReported) {
 TEST_F(LaporData22, ANonCollectorsReturnIsReported) {
     storeReturn(QStringLiteral("Bukan Pemungut"));
     ASSERT_TRUE(open());
-    choose22();
+    chooseArticle(22);
     ASSERT_EQ(list()->topLevelItemCount(), 1);
     EXPECT_EQ(row(0)[0], QStringLiteral("Data SSP REd Evuv Pasal 22"));
     list()->setFocus();
@@ -643,6 +623,60 @@ TEST_F(LaporData22, ANonCollectorsReturnIsReported) {
     ASSERT_FALSE(path.isEmpty()) << messages->texts().join(u'|').toStdString();
     const ReportingFile::Contents contents = ReportingFile::read(path);
     ASSERT_TRUE(contents.ok()) << contents.error.toStdString();
+}
+
+// PPh 15 chosen by keyboard: the return set up through the set-up, its due
+// tax as the slips leave it, and its payments; the "15" file is written.
+class LaporData15 : public LaporData {
+  protected:
+    LaporData15() {
+        shell().gHakMenu.set(QStringLiteral("mnuPPh15"), true);
+        mv::setProgress(std::make_shared<mv::ScriptedProgress>());
+    }
+    ~LaporData15() override { mv::setProgress(nullptr); }
+
+    void storeReturn() {
+        ASSERT_EQ(SetingSPT::SetupSPT(choice("New", 3, 2009, "0", 15)), SetingSPT::Outcome::Done)
+            << messages->texts().join(u'|').toStdString();
+        CF113205 ret;
+        ASSERT_TRUE(ret.pGetF113205(kNpwp, 3, 2009, 0));
+        ret.rs15Form().setValue(QStringLiteral("B13"), 2000000);
+        ret.rs15Form().setValue(QStringLiteral("B14"), 1.2);
+        ret.rs15Form().setValue(QStringLiteral("B15"), 24000);
+        ret.rs15Form().setValue(QStringLiteral("JmlB5"), 24000);
+        ASSERT_TRUE(ret.pUpdate());
+        for (const auto& [kjs, amount, ntpp] :
+             {std::tuple{"410", 20000, "1234567890123456"}, std::tuple{"390", 4000, "1234567890123457"}})
+            cn.execute(QStringLiteral(
+                           "INSERT INTO datSSP (TableKey, KODEPASAL, NPWP, MsPjk, KdMAP, KdJnsStr, TglSSP, "
+                           "NTPP, JmlByr) VALUES (0, 15, ?, '032009', '0118', ?, ?, ?, ?)"),
+                       {kNpwp, QLatin1String(kjs), QDate(2009, 4, 5), QLatin1String(ntpp), amount});
+        messages->clear();
+    }
+};
+
+TEST_F(LaporData15, TheReturnIsListedWeighedAndReported) {
+    storeReturn();
+    ASSERT_TRUE(open());
+    chooseArticle(15);
+    ASSERT_EQ(list()->topLevelItemCount(), 1);
+    EXPECT_EQ(list()->topLevelItem(0)->text(0), QString(CodeSets::familyOfArticle(15)->captions.row));
+    EXPECT_EQ(list()->topLevelItem(0)->text(4), QStringLiteral("F113205"));
+    list()->setFocus();
+    tick(0);
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(box("txtSPT"), QStringLiteral("24.000"));
+    EXPECT_EQ(box("txtSSP"), QStringLiteral("24.000"));  // KJS 390 counted
+    EXPECT_EQ(box("txtTotal"), QStringLiteral("0"));
+    ASSERT_TRUE(w->bolDapatLapor());
+    const QString path = report();
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_TRUE(path.endsWith(kNpwp + QStringLiteral("0320090F113205.csv"))) << path.toStdString();
+    const ReportingFile::Contents contents = ReportingFile::read(path);
+    ASSERT_TRUE(contents.ok()) << contents.error.toStdString();
+    EXPECT_TRUE(contents.plain.startsWith("118;01;F113205;1;24000;"))
+        << contents.plain.left(80).toStdString();
+    EXPECT_TRUE(contents.plain.contains("118;SSP15;3;2009;")) << contents.plain.toStdString();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -32,8 +33,37 @@ class SlipExportWindow : public ::testing::Test {
     }
     ~SlipExportWindow() override { mv::setClock(nullptr); }
 
+    // Exports 03/2009 into a folder with the tree's row ticked by keyboard;
+    // the one row of the period's slips is counted. The file's path.
+    QString exportTicked(int row, const char* key) {
+        auto dialogs = std::make_shared<mv::ScriptedFileDialogs>();
+        mv::setFileDialogs(dialogs);
+        frmEksportREdEvuv w;
+        EXPECT_TRUE(mv::test::showActive(w));
+        child<QComboBox>(&w, "cmbMsPajak")->setCurrentIndex(2);
+        child<QDateEdit>(&w, "DtThPajak")->setDate(QDate(2009, 1, 1));
+        dialogs->answer(out.path());
+        child<QPushButton>(&w, "cmdLokasi")->click();
+        auto* tree = child<QTreeWidget>(&w, "TvJnsPasal");
+        EXPECT_EQ(tree->topLevelItem(row)->data(0, Qt::UserRole).toString(), QLatin1String(key));
+        tree->setFocus();
+        tree->setCurrentItem(tree->topLevelItem(row));
+        QTest::keyClick(tree, Qt::Key_Space);
+        EXPECT_EQ(tree->topLevelItem(row)->checkState(0), Qt::Checked);
+        messages->answer(mv::Answer::Yes);
+        child<QPushButton>(&w, "cmdEkspor")->click();
+        mv::setFileDialogs(nullptr);
+        EXPECT_EQ(messages->shown().size(), 2) << messages->texts().join('|').toStdString();
+        EXPECT_TRUE(messages->texts().value(1).contains(QStringLiteral("Sebanyak : 1 Baris")))
+            << messages->texts().join('|').toStdString();
+        const QStringList files = QDir(out.path()).entryList(QDir::Files);
+        EXPECT_EQ(files.size(), 1);
+        return files.isEmpty() ? QString() : out.filePath(files[0]);
+    }
+
     mv::test::TempDatabase db;
     mv::ScopedScriptedMessages messages;
+    QTemporaryDir out;
 };
 
 TEST_F(SlipExportWindow, ExportsEachTickedArticleInOrderAndUnticksIt) {
@@ -123,30 +153,8 @@ TEST_F(SlipExportWindow, PPh4_2SlipsLeaveInTheirOwnFile) {
                                             {QStringLiteral("B14"), 25},
                                             {QStringLiteral("B15"), 250000},
                                             {QStringLiteral("JmlB5"), 250000}}));
-    QTemporaryDir out;
-    auto dialogs = std::make_shared<mv::ScriptedFileDialogs>();
-    mv::setFileDialogs(dialogs);
-    frmEksportREdEvuv w;
-    ASSERT_TRUE(mv::test::showActive(w));
-    child<QComboBox>(&w, "cmbMsPajak")->setCurrentIndex(2);
-    child<QDateEdit>(&w, "DtThPajak")->setDate(QDate(2009, 1, 1));
-    dialogs->answer(out.path());
-    child<QPushButton>(&w, "cmdLokasi")->click();
-    auto* tree = child<QTreeWidget>(&w, "TvJnsPasal");
-    ASSERT_EQ(tree->topLevelItem(3)->data(0, Qt::UserRole).toString(), QStringLiteral("Psl4"));
-    tree->setFocus();
-    tree->setCurrentItem(tree->topLevelItem(3));
-    QTest::keyClick(tree, Qt::Key_Space);
-    ASSERT_EQ(tree->topLevelItem(3)->checkState(0), Qt::Checked);
-    messages->answer(mv::Answer::Yes);
-    child<QPushButton>(&w, "cmdEkspor")->click();
-    mv::setFileDialogs(nullptr);
-    ASSERT_EQ(messages->shown().size(), 2) << messages->texts().join('|').toStdString();
-    EXPECT_TRUE(messages->texts()[1].contains(QStringLiteral("Sebanyak : 1 Baris")))
-        << messages->texts()[1].toStdString();
-    const QStringList files = QDir(out.path()).entryList(QDir::Files);
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_TRUE(files[0].endsWith(QStringLiteral("_0320090_REdEvuv4.CSV"))) << files[0].toStdString();
+    const QString file = exportTicked(3, "Psl4");
+    EXPECT_TRUE(file.endsWith(QStringLiteral("_0320090_REdEvuv4.CSV"))) << file.toStdString();
 }
 
 // With PPh 22 ticked by keyboard, its slips of the period leave in the
@@ -171,30 +179,40 @@ TEST_F(SlipExportWindow, PPh22SlipsLeaveInTheirOwnFile) {
                                             {QStringLiteral("B14"), 0.25},
                                             {QStringLiteral("B15"), 7500},
                                             {QStringLiteral("JmlB5"), 7500}}));
-    QTemporaryDir out;
-    auto dialogs = std::make_shared<mv::ScriptedFileDialogs>();
-    mv::setFileDialogs(dialogs);
-    frmEksportREdEvuv w;
-    ASSERT_TRUE(mv::test::showActive(w));
-    child<QComboBox>(&w, "cmbMsPajak")->setCurrentIndex(2);
-    child<QDateEdit>(&w, "DtThPajak")->setDate(QDate(2009, 1, 1));
-    dialogs->answer(out.path());
-    child<QPushButton>(&w, "cmdLokasi")->click();
-    auto* tree = child<QTreeWidget>(&w, "TvJnsPasal");
-    ASSERT_EQ(tree->topLevelItem(1)->data(0, Qt::UserRole).toString(), QStringLiteral("Psl22"));
-    tree->setFocus();
-    tree->setCurrentItem(tree->topLevelItem(1));
-    QTest::keyClick(tree, Qt::Key_Space);
-    ASSERT_EQ(tree->topLevelItem(1)->checkState(0), Qt::Checked);
-    messages->answer(mv::Answer::Yes);
-    child<QPushButton>(&w, "cmdEkspor")->click();
-    mv::setFileDialogs(nullptr);
-    ASSERT_EQ(messages->shown().size(), 2) << messages->texts().join('|').toStdString();
-    EXPECT_TRUE(messages->texts()[1].contains(QStringLiteral("Sebanyak : 1 Baris")))
-        << messages->texts()[1].toStdString();
-    const QStringList files = QDir(out.path()).entryList(QDir::Files);
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_TRUE(files[0].endsWith(QStringLiteral("_0320090_REdEvuv22.CSV"))) << files[0].toStdString();
+    const QString file = exportTicked(1, "Psl22");
+    EXPECT_TRUE(file.endsWith(QStringLiteral("_0320090_REdEvuv22.CSV"))) << file.toStdString();
+}
+
+// With PPh 15 ticked by keyboard, its slips of the period leave in the
+// family's exchange file, one row each.
+TEST_F(SlipExportWindow, PPh15SlipsLeaveInTheirOwnFile) {
+    const QString npwp = shell().gNPWP, number = QStringLiteral("000013/PPH15");
+    const mv::Connection cn = db.connection();
+    mv::test::addDocument(cn, {npwp, QStringLiteral("F113313"), 3, 2009, 0, number}, QStringLiteral("02"),
+                          QStringLiteral("118"),
+                          mv::test::textOf(cn, QStringLiteral("F113313"),
+                                           {{QStringLiteral("NPWP"), npwp},
+                                            {QStringLiteral("MS_PAJAK"), 3},
+                                            {QStringLiteral("TH_PAJAK"), 2009},
+                                            {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                                            {QStringLiteral("NoBukti"), number},
+                                            {QStringLiteral("DtP"), QDate(2009, 3, 15)},
+                                            {QStringLiteral("KD_PEMOTONG"), 1},
+                                            {QStringLiteral("NPWPLT"), QStringLiteral("987654324012000")},
+                                            {QStringLiteral("NMWPLT"), QStringLiteral("PT KAPAL")},
+                                            {QStringLiteral("ALMLT"), QStringLiteral("JL LAUT 1")},
+                                            {QStringLiteral("JMLBRUTO"), 2000000},
+                                            {QStringLiteral("Tarif"), 1.2},
+                                            {QStringLiteral("PPHDIPTG"), 24000}}));
+    const QString file = exportTicked(4, "Psl15");
+    EXPECT_TRUE(file.endsWith(QStringLiteral("_0320090_REdEvuv15.CSV"))) << file.toStdString();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = f.readAll().split('\n');
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_TRUE(
+        rows[1].startsWith("F113313;3;2009;0;987654324012000;PT KAPAL;JL LAUT 1;000013/PPH15;15/03/2009;"))
+        << rows[1].toStdString();
 }
 
 }  // namespace

@@ -71,6 +71,40 @@ class ImportWindow : public ::testing::Test {
     }
     int rows(frmImporSSPPBK& w, const char* list) { return child<QTableWidget>(&w, list)->rowCount(); }
     int count(const char* sql) { return cn.scalar(QString::fromLatin1(sql)).toInt(); }
+    // The payment count written into correction 1 and its tick set; the
+    // earlier correction keeps its own.
+    static void expectCountInLatestOnly(ReturnClass& ret, const char* cell, const char* tick, int n) {
+        ASSERT_TRUE(ret.load(kNpwp, 3, 2009, 1));
+        EXPECT_EQ(ret.record().value(QLatin1String(cell)).toDouble(), n);
+        EXPECT_EQ(ret.record().value(QLatin1String(tick)).toDouble(), 1);
+        ASSERT_TRUE(ret.load(kNpwp, 3, 2009, 0));
+        EXPECT_NE(ret.record().value(QLatin1String(cell)).toDouble(), n);
+    }
+    // The article's option chosen by keyboard, 03/2009, the file loaded with
+    // every row valid and imported; the import's closing message.
+    void importByKeyboard(frmImporSSPPBK& w, const char* option, const QByteArray& lines, int n) {
+        auto* o = child<QRadioButton>(&w, option);
+        ASSERT_TRUE(o->isEnabled());
+        o->setFocus();
+        QTest::keyClick(o, Qt::Key_Space);
+        ASSERT_TRUE(o->isChecked());
+        child<QComboBox>(&w, "cmbMsPajak")->setCurrentIndex(2);
+        child<QDateEdit>(&w, "DtThPajak")->setDate(QDate(2009, 1, 1));
+        load(w, kTitle + lines);
+        auto* errors = child<QTableWidget>(&w, "lvError");
+        QStringList refused;
+        for (int r = 0; r < errors->rowCount(); ++r)
+            for (int c = 0; c < errors->columnCount(); ++c)
+                if (errors->item(r, c)) refused << errors->item(r, c)->text();
+        ASSERT_EQ(rows(w, "lvImport"), n) << refused.join(u'|').toStdString();
+        messages->clear();
+        messages->answer(mv::Answer::Yes);
+        child<QPushButton>(&w, "cmdInsert")->click();
+        ASSERT_EQ(messages->shown().size(), 2) << messages->texts().join("|").toStdString();
+        EXPECT_TRUE(messages->texts().last().startsWith(
+            QStringLiteral("Data Berhasil DiImpor Sebanyak %1 Baris").arg(n)))
+            << messages->texts().last().toStdString();
+    }
 
     mv::test::TempDatabase db;
     mv::Connection cn = db.connection();
@@ -347,36 +381,14 @@ TEST_F(ImportWindow, PPh4_2PaymentsCountIntoTheLatestCorrection) {
             << corr;
     frmImporSSPPBK w;
     ASSERT_TRUE(mv::test::showActive(w));
-    auto* option = child<QRadioButton>(&w, "optPasal_3");
-    ASSERT_TRUE(option->isEnabled());
-    option->setFocus();
-    QTest::keyClick(option, Qt::Key_Space);
-    ASSERT_TRUE(option->isChecked());
-    child<QComboBox>(&w, "cmbMsPajak")->setCurrentIndex(2);
-    child<QDateEdit>(&w, "DtThPajak")->setDate(QDate(2009, 1, 1));
-    load(w, kTitle +
-                "SSP4;3;2009;1234567890123456;05/04/2009;19000000;0118;409\r\n"
-                "SSP4;3;2009;1234567890123457;06/04/2009;675000;0118;409\r\n"
-                "PBK4;3;2009;P-1;07/04/2009;0;;\r\n");
-    auto* errors = child<QTableWidget>(&w, "lvError");
-    QStringList refused;
-    for (int r = 0; r < errors->rowCount(); ++r)
-        for (int c = 0; c < errors->columnCount(); ++c)
-            if (errors->item(r, c)) refused << errors->item(r, c)->text();
-    ASSERT_EQ(rows(w, "lvImport"), 3) << refused.join(u'|').toStdString();
-    messages->clear();
-    messages->answer(mv::Answer::Yes);
-    child<QPushButton>(&w, "cmdInsert")->click();
-    ASSERT_EQ(messages->shown().size(), 2) << messages->texts().join("|").toStdString();
-    EXPECT_TRUE(messages->texts().last().startsWith(QStringLiteral("Data Berhasil DiImpor Sebanyak 3 Baris")))
-        << messages->texts().last().toStdString();
+    ASSERT_NO_FATAL_FAILURE(importByKeyboard(w, "optPasal_3",
+                                             "SSP4;3;2009;1234567890123456;05/04/2009;19000000;0118;409\r\n"
+                                             "SSP4;3;2009;1234567890123457;06/04/2009;675000;0118;409\r\n"
+                                             "PBK4;3;2009;P-1;07/04/2009;0;;\r\n",
+                                             3));
     EXPECT_EQ(count("SELECT COUNT(*) FROM datSSP WHERE KODEPASAL = 4"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM datGorvine WHERE PASAL = 4"), 1);
-    ASSERT_TRUE(ret->load(kNpwp, 3, 2009, 1));
-    EXPECT_EQ(ret->record().value(QStringLiteral("C1")).toDouble(), 3);
-    EXPECT_EQ(ret->record().value(QStringLiteral("CHKC1")).toDouble(), 1);
-    ASSERT_TRUE(ret->load(kNpwp, 3, 2009, 0));
-    EXPECT_NE(ret->record().value(QStringLiteral("C1")).toDouble(), 3);
+    expectCountInLatestOnly(*ret, "C1", "CHKC1", 3);
 }
 
 // PPh 22 chosen by keyboard: the period's payments stored, and their count
@@ -391,33 +403,33 @@ TEST_F(ImportWindow, PPh22PaymentsCountIntoTheLatestCorrection) {
             << corr;
     frmImporSSPPBK w;
     ASSERT_TRUE(mv::test::showActive(w));
-    auto* option = child<QRadioButton>(&w, "optPasal_1");
-    ASSERT_TRUE(option->isEnabled());
-    option->setFocus();
-    QTest::keyClick(option, Qt::Key_Space);
-    ASSERT_TRUE(option->isChecked());
-    child<QComboBox>(&w, "cmbMsPajak")->setCurrentIndex(2);
-    child<QDateEdit>(&w, "DtThPajak")->setDate(QDate(2009, 1, 1));
-    load(w, kTitle +
-                "SSP22;3;2009;1234567890123456;05/04/2009;45000;0112;100\r\n"
-                "PBK22;3;2009;P-1;07/04/2009;0;;\r\n");
-    auto* errors = child<QTableWidget>(&w, "lvError");
-    QStringList refused;
-    for (int r = 0; r < errors->rowCount(); ++r)
-        for (int c = 0; c < errors->columnCount(); ++c)
-            if (errors->item(r, c)) refused << errors->item(r, c)->text();
-    ASSERT_EQ(rows(w, "lvImport"), 2) << refused.join(u'|').toStdString();
-    messages->clear();
-    messages->answer(mv::Answer::Yes);
-    child<QPushButton>(&w, "cmdInsert")->click();
-    ASSERT_EQ(messages->shown().size(), 2) << messages->texts().join("|").toStdString();
-    EXPECT_TRUE(messages->texts().last().startsWith(QStringLiteral("Data Berhasil DiImpor Sebanyak 2 Baris")))
-        << messages->texts().last().toStdString();
+    ASSERT_NO_FATAL_FAILURE(importByKeyboard(w, "optPasal_1",
+                                             "SSP22;3;2009;1234567890123456;05/04/2009;45000;0112;100\r\n"
+                                             "PBK22;3;2009;P-1;07/04/2009;0;;\r\n",
+                                             2));
     EXPECT_EQ(count("SELECT COUNT(*) FROM datSSP WHERE KODEPASAL = 22"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM datGorvine WHERE PASAL = 22"), 1);
-    ASSERT_TRUE(ret->load(kNpwp, 3, 2009, 1));
-    EXPECT_EQ(ret->record().value(QStringLiteral("C3")).toDouble(), 2);
-    EXPECT_EQ(ret->record().value(QStringLiteral("CHKC3")).toDouble(), 1);
-    ASSERT_TRUE(ret->load(kNpwp, 3, 2009, 0));
-    EXPECT_NE(ret->record().value(QStringLiteral("C3")).toDouble(), 2);
+    expectCountInLatestOnly(*ret, "C3", "CHKC3", 2);
+}
+
+// PPh 15 chosen by keyboard: the period's payments stored, and their count
+// written into the latest correction of the return, its tick set.
+TEST_F(ImportWindow, PPh15PaymentsCountIntoTheLatestCorrection) {
+    auto ret = ReturnClasses::instance().create(QStringLiteral("F113205"));
+    ASSERT_TRUE(ret);
+    for (int corr : {0, 1})
+        ASSERT_TRUE(ret->createReturn(kNpwp, 3, 2009, corr, QStringLiteral("PT A"), QStringLiteral("JL"),
+                                      QDate(2009, 4, 1), QDate(2009, 3, 20)))
+            << corr;
+    frmImporSSPPBK w;
+    ASSERT_TRUE(mv::test::showActive(w));
+    ASSERT_EQ(child<QRadioButton>(&w, "optPasal_4")->property("article").toInt(), 15);
+    ASSERT_NO_FATAL_FAILURE(importByKeyboard(w, "optPasal_4",
+                                             "SSP15;3;2009;1234567890123456;05/04/2009;300000;0118;410\r\n"
+                                             "SSP15;3;2009;1234567890123457;06/04/2009;26000;0118;411\r\n"
+                                             "PBK15;3;2009;P-1;07/04/2009;200000;;\r\n",
+                                             3));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM datSSP WHERE KODEPASAL = 15"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM datGorvine WHERE PASAL = 15"), 1);
+    expectCountInLatestOnly(*ret, "C1", "CHKC1", 3);
 }

@@ -98,9 +98,13 @@ QList<Need> needsOf(const FamilyDescriptor& f) {
         needs << Need{QStringLiteral("SlipClasses"), CodeSets::formKey(slip)};
     needs << Need{QStringLiteral("SlipExportArticles"), CodeSets::articleKey(f.article)};
     needs << Need{QStringLiteral("SlipImportArticles"), CodeSets::articleKey(f.article)};
+    // Only the forms that have a printout: payment inputs and the PPh 24
+    // entries have none.
     QStringList printed{ret};
-    for (const CodeSets::FormCode* l : f.listForms) printed << QString(l->form);
-    printed << f.slipFormCodes();
+    for (const CodeSets::FormCode* l : f.listForms)
+        if (l->printed) printed << QString(l->form);
+    for (const SlipForm& s : f.slipForms)
+        if (s.code->printed) printed << s.form();
     for (const QString& form : printed) {
         needs << Need{QStringLiteral("PrintoutClasses"), CodeSets::formKey(form)};
         if (CodeSets::has2009Layout(form))
@@ -141,46 +145,48 @@ class FamilyRegistration : public SetupFixture {
     }
 };
 
+// A built family needs something of every registry, among it these
+// printouts and menu windows.
+void expectWhollyNeeded(QLatin1StringView taxKind, std::initializer_list<const char*> printouts,
+                        std::initializer_list<const char*> windows) {
+    SCOPED_TRACE(QString(taxKind).toStdString());
+    const FamilyDescriptor& f = FamilyDescriptor::of(QString(taxKind));
+    ASSERT_TRUE(f.built());
+    QSet<QString> used, printed, opened;
+    for (const Need& n : needsOf(f)) {
+        used << n.registry;
+        if (n.registry == u"PrintoutClasses") printed << n.key;
+        if (n.registry == u"WindowRegistry") opened << n.key;
+    }
+    EXPECT_EQ(used.size(), registries().size());
+    for (const char* form : printouts)
+        EXPECT_TRUE(printed.contains(CodeSets::formKey(QLatin1String(form)))) << form;
+    for (const char* window : windows) EXPECT_TRUE(opened.contains(QLatin1String(window))) << window;
+}
+
 TEST_F(FamilyRegistration, EveryBuiltFamilyIsWhollyRegistered) {
     EXPECT_TRUE(missing().isEmpty()) << missing().join(u'\n').toStdString();
-    // PPh 21/26 is the built one, and it needs something of every registry.
-    const FamilyDescriptor& pph21 = FamilyDescriptor::of(QString(CodeSets::TaxKind::PPh2126));
-    ASSERT_TRUE(pph21.built());
-    QSet<QString> used;
-    for (const Need& n : needsOf(pph21)) used << n.registry;
-    EXPECT_EQ(used.size(), registries().size());
-    // So does PPh 4(2), its eleven printouts and its rent and construction
-    // slip windows among them.
-    const FamilyDescriptor& pph4 = FamilyDescriptor::of(QString(CodeSets::TaxKind::PPh4_2));
-    ASSERT_TRUE(pph4.built());
-    QSet<QString> used4, printouts, windows;
-    for (const Need& n : needsOf(pph4)) {
-        used4 << n.registry;
-        if (n.registry == u"PrintoutClasses") printouts << n.key;
-        if (n.registry == u"WindowRegistry") windows << n.key;
-    }
-    EXPECT_EQ(used4.size(), registries().size());
-    for (const char* form :
-         {"F113204", "F113204_2009", "D113206", "D113207", "D113208", "DSewaTnhBgn", "DJasaKonstruksi",
-          "F113309", "F113310", "F113311", "F113312", "F113316", "F113317"})
-        EXPECT_TRUE(printouts.contains(CodeSets::formKey(QLatin1String(form)))) << form;
-    for (const char* window : {"frmF113312", "frmF113316"})
-        EXPECT_TRUE(windows.contains(QLatin1String(window))) << window;
-    // So does PPh 22, its eight printouts and its list windows among them.
-    const FamilyDescriptor& pph22 = FamilyDescriptor::of(QString(CodeSets::TaxKind::PPh22));
-    ASSERT_TRUE(pph22.built());
-    QSet<QString> used22, printouts22, windows22;
-    for (const Need& n : needsOf(pph22)) {
-        used22 << n.registry;
-        if (n.registry == u"PrintoutClasses") printouts22 << n.key;
-        if (n.registry == u"WindowRegistry") windows22 << n.key;
-    }
-    EXPECT_EQ(used22.size(), registries().size());
-    for (const char* form :
-         {"F113202", "F113303", "F113304", "F113305", "D113202", "D113203", "D113204", "DImporDbyrSdr"})
-        EXPECT_TRUE(printouts22.contains(CodeSets::formKey(QLatin1String(form)))) << form;
-    for (const char* window : {"frmF113202", "frmD113204", "frmD113202", "frmD113203", "frmDPPh22DbyrSdr"})
-        EXPECT_TRUE(windows22.contains(QLatin1String(window))) << window;
+    expectWhollyNeeded(CodeSets::TaxKind::PPh2126, {}, {});
+    // PPh 4(2): its eleven printouts and its rent and construction slip
+    // windows among them.
+    expectWhollyNeeded(CodeSets::TaxKind::PPh4_2,
+                       {"F113204", "F113204_2009", "D113206", "D113207", "D113208", "DSewaTnhBgn",
+                        "DJasaKonstruksi", "F113309", "F113310", "F113311", "F113312", "F113316", "F113317"},
+                       {"frmF113312", "frmF113316"});
+    // PPh 22: its eight printouts and its list windows.
+    expectWhollyNeeded(
+        CodeSets::TaxKind::PPh22,
+        {"F113202", "F113303", "F113304", "F113305", "D113202", "D113203", "D113204", "DImporDbyrSdr"},
+        {"frmF113202", "frmD113204", "frmD113202", "frmD113203", "frmDPPh22DbyrSdr"});
+    // PPh 15: its seven printouts (the PPh 24 entries print none) and its
+    // self-paid lists; the windows opened from its lists are there too.
+    expectWhollyNeeded(
+        CodeSets::TaxKind::PPh15,
+        {"F113205", "F113313", "F113314", "F113315", "D113209", "DImblnPelPenLN", "DWklDagang"},
+        {"frmF113205", "frmD113209", "frmF113313", "frmF113314", "frmF113315", "frmDImbalanPelPenLN",
+         "frmDWklDagang"});
+    for (const char* window : {"frmPPhPs24", "frmFImbalanPelPenLN", "frmFWklDagang"})
+        EXPECT_TRUE(mv::WindowRegistry::contains(QLatin1String(window))) << window;
 }
 
 // A class registered under a form's key is that form's class.
@@ -240,13 +246,9 @@ TEST_F(FamilyRegistration, EachMissingRegistrationFailsNamingFamilyAndRegistry) 
     EXPECT_TRUE(missing().isEmpty());
 }
 
-// The families that are not built, by the windows that would offer them.
+// Each window that offers families offers a family exactly when it is
+// built; now that every family is, each offers all five.
 TEST_F(FamilyRegistration, AFamilyNotBuiltIsNotOffered) {
-    QStringList unbuilt;
-    for (const FamilyDescriptor* f : FamilyDescriptor::all())
-        if (!f->built()) unbuilt << QString(f->record->captions.picker);
-    ASSERT_FALSE(unbuilt.isEmpty());
-
     struct Case {
         const char* window;
         std::function<QStringList()> offered;

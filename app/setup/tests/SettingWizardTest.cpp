@@ -129,16 +129,16 @@ TEST_F(SettingWizard, CorrectionTakesTwoDigitsAndIsNeverLeftEmpty) {
 TEST_F(SettingWizard, OffersOnlyArticlesWithARightAndAReturnClass) {
     frmSettingSPT* w = open();
     ASSERT_TRUE(w);
-    // PPh 21/26, PPh 22, PPh 23/26 and PPh 4(2) are offered; PPh 15 is not
-    // built yet (a family is offered only once it is built whole, its
-    // windows among it).
-    for (const char* o : {"Option5", "Option6", "Option7", "Option3"})
+    // Every family is built, and each is offered under its own caption.
+    for (const auto& [o, article] :
+         {std::pair{"Option5", 21}, std::pair{"Option6", 22}, std::pair{"Option7", 23},
+          std::pair{"Option3", 4}, std::pair{"Option4", 15}}) {
         EXPECT_TRUE(child<QRadioButton>(w, o)->isEnabled()) << o;
-    EXPECT_EQ(child<QRadioButton>(w, "Option3")->text(),
-              QString(CodeSets::familyOfArticle(4)->captions.setup));
-    EXPECT_EQ(child<QRadioButton>(w, "Option6")->text(),
-              QString(CodeSets::familyOfArticle(22)->captions.setup));
-    EXPECT_FALSE(child<QRadioButton>(w, "Option4")->isEnabled());
+        EXPECT_EQ(child<QRadioButton>(w, o)->text(),
+                  QString(CodeSets::familyOfArticle(article)->captions.setup))
+            << o;
+    }
+    EXPECT_EQ(child<QRadioButton>(w, "Option4")->text(), QStringLiteral("Pasal 1&5"));
     press(w, "cmdCancelWizard");
     settle();
 
@@ -147,10 +147,42 @@ TEST_F(SettingWizard, OffersOnlyArticlesWithARightAndAReturnClass) {
     shell().gHakMenu.set(QStringLiteral("mnuPPh23"), false);
     shell().gHakMenu.set(QStringLiteral("mnuPPh4"), false);
     shell().gHakMenu.set(QStringLiteral("mnuPPh22"), false);
+    shell().gHakMenu.set(QStringLiteral("mnuPPh15"), false);
     w = open();
     ASSERT_TRUE(w);
-    for (const char* o : {"Option5", "Option6", "Option7", "Option3"})
+    for (const char* o : {"Option5", "Option6", "Option7", "Option3", "Option4"})
         EXPECT_FALSE(child<QRadioButton>(w, o)->isEnabled()) << o;
+}
+
+// PPh 15 by keyboard alone: the article, Next, the month stepped back to
+// March, Finish; the return of 03/2009 is created and its menu opened.
+TEST_F(SettingWizard, SetsUpAPph15PeriodByKeyboard) {
+    QPointer<frmSettingSPT> w = open();
+    ASSERT_TRUE(w);
+    auto* pph15 = child<QRadioButton>(w, "Option4");
+    pph15->setFocus();
+    QTest::keyClick(pph15, Qt::Key_Space);
+    ASSERT_TRUE(pph15->isChecked());
+    QTest::keyClick(child<QPushButton>(w, "cmdLanjutkan"), Qt::Key_Space);
+    ASSERT_EQ(tabs(w)->currentIndex(), 1);
+    auto* picker = child<QDateEdit>(w, "DTPicker4");
+    ASSERT_EQ(picker->date(), QDate(2009, 5, 1));
+    picker->setFocus();
+    picker->setCurrentSection(QDateTimeEdit::MonthSection);
+    QTest::keyClick(picker, Qt::Key_Down);
+    QTest::keyClick(picker, Qt::Key_Down);
+    ASSERT_EQ(picker->date(), QDate(2009, 3, 1));
+    QTest::keyClick(child<QPushButton>(w, "cmdFinish"), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(messages->texts(),
+              QStringList{QStringLiteral("SPT PPh Untuk Zuvu Pajak: 3/2009 Berhasil Dibuat")});
+    EXPECT_FALSE(w);
+    EXPECT_EQ(shell().gKdForm, QStringLiteral("F113205"));
+    EXPECT_EQ(cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113205' AND "
+                                       "MS_PAJAK = 3 AND TH_PAJAK = 2009 AND KD_PEMBETULAN_KE = 0"))
+                  .toInt(),
+              1);
+    EXPECT_TRUE(menuEnabled("mnuPPh15"));
 }
 
 TEST_F(SettingWizard, FinishWaitsForAnArticle) {

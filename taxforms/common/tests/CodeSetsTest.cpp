@@ -111,8 +111,8 @@ TEST(CodeSetsTest, RegistryKeysFollowOneRule) {
     EXPECT_EQ(CodeSets::articleKey(21), q("21"));
 }
 
-// Every article's record names forms of its own family, and the built mark
-// is PPh 21/26's, PPh 22's, PPh 23/26's and PPh 4(2)'s alone.
+// Every article's record names forms of its own family, and every family
+// is marked built.
 TEST(CodeSetsTest, FamilyRecordsHoldTheirOwnForms) {
     for (const CodeSets::Family& f : CodeSets::kFamilyRecords) {
         SCOPED_TRACE(f.article);
@@ -124,9 +124,7 @@ TEST(CodeSetsTest, FamilyRecordsHoldTheirOwnForms) {
         forms << QString(f.returnForm);
         if (!f.slipExport.attachment.isEmpty()) forms << QString(f.slipExport.attachment);
         for (const QString& form : forms) EXPECT_EQ(CodeSets::familyOfForm(form), &f) << form.toStdString();
-        EXPECT_EQ(f.built, f.article == CodeSets::Article::PPh21 || f.article == CodeSets::Article::PPh22 ||
-                               f.article == CodeSets::Article::PPh23 ||
-                               f.article == CodeSets::Article::PPh4_2);
+        EXPECT_TRUE(f.built);
         EXPECT_EQ(f.collectorStatus, !f.captions.pickerNonCollector.isEmpty());
     }
 }

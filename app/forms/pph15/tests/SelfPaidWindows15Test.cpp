@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 #include <functional>
 
 #include "CDPPhImbalanPelPenLN.h"
@@ -586,6 +587,20 @@ TEST_F(TradeOfficeEntry, ShowsTheTwoPartiesAndItsTitles) {
     ASSERT_EQ(recorded->calls.size(), 1);
     EXPECT_EQ(recorded->calls[0].kind, mv::RecordingHelp::Call::Page);
     EXPECT_EQ(recorded->calls[0].keyword, q("fwkldagang.html"));
+}
+
+// The importer's NPWP shows whole, as the slips' payee NPWP does, even with
+// the window as small as its layout lets it be.
+TEST_F(TradeOfficeEntry, TheImporterNpwpShowsWhole) {
+    openTradeEntry();
+    type(importer(), q("987654324012000"));
+    w->resize(200, 200);
+    QApplication::processEvents();
+    QLineEdit* npwp = importer();
+    ASSERT_EQ(npwp->text(), q("98.765.432.4-012.000"));
+    const int frame = npwp->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, npwp);
+    EXPECT_LE(npwp->fontMetrics().horizontalAdvance(npwp->text()), npwp->width() - 2 * frame - 4)
+        << npwp->width();
 }
 
 TEST_F(TradeOfficeEntry, TheImporterThroughThePayeeRoutine) {
