@@ -176,6 +176,37 @@ TEST(SlipImportFiles, AnExportedFileImportsEveryRowOnce) {
     }
 }
 
+// Every statement of the import of a PPh 23/26 file in the 2009 layout, with
+// its services, made to fail in turn: each failure leaves every table as it
+// was, with one message, the lists and Import kept.
+TEST(SlipImportFiles, AFailedImportOfServicesLeavesEveryTableAsItWas) {
+    const SlipFile file{QStringLiteral("23"), 5, 2009};
+    ImportBench bench(file);
+    const QByteArray bytes = mv::test::exportedSlipFile(file, 4);
+    ASSERT_FALSE(bytes.isEmpty());
+    ASSERT_TRUE(bytes.contains(";33;1000000;")) << "no service in the file";
+    bench.load(bytes);
+    ASSERT_EQ(bench.rows("lvImport"), 4) << bench.errors().toStdString();
+    mv::ScriptedMessages told;
+    const auto previous = mv::setMessageService(std::make_shared<mv::test::ConfirmingMessages>(told));
+    const int swept = mv::test::sweepFaults(
+        told, [&] { return mv::test::snapshot(bench.cn); },
+        [&] {
+            child<QPushButton>(bench.window.get(), "cmdInsert")->click();
+            const bool stored = told.texts().contains(storedText(4));
+            if (!stored) {
+                EXPECT_EQ(bench.rows("lvImport"), 4);
+                EXPECT_TRUE(child<QPushButton>(bench.window.get(), "cmdInsert")->isEnabled());
+            }
+            return stored;
+        });
+    mv::setMessageService(previous);
+    EXPECT_GE(swept, 4);
+    EXPECT_EQ(bench.cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113306'"))
+                  .toInt(),
+              1);
+}
+
 // ---- random damage ---------------------------------------------------------
 
 // One damage of the kinds a file meets on its way: a byte changed, a field
