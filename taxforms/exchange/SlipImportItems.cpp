@@ -723,6 +723,25 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
         }
         if (it.source >= S::Text && it.source <= S::Code)
             converted[it.arg - 1] = it.source == S::Number && v.isEmpty() ? QStringLiteral("0") : v;
+        // A number its field cannot hold would be stored and then fail the
+        // return's recomputation: whole fields hold 32 bits, amounts no
+        // more than the currency's range.
+        if (it.source >= S::Whole && it.source <= S::Gross && it.source != S::Seq &&
+            it.source != S::OptionalDate && !v.isEmpty() && i < fields.size()) {
+            const mv::FieldType type = fields[i].type;
+            const double most = type == mv::FieldType::Integer ? 2147483647.0 : 922337203685477.0;
+            if (type == mv::FieldType::Integer || type == mv::FieldType::Double) {
+                // The stored form of a number may be written with an exponent.
+                const std::optional<double> n =
+                    it.source == S::Number ? readNumber(row[it.arg - 1]) : readNumber(v);
+                if (n && std::fabs(*n) > most) {
+                    const int column = it.source == S::Gross ? line->gross.value(0) : it.arg;
+                    const QString shown = it.source == S::Gross ? v : row[it.arg - 1].trimmed();
+                    throw rowError(
+                        QStringLiteral("%1 Melebihi Batas Nilai: \"%2\"").arg(columnName(column), shown));
+                }
+            }
+        }
         if (named != 0 && i < fields.size()) {
             const mv::Field& f = fields[i];
             if (f.type == mv::FieldType::Text && f.size > 0 && v.size() > f.size)

@@ -4,7 +4,7 @@
 //
 // The suite runs a small fixed share of the mutations;
 // MORVANE_SLIP_FUZZ=<n> runs n per article and layout (the full run takes
-// 2000, under the sanitizers).
+// 2000, under the sanitizers), MORVANE_SLIP_FUZZ_CASE=<i> one of them.
 
 #include <gtest/gtest.h>
 
@@ -318,7 +318,11 @@ TEST(SlipImportFiles, ADamagedFileIsRefusedAtLoadOrImportedWhole) {
     const int runs = mutationsPerCase();
     qint64 longestLoad = 0;
     int loadsWithRows = 0;
+    // MORVANE_SLIP_FUZZ_CASE=<n> runs the n-th article and layout alone (from
+    // 0), so that a long run can be shared out.
+    const QString only = qEnvironmentVariable("MORVANE_SLIP_FUZZ_CASE");
     for (int ci = 0; ci < cases().size(); ++ci) {
+        if (!only.isEmpty() && only.toInt() != ci) continue;
         const Case& c = cases()[ci];
         SCOPED_TRACE(c.name);
         ImportBench bench(c.file);

@@ -388,6 +388,43 @@ TEST_F(SlipImportWindow, AFailedPartnerUpdateLeavesEveryTableAsItWas) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = '987654324012000'"), 1);
 }
 
+// A number too large for the field that stores it would be stored and then
+// fail the return's recomputation: Load refuses it, and whatever Load passes
+// imports.
+TEST_F(SlipImportWindow, ANumberItsFieldCannotHoldIsRefusedAtLoad) {
+    struct Case {
+        int field;
+        const char* value;
+        const char* message;  // empty: valid
+    };
+    const Case cases[] = {
+        {25, "99999999999", "Kolom 26 Melebihi Batas Nilai: \"99999999999\"; (Baris Ke: 2)"},
+        {13, "9999999999999999", "Kolom 14 Melebihi Batas Nilai: \"9999999999999999\"; (Baris Ke: 2)"},
+        {25, "59999", ""},
+        {13, "922337203685477", ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        frmImportREdEvuvPer42 w;
+        QList<QByteArray> f = line21("N" + QByteArray::number(++n)).split(';');
+        f[c.field] = c.value;
+        load(w, "title\r\n" + f.join(';') + "\r\n");
+        if (*c.message) {
+            ASSERT_EQ(rows(w, "lvError"), 1);
+            EXPECT_EQ(cell(w, "lvError", 0, 53), QString::fromUtf8(c.message));
+            continue;
+        }
+        ASSERT_EQ(rows(w, "lvImport"), 1) << cell(w, "lvError", 0, 53).toStdString();
+        messages->clear();
+        messages->answer({mv::Answer::Yes, mv::Answer::Ok, mv::Answer::No});
+        child<QPushButton>(&w, "cmdInsert")->click();
+        ASSERT_GE(messages->texts().size(), 2);
+        EXPECT_EQ(messages->texts()[1], QStringLiteral("Data Berhasil DiImpor Sebanyak 1 Baris (Record)"))
+            << messages->texts().join('|').toStdString();
+    }
+}
+
 TEST_F(SlipImportWindow, ThePph2326LayoutFollowsThePeriod) {
     frmImportREdEvuvPer42 w;
     child<QRadioButton>(&w, "optPasal_2")->click();
