@@ -317,6 +317,7 @@ int mutationsPerCase() {
 TEST(SlipImportFiles, ADamagedFileIsRefusedAtLoadOrImportedWhole) {
     const int runs = mutationsPerCase();
     qint64 longestLoad = 0;
+    QString longestAt;
     int loadsWithRows = 0;
     // MORVANE_SLIP_FUZZ_CASE=<n> runs the n-th article and layout alone (from
     // 0), so that a long run can be shared out.
@@ -340,7 +341,10 @@ TEST(SlipImportFiles, ADamagedFileIsRefusedAtLoadOrImportedWhole) {
             QElapsedTimer t;
             t.start();
             bench.load(bytes);
-            longestLoad = std::max(longestLoad, t.elapsed());
+            if (t.elapsed() > longestLoad) {
+                longestLoad = t.elapsed();
+                longestAt = QStringLiteral("%1 mutation %2").arg(QString::fromLatin1(c.name)).arg(k);
+            }
             const int validRows = bench.rows("lvImport");
             if (validRows == 0) continue;
             ++loadsWithRows;
@@ -361,7 +365,7 @@ TEST(SlipImportFiles, ADamagedFileIsRefusedAtLoadOrImportedWhole) {
         }
     }
     std::cout << "mutations per article and layout: " << runs << ", imports: " << loadsWithRows
-              << ", longest Load: " << longestLoad << " ms\n";
+              << ", longest Load: " << longestLoad << " ms (" << longestAt.toStdString() << ")\n";
 }
 
 }  // namespace
