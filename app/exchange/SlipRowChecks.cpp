@@ -6,6 +6,9 @@
 
 #include "IsValidNPWP.h"
 #include "SlipImportLoad.h"
+#include "SlipRowChecks15.h"
+#include "SlipRowChecks22.h"
+#include "SlipRowChecks4.h"
 #include "mv/Error.h"
 
 namespace SlipRowChecks {
@@ -45,10 +48,7 @@ bool digitsOnly(const QString& t) {
 
 // Whether the NPWP passes the counterparty test.
 bool acceptedNpwp(const QString& npwp) {
-    if (npwp.size() != 15 || !digitsOnly(npwp)) return false;
-    if (npwp == u"000000000000000") return true;
-    if (npwp.startsWith(u"000000000") && npwp.mid(9, 3) != u"000") return true;
-    return IsValidNPWP(npwp) && npwp.mid(9, 3) != u"000";
+    return npwpTest(npwp).isEmpty();
 }
 
 }  // namespace
@@ -73,7 +73,8 @@ Checker::Checker(QString article, int width, bool collector, int month, int year
       year_(year),
       ref_(std::move(reference)),
       who_(std::move(who)),
-      partners_(who_.npwp, ref_.knownPartners) {}
+      partners_(who_.npwp, ref_.knownPartners),
+      names_(ref_.names) {}
 
 namespace {
 
@@ -187,6 +188,7 @@ QString Checker::check(QStringList& fields) {
         m += QStringLiteral("Kode Formulir Tidak Valid; ");
 
     const QString number = t(7);
+    Outcome taken;  // PPh 4(2), PPh 22, PPh 15
     if (slipsOnly) {
         const QString npwp = t(4);
         if (npwp.isEmpty())
@@ -229,10 +231,15 @@ QString Checker::check(QStringList& fields) {
         else if (address.size() > 255)
             m += QStringLiteral("Panjang Alamat WP Dipotong Maksimal 255 Karakter; ");
     } else {
-        const QString folded = number.toCaseFolded();
-        if (number == u"-" || folded == QStringLiteral("TempleteKodeNoBukti").toCaseFolded())
-            m += article_ == u"22" ? QStringLiteral("Nomor Bukti Pungut Tidak Valid; ")
-                                   : QStringLiteral("Nomor Bukti Potong Tidak Valid; ");
+        QStringList trimmed;
+        trimmed.reserve(fields.size());
+        for (const QString& f : fields) trimmed << f.trimmed();
+        while (trimmed.size() < width_) trimmed << QString();
+        const Consulted c{month_, year_, ref_.storedNumbers, usedNumbers_, ref_.ntpps, usedNtpps_};
+        if (article_ == u"4") taken = SlipRowChecks4::check(trimmed, c);
+        if (article_ == u"22") taken = SlipRowChecks22::check(trimmed, c);
+        if (article_ == u"15") taken = SlipRowChecks15::check(trimmed, c);
+        m += taken.messages;
     }
 
     if (form) {
@@ -254,7 +261,13 @@ QString Checker::check(QStringList& fields) {
             }
         }
     }
-    if (m.isEmpty() && !number.isEmpty()) usedNumbers_.insert(number.toCaseFolded());
+    if (m.isEmpty() && slipsOnly && !number.isEmpty()) usedNumbers_.insert(number.toCaseFolded());
+    if (m.isEmpty() && !slipsOnly) {
+        // Only a row that imports takes its number, NTPP and exchange or commodity.
+        if (!taken.number.isEmpty()) usedNumbers_.insert(taken.number.toCaseFolded());
+        if (!taken.ntpp.isEmpty()) usedNtpps_.insert(taken.ntpp);
+        names_.add(taken.name);
+    }
     return m;
 }
 

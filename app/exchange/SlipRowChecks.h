@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "SlipImportItems.h"
+#include "SlipRowTests.h"
 
 namespace SlipRowChecks {
 
@@ -21,6 +22,7 @@ struct Reference {
     QSet<QString> storedNumbers;  // the slips of the article in the year and correction
     QSet<QString> ntpps;          // the payment numbers of the period
     QSet<QString> knownPartners;  // the partner table's keys (PartnerCollection::key)
+    QStringList names;            // the stored stock exchanges (PPh 4(2)) or commodities (PPh 22)
 };
 
 // The counterparties met in a file, keyed as the partner table is: a nil
@@ -51,6 +53,9 @@ class Checker {
     QString check(QStringList& fields);
 
     PartnerCollection& partners() { return partners_; }
+    // The stored stock exchanges or commodities, then those that valid rows
+    // of the file name.
+    const QStringList& names() const { return names_.names(); }
 
   private:
     QString article_;
@@ -62,6 +67,7 @@ class Checker {
     QSet<QString> usedNumbers_;
     QSet<QString> usedNtpps_;
     PartnerCollection partners_;
+    NameList names_;
 };
 
 // The fields of a row as the import takes them: trimmed; from field 10 on,

@@ -89,16 +89,8 @@ QSet<QString> folded(mv::Recordset rs, const QString& field) {
 
 QStringList names(mv::Recordset rs, const QString& field) {
     QStringList out;
-    if (!rs) return out;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) out << rs.value(field).toString();
     return out;
-}
-
-void addName(QStringList& list, const QString& name) {
-    if (name.isEmpty()) return;
-    for (const QString& n : list)
-        if (n.compare(name, Qt::CaseInsensitive) == 0) return;
-    list << name;
 }
 
 }  // namespace
@@ -387,7 +379,6 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
 
     mv::BusyCursor busy;
     SlipRowChecks::Reference ref;
-    QStringList exchanges, commodities;
     {
         CImporBP imp;
         const int pasal = article.toInt();
@@ -415,8 +406,17 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
                 SlipRowChecks::PartnerCollection::key(wp.value(QStringLiteral("NPWP_PARTNER")).toString(),
                                                       wp.value(QStringLiteral("NAMA_WP_PARTNER")).toString(),
                                                       wp.value(QStringLiteral("ALAMAT_PARTNER")).toString()));
-        if (article == u"4") exchanges = names(imp.pGetBursa(), QStringLiteral("BURSA"));
-        if (article == u"22") commodities = names(imp.pGetKomoditi(), QStringLiteral("NAMA_KOMODITI"));
+        // The stock exchanges or commodities the import knows; the check adds
+        // those of the file's valid rows.
+        if (article == u"4" || article == u"22") {
+            const mv::Recordset known = article == u"4" ? imp.pGetBursa() : imp.pGetKomoditi();
+            if (!known) {
+                errorReset();
+                return;
+            }
+            ref.names =
+                names(known, article == u"4" ? QStringLiteral("BURSA") : QStringLiteral("NAMA_KOMODITI"));
+        }
     }
     SlipRowChecks::Checker checker(article, width, collector(), month(), year(), ref, admitted->who);
     SlipImportLoad::ReadResult r;
@@ -429,14 +429,7 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
                 SlipImportLoad::StoredRow row;
                 row.message = checker.check(fields);
                 row.valid = row.message.isEmpty();
-                if (row.valid) {
-                    const QString code = fields.value(0).trimmed();
-                    if (article == u"4" && code == u"F113311") addName(exchanges, fields.value(10).trimmed());
-                    if (article == u"22" && (code == u"PPh22MigasFinal" || code == u"PPh22MigasTdkFinal"))
-                        addName(commodities, fields.value(10).trimmed());
-                } else {
-                    row.message += QStringLiteral("(Baris Ke: %1)").arg(line);
-                }
+                if (!row.valid) row.message += QStringLiteral("(Baris Ke: %1)").arg(line);
                 row.text = text;
                 row.text.squeeze();  // its own exact copy, not the reader's buffer
                 row.line = line;
@@ -471,8 +464,8 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
             SetButtons(true, true, false);
             return;
     }
-    exchanges_ = exchanges;
-    commodities_ = commodities;
+    exchanges_ = article == u"4" ? checker.names() : QStringList();
+    commodities_ = article == u"22" ? checker.names() : QStringList();
     partners_ = checker.partners().records();
     validModel_->reload();
     errorModel_->reload();

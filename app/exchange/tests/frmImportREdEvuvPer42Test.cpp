@@ -489,6 +489,53 @@ TEST_F(SlipImportWindow, TheWindowOpensCentredAndAboveTheMiddle) {
     mCommon::SetMenuPermission(false);
 }
 
+// PPh 4(2): the stock exchanges added are those of the rows that load
+// valid, and a payment's NTPP once stored is used.
+TEST_F(SlipImportWindow, Pph42ExchangesComeFromValidRowsOnly) {
+    frmImportREdEvuvPer42 w;
+    child<QRadioButton>(&w, "optPasal_3")->click();
+    const auto line = [](const QByteArray& code, const QByteArray& number, const QByteArray& field9) {
+        QList<QByteArray> f(59, "");
+        f[0] = code;
+        f[1] = "5";
+        f[2] = "2009";
+        f[3] = "0";
+        if (code == "F113311") {
+            f[4] = "987654324012000";
+            f[5] = "PT PENERIMA";
+            f[6] = "JL MAWAR 1";
+        }
+        f[7] = number;
+        f[8] = "15/05/2009";
+        f[9] = field9;
+        f[12] = "1000000";
+        f[14] = "1000";
+        return f.join(';') + "\r\n";
+    };
+    const QByteArray paid = line("FSewaTnhBgn", "1234567890123456", "JL MELATI 3");
+    load(w, "title\r\n" + line("F113311", "S1", "BALI") + line("F113311", "S2", "bali") +
+                line("F113311", "-", "LOMBOK") + paid);
+    EXPECT_EQ(rows(w, "lvImport"), 3);
+    ASSERT_EQ(rows(w, "lvError"), 1);
+    EXPECT_EQ(cell(w, "lvError", 0, columns(w, "lvError") - 1),
+              QStringLiteral("Nomor Bukti Potong Tidak Valid; (Baris Ke: 4)"));
+    messages->clear();
+    messages->answer(mv::Answer::Yes);
+    messages->answer(mv::Answer::Ok);
+    messages->answer(mv::Answer::No);
+    child<QPushButton>(&w, "cmdInsert")->click();
+    ASSERT_GE(messages->texts().size(), 2) << messages->texts().join('|').toStdString();
+    EXPECT_EQ(messages->texts()[1], QStringLiteral("Data Berhasil DiImpor Sebanyak 3 Baris (Record)"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM BURSA WHERE UPPER(BURSA) = 'BALI'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM BURSA WHERE UPPER(BURSA) = 'LOMBOK'"), 0);
+
+    load(w, "title\r\n" + paid);
+    EXPECT_EQ(rows(w, "lvImport"), 0);
+    ASSERT_EQ(rows(w, "lvError"), 1);
+    EXPECT_EQ(cell(w, "lvError", 0, columns(w, "lvError") - 1),
+              QStringLiteral("NTPP Telah Dipakai; (Baris Ke: 2)"));
+}
+
 TEST(SlipImportTitles, Pph22NamesTheCounterpartyByTheCollectorStatus) {
     EXPECT_EQ(SlipImportLoad::leadingTitles(QStringLiteral("22"), true).mid(5, 3),
               (QStringList{QStringLiteral("NPWP WP Dipungut"), QStringLiteral("Nama WP Dipungut"),

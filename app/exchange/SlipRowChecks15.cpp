@@ -1,0 +1,36 @@
+#include "SlipRowChecks15.h"
+
+namespace SlipRowChecks15 {
+
+using namespace SlipRowChecks;
+
+Outcome check(const QStringList& t, const Consulted& c) {
+    Outcome o;
+    QString& m = o.messages;
+    const QString& code = t[0];
+    const bool credit = code == u"PPh24";  // a line of the PPh 24 credit sheet
+    const bool selfPaid = code == u"FImblnPelPenLN";
+    const bool party = !credit && !selfPaid;
+
+    if (party) m += npwpTest(t[4]);
+    // A PPh 24 entry's sequence number is tested as a slip number.
+    numberTest(o, t[7], selfPaid, true, c);
+    if (!credit) m += dateTest(t[8], selfPaid, c, kDateSlipOrSsp);
+    if (party)
+        m += textTest(t[5], 50, "Nama WP Dipotong Tidak Boleh Kosong; ",
+                      "Panjang Nama WP Dipotong Maksimal 50 Karakter; ");
+    const QString emptyOption = QStringLiteral("Kode Option Penghasilan Tidak Boleh Kosong; ");
+    const QString badOption = QStringLiteral("Kode Option Penghasilan Tidak Valid; ");
+    if (code == u"F113313") m += optionTest(t[10], {1, 2, 3, 4}, emptyOption, badOption);
+    if (code == u"F113314") m += optionTest(t[10], {1, 3}, emptyOption, badOption);
+    if (party)
+        m += textTest(t[6], 255, "Alamat WP Dipotong Tidak Boleh Kosong; ",
+                      "Panjang Alamat WP Dipotong Maksimal 255 Karakter; ");
+    m += textTest(t[14], 100, nullptr, "Panjang Invoice / Keterangan Maksimal 100 Karakter; ");
+    if (credit)
+        m += textTest(t[9], 50, "Negara Sumber Penghasilan PPh 24 Tidak Boleh Kosong; ",
+                      "Negara Sumber Penghasilan PPh 24 Maksimal 50 Karakter; ");
+    return o;
+}
+
+}  // namespace SlipRowChecks15
