@@ -7,7 +7,9 @@
 #include "IsValidNPWP.h"
 #include "SlipImportLoad.h"
 #include "SlipRowChecks15.h"
+#include "SlipRowChecks21.h"
 #include "SlipRowChecks22.h"
+#include "SlipRowChecks23.h"
 #include "SlipRowChecks4.h"
 #include "mv/Error.h"
 
@@ -138,7 +140,7 @@ QStringList importFields(const QString& article, int width, const S::Form* form,
     out.reserve(fields.size());
     for (int i = 0; i < fields.size(); ++i) {
         const QString v = fields[i].trimmed();
-        out << (i >= 10 && v.isEmpty() && !texts.contains(i + 1) ? QStringLiteral("0") : v);
+        out << (i >= 10 && !texts.contains(i + 1) && !S::readNumber(v) ? QStringLiteral("0") : v);
     }
     if (article == u"23") {
         const bool bond = form && form->form == u"F113318";
@@ -147,16 +149,19 @@ QStringList importFields(const QString& article, int width, const S::Form* form,
         for (const int i : width == 68 ? k2009 : kOlder) {
             if (i >= out.size()) continue;
             const QString v = fields[i].trimmed();
-            if (v.isEmpty())
+            if (!S::readNumber(v))
                 out[i] = QStringLiteral("00");
             else if (v.size() == 1 && !bond)
                 out[i] = u'0' + v;
+            else
+                out[i] = v;
         }
     }
     return out;
 }
 
 QString Checker::check(QStringList& fields) {
+    filled_ = false;
     partners_.collect(fields);
     QString m = controlCharacters(fields);
     const auto t = [&](int i) { return fields.value(i).trimmed(); };
@@ -220,6 +225,7 @@ QString Checker::check(QStringList& fields) {
             if (!d || d->month() != month_ || d->year() != year_)
                 m += QStringLiteral("Tanggal Pemotongan Tidak Valid; ");
         }
+        if (article_ == u"23") m += pph23BondDates(fields, width_ == 68);
         const QString name = t(5);
         if (name.isEmpty())
             m += QStringLiteral("Nama WP Dipotong Tidak Boleh Kosong; ");
@@ -230,6 +236,8 @@ QString Checker::check(QStringList& fields) {
             m += QStringLiteral("Alamat WP Dipotong Tidak Boleh Kosong; ");
         else if (address.size() > 255)
             m += QStringLiteral("Panjang Alamat WP Dipotong Maksimal 255 Karakter; ");
+        if (article_ == u"21") m += pph21AfterAddress(fields);
+        if (article_ == u"23") m += pph23AfterAddress(fields, width_ == 68, m.isEmpty(), filled_);
     } else {
         QStringList trimmed;
         trimmed.reserve(fields.size());

@@ -51,6 +51,9 @@ class Checker {
     // The row's messages, empty when it is valid; a valid row's numbers
     // count as used for the rows after it.
     QString check(QStringList& fields);
+    // Whether the last check wrote into the row (the "0" of the PPh 23/26
+    // services), so that the row is kept as filled.
+    bool filled() const { return filled_; }
 
     PartnerCollection& partners() { return partners_; }
     // The stored stock exchanges or commodities, then those that valid rows
@@ -66,14 +69,15 @@ class Checker {
     SlipImportItems::Context who_;
     QSet<QString> usedNumbers_;
     QSet<QString> usedNtpps_;
+    bool filled_ = false;
     PartnerCollection partners_;
     NameList names_;
 };
 
 // The fields of a row as the import takes them: trimmed; from field 10 on,
-// an empty value the form does not read as text or date is "0", and a PPh
-// 23/26 service code is two digits ("00" when empty, "07" for "7") except
-// on the bond slip F113318.
+// a value the form does not read as text or date is "0" unless it is a
+// number, and a PPh 23/26 service code is two digits ("00" when it is no
+// number, "07" for "7") except on the bond slip F113318.
 QStringList importFields(const QString& article, int width, const SlipImportItems::Form* form,
                          const QStringList& fields);
 

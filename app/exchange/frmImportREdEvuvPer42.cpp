@@ -430,7 +430,7 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
                 row.message = checker.check(fields);
                 row.valid = row.message.isEmpty();
                 if (!row.valid) row.message += QStringLiteral("(Baris Ke: %1)").arg(line);
-                row.text = text;
+                row.text = checker.filled() ? fields.join(u';') : text;
                 row.text.squeeze();  // its own exact copy, not the reader's buffer
                 row.line = line;
                 store_.add(std::move(row));

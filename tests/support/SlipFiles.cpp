@@ -63,11 +63,28 @@ void fill(QStringList& r, const QList<S::Item>& items, const QString& date, int 
 // Columns that hold a code of a closed set, left empty (the check reads
 // empty as its default) or given a value of the set.
 void settle(const SlipFile& file, QStringList& r) {
+    if (file.article == u"21") {
+        // The employee's codes, dependants and working days; the options
+        // of the commission and honorarium items.
+        r[9] = QStringLiteral("1");
+        r[10] = QStringLiteral("1");
+        r[11] = QStringLiteral("2");
+        r[12] = QStringLiteral("22");
+        r[25] = QStringLiteral("0");
+        r[33] = QStringLiteral("0");
+        r[35] = QStringLiteral("0");
+    }
     if (file.article == u"23") {
         // The service fields of items 5 to 7 (older) or 7b to 7d (2009).
         const QList<int> services =
             file.layout2009() ? QList<int>{46, 47, 51, 52, 56, 57} : QList<int>{34, 35, 39, 40, 44, 45};
         for (const int i : services) r[i] = QStringLiteral("0");
+        // The bond attachment's article and "not withheld" codes: 0 or 1.
+        if (r[0] == u"F113318") {
+            const int codes = file.layout2009() ? 63 : 51;
+            r[codes] = QStringLiteral("1");
+            r[codes + 1] = QStringLiteral("0");
+        }
         // One service of the 2009 list on the PPh 23 slip.
         if (file.layout2009() && r[0] == u"F113306") {
             r[46] = QStringLiteral("33");

@@ -301,6 +301,7 @@ TEST_F(Reader, RowsThatPassTheChecksAlwaysImport) {
         f[6] = "JL MAWAR";
         f[7] = "N" + QByteArray::number(i);
         f[8] = "15/05/2009";
+        for (int c : {9, 10, 11, 12, 25, 33, 35}) f[c] = "0";  // the employee's codes of F113301
         f[13] = "5000000";
         f[14] = "5";
         f[15] = "250000";

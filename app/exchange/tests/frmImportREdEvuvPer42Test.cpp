@@ -46,6 +46,7 @@ QByteArray line21(const QByteArray& number, const QByteArray& npwp = "9876543240
     f[6] = "JL MAWAR 1";
     f[7] = number;
     f[8] = "15/05/2009";
+    for (int c : {9, 10, 11, 12, 25, 33, 35}) f[c] = "0";  // the employee's codes
     f[13] = "5000000";
     f[14] = "5";
     f[15] = "250000";
@@ -398,9 +399,9 @@ TEST_F(SlipImportWindow, ANumberItsFieldCannotHoldIsRefusedAtLoad) {
         const char* message;  // empty: valid
     };
     const Case cases[] = {
-        {25, "99999999999", "Kolom 26 Melebihi Batas Nilai: \"99999999999\"; (Baris Ke: 2)"},
         {13, "9999999999999999", "Kolom 14 Melebihi Batas Nilai: \"9999999999999999\"; (Baris Ke: 2)"},
-        {25, "59999", ""},
+        {14, "99999999999999999999",
+         "Kolom 15 Melebihi Batas Nilai: \"99999999999999999999\"; (Baris Ke: 2)"},
         {13, "922337203685477", ""},
     };
     int n = 0;
