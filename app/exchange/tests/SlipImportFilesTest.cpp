@@ -318,6 +318,7 @@ TEST(SlipImportFiles, ADamagedFileIsRefusedAtLoadOrImportedWhole) {
     const int runs = mutationsPerCase();
     qint64 longestLoad = 0;
     QString longestAt;
+    int refused = 0;
     int loadsWithRows = 0;
     // MORVANE_SLIP_FUZZ_CASE=<n> runs the n-th article and layout alone (from
     // 0), so that a long run can be shared out.
@@ -349,23 +350,22 @@ TEST(SlipImportFiles, ADamagedFileIsRefusedAtLoadOrImportedWhole) {
             if (validRows == 0) continue;
             ++loadsWithRows;
             const QStringList told = bench.import();
-            ASSERT_GE(told.size(), 2) << "mutation " << k << ": " << told.join(u'|').toStdString();
-            EXPECT_EQ(told[1], storedText(validRows))
-                << "mutation " << k << " left " << validRows
-                << " valid rows; the import said: " << told.join(u'|').toStdString();
+            const bool landed = told.size() >= 2 && told[1] == storedText(validRows);
             takeBack(bench.cn, marks);
-            if (::testing::Test::HasFailure()) {
-                const QString path =
-                    QDir::temp().filePath(QStringLiteral("slip-fuzz-%1-%2.csv").arg(ci).arg(k));
-                QFile keep(path);
-                if (keep.open(QIODevice::WriteOnly)) keep.write(bytes);
-                std::cerr << "kept the file as " << path.toStdString() << "\n";
-                return;
-            }
+            if (landed) continue;
+            // Every refusal is told, each with its file kept, and the run goes on.
+            ++refused;
+            const QString path = QDir::temp().filePath(QStringLiteral("slip-fuzz-%1-%2.csv").arg(ci).arg(k));
+            QFile keep(path);
+            if (keep.open(QIODevice::WriteOnly)) keep.write(bytes);
+            ADD_FAILURE() << c.name << " mutation " << k << " left " << validRows
+                          << " valid rows; the import said: " << told.join(u'|').toStdString() << " (kept as "
+                          << path.toStdString() << ")";
         }
     }
     std::cout << "mutations per article and layout: " << runs << ", imports: " << loadsWithRows
-              << ", longest Load: " << longestLoad << " ms (" << longestAt.toStdString() << ")\n";
+              << ", refused by the import: " << refused << ", longest Load: " << longestLoad << " ms ("
+              << longestAt.toStdString() << ")\n";
 }
 
 }  // namespace
