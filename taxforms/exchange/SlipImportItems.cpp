@@ -655,7 +655,8 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
         const Item& it = items[i];
         QString v;
         // The value's name for a width error: its column, or the profile's.
-        int named = 0;  // 0: none, 1: the column, 2: the profile value
+        int named = 0;                 // 0: none, 1: the column, 2: the profile value
+        std::optional<double> number;  // the value of a number item
         switch (it.source) {
             case S::Profile:
                 v = it.arg == 0 ? who.npwp : it.arg == 1 ? who.name : who.address;
@@ -679,7 +680,8 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
                         QStringLiteral("%1 Bukan Tanggal DD/MM/YYYY: \"%2\"").arg(columnName(it.arg), v));
                 break;
             case S::Whole:
-                v = wholeText(wholeOf(row[it.arg - 1], it.arg));
+                number = wholeOf(row[it.arg - 1], it.arg);
+                v = wholeText(*number);
                 break;
             case S::Number: {
                 const QString cell = row[it.arg - 1].trimmed();
@@ -689,12 +691,13 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
                         throw rowError(
                             QStringLiteral("%1 Bukan Angka: \"%2\"").arg(columnName(it.arg), cell));
                     v = mv::stored::numberText(*n);
+                    number = n;
                 }
                 break;
             }
             case S::Code: {
                 v = row[it.arg - 1].trimmed();
-                (void)wholeOf(v, it.arg);
+                number = wholeOf(v, it.arg);
                 v = cleanColumn(v, it.arg);
                 break;
             }
@@ -709,7 +712,8 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
             }
             case S::TaxIfZero: {
                 const double tax = wholeOf(row[it.arg - 1], it.arg);
-                v = wholeOf(row[it.arg2 - 1], it.arg2) == 0 ? wholeText(tax) : QStringLiteral("0");
+                number = wholeOf(row[it.arg2 - 1], it.arg2) == 0 ? tax : 0;
+                v = wholeText(*number);
                 break;
             }
             case S::Seq:
@@ -717,6 +721,7 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
             case S::Gross: {
                 double sum = 0;
                 for (int c : line->gross) sum += wholeOf(row[c - 1], c);
+                number = sum;
                 v = wholeText(sum);
                 break;
             }
@@ -726,20 +731,15 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
         // A number its field cannot hold would be stored and then fail the
         // return's recomputation: whole fields hold 32 bits, amounts no
         // more than the currency's range.
-        if (it.source >= S::Whole && it.source <= S::Gross && it.source != S::Seq &&
-            it.source != S::OptionalDate && !v.isEmpty() && i < fields.size()) {
+        if (number && i < fields.size()) {
             const mv::FieldType type = fields[i].type;
             const double most = type == mv::FieldType::Integer ? 2147483647.0 : 922337203685477.0;
-            if (type == mv::FieldType::Integer || type == mv::FieldType::Double) {
-                // The stored form of a number may be written with an exponent.
-                const std::optional<double> n =
-                    it.source == S::Number ? readNumber(row[it.arg - 1]) : readNumber(v);
-                if (n && std::fabs(*n) > most) {
-                    const int column = it.source == S::Gross ? line->gross.value(0) : it.arg;
-                    const QString shown = it.source == S::Gross ? v : row[it.arg - 1].trimmed();
-                    throw rowError(
-                        QStringLiteral("%1 Melebihi Batas Nilai: \"%2\"").arg(columnName(column), shown));
-                }
+            if ((type == mv::FieldType::Integer || type == mv::FieldType::Double) &&
+                std::fabs(*number) > most) {
+                const int column = it.source == S::Gross ? line->gross.value(0) : it.arg;
+                const QString shown = it.source == S::Gross ? v : row[it.arg - 1].trimmed();
+                throw rowError(
+                    QStringLiteral("%1 Melebihi Batas Nilai: \"%2\"").arg(columnName(column), shown));
             }
         }
         if (named != 0 && i < fields.size()) {
