@@ -421,6 +421,7 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
     SlipRowChecks::Checker checker(article, width, collector(), month(), year(), ref, admitted->who);
     SlipImportLoad::ReadResult r;
     {
+        const SlipImportItems::SchemaScope schemas;
         mv::ProgressScope progress(QStringLiteral("Membaca File Bukti Potong..."), QFileInfo(path).size());
         r = SlipImportLoad::readFile(
             path, width,

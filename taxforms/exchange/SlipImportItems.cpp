@@ -1,7 +1,7 @@
 #include "SlipImportItems.h"
 
 #include <QDate>
-#include <QRegularExpression>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -248,13 +248,17 @@ QList<Form> forms4() {
                       C(21), W(23), W(25), C(26), W(28), W(30), C(31), W(33), W(35), C(36), W(37),
                       W(39), N(14), N(19), N(24), N(29), N(34), N(38), N(47), C(48)}),
                line4({13, 18, 23, 28, 33, 37}, W(47), 47));
-    t << form4("F113310", "03",
-               head4({D(9),   C(8),    On(12), Off(12), On(17), Off(17), On(22), Off(22), On(27), Off(27),
-                      On(32), Off(32), K(11),  C(5),    C(6),   C(7),    W(13),  N(14),   W(15),  W(18),
-                      N(19),  W(20),   W(23),  N(24),   W(25),  W(28),   N(29),  W(30),   W(33),  N(34),
-                      W(35),  W(37),   N(38),  W(39),   W(40),  N(41),   W(42),  C(43),   W(44),  N(45),
-                      W(46),  W(47),   C(48),  C(54),   C(55),  C(56),   C(57),  C(58),   C(59)}),
-               line4({13, 18, 23, 28, 33, 37, 40, 44}, W(47), 47));
+    t << form4(
+        "F113310", "03",
+        head4({D(9), C(8), On(12), Off(12), On(17), Off(17), On(22), Off(22), On(27), Off(27), On(32),
+               Off(32), K(11), C(5), C(6), C(7), W(13), N(14), W(15), W(18), N(19), W(20), W(23), N(24),
+               W(25), W(28), N(29), W(30), W(33), N(34), W(35), W(37), N(38), W(39), W(40), N(41), W(42),
+               C(43), W(44), N(45), W(46), W(47), C(48), C(54), C(55), C(56), C(57), C(58), C(59),
+               // JmlNOPDN, JmlNOPLN, JmlPPhDN, JmlPPhLN: kept in the
+               // record's 59 items (the export refuses a shorter one),
+               // read by nothing.
+               F(""), F(""), F(""), F("")}),
+        line4({13, 18, 23, 28, 33, 37, 40, 44}, W(47), 47));
     Form sale = form4(
         "F113311", "04",
         head4({D(9), C(8), C(5), C(6), C(7), W(13), N(14), W(15), W(18), N(19), W(20), W(47), C(48), C(10)}),
@@ -450,10 +454,40 @@ mv::Error rowError(const QString& description) {
     return mv::Error(mv::err::DataError, description);
 }
 
+bool asciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Two digits, "/", two digits, "/", four digits, and a real date.
 bool isDate(const QString& text) {
-    static const QRegularExpression shape(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
-    if (!shape.match(text).hasMatch()) return false;
-    return QDate(text.mid(6, 4).toInt(), text.mid(3, 2).toInt(), text.left(2).toInt()).isValid();
+    if (text.size() != 10 || text[2] != u'/' || text[5] != u'/') return false;
+    for (const int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (!asciiDigit(text[i])) return false;
+    const auto digits = [&](int from, int n) {
+        int v = 0;
+        for (int i = from; i < from + n; ++i) v = v * 10 + (text[i].unicode() - u'0');
+        return v;
+    };
+    return QDate(digits(6, 4), digits(3, 2), digits(0, 2)).isValid();
+}
+
+// An optional sign, then digits with at most one "." or "," among or
+// around them, and at least one digit.
+bool numberShape(QStringView t) {
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
+    qsizetype digits = 0;
+    bool mark = false;
+    for (; i < t.size(); ++i) {
+        if (asciiDigit(t[i])) {
+            ++digits;
+        } else if ((t[i] == u'.' || t[i] == u',') && !mark) {
+            mark = true;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0;
 }
 
 double numberOf(const QString& cell, int column) {
@@ -469,14 +503,17 @@ double wholeOf(const QString& cell, int column) {
 }  // namespace
 
 std::optional<double> readNumber(const QString& text) {
-    static const QRegularExpression shape(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
     const QString t = text.trimmed();
-    if (!shape.match(t).hasMatch()) return std::nullopt;
+    if (!numberShape(t)) return std::nullopt;
     return mv::stored::parseNumber(t);
 }
 
 QString wholeText(double value) {
     if (value == 0) return QStringLiteral("0");
+    // A whole value of fewer than 16 digits, the common case, is written
+    // as an integer: the same digits, without the floating-point formatter.
+    if (std::trunc(value) == value && std::fabs(value) < 1e15)
+        return QString::number(static_cast<qint64>(value));
     return QString::number(value, 'f', 0);
 }
 
@@ -533,8 +570,21 @@ const Form* findForm(const QString& article, int width, const QString& code, boo
     return nullptr;
 }
 
-QString cleanText(const QString& text, const QString& what) {
+namespace {
+
+// cleanText with the name of the value made only for its error.
+template <typename Name>
+QString cleaned(const QString& text, const Name& what) {
     QString t = text.trimmed();
+    bool plain = true;
+    for (const QChar c : t) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) return t;
     t.remove(QStringLiteral("\r\n"));
     for (QChar& c : t) {
         const char16_t u = c.unicode();
@@ -545,12 +595,44 @@ QString cleanText(const QString& text, const QString& what) {
         if (u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F))
             throw rowError(
                 QStringLiteral("%1 Memuat Karakter Kontrol (0x%2)")
-                    .arg(what, QStringLiteral("%1").arg(unsigned(u), 2, 16, QLatin1Char('0')).toUpper()));
+                    .arg(what(), QStringLiteral("%1").arg(unsigned(u), 2, 16, QLatin1Char('0')).toUpper()));
     }
     return t;
 }
 
+QString cleanColumn(const QString& text, int column) {
+    return cleaned(text, [column] { return columnName(column); });
+}
+
+}  // namespace
+
+QString cleanText(const QString& text, const QString& what) {
+    return cleaned(text, [&what] { return what; });
+}
+
 QString Assembled::Text::text(qint64 seq) const {
+    // The items are texts: the joiner writes them as they are, ";" between,
+    // and refuses one holding ";" or a line break; the common case is
+    // written here, a refused item goes the joiner's way for its error.
+    qsizetype size = 24;
+    bool plain = true;
+    for (qsizetype i = 0; plain && i < items.size(); ++i) {
+        const QString& t = items[i];
+        size += t.size() + 1;
+        if (i != seqItem && (t.contains(u';') || t.contains(u'\r') || t.contains(u'\n'))) plain = false;
+    }
+    if (plain) {
+        QString out;
+        out.reserve(size);
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (i > 0) out += u';';
+            if (i == seqItem)
+                out += QString::number(seq);
+            else
+                out += items[i];
+        }
+        return out;
+    }
     QVariantList v;
     v.reserve(items.size());
     for (qsizetype i = 0; i < items.size(); ++i) v << (i == seqItem ? QString::number(seq) : items[i]);
@@ -572,11 +654,13 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
     for (qsizetype i = 0; i < items.size(); ++i) {
         const Item& it = items[i];
         QString v;
-        QString what;
+        // The value's name for a width error: its column, or the profile's.
+        int named = 0;                 // 0: none, 1: the column, 2: the profile value
+        std::optional<double> number;  // the value of a number item
         switch (it.source) {
             case S::Profile:
                 v = it.arg == 0 ? who.npwp : it.arg == 1 ? who.name : who.address;
-                what = profileName(it.arg);
+                named = 2;
                 break;
             case S::Period:
                 v = QString::number(it.arg == 0 ? who.month : it.arg == 1 ? who.year : who.correction);
@@ -585,18 +669,19 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
                 v = QString::fromLatin1(it.fixed);
                 break;
             case S::Text:
-                what = columnName(it.arg);
-                v = cleanText(row[it.arg - 1], what);
+                named = 1;
+                v = cleanColumn(row[it.arg - 1], it.arg);
                 break;
             case S::Date:
             case S::OptionalDate:
-                v = cleanText(row[it.arg - 1], columnName(it.arg));
+                v = cleanColumn(row[it.arg - 1], it.arg);
                 if (!isDate(v) && !(it.source == S::OptionalDate && v.isEmpty()))
                     throw rowError(
                         QStringLiteral("%1 Bukan Tanggal DD/MM/YYYY: \"%2\"").arg(columnName(it.arg), v));
                 break;
             case S::Whole:
-                v = wholeText(wholeOf(row[it.arg - 1], it.arg));
+                number = wholeOf(row[it.arg - 1], it.arg);
+                v = wholeText(*number);
                 break;
             case S::Number: {
                 const QString cell = row[it.arg - 1].trimmed();
@@ -606,13 +691,14 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
                         throw rowError(
                             QStringLiteral("%1 Bukan Angka: \"%2\"").arg(columnName(it.arg), cell));
                     v = mv::stored::numberText(*n);
+                    number = n;
                 }
                 break;
             }
             case S::Code: {
                 v = row[it.arg - 1].trimmed();
-                (void)wholeOf(v, it.arg);
-                v = cleanText(v, columnName(it.arg));
+                number = wholeOf(v, it.arg);
+                v = cleanColumn(v, it.arg);
                 break;
             }
             case S::OptionOn:
@@ -626,7 +712,8 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
             }
             case S::TaxIfZero: {
                 const double tax = wholeOf(row[it.arg - 1], it.arg);
-                v = wholeOf(row[it.arg2 - 1], it.arg2) == 0 ? wholeText(tax) : QStringLiteral("0");
+                number = wholeOf(row[it.arg2 - 1], it.arg2) == 0 ? tax : 0;
+                v = wholeText(*number);
                 break;
             }
             case S::Seq:
@@ -634,31 +721,63 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
             case S::Gross: {
                 double sum = 0;
                 for (int c : line->gross) sum += wholeOf(row[c - 1], c);
+                number = sum;
                 v = wholeText(sum);
                 break;
             }
         }
         if (it.source >= S::Text && it.source <= S::Code)
             converted[it.arg - 1] = it.source == S::Number && v.isEmpty() ? QStringLiteral("0") : v;
-        if (!what.isEmpty() && i < fields.size()) {
+        // A number its field cannot hold would be stored and then fail the
+        // return's recomputation: whole fields hold 32 bits, amounts no
+        // more than the currency's range.
+        if (number && i < fields.size()) {
+            const mv::FieldType type = fields[i].type;
+            const double most = type == mv::FieldType::Integer ? 2147483647.0 : 922337203685477.0;
+            if ((type == mv::FieldType::Integer || type == mv::FieldType::Double) &&
+                std::fabs(*number) > most) {
+                const int column = it.source == S::Gross ? line->gross.value(0) : it.arg;
+                const QString shown = it.source == S::Gross ? v : row[it.arg - 1].trimmed();
+                throw rowError(
+                    QStringLiteral("%1 Melebihi Batas Nilai: \"%2\"").arg(columnName(column), shown));
+            }
+        }
+        if (named != 0 && i < fields.size()) {
             const mv::Field& f = fields[i];
             if (f.type == mv::FieldType::Text && f.size > 0 && v.size() > f.size)
-                throw rowError(QStringLiteral("%1 Lebih Dari %2 Karakter").arg(what).arg(f.size));
+                throw rowError(QStringLiteral("%1 Lebih Dari %2 Karakter")
+                                   .arg(named == 1 ? columnName(it.arg) : profileName(it.arg))
+                                   .arg(f.size));
         }
         out << v;
     }
     return out;
 }
 
+thread_local SchemaScope* tSchemaScope = nullptr;
+thread_local QHash<QString, QList<mv::Field>> tSchemas;
+
 QList<mv::Field> fieldsOf(const QString& schema) {
+    if (tSchemaScope)
+        if (const auto it = tSchemas.constFind(schema); it != tSchemas.constEnd()) return *it;
     const QList<mv::Field> f = FormSchema::fields(mv::Connection::current(), schema);
     if (f.isEmpty())
         throw mv::Error(mv::err::DataError,
                         QStringLiteral("The form schema \"%1\" cannot be found.").arg(schema));
+    if (tSchemaScope) tSchemas.insert(schema, f);
     return f;
 }
 
 }  // namespace
+
+SchemaScope::SchemaScope() : outer_(tSchemaScope) {
+    tSchemaScope = this;
+}
+
+SchemaScope::~SchemaScope() {
+    tSchemaScope = outer_;
+    if (!tSchemaScope) tSchemas.clear();
+}
 
 Assembled assemble(const Form& form, const QStringList& row, const Context& who) {
     Assembled a;

@@ -130,4 +130,18 @@ struct Assembled {
 };
 Assembled assemble(const Form& form, const QStringList& row, const Context& who);
 
+// While one lives on its thread, assemble reads each form schema once
+// rather than once per row: a Load checks thousands of rows of a few forms
+// against one database, which does not change its schemas meanwhile.
+class SchemaScope {
+  public:
+    SchemaScope();
+    ~SchemaScope();
+    SchemaScope(const SchemaScope&) = delete;
+    SchemaScope& operator=(const SchemaScope&) = delete;
+
+  private:
+    SchemaScope* outer_;
+};
+
 }  // namespace SlipImportItems

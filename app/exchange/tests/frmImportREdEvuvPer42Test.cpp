@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -15,10 +17,15 @@
 #include "Shell.h"
 #include "SlipImport.h"
 #include "frmImportREdEvuvPer42.h"
+#include "frmMenu.h"
 #include "frmpilihmasapajak.h"
+#include "mCommon.h"
+#include "mv/ChildPlacement.h"
+#include "mv/MenuLock.h"
 #include "mv/MessageService.h"
 #include "mv/Progress.h"
 #include "mv/Services.h"
+#include "mv/WindowRegistry.h"
 #include "mv/test/Faults.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Windows.h"
@@ -313,6 +320,112 @@ TEST_F(SlipImportWindow, AFailedImportLeavesEveryTableAsItWas) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = 'F113301'"), 3);
 }
 
+// Answers every question Yes; from the partner question on, records what the
+// user is told, after `atQuestion` (the sweep's fault is set there, so that
+// it falls in the partner update and never in the import before it).
+class PartnerUpdateFaults : public mv::MessageService {
+  public:
+    PartnerUpdateFaults(mv::ScriptedMessages& told, std::function<void()> atQuestion)
+        : told_(told), atQuestion_(std::move(atQuestion)) {}
+    mv::Answer show(const mv::Message& m) override {
+        if (m.text.startsWith(QStringLiteral("(Berdasarkan Data WP"))) {
+            asked_ = true;
+            atQuestion_();
+            return mv::Answer::Yes;
+        }
+        if (m.buttons == mv::Buttons::YesNo) return mv::Answer::Yes;
+        return asked_ ? told_.show(m) : mv::Answer::Ok;
+    }
+    void restart() { asked_ = false; }
+
+  private:
+    mv::ScriptedMessages& told_;
+    std::function<void()> atQuestion_;
+    bool asked_ = false;
+};
+
+TEST_F(SlipImportWindow, AFailedPartnerUpdateLeavesEveryTableAsItWas) {
+    frmImportREdEvuvPer42 w;
+    mv::ScriptedMessages told;
+    int run = 0;
+    QStringList beforeUpdate;
+    auto service = std::make_shared<PartnerUpdateFaults>(told, [&] {
+        beforeUpdate = mv::test::snapshot(cn);
+        mv::FaultInjection::failStatement(run);
+    });
+    const auto previous = mv::setMessageService(service);
+    const int swept = mv::test::sweepFaults(
+        told,
+        [&] {
+            // What the partner update changed of the store as the import left it.
+            if (beforeUpdate.isEmpty()) return QStringList();
+            const QStringList now = mv::test::snapshot(cn);
+            return now == beforeUpdate ? QStringList() : now;
+        },
+        [&] {
+            ++run;  // the sweep's statement, counted from the partner question
+            mv::FaultInjection::clear();
+            service->restart();
+            beforeUpdate.clear();
+            // Rows of their own on every run: the import before the update lands each time.
+            const QByteArray n = QByteArray::number(run);
+            load(w, "title\r\n" + line21("R" + n + "A") + "\r\n" + line21("R" + n + "B") + "\r\n" +
+                        line21("R" + n + "C") + "\r\n");
+            if (rows(w, "lvImport") != 3) {
+                ADD_FAILURE() << "run " << run << ": " << messages->texts().join('|').toStdString();
+                return true;
+            }
+            told.clear();
+            child<QPushButton>(&w, "cmdInsert")->click();
+            EXPECT_FALSE(beforeUpdate.isEmpty()) << "run " << run << ": no partner question";
+            const bool updated = told.texts().contains(QStringLiteral("Data Tabel WP Berhasil Diupdate"));
+            if (!updated) {
+                EXPECT_EQ(count("SELECT COUNT(*) FROM PARTNER_INFO"), 0) << "run " << run;
+            }
+            return updated;
+        });
+    mv::setMessageService(previous);
+    EXPECT_GE(swept, 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = '987654324012000'"), 1);
+}
+
+// A number too large for the field that stores it would be stored and then
+// fail the return's recomputation: Load refuses it, and whatever Load passes
+// imports.
+TEST_F(SlipImportWindow, ANumberItsFieldCannotHoldIsRefusedAtLoad) {
+    struct Case {
+        int field;
+        const char* value;
+        const char* message;  // empty: valid
+    };
+    const Case cases[] = {
+        {13, "9999999999999999", "Kolom 14 Melebihi Batas Nilai: \"9999999999999999\"; (Baris Ke: 2)"},
+        {14, "99999999999999999999",
+         "Kolom 15 Melebihi Batas Nilai: \"99999999999999999999\"; (Baris Ke: 2)"},
+        {13, "922337203685477", ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        frmImportREdEvuvPer42 w;
+        QList<QByteArray> f = line21("N" + QByteArray::number(++n)).split(';');
+        f[c.field] = c.value;
+        load(w, "title\r\n" + f.join(';') + "\r\n");
+        if (*c.message) {
+            ASSERT_EQ(rows(w, "lvError"), 1);
+            EXPECT_EQ(cell(w, "lvError", 0, 53), QString::fromUtf8(c.message));
+            continue;
+        }
+        ASSERT_EQ(rows(w, "lvImport"), 1) << cell(w, "lvError", 0, 53).toStdString();
+        messages->clear();
+        messages->answer({mv::Answer::Yes, mv::Answer::Ok, mv::Answer::No});
+        child<QPushButton>(&w, "cmdInsert")->click();
+        ASSERT_GE(messages->texts().size(), 2);
+        EXPECT_EQ(messages->texts()[1], QStringLiteral("Data Berhasil DiImpor Sebanyak 1 Baris (Record)"))
+            << messages->texts().join('|').toStdString();
+    }
+}
+
 TEST_F(SlipImportWindow, ThePph2326LayoutFollowsThePeriod) {
     frmImportREdEvuvPer42 w;
     child<QRadioButton>(&w, "optPasal_2")->click();
@@ -341,6 +454,40 @@ TEST_F(SlipImportWindow, ThePph2326LayoutFollowsThePeriod) {
             EXPECT_EQ(rows(w, "lvError"), 1);
         }
     }
+}
+
+// Opened from its menu item, the window and the picker sit centred across the
+// main window (the whole screen in the program) and 600 twips above its
+// middle.
+TEST_F(SlipImportWindow, TheWindowOpensCentredAndAboveTheMiddle) {
+    frmMenu menu;
+    shell().gHakMenu.set(QLatin1StringView("sMnuImporBP"), true);
+    mCommon::SetMenuPermission(true);
+    menu.menuLock().refresh();
+    menu.setGeometry(0, 0, 1500, 1000);
+    ASSERT_TRUE(mv::test::showActive(menu));
+    menu.item(QStringLiteral("sMnuImporBP"))->trigger();
+    QApplication::processEvents();
+    auto* w = menu.findChild<frmImportREdEvuvPer42*>();
+    ASSERT_TRUE(w);
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_TRUE(sub);
+    const QSize main = menu.frameGeometry().size();
+    const QSize own = sub->frameGeometry().size();
+    EXPECT_EQ(sub->pos().x(), (main.width() - own.width()) / 2);
+    EXPECT_EQ(sub->pos().y(), std::max(0, (main.height() - own.height()) / 2 - mv::twipsToPixels(600)));
+    EXPECT_EQ(menu.menuLock().count(), 1);
+    sub->close();
+    QApplication::processEvents();
+
+    QWidget* picker =
+        menu.openChild(mv::WindowRegistry::create(QStringLiteral("frmpilihmasapajak"), nullptr).release());
+    auto* pickerFrame = qobject_cast<QMdiSubWindow*>(picker->parentWidget());
+    ASSERT_TRUE(pickerFrame);
+    EXPECT_EQ(pickerFrame->pos(), mv::childPosition(main, pickerFrame->frameGeometry().size()));
+    pickerFrame->close();
+    QApplication::processEvents();
+    mCommon::SetMenuPermission(false);
 }
 
 // PPh 4(2): the stock exchanges added are those of the rows that load

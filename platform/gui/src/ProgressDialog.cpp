@@ -4,6 +4,8 @@
 #include <QProgressDialog>
 #include <limits>
 
+#include "mv/report/PreviewWindow.h"
+
 namespace mv {
 
 namespace {
@@ -30,8 +32,13 @@ void DialogProgress::start(const QString& label, qint64 total) {
     total_ = total;
     label_ = label;
     cancelled_ = false;
-    dialog_ = new QProgressDialog(label, QStringLiteral("Batal"), 0, total > 0 ? scaled(total, total) : 0,
-                                  QApplication::activeWindow());
+    // Right after a question box closes no window is active yet: the dialog
+    // then belongs to the main window, and is centred over it, not left
+    // without a frame in the screen's corner.
+    QWidget* owner = QApplication::activeWindow();
+    if (!owner) owner = report::PreviewWindow::ownerWindow();
+    dialog_ =
+        new QProgressDialog(label, QStringLiteral("Batal"), 0, total > 0 ? scaled(total, total) : 0, owner);
     dialog_->setWindowTitle(QStringLiteral("PROSES"));
     dialog_->setWindowModality(Qt::ApplicationModal);
     dialog_->setAutoClose(false);

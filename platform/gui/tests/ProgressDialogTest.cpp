@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMainWindow>
 #include <QProgressDialog>
 
 namespace {
@@ -26,6 +28,20 @@ TEST(ProgressDialogTest, ShowsTheCountAndAnswersFalseOnceCancelled) {
     // A new run starts uncancelled.
     progress.start(QStringLiteral("Lagi"), 3);
     EXPECT_TRUE(progress.step(1));
+    progress.finish();
+}
+
+// Started right after a question box closed, when no window is active, the
+// dialog still belongs to the main window (and is placed over it).
+TEST(ProgressDialogTest, WithoutAnActiveWindowTheDialogBelongsToTheMainWindow) {
+    QMainWindow main;
+    main.show();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_FALSE(QApplication::activeWindow());
+    mv::DialogProgress progress;
+    progress.start(QStringLiteral("Proses Impor"), 10);
+    ASSERT_TRUE(progress.dialog());
+    EXPECT_EQ(progress.dialog()->parentWidget(), &main);
     progress.finish();
 }
 

@@ -132,7 +132,7 @@ TEST(SlipImportItemsTest, EveryFormOfTheLaterArticlesStoresItsSchemasFieldsInOrd
     };
     const Case cases[] = {
         {"4", 59, "F113309", 37, 10, 0},
-        {"4", 59, "F113310", 55, 10, 0},
+        {"4", 59, "F113310", 59, 10, 0},
         {"4", 59, "F113311", 20, 11, 13},
         {"4", 59, "F113312", 17, 10, 0},
         {"4", 59, "F113316", 23, 10, 0},
@@ -290,7 +290,7 @@ TEST_F(SlipImport4Test, StorageCodesBecomeTheirOptionPairs) {
     ASSERT_EQ(r.kind, Kind::Landed) << failure().toStdString();
     const QStringList s = slip("F113310", "000007/PPH4").split(u';');
     EXPECT_EQ(s.mid(8, 10).join(u';'), q("1;0;0;1;1;0;1;0;0;1"));
-    EXPECT_EQ(s.size(), 55);
+    EXPECT_EQ(s.size(), 59);
 }
 
 TEST_F(SlipImport4Test, TwoFormsOfOneNumberShareOneSlipListLine) {
@@ -298,7 +298,7 @@ TEST_F(SlipImport4Test, TwoFormsOfOneNumberShareOneSlipListLine) {
     ASSERT_EQ(r.kind, Kind::Landed) << failure().toStdString();
     EXPECT_EQ(r.stored, 2);
     EXPECT_EQ(items(slip("F113309", "000008/PPH4")), 37);
-    EXPECT_EQ(items(slip("F113310", "000008/PPH4")), 55);
+    EXPECT_EQ(items(slip("F113310", "000008/PPH4")), 59);
     ASSERT_EQ(linesOf("D113206").size(), 1);
     EXPECT_TRUE(linesOf("D113206").first().endsWith(q(";100;0")));
 }
