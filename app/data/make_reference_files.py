@@ -6,7 +6,8 @@ REF_SSP_NEW.csv comes from the public list of tax account codes
 line): one row per pair of a six-digit account and a payment type, with the
 four-digit code of the older slips in front, for the accounts that the
 returns' payments use. Rows whose status is "unverified" are left out, as is
-every row of an account whose older code is not verified.
+every row of an account whose older code is not verified, unless the returns
+themselves name that older code's new one (`RETURN_MAPS`).
 
 The account 0119/411129 has no payment types in the public list; its one
 pair "0119/100", which the PPh 21/26 return asks to be paid, is added by
@@ -41,6 +42,11 @@ ARTICLE_MAP_CODES = ["0111", "0112", "0113", "0114", "0117", "0118", "0119", "01
 FINAL_TAX_KJS = {"100", "199", "300", "310", "311", "312", "320", "321", "322", "390",
                  "401", "402", "403", "404", "405", "406", "407", "408", "409", "410",
                  "411", "412", "413", "414", "415", "416"}
+
+# Older codes whose new code the returns themselves name: the PPh 23/26
+# return's due lines pair "0114/..." with "411124/...", so its payments are
+# reported under the new code although the public list has not confirmed it.
+RETURN_MAPS = {"0114": ("411124", "PPh Pasal 23")}
 
 # Pairs the returns ask for that the public list lacks.
 EXTRA_PAIRS = [
@@ -114,9 +120,9 @@ PER70 = [
 ]
 
 PMK244 = [
-    ("Jasa Teknik", "30"),
-    ("Jasa Manajemen", "30"),
-    ("Jasa Konsultan kecuali Konsultan Konstruksi", "30"),
+    ("Jasa Teknik", "2"),
+    ("Jasa Manajemen", "2"),
+    ("Jasa Konsultan kecuali Konsultan Konstruksi", "2"),
     ("Jasa Penilai (Appraisal)", "2"),
     ("Jasa Aktuaris", "2"),
     ("Jasa Akuntansi, Pembukuan, Dan Atestasi Laporan Keuangan", "2"),
@@ -178,6 +184,8 @@ def payment_codes(path):
     for r in records:
         if r["table"] == "MAP_OLD_TO_NEW" and r["status"] in SHIPPED and r["old_code"] in ARTICLE_MAP_CODES:
             accounts.setdefault(r["new_code"], (r["old_code"], r["description"]))
+    for old_code, (new_code, name) in RETURN_MAPS.items():
+        accounts.setdefault(new_code, (old_code, name))
     rows = []
     seen = set()
     for r in records:

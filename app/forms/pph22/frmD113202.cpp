@@ -1,7 +1,6 @@
 #include "forms/pph22/frmD113202.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
@@ -124,10 +122,13 @@ frmD113202::frmD113202(QWidget* parent) : QWidget(parent) {
     notFinal_->window = QStringLiteral("frmPPh22MigasTdkFinal");
     build();
     mv::FormActivation::attach(this, [this] { guarded([this] { activate(); }); });
-    mv::CloseQuery::attach(this, [this] { return guarded([this] { return canClose(); }); });
+    // The list never refuses its close (nor the main window's): an error on
+    // the way has been shown and the window closes all the same.
+    mv::CloseQuery::attach(this, [this] {
+        guarded([this] { closing(); });
+        return true;
+    });
     mv::Help::bindKey(this, kHelp);
-    // The main window's close: the list shows its check's message and closes.
-    if (frmMenu* menu = frmMenu::instance()) menu->installEventFilter(this);
 }
 
 frmD113202::~frmD113202() = default;
@@ -530,6 +531,7 @@ void frmD113202::loadCommodity() {
         }
         binding_->setRecord(list_->rs22Form());
         mskNPWP_->setDigits(mv::vb::IsNull(list_->aNPWP()) ? QString() : mv::vb::CStr(list_->aNPWP()));
+        loadedHeader_ = headerBoxes();
         const auto read = [](mv::Recordset rs, Section& s) {
             if (!rs || rs.isEmpty()) return;
             const QString gross = s.isFinal ? QStringLiteral("A5") : QStringLiteral("B5");
@@ -873,27 +875,27 @@ bool frmD113202::saveCommodityHeader() {
     return fresh.pUpdate();
 }
 
-bool frmD113202::canClose() {
-    if (handingOver_) return true;
-    const bool closingAll = mainClosing_;
-    if (!checkCollectorInfo(false)) return closingAll;
-    if (!shell().gSPTAktif22 || shown_.isEmpty()) return true;
-    bool stored = false;
-    {
-        mv::BusyCursor busy;
-        mv::ActionScope scope;
-        stored = saveCommodityHeader() && scope.commit();
-    }
-    return stored || closingAll;
+QStringList frmD113202::headerBoxes() const {
+    // The rate by its value: the box shows it in another form while it has the focus.
+    const QVariant rate = rate_->enteredValue();
+    return {mskNPWP_->digits(), name_->text().trimmed(), address_->text().trimmed(),
+            rate.isValid() ? mv::vb::CStr(rate) : rate_->text().trimmed()};
 }
 
-bool frmD113202::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Close && watched == frmMenu::instance()) {
-        mainClosing_ = true;
-        // Should another window refuse, the list is back to its own close.
-        QTimer::singleShot(0, this, [this] { mainClosing_ = false; });
+// The collector's identity and the rate are what storing the header needs;
+// they never keep the window (or the main window) open. An incomplete or
+// wrong header is left as stored: when the user changed it, the check's
+// message tells that the change is not kept.
+void frmD113202::closing() {
+    if (handingOver_) return;
+    if (!checkCollectorInfo(true)) {
+        if (headerBoxes() != loadedHeader_) checkCollectorInfo(false);
+        return;
     }
-    return QWidget::eventFilter(watched, event);
+    if (!shell().gSPTAktif22 || shown_.isEmpty()) return;
+    mv::BusyCursor busy;
+    mv::ActionScope scope;
+    if (saveCommodityHeader()) scope.commit();
 }
 
 // ---- Commands -------------------------------------------------------------------------

@@ -59,9 +59,6 @@ class frmD113202 : public QWidget, public PartnerReceiver {
     static QList<int> matching(const QList<Line>& lines, int criterion, const QString& keyword,
                                int sortColumn, int direction);
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     struct Section;
 
@@ -93,7 +90,8 @@ class frmD113202 : public QWidget, public PartnerReceiver {
     bool checkCollectorInfo(bool quiet);
     // The commodity's header as the boxes stand, inside the caller's action.
     bool saveCommodityHeader();
-    bool canClose();
+    QStringList headerBoxes() const;
+    void closing();
 
     void newSsp(Section& s);
     void edit(Section& s);
@@ -126,6 +124,6 @@ class frmD113202 : public QWidget, public PartnerReceiver {
     QPushButton* cmdHelp_ = nullptr;
     QString shown_;  // the commodity loaded
     bool handingOver_ = false;
-    bool mainClosing_ = false;
+    QStringList loadedHeader_;  // the header boxes as the commodity loaded them
     bool loading_ = false;
 };

@@ -2,6 +2,7 @@
 // screen: its 101 rebuilt items, the PPh 23 slip's 51, the file's lines, the
 // screen's amounts.
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -361,6 +362,50 @@ TEST_F(Reporting2009, TheScreenWeighsTheDueTaxThePaymentsAndANilReturn) {
         if (r.message) {
             EXPECT_EQ(messages->shown()[0].text, q(r.message));
         }
+    }
+}
+
+// The payment lines under the account codes of the reference file that ships
+// with the program: both articles' older codes become their new ones, a code
+// the file does not map stays as stored.
+class ReportingShippedCodes : public Reporting2009 {
+  protected:
+    ReportingShippedCodes() {
+        cn.execute(q("DELETE FROM REF_SSP_NEW"));
+        QFile f(q(MORVANE_APP_DATA "/REF_SSP_NEW.csv"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        CSSP ssp;
+        for (const QString& line : mv::ansi::decode(f.readAll()).split(q("\r\n"), Qt::SkipEmptyParts))
+            EXPECT_TRUE(ssp.InsertDataNewRefSSP(line)) << line.toStdString();
+    }
+};
+
+TEST_F(ReportingShippedCodes, ThePaymentLinesCarryTheNewAccountCodes) {
+    storeReturn({{q("B113"), 1000.0}});
+    const struct {
+        const char* map;
+        const char* kjs;
+        const char* written;
+    } cases[] = {
+        {"0114", "100", "411124"}, {"0114", "104", "411124"}, {"0114", "390", "411124"},
+        {"0117", "100", "411127"}, {"0117", "105", "411127"}, {"0171", "100", "0171"},
+    };
+    int day = 0;
+    for (const auto& c : cases) {
+        ++day;  // the NTPP, and the payment date that orders the lines
+        cn.execute(
+            q("INSERT INTO datSSP (NPWP, MsPjk, KODEPASAL, KdMAP, KdJnsStr, NTPP, TglSSP, JmlByr) VALUES "
+              "(?, '052009', 23, ?, ?, ?, ?, 1000)"),
+            {kNpwp, q(c.map), q(c.kjs), QString::number(day), q("2009-06-%1").arg(day, 2, 10, QChar(u'0'))});
+    }
+    const QStringList l = lines();
+    const QStringList payments = l.filter(q("114;SSP23;"));
+    ASSERT_EQ(payments.size(), int(std::size(cases))) << l.join(u'\n').toStdString();
+    for (int i = 0; i < payments.size(); ++i) {
+        const QString tail = q(";%1;%2;").arg(q(cases[i].written), q(cases[i].kjs));
+        EXPECT_TRUE(payments[i].startsWith(q("114;SSP23;5;2009;%1;").arg(i + 1)))
+            << payments[i].toStdString();
+        EXPECT_TRUE(payments[i].endsWith(tail)) << payments[i].toStdString() << " " << tail.toStdString();
     }
 }
 

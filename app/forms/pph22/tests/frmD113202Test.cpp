@@ -3,6 +3,8 @@
 // sections with their pages, marks and order, the delete as one action and
 // the print.
 
+#include <functional>
+
 #include "SspWindowFixture22.h"
 #include "forms/pph22/frmD113202.h"
 
@@ -163,13 +165,15 @@ TEST_F(OilGasListTest, ATaxpayerWhoIsNoCollectorNamesTheCollector) {
 TEST_F(OilGasListTest, TheCloseChecksTheCollectorAndStoresIt) {
     setUpPeriod(kNotCollector);
     const QString before = header(q("PREMIUM"));
+    const QString solarBefore = header(q("SOLAR"));
+    // Nothing named yet, nothing changed: the list just closes.
     openOn(q("SOLAR"));
     close();
-    EXPECT_EQ(texts(), QStringList{kIncompleteCollector});
-    EXPECT_EQ(mv::test::focusName(), q("mskNPWP"));
-    ASSERT_TRUE(window("frmD113202"));
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+    EXPECT_FALSE(window("frmD113202"));
+    EXPECT_EQ(header(q("SOLAR")), solarBefore);
 
-    messages->clear();
+    openOn(q("SOLAR"));
     type(npwp(), kMigas);
     close();
     EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
@@ -182,6 +186,38 @@ TEST_F(OilGasListTest, TheCloseChecksTheCollectorAndStoresIt) {
     openOn(q("SOLAR"));
     EXPECT_EQ(child<mv::NpwpBox>(list, q("mskNPWP"))->digits(), kMigas);
     EXPECT_EQ(box(list, 7)->text(), q("PT MIGAS"));
+}
+
+// A header changed but not complete never keeps the list open, however it is
+// closed: the check's message once, the header left as stored.
+TEST_F(OilGasListTest, AnIncompleteCollectorNeverHoldsTheClose) {
+    setUpPeriod(kNotCollector);
+    const QString before = header(q("SOLAR"));
+    const struct {
+        const char* how;
+        std::function<void()> close;
+    } ways[] = {
+        {"&Tutup", [this] { close(); }},
+        {"close box",
+         [this] {
+             list->parentWidget()->close();
+             QApplication::processEvents();
+         }},
+        {"main window", [this] { EXPECT_TRUE(menu->close()); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        if (!menu->isVisible()) {
+            ASSERT_TRUE(mv::test::showActive(*menu));
+        }
+        openOn(q("SOLAR"));
+        type(box(list, 1), q("0,5"), Qt::Key_Tab);
+        messages->clear();
+        way.close();
+        EXPECT_EQ(texts(), QStringList{kIncompleteCollector});
+        EXPECT_FALSE(window("frmD113202"));
+        EXPECT_EQ(header(q("SOLAR")), before);
+    }
 }
 
 // The main window's close is not kept from ending the program: one message,
@@ -380,9 +416,12 @@ TEST_F(OilGasListTest, ViewOnly) {
         EXPECT_FALSE(child(list, q(name))->isEnabled()) << name;
     EXPECT_EQ(child(list, q("cmdUbahLvFinal"))->text(), q("&Lihat"));
     EXPECT_EQ(child(list, q("cmdUbahLvTdFinal"))->text(), q("&Lihat"));
+    type(box(list, 1), q("0,5"), Qt::Key_Tab);
+    messages->clear();
     close();
     EXPECT_EQ(texts(), QStringList{kIncompleteCollector});
-    messages->clear();
+    EXPECT_FALSE(window("frmD113202"));
+    openOn(q("SOLAR"));
     type(npwp(), kMigas);
     close();
     EXPECT_FALSE(window("frmD113202"));
