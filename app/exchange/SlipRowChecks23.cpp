@@ -90,9 +90,11 @@ QString pph23AfterAddress(QStringList& fields, bool layout2009, bool passedSoFar
                 m +=
                     QStringLiteral("Kode Jasa ") + number + QStringLiteral(" Untuk BP F113306 Tidak Valid; ");
             } else if (*n == 0) {
-                // A gross that is no number is the number columns' message.
+                // A gross that is no number is the number columns' message;
+                // a negative one needs its service as much as a positive
+                // one (the return refuses either without it).
                 const std::optional<double> gross = SlipImportItems::readNumber(t(codeField + 1));
-                if (gross && *gross > 0)
+                if (gross && *gross != 0)
                     m += QStringLiteral("Kode Jasa ") + number +
                          QStringLiteral(" Untuk BP F113306 Harus Diisi; ");
             }
