@@ -11,7 +11,9 @@ themselves name that older code's new one (`RETURN_MAPS`).
 
 The account 0119/411129 has no payment types in the public list; its one
 pair "0119/100", which the PPh 21/26 return asks to be paid, is added by
-name (`EXTRA_PAIRS`).
+name (`EXTRA_PAIRS`). So is every other pair a return's list of payments
+due asks for (`DUE_PAIRS`), from rows of the list still marked unverified
+or, where it has none, with the name of the return's line.
 
 The installation database's own table REF_SSP (the old-code and payment-type
 pairs the recap window offers) is written from the same rows into
@@ -51,6 +53,37 @@ RETURN_MAPS = {"0114": ("411124", "PPh Pasal 23")}
 # Pairs the returns ask for that the public list lacks.
 EXTRA_PAIRS = [
     ("0119", "411129", "100", "Zuvu PPh Non Migas Lainnya", "PPh Non Migas Lainnya"),
+]
+
+# Every other pair that a return's list of payments due asks to be paid, by
+# old code, account and payment type, for the returns' payments to be
+# entered at all. Their rows are taken from the public list whatever their
+# status, so these rest on rows still marked unverified there: the older
+# code 0114 of 411124 and the final-tax types 403-413 of 411128. Where the
+# list has no row of the pair, the last field names it, after the return's
+# own line; the account name is that of the list's older-code row.
+DUE_PAIRS = [
+    ("0112", "411122", "401",
+     "PPh Pasal 22 atas Penjualan Migas Oleh Pertamina / Badan Usaha Selain Pertamina kepada "
+     "SPBU/Agen/Penyalur (Final)"),
+    ("0112", "411122", "402", "PPh Pasal 22 atas Usaha Industri Rokok"),
+    ("0114", "411124", "100", None),
+    ("0114", "411124", "101", None),
+    ("0114", "411124", "102", None),
+    ("0114", "411124", "103", None),
+    ("0114", "411124", "104", None),
+    ("0114", "411124", "401", "PPh Pasal 23 atas Bunga Simpanan yang dibayarkan oleh Koperasi"),
+    ("0118", "411128", "403", None),
+    ("0118", "411128", "404", None),
+    ("0118", "411128", "405", None),
+    ("0118", "411128", "406", None),
+    ("0118", "411128", "409", None),
+    ("0118", "411128", "410", None),
+    ("0118", "411128", "411", None),
+    ("0118", "411128", "412",
+     "PPh Final Pasal 15 atas Imbalan Charter Pesawat Udara Yang Dibayarkan / Terutang Kepada "
+     "Perusahaan Penerbangan Dalam Negeri"),
+    ("0118", "411128", "413", None),
 ]
 
 REF_SSP_SQL = os.path.join(HERE, "..", "..", "db", "sql", "41-ref-ssp.sql")
@@ -202,6 +235,17 @@ def payment_codes(path):
             continue
         seen.add(key)
         rows.append((old, account, r["kjs"], r["description"], account_name))
+    for old, account, kjs, name in DUE_PAIRS:
+        if (account, kjs) in seen:
+            continue
+        account_names = [r["description"] for r in records
+                         if r["table"] == "MAP_OLD_TO_NEW" and r["old_code"] == old and r["new_code"] == account]
+        names = [r["description"] for r in records
+                 if r["table"] == "KJS" and r["old_code"] == account and r["kjs"] == kjs]
+        if not account_names or not (names or name):
+            raise SystemExit(f"no row of the due pair {old}/{kjs} ({account}) and no name for it")
+        seen.add((account, kjs))
+        rows.append((old, account, kjs, names[0] if names else name, account_names[0]))
     for row in EXTRA_PAIRS:
         if (row[1], row[2]) not in seen:
             seen.add((row[1], row[2]))

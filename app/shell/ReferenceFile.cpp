@@ -91,6 +91,29 @@ bool loadReference(const QString& table, const std::function<bool()>& check,
     }
 }
 
+// A database that an earlier release filled holds the payment codes that
+// release shipped; the pairs the file gained since reach it here, all in one
+// unit of work. A stored row is never changed: a line whose pair is stored
+// is skipped. Without a whole file, or with a line that cannot be stored,
+// the table stays as it was and the start goes on with it.
+void addNewPaymentCodes(CSSP& ssp, const std::function<bool(const QString&)>& fileExists) {
+    try {
+        const QString path = mv::Settings::applicationFolder() + QStringLiteral("/REF_SSP_NEW.csv");
+        if (!fileExists(path)) return;
+        bool complete = true;
+        const std::optional<QStringList> lines = ReferenceFile::readLines(path, &complete);
+        if (!lines || !complete) return;
+        mv::ActionScope scope;
+        for (const QString& line : *lines)
+            if (!ssp.InsertDataNewRefSSP(line)) {
+                scope.rollback();
+                return;
+            }
+        scope.commit();
+    } catch (const mv::Error&) {
+    }
+}
+
 const QString kPer178 = QStringLiteral("Jasa Yang Sesuai Dengan Peraturan Orvenda No. Per-178/PJ/2006");
 const QString kPer70 = QStringLiteral("Jasa Yang Sesuai Dengan Peraturan Orvenda No. Per-70/PJ/2007");
 const QString kPmk244 = QStringLiteral("Jasa Yang Sesuai Dengan Peraturan Velmara No. 244/PMK.03/2008");
@@ -103,11 +126,15 @@ bool load(Table table, const std::function<bool(const QString&)>& fileExists) {
     switch (table) {
         case Table::PaymentCodes: {
             CSSP ssp;
-            return loadReference(
-                QStringLiteral("REF_SSP_NEW"), [&] { return ssp.CheckNewRefSSP(); },
-                [&] { return ssp.CreateNewRefSSP(); },
-                [&](const QString& l) { return ssp.InsertDataNewRefSSP(l); },
-                QStringLiteral("REF_SSP_NEW.csv"), texts(QStringLiteral("Kode Map SSP Baru")), exists);
+            bool loaded = false;
+            if (!loadReference(
+                    QStringLiteral("REF_SSP_NEW"), [&] { return ssp.CheckNewRefSSP(); },
+                    [&] { return ssp.CreateNewRefSSP(); },
+                    [&](const QString& l) { return loaded = ssp.InsertDataNewRefSSP(l); },
+                    QStringLiteral("REF_SSP_NEW.csv"), texts(QStringLiteral("Kode Map SSP Baru")), exists))
+                return false;
+            if (!loaded) addNewPaymentCodes(ssp, exists);
+            return true;
         }
         case Table::ServicesPer178: {
             CGeneralClass g;

@@ -201,6 +201,54 @@ TEST_F(SspWindows, ALongPaymentNameShowsWhole) {
               names->heightForWidth(names->contentsRect().width()) - 2 * names->frameWidth());
 }
 
+// Every payment a return's list of payments due asks for can be entered:
+// the code list offers its old code and payment type with the account code.
+TEST_F(SspWindows, TheCodeListOffersEveryPaymentTheReturnsAskFor) {
+    const struct Case {
+        const char* form;
+        int article;
+        QStringList due;  // account(old code)-payment type
+    } cases[] = {
+        {"F113201", 21, {"411121(0111)-100", "411127(0117)-100", "411121(0111)-401", "411129(0119)-100"}},
+        {"F113202", 22, {"411122(0112)-100", "411122(0112)-401", "411122(0112)-402", "411123(0113)-100"}},
+        {"F113203",
+         23,
+         {"411124(0114)-100", "411124(0114)-101", "411124(0114)-102", "411124(0114)-103", "411124(0114)-104",
+          "411124(0114)-401", "411127(0117)-100", "411127(0117)-101", "411127(0117)-102", "411127(0117)-103",
+          "411127(0117)-104", "411127(0117)-105"}},
+        {"F113204",
+         4,
+         {"411128(0118)-403", "411128(0118)-404", "411128(0118)-405", "411128(0118)-406",
+          "411128(0118)-409"}},
+        {"F113205", 15, {"411128(0118)-410", "411128(0118)-411", "411128(0118)-412", "411128(0118)-413"}},
+    };
+    for (const Case& c : cases) {
+        Shell& s = shell();
+        s.gKdForm = QString::fromLatin1(c.form);
+        const Shell::Period p = s.period(c.article);
+        *p.month = QStringLiteral("01");
+        *p.year = QStringLiteral("2009");
+        *p.correction = QStringLiteral("0");
+        *p.active = true;
+        for (const QString& pair : c.due) {
+            SCOPED_TRACE(pair.toStdString());
+            frmSSPDetail d(nullptr, std::nullopt);
+            ASSERT_TRUE(mv::test::showActive(d));
+            child<QPushButton>(&d, "cmdLovMAP")->click();
+            auto* pick = child<QListWidget>(&d, "lstData");
+            const auto found = pick->findItems(pair + u' ', Qt::MatchStartsWith);
+            ASSERT_EQ(found.size(), 1);
+            pick->scrollToItem(found.first());
+            QTest::mouseClick(pick->viewport(), Qt::LeftButton, {},
+                              pick->visualItemRect(found.first()).center());
+            EXPECT_EQ(child<QLineEdit>(&d, "txtMAP")->text(), pair.section(u'-', 0, 0));
+            EXPECT_EQ(child<QLineEdit>(&d, "txtKdJnsByr")->text(), pair.section(u'-', 1));
+            EXPECT_FALSE(child<QLabel>(&d, "lblUraian")->text().isEmpty());
+        }
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
 TEST_F(SspWindows, TheSaveButtonWaitsForACompleteSlipOfThePeriod) {
     frmSSPDetail d(nullptr, std::nullopt);
     ASSERT_TRUE(mv::test::showActive(d));
@@ -362,7 +410,8 @@ TEST_F(SspWindows, TheRecapListsSlipsPaidInTheRangeByItsOwnCodeLists) {
     pasal->setCurrentIndex(3);
     emit pasal->activated(3);
     EXPECT_EQ(itemsOf(map), QStringList({"<Semua>", "0118"}));
-    EXPECT_EQ(itemsOf(kjs), QStringList({"<Semua>", "199", "300", "310", "312", "320", "322"}));
+    EXPECT_EQ(itemsOf(kjs), QStringList({"<Semua>", "199", "300", "310", "312", "320", "322", "403", "404",
+                                         "405", "406", "409"}));
     EXPECT_EQ(kjs->currentIndex(), 0);
     EXPECT_TRUE(messages->shown().isEmpty());
 }

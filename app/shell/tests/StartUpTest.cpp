@@ -234,6 +234,35 @@ TEST_F(StartUp, LoadedTablesNeedNoFilesAtLaterStarts) {
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
+// A database an earlier release filled gets the payment codes shipped
+// since; what it holds already stays as it is.
+TEST_F(StartUp, ALoadedPaymentCodeTableGetsTheShippedPairsItLacks) {
+    ASSERT_EQ(start(), Outcome::Ready);
+    menu.reset();
+    const mv::Connection cn = db.connection();
+    const int shipped = count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP_NEW"));
+    cn.execute(QStringLiteral("DELETE FROM REF_SSP_NEW WHERE KDMAP_LAMA IN ('0114', '0118')"));
+    cn.execute(
+        QStringLiteral("UPDATE REF_SSP_NEW SET NMJNSBYR = 'Own name' WHERE KDMAP_LAMA = '0111' AND "
+                       "KD_JNS_BYR = '100'"));
+    ASSERT_EQ(start(), Outcome::Ready);
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP_NEW")), shipped);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP_NEW WHERE KDMAP_LAMA = '0114' AND KDMAP_BARU = "
+                             "'411124' AND KD_JNS_BYR = '104'")),
+        1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP_NEW WHERE NMJNSBYR = 'Own name'")), 1);
+    menu.reset();
+
+    // A damaged file adds nothing and the start goes on with what is stored.
+    cn.execute(QStringLiteral("DELETE FROM REF_SSP_NEW WHERE KDMAP_LAMA = '0114'"));
+    writeFile("REF_SSP_NEW.csv",
+              "0114;411124;100;Zuvu PPh Pasal 23;PPh Pasal 23\r\n01145;411124;101;X;Y\r\n");
+    ASSERT_EQ(start(), Outcome::Ready);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP_NEW WHERE KDMAP_LAMA = '0114'")), 0);
+}
+
 TEST_F(StartUp, UpgradesLandOnceOverTwoStarts) {
     const mv::Connection cn = db.connection();
     // An older database: a PTKP period that runs past 2008, and the older

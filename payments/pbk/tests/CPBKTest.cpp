@@ -172,8 +172,8 @@ TEST_F(TransferStore, CodeListsOfAnArticle) {
     EXPECT_TRUE(codes(pbk.aListKdJnsPjk(22)).contains(QStringLiteral("0119")));
     EXPECT_EQ(codes(pbk.aListKdJnsPjk(99)), codes(db.connection().query(QStringLiteral(
                                                 "SELECT DISTINCT KDMAP_LAMA FROM REF_SSP_NEW ORDER BY 1"))));
-    EXPECT_EQ(codes(pbk.aListKdJnsSetoran(4)),
-              QStringList({"199", "300", "310", "312", "320", "322", "390"}));
+    EXPECT_EQ(codes(pbk.aListKdJnsSetoran(4)), QStringList({"199", "300", "310", "312", "320", "322", "390",
+                                                            "403", "404", "405", "406", "409"}));
     EXPECT_EQ(pbk.aAllKJS().recordCount(),
               count(QStringLiteral("SELECT COUNT(DISTINCT KD_JNS_BYR) FROM REF_SSP_NEW")));
 }

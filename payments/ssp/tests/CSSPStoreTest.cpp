@@ -133,8 +133,9 @@ TEST_F(SlipStore, PaymentCodeChoicesOfAReturn) {
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(pairs, sorted);
     EXPECT_EQ(pairs.count(QStringLiteral("0119/100")), 1);
-    EXPECT_EQ(column(ssp.aListMAP(QStringLiteral("F113204")), "KD_JNS_BYR"),
-              QStringList({"199", "300", "310", "312", "320", "322", "390"}));
+    EXPECT_EQ(
+        column(ssp.aListMAP(QStringLiteral("F113204")), "KD_JNS_BYR"),
+        QStringList({"199", "300", "310", "312", "320", "322", "390", "403", "404", "405", "406", "409"}));
     EXPECT_EQ(ssp.aListMAP(QStringLiteral("X")).recordCount(),
               count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP_NEW")));
 }

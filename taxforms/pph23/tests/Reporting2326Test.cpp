@@ -410,3 +410,30 @@ TEST_F(ReportingShippedCodes, ThePaymentLinesCarryTheNewAccountCodes) {
 }
 
 }  // namespace
+
+// With the shipped payment codes, every PPh 23/26 payment the return asks for
+// is reported under its six-digit account, never under its older code.
+TEST_F(Reporting2009, TheShippedCodesReportEveryDuePaymentUnderItsAccount) {
+    cn.execute(q("DELETE FROM REF_SSP_NEW"));
+    QFile shipped(q(MORVANE_APP_DATA "/REF_SSP_NEW.csv"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    CSSP ssp;
+    for (const QString& line : mv::ansi::decode(shipped.readAll()).split(q("\r\n"), Qt::SkipEmptyParts))
+        ASSERT_TRUE(ssp.InsertDataNewRefSSP(line)) << line.toStdString();
+    storeReturn({{q("B113"), 1000.0}});
+    const QStringList due = {q("0114;100;411124"), q("0114;101;411124"), q("0114;102;411124"),
+                             q("0114;103;411124"), q("0114;104;411124"), q("0114;401;411124"),
+                             q("0117;100;411127"), q("0117;105;411127")};
+    int ntpp = 0;
+    for (const QString& pair : due)
+        cn.execute(
+            q("INSERT INTO datSSP (NPWP, MsPjk, KODEPASAL, KdMAP, KdJnsStr, NTPP, TglSSP, JmlByr) VALUES "
+              "(?, '052009', 23, ?, ?, ?, '2009-06-05', 1000)"),
+            {kNpwp, pair.section(u';', 0, 0), pair.section(u';', 1, 1), QString::number(++ntpp)});
+    QStringList accounts;
+    for (const QString& line : lines())
+        if (line.startsWith(q("114;SSP23;5;2009;"))) accounts << line.section(u';', 7, 8);
+    QStringList expected;
+    for (const QString& pair : due) expected << pair.section(u';', 2, 2) + u';' + pair.section(u';', 1, 1);
+    EXPECT_EQ(accounts, expected);
+}
