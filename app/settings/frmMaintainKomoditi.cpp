@@ -2,9 +2,11 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "CGeneralClass.h"
 #include "ChildFrame.h"
@@ -27,6 +29,7 @@ namespace vb = mv::vb;
 namespace {
 
 constexpr int kHelpContext = 10190;
+constexpr int kWholeRows = 9;  // the rows the list shows whole
 
 const mv::WindowRegistration registration(QStringLiteral("frmMaintainKomoditi"), [](QWidget* parent) {
     return std::make_unique<frmMaintainKomoditi>(parent);
@@ -48,7 +51,15 @@ frmMaintainKomoditi::frmMaintainKomoditi(QWidget* parent) : QWidget(parent) {
                             QStringLiteral("Tarif (%)")});
     const int total = ListColumns::setWidths(lvKomoditi, {300, 1000, 5000, 800});
     lvKomoditi->setColumnAlignment(3, Qt::AlignCenter);
-    lvKomoditi->setMinimumSize(total + 2 * lvKomoditi->frameWidth() + 20, mv::twipsToPixels(2805));
+    // The list is 2805 twips high: below its headings that holds nine whole
+    // rows of 255 twips. Our rows are taller, so the list takes the room of
+    // its headings and nine whole rows (a fresh database's commodities show
+    // without a scroll bar), never less than its 2805 twips.
+    const int rows = lvKomoditi->horizontalHeader()->sizeHint().height() +
+                     kWholeRows * lvKomoditi->verticalHeader()->defaultSectionSize() +
+                     2 * lvKomoditi->frameWidth();
+    lvKomoditi->setMinimumSize(total + 2 * lvKomoditi->frameWidth() + 20,
+                               std::max(rows, mv::twipsToPixels(2805)));
     root->addWidget(lvKomoditi);
     auto* buttons = new QHBoxLayout;
     cmdTambah = mv::addButton(buttons, this, "cmdTambah", QStringLiteral("&Tambah"));

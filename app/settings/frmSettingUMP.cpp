@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ChildFrame.h"
@@ -38,6 +39,8 @@ const mv::WindowRegistration registration(QStringLiteral("frmSettingUMP"), [](QW
 });
 
 using PeriodFields::label;
+
+const QString kEmpty = QStringLiteral("Daftar UMP Belum Terisi");
 
 }  // namespace
 
@@ -123,6 +126,10 @@ frmSettingUMP::frmSettingUMP(QWidget* parent) : QWidget(parent) {
 
 bool frmSettingUMP::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange) ChildFrame::makeFixed(this);
+    if (event->type() == QEvent::Show && emptyWhenShown_) {
+        emptyWhenShown_ = false;
+        QTimer::singleShot(0, this, [] { mv::guarded([] { mv::info(kEmpty); }); });
+    }
     return QWidget::event(event);
 }
 
@@ -151,7 +158,14 @@ void frmSettingUMP::RefreshList() {
                           PeriodFields::dayCell(rs.value(3))}});
         }
         lvPTKP->setRows(rows);
-        if (rs && rows.isEmpty()) mv::info(QStringLiteral("Daftar UMP Belum Terisi"));
+        if (rs && rows.isEmpty()) {
+            // At the opening the window is not on screen yet: the message
+            // waits until it is, so that it stands over the empty list.
+            if (isVisible())
+                mv::info(kEmpty);
+            else
+                emptyWhenShown_ = true;
+        }
     }
     ClearFields();
     EnableFields(false, false, false, false);

@@ -29,7 +29,7 @@ class TabLeaves : public QObject {
         if (event->type() == QEvent::FocusIn && watched == picker) restart();
         if (event->type() == QEvent::KeyPress && watched == picker && replaying_) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            return isDigit(*key) && monthName(picker, *key);
+            return isDigit(*key) && (monthName(picker, *key) || yearAfterName(picker, *key));
         }
         if (event->type() == QEvent::KeyPress && watched == picker && !replaying_) {
             auto* key = static_cast<QKeyEvent*>(event);
@@ -44,7 +44,8 @@ class TabLeaves : public QObject {
                 wholeSelected_ = true;
                 return false;
             }
-            if (isDigit(*key)) return digit(picker, *key) || monthName(picker, *key);
+            if (isDigit(*key))
+                return digit(picker, *key) || monthName(picker, *key) || yearAfterName(picker, *key);
             // A part typed whole has moved the cursor on to the next part
             // already: the separator typed after it ("15/03/2009") is that
             // same move and must not skip a part.
@@ -58,7 +59,11 @@ class TabLeaves : public QObject {
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             restart();
             QTimer::singleShot(0, picker, [picker] {
-                if (picker->hasFocus()) picker->setSelectedSection(picker->currentSection());
+                if (!picker->hasFocus()) return;
+                if (namedMonth(picker) && inYear(picker))
+                    selectYear(picker);
+                else
+                    picker->setSelectedSection(picker->currentSection());
             });
         }
         return false;
@@ -78,8 +83,7 @@ class TabLeaves : public QObject {
     // A month shown by its name takes its number too: two digits, or one
     // that no second digit could follow, and the year is next.
     bool monthName(QDateTimeEdit* picker, const QKeyEvent& key) {
-        if (picker->currentSection() != QDateTimeEdit::MonthSection ||
-            !picker->displayFormat().contains(QLatin1String("MMM")))
+        if (!namedMonth(picker) || inYear(picker) || picker->currentSection() != QDateTimeEdit::MonthSection)
             return false;
         month_ += key.text();
         const int month = month_.toInt();
@@ -90,13 +94,57 @@ class TabLeaves : public QObject {
             picker->setDate(
                 QDate(d.year(), month, std::min(d.day(), QDate(d.year(), month, 1).daysInMonth())));
         }
-        const int next = std::min(picker->currentSectionIndex() + 1, picker->sectionCount() - 1);
-        picker->setCurrentSectionIndex(next);
-        picker->setSelectedSection(picker->sectionAt(next));
+        selectYear(picker);
+        return true;
+    }
+
+    // A month shown by its name: "MMMM - yyyy", the year last.
+    static bool namedMonth(const QDateTimeEdit* picker) {
+        const QString format = picker->displayFormat();
+        return format.contains(QLatin1String("MMM")) && format.endsWith(QLatin1String("yyyy"));
+    }
+    // Where the year starts in the text shown: its last four characters.
+    static int yearAt(const QDateTimeEdit* picker) { return static_cast<int>(picker->text().size()) - 4; }
+    // Whether the cursor or the selection is in the year. The toolkit cannot
+    // tell after some names ("Maret", "April": its current part stays the
+    // month, and moving to the year leaves the month selected), so the text
+    // tells.
+    static bool inYear(QDateTimeEdit* picker) {
+        auto* line = picker->findChild<QLineEdit*>();
+        if (!line) return picker->currentSection() == QDateTimeEdit::YearSection;
+        const int at = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+        return at >= yearAt(picker);
+    }
+    static void selectYear(QDateTimeEdit* picker) {
+        picker->setCurrentSection(QDateTimeEdit::YearSection);
+        picker->setSelectedSection(QDateTimeEdit::YearSection);
+        if (auto* line = picker->findChild<QLineEdit*>(); line && !inYear(picker))
+            line->setSelection(yearAt(picker), 4);
+    }
+
+    // After a month's name the year is taken whole, once its four digits are
+    // typed: the toolkit refuses a year begun digit by digit after some
+    // names ("Maret - 2", "April - 2") and drops the digit, or takes the
+    // digits after it into another month, so that the box would end on a
+    // period nobody typed. Until the fourth digit the box shows the year it
+    // had, which is the year it keeps should the user leave it there.
+    bool yearAfterName(QDateTimeEdit* picker, const QKeyEvent& key) {
+        if (!namedMonth(picker) || !inYear(picker)) return false;
+        year_ += key.text();
+        if (year_.size() < 4) return true;
+        const QDate d = picker->date();
+        const QDate first(year_.toInt(), d.month(), 1);
+        year_.clear();
+        if (first.isValid()) {
+            const QDate typed = first.addDays(std::min(d.day(), first.daysInMonth()) - 1);
+            if (typed >= picker->minimumDate() && typed <= picker->maximumDate()) picker->setDate(typed);
+        }
+        selectYear(picker);
         return true;
     }
 
     void restart() {
+        year_.clear();
         month_.clear();
         typed_.clear();
         wholeSelected_ = false;
@@ -141,6 +189,7 @@ class TabLeaves : public QObject {
 
     QString typed_;
     QString month_;
+    QString year_;  // the digits of a year typed after a month's name
     int start_ = 0;
     int lastDigitAt_ = 0;  // the part the last digit was typed into
     QDateTime startDate_;

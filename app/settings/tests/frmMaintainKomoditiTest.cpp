@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "Shell.h"
@@ -117,6 +118,30 @@ TEST_F(MaintainKomoditi, ListsTheCommoditiesByNameWithTheirRates) {
     EXPECT_EQ(mv::test::columnTexts(list(), 3), QStringList(6, q("0,30")));
     EXPECT_EQ(list()->item(0, 3)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(menu->menuLock().count(), 1);  // the main menus locked
+}
+
+// The list shows up to nine commodities whole, without a scroll bar (a
+// fresh database holds six); the tenth needs the scroll bar.
+TEST_F(MaintainKomoditi, NineCommoditiesShowWhole) {
+    for (const auto& [count, scrolls] : {std::pair{6, false}, std::pair{9, false}, std::pair{10, true}}) {
+        SCOPED_TRACE(count);
+        cn.execute(q("DELETE FROM JENIS_KOMODITI WHERE PASAL = 22"));
+        for (int i = 1; i <= count; ++i)
+            cn.execute(
+                q("INSERT INTO JENIS_KOMODITI VALUES (?, ?, 22, 0.3)"),
+                {q("%1").arg(i, 2, 10, QLatin1Char('0')), q("KOMODITI %1").arg(i, 2, 10, QLatin1Char('0'))});
+        ASSERT_TRUE(open());
+        QApplication::processEvents();
+        ASSERT_EQ(list()->rowCount(), count);
+        EXPECT_EQ(list()->verticalScrollBar()->isVisible(), scrolls);
+        const int shown = std::min(count, 9);
+        EXPECT_LE(list()->visualItemRect(list()->item(shown - 1, 2)).bottom(),
+                  list()->viewport()->height() - 1);
+        EXPECT_FALSE(list()->horizontalScrollBar()->isVisible());
+        child<QPushButton>(w, "cmdTutup")->click();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(MaintainKomoditi, AnAddTakesTheNextCodeAndTheStoredRate) {

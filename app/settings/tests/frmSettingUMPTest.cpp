@@ -115,10 +115,36 @@ TEST_F(SettingUMP, OpensOnTheStoredPeriodsInTheBrowseState) {
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
+// The empty list's message stands over the window, once it is on screen.
+TEST_F(SettingUMP, TheEmptyListIsToldOnceTheWindowIsShown) {
+    struct Seen : mv::ScriptedMessages {
+        std::function<bool()> onScreen;
+        QList<bool> seen;
+        mv::Answer show(const mv::Message& m) override {
+            seen.append(onScreen());
+            return ScriptedMessages::show(m);
+        }
+    };
+    auto seen = std::make_shared<Seen>();
+    seen->onScreen = [this] {
+        auto* form = menu->findChild<frmSettingUMP*>();
+        return form && form->isVisible();
+    };
+    const auto previous = mv::setMessageService(seen);
+    cn.execute(q("DELETE FROM SETTING_UMP_PPH_ZUVU"));
+    open();
+    QTRY_COMPARE_WITH_TIMEOUT(seen->texts().size(), 1, 1000);
+    mv::setMessageService(previous);
+    EXPECT_EQ(seen->texts(), QStringList{q("Daftar UMP Belum Terisi")});
+    EXPECT_EQ(seen->seen, QList<bool>{true});
+    QApplication::processEvents();
+    EXPECT_EQ(seen->texts().size(), 1);
+}
+
 TEST_F(SettingUMP, AnEmptyTableProposesOneAndTodayAndSaveRunsTheEndRule) {
     cn.execute(q("DELETE FROM SETTING_UMP_PPH_ZUVU"));
     ASSERT_TRUE(open());
-    EXPECT_EQ(messages->texts(), QStringList{q("Daftar UMP Belum Terisi")});
+    QTRY_COMPARE_WITH_TIMEOUT(messages->texts(), QStringList{q("Daftar UMP Belum Terisi")}, 1000);
     child<QCheckBox>(w, "Check1")->click();
     EXPECT_FALSE(child<QCheckBox>(w, "Check1")->isChecked());
     button("cmdAdd")->click();

@@ -102,6 +102,48 @@ TEST_F(SettingWizard, APeriodPartClickedIsTypedOver) {
     QCoreApplication::processEvents();
     QTest::keyClicks(picker, QStringLiteral("2008"));
     EXPECT_EQ(picker->date(), QDate(2008, 5, 1));
+
+    // The same after a month whose name the toolkit mistakes.
+    picker->setDate(QDate(2009, 3, 1));
+    const int marchYearAt = line->fontMetrics().horizontalAdvance(picker->text()) - 6;
+    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(marchYearAt, line->height() / 2));
+    QTRY_COMPARE_WITH_TIMEOUT(line->selectedText(), QStringLiteral("2009"), 1000);
+    QTest::keyClicks(picker, QStringLiteral("2008"));
+    EXPECT_EQ(picker->text(), QStringLiteral("Maret - 2008"));
+    EXPECT_EQ(picker->date(), QDate(2008, 3, 1));
+}
+
+// A whole period typed after Ctrl+A is the period the box shows and the
+// period Finish creates: the month by its number, then the year.
+TEST_F(SettingWizard, APeriodTypedAfterSelectAllIsThePeriodCreated) {
+    struct Typed {
+        const char* keys;
+        const char* shown;
+        const char* created;
+    };
+    for (const Typed& t :
+         {Typed{"032009", "Maret - 2009", "3/2009"}, Typed{"122008", "Desember - 2008", "12/2008"},
+          Typed{"012010", "Januari - 2010", "1/2010"}, Typed{"3/2008", "Maret - 2008", "3/2008"},
+          Typed{"04 - 2007", "April - 2007", "4/2007"}, Typed{"112007", "November - 2007", "11/2007"},
+          Typed{"042010", "April - 2010", "4/2010"}}) {
+        SCOPED_TRACE(t.keys);
+        messages->clear();
+        QPointer<frmSettingSPT> w = open();
+        ASSERT_TRUE(w);
+        child<QRadioButton>(w, "Option5")->click();
+        press(w, "cmdLanjutkan");
+        auto* picker = child<QDateEdit>(w, "DTPicker4");
+        ASSERT_TRUE(picker->hasFocus());
+        QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(picker, QString::fromUtf8(t.keys));
+        EXPECT_EQ(picker->text(), QString::fromUtf8(t.shown));
+        press(w, "cmdFinish");
+        settle();
+        EXPECT_EQ(messages->texts(),
+                  QStringList{QStringLiteral("SPT PPh Untuk Zuvu Pajak: %1 Berhasil Dibuat").arg(t.created)});
+        if (w) press(w, "cmdCancelWizard");
+        settle();
+    }
 }
 
 TEST_F(SettingWizard, CorrectionTakesTwoDigitsAndIsNeverLeftEmpty) {
