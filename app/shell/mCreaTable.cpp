@@ -153,6 +153,9 @@ void mCreaTable::pAddLookupIndexes() {
     if (!g.pExecQuery(QStringLiteral("CREATE INDEX IF NOT EXISTS datSSP_RECEIPT ON datSSP "
                                      "(NPWP, MsPjk, KODEPASAL, KdMAP, KdJnsStr, NTPP, TglSSP)")))
         return;
+    if (!g.pExecQuery(QStringLiteral("CREATE INDEX IF NOT EXISTS DS_FORM_LAMPIRAN_NEXT ON DS_FORM_LAMPIRAN "
+                                     "(KD_FORM, MS_PAJAK, TH_PAJAK, SEQ)")))
+        return;
     g.pExecQuery(QStringLiteral("DROP INDEX IF EXISTS datSSP_SLIP"));
 }
 

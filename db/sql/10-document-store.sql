@@ -67,6 +67,10 @@ CREATE INDEX DS_FORM_LAMPIRAN_LIST
 -- One line by the number of the slip it stands for (every slip save).
 CREATE INDEX DS_FORM_LAMPIRAN_SLIP
     ON DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, COLLNO, NOBUKTI);
+-- The highest line number of a list's period (the next line of every slip
+-- save), read from the index's end rather than over the period's lines.
+CREATE INDEX DS_FORM_LAMPIRAN_NEXT
+    ON DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, SEQ);
 
 -- SSP inputs, self-paid forms and their list headers. No unique key: the same
 -- payment receipt number may legitimately appear more than once in a period;

@@ -117,12 +117,18 @@ bool Batch::begin() {
         return ret.pGetF113203(d_->npwp, Family2326::returnForm(), Family2326::returnKind(), d_->month,
                                d_->year, d_->corr, QStringLiteral("-"), Family2326::taxKind());
     };
+    // The import writes no rate settings: each row's getTaxRate reads them
+    // from what the first row read.
     if (d_->layout2009) {
         d_->pmk = std::make_unique<cf113203_2009>();
-        return load(*d_->pmk);
+        if (!load(*d_->pmk)) return false;
+        d_->pmk->holdRates(true);
+        return true;
     }
     d_->older = std::make_unique<cf113203>();
-    return load(*d_->older);
+    if (!load(*d_->older)) return false;
+    d_->older->holdRates(true);
+    return true;
 }
 
 Outcome Batch::add(const QStringList& row) {
@@ -152,8 +158,14 @@ Outcome Batch::add(const QStringList& row) {
 }
 
 bool Batch::finish() {
-    if (d_->pmk) return d_->pmk->pUpdate();
-    if (d_->older) return d_->older->pUpdate();
+    if (d_->pmk) {
+        d_->pmk->holdRates(false);
+        return d_->pmk->pUpdate();
+    }
+    if (d_->older) {
+        d_->older->holdRates(false);
+        return d_->older->pUpdate();
+    }
     return false;
 }
 

@@ -245,8 +245,25 @@ bool Return2326::compute() {
 // ---------------------------------------------------------------------------
 // Rates
 
+void Return2326::holdRates(bool held) {
+    ratesHeld_ = held;
+    netsHeld_ = false;
+    heldRows_.clear();
+    heldServiceRates_.clear();
+}
+
+std::optional<QList<RateSettings::Row>> Return2326::rateRows(int article) {
+    if (ratesHeld_) {
+        const auto it = heldRows_.constFind(article);
+        if (it != heldRows_.cend()) return *it;
+    }
+    auto rows = RateSettings::rowsOf(cn_, article);
+    if (rows && ratesHeld_) heldRows_.insert(article, *rows);
+    return rows;
+}
+
 std::optional<double> Return2326::defaultRate(int article, const QString& item) {
-    const auto rows = RateSettings::rowsOf(cn_, article);
+    const auto rows = rateRows(article);
     if (!rows) return std::nullopt;
     try {
         const RateSettings::Row* row = RateSettings::firstOf(*rows, item);
@@ -258,13 +275,20 @@ std::optional<double> Return2326::defaultRate(int article, const QString& item) 
 }
 
 std::optional<double> Return2326::serviceRate(int article, const QString& code) {
+    const QString key = QString::number(article) + u';' + code;
+    if (ratesHeld_) {
+        const auto it = heldServiceRates_.constFind(key);
+        if (it != heldServiceRates_.cend()) return *it;
+    }
     try {
         mv::Cursor c =
             cn_.cursor(QStringLiteral("SELECT TARIF_NETTO FROM %1 WHERE PASAL = ? AND KODE_KOMODITI = ? "
                                       "ORDER BY rowid LIMIT 1")
                            .arg(serviceTable(pmk244_)),
                        {article, code});
-        return c.next() ? vb::CDbl(c.value(0)) : 0.0;
+        const double rate = c.next() ? vb::CDbl(c.value(0)) : 0.0;
+        if (ratesHeld_) heldServiceRates_.insert(key, rate);
+        return rate;
     } catch (const mv::Error& e) {
         mv::showError(e);
         return std::nullopt;
@@ -298,7 +322,10 @@ bool Return2326::fillRates() {
     // rate items have services lines (the older layout has none).
     const bool services = std::any_of(layout_.rateItems.begin(), layout_.rateItems.end(),
                                       [](const RateItem& r) { return r.rule == RateRule::Services; });
-    if (services && !readServiceNets()) return false;
+    if (services && !netsHeld_) {
+        if (!readServiceNets()) return false;
+        netsHeld_ = ratesHeld_;
+    }
     // The articles of the layout's items, each read once.
     QList<int> articles;
     for (const RateItem& r : layout_.rateItems)
@@ -306,7 +333,7 @@ bool Return2326::fillRates() {
     QList<QList<RateSettings::Row>> rows;
     bool any = false;
     for (int a : articles) {
-        auto read = RateSettings::rowsOf(cn_, a);
+        auto read = rateRows(a);
         if (!read) return false;
         any = any || !read->isEmpty();
         rows << *read;

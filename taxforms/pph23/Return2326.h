@@ -24,6 +24,7 @@
 #include <span>
 
 #include "CSPTBuilder.h"
+#include "RateSettings.h"
 #include "mv/Database.h"
 
 // Cell names of a layout, in the order a step takes them.
@@ -194,6 +195,11 @@ class Return2326 {
     // The default rates of a new return into its record (the services'
     // reference rates read first only when the layout has services lines).
     bool fillRates();
+    // While held (an import that adds many slips into this loaded return in
+    // one action, which writes no settings), the rate settings and the
+    // services' reference rates are read once and kept; released, they are
+    // read afresh each time.
+    void holdRates(bool held);
     // The highest stored correction of the form and period, -1 when none,
     // CGeneralClass::kQueryFailed when the read failed.
     int latestCorrection(const QString& npwp, const QString& form, int month, int year);
@@ -234,4 +240,11 @@ class Return2326 {
     bool pmk244_ = false;
     // The reference rates of technical, management and consulting services.
     std::array<double, 3> serviceNets_{};
+    // The rates kept while held: the settings rows by article, the services'
+    // rates by article and code, and whether serviceNets_ was read.
+    std::optional<QList<RateSettings::Row>> rateRows(int article);
+    bool ratesHeld_ = false;
+    bool netsHeld_ = false;
+    QHash<int, QList<RateSettings::Row>> heldRows_;
+    QHash<QString, double> heldServiceRates_;
 };

@@ -221,6 +221,8 @@ class cf113203 {
     // of an item winning; no row of either article sets all 21 to 0. False
     // at a failed query or an empty rate, after the message.
     bool getTaxRate();
+    // The rates read once while held (the slip import's one action).
+    void holdRates(bool held) { core_.holdRates(held); }
     // The highest stored correction of a form and period, -1 with none,
     // CGeneralClass::kQueryFailed when the query failed.
     int getLatestCorrSeq(const QString& sNPWP, const QString& sForm, int iMsPjk, int iThPjk);

@@ -211,6 +211,8 @@ class cf113203_2009 {
     bool getjasateknik();
     // The default rates of a new return into the loaded record.
     bool getTaxRate();
+    // The rates read once while held (the slip import's one action).
+    void holdRates(bool held) { core_.holdRates(held); }
     // The highest stored correction of the form and period; -1 when none,
     // CGeneralClass::kQueryFailed when the read failed.
     int getLatestCorrSeq(const QString& sNPWP, const QString& sForm, int iMsPjk, int iThPjk);
