@@ -1,9 +1,11 @@
 #include "mv/report/PrintSink.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QtGlobal>
 
 #include "mv/Settings.h"
@@ -114,15 +116,38 @@ int PdfFolderSink::nextNumber() {
     return pdfCounter() + 1;
 }
 
+int PdfFolderSink::highestNumberIn(const QString& folder) {
+    // "<nnnn>-<designer>.pdf", whoever wrote it: this run, an earlier one or
+    // another program on the same folder.
+    static const QRegularExpression numbered(QStringLiteral("^(\\d+)-.*\\.pdf$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    int highest = 0;
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*-*.pdf")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch m = numbered.match(name);
+        if (!m.hasMatch()) continue;
+        bool ok = false;
+        const int n = m.captured(1).toInt(&ok);
+        if (ok) highest = qMax(highest, n);
+    }
+    return highest;
+}
+
 bool PdfFolderSink::print(const Document& doc, QString* error, bool*) {
     if (!QDir().mkpath(folder_)) {
         if (error) *error = QStringLiteral("%1: the folder cannot be created").arg(folder_);
         return false;
     }
-    const QString file = QDir(folder_).filePath(
-        QStringLiteral("%1-%2.pdf").arg(pdfCounter() + 1, 4, 10, QLatin1Char('0')).arg(doc.title()));
-    if (!doc.writePdf(file, error)) return false;
-    ++pdfCounter();
+    // The number goes past every print already in the folder, so that a print
+    // after a restart never replaces an earlier one.
+    int number = qMax(pdfCounter(), highestNumberIn(folder_)) + 1;
+    const QDir dir(folder_);
+    const auto fileOf = [&](int n) {
+        return dir.filePath(QStringLiteral("%1-%2.pdf").arg(n, 4, 10, QLatin1Char('0')).arg(doc.title()));
+    };
+    while (QFileInfo::exists(fileOf(number))) ++number;
+    if (!doc.writePdf(fileOf(number), error)) return false;
+    pdfCounter() = number;
     return true;
 }
 
