@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -36,7 +37,12 @@ const int kZooms[] = {50, 75, 100, 125, 150, 200};
 }  // namespace
 
 QWidget* PreviewWindow::ownerWindow() {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    // A progress dialog is gone when its run ends and would take the previews
+    // of the run (the batch print's) with it: they belong to what it covers.
+    QWidget* modal = QApplication::activeModalWidget();
+    while (qobject_cast<QProgressDialog*>(modal))
+        modal = modal->parentWidget() ? modal->parentWidget()->window() : nullptr;
+    if (modal && modal->isModal()) return modal;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
     return nullptr;

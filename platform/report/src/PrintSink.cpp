@@ -74,29 +74,28 @@ void setPrinterDialog(std::function<bool(QPrinter&)> dialog) {
 }
 
 bool DefaultPrinterSink::printOn(QPrinter& printer, const Document& doc, QString* error) {
-    QPainter p;
-    if (!p.begin(&printer)) {
+    // Every failure says so: a print is never lost in silence.
+    const auto refused = [&] {
         if (error)
             *error =
                 QStringLiteral("Printer %1 refused the document %2").arg(printer.printerName(), doc.title());
         return false;
-    }
+    };
+    QPainter p;
+    if (!p.begin(&printer)) return refused();
     // The painter's unit becomes the twip, whatever the printer's resolution.
     const double scale = printer.resolution() / static_cast<double>(kTwipsPerInch);
     for (int page = 1; page <= qMax(1, doc.pageCount()); ++page) {
         if (page > 1 && !printer.newPage()) {
-            if (error)
-                *error = QStringLiteral("Printer %1 refused the document %2")
-                             .arg(printer.printerName(), doc.title());
             p.end();
-            return false;
+            return refused();
         }
         p.save();
         p.scale(scale, scale);
         doc.paint(p, page);
         p.restore();
     }
-    return p.end();
+    return p.end() || refused();
 }
 
 bool DefaultPrinterSink::print(const Document& doc, QString* error, bool* noPrinter) {
