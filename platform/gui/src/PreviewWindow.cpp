@@ -254,6 +254,14 @@ void WindowOutput::preview(std::shared_ptr<Report> report, Modality modality) {
         return;
     }
     maximized ? w->showMaximized() : w->show();
+    // Opened under a run's progress dialog (the batch print), the preview
+    // comes to the front when that run ends, over the window the closing
+    // dialog gives the focus back to.
+    if (auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()))
+        QObject::connect(progress, &QObject::destroyed, w, [w] {
+            w->raise();
+            w->activateWindow();
+        });
     pending_.append(w);
     QTimer::singleShot(0, [] { runPendingPreviews(); });
 }
