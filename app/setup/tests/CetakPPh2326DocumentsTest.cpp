@@ -14,7 +14,10 @@
 #include "frmCetakPPh.h"
 #include "mv/CheckListView.h"
 #include "mv/Progress.h"
+#include "mv/ProgressDialog.h"
 #include "mv/Settings.h"
+#include "mv/report/Output.h"
+#include "mv/report/PreviewWindow.h"
 #include "mv/report/PrintSink.h"
 #include "mv/test/DocumentStore.h"
 
@@ -84,15 +87,20 @@ class CetakPPh2326Documents : public SetupFixture {
         a.insert(QStringLiteral("OPTPPH"), 1);
         store("F113318", "F113318", "06", "000003/PPH23", a);
     }
+    // The batch print window from its menu item, PPh 23/26 chosen.
+    frmCetakPPh* openForPph23() {
+        menu->item(QStringLiteral("mnuCetak"))->trigger();
+        QApplication::processEvents();
+        auto* w = menu->findChild<frmCetakPPh*>();
+        if (w) child<QRadioButton>(w, "optPajak_2")->click();
+        return w;
+    }
 };
 
 TEST_F(CetakPPh2326Documents, ADirectBatchPrintWritesEveryDocumentInListOrder) {
     storePeriod();
-    menu->item(QStringLiteral("mnuCetak"))->trigger();
-    QApplication::processEvents();
-    auto* w = menu->findChild<frmCetakPPh*>();
+    frmCetakPPh* w = openForPph23();
     ASSERT_TRUE(w);
-    child<QRadioButton>(w, "optPajak_2")->click();
     auto* list = child<mv::CheckListView>(w, "lvData");
     ASSERT_TRUE(child<QRadioButton>(w, "optPajak_2")->isChecked())
         << messages->texts().join(u'|').toStdString();
@@ -116,6 +124,35 @@ TEST_F(CetakPPh2326Documents, ADirectBatchPrintWritesEveryDocumentInListOrder) {
         EXPECT_TRUE(
             files[i].endsWith(QStringLiteral("-") + designer.value(listed[i]) + QStringLiteral(".pdf")))
             << i;
+}
+
+// Without "Cetak Langsung" each ticked document opens in a preview of its
+// own, through the program's own progress dialog and preview windows: the
+// previews outlive the run's progress dialog.
+TEST_F(CetakPPh2326Documents, AnUntickedDirectPrintOpensAPreviewOfEachDocument) {
+    storePeriod();
+    mv::setProgress(std::make_shared<mv::DialogProgress>());
+    const auto recording = mv::report::setOutput(std::make_shared<mv::report::WindowOutput>());
+    frmCetakPPh* w = openForPph23();
+    ASSERT_TRUE(w);
+    auto* list = child<mv::CheckListView>(w, "lvData");
+    ASSERT_EQ(list->rowTotal(), 7) << messages->texts().join(u'|').toStdString();
+    for (int r = 0; r < list->rowTotal(); ++r) list->setTickedRow(r, r == 0 || r == 3 || r == 6);
+    ASSERT_FALSE(child<QCheckBox>(w, "chkPrint")->isChecked());
+    child<QPushButton>(w, "cmdBtn_0")->click();
+    QApplication::processEvents();
+    QList<mv::report::PreviewWindow*> previews;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<mv::report::PreviewWindow*>(top)) previews << preview;
+    ASSERT_EQ(previews.size(), 3);
+    for (auto* preview : previews) {
+        EXPECT_TRUE(preview->isVisible()) << preview->windowTitle().toStdString();
+        EXPECT_GE(preview->document().pageCount(), 1) << preview->windowTitle().toStdString();
+    }
+    EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "nothing printed";
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+    qDeleteAll(previews);
+    mv::report::setOutput(recording);
 }
 
 }  // namespace

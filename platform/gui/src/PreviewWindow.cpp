@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -36,7 +37,12 @@ const int kZooms[] = {50, 75, 100, 125, 150, 200};
 }  // namespace
 
 QWidget* PreviewWindow::ownerWindow() {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    // A progress dialog is gone when its run ends and would take the previews
+    // of the run (the batch print's) with it: they belong to what it covers.
+    QWidget* modal = QApplication::activeModalWidget();
+    while (qobject_cast<QProgressDialog*>(modal))
+        modal = modal->parentWidget() ? modal->parentWidget()->window() : nullptr;
+    if (modal && modal->isModal()) return modal;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
     return nullptr;
@@ -248,6 +254,14 @@ void WindowOutput::preview(std::shared_ptr<Report> report, Modality modality) {
         return;
     }
     maximized ? w->showMaximized() : w->show();
+    // Opened under a run's progress dialog (the batch print), the preview
+    // comes to the front when that run ends, over the window the closing
+    // dialog gives the focus back to.
+    if (auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()))
+        QObject::connect(progress, &QObject::destroyed, w, [w] {
+            w->raise();
+            w->activateWindow();
+        });
     pending_.append(w);
     QTimer::singleShot(0, [] { runPendingPreviews(); });
 }

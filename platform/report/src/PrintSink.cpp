@@ -1,9 +1,11 @@
 #include "mv/report/PrintSink.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QtGlobal>
 
 #include "mv/Settings.h"
@@ -72,29 +74,28 @@ void setPrinterDialog(std::function<bool(QPrinter&)> dialog) {
 }
 
 bool DefaultPrinterSink::printOn(QPrinter& printer, const Document& doc, QString* error) {
-    QPainter p;
-    if (!p.begin(&printer)) {
+    // Every failure says so: a print is never lost in silence.
+    const auto refused = [&] {
         if (error)
             *error =
                 QStringLiteral("Printer %1 refused the document %2").arg(printer.printerName(), doc.title());
         return false;
-    }
+    };
+    QPainter p;
+    if (!p.begin(&printer)) return refused();
     // The painter's unit becomes the twip, whatever the printer's resolution.
     const double scale = printer.resolution() / static_cast<double>(kTwipsPerInch);
     for (int page = 1; page <= qMax(1, doc.pageCount()); ++page) {
         if (page > 1 && !printer.newPage()) {
-            if (error)
-                *error = QStringLiteral("Printer %1 refused the document %2")
-                             .arg(printer.printerName(), doc.title());
             p.end();
-            return false;
+            return refused();
         }
         p.save();
         p.scale(scale, scale);
         doc.paint(p, page);
         p.restore();
     }
-    return p.end();
+    return p.end() || refused();
 }
 
 bool DefaultPrinterSink::print(const Document& doc, QString* error, bool* noPrinter) {
@@ -114,15 +115,38 @@ int PdfFolderSink::nextNumber() {
     return pdfCounter() + 1;
 }
 
+int PdfFolderSink::highestNumberIn(const QString& folder) {
+    // "<nnnn>-<designer>.pdf", whoever wrote it: this run, an earlier one or
+    // another program on the same folder.
+    static const QRegularExpression numbered(QStringLiteral("^(\\d+)-.*\\.pdf$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    int highest = 0;
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*-*.pdf")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch m = numbered.match(name);
+        if (!m.hasMatch()) continue;
+        bool ok = false;
+        const int n = m.captured(1).toInt(&ok);
+        if (ok) highest = qMax(highest, n);
+    }
+    return highest;
+}
+
 bool PdfFolderSink::print(const Document& doc, QString* error, bool*) {
     if (!QDir().mkpath(folder_)) {
         if (error) *error = QStringLiteral("%1: the folder cannot be created").arg(folder_);
         return false;
     }
-    const QString file = QDir(folder_).filePath(
-        QStringLiteral("%1-%2.pdf").arg(pdfCounter() + 1, 4, 10, QLatin1Char('0')).arg(doc.title()));
-    if (!doc.writePdf(file, error)) return false;
-    ++pdfCounter();
+    // The number goes past every print already in the folder, so that a print
+    // after a restart never replaces an earlier one.
+    int number = qMax(pdfCounter(), highestNumberIn(folder_)) + 1;
+    const QDir dir(folder_);
+    const auto fileOf = [&](int n) {
+        return dir.filePath(QStringLiteral("%1-%2.pdf").arg(n, 4, 10, QLatin1Char('0')).arg(doc.title()));
+    };
+    while (QFileInfo::exists(fileOf(number))) ++number;
+    if (!doc.writePdf(fileOf(number), error)) return false;
+    pdfCounter() = number;
     return true;
 }
 

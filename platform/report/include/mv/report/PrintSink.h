@@ -42,15 +42,19 @@ class DefaultPrinterSink : public PrintSink {
     static bool printOn(QPrinter& printer, const Document& doc, QString* error);
 };
 
-// One PDF per print, "<nnnn>-<designer>.pdf", numbered from 0001 in each
-// process, written whole or not at all.
+// One PDF per print, "<nnnn>-<designer>.pdf", written whole or not at all.
+// The number follows the last one of this process and goes past every
+// numbered PDF already in the folder: a print never replaces another.
 class PdfFolderSink : public PrintSink {
   public:
     explicit PdfFolderSink(QString folder) : folder_(std::move(folder)) {}
     bool print(const Document& doc, QString* error, bool* noPrinter) override;
     const QString& folder() const { return folder_; }
-    // The number the next file gets (tests).
+    // The number the next file gets in a folder that holds no higher one
+    // (tests).
     static int nextNumber();
+    // The highest "<nnnn>-" number of the PDFs in the folder; 0 when none.
+    static int highestNumberIn(const QString& folder);
 
   private:
     QString folder_;
