@@ -307,7 +307,7 @@ TEST(LayoutLint, EveryLayoutKeepsTheRules) {
                     << face.toStdString();
                 if (c.kind == ControlKind::Label) {
                     const QStringList lines = breakLines(c.text, f, c.width, true);
-                    EXPECT_LE(lines.size() * lineSpacing(f), c.height + kTolerance)
+                    EXPECT_LE(linesHeight(f, lines.size()), c.height + kTolerance)
                         << lines.join(u'|').toStdString();
                     for (const QString& line : lines)
                         EXPECT_LE(textWidth(f, line), c.width + kTolerance) << line.toStdString();

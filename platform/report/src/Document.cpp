@@ -65,11 +65,14 @@ QImage loadImage(const QString& source) {
 std::vector<TextRun> textRuns(const Item& item) {
     std::vector<TextRun> out;
     if (item.lines.isEmpty()) return out;
-    const QFontMetricsF fm(drawnFont(item));
+    const QFont drawn = drawnFont(item);
+    const QFontMetricsF fm(drawn);
     const QRectF box =
         QRectF(item.rect).adjusted(item.kind == ControlKind::Check ? kCheckTextLeft : 0, 0, 0, 0);
-    const double slot = fm.lineSpacing();
-    const double block = item.lines.size() * slot;
+    // A line's own box sets where the first line stands; the face's line
+    // height sets how far each further line stands below it.
+    const double slot = fm.lineSpacing(), pitch = lineSpacing(drawn);
+    const double block = linesHeight(drawn, item.lines.size());
     const double top = box.height() < block + slot ? box.top() + (box.height() - block) / 2 : box.top();
     double baseline = top + (slot + fm.capHeight()) / 2;  // the capitals centred in the line's height
     const QFontMetricsF own(reportFont(item.style.font, item.style.size, item.style.bold, item.style.italic));
@@ -97,7 +100,7 @@ std::vector<TextRun> textRuns(const Item& item) {
         out.push_back({line, QPointF(x, baseline),
                        QRectF(inkLeft, baseline - fm.capHeight(), std::max(inkRight - inkLeft, 0.0),
                               fm.capHeight() + fm.descent())});
-        baseline += slot;
+        baseline += pitch;
     }
     return out;
 }

@@ -4,6 +4,9 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QRawFont>
+#include <QtEndian>
+#include <algorithm>
 #include <span>
 
 #include "mv/Settings.h"
@@ -53,8 +56,47 @@ double textWidth(const QFont& font, const QString& text) {
     return QFontMetricsF(font).horizontalAdvance(text);
 }
 
+namespace {
+
+quint16 u16(const QByteArray& t, int at) {
+    return qFromBigEndian<quint16>(t.constData() + at);
+}
+
+qint16 s16(const QByteArray& t, int at) {
+    return qFromBigEndian<qint16>(t.constData() + at);
+}
+
+// The line height of a face in units of its em, from its own tables; 0
+// where a table is missing or short.
+double lineHeightPerEm(const QFont& font) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray head = raw.fontTable("head"), hhea = raw.fontTable("hhea"), os2 = raw.fontTable("OS/2");
+    if (head.size() < 20 || hhea.size() < 10 || os2.size() < 78) return 0;
+    const int unitsPerEm = u16(head, 18);
+    if (unitsPerEm == 0) return 0;
+    const int winAscent = u16(os2, 74), winDescent = u16(os2, 76);
+    const int ascender = s16(hhea, 4), descender = s16(hhea, 6), lineGap = s16(hhea, 8);
+    // The gap beyond what the Windows metrics already hold (GDI's external leading).
+    const int external = std::max(0, lineGap - ((winAscent + winDescent) - (ascender - descender)));
+    return double(winAscent + winDescent + external) / unitsPerEm;
+}
+
+}  // namespace
+
 double lineSpacing(const QFont& font) {
+    // Read once a face: every line of a run asks.
+    thread_local QHash<QString, double> perEm;
+    const QString face =
+        QStringLiteral("%1|%2|%3").arg(font.family()).arg(font.weight()).arg(int(font.italic()));
+    auto it = perEm.constFind(face);
+    if (it == perEm.constEnd()) it = perEm.insert(face, lineHeightPerEm(font));
+    if (*it > 0 && font.pixelSize() > 0) return *it * font.pixelSize();
     return QFontMetricsF(font).lineSpacing();
+}
+
+double linesHeight(const QFont& font, qsizetype lines) {
+    if (lines <= 0) return 0;
+    return QFontMetricsF(font).lineSpacing() + double(lines - 1) * lineSpacing(font);
 }
 
 namespace {
@@ -108,11 +150,11 @@ namespace {
 
 // Whether lines fit a box: each as wide as `width` at most, and together
 // within its height (a single line always fits a box shorter than itself).
-bool fitsBox(const QStringList& lines, const QFontMetricsF& fm, double width, int height) {
+bool fitsBox(const QStringList& lines, const QFont& f, const QFontMetricsF& fm, double width, int height) {
     // A line's last blank is no ink: a slack of a twip is the measuring's own.
     for (const QString& l : lines)
         if (fm.horizontalAdvance(l) > width + 1) return false;
-    return lines.size() <= 1 || lines.size() * fm.lineSpacing() <= height + 1;
+    return lines.size() <= 1 || linesHeight(f, lines.size()) <= height + 1;
 }
 
 }  // namespace
@@ -128,9 +170,9 @@ FittedText fitText(const QString& text, const QString& family, double points, bo
         // At its own size a text may give up its margins; a smaller one keeps them.
         const int widths[] = {inner, width};
         for (int w : std::span(widths, size < points ? 1 : 2)) {
-            if (fitsBox(hard, fm, w, height)) return {hard, size, size < points};
+            if (fitsBox(hard, f, fm, w, height)) return {hard, size, size < points};
             const QStringList wrapped = breakLines(text, f, w, true);
-            if (wrapped.size() > hard.size() && fitsBox(wrapped, fm, w, height))
+            if (wrapped.size() > hard.size() && fitsBox(wrapped, f, fm, w, height))
                 return {wrapped, size, size < points};
         }
     }

@@ -80,8 +80,8 @@ struct Block {
 // its box as designed leaves around one line, so the last line stands as
 // far from the rule below as a single line does.
 int grownHeight(const QStringList& lines, const QFont& font, int designed) {
-    const double spacing = lineSpacing(font);
-    return static_cast<int>(std::ceil(lines.size() * spacing + std::max(designed - spacing, 0.0)));
+    const double own = linesHeight(font, 1);
+    return static_cast<int>(std::ceil(linesHeight(font, lines.size()) + std::max(designed - own, 0.0)));
 }
 
 // How far outside a text's box a rule still counts as running along it.

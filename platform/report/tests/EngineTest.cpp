@@ -155,13 +155,46 @@ TEST(Engine, GrowingFieldPushesWhatIsBelowAndStretchesRules) {
     ASSERT_NE(note, nullptr);
     ASSERT_EQ(note->lines.size(), 3) << note->lines.join(u'|').toStdString();
     const int growth = note->rect.height() - 285;
-    // Three lines, and the room the one-line box leaves around its line.
+    // The one-line box, and two more lines of the face's line height.
     const double spacing = lineSpacing(reportFont(QStringLiteral("Tahoma"), 8.5));
-    EXPECT_EQ(note->rect.height(), static_cast<int>(std::ceil(3 * spacing + 285 - spacing)));
+    EXPECT_NEAR(note->rect.height(), 285 + 2 * spacing, 1);
     EXPECT_EQ(doc.find(QStringLiteral("Below"))->rect.top(), 500 + growth);
     EXPECT_EQ(doc.find(QStringLiteral("Beside"))->rect.top(), 500 + growth);  // below the field's bottom
     const Item* rule = doc.find(QStringLiteral("Rule"));
     EXPECT_EQ(rule->line.y2(), 1000 + growth);
+}
+
+TEST(Engine, AFieldsLinesStandTheFacesLineHeightApart) {
+    // Windows ascent and descent plus the header's extra gap, per em, as
+    // the faces' own tables give them: Wine's Tahoma asks for typographic
+    // metrics only one size tall, which would set its lines touching.
+    struct Case {
+        const char* face;
+        bool bold;
+        double perEm;
+    };
+    const Case cases[] = {
+        {"Tahoma", false, 2472.0 / 2048},
+        {"Tahoma", true, 2472.0 / 2048},
+        {"Arial", false, 2355.0 / 2048},
+        {"Times New Roman", false, 2355.0 / 2048},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face);
+        EXPECT_NEAR(lineSpacing(reportFont(QLatin1String(c.face), 9, c.bold)), c.perEm * 180, 0.5);
+    }
+    auto runsOf = [](const QString& text) {
+        Report r(layoutFile("grow"));
+        r.field(QStringLiteral("Note")).text = text;
+        const Document doc = r.run();
+        return textRuns(*doc.find(QStringLiteral("Note")));
+    };
+    const auto one = runsOf(QStringLiteral("satu")), two = runsOf(QStringLiteral("satu\ndua"));
+    ASSERT_EQ(one.size(), 1u);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_NEAR(two[1].origin.y() - two[0].origin.y(), 2472.0 / 2048 * 170, 0.5);
+    // Within the twip that the grown box is rounded up to.
+    EXPECT_NEAR(two[0].origin.y(), one[0].origin.y(), 1) << "the first line stands where a lone one does";
 }
 
 TEST(Engine, AGrowingFieldBreaksAWordWiderThanItsBoxAfterItsLastCharacterThatFits) {

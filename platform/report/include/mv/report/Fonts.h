@@ -49,6 +49,15 @@ FittedText fitText(const QString& text, const QString& family, double points, bo
                    int width, int height, int margins);
 // Width and line spacing in twips.
 double textWidth(const QFont& font, const QString& text);
+// The face's own line height, the distance from one line of a text to the
+// next: its Windows ascent and descent plus the line gap that its
+// horizontal header adds beyond them, as the print engines the forms were
+// drawn for space lines. Qt's own spacing reads the typographic metrics
+// where a face asks for them, and for Wine's Tahoma they are one size tall.
 double lineSpacing(const QFont& font);
+// The room `lines` lines of a text take: the first its own line box as Qt
+// measures it (where a one-line text has always stood), each further one a
+// line height of the face below the one before.
+double linesHeight(const QFont& font, qsizetype lines);
 
 }  // namespace mv::report
