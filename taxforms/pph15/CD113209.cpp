@@ -3,6 +3,7 @@
 #include "CodeSets.h"
 #include "DocumentStore.h"
 #include "Family15.h"
+#include "FormSchema.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Registry.h"
@@ -135,7 +136,7 @@ bool CD113209::load(Load how, const QString& sNPWP, const QString& number, int m
         mv::Recordset header = builder_.pBuildSPT(listForm(), row);
         if (header.isNull()) throw unreadable(listForm());
         mv::Recordset colls[3];
-        for (int c = 0; c < 3; ++c) {
+        for (int c = 0; c < 3 && how != Load::HeaderOnly; ++c) {
             mv::Params p{listForm(), month, year, c};
             QString sql = QStringLiteral(
                 "SELECT * FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
@@ -171,6 +172,9 @@ bool CD113209::load(Load how, const QString& sNPWP, const QString& number, int m
         seen_.clear();
         form_ = header;
         for (int c = 0; c < 3; ++c) coll_[c] = colls[c];
+        month_ = month;
+        year_ = year;
+        corr_ = corr;
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -189,6 +193,10 @@ bool CD113209::pGetD113209Upd(const QString& sNPWP, const QString& iNOBUKTI, int
 
 bool CD113209::pGetD113209Corrseq(const QString& sNPWP, int iMs_Pjk, int iTh_Pjk, int iCorrSeq) {
     return load(Load::EveryCorrection, sNPWP, {}, iMs_Pjk, iTh_Pjk, iCorrSeq);
+}
+
+bool CD113209::pGetD113209Induk(const QString& sNPWP, int iMs_Pjk, int iTh_Pjk, int iCorrSeq) {
+    return load(Load::HeaderOnly, sNPWP, {}, iMs_Pjk, iTh_Pjk, iCorrSeq);
 }
 
 bool CD113209::pUpdateInduk() {
@@ -252,6 +260,69 @@ bool CD113209::pHitJmlPjkLNPPh24() {
 }
 bool CD113209::pHitPPh24() {
     return total(kPPh24Chapter, "PPh24", "II5");
+}
+
+bool CD113209::pHitStoredChapter(int iCollNo) {
+    const bool otherParty = iCollNo == kOtherPartyChapter;
+    const char* cells[] = {otherParty ? "I4A" : "I4B", otherParty ? "I5A" : "I5B"};
+    const char* items[] = {"JmlBruto", "PPhDiptg"};
+    try {
+        if (form_.isNull() || form_.isEmpty()) form_.value(name(cells[0]));
+        const QString schema = CodeSets::collectionSchema(listForm(), iCollNo);
+        const QList<mv::Field> fields = FormSchema::fields(cn_, schema);
+        // The position of each amount in a line's text.
+        qsizetype at[2] = {-1, -1};
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            for (int k = 0; k < 2; ++k)
+                if (fields[i].name.compare(name(items[k]), Qt::CaseInsensitive) == 0) at[k] = i;
+        // Chapter 2 holds no PPhDiptg, another number no schema.
+        if (at[0] < 0 || at[1] < 0) throw unreadable(schema.isEmpty() ? listForm() : schema);
+        const qsizetype last = std::max(at[0], at[1]);
+        double sums[2] = {0, 0};
+        bool empty = true, nullAmount = false;
+        mv::Cursor lines = cn_.cursor(
+            QStringLiteral("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND MS_PAJAK = ? AND "
+                           "TH_PAJAK = ? AND COLLNO = ? AND KD_PEMBETULAN_KE = ? ORDER BY rowid"),
+            {listForm(), month_, year_, iCollNo, corr_});
+        while (lines.next()) {
+            empty = false;
+            const QVariant dat = lines.value(0);
+            if (vb::IsNull(dat)) throw unreadable(schema);
+            const QString text = dat.toString();
+            const QStringView view(text);
+            QStringView amount[2];
+            qsizetype start = 0;
+            for (qsizetype item = 0; item <= last && start >= 0; ++item) {
+                const qsizetype sep = text.indexOf(u';', start);
+                const QStringView value = sep < 0 ? view.mid(start) : view.mid(start, sep - start);
+                start = sep < 0 ? -1 : sep + 1;
+                for (int k = 0; k < 2; ++k)
+                    if (item == at[k]) amount[k] = value;
+            }
+            for (int k = 0; k < 2; ++k) {
+                // An empty or missing amount is Null: the sum's error, once
+                // every line has been read.
+                if (amount[k].isEmpty()) {
+                    nullAmount = true;
+                    continue;
+                }
+                const std::optional<double> n = mv::stored::parseNumber(amount[k]);
+                if (!n) throw unreadable(schema);
+                // Negative amounts count as they are.
+                sums[k] += *n;
+            }
+        }
+        if (nullAmount) throw mv::invalidUseOfNullError();
+        for (int k = 0; k < 2; ++k) {
+            const int h = form_.fieldIndex(name(cells[k]));
+            if (h < 0) form_.value(name(cells[k]));
+            form_.setValue(h, empty ? QVariant(0) : QVariant(sums[k]));
+        }
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
 }
 
 bool CD113209::pHitPjk(int nrec) {

@@ -16,8 +16,8 @@
 //     CD113209 list;
 //     list.pCreateD113209Br(npwp, month, year, corr, collNo, openedUnder, "3;2009",
 //                           "npwpLT;nameLT;number;gross;tax", editing ? 1 : 0, number);
-//     list.pGetD113209(npwp, month, year, corr);
-//     list.pHitJmlBruto(); list.pHitPPhDiptg();   // chapter 0: the ...PhkLn pair
+//     list.pGetD113209Induk(npwp, month, year, corr);   // the header alone
+//     list.pHitStoredChapter(collNo);                    // its two totals
 //     list.pUpdateInduk();
 //
 // Header record (schema "D113209"): NPWP, NmWP, ALM, MS_PAJAK, TH_PAJAK,
@@ -105,6 +105,9 @@ class CD113209 : public ListClass {
     // The header of the correction over the lines of every correction; each
     // record's current record then carries the correction, in memory.
     bool pGetD113209Corrseq(const QString& sNPWP, int iMs_Pjk, int iTh_Pjk, int iCorrSeq);
+    // The header of the period and correction alone, no line loaded (the
+    // chapters stay unset): for pHitStoredChapter. False as pGetD113209.
+    bool pGetD113209Induk(const QString& sNPWP, int iMs_Pjk, int iTh_Pjk, int iCorrSeq);
 
     // ---- The seven totals, each over its chapter's loaded lines, negative
     // amounts added as they are; an empty chapter gives 0. In memory;
@@ -117,6 +120,14 @@ class CD113209 : public ListClass {
     bool pHitJmlBrutoPPh24();  // II3
     bool pHitJmlPjkLNPPh24();  // II4
     bool pHitPPh24();          // II5
+    // The gross and tax totals of slip chapter `iCollNo` (0: I4A, I5A; 1:
+    // I4B, I5B) summed as the pair above sums them, from the stored lines of
+    // the loaded period and correction, in storage order, reading their two
+    // amount items alone (no line record is built): the recount after a
+    // slip's save or deletion. In memory. A line without a text, or with an
+    // amount that is no number, is "Data <schema> Tidak Dapat Dibaca"; an
+    // empty amount is the error of the loaded sum; either keeps the cells.
+    bool pHitStoredChapter(int iCollNo);
     // The final and not-final sums over fields the list's schemas do not
     // hold: ends in the record's message.
     bool pHitPjk(int nrec);
@@ -138,7 +149,7 @@ class CD113209 : public ListClass {
                                  const QString& skdform, int iThPjk, int iPemb);
 
   private:
-    enum class Load { Correction, Number, EveryCorrection };
+    enum class Load { Correction, Number, EveryCorrection, HeaderOnly };
     bool load(Load how, const QString& sNPWP, const QString& number, int month, int year, int corr);
     bool total(int coll, const char* field, const char* cell);
 
@@ -153,4 +164,6 @@ class CD113209 : public ListClass {
     QStringList seen_;
     mv::Recordset form_;
     mv::Recordset coll_[3];
+    // The period and correction of the last load that landed.
+    int month_ = 0, year_ = 0, corr_ = 0;
 };

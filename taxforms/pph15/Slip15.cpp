@@ -267,9 +267,9 @@ bool Slip15::pUpdAfterDelete(const QString& sNPWP, const QString& snmForm, const
     }
     mv::ActionScope scope;
     CD113209 list;
-    if (!list.pGetD113209(sNPWP, iMsPjk, iThPjk, iCorrSeq)) return false;
-    if (!list.pHitJmlBruto() || !list.pHitPPhDiptg()) return false;
-    if (face_.otherPartyTotals && (!list.pHitJmlBrutoPhkLn() || !list.pHitPPhDiptgPhkLn())) return false;
+    if (!list.pGetD113209Induk(sNPWP, iMsPjk, iThPjk, iCorrSeq)) return false;
+    if (!list.pHitStoredChapter(Family15::kSlipChapter)) return false;
+    if (face_.otherPartyTotals && !list.pHitStoredChapter(Family15::kOtherPartyChapter)) return false;
     if (!list.pUpdateInduk()) return false;
     if (!pUpdF113205()) return false;
     return scope.commit();

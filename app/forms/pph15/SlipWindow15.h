@@ -235,12 +235,9 @@ class SlipWindow15 : public PayeeSlipWindowOf<Slip, Family> {
         CD113209 list;
         if (!list.pCreateD113209Br(s.gNPWP, this->month(), this->year(), this->correction(), ch,
                                    edited ? s.gNoBukti : number, period, identity, edited ? 1 : 0, number) ||
-            !list.pGetD113209(s.gNPWP, this->month(), this->year(), this->correction()))
+            !list.pGetD113209Induk(s.gNPWP, this->month(), this->year(), this->correction()))
             return false;
-        const bool totals = ch == Family15::kOtherPartyChapter
-                                ? list.pHitJmlBrutoPhkLn() && list.pHitPPhDiptgPhkLn()
-                                : list.pHitJmlBruto() && list.pHitPPhDiptg();
-        return totals && list.pUpdateInduk();
+        return list.pHitStoredChapter(ch) && list.pUpdateInduk();
     }
 
     // The slip number, the counterparty's name and address and a tax other

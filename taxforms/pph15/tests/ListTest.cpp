@@ -183,3 +183,104 @@ TEST_F(List15, AFailureInTheHeaderStoreLeavesTheHeader) {
               1);
     EXPECT_EQ(stored(q("DS_FORM_INDUK"), q("D113209")).section(u';', 8, 9), q("1000000;12000"));
 }
+
+// The recount of a slip chapter from the stored lines matches the sum over
+// the loaded lines to the last bit: the same lines, the same order.
+TEST_F(List15, TheStoredChapterTotalsAreTheLoadedOnes) {
+    CD113209 list;
+    ASSERT_TRUE(write(list, 0, q("000001/PPH15"), 0, {}, 0, "800000.1", "9600.7"));
+    ASSERT_TRUE(write(list, 0, q("000002/PPH15"), 0, {}, 0, "2000000.3", "52800.01"));
+    ASSERT_TRUE(write(list, 1, q("000003/PPH15"), 0, {}, 0, "1000000.2", "12000.1"));
+    ASSERT_TRUE(write(list, 1, q("000004/PPH15"), 0, {}, 0, "-100", "-100.3"));
+    ASSERT_TRUE(write(list, 1, q("000005/PPH15"), 0, {}, 0, "0.1", "0.2"));
+    ASSERT_TRUE(write(list, 1, q("000006/PPH15"), 0, {}, 1, "5", "5"));  // another correction
+    addLine(q("DS_FORM_LAMPIRAN"), q("D113209"), 9, q("X"), q("3;2009;9;;;X;77;7"), 4, 2009, 0, 1);
+    addLine(q("DS_FORM_LAMPIRAN"), q("D113209"), 9, q("1"), q("3;2009;9;N;PT;JL;NEG;1;2;3"), 3, 2009, 0, 2);
+    const struct {
+        int chapter;
+        bool (CD113209::*gross)();
+        bool (CD113209::*tax)();
+        const char* grossCell;
+        const char* taxCell;
+    } cases[] = {
+        {0, &CD113209::pHitJmlBrutoPhkLn, &CD113209::pHitPPhDiptgPhkLn, "I4A", "I5A"},
+        {1, &CD113209::pHitJmlBruto, &CD113209::pHitPPhDiptg, "I4B", "I5B"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chapter);
+        CD113209 loaded;
+        ASSERT_TRUE(loaded.pGetD113209(kNpwp, 3, 2009, 0));
+        ASSERT_TRUE((loaded.*c.gross)() && (loaded.*c.tax)());
+        CD113209 header;
+        ASSERT_TRUE(header.pGetD113209Induk(kNpwp, 3, 2009, 0));
+        EXPECT_TRUE(header.rs15FormColl2().isNull());
+        const char* other = c.chapter == 0 ? "I4B" : "I4A";
+        const double otherBefore = header.rs15Form().value(q(other)).toDouble();
+        ASSERT_TRUE(header.pHitStoredChapter(c.chapter));
+        for (const char* cell : {c.grossCell, c.taxCell}) {
+            const QVariant want = loaded.rs15Form().value(q(cell)), got = header.rs15Form().value(q(cell));
+            EXPECT_EQ(got.typeId(), want.typeId()) << cell;
+            EXPECT_EQ(got.toDouble(), want.toDouble()) << cell;
+        }
+        // The other chapter's cells stay as loaded.
+        EXPECT_EQ(header.rs15Form().value(q(other)).toDouble(), otherBefore);
+        ASSERT_TRUE(header.pUpdateInduk());
+    }
+    EXPECT_EQ(stored(q("DS_FORM_INDUK"), q("D113209")).section(u';', 6, 9),
+              q("2800000.4;62400.71;999900.3;11900"));
+    // An empty chapter gives 0; the list of another correction holds only
+    // its own lines.
+    cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN WHERE COLLNO = 0"));
+    CD113209 header;
+    ASSERT_TRUE(header.pGetD113209Induk(kNpwp, 3, 2009, 0));
+    ASSERT_TRUE(header.pHitStoredChapter(0));
+    EXPECT_EQ(header.rs15Form().value(q("I4A")), QVariant(0));
+    EXPECT_EQ(header.rs15Form().value(q("I5A")), QVariant(0));
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
+// A line the recount cannot read, or an empty amount, fails it with one
+// message and keeps both cells.
+TEST_F(List15, AStoredLineThatCannotBeSummedKeepsTheTotals) {
+    const QString unreadable = q("Data D113209-Coll1B Tidak Dapat Dibaca");
+    const QString null = mv::invalidUseOfNullError().description();
+    const struct {
+        const char* why;
+        QStringList texts;  // a "-" stands for a line without a text
+        QString message;
+    } cases[] = {
+        {"no text", {q("3;2009;1;;;A;1;1"), q("-")}, unreadable},
+        {"gross no number", {q("3;2009;1;;;A;x;1")}, unreadable},
+        {"tax no number", {q("3;2009;1;;;A;1;1x")}, unreadable},
+        {"empty gross", {q("3;2009;1;;;A;;1")}, null},
+        {"empty tax", {q("3;2009;1;;;A;1;")}, null},
+        {"short line", {q("3;2009;1;;;A")}, null},
+        {"an unreadable line after an empty amount",
+         {q("3;2009;1;;;A;;1"), q("3;2009;2;;;B;y;1")},
+         unreadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN"));
+        int seq = 0;
+        for (const QString& text : c.texts) {
+            ++seq;
+            addLine(q("DS_FORM_LAMPIRAN"), q("D113209"), seq, q("N%1").arg(seq), text, 3, 2009, 0, 1);
+        }
+        cn.execute(q("UPDATE DS_FORM_LAMPIRAN SET DAT_FORM = NULL WHERE DAT_FORM = '-'"));
+        CD113209 list;
+        ASSERT_TRUE(list.pGetD113209Induk(kNpwp, 3, 2009, 0));
+        list.rs15Form().setValue(q("I4B"), 7.0);
+        list.rs15Form().setValue(q("I5B"), 8.0);
+        messages->clear();
+        EXPECT_FALSE(list.pHitStoredChapter(1));
+        EXPECT_EQ(messages->texts(), QStringList{c.message});
+        EXPECT_EQ(list.rs15Form().value(q("I4B")).toDouble(), 7);
+        EXPECT_EQ(list.rs15Form().value(q("I5B")).toDouble(), 8);
+    }
+    // Without a loaded header there is nothing to total.
+    CD113209 none;
+    messages->clear();
+    EXPECT_FALSE(none.pHitStoredChapter(1));
+    EXPECT_EQ(messages->shown().size(), 1);
+}
