@@ -392,6 +392,21 @@ TEST_F(SlipImportWindow, AFailedPartnerUpdateLeavesEveryTableAsItWas) {
 // A number too large for the field that stores it would be stored and then
 // fail the return's recomputation: Load refuses it, and whatever Load passes
 // imports.
+// The message column is 5000 twips at least and as wide as its longest message.
+TEST_F(SlipImportWindow, TheMessageColumnHoldsItsLongestMessage) {
+    frmImportREdEvuvPer42 w;
+    QList<QByteArray> f = line21("-").split(';');
+    f[13] = "9999999999999999";
+    f[14] = "99999999999999999999";
+    load(w, "title\r\n" + line21("A1") + "\r\n" + f.join(';') + "\r\n");
+    ASSERT_EQ(rows(w, "lvError"), 1);
+    auto* view = child<QTableView>(&w, "lvError");
+    const int last = view->model()->columnCount() - 1;
+    const QString message = cell(w, "lvError", 0, last);
+    EXPECT_GE(view->columnWidth(last), view->fontMetrics().horizontalAdvance(message));
+    EXPECT_GE(view->columnWidth(last), 5000 * view->logicalDpiX() / 1440);
+}
+
 TEST_F(SlipImportWindow, ANumberItsFieldCannotHoldIsRefusedAtLoad) {
     struct Case {
         int field;
