@@ -287,12 +287,24 @@ void frmImportREdEvuvPer42::SetButtons(bool browse, bool load, bool insert) {
 
 namespace {
 
+int messageWidth(const QTableView* view) {
+    return 5000 * view->logicalDpiX() / 1440;
+}
+
+// The message column is 5000 twips at least, and as wide as its longest message.
+void widenMessages(QTableView* view) {
+    const int column = view->model()->columnCount() - 1;
+    if (column < 0) return;
+    view->resizeColumnToContents(column);
+    view->setColumnWidth(column, std::max(messageWidth(view), view->columnWidth(column)));
+}
+
 // Every column as wide as its title, the message column 5000 twips.
 void fitColumns(QTableView* view, const QStringList& titles, bool message) {
     const QFontMetrics fm = view->horizontalHeader()->fontMetrics();
     for (int c = 0; c < titles.size(); ++c)
         view->setColumnWidth(c, std::max(60, fm.horizontalAdvance(titles[c]) + 24));
-    if (message) view->setColumnWidth(static_cast<int>(titles.size() - 1), 5000 * view->logicalDpiX() / 1440);
+    if (message) view->setColumnWidth(static_cast<int>(titles.size() - 1), messageWidth(view));
 }
 
 }  // namespace
@@ -469,6 +481,7 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
     partners_ = checker.partners().records();
     validModel_->reload();
     errorModel_->reload();
+    widenMessages(lvError);
     if (mode_ == Mode::Per42) txtFileName->clear();
     SetButtons(true, true, store_.validCount() > 0);
     if (store_.validCount() > 0) cmdInsert->setFocus();

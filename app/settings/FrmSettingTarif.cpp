@@ -62,6 +62,8 @@ const RateRow kPasal4[] = {
     {"8", "Jasa Konsultan (Selain Konsultan Hukum dan Konsultan Pajak)", "txtPs4_10"},
     {"9", "Bunga dan Diskonto Obligasi Yang Diperdagangkan/Dilaporkan Perdagangannya", "txtPs4_11"},
 };
+// The first label reads "DibayarkanTerutang", without the slash of the other two:
+// that is the label the window shows, though the stored row's description has it.
 const RateRow kPasal15[] = {
     {"1", "Imbalan Yang DibayarkanTerutang Kepada Perusahaan Pelayaran DN", "txtPs15_1"},
     {"2", "Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Pelayaran dan/atau Penerbangan LN",

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "ChildFrame.h"
@@ -31,6 +32,9 @@
 #include "mv/WindowRegistry.h"
 
 namespace {
+
+// A line box's frame and inner margins, both sides together.
+constexpr int kNameMargin = 16;
 
 using ServiceLists::List;
 
@@ -124,6 +128,12 @@ NettoPPh23Window::NettoPPh23Window(const Member& member, QWidget* parent) : QWid
         grids << grid;
     }
     const auto editing = [this] { return bUbah; };
+    // The name column is as wide as the longest name of the member's list.
+    int nameWidth = 560;
+    for (int i = 1; i <= n; ++i)
+        nameWidth =
+            std::max(nameWidth, fontMetrics().horizontalAdvance(ServiceLists::GetNamaJasa(member.list, i)) +
+                                    kNameMargin);
     for (int i = 0; i < n; ++i) {
         const bool second = member.firstTabRows > 0 && i >= member.firstTabRows;
         QWidget* page = pages.at(second ? 1 : 0);
@@ -131,7 +141,7 @@ NettoPPh23Window::NettoPPh23Window(const Member& member, QWidget* parent) : QWid
         QLineEdit* code = shownField(page, QStringLiteral("txtKodeJasa_%1").arg(i), Qt::AlignCenter);
         code->setFixedWidth(70);
         QLineEdit* name = shownField(page, QStringLiteral("txtNamaJasa_%1").arg(i), Qt::AlignLeft);
-        name->setMinimumWidth(560);
+        name->setMinimumWidth(nameWidth);
         const QByteArray rateName = "txtNetto_" + QByteArray::number(i);
         mv::RateBox* rate = RateFields::rateBox(page, rateName.constData());
         rate->setFixedWidth(110);

@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -392,6 +393,42 @@ TEST_F(SlipImportWindow, AFailedPartnerUpdateLeavesEveryTableAsItWas) {
 // A number too large for the field that stores it would be stored and then
 // fail the return's recomputation: Load refuses it, and whatever Load passes
 // imports.
+// The message column is 5000 twips at least and as wide as its longest message.
+TEST_F(SlipImportWindow, TheMessageColumnHoldsItsLongestMessage) {
+    frmImportREdEvuvPer42 w;
+    QList<QByteArray> f = line21("-").split(';');
+    f[13] = "9999999999999999";
+    f[14] = "99999999999999999999";
+    load(w, "title\r\n" + line21("A1") + "\r\n" + f.join(';') + "\r\n");
+    ASSERT_EQ(rows(w, "lvError"), 1);
+    auto* view = child<QTableView>(&w, "lvError");
+    const int last = view->model()->columnCount() - 1;
+    const QString message = cell(w, "lvError", 0, last);
+    EXPECT_GE(view->columnWidth(last), view->fontMetrics().horizontalAdvance(message));
+    EXPECT_GE(view->columnWidth(last), 5000 * view->logicalDpiX() / 1440);
+}
+
+// In the main window of a 1600 by 1000 screen the window opens whole, its
+// buttons inside the window and the window inside the work area.
+TEST_F(SlipImportWindow, OpensWholeInTheMainWindow) {
+    frmMenu menu;
+    menu.resize(1600, 940);
+    ASSERT_TRUE(mv::test::showActive(menu));
+    QWidget* w = menu.openChild(new frmImportREdEvuvPer42(nullptr), false);
+    QApplication::processEvents();
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_TRUE(sub);
+    const QRect area = menu.mdiArea()->viewport()->rect();
+    EXPECT_TRUE(area.contains(sub->geometry())) << sub->geometry().bottom() << " " << area.bottom();
+    for (const char* name : {"cmdHelp", "cmdTutup"}) {
+        SCOPED_TRACE(name);
+        const QWidget* b = child<QPushButton>(w, name);
+        const QRect inWindow(b->mapTo(w, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(w->rect().adjusted(0, 0, 0, -4).contains(inWindow))
+            << inWindow.bottom() << " " << w->height();
+    }
+}
+
 TEST_F(SlipImportWindow, ANumberItsFieldCannotHoldIsRefusedAtLoad) {
     struct Case {
         int field;

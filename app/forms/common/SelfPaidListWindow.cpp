@@ -42,6 +42,9 @@
 
 namespace {
 
+// Characters of the agent's name the header box shows whole.
+constexpr int kNameChars = 45;
+
 int tw(int twips) {
     return twips / 15;
 }
@@ -109,7 +112,10 @@ void SelfPaidListWindow::build() {
     npwp->setMinimumWidth(npwp->fontMetrics().horizontalAdvance(QStringLiteral("00.000.000.0-000.000")) + 16);
     g->addWidget(npwp, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Nama"), head), 0, 2);
-    g->addWidget(box(7, "NMWP", mv::RecordBinding::Text, Qt::AlignLeft), 0, 3);
+    QLineEdit* name = box(7, "NMWP", mv::RecordBinding::Text, Qt::AlignLeft);
+    // Room for a company's full name, whatever the list's columns leave.
+    name->setMinimumWidth(name->fontMetrics().averageCharWidth() * kNameChars + 16);
+    g->addWidget(name, 0, 3);
     g->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), head), 0, 4);
     auto* period = new QHBoxLayout;
     // The period's short numbers leave the room to the taxpayer's name.

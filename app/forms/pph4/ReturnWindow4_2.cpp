@@ -4,9 +4,13 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -34,6 +38,9 @@ using namespace return4_2;
 namespace {
 
 const QString kFormCode = QStringLiteral("F113204");
+
+// Pixels of the screen's height the window leaves to the main window around it.
+constexpr int kScreenMargin = 200;
 
 int number(const QString& text) {
     return text.trimmed().toInt();
@@ -174,7 +181,8 @@ QWidget* ReturnWindow4_2::buildHeader(QWidget* parent) {
     return frame;
 }
 
-QWidget* ReturnWindow4_2::buildLines(std::span<const Row> rows, QWidget* parent, bool withHeadings) {
+QWidget* ReturnWindow4_2::buildLines(std::span<const Row> rows, QWidget* parent, bool withHeadings,
+                                     bool withTotal) {
     auto* w = new QWidget(parent);
     auto* g = new QGridLayout(w);
     g->setContentsMargins(0, 0, 0, 0);
@@ -216,6 +224,19 @@ QWidget* ReturnWindow4_2::buildLines(std::span<const Row> rows, QWidget* parent,
             if (cols[c] >= 0) g->addWidget(makeBox(cols[c], w), line, 3 + c);
         ++line;
     }
+    if (withTotal) {
+        // The total stands under the tax column, its words across the whole table.
+        g->addWidget(new QLabel(QStringLiteral("Jumlah:"), w), line, 1, 1, 4, Qt::AlignRight);
+        g->addWidget(makeBox(tables_.total, w), line, 5);
+        ++line;
+        auto* words = new QHBoxLayout;
+        words->addWidget(new QLabel(QStringLiteral("Terbilang"), w));
+        words_ = new QLineEdit(w);
+        words_->setObjectName(QLatin1StringView(tables_.wordsName));
+        mv::setEntryLocked(words_, true);
+        words->addWidget(words_, 1);
+        g->addLayout(words, line, 0, 1, 6);
+    }
     g->setColumnMinimumWidth(0, 24);
     g->setColumnStretch(1, 6);
     g->setColumnMinimumWidth(2, 80);
@@ -229,19 +250,6 @@ QWidget* ReturnWindow4_2::buildLower(QWidget* parent) {
     auto* w = new QWidget(parent);
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
-    auto* total = new QGridLayout;
-    total->addWidget(new QLabel(QStringLiteral("Jumlah:"), w), 0, 0, Qt::AlignRight);
-    total->addWidget(makeBox(tables_.total, w), 0, 1);
-    total->addWidget(new QLabel(QStringLiteral("Terbilang"), w), 1, 0, Qt::AlignRight);
-    words_ = new QLineEdit(w);
-    words_->setObjectName(QLatin1StringView(tables_.wordsName));
-    mv::setEntryLocked(words_, true);
-    total->addWidget(words_, 1, 1, 1, 2);
-    total->setColumnStretch(0, 4);
-    total->setColumnStretch(1, 2);
-    total->setColumnStretch(2, 3);
-    v->addLayout(total);
-
     auto* box = new QGroupBox(QStringLiteral("Lampiran :"), w);
     auto* g = new QVBoxLayout(box);
     g->setSpacing(2);
@@ -280,13 +288,26 @@ void ReturnWindow4_2::build() {
         auto* v = new QVBoxLayout(frame);
         v->setSpacing(2);
         v->addWidget(bold(QStringLiteral("PPh Pasal 4 ayat (2) yang telah dipotong :"), frame));
-        v->addWidget(buildLines(rows, frame, true));
+        v->addWidget(buildLines(rows, frame, true, last));
         if (last) v->addWidget(buildLower(frame));
         return frame;
     };
+    QScrollArea* scroll = nullptr;
     if (tables_.page2.empty()) {
-        outer->addWidget(buildHeader(this));
-        outer->addWidget(body(this, tables_.page1, true));
+        // The one page of the older layout is taller than a common screen:
+        // it scrolls, and the buttons below it stay in sight.
+        scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("scrollPage"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->addWidget(buildHeader(page));
+        v->addWidget(body(page, tables_.page1, true));
+        scroll->setWidget(page);
+        outer->addWidget(scroll);
     } else {
         tabs_ = new QTabWidget(this);
         tabs_->setObjectName(QStringLiteral("SSTab1"));
@@ -314,6 +335,15 @@ void ReturnWindow4_2::build() {
     for (QWidget* b : {static_cast<QWidget*>(cmdCetak_), static_cast<QWidget*>(cmdTutup_),
                        static_cast<QWidget*>(cmdHelp_)})
         mv::Validation::setCausesValidation(b, false);
+    if (scroll) {
+        const QSize page = scroll->widget()->sizeHint();
+        const int bar = scroll->verticalScrollBar()->sizeHint().width();
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        // Room for the main window's title, menu and status bar and this window's own title.
+        const int room = screen ? screen->availableGeometry().height() - kScreenMargin : page.height();
+        const int others = sizeHint().height() - scroll->sizeHint().height();
+        scroll->setFixedSize(page.width() + bar, std::max(120, std::min(page.height(), room - others)));
+    }
     setFixedSize(sizeHint());
 }
 
@@ -424,7 +454,11 @@ void ReturnWindow4_2::activate() {
 void ReturnWindow4_2::refreshWords() {
     if (!ret_) return;
     // The words are made from the total's number, never from its display.
-    if (const auto w = SlipEntry::wordsLine(ret_->value(QStringLiteral("JmlB5")))) words_->setText(*w);
+    if (const auto w = SlipEntry::wordsLine(ret_->value(QStringLiteral("JmlB5")))) {
+        words_->setText(*w);
+        words_->setCursorPosition(0);
+        words_->setToolTip(*w);
+    }
 }
 
 // ---- Entry --------------------------------------------------------------------

@@ -188,7 +188,8 @@ class ReturnWindow4_2 : public QWidget {
   private:
     void build();
     QWidget* buildHeader(QWidget* parent);
-    QWidget* buildLines(std::span<const return4_2::Row> rows, QWidget* parent, bool withHeadings);
+    QWidget* buildLines(std::span<const return4_2::Row> rows, QWidget* parent, bool withHeadings,
+                        bool withTotal);
     QWidget* buildLower(QWidget* parent);
     QLineEdit* makeBox(int index, QWidget* parent);
     const return4_2::Cell* cellOf(int box) const;

@@ -225,6 +225,29 @@ TEST_F(NettoPPh23, TheShippedListsOpenInTheViewStateWithoutAWrite) {
     EXPECT_FALSE(tabs->widget(1)->isAncestorOf(code(20)));
 }
 
+// Every service's name shows whole in its box.
+TEST_F(NettoPPh23, TheNameColumnHoldsTheLongestName) {
+    for (const char* window :
+         {"frmNettoPPh23", "frmNettoPPh23Per1782006", "frmNettoPPh23Per702007", "frmNettoPPh23PMK2442008"}) {
+        SCOPED_TRACE(window);
+        ASSERT_TRUE(open(window));
+        auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        for (int i = 0; QLineEdit* n = w->findChild<QLineEdit*>(QStringLiteral("txtNamaJasa_%1").arg(i));
+             ++i) {
+            SCOPED_TRACE(i);
+            if (tabs && !n->isVisible()) {
+                tabs->setCurrentIndex(1);
+                QApplication::processEvents();
+            }
+            EXPECT_GE(n->width(), n->fontMetrics().horizontalAdvance(n->text()) + 8);
+        }
+        mv::CloseQuery::closeWindow(w);
+        closeAndFlush();
+        for (QMdiSubWindow* s : menu->mdiArea()->subWindowList()) s->close();
+        closeAndFlush();
+    }
+}
+
 TEST_F(NettoPPh23, AnEmptyListIsReseededSilently) {
     cn.execute(q("DELETE FROM REF_JASA_PER70_2007"));
     ASSERT_TRUE(open("frmNettoPPh23Per702007"));

@@ -440,6 +440,13 @@ TEST_F(TradeOfficeList, ShowsTheImporterAndItsColumns) {
     EXPECT_EQ(child<QLineEdit>("txtfld_5")->text(), q("500.000"));
 }
 
+TEST_F(TradeOfficeList, TheHeaderShowsTheAgentsWholeName) {
+    openTradeList();
+    const QLineEdit* name = child<QLineEdit>("txtfld_7");
+    EXPECT_EQ(name->text(), kName);
+    EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(kName) + 8);
+}
+
 TEST_F(TradeOfficeList, StoresBothHeaderDatesOnLeavingEither) {
     openTradeList();
     leaveWithDate("dtTglSetor", QDate(2009, 4, 20));

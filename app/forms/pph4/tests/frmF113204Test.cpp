@@ -3,6 +3,8 @@
 // 2009 period.
 
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
 
 #include "WindowFixture4_2.h"
 #include "forms/pph4/frmF113204.h"
@@ -54,6 +56,24 @@ TEST_F(OlderReturnWindow, ThePaymentCodesFollowTheTaxYear) {
     EXPECT_EQ(
         mapLabels().join(u' '),
         QStringLiteral("0118/404 0118/406 0118/406 0118/406 0118/405 0118/403 0118/403 0118/409 0118/409"));
+}
+
+// The one tall page scrolls: the window fits the screen and its buttons stay in it.
+TEST_F(OlderReturnWindow, TheWindowFitsTheScreenWithItsButtonsInSight) {
+    reopen();
+    w->show();
+    QCoreApplication::processEvents();
+    const QRect room = w->screen()->availableGeometry();
+    EXPECT_LE(w->height(), room.height());
+    for (const char* name : {"cmdSimpan", "cmdcetak", "cmdHelp", "cmdTutup"}) {
+        SCOPED_TRACE(name);
+        const QPushButton* b = button(name);
+        EXPECT_TRUE(w->rect().contains(QRect(b->mapTo(w.get(), QPoint(0, 0)), b->size())));
+    }
+    auto* scroll = mv::test::child<QScrollArea>(w.get(), "scrollPage");
+    EXPECT_TRUE(scroll->isAncestorOf(fld(w.get(), 45)));
+    // The whole width of the page shows; only its height scrolls.
+    EXPECT_GE(scroll->viewport()->width(), scroll->widget()->minimumSizeHint().width());
 }
 
 TEST_F(OlderReturnWindow, ARateIsCheckedAndChangesNoTax) {

@@ -160,6 +160,27 @@ TEST_F(Return2009Window, TheTotalIsNamedInWordsFromItsNumber) {
               QStringLiteral("Satu Juta Lima Ratus Ribu Rupiah"));
 }
 
+// The total stands under the tax column; its words run across the table and
+// are read from their start.
+TEST_F(Return2009Window, TheTotalStandsUnderTheTaxColumnAndItsWordsShowWhole) {
+    storeCells("F113204_2009", {{QStringLiteral("B1A51_2"), 987654321987.0}});
+    reopen();
+    box(75);
+    QCoreApplication::processEvents();
+    const QLineEdit* total = fld(w.get(), 75);
+    const QLineEdit* tax = fld(w.get(), 74);
+    const QLineEdit* amount = fld(w.get(), 72);
+    const auto* words = mv::test::child<QLineEdit>(w.get(), "txtTerbilang2");
+    const QRect t = QRect(total->mapTo(w.get(), QPoint(0, 0)), total->size());
+    const QRect x = QRect(tax->mapTo(w.get(), QPoint(0, 0)), tax->size());
+    EXPECT_EQ(t.left(), x.left());
+    EXPECT_EQ(t.right(), x.right());
+    const QRect ws = QRect(words->mapTo(w.get(), QPoint(0, 0)), words->size());
+    EXPECT_LT(ws.left(), amount->mapTo(w.get(), QPoint(0, 0)).x());
+    EXPECT_EQ(ws.right(), x.right());
+    EXPECT_EQ(words->cursorPosition(), 0);
+}
+
 TEST_F(Return2009Window, EnterWalksTheRatesOfTheShownLinesToTheTaxOfSevenC) {
     reopen();
     box(19)->setFocus(Qt::TabFocusReason);
