@@ -654,10 +654,11 @@ void FrmProfile::cmdSave_Click() {
     if (profil(3)->text().trimmed().isEmpty())
         return mv::info(QStringLiteral("Alamat Pemotong/Pemungut Pajak Belum Diisi"));
     if (profil(10)->text().trimmed().isEmpty()) {
-        mv::info(QStringLiteral("KLU Belum Diisi"));
-        // The user is sent to the box to fill, not left where the message
-        // gave the focus back.
+        // The message stands over the KLU box's page, brought forward
+        // first; then the user is sent to the box to fill, not left where
+        // the message gave the focus back.
         SSTab1->setCurrentIndex(0);
+        mv::info(QStringLiteral("KLU Belum Diisi"));
         profil(10)->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -32,5 +32,9 @@ QDate dayOfCell(const QString& cell);
 // cursor. True when it answered true and its writes landed; otherwise
 // nothing of it stays and one message was shown.
 bool inOneAction(const std::function<bool()>& work);
+// An information for the window (an empty list): shown at once when the
+// window is on screen; at its opening it waits until the window is shown,
+// so that it stands over it.
+void tellOnScreen(QWidget* window, const QString& text);
 
 }  // namespace PeriodFields

@@ -198,7 +198,7 @@ void frmSettingPTKP::FillListPTKP() {
                       PeriodFields::dayCell(rs.value(4))}});
     }
     lvPTKP->setRows(rows);
-    if (rows.isEmpty()) mv::info(QStringLiteral("Daftar PTKP Belum Terisi"));
+    if (rows.isEmpty()) PeriodFields::tellOnScreen(this, QStringLiteral("Daftar PTKP Belum Terisi"));
 }
 
 // View: nothing to type in, the pickers keeping their dates.

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ChildFrame.h"
@@ -39,8 +38,6 @@ const mv::WindowRegistration registration(QStringLiteral("frmSettingUMP"), [](QW
 });
 
 using PeriodFields::label;
-
-const QString kEmpty = QStringLiteral("Daftar UMP Belum Terisi");
 
 }  // namespace
 
@@ -126,10 +123,6 @@ frmSettingUMP::frmSettingUMP(QWidget* parent) : QWidget(parent) {
 
 bool frmSettingUMP::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange) ChildFrame::makeFixed(this);
-    if (event->type() == QEvent::Show && emptyWhenShown_) {
-        emptyWhenShown_ = false;
-        QTimer::singleShot(0, this, [] { mv::guarded([] { mv::info(kEmpty); }); });
-    }
     return QWidget::event(event);
 }
 
@@ -158,14 +151,7 @@ void frmSettingUMP::RefreshList() {
                           PeriodFields::dayCell(rs.value(3))}});
         }
         lvPTKP->setRows(rows);
-        if (rs && rows.isEmpty()) {
-            // At the opening the window is not on screen yet: the message
-            // waits until it is, so that it stands over the empty list.
-            if (isVisible())
-                mv::info(kEmpty);
-            else
-                emptyWhenShown_ = true;
-        }
+        if (rs && rows.isEmpty()) PeriodFields::tellOnScreen(this, QStringLiteral("Daftar UMP Belum Terisi"));
     }
     ClearFields();
     EnableFields(false, false, false, false);

@@ -52,5 +52,4 @@ class frmSettingUMP : public QWidget {
     QPushButton* cmdUpdate = nullptr;
     QPushButton* cmdDelete = nullptr;
     QPushButton* cmdClose = nullptr;
-    bool emptyWhenShown_ = false;  // the empty list's message waits for the window
 };

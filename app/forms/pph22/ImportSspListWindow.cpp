@@ -1,7 +1,6 @@
 #include "forms/pph22/ImportSspListWindow.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -101,27 +100,7 @@ ImportSspListWindow::ImportSspListWindow(const ImportSspListTable& table, QWidge
     build();
     mv::FormActivation::attach(this, [this] { guarded([this] { activate(); }); });
     mv::Help::bindKey(this, table_.helpContext);
-    if (!table_.selfPaid) {
-        mv::CloseQuery::attach(this, [this] {
-            const bool byUser = closeEventSeen_;
-            closeEventSeen_ = false;
-            return canClose(byUser);
-        });
-        // Installed after the close query, so it sees the close event first:
-        // the user's close reaches the window as an event before its query,
-        // the main window asks before any event.
-        installEventFilter(this);
-    }
-}
-
-bool ImportSspListWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == this && event->type() == QEvent::Close) closeEventSeen_ = true;
-    return QWidget::eventFilter(watched, event);
-}
-
-void ImportSspListWindow::closeEvent(QCloseEvent* event) {
-    closeEventSeen_ = false;
-    QWidget::closeEvent(event);
+    if (!table_.selfPaid) mv::CloseQuery::attachClosing(this, [this] { closing(); });
 }
 
 ImportSspListWindow::~ImportSspListWindow() = default;
@@ -431,6 +410,7 @@ void ImportSspListWindow::activate() {
             mskNPWP_->setDigits(header.isNull() || header.isEmpty()
                                     ? QString()
                                     : header.value(QStringLiteral("NPWP")).toString());
+        if (!table_.selfPaid) loadedHeader_ = headerBoxes();
         mv::Recordset rs = list->rs22FormColl1();
         if (!rs.isNull() && !rs.isEmpty()) {
             for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -756,14 +736,21 @@ bool ImportSspListWindow::storeHeader() {
     return list.pUpdate() && scope.commit();
 }
 
-bool ImportSspListWindow::canClose(bool byUser) {
-    if (handingOver_) return true;
-    if (!collectorInfoComplete(true)) {
-        // The main window's close closes the list all the same, storing
-        // nothing; the user's own close waits for the identity.
-        return !byUser;
+QStringList ImportSspListWindow::headerBoxes() const {
+    return {mskNPWP_->digits(), fld(7)->text().trimmed(), fld(4)->text().trimmed()};
+}
+
+// The collector's identity is what storing the header needs; it never keeps
+// the window (or the main window) open. An incomplete header is left as
+// stored: when the user changed it, the check's message tells that the
+// change is not kept.
+void ImportSspListWindow::closing() {
+    if (handingOver_) return;
+    if (!collectorInfoComplete(false)) {
+        if (headerBoxes() != loadedHeader_) collectorInfoComplete(true);
+        return;
     }
-    return storeHeader() || !byUser;
+    storeHeader();
 }
 
 // ---- Commands ---------------------------------------------------------------------

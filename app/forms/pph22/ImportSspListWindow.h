@@ -66,10 +66,6 @@ class ImportSspListWindow : public QWidget, public PartnerReceiver {
     static QList<int> matching(const QList<Line>& lines, Field field, const QString& keyword, Key key,
                                bool descending);
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
   private:
     void build();
     void activate();
@@ -96,7 +92,9 @@ class ImportSspListWindow : public QWidget, public PartnerReceiver {
     bool collectorInfoComplete(bool tell);
     // Stores the header's identity (no collector) as one action.
     bool storeHeader();
-    bool canClose(bool byUser);
+    // The header boxes as they stand (no collector), to tell a change.
+    QStringList headerBoxes() const;
+    void closing();
     void handOver(double seq);
 
     void newEntry();
@@ -113,7 +111,7 @@ class ImportSspListWindow : public QWidget, public PartnerReceiver {
     ImportSspListTable table_;
     bool collector_ = true;
     bool handingOver_ = false;
-    bool closeEventSeen_ = false;
+    QStringList loadedHeader_;  // the header boxes as the list loaded them
     QList<Line> lines_;
     QList<int> shown_;
     int pageSize_ = 100;

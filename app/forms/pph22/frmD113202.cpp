@@ -122,12 +122,7 @@ frmD113202::frmD113202(QWidget* parent) : QWidget(parent) {
     notFinal_->window = QStringLiteral("frmPPh22MigasTdkFinal");
     build();
     mv::FormActivation::attach(this, [this] { guarded([this] { activate(); }); });
-    // The list never refuses its close (nor the main window's): an error on
-    // the way has been shown and the window closes all the same.
-    mv::CloseQuery::attach(this, [this] {
-        guarded([this] { closing(); });
-        return true;
-    });
+    mv::CloseQuery::attachClosing(this, [this] { closing(); });
     mv::Help::bindKey(this, kHelp);
 }
 

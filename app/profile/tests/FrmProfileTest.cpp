@@ -267,6 +267,23 @@ TEST_F(FrmProfileTest, AMissingKluSendsTheFocusToItsBox) {
                                               QStringLiteral("KLU Belum Diisi")}));
     EXPECT_EQ(QApplication::focusWidget(), box(w, 10));
     EXPECT_TRUE(w.modifyMode());
+
+    // Saved from the other page: the KLU box's page comes forward before
+    // the message stands over it.
+    auto* tabs = child<QTabWidget>(&w, "SSTab1");
+    tabs->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    auto noting = std::make_shared<mv::test::MessagesNotingScreen>();
+    noting->answer(Answer::Yes);
+    noting->onScreen = [&] { return tabs->currentIndex() == 0 && box(w, 10)->isVisible(); };
+    const auto previous = mv::setMessageService(noting);
+    save(w);
+    mv::setMessageService(previous);
+    ASSERT_EQ(noting->texts(), (QStringList{QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"),
+                                            QStringLiteral("KLU Belum Diisi")}));
+    EXPECT_EQ(noting->seen.last(), true);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), box(w, 10));
 }
 
 TEST_F(FrmProfileTest, SavingWritesTheProfileAndExactlyTheFiveCounterRows) {

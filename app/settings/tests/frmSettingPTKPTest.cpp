@@ -159,7 +159,7 @@ TEST_F(SettingPTKP, NewProposesTheNextCodeAndAnEmptyTableAnyStart) {
                   "(2, 1, 1, '2002-01-01', '2002-12-31'), (5, 1, 1, '2003-01-01', '2003-12-31')"));
         messages->clear();
         ASSERT_TRUE(open());
-        EXPECT_EQ(messages->texts(), c.opening);
+        QTRY_COMPARE_WITH_TIMEOUT(messages->texts(), c.opening, 1000);
         press("cmdAdd");
         EXPECT_EQ(box(0)->text(), q(c.proposed));
         EXPECT_TRUE(entryState());
@@ -173,6 +173,24 @@ TEST_F(SettingPTKP, NewProposesTheNextCodeAndAnEmptyTableAnyStart) {
         }
         closeFrame(w);
     }
+}
+
+// The empty list's message stands over the window, once it is on screen.
+TEST_F(SettingPTKP, TheEmptyListIsToldOnceTheWindowIsShown) {
+    auto seen = std::make_shared<mv::test::MessagesNotingScreen>();
+    seen->onScreen = [this] {
+        auto* form = menu->findChild<frmSettingPTKP*>();
+        return form && form->isVisible();
+    };
+    const auto previous = mv::setMessageService(seen);
+    cn.execute(q("DELETE FROM RefPTKP"));
+    open();
+    QTRY_COMPARE_WITH_TIMEOUT(seen->texts().size(), 1, 1000);
+    mv::setMessageService(previous);
+    EXPECT_EQ(seen->texts(), QStringList{kEmpty});
+    EXPECT_EQ(seen->seen, QList<bool>{true});
+    QApplication::processEvents();
+    EXPECT_EQ(seen->texts().size(), 1);
 }
 
 TEST_F(SettingPTKP, TheAmountBoxesTakeAmountsAndEnterMovesOnFromAFilledOne) {

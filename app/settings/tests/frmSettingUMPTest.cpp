@@ -117,15 +117,7 @@ TEST_F(SettingUMP, OpensOnTheStoredPeriodsInTheBrowseState) {
 
 // The empty list's message stands over the window, once it is on screen.
 TEST_F(SettingUMP, TheEmptyListIsToldOnceTheWindowIsShown) {
-    struct Seen : mv::ScriptedMessages {
-        std::function<bool()> onScreen;
-        QList<bool> seen;
-        mv::Answer show(const mv::Message& m) override {
-            seen.append(onScreen());
-            return ScriptedMessages::show(m);
-        }
-    };
-    auto seen = std::make_shared<Seen>();
+    auto seen = std::make_shared<mv::test::MessagesNotingScreen>();
     seen->onScreen = [this] {
         auto* form = menu->findChild<frmSettingUMP*>();
         return form && form->isVisible();

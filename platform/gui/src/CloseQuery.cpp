@@ -1,5 +1,7 @@
 #include "mv/CloseQuery.h"
 
+#include "mv/Guarded.h"
+
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -46,6 +48,13 @@ void CloseQuery::attach(QWidget* window, std::function<bool()> canClose) {
         return;
     }
     new CloseHook(window, std::move(canClose));
+}
+
+void CloseQuery::attachClosing(QWidget* window, std::function<void()> closing) {
+    attach(window, [closing = std::move(closing)] {
+        guarded(closing);
+        return true;
+    });
 }
 
 bool CloseQuery::closeChildren(QMdiArea* area) {

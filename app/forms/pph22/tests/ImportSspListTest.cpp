@@ -2,6 +2,9 @@
 // the close that stores it, the columns, search and sort, the hand-over to
 // the entry window, the delete as one action, the print.
 
+#include <QPointer>
+#include <QPushButton>
+
 #include "ImportSspFixture22.h"
 
 namespace {
@@ -110,14 +113,16 @@ TEST_F(ImportSspList, ACollectorNamedByATaxpayerThatIsNoCollectorIsCheckedAndSto
         EXPECT_EQ(focusName(), QStringLiteral("mskNPWP"));
     }
 
-    // "&Tutup" with the identity incomplete stays.
+    // "&Tutup" with the identity incomplete: the check's message, the list
+    // closed, nothing stored.
     messages->clear();
-    collectorBox()->setDigits(QString());
+    collectorBox()->setDigits(QStringLiteral("0234567"));
     child(QStringLiteral("cmdTutup"))->click();
     EXPECT_EQ(texts(), QStringList{QStringLiteral("Informasi Pemungut Pajak Belum Lengkap")});
-    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(importHeader("NPWP").toString(), QString());
 
-    messages->clear();
+    openList("frmD113203");
     type(collectorBox(), kBank);
     EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
     EXPECT_EQ(text(7), QStringLiteral("BANK DEVISA A"));
@@ -152,20 +157,65 @@ TEST_F(ImportSspList, AnUnregisteredCollectorOpensTheNewPartnerDialog) {
         QStringList{QStringLiteral("NPWP Pemungut Tersebut Belum Terdaftar, Silahkan Input Data Baru")});
 }
 
-TEST_F(ImportSspList, TheMainWindowsCloseEndsTheListWithoutStoringAnIncompleteIdentity) {
+// An incomplete collector never keeps the list open, however it is closed:
+// the check's message once when the user changed the header, none when he
+// did not; the header left as stored.
+TEST_F(ImportSspList, AnIncompleteCollectorNeverHoldsTheClose) {
     setKind(kNotCollector);
-    const QVariant before = importHeader("NmWP");
-    QMdiArea area;
-    mCommon::InitFormMode();
-    auto* list = mv::WindowRegistry::create(QStringLiteral("frmD113203")).release();
-    QMdiSubWindow* sub = area.addSubWindow(list);
-    area.show();
-    sub->show();
-    QCoreApplication::processEvents();
-    messages->clear();
-    EXPECT_TRUE(mv::CloseQuery::closeChildren(&area));
-    EXPECT_EQ(texts(), QStringList{QStringLiteral("Informasi Pemungut Pajak Belum Lengkap")});
-    EXPECT_EQ(importHeader("NmWP"), before);
+    const QVariant npwpBefore = importHeader("NPWP");
+    const QVariant nameBefore = importHeader("NmWP");
+    const QString incomplete = QStringLiteral("Informasi Pemungut Pajak Belum Lengkap");
+    enum class Way { Tutup, CloseBox, MainWindow };
+    const struct {
+        const char* how;
+        Way way;
+        const char* typed;
+        QStringList shown;
+    } cases[] = {
+        {"&Tutup, unchanged", Way::Tutup, nullptr, {}},
+        {"&Tutup, changed", Way::Tutup, "0234567", {incomplete}},
+        {"close box, unchanged", Way::CloseBox, nullptr, {}},
+        {"close box, changed", Way::CloseBox, "0234567", {incomplete}},
+        {"main window, unchanged", Way::MainWindow, nullptr, {}},
+        {"main window, changed", Way::MainWindow, "0234567", {incomplete}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        QMdiArea area;
+        QPointer<QWidget> list;
+        if (c.way == Way::MainWindow) {
+            if (w) w->close();
+            w.reset();
+            mCommon::InitFormMode();
+            list = mv::WindowRegistry::create(QStringLiteral("frmD113203")).release();
+            QMdiSubWindow* sub = area.addSubWindow(list);
+            area.show();
+            sub->show();
+            QCoreApplication::processEvents();
+        } else {
+            openList("frmD113203");
+            list = w.get();
+        }
+        auto* box = mv::test::child<mv::NpwpBox>(list.data(), "mskNPWP");
+        if (c.typed) box->setDigits(QString::fromLatin1(c.typed));
+        messages->clear();
+        switch (c.way) {
+            case Way::Tutup:
+                mv::test::child<QPushButton>(list.data(), "cmdTutup")->click();
+                break;
+            case Way::CloseBox:
+                EXPECT_TRUE(list->close());
+                break;
+            case Way::MainWindow:
+                EXPECT_TRUE(mv::CloseQuery::closeChildren(&area));
+                break;
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(texts(), c.shown);
+        EXPECT_TRUE(!list || !list->isVisible());
+        EXPECT_EQ(importHeader("NPWP"), npwpBefore);
+        EXPECT_EQ(importHeader("NmWP"), nameBefore);
+    }
 }
 
 TEST_F(ImportSspList, ACollectorsHeaderWithoutNameIsCompletedFromTheProfile) {
@@ -285,18 +335,29 @@ TEST_F(ImportSspList, ViewOnlyShowsButStoresNothing) {
     EXPECT_EQ(tables(), before);
 }
 
-TEST_F(ImportSspList, AFailedHeaderStoreKeepsTheListOpen) {
+// A store that fails at any of its statements is told once and the list
+// closes all the same, the header as it was; the close after it stores.
+TEST_F(ImportSspList, AFailedHeaderStoreIsToldAndTheListClosesAllTheSame) {
     setKind(kNotCollector);
     addSsp<CInputPPh22Impor>(kNtpp, 1000, 25);
-    openList("frmD113203");
-    type(collectorBox(), kBank);
-    EXPECT_GT(mv::test::sweepFaults(
-                  *messages, [this] { return tables(); },
-                  [this] {
-                      child(QStringLiteral("cmdTutup"))->click();
-                      return !w->isVisible();
-                  }),
-              0);
+    const QStringList before = tables();
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_LT(n, 100);
+        openList("frmD113203");
+        type(collectorBox(), kBank);
+        messages->clear();
+        mv::FaultInjection::failStatement(n);
+        child(QStringLiteral("cmdTutup"))->click();
+        mv::FaultInjection::clear();
+        EXPECT_FALSE(w->isVisible());
+        if (tables() != before) {
+            // The store landed past the statement made to fail.
+            EXPECT_GT(n, 1);
+            break;
+        }
+        EXPECT_EQ(texts().size(), 1) << texts().join(u'|').toStdString();
+    }
     EXPECT_EQ(importHeader("NmWP").toString(), QStringLiteral("BANK DEVISA A"));
 }
 

@@ -15,6 +15,10 @@ class CloseQuery {
   public:
     // `window`: the work window (the widget inside its child window).
     static void attach(QWidget* window, std::function<bool()> canClose);
+    // A window that never refuses its close (nor the main window's): `closing`
+    // runs first, through `guarded`, so that an error on the way is shown
+    // and the window closes all the same.
+    static void attachClosing(QWidget* window, std::function<void()> closing);
 
     // Asks each child of `area` in turn; when one refuses the asking stops
     // and every window stays open (false). Otherwise closes them all (true).

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "mv/CheckListView.h"
+#include "mv/MessageService.h"
 
 namespace mv::test {
 
@@ -83,5 +84,16 @@ inline QString focusName() {
     QWidget* f = QApplication::focusWidget();
     return f ? f->objectName() : QString();
 }
+
+// Scripted messages that note, for each message shown, whether `onScreen`
+// held then (e.g. the window it tells about was shown).
+struct MessagesNotingScreen : ScriptedMessages {
+    std::function<bool()> onScreen;
+    QList<bool> seen;
+    Answer show(const Message& m) override {
+        seen.append(onScreen());
+        return ScriptedMessages::show(m);
+    }
+};
 
 }  // namespace mv::test
