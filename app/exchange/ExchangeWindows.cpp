@@ -2,10 +2,14 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 
 #include "mv/MessageService.h"
 #include "mv/PickOnly.h"
+#include "mv/Services.h"
 
 namespace ExchangeWindows {
 
@@ -22,6 +26,38 @@ QDateEdit* yearBox(QWidget* parent) {
     box->setObjectName(QStringLiteral("DtThPajak"));
     box->setDisplayFormat(QStringLiteral("yyyy"));
     return box;
+}
+
+FileFrame::FileFrame(QWidget* parent) : QGroupBox(QStringLiteral("Pilih File Yang Akan Di Impor :"), parent) {
+    auto* row = new QHBoxLayout(this);
+    txtFileName = new QLineEdit(this);
+    txtFileName->setObjectName(QStringLiteral("txtFileName"));
+    txtFileName->setReadOnly(true);
+    cmdBrowse = new QPushButton(QStringLiteral("&Cari File"), this);
+    cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
+    // "&Tutup" holds the T: the Load button takes the D.
+    cmdLoad = new QPushButton(QStringLiteral("Tampilkan &Data"), this);
+    cmdLoad->setObjectName(QStringLiteral("cmdLoad"));
+    row->addWidget(txtFileName, 1);
+    row->addWidget(cmdBrowse);
+    row->addWidget(cmdLoad);
+}
+
+std::optional<QString> FileFrame::browse(const QString& folder, const QString& noNameText) {
+    mv::FileDialogRequest request;
+    request.kind = mv::FileDialogRequest::Open;
+    request.title = QStringLiteral("Pilih File Yang Akan Di Impor");
+    request.directory = folder;
+    request.filter = QStringLiteral("Ms. Excel CSV File (*.csv);;Text File (*.txt)");
+    const std::optional<QString> chosen = mv::fileDialogs().choose(request);
+    if (!chosen) return std::nullopt;  // cancelled: nothing changes
+    if (chosen->isEmpty()) {
+        if (!noNameText.isEmpty() && txtFileName->text().isEmpty()) mv::info(noNameText);
+        return std::nullopt;
+    }
+    txtFileName->setText(*chosen);
+    txtFileName->setCursorPosition(0);
+    return chosen;
 }
 
 QString importedText(int stored, int skipped) {

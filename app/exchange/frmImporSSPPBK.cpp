@@ -93,19 +93,11 @@ frmImporSSPPBK::frmImporSSPPBK(QWidget* parent) : QWidget(parent) {
     top->addStretch();
     root->addLayout(top);
 
-    auto* frameFile = new QGroupBox(QStringLiteral("Pilih File Yang Akan Di Impor :"), this);
-    auto* fileRow = new QHBoxLayout(frameFile);
-    txtFileName = new QLineEdit(frameFile);
-    txtFileName->setObjectName(QStringLiteral("txtFileName"));
-    txtFileName->setReadOnly(true);
-    cmdBrowse = new QPushButton(QStringLiteral("&Cari File"), frameFile);
-    cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
-    cmdLoad = new QPushButton(QStringLiteral("Tampilkan &Data"), frameFile);
-    cmdLoad->setObjectName(QStringLiteral("cmdLoad"));
-    fileRow->addWidget(txtFileName, 1);
-    fileRow->addWidget(cmdBrowse);
-    fileRow->addWidget(cmdLoad);
-    root->addWidget(frameFile);
+    fileFrame_ = new ExchangeWindows::FileFrame(this);
+    txtFileName = fileFrame_->txtFileName;
+    cmdBrowse = fileFrame_->cmdBrowse;
+    cmdLoad = fileFrame_->cmdLoad;
+    root->addWidget(fileFrame_);
 
     auto* frameValid = new QGroupBox(QStringLiteral("Daftar Data Hasil Load Yang Valid :"), this);
     auto* validLayout = new QVBoxLayout(frameValid);
@@ -258,20 +250,10 @@ void frmImporSSPPBK::backToNoFile() {
 }
 
 void frmImporSSPPBK::cmdBrowse_Click() {
-    mv::FileDialogRequest request;
-    request.kind = mv::FileDialogRequest::Open;
-    request.title = QStringLiteral("Pilih File Yang Akan Di Impor");
-    request.directory = QDir::homePath();
-    request.filter = QStringLiteral("Ms. Excel CSV File (*.csv);;Text File (*.txt)");
-    const std::optional<QString> chosen = mv::fileDialogs().choose(request);
-    if (!chosen) return;  // cancelled: nothing changes
-    if (chosen->isEmpty()) {
-        if (txtFileName->text().isEmpty()) mv::info(QStringLiteral("Nama File Masih Kosong"));
-        return;
-    }
+    const std::optional<QString> chosen =
+        fileFrame_->browse(QDir::homePath(), QStringLiteral("Nama File Masih Kosong"));
+    if (!chosen) return;
     path_ = *chosen;
-    txtFileName->setText(path_);
-    txtFileName->setCursorPosition(0);
     SetButtons(true, true, false);
     cmdLoad->setFocus();
 }

@@ -15,6 +15,9 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+namespace ExchangeWindows {
+class FileFrame;
+}
 
 class frmImporSSPPBK : public QWidget {
     Q_OBJECT
@@ -42,6 +45,7 @@ class frmImporSSPPBK : public QWidget {
     QRadioButton* optPasal[5] = {};
     QComboBox* cmbMsPajak = nullptr;
     QDateEdit* DtThPajak = nullptr;
+    ExchangeWindows::FileFrame* fileFrame_ = nullptr;
     QLineEdit* txtFileName = nullptr;
     QPushButton* cmdBrowse = nullptr;
     QPushButton* cmdLoad = nullptr;

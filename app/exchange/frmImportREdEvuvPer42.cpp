@@ -143,21 +143,11 @@ frmImportREdEvuvPer42::frmImportREdEvuvPer42(QWidget* parent, Mode mode) : QWidg
     top->addStretch();
     root->addLayout(top);
 
-    auto* frameFile = new QGroupBox(QStringLiteral("Pilih File Yang Akan Di Impor :"), this);
-    auto* fileRow = new QHBoxLayout(frameFile);
-    txtFileName = new QLineEdit(frameFile);
-    txtFileName->setObjectName(QStringLiteral("txtFileName"));
-    txtFileName->setReadOnly(true);
-    cmdBrowse = new QPushButton(QStringLiteral("&Cari File"), frameFile);
-    cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
-    // "&Tutup" holds the T: the Load button takes the D, as in the SSP/PBK
-    // import window.
-    cmdLoad = new QPushButton(QStringLiteral("Tampilkan &Data"), frameFile);
-    cmdLoad->setObjectName(QStringLiteral("cmdLoad"));
-    fileRow->addWidget(txtFileName, 1);
-    fileRow->addWidget(cmdBrowse);
-    fileRow->addWidget(cmdLoad);
-    root->addWidget(frameFile);
+    fileFrame_ = new ExchangeWindows::FileFrame(this);
+    txtFileName = fileFrame_->txtFileName;
+    cmdBrowse = fileFrame_->cmdBrowse;
+    cmdLoad = fileFrame_->cmdLoad;
+    root->addWidget(fileFrame_);
 
     auto* frameValid = new QGroupBox(QStringLiteral("Daftar Data Hasil Load Yang Valid :"), this);
     auto* validLayout = new QVBoxLayout(frameValid);
@@ -344,18 +334,12 @@ void frmImportREdEvuvPer42::errorReset() {
 }
 
 void frmImportREdEvuvPer42::cmdBrowse_Click() {
-    mv::FileDialogRequest request;
-    request.kind = mv::FileDialogRequest::Open;
-    request.title = QStringLiteral("Pilih File Yang Akan Di Impor");
     const QString last = mv::Settings::open()->value(kFolderKey).toString();
-    request.directory = !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
-    request.filter = QStringLiteral("Ms. Excel CSV File (*.csv);;Text File (*.txt)");
-    const std::optional<QString> chosen = mv::fileDialogs().choose(request);
-    if (!chosen || chosen->isEmpty()) return;  // cancelled: nothing changes
+    const std::optional<QString> chosen =
+        fileFrame_->browse(!last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath());
+    if (!chosen) return;
     mv::Settings::open()->setValue(kFolderKey, QFileInfo(*chosen).absolutePath());
     path_ = *chosen;
-    txtFileName->setText(path_);
-    txtFileName->setCursorPosition(0);
     SetButtons(true, true, false);
     cmdLoad->setFocus();
 }

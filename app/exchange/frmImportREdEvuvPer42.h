@@ -17,6 +17,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableView;
+namespace ExchangeWindows {
+class FileFrame;
+}
 
 class frmImportREdEvuvPer42 : public QWidget {
     Q_OBJECT
@@ -55,6 +58,7 @@ class frmImportREdEvuvPer42 : public QWidget {
     QComboBox* cmbMsPajak = nullptr;
     QDateEdit* DtThPajak = nullptr;
     QLineEdit* TxtPembetulan = nullptr;
+    ExchangeWindows::FileFrame* fileFrame_ = nullptr;
     QLineEdit* txtFileName = nullptr;
     QPushButton* cmdBrowse = nullptr;
     QPushButton* cmdLoad = nullptr;

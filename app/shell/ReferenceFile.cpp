@@ -92,24 +92,31 @@ bool loadReference(const QString& table, const std::function<bool()>& check,
 }
 
 // A database that an earlier release filled holds the payment codes that
-// release shipped; the pairs the file gained since reach it here, all in one
-// unit of work. A stored row is never changed: a line whose pair is stored
-// is skipped. Without a whole file, or with a line that cannot be stored,
-// the table stays as it was and the start goes on with it.
-void addNewPaymentCodes(CSSP& ssp, const std::function<bool(const QString&)>& fileExists) {
+// release shipped; the pairs the file gained since reach it here: the
+// payment-code table (unless it was loaded whole just now) and the recap's
+// pairs of old code and payment type, each table in one unit of work. A
+// stored row is never changed: a line whose pair is stored is skipped.
+// Without a whole file, or with a line that cannot be stored, a table stays
+// as it was and the start goes on with it.
+void addNewPaymentCodes(CSSP& ssp, bool paymentCodesLoaded,
+                        const std::function<bool(const QString&)>& fileExists) {
     try {
         const QString path = mv::Settings::applicationFolder() + QStringLiteral("/REF_SSP_NEW.csv");
         if (!fileExists(path)) return;
         bool complete = true;
         const std::optional<QStringList> lines = ReferenceFile::readLines(path, &complete);
         if (!lines || !complete) return;
-        mv::ActionScope scope;
-        for (const QString& line : *lines)
-            if (!ssp.InsertDataNewRefSSP(line)) {
-                scope.rollback();
-                return;
-            }
-        scope.commit();
+        const auto addAll = [&](const std::function<bool(const QString&)>& insert) {
+            mv::ActionScope scope;
+            for (const QString& line : *lines)
+                if (!insert(line)) {
+                    scope.rollback();
+                    return;
+                }
+            scope.commit();
+        };
+        if (!paymentCodesLoaded) addAll([&](const QString& l) { return ssp.InsertDataNewRefSSP(l); });
+        addAll([&](const QString& l) { return ssp.InsertDataRefSSP(l); });
     } catch (const mv::Error&) {
     }
 }
@@ -133,7 +140,7 @@ bool load(Table table, const std::function<bool(const QString&)>& fileExists) {
                     [&](const QString& l) { return loaded = ssp.InsertDataNewRefSSP(l); },
                     QStringLiteral("REF_SSP_NEW.csv"), texts(QStringLiteral("Kode Map SSP Baru")), exists))
                 return false;
-            if (!loaded) addNewPaymentCodes(ssp, exists);
+            addNewPaymentCodes(ssp, loaded, exists);
             return true;
         }
         case Table::ServicesPer178: {

@@ -21,7 +21,8 @@ enum class Table { PaymentCodes, ServicesPer178, ServicesPer70, ServicesPmk244 }
 // rows already; false, after the loader's message, when it cannot be
 // loaded. The load lands whole or leaves no table. `fileExists` tells
 // whether the file is there (a plain file test when not given). A payment
-// code table that an earlier start loaded gets the file's pairs it lacks.
+// code table that an earlier start loaded gets the file's pairs it lacks,
+// and so does the recap's table of old-code and payment-type pairs.
 bool load(Table table, const std::function<bool(const QString&)>& fileExists = {});
 
 }  // namespace ReferenceFile

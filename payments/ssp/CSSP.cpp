@@ -357,6 +357,23 @@ bool CSSP::CreateNewRefSSP() {
     }
 }
 
+bool CSSP::InsertDataRefSSP(const QString& strData) {
+    if (!cn_.isOpen() || strData.isEmpty()) return false;
+    const QStringList f = strData.split(u';');
+    if (f.size() < 3) return false;
+    if (f[0].isEmpty()) return true;
+    // The table's widths: four characters of old code, three of payment type.
+    if (f[0].size() > 4 || f[2].size() > 3) return false;
+    try {
+        cn_.execute(QStringLiteral("INSERT INTO REF_SSP (KDMAP, KD_JNS_BYR) SELECT ?, ? WHERE NOT EXISTS "
+                                   "(SELECT 1 FROM REF_SSP WHERE KDMAP = ? AND KD_JNS_BYR = ?)"),
+                    {f[0], f[2], f[0], f[2]});
+        return true;
+    } catch (const mv::Error&) {
+        return false;
+    }
+}
+
 bool CSSP::InsertDataNewRefSSP(const QString& strData) {
     if (!cn_.isOpen() || strData.isEmpty()) return false;
     const QStringList f = strData.split(u';');

@@ -99,6 +99,13 @@ class CSSP {
     // (new code and payment type) is already there.
     bool InsertDataNewRefSSP(const QString& strData);
 
+    // The old-code and payment-type pair of a line of the payment-code file
+    // (old code;new code;payment type;...) into the recap's table REF_SSP,
+    // unless the pair is there already; a line without an old code adds
+    // nothing. False when the line is not whole or the pair cannot be stored
+    // (a code too long for the table).
+    bool InsertDataRefSSP(const QString& strData);
+
     // The receipt number of a slip that has none.
     static QString noNtpp() { return QStringLiteral("0000000000000000"); }
 

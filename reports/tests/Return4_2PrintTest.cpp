@@ -6,6 +6,7 @@
 
 #include "COutF113204.h"
 #include "COutF113204_2009.h"
+#include "InkCheck.h"
 #include "LineMap4_2.h"
 #include "Print4_2Fixture.h"
 
@@ -102,6 +103,30 @@ TEST_F(Return4_2Print, TheTotalPrintsAlwaysItsWordsOnlyWhenItIsNotZero) {
             EXPECT_EQ(t(doc, "Terbilang"), QLatin1String(c.words));
             EXPECT_TRUE(ticked(doc, "chkC1"));  // the fill went on
         }
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
+// The words of a total in the hundreds of billions, longer than their line,
+// print whole and inside their box, in both layouts.
+TEST_F(Return4_2Print, TheWordsOfAVeryLargeTotalPrintWholeInTheirBox) {
+    const QString words = QStringLiteral(
+        "Sembilan Ratus Delapan Puluh Tujuh Milyar Enam Ratus Lima Puluh Empat Juta Tiga Ratus Dua Puluh "
+        "Satu Ribu Sembilan Ratus Delapan Puluh Tujuh  Rupiah ");
+    for (const bool layout2009 : {false, true}) {
+        SCOPED_TRACE(layout2009 ? "2009" : "older");
+        clearReturns();
+        const int month = layout2009 ? 3 : 5, year = layout2009 ? 2009 : 2007;
+        storeOwn(month, year, {{QStringLiteral("JmlB5"), 987654321987.0}});
+        const auto doc = direct(month, year);
+        EXPECT_EQ(t(doc, "JMLB5"), QStringLiteral("987.654.321.987"));
+        const mv::report::Item* item = doc.find(QStringLiteral("Terbilang"));
+        ASSERT_NE(item, nullptr);
+        // A break between lines drops the blank it falls on.
+        EXPECT_EQ(item->lines.join(u' ').simplified(), words.simplified()) << "nothing of the words is cut";
+        EXPECT_EQ(item->lines.size() == 1 ? item->lines.first() : words, words);
+        for (const QString& fault : inkcheck::faults(doc))
+            if (fault.startsWith(QStringLiteral("Terbilang"))) ADD_FAILURE() << fault.toStdString();
+    }
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 

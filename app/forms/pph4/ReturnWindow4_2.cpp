@@ -7,12 +7,14 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
@@ -230,9 +232,19 @@ QWidget* ReturnWindow4_2::buildLines(std::span<const Row> rows, QWidget* parent,
         g->addWidget(makeBox(tables_.total, w), line, 5);
         ++line;
         auto* words = new QHBoxLayout;
-        words->addWidget(new QLabel(QStringLiteral("Terbilang"), w));
-        words_ = new QLineEdit(w);
+        words->addWidget(new QLabel(QStringLiteral("Terbilang"), w), 0, Qt::AlignTop);
+        // The words of a total in the hundreds of billions outrun one line
+        // across the table: the box holds two lines and wraps between words.
+        words_ = new QPlainTextEdit(w);
         words_->setObjectName(QLatin1StringView(tables_.wordsName));
+        words_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        words_->setWordWrapMode(QTextOption::WordWrap);
+        words_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        words_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        words_->setTabChangesFocus(true);
+        words_->setFixedHeight(2 * words_->fontMetrics().lineSpacing() +
+                               2 * static_cast<int>(std::ceil(words_->document()->documentMargin())) +
+                               2 * words_->frameWidth() + 2);
         mv::setEntryLocked(words_, true);
         words->addWidget(words_, 1);
         g->addLayout(words, line, 0, 1, 6);
@@ -455,8 +467,7 @@ void ReturnWindow4_2::refreshWords() {
     if (!ret_) return;
     // The words are made from the total's number, never from its display.
     if (const auto w = SlipEntry::wordsLine(ret_->value(QStringLiteral("JmlB5")))) {
-        words_->setText(*w);
-        words_->setCursorPosition(0);
+        words_->setPlainText(*w);
         words_->setToolTip(*w);
     }
 }

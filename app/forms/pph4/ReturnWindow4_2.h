@@ -27,6 +27,7 @@ class QCheckBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class ReturnFooter;
@@ -210,7 +211,7 @@ class ReturnWindow4_2 : public QWidget {
     QTabWidget* tabs_ = nullptr;
     QHash<int, QLineEdit*> fld_;
     QList<std::pair<QLabel*, const return4_2::Row*>> map_;
-    QLineEdit* words_ = nullptr;
+    QPlainTextEdit* words_ = nullptr;
     QDateEdit* dtSetor_ = nullptr;
     QDateEdit* dtLapor_ = nullptr;
     QList<QCheckBox*> chk_;

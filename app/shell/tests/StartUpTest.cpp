@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "CSSP.h"
 #include "ReferenceFile.h"
 #include "StartUpFixture.h"
 #include "mCreaTable.h"
@@ -43,6 +44,12 @@ const Reference kReferences[] = {
     {"REF_JASA_PMK244.csv", "REF_JASA_PMK244", ReferenceFile::Table::ServicesPmk244,
      "File Referensi Jasa Yang Sesuai Dengan Peraturan Velmara No. 244/PMK.03/2008 Tidak Valid."},
 };
+
+QStringList column(mv::Recordset rs) {
+    QStringList values;
+    for (rs.moveFirst(); rs && !rs.eof(); rs.moveNext()) values << rs.value(0).toString();
+    return values;
+}
 
 QByteArray shipped(const char* file) {
     QFile f(QStringLiteral(MORVANE_APP_DATA "/") + QLatin1StringView(file));
@@ -261,6 +268,32 @@ TEST_F(StartUp, ALoadedPaymentCodeTableGetsTheShippedPairsItLacks) {
               "0114;411124;100;Zuvu PPh Pasal 23;PPh Pasal 23\r\n01145;411124;101;X;Y\r\n");
     ASSERT_EQ(start(), Outcome::Ready);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP_NEW WHERE KDMAP_LAMA = '0114'")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP WHERE KDMAP = '01145'")), 0);
+}
+
+// The recap window offers the old-code and payment-type pairs of REF_SSP:
+// a database from before the PPh 23 code 0114 and the final-tax types
+// 403-413 were shipped gets them at the next start, beside what it holds.
+TEST_F(StartUp, AnOlderRecapPairTableGetsTheShippedPairsItLacks) {
+    const mv::Connection cn = db.connection();
+    const int shipped = count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP"));
+    cn.execute(
+        QStringLiteral("DELETE FROM REF_SSP WHERE KDMAP = '0114' OR (KDMAP = '0118' AND KD_JNS_BYR BETWEEN "
+                       "'403' AND '413')"));
+    cn.execute(QStringLiteral("INSERT INTO REF_SSP (KDMAP, KD_JNS_BYR) VALUES ('0111', '999')"));
+    EXPECT_FALSE(column(CSSP().aRekapMAP(23)).contains(QStringLiteral("0114")));
+    ASSERT_EQ(start(), Outcome::Ready);
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP")), shipped + 1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP WHERE KDMAP = '0111' AND KD_JNS_BYR = '999'")), 1);
+    EXPECT_TRUE(column(CSSP().aRekapMAP(23)).contains(QStringLiteral("0114")));
+    EXPECT_TRUE(column(CSSP().aRekapKJS(15)).contains(QStringLiteral("412")));
+    menu.reset();
+
+    // A second start adds nothing more.
+    ASSERT_EQ(start(), Outcome::Ready);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM REF_SSP")), shipped + 1);
 }
 
 TEST_F(StartUp, UpgradesLandOnceOverTwoStarts) {

@@ -62,6 +62,11 @@ QImage loadImage(const QString& source) {
 
 }  // namespace
 
+std::pair<int, int> keptInsets(const Item& item) {
+    if (item.kind != ControlKind::Field || item.style.align == Align::Center) return {0, 0};
+    return {keptInset(item.insetLeft), keptInset(item.insetRight)};
+}
+
 std::vector<TextRun> textRuns(const Item& item) {
     std::vector<TextRun> out;
     if (item.lines.isEmpty()) return out;
@@ -81,13 +86,16 @@ std::vector<TextRun> textRuns(const Item& item) {
         // it, so a text drawn smaller stays on the baseline of its row.
         baseline = box.top() + (box.height() + own.capHeight()) / 2;
     }
+    const auto [keptLeft, keptRight] = keptInsets(item);
     for (const QString& line : item.lines) {
         const double w = fm.horizontalAdvance(line);
-        // The margins, or what the line leaves of them, in their proportion.
-        const double wanted = item.insetLeft + item.insetRight;
-        const double share = wanted > 0 ? std::clamp((box.width() - w) / wanted, 0.0, 1.0) : 0;
-        const double left = box.left() + item.insetLeft * share,
-                     right = box.right() - item.insetRight * share;
+        // The margins, or what the line leaves of them, in their proportion,
+        // beyond the part that is always kept.
+        const double wanted = item.insetLeft - keptLeft + item.insetRight - keptRight;
+        const double share =
+            wanted > 0 ? std::clamp((box.width() - keptLeft - keptRight - w) / wanted, 0.0, 1.0) : 0;
+        const double left = box.left() + keptLeft + (item.insetLeft - keptLeft) * share,
+                     right = box.right() - keptRight - (item.insetRight - keptRight) * share;
         double x = left;
         if (item.style.align == Align::Right) x = right - w;
         if (item.style.align == Align::Center) x = left + (right - left - w) / 2;

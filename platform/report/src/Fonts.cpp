@@ -160,15 +160,16 @@ bool fitsBox(const QStringList& lines, const QFont& f, const QFontMetricsF& fm, 
 }  // namespace
 
 FittedText fitText(const QString& text, const QString& family, double points, bool bold, bool italic,
-                   int width, int height, int margins) {
-    const int inner = std::max(width - margins, 1);
+                   int width, int height, int margins, int kept) {
+    const int inner = std::max(width - margins, 1), least = std::max(width - std::min(kept, margins), 1);
     const QStringList hard = breakLines(text, QFont(), width, false);
     // Shrinking goes in steps of a quarter point; below a point nothing reads.
     for (double size = points; size >= 1; size -= 0.25) {
         const QFont f = reportFont(family, size, bold, italic);
         const QFontMetricsF fm(f);
-        // At its own size a text may give up its margins; a smaller one keeps them.
-        const int widths[] = {inner, width};
+        // At its own size a text may give up its margins but the kept
+        // part; a smaller one keeps them.
+        const int widths[] = {inner, least};
         for (int w : std::span(widths, size < points ? 1 : 2)) {
             if (fitsBox(hard, f, fm, w, height)) return {hard, size, size < points};
             const QStringList wrapped = breakLines(text, f, w, true);

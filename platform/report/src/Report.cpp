@@ -84,9 +84,6 @@ int grownHeight(const QStringList& lines, const QFont& font, int designed) {
     return static_cast<int>(std::ceil(linesHeight(font, lines.size()) + std::max(designed - own, 0.0)));
 }
 
-// How far outside a text's box a rule still counts as running along it.
-constexpr int kRuleReach = 20;
-
 void showEventError(const QString& description) {
     mv::msgBox(description);
 }
@@ -296,8 +293,10 @@ class Engine {
     }
 
     // The inner margins of a text: a side of its box along which a rule or
-    // a box's border runs, on the box's edge or near it, keeps kTextInset
-    // clear of that rule's ink; a free side keeps its place as designed.
+    // a box's border runs, on the box's edge or near it (inside, or outside
+    // so near that its ink comes within kTextInset of the edge), keeps
+    // kTextInset clear of that rule's ink; a free side keeps its place as
+    // designed.
     std::pair<int, int> insetsOf(Report& rep, const Control& c, const std::vector<Control*>& cs) {
         const int left = c.kind == ControlKind::Check ? c.left + kCheckTextLeft : c.left;
         const int right = c.left + c.width, top = c.top, bottom = c.top + c.height;
@@ -305,10 +304,9 @@ class Engine {
         auto rule = [&](int x, int y1, int y2, int width) {
             if (std::min(y1, y2) >= bottom || std::max(y1, y2) <= top) return;
             const int clear = kTextInset + (width + 1) / 2;  // from the rule's middle
-            if (c.kind != ControlKind::Check && x > left - kRuleReach && x < left + clear)
+            if (c.kind != ControlKind::Check && x > left - clear && x < left + clear)
                 insetLeft = std::max(insetLeft, x + clear - left);
-            if (x < right + kRuleReach && x > right - clear)
-                insetRight = std::max(insetRight, right - x + clear);
+            if (x < right + clear && x > right - clear) insetRight = std::max(insetRight, right - x + clear);
         };
         for (const Control* o : cs) {
             if (!o->visible) continue;
@@ -403,8 +401,10 @@ class Engine {
                         // past its box, it wraps or draws smaller.
                         const Style& st = it.style;
                         const int w = c.kind == ControlKind::Check ? c.width - kCheckTextLeft : c.width;
-                        FittedText fit = fitText(c.text, st.font, st.size, st.bold, st.italic, w,
-                                                 it.rect.height(), it.insetLeft + it.insetRight);
+                        const auto [keptLeft, keptRight] = keptInsets(it);
+                        FittedText fit =
+                            fitText(c.text, st.font, st.size, st.bold, st.italic, w, it.rect.height(),
+                                    it.insetLeft + it.insetRight, keptLeft + keptRight);
                         it.lines = std::move(fit.lines);
                         it.shrunkTo = fit.shrunk ? fit.size : 0;
                     } else if (!grows) {

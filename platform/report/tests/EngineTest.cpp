@@ -314,6 +314,71 @@ TEST(Engine, TextsKeepAnInnerMarginAndShareTheBaselineOfTheirRow) {
     EXPECT_NEAR(run("Free").origin.x(), 5000, 1) << "a text beside no rule stands where it was designed";
 }
 
+// An amount set flush left or right in a ruled cell keeps clear of the rule
+// beside it: the full margin where the cell has the room, never less than
+// kRuleClear from the rule's ink where it has not (it draws smaller then),
+// and a rule just outside the cell counts as well as one on its edge.
+TEST(Engine, AnAlignedFieldsInkStaysInsideItsBoxByTheMarginBesideARule) {
+    struct Case {
+        const char* name;
+        const char* align;
+        int rule;  // the rule's middle, twips outside the box's side (negative: inside)
+        int room;  // the box's width beyond the text's own width
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"right, rule on the edge, roomy", "right", 0, 400, false},
+        {"right, rule on the edge, tight", "right", 0, 4, true},
+        {"right, rule 15 outside, tight", "right", 15, 4, true},
+        {"right, rule 30 outside, roomy", "right", 30, 400, false},
+        {"right, rule 30 outside, tight", "right", 30, 4, false},
+        {"right, rule 15 inside, roomy", "right", -15, 400, false},
+        {"left, rule on the edge, roomy", "left", 0, 400, false},
+        {"left, rule on the edge, tight", "left", 0, 4, true},
+        {"left, rule 30 outside, roomy", "left", 30, 400, false},
+    };
+    const QString text = QStringLiteral("3.000.000");
+    const double own = textWidth(reportFont(QStringLiteral("Tahoma"), 8.5), text);
+    constexpr int half = 8;  // of a 15-twip rule
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool right = QLatin1String(c.align) == QLatin1String("right");
+        const int left = 1000, width = static_cast<int>(std::ceil(own)) + c.room;
+        const int ruleX = right ? left + width + c.rule : left - c.rule;
+        const QByteArray json = QStringLiteral(R"({"format": "morvane-layout/1", "name": "rptCell",
+          "page": {"paper": "Legal", "margins": {"left": 0, "top": 0, "right": 0, "bottom": 0}},
+          "styles": {"field": {"font": "Tahoma", "size": 8.5}, "aligned": {"align": "%1"}},
+          "sections": [{"kind": "detail", "height": 400, "controls": [
+            ["field", "Amount", %2, 50, %3, 285, "", "aligned"],
+            ["line", "Rule", %4, 0, %4, 400, "", ""]
+          ]}]})")
+                                    .arg(QLatin1String(c.align))
+                                    .arg(left)
+                                    .arg(width)
+                                    .arg(ruleX)
+                                    .toUtf8();
+        Report r(Layout::parse(json, QStringLiteral("rptCell.json")));
+        r.field(QStringLiteral("Amount")).text = text;
+        const Document doc = r.run();
+        const Item* item = doc.find(QStringLiteral("Amount"));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->rect, QRect(left, 50, width, 285)) << "the box stays as designed";
+        EXPECT_EQ(doc.find(QStringLiteral("Rule"))->line, QLine(ruleX, 0, ruleX, 400));
+        EXPECT_EQ(item->lines, QStringList{text});
+        EXPECT_EQ(item->shrunkTo > 0, c.smaller) << item->shrunkTo;
+        const QRectF ink = textRuns(*item).at(0).ink;
+        // From the rule's ink, and inside the box.
+        const double gap = right ? ruleX - half - ink.right() : ink.left() - (ruleX + half);
+        EXPECT_GE(gap, (c.room < 2 * kTextInset ? kRuleClear : kTextInset) - 1) << gap;
+        EXPECT_GE(ink.left(), left - 0.5);
+        EXPECT_LE(ink.right(), left + width + 0.5);
+        if (c.rule == 0) {
+            const double inside = right ? left + width - ink.right() : ink.left() - left;
+            EXPECT_GE(inside, kRuleClear + half - 1) << inside;
+        }
+    }
+}
+
 namespace {
 class SubRows : public Report {
   public:

@@ -2,7 +2,11 @@
 // checks of every typed box, the date rules, the Enter walk, the
 // attachments, the save and the print.
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "WindowFixture4_2.h"
 #include "forms/pph4/frmF113204_2009.h"
@@ -156,12 +160,13 @@ TEST_F(Return2009Window, TheLineSevenRatesWriteTheCellsTheyShow) {
 TEST_F(Return2009Window, TheTotalIsNamedInWordsFromItsNumber) {
     storeCells("F113204_2009", {{QStringLiteral("B1A51_2"), 1500000.0}});
     reopen();
-    EXPECT_EQ(mv::test::child<QLineEdit>(w.get(), "txtTerbilang2")->text(),
+    EXPECT_EQ(mv::test::child<QPlainTextEdit>(w.get(), "txtTerbilang2")->toPlainText(),
               QStringLiteral("Satu Juta Lima Ratus Ribu Rupiah"));
 }
 
 // The total stands under the tax column; its words run across the table and
-// are read from their start.
+// show whole: the words of a total in the hundreds of billions wrap onto the
+// box's second line instead of running out of sight.
 TEST_F(Return2009Window, TheTotalStandsUnderTheTaxColumnAndItsWordsShowWhole) {
     storeCells("F113204_2009", {{QStringLiteral("B1A51_2"), 987654321987.0}});
     reopen();
@@ -170,7 +175,7 @@ TEST_F(Return2009Window, TheTotalStandsUnderTheTaxColumnAndItsWordsShowWhole) {
     const QLineEdit* total = fld(w.get(), 75);
     const QLineEdit* tax = fld(w.get(), 74);
     const QLineEdit* amount = fld(w.get(), 72);
-    const auto* words = mv::test::child<QLineEdit>(w.get(), "txtTerbilang2");
+    const auto* words = mv::test::child<QPlainTextEdit>(w.get(), "txtTerbilang2");
     const QRect t = QRect(total->mapTo(w.get(), QPoint(0, 0)), total->size());
     const QRect x = QRect(tax->mapTo(w.get(), QPoint(0, 0)), tax->size());
     EXPECT_EQ(t.left(), x.left());
@@ -178,7 +183,26 @@ TEST_F(Return2009Window, TheTotalStandsUnderTheTaxColumnAndItsWordsShowWhole) {
     const QRect ws = QRect(words->mapTo(w.get(), QPoint(0, 0)), words->size());
     EXPECT_LT(ws.left(), amount->mapTo(w.get(), QPoint(0, 0)).x());
     EXPECT_EQ(ws.right(), x.right());
-    EXPECT_EQ(words->cursorPosition(), 0);
+
+    const QString text = words->toPlainText();
+    ASSERT_EQ(text,
+              QStringLiteral("Sembilan Ratus Delapan Puluh Tujuh Milyar Enam Ratus Lima Puluh Empat Juta "
+                             "Tiga Ratus Dua Puluh Satu Ribu Sembilan Ratus Delapan Puluh Tujuh Rupiah"));
+    // Longer than one line of the box, and every line of it within the box.
+    const QFontMetricsF fm(words->font());
+    const double room = words->viewport()->width() - 2 * words->document()->documentMargin();
+    EXPECT_GT(fm.horizontalAdvance(text), room);
+    const QTextLayout* layout = words->document()->firstBlock().layout();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->lineCount(), 2);
+    int shown = 0;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        EXPECT_LE(line.naturalTextWidth(), room + 0.5) << i;
+        shown += line.textLength();
+    }
+    EXPECT_EQ(shown, text.size());
+    EXPECT_EQ(words->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(Return2009Window, EnterWalksTheRatesOfTheShownLinesToTheTaxOfSevenC) {

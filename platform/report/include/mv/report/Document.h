@@ -47,11 +47,15 @@ struct TextRun {
 
 // The lines of a label, field or check box where they are drawn. A text
 // keeps its inner margins (insetLeft, insetRight) where the box has the
-// room, and shares what room there is otherwise; a box that holds one line sets it with its capitals centred
+// room, and shares what room there is otherwise, a left- or right-aligned
+// field never less than keptInset of them; a box that holds one line sets it with its capitals centred
 // on the box's height, so a value and its caption in boxes side by side share one baseline; a taller box sets
 // its lines from the top, each centred in its line's height, and centres them when it is less than a line
 // taller.
 std::vector<TextRun> textRuns(const Item& item);
+// The part of each inner margin that the item's text keeps even where it
+// needs the room (keptInset for a left- or right-aligned field, else none).
+std::pair<int, int> keptInsets(const Item& item);
 
 struct DocumentData {
     QString title;  // the designer's name

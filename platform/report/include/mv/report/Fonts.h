@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 
 namespace mv::report {
 
@@ -32,6 +33,14 @@ QStringList breakLines(const QString& text, const QFont& font, int width, bool w
 // in twips, where the box is wide enough; a text that needs the room gives
 // it up.
 inline constexpr int kTextInset = 30;
+// The room a left- or right-aligned field keeps from a rule's ink beside it
+// even where its text needs the room: an amount never touches its column's
+// rule, it draws smaller instead. Of an inner margin that keeps kTextInset
+// clear of a rule, the part that stays.
+inline constexpr int kRuleClear = 20;
+inline int keptInset(int inset) {
+    return std::max(inset - (kTextInset - kRuleClear), 0);
+}
 
 // A text fitted to a box: its lines and the size, in points, they are drawn at.
 struct FittedText {
@@ -43,10 +52,11 @@ struct FittedText {
 // Fits a text into a box `width` by `height` twips at `points`, with
 // `margins` twips of inner margins together: its hard lines where they fit
 // inside the margins, else broken at blanks where the box is tall enough
-// for the lines, else (margins given up) in the whole box, else drawn
-// smaller, inside the margins, until every line fits. Nothing is ever cut.
+// for the lines, else (margins given up but for `kept` of them) in the rest
+// of the box, else drawn smaller, inside the margins, until every line
+// fits. Nothing is ever cut.
 FittedText fitText(const QString& text, const QString& family, double points, bool bold, bool italic,
-                   int width, int height, int margins);
+                   int width, int height, int margins, int kept = 0);
 // Width and line spacing in twips.
 double textWidth(const QFont& font, const QString& text);
 // The face's own line height, the distance from one line of a text to the
