@@ -17,6 +17,7 @@
 
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
+#include "forms/common/EntryBoxes.h"
 #include "forms/common/PayeeFrame.h"
 #include "forms/common/SlipEntry.h"
 #include "frmDaftarWajibPajak.h"
@@ -70,7 +71,7 @@ int PayeeSlipWindow::correction() const {
 }
 
 void PayeeSlipWindow::warn(const QString& text) {
-    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Exclamation, QStringLiteral("PERINGATAN"));
+    EntryBoxes::warn(text);
 }
 
 void PayeeSlipWindow::warnIncomplete() {
@@ -81,10 +82,7 @@ void PayeeSlipWindow::warnIncomplete() {
 }
 
 bool PayeeSlipWindow::refusedAsNumber(mv::AmountBox* box) {
-    if (box->enteredValue().isValid()) return false;
-    mv::msgBox(QStringLiteral("Invalid Number Format"), mv::Buttons::Ok, mv::Icon::Critical,
-               QStringLiteral("WARNING"));
-    return true;
+    return EntryBoxes::refusedAsNumber(box);
 }
 
 bool PayeeSlipWindow::taxAccepted(double base, double tax, const QString& low, const QString& high,
@@ -116,13 +114,11 @@ bool PayeeSlipWindow::rateAccepted(mv::AmountBox* box, bool zeroAllowed) {
 }
 
 double PayeeSlipWindow::valueOf(const mv::AmountBox* box) {
-    const QVariant v = box->value();
-    return v.isValid() ? v.toDouble() : 0;
+    return EntryBoxes::shown(box);
 }
 
 double PayeeSlipWindow::enteredOf(const mv::AmountBox* box) {
-    const QVariant v = box->enteredValue();
-    return v.isValid() ? v.toDouble() : 0;
+    return EntryBoxes::entered(box);
 }
 
 QString PayeeSlipWindow::payeeName() const {

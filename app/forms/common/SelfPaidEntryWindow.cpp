@@ -15,6 +15,7 @@
 #include "SelfPaidList.h"
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
+#include "forms/common/EntryBoxes.h"
 #include "forms/common/PayeeFrame.h"
 #include "forms/common/SlipEntry.h"
 #include "forms/common/WorkWindow.h"
@@ -38,23 +39,10 @@ namespace {
 
 const QString kNoNtpp = QStringLiteral("0000000000000000");
 
-void warnIncomplete(const QString& text) {
-    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Exclamation, QStringLiteral("PERINGATAN"));
-}
-
-bool refusedAsNumber(const mv::AmountBox* box) {
-    if (box->enteredValue().isValid()) return false;
-    mv::msgBox(QStringLiteral("Invalid Number Format"), mv::Buttons::Ok, mv::Icon::Critical,
-               QStringLiteral("WARNING"));
-    return true;
-}
-
-double shown(const mv::AmountBox* box) {
-    const QVariant v = box->value();
-    return v.isValid() ? v.toDouble() : 0;
-}
-
 }  // namespace
+
+using EntryBoxes::refusedAsNumber;
+using EntryBoxes::shown;
 
 SelfPaidEntryWindow::SelfPaidEntryWindow(const SelfPaidEntryTable& table, QWidget* parent)
     : QWidget(parent), table_(table) {
@@ -565,7 +553,7 @@ void SelfPaidEntryWindow::save() {
     const PayeeFrame party = table_.counterparty ? payeeFrame() : PayeeFrame();
     if (fld(0)->text().trimmed().isEmpty() || !tax.isValid() || tax.toDouble() <= 0 ||
         (table_.counterparty && (party.nameText().isEmpty() || party.addressText().isEmpty()))) {
-        warnIncomplete(table_.incomplete);
+        EntryBoxes::warn(table_.incomplete);
         return;
     }
     const mv::Answer answer =

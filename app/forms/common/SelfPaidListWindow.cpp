@@ -1,7 +1,5 @@
 #include "forms/common/SelfPaidListWindow.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDateEdit>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -19,23 +17,18 @@
 
 #include "SelfPaidList.h"
 #include "Shell.h"
+#include "forms/common/CheckListPager.h"
 #include "forms/common/DatePicker.h"
 #include "forms/common/SlipEntry.h"
 #include "forms/common/WorkWindow.h"
-#include "frmMenu.h"
 #include "mv/ActionScope.h"
-#include "mv/BusyCursor.h"
 #include "mv/CheckListView.h"
 #include "mv/CloseQuery.h"
 #include "mv/EntryState.h"
 #include "mv/FormActivation.h"
 #include "mv/HelpService.h"
-#include "mv/KeyFilter.h"
 #include "mv/MessageService.h"
-#include "mv/PickOnly.h"
-#include "mv/Progress.h"
 #include "mv/RecordBinding.h"
-#include "mv/ReportDispatcher.h"
 #include "mv/Validation.h"
 #include "mv/Vb.h"
 #include "mv/WindowRegistry.h"
@@ -193,98 +186,19 @@ void SelfPaidListWindow::build() {
     lvFinal_->setColumnAlignment(amountColumn + 1, Qt::AlignRight | Qt::AlignVCenter);
     lvFinal_->horizontalHeader()->setStretchLastSection(false);
     lvFinal_->setMinimumHeight(300);
-    connect(lvFinal_, &mv::CheckListView::rowClicked, this,
-            [this](int row) { guarded([this, row] { rowClicked(row); }); });
     connect(lvFinal_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { guarded([this, column] { sortBy(column); }); });
     root->addWidget(lvFinal_, 1);
 
-    auto* paging = new QHBoxLayout;
-    paging->addWidget(new QLabel(QStringLiteral("Jumlah Data Per Halaman :"), this));
-    txtDataFinal_ = new QLineEdit(QStringLiteral("100"), this);
-    txtDataFinal_->setObjectName(QStringLiteral("txtDataFinal"));
-    txtDataFinal_->setAlignment(Qt::AlignCenter);
-    txtDataFinal_->setMaximumWidth(60);
-    mv::KeyFilter::digits(4).apply(txtDataFinal_);
-    mv::Validation::attach(txtDataFinal_, [this] { return checkPageSize(); });
-    paging->addWidget(txtDataFinal_);
-    const char* arrows[4] = {"|<", "<", ">", ">|"};
-    const char* names[4] = {"cmdFirstLastPgFinal_0", "cmdPrevNextPgFinal_0", "cmdPrevNextPgFinal_1",
-                            "cmdFirstLastPgFinal_1"};
-    for (int i = 0; i < 4; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(arrows[i]), this);
-        b->setObjectName(QString::fromLatin1(names[i]));
-        b->setAutoDefault(false);
-        b->setMaximumWidth(40);
-        connect(b, &QPushButton::clicked, this, [this, i] {
-            guarded([this, i] {
-                const int pages = pageCount();
-                turn(i == 0   ? 1
-                     : i == 1 ? std::max(1, page_ - 1)
-                     : i == 2 ? std::min(pages, page_ + 1)
-                              : pages);
-            });
-        });
-        paging->addWidget(b);
-        if (i == 1) {
-            txtPageFinal_ = new QLineEdit(QStringLiteral("Halaman"), this);
-            txtPageFinal_->setObjectName(QStringLiteral("txtPageFinal"));
-            txtPageFinal_->setAlignment(Qt::AlignCenter);
-            txtPageFinal_->setMinimumWidth(200);
-            mv::setEntryLocked(txtPageFinal_, true);
-            paging->addWidget(txtPageFinal_);
-        }
-    }
-    paging->addStretch(1);
-    root->addLayout(paging);
-
-    auto* tools = new QHBoxLayout;
-    auto* filter = new QGroupBox(QStringLiteral("Filter Data"), this);
-    auto* fl = new QHBoxLayout(filter);
-    check1_ = new QCheckBox(QStringLiteral("Pilih Semua"), filter);
-    check1_->setObjectName(QStringLiteral("Check1"));
-    connect(check1_, &QCheckBox::clicked, this, [this] { guarded([this] { selectAll(); }); });
-    fl->addWidget(check1_);
-    check3_ = new QCheckBox(QStringLiteral("Baris :"), filter);
-    check3_->setObjectName(QStringLiteral("Check3"));
-    connect(check3_, &QCheckBox::clicked, this, [this] { guarded([this] { rangeClicked(); }); });
-    fl->addWidget(check3_);
-    for (QLineEdit** b : {&text6_, &text7_}) {
-        *b = new QLineEdit(filter);
-        (*b)->setObjectName(b == &text6_ ? QStringLiteral("Text6") : QStringLiteral("Text7"));
-        (*b)->setAlignment(Qt::AlignCenter);
-        (*b)->setMaximumWidth(60);
-        mv::KeyFilter::digits(5).apply(*b);
-        fl->addWidget(*b);
-        if (b == &text6_) fl->addWidget(new QLabel(QStringLiteral("s.d."), filter));
-    }
-    mv::Validation::attach(text6_, [this] { return checkRangeFrom(); });
-    mv::Validation::enterMovesTo(text6_, text7_);
-    mv::Validation::attach(text7_, [this] { return checkRangeTo(); });
-    mv::Validation::enterMovesTo(text7_, lvFinal_);
-    enableRange(false);
-    tools->addWidget(filter);
-    auto* search = new QGroupBox(QStringLiteral("Cari Data"), this);
-    auto* sl = new QHBoxLayout(search);
-    sl->addWidget(new QLabel(QStringLiteral("Kriteria"), search));
-    cmbCari_ = new QComboBox(search);
-    cmbCari_->setObjectName(QStringLiteral("cmbCariLvFinal"));
-    mv::pickOnly(cmbCari_);
-    sl->addWidget(cmbCari_);
-    sl->addWidget(new QLabel(QStringLiteral("Kata Kunci"), search));
-    txtCari_ = new QLineEdit(search);
-    txtCari_->setObjectName(QStringLiteral("txtCariLvFinal"));
-    SlipEntry::returnTextFilter(100).apply(txtCari_);
-    sl->addWidget(txtCari_, 1);
-    cmdCari_ = new QPushButton(QStringLiteral("T&ampilkan"), search);
-    cmdCari_->setObjectName(QStringLiteral("cmdCariLvFinal"));
-    cmdCari_->setAutoDefault(false);
-    connect(cmdCari_, &QPushButton::clicked, this, [this] { guarded([this] { fill(); }); });
-    sl->addWidget(cmdCari_);
-    mv::Validation::enterMovesTo(txtCari_, cmbCari_);
-    mv::Validation::enterMovesTo(cmbCari_, cmdCari_);
-    tools->addWidget(search, 1);
-    root->addLayout(tools);
+    pager_ = new CheckListPager(this, lvFinal_,
+                                {.matching =
+                                     [this](int criterion, const QString& keyword) {
+                                         return matching(lines_, criterion, keyword, sortField_, direction_);
+                                     },
+                                 .cells = [this](int line) { return cells(lines_[line]); },
+                                 .reload = [this] { activate(); }});
+    root->addLayout(pager_->pagingRow());
+    root->addLayout(pager_->toolsRow());
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -317,17 +231,11 @@ void SelfPaidListWindow::build() {
 
 void SelfPaidListWindow::activate() {
     Shell& s = shell();
-    pageSize_ = 100;
-    page_ = 1;
-    txtDataFinal_->setText(QStringLiteral("100"));
     const bool active = this->active();
     cmdBaru_->setEnabled(active);
     cmdHapus_->setEnabled(active);
     cmdUbah_->setText(active ? QStringLiteral("&Ubah") : QStringLiteral("&Lihat"));
-    check1_->setChecked(false);
-    cmbCari_->clear();
-    cmbCari_->addItems({QStringLiteral("Semua Data"), QStringLiteral("NTTP")});
-    cmbCari_->setCurrentIndex(0);
+    pager_->restart({QStringLiteral("Semua Data"), QStringLiteral("NTTP")});
 
     lines_.clear();
     selfpaid::SelfPaidList list(table_.entry.list);
@@ -369,7 +277,7 @@ void SelfPaidListWindow::activate() {
     }
     sortField_ = 6;
     direction_ = 0;
-    fill();
+    pager_->fill();
     s.gModeBaru = 1;
     s.gModeDaftar = 0;
     s.gModeUbah = 0;
@@ -393,56 +301,12 @@ QList<int> SelfPaidListWindow::matching(const QList<Line>& lines, int criterion,
     return out;
 }
 
-int SelfPaidListWindow::pageCount() const {
-    return std::max<int>(1, static_cast<int>((shown_.size() + pageSize_ - 1) / pageSize_));
-}
-
-void SelfPaidListWindow::fill() {
-    const int criterion = cmbCari_->currentIndex();
-    if (criterion <= 0) txtCari_->clear();
-    shown_ = matching(lines_, criterion, txtCari_->text().trimmed(), sortField_, direction_);
-    if (shown_.isEmpty()) page_ = 1;
-    if (!shown_.isEmpty() && (page_ - 1) * pageSize_ >= shown_.size()) {
-        // The page begins beyond the last line: the list afresh.
-        activate();
-        return;
-    }
-    QList<mv::CheckListView::Row> rows;
-    const int first = (page_ - 1) * pageSize_;
-    const int last = std::min<int>(static_cast<int>(shown_.size()), first + pageSize_);
-    for (int i = first; i < last; ++i) {
-        const Line& l = lines_[shown_[i]];
-        QStringList cells{QString::number(i - first + 1)};
-        if (table_.entry.location || table_.entry.importer) cells << l.detail;
-        cells << amountText(l.gross) << amountText(l.tax) << l.date.toString(QStringLiteral("dd/MM/yyyy"))
-              << l.nttp << QString::number(l.seq, 'f', 0);
-        rows.append({QString::number(shown_[i]), cells});
-    }
-    lvFinal_->setRows(rows);
-    txtPageFinal_->setText(QStringLiteral("Halaman %1 Dari %2 Halaman").arg(page_).arg(pageCount()));
-    check1_->setChecked(false);
-    check3_->setChecked(false);
-    enableRange(false);
-}
-
-void SelfPaidListWindow::turn(int to) {
-    page_ = std::max(1, to);
-    fill();
-}
-
-bool SelfPaidListWindow::checkPageSize() {
-    const int size = txtDataFinal_->text().trimmed().toInt();
-    if (size <= 0) {
-        mv::info(QStringLiteral("Jumlah Data Per Halaman Harus Lebih Besar Dari Nol"));
-        txtDataFinal_->setText(QString::number(pageSize_));
-        return false;
-    }
-    if (size != pageSize_) {
-        pageSize_ = size;
-        page_ = 1;
-        fill();
-    }
-    return true;
+QStringList SelfPaidListWindow::cells(const Line& l) const {
+    QStringList cells;
+    if (table_.entry.location || table_.entry.importer) cells << l.detail;
+    cells << amountText(l.gross) << amountText(l.tax) << l.date.toString(QStringLiteral("dd/MM/yyyy"))
+          << l.nttp << QString::number(l.seq, 'f', 0);
+    return cells;
 }
 
 void SelfPaidListWindow::sortBy(int column) {
@@ -451,82 +315,7 @@ void SelfPaidListWindow::sortBy(int column) {
     if (column != date && column != date + 1) return;
     sortField_ = column == date ? 5 : 6;
     direction_ = direction_ == 0 ? 1 : 0;
-    fill();
-}
-
-// ---- Ticks ------------------------------------------------------------------
-
-void SelfPaidListWindow::rowClicked(int row) {
-    check1_->setChecked(false);
-    check3_->setChecked(false);
-    enableRange(false);
-    const bool was = lvFinal_->isTickedRow(row);
-    for (int r = 0; r < lvFinal_->rowTotal(); ++r) lvFinal_->setTickedRow(r, false);
-    lvFinal_->setTickedRow(row, !was);
-}
-
-void SelfPaidListWindow::selectAll() {
-    enableRange(false);
-    if (lvFinal_->rowTotal() == 0) {
-        check1_->setChecked(false);
-        return;
-    }
-    if (check1_->isChecked()) check3_->setChecked(false);
-    lvFinal_->tickAllOnPage(check1_->isChecked());
-}
-
-void SelfPaidListWindow::rangeClicked() {
-    if (lvFinal_->rowTotal() == 0) {
-        check3_->setChecked(false);
-        return;
-    }
-    lvFinal_->tickAllOnPage(false);
-    if (check3_->isChecked()) {
-        check1_->setChecked(false);
-        enableRange(true);
-        text6_->setFocus(Qt::OtherFocusReason);
-    } else {
-        enableRange(false);
-    }
-}
-
-void SelfPaidListWindow::enableRange(bool on) {
-    for (QLineEdit* b : {text6_, text7_}) {
-        b->clear();
-        mv::setEntryLocked(b, !on);
-        b->setEnabled(on);
-    }
-}
-
-// A row position of the page: empty or 0 is the first row, beyond the last
-// the last.
-static void normaliseRow(QLineEdit* box, int rows) {
-    const int v = box->text().trimmed().toInt();
-    box->setText(QString::number(v <= 0 ? 1 : std::min(v, std::max(rows, 1))));
-}
-
-bool SelfPaidListWindow::checkRangeFrom() {
-    if (!text6_->isEnabled()) return true;
-    normaliseRow(text6_, lvFinal_->rowTotal());
-    return true;
-}
-
-bool SelfPaidListWindow::checkRangeTo() {
-    if (!text7_->isEnabled()) return true;
-    lvFinal_->tickAllOnPage(false);
-    const int rows = lvFinal_->rowTotal();
-    normaliseRow(text6_, rows);
-    normaliseRow(text7_, rows);
-    if (!check3_->isChecked()) return true;
-    const int a = text6_->text().toInt(), b = text7_->text().toInt();
-    for (int r = std::min(a, b); r <= std::max(a, b); ++r) lvFinal_->setTickedRow(r - 1, true);
-    return true;
-}
-
-QList<int> SelfPaidListWindow::tickedLines() const {
-    QList<int> out;
-    for (const QString& key : lvFinal_->tickedKeys()) out.append(key.toInt());
-    return out;
+    pager_->fill();
 }
 
 // Whether the payment of a line is stored exactly once: the look-up goes by
@@ -548,15 +337,7 @@ void SelfPaidListWindow::openEntry(double seq) {
     auto* entry = dynamic_cast<SelfPaidEntryWindow*>(w.get());
     if (!entry) return;
     entry->setSeqNumber(seq);
-    hide();
-    mv::CloseQuery::closeWindow(this);
-    if (frmMenu* menu = frmMenu::instance()) {
-        menu->openChild(w.release());
-        return;
-    }
-    QWidget* window = w.release();
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    CheckListPager::handOver(this, std::move(w));
 }
 
 void SelfPaidListWindow::newEntry() {
@@ -569,16 +350,9 @@ void SelfPaidListWindow::newEntry() {
 }
 
 void SelfPaidListWindow::edit() {
-    const QList<int> ticked = tickedLines();
-    if (ticked.size() > 1) {
-        mv::info(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
-        return;
-    }
-    if (ticked.isEmpty()) {
-        mv::info(QStringLiteral("Pilih Data Yang Akan Diubah"));
-        return;
-    }
-    const Line line = lines_[ticked.first()];
+    const std::optional<int> ticked = pager_->oneTicked();
+    if (!ticked) return;
+    const Line line = lines_[*ticked];
     Shell& s = shell();
     const std::optional<bool> found = stored(line);
     if (!found) return;
@@ -597,69 +371,25 @@ void SelfPaidListWindow::edit() {
 }
 
 void SelfPaidListWindow::remove() {
-    const QList<int> ticked = tickedLines();
-    if (ticked.isEmpty()) {
-        mv::info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
-        return;
-    }
-    if (mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Dihapus ?"), mv::Buttons::YesNo,
-                   mv::Icon::Question, QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
-        return;
     const Shell& s = shell();
-    bool landed = false;
-    {
-        mv::BusyCursor busy;
-        mv::ProgressScope progress(QStringLiteral("Menghapus Data..."), ticked.size());
-        mv::ActionScope scope;
-        bool ok = true;
-        for (int i = 0; ok && i < ticked.size(); ++i) {
-            const Line& line = lines_[ticked[i]];
-            // A payment gone meanwhile stops the delete: nothing is deleted.
-            const std::optional<bool> found = stored(line);
-            if (!found) {  // the failed query is the action's message
-                ok = false;
-                break;
-            }
-            if (!*found) {
-                scope.fail(QStringLiteral("Data Dengan NTPP %1 Tidak Ditemukan").arg(line.nttp));
-                ok = false;
-                break;
-            }
-            selfpaid::SelfPaidEntry entry(table_.entry);
-            ok = entry.pDeleteForm(s.gNPWP, table_.entry.form, table_.entry.kind, month(), year(),
-                                   correction(), line.nttp, QString(table_.entry.taxKind), line.seq) &&
-                 progress.step(i + 1);
-        }
-        if (ok)
-            landed = scope.commit();
-        else if (!scope.failed())
-            scope.rollback();  // cancelled
-    }
-    if (!landed) return;
-    mv::info(QStringLiteral("Data Berhasil Dihapus"));
-    activate();
+    const bool landed = pager_->removeTicked(
+        {[this](int line) { return stored(lines_[line]); },
+         [this](int line) {
+             return QStringLiteral("Data Dengan NTPP %1 Tidak Ditemukan").arg(lines_[line].nttp);
+         },
+         [this, &s](int index) {
+             const Line& line = lines_[index];
+             selfpaid::SelfPaidEntry entry(table_.entry);
+             return entry.pDeleteForm(s.gNPWP, table_.entry.form, table_.entry.kind, month(), year(),
+                                      correction(), line.nttp, QString(table_.entry.taxKind), line.seq);
+         }});
+    if (landed) activate();
 }
 
 void SelfPaidListWindow::print() {
     const Shell& s = shell();
-    const bool preview =
-        mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Di Preview Terlebih Dahulu?"),
-                   mv::Buttons::YesNo, mv::Icon::Question, QStringLiteral("KONFIRMASI")) == mv::Answer::Yes;
-    auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
-    if (!out) return;
-    const mv::PrintRequest r{s.gNPWP,
-                             QString(table_.entry.list.form),
-                             month(),
-                             year(),
-                             QStringLiteral("-"),
-                             correction(),
-                             QString(),
-                             !table_.returnHeader || optPejabat_->isChecked(),
-                             1};
-    if (preview)
-        out->pCetakSPT(r);
-    else
-        out->pCetakSPTLNG(r);
+    CheckListPager::print({s.gNPWP, QString(table_.entry.list.form), month(), year(), QStringLiteral("-"),
+                           correction(), QString(), !table_.returnHeader || optPejabat_->isChecked(), 1});
 }
 
 // The deposit and report dates of the return, stored as one action on

@@ -15,8 +15,7 @@
 #include "SelfPaidEntry.h"
 #include "forms/common/SelfPaidEntryWindow.h"
 
-class QCheckBox;
-class QComboBox;
+class CheckListPager;
 class QDateEdit;
 class QRadioButton;
 class QLineEdit;
@@ -74,18 +73,8 @@ class SelfPaidListWindow : public QWidget {
   private:
     void build();
     void activate();
-    void fill();
-    int pageCount() const;
-    void turn(int to);
-    bool checkPageSize();
+    QStringList cells(const Line& line) const;
     void sortBy(int column);
-    void rowClicked(int row);
-    void selectAll();
-    void rangeClicked();
-    void enableRange(bool on);
-    bool checkRangeFrom();
-    bool checkRangeTo();
-    QList<int> tickedLines() const;
     std::optional<bool> stored(const Line& line) const;
 
     void newEntry();
@@ -103,23 +92,12 @@ class SelfPaidListWindow : public QWidget {
 
     SelfPaidListTable table_;
     QList<Line> lines_;
-    QList<int> shown_;  // the lines that match, in order
-    int pageSize_ = 100;
-    int page_ = 1;
     int sortField_ = 6;
     int direction_ = 0;
     mv::RecordBinding* binding_ = nullptr;
     QHash<int, QLineEdit*> fld_;
     mv::CheckListView* lvFinal_ = nullptr;
-    QLineEdit* txtDataFinal_ = nullptr;
-    QLineEdit* txtPageFinal_ = nullptr;
-    QCheckBox* check1_ = nullptr;
-    QCheckBox* check3_ = nullptr;
-    QLineEdit* text6_ = nullptr;
-    QLineEdit* text7_ = nullptr;
-    QComboBox* cmbCari_ = nullptr;
-    QLineEdit* txtCari_ = nullptr;
-    QPushButton* cmdCari_ = nullptr;
+    CheckListPager* pager_ = nullptr;
     QPushButton* cmdBaru_ = nullptr;
     QPushButton* cmdUbah_ = nullptr;
     QPushButton* cmdHapus_ = nullptr;

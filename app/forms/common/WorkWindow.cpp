@@ -9,6 +9,10 @@
 QWidget* openWorkWindow(const QString& code) {
     std::unique_ptr<QWidget> w = mv::WindowRegistry::create(code, nullptr);
     if (!w) return nullptr;
+    return showWorkWindow(std::move(w));
+}
+
+QWidget* showWorkWindow(std::unique_ptr<QWidget> w) {
     if (frmMenu* menu = frmMenu::instance()) return menu->openChild(w.release());
     QWidget* window = w.release();
     window->setAttribute(Qt::WA_DeleteOnClose);

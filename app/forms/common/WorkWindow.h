@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <exception>
+#include <memory>
 
 #include "mv/Error.h"
 #include "mv/Guarded.h"
@@ -15,6 +16,8 @@ class QWidget;
 // The window registered under `code`, opened and shown; null when no window
 // is registered under it.
 QWidget* openWorkWindow(const QString& code);
+// A window made by the caller, opened and shown as the work windows are.
+QWidget* showWorkWindow(std::unique_ptr<QWidget> w);
 
 // Places a dialog over the main window as the work windows are placed: centred
 // across, 600 twips above the middle.

@@ -14,6 +14,7 @@
 #include "Family22.h"
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
+#include "forms/common/EntryBoxes.h"
 #include "forms/common/SlipEntry.h"
 #include "forms/common/WorkWindow.h"
 #include "frmDaftarWajibPajak.h"
@@ -71,22 +72,6 @@ std::unique_ptr<ssp22::SspInput22> newEntryObject(const ImportSspEntryTable& t) 
     return std::make_unique<CInputPPh22Impor>();
 }
 
-void warn(const QString& text) {
-    mv::msgBox(text, mv::Buttons::Ok, mv::Icon::Exclamation, QStringLiteral("PERINGATAN"));
-}
-
-bool refusedAsNumber(const mv::AmountBox* box) {
-    if (box->enteredValue().isValid()) return false;
-    mv::msgBox(QStringLiteral("Invalid Number Format"), mv::Buttons::Ok, mv::Icon::Critical,
-               QStringLiteral("WARNING"));
-    return true;
-}
-
-double shown(const mv::AmountBox* box) {
-    const QVariant v = box->value();
-    return v.isValid() ? v.toDouble() : 0;
-}
-
 QString digitsOf(const QString& text) {
     QString out;
     for (QChar c : text)
@@ -95,6 +80,10 @@ QString digitsOf(const QString& text) {
 }
 
 }  // namespace
+
+using EntryBoxes::refusedAsNumber;
+using EntryBoxes::shown;
+using EntryBoxes::warn;
 
 ImportSspEntryWindow::ImportSspEntryWindow(const ImportSspEntryTable& table, QWidget* parent)
     : QWidget(parent), table_(table) {

@@ -1,7 +1,5 @@
 #include "forms/pph22/ImportSspListWindow.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,26 +17,21 @@
 #include "SetingSPT.h"
 #include "Shell.h"
 #include "SspLists22.h"
+#include "forms/common/CheckListPager.h"
 #include "forms/common/SlipEntry.h"
 #include "forms/common/WorkWindow.h"
 #include "forms/pph22/ImportSspEntryWindow.h"
 #include "frmDaftarWajibPajak.h"
 #include "frmInputDataWP.h"
-#include "frmMenu.h"
 #include "mv/ActionScope.h"
-#include "mv/BusyCursor.h"
 #include "mv/CheckListView.h"
 #include "mv/CloseQuery.h"
 #include "mv/EntryState.h"
 #include "mv/FormActivation.h"
 #include "mv/HelpService.h"
-#include "mv/KeyFilter.h"
 #include "mv/MessageService.h"
 #include "mv/NpwpBox.h"
-#include "mv/PickOnly.h"
-#include "mv/Progress.h"
 #include "mv/RecordBinding.h"
-#include "mv/ReportDispatcher.h"
 #include "mv/Validation.h"
 #include "mv/Vb.h"
 #include "mv/WindowRegistry.h"
@@ -217,11 +210,19 @@ void ImportSspListWindow::build() {
     // The last column shown takes the room left, so no blank strip follows it.
     lvFinal_->horizontalHeader()->setStretchLastSection(true);
     lvFinal_->setMinimumHeight(300);
-    connect(lvFinal_, &mv::CheckListView::rowClicked, this,
-            [this](int row) { guarded([this, row] { rowClicked(row); }); });
     connect(lvFinal_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { guarded([this, column] { sortBy(column); }); });
     root->addWidget(lvFinal_, 1);
+    pager_ = new CheckListPager(this, lvFinal_,
+                                {.matching =
+                                     [this](int criterion, const QString& keyword) {
+                                         return matching(lines_, criteria().value(criterion, Field::All),
+                                                         keyword, key_, descending_);
+                                     },
+                                 .cells = [this](int line) { return cells(lines_[line]); },
+                                 .reload = [this] { activate(); },
+                                 .searchFromFirstPage = true,
+                                 .rangeFromChecked = false});
 
     if (!table_.selfPaid) {
         auto* total = new QHBoxLayout;
@@ -233,96 +234,8 @@ void ImportSspListWindow::build() {
         root->addLayout(total);
     }
 
-    auto* paging = new QHBoxLayout;
-    paging->addWidget(new QLabel(QStringLiteral("Jumlah Data Per Halaman :"), this));
-    txtDataFinal_ = new QLineEdit(QStringLiteral("100"), this);
-    txtDataFinal_->setObjectName(QStringLiteral("txtDataFinal"));
-    txtDataFinal_->setAlignment(Qt::AlignCenter);
-    txtDataFinal_->setMaximumWidth(60);
-    mv::KeyFilter::digits(4).apply(txtDataFinal_);
-    mv::Validation::attach(txtDataFinal_, [this] { return checkPageSize(); });
-    paging->addWidget(txtDataFinal_);
-    const char* arrows[4] = {"|<", "<", ">", ">|"};
-    const char* names[4] = {"cmdFirstLastPgFinal_0", "cmdPrevNextPgFinal_0", "cmdPrevNextPgFinal_1",
-                            "cmdFirstLastPgFinal_1"};
-    for (int i = 0; i < 4; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(arrows[i]), this);
-        b->setObjectName(QString::fromLatin1(names[i]));
-        b->setAutoDefault(false);
-        b->setMaximumWidth(40);
-        connect(b, &QPushButton::clicked, this, [this, i] {
-            guarded([this, i] {
-                const int pages = pageCount();
-                turn(i == 0   ? 1
-                     : i == 1 ? std::max(1, page_ - 1)
-                     : i == 2 ? std::min(pages, page_ + 1)
-                              : pages);
-            });
-        });
-        paging->addWidget(b);
-        if (i == 1) {
-            txtPageFinal_ = new QLineEdit(QStringLiteral("Halaman"), this);
-            txtPageFinal_->setObjectName(QStringLiteral("txtPageFinal"));
-            txtPageFinal_->setAlignment(Qt::AlignCenter);
-            txtPageFinal_->setMinimumWidth(200);
-            mv::setEntryLocked(txtPageFinal_, true);
-            paging->addWidget(txtPageFinal_);
-        }
-    }
-    paging->addStretch(1);
-    root->addLayout(paging);
-
-    auto* tools = new QHBoxLayout;
-    auto* filter = new QGroupBox(QStringLiteral("Filter Data"), this);
-    auto* fl = new QHBoxLayout(filter);
-    check1_ = new QCheckBox(QStringLiteral("Pilih Semua"), filter);
-    check1_->setObjectName(QStringLiteral("Check1"));
-    connect(check1_, &QCheckBox::clicked, this, [this] { guarded([this] { selectAll(); }); });
-    fl->addWidget(check1_);
-    check3_ = new QCheckBox(QStringLiteral("Baris :"), filter);
-    check3_->setObjectName(QStringLiteral("Check3"));
-    connect(check3_, &QCheckBox::clicked, this, [this] { guarded([this] { rangeClicked(); }); });
-    fl->addWidget(check3_);
-    for (QLineEdit** b : {&text6_, &text7_}) {
-        *b = new QLineEdit(filter);
-        (*b)->setObjectName(b == &text6_ ? QStringLiteral("Text6") : QStringLiteral("Text7"));
-        (*b)->setAlignment(Qt::AlignCenter);
-        (*b)->setMaximumWidth(60);
-        mv::KeyFilter::digits(5).apply(*b);
-        fl->addWidget(*b);
-        if (b == &text6_) fl->addWidget(new QLabel(QStringLiteral("s.d."), filter));
-    }
-    mv::Validation::enterMovesTo(text6_, text7_);
-    mv::Validation::attach(text7_, [this] { return checkRangeTo(); });
-    mv::Validation::enterMovesTo(text7_, lvFinal_);
-    enableRange(false);
-    tools->addWidget(filter);
-    auto* search = new QGroupBox(QStringLiteral("Cari Data"), this);
-    auto* sl = new QHBoxLayout(search);
-    sl->addWidget(new QLabel(QStringLiteral("Kriteria"), search));
-    cmbCari_ = new QComboBox(search);
-    cmbCari_->setObjectName(QStringLiteral("cmbCariLvFinal"));
-    mv::pickOnly(cmbCari_);
-    sl->addWidget(cmbCari_);
-    sl->addWidget(new QLabel(QStringLiteral("Kata Kunci"), search));
-    txtCari_ = new QLineEdit(search);
-    txtCari_->setObjectName(QStringLiteral("txtCariLvFinal"));
-    SlipEntry::returnTextFilter(100).apply(txtCari_);
-    sl->addWidget(txtCari_, 1);
-    cmdCari_ = new QPushButton(QStringLiteral("T&ampilkan"), search);
-    cmdCari_->setObjectName(QStringLiteral("cmdCariLvFinal"));
-    cmdCari_->setAutoDefault(false);
-    connect(cmdCari_, &QPushButton::clicked, this, [this] {
-        guarded([this] {
-            page_ = 1;
-            fill();
-        });
-    });
-    sl->addWidget(cmdCari_);
-    mv::Validation::enterMovesTo(txtCari_, cmbCari_);
-    mv::Validation::enterMovesTo(cmbCari_, cmdCari_);
-    tools->addWidget(search, 1);
-    root->addLayout(tools);
+    root->addLayout(pager_->pagingRow());
+    root->addLayout(pager_->toolsRow());
 
     auto button = [&](QHBoxLayout* row, const char* caption, const char* name) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
@@ -367,22 +280,15 @@ void ImportSspListWindow::build() {
 void ImportSspListWindow::activate() {
     Shell& s = shell();
     collector_ = Family22::descriptor().isCollector(s.gJenisWP);
-    pageSize_ = 100;
-    page_ = 1;
-    txtDataFinal_->setText(QStringLiteral("100"));
     const bool active = s.gSPTAktif22;
     cmdBaru_->setEnabled(active);
     cmdHapus_->setEnabled(active);
     cmdUbah_->setText(active ? QStringLiteral("&Ubah") : QStringLiteral("&Lihat"));
-    check1_->setChecked(false);
-    cmbCari_->clear();
     if (table_.selfPaid)
-        cmbCari_->addItems({QStringLiteral("Semua Data"), QStringLiteral("NTTP")});
+        pager_->restart({QStringLiteral("Semua Data"), QStringLiteral("NTTP")});
     else
-        cmbCari_->addItems({QStringLiteral("Semua Data"), QStringLiteral("N P W P"),
-                            QStringLiteral("Nama WP"), QStringLiteral("Alamat WP"), QStringLiteral("NTPP")});
-    cmbCari_->setCurrentIndex(0);
-    txtCari_->clear();
+        pager_->restart({QStringLiteral("Semua Data"), QStringLiteral("N P W P"), QStringLiteral("Nama WP"),
+                         QStringLiteral("Alamat WP"), QStringLiteral("NTPP")});
     const bool printable = mv::canPrintAll({table_.listCode});
     cmdCetak_->setEnabled(printable);
     if (!table_.selfPaid) {
@@ -437,7 +343,7 @@ void ImportSspListWindow::activate() {
     }
     key_ = table_.selfPaid ? Key::Ntpp : Key::Npwp;
     descending_ = false;
-    fill();
+    pager_->fill();
     s.gModeBaru = 1;
     s.gModeDaftar = 0;
     s.gModeUbah = 0;
@@ -486,62 +392,17 @@ QList<int> ImportSspListWindow::matching(const QList<Line>& lines, Field field, 
     return out;
 }
 
-int ImportSspListWindow::pageCount() const {
-    return std::max<int>(1, static_cast<int>((shown_.size() + pageSize_ - 1) / pageSize_));
-}
-
-void ImportSspListWindow::fill() {
-    const int criterion = std::max(0, cmbCari_->currentIndex());
-    if (criterion == 0) txtCari_->clear();
-    shown_ = matching(lines_, criteria().value(criterion, Field::All), txtCari_->text().trimmed(), key_,
-                      descending_);
-    if (shown_.isEmpty()) page_ = 1;
-    if (!shown_.isEmpty() && (page_ - 1) * pageSize_ >= shown_.size()) {
-        // The page begins beyond the last line: the list afresh.
-        activate();
-        return;
-    }
-    QList<mv::CheckListView::Row> rows;
-    const int first = (page_ - 1) * pageSize_;
-    const int last = std::min<int>(static_cast<int>(shown_.size()), first + pageSize_);
-    for (int i = first; i < last; ++i) {
-        const Line& l = lines_[shown_[i]];
-        QStringList cells{QString::number(i - first + 1)};
-        if (table_.selfPaid)
-            cells << l.ntpp << amountText(l.gross) << amountText(l.tax)
-                  << l.date.toString(QStringLiteral("dd/MM/yyyy")) << l.remark;
-        else
-            cells << mv::vb::Format(l.npwp, QStringLiteral("@@.@@@.@@@.@-@@@.@@@")) + QStringLiteral(" / ") +
-                         l.address
-                  << l.name << l.ntpp << amountText(l.tax) << l.remark;
-        cells << QString::number(l.seq, 'f', 0);
-        rows.append({QString::number(shown_[i]), cells});
-    }
-    lvFinal_->setRows(rows);
-    txtPageFinal_->setText(QStringLiteral("Halaman %1 Dari %2 Halaman").arg(page_).arg(pageCount()));
-    check1_->setChecked(false);
-    check3_->setChecked(false);
-    enableRange(false);
-}
-
-void ImportSspListWindow::turn(int to) {
-    page_ = std::max(1, to);
-    fill();
-}
-
-bool ImportSspListWindow::checkPageSize() {
-    const int size = txtDataFinal_->text().trimmed().toInt();
-    if (size <= 0) {
-        mv::info(QStringLiteral("Jumlah Data Per Halaman Harus Lebih Besar Dari Nol"));
-        txtDataFinal_->setText(QString::number(pageSize_));
-        return false;
-    }
-    if (size != pageSize_) {
-        pageSize_ = size;
-        page_ = 1;
-        fill();
-    }
-    return true;
+QStringList ImportSspListWindow::cells(const Line& l) const {
+    QStringList cells;
+    if (table_.selfPaid)
+        cells << l.ntpp << amountText(l.gross) << amountText(l.tax)
+              << l.date.toString(QStringLiteral("dd/MM/yyyy")) << l.remark;
+    else
+        cells << mv::vb::Format(l.npwp, QStringLiteral("@@.@@@.@@@.@-@@@.@@@")) + QStringLiteral(" / ") +
+                     l.address
+              << l.name << l.ntpp << amountText(l.tax) << l.remark;
+    cells << QString::number(l.seq, 'f', 0);
+    return cells;
 }
 
 void ImportSspListWindow::sortBy(int column) {
@@ -564,72 +425,7 @@ void ImportSspListWindow::sortBy(int column) {
         return;
     }
     descending_ = !descending_;
-    fill();
-}
-
-// ---- Ticks ------------------------------------------------------------------------
-
-void ImportSspListWindow::rowClicked(int row) {
-    check1_->setChecked(false);
-    check3_->setChecked(false);
-    enableRange(false);
-    const bool was = lvFinal_->isTickedRow(row);
-    for (int r = 0; r < lvFinal_->rowTotal(); ++r) lvFinal_->setTickedRow(r, false);
-    lvFinal_->setTickedRow(row, !was);
-}
-
-void ImportSspListWindow::selectAll() {
-    enableRange(false);
-    if (lvFinal_->rowTotal() == 0) {
-        check1_->setChecked(false);
-        return;
-    }
-    if (check1_->isChecked()) check3_->setChecked(false);
-    lvFinal_->tickAllOnPage(check1_->isChecked());
-}
-
-void ImportSspListWindow::rangeClicked() {
-    if (lvFinal_->rowTotal() == 0) {
-        check3_->setChecked(false);
-        return;
-    }
-    lvFinal_->tickAllOnPage(false);
-    if (check3_->isChecked()) {
-        check1_->setChecked(false);
-        enableRange(true);
-        text6_->setFocus(Qt::OtherFocusReason);
-    } else {
-        enableRange(false);
-    }
-}
-
-void ImportSspListWindow::enableRange(bool on) {
-    for (QLineEdit* b : {text6_, text7_}) {
-        b->clear();
-        mv::setEntryLocked(b, !on);
-        b->setEnabled(on);
-    }
-}
-
-bool ImportSspListWindow::checkRangeTo() {
-    if (!text7_->isEnabled() || !check3_->isChecked()) return true;
-    lvFinal_->tickAllOnPage(false);
-    const int rows = lvFinal_->rowTotal();
-    // A row position of the page: empty or 0 is the first row, beyond the
-    // last the last.
-    for (QLineEdit* box : {text6_, text7_}) {
-        const int v = box->text().trimmed().toInt();
-        box->setText(QString::number(v <= 0 ? 1 : std::min(v, std::max(rows, 1))));
-    }
-    const int a = text6_->text().toInt(), b = text7_->text().toInt();
-    for (int r = std::min(a, b); r <= std::max(a, b); ++r) lvFinal_->setTickedRow(r - 1, true);
-    return true;
-}
-
-QList<int> ImportSspListWindow::tickedLines() const {
-    QList<int> out;
-    for (const QString& key : lvFinal_->tickedKeys()) out.append(key.toInt());
-    return out;
+    pager_->fill();
 }
 
 std::optional<QString> ImportSspListWindow::storedForm(const Line& line) const {
@@ -764,15 +560,7 @@ void ImportSspListWindow::handOver(double seq) {
     if (!table_.selfPaid && collectorInfoComplete(false) && !storeHeader()) return;
     entry->setSeqNumber(seq);
     handingOver_ = true;
-    hide();
-    mv::CloseQuery::closeWindow(this);
-    if (frmMenu* menu = frmMenu::instance()) {
-        menu->openChild(w.release());
-        return;
-    }
-    QWidget* window = w.release();
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    CheckListPager::handOver(this, std::move(w));
 }
 
 void ImportSspListWindow::newEntry() {
@@ -785,16 +573,9 @@ void ImportSspListWindow::newEntry() {
 }
 
 void ImportSspListWindow::edit() {
-    const QList<int> ticked = tickedLines();
-    if (ticked.size() > 1) {
-        mv::info(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
-        return;
-    }
-    if (ticked.isEmpty()) {
-        mv::info(QStringLiteral("Pilih Data Yang Akan Diubah"));
-        return;
-    }
-    const Line line = lines_[ticked.first()];
+    const std::optional<int> ticked = pager_->oneTicked();
+    if (!ticked) return;
+    const Line line = lines_[*ticked];
     Shell& s = shell();
     s.gNoBukti = line.ntpp;
     const std::optional<QString> form = storedForm(line);
@@ -813,61 +594,29 @@ void ImportSspListWindow::edit() {
 }
 
 void ImportSspListWindow::remove() {
-    const QList<int> ticked = tickedLines();
-    if (ticked.isEmpty()) {
-        mv::info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
-        return;
-    }
-    if (mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Dihapus ?"), mv::Buttons::YesNo,
-                   mv::Icon::Question, QStringLiteral("KONFIRMASI")) != mv::Answer::Yes)
-        return;
     const Shell& s = shell();
-    bool landed = false;
-    {
-        mv::BusyCursor busy;
-        mv::ProgressScope progress(QStringLiteral("Menghapus Data..."), ticked.size());
-        mv::ActionScope scope;
-        bool ok = true;
-        for (int i = 0; ok && i < ticked.size(); ++i) {
-            const Line& line = lines_[ticked[i]];
-            // An SSP gone meanwhile stops the delete: nothing is deleted.
-            const std::optional<QString> form = storedForm(line);
-            if (!form) {
-                ok = false;
-                break;
-            }
-            if (*form != QString(table_.ssp.form)) {
-                scope.fail(
-                    QStringLiteral("Data SSP PPh Pasal 22 Dengan NTPP %1 Tidak Ditemukan").arg(line.ntpp));
-                ok = false;
-                break;
-            }
-            auto entry = newEntryObject(table_);
-            ok = entry->pDeleteForm(s.gNPWP, QString(table_.ssp.form), QString(table_.ssp.kind), month(),
-                                    year(), correction(), line.ntpp, kTaxKind, QString(), line.seq) &&
-                 progress.step(i + 1);
-        }
-        if (ok)
-            landed = scope.commit();
-        else if (!scope.failed())
-            scope.rollback();  // cancelled
-    }
-    if (!landed) return;
-    mv::info(QStringLiteral("Data Berhasil Dihapus"));
-    activate();
+    const QString form(table_.ssp.form);
+    const bool landed = pager_->removeTicked(
+        {[this, &form](int line) -> std::optional<bool> {
+             const std::optional<QString> stored = storedForm(lines_[line]);
+             if (!stored) return std::nullopt;
+             return *stored == form;
+         },
+         [this](int line) {
+             return QStringLiteral("Data SSP PPh Pasal 22 Dengan NTPP %1 Tidak Ditemukan")
+                 .arg(lines_[line].ntpp);
+         },
+         [this, &s, &form](int index) {
+             const Line& line = lines_[index];
+             auto entry = newEntryObject(table_);
+             return entry->pDeleteForm(s.gNPWP, form, QString(table_.ssp.kind), month(), year(), correction(),
+                                       line.ntpp, kTaxKind, QString(), line.seq);
+         }});
+    if (landed) activate();
 }
 
 void ImportSspListWindow::print() {
     const Shell& s = shell();
-    const bool preview =
-        mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Di Preview Terlebih Dahulu?"),
-                   mv::Buttons::YesNo, mv::Icon::Question, QStringLiteral("KONFIRMASI")) == mv::Answer::Yes;
-    auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
-    if (!out) return;
-    const mv::PrintRequest r{s.gNPWP,      table_.listCode, month(), year(), QStringLiteral("-"),
-                             correction(), QString(),       true,    1};
-    if (preview)
-        out->pCetakSPT(r);
-    else
-        out->pCetakSPTLNG(r);
+    CheckListPager::print(
+        {s.gNPWP, table_.listCode, month(), year(), QStringLiteral("-"), correction(), QString(), true, 1});
 }

@@ -19,8 +19,7 @@
 #include "PartnerReceiver.h"
 #include "SspInput22.h"
 
-class QCheckBox;
-class QComboBox;
+class CheckListPager;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -69,17 +68,8 @@ class ImportSspListWindow : public QWidget, public PartnerReceiver {
   private:
     void build();
     void activate();
-    void fill();
-    int pageCount() const;
-    void turn(int to);
-    bool checkPageSize();
+    QStringList cells(const Line& line) const;
     void sortBy(int column);
-    void rowClicked(int row);
-    void selectAll();
-    void rangeClicked();
-    void enableRange(bool on);
-    bool checkRangeTo();
-    QList<int> tickedLines() const;
     // The stored SSP's form for a line: the form code when exactly one stored
     // SSP matches, "" for none or several; nothing after a failed query.
     std::optional<QString> storedForm(const Line& line) const;
@@ -113,9 +103,6 @@ class ImportSspListWindow : public QWidget, public PartnerReceiver {
     bool handingOver_ = false;
     QStringList loadedHeader_;  // the header boxes as the list loaded them
     QList<Line> lines_;
-    QList<int> shown_;
-    int pageSize_ = 100;
-    int page_ = 1;
     Key key_ = Key::Npwp;
     bool descending_ = false;
     mv::RecordBinding* binding_ = nullptr;
@@ -123,15 +110,7 @@ class ImportSspListWindow : public QWidget, public PartnerReceiver {
     mv::NpwpBox* mskNPWP_ = nullptr;
     QPushButton* cmdWP_ = nullptr;
     mv::CheckListView* lvFinal_ = nullptr;
-    QLineEdit* txtDataFinal_ = nullptr;
-    QLineEdit* txtPageFinal_ = nullptr;
-    QCheckBox* check1_ = nullptr;
-    QCheckBox* check3_ = nullptr;
-    QLineEdit* text6_ = nullptr;
-    QLineEdit* text7_ = nullptr;
-    QComboBox* cmbCari_ = nullptr;
-    QLineEdit* txtCari_ = nullptr;
-    QPushButton* cmdCari_ = nullptr;
+    CheckListPager* pager_ = nullptr;
     QPushButton* cmdBaru_ = nullptr;
     QPushButton* cmdUbah_ = nullptr;
     QPushButton* cmdHapus_ = nullptr;

@@ -1,0 +1,119 @@
+#pragma once
+// The machinery the one-table list windows share around their CheckListView
+// (the self-paid lists, the import SSP lists): the page size box and the
+// page arrows, the ticks of a click, "Pilih Semua" and a range of rows, the
+// search criterion and keyword, and the commands' common steps: one ticked
+// line to open, the delete of the ticked lines as one action, the print
+// question. The window keeps its lines, its header and its columns; the
+// pager asks it which lines match and what their cells are.
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "mv/ReportDispatcher.h"
+
+class QCheckBox;
+class QComboBox;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace mv {
+class CheckListView;
+}
+
+class CheckListPager : public QObject {
+  public:
+    struct Hooks {
+        // The window's lines the criterion (the index in the criteria box)
+        // and the trimmed keyword let through, in the order shown.
+        std::function<QList<int>(int criterion, const QString& keyword)> matching;
+        // The cells of a line after "No.".
+        std::function<QStringList(int line)> cells;
+        // The list read afresh (when the page begins beyond the last line).
+        std::function<void()> reload;
+        // "T&ampilkan" shows the first page of what it finds.
+        bool searchFromFirstPage = false;
+        // Leaving the range's first box puts it within the page's rows.
+        bool rangeFromChecked = true;
+    };
+
+    CheckListPager(QWidget* window, mv::CheckListView* view, Hooks hooks);
+
+    // The row of "Jumlah Data Per Halaman :" (txtDataFinal), the arrows and
+    // txtPageFinal; made where the window places it.
+    QHBoxLayout* pagingRow();
+    // The groups "Filter Data" (Check1, Check3, Text6, Text7) and "Cari
+    // Data" (cmbCariLvFinal, txtCariLvFinal, cmdCariLvFinal).
+    QHBoxLayout* toolsRow();
+
+    // An activation: a hundred lines a page from the first, the criteria
+    // given with the first chosen, no keyword, "Pilih Semua" cleared.
+    void restart(const QStringList& criteria);
+    // The matching lines put into the view, the current page's rows.
+    void fill();
+    // The window's lines ticked (every page), in the view's order.
+    QList<int> tickedLines() const;
+    // The one ticked line to change: told "Pilih Salah Satu Data Yang Akan
+    // Diubah" or "Pilih Data Yang Akan Diubah" otherwise.
+    std::optional<int> oneTicked() const;
+
+    struct Deletion {
+        // Whether a line's entry is still stored; nothing after a failed
+        // query (its message shown).
+        std::function<std::optional<bool>(int line)> stored;
+        // The message that stops the delete at a line no longer stored.
+        std::function<QString(int line)> missing;
+        // Deletes a line's entry inside the delete's action.
+        std::function<bool(int line)> remove;
+    };
+    // Deletes the ticked lines as one action, after "Pilih Data Yang Akan
+    // Dihapus" or the question; a line gone meanwhile, a failure or a
+    // cancel keeps every one. True when the delete landed ("Data Berhasil
+    // Dihapus" told).
+    bool removeTicked(const Deletion& deletion) const;
+
+    // The list closes for the entry window it made, which then shows as a
+    // work window.
+    static void handOver(QWidget* list, std::unique_ptr<QWidget> entry);
+
+    // Asks for the preview, then prints the request: previewed, or straight
+    // to the printer.
+    static void print(const mv::PrintRequest& request);
+
+    QComboBox* criteriaBox() const { return cmbCari_; }
+    QLineEdit* keywordBox() const { return txtCari_; }
+    QLineEdit* pageSizeBox() const { return txtDataFinal_; }
+
+  private:
+    int pageCount() const;
+    void turn(int to);
+    bool checkPageSize();
+    void rowClicked(int row);
+    void selectAll();
+    void rangeClicked();
+    void enableRange(bool on);
+    bool checkRangeFrom();
+    bool checkRangeTo();
+
+    QWidget* window_;
+    mv::CheckListView* view_;
+    Hooks hooks_;
+    QList<int> shown_;  // the lines that match, in order
+    int pageSize_ = 100;
+    int page_ = 1;
+    QLineEdit* txtDataFinal_ = nullptr;
+    QLineEdit* txtPageFinal_ = nullptr;
+    QCheckBox* check1_ = nullptr;
+    QCheckBox* check3_ = nullptr;
+    QLineEdit* text6_ = nullptr;
+    QLineEdit* text7_ = nullptr;
+    QComboBox* cmbCari_ = nullptr;
+    QLineEdit* txtCari_ = nullptr;
+    QPushButton* cmdCari_ = nullptr;
+};
