@@ -8,6 +8,7 @@
 
 #include "mv/HelpViewer.h"
 #include "mv/Settings.h"
+#include "mv/report/PreviewWindow.h"
 
 namespace mv {
 
@@ -73,6 +74,12 @@ struct ViewerHelp::Impl {
         return viewer;
     }
     void raise() {
+        // The viewer belongs to the window it is asked from, as a preview
+        // does: a modal dialog blocks every window that is not its own, and
+        // a viewer shown apart from it would stay behind, out of reach.
+        QWidget* owner = report::PreviewWindow::ownerWindow();
+        if (owner == viewer) owner = nullptr;
+        if (viewer->parentWidget() != owner) viewer->setParent(owner, viewer->windowFlags());
         // Opened anew, the viewer stands over the window the user asked from.
         if (!viewer->isVisible()) {
             if (QWidget* from = QApplication::activeWindow(); from && from != viewer) {

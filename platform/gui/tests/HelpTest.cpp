@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include "mv/HelpViewer.h"
 #include "mv/MessageService.h"
@@ -120,6 +124,42 @@ TEST_F(HelpViewerTest, OpensOverTheWindowItWasAskedFrom) {
     ASSERT_NE(help.viewer(), nullptr);
     const QPoint offset = help.viewer()->frameGeometry().center() - main.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 4);
+}
+
+// Asked from a modal dialog, the viewer belongs to that dialog: shown apart
+// from it, it would be blocked by it, left behind the main window, out of
+// reach of the mouse and the keys until the program ends.
+TEST_F(HelpViewerTest, AskedFromAModalDialogItOpensUsableOverIt) {
+    QMainWindow main;
+    main.setGeometry(300, 200, 1000, 700);
+    ASSERT_TRUE(mv::test::showActive(main));
+    mv::ViewerHelp help;
+    auto blocked = [&](QWidget* modal) {
+        QWidget* viewer = help.viewer();
+        return !viewer->windowHandle() ||
+               !modal->windowHandle()->isAncestorOf(viewer->windowHandle(), QWindow::IncludeTransients);
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto* dialog = new QDialog(&main);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        ASSERT_TRUE(mv::test::showActive(*dialog));
+        ASSERT_EQ(QApplication::activeModalWidget(), dialog);
+        help.showTopic(10030);
+        ASSERT_NE(help.viewer(), nullptr);
+        EXPECT_TRUE(help.viewer()->isVisible());
+        EXPECT_FALSE(blocked(dialog));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(help.viewer()));
+        delete dialog;
+        QApplication::processEvents();
+    }
+    // Once the dialog is gone, help asked from the main window shows again.
+    ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+    help.showTopic(10028);
+    ASSERT_NE(help.viewer(), nullptr);
+    EXPECT_TRUE(help.viewer()->isVisible());
+    EXPECT_EQ(shownFile(help), QStringLiteral("10028.html"));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(help.viewer()));
 }
 
 TEST_F(HelpViewerTest, SearchFindsTheKeywordInThePagesTextsNotInTheirMarkup) {
