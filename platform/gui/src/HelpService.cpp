@@ -80,14 +80,7 @@ struct ViewerHelp::Impl {
         QWidget* owner = report::PreviewWindow::ownerWindow();
         if (owner == viewer) owner = nullptr;
         if (viewer->parentWidget() != owner) viewer->setParent(owner, viewer->windowFlags());
-        // Opened anew, the viewer stands over the window the user asked from.
-        if (!viewer->isVisible()) {
-            if (QWidget* from = QApplication::activeWindow(); from && from != viewer) {
-                QRect r = viewer->frameGeometry();
-                r.moveCenter(from->frameGeometry().center());
-                viewer->move(r.topLeft());
-            }
-        }
+        if (!viewer->isVisible()) viewer->placeOver(QApplication::activeWindow());
         viewer->show();
         viewer->raise();
         viewer->activateWindow();
