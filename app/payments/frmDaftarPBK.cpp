@@ -78,7 +78,8 @@ frmDaftarPBK::frmDaftarPBK(QWidget* parent) : QWidget(parent), return_(TransferR
     cmdUbah = mv::addButton(bottom, this, "cmdUbah", QStringLiteral("&Ubah"));
     cmdHapus = mv::addButton(bottom, this, "cmdHapus", QStringLiteral("&Hapus"));
     cmdTutup = mv::addButton(bottom, this, "cmdTutup", QStringLiteral("&Tutup"));
-    cmdHelp = mv::addButton(bottom, this, "cmdHelp", QStringLiteral("&Help"));
+    // "&Hapus" holds the H: help takes the P, as in the self-paid lists.
+    cmdHelp = mv::addButton(bottom, this, "cmdHelp", QStringLiteral("Hel&p"));
     bottom->addStretch();
     auto* label = new QLabel(QStringLiteral("Jumlah PBK (Rp.) :"), this);
     label->setObjectName(QStringLiteral("Label1"));

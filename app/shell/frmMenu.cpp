@@ -484,6 +484,7 @@ void frmMenu::startUpSteps(StartUpOutcome& outcome) {
     upgrades_->pAddTarifUU36();
     upgrades_->pUpdatePTKP2009();
     upgrades_->pMendTarifRokok();
+    upgrades_->pMendTarifPPh15();
     upgrades_->pAddSchemaF113306_2009();
     upgrades_->pAddSchemaF113203_2009();
     upgrades_->pAddSchemaF113204_2009();

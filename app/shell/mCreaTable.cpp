@@ -127,6 +127,13 @@ void mCreaTable::pMendTarifRokok() {
                        "KODE_FORM = 'F113305' AND ITEM_PENGHASILAN = 'B2' AND TARIF_JML_BRUTO = 1.5"));
 }
 
+void mCreaTable::pMendTarifPPh15() {
+    general().pExecQuery(QStringLiteral(
+        "UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = CASE KODE_FORM WHEN 'F113313' THEN 1.2 "
+        "WHEN 'F113314' THEN 2.64 ELSE 1.8 END WHERE PASAL = 15 AND ITEM_PENGHASILAN = 'Tarif' "
+        "AND KODE_FORM IN ('F113313', 'F113314', 'F113315') AND TARIF_JML_BRUTO = 0"));
+}
+
 void mCreaTable::addSchema(const QString& name, const QString& schema) {
     // The schema table's unique name refuses a second row.
     general().pExecQuery(QStringLiteral("INSERT INTO refSchForm (NmForm, FrmSchema) VALUES (?, ?)"),

@@ -24,6 +24,11 @@ class mCreaTable {
     // 0.15 %: an article-22 row still at the 1.5 of the older files moves to
     // 0.15; a rate the user set stays.
     void pMendTarifRokok();
+    // The PPh 15 rates of shipping and airline fees (F113313 1.2 %, F113314
+    // 2.64 %, F113315 1.8 %): older databases came with 0, which the rate
+    // settings refuse, so a row still at 0 was never set by the user and
+    // takes the rate; all three in one statement.
+    void pMendTarifPPh15();
     void pAddSchemaF113306_2009();
     void pAddSchemaF113203_2009();
     void pAddSchemaF113204_2009();

@@ -33,9 +33,10 @@ INSERT INTO SETTING_TARIF_PPH (PASAL, ITEM_PENGHASILAN, TARIF_JML_BRUTO, TARIF_P
     (4, 'B44', 4, 0, 'F113316', 'Jasa Konsultan (Selain Konsultan Hukum dan Konsultan Pajak)'),
     (4, 'Tarif', 20, 0, 'F113317', 'Bunga/Diskonto Obligasi Yang Dijual Di Bursa Efek'),
 
-    (15, 'Tarif', 0, 0, 'F113313', 'Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Pelayaran DN'),
-    (15, 'Tarif', 0, 0, 'F113314', 'Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Pelayaran dan/atau Penerbangan LN (Final)'),
-    (15, 'Tarif', 0, 0, 'F113315', 'Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Penerbangan DN'),
+    -- The rates of the shipping and airline fees in force since 1996.
+    (15, 'Tarif', 1.2, 0, 'F113313', 'Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Pelayaran DN'),
+    (15, 'Tarif', 2.64, 0, 'F113314', 'Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Pelayaran dan/atau Penerbangan LN (Final)'),
+    (15, 'Tarif', 1.8, 0, 'F113315', 'Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Penerbangan DN'),
 
     -- The rates of the five layers of the Pasal 17 scale before the 2008 law;
     -- their lower bounds are LAPISAN_0 to LAPISAN_4 of SETTING_TARIF1.

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <QTreeWidget>
 #include <functional>
@@ -616,6 +617,38 @@ TEST_F(TransferWindows, HelpOfBothWindows) {
     ASSERT_EQ(help->calls.size(), 2);
     EXPECT_EQ(help->calls[0].context, 10062);
     EXPECT_EQ(help->calls[1].context, 10062);
+    mv::setHelpService(previous);
+}
+
+// Every button of the list answers a key of its own: Alt+H deletes the row
+// chosen, as in the other payment lists, and help has Alt+P.
+TEST_F(TransferWindows, TheListsButtonKeysAreTheirOwn) {
+    auto help = std::make_shared<mv::RecordingHelp>();
+    auto previous = mv::setHelpService(help);
+    addTransfer(QStringLiteral("A"), 1000);
+    addTransfer(QStringLiteral("B"), 2000);
+    frmDaftarPBK* l = openList();
+    QStringList keys;
+    for (auto* b : l->findChildren<QPushButton*>()) {
+        const qsizetype at = b->text().indexOf(u'&');
+        if (at >= 0) keys << b->text().mid(at + 1, 1).toUpper();
+    }
+    EXPECT_EQ(keys.size(), 5);
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size()) << keys.join(u' ').toStdString();
+
+    select(l, 1);
+    auto* rowsList = child<QTreeWidget>(l, "lstPBK");
+    rowsList->setFocus();
+    messages->answer({mv::Answer::Yes, mv::Answer::Ok});
+    QTest::keyClick(rowsList, Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(messages->texts().value(messages->texts().size() - 1), QStringLiteral("Data Berhasil Dihapus"));
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("A|1000")});
+    EXPECT_TRUE(help->calls.isEmpty());
+
+    rowsList->setFocus();
+    QTest::keyClick(rowsList, Qt::Key_P, Qt::AltModifier);
+    ASSERT_EQ(help->calls.size(), 1);
+    EXPECT_EQ(help->calls[0].context, 10062);
     mv::setHelpService(previous);
 }
 

@@ -97,7 +97,7 @@ TEST_F(SettingTarif, OpensOnTheShippedRowsInTheViewStateWithTheMenusLocked) {
         {"txtPs4_3", "0,50"},
         {"txtPs4_4", "0,10"},
         {"txtPs4_7", "2,00"},
-        {"txtPs15_1", "0,00"},
+        {"txtPs15_1", "1,20"},
         {"txtPs17_0", "5,00"},
         {"txtPs17_1", "10,00"},
         {"txtPs17_2", "15,00"},
@@ -471,7 +471,7 @@ TEST_F(SettingTarif, InTheViewStateKeysChangeNothingAndTabReachesUbah) {
     QTest::keyClicks(field(q("txtPs15_1")), q("7"));
     QTest::keyClick(field(q("txtPs15_1")), Qt::Key_Tab);
     QApplication::processEvents();
-    EXPECT_EQ(field(q("txtPs15_1"))->text(), q("0,00"));
+    EXPECT_EQ(field(q("txtPs15_1"))->text(), q("1,20"));
     EXPECT_TRUE(messages->shown().isEmpty());
 }
 

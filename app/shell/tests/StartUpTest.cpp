@@ -595,6 +595,59 @@ TEST_F(StartUp, TheServicesRatesOf2009AreMendedAndARateTheUserSetStays) {
     }
 }
 
+// The PPh 15 rates that older databases shipped as 0 (which the rate
+// settings never store) take the rates of the shipping and airline fees at
+// the start; a rate the user set stays, a missing row stays missing, and
+// the other articles' rows at 0 stay at 0.
+TEST_F(StartUp, ThePph15RatesShippedAsZeroTakeTheirRatesAndARateTheUserSetStays) {
+    const mv::Connection cn = db.connection();
+    const auto rates = [&] {
+        QStringList out;
+        mv::Cursor c = cn.cursor(QStringLiteral(
+            "SELECT PASAL, KODE_FORM, ITEM_PENGHASILAN, TARIF_JML_BRUTO FROM SETTING_TARIF_PPH WHERE "
+            "PASAL = 15 OR (PASAL = 21 AND KODE_FORM = 'F113302' AND ITEM_PENGHASILAN = 'B14_1') ORDER BY "
+            "PASAL, KODE_FORM"));
+        while (c.next())
+            out << QStringLiteral("%1 %2 %3 %4")
+                       .arg(c.value(0).toString(), c.value(1).toString(), c.value(2).toString(),
+                            c.value(3).toString());
+        return out;
+    };
+    // A new database ships the rates.
+    EXPECT_EQ(rates(),
+              (QStringList{QStringLiteral("15 F113313 Tarif 1.2"), QStringLiteral("15 F113314 Tarif 2.64"),
+                           QStringLiteral("15 F113315 Tarif 1.8"), QStringLiteral("21 F113302 B14_1 0")}));
+    const struct {
+        const char* what;
+        const char* setUp;
+        QStringList after;
+    } cases[] = {
+        {"shipped at 0",
+         "UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = 0 WHERE PASAL = 15",
+         {QStringLiteral("15 F113313 Tarif 1.2"), QStringLiteral("15 F113314 Tarif 2.64"),
+          QStringLiteral("15 F113315 Tarif 1.8"), QStringLiteral("21 F113302 B14_1 0")}},
+        {"one set by the user",
+         "UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = CASE KODE_FORM WHEN 'F113314' "
+         "THEN 3 ELSE 0 END WHERE PASAL = 15",
+         {QStringLiteral("15 F113313 Tarif 1.2"), QStringLiteral("15 F113314 Tarif 3"),
+          QStringLiteral("15 F113315 Tarif 1.8"), QStringLiteral("21 F113302 B14_1 0")}},
+        {"one missing",
+         "DELETE FROM SETTING_TARIF_PPH WHERE PASAL = 15 AND KODE_FORM = 'F113315'",
+         {QStringLiteral("15 F113313 Tarif 1.2"), QStringLiteral("15 F113314 Tarif 3"),
+          QStringLiteral("21 F113302 B14_1 0")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cn.execute(QString::fromLatin1(c.setUp));
+        for (int run = 1; run <= 2; ++run) {
+            ASSERT_EQ(start(), Outcome::Ready);
+            menu.reset();
+            EXPECT_EQ(rates(), c.after) << run;
+        }
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
 TEST_F(StartUp, TheCigaretteRateOfTheOlderFilesIsMendedAndARateTheUserSetStays) {
     ASSERT_EQ(start(), Outcome::Ready);
     menu.reset();

@@ -8,6 +8,7 @@
 
 #include "mv/HelpViewer.h"
 #include "mv/Settings.h"
+#include "mv/report/PreviewWindow.h"
 
 namespace mv {
 
@@ -73,14 +74,13 @@ struct ViewerHelp::Impl {
         return viewer;
     }
     void raise() {
-        // Opened anew, the viewer stands over the window the user asked from.
-        if (!viewer->isVisible()) {
-            if (QWidget* from = QApplication::activeWindow(); from && from != viewer) {
-                QRect r = viewer->frameGeometry();
-                r.moveCenter(from->frameGeometry().center());
-                viewer->move(r.topLeft());
-            }
-        }
+        // The viewer belongs to the window it is asked from, as a preview
+        // does: a modal dialog blocks every window that is not its own, and
+        // a viewer shown apart from it would stay behind, out of reach.
+        QWidget* owner = report::PreviewWindow::ownerWindow();
+        if (owner == viewer) owner = nullptr;
+        if (viewer->parentWidget() != owner) viewer->setParent(owner, viewer->windowFlags());
+        if (!viewer->isVisible()) viewer->placeOver(QApplication::activeWindow());
         viewer->show();
         viewer->raise();
         viewer->activateWindow();

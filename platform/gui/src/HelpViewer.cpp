@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStringDecoder>
@@ -68,6 +70,57 @@ HelpViewer::HelpViewer(const QString& folder, QWidget* parent)
     connect(searchBox_, &QLineEdit::textChanged, this, [this] { runSearch(); });
     connect(results_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* it) { showPage(it->data(Qt::UserRole).toString()); });
+}
+
+void HelpViewer::placeOver(QWidget* from) {
+    if (from == this) from = nullptr;
+    const QScreen* at = from ? from->screen() : QGuiApplication::primaryScreen();
+    if (!at) return;
+    const QRect inner = geometry();
+    QRect outer = frameGeometry();
+    // Before its first show the viewer has no frame yet: the caller's stands
+    // for it, as the same window manager draws both.
+    if (outer == inner && from) {
+        const QRect f = from->frameGeometry(), g = from->geometry();
+        outer = inner.marginsAdded(
+            QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()));
+    }
+    const QPoint centre = from ? from->frameGeometry().center() : at->availableGeometry().center();
+    fitOnScreen(outer,
+                QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom()),
+                centre);
+    placing_ = centre;
+}
+
+void HelpViewer::fitOnScreen(QRect outer, const QMargins& frame, const QPoint& centre) {
+    const QScreen* at = QGuiApplication::screenAt(centre);
+    if (!at) at = screen();
+    if (!at) return;
+    const QRect area = at->availableGeometry();
+    outer.setSize(outer.size().boundedTo(area.size()));
+    outer.moveCenter(centre);
+    outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() - outer.width() + 1)));
+    outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() - outer.height() + 1)));
+    resize(outer.marginsRemoved(frame).size());
+    move(outer.topLeft());
+}
+
+bool HelpViewer::event(QEvent* event) {
+    const bool done = QWidget::event(event);
+    // The window manager tells the frame some time after the show: fitted
+    // once more with it, the title bar and the edges stay on the screen.
+    if (placing_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() &&
+        frameGeometry() != geometry()) {
+        const QPoint centre = *placing_;
+        placing_.reset();
+        const QRect inner = geometry(), outer = frameGeometry();
+        fitOnScreen(outer,
+                    QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom()),
+                    centre);
+    }
+    return done;
 }
 
 bool HelpViewer::showPage(const QString& fileName) {

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include "mv/HelpViewer.h"
 #include "mv/MessageService.h"
@@ -112,14 +118,77 @@ TEST_F(HelpViewerTest, EscapeClosesItWhereverTheFocusIs) {
 }
 
 TEST_F(HelpViewerTest, OpensOverTheWindowItWasAskedFrom) {
+    // A window and a viewer that both fit the test screen, so that the
+    // viewer can stand over the middle of the window.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget main;
-    main.setGeometry(400, 300, 1000, 700);
+    main.setGeometry(area.left() + area.width() / 8, area.top() + area.height() / 8, area.width() * 5 / 8,
+                     area.height() * 5 / 8);
     ASSERT_TRUE(mv::test::showActive(main));
     mv::ViewerHelp help;
     help.showTopic(10030);
     ASSERT_NE(help.viewer(), nullptr);
+    help.viewer()->hide();
+    help.viewer()->resize(area.width() / 2, area.height() / 2);
+    ASSERT_TRUE(mv::test::showActive(main));
+    help.showTopic(10030);
     const QPoint offset = help.viewer()->frameGeometry().center() - main.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 4);
+}
+
+// The viewer opens wholly on the screen: over a small window in a corner, and
+// larger than the screen, it is moved and cut to the screen's free area.
+TEST_F(HelpViewerTest, OpensWhollyOnTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget corner;
+    corner.setGeometry(area.right() - 250, area.bottom() - 200, 200, 150);
+    ASSERT_TRUE(mv::test::showActive(corner));
+    mv::ViewerHelp help;
+    help.showTopic(10030);
+    ASSERT_NE(help.viewer(), nullptr);
+    EXPECT_TRUE(area.contains(help.viewer()->frameGeometry())) << area.width() << "x" << area.height();
+
+    help.viewer()->hide();
+    help.viewer()->resize(area.width() + 300, area.height() + 200);
+    ASSERT_TRUE(mv::test::showActive(corner));
+    help.showContents();
+    EXPECT_TRUE(area.contains(help.viewer()->frameGeometry()));
+}
+
+// Asked from a modal dialog, the viewer belongs to that dialog: shown apart
+// from it, it would be blocked by it, left behind the main window, out of
+// reach of the mouse and the keys until the program ends.
+TEST_F(HelpViewerTest, AskedFromAModalDialogItOpensUsableOverIt) {
+    QMainWindow main;
+    main.setGeometry(300, 200, 1000, 700);
+    ASSERT_TRUE(mv::test::showActive(main));
+    mv::ViewerHelp help;
+    auto blocked = [&](QWidget* modal) {
+        QWidget* viewer = help.viewer();
+        return !viewer->windowHandle() ||
+               !modal->windowHandle()->isAncestorOf(viewer->windowHandle(), QWindow::IncludeTransients);
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto* dialog = new QDialog(&main);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        ASSERT_TRUE(mv::test::showActive(*dialog));
+        ASSERT_EQ(QApplication::activeModalWidget(), dialog);
+        help.showTopic(10030);
+        ASSERT_NE(help.viewer(), nullptr);
+        EXPECT_TRUE(help.viewer()->isVisible());
+        EXPECT_FALSE(blocked(dialog));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(help.viewer()));
+        delete dialog;
+        QApplication::processEvents();
+    }
+    // Once the dialog is gone, help asked from the main window shows again.
+    ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+    help.showTopic(10028);
+    ASSERT_NE(help.viewer(), nullptr);
+    EXPECT_TRUE(help.viewer()->isVisible());
+    EXPECT_EQ(shownFile(help), QStringLiteral("10028.html"));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(help.viewer()));
 }
 
 TEST_F(HelpViewerTest, SearchFindsTheKeywordInThePagesTextsNotInTheirMarkup) {

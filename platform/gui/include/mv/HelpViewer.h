@@ -30,11 +30,21 @@ class HelpViewer : public QWidget {
     // letter case aside, in the order of their titles.
     QStringList search(const QString& keyword) const;
 
+    // Puts the viewer, about to be shown, over the middle of `from` (or of
+    // the screen), wholly inside the screen's free area; once the window
+    // manager has framed it, the frame is brought inside as well.
+    void placeOver(QWidget* from);
+
     QTextBrowser* browser() const { return browser_; }
     QLineEdit* searchBox() const { return searchBox_; }
     QListWidget* results() const { return results_; }
 
+  protected:
+    bool event(QEvent* event) override;
+
   private:
+    void fitOnScreen(QRect outer, const QMargins& frame, const QPoint& centre);
+
     struct Page {
         QString file;
         QString title;
@@ -50,6 +60,7 @@ class HelpViewer : public QWidget {
     QLineEdit* searchBox_;
     QListWidget* results_;
     mutable std::optional<QList<Page>> pages_;
+    std::optional<QPoint> placing_;  // the centre asked for, until the frame is known
 };
 
 }  // namespace mv
