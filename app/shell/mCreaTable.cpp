@@ -163,6 +163,9 @@ void mCreaTable::pAddLookupIndexes() {
     if (!g.pExecQuery(QStringLiteral("CREATE INDEX IF NOT EXISTS DS_FORM_LAMPIRAN_NEXT ON DS_FORM_LAMPIRAN "
                                      "(KD_FORM, MS_PAJAK, TH_PAJAK, SEQ)")))
         return;
+    if (!g.pExecQuery(QStringLiteral("CREATE INDEX IF NOT EXISTS DAT_SSP_PPh22_NUMBER ON DAT_SSP_PPh22 "
+                                     "(NPWP, KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, NOBUKTI)")))
+        return;
     g.pExecQuery(QStringLiteral("DROP INDEX IF EXISTS datSSP_SLIP"));
 }
 

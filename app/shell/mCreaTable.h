@@ -36,7 +36,8 @@ class mCreaTable {
     // lists them in one message and waits for a later start.
     void pUniquePBKNumbers();
     // The indexes a new database is created with that an older one lacks:
-    // the slip number across a year's months, and the payment slip's
+    // the slip number across a year's months, the PPh 22 payment number in
+    // its form's period, and the payment slip's
     // identity with its receipt number ahead of its day (in place of the
     // older order, which the step drops once the new one stands).
     void pAddLookupIndexes();

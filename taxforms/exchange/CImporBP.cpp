@@ -13,6 +13,7 @@
 #include "CF113204_2009.h"
 #include "CF113205.h"
 #include "DocumentStore.h"
+#include "Family15.h"
 #include "ImportAccumulation23.h"
 #include "KomoditiCode.h"
 #include "SelfPaidList4_2.h"
@@ -889,9 +890,11 @@ bool CImporBP::pUpdateSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int
     }
     {
         CD113209 list;
-        if (!list.pGetD113209(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pHitJmlBrutoPPh24() ||
-            !list.pHitJmlPjkLNPPh24() || !list.pHitPPh24() || !list.pHitJmlBruto() || !list.pHitPPhDiptg() ||
-            !list.pHitJmlBrutoPhkLn() || !list.pHitPPhDiptgPhkLn() || !list.pUpdateInduk())
+        // The seven totals from the stored lines' amounts, as the saves
+        // recount them.
+        if (!list.pGetD113209Induk(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pHitStoredPPh24() ||
+            !list.pHitStoredChapter(Family15::kSlipChapter) ||
+            !list.pHitStoredChapter(Family15::kOtherPartyChapter) || !list.pUpdateInduk())
             return false;
     }
     CDPPhImbalanPelPenLN paid;

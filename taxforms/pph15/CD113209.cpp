@@ -1,5 +1,7 @@
 #include "CD113209.h"
 
+#include <algorithm>
+
 #include "CodeSets.h"
 #include "DocumentStore.h"
 #include "Family15.h"
@@ -264,56 +266,71 @@ bool CD113209::pHitPPh24() {
 
 bool CD113209::pHitStoredChapter(int iCollNo) {
     const bool otherParty = iCollNo == kOtherPartyChapter;
-    const char* cells[] = {otherParty ? "I4A" : "I4B", otherParty ? "I5A" : "I5B"};
-    const char* items[] = {"JmlBruto", "PPhDiptg"};
+    const char* const cells[] = {otherParty ? "I4A" : "I4B", otherParty ? "I5A" : "I5B"};
+    const char* const items[] = {"JmlBruto", "PPhDiptg"};
+    return storedTotals(iCollNo, items, cells);
+}
+
+bool CD113209::pHitStoredPPh24() {
+    const char* const cells[] = {"II3", "II4", "II5"};
+    const char* const items[] = {"JmlBruto", "JmlPjkLN", "PPh24"};
+    return storedTotals(kPPh24Chapter, items, cells);
+}
+
+bool CD113209::storedTotals(int coll, std::span<const char* const> items,
+                            std::span<const char* const> cells) {
+    const qsizetype n = qsizetype(items.size());
     try {
         if (form_.isNull() || form_.isEmpty()) form_.value(name(cells[0]));
-        const QString schema = CodeSets::collectionSchema(listForm(), iCollNo);
+        const QString schema = CodeSets::collectionSchema(listForm(), coll);
         const QList<mv::Field> fields = FormSchema::fields(cn_, schema);
         // The position of each amount in a line's text.
-        qsizetype at[2] = {-1, -1};
+        QList<qsizetype> at(n, -1);
         for (qsizetype i = 0; i < fields.size(); ++i)
-            for (int k = 0; k < 2; ++k)
+            for (qsizetype k = 0; k < n; ++k)
                 if (fields[i].name.compare(name(items[k]), Qt::CaseInsensitive) == 0) at[k] = i;
-        // Chapter 2 holds no PPhDiptg, another number no schema.
-        if (at[0] < 0 || at[1] < 0) throw unreadable(schema.isEmpty() ? listForm() : schema);
-        const qsizetype last = std::max(at[0], at[1]);
-        double sums[2] = {0, 0};
+        // A chapter without one of the amounts, or another number, has no
+        // such totals.
+        for (qsizetype k = 0; k < n; ++k)
+            if (at[k] < 0) throw unreadable(schema.isEmpty() ? listForm() : schema);
+        const qsizetype last = *std::max_element(at.cbegin(), at.cend());
+        QList<double> sums(n, 0.0);
+        QList<QStringView> amount(n);
         bool empty = true, nullAmount = false;
         mv::Cursor lines = cn_.cursor(
             QStringLiteral("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND MS_PAJAK = ? AND "
                            "TH_PAJAK = ? AND COLLNO = ? AND KD_PEMBETULAN_KE = ? ORDER BY rowid"),
-            {listForm(), month_, year_, iCollNo, corr_});
+            {listForm(), month_, year_, coll, corr_});
         while (lines.next()) {
             empty = false;
             const QVariant dat = lines.value(0);
             if (vb::IsNull(dat)) throw unreadable(schema);
             const QString text = dat.toString();
             const QStringView view(text);
-            QStringView amount[2];
+            amount.fill(QStringView());
             qsizetype start = 0;
             for (qsizetype item = 0; item <= last && start >= 0; ++item) {
                 const qsizetype sep = text.indexOf(u';', start);
                 const QStringView value = sep < 0 ? view.mid(start) : view.mid(start, sep - start);
                 start = sep < 0 ? -1 : sep + 1;
-                for (int k = 0; k < 2; ++k)
+                for (qsizetype k = 0; k < n; ++k)
                     if (item == at[k]) amount[k] = value;
             }
-            for (int k = 0; k < 2; ++k) {
+            for (qsizetype k = 0; k < n; ++k) {
                 // An empty or missing amount is Null: the sum's error, once
                 // every line has been read.
                 if (amount[k].isEmpty()) {
                     nullAmount = true;
                     continue;
                 }
-                const std::optional<double> n = mv::stored::parseNumber(amount[k]);
-                if (!n) throw unreadable(schema);
+                const std::optional<double> v = mv::stored::parseNumber(amount[k]);
+                if (!v) throw unreadable(schema);
                 // Negative amounts count as they are.
-                sums[k] += *n;
+                sums[k] += *v;
             }
         }
         if (nullAmount) throw mv::invalidUseOfNullError();
-        for (int k = 0; k < 2; ++k) {
+        for (qsizetype k = 0; k < n; ++k) {
             const int h = form_.fieldIndex(name(cells[k]));
             if (h < 0) form_.value(name(cells[k]));
             form_.setValue(h, empty ? QVariant(0) : QVariant(sums[k]));

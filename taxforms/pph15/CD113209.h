@@ -32,6 +32,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <optional>
+#include <span>
 
 #include "CSPTBuilder.h"
 #include "ListClasses.h"
@@ -128,6 +129,10 @@ class CD113209 : public ListClass {
     // amount that is no number, is "Data <schema> Tidak Dapat Dibaca"; an
     // empty amount is the error of the loaded sum; either keeps the cells.
     bool pHitStoredChapter(int iCollNo);
+    // II3, II4 and II5 the same way from the stored lines of chapter 2 (the
+    // PPh 24 entries' gross, foreign tax and credit): the recount after an
+    // entry's save or deletion. The lines' numbers are not read.
+    bool pHitStoredPPh24();
     // The final and not-final sums over fields the list's schemas do not
     // hold: ends in the record's message.
     bool pHitPjk(int nrec);
@@ -152,6 +157,8 @@ class CD113209 : public ListClass {
     enum class Load { Correction, Number, EveryCorrection, HeaderOnly };
     bool load(Load how, const QString& sNPWP, const QString& number, int month, int year, int corr);
     bool total(int coll, const char* field, const char* cell);
+    // The stored recount of `items` of chapter `coll` into `cells`.
+    bool storedTotals(int coll, std::span<const char* const> items, std::span<const char* const> cells);
 
     mv::Connection cn_;
     CSPTBuilder builder_;

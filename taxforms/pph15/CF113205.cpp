@@ -1,12 +1,15 @@
 #include "CF113205.h"
 
+#include "CodeSets.h"
 #include "DocumentStore.h"
 #include "Family15.h"
+#include "FormSchema.h"
 #include "PaymentCounts.h"
 #include "RateSettings.h"
 #include "TwoStoreCopy.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
+#include "mv/StoredText.h"
 #include "mv/Vb.h"
 
 namespace vb = mv::vb;
@@ -562,7 +565,41 @@ bool CF113205::pUpdF113205(int iMsPjk, int iThPjk, int iKdPemb) {
         });
         slips += walk(kDocuments, kDomesticAirlineSlip,
                       [&](const mv::Recordset& d) { add(r5, d, "JMLBRUTO", "PPHDIPTG"); });
-        slips += walk(kDocuments, kPPh24Entry, [&](const mv::Recordset& d) { credit += amount(d, "PPh24"); });
+        // The PPh 24 entries' credits are read from their texts alone, in
+        // the same order: an entry's number (an earlier release stored
+        // numbers of any size) is not read.
+        {
+            const QString form = QString(kPPh24Entry);
+            const auto unreadable = [&] {
+                return dataError(QStringLiteral("Data %1 %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca")
+                                     .arg(form)
+                                     .arg(iMsPjk)
+                                     .arg(iThPjk)
+                                     .arg(iKdPemb));
+            };
+            const QList<mv::Field> fields = FormSchema::fields(cn_, CodeSets::schemaName(form, false));
+            qsizetype at = -1;
+            for (qsizetype i = 0; i < fields.size(); ++i)
+                if (fields[i].name.compare(QLatin1StringView("PPh24"), Qt::CaseInsensitive) == 0) at = i;
+            if (at < 0) throw unreadable();
+            mv::Cursor c = cn_.cursor(
+                QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND "
+                               "MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND "
+                               "KD_JENIS_PAJAK = ? AND NOT (NOBUKTI = ?) ORDER BY rowid"),
+                {npwp, form, iMsPjk, iThPjk, iKdPemb, taxKind(),
+                 isProvisional(form, provisionalNoBukti()) ? provisionalNoBukti()
+                                                           : provisionalSelfPaidNoBukti()});
+            while (c.next()) {
+                const QVariant dat = c.value(0);
+                if (vb::IsNull(dat)) throw unreadable();
+                const QString item = dat.toString().section(u';', int(at), int(at));
+                if (item.isEmpty()) throw mv::invalidUseOfNullError();
+                const std::optional<double> v = mv::stored::parseNumber(item);
+                if (!v) throw unreadable();
+                credit += *v;
+                ++slips;
+            }
+        }
         // The self-paid payments feed row 4a and are no slips.
         walk(kSspDocuments, kForeignFeesEntry,
              [&](const mv::Recordset& d) { add(r4a, d, "JMLBRUTO", "PPH"); });

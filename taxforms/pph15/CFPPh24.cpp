@@ -243,8 +243,8 @@ bool CFPPh24::pUpdAfterDelete(const QString& sNPWP, const QString&, const QStrin
                               int iCorrSeq, const QString&, const QString&) {
     mv::ActionScope scope;
     CD113209 list;
-    if (!list.pGetD113209(sNPWP, iMsPjk, iThPjk, iCorrSeq) || !list.pHitJmlBrutoPPh24() ||
-        !list.pHitJmlPjkLNPPh24() || !list.pHitPPh24() || !list.pUpdateInduk())
+    if (!list.pGetD113209Induk(sNPWP, iMsPjk, iThPjk, iCorrSeq) || !list.pHitStoredPPh24() ||
+        !list.pUpdateInduk())
         return false;
     if (!pUpdF113205()) return false;
     return scope.commit();

@@ -84,6 +84,9 @@ struct Batch::Impl {
     QString npwp;
     int month = 0, year = 0, corr = 0;
     bool layout2009 = false;
+    // Whether the record in memory is as the last row's computation left
+    // it.
+    bool computed = false;
     std::unique_ptr<cf113203_2009> pmk;
     std::unique_ptr<cf113203> older;
 };
@@ -141,19 +144,28 @@ Outcome Batch::add(const QStringList& row) {
         return Outcome::Failed;
     }
     const int m = d_->month, y = d_->year, c = d_->corr;
+    // The computation before the member finds nothing to do on a record the
+    // last row's computation left: it defaults only empty cells (the rates
+    // step writes numbers, and only into rate and net cells), floors amounts
+    // already whole and makes the totals again from the same taxes. It runs
+    // on the record as loaded, before the first row.
+    const bool settled = d_->computed;
+    d_->computed = false;
     bool ok;
     if (d_->pmk) {
         cf113203_2009& r = *d_->pmk;
-        ok = r.getTaxRate() && r.pHitPjk3203(1) &&
+        ok = r.getTaxRate() && (settled || r.pHitPjk3203(1)) &&
              (y >= 2009            ? r.pUpdF113203PMK(row, m, y, c)
               : form == u"F113306" ? r.pUpdF113306(row, m, y, c)
                                    : r.pUpdF113203(row, m, y, c)) &&
              r.pHitPjk3203(1);
     } else {
         cf113203& r = *d_->older;
-        ok = r.getTaxRate() && r.pHitPjk3203(1) && r.pUpdF113203(row, m, y, c) && r.pHitPjk3203(1);
+        ok = r.getTaxRate() && (settled || r.pHitPjk3203(1)) && r.pUpdF113203(row, m, y, c) &&
+             r.pHitPjk3203(1);
     }
     if (!ok) return Outcome::Failed;
+    d_->computed = true;
     return taken ? Outcome::Added : Outcome::NotAccumulated;
 }
 

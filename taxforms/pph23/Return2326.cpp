@@ -35,14 +35,12 @@ int fieldOf(const mv::Recordset& rs, const char* cell) {
     return i;
 }
 
-void defaultIfEmpty(mv::Recordset& rs, const char* cell, const QVariant& value) {
-    const int i = fieldOf(rs, cell);
+void defaultIfEmpty(mv::Recordset& rs, int i, const QVariant& value) {
     if (isEmpty(rs.value(i))) rs.setValue(i, value);
 }
 
 // An empty cell becomes 0, any other its floor.
-void floorCell(mv::Recordset& rs, const char* cell) {
-    const int i = fieldOf(rs, cell);
+void floorCell(mv::Recordset& rs, int i) {
     const QVariant v = rs.value(i);
     rs.setValue(i, isEmpty(v) ? 0.0 : vb::Int(vb::CDbl(v)));
 }
@@ -215,25 +213,38 @@ double Return2326::number(QStringView cell) const {
 // ---------------------------------------------------------------------------
 // Computation
 
+int Return2326::cellIndex(const char* cell) {
+    // The layout's cells are found once per loaded record: an import adds
+    // thousands of slips into the one record, each computed twice.
+    if (!indexed_.sameAs(form_) || indexedFields_ != form_.fieldCount()) {
+        indexed_ = form_;
+        indexedFields_ = form_.fieldCount();
+        cellIndex_.clear();
+    }
+    auto it = cellIndex_.constFind(cell);
+    if (it == cellIndex_.cend()) it = cellIndex_.insert(cell, fieldOf(form_, cell));
+    return *it;
+}
+
 bool Return2326::compute() {
     try {
         mv::Recordset& rs = form_;
         const Layout2326& l = layout_;
-        for (const char* c : l.serviceCodes) defaultIfEmpty(rs, c, QStringLiteral("00"));
-        for (const char* c : l.texts) defaultIfEmpty(rs, c, QString(QLatin1StringView("")));
-        defaultIfEmpty(rs, l.yearCell, 0);
-        const QString code = paymentCode(vb::CLng(rs.value(name(l.yearCell))));
-        for (const char* c : l.paymentCodes) defaultIfEmpty(rs, c, code);
-        for (const char* c : l.gross) floorCell(rs, c);
-        for (const char* c : l.nets) defaultIfEmpty(rs, c, 0.0);
-        for (const char* c : l.rates) defaultIfEmpty(rs, c, 0.0);
-        for (const char* c : l.taxes) floorCell(rs, c);
-        for (const char* c : l.counts) defaultIfEmpty(rs, c, 0.0);
-        for (const TickDefault& t : l.ticks) defaultIfEmpty(rs, t.cell, t.value);
+        for (const char* c : l.serviceCodes) defaultIfEmpty(rs, cellIndex(c), QStringLiteral("00"));
+        for (const char* c : l.texts) defaultIfEmpty(rs, cellIndex(c), QString(QLatin1StringView("")));
+        defaultIfEmpty(rs, cellIndex(l.yearCell), 0);
+        const QString code = paymentCode(vb::CLng(rs.value(cellIndex(l.yearCell))));
+        for (const char* c : l.paymentCodes) defaultIfEmpty(rs, cellIndex(c), code);
+        for (const char* c : l.gross) floorCell(rs, cellIndex(c));
+        for (const char* c : l.nets) defaultIfEmpty(rs, cellIndex(c), 0.0);
+        for (const char* c : l.rates) defaultIfEmpty(rs, cellIndex(c), 0.0);
+        for (const char* c : l.taxes) floorCell(rs, cellIndex(c));
+        for (const char* c : l.counts) defaultIfEmpty(rs, cellIndex(c), 0.0);
+        for (const TickDefault& t : l.ticks) defaultIfEmpty(rs, cellIndex(t.cell), t.value);
         for (const TotalCell& t : l.totals) {
             double sum = 0;
-            for (const char* c : t.terms) sum += vb::CDbl(rs.value(name(c)));
-            rs.setValue(name(t.cell), sum);
+            for (const char* c : t.terms) sum += vb::CDbl(rs.value(cellIndex(c)));
+            rs.setValue(cellIndex(t.cell), sum);
         }
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -341,7 +352,7 @@ bool Return2326::fillRates() {
     try {
         mv::Recordset& rs = form_;
         if (!any) {
-            for (const char* c : layout_.zeroedRates) rs.setValue(name(c), 0.0);
+            for (const char* c : layout_.zeroedRates) rs.setValue(cellIndex(c), 0.0);
             return true;
         }
         for (qsizetype a = 0; a < articles.size(); ++a) {
@@ -351,15 +362,15 @@ bool Return2326::fillRates() {
                     if (r.article == articles[a] && row.item == QLatin1StringView(r.item)) item = &r;
                 if (!item) continue;
                 if (item->rule == RateRule::Services && pmk244_) {
-                    for (const char* c : item->rateCells) rs.setValue(name(c), layout_.servicesRate);
-                    for (const char* c : item->netCells) rs.setValue(name(c), 0.0);
+                    for (const char* c : item->rateCells) rs.setValue(cellIndex(c), layout_.servicesRate);
+                    for (const char* c : item->netCells) rs.setValue(cellIndex(c), 0.0);
                     continue;
                 }
                 const double rate = vb::CDbl(row.grossRate);
-                for (const char* c : item->rateCells) rs.setValue(name(c), rate);
+                for (const char* c : item->rateCells) rs.setValue(cellIndex(c), rate);
                 if (item->rule == RateRule::Services)
                     for (size_t i = 0; i < item->netCells.size() && i < serviceNets_.size(); ++i)
-                        rs.setValue(name(item->netCells[i]), serviceNets_[i]);
+                        rs.setValue(cellIndex(item->netCells[i]), serviceNets_[i]);
             }
         }
     } catch (const mv::Error& e) {

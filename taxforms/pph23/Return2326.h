@@ -230,6 +230,11 @@ class Return2326 {
     static QString foldedItems(std::span<const ReportItem> items, const mv::Recordset& record);
 
   private:
+    // The field of a layout cell in the loaded record (the data layer's
+    // "Item cannot be found" for one it lacks), kept while the record is the
+    // same; keyed by the layout table's own names.
+    int cellIndex(const char* cell);
+
     const Layout2326& layout_;
     mv::Connection cn_;
     CSPTBuilder builder_;
@@ -247,4 +252,7 @@ class Return2326 {
     bool netsHeld_ = false;
     QHash<int, QList<RateSettings::Row>> heldRows_;
     QHash<QString, double> heldServiceRates_;
+    mv::Recordset indexed_;
+    int indexedFields_ = 0;
+    QHash<const char*, int> cellIndex_;
 };

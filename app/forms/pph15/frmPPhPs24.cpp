@@ -402,8 +402,8 @@ bool frmPPhPs24::store() {
                                   first, second, s.gModeUbah == 1 ? 1 : 0))
         return false;
     CD113209 list;
-    return list.pGetD113209(s.gNPWP, month(), year(), correction()) && list.pHitJmlBrutoPPh24() &&
-           list.pHitJmlPjkLNPPh24() && list.pHitPPh24() && list.pUpdateInduk();
+    return list.pGetD113209Induk(s.gNPWP, month(), year(), correction()) && list.pHitStoredPPh24() &&
+           list.pUpdateInduk();
 }
 
 // A new entry's provisional document goes; a chosen entry stays as stored.

@@ -785,10 +785,11 @@ TEST_F(StartUp, AnOlderDatabaseGainsTheIndexesOfANewOne) {
         return all.join(u'\n').toStdString();
     };
     const std::string fresh = indexes();
-    // As an earlier release created them: no number index, no next-line
+    // As an earlier release created them: no number indexes, no next-line
     // index, and the payment slip's day ahead of its receipt number.
     cn.execute(QStringLiteral("DROP INDEX DS_FORM_INDUK_NUMBER"));
     cn.execute(QStringLiteral("DROP INDEX DS_FORM_LAMPIRAN_NEXT"));
+    cn.execute(QStringLiteral("DROP INDEX DAT_SSP_PPh22_NUMBER"));
     cn.execute(QStringLiteral("DROP INDEX datSSP_RECEIPT"));
     cn.execute(QStringLiteral(
         "CREATE INDEX datSSP_SLIP ON datSSP (NPWP, MsPjk, KODEPASAL, KdMAP, KdJnsStr, TglSSP, NTPP)"));

@@ -239,6 +239,48 @@ TEST_F(List15, TheStoredChapterTotalsAreTheLoadedOnes) {
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
+// The PPh 24 chapter's recount from the stored lines matches the sum over
+// the loaded lines to the last bit, fractional and negative amounts and an
+// entry numbered above 32767 (stored by an earlier release) among them.
+TEST_F(List15, TheStoredPPh24TotalsAreTheLoadedOnes) {
+    const struct {
+        int seq;
+        const char* number;
+        const char* amounts;  // gross; foreign tax; credit
+        int month, corr;
+    } lines[] = {
+        {1, "1", "10000000.1;2000000.7;1500000.3", 3, 0},
+        {2, "2", "-250.25;-0.1;-0.3", 3, 0},
+        {40000, "40000", "0.1;0.2;0.7", 3, 0},
+        {3, "3", "3333.33;333.3;33.3", 3, 0},
+        {4, "4", "99;9;9", 3, 1},  // another correction
+        {5, "5", "77;7;7", 4, 0},  // another month
+    };
+    for (const auto& l : lines)
+        addLine(q("DS_FORM_LAMPIRAN"), q("D113209"), l.seq, q(l.number),
+                q("%1;2009;%2;N;PT;JL;NEG;%3").arg(l.month).arg(l.seq).arg(q(l.amounts)), l.month, 2009,
+                l.corr, 2);
+    addLine(q("DS_FORM_LAMPIRAN"), q("D113209"), 9, q("X"), q("3;2009;9;;;X;77;7"), 3, 2009, 0, 1);
+    CD113209 loaded;
+    ASSERT_TRUE(loaded.pGetD113209(kNpwp, 3, 2009, 0));
+    ASSERT_TRUE(loaded.pHitJmlBrutoPPh24() && loaded.pHitJmlPjkLNPPh24() && loaded.pHitPPh24());
+    CD113209 header;
+    ASSERT_TRUE(header.pGetD113209Induk(kNpwp, 3, 2009, 0));
+    const double chapter1 = header.rs15Form().value(q("I4B")).toDouble();
+    ASSERT_TRUE(header.pHitStoredPPh24());
+    for (const char* cell : {"II3", "II4", "II5"}) {
+        const QVariant want = loaded.rs15Form().value(q(cell)), got = header.rs15Form().value(q(cell));
+        EXPECT_EQ(got.typeId(), want.typeId()) << cell;
+        EXPECT_EQ(got.toDouble(), want.toDouble()) << cell;
+    }
+    EXPECT_EQ(header.rs15Form().value(q("I4B")).toDouble(), chapter1);
+    // An empty chapter gives 0.
+    cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN WHERE COLLNO = 2"));
+    ASSERT_TRUE(header.pHitStoredPPh24());
+    for (const char* cell : {"II3", "II4", "II5"}) EXPECT_EQ(header.rs15Form().value(q(cell)), QVariant(0));
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
 // A line the recount cannot read, or an empty amount, fails it with one
 // message and keeps both cells.
 TEST_F(List15, AStoredLineThatCannotBeSummedKeepsTheTotals) {

@@ -1,4 +1,5 @@
 #include "CD113209.h"
+#include "CF113205.h"
 #include "CFPPh24.h"
 #include "DocumentStore.h"
 #include "Fixture15.h"
@@ -137,6 +138,45 @@ TEST_F(PPh24Test, TheProvisionalEntryIsStartedOnceAndALeftoverCleared) {
     ASSERT_TRUE(start(c));
     EXPECT_EQ(entries(), QStringList{q("|-|3;2009;;") + kIdentity + q(";0")});
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
+// An earlier release stored entries under numbers of any size. The
+// return's rebuild and the list's recount read no number: they land; a new
+// entry after such a number still overflows the list's 16-bit line number.
+TEST_F(PPh24Test, AnEntryNumberOfAnySizeLeavesTheRecountsWhole) {
+    const struct {
+        const char* number;
+        const char* credit;
+    } stored[] = {{"3000000000", "10.5"}, {"7", "-0.25"}};
+    for (const auto& e : stored) {
+        addDocument(q("PPh24"), q("05"), q(e.number),
+                    q("3;2009;%1;%2;PT;JL;0;JEPANG;1000;100;%3;").arg(q(e.number), kNpwp, q(e.credit)));
+        cn.execute(q("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, COLLNO, "
+                     "SEQ, NOBUKTI, DAT_FORM) VALUES ('D113209', 3, 2009, 0, 2, ?, ?, ?)"),
+                   {q(e.number).toLongLong(), q(e.number),
+                    q("3;2009;%1;N;PT;JL;NEG;1000;100;%2").arg(q(e.number), q(e.credit))});
+    }
+    {
+        CF113205 ret;
+        ASSERT_TRUE(load(ret));
+        ASSERT_TRUE(ret.pUpdF113205(3, 2009, 0));
+        EXPECT_EQ(ret.rs15Form().value(q("B2C5")).toDouble(), 10.5 + -0.25);
+        EXPECT_EQ(ret.rs15Form().value(q("C4")).toDouble(), 2);
+    }
+    CD113209 list;
+    ASSERT_TRUE(list.pGetD113209Induk(kNpwp, 3, 2009, 0));
+    ASSERT_TRUE(list.pHitStoredPPh24());
+    EXPECT_EQ(list.rs15Form().value(q("II5")).toDouble(), 10.5 + -0.25);
+    EXPECT_EQ(list.rs15Form().value(q("II3")).toDouble(), 2000);
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+    // The deletion of the small one recounts over the large one.
+    ASSERT_TRUE(remove(q("7")));
+    CD113209 after;
+    ASSERT_TRUE(after.pGetD113209Induk(kNpwp, 3, 2009, 0));
+    EXPECT_EQ(after.rs15Form().value(q("II5")).toDouble(), 10.5);
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+    EXPECT_FALSE(saveNew(5));
+    EXPECT_EQ(messages->texts(), QStringList{mv::overflowError().description()});
 }
 
 TEST_F(PPh24Test, DeletingANumberWithoutAnEntryChangesNothing) {

@@ -1,6 +1,7 @@
 // The 2009 PPh 23/26 return: creation with its slip-list header, load,
 // cells, computation, rates, store, delete and the layout test.
 
+#include <algorithm>
 #include <functional>
 
 #include "CGeneralClass.h"
@@ -271,6 +272,33 @@ TEST_F(Return2009, TheComputationFillsDefaultsFloorsAndTotals) {
         EXPECT_EQ(mv::stored::join(ret.rs2326Form().currentValues()), once) << nrec;
     }
     EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+// The computation finds its cells in the record it holds now: a record
+// handed in after a computation, its fields in another order, is computed
+// in its own cells.
+TEST_F(Return2009, ARecordHandedInIsComputedInItsOwnCells) {
+    cf113203_2009 ret;
+    ASSERT_TRUE(create(ret, 5, 2009));
+    ASSERT_TRUE(load(ret, 5, 2009));
+    ASSERT_TRUE(ret.pHitPjk3203(1));
+    const mv::Recordset first = ret.rs2326Form();
+    QList<mv::Field> fields = first.fields();
+    QVector<QVariant> values(first.currentValues().cbegin(), first.currentValues().cend());
+    std::reverse(fields.begin(), fields.end());
+    std::reverse(values.begin(), values.end());
+    mv::Recordset other = mv::Recordset::fromFields(fields);
+    other.appendRecord(values);
+    other.moveFirst();
+    other.setValue(q("B116"), 1234.56);
+    other.setValue(q("B126"), -0.25);
+    ret.rs2326Form(other);
+    ASSERT_TRUE(ret.pHitPjk3203(1));
+    EXPECT_EQ(other.value(q("B116")).toDouble(), 1234);
+    EXPECT_EQ(other.value(q("B126")).toDouble(), -1);
+    EXPECT_EQ(other.value(q("JMLB16")).toDouble(), 1233);
+    EXPECT_EQ(first.value(q("JMLB16")).toDouble(), 0);
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
 TEST_F(Return2009, AnEmptyYearTakesTheOlderPaymentCodesAndAFailureStopsTheComputation) {
