@@ -143,6 +143,11 @@ class TabLeaves : public QObject {
         return true;
     }
 
+    static bool wholeDateSelected(QDateTimeEdit* picker) {
+        const auto* line = picker->findChild<QLineEdit*>();
+        return line && line->hasSelectedText() && line->selectedText() == line->text();
+    }
+
     void restart() {
         year_.clear();
         month_.clear();
@@ -157,7 +162,9 @@ class TabLeaves : public QObject {
     // box shows the date typed and no digit lands in the wrong part.
     bool digit(QDateTimeEdit* picker, const QKeyEvent& key) {
         if (typed_.isEmpty()) {
-            if (wholeSelected_) {
+            // Ctrl+A, or a refused date given back with the whole of it
+            // selected.
+            if (wholeSelected_ || wholeDateSelected(picker)) {
                 picker->setCurrentSectionIndex(0);
                 picker->setSelectedSection(picker->sectionAt(0));
             }

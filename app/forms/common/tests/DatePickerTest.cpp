@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
 #include <functional>
 #include <memory>
 
 #include "CF113201.h"
 #include "Shell.h"
+#include "forms/common/DatePicker.h"
 #include "forms/pph21/frmF113301.h"
 #include "frmCetakPPh.h"
 #include "frmHapusSPT.h"
@@ -24,6 +26,7 @@
 #include "mv/MessageService.h"
 #include "mv/Services.h"
 #include "mv/Settings.h"
+#include "mv/Validation.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Windows.h"
 
@@ -237,6 +240,33 @@ TEST_F(DateBoxes, ADateTypedAfterAClickOrSelectAllIsTheDateTyped) {
             EXPECT_EQ(picker->date(), c.expected);
         }
         messages->clear();
+    }
+}
+
+// A date refused on leaving comes back with the whole of it selected, and a
+// whole date typed then replaces it, as after Ctrl+A.
+TEST(DateBoxRefused, AWholeDateTypedAfterARefusalIsTheDateTyped) {
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    QDateEdit* picker = DatePicker::create("DTPicker1", &form);
+    picker->setDate(QDate(2009, 5, 19));
+    auto* next = new QLineEdit(&form);
+    layout->addWidget(picker);
+    layout->addWidget(next);
+    bool refuse = false;
+    mv::Validation::attach(picker, [&refuse] { return !refuse; });
+    ASSERT_TRUE(mv::test::showActive(form));
+    for (const char* typed : {"01042009", "15/03/2009"}) {
+        SCOPED_TRACE(typed);
+        refuse = false;
+        picker->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        refuse = true;
+        next->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), picker);
+        QTest::keyClicks(picker, QString::fromLatin1(typed));
+        EXPECT_EQ(picker->date(), QDate::fromString(QString::fromLatin1(typed).remove(u'/'), u"ddMMyyyy"));
     }
 }
 
