@@ -4,6 +4,7 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -26,7 +27,18 @@ class TabLeaves : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* picker = qobject_cast<QDateTimeEdit*>(parent());
         if (!picker) return false;
-        if (event->type() == QEvent::FocusIn && watched == picker) restart();
+        if (event->type() == QEvent::FocusIn && watched == picker) {
+            restart();
+            // The focus put back by a window's own refusal ("Tanggal ...
+            // Tidak Valid"): the whole date selected, so that the date typed
+            // next replaces it. The box takes its focus first, which selects
+            // its first part.
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::OtherFocusReason) {
+                static_cast<QObject*>(picker)->event(event);
+                picker->selectAll();
+                return true;
+            }
+        }
         if (event->type() == QEvent::KeyPress && watched == picker && replaying_) {
             const auto* key = static_cast<QKeyEvent*>(event);
             return isDigit(*key) && (monthName(picker, *key) || yearAfterName(picker, *key));

@@ -243,19 +243,28 @@ TEST_F(DateBoxes, ADateTypedAfterAClickOrSelectAllIsTheDateTyped) {
     }
 }
 
+// A date box of a work window and a control after it.
+class DateBoxRefused : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&form);
+        picker = DatePicker::create("DTPicker1", &form);
+        next = new QLineEdit(&form);
+        layout->addWidget(picker);
+        layout->addWidget(next);
+        ASSERT_TRUE(mv::test::showActive(form));
+    }
+    QWidget form;
+    QDateEdit* picker = nullptr;
+    QLineEdit* next = nullptr;
+};
+
 // A date refused on leaving comes back with the whole of it selected, and a
 // whole date typed then replaces it, as after Ctrl+A.
-TEST(DateBoxRefused, AWholeDateTypedAfterARefusalIsTheDateTyped) {
-    QWidget form;
-    auto* layout = new QVBoxLayout(&form);
-    QDateEdit* picker = DatePicker::create("DTPicker1", &form);
+TEST_F(DateBoxRefused, AWholeDateTypedAfterARefusalIsTheDateTyped) {
     picker->setDate(QDate(2009, 5, 19));
-    auto* next = new QLineEdit(&form);
-    layout->addWidget(picker);
-    layout->addWidget(next);
     bool refuse = false;
     mv::Validation::attach(picker, [&refuse] { return !refuse; });
-    ASSERT_TRUE(mv::test::showActive(form));
     for (const char* typed : {"01042009", "15/03/2009"}) {
         SCOPED_TRACE(typed);
         refuse = false;
@@ -268,6 +277,18 @@ TEST(DateBoxRefused, AWholeDateTypedAfterARefusalIsTheDateTyped) {
         QTest::keyClicks(picker, QString::fromLatin1(typed));
         EXPECT_EQ(picker->date(), QDate::fromString(QString::fromLatin1(typed).remove(u'/'), u"ddMMyyyy"));
     }
+}
+
+// A window's own check that refuses the date at its save puts the focus
+// back itself: the whole date is selected then too.
+TEST_F(DateBoxRefused, AWholeDateTypedAfterTheWindowsOwnRefusalIsTheDateTyped) {
+    picker->setDate(QDate(2026, 12, 20));
+    next->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    picker->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(picker, QStringLiteral("15112026"));
+    EXPECT_EQ(picker->date(), QDate(2026, 11, 15));
 }
 
 }  // namespace
