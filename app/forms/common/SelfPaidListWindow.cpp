@@ -36,6 +36,7 @@
 #include "mv/Progress.h"
 #include "mv/RecordBinding.h"
 #include "mv/ReportDispatcher.h"
+#include "mv/SpareWidth.h"
 #include "mv/Validation.h"
 #include "mv/Vb.h"
 #include "mv/WindowRegistry.h"
@@ -192,6 +193,9 @@ void SelfPaidListWindow::build() {
     lvFinal_->setColumnAlignment(amountColumn, Qt::AlignRight | Qt::AlignVCenter);
     lvFinal_->setColumnAlignment(amountColumn + 1, Qt::AlignRight | Qt::AlignVCenter);
     lvFinal_->horizontalHeader()->setStretchLastSection(false);
+    // The address, the longest text of a line, takes the room the columns
+    // leave.
+    if (detail) mv::giveSpareWidth(lvFinal_, 2);
     lvFinal_->setMinimumHeight(300);
     connect(lvFinal_, &mv::CheckListView::rowClicked, this,
             [this](int row) { guarded([this, row] { rowClicked(row); }); });
