@@ -31,9 +31,11 @@ class TabLeaves : public QObject {
             restart();
             // The focus put back by a window's own refusal ("Tanggal ...
             // Tidak Valid"): the whole date selected, so that the date typed
-            // next replaces it. The box takes its focus first, which selects
-            // its first part.
-            if (static_cast<QFocusEvent*>(event)->reason() == Qt::OtherFocusReason) {
+            // next replaces it. The focus comes while the message box still
+            // holds the window, or when the window is active again. The box
+            // takes its focus first, which selects its first part.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::OtherFocusReason || reason == Qt::ActiveWindowFocusReason) {
                 static_cast<QObject*>(picker)->event(event);
                 picker->selectAll();
                 return true;

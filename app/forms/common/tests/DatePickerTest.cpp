@@ -281,14 +281,25 @@ TEST_F(DateBoxRefused, AWholeDateTypedAfterARefusalIsTheDateTyped) {
 
 // A window's own check that refuses the date at its save puts the focus
 // back itself: the whole date is selected then too.
+// The message box may still hold the window then: the box takes the focus
+// when the window is active again.
 TEST_F(DateBoxRefused, AWholeDateTypedAfterTheWindowsOwnRefusalIsTheDateTyped) {
-    picker->setDate(QDate(2026, 12, 20));
-    next->setFocus(Qt::MouseFocusReason);
-    QCoreApplication::processEvents();
-    picker->setFocus(Qt::OtherFocusReason);
-    QCoreApplication::processEvents();
-    QTest::keyClicks(picker, QStringLiteral("15112026"));
-    EXPECT_EQ(picker->date(), QDate(2026, 11, 15));
+    for (const bool windowActive : {true, false}) {
+        SCOPED_TRACE(windowActive ? "window active" : "message box still up");
+        picker->setDate(QDate(2026, 12, 20));
+        next->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        if (!windowActive) QApplication::setActiveWindow(nullptr);
+        picker->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        if (!windowActive) {
+            ASSERT_TRUE(mv::test::showActive(form));
+        }
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), picker);
+        QTest::keyClicks(picker, QStringLiteral("15112026"));
+        EXPECT_EQ(picker->date(), QDate(2026, 11, 15));
+    }
 }
 
 }  // namespace
