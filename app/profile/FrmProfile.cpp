@@ -240,6 +240,9 @@ bool FrmProfile::runInitialize(QWidget* parent) {
 
 void FrmProfile::buildUi() {
     auto* root = new QVBoxLayout(this);
+    // A dialog of a fixed size: the window manager draws no resize handle
+    // under its buttons.
+    root->setSizeConstraint(QLayout::SetFixedSize);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     root->addWidget(SSTab1);

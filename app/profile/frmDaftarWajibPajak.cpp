@@ -23,6 +23,7 @@
 #include "mv/Error.h"
 #include "mv/Guarded.h"
 #include "mv/MessageService.h"
+#include "mv/SpareWidth.h"
 #include "mv/Vb.h"
 
 namespace {
@@ -114,6 +115,8 @@ void frmDaftarWajibPajak::InitPartnerGrid() {
     for (int c = 0; c < 5; ++c) TabelData1->setColumnWidth(c, mv::twipsToPixels(2000));
     // A whole NPWP, formatted, in the first column.
     TabelData1->setColumnWidth(0, std::max(TabelData1->columnWidth(0), npwpWidth()));
+    // The address, often the longest text, takes the room the columns leave.
+    mv::giveSpareWidth(TabelData1, 2);
 }
 
 int frmDaftarWajibPajak::npwpWidth() const {

@@ -142,10 +142,10 @@ frmCetakPPh::frmCetakPPh(QWidget* parent) : QWidget(parent) {
     lvData->setWordWrap(false);
     // Tab leaves the list for "Pilih Semua" rather than walking its cells.
     lvData->setTabKeyNavigation(false);
-    lvData->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    lvData->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    for (int c = 2; c <= 6; ++c)
-        lvData->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    // Every description whole (the longest, of the share-sale list, runs to
+    // some eighty characters); the last column takes what is left.
+    lvData->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    lvData->horizontalHeader()->setStretchLastSection(true);
     root->addWidget(lvData, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -157,7 +157,7 @@ frmCetakPPh::frmCetakPPh(QWidget* parent) : QWidget(parent) {
     cmdBtn2 = mv::addButton(bottom, this, "cmdBtn_2", QStringLiteral("&Tutup"));
     cmdBtn3 = mv::addButton(bottom, this, "cmdBtn_3", QStringLiteral("&Help"));
     root->addLayout(bottom);
-    resize(860, 480);
+    resize(1040, 480);
 
     QWidget* order[] = {optPajak[0],  optPajak[1],   optPajak[2],   optPajak[3],   optPajak[4],
                         dtMsPjk,      txtKdPemb,     chkMode,       chkFilter[1],  chkFilter[0],

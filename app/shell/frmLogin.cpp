@@ -71,6 +71,9 @@ frmLogin::frmLogin(frmMenu& main, QWidget* parent) : QDialog(parent), main_(main
     buttons->addWidget(cmdCancel_);
 
     auto* top = new QVBoxLayout(this);
+    // A dialog of a fixed size: the window manager draws no resize handle
+    // under its buttons.
+    top->setSizeConstraint(QLayout::SetFixedSize);
     top->addLayout(form);
     top->addLayout(buttons);
 

@@ -4,6 +4,7 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -26,7 +27,20 @@ class TabLeaves : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* picker = qobject_cast<QDateTimeEdit*>(parent());
         if (!picker) return false;
-        if (event->type() == QEvent::FocusIn && watched == picker) restart();
+        if (event->type() == QEvent::FocusIn && watched == picker) {
+            restart();
+            // The focus put back by a window's own refusal ("Tanggal ...
+            // Tidak Valid"): the whole date selected, so that the date typed
+            // next replaces it. The focus comes while the message box still
+            // holds the window, or when the window is active again. The box
+            // takes its focus first, which selects its first part.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::OtherFocusReason || reason == Qt::ActiveWindowFocusReason) {
+                static_cast<QObject*>(picker)->event(event);
+                picker->selectAll();
+                return true;
+            }
+        }
         if (event->type() == QEvent::KeyPress && watched == picker && replaying_) {
             const auto* key = static_cast<QKeyEvent*>(event);
             return isDigit(*key) && (monthName(picker, *key) || yearAfterName(picker, *key));
@@ -143,6 +157,11 @@ class TabLeaves : public QObject {
         return true;
     }
 
+    static bool wholeDateSelected(QDateTimeEdit* picker) {
+        const auto* line = picker->findChild<QLineEdit*>();
+        return line && line->hasSelectedText() && line->selectedText() == line->text();
+    }
+
     void restart() {
         year_.clear();
         month_.clear();
@@ -157,7 +176,9 @@ class TabLeaves : public QObject {
     // box shows the date typed and no digit lands in the wrong part.
     bool digit(QDateTimeEdit* picker, const QKeyEvent& key) {
         if (typed_.isEmpty()) {
-            if (wholeSelected_) {
+            // Ctrl+A, or a refused date given back with the whole of it
+            // selected.
+            if (wholeSelected_ || wholeDateSelected(picker)) {
                 picker->setCurrentSectionIndex(0);
                 picker->setSelectedSection(picker->sectionAt(0));
             }

@@ -596,8 +596,10 @@ void SelfPaidEntryWindow::save() {
             reloadKeepingBoxes();
             return;
         }
-        releaseEntry();
+        // The boxes bound to the payment go blank with it: the message first,
+        // over the payment as saved.
         mv::info(QStringLiteral("Data Berhasil Disimpan"));
+        releaseEntry();
     } else {
         if (!discardPlaceholder()) return;
         releaseEntry();

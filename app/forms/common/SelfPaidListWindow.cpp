@@ -29,6 +29,7 @@
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
 #include "mv/RecordBinding.h"
+#include "mv/SpareWidth.h"
 #include "mv/Validation.h"
 #include "mv/Vb.h"
 #include "mv/WindowRegistry.h"
@@ -106,8 +107,13 @@ void SelfPaidListWindow::build() {
     g->addWidget(npwp, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Nama"), head), 0, 2);
     QLineEdit* name = box(7, "NMWP", mv::RecordBinding::Text, Qt::AlignLeft);
-    // Room for a company's full name, whatever the list's columns leave.
-    name->setMinimumWidth(name->fontMetrics().averageCharWidth() * kNameChars + 16);
+    // Room for a company's full name, whatever the list's columns leave; a
+    // name in capitals to its full width runs longer, and the box follows it.
+    const int nameRoom = name->fontMetrics().averageCharWidth() * kNameChars + 16;
+    name->setMinimumWidth(nameRoom);
+    connect(name, &QLineEdit::textChanged, name, [name, nameRoom](const QString& text) {
+        name->setMinimumWidth(std::max(nameRoom, name->fontMetrics().horizontalAdvance(text) + 16));
+    });
     g->addWidget(name, 0, 3);
     g->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), head), 0, 4);
     auto* period = new QHBoxLayout;
@@ -185,6 +191,9 @@ void SelfPaidListWindow::build() {
     lvFinal_->setColumnAlignment(amountColumn, Qt::AlignRight | Qt::AlignVCenter);
     lvFinal_->setColumnAlignment(amountColumn + 1, Qt::AlignRight | Qt::AlignVCenter);
     lvFinal_->horizontalHeader()->setStretchLastSection(false);
+    // The address, the longest text of a line, takes the room the columns
+    // leave.
+    if (detail) mv::giveSpareWidth(lvFinal_, 2);
     lvFinal_->setMinimumHeight(300);
     connect(lvFinal_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { guarded([this, column] { sortBy(column); }); });

@@ -36,6 +36,7 @@
 #include "mv/PickOnly.h"
 #include "mv/Progress.h"
 #include "mv/ReportDispatcher.h"
+#include "mv/SpareWidth.h"
 #include "mv/Validation.h"
 #include "mv/Vb.h"
 #include "mv/WindowRegistry.h"
@@ -257,15 +258,15 @@ QWidget* SlipListWindow::buildSection(Section& s) {
         headers << table_.titles;
     }
     s.list->setHeaders(headers);
-    // Every caption whole, and both chapters without sideways scrolling: the
-    // NPWP and address column takes what the others leave.
+    // Every caption whole: the NPWP and address column takes what the others
+    // leave, and never less than its own width.
     const QFontMetrics metrics(s.list->horizontalHeader()->font());
     const int padding = 4 * metrics.averageCharWidth();
     for (int c = 0; c < headers.size(); ++c) {
         const int width = c < static_cast<int>(widths.size()) ? widths[c] : 0;
         s.list->setColumnWidth(c, std::max(width, metrics.horizontalAdvance(headers[c]) + padding));
     }
-    s.list->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    mv::giveSpareWidth(s.list, 2);
     s.list->setWordWrap(false);
     if (ownColumns(s)) {
         for (int c = 0; c < chapter.columns.size(); ++c)

@@ -214,6 +214,16 @@ TEST_F(FrmProfileTest, TheWindowStaysBelowTheTopOfTheScreen) {
     EXPECT_GE(w.frameGeometry().left(), free.left());
 }
 
+// A window of one size: the window manager gives it no resize handle, which
+// would show as a strip under the buttons.
+TEST_F(FrmProfileTest, TheWindowHasOneSize) {
+    FrmProfile w;
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_EQ(w.size(), w.minimumSize());
+}
+
 TEST_F(FrmProfileTest, SaveChecksRunInOrderAndNoOrCancelChangesNothing) {
     struct Case {
         const char* name;

@@ -185,6 +185,33 @@ TEST_F(CetakPPh, EachOilAndGasListPrintsByItsOwnCommodity) {
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
+// The oil and gas lists' description, and the longer one of the share-sale
+// lists, show whole in the list.
+TEST_F(CetakPPh, TheLongestDescriptionsShowWhole) {
+    cn.execute(
+        QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                       "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, 'D113202', '01', "
+                       "6, 2009, 0, '-', '112', 'a;b;c;d;e;f;MINYAK BUMI;h')"),
+        {kNpwp});
+    cn.execute(
+        QStringLiteral("INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                       "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM) VALUES (?, 'D113207', '01', "
+                       "6, 2009, 0, '-', '113', 'x')"),
+        {kNpwp});
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(mv::test::showActive(*w));
+    for (const char* article : {"optPajak_1", "optPajak_3"}) {
+        SCOPED_TRACE(article);
+        click(article);
+        QApplication::processEvents();
+        ASSERT_EQ(list()->rowTotal(), 1);
+        const QString text = list()->item(0, 1)->text();
+        ASSERT_FALSE(text.isEmpty());
+        const int room = list()->columnWidth(1) - 6;  // the cell's own margins
+        EXPECT_GE(room, list()->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+    }
+}
+
 TEST_F(CetakPPh, AWrongDateFormatClosesTheWindowAlone) {
     mv::Settings::setShortDatePattern(QStringLiteral("MM/dd/yyyy"));
     ASSERT_TRUE(open());

@@ -161,6 +161,22 @@ TEST_F(Login, NameAndPasswordBoxesTakeAtMost50Characters) {
     EXPECT_TRUE(messages->shown().isEmpty());
 }
 
+// The dialog has one size: the window manager gives it no resize handle,
+// which would show as a strip under the buttons.
+TEST_F(Login, TheDialogHasOneSize) {
+    ASSERT_EQ(start(), frmMenu::StartUpOutcome::Ready);
+    QSize least, most, shown;
+    mv::test::whenModal([&](QWidget* modal) {
+        least = modal->minimumSize();
+        most = modal->maximumSize();
+        shown = modal->size();
+        qobject_cast<frmLogin*>(modal)->cmdCancel()->click();
+    });
+    item(QStringLiteral("mnuLogin"))->trigger();
+    EXPECT_EQ(least, most);
+    EXPECT_EQ(shown, least);
+}
+
 TEST_F(Login, AClearPasswordOfAnEarlierDatabaseIsReplacedByItsHashAtTheFirstLogin) {
     addUser(QStringLiteral("lama"), QStringLiteral("pw"), range(1, 61));
     db.connection().execute(QStringLiteral("UPDATE tUserREdEvuv SET UPWD = 'Rahasia' WHERE UNAME = 'lama'"));

@@ -1,13 +1,66 @@
 #include "mv/CheckListView.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace mv {
+
+namespace {
+
+// Amounts are right-aligned: a little room between them and the rule of
+// the next column, which they would otherwise touch.
+class CellMargins : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int kMargin = 4;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem o(option);
+        initStyleOption(&o, index);
+        if (!(o.displayAlignment & Qt::AlignRight) || o.text.isEmpty()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QString text = o.text;
+        o.text.clear();
+        const QWidget* widget = o.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &o, painter, widget);
+        o.text = text;
+        // The style's own margin of a cell's text, and ours after it.
+        const int styleMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &o, widget)
+                               .adjusted(styleMargin, 0, -(styleMargin + kMargin), 0);
+        const QPalette::ColorGroup group = !(o.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (o.state & QStyle::State_Active) ? QPalette::Normal
+                                                                              : QPalette::Inactive;
+        painter->save();
+        painter->setFont(o.font);
+        painter->setPen(o.palette.color(
+            group, (o.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(room, static_cast<int>(o.displayAlignment),
+                          o.fontMetrics.elidedText(text, o.textElideMode, room.width()));
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QVariant alignment = index.data(Qt::TextAlignmentRole);
+        if (alignment.isValid() && (alignment.toInt() & Qt::AlignRight)) size.rwidth() += kMargin;
+        return size;
+    }
+};
+
+}  // namespace
 
 CheckListView::CheckListView(QWidget* parent) : QTableWidget(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new CellMargins(this));
     verticalHeader()->setVisible(false);
     // A selected row would set every caption in bold, wider than the column
     // sized to its caption, and cut it.

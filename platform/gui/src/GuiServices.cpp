@@ -2,15 +2,21 @@
 #include "mv/report/PreviewWindow.h"
 
 #include "mv/ProgressDialog.h"
+#include "mv/Vb.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
+#include <QScreen>
+#include <QTreeView>
 
 namespace mv {
 
@@ -82,6 +88,47 @@ class NameOnlyIcons : public QFileIconProvider {
     QMimeDatabase mimes_;
 };
 
+// The sizes and times of the listed files in the program's language, as its
+// other windows show dates: the file system model writes them in the
+// system's locale, which need not be the program's.
+class LocalizedFileColumns : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole && (index.column() == kSize || index.column() == kModified)) {
+            const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+            if (files) {
+                const QModelIndex source = mapToSource(index);
+                const QLocale locale = vb::displayLocale();
+                if (index.column() == kModified)
+                    return locale.toString(files->lastModified(source), QStringLiteral("dd MMM yyyy HH:mm"));
+                if (!files->isDir(source)) return locale.formattedDataSize(files->size(source));
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+  private:
+    static constexpr int kSize = 1;
+    static constexpr int kModified = 3;
+};
+
+// Room for whole file names (the reporting and exchange files' names run to
+// some fifty characters) and for each detail column's longest text.
+void fitToNames(QFileDialog& dialog) {
+    QSize size(1000, 600);
+    if (const QScreen* screen = dialog.screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog.resize(size);
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = details->header();
+        // Each column as wide as its longest text; the list scrolls sideways
+        // rather than cut a name or a time.
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
+}
+
 }  // namespace
 
 int WidgetMessages::titleWidth(const QString& title) {
@@ -151,6 +198,9 @@ std::optional<FileDialogChoice> WidgetFileDialogs::chooseFile(const FileDialogRe
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     NameOnlyIcons icons;
     dialog.setIconProvider(&icons);
+    dialog.setLocale(vb::displayLocale());
+    dialog.setProxyModel(new LocalizedFileColumns(&dialog));
+    fitToNames(dialog);
     switch (r.kind) {
         case FileDialogRequest::Open:
             dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -1,9 +1,12 @@
 #include "mv/Validation.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QStackedWidget>
@@ -16,6 +19,18 @@ namespace mv {
 namespace {
 
 constexpr char kCausesValidation[] = "mvCausesValidation";
+
+// The box the focus comes back to after a refusal shows its value selected,
+// so that typing replaces it: a full masked box (NPWP) or a date box takes
+// no character at a caret alone.
+void selectContents(QWidget* box) {
+    if (auto* edit = qobject_cast<QLineEdit*>(box))
+        edit->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(box))
+        spin->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+}
 
 // What one box carries: its check and its Enter move.
 class BoxHook : public QObject {
@@ -109,6 +124,7 @@ class Watcher : public QObject {
         busy_ = true;
         if (target != box && !target->isVisible()) bringPageForward(target);
         target->setFocus(Qt::OtherFocusReason);
+        selectContents(target);
         busy_ = before;
     }
 

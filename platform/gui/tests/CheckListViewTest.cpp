@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+#include <QImage>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
+#include "mv/SpareWidth.h"
 #include "mv/test/Windows.h"
 
 namespace {
@@ -146,6 +149,63 @@ TEST(CheckListViewWindowRuleTest, UserModeSendsNoLineClicksAndColumnsKeepTheirAl
     list.setRows({{QStringLiteral("B"), {QStringLiteral("b"), QStringLiteral("2")}}});
     EXPECT_EQ(list.item(0, 2)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
     EXPECT_FALSE(list.item(0, 0)->flags() & Qt::ItemIsUserCheckable);
+}
+
+// How many pixel columns stand clear between the last of a cell's text and
+// the rule at its right.
+int roomRightOfText(QTableView& view, int row, int column) {
+    const QRect cell = view.visualRect(view.model()->index(row, column));
+    const QImage image = view.viewport()->grab(cell).toImage();
+    const QRgb background = image.pixel(0, 0);
+    // The last pixel column is the grid's rule.
+    for (int x = image.width() - 2; x >= 0; --x)
+        for (int y = 0; y < image.height() - 1; ++y)
+            if (image.pixel(x, y) != background) return image.width() - 2 - x;
+    return image.width();
+}
+
+// Amounts are right-aligned; they keep a little room before the column's
+// rule, selected or not, while left-aligned texts start where they did.
+TEST(CheckListViewCellsTest, RightAlignedAmountsStandClearOfTheColumnRule) {
+    mv::CheckListView list;
+    list.setHeaders({QString(), QStringLiteral("Nilai SSP (Rp)"), QStringLiteral("NTPP")});
+    list.setColumnAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    list.setRows({{QStringLiteral("K1"), {QStringLiteral("1.069.865,00"), QStringLiteral("0")}},
+                  {QStringLiteral("K2"), {QStringLiteral("9.999.999.999,00"), QStringLiteral("0")}}});
+    list.resizeColumnToContents(1);
+    list.resize(600, 200);
+    ASSERT_TRUE(mv::test::showActive(list));
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        EXPECT_GE(roomRightOfText(list, row, 1), 6);
+    }
+    list.selectRow(1);
+    EXPECT_GE(roomRightOfText(list, 1, 1), 6);
+}
+
+// The column given the spare width takes what the others leave, and keeps
+// its own width as its least when the list narrows.
+TEST(SpareWidthTest, TheChosenColumnTakesTheRoomLeftAndKeepsItsWidthAsLeast) {
+    QTableWidget list(1, 4);
+    list.verticalHeader()->setVisible(false);
+    list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int c = 0; c < 4; ++c) list.setColumnWidth(c, 100);
+    mv::giveSpareWidth(&list, 2);
+    list.resize(700, 200);
+    ASSERT_TRUE(mv::test::showActive(list));
+    // The view settles its scroll bars, and so its room, after a while.
+    const auto fills = [&list](int others) {
+        return QTest::qWaitFor([&] { return list.columnWidth(2) == list.viewport()->width() - others; },
+                               1000);
+    };
+    EXPECT_TRUE(fills(300)) << list.columnWidth(2) << " of " << list.viewport()->width();
+    EXPECT_EQ(list.columnWidth(3), 100);
+    list.resize(250, 200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list.viewport()->width() < 300; }, 1000));
+    EXPECT_EQ(list.columnWidth(2), 100);
+    list.resize(700, 200);
+    list.setColumnWidth(0, 200);
+    EXPECT_TRUE(fills(400)) << list.columnWidth(2) << " of " << list.viewport()->width();
 }
 
 }  // namespace

@@ -7,12 +7,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Windows.h"
@@ -33,6 +37,16 @@ bool holdsLock(const QString& file) {
         if (f.size() >= 6 && f[1] == "POSIX" && f[4] == pid && f[5].endsWith(inode)) return true;
     }
     return false;
+}
+
+// The program's Open dialog on `folder`; what it answers.
+std::optional<QString> openDialog(const QString& folder, const QString& filter) {
+    mv::WidgetFileDialogs dialogs;
+    mv::FileDialogRequest request;
+    request.kind = mv::FileDialogRequest::Open;
+    request.directory = folder;
+    request.filter = filter;
+    return dialogs.choose(request);
 }
 
 // SQLite keeps a connection's claim on its database as POSIX locks, which the
@@ -58,12 +72,7 @@ TEST(FileDialogs, ListingTheDatabaseFolderKeepsTheDatabaseLocks) {
         kept = holdsLock(db.file());
         dialog->reject();
     });
-    mv::WidgetFileDialogs dialogs;
-    mv::FileDialogRequest request;
-    request.kind = mv::FileDialogRequest::Open;
-    request.directory = db.folder();
-    request.filter = QStringLiteral("File DataBase (*.db)");
-    EXPECT_FALSE(dialogs.choose(request));
+    EXPECT_FALSE(openDialog(db.folder(), QStringLiteral("File DataBase (*.db)")));
     EXPECT_TRUE(listed);
     EXPECT_TRUE(kept);
 }
@@ -103,6 +112,60 @@ TEST(FileDialogs, ASavedNameGetsTheChosenFiltersExtension) {
         request.filter = QStringLiteral("File DataBase (*.db);;Ms. Acces File (*.mdb)");
         EXPECT_EQ(dialogs.choose(request), folder.path() + u'/' + QString::fromLatin1(c.saved));
     }
+}
+
+// The detail list shows a reporting file's long name whole, with its size
+// and time beside it in the program's language (Indonesian month names),
+// whatever the system's locale.
+TEST(FileDialogs, TheDetailListShowsWholeNamesAndIndonesianDates) {
+    QTemporaryDir folder;
+    const QString name = QStringLiteral("012345674012000200912090F113201_lampiran_bukti_potong.csv");
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(498, 'x'));
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    ASSERT_TRUE(
+        file.setFileTime(QDateTime(QDate(2009, 8, 15), QTime(10, 25)), QFileDevice::FileModificationTime));
+    file.close();
+
+    QString shownDate;
+    QString shownSize;
+    std::vector<int> missing;  // columns narrower than their text
+    mv::test::whenModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(details, nullptr);
+        dialog->setViewMode(QFileDialog::Detail);
+        QAbstractItemModel* model = details->model();
+        QModelIndex row;
+        const bool found = QTest::qWaitFor(
+            [&] {
+                for (int r = 0; r < model->rowCount(details->rootIndex()); ++r)
+                    if (model->index(r, 0, details->rootIndex()).data().toString() == name)
+                        row = model->index(r, 0, details->rootIndex());
+                return row.isValid();
+            },
+            5000);
+        ASSERT_TRUE(found);
+        QCoreApplication::processEvents();
+        shownSize = row.siblingAtColumn(1).data().toString();
+        shownDate = row.siblingAtColumn(3).data().toString();
+        const QFontMetrics metrics(details->font());
+        for (int column = 0; column < 4; ++column) {
+            const QModelIndex cell = row.siblingAtColumn(column);
+            const int icon = column == 0 ? details->iconSize().width() + 8 : 0;
+            if (details->header()->sectionSize(column) <
+                metrics.horizontalAdvance(cell.data().toString()) + icon)
+                missing.push_back(column);
+        }
+        dialog->reject();
+    });
+    EXPECT_FALSE(openDialog(folder.path(), QStringLiteral("Ms. Excel CSV File (*.csv)")));
+    EXPECT_EQ(missing, std::vector<int>{});
+    EXPECT_EQ(shownDate, QStringLiteral("15 Agu 2009 10:25"));
+    EXPECT_EQ(shownSize, QLocale(QLocale::Indonesian, QLocale::Indonesia).formattedDataSize(498));
 }
 
 const QString kFilter = QStringLiteral("Ms. Excel CSV File (*.csv);;Text File (*.txt)");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -375,6 +376,64 @@ TEST_F(ValidationTest, CausesValidationIsOnUnlessSwitchedOff) {
     EXPECT_TRUE(Validation::causesValidation(cmdBatal));
     EXPECT_TRUE(Validation::validate(txtB));  // no check of its own
     EXPECT_FALSE(Validation::validate(txtA));
+}
+
+// After a refusal the box the focus comes back to has its value selected:
+// a full masked box or a date box takes no typed character at a caret, so
+// the user could not type the value anew.
+TEST(ValidationRefocusTest, TypingAfterARefusalReplacesTheRefusedValue) {
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* npwp = new QLineEdit(&form);
+    npwp->setInputMask(QStringLiteral("99.999.999.9-999.999;_"));
+    npwp->setText(QStringLiteral("123456789012345"));
+    auto* date = new QDateEdit(QDate(2009, 3, 15), &form);
+    date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    auto* next = new QLineEdit(&form);
+    for (QWidget* w : {static_cast<QWidget*>(npwp), static_cast<QWidget*>(date), static_cast<QWidget*>(next)})
+        layout->addWidget(w);
+    QWidget* refusing = nullptr;  // the box whose check refuses now
+    for (QWidget* box : {static_cast<QWidget*>(npwp), static_cast<QWidget*>(date)})
+        Validation::attach(box, [box, &refusing] { return box != refusing; });
+    ASSERT_TRUE(mv::test::showActive(form));
+
+    // The text line of a box: the box itself or the one inside a date box.
+    const auto lineOf = [](QWidget* box) {
+        auto* line = qobject_cast<QLineEdit*>(box);
+        return line ? line : box->findChild<QLineEdit*>();
+    };
+    const struct {
+        const char* what;
+        QWidget* box;
+        bool byEnter;
+    } cases[] = {
+        {"masked box left", npwp, false},
+        {"masked box refused on Enter", npwp, true},
+        {"date box left", date, false},
+        {"date box refused on Enter", date, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Validation::enterMovesTo(c.box, next);
+        refusing = nullptr;
+        c.box->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        refusing = c.box;
+        lineOf(c.box)->end(false);
+        if (c.byEnter)
+            QTest::keyClick(c.box, Qt::Key_Return);
+        else
+            next->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), c.box);
+        QLineEdit* line = lineOf(c.box);
+        EXPECT_EQ(line->selectedText(), line->text());
+        if (c.box == npwp) {
+            QTest::keyClicks(npwp, QStringLiteral("9"));
+            EXPECT_EQ(npwp->displayText(), QStringLiteral("9_.___.___._-___.___"));
+            npwp->setText(QStringLiteral("123456789012345"));
+        }
+    }
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
 #include <functional>
 #include <memory>
 
 #include "CF113201.h"
 #include "Shell.h"
+#include "forms/common/DatePicker.h"
 #include "forms/pph21/frmF113301.h"
 #include "frmCetakPPh.h"
 #include "frmHapusSPT.h"
@@ -24,6 +26,7 @@
 #include "mv/MessageService.h"
 #include "mv/Services.h"
 #include "mv/Settings.h"
+#include "mv/Validation.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Windows.h"
 
@@ -237,6 +240,65 @@ TEST_F(DateBoxes, ADateTypedAfterAClickOrSelectAllIsTheDateTyped) {
             EXPECT_EQ(picker->date(), c.expected);
         }
         messages->clear();
+    }
+}
+
+// A date box of a work window and a control after it.
+class DateBoxRefused : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&form);
+        picker = DatePicker::create("DTPicker1", &form);
+        next = new QLineEdit(&form);
+        layout->addWidget(picker);
+        layout->addWidget(next);
+        ASSERT_TRUE(mv::test::showActive(form));
+    }
+    QWidget form;
+    QDateEdit* picker = nullptr;
+    QLineEdit* next = nullptr;
+};
+
+// A date refused on leaving comes back with the whole of it selected, and a
+// whole date typed then replaces it, as after Ctrl+A.
+TEST_F(DateBoxRefused, AWholeDateTypedAfterARefusalIsTheDateTyped) {
+    picker->setDate(QDate(2009, 5, 19));
+    bool refuse = false;
+    mv::Validation::attach(picker, [&refuse] { return !refuse; });
+    for (const char* typed : {"01042009", "15/03/2009"}) {
+        SCOPED_TRACE(typed);
+        refuse = false;
+        picker->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        refuse = true;
+        next->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), picker);
+        QTest::keyClicks(picker, QString::fromLatin1(typed));
+        EXPECT_EQ(picker->date(), QDate::fromString(QString::fromLatin1(typed).remove(u'/'), u"ddMMyyyy"));
+    }
+}
+
+// A window's own check that refuses the date at its save puts the focus
+// back itself: the whole date is selected then too.
+// The message box may still hold the window then: the box takes the focus
+// when the window is active again.
+TEST_F(DateBoxRefused, AWholeDateTypedAfterTheWindowsOwnRefusalIsTheDateTyped) {
+    for (const bool windowActive : {true, false}) {
+        SCOPED_TRACE(windowActive ? "window active" : "message box still up");
+        picker->setDate(QDate(2026, 12, 20));
+        next->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        if (!windowActive) QApplication::setActiveWindow(nullptr);
+        picker->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        if (!windowActive) {
+            ASSERT_TRUE(mv::test::showActive(form));
+        }
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), picker);
+        QTest::keyClicks(picker, QStringLiteral("15112026"));
+        EXPECT_EQ(picker->date(), QDate(2026, 11, 15));
     }
 }
 

@@ -445,6 +445,12 @@ TEST_F(TradeOfficeList, TheHeaderShowsTheAgentsWholeName) {
     const QLineEdit* name = child<QLineEdit>("txtfld_7");
     EXPECT_EQ(name->text(), kName);
     EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(kName) + 8);
+    // A name of the field's full fifty characters, in capitals.
+    const QString longest = q("PT PERWAKILAN DAGANG MAKMUR WIBAWA SEJAHTERA ABADI");
+    ASSERT_EQ(longest.size(), 50);
+    child<QLineEdit>("txtfld_7")->setText(longest);
+    QApplication::processEvents();
+    EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(longest) + 8);
 }
 
 TEST_F(TradeOfficeList, StoresBothHeaderDatesOnLeavingEither) {
@@ -799,6 +805,33 @@ TEST_F(TradeOfficeEntry, ANewAndAChangedPaymentCarryIntoTheList) {
     EXPECT_TRUE(changed[2].startsWith(q("3;2009;4;"))) << changed[2].toStdString();
     EXPECT_EQ(tradeTotal("TOTALPPH"), 500000 + 250 + 300);
     EXPECT_TRUE(shownTop(q("frmDWklDagang")));
+}
+
+// While "Data Berhasil Disimpan" shows, the entry still shows its header:
+// the agent's NPWP and name stay in their boxes.
+TEST_F(TradeOfficeEntry, TheHeaderStaysShownWhileTheSaveIsReported) {
+    class Watching : public mv::MessageService {
+      public:
+        std::shared_ptr<mv::MessageService> inner;
+        std::function<void(const mv::Message&)> seen;
+        mv::Answer show(const mv::Message& m) override {
+            seen(m);
+            return inner->show(m);
+        }
+    };
+    openTradeEntry();
+    typeTradePayment(q("1234567890123456"), QDate(2009, 3, 10), q("1500"), q("150"));
+    auto watching = std::make_shared<Watching>();
+    QStringList header;
+    watching->seen = [&](const mv::Message& m) {
+        if (m.text == kSaved) header = QStringList{box(33)->text(), box(32)->text()};
+    };
+    watching->inner = mv::setMessageService(watching);
+    saveYes();
+    mv::setMessageService(watching->inner);
+    EXPECT_EQ(texts(), (QStringList{kAsk, kSaved}));
+    EXPECT_EQ(header, (QStringList{q("01.234.567.4-123.000"), kName}));
+    EXPECT_EQ(box(32)->text(), kName);
 }
 
 TEST_F(TradeOfficeEntry, ANilImporterBecomesOnePartner) {
