@@ -1,5 +1,7 @@
 #include "frmPBK.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "CPBK.h"
@@ -592,7 +595,19 @@ bool frmPBK::checkAmount() {
 void frmPBK::showWords() {
     // Spelled from the amount itself: its display text ("1.500.000") would
     // read as a number with decimals.
-    if (const auto words = SlipEntry::wordsLine(amount_->value())) txtFld[18]->setText(*words);
+    const auto words = SlipEntry::wordsLine(amount_->value());
+    if (!words) return;
+    QLineEdit* box = txtFld[18];
+    box->setText(*words);
+    box->setToolTip(*words);
+    box->setCursorPosition(0);
+    // The words of a long amount are wider than the box was laid out for:
+    // it grows to show them whole, as far as the screen allows.
+    const QMargins m = box->textMargins();
+    int room = box->fontMetrics().horizontalAdvance(*words) + m.left() + m.right() + 12;
+    if (const QScreen* screen = box->screen())
+        room = std::min(room, screen->availableGeometry().width() * 3 / 4);
+    if (room > box->minimumWidth()) box->setMinimumWidth(room);
 }
 
 bool frmPBK::checkNpwp(int side) {

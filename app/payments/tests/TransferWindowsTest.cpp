@@ -161,6 +161,20 @@ class TransferWindows : public PaymentFixture {
 
 }  // namespace
 
+TEST_F(TransferWindows, TheWordsOfALongAmountShowWhole) {
+    frmPBK* w = startNew();
+    ASSERT_TRUE(w);
+    w->show();
+    enter(box(w, 17), QStringLiteral("1234567"));
+    QLineEdit* words = box(w, 18);
+    const QString text =
+        QStringLiteral("Satu Juta Dua Ratus Tiga Puluh Empat Ribu Lima Ratus Enam Puluh Tujuh Rupiah");
+    EXPECT_EQ(words->text(), text);
+    EXPECT_EQ(words->toolTip(), text);
+    EXPECT_EQ(words->cursorPosition(), 0);
+    EXPECT_GE(words->contentsRect().width(), words->fontMetrics().horizontalAdvance(text));
+}
+
 TEST_F(TransferWindows, NewTransferSavedUnderItsNumberWithTheProfilesDestination) {
     frmPBK* w = startNew();
     ASSERT_TRUE(w);
