@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "CPBK.h"
@@ -363,7 +363,10 @@ void frmPBK::build() {
 
 bool frmPBK::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange) ChildFrame::makeFixed(this);
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    // The words box has its final width only once the window is laid out.
+    if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) fitWords();
+    return handled;
 }
 
 void frmPBK::activated() {
@@ -601,13 +604,22 @@ void frmPBK::showWords() {
     box->setText(*words);
     box->setToolTip(*words);
     box->setCursorPosition(0);
-    // The words of a long amount are wider than the box was laid out for:
-    // it grows to show them whole, as far as the screen allows.
+    fitWords();
+}
+
+void frmPBK::fitWords() {
+    // The words of a long amount are wider than the box: they are drawn
+    // smaller, down to a size still read easily, rather than cut; the
+    // tooltip holds them whole beyond that.
+    QLineEdit* box = txtFld[18];
+    if (!box || !isVisible()) return;
+    QFont font = box->parentWidget()->font();
     const QMargins m = box->textMargins();
-    int room = box->fontMetrics().horizontalAdvance(*words) + m.left() + m.right() + 12;
-    if (const QScreen* screen = box->screen())
-        room = std::min(room, screen->availableGeometry().width() * 3 / 4);
-    if (room > box->minimumWidth()) box->setMinimumWidth(room);
+    const int room = box->contentsRect().width() - m.left() - m.right() - 6;
+    const qreal floor = 7.0;
+    while (room > 0 && font.pointSizeF() > floor && QFontMetrics(font).horizontalAdvance(box->text()) > room)
+        font.setPointSizeF(std::max(floor, font.pointSizeF() - 0.5));
+    box->setFont(font);
 }
 
 bool frmPBK::checkNpwp(int side) {

@@ -172,7 +172,11 @@ TEST_F(TransferWindows, TheWordsOfALongAmountShowWhole) {
     EXPECT_EQ(words->text(), text);
     EXPECT_EQ(words->toolTip(), text);
     EXPECT_EQ(words->cursorPosition(), 0);
+    QCoreApplication::processEvents();
     EXPECT_GE(words->contentsRect().width(), words->fontMetrics().horizontalAdvance(text));
+    // A short amount is back at the window's own size.
+    enter(box(w, 17), QStringLiteral("1500000"));
+    EXPECT_EQ(words->font().pointSizeF(), w->font().pointSizeF());
 }
 
 TEST_F(TransferWindows, NewTransferSavedUnderItsNumberWithTheProfilesDestination) {
