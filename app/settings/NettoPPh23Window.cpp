@@ -5,7 +5,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -35,6 +40,10 @@ namespace {
 
 // A line box's frame and inner margins, both sides together.
 constexpr int kNameMargin = 16;
+// The narrowest name column, and what the work area's own frame and a
+// child's borders take of its width.
+constexpr int kLeastNameWidth = 560;
+constexpr int kFrameAllowance = 24;
 
 using ServiceLists::List;
 
@@ -67,8 +76,9 @@ double cents(double v) {
 }
 
 // A code or name: read-only on the tooltip background, still a Tab stop.
-QLineEdit* shownField(QWidget* parent, const QString& name, Qt::Alignment align) {
-    auto* e = new QLineEdit(parent);
+template <class Field = QLineEdit>
+Field* shownField(QWidget* parent, const QString& name, Qt::Alignment align) {
+    auto* e = new Field(parent);
     e->setObjectName(name);
     e->setReadOnly(true);
     e->setAlignment(align);
@@ -77,6 +87,56 @@ QLineEdit* shownField(QWidget* parent, const QString& name, Qt::Alignment align)
     p.setColor(QPalette::Text, Qt::blue);
     e->setPalette(p);
     return e;
+}
+
+// A name longer than its box is wrapped over as many lines as it needs, so
+// that it reads whole without widening the window past the work area.
+class NameField : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+    // Sizes the box to the lines that `name` takes at `width`.
+    void fitLines(int width, const QString& name) {
+        setMinimumWidth(width);
+        const int lines = textRect(width, name).height();
+        const int single = QLineEdit::sizeHint().height();
+        setFixedHeight(std::max(single, single - fontMetrics().height() + lines));
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (fontMetrics().horizontalAdvance(text()) <= width() - kNameMargin) {
+            QLineEdit::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+        // Where a line box puts its text, its own two pixels of margin inside.
+        const QRect inner =
+            style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).adjusted(2, 0, -2, 0);
+        const QRect lines = textRect(width(), text());
+        const QRect box(inner.left(), (height() - lines.height()) / 2, inner.width(), lines.height());
+        const bool marked = hasSelectedText();
+        if (marked) p.fillRect(box, palette().color(QPalette::Highlight));
+        p.setPen(palette().color(marked ? QPalette::HighlightedText : QPalette::Text));
+        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+    }
+
+  private:
+    QRect textRect(int width, const QString& name) const {
+        return fontMetrics().boundingRect(QRect(0, 0, width - kNameMargin, 100000),
+                                          Qt::AlignLeft | Qt::TextWordWrap, name);
+    }
+};
+
+// The width a window may take: the main window's work area, else the
+// screen's free part.
+int room(const QWidget* window) {
+    if (frmMenu* menu = frmMenu::instance()) return menu->mdiArea()->viewport()->width();
+    const QScreen* screen = window->screen();
+    return screen ? screen->availableGeometry().width() : 1024;
 }
 
 QLabel* heading(QWidget* parent, const QString& text) {
@@ -128,20 +188,14 @@ NettoPPh23Window::NettoPPh23Window(const Member& member, QWidget* parent) : QWid
         grids << grid;
     }
     const auto editing = [this] { return bUbah; };
-    // The name column is as wide as the longest name of the member's list.
-    int nameWidth = 560;
-    for (int i = 1; i <= n; ++i)
-        nameWidth =
-            std::max(nameWidth, fontMetrics().horizontalAdvance(ServiceLists::GetNamaJasa(member.list, i)) +
-                                    kNameMargin);
     for (int i = 0; i < n; ++i) {
         const bool second = member.firstTabRows > 0 && i >= member.firstTabRows;
         QWidget* page = pages.at(second ? 1 : 0);
         const int row = (second ? i - member.firstTabRows : i) + 1;
         QLineEdit* code = shownField(page, QStringLiteral("txtKodeJasa_%1").arg(i), Qt::AlignCenter);
         code->setFixedWidth(70);
-        QLineEdit* name = shownField(page, QStringLiteral("txtNamaJasa_%1").arg(i), Qt::AlignLeft);
-        name->setMinimumWidth(nameWidth);
+        NameField* name = shownField<NameField>(page, QStringLiteral("txtNamaJasa_%1").arg(i), Qt::AlignLeft);
+        name->setMinimumWidth(kLeastNameWidth);
         const QByteArray rateName = "txtNetto_" + QByteArray::number(i);
         mv::RateBox* rate = RateFields::rateBox(page, rateName.constData());
         rate->setFixedWidth(110);
@@ -182,6 +236,20 @@ NettoPPh23Window::NettoPPh23Window(const Member& member, QWidget* parent) : QWid
         order << cmdCetak << cmdUbah << cmdSimpan << cmdTutup;
     }
     for (int k = 1; k < order.size(); ++k) setTabOrder(order.at(k - 1), order.at(k));
+
+    // The name column is as wide as the longest name of the member's list
+    // where the work area has the room; a longer name wraps in its row.
+    int longest = kLeastNameWidth;
+    for (int i = 1; i <= n; ++i)
+        longest =
+            std::max(longest, fontMetrics().horizontalAdvance(ServiceLists::GetNamaJasa(member.list, i)) +
+                                  kNameMargin);
+    const int besides = sizeHint().width() - kLeastNameWidth + kFrameAllowance;
+    nameWidth_ = std::clamp(room(this) - besides, kLeastNameWidth, longest);
+    for (int i = 0; i < n; ++i) fitName(i, ServiceLists::GetNamaJasa(member.list, i + 1));
+    // The hints measured above are kept by the layouts until told.
+    for (QWidget* c : findChildren<QWidget*>()) c->updateGeometry();
+    for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
 
     connect(cmdUbah, &QPushButton::clicked, this, [this] { mv::guarded([this] { cmdUbah_Click(); }); });
     connect(cmdSimpan, &QPushButton::clicked, this, [this] { mv::guarded([this] { cmdSimpan_Click(); }); });
@@ -262,10 +330,16 @@ void NettoPPh23Window::load() {
         const ServiceListStore::Field& f = shown->fields.at(i);
         txtKodeJasa.at(i)->setText(f.code);
         txtNamaJasa.at(i)->setText(f.name);
+        fitName(i, f.name);
         txtNamaJasa.at(i)->setCursorPosition(0);
         txtNamaJasa.at(i)->setToolTip(f.name);
         txtNetto.at(i)->setValue(f.percentage);
     }
+}
+
+// The name's box takes the lines of the name at the column's width.
+void NettoPPh23Window::fitName(int i, const QString& name) {
+    static_cast<NameField*>(txtNamaJasa.at(i))->fitLines(nameWidth_, name);
 }
 
 void NettoPPh23Window::setEditing(bool editing) {

@@ -42,6 +42,7 @@ class NettoPPh23Window : public QWidget {
   private:
     void activated();
     void load();
+    void fitName(int i, const QString& name);
     void setEditing(bool editing);
     bool check(mv::RateBox* box);
     void cmdUbah_Click();
@@ -53,6 +54,7 @@ class NettoPPh23Window : public QWidget {
     QList<QLineEdit*> txtKodeJasa, txtNamaJasa;
     QList<mv::RateBox*> txtNetto;
     QPushButton *cmdCetak = nullptr, *cmdUbah = nullptr, *cmdSimpan = nullptr, *cmdTutup = nullptr;
+    int nameWidth_ = 0;
     bool bUbah = false;
     bool loaded_ = false;
     bool activatedOnce_ = false;

@@ -225,12 +225,27 @@ TEST_F(NettoPPh23, TheShippedListsOpenInTheViewStateWithoutAWrite) {
     EXPECT_FALSE(tabs->widget(1)->isAncestorOf(code(20)));
 }
 
-// Every service's name shows whole in its box.
-TEST_F(NettoPPh23, TheNameColumnHoldsTheLongestName) {
+// Every service's name reads whole in its box, on one line or wrapped over
+// several, and each window with its rates and buttons fits the work area of
+// a main window on a 1600 x 1000 screen.
+TEST_F(NettoPPh23, EachWindowFitsTheWorkAreaWithEveryNameWhole) {
+    menu->resize(1600, 1000);
+    QApplication::processEvents();
+    QWidget* area = menu->mdiArea()->viewport();
     for (const char* window :
          {"frmNettoPPh23", "frmNettoPPh23Per1782006", "frmNettoPPh23Per702007", "frmNettoPPh23PMK2442008"}) {
         SCOPED_TRACE(window);
         ASSERT_TRUE(open(window));
+        const QRect inside = area->rect();
+        auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(inside.contains(frame->geometry()))
+            << frame->geometry().width() << " > " << inside.width();
+        const auto seen = [&](QWidget* c) {
+            return inside.contains(QRect(c->mapTo(area, QPoint(0, 0)), c->size()));
+        };
+        for (const char* b : {"cmdCetak", "cmdUbah", "cmdSimpan", "cmdTutup"})
+            EXPECT_TRUE(seen(button(b))) << b;
         auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         for (int i = 0; QLineEdit* n = w->findChild<QLineEdit*>(QStringLiteral("txtNamaJasa_%1").arg(i));
              ++i) {
@@ -239,7 +254,15 @@ TEST_F(NettoPPh23, TheNameColumnHoldsTheLongestName) {
                 tabs->setCurrentIndex(1);
                 QApplication::processEvents();
             }
-            EXPECT_GE(n->width(), n->fontMetrics().horizontalAdvance(n->text()) + 8);
+            const QFontMetrics fm = n->fontMetrics();
+            const int lines = fm.boundingRect(QRect(0, 0, n->width() - 16, 100000),
+                                              Qt::AlignLeft | Qt::TextWordWrap, n->text())
+                                  .height();
+            if (fm.horizontalAdvance(n->text()) + 8 > n->width()) {
+                EXPECT_GE(n->height(), lines + 4);
+            }
+            EXPECT_TRUE(seen(n));
+            EXPECT_TRUE(seen(rate(i)));
         }
         mv::CloseQuery::closeWindow(w);
         closeAndFlush();
