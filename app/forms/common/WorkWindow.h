@@ -20,4 +20,9 @@ QWidget* openWorkWindow(const QString& code);
 // across, 600 twips above the middle.
 void placeOverMainWindow(QWidget* dialog);
 
+// Opens a window wide enough for the title bar of its frame to show its whole
+// caption (bold, beside the frame's buttons), never narrower than its layout
+// and never wider than its screen.
+void widenForCaption(QWidget* window);
+
 using mv::guarded;
