@@ -978,3 +978,63 @@ TEST(LayoutLint, TheOlderPph4_2ReturnHasItsRowsAndTicksWhereTheFormHasThem) {
     const QStringList codes = returnfill4_2::paymentCodes(2007);
     for (int i = 0; i < codes.size(); ++i) EXPECT_EQ(l.find(returnfill4_2::codeLabels()[i])->text, codes[i]);
 }
+
+namespace {
+
+bool isWords(const Control& c) {
+    return (c.kind == ControlKind::Field || c.kind == ControlKind::Label) &&
+           c.name.startsWith(QStringLiteral("terbilang"), Qt::CaseInsensitive);
+}
+
+QString simplified(const QStringList& lines) {
+    return lines.join(u' ').simplified();
+}
+
+}  // namespace
+
+// The total in words of every slip and return layout, a long one and a short
+// one, with and without the currency word: each prints whole, every word on
+// a drawn line of its box, no line past its box's sides.
+TEST(LayoutLint, EveryWordsBoxPrintsTheWholeWordsOfALongAndAShortTotal) {
+    const clsUtility util;
+    const struct {
+        double total;
+        const char* currency;
+    } cases[] = {{987654321987.0, " Rupiah "},
+                 {987654321987.0, ""},
+                 {1400000.0, " Rupiah "},
+                 {1400000.0, ""},
+                 {-999999999999.0, " Rupiah "}};
+    int boxes = 0;
+    for (const QString& file : layoutFiles()) {
+        for (const auto& c : cases) {
+            const QString text = fill::words(util, c.total, QString::fromLatin1(c.currency));
+            SCOPED_TRACE((file + QStringLiteral(": ") + text).toStdString());
+            Report report(file);
+            QStringList names;
+            for (Section& s : report.layout().sections)
+                for (Control& control : s.controls)
+                    if (isWords(control)) {
+                        control.text = text;
+                        names << control.name;
+                    }
+            if (names.isEmpty()) break;
+            if (c.total == cases[0].total && *c.currency) boxes += int(names.size());
+            const Document doc = report.run();
+            for (const QString& fault : inkcheck::faults(doc))
+                if (names.contains(fault.section(u' ', 0, 0), Qt::CaseInsensitive))
+                    ADD_FAILURE() << fault.toStdString();
+            QStringList seen;
+            for (int p = 1; p <= doc.pageCount(); ++p)
+                for (const Item& i : doc.items(p)) {
+                    if (!names.contains(i.name, Qt::CaseInsensitive)) continue;
+                    seen << i.name;
+                    EXPECT_EQ(simplified(i.lines), text.simplified()) << i.name.toStdString();
+                    EXPECT_EQ(textRuns(i).size(), size_t(i.lines.size())) << i.name.toStdString();
+                }
+            EXPECT_EQ(seen.size(), names.size()) << names.join(u',').toStdString();
+        }
+    }
+    // The slips and returns of the five families.
+    EXPECT_GE(boxes, 25);
+}

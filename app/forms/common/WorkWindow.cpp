@@ -1,5 +1,10 @@
 #include "forms/common/WorkWindow.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QWidget>
 
 #include "frmMenu.h"
@@ -25,4 +30,27 @@ void placeOverMainWindow(QWidget* dialog) {
     if (!menu) return;
     const QRect main = menu->frameGeometry();
     dialog->move(main.topLeft() + mv::childPosition(main.size(), dialog->frameGeometry().size()));
+}
+
+void widenForCaption(QWidget* window) {
+    // The room the frame's buttons and borders take beside the caption, as
+    // the style lays out the title bar of a child window.
+    QStyleOptionTitleBar bar;
+    bar.initFrom(window);
+    bar.rect = QRect(0, 0, 1000, 30);
+    bar.titleBarFlags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    bar.subControls = QStyle::SC_All;
+    QStyle* style = window->style();
+    const int label =
+        style->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, window).width();
+    const int frame = 2 * style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    int need =
+        QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + (bar.rect.width() - label) - frame + 8;
+    const QSize hint = window->sizeHint();
+    need = std::max(need, hint.width());
+    if (const QScreen* screen = window->screen()) need = std::min(need, screen->availableGeometry().width());
+    window->resize(need, hint.height());
 }

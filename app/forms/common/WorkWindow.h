@@ -23,4 +23,9 @@ QWidget* showWorkWindow(std::unique_ptr<QWidget> w);
 // across, 600 twips above the middle.
 void placeOverMainWindow(QWidget* dialog);
 
+// Opens a window wide enough for the title bar of its frame to show its whole
+// caption (bold, beside the frame's buttons), never narrower than its layout
+// and never wider than its screen.
+void widenForCaption(QWidget* window);
+
 using mv::guarded;

@@ -33,6 +33,7 @@
 #include "Family15.h"
 #include "cf113315.h"
 #include "forms/common/PayeeSlipWindow.h"
+#include "forms/common/WorkWindow.h"
 #include "mv/ActionScope.h"
 #include "mv/AmountBox.h"
 #include "mv/Error.h"
@@ -146,6 +147,8 @@ class SlipWindow15 : public PayeeSlipWindowOf<Slip, Family> {
                  side == Counterparty::Left ? QStringLiteral("Pemotong") : QStringLiteral("WP")});
         }
         buildRow();
+        // The variants' captions are long; the title bar shows them whole.
+        widenForCaption(this);
     }
 
     // ---- Each slip class's own members.

@@ -2,6 +2,10 @@
 // the row's checks, the number, the counterparty's NPWP and the save with its
 // list line, totals and return in one action.
 
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+
 #include "WindowFixture15.h"
 #include "mv/NpwpBox.h"
 
@@ -74,6 +78,48 @@ TEST_F(SlipWindows15, TheVariantsPlaceTheCounterparty) {
     EXPECT_EQ(w->findChild<QWidget*>(q("CmdProfile2")), nullptr);
     EXPECT_EQ(w->findChild<QWidget*>(q("mskNPWP")), nullptr);
     EXPECT_TRUE(child("cmdUpdateF")->isVisible());
+}
+
+// The captions run to over a hundred letters; the title bar of the window's
+// frame in the main window (a child window's, in bold) shows each whole, up
+// to the width of the screen. The test's screen is 800 pixels wide: the
+// letters are made smaller than the program's so that the captions fit it.
+TEST_F(SlipWindows15, TheTitleBarShowsTheWholeCaption) {
+    struct SmallLetters {
+        QFont before = QApplication::font();
+        SmallLetters() {
+            QFont small = before;
+            small.setPointSizeF(6);
+            QApplication::setFont(small);
+        }
+        ~SmallLetters() { QApplication::setFont(before); }
+    } small;
+    const std::pair<const char*, int> cases[] = {{"frmF113313", 1}, {"frmF113313", 2}, {"frmF113313", 3},
+                                                 {"frmF113313", 4}, {"frmF113314", 1}, {"frmF113314", 2},
+                                                 {"frmF113314", 3}, {"frmF113315", 1}};
+    for (const auto& [window, variant] : cases) {
+        SCOPED_TRACE(std::string(window) + " " + std::to_string(variant));
+        open(window, variant);
+        QStyle* style = w->style();
+        QStyleOptionTitleBar bar;
+        bar.initFrom(w.get());
+        bar.rect = QRect(0, 0, w->width() + 2 * style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth), 30);
+        bar.titleBarFlags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+        bar.subControls = QStyle::SC_All;
+        const QRect label =
+            style->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, w.get());
+        QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+        bold.setBold(true);
+        // A screen narrower than the caption takes the window at its width.
+        const int screen = w->screen()->availableGeometry().width();
+        if (w->width() < screen) {
+            EXPECT_GE(label.width(), QFontMetrics(bold).horizontalAdvance(w->windowTitle()))
+                << w->windowTitle().toStdString();
+        }
+        EXPECT_LE(w->width(), screen);
+        EXPECT_GE(w->width(), std::min(w->sizeHint().width(), screen));
+    }
 }
 
 TEST_F(SlipWindows15, ANewSlipIsProvisionalUntilClosed) {
