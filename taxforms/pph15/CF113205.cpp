@@ -486,11 +486,9 @@ std::optional<double> CF113205::aJumlahBP(const QString& sNPWP, int iKdPemb, int
 bool CF113205::pUpdF113205(int iMsPjk, int iThPjk, int iKdPemb) {
     try {
         const QString npwp = vb::CStr(form_.value(QStringLiteral("npwp")));
-        // The documents of one source, provisional ones left out; `each`
-        // gets every record. Gives the number of documents.
-        const auto walk = [&](const QString& table, QLatin1StringView form,
-                              const std::function<void(const mv::Recordset&)>& each) {
-            mv::Recordset rows = cn_.query(
+        // The stored documents of one source, provisional ones left out.
+        const auto stored = [&](const QString& table, QLatin1StringView form) {
+            return cn_.query(
                 QStringLiteral("SELECT NOBUKTI, DAT_FORM FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND "
                                "MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND "
                                "KD_JENIS_PAJAK = ? AND NOT (NOBUKTI = ?) ORDER BY rowid")
@@ -498,15 +496,23 @@ bool CF113205::pUpdF113205(int iMsPjk, int iThPjk, int iKdPemb) {
                 {npwp, QString(form), iMsPjk, iThPjk, iKdPemb, taxKind(),
                  isProvisional(QString(form), provisionalNoBukti()) ? provisionalNoBukti()
                                                                     : provisionalSelfPaidNoBukti()});
+        };
+        const auto unreadable = [&](QLatin1StringView form) {
+            return dataError(QStringLiteral("Data %1 %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca")
+                                 .arg(QString(form))
+                                 .arg(iMsPjk)
+                                 .arg(iThPjk)
+                                 .arg(iKdPemb));
+        };
+        // `each` gets every document of a source as a record. Gives the
+        // number of documents.
+        const auto walk = [&](const QString& table, QLatin1StringView form,
+                              const std::function<void(const mv::Recordset&)>& each) {
+            mv::Recordset rows = stored(table, form);
             if (rows.isEmpty()) return 0;
             rows.moveFirst();
             mv::Recordset docs = builder_.pBuildSPT(CodeSets::schemaName(QString(form), false), rows);
-            if (docs.isNull() || docs.recordCount() != rows.recordCount())
-                throw dataError(QStringLiteral("Data %1 %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca")
-                                    .arg(QString(form))
-                                    .arg(iMsPjk)
-                                    .arg(iThPjk)
-                                    .arg(iKdPemb));
+            if (docs.isNull() || docs.recordCount() != rows.recordCount()) throw unreadable(form);
             for (int i = 0, n = docs.recordCount(); i < n; ++i) {
                 docs.setPosition(i);
                 each(docs);
@@ -568,34 +574,20 @@ bool CF113205::pUpdF113205(int iMsPjk, int iThPjk, int iKdPemb) {
         // The PPh 24 entries' credits are read from their texts alone, in
         // the same order: an entry's number (an earlier release stored
         // numbers of any size) is not read.
-        {
-            const QString form = QString(kPPh24Entry);
-            const auto unreadable = [&] {
-                return dataError(QStringLiteral("Data %1 %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca")
-                                     .arg(form)
-                                     .arg(iMsPjk)
-                                     .arg(iThPjk)
-                                     .arg(iKdPemb));
-            };
-            const QList<mv::Field> fields = FormSchema::fields(cn_, CodeSets::schemaName(form, false));
+        if (mv::Recordset entries = stored(kDocuments, kPPh24Entry); !entries.isEmpty()) {
+            const QList<mv::Field> fields =
+                FormSchema::fields(cn_, CodeSets::schemaName(QString(kPPh24Entry), false));
             qsizetype at = -1;
-            for (qsizetype i = 0; i < fields.size(); ++i)
+            for (qsizetype i = 0; i < fields.size() && at < 0; ++i)
                 if (fields[i].name.compare(QLatin1StringView("PPh24"), Qt::CaseInsensitive) == 0) at = i;
-            if (at < 0) throw unreadable();
-            mv::Cursor c = cn_.cursor(
-                QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND "
-                               "MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND "
-                               "KD_JENIS_PAJAK = ? AND NOT (NOBUKTI = ?) ORDER BY rowid"),
-                {npwp, form, iMsPjk, iThPjk, iKdPemb, taxKind(),
-                 isProvisional(form, provisionalNoBukti()) ? provisionalNoBukti()
-                                                           : provisionalSelfPaidNoBukti()});
-            while (c.next()) {
-                const QVariant dat = c.value(0);
-                if (vb::IsNull(dat)) throw unreadable();
+            if (at < 0) throw unreadable(kPPh24Entry);
+            for (entries.moveFirst(); !entries.eof(); entries.moveNext()) {
+                const QVariant dat = entries.value(QStringLiteral("DAT_FORM"));
+                if (vb::IsNull(dat)) throw unreadable(kPPh24Entry);
                 const QString item = dat.toString().section(u';', int(at), int(at));
                 if (item.isEmpty()) throw mv::invalidUseOfNullError();
                 const std::optional<double> v = mv::stored::parseNumber(item);
-                if (!v) throw unreadable();
+                if (!v) throw unreadable(kPPh24Entry);
                 credit += *v;
                 ++slips;
             }

@@ -101,6 +101,8 @@ Batch::Batch(const QString& npwp, int month, int year, int correction) : d_(std:
 Batch::~Batch() = default;
 
 bool Batch::begin() {
+    // The record is loaded anew: its first row computes it first.
+    d_->computed = false;
     const std::optional<bool> exists = returnExists(d_->npwp, d_->month, d_->year, d_->corr);
     if (!exists) return false;
     if (!*exists) {

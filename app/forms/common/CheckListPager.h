@@ -86,10 +86,6 @@ class CheckListPager : public QObject {
     // to the printer.
     static void print(const mv::PrintRequest& request);
 
-    QComboBox* criteriaBox() const { return cmbCari_; }
-    QLineEdit* keywordBox() const { return txtCari_; }
-    QLineEdit* pageSizeBox() const { return txtDataFinal_; }
-
   private:
     int pageCount() const;
     void turn(int to);

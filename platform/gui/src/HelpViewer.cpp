@@ -72,6 +72,16 @@ HelpViewer::HelpViewer(const QString& folder, QWidget* parent)
             [this](QListWidgetItem* it) { showPage(it->data(Qt::UserRole).toString()); });
 }
 
+namespace {
+
+// What a window's frame adds around its contents on each side.
+QMargins frameMargins(const QRect& inner, const QRect& outer) {
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+}  // namespace
+
 void HelpViewer::placeOver(QWidget* from) {
     if (from == this) from = nullptr;
     const QScreen* at = from ? from->screen() : QGuiApplication::primaryScreen();
@@ -81,15 +91,10 @@ void HelpViewer::placeOver(QWidget* from) {
     // Before its first show the viewer has no frame yet: the caller's stands
     // for it, as the same window manager draws both.
     if (outer == inner && from) {
-        const QRect f = from->frameGeometry(), g = from->geometry();
-        outer = inner.marginsAdded(
-            QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()));
+        outer = inner.marginsAdded(frameMargins(from->geometry(), from->frameGeometry()));
     }
     const QPoint centre = from ? from->frameGeometry().center() : at->availableGeometry().center();
-    fitOnScreen(outer,
-                QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom()),
-                centre);
+    fitOnScreen(outer, frameMargins(inner, outer), centre);
     placing_ = centre;
 }
 
@@ -114,11 +119,7 @@ bool HelpViewer::event(QEvent* event) {
         frameGeometry() != geometry()) {
         const QPoint centre = *placing_;
         placing_.reset();
-        const QRect inner = geometry(), outer = frameGeometry();
-        fitOnScreen(outer,
-                    QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                             outer.right() - inner.right(), outer.bottom() - inner.bottom()),
-                    centre);
+        fitOnScreen(frameGeometry(), frameMargins(geometry(), frameGeometry()), centre);
     }
     return done;
 }
