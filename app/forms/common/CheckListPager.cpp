@@ -318,15 +318,3 @@ void CheckListPager::handOver(QWidget* list, std::unique_ptr<QWidget> entry) {
     mv::CloseQuery::closeWindow(list);
     showWorkWindow(std::move(entry));
 }
-
-void CheckListPager::print(const mv::PrintRequest& request) {
-    const bool preview =
-        mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Di Preview Terlebih Dahulu?"),
-                   mv::Buttons::YesNo, mv::Icon::Question, QStringLiteral("KONFIRMASI")) == mv::Answer::Yes;
-    auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
-    if (!out) return;
-    if (preview)
-        out->pCetakSPT(request);
-    else
-        out->pCetakSPTLNG(request);
-}

@@ -82,10 +82,6 @@ class CheckListPager : public QObject {
     // work window.
     static void handOver(QWidget* list, std::unique_ptr<QWidget> entry);
 
-    // Asks for the preview, then prints the request: previewed, or straight
-    // to the printer.
-    static void print(const mv::PrintRequest& request);
-
   private:
     int pageCount() const;
     void turn(int to);

@@ -397,8 +397,9 @@ void SelfPaidListWindow::remove() {
 
 void SelfPaidListWindow::print() {
     const Shell& s = shell();
-    CheckListPager::print({s.gNPWP, QString(table_.entry.list.form), month(), year(), QStringLiteral("-"),
-                           correction(), QString(), !table_.returnHeader || optPejabat_->isChecked(), 1});
+    if (const auto send = askPreviewOrPrint())
+        send({s.gNPWP, QString(table_.entry.list.form), month(), year(), QStringLiteral("-"), correction(),
+              QString(), !table_.returnHeader || optPejabat_->isChecked(), 1});
 }
 
 // The deposit and report dates of the return, stored as one action on

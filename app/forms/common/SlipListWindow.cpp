@@ -818,17 +818,10 @@ void SlipListWindow::print() {
         mv::info(QStringLiteral("Pilih Salah Satu Menu Cetak Yang Telah Disediakan"));
         return;
     }
-    const bool preview =
-        mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Di Preview Terlebih Dahulu?"),
-                   mv::Buttons::YesNo, mv::Icon::Question, QStringLiteral("KONFIRMASI")) == mv::Answer::Yes;
-    auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
-    if (!out) return;
+    const auto print = askPreviewOrPrint();
+    if (!print) return;
     const auto send = [&](const QString& form, const QString& number) {
-        mv::PrintRequest r{sh.gNPWP, form, month(), year(), number, correction(), QString(), true, 1};
-        if (preview)
-            out->pCetakSPT(r);
-        else
-            out->pCetakSPTLNG(r);
+        print({sh.gNPWP, form, month(), year(), number, correction(), QString(), true, 1});
     };
     if (listChosen) {
         send(table_.listCode, QStringLiteral("-"));

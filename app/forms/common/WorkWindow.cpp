@@ -9,6 +9,7 @@
 
 #include "frmMenu.h"
 #include "mv/ChildPlacement.h"
+#include "mv/MessageService.h"
 #include "mv/WindowRegistry.h"
 
 QWidget* openWorkWindow(const QString& code) {
@@ -53,4 +54,19 @@ void widenForCaption(QWidget* window) {
     need = std::max(need, hint.width());
     if (const QScreen* screen = window->screen()) need = std::min(need, screen->availableGeometry().width());
     window->resize(need, hint.height());
+}
+
+std::function<void(const mv::PrintRequest&)> askPreviewOrPrint() {
+    const bool preview =
+        mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Di Preview Terlebih Dahulu?"),
+                   mv::Buttons::YesNo, mv::Icon::Question, QStringLiteral("KONFIRMASI")) == mv::Answer::Yes;
+    std::shared_ptr<mv::ReportDispatcher> out =
+        mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
+    if (!out) return {};
+    return [out, preview](const mv::PrintRequest& r) {
+        if (preview)
+            out->pCetakSPT(r);
+        else
+            out->pCetakSPTLNG(r);
+    };
 }

@@ -5,11 +5,13 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
 #include <memory>
 
 #include "mv/Error.h"
 #include "mv/Guarded.h"
 #include "mv/MessageService.h"
+#include "mv/ReportDispatcher.h"
 
 class QWidget;
 
@@ -27,5 +29,10 @@ void placeOverMainWindow(QWidget* dialog);
 // caption (bold, beside the frame's buttons), never narrower than its layout
 // and never wider than its screen.
 void widenForCaption(QWidget* window);
+
+// Asks "Apakah Data Tersebut Akan Di Preview Terlebih Dahulu?" and gives what
+// sends each document of the print: to the preview on Yes, straight to the
+// printer on No. Empty when no report dispatcher is registered.
+std::function<void(const mv::PrintRequest&)> askPreviewOrPrint();
 
 using mv::guarded;

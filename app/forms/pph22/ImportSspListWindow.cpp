@@ -617,6 +617,7 @@ void ImportSspListWindow::remove() {
 
 void ImportSspListWindow::print() {
     const Shell& s = shell();
-    CheckListPager::print(
-        {s.gNPWP, table_.listCode, month(), year(), QStringLiteral("-"), correction(), QString(), true, 1});
+    if (const auto send = askPreviewOrPrint())
+        send({s.gNPWP, table_.listCode, month(), year(), QStringLiteral("-"), correction(), QString(), true,
+              1});
 }

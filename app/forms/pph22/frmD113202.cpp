@@ -1022,15 +1022,6 @@ void frmD113202::remove(Section& s) {
 void frmD113202::print() {
     if (!collector() || shown_.isEmpty()) return;
     const Shell& sh = shell();
-    const bool preview =
-        mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Di Preview Terlebih Dahulu?"),
-                   mv::Buttons::YesNo, mv::Icon::Question, QStringLiteral("KONFIRMASI")) == mv::Answer::Yes;
-    auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
-    if (!out) return;
-    const mv::PrintRequest r{sh.gNPWP,     kListCode, month(), year(), QStringLiteral("-"),
-                             correction(), shown_,    true,    1};
-    if (preview)
-        out->pCetakSPT(r);
-    else
-        out->pCetakSPTLNG(r);
+    if (const auto send = askPreviewOrPrint())
+        send({sh.gNPWP, kListCode, month(), year(), QStringLiteral("-"), correction(), shown_, true, 1});
 }

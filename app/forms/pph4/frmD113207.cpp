@@ -14,6 +14,7 @@
 #include "CD113207.h"
 #include "CGeneralClass.h"
 #include "Shell.h"
+#include "forms/common/WorkWindow.h"
 #include "mv/ChildPlacement.h"
 #include "mv/CloseQuery.h"
 #include "mv/EntryState.h"
@@ -269,22 +270,8 @@ void frmD113207::showDailyList() {
 
 void frmD113207::print() {
     const Shell& s = shell();
-    const bool preview =
-        mv::msgBox(QStringLiteral("Apakah Data Tersebut Akan Di Preview Terlebih Dahulu?"),
-                   mv::Buttons::YesNo, mv::Icon::Question, QStringLiteral("KONFIRMASI")) == mv::Answer::Yes;
-    auto out = mv::ReportDispatchers::instance().create(mv::kReportDispatcherCode);
-    if (!out) return;
-    const mv::PrintRequest r{s.gNPWP,
-                             kListCode,
-                             s.gZuvu4.toInt(),
-                             s.gTahun4.toInt(),
-                             QStringLiteral("-"),
-                             s.gPembetulan4.toInt(),
-                             Combo1_->currentText().trimmed(),
-                             true,
-                             1};
-    if (preview)
-        out->pCetakSPT(r);
-    else
-        out->pCetakSPTLNG(r);
+    const auto send = askPreviewOrPrint();
+    if (!send) return;
+    send({s.gNPWP, kListCode, s.gZuvu4.toInt(), s.gTahun4.toInt(), QStringLiteral("-"),
+          s.gPembetulan4.toInt(), Combo1_->currentText().trimmed(), true, 1});
 }
