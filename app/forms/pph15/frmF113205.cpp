@@ -11,6 +11,7 @@
 
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
+#include "forms/common/EntryBoxes.h"
 #include "forms/common/ReturnFooter.h"
 #include "forms/common/SlipEntry.h"
 #include "mv/AmountBox.h"
@@ -429,12 +430,8 @@ bool frmF113205::checkRate(int index) {
     if (!ret_) return true;
     auto* b = static_cast<mv::AmountBox*>(fld_.value(index));
     if (b->text().trimmed().isEmpty()) b->setText(QStringLiteral("0"));
+    if (EntryBoxes::refusedAsNumber(b)) return false;
     const QVariant entered = b->enteredValue();
-    if (!entered.isValid() || entered.isNull()) {
-        mv::msgBox(QStringLiteral("Invalid Number Format"), mv::Buttons::Ok, mv::Icon::Critical,
-                   QStringLiteral("WARNING"));
-        return false;
-    }
     if (mv::vb::RoundAsFormat(entered.toDouble(), 2) >= 100) {
         mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
         return false;

@@ -13,6 +13,7 @@
 #include "CD113209.h"
 #include "Family15.h"
 #include "Shell.h"
+#include "forms/common/EntryBoxes.h"
 #include "forms/common/SlipEntry.h"
 #include "frmMenu.h"
 #include "mv/ActionScope.h"
@@ -280,19 +281,9 @@ namespace {
 
 // The box's number, or the refusal of a text that is none.
 std::optional<double> typed(mv::AmountBox* box) {
-    const QVariant v = box->enteredValue();
-    if (!v.isValid() || v.isNull()) {
-        mv::msgBox(QStringLiteral("Invalid Number Format"), mv::Buttons::Ok, mv::Icon::Critical,
-                   QStringLiteral("WARNING"));
-        return std::nullopt;
-    }
+    if (EntryBoxes::refusedAsNumber(box)) return std::nullopt;
     box->setMaxLength(19);
-    return v.toDouble();
-}
-
-double shownValue(const mv::AmountBox* box) {
-    const QVariant v = box->value();
-    return v.isValid() && !v.isNull() ? v.toDouble() : 0;
+    return box->enteredValue().toDouble();
 }
 
 bool refuse(const char* text) {
@@ -308,9 +299,9 @@ bool frmPPhPs24::checkGross() {
     const auto g = typed(amount(kGross));
     if (!g) return false;
     if (*g <= 0) return refuse("Jumlah Bruto Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
-    if (shownValue(amount(kForeignTax)) > *g)
+    if (EntryBoxes::shown(amount(kForeignTax)) > *g)
         return refuse("Jumlah Bruto Tidak Boleh Lebih Kecil Dari Jumlah Pajak Terutang");
-    if (shownValue(amount(kCredit)) > *g)
+    if (EntryBoxes::shown(amount(kCredit)) > *g)
         return refuse("Jumlah Bruto Tidak Boleh Lebih Kecil Dari PPh Pasal 24");
     entry_->ajmlBruto(mv::vb::Int(*g));
     return true;
@@ -320,7 +311,7 @@ bool frmPPhPs24::checkForeignTax() {
     const auto t = typed(amount(kForeignTax));
     if (!t) return false;
     if (*t <= 0) return refuse("Jumlah Pajak Terutang Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
-    if (*t >= shownValue(amount(kGross)))
+    if (*t >= EntryBoxes::shown(amount(kGross)))
         return refuse("Jumlah Pajak Terutang Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto");
     entry_->aJmlPjkLN(mv::vb::Int(*t));
     return true;
@@ -330,7 +321,7 @@ bool frmPPhPs24::checkCredit() {
     const auto c = typed(amount(kCredit));
     if (!c) return false;
     if (*c <= 0) return refuse("PPh Pasal 24 Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
-    if (*c >= shownValue(amount(kForeignTax)))
+    if (*c >= EntryBoxes::shown(amount(kForeignTax)))
         return refuse("PPh Pasal 24 Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Pajak Terutang");
     entry_->aPPh24(mv::vb::Int(*c));
     return true;

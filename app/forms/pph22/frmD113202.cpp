@@ -20,6 +20,7 @@
 #include "Shell.h"
 #include "SspInput22.h"
 #include "SspLists22.h"
+#include "forms/common/EntryBoxes.h"
 #include "forms/common/SlipEntry.h"
 #include "forms/common/WorkWindow.h"
 #include "forms/pph22/SspHandOver22.h"
@@ -809,11 +810,7 @@ void frmD113202::receivePartner(const PartnerPick& partner, Source) {
 
 bool frmD113202::checkRate() {
     if (shown_.isEmpty()) return true;
-    if (!rate_->enteredValue().isValid()) {
-        mv::msgBox(QStringLiteral("Invalid Number Format"), mv::Buttons::Ok, mv::Icon::Critical,
-                   QStringLiteral("WARNING"));
-        return false;
-    }
+    if (EntryBoxes::refusedAsNumber(rate_)) return false;
     const double rate = rate_->enteredValue().toDouble();
     if (mv::vb::RoundAsFormat(rate, 2) >= 100) {
         mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));

@@ -13,6 +13,7 @@
 #include "CF113202.h"
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
+#include "forms/common/EntryBoxes.h"
 #include "forms/common/ReturnFooter.h"
 #include "forms/common/SlipEntry.h"
 #include "mv/AmountBox.h"
@@ -551,12 +552,8 @@ bool frmF113202::check(const Cell& c) {
         return true;
     }
     auto* amount = static_cast<mv::AmountBox*>(box);
+    if (EntryBoxes::refusedAsNumber(amount)) return false;
     const QVariant entered = amount->enteredValue();
-    if (!entered.isValid() || entered.isNull()) {
-        mv::msgBox(QStringLiteral("Invalid Number Format"), mv::Buttons::Ok, mv::Icon::Critical,
-                   QStringLiteral("WARNING"));
-        return false;
-    }
     // A tariff is compared as shown, with two decimals.
     if (c.group == Group::Tariff && amount->value().toDouble() >= 100) {
         mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));

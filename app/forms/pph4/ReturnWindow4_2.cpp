@@ -18,6 +18,7 @@
 
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
+#include "forms/common/EntryBoxes.h"
 #include "forms/common/PageKeys.h"
 #include "forms/common/ReturnFooter.h"
 #include "forms/common/SlipEntry.h"
@@ -485,12 +486,8 @@ bool ReturnWindow4_2::check(const Cell& c) {
     } else {
         auto* amount = static_cast<mv::AmountBox*>(box);
         if (box->text().trimmed().isEmpty()) amount->setValue(0.0);
+        if (EntryBoxes::refusedAsNumber(amount)) return false;
         const QVariant entered = amount->enteredValue();
-        if (!entered.isValid() || entered.isNull()) {
-            mv::msgBox(QStringLiteral("Invalid Number Format"), mv::Buttons::Ok, mv::Icon::Critical,
-                       QStringLiteral("WARNING"));
-            return false;
-        }
         // A rate is compared as shown, rounded to two decimals: 99,995 is 100.
         if (c.kind == Kind::Rate && amount->value().toDouble() >= 100) {
             mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
