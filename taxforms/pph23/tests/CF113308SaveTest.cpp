@@ -333,10 +333,10 @@ TEST_F(Pph26SaveTest, ADecimalCommaLocaleChangesNoStoredText) {
 
 // Periods before November 2008, and a later one whose return is stored with
 // the older 101 items, go through the older layout, and its text keeps its
-// items. Runs once the older return's class face is part of the library.
+// items.
 TEST_F(Pph26SaveTest, ReturnsOfTheOlderLayout) {
     const Layout2326* older = layoutOf(false);
-    if (!older) GTEST_SKIP() << "the older return's layout is not registered";
+    ASSERT_TRUE(older) << "the older return's layout is not registered";
     for (const auto& [month, year] : {std::pair{10, 2008}, std::pair{12, 2007}, std::pair{11, 2008}}) {
         SCOPED_TRACE(testing::Message() << month << "/" << year);
         Return2326 core(*older);

@@ -11,15 +11,13 @@ namespace slipfixture4_2 {
 
 class SaveTest4_2 : public SlipTest4_2 {
   protected:
-    // Whether the family's return classes and slip list are in the library.
-    static bool familyReady(const mv::Connection& cn) {
-        return ReturnClasses::instance().contains(q("F113204_2009")) &&
-               ReturnClasses::instance().contains(q("F113204")) &&
-               !FormSchema::text(cn, q("D113206")).isEmpty();
-    }
+    // The family's return classes of both layouts and its slip list must be
+    // in the library: a save test that silently skipped would hide a lost
+    // registration.
     void SetUp() override {
-        if (!familyReady(cn))
-            GTEST_SKIP() << "the PPh 4(2) return classes or the slip list are not built yet";
+        ASSERT_TRUE(ReturnClasses::instance().contains(q("F113204_2009")));
+        ASSERT_TRUE(ReturnClasses::instance().contains(q("F113204")));
+        ASSERT_FALSE(FormSchema::text(cn, q("D113206")).isEmpty());
     }
     // The return and its list headers, as the set-up makes them: create,
     // load, total, rates, store in one action.

@@ -57,6 +57,21 @@ TEST_F(Slip4_2StartTest, AnInterestSlipStartsWithTheTicksOfItsPayeeKind) {
     EXPECT_EQ(messages->texts(), QStringList{q("Jenis Wajib Pajak Tidak Valid")});
 }
 
+// In this family "ALM" is the agent's address and "ALMLT" the payee's; the
+// slip windows give the payee's address through aALMLT, and a slip that
+// wrote it over the agent's would print the payee's address in the agent's
+// block.
+TEST_F(Slip4_2StartTest, EachAddressMemberWritesItsOwnCell) {
+    auto slip = startPrize();
+    slip->aALM(q("JL AGEN 2"));
+    EXPECT_EQ(slip->rs4_2Form().value(q("ALM")).toString(), q("JL AGEN 2"));
+    EXPECT_TRUE(mv::vb::IsNull(slip->rs4_2Form().value(q("ALMLT"))));
+    slip->aALMLT(q("JL PENERIMA 3"));
+    EXPECT_EQ(slip->rs4_2Form().value(q("ALMLT")).toString(), q("JL PENERIMA 3"));
+    EXPECT_EQ(slip->aALM(), q("JL AGEN 2"));
+    EXPECT_EQ(slip->aALMT(), q("JL PENERIMA 3"));
+}
+
 TEST_F(Slip4_2StartTest, ANewInterestSlipOpenedAsItsWindowOpensItHasNoOldAmounts) {
     auto slip = startInterest(1);
     EXPECT_EQ(slip->oldNoBukti(), q("-"));
