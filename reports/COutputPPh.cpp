@@ -82,13 +82,16 @@ void COutputPPh::dispatch(Entry entry, const QString& sNPWP, const QString& sKDF
         auto& printouts = PrintoutClasses::instance();
         const QString form = CodeSets::layoutReturnOf(sKDForm);
         // 2.-4. The layout test, only where a printout of the code is there
-        // to be chosen.
+        // to be chosen. A return printout loads the return itself: a return
+        // that is not stored is told of once, by that load, not here as well.
         if (known && !form.isEmpty() &&
             (printouts.contains(CodeSets::formKey(sKDForm)) ||
              printouts.contains(CodeSets::formKey(sKDForm, true)))) {
             CGeneralClass general;
-            layout2009_ = general.IsNewSchema(QString::number(iMsPjk), QString::number(iThPjk),
-                                              QString::number(iCorrSeq), sNPWP, form);
+            const QString m = QString::number(iMsPjk), y = QString::number(iThPjk),
+                          c = QString::number(iCorrSeq);
+            layout2009_ = sKDForm == form ? general.IsNewSchemaOfLoaded(m, y, c, sNPWP, form)
+                                          : general.IsNewSchema(m, y, c, sNPWP, form);
         }
         // 5. Unknown codes end here.
         if (!known) return;

@@ -1,18 +1,23 @@
 #include "SlipRowChecks15.h"
 
+#include "DocumentStore.h"
 #include "SlipRowChecks.h"
 
 namespace SlipRowChecks15 {
 
 namespace {
 
-// A credit line's number is its line on the sheet: the entry keeps it as a
-// whole number and its list line as a 16-bit one, and the entry is found again
-// by the number's plain text, so "07" or "1.0" would not find it.
+// A credit line's number is its line on the sheet: the entry and its list
+// line keep it as a 32-bit whole number, as the entry window numbers on, and
+// the entry is found again by the number's plain text, so "07" or "1.0"
+// would not find it.
 bool lineNumber(const QString& text) {
     const std::optional<long long> n = SlipRowChecks::wholeNumber(text);
-    return n && *n >= 1 && *n <= 32767 && QString::number(*n) == text;
+    return n && *n >= 1 && *n <= store::kLastLineNumber && QString::number(*n) == text;
 }
+
+const QString kLineNumberRefused =
+    QStringLiteral("Nomor Urut PPh Pasal 24 Harus Berupa Angka 1 - %1; ").arg(store::kLastLineNumber);
 
 }  // namespace
 
@@ -30,8 +35,7 @@ Outcome check(const QStringList& t, const Consulted& c) {
     // A PPh 24 entry's sequence number is tested as a slip number.
     numberTest(o, t[7], selfPaid, true, c);
     // A text that is no number at all is refused with the number columns.
-    if (credit && SlipImportItems::readNumber(t[7]) && !lineNumber(t[7]))
-        m += QStringLiteral("Nomor Urut PPh Pasal 24 Harus Berupa Angka 1 - 32767; ");
+    if (credit && SlipImportItems::readNumber(t[7]) && !lineNumber(t[7])) m += kLineNumberRefused;
     if (!credit) m += dateTest(t[8], selfPaid, c, kDateSlipOrSsp);
     if (party)
         m += textTest(t[5], 50, "Nama WP Dipotong Tidak Boleh Kosong; ",

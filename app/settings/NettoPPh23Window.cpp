@@ -222,7 +222,8 @@ NettoPPh23Window::NettoPPh23Window(const Member& member, QWidget* parent) : QWid
     buttons->addStretch();
     cmdTutup = mv::addButton(buttons, this, "cmdTutup", QStringLiteral("&Tutup"));
     root->addLayout(buttons);
-    mv::Validation::setCausesValidation(cmdCetak, false);
+    // "&Cetak" checks the rate being left like any other stop: Tab from the
+    // last rate runs its check. Only closing, which drops the edit, does not.
     mv::Validation::setCausesValidation(cmdTutup, false);
 
     QList<QWidget*> order;

@@ -105,8 +105,9 @@ TEST_F(OlderPrint, TheStoredReturnChoosesTheLayout) {
     const Case cases[] = {
         {11, 2008, "F113203", "rptF113203", 0},
         {11, 2008, "F113203_2009", "rptF113203_2009", 0},
-        {10, 2008, nullptr, "rptF113203", 1},  // not read: only the fill's message
-        {1, 2009, nullptr, "rptF113203", 2},   // the layout test's message, then the fill's
+        // A missing return is told of once, by the fill.
+        {10, 2008, nullptr, "rptF113203", 1},
+        {1, 2009, nullptr, "rptF113203", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(

@@ -371,8 +371,10 @@ TEST_F(Return4_2Print, TheStoredReturnChoosesTheLayoutAndTheDirectPrintOpensNoWi
     const Case cases[] = {
         {11, 2008, "F113204", "rptF113204", 0},
         {11, 2008, "F113204_2009", "rptF113204_2009", 0},
-        {10, 2008, nullptr, "rptF113204", 1},  // not read: only the fill's message
-        {3, 2009, nullptr, "rptF113204", 2},   // the layout test's message, then the fill's
+        // A missing return is told of once, by the fill, in either entry;
+        // before November 2008 the layout test does not read it at all.
+        {10, 2008, nullptr, "rptF113204", 1},
+        {3, 2009, nullptr, "rptF113204", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(
@@ -387,9 +389,14 @@ TEST_F(Return4_2Print, TheStoredReturnChoosesTheLayoutAndTheDirectPrintOpensNoWi
         ASSERT_EQ(output->previews.size(), before + 1);
         EXPECT_EQ(output->previews.last().report->name(), QLatin1String(c.designer));
         EXPECT_EQ(messages->shown().size(), c.messages) << messages->texts().join(u'|').toStdString();
-        if (!c.schema) continue;
         const auto printed = sink->printed.size();
+        messages->clear();
         out.pCetakSPTLNG(kNpwp, kForm, c.month, c.year, QStringLiteral("-"), 0);
+        if (!c.schema) {
+            EXPECT_EQ(sink->printed.size(), printed);
+            EXPECT_EQ(messages->texts(), QStringList{kNoRow});
+            continue;
+        }
         ASSERT_EQ(sink->printed.size(), printed + 1);
         EXPECT_EQ(output->previews.size(), before + 1);  // no window
         EXPECT_EQ(sink->printed.last().dump(), output->previews.last().document.dump());

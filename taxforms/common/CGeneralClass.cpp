@@ -703,6 +703,18 @@ void CGeneralClass::CreateKPPHistory() {
 bool CGeneralClass::IsNewSchema(const QString& stringZuvuPajak, const QString& stringTahunPajak,
                                 const QString& stringPembetulan, const QString& sNPWP,
                                 const QString& sNamaForm) {
+    return layoutTest(stringZuvuPajak, stringTahunPajak, stringPembetulan, sNPWP, sNamaForm, true);
+}
+
+bool CGeneralClass::IsNewSchemaOfLoaded(const QString& stringZuvuPajak, const QString& stringTahunPajak,
+                                        const QString& stringPembetulan, const QString& sNPWP,
+                                        const QString& sNamaForm) {
+    return layoutTest(stringZuvuPajak, stringTahunPajak, stringPembetulan, sNPWP, sNamaForm, false);
+}
+
+bool CGeneralClass::layoutTest(const QString& stringZuvuPajak, const QString& stringTahunPajak,
+                               const QString& stringPembetulan, const QString& sNPWP,
+                               const QString& sNamaForm, bool reportMissing) {
     try {
         const int year = wholeNumber(stringTahunPajak);
         const int month = wholeNumber(stringZuvuPajak);
@@ -719,6 +731,7 @@ bool CGeneralClass::IsNewSchema(const QString& stringZuvuPajak, const QString& s
             p << wholeNumber(stringPembetulan) << taxKind;
         }
         const mv::Recordset rs = cn_.query(sql, p);
+        if (rs.isEmpty() && !reportMissing) return false;
         // Without a stored return the record set has no current record, and
         // reading it reports so.
         const QVariant datForm = rs.value(QStringLiteral("DAT_FORM"));

@@ -157,6 +157,12 @@ class CGeneralClass {
     // after a message when the texts or the stored return cannot be read.
     bool IsNewSchema(const QString& stringZuvuPajak, const QString& stringTahunPajak,
                      const QString& stringPembetulan, const QString& sNPWP, const QString& sNamaForm);
+    // The same test for a caller that goes on to load the return itself (the
+    // printouts): a period without a stored return answers false without a
+    // word, so that the load says once that the return is missing. Other
+    // failures are shown as above.
+    bool IsNewSchemaOfLoaded(const QString& stringZuvuPajak, const QString& stringTahunPajak,
+                             const QString& stringPembetulan, const QString& sNPWP, const QString& sNamaForm);
 
     // The layout of a stored return by its form code and form data text: a
     // PPh 23/26 or PPh 4(2) return is in the 2009 layout only when its text
@@ -164,6 +170,9 @@ class CGeneralClass {
     static bool storedIn2009Layout(const QString& formCode, const QString& datForm);
 
   private:
+    bool layoutTest(const QString& stringZuvuPajak, const QString& stringTahunPajak,
+                    const QString& stringPembetulan, const QString& sNPWP, const QString& sNamaForm,
+                    bool reportMissing);
     // These raise their errors: the deletion reports them once and keeps
     // nothing of a half-done deletion.
     bool pCheckDokumen(const QString& sNPWP, const QString& sJnsSpt, int iMsPjk, int iThPjk, int iKdPembtln);

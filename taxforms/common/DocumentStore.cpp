@@ -59,6 +59,16 @@ QString composeText(const mv::Connection& connection, const QString& schemaName,
     return mv::stored::join(values);
 }
 
+qint64 checkedLineNumber(const mv::Connection& connection, const QString& listForm, int collNo, qint64 seq,
+                         int month, int year) {
+    if (seq <= kLastLineNumber) return seq;
+    for (const mv::Field& f : FormSchema::fields(connection, CodeSets::collectionSchema(listForm, collNo)))
+        if (f.name.compare(u"SEQ", Qt::CaseInsensitive) == 0 && f.type != mv::FieldType::Integer) return seq;
+    throw mv::Error(
+        mv::err::Overflow,
+        QStringLiteral("Daftar %1 Masa Pajak %2/%3 Sudah Penuh").arg(listForm).arg(month).arg(year));
+}
+
 bool returnStored(const mv::Connection& cn, const QString& npwp, const QString& returnForm,
                   const QString& returnKind, int month, int year, int correction, const QString& taxKind) {
     return cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "

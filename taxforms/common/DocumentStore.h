@@ -46,6 +46,18 @@ double amount(const QVariant& value);
 // text that could not be read back. Raises mv::Error.
 QString composeText(const mv::Connection& connection, const QString& schemaName, const QVariantList& values);
 
+// The highest line number a list can hold where its schema keeps the number
+// as a 32-bit whole number: the record builder reads it so, and a list with
+// a number past it could no longer be opened, recounted or printed.
+inline constexpr qint64 kLastLineNumber = 2147483647;
+// `seq`, the number of a new line of chapter `collNo` of `listForm`, when
+// the list can hold it; past kLastLineNumber in a list that keeps 32-bit
+// numbers it is refused with "Daftar <listForm> Masa Pajak <m>/<y> Sudah
+// Penuh". Every writer of such lines (the slip classes and the import)
+// asks it. Raises mv::Error.
+qint64 checkedLineNumber(const mv::Connection& connection, const QString& listForm, int collNo, qint64 seq,
+                         int month, int year);
+
 // A new return of a period and the header of its slip list, as every family
 // creates them: a missing return row is inserted with returnText(); a stored
 // return is kept as it is, and so is a stored list header (found as the

@@ -284,6 +284,7 @@ qint64 takeSeq(const SlipImportItems::Line& line, int coll, int month, int year,
         const QVariant top = cn().scalar(sql, {line.listForm, month, year, corr, coll});
         seq = top.isNull() ? 1 : top.toLongLong() + 1;
     }
+    seq = store::checkedLineNumber(cn(), line.listForm, coll, seq, month, year);
     if (run) run->nextSeq.insert(key, seq + 1);
     return seq;
 }

@@ -95,9 +95,9 @@ bool writeD113209Line(const mv::Connection& cn, int month, int year, int correct
                                            {listForm(), month, year});
             seq = (vb::IsNull(max) || vb::IsEmpty(max) ? 0.0 : max.toDouble()) + 1;
         }
-        // SEQ is a 16-bit whole number.
-        if (*seq > 32767) throw mv::overflowError();
-        const qint64 n = qint64(*seq);
+        // The number goes on past 32767 as the import numbers on: no file
+        // or printout of the list holds it in 16 bits.
+        const qint64 n = store::checkedLineNumber(cn, listForm(), collNo, qint64(*seq), month, year);
         QVariantList items;
         for (const QString& item : datForm1.split(u';')) items << item;
         items << n;

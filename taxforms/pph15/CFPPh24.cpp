@@ -78,7 +78,10 @@ std::optional<double> CFPPh24::pGetMaxSeqNo(int iMsPjk, int iThPjk, int KdP, int
                                       "AND MS_PAJAK = ? AND TH_PAJAK = ? AND "
                                       "KD_PEMBETULAN_KE = ? AND COLLNO = ?"),
                        {listForm(), iMsPjk, iThPjk, KdP, iCollNo});
-        return (isEmpty(max) ? 0.0 : max.toDouble()) + 1;
+        // The entry's number is its line's: a list that can hold no further
+        // line says so before the entry takes a number it cannot keep.
+        const qint64 next = isEmpty(max) ? 1 : qint64(max.toDouble()) + 1;
+        return double(store::checkedLineNumber(cn_, listForm(), iCollNo, next, iMsPjk, iThPjk));
     } catch (const mv::Error& e) {
         mv::showError(e);
         return std::nullopt;

@@ -15,6 +15,7 @@ namespace {
 using Fields = std::initializer_list<std::pair<int, QString>>;
 
 const QString e;
+const QString kLineNumber = QStringLiteral("Nomor Urut PPh Pasal 24 Harus Berupa Angka 1 - 2147483647; ");
 QString n(int count, char16_t c = u'N') {
     return QString(count, QChar(c));
 }
@@ -309,17 +310,13 @@ TEST_F(Checks, Pph15) {
         {"PPh24 number stored", r("PPh24", {{7, q("7")}}), q("Nomor Bukti Potong Telah Dipakai; ")},
         // The line number is read back as a whole number by the return's
         // recompute and the list: a longer or other text would break them.
-        {"PPh24 number 32767", r("PPh24", {{7, q("32767")}}), {}},
-        {"PPh24 number of 16 digits", r("PPh24", {{7, q("1234567890123456")}}),
-         q("Nomor Urut PPh Pasal 24 Harus Berupa Angka 1 - 32767; ")},
-        {"PPh24 number 32768", r("PPh24", {{7, q("32768")}}),
-         q("Nomor Urut PPh Pasal 24 Harus Berupa Angka 1 - 32767; ")},
-        {"PPh24 number 0", r("PPh24", {{7, q("0")}}),
-         q("Nomor Urut PPh Pasal 24 Harus Berupa Angka 1 - 32767; ")},
-        {"PPh24 number 07", r("PPh24", {{7, q("07")}}),
-         q("Nomor Urut PPh Pasal 24 Harus Berupa Angka 1 - 32767; ")},
-        {"PPh24 number 1.5", r("PPh24", {{7, q("1.5")}}),
-         q("Nomor Urut PPh Pasal 24 Harus Berupa Angka 1 - 32767; ")},
+        {"PPh24 number 32768", r("PPh24", {{7, q("32768")}}), {}},
+        {"PPh24 number 2147483647", r("PPh24", {{7, q("2147483647")}}), {}},
+        {"PPh24 number of 16 digits", r("PPh24", {{7, q("1234567890123456")}}), kLineNumber},
+        {"PPh24 number 2147483648", r("PPh24", {{7, q("2147483648")}}), kLineNumber},
+        {"PPh24 number 0", r("PPh24", {{7, q("0")}}), kLineNumber},
+        {"PPh24 number 07", r("PPh24", {{7, q("07")}}), kLineNumber},
+        {"PPh24 number 1.5", r("PPh24", {{7, q("1.5")}}), kLineNumber},
         // No number at all: the number columns' own message only.
         {"PPh24 number A1", r("PPh24", {{7, q("A1")}}), q("Nomor Bukti Potong / NTTP Tidak Valid; ")},
         {"PPh24 without country", r("PPh24", {{9, e}}),

@@ -33,11 +33,16 @@ class SlipWindow22 : public PayeeSlipWindowOf<Slip, Family> {
     void setPayeeAddress(const QString& address) override { this->slip_->aALMLT(address); }
 
     // A collectee whose NPWP changes the slip's rate multiplier has each
-    // line's tax computed again from its base and rate.
+    // line's tax computed again from its base and rate, then every line cut
+    // to whole rupiah and the total and its words made again at once: the
+    // slip never shows a line, a total and words that disagree.
     void setPayeeNpwp(const QString& digits) override {
         const double before = this->slip_->rateMultiplier();
         this->slip_->aNPWPLT(digits);
-        if (this->slip_->rateMultiplier() != before) retax();
+        if (this->slip_->rateMultiplier() == before) return;
+        retax();
+        this->recompute();
+        this->refreshWords();
     }
     // The lines' base setters applied again with their cells as they stand.
     virtual void retax() = 0;

@@ -362,6 +362,45 @@ TEST_F(NettoPPh23, FieldRules) {
     EXPECT_EQ(rate(1)->text(), q("15"));  // typed over in the plain form
 }
 
+// The last rate of each window is checked as the one before it when Tab
+// takes the focus on to "&Cetak".
+TEST_F(NettoPPh23, TheLastRateIsCheckedWhenTabMovesOnToPrint) {
+    for (const char* window :
+         {"frmNettoPPh23", "frmNettoPPh23Per1782006", "frmNettoPPh23Per702007", "frmNettoPPh23PMK2442008"}) {
+        SCOPED_TRACE(window);
+        ASSERT_TRUE(open(window));
+        button("cmdUbah")->click();
+        const int last = int(w->findChildren<mv::RateBox*>().size()) - 1;
+        if (auto* tabs = w->findChild<QTabWidget*>(q("SSTab1"))) tabs->setCurrentIndex(tabs->count() - 1);
+        const struct {
+            const char* typed;
+            const QString* message;
+        } cases[] = {{"100,4", &kAbove}, {"0,004", &kZero}, {"50", nullptr}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            for (const int i : {last - 1, last}) {
+                messages->clear();
+                type(i, q(c.typed));
+                if (c.message) {
+                    EXPECT_EQ(messages->texts(), QStringList{*c.message}) << i;
+                    EXPECT_EQ(QApplication::focusWidget(), rate(i)) << i;
+                    type(i, q("50"));  // mended, so that the next box can be reached
+                } else {
+                    EXPECT_TRUE(messages->shown().isEmpty()) << i;
+                    EXPECT_NE(QApplication::focusWidget(), rate(i)) << i;
+                    if (i == last) {
+                        EXPECT_EQ(QApplication::focusWidget(), button("cmdCetak"));
+                    }
+                }
+            }
+        }
+        menu->mdiArea()->closeAllSubWindows();
+        closeAndFlush();
+        menu->mdiArea()->closeAllSubWindows();
+        closeAndFlush();
+    }
+}
+
 TEST_F(NettoPPh23, EnterInANameMovesOnInTheEditState) {
     ASSERT_TRUE(open("frmNettoPPh23Per702007"));
     button("cmdUbah")->click();
@@ -440,11 +479,20 @@ TEST_F(NettoPPh23, PrintRequestsAndTheirButton) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
         ASSERT_TRUE(open(c.window));
-        // In the edit state, with a refused value in a field.
+        // In the edit state, a refused value in a field keeps the click
+        // from printing; once mended the click prints.
         button("cmdUbah")->click();
         rate(0)->selectAll();
         QTest::keyClicks(rate(0), q("150"));
         const qsizetype calls = printer->calls().size();
+        messages->clear();
+        QTest::mouseClick(button("cmdCetak"), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(printer->calls().size(), calls);
+        EXPECT_EQ(messages->texts(), QStringList{kAbove});
+        EXPECT_EQ(QApplication::focusWidget(), rate(0));
+        rate(0)->selectAll();
+        QTest::keyClicks(rate(0), q("15"));
         QTest::mouseClick(button("cmdCetak"), Qt::LeftButton);
         QApplication::processEvents();
         ASSERT_EQ(printer->calls().size(), calls + 1);

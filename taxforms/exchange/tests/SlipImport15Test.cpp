@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CD113209.h"
 #include "CImporBP.h"
 #include "SlipImport.h"
 #include "SlipImportFixture.h"
@@ -198,4 +199,50 @@ TEST_F(SlipImport15Test, ACancelRollsEverythingBack) {
         EXPECT_EQ(store(), before);
     }
     EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+// The slip class numbers a list line on past 32767 as the import does: no
+// file or printout of the list holds the number in 16 bits. Only a number
+// past what the list's schema holds is refused, on both paths alike, with
+// one message that the period's list is full, and nothing is stored.
+TEST_F(SlipImport15Test, ListLinesAreNumberedOnPast32767ByEveryPath) {
+    const QString full = q("Daftar D113209 Masa Pajak 5/2009 Sudah Penuh");
+    const struct {
+        qint64 highest;    // the month's highest line number
+        const char* next;  // nullptr: refused
+    } cases[] = {{32766, "32767"}, {32767, "32768"}, {2147483646, "2147483647"}, {2147483647, nullptr}};
+    for (const auto& c : cases) {
+        for (const bool imported : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.highest) + (imported ? " import" : " class"));
+            cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN"));
+            cn.execute(q("DELETE FROM DS_FORM_INDUK WHERE NOBUKTI = 'S1'"));
+            cn.execute(
+                q("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, COLLNO, "
+                  "SEQ, NOBUKTI, DAT_FORM) VALUES ('D113209', 5, 2009, 0, 1, ?, 'S0', ?)"),
+                {c.highest, q("5;2009;%1;%2;PT KAPAL;S0;100;2").arg(c.highest).arg(kPayee)});
+            messages->clear();
+            const QStringList before = store();
+            bool landed = false;
+            if (imported) {
+                landed = import15({row15("F113313", "S1", {{11, "1"}, {12, "100"}, {14, "2"}})}).kind ==
+                         Kind::Landed;
+            } else {
+                mv::ActionScope scope;
+                CD113209 list;
+                landed = list.pCreateD113209Br(kNpwp, 5, 2009, 0, 1, q("S1"), q("5;2009"),
+                                               kPayee + q(";PT KAPAL;S1;100;2"), 0, q("S1")) &&
+                         scope.commit();
+            }
+            if (c.next) {
+                EXPECT_TRUE(landed) << failure().toStdString();
+                EXPECT_EQ(line("S1"), q("1 %1 5;2009;%1;%2;PT KAPAL;S1;100;2").arg(q(c.next), kPayee));
+                EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+            } else {
+                EXPECT_FALSE(landed);
+                EXPECT_EQ(failure(), imported ? full + q(" [F113313 S1] (Baris Ke: 1)") : full);
+                EXPECT_EQ(messages->shown().size(), 1) << messages->texts().join(u'|').toStdString();
+                EXPECT_EQ(store(), before);
+            }
+        }
+    }
 }

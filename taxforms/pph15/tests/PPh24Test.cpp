@@ -142,7 +142,7 @@ TEST_F(PPh24Test, TheProvisionalEntryIsStartedOnceAndALeftoverCleared) {
 
 // An earlier release stored entries under numbers of any size. The
 // return's rebuild and the list's recount read no number: they land; a new
-// entry after such a number still overflows the list's 16-bit line number.
+// entry after a number past what the list's lines hold finds the list full.
 TEST_F(PPh24Test, AnEntryNumberOfAnySizeLeavesTheRecountsWhole) {
     const struct {
         const char* number;
@@ -176,7 +176,7 @@ TEST_F(PPh24Test, AnEntryNumberOfAnySizeLeavesTheRecountsWhole) {
     EXPECT_EQ(after.rs15Form().value(q("II5")).toDouble(), 10.5);
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
     EXPECT_FALSE(saveNew(5));
-    EXPECT_EQ(messages->texts(), QStringList{mv::overflowError().description()});
+    EXPECT_EQ(messages->texts(), QStringList{q("Daftar D113209 Masa Pajak 3/2009 Sudah Penuh")});
 }
 
 TEST_F(PPh24Test, DeletingANumberWithoutAnEntryChangesNothing) {

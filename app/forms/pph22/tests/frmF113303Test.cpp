@@ -78,6 +78,34 @@ TEST_F(ImportSlipWindowTest, OnlyThePphLinesFollowTheCollectee) {
     EXPECT_EQ(text(47), QStringLiteral("50.000"));
 }
 
+// The NPWP retyped and Enter pressed: every line is cut to whole rupiah and
+// the total and its words follow at once, before any other box is left.
+TEST_F(ImportSlipWindowTest, AnNpwpChangeCutsEveryLineAndTotalsAtOnce) {
+    struct Case {
+        QString from, to;
+        const char *api, *other, *total, *words;
+    } cases[] = {
+        {kPartner, kNil, "2.000.000", "499.999", "2.499.999",
+         "Dua Juta Empat Ratus Sembilan Puluh Sembilan Ribu Sembilan Ratus Sembilan Puluh Sembilan Rupiah"},
+        {kNil, kPartner, "1.000.000", "249.999", "1.249.999",
+         "Satu Juta Dua Ratus Empat Puluh Sembilan Ribu Sembilan Ratus Sembilan Puluh Sembilan Rupiah"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to.toStdString());
+        open("frmF113303");
+        collectee(c.from);
+        type(box(27), QStringLiteral("40000000"));
+        type(box(29), QStringLiteral("3333333"));
+        type(npwp(), c.to);
+        EXPECT_EQ(text(47), QLatin1StringView(c.api));
+        EXPECT_EQ(text(48), QLatin1StringView(c.other));
+        EXPECT_EQ(text(31), QLatin1StringView(c.total));
+        EXPECT_EQ(words(), QLatin1StringView(c.words));
+        EXPECT_EQ(slip()->rs22Form().value(QStringLiteral("B3b5")).toDouble(),
+                  QString::fromLatin1(c.other).remove(u'.').toDouble());
+    }
+}
+
 TEST_F(ImportSlipWindowTest, TaxAndRateBounds) {
     struct Case {
         int box;
