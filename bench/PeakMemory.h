@@ -20,6 +20,12 @@ class PeakMemory {
         if (reset.open(QIODevice::WriteOnly)) reset.write("5");
         start_ = kilobytes("VmRSS:");
     }
+    // What a benchmark prints beside its memory figures: the reset makes an
+    // outer measure of the whole process read too little.
+    static const char* note() {
+        return "(peak memory: above the resident size at the step's start; each step clears the kernel's "
+               "peak mark, so GNU time and other outer measures of the process report too little)\n";
+    }
     // Kilobytes above the resident size at the start, or -1 where unknown.
     qint64 peakKb() const {
         const qint64 peak = kilobytes("VmHWM:");

@@ -24,25 +24,7 @@ QString q(const char* s) {
     return QString::fromLatin1(s);
 }
 
-// The layouts of the slips and self-paid payments as far as the return
-// reads them, until their classes bring their own.
-const char* const kSlipSchema =
-    "Shape Append NEW adVarChar(15) AS npwp, NEW adVarChar(50) AS NMWP, NEW adVarChar(255) AS ALM, "
-    "NEW adVarChar(30) AS NoBukti, NEW adVarChar(15) AS NPWPLT, NEW adVarChar(50) AS NMWPLT, "
-    "NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, "
-    "NEW adDate AS Tgl_Potong, NEW adInteger AS KD_PEMOTONG, NEW adVarChar(255) AS ALMLT, "
-    "NEW adDouble AS JMLBRUTO, NEW adDouble AS TARIF, NEW adDouble AS PPHDIPTG, NEW adVarChar(30) AS INVOICE";
-const char* const kSelfPaidSchema =
-    "Shape Append NEW adVarChar(15) AS npwp, NEW adVarChar(50) AS NMWP, NEW adVarChar(255) AS ALM, "
-    "NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, "
-    "NEW adVarChar(30) AS NTPP, NEW adDouble AS JMLBRUTO, NEW adDouble AS PPH";
-
 bool storePeriod(const mv::Connection& cn, int slips, int entries, int payments) {
-    for (const char* form : {"F113313", "F113314", "F113315"})
-        cn.execute(q("INSERT INTO refSchForm (NmForm, FrmSchema) VALUES (?, ?)"), {q(form), q(kSlipSchema)});
-    for (const char* form : {"FImblnPelPenLN", "FWklDagang"})
-        cn.execute(q("INSERT INTO refSchForm (NmForm, FrmSchema) VALUES (?, ?)"),
-                   {q(form), q(kSelfPaidSchema)});
     mv::ActionScope scope;
     CF113205 ret;
     if (!ret.pCreateF113205Hdr(kNpwp, q("PT PELAYARAN NUSANTARA"), 3, 2009, 0, QDate(2009, 4, 1),
@@ -64,7 +46,7 @@ bool storePeriod(const mv::Connection& cn, int slips, int entries, int payments)
         const int option = (i / 3) % 4 + 1;
         doc.exec({kNpwp, form, QLatin1StringView(kinds[i % 3]), number,
                   mv::test::textOf(cn, form,
-                                   {{q("npwp"), kNpwp},
+                                   {{q("NPWP"), kNpwp},
                                     {q("NoBukti"), number},
                                     {q("MS_PAJAK"), 3},
                                     {q("TH_PAJAK"), 2009},
@@ -94,15 +76,18 @@ bool storePeriod(const mv::Connection& cn, int slips, int entries, int payments)
     for (int i = 0; i < payments; ++i) {
         const QString form = i % 2 == 0 ? q("FImblnPelPenLN") : q("FWklDagang");
         const QString number = QString::number(1000000000000000LL + i);
-        ssp.exec({kNpwp, form, i % 2 == 0 ? q("08") : q("10"), number,
+        // The layouts the database ships: the fees payment has its gross and
+        // tax, the trading-agent payment its income and tax under names of its own.
+        const bool fees = i % 2 == 0;
+        ssp.exec({kNpwp, form, fees ? q("08") : q("10"), number,
                   mv::test::textOf(cn, form,
-                                   {{q("npwp"), kNpwp},
+                                   {{q("NPWP"), kNpwp},
                                     {q("MS_PAJAK"), 3},
                                     {q("TH_PAJAK"), 2009},
                                     {q("KD_PEMBETULAN_KE"), 0},
-                                    {q("NTPP"), number},
-                                    {q("JMLBRUTO"), 1000000},
-                                    {q("PPH"), 26400}})});
+                                    {q("NTTP"), number},
+                                    {fees ? q("JMLBRUTO") : q("JMLPHSL"), 1000000},
+                                    {fees ? q("PPH") : q("JMLPPH"), 26400}})});
     }
     return scope.commit();
 }

@@ -9,7 +9,8 @@
 // after-delete step in one action, from the full period.
 //
 // Arguments: the number of slips per run (10,000 by default) and the number
-// of deletions (100).
+// of deletions (100); or "sizes" and the cost of a save by the size of its
+// period (SaveCost.h).
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -18,6 +19,7 @@
 #include "CF113313.h"
 #include "DataSourceEntry.h"
 #include "ReturnClasses.h"
+#include "SaveCost.h"
 #include "Sizes.h"
 #include "TimedAction.h"
 #include "mv/ActionScope.h"
@@ -88,6 +90,10 @@ bool remove(int i) {
 }
 
 bool addReturn() {
+    mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 4, 10), QTime(9, 0))));
+    mv::Connection::current().execute(
+        QStringLiteral("INSERT OR REPLACE INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) "
+                       "VALUES (15, '000000', '/PPH15')"));
     mv::ActionScope scope;
     auto ret = ReturnClasses::instance().create(QStringLiteral("F113205"));
     return ret &&
@@ -99,6 +105,8 @@ bool addReturn() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && QByteArrayView(argv[1]) == "sizes")
+        return bench::saveCost(argc, argv, {addReturn, save, &actionNs, 4, 3, 2009, number});
     mv::test::isolateEnvironment();
     QCoreApplication app(argc, argv);
     const QList<int> sizes = bench::sizes(argc, argv, {10000, 100});
@@ -109,10 +117,6 @@ int main(int argc, char** argv) {
     mv::test::TempDatabase db;
     mv::Connection cn = db.connection();
     mv::ScopedScriptedMessages messages;
-    mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 4, 10), QTime(9, 0))));
-    cn.execute(
-        QStringLiteral("INSERT OR REPLACE INTO SETTING_NOBUKTI_PPH (PASAL, NO_URUT, FORMAT_STRING) "
-                       "VALUES (15, '000000', '/PPH15')"));
     if (!addReturn()) {
         QTextStream(stderr) << "no return: " << messages->texts().join(QStringLiteral(" | ")) << '\n';
         return 1;

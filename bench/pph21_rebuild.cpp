@@ -5,6 +5,7 @@
 // copy that streams its slips takes the same memory at every size.
 
 #include <QTextStream>
+#include <string>
 
 #include "CD113201.h"
 #include "CF113201.h"
@@ -35,7 +36,9 @@ int main(int argc, char** argv) {
     bool ok = true;
     const int code = bench::eachSize(
         argc, argv, {1000, 10000, 100000},
-        "slips      list recount + rebuild        rebuild alone            correction copy\n",
+        (std::string(bench::PeakMemory::note()) +
+         "slips      list recount + rebuild        rebuild alone            correction copy\n")
+            .c_str(),
         [&](int slips, QTextStream& out, bench::Growth&) {
             bench::FreshDatabase db;
             mv::Connection& cn = db.connection();

@@ -11,6 +11,9 @@
 // The run is made twice, on disk (the temporary folder) and on tmpfs
 // (/dev/shm, in a second process of this program), where no sync hides
 // what the layers cost.
+//
+// Arguments: the slips (3,000); or "sizes" and the cost of a save by the
+// size of its period, against its own statements replayed (SaveCost.h).
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -26,7 +29,9 @@
 #include "CF113301.h"
 #include "Pph21Period.h"
 #include "RawSqlite.h"
+#include "SaveCost.h"
 #include "SizeRun.h"
+#include "TimedAction.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 
@@ -68,10 +73,7 @@ struct ClassSlip {
         slip.aB94(33.33);
         slip.pHitPjk3302(1);
         createNs += t.nsecsElapsed();
-        t.restart();
-        mv::ActionScope scope;  // the window's
-        if (slip.pUpdate() && scope.commit()) ++saved;
-        saveNs += t.nsecsElapsed();
+        if (bench::timedAction(saveNs, [&] { return slip.pUpdate(); })) ++saved;
     }
 };
 
@@ -182,6 +184,22 @@ int runOnTmpfs(int slips) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && QByteArrayView(argv[1]) == "sizes") {
+        static ClassSlip sized;
+        return bench::saveCost(argc, argv,
+                               {[] {
+                                    bench::addBrackets2008(mv::Connection::current());
+                                    bench::createMarchReturn(QStringLiteral("JL. BENCH 1"));
+                                    sized = ClassSlip();
+                                    return true;
+                                },
+                                [](int i) {
+                                    const int before = sized.saved;
+                                    sized.run(i);
+                                    return sized.saved == before + 1;
+                                },
+                                &sized.saveNs, 1, 3, 2009, slipNumber});
+    }
     const QString place = qEnvironmentVariableIsSet("MORVANE_BENCH_PLACE")
                               ? qEnvironmentVariable("MORVANE_BENCH_PLACE")
                               : QStringLiteral("disk");

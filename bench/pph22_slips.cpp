@@ -8,7 +8,8 @@
 // slip row, the counter, one list line and the list header, and the return.
 //
 // Arguments: the number of slips per run (10,000 by default) and the number
-// of deletions (100).
+// of deletions (100); or "sizes" and the cost of a save by the size of its
+// period (SaveCost.h).
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -16,6 +17,7 @@
 #include "CF113303.h"
 #include "DataSourceEntry.h"
 #include "ReturnClasses.h"
+#include "SaveCost.h"
 #include "Sizes.h"
 #include "TimedAction.h"
 #include "mv/ActionScope.h"
@@ -79,6 +81,14 @@ bool addReturn() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && QByteArrayView(argv[1]) == "sizes")
+        return bench::saveCost(
+            argc, argv,
+            {[] {
+                 mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 4, 10), QTime(9, 0))));
+                 return addReturn();
+             },
+             saveImport, &actionNs, 1, 3, 2009, number});
     mv::test::isolateEnvironment();
     QCoreApplication app(argc, argv);
     const QList<int> sizes = bench::sizes(argc, argv, {10000, 100});

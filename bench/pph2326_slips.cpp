@@ -6,7 +6,8 @@
 // slip's pUpdate to the commit) and the second's share of the first, and the
 // rate of the whole cycle from start to commit.
 //
-// Arguments: the number of slips of each kind per run (10,000 by default).
+// Arguments: the number of slips of each kind per run (10,000 by default);
+// or "sizes" and the cost of a save by the size of its period (SaveCost.h).
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@
 #include "CF113307.h"
 #include "CF113308.h"
 #include "DataSourceEntry.h"
+#include "SaveCost.h"
 #include "Sizes.h"
 #include "TimedAction.h"
 #include "cf113203_2009.h"
@@ -80,9 +82,25 @@ bool saveFinal(int i) {
     return timedSave(slip);
 }
 
+bool addReturn() {
+    mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 4, 10), QTime(9, 0))));
+    cf113203_2009 ret;
+    return ret.pCreateF113203Hdr(kNpwp, QStringLiteral("F113203"), QStringLiteral("01"), 3, 2009, 0,
+                                 QStringLiteral("-"), QStringLiteral("114"), QDate(2009, 4, 10),
+                                 QStringLiteral("PT BENCH"), QStringLiteral("JL. BENCH 1"),
+                                 QDate(2009, 4, 10)) &&
+           ret.pGetF113203(kNpwp, QStringLiteral("F113203"), QStringLiteral("01"), 3, 2009, 0,
+                           QStringLiteral("-"), QStringLiteral("114")) &&
+           ret.pHitPjk3203(1) && ret.pUpdate();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && QByteArrayView(argv[1]) == "sizes")
+        return bench::saveCost(argc, argv,
+                               {addReturn, [](int i) { return i % 2 ? savePph26(i) : saveFinal(i); }, &saveNs,
+                                2, 3, 2009, number});
     mv::test::isolateEnvironment();
     QCoreApplication app(argc, argv);
     const int n = bench::sizes(argc, argv, {10000}).first();
@@ -91,19 +109,9 @@ int main(int argc, char** argv) {
     mv::test::TempDatabase db;
     mv::Connection cn = db.connection();
     mv::ScopedScriptedMessages messages;
-    mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 4, 10), QTime(9, 0))));
-    {
-        cf113203_2009 ret;
-        if (!ret.pCreateF113203Hdr(kNpwp, QStringLiteral("F113203"), QStringLiteral("01"), 3, 2009, 0,
-                                   QStringLiteral("-"), QStringLiteral("114"), QDate(2009, 4, 10),
-                                   QStringLiteral("PT BENCH"), QStringLiteral("JL. BENCH 1"),
-                                   QDate(2009, 4, 10)) ||
-            !ret.pGetF113203(kNpwp, QStringLiteral("F113203"), QStringLiteral("01"), 3, 2009, 0,
-                             QStringLiteral("-"), QStringLiteral("114")) ||
-            !ret.pHitPjk3203(1) || !ret.pUpdate()) {
-            QTextStream(stderr) << "no return: " << messages->texts().join(QStringLiteral(" | ")) << '\n';
-            return 1;
-        }
+    if (!addReturn()) {
+        QTextStream(stderr) << "no return: " << messages->texts().join(QStringLiteral(" | ")) << '\n';
+        return 1;
     }
     out << " run       slips in period   PPh 26 saves/s   final saves/s   of the first run   cycles/s\n";
     double first26 = 0, firstFinal = 0;

@@ -3,7 +3,8 @@
 // window (payee, number, date, interest) and through the PPh 26 slip window
 // (a payee without NPWP with name and address, number, date, rows 1, 5 and
 // 8 with its net income) as a user does, first into an
-// empty period and then into one already holding 10,000 slips, and prints
+// empty period and then into one already holding 10,000 slips (one saved
+// through the window, the rest copies of it through the store), and prints
 // the saves per second of each. The PPh 23 slip's return updates are not
 // the window's and stand aside here: an updater that lands takes their
 // place; the final slip updates its return itself.
@@ -20,6 +21,7 @@
 #include "ReferenceFile.h"
 #include "Shell.h"
 #include "SlipReturnUpdaters.h"
+#include "StoreCopies.h"
 #include "cf113203_2009.h"
 #include "mCommon.h"
 #include "mv/MessageService.h"
@@ -151,7 +153,9 @@ int main(int argc, char** argv) {
     for (const auto& run : runs) {
         const QString window = QString::fromLatin1(run.window);
         const double empty = saveSlips(*messages, window, run.month, run.numbers, slips);
-        saveSlips(*messages, window, run.month + 1, run.numbers + 100000, stored);
+        saveSlips(*messages, window, run.month + 1, run.numbers + 100000, 1);
+        bench::copyLastSaved(cn, QStringLiteral("DS_FORM_INDUK"), QString::fromLatin1(run.form),
+                             run.month + 1, 2009, stored - 1);
         const double full = saveSlips(*messages, window, run.month + 1, run.numbers + 200000, slips);
         const int saved = cn.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_INDUK WHERE KD_FORM = ? "
                                                    "AND NOBUKTI <> '-'"),

@@ -4,7 +4,8 @@
 // payments through their entry window (NTPP, date, location, rent, tax,
 // Save, Yes), first into an empty period and then into one already holding
 // 10,000 slips of the window's form (and, for the rent windows, 1,000
-// payments too), and prints the saves per second of each.
+// payments too), one of each saved through its window and the rest copies
+// of it through the store, and prints the saves per second of each.
 
 #include <QApplication>
 #include <QDateEdit>
@@ -16,6 +17,7 @@
 
 #include "ReturnClasses.h"
 #include "Shell.h"
+#include "StoreCopies.h"
 #include "mCommon.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
@@ -144,8 +146,14 @@ int main(int argc, char** argv) {
         const double empty = saveSlips(*messages, r.run, r.month, r.numbers, slips);
         // The full period: slips of the form; for the rent windows 10,000
         // rent slips and 1,000 payments.
-        saveSlips(*messages, rentFamily ? rent : r.run, r.month + 1, r.numbers + 100000, stored);
-        if (rentFamily) saveSlips(*messages, payment, r.month + 1, r.numbers + 150000, slips);
+        const auto fill = [&](const Run& by, int first, int count) {
+            saveSlips(*messages, by, r.month + 1, first, 1);
+            bench::copyLastSaved(
+                cn, by.numberBox < 0 ? QStringLiteral("DAT_SSP_PPh22") : QStringLiteral("DS_FORM_INDUK"),
+                QString::fromLatin1(by.form), r.month + 1, 2009, count - 1);
+        };
+        fill(rentFamily ? rent : r.run, r.numbers + 100000, stored);
+        if (rentFamily) fill(payment, r.numbers + 150000, slips);
         const double full = saveSlips(*messages, r.run, r.month + 1, r.numbers + 200000, slips);
         const int saved =
             cn.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE KD_FORM = ? AND NOBUKTI <> '-' AND "

@@ -14,7 +14,8 @@
 // Arguments: the number of slips per run, half of each kind (10,000 by
 // default), the number of deletions (100), the share-sale slips of the first
 // run (10,000) and of the second (1,000), the construction slips of each run
-// (10,000).
+// (10,000); or "sizes" and the cost of a save of the first two kinds by the
+// size of its period (SaveCost.h).
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,6 +27,7 @@
 #include "CF113316.h"
 #include "DataSourceEntry.h"
 #include "ReturnClasses.h"
+#include "SaveCost.h"
 #include "Sizes.h"
 #include "TimedAction.h"
 #include "mv/ActionScope.h"
@@ -159,6 +161,14 @@ bool addReturn(int month, int year) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && QByteArrayView(argv[1]) == "sizes")
+        return bench::saveCost(
+            argc, argv,
+            {[] {
+                 mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 4, 10), QTime(9, 0))));
+                 return addReturn(3, 2009);
+             },
+             [](int i) { return i % 2 ? savePrize(i) : saveInterest(i); }, &actionNs, 2, 3, 2009, number});
     mv::test::isolateEnvironment();
     QCoreApplication app(argc, argv);
     const QList<int> sizes = bench::sizes(argc, argv, {10000, 100, 10000, 1000, 10000});

@@ -5,18 +5,22 @@
 // PPh 4(2) file, its documents the six slip forms and the two self-paid
 // entry forms in turn (the same sizes); with "15" the PPh 15 file, its
 // documents the three slip forms, the PPh 24 entries and the self-paid
-// shipping and airline payments in turn. Beside the export, its floor runs
+// shipping and airline payments in turn; with "22" the PPh 22 file of a
+// collector, its documents the three collection slip forms and the three
+// payment inputs in turn. Beside the export, its floor runs
 // in the same process: the same rows selected, split at ";" and written as
-// lines, straight on SQLite. Prints the cost per line of each, their ratio
-// and the export's growth from the smallest size.
+// lines, straight on SQLite. Prints the cost per line of each, their ratio,
+// the export's growth from the smallest size and its peak memory.
 
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "CEksporBP.h"
 #include "FormSchema.h"
+#include "PeakMemory.h"
 #include "RawSqlite.h"
 #include "SchemaText.h"
 #include "SizeRun.h"
@@ -59,7 +63,14 @@ const Kind kPph15[] = {{"F113313", "F113313", "02", "118", "/PPH15"},
                        {"PPh24", "PPh24", "05", "118", ""},
                        {"FImblnPelPenLN", "FImblnPelPenLN", "08", "118", "", "DAT_SSP_PPh22"}};
 
-enum class Article { Pph21, Pph23, Pph4, Pph15 };
+const Kind kPph22[] = {{"F113303", "F113303", "02", "112", "/PPH22"},
+                       {"F113304", "F113304", "03", "112", "/PPH22"},
+                       {"F113305", "F113305", "04", "112", "/PPH22"},
+                       {"PPh22MigasFinal", "PPh22MigasFinal", "05", "112", "", "DAT_SSP_PPh22"},
+                       {"PPh22MigasTdkFinal", "PPh22MigasTdkFinal", "06", "112", "", "DAT_SSP_PPh22"},
+                       {"PPh22Impor", "PPh22Impor", "10", "112", "", "DAT_SSP_PPh22"}};
+
+enum class Article { Pph21, Pph23, Pph4, Pph15, Pph22 };
 
 std::span<const Kind> kindsOf(Article a) {
     switch (a) {
@@ -69,6 +80,8 @@ std::span<const Kind> kindsOf(Article a) {
             return kPph4;
         case Article::Pph15:
             return kPph15;
+        case Article::Pph22:
+            return kPph22;
         default:
             return kPph21;
     }
@@ -90,7 +103,7 @@ void storeSlips(const mv::Connection& cn, int n, Article article) {
         "'05/01/2009', '05/01/2009', '')");
     mv::Statement store = cn.prepare(insert.arg(QStringLiteral("DS_FORM_INDUK")));
     std::optional<mv::Statement> selfPaid;
-    if (article == Article::Pph4 || article == Article::Pph15)
+    if (article == Article::Pph4 || article == Article::Pph15 || article == Article::Pph22)
         selfPaid.emplace(cn.prepare(insert.arg(QStringLiteral("DAT_SSP_PPh22"))));
     QList<QList<mv::Field>> fields;
     for (const Kind& k : kinds) fields << FormSchema::fields(cn, QString::fromLatin1(k.schema));
@@ -112,7 +125,14 @@ qint64 floorOf(const QString& file, const QString& folder, Article article) {
     const bool pph23 = article == Article::Pph23;
     bench::RawSqlite raw(file);
     sqlite3_stmt* rows = raw.prepare(
-        article == Article::Pph15
+        article == Article::Pph22
+            ? "SELECT 0 AS SRC, KD_FORM, NOBUKTI, DAT_FORM, rowid FROM DS_FORM_INDUK WHERE NPWP = ?1 AND "
+              "KD_PEMBETULAN_KE = ?2 AND TH_PAJAK = ?3 AND MS_PAJAK = ?4 AND KD_FORM IN ('F113303', "
+              "'F113304', 'F113305') AND NOBUKTI <> '-' UNION ALL "
+              "SELECT 1, KD_FORM, NOBUKTI, DAT_FORM, rowid FROM DAT_SSP_PPh22 WHERE NPWP = ?1 AND "
+              "KD_PEMBETULAN_KE = ?2 AND TH_PAJAK = ?3 AND MS_PAJAK = ?4 AND KD_FORM IN ('PPh22MigasFinal', "
+              "'PPh22MigasTdkFinal', 'PPh22Impor') AND NOBUKTI <> '-' ORDER BY 1, 2, 3, 5"
+        : article == Article::Pph15
             ? "SELECT 0 AS SRC, KD_FORM, NOBUKTI, DAT_FORM, rowid FROM DS_FORM_INDUK WHERE NPWP = ?1 AND "
               "KD_PEMBETULAN_KE = ?2 AND TH_PAJAK = ?3 AND MS_PAJAK = ?4 AND KD_JENIS_PAJAK = ?5 AND KD_FORM "
               "IN ('F113313', 'F113314', 'F113315', 'PPh24') AND NOBUKTI <> '' UNION ALL "
@@ -140,7 +160,8 @@ qint64 floorOf(const QString& file, const QString& folder, Article article) {
     return bench::nsOf([&] {
         QString text;
         const QString taxKind = QString::fromLatin1(kindsOf(article)[0].taxKind);
-        const int formColumn = article == Article::Pph4 || article == Article::Pph15 ? 1 : 0;
+        const int formColumn =
+            article == Article::Pph4 || article == Article::Pph15 || article == Article::Pph22 ? 1 : 0;
         raw.each(rows, {kNpwp, 0LL, 2009LL, 1LL, taxKind}, [&](sqlite3_stmt* s) {
             const QString form =
                 QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, formColumn)));
@@ -165,6 +186,7 @@ int main(int argc, char** argv) {
     const Article article = first == "23"   ? Article::Pph23
                             : first == "4"  ? Article::Pph4
                             : first == "15" ? Article::Pph15
+                            : first == "22" ? Article::Pph22
                                             : Article::Pph21;
     // The article's argument is no size.
     if (article != Article::Pph21) {
@@ -175,14 +197,17 @@ int main(int argc, char** argv) {
     const int code = article == Article::Pph23   ? 23
                      : article == Article::Pph4  ? 4
                      : article == Article::Pph15 ? 15
+                     : article == Article::Pph22 ? 22
                                                  : 21;
     return bench::eachSize(
         argc, argv,
         article != Article::Pph21 ? std::initializer_list<int>{25000, 50000, 100000}
                                   : std::initializer_list<int>{1000, 10000, 100000},
-        article != Article::Pph21
-            ? " docs    export us/line   floor us/line   ratio   export growth   lines/s\n"
-            : " slips   export us/line   floor us/line   ratio   export growth   lines/s\n",
+        (std::string(bench::PeakMemory::note()) +
+         (article != Article::Pph21
+              ? " docs    export us/line   floor us/line   ratio   export growth   lines/s  peak MB\n"
+              : " slips   export us/line   floor us/line   ratio   export growth   lines/s  peak MB\n"))
+            .c_str(),
         [article, code](int n, QTextStream& out, bench::Growth& growth) {
             mv::ScopedScriptedMessages messages;
             bench::FreshDatabase db;
@@ -191,12 +216,16 @@ int main(int argc, char** argv) {
             QTemporaryDir dir;
 
             CEksporBP::Result r;
-            const double exportUs = bench::nsOf([&] {
-                                        CEksporBP ex;
-                                        r = ex.pEksporPPh(kNpwp, code, QStringLiteral("01"),
-                                                          QStringLiteral("2009"), 0, dir.path(), {});
-                                    }) /
-                                    1e3 / n;
+            const bench::PeakMemory memory;
+            const double exportUs =
+                bench::nsOf([&] {
+                    CEksporBP ex;
+                    // A collector: its file holds the slips beside the payments.
+                    r = ex.pEksporPPh(kNpwp, code, QStringLiteral("01"), QStringLiteral("2009"), 0,
+                                      dir.path(), code == 22 ? QStringLiteral("Pemungut") : QString());
+                }) /
+                1e3 / n;
+            const qint64 peakKb = memory.peakKb();
             if (!r.written || r.lines != n) {
                 QTextStream(stderr) << "export failed: " << messages->texts().join(QStringLiteral(" | "))
                                     << '\n';
@@ -212,7 +241,8 @@ int main(int argc, char** argv) {
             out << QString::number(n).rightJustified(6) << bench::figure(exportUs, 17)
                 << bench::figure(floorUs, 16) << bench::figure(exportUs / floorUs, 8)
                 << bench::figure(growth(exportUs), 16)
-                << QString::number(1e6 / exportUs, 'f', 0).rightJustified(10) << Qt::endl;
+                << QString::number(1e6 / exportUs, 'f', 0).rightJustified(10)
+                << bench::figure(peakKb / 1024.0, 9) << Qt::endl;
             return true;
         });
 }

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
+#include <string>
 #include <iterator>
 
 #include "CGeneralClass.h"
@@ -297,7 +298,9 @@ int main(int argc, char** argv) {
     mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 6, 20), QTime(9, 0))));
     return bench::eachSize(
         argc, argv, {1000, 10000, 100000},
-        "article  year    rows    rows/s  recompute ms   whole ms  ratio to floor  us/row  growth  peak MB\n",
+        (std::string(bench::PeakMemory::note()) + "article  year    rows    rows/s  recompute ms   whole ms  "
+                                                  "ratio to floor  us/row  growth  peak MB\n")
+            .c_str(),
         [](int n, QTextStream& out, bench::Growth&) {
             static bench::Growth growth[kArticleCount][2];
             // SLIP_IMPORT_ARTICLE=22 measures that article alone.

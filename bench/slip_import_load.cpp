@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
         {"PPh 15", {QStringLiteral("15"), 5, 2009}, 4, false},
     };
     QTextStream out(stdout);
-    out << "article            rows   file KB   raw s  raw rows/s   Load s  rows/s   us/row  x raw  growth"
+    out << bench::PeakMemory::note()
+        << "article            rows   file KB   raw s  raw rows/s   Load s  rows/s   us/row  x raw  growth"
            "  peak MB  x file   valid  Import s  Load+Import s\n";
     // MORVANE_BENCH_ARTICLE=21 (or 23, 4, 22, 15) runs that article alone.
     const QString only = qEnvironmentVariable("MORVANE_BENCH_ARTICLE");

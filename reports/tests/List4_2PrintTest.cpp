@@ -12,7 +12,7 @@
 #include "PdfText.h"
 #include "Print4_2Fixture.h"
 #include "mv/Settings.h"
-#include "mv/StatementLog.h"
+#include "mv/test/Faults.h"
 
 using namespace print4_2;
 
@@ -114,16 +114,7 @@ TEST_F(List4_2Print, BothCollectionsPrintTheirRowsAndStoredTotalsThenOneSignatur
 
 // The reads of the list's lines an action makes.
 int lineReads(const std::function<void()>& action) {
-    mv::FaultInjection::clear();
-    mv::statementlog::start();
-    action();
-    int reads = 0;
-    for (const QString& sql : mv::statementlog::recorded())
-        if (sql.contains(QStringLiteral("DS_FORM_LAMPIRAN"), Qt::CaseInsensitive) &&
-            sql.trimmed().startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive))
-            ++reads;
-    mv::FaultInjection::clear();
-    return reads;
+    return mv::test::readsOf(QStringLiteral("DS_FORM_LAMPIRAN"), action);
 }
 
 TEST_F(List4_2Print, BothSectionsPrintTheOneLoadOfTheList) {

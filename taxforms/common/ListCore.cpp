@@ -101,7 +101,9 @@ bool ListCore::writeSlipLine(int month, int year, int corr, int collNo, const QS
                 QStringLiteral("DELETE FROM ") + lineTable() + where + QStringLiteral(" AND NOBUKTI = ?"),
                 numbered);
         } else {
-            seq = cn.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + lineTable() + where, collection)
+            // One past the highest, from the index's end: counting the lines
+            // walks them all and, after a deletion, repeats a number in use.
+            seq = cn.scalar(QStringLiteral("SELECT MAX(SEQ) FROM ") + lineTable() + where, collection)
                       .toLongLong() +
                   1;
         }

@@ -9,7 +9,7 @@
 //
 // - the line write: the list's line of a slip number (and, for the
 //   payment lists, of a line number) is replaced; a slip's line keeps the
-//   SEQ it had, a new one gets the count of the collection's lines + 1.
+//   SEQ it had, a new one the highest SEQ of the collection plus 1.
 //   The delete and the insert are one nested action, so a failed insert
 //   keeps the old line;
 // - the removal of a line;
@@ -72,8 +72,7 @@ class ListCore {
     using LineItems = std::function<QVariantList(const QVariant& seq)>;
     // The line of a slip in a collection: every line of the number there
     // goes and one line takes their place, under the SEQ of the first of
-    // them (in storage order), else under the count of the collection's
-    // lines + 1.
+    // them (in storage order), else under the collection's highest SEQ + 1.
     bool writeSlipLine(int month, int year, int corr, int collNo, const QString& number,
                        const LineItems& items);
     // The line of a number and line number: the lines of that key are

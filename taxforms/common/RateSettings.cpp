@@ -3,13 +3,44 @@
 #include <QStringList>
 
 #include "mv/ActionScope.h"
+#include "mv/CurrentAction.h"
 #include "mv/Error.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
 namespace RateSettings {
 
+namespace {
+
+// The rows read in the action now running: a save computes its slip, its
+// list and its return, each asking for the same rates, and nothing in the
+// action changes them unless it writes the settings (which starts afresh).
+struct Held {
+    quint64 action = 0;
+    quint64 generation = 0;
+    QString file;
+    QHash<QString, QList<Row>> rows;  // by article and form
+};
+
+Held& held() {
+    thread_local Held h;
+    return h;
+}
+
+}  // namespace
+
 std::optional<QList<Row>> rowsOf(const mv::Connection& connection, int article, const QString& form) {
+    static const bool watching = (mv::watchTableWrites(QStringLiteral("SETTING_TARIF_PPH")), true);
+    Q_UNUSED(watching);
+    const quint64 action = mv::currentAction();
+    const QString key = QString::number(article) + u'|' + form;
+    Held& h = held();
+    if (action != 0 && h.action == action && h.generation == mv::tableWriteGeneration() &&
+        h.file == connection.databaseFile()) {
+        if (const auto it = h.rows.constFind(key); it != h.rows.cend()) return *it;
+    } else {
+        h = Held{action, mv::tableWriteGeneration(), connection.databaseFile(), {}};
+    }
     try {
         mv::Params p{article};
         QString sql = QStringLiteral(
@@ -21,8 +52,13 @@ std::optional<QList<Row>> rowsOf(const mv::Connection& connection, int article, 
         }
         sql += QStringLiteral(" ORDER BY ITEM_PENGHASILAN, rowid");
         QList<Row> rows;
-        mv::Cursor c = connection.cursor(sql, p);
-        while (c.next()) rows.append({c.value(0).toString(), c.value(1), c.value(2), c.value(3).toString()});
+        // A record set, whose statement the connection keeps for the next
+        // save; the rates are a handful of rows.
+        mv::Recordset rs = connection.query(sql, p);
+        if (!rs.isEmpty())
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                rows.append({rs.value(0).toString(), rs.value(1), rs.value(2), rs.value(3).toString()});
+        if (action != 0) h.rows.insert(key, rows);
         return rows;
     } catch (const mv::Error& e) {
         mv::showError(e);

@@ -117,73 +117,78 @@ CEksporBP::Result CEksporBP::pEksporPPh(const QString& sNPWP, int iKodePasal, co
 
         const QHash<QString, SlipExportArticle::RowWriter>& writers =
             layout2009 ? entry->writers2009 : entry->writers;
-        QString text = (layout2009 ? entry->title2009 : entry->title) + QStringLiteral("\r\n");
-        CSPTBuilder builder(cn_.get());  // one connection for the whole file
-        const QList<mv::Field> sourceFields{mv::Field{QStringLiteral("DAT_FORM")}};
-        QString groupKey;
-        QString line;
-        QHash<QString, qsizetype> schemaItems;
-        while (rows.next()) {
-            const QString form = rows.value(1).toString();
-            const QString number = rows.value(2).toString();
-            const QVariant datForm = rows.value(3);
-            const bool input = rows.value(0).toInt() == 1;
-            // Rows of one document share their form and number (and, for
-            // payment inputs, their text); each gives the line of the first.
-            const QString key = form + u'\x1f' + number + (input ? u'\x1f' + datForm.toString() : QString());
-            if (line.isNull() || key != groupKey) {
-                groupKey = key;
-                const auto writer = writers.constFind(form);
-                const auto fail = [&](const QString& description) {
-                    return mv::Error(mv::err::DataError,
-                                     description + QStringLiteral(" [%1 %2]").arg(form, number));
-                };
-                if (writer == writers.constEnd())
-                    throw fail(QStringLiteral("Tidak ada penulis baris untuk formulir %1.").arg(form));
-                const QString schema = CodeSets::schemaName(form, layout2009);
-                // A slip of a form with two layouts must have been stored in
-                // the layout the return has: the builder would fill a short
-                // text with Null and drop the surplus of a long one, and the
-                // line would be written shifted.
-                if (entry->wholeTexts || CodeSets::has2009Layout(form)) {
-                    auto items = schemaItems.constFind(schema);
-                    if (items == schemaItems.constEnd())
-                        items = schemaItems.insert(schema, FormSchema::fields(cn_.get(), schema).size());
-                    if (*items > 0 && datForm.toString().count(u';') + 1 != *items)
-                        throw fail(
-                            QStringLiteral("Jumlah Item Data Bukti Potong Tidak Sesuai Dengan Layout SPT"));
-                }
-                // The document's text alone, so that the export holds one
-                // document at a time.
-                mv::Recordset source = mv::Recordset::fromFields(sourceFields);
-                source.appendRecord({datForm});
-                source.moveFirst();
-                mv::Recordset record = builder.pBuildSPT(schema, source);
-                if (!record || record.isEmpty())
-                    throw fail(QStringLiteral("Bukti potong tidak dapat dibaca."));
-                record.moveFirst();
-                try {
-                    line = (*writer)(form, record, sMsPjk, sThPjk, iKdPembetulan, strJenisWP);
-                } catch (const mv::Error& e) {
-                    throw fail(e.description());
-                }
-                line.remove(QStringLiteral("\r\n"));
-            }
-            text += line;
-            text += QStringLiteral("\r\n");
-            ++result.lines;
-        }
         const QString heading = QStringLiteral("Data Bukti Potong REd Evuv ") + set->text +
                                 QStringLiteral(" Untuk :\r\n\r\n* Zuvu Pajak   : ") + sMsPjk +
                                 QStringLiteral("\r\n* Tahun Pajak : ") + sThPjk +
                                 QStringLiteral("\r\n* Pembetulan  : ") + QString::number(iKdPembetulan) +
                                 QStringLiteral("\r\n\r\n");
-        if (result.lines == 0) {
+        // Without a document there is no file; with one, its lines go to the
+        // file as they are made, so that the export holds one at a time.
+        bool more = rows.next();
+        if (!more) {
             mv::showError(heading + QStringLiteral("Tidak Ada Pada DataBase"), kInformasi,
                           mv::Icon::Information);
             return Result{};
         }
-        if (!ExchangeFile::write(path, text)) return Result{};
+        CSPTBuilder builder(cn_.get());  // one connection for the whole file
+        const QList<mv::Field> sourceFields{mv::Field{QStringLiteral("DAT_FORM")}};
+        QString groupKey;
+        QString line;
+        QHash<QString, qsizetype> schemaItems;
+        const auto lines = [&](const ExchangeFile::TextSink& add) {
+            add((layout2009 ? entry->title2009 : entry->title) + QStringLiteral("\r\n"));
+            for (; more; more = rows.next()) {
+                const QString form = rows.value(1).toString();
+                const QString number = rows.value(2).toString();
+                const QVariant datForm = rows.value(3);
+                const bool input = rows.value(0).toInt() == 1;
+                // Rows of one document share their form and number (and, for
+                // payment inputs, their text); each gives the line of the first.
+                const QString key =
+                    form + u'\x1f' + number + (input ? u'\x1f' + datForm.toString() : QString());
+                if (line.isNull() || key != groupKey) {
+                    groupKey = key;
+                    const auto writer = writers.constFind(form);
+                    const auto fail = [&](const QString& description) {
+                        return mv::Error(mv::err::DataError,
+                                         description + QStringLiteral(" [%1 %2]").arg(form, number));
+                    };
+                    if (writer == writers.constEnd())
+                        throw fail(QStringLiteral("Tidak ada penulis baris untuk formulir %1.").arg(form));
+                    const QString schema = CodeSets::schemaName(form, layout2009);
+                    // A slip of a form with two layouts must have been stored in
+                    // the layout the return has: the builder would fill a short
+                    // text with Null and drop the surplus of a long one, and the
+                    // line would be written shifted.
+                    if (entry->wholeTexts || CodeSets::has2009Layout(form)) {
+                        auto items = schemaItems.constFind(schema);
+                        if (items == schemaItems.constEnd())
+                            items = schemaItems.insert(schema, FormSchema::fields(cn_.get(), schema).size());
+                        if (*items > 0 && datForm.toString().count(u';') + 1 != *items)
+                            throw fail(QStringLiteral(
+                                "Jumlah Item Data Bukti Potong Tidak Sesuai Dengan Layout SPT"));
+                    }
+                    // The document's text alone.
+                    mv::Recordset source = mv::Recordset::fromFields(sourceFields);
+                    source.appendRecord({datForm});
+                    source.moveFirst();
+                    mv::Recordset record = builder.pBuildSPT(schema, source);
+                    if (!record || record.isEmpty())
+                        throw fail(QStringLiteral("Bukti potong tidak dapat dibaca."));
+                    record.moveFirst();
+                    try {
+                        line = (*writer)(form, record, sMsPjk, sThPjk, iKdPembetulan, strJenisWP);
+                    } catch (const mv::Error& e) {
+                        throw fail(e.description());
+                    }
+                    line.remove(QStringLiteral("\r\n"));
+                    line += QStringLiteral("\r\n");
+                }
+                add(line);
+                ++result.lines;
+            }
+        };
+        if (!ExchangeFile::write(path, lines)) return Result{};
         result.written = true;
         result.path = path;
         mv::msgBox(heading + QStringLiteral("Berhasil Diekspor Sebanyak : ") +

@@ -13,6 +13,7 @@
 #include "CF113204_2009.h"
 #include "CF113205.h"
 #include "DocumentStore.h"
+#include "Family2326.h"
 #include "Family15.h"
 #include "ImportAccumulation23.h"
 #include "KomoditiCode.h"
@@ -516,9 +517,11 @@ CImporBP::RowOutcome CImporBP::pImporPPh23PER42(const QStringList& strData, cons
 }
 
 bool CImporBP::pUpdateSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    // The totals are summed from the stored lines one at a time: a period of
+    // 100,000 slips is never held whole.
     CD113205 list;
-    return list.pGetD113205(sNPWP, iMsPjk, iThPjk, iKdPemb) && list.pPPhPs23(1) && list.pPPhPs26(1) &&
-           list.pUpdate();
+    return list.pGetInduk(sNPWP, iMsPjk, iThPjk, iKdPemb) && list.sumStored(Family2326::kChapter23) &&
+           list.sumStored(Family2326::kChapter26) && list.pUpdate();
 }
 
 // ---------------------------------------------------------------------------

@@ -34,6 +34,43 @@ void showBadFolder() {
         QStringLiteral("INFORMASI"), mv::Icon::Information);
 }
 
+namespace {
+
+// A piece that could not be written: the production stops, and the write
+// reports the reason.
+struct Stopped {};
+
+// What the file holds in memory at a time, at most about.
+constexpr qsizetype kRun = 64 * 1024;
+
+}  // namespace
+
+bool write(const QString& path, const std::function<void(const TextSink& add)>& produce) {
+    QString why;
+    const bool written = mv::writeOwnerOnly(
+        path,
+        [&](const mv::PieceWriter& write) {
+            QString run;
+            const auto flush = [&] {
+                if (!write(mv::ansi::encode(run))) throw Stopped{};
+                run.clear();
+            };
+            try {
+                produce([&](const QString& piece) {
+                    run += piece;
+                    if (run.size() >= kRun) flush();
+                });
+                flush();
+            } catch (const Stopped&) {
+                return false;  // writeOwnerOnly has the reason
+            }
+            return true;
+        },
+        &why);
+    if (!written) mv::showError(why);
+    return written;
+}
+
 bool write(const QString& path, const QString& text) {
     // A character the code page lacks raises here, before any byte is down.
     const QByteArray bytes = mv::ansi::encode(text);

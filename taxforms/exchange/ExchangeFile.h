@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 #include "mv/Database.h"
@@ -42,6 +43,13 @@ void showBadFolder();
 // replacing an older one only once every byte is on disk. False after its
 // one message naming the file and the reason.
 bool write(const QString& path, const QString& text);
+
+// The same for a file made as its lines are read, never held whole:
+// `produce` hands the text to `add` piece by piece, and each run of pieces
+// is encoded and written as it fills. A character the code page lacks
+// raises from `add`, and an exception from `produce` leaves no file.
+using TextSink = std::function<void(const QString& piece)>;
+bool write(const QString& path, const std::function<void(const TextSink& add)>& produce);
 
 // A business object's own connection; a failure to open it is the error of
 // every later use.

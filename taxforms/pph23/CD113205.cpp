@@ -84,7 +84,10 @@ bool CD113205::pCreateD113205Hdr(const QString& sForm, int iMsPjk, int iThPjk, i
                             QStringLiteral(" AND NOBUKTI = ?"),
                         numbered);
         } else {
-            seq = cn_.scalar(QStringLiteral("SELECT COUNT(*) FROM DS_FORM_LAMPIRAN ") + kLineKey, collection)
+            // The next number after the highest, read from the index's end:
+            // a count of the lines would repeat a number still in use once a
+            // deletion has left a gap, and would walk every line of the list.
+            seq = cn_.scalar(QStringLiteral("SELECT MAX(SEQ) FROM DS_FORM_LAMPIRAN ") + kLineKey, collection)
                       .toLongLong() +
                   1;
         }

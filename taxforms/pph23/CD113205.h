@@ -69,8 +69,8 @@ class CD113205 : public ListClass {
 
     // Writes the line of one slip in collection `iCollNo`: every line of the
     // number there goes and one line takes their place, under the SEQ of the
-    // first of them (by storage order), else under the count of the
-    // collection's lines plus 1. The totals are not touched.
+    // first of them (by storage order), else under the collection's highest
+    // SEQ plus 1. The totals are not touched.
     bool pCreateD113205Hdr(const QString& sForm, int iMsPjk, int iThPjk, int iCorrSeq, int iCollNo,
                            const QString& sNoBukti, const QString& sNPWPLT, const QString& sAlmLt,
                            const QString& sNmWPLT, const QDate& dTgl_Potong, double dJmlObjPjk,

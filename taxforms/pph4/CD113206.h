@@ -66,7 +66,7 @@ class CD113206 : public ListClass {
     bool pUpdate();
     // Writes the line of one slip in collection `iCollNo`: every line of the
     // number there goes and one line takes their place, under the SEQ of the
-    // first of them, else under the count of the collection's lines plus 1.
+    // first of them, else under the collection's highest SEQ plus 1.
     // The other collection and the totals are not touched.
     bool pCreateD113206Hdr(int iMsPjk, int iThPjk, int iCorrSeq, int iCollNo, const QString& sNoBukti,
                            const QString& sNPWPLT, const QString& sAlmLt, const QString& sNmWPLT,

@@ -1,5 +1,9 @@
 #include "mv/test/Faults.h"
 
+#include <QRegularExpression>
+
+#include "mv/StatementLog.h"
+
 namespace mv::test {
 
 QStringList snapshot(const Connection& cn, const QStringList& tables) {
@@ -34,6 +38,21 @@ QStringList snapshot(const Connection& cn, const QStringList& tables) {
         }
     }
     return rows;
+}
+
+int readsOf(const QString& table, const std::function<void()>& action) {
+    FaultInjection::clear();
+    statementlog::start();
+    action();
+    const QRegularExpression named(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(table)),
+                                   QRegularExpression::CaseInsensitiveOption);
+    int reads = 0;
+    for (const QString& sql : statementlog::recorded())
+        if (sql.trimmed().startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive) &&
+            named.match(sql).hasMatch())
+            ++reads;
+    FaultInjection::clear();
+    return reads;
 }
 
 int sweepFaults(ScriptedMessages& messages, const std::function<QStringList()>& state,

@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "DatabaseInternal.h"
+#include "mv/CurrentAction.h"
 
 namespace mv {
 
 namespace {
 thread_local std::vector<ActionScope*> tScopes;
+thread_local quint64 tActions = 0;        // outermost actions begun
+thread_local quint64 tCurrentAction = 0;  // the one running, while any is
 
 QString savepoint(int level) {
     return QStringLiteral("mv_action_%1").arg(level);
@@ -27,6 +30,7 @@ void rollbackAll(detail::Handle& h) {
 }  // namespace
 
 ActionScope::ActionScope() : level_(static_cast<int>(tScopes.size()) + 1) {
+    if (tScopes.empty()) tCurrentAction = ++tActions;
     tScopes.push_back(this);
 }
 
@@ -36,6 +40,10 @@ ActionScope::~ActionScope() {
 
 ActionScope* ActionScope::current() {
     return tScopes.empty() ? nullptr : tScopes.back();
+}
+
+quint64 currentAction() {
+    return tScopes.empty() ? 0 : tCurrentAction;
 }
 
 bool ActionScope::fail(const Message& message) {

@@ -41,7 +41,7 @@ class TempFile {
         name_ = name;
         return true;
     }
-    bool writeAll(const QByteArray& bytes) {
+    bool writeAll(QByteArrayView bytes) {
         const char* at = bytes.constData();
         qsizetype left = bytes.size();
         while (left > 0) {
@@ -100,6 +100,12 @@ void failNextOwnerOnlyWrite(OwnerOnlyStep step, int errnoValue) {
 }
 
 bool writeOwnerOnly(const QString& path, const QByteArray& bytes, QString* error) {
+    return writeOwnerOnly(
+        path, [&bytes](const PieceWriter& write) { return write(bytes); }, error);
+}
+
+bool writeOwnerOnly(const QString& path, const std::function<bool(const PieceWriter& write)>& produce,
+                    QString* error) {
     const auto fail = [error, &path](int reason) {
         if (error)
             *error = QStringLiteral("File [%1] tidak dapat ditulis: %2").arg(path, qt_error_string(reason));
@@ -110,7 +116,15 @@ bool writeOwnerOnly(const QString& path, const QByteArray& bytes, QString* error
     const QByteArray folder = QFile::encodeName(target.absolutePath());
     TempFile temp;
     if (!temp.create(folder + "/." + QFile::encodeName(target.fileName()) + ".XXXXXX")) return fail(errno);
-    if (!temp.writeAll(bytes) || !temp.sync() || !temp.close()) return fail(errno);
+    int failed = 0;  // the reason of the first piece that could not be written
+    const PieceWriter write = [&](QByteArrayView piece) {
+        if (failed == 0 && !temp.writeAll(piece)) failed = errno != 0 ? errno : EIO;
+        return failed == 0;
+    };
+    const bool complete = produce(write);
+    if (failed != 0) return fail(failed);
+    if (!complete) return false;
+    if (!temp.sync() || !temp.close()) return fail(errno);
     if (!temp.renameTo(QFile::encodeName(target.absoluteFilePath()))) return fail(errno);
     syncFolder(folder);
     return true;

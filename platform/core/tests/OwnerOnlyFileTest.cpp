@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <stdexcept>
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +89,64 @@ TEST(OwnerOnlyFile, AFailureAtAnyStepKeepsTheOldFileAndNamesTheReason) {
     // A write after a failure is whole again.
     ASSERT_TRUE(mv::writeOwnerOnly(path, "whole"));
     EXPECT_EQ(bytesOf(path), QByteArray("whole"));
+}
+
+// A file made in pieces lands whole, under the owner alone while it is
+// made; abandoned, failed or broken off by an error, it leaves the old file
+// byte for byte and no temporary file.
+TEST(OwnerOnlyFile, AFileMadeInPiecesIsWholeOrNotThere) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    const QByteArray older("older");
+    const QStringList alone{QStringLiteral("out.csv")};
+    struct Case {
+        const char* what;
+        bool failWrite;  // the disk is full at the second piece
+        bool complete;   // what the producer answers
+        bool raise;      // the producer raises after the second piece
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"three pieces", false, true, false, "one-two-three", ""},
+        {"abandoned", false, false, false, "older", ""},
+        {"a full disk", true, true, false, "older", "No space left on device"},
+        {"an error of the producer", false, true, true, "older", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(mv::test::putFile(path, older));
+        int pieces = 0;
+        QString why;
+        bool written = false;
+        const auto produce = [&](const mv::PieceWriter& write) {
+            for (const char* piece : {"one", "-two", "-three"}) {
+                if (pieces == 1 && c.failWrite) mv::failNextOwnerOnlyWrite(mv::OwnerOnlyStep::Write, ENOSPC);
+                if (!write(QByteArrayView(piece))) return false;
+                ++pieces;
+                // The file in the making is the owner's alone from its first byte.
+                for (const QString& name : mv::test::entriesOf(dir.path()))
+                    if (name != alone.first()) {
+                        EXPECT_EQ(modeOf(dir.filePath(name)), 0600u);
+                    }
+                if (pieces == 2 && c.raise) throw std::runtime_error("stopped");
+            }
+            return c.complete;
+        };
+        try {
+            written = mv::writeOwnerOnly(path, produce, &why);
+        } catch (const std::runtime_error&) {
+            EXPECT_TRUE(c.raise);
+        }
+        EXPECT_EQ(written, QByteArrayView(c.file) != "older");
+        EXPECT_EQ(bytesOf(path), QByteArray(c.file));
+        if (written) {
+            EXPECT_EQ(modeOf(path), 0600u);
+        }
+        EXPECT_EQ(why, *c.reason ? QStringLiteral("File [%1] tidak dapat ditulis: %2").arg(path, c.reason)
+                                 : QString());
+        EXPECT_EQ(pieces, c.failWrite ? 1 : c.raise ? 2 : 3);
+        EXPECT_EQ(mv::test::entriesOf(dir.path()), alone);
+    }
 }
 
 // Under umask 022 the temporary file is 0600 the moment it appears, never

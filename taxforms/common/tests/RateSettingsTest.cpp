@@ -76,6 +76,45 @@ TEST_F(RateSettingsTest, RowsOfAnArticleByItemThenByStoring) {
     EXPECT_EQ(RateSettings::firstOf(*rows, q("a85")), nullptr);
 }
 
+// A save asks for the same rates from its slip, its list and its return:
+// each is read once per action, yet a write of the settings is seen at once.
+TEST_F(RateSettingsTest, AnActionReadsEachArticleOnceAndSeesTheSettingsItWrites) {
+    add(23, "A15", 15, "F113306");
+    const auto rate = [&](const char* form) { return listed(*RateSettings::rowsOf(cn, 23, q(form))); };
+    const auto reads = [&](const std::function<void()>& step) {
+        return mv::test::readsOf(q("SETTING_TARIF_PPH"), step);
+    };
+    EXPECT_EQ(reads([&] {
+                  mv::ActionScope scope;
+                  for (int i = 0; i < 3; ++i) {
+                      EXPECT_EQ(rate(""), q("A15=15@F113306"));
+                      EXPECT_EQ(rate("F113306"), q("A15=15@F113306"));
+                  }
+                  scope.commit();
+              }),
+              2);
+    EXPECT_EQ(reads([&] {
+                  mv::ActionScope scope;
+                  EXPECT_EQ(rate(""), q("A15=15@F113306"));
+                  cn.execute(q("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = 2"));
+                  EXPECT_EQ(rate(""), q("A15=2@F113306"));
+                  scope.rollback();
+              }),
+              2);
+    // The next action reads afresh, and outside any action each call reads.
+    EXPECT_EQ(reads([&] {
+                  mv::ActionScope scope;
+                  EXPECT_EQ(rate(""), q("A15=15@F113306"));
+              }),
+              1);
+    EXPECT_EQ(reads([&] {
+                  EXPECT_EQ(rate(""), q("A15=15@F113306"));
+                  EXPECT_EQ(rate(""), q("A15=15@F113306"));
+              }),
+              2);
+    EXPECT_TRUE(messages->shown().isEmpty());
+}
+
 TEST_F(RateSettingsTest, AFailedQueryGivesNothingAfterOneMessage) {
     add(23, "A15", 15, "F113306");
     mv::FaultInjection::failTable(q("SETTING_TARIF_PPH"), true);

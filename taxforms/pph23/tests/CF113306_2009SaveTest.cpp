@@ -82,7 +82,8 @@ TEST_P(Slip2009SaveTest, EditsRenumberingsAndMovesChangeTheListByDifference) {
     EXPECT_EQ(total("TOTA6", 3, 2009), 11000000);
     EXPECT_EQ(total("TOTA7", 3, 2009), 350000);
 
-    // Edited: by the change, the line written again at the end.
+    // Edited: by the change, the line written again at the end, under the
+    // number after the highest (never 2 again, which 000043 holds).
     {
         auto slip = open(3, 2009, k42);
         slip->aA73a(12000000);
@@ -94,7 +95,7 @@ TEST_P(Slip2009SaveTest, EditsRenumberingsAndMovesChangeTheListByDifference) {
     QStringList l = lines(3, 2009);
     ASSERT_EQ(l.size(), 2);
     EXPECT_TRUE(l[0].startsWith(q("2|000043/PPH23|")));
-    EXPECT_TRUE(l[1].startsWith(q("2|000042/PPH23|"))) << l[1].toStdString();
+    EXPECT_TRUE(l[1].startsWith(q("3|000042/PPH23|"))) << l[1].toStdString();
     EXPECT_TRUE(l[1].endsWith(q(";12000000;240000;TF")));
     const UpdaterCall edit = updaters.calls.back();
     EXPECT_TRUE(edit.edit);
@@ -111,7 +112,7 @@ TEST_P(Slip2009SaveTest, EditsRenumberingsAndMovesChangeTheListByDifference) {
     EXPECT_EQ(total("TOTA7", 3, 2009), 390000);
     l = lines(3, 2009);
     ASSERT_EQ(l.size(), 2);
-    EXPECT_TRUE(l[1].startsWith(q("2|000050/PPH23|")));
+    EXPECT_TRUE(l[1].startsWith(q("3|000050/PPH23|"))) << l[1].toStdString();
     EXPECT_EQ(counter(), q("000050"));
     EXPECT_EQ(slipRows(), 2);
 
@@ -135,7 +136,8 @@ TEST_P(Slip2009SaveTest, EditsRenumberingsAndMovesChangeTheListByDifference) {
         ASSERT_TRUE(windowAction([&] { return slip->pUpdate(); }));
     }
     l = lines(3, 2009);
-    EXPECT_EQ(l.last(), q("3|000051/PPH23|3;2009;3;098765432109000;;CV SUMBER;000051/PPH23;12/03/2009;100000;"
+    // Line 4 is 000043's since its move: the new slip's is 5.
+    EXPECT_EQ(l.last(), q("5|000051/PPH23|3;2009;5;098765432109000;;CV SUMBER;000051/PPH23;12/03/2009;100000;"
                           "15000;TF"));
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(u'\n').toStdString();
 }

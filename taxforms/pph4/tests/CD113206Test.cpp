@@ -50,35 +50,36 @@ TEST_F(SlipList4_2Test, ALotterySlipSavedAndDeleted) {
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(u'\n').toStdString();
 }
 
-// SEQ is no key: a new line takes the count of the collection's lines + 1,
-// a line rewritten under its number keeps its SEQ.
+// SEQ is no key: a new line takes the collection's highest SEQ + 1 (a gap
+// left by a deletion never repeats a number in use), a line rewritten
+// under its number keeps its SEQ.
 TEST_F(SlipList4_2Test, LineNumbers) {
     struct Case {
         const char* what;
         std::function<void(SlipList4_2Test&)> run;
         const char* seqs;
     } cases[] = {
-        {"a removed middle line: the next new line repeats 3",
+        {"a removed middle line: the next new line takes 4, not 3 in use",
          [](SlipList4_2Test& t) {
              CD113206 list;
              ASSERT_TRUE(list.pDeleteD113206Coll(q("D113206"), 3, 2009, 0, q("2"), 0));
              ASSERT_TRUE(list.pCreateD113206Hdr(3, 2009, 0, 0, q("4"), {}, {}, {}, {}, 1, 1));
              Q_UNUSED(t);
          },
-         "1,3,3"},
+         "1,3,4"},
         {"line 1 written again without removal keeps 1",
          [](SlipList4_2Test&) {
              CD113206 list;
              ASSERT_TRUE(list.pCreateD113206Hdr(3, 2009, 0, 0, q("1"), {}, {}, {}, {}, 5, 5));
          },
          "2,3,1"},
-        {"line 1 written again after its removal: 2, 3, 3",
+        {"line 1 written again after its removal: 2, 3, 4",
          [](SlipList4_2Test&) {
              CD113206 list;
              ASSERT_TRUE(list.pDeleteD113206Coll(q("D113206"), 3, 2009, 0, q("1"), 0));
              ASSERT_TRUE(list.pCreateD113206Hdr(3, 2009, 0, 0, q("1"), {}, {}, {}, {}, 5, 5));
          },
-         "2,3,3"},
+         "2,3,4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -8,7 +8,9 @@
 // byte as it was and no temporary file behind.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 namespace mv {
 
@@ -16,6 +18,16 @@ namespace mv {
 // reason ("File [<path>] tidak dapat ditulis: No space left on device"),
 // when the file could not be written whole.
 bool writeOwnerOnly(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// The same for a file made in pieces, so that it is never held whole:
+// `produce` hands each piece to `write` in turn and answers whether the file
+// is complete; false abandons it (no file, nothing in `error`). A piece that
+// cannot be written makes `write` answer false, and `produce` should stop:
+// the file then fails as above. An exception from `produce` leaves no file
+// behind and passes on.
+using PieceWriter = std::function<bool(QByteArrayView piece)>;
+bool writeOwnerOnly(const QString& path, const std::function<bool(const PieceWriter& write)>& produce,
+                    QString* error = nullptr);
 
 // Tests only: the next write through writeOwnerOnly fails at `step` with
 // the system error `errnoValue`, as a full or failing disk would make it.

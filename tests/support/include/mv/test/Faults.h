@@ -24,6 +24,10 @@ QStringList snapshot(const Connection& cn, const QStringList& tables = {});
 int sweepFaults(ScriptedMessages& messages, const std::function<QStringList()>& state,
                 const std::function<bool()>& action, bool besideQuestions = false);
 
+// The reads (SELECTs) naming `table` that `action` makes, counted from the
+// statements the data layer runs.
+int readsOf(const QString& table, const std::function<void()>& action);
+
 // The tables a payee slip's save or discard writes: the documents, their
 // lines, the number counters and the partner rows.
 QStringList slipStoreTables();

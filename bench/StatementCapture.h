@@ -1,0 +1,51 @@
+#pragma once
+// The statements a benchmark's actions run, captured at SQLite's own entry
+// points as they run (every first step of a statement, with the values bound
+// to it), and replayed straight on SQLite on a copy of the database as it
+// stood before them: the floor of the same work without any layer above
+// SQLite. A benchmark that captures links StatementCapture.cpp and exports
+// its symbols (morvane_bench ... CAPTURE), so that the data layer's and the
+// Qt driver's calls reach it.
+//
+//     const QString copy = db.copyForFloor();
+//     bench::Capture capture;            // from here on, statements are kept
+//     ... saves, each through bench::timedAction ...
+//     capture.stop();
+//     const qint64 floorNs = capture.replayNs(copy);
+//
+// The replay runs every captured statement in order, so that the copy goes
+// through the same states, and times those the timed actions ran.
+
+#include <QString>
+#include <QtGlobal>
+#include <memory>
+
+namespace bench {
+
+namespace capture {
+// Set while a Capture runs; `timed` while a timed action runs inside it.
+inline bool on = false;
+inline bool timed = false;
+}  // namespace capture
+
+class Capture {
+  public:
+    Capture();
+    ~Capture();
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+    void stop();
+    // The statements captured, and those of the timed actions.
+    qsizetype statements() const;
+    qsizetype timedStatements() const;
+    // Nanoseconds the timed statements take replayed on `file`, each text
+    // prepared once; throws std::runtime_error when a statement fails.
+    qint64 replayNs(const QString& file) const;
+
+    struct Data;
+
+  private:
+    std::unique_ptr<Data> d_;
+};
+
+}  // namespace bench
