@@ -368,7 +368,7 @@ bool ListCore::recompute(const mv::Recordset& loaded, std::initializer_list<Tota
         // Each amount is left out on its own when it is negative or empty.
         const auto counted = [this](const QVariant& v) {
             return !vb::IsNull(v) && !vb::IsEmpty(v) && (signedTotals_ || vb::CDbl(v) >= 0) ? vb::CDbl(v)
-                                                                                               : 0.0;
+                                                                                            : 0.0;
         };
         if (!lines.isEmpty()) {
             for (lines.moveFirst(); !lines.eof(); lines.moveNext())

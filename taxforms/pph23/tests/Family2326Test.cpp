@@ -53,7 +53,7 @@ TEST(Family2326Test, DescribingRatesOfALine) {
         bool alone;
         R rates;
     } cases[] = {
-        {3000000, 100000, {0, 15}, {33.33, 10}, true, {33.33, 10}},      // alone: the slip's own
+        {3000000, 100000, {0, 15}, {33.33, 10}, true, {33.33, 10}},       // alone: the slip's own
         {4500000, 150000, {33.33, 10}, {33.33, 10}, false, {33.33, 10}},  // shared rates stay
         {5000000, 250000, {33.33, 10}, {50, 15}, false, {0, 5}},          // mixed: the line's own tariff
         {3000000, 100000, {0, 5}, {50, 15}, false, {0, 3.33}},            // what a deletion leaves
