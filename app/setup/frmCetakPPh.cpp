@@ -44,17 +44,6 @@ namespace {
 constexpr int kHelpContext = 10032;
 const QString kInformasi = QStringLiteral("INFORMASI");
 
-// Entries that are no printable document of their own: the PPh 24 credit
-// sheet and the self-paid and payment inputs.
-const QStringList kSkipped = {QStringLiteral("PPh24"),
-                              QStringLiteral("FSewaTnhBgn"),
-                              QStringLiteral("FJasaKonstruksi"),
-                              QStringLiteral("PPh22Impor"),
-                              QStringLiteral("PPh22MigasFinal"),
-                              QStringLiteral("PPh22MigasTdkFinal"),
-                              QStringLiteral("PPh22ImporDbyrSdr"),
-                              QStringLiteral("FImblnPelPenLN")};
-
 QString descriptionKey(const QString& taxKind, const QString& kind) {
     return taxKind + u'\x1' + kind;
 }
@@ -283,7 +272,9 @@ void frmCetakPPh::RefreshDaftarCetak() {
     if (!rs.isEmpty()) rs.moveFirst();
     for (; !rs.eof(); rs.moveNext()) {
         const QString form = vb::CStr(rs.value(QStringLiteral("KD_FORM")));
-        if (kSkipped.contains(form)) continue;
+        // Payment inputs and the PPh 24 credit sheet have no printout.
+        const CodeSets::FormCode* code = CodeSets::findForm(form);
+        if (code && !code->printed) continue;
         const QString kind = vb::CStr(rs.value(QStringLiteral("JENIS_DOKUMEN")));
         const bool perValue = form == u"D113202" || form == u"D113207";
         const QString descriptionKind = form == u"D113202"   ? QStringLiteral("07")

@@ -368,8 +368,9 @@ bool ListCore::recompute(const mv::Recordset& loaded, std::initializer_list<Tota
             sums << 0.0;
         }
         // Each amount is left out on its own when it is negative or empty.
-        const auto counted = [](const QVariant& v) {
-            return !vb::IsNull(v) && !vb::IsEmpty(v) && vb::CDbl(v) >= 0 ? vb::CDbl(v) : 0.0;
+        const auto counted = [this](const QVariant& v) {
+            return !vb::IsNull(v) && !vb::IsEmpty(v) && (signedTotals_ || vb::CDbl(v) >= 0) ? vb::CDbl(v)
+                                                                                            : 0.0;
         };
         if (!lines.isEmpty()) {
             for (lines.moveFirst(); !lines.eof(); lines.moveNext())
@@ -426,12 +427,13 @@ bool ListCore::recomputeStored(int collNo, std::initializer_list<TotalColumn> co
                 const qsizetype sep = text.indexOf(u';', start);
                 const QStringView value = sep < 0 ? view.mid(start) : view.mid(start, sep - start);
                 start = sep < 0 ? -1 : sep + 1;
-                // An empty item is Null and left out, as a negative amount is.
+                // An empty item is Null and left out, as a negative amount is
+                // unless the totals are signed.
                 if (value.isEmpty() || !positions.contains(item)) continue;
                 const std::optional<double> n = mv::stored::parseNumber(value);
                 if (!n) throw unreadable(schema);
                 for (qsizetype k = 0; k < positions.size(); ++k)
-                    if (positions[k] == item && *n >= 0) sums[k] += *n;
+                    if (positions[k] == item && (signedTotals_ || *n >= 0)) sums[k] += *n;
             }
         }
         qsizetype k = 0;

@@ -147,9 +147,13 @@ class ListCore {
     }
     bool adding() const { return add_ || edit_; }
     bool deleting() const { return delete_; }
+    // Whether the recomputed totals count negative amounts too: a list whose
+    // lines carry a signed amount the return counts (off unless switched on).
+    void setSignedTotals(bool on) { signedTotals_ = on; }
     // The totals recomputed from the lines: each line column's amounts of 0
-    // or more (negative and empty ones left out, each on its own); no line
-    // gives 0. In memory. `lines` is left on its first record.
+    // or more (negative and empty ones left out, each on its own, unless
+    // signed totals are on); no line gives 0. In memory. `lines` is left on
+    // its first record.
     bool recompute(const mv::Recordset& lines, std::initializer_list<TotalColumn> columns);
     // The same totals from the stored lines of a collection of the loaded
     // period (`prefix` as for loadLines), reading only the items the columns
@@ -176,6 +180,7 @@ class ListCore {
     DocumentStore store_;
     CSPTBuilder builder_;
     bool add_ = false, edit_ = false, delete_ = false;
+    bool signedTotals_ = false;
     mv::Recordset row_;
     mv::Recordset formRecord_;
     QStringList seen_;

@@ -59,6 +59,12 @@ double mergedRate(double a, double b) {
     return mv::vb::RoundAsFormat((a + b) / 2, 2);
 }
 
+LineRates describingRates(double gross, double tax, LineRates line, LineRates slip, bool alone) {
+    if (alone) return slip;
+    if (line == slip) return line;
+    return {0, mv::vb::RoundAsFormat(tax * 100 / gross, 2)};
+}
+
 QString missingReturnText(int month, int year, int corr) {
     QString period = QString::number(month) + u'/' + QString::number(year);
     if (corr != 0) period += QStringLiteral(" & Pembetulan Ke: ") + QString::number(corr);

@@ -53,10 +53,28 @@ QStringList slipForms();
 QStringList numberedForms();
 QStringList familyForms();
 
-// The rate of a return line that a slip's differing rate is merged into:
-// the mean of the two, as the return shows it with two decimals
-// (vb::RoundAsFormat). Every path that merges PPh 23/26 rates calls it.
+// The rate of a PPh 26 return line that a slip's differing rate is merged
+// into: the mean of the two, as the return shows it with two decimals
+// (vb::RoundAsFormat).
 double mergedRate(double a, double b);
+
+// The net % and tariff of a PPh 23 return line, so that the line describes
+// the slips it carries: gross x net % x tariff gives its tax within the
+// rounding of its two-decimal rates, and carrying an unchanged slip again
+// changes nothing.
+struct LineRates {
+    double net;
+    double tariff;
+    friend bool operator==(const LineRates&, const LineRates&) = default;
+};
+// The rates of a line of gross `gross` (not 0) and tax `tax` that held
+// `line` when a slip of rates `slip` was carried into it or taken out of it.
+// A line the slip stands alone on (`alone`) takes the slip's rates; a line
+// whose rates are the slip's keeps them; any other line has a net % of 0 and
+// the two-decimal tariff that gives its tax from its gross. A slip taken out
+// is never alone: what remains keeps the rates it shares with it, or gets
+// the tariff of its own amounts.
+LineRates describingRates(double gross, double tax, LineRates line, LineRates slip, bool alone);
 
 // The refusal of a slip's save or deletion when its period has no return:
 // "SPT PPh Untuk Zuvu Pajak: 3/2009 Tidak Ada, Silahkan Tentukan Pilihan

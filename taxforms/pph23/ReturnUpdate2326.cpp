@@ -242,73 +242,44 @@ struct Run {
             for (int l = 0; l < 3; ++l) {
                 const QVariant lineKey = cells.text(kCodeCells[l]);
                 if (vb::IsNull(lineKey) || vb::CStr(lineKey) != key) continue;
-                if (config.pmk)
-                    rederivePmk(l, slipAmount(e.net), slipAmount(e.rate));
-                else
-                    rederive(l, slipAmount(e.net), slipAmount(e.rate));
+                // Under PMK-244 the other services have no net %.
+                describe({kGrossCells[l], kNetCells[l], kRateCells[l], kTaxCells[l]},
+                         {e.gross, e.net, e.rate}, config.pmk);
                 break;
             }
         }
     }
 
-    // The rate x with which gross x other x rate / 10000 gives the tax;
-    // nothing when the divisor is 0.
-    static std::optional<double> rateFor(double tax, double gross, double other) {
-        if (gross * other == 0) return std::nullopt;
-        return round2(tax * 10000 / (gross * other));
-    }
+    // A return line's cells, and the slip's cells of its share in it.
+    struct LineCells {
+        const char* gross;
+        const char* net;
+        const char* rate;
+        const char* tax;
+    };
+    struct ShareCells {
+        const char* gross;
+        const char* net;
+        const char* rate;
+    };
 
-    void rederive(int l, double n, double t) {
-        const char* gc = kGrossCells[l];
-        const char* nc = kNetCells[l];
-        const char* tc = kRateCells[l];
-        const char* xc = kTaxCells[l];
-        const double T = cells.get(tc), N = cells.get(nc);
-        if (T == 0 && N == 0) {
-            const double def = otherServicesDefault();
-            cells.set(tc, def);
-            if (auto v = rateFor(cells.get(xc), cells.get(gc), def)) cells.set(nc, *v);
-        } else if (T != 0 && N != 0) {
-            const bool nd = N != n, td = T != t;
-            if (nd && td) {
-                cells.set(nc, Family2326::mergedRate(N, n));
-                cells.set(tc, Family2326::mergedRate(T, t));
-            } else if (nd) {
-                if (auto v = rateFor(cells.get(xc), cells.get(gc), T)) cells.set(nc, *v);
-            } else if (td) {
-                if (auto v = rateFor(cells.get(xc), cells.get(gc), N)) cells.set(tc, *v);
-            }
-        } else if (T != 0) {
-            if (auto v = rateFor(cells.get(xc), cells.get(gc), T)) cells.set(nc, *v);
-        } else {
-            if (auto v = rateFor(cells.get(xc), cells.get(gc), N)) cells.set(tc, *v);
-        }
-    }
-
-    void rederivePmk(int l, double n, double t) {
-        const char* gc = kGrossCells[l];
-        const char* nc = kNetCells[l];
-        const char* tc = kRateCells[l];
-        const char* xc = kTaxCells[l];
-        const double T = cells.get(tc), N = cells.get(nc);
-        if (T == 0 && N == 0) {
-            cells.set(tc, 2.00);
-            cells.set(nc, 0);
-        } else if (T == 0) {
-            if (auto v = rateFor(cells.get(xc), cells.get(gc), N)) cells.set(tc, *v);
-        } else if (N == 0) {
-            cells.set(nc, 0);
-        } else {
-            const bool td = T != t, nd = N != n;
-            if (td && nd) {
-                cells.set(nc, 0);
-                cells.set(tc, Family2326::mergedRate(T, t));
-            } else if (nd) {
-                cells.set(nc, 0);
-            } else if (td) {
-                if (auto v = rateFor(cells.get(xc), cells.get(gc), N)) cells.set(tc, *v);
-            }
-        }
+    // Brings the rates of a line with a gross in step with the slip that was
+    // carried into it or taken out of it (Family2326::describingRates). A
+    // slip with no gross on the line, before or now, leaves it alone. A line
+    // without a net % (`noNet`) keeps 0 there and follows the tariff alone.
+    void describe(const LineCells& line, const ShareCells& share, bool noNet) {
+        const double G = cells.get(line.gross);
+        const double now = slip.deleted() ? 0 : slipAmount(share.gross);
+        if (G == 0 || (now == 0 && slip.oldAmount(share.gross) == 0)) return;
+        // A slip that leaves the line is compared with the rates it had on it.
+        const bool on = now != 0;
+        const auto rateOf = [&](const char* cell) { return on ? slipAmount(cell) : slip.oldAmount(cell); };
+        const Family2326::LineRates held{cells.get(line.net), cells.get(line.rate)};
+        const Family2326::LineRates slipRates{noNet ? 0.0 : rateOf(share.net), rateOf(share.rate)};
+        const Family2326::LineRates r =
+            Family2326::describingRates(G, cells.get(line.tax), held, slipRates, on && G == now);
+        cells.set(line.net, r.net);
+        cells.set(line.rate, r.tariff);
     }
 
     // ---- Line deltas.
@@ -368,27 +339,8 @@ struct Run {
             cells.set(m.retRate, lineDefault(m));
             return;
         }
-        const double t = slipAmount(m.slipRate);
-        const double n = slipAmount(m.slipNet), sg = slipAmount(m.slipGross);
-        const double T = cells.get(m.retRate), N = cells.get(m.retNet), X = cells.get(m.retTax);
-        const bool td = T != t, nd = N != n;
-        if (td && nd) {
-            if (sg == 0) return;
-            cells.set(m.retRate, Family2326::mergedRate(T, t));
-            cells.set(m.retNet, m.shape == Shape::PmkServices ? 0.0 : Family2326::mergedRate(N, n));
-        } else if (td) {
-            if (auto v = rateFor(X, G, N)) cells.set(m.retRate, *v);
-        } else if (nd) {
-            if (T == 0) return;
-            if (m.shape == Shape::PmkServices) {
-                cells.set(m.retNet, 0);
-            } else if (m.shape == Shape::PmkRent && cells.get(m.retNoNpwp) != 0) {
-                const double nn = cells.get(m.retNoNpwp);
-                cells.set(m.retNet, round2(((X - nn) + nn / 2) * 10000 / (G * T)));
-            } else {
-                cells.set(m.retNet, round2(X * 10000 / (G * T)));
-            }
-        }
+        describe({m.retGross, m.retNet, m.retRate, m.retTax}, {m.slipGross, m.slipNet, m.slipRate},
+                 m.shape == Shape::PmkServices);
     }
 
     void count() {

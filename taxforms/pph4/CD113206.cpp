@@ -16,7 +16,11 @@ constexpr int kCollB = 1;
 
 CD113206::CD113206()
     : list_(kForm, QStringLiteral("Daftar Bukti Pemotongan/Pemungutan PPh Pasal 4 Ayat (2)"),
-            QString(CodeSets::TaxKind::PPh4_2)) {}
+            QString(CodeSets::TaxKind::PPh4_2)) {
+    // A bond sold at a loss carries its negative total into its line, and
+    // the return counts it: the header's totals are those of its lines.
+    list_.setSignedTotals(true);
+}
 
 CD113206::~CD113206() = default;
 

@@ -238,6 +238,12 @@ mv::AmountBox* PayeeSlipWindow::amountBox(mv::AmountBox* box, int index, const Q
     return box;
 }
 
+void PayeeSlipWindow::lockRate(QLineEdit* box, bool locked) {
+    mv::setEntryLocked(box, locked);
+    box->setEnabled(!locked);
+    binding_->setFormat(box, locked ? mv::RecordBinding::Whole : mv::RecordBinding::Rate);
+}
+
 QLineEdit* PayeeSlipWindow::textBox(int index, const QString& field, int maxLength) {
     auto* box = new QLineEdit(incomeFrame_);
     box->setObjectName(boxName(family_, index));

@@ -184,6 +184,9 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     // The same for a box of another display format the window made in
     // `incomeFrame()` (a three-decimal rate, say).
     mv::AmountBox* amountBox(mv::AmountBox* box, int index, const QString& field, bool rate, bool editable);
+    // A rate box that holds no rate of its own while `locked`: disabled,
+    // locked and showing its 0 as "0"; unlocked, an entry showing its rate.
+    void lockRate(QLineEdit* box, bool locked);
     // A text box of the control array in the income table, bound to `field`,
     // with the text preset of that length.
     QLineEdit* textBox(int index, const QString& field, int maxLength);

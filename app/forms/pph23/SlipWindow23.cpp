@@ -329,8 +329,7 @@ bool SlipWindow23<Slip>::applyKind(int k) {
         set(row.netCell, kind->rate);
     } else {
         set(row.netCell, 0.0);
-        mv::setEntryLocked(fld(row.net), true);
-        fld(row.net)->setEnabled(false);
+        this->lockRate(fld(row.net), true);
         set(row.rateCell, kind->rate);
     }
     recompute();
@@ -443,8 +442,7 @@ bool SlipWindow23<Slip>::afterLoad() {
     const bool y2009 = from2009();
     for (const SlipRow23& row : layout_.rows) {
         if (row.net < 0 || row.rent) continue;
-        mv::setEntryLocked(fld(row.net), y2009);
-        fld(row.net)->setEnabled(!y2009);
+        this->lockRate(fld(row.net), y2009);
     }
     return true;
 }

@@ -17,8 +17,10 @@
 #include "mv/Settings.h"
 #include "mv/report/PrintSink.h"
 #include "mv/test/DocumentStore.h"
+#include "mv/test/Text.h"
 
 using mv::test::child;
+using mv::test::q;
 
 namespace {
 
@@ -55,12 +57,13 @@ class CetakPPh15Documents : public SetupFixture {
                               QLatin1String(kind), QStringLiteral("118"),
                               mv::test::textOf(cn, QLatin1String(form), period(cells)));
     }
-    void storeSelfPaid(const char* form, const char* kind) {
+    // A self-paid list header ("-"), or a payment under its NTPP.
+    void storeSelfPaid(const char* form, const char* kind, const char* number = "-") {
         cn.execute(
             QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
                            "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
-                           "VALUES (?, ?, ?, 6, 2009, 0, '-', '118', ?, '01/07/2009', '01/07/2009', '')"),
-            {kNpwp, QLatin1String(form), QLatin1String(kind),
+                           "VALUES (?, ?, ?, 6, 2009, 0, ?, '118', ?, '01/07/2009', '01/07/2009', '')"),
+            {kNpwp, QLatin1String(form), QLatin1String(kind), QLatin1String(number),
              mv::test::textOf(cn, QLatin1String(form),
                               period({{QStringLiteral("NMWP"), QStringLiteral("PT X")}}))});
     }
@@ -85,6 +88,9 @@ class CetakPPh15Documents : public SetupFixture {
         store("F113315", "04", "000003/PPH15", s);
         storeSelfPaid("DImblnPelPenLN", "07");
         storeSelfPaid("DWklDagang", "09");
+        // The payments of the two lists have no printout of their own.
+        storeSelfPaid("FImblnPelPenLN", "08", "NTPP-1");
+        storeSelfPaid("FWklDagang", "10", "NTPP-2");
     }
 };
 
@@ -102,6 +108,8 @@ TEST_F(CetakPPh15Documents, ADirectBatchPrintWritesEveryDocumentInListOrder) {
     for (int r = 0; r < list->rowTotal(); ++r) listed << list->item(r, 6)->text();
     ASSERT_EQ(listed.size(), 7) << listed.join(u' ').toStdString() << " | "
                                 << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(listed, (QStringList{q("D113209"), q("DImblnPelPenLN"), q("DWklDagang"), q("F113205"),
+                                   q("F113313"), q("F113314"), q("F113315")}));
     child<QCheckBox>(w, "chkAll")->click();
     child<QCheckBox>(w, "chkPrint")->click();
     child<QPushButton>(w, "cmdBtn_0")->click();

@@ -58,6 +58,14 @@ void RecordBinding::bind(QLineEdit* box, const QString& field, Format format) {
     if (record_) show(b);
 }
 
+void RecordBinding::setFormat(QLineEdit* box, Format format) {
+    for (Bound& b : bound_)
+        if (b.box == box) {
+            b.format = format;
+            show(b);
+        }
+}
+
 void RecordBinding::setRecord(const Recordset& record) {
     if (record_ && token_ >= 0) record_.unsubscribe(token_);
     token_ = -1;

@@ -222,9 +222,10 @@ TEST_P(ImportAccumulationTest, RentTaxOfAPayeeWithoutNpwp) {
 TEST_P(ImportAccumulationTest, RentNetIncomeWithTheNoNpwpShare) {
     setUpFace<cf113203_2009>(5, 2009);
     setSetting(23, "A65", 2);
-    // Stored: G 1,000,000, T 30,000, T2 20,000, R 2, N 100; a slip of gross
-    // 0 at rate 2 and net 50 re-derives the net % alone.
-    for (const auto& [t2, expected] : {std::pair{20000.0, 100.0}, std::pair{0.0, 150.0}}) {
+    // Stored: G 1,000,000, T 30,000, T2 20,000, R 2, N 100; a slip without
+    // a gross there, at rate 2 and net 50, leaves the line's rates whatever
+    // its no-NPWP share.
+    for (const auto& [t2, expected] : {std::pair{20000.0, 100.0}, std::pair{0.0, 100.0}}) {
         setCells({{q("B173a"), 1000000},
                   {q("B176a"), 30000},
                   {q("B176a2"), t2},
@@ -456,9 +457,10 @@ TEST_P(ImportAccumulationTest, ServicesOfDecember2008) {
     EXPECT_EQ(num("B19A4", 12, 2008), 100);
     EXPECT_EQ(num("B19B5", 12, 2008), 15);
     EXPECT_EQ(num("B19C5", 12, 2008), 15);
+    // A second slip of another tariff: no net %, the tariff of the line.
     ASSERT_EQ(add(service("10", "100000"), 12, 2008), Outcome::Added);
     EXPECT_EQ(num("B19A5", 12, 2008), 12.5);
-    EXPECT_EQ(num("B19A4", 12, 2008), 100);
+    EXPECT_EQ(num("B19A4", 12, 2008), 0);
 }
 
 TEST_P(ImportAccumulationTest, WithoutTheOtherServicesSettingNothingIsDividedByZero) {
@@ -471,8 +473,9 @@ TEST_P(ImportAccumulationTest, WithoutTheOtherServicesSettingNothingIsDividedByZ
                 2008),
             12, 2008),
         Outcome::Added);
-    EXPECT_EQ(num("B19A5", 12, 2008), 0);
-    EXPECT_EQ(num("B19A4", 12, 2008), 0);
+    // The slip alone on the line gives its own rates; no default is asked.
+    EXPECT_EQ(num("B19A5", 12, 2008), 15);
+    EXPECT_EQ(num("B19A4", 12, 2008), 100);
 }
 
 TEST_P(ImportAccumulationTest, OlderSummaryCaptionsAndDigits) {
@@ -521,13 +524,15 @@ TEST_P(ImportAccumulationTest, OlderSummaryCaptionsAndDigits) {
     }
 }
 
-TEST_P(ImportAccumulationTest, A2008RentLineTakesTheMeans) {
+// A line of two slips of different rates: no net %, the tariff of its own
+// amounts; a row without gross there leaves it.
+TEST_P(ImportAccumulationTest, A2008RentLineOfMixedSlipsTakesTheTariffOfItsAmounts) {
     setUpFace<cf113203_2009>(12, 2008);
     struct Case {
         const char* gross;
         double rate, net;
     };
-    for (const Case& c : {Case{"1000000", 12.75, 45}, Case{"0", 15, 50}}) {
+    for (const Case& c : {Case{"1000000", 5.85, 0}, Case{"0", 15, 50}}) {
         SCOPED_TRACE(c.gross);
         setCells({{q("B173a"), 1000000}, {q("B174a"), 50}, {q("B176a"), 75000}}, 12, 2008);
         ASSERT_EQ(
@@ -629,7 +634,7 @@ TEST_P(ImportAccumulationTest, OlderNumberedServicesMergeByNumber) {
     EXPECT_EQ(cell<cf113203>("B19B1", 2, 2007).toString(), q("00"));
 }
 
-TEST_P(ImportAccumulationTest, OlderLineSevenTakesTheMeans) {
+TEST_P(ImportAccumulationTest, OlderLineSevenTakesALoneSlipsRates) {
     setUpFace<cf113203>(10, 2007);
     // Line 7 at net 40 and the default tariff 15.
     struct Case {
@@ -639,7 +644,7 @@ TEST_P(ImportAccumulationTest, OlderLineSevenTakesTheMeans) {
     };
     const Case cases[] = {
         {0, "5000000", "40", 40, 10},
-        {0, "5000000", "50", 45, 12.5},
+        {0, "5000000", "50", 50, 10},
         {5000000, "0", "50", 40, 15},
     };
     for (const Case& c : cases) {
@@ -660,20 +665,23 @@ TEST_P(ImportAccumulationTest, OlderLineSevenTakesTheMeans) {
 }
 
 TEST_P(ImportAccumulationTest, OlderLineRateSettlement) {
+    // Each entry adds 1,000 of gross to a line that held 1,000 of another
+    // slip: the lines keep rates the entry shares, else take no net % and
+    // the tariff of their own amounts.
     struct Case {
         double a85, net, rate, gross, tax;
-        const char *entryNet, *entryRate;
+        const char *entryNet, *entryRate, *entryTax;
         double n, r;
     };
     const Case cases[] = {
-        {2, 0, 0, 1000, 6, "7", "9", 30, 2},
-        {15, 50, 15, 1000, 75, "40", "10", 45, 12.5},
-        {15, 50, 15, 1000, 75, "50", "15", 50, 15},
-        {15, 50, 15, 1000, 90, "50", "10", 50, 18},
-        {15, 50, 15, 1000, 90, "40", "15", 60, 15},
-        {2, 0, 2, 1000, 10, "7", "9", 50, 2},
+        {2, 0, 0, 1000, 6, "7", "9", "6", 0, 0.60},
+        {15, 50, 15, 1000, 75, "40", "10", "40", 0, 5.75},
+        {15, 50, 15, 1000, 75, "50", "15", "75", 50, 15},
+        {15, 50, 15, 1000, 90, "50", "10", "50", 0, 7},
+        {15, 50, 15, 1000, 90, "40", "15", "60", 0, 7.5},
+        {2, 0, 2, 1000, 10, "7", "9", "6", 0, 0.8},
         // No "A85" row at all (it stays deleted from here on).
-        {-1, 0, 0, 1000, 6, "7", "9", 0, 0},
+        {-1, 0, 0, 1000, 6, "7", "9", "6", 0, 0.6},
     };
     int month = 4;
     for (const Case& c : cases) {
@@ -698,20 +706,24 @@ TEST_P(ImportAccumulationTest, OlderLineRateSettlement) {
                            month, 2008);
         ASSERT_EQ(add(importRow(q("F113306"), false,
                                 at({{34, q(" 05 ")},
+                                    {35, q("1000")},
                                     {36, q(c.entryNet)},
                                     {37, q(c.entryRate)},
+                                    {38, q(c.entryTax)},
                                     {39, q("06")},
+                                    {40, q("1000")},
                                     {41, q(c.entryNet)},
-                                    {42, q(c.entryRate)}}),
+                                    {42, q(c.entryRate)},
+                                    {43, q(c.entryTax)}}),
                                 month, 2008),
                       month, 2008),
                   Outcome::Added);
         EXPECT_EQ(num<cf113203>("B19A4", month, 2008), c.n);
         EXPECT_EQ(num<cf113203>("B19A5", month, 2008), c.r);
-        EXPECT_EQ(num<cf113203>("B19A3", month, 2008), c.gross);
+        EXPECT_EQ(num<cf113203>("B19A3", month, 2008), c.gross + 1000);
         EXPECT_EQ(num<cf113203>("B19B4", month, 2008), c.n);
         EXPECT_EQ(num<cf113203>("B19B5", month, 2008), c.r);
-        EXPECT_EQ(num<cf113203>("B19B3", month, 2008), c.gross);
+        EXPECT_EQ(num<cf113203>("B19B3", month, 2008), c.gross + 1000);
     }
 }
 
@@ -1046,14 +1058,14 @@ TEST_P(ImportAccumulationTest, ARewriteOfTheServicesList) {
               1);
 }
 
-TEST_P(ImportAccumulationTest, PmkServiceRatesTakeTheMeanAndNoNetPercentage) {
+TEST_P(ImportAccumulationTest, PmkServiceRatesTakeTheTariffOfTheLineAndNoNetPercentage) {
     setUpFace<cf113203_2009>(5, 2009);
     struct Case {
         double storedNet;
         const char *net, *rate;
         double n, r;
     };
-    for (const Case& c : {Case{0, "0", "4", 0, 2}, Case{50, "40", "4", 0, 3}}) {
+    for (const Case& c : {Case{0, "0", "4", 0, 3}, Case{50, "40", "4", 0, 3}}) {
         SCOPED_TRACE(c.storedNet);
         setCells({{q("B19A1"), q("072")},
                   {q("B19A3"), 1000000},

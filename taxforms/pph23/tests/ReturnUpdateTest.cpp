@@ -3,6 +3,7 @@
 // return, and the refusals that leave the store as it was.
 
 #include <QVariantMap>
+#include <cmath>
 
 #include "Family2326.h"
 #include "ReturnUpdate2326.h"
@@ -363,15 +364,15 @@ TEST_P(ReturnUpdateTest, RentAndServices2008) {
         {{{q("B173a"), 4000000}, {q("B174a"), 50}, {q("B175a"), 10}, {q("B176a"), 200000}},
          {{q("A63a"), 1000000}, {q("A64a"), 50}, {q("A65a"), 20}, {q("A66a"), 100000}},
          "B175a",
-         12.00,
+         6.00,
          "B174a",
-         50},
+         0},
         {{{q("B173a"), 4000000}, {q("B174a"), 50}, {q("B175a"), 10}, {q("B176a"), 200000}},
          {{q("A63a"), 1000000}, {q("A64a"), 30}, {q("A65a"), 20}, {q("A66a"), 100000}},
          "B175a",
-         15.00,
+         6.00,
          "B174a",
-         40.00},
+         0},
         {{{q("B173a"), 4000000}, {q("B174a"), 50}, {q("B175a"), 10}, {q("B176a"), 200000}},
          {{q("A63a"), 0}, {q("A64a"), 30}, {q("A65a"), 20}, {q("A66a"), 0}},
          "B175a",
@@ -387,9 +388,9 @@ TEST_P(ReturnUpdateTest, RentAndServices2008) {
         {{{q("B183a"), 1000000}, {q("B184a"), 40}, {q("B185a"), 15}, {q("B186a"), 60000}},
          {{q("A73a"), 1000000}, {q("A74a"), 50}, {q("A75a"), 11}, {q("A76a"), 55000}},
          "B185a",
-         13.00,
+         5.75,
          "B184a",
-         45.00},
+         0},
     };
     setUpReturn(11, 2008);
     for (const Case& c : cases) {
@@ -458,21 +459,21 @@ TEST_P(ReturnUpdateTest, RentAndServicesPmk) {
           {q("B176a2"), 200000}},
          {{q("A63a"), 1000000}, {q("A64a"), 100}, {q("A65a"), 2}, {q("A66a"), 10000}},
          "B175a",
-         2,
+         3.00,
          "B174a",
-         100.00},
+         0},
         {{{q("B173a"), 9000000}, {q("B174a"), 80}, {q("B175a"), 2}, {q("B176a"), 290000}, {q("B176a2"), 0}},
          {{q("A63a"), 1000000}, {q("A64a"), 100}, {q("A65a"), 2}, {q("A66a"), 10000}},
          "B175a",
-         2,
+         3.00,
          "B174a",
-         150.00},
+         0},
         {{{q("B173a"), 9000000}, {q("B174a"), 50}, {q("B175a"), 15}, {q("B176a"), 290000}, {q("B176a2"), 0}},
          {{q("A63a"), 1000000}, {q("A64a"), 100}, {q("A65a"), 11}, {q("A66a"), 10000}},
          "B175a",
-         13.00,
+         3.00,
          "B174a",
-         75.00},
+         0},
         {{{q("B183a"), 1000000}, {q("B184a"), 30}, {q("B185a"), 4}, {q("B186a"), 40000}},
          {{q("A73a"), 1000000}, {q("A74a"), 0}, {q("A75a"), 2}, {q("A76a"), 20000}},
          "B185a",
@@ -651,11 +652,12 @@ TEST_P(ReturnUpdateTest, OtherServicesRatesPmk) {
         double net, tariff;
         double tax = 20000;
     } cases[] = {
+        // The slip alone on the line: its own tariff, and no net %.
         {{{q("B19A4"), 0}, {q("B19A5"), 0}}, 0, 2, 0, 2.00},
-        {{{q("B19A4"), 50}, {q("B19A5"), 2}}, 25, 4, 0, 3.00},
+        {{{q("B19A4"), 50}, {q("B19A5"), 2}}, 25, 4, 0, 4.00, 40000},
         {{{q("B19A4"), 100}, {q("B19A5"), 2}}, 0, 2, 0, 2},
-        {{{q("B19A4"), 50}, {q("B19A5"), 2}}, 50, 4, 50, 3.00, 15000},
-        {{{q("B19A4"), 40}, {q("B19A5"), 0}}, 40, 2, 40, 0.00, 0},
+        {{{q("B19A4"), 50}, {q("B19A5"), 2}}, 50, 3, 0, 3.00, 30000},
+        {{{q("B19A4"), 40}, {q("B19A5"), 0}}, 40, 2, 0, 2.00},
     };
     setUpReturn(5, 2009);
     for (const Case& c : cases) {
@@ -684,11 +686,12 @@ TEST_P(ReturnUpdateTest, OtherServicesRatesDerivedTable) {
         double gross, tax, n, t;
         double net, tariff;
     } cases[] = {
-        {{{q("B19A4"), 50}, {q("B19A5"), 10}}, 5000000, 300000, 50, 20, 50, 12},
-        {{{q("B19A4"), 50}, {q("B19A5"), 10}}, 5000000, 300000, 30, 20, 40.00, 15.00},
+        // The slip alone on the line: its own rates, whatever the line held.
+        {{{q("B19A4"), 50}, {q("B19A5"), 10}}, 5000000, 300000, 30, 20, 30, 20},
+        {{{q("B19A4"), 50}, {q("B19A5"), 10}}, 5000000, 500000, 50, 20, 50, 20},
         {{{q("B19A4"), 40}, {q("B19A5"), 15}}, 4000000, 300000, 50, 15, 50, 15},
-        {{{q("B19A4"), 0}, {q("B19A5"), 15}}, 3000000, 100000, 60, 11, 22.22, 15},
-        {{{q("B19A4"), 0}, {q("B19A5"), 15}}, 10000000, 1500000, 0, 0, 100, 15},
+        {{{q("B19A4"), 0}, {q("B19A5"), 15}}, 3000000, 198000, 60, 11, 60, 11},
+        {{{q("B19A4"), 0}, {q("B19A5"), 15}}, 10000000, 1500000, 100, 15, 100, 15},
     };
     setUpReturn(11, 2008);
     for (const Case& c : cases) {
@@ -719,31 +722,31 @@ TEST_P(ReturnUpdateTest, OtherServicesRatesDerivedTable) {
              {q("A8b5"), 15},
              {q("A8b6"), 0}});
     ASSERT_TRUE(update(*s));
-    // 8a merges to 40 / 15; 8b then finds both equal and leaves them.
-    EXPECT_EQ(cell(11, 2008, "B19A4"), 40);
-    EXPECT_EQ(cell(11, 2008, "B19A5"), 15);
+    // 8a alone gives its rates; 8b, without a gross, leaves them.
+    EXPECT_EQ(cell(11, 2008, "B19A4"), 30);
+    EXPECT_EQ(cell(11, 2008, "B19A5"), 20);
 }
 
 TEST_P(ReturnUpdateTest, OtherServicesRatesDerived) {
     setUpReturn(11, 2008);
-    // N = T = 0 with the "A85" default: T the default, N from the totals.
+    // N = T = 0 on the line: the slip alone gives its rates.
     setReturn(11, 2008, {{q("B19A4"), 0}, {q("B19A5"), 0}});
     auto s = slip(11, 2008);
     set(*s,
         {{q("A8a2"), q("05")}, {q("A8a3"), 2000000}, {q("A8a4"), 0}, {q("A8a5"), 15}, {q("A8a6"), 300000}});
     ASSERT_TRUE(update(*s));
-    const double def = mv::vb::RoundAsFormat(setting("A85"), 2);
-    EXPECT_EQ(cell(11, 2008, "B19A5"), def);
-    EXPECT_EQ(cell(11, 2008, "B19A4"), mv::vb::RoundAsFormat(300000.0 * 10000 / (2000000 * def), 2));
-    // Default 0: tariff 0.00, net 0, and the save goes on.
+    EXPECT_EQ(cell(11, 2008, "B19A5"), 15);
+    EXPECT_EQ(cell(11, 2008, "B19A4"), 0);
+    // Default 0: the emptied line's tariff 0.00, and the next save goes on.
     cn.execute(q("DELETE FROM SETTING_TARIF_PPH WHERE PASAL = 23 AND ITEM_PENGHASILAN = 'A85'"));
     remove(*s);
     ASSERT_TRUE(update(*s));
+    EXPECT_EQ(cell(11, 2008, "B19A5"), 0);
     auto t = slip(11, 2008);
     set(*t,
         {{q("A8a2"), q("05")}, {q("A8a3"), 2000000}, {q("A8a4"), 0}, {q("A8a5"), 15}, {q("A8a6"), 300000}});
     ASSERT_TRUE(update(*t));
-    EXPECT_EQ(cell(11, 2008, "B19A5"), 0);
+    EXPECT_EQ(cell(11, 2008, "B19A5"), 15);
     EXPECT_EQ(cell(11, 2008, "B19A4"), 0);
 }
 
@@ -769,6 +772,176 @@ TEST_P(ReturnUpdateTest, AFaultAnywhereLeavesTheStoreAsItWas) {
             return outer.commit();
         });
     EXPECT_GT(faults, 3);
+}
+
+// ---------------------------------------------------------------------------
+// Line rates
+
+// Whether a line's gross at its two-decimal rates gives its tax within the
+// rounding of those rates (a net % of 0: the tariff applies to the gross).
+::testing::AssertionResult multipliesOut(double gross, double net, double tariff, double tax) {
+    const double shown = net == 0 ? gross * tariff / 100 : gross * net / 100 * tariff / 100;
+    const double slack = net == 0 ? gross * 0.005 / 100 : gross * (0.005 * (net + tariff) + 0.000025) / 10000;
+    if (std::abs(shown - tax) <= slack + 0.5) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << gross << " x " << net << " % x " << tariff << " % gives " << shown << ", not " << tax;
+}
+
+// A return line describes the slips it carries: a lone slip's own rates, the
+// rates its slips share, else no net % and the tariff of its own amounts; a
+// deletion leaves what remains the rates it shares with the deleted slip, or
+// the tariff of its own amounts. Every line multiplies out, and saving an
+// unchanged slip again changes no cell.
+TEST_P(ReturnUpdateTest, LineRatesDescribeTheirSlips) {
+    struct Step {
+        int slip;  // a new slip when first named
+        bool remove;
+        double gross, net, rate, tax;
+        double lineNet, lineRate;
+        const char* code = "05";  // of an other-services entry
+    };
+    struct Cells {
+        const char *code, *gross, *net, *rate, *tax;
+    };
+    struct Case {
+        const char* what;
+        bool older;
+        int month, year;
+        Cells slip, line;
+        std::vector<Step> steps;
+    };
+    const Cells rent{nullptr, "A63a", "A64a", "A65a", "A66a"};
+    const Cells rentLine{nullptr, "B173a", "B174a", "B175a", "B176a"};
+    const Cells olderRent{nullptr, "A63", "A64", "A65", "A66"};
+    const Cells olderRentLine{nullptr, "B173", "B174", "B175", "B176"};
+    const Cells entry{"A8a2", "A8a3", "A8a4", "A8a5", "A8a6"};
+    const Cells other{"B19A1", "B19A3", "B19A4", "B19A5", "B19A6"};
+    const Case cases[] = {
+        {"a lone slip saved three times",
+         false,
+         1,
+         2009,
+         rent,
+         rentLine,
+         {{0, false, 3000000, 33.33, 10, 100000, 33.33, 10},
+          {0, false, 3000000, 33.33, 10, 100000, 33.33, 10},
+          {0, false, 3000000, 33.33, 10, 100000, 33.33, 10}}},
+        {"two slips of equal rates",
+         false,
+         1,
+         2009,
+         rent,
+         rentLine,
+         {{0, false, 3000000, 33.33, 10, 100000, 33.33, 10},
+          {1, false, 1500000, 33.33, 10, 50000, 33.33, 10}}},
+        {"two slips of different rates, then one deleted",
+         false,
+         1,
+         2009,
+         rent,
+         rentLine,
+         {{0, false, 3000000, 33.33, 10, 100000, 33.33, 10},
+          {1, false, 2000000, 50, 15, 150000, 0, 5.00},
+          {1, true, 0, 0, 0, 0, 0, 3.33},
+          // Saved again, the slip left alone gives the line its own rates.
+          {0, false, 3000000, 33.33, 10, 100000, 33.33, 10}}},
+        {"a lone slip's rates changed",
+         false,
+         11,
+         2008,
+         rent,
+         rentLine,
+         {{0, false, 4000000, 50, 10, 200000, 50, 10}, {0, false, 4000000, 40, 15, 240000, 40, 15}}},
+        {"older layout: different rates, then the first deleted",
+         true,
+         5,
+         2008,
+         olderRent,
+         olderRentLine,
+         {{0, false, 1000000, 50, 15, 75000, 50, 15},
+          {1, false, 1000000, 100, 11, 110000, 0, 9.25},
+          {0, true, 0, 0, 0, 0, 0, 11.00}}},
+        {"other services under PMK-244, deleted down to no gross",
+         false,
+         1,
+         2009,
+         entry,
+         other,
+         {{0, false, 1000000, 0, 2, 20000, 0, 2},
+          {1, false, 3000000, 0, 4, 120000, 0, 3.50},
+          {0, true, 0, 0, 0, 0, 0, 4.00},
+          // The zero-gross reset: no net %, no tax, the flat 2.00.
+          {1, true, 0, 0, 0, 0, 0, 2.00}}},
+        {"older other services: equal rates, then different ones",
+         true,
+         5,
+         2008,
+         entry,
+         other,
+         {{0, false, 10000000, 40, 15, 600000, 40, 15},
+          {1, false, 5000000, 40, 15, 300000, 40, 15},
+          {2, false, 5000000, 50, 10, 250000, 0, 5.75}}},
+        {"more than three kinds: the summary row keeps its rates",
+         false,
+         1,
+         2009,
+         entry,
+         other,
+         {{0, false, 1000000, 0, 2, 20000, 0, 2, "04"},
+          {1, false, 1000000, 0, 2, 20000, 0, 2, "05"},
+          {2, false, 1000000, 0, 2, 20000, 0, 2, "06"},
+          {3, false, 1000000, 0, 2, 20000, 0, 2.00, "07"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cn.execute(q("DELETE FROM DS_FORM_INDUK"));
+        if (c.older)
+            setUpOlderReturn(c.month, c.year);
+        else
+            setUpReturn(c.month, c.year);
+        const mv::test::DocumentKey key{kNpwp, q("F113203"), c.month, c.year, 0, q("-")};
+        const auto line = [&](const char* name) {
+            return mv::test::stored(cn, key, c.older ? q("F113203") : q("F113203_2009"))
+                .value(q(name))
+                .toDouble();
+        };
+        std::vector<std::unique_ptr<Slip2326>> slips;
+        for (const Step& st : c.steps) {
+            if (st.slip == int(slips.size())) {
+                if (c.older)
+                    slips.push_back(older(c.month, c.year));
+                else
+                    slips.push_back(slip(c.month, c.year));
+            } else if (st.remove) {
+                remove(*slips[size_t(st.slip)]);
+            } else {
+                edit(*slips[size_t(st.slip)]);
+            }
+            Slip2326& s = *slips[size_t(st.slip)];
+            if (!st.remove) {
+                QVariantMap cells{{q(c.slip.gross), st.gross},
+                                  {q(c.slip.net), st.net},
+                                  {q(c.slip.rate), st.rate},
+                                  {q(c.slip.tax), st.tax}};
+                if (c.slip.code) cells.insert(q(c.slip.code), q(st.code));
+                set(s, cells);
+            }
+            ASSERT_TRUE(update(s)) << messages->texts().join(u'|').toStdString();
+            EXPECT_EQ(line(c.line.net), st.lineNet) << st.slip;
+            EXPECT_EQ(line(c.line.rate), st.lineRate) << st.slip;
+            EXPECT_TRUE(
+                multipliesOut(line(c.line.gross), line(c.line.net), line(c.line.rate), line(c.line.tax)));
+            if (st.remove) {
+                slips[size_t(st.slip)].reset();
+                continue;
+            }
+            // The slip saved again unchanged: no cell of the return moves.
+            const QString before = mv::test::datForm(cn, key);
+            edit(s);
+            ASSERT_TRUE(update(s));
+            EXPECT_EQ(mv::test::datForm(cn, key), before) << st.slip;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -798,15 +971,15 @@ TEST_P(ReturnUpdateTest, LineDeltasOlder) {
         {{{q("B173"), 1000000}, {q("B174"), 50}, {q("B175"), 15}, {q("B176"), 75000}},
          {{q("A63"), 1000000}, {q("A64"), 100}, {q("A65"), 11}, {q("A66"), 110000}},
          "B175",
-         13.00,
+         9.25,
          "B174",
-         75.00},
+         0},
         {{{q("B183"), 1000000}, {q("B184"), 50}, {q("B185"), 10}, {q("B186"), 75000}},
          {{q("A73"), 1000000}, {q("A74"), 50}, {q("A75"), 20}, {q("A76"), 75000}},
          "B185",
-         15.00,
+         7.50,
          "B184",
-         50},
+         0},
     };
     setUpOlderReturn(5, 2008);
     for (const Case& c : cases) {
@@ -836,10 +1009,11 @@ TEST_P(ReturnUpdateTest, OtherServicesRatesOlder) {
         double gross, tax, n, t;
         double net, tariff;
     } cases[] = {
-        {{{q("B19A4"), 0}, {q("B19A5"), 0}}, "b", 10000000, 150000, 40, 15, 10.00, 15.00},
-        {{{q("B19A4"), 50}, {q("B19A5"), 15}}, "a", 10000000, 600000, 40, 11, 45.00, 13.00},
-        {{{q("B19A4"), 50}, {q("B19A5"), 15}}, "a", 10000000, 600000, 40, 15, 40.00, 15},
-        {{{q("B19A4"), 50}, {q("B19A5"), 15}}, "a", 10000000, 600000, 50, 10, 50, 12.00},
+        // The slip alone on the line: its own rates, whatever the line held.
+        {{{q("B19A4"), 0}, {q("B19A5"), 0}}, "b", 10000000, 600000, 40, 15, 40, 15},
+        {{{q("B19A4"), 50}, {q("B19A5"), 15}}, "a", 10000000, 440000, 40, 11, 40, 11},
+        {{{q("B19A4"), 50}, {q("B19A5"), 15}}, "a", 10000000, 600000, 40, 15, 40, 15},
+        {{{q("B19A4"), 50}, {q("B19A5"), 15}}, "a", 10000000, 500000, 50, 10, 50, 10},
     };
     ASSERT_EQ(setting("A85"), 15);
     setUpOlderReturn(5, 2008);

@@ -94,7 +94,8 @@ TEST_F(SlipList4_2Test, LineNumbers) {
     }
 }
 
-TEST_F(SlipList4_2Test, RecomputeLeavesOutNegativeAndEmptyAmountsAndTheOtherCollection) {
+// A negative amount (a bond sold at a loss) counts, as the return counts it.
+TEST_F(SlipList4_2Test, RecomputeCountsNegativeAmountsAndLeavesOutEmptyOnesAndTheOtherCollection) {
     addHeader(q("D113206"));
     ASSERT_TRUE(save(1, "B1", 700, 70));
     for (const auto& [number, nop] :
@@ -107,14 +108,14 @@ TEST_F(SlipList4_2Test, RecomputeLeavesOutNegativeAndEmptyAmountsAndTheOtherColl
     EXPECT_EQ(list.rs4_2FormColl2().recordCount(), 1);
     ASSERT_TRUE(list.pJmlPPhTdFinal(7));
     ASSERT_TRUE(list.pUpdate());
-    EXPECT_EQ(totals(q("D113206"), 6), q("500;15;700;70"));
+    EXPECT_EQ(totals(q("D113206"), 6), q("300;15;700;70"));
     // An empty collection gives 0 in its own two totals only.
     cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN WHERE COLLNO = 1"));
     CD113206 again;
     ASSERT_TRUE(again.pGetD113206(kNpwp, 3, 2009, 0));
     ASSERT_TRUE(again.pJmlPPhFinal(1));
     ASSERT_TRUE(again.pUpdate());
-    EXPECT_EQ(totals(q("D113206"), 6), q("500;15;0;0"));
+    EXPECT_EQ(totals(q("D113206"), 6), q("300;15;0;0"));
 }
 
 TEST_F(SlipList4_2Test, TheDeletionsReSumFromTheStoredAmountsGivesTheSameTotals) {
@@ -133,7 +134,7 @@ TEST_F(SlipList4_2Test, TheDeletionsReSumFromTheStoredAmountsGivesTheSameTotals)
     ASSERT_TRUE(stored.resumTotals(1));
     for (const char* total : {"A6", "A7", "B6", "B7"})
         EXPECT_EQ(stored.rs4_2Form().value(q(total)), loaded.rs4_2Form().value(q(total))) << total;
-    EXPECT_EQ(stored.rs4_2Form().value(q("A6")).toDouble(), 1e12 + 500.25);
+    EXPECT_EQ(stored.rs4_2Form().value(q("A6")).toDouble(), 1e12 + 500.25 - 200);
 
     // An amount item that is no number refuses the re-sum.
     cn.execute(

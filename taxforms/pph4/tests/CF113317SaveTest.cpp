@@ -131,6 +131,28 @@ TEST_P(BondSaveTest, ALossReachesTheReturnNegative) {
     EXPECT_EQ(totalsOf(q("D113206"), 3, 2009), q("-10000000;-2000000;0;0"));
 }
 
+// A ticked bond sold at a loss keeps its negative total in the list's
+// totals when another slip of the period goes, as the return keeps it.
+TEST_P(BondSaveTest, ATickedLossStaysInTheListWhenAnotherSlipGoes) {
+    auto loss = startBond();
+    payee(*loss, q("000046/PPH4"));
+    loss->aH1(180000000.0);
+    loss->aI1(100000000.0);
+    loss->aOPTPPhFINTdkDiptg(1);
+    ASSERT_TRUE(loss->pHitPjk(1));
+    ASSERT_TRUE(save(*loss)) << shown().toStdString();
+    auto gain = startBond();
+    payee(*gain, q("000047/PPH4"));
+    gain->aI1(22500000.0);
+    ASSERT_TRUE(gain->pHitPjk(1));
+    ASSERT_TRUE(save(*gain)) << shown().toStdString();
+    ASSERT_TRUE(save(*newBond(q("000048/PPH4")))) << shown().toStdString();
+    ASSERT_TRUE(removeBond(q("000048/PPH4"))) << shown().toStdString();
+    EXPECT_EQ(line3(), q("-57500000/-7.83/4500000/2"));
+    EXPECT_EQ(totalsOf(q("D113206"), 3, 2009), q("-57500000;4500000;0;0"));
+    EXPECT_TRUE(messages->shown().isEmpty()) << shown().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(DisplayLocales, BondSaveTest, ::testing::Values("id_ID", "de_DE"));
 
 }  // namespace

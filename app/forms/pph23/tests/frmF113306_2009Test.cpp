@@ -164,6 +164,12 @@ TEST_F(Slip23WindowTest, OtherServicesTakeTheirKindFromTheListOfTheTaxYear) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.payee.toStdString());
         reopen(1, 2009);
+        // Under PMK-244 the services rows have no net income: their boxes
+        // hold 0 and show it as a whole "0".
+        for (const int net : {28, 31, 34, 38, 42, 46}) {
+            EXPECT_EQ(text(net), QStringLiteral("0")) << net;
+            EXPECT_FALSE(fld(w.get(), net)->isEnabled()) << net;
+        }
         type(npwp(), c.payee);
         if (c.payee == kNil) {
             type(fld(w.get(), 9), QStringLiteral("BUDI"));
@@ -173,7 +179,7 @@ TEST_F(Slip23WindowTest, OtherServicesTakeTheirKindFromTheListOfTheTaxYear) {
         type(fld(w.get(), 37), QStringLiteral("1000000"));
         EXPECT_EQ(focusName(), QStringLiteral("txtFld_60"));
         EXPECT_EQ(text(60), QStringLiteral("2,00"));
-        EXPECT_EQ(text(38), QStringLiteral("0,00"));
+        EXPECT_EQ(text(38), QStringLiteral("0"));
         EXPECT_FALSE(fld(w.get(), 38)->isEnabled());
         EXPECT_EQ(text(39), QLatin1StringView(c.tax));
     }
@@ -209,7 +215,7 @@ TEST_F(Slip23WindowTest, ATaxOfAnOtherServiceNeedsItsKind) {
     type(fld(w.get(), 43), QStringLiteral("0"));
     EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
     EXPECT_EQ(kind(1)->currentText(), QString());
-    EXPECT_EQ(text(42), QStringLiteral("0,00"));
+    EXPECT_EQ(text(42), QStringLiteral("0"));
     EXPECT_EQ(focusName(), QStringLiteral("cmbJasa_2"));
     auto* window = static_cast<frmF113306_2009*>(w.get());
     EXPECT_EQ(window->slip()->aA8b2(), QStringLiteral("00"));

@@ -42,6 +42,10 @@ class RecordBinding : public QObject {
     // Shows `field` in `box`. With a record set, the box shows it at once.
     void bind(QLineEdit* box, const QString& field, Format format = Text);
 
+    // Shows the bound `box` in `format` from now on: a box whose meaning
+    // changes with the record (a rate that is no rate there, shown "0").
+    void setFormat(QLineEdit* box, Format format);
+
     // Follows `record` from now on and shows it in every box. Fields the
     // record lacks are reported in one message here, and their boxes stay
     // empty; nothing is reported on later changes.
