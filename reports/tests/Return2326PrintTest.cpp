@@ -88,7 +88,7 @@ TEST_F(Return2326Print, OtherServicesAreNamedFromTheirPeriodsLists) {
 }
 
 // A service's name prints at 6 pt, wrapped inside its box: on the older form
-// over the lines its row leaves (three), on the 2009 form on its one line.
+// from its row's baseline over two lines, on the 2009 form on its one line.
 TEST_F(Return2326Print, ServiceNamesPrintAtSixPointsInsideTheirBoxes) {
     const struct {
         const char* what;
@@ -96,9 +96,11 @@ TEST_F(Return2326Print, ServiceNamesPrintAtSixPointsInsideTheirBoxes) {
         const QString& schema;
         const char* code;
         int lines;
+        bool onLetter;  // the first line on the baseline of the row's letter
     } cases[] = {
-        {"older form, the longest name of its list", 12, 2008, kForm, "102", 2},
-        {"2009 form", 1, 2009, kSchema2009, "042", 1},
+        {"older form, the longest name of its list", 12, 2008, kForm, "102", 2, true},
+        {"older form, a name of one line", 12, 2008, kForm, "042", 1, true},
+        {"2009 form", 1, 2009, kSchema2009, "042", 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,6 +112,12 @@ TEST_F(Return2326Print, ServiceNamesPrintAtSixPointsInsideTheirBoxes) {
         EXPECT_EQ(name->style.size, 6);
         EXPECT_EQ(name->shrunkTo, 0);
         EXPECT_EQ(name->lines.size(), c.lines) << name->lines.join(u'|').toStdString();
+        const mv::report::Item* letter = doc.find(QStringLiteral("Label668"));
+        ASSERT_NE(letter, nullptr);
+        if (c.onLetter) {
+            EXPECT_NEAR(mv::report::textRuns(*name).front().origin.y(),
+                        mv::report::textRuns(*letter).front().origin.y(), 15);
+        }
         for (const QString& fault : inkcheck::faults(doc))
             if (fault.startsWith(u"B19a1")) ADD_FAILURE() << fault.toStdString();
     }
