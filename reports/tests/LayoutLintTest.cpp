@@ -25,6 +25,7 @@
 #include "mv/report/Fonts.h"
 #include "mv/report/Layout.h"
 #include "mv/report/Report.h"
+#include "mv/Vb.h"
 #include "rptD113205.h"
 #include "rptF113203.h"
 #include "rptF113203_2009.h"
@@ -66,6 +67,28 @@ QString longText(int n) {
     while (out.size() < n) out += words;
     out.truncate(n);
     if (out.endsWith(u' ')) out[n - 1] = u'X';
+    return out;
+}
+
+// The widest of `values` in the font of the field.
+QString widestIn(const Layout& l, const Control& c, const QStringList& values) {
+    const Style st = l.styleOf(c);
+    const QFont f = reportFont(st.font, st.size, st.bold, st.italic);
+    QString out;
+    for (const QString& v : values)
+        if (out.isEmpty() || textWidth(f, v) > textWidth(f, out)) out = v;
+    return out;
+}
+
+// The parts of a date as the printouts write them, in the language they
+// print in, over every day of a year: "DD", "MMMM", "YYYY" or the whole.
+QStringList dateTexts(const QString& pattern) {
+    const QLocale indonesian(QLocale::Indonesian, QLocale::Indonesia);
+    QStringList out;
+    for (QDate d(2008, 1, 1); d.year() == 2008; d = d.addDays(1))
+        for (int year : {2000, 2008, 2026, 2099})
+            out << mv::vb::Format(QDate(year, d.month(), d.day()), pattern, indonesian);
+    out.removeDuplicates();
     return out;
 }
 
@@ -156,7 +179,6 @@ QString longestValue(const Layout& l, const Control& c) {
         if (c.name == u"A1") return row;
         if (c.name == u"A2") return longText(50) + QStringLiteral(" / ") + longText(255);
         if (c.name == u"KPP") return longText(50);
-        if (c.name == u"TGL_SETOR") return QStringLiteral("30 September 2026");
         if (c.name == u"ALM") return longText(255);
     }
     // The PPh 15 slip list's chapters: number, name (50) or country (50).
@@ -172,7 +194,7 @@ QString longestValue(const Layout& l, const Control& c) {
     if (l.name == u"rptDSewaTnhBgn" || l.name == u"rptDJasaKonstruksi") {
         if (c.name == u"A1") return row;
         if (l.name == u"rptDSewaTnhBgn" && c.name == u"A2") return longText(255);
-        if ((l.name == u"rptDSewaTnhBgn") == (c.name == u"A3")) return longText(30);
+        if (c.name == (l.name == u"rptDSewaTnhBgn" ? u"A3" : u"A2")) return longText(30);
         if ((l.name == u"rptDSewaTnhBgn" && c.name == u"A4") || c.name == u"A3") return day;
     }
     if (l.name == u"rptD113208" && c.name == u"A2") return kNpwp + QStringLiteral(" / ") + longText(50);
@@ -232,12 +254,6 @@ QString longestValue(const Layout& l, const Control& c) {
         {QStringLiteral("NOBUKTI"), longText(50)},
         {QStringLiteral("INVOICE"), longText(255)},
         {QStringLiteral("TERBILANG"), QString()},
-        {QStringLiteral("TGLCTK"), QStringLiteral("30")},
-        {QStringLiteral("BLNCTK"), QStringLiteral("September")},
-        {QStringLiteral("THNCTK"), QStringLiteral("2026")},
-        {QStringLiteral("MS_PAJAK"), QStringLiteral("September")},
-        {QStringLiteral("TH_PAJAK"), QStringLiteral("2026")},
-        {QStringLiteral("DTB"), QStringLiteral("30 September 2026")},
         {QStringLiteral("C1"), kCount},
         {QStringLiteral("C4"), kCount},
         // The PPh 23/26 return: the service names and the free line's
@@ -256,6 +272,14 @@ QString longestValue(const Layout& l, const Control& c) {
         {QStringLiteral("B9C2"), longText(100)},
     };
     if (field.startsWith(QStringLiteral("TERBILANG"))) return kWords;
+    // The parts of the dates: the widest day, month name and year in the
+    // field's own font.
+    static const QHash<QString, QString> dateParts = {
+        {QStringLiteral("TGLCTK"), QStringLiteral("DD")},       {QStringLiteral("BLNCTK"), QStringLiteral("MMMM")},
+        {QStringLiteral("THNCTK"), QStringLiteral("YYYY")},     {QStringLiteral("MS_PAJAK"), QStringLiteral("MMMM")},
+        {QStringLiteral("TH_PAJAK"), QStringLiteral("YYYY")},   {QStringLiteral("DTB"), QStringLiteral("DD MMMM YYYY")},
+        {QStringLiteral("TGL_SETOR"), QStringLiteral("DD MMMM YYYY")}};
+    if (dateParts.contains(field)) return widestIn(l, c, dateTexts(dateParts.value(field)));
     return byName.value(field);
 }
 

@@ -4,6 +4,7 @@
 // missing reporting date, and the oil and gas list of one commodity.
 
 #include "CF113303.h"
+#include "InkCheck.h"
 #include "Print22Fixture.h"
 #include "SspInput22.h"
 #include "mv/Settings.h"
@@ -17,7 +18,8 @@ class List22Print : public Print22Test {
   protected:
     // A line of the collection-slip list 3/2009, stored as the slip's save
     // writes it.
-    void addSlipLine(int seq, const QVariant& address, const QVariant& name = q("PT PEMBELI")) {
+    void addSlipLine(int seq, const QVariant& address, const QVariant& name = q("PT PEMBELI"),
+                     double gross = 1000000, double tax = 15000) {
         addLine(q("DS_FORM_LAMPIRAN"), q("D113204"), seq, q("S-%1").arg(seq),
                 textOf(q("D113204-Coll"), {{q("MS_PAJAK"), 3},
                                            {q("TH_PAJAK"), 2009},
@@ -27,8 +29,8 @@ class List22Print : public Print22Test {
                                            {q("NmWPdetails"), name},
                                            {q("NoBukti"), q("S-%1").arg(seq)},
                                            {q("DtColl5"), QDate(2009, 3, 15)},
-                                           {q("JmlObjPPh22"), 1000000},
-                                           {q("PPh22"), 15000}}),
+                                           {q("JmlObjPPh22"), gross},
+                                           {q("PPh22"), tax}}),
                 3, 2009);
     }
     void setHeaderItem(const char* form, const char* cell, const QString& value) {
@@ -82,6 +84,27 @@ TEST_P(List22Print, TheCollectionSlipListRunsOverItsPages) {
     // The NPWP and the address wrap in their column.
     EXPECT_EQ(t(doc, "A2").replace(u'\n', u' '), q("98.765.432.4-012.000 / JL RAYA 1"));
     EXPECT_EQ(told(), QString());
+}
+
+// A busy month: 45 slips with long addresses, names and amounts, over
+// pages. Every wrapped text keeps its room beside the column rules, the first
+// row of a page its room below the heading, the amounts theirs before the
+// right border.
+TEST_P(List22Print, LongRowsKeepOffTheirRulesOnEveryPage) {
+    for (int i = 1; i <= 45; ++i) {
+        addSlipLine(i,
+                    q("JL. LETNAN JENDERAL S. PARMAN KAV. %1 RT 004 RW 011 KELURAHAN SLIPI KECAMATAN "
+                      "PALMERAH KOTA ADMINISTRASI JAKARTA BARAT")
+                        .arg(i),
+                    q("PT PERDAGANGAN UMUM NUSANTARA SEJAHTERA ABADI %1").arg(i, 3, 10, QChar(u'0')), 999999999999.0,
+                    999999999999.0);
+    }
+    setHeaderItem("D113204", "TotObjPPh22", q("999999999999"));
+    setHeaderItem("D113204", "TotPPh22", q("999999999999"));
+    const auto doc = direct(q("D113204"));
+    ASSERT_GT(doc.pageCount(), 1) << told().toStdString();
+    EXPECT_EQ(texts(doc, "A7").first(), q("999.999.999.999"));
+    for (const QString& fault : inkcheck::faults(doc)) ADD_FAILURE() << fault.toStdString();
 }
 
 TEST_P(List22Print, AnEmptyListPrintsItsHeadAndFooter) {

@@ -3,6 +3,7 @@
 // the stored return chooses, a period without a return, and the same text
 // from both entries.
 
+#include "InkCheck.h"
 #include "Print2326Fixture.h"
 
 using namespace print2326;
@@ -84,6 +85,42 @@ TEST_F(Return2326Print, OtherServicesAreNamedFromTheirPeriodsLists) {
         EXPECT_EQ(t(doc, "B19a1").replace(u'\n', u' '), c.name);
     }
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
+// A service's name prints at 6 pt, wrapped inside its box: on the older form
+// from its row's baseline over two lines, on the 2009 form on its one line.
+TEST_F(Return2326Print, ServiceNamesPrintAtSixPointsInsideTheirBoxes) {
+    const struct {
+        const char* what;
+        int month, year;
+        const QString& schema;
+        const char* code;
+        int lines;
+        bool onLetter;  // the first line on the baseline of the row's letter
+    } cases[] = {
+        {"older form, the longest name of its list", 12, 2008, kForm, "102", 2, true},
+        {"older form, a name of one line", 12, 2008, kForm, "042", 1, true},
+        {"2009 form", 1, 2009, kSchema2009, "042", 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));
+        storeReturn(c.month, c.year, {{QStringLiteral("B19A1"), QLatin1String(c.code)}}, c.schema);
+        const auto doc = direct(c.month, c.year);
+        const mv::report::Item* name = doc.find(QStringLiteral("B19a1"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->style.size, 6);
+        EXPECT_EQ(name->shrunkTo, 0);
+        EXPECT_EQ(name->lines.size(), c.lines) << name->lines.join(u'|').toStdString();
+        const mv::report::Item* letter = doc.find(QStringLiteral("Label668"));
+        ASSERT_NE(letter, nullptr);
+        if (c.onLetter) {
+            EXPECT_NEAR(mv::report::textRuns(*name).front().origin.y(),
+                        mv::report::textRuns(*letter).front().origin.y(), 15);
+        }
+        for (const QString& fault : inkcheck::faults(doc))
+            if (fault.startsWith(u"B19a1")) ADD_FAILURE() << fault.toStdString();
+    }
 }
 
 TEST_F(Return2326Print, ANameThatCannotBeFoundShowsOnceAndTheDirectPrintPrints) {

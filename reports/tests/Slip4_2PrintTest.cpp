@@ -553,6 +553,17 @@ TEST_F(Slip4_2MorePrint, BondItemsAToGPrintAlwaysAndTheOthersWhenNotZero) {
           {"PPhFinal", "300.000"},
           {"terbilang", "Tiga Ratus Ribu  Rupiah "}},
          false},
+        // The form's "#,##0": a sale below the acquisition price prints its
+        // discount with a leading minus, as the paper form has no brackets.
+        {"sold below its price",
+         {{QStringLiteral("h1"), 10050000},
+          {QStringLiteral("i1"), 10000000},
+          {QStringLiteral("j2"), -50000},
+          {QStringLiteral("k2"), 100000},
+          {QStringLiteral("JML"), 50000},
+          {QStringLiteral("PPhFinal"), 10000}},
+         {{"h1", "10.050.000"}, {"i1", "10.000.000"}, {"j2", "-50.000"}, {"jml", "50.000"}, {"jml2", "50.000"}},
+         false},
         {"empty cells",
          {},
          {{"b1", ""}, {"d1", ""}, {"e1", ""}, {"jml", ""}, {"jml2", ""}, {"PPhFinal", ""}, {"terbilang", ""}},

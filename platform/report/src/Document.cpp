@@ -78,10 +78,14 @@ std::vector<TextRun> textRuns(const Item& item) {
     // height sets how far each further line stands below it.
     const double slot = fm.lineSpacing(), pitch = lineSpacing(drawn);
     const double block = linesHeight(drawn, item.lines.size());
-    const double top = box.height() < block + slot ? box.top() + (box.height() - block) / 2 : box.top();
+    // "A line" is the face's own line height: Qt's spacing of some faces
+    // (Wine's Tahoma) is a size tall, which would set a one-line box of a
+    // list row, or a grown one, from its top, against the rule above it.
+    const double top = box.height() < block + pitch ? box.top() + (box.height() - block) / 2 : box.top();
     double baseline = top + (slot + fm.capHeight()) / 2;  // the capitals centred in the line's height
-    const QFontMetricsF own(reportFont(item.style.font, item.style.size, item.style.bold, item.style.italic));
-    if (item.lines.size() == 1 && box.height() < 2 * own.lineSpacing()) {
+    const QFont ownFont = reportFont(item.style.font, item.style.size, item.style.bold, item.style.italic);
+    const QFontMetricsF own(ownFont);
+    if (item.lines.size() == 1 && box.height() < linesHeight(ownFont, 2)) {
         // A one-line box: the capitals of the style's own size centred on
         // it, so a text drawn smaller stays on the baseline of its row.
         baseline = box.top() + (box.height() + own.capHeight()) / 2;
