@@ -15,6 +15,7 @@
 #include "PaymentCodes.h"
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
+#include "forms/common/SlipEntry.h"
 #include "mv/AmountBox.h"
 #include "mv/ChildPlacement.h"
 #include "mv/HelpService.h"
@@ -55,9 +56,10 @@ frmSSPDetail::frmSSPDetail(QWidget* parent, std::optional<SspSlip> chosen)
     txtNPWP->setText(vb::Format(s.gNPWP, QStringLiteral("@@.@@@.@@@.@-@@@.@@@")));
     txtNamaWP->setText(s.gNamaWP);
     txtAlamat->setText(s.gAlamatWP);
-    const QDate today = mv::clock().today();
-    dtMsPjk->setDate(today);
-    dtTglSetor->setDate(today);
+    // A new slip is one of the open return: its period is the return's, and
+    // its payment date starts where a new slip's date does.
+    dtMsPjk->setDate(firstDay_.isValid() ? firstDay_ : mv::clock().today());
+    dtTglSetor->setDate(SlipEntry::startDate(month, year));
     txtJumlahBayar->setValue(0.0);
     CSSP ssp;
     mv::Recordset rs = ssp.aListMAP(s.gKdForm);

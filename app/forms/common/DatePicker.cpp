@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
@@ -60,6 +61,7 @@ class TabLeaves : public QObject {
             }
             if (isDigit(*key))
                 return digit(picker, *key) || monthName(picker, *key) || yearAfterName(picker, *key);
+            if (monthLetter(picker, *key)) return true;
             // A part typed whole has moved the cursor on to the next part
             // already: the separator typed after it ("15/03/2009") is that
             // same move and must not skip a part.
@@ -97,19 +99,51 @@ class TabLeaves : public QObject {
     // A month shown by its name takes its number too: two digits, or one
     // that no second digit could follow, and the year is next.
     bool monthName(QDateTimeEdit* picker, const QKeyEvent& key) {
-        if (!namedMonth(picker) || inYear(picker) || picker->currentSection() != QDateTimeEdit::MonthSection)
-            return false;
+        if (!inNamedMonth(picker)) return false;
         month_ += key.text();
         const int month = month_.toInt();
         if (month_.size() < 2 && month <= 1) return true;
         month_.clear();
-        if (month >= 1 && month <= 12) {
-            const QDate d = picker->date();
-            picker->setDate(
-                QDate(d.year(), month, std::min(d.day(), QDate(d.year(), month, 1).daysInMonth())));
-        }
+        if (month >= 1 && month <= 12) setMonth(picker, month);
         selectYear(picker);
         return true;
+    }
+
+    // ... and its name: the letters typed pick the month whose name they
+    // begin ("Feb", "Ag", "Jul"), in the box's language; a letter that
+    // begins no name with those before it starts a name of its own, or is
+    // dropped.
+    bool monthLetter(QDateTimeEdit* picker, const QKeyEvent& key) {
+        const QString text = key.text();
+        if (text.size() != 1 || !text.at(0).isLetter() || !inNamedMonth(picker)) return false;
+        month_.clear();
+        QList<int> found = monthsBegun(picker, letters_ + text);
+        letters_ += text;
+        if (found.isEmpty()) {
+            found = monthsBegun(picker, text);
+            letters_ = found.isEmpty() ? QString() : text;
+        }
+        if (found.size() == 1) {
+            letters_.clear();
+            setMonth(picker, found.first());
+            selectYear(picker);
+        }
+        return true;
+    }
+    static QList<int> monthsBegun(const QDateTimeEdit* picker, const QString& letters) {
+        QList<int> found;
+        for (int month = 1; month <= 12; ++month)
+            if (picker->locale().monthName(month, QLocale::LongFormat).startsWith(letters, Qt::CaseInsensitive))
+                found.append(month);
+        return found;
+    }
+    static void setMonth(QDateTimeEdit* picker, int month) {
+        const QDate d = picker->date();
+        picker->setDate(QDate(d.year(), month, std::min(d.day(), QDate(d.year(), month, 1).daysInMonth())));
+    }
+    // The cursor in the month of a box that shows it by its name.
+    static bool inNamedMonth(QDateTimeEdit* picker) {
+        return namedMonth(picker) && !inYear(picker) && picker->currentSection() == QDateTimeEdit::MonthSection;
     }
 
     // A month shown by its name: "MMMM - yyyy", the year last.
@@ -165,6 +199,7 @@ class TabLeaves : public QObject {
     void restart() {
         year_.clear();
         month_.clear();
+        letters_.clear();
         typed_.clear();
         wholeSelected_ = false;
     }
@@ -210,6 +245,7 @@ class TabLeaves : public QObject {
 
     QString typed_;
     QString month_;
+    QString letters_;  // the letters of a month's name typed so far
     QString year_;  // the digits of a year typed after a month's name
     int start_ = 0;
     int lastDigitAt_ = 0;  // the part the last digit was typed into

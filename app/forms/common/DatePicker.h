@@ -5,6 +5,8 @@
 // click selects the part of the date it lands in, so that typing replaces
 // that part and runs on; a whole date typed after a click or after Ctrl+A,
 // with its separators ("15/03/2009") or without, is the date the box keeps.
+// A month shown by its name ("Februari - 2009") takes its number ("02") or
+// the beginning of its name ("Feb") typed, and the year is next.
 
 class QDateEdit;
 class QDateTimeEdit;

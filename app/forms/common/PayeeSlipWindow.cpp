@@ -34,7 +34,6 @@
 #include "mv/RateBox.h"
 #include "mv/RecordBinding.h"
 #include "mv/ReportDispatcher.h"
-#include "mv/Services.h"
 #include "mv/Validation.h"
 #include "mv/Vb.h"
 #include "mv/WindowRegistry.h"
@@ -446,11 +445,10 @@ void PayeeSlipWindow::showSlip() {
     const mv::Recordset rs = hasSlip() ? slipRecord() : mv::Recordset();
     binding_->setRecord(rs);
     if (shell().gModeBaru == 1) fld(boxes_.number)->clear();
-    QDate date;
+    QVariant date;
     QString npwp, agentNpwp;
     if (rs && rs.position() >= 0) {
-        const QVariant dtp = rs.value(family_.dateField);
-        if (!mv::vb::IsNull(dtp)) date = dtp.toDate();
+        date = rs.value(family_.dateField);
         const QVariant lt = rs.value(QStringLiteral("NPWPLT"));
         if (!mv::vb::IsNull(lt)) npwp = mv::vb::CStr(lt);
         if (ownNpwp_) {
@@ -458,12 +456,18 @@ void PayeeSlipWindow::showSlip() {
             if (!mv::vb::IsNull(own)) agentNpwp = mv::vb::CStr(own);
         }
     }
-    date_->setDate(date.isValid() ? date : mv::clock().today());
+    date_->setDate(shownDate(date));
     refreshWords();
     npwp_->setDigits(npwp);
     if (ownNpwp_) ownNpwp_->setDigits(agentNpwp);
     showAgentWhole();
     focusNpwp();
+}
+
+QDate PayeeSlipWindow::shownDate(const QVariant& stored) const {
+    const QDate date = mv::vb::IsNull(stored) ? QDate() : stored.toDate();
+    if (shell().gModeBaru == 1 || !date.isValid()) return SlipEntry::startDate(month(), year());
+    return date;
 }
 
 // The withholding agent's name and address are shown, never typed: each box

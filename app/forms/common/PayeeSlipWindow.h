@@ -230,6 +230,11 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The date a date box of the slip shows: the stored one, or for a new
+    // slip (and a stored date left empty) the period's start date
+    // (SlipEntry::startDate).
+    QDate shownDate(const QVariant& stored) const;
+
     // The period of the family's return context, as numbers.
     int month() const;
     int year() const;

@@ -398,7 +398,7 @@ bool SelfPaidEntryWindow::bindEntry() {
     binding_->setRecord(entry_->record());
     const QDate date =
         store::variantCell(entry_->record(), QString::fromLatin1(table_.entry.dateField)).toDate();
-    date_->setDate(date.isValid() ? date : s.gTglSetor);
+    date_->setDate(adding || !date.isValid() ? SlipEntry::startDate(month(), year()) : date);
     if (table_.counterparty) {
         const QVariant npwp =
             store::variantCell(entry_->record(), QString::fromLatin1(table_.counterparty->npwpField));

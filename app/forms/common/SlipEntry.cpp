@@ -8,6 +8,7 @@
 #include "PartnerTable.h"
 #include "clsUtility.h"
 #include "mv/MessageService.h"
+#include "mv/Services.h"
 #include "mv/Vb.h"
 
 namespace {
@@ -126,6 +127,13 @@ std::optional<QString> SlipEntry::wordsLine(const QVariant& total) {
 
 bool SlipEntry::dateInPeriod(const QDate& date, int month, int year) {
     return date.isValid() && date.month() == month && date.year() == year;
+}
+
+QDate SlipEntry::startDate(int month, int year) {
+    const QDate today = mv::clock().today();
+    if (dateInPeriod(today, month, year)) return today;
+    const QDate first(year, month, 1);
+    return first.isValid() ? first.addDays(first.daysInMonth() - 1) : today;
 }
 
 mv::KeyFilter SlipEntry::textFilter(int maxLength) {

@@ -76,6 +76,11 @@ class SlipEntry {
     // ---- Save checks ---------------------------------------------------
     // Whether the withholding date lies in the return's month and year.
     static bool dateInPeriod(const QDate& date, int month, int year);
+    // The date a new slip or SSP starts on: today while today lies in the
+    // return's month and year, else the last day of that month. Returns are
+    // mostly prepared in the month after their own, and today's date would
+    // then be one the save refuses (or prints on a slip of a past period).
+    static QDate startDate(int month, int year);
 
     // ---- Keys ----------------------------------------------------------
     // The text boxes (payee name and address, slip number, remarks): capitals

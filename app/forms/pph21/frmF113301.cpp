@@ -35,7 +35,6 @@
 #include "mv/PickOnly.h"
 #include "mv/RateBox.h"
 #include "mv/ReportDispatcher.h"
-#include "mv/Services.h"
 #include "mv/Validation.h"
 #include "mv/Vb.h"
 #include "mv/WindowRegistry.h"
@@ -404,7 +403,8 @@ void frmF113301::activate() {
     }
     if (!slip_) return;
     const QVariant dtp = slip_->aDtP();
-    DTPicker2->setDate(mv::vb::IsNull(dtp) ? mv::clock().today() : dtp.toDate());
+    const QDate stored = mv::vb::IsNull(dtp) ? QDate() : dtp.toDate();
+    DTPicker2->setDate(s.gModeBaru == 1 || !stored.isValid() ? SlipEntry::startDate(month(), year()) : stored);
     bindBoxes();
     // The provisional number is never shown: the user types one or takes the
     // proposal.

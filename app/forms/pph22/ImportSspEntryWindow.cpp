@@ -393,7 +393,7 @@ bool ImportSspEntryWindow::bindEntry() {
         if (collector_ && !adding && !SlipEntry::isWithoutNpwp(payeeNpwp_->digits())) lockPayee(true);
     }
     const QDate date = entry_->aTGL_PUNGUT().toDate();
-    date_->setDate(date.isValid() ? date : s.gTglSetor);
+    date_->setDate(adding || !date.isValid() ? SlipEntry::startDate(month(), year()) : date);
     showWords();
     return true;
 }

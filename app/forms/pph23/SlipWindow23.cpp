@@ -416,12 +416,10 @@ void SlipWindow23<Slip>::releaseSlip() {
     attachment_.reset();
 }
 
-// The deduction date the window shows for the slip (its own, else today's).
+// The deduction date the window shows for the slip.
 template <class Slip>
 QDate SlipWindow23<Slip>::slipDate() const {
-    const QVariant d = slip_->aTGL_POTONG();
-    const QDate date = mv::vb::IsNull(d) ? QDate() : d.toDate();
-    return date.isValid() ? date : mv::clock().today();
+    return this->shownDate(slip_->aTGL_POTONG());
 }
 
 // The services list in force fills the three kinds; from 2009 the services
@@ -546,7 +544,7 @@ void SlipWindow23<Slip>::openAttachment() {
         if (!(attachment_->pCreateF113318HdrInduk(kAttachmentForm, s.gNPWP, s.gNamaWP, s.gAlamatWP,
                                                   s.gNPWPPartner, s.gNamaPartner, s.gAlamatPartner,
                                                   this->month(), this->year(), this->correction(), s.gNoBukti,
-                                                  s.gTglSetor, kAttachmentKind, kTaxKind, 0, 0) &&
+                                                  this->dateBox()->date(), kAttachmentKind, kTaxKind, 0, 0) &&
               scope.commit())) {
             cmdLampiran_->setFocus(Qt::OtherFocusReason);
             return;

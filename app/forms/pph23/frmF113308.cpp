@@ -1,5 +1,6 @@
 #include "frmF113308.h"
 
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -222,7 +223,7 @@ void frmF113308::openAttachment() {
         mv::ActionScope scope;
         if (!(objF113318->pCreateF113318HdrInduk(kAttachmentForm, s.gNPWP, s.gNamaWP, s.gAlamatWP,
                                                  s.gNPWPPartner, s.gNamaPartner, s.gAlamatPartner, month(),
-                                                 year(), correction(), s.gNoBukti, s.gTglSetor,
+                                                 year(), correction(), s.gNoBukti, dateBox()->date(),
                                                  QStringLiteral("06"), kTaxKind, 1, 0) &&
               scope.commit()))
             return;

@@ -28,7 +28,6 @@
 #include "mv/RateBox.h"
 #include "mv/RecordBinding.h"
 #include "mv/ReportDispatcher.h"
-#include "mv/Services.h"
 #include "mv/Validation.h"
 #include "mv/Vb.h"
 #include "mv/WindowRegistry.h"
@@ -70,10 +69,11 @@ constexpr int kTotal = 19;
 constexpr int kWords = 20;
 constexpr int kRemarks = 22;
 
+// A new attachment takes its dates from its slip; one without them starts
+// where a new slip does.
 QDate dateOf(const QVariant& v) {
-    if (mv::vb::IsNull(v)) return mv::clock().today();
-    const QDate d = v.toDate();
-    return d.isValid() ? d : mv::clock().today();
+    const QDate d = mv::vb::IsNull(v) ? QDate() : v.toDate();
+    return d.isValid() ? d : SlipEntry::startDate(month(), year());
 }
 
 }  // namespace

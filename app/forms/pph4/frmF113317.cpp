@@ -46,10 +46,6 @@ enum Box {
     kTime,
 };
 
-QDate dateOr(const QDate& d) {
-    return d.isValid() ? d : mv::clock().today();
-}
-
 }  // namespace
 
 frmF113317::frmF113317(QWidget* parent)
@@ -251,11 +247,12 @@ bool frmF113317::checkTime() {
 
 // ---- The slip ---------------------------------------------------------------------
 
-// The dates e, f and g and the tick as the slip holds them.
+// The dates e, f and g and the tick as the slip holds them; a new slip's
+// dates start where its withholding date does.
 void frmF113317::showBond() {
-    due_->setDate(dateOr(slip_->aE1()));
-    bought_->setDate(dateOr(slip_->aF1()));
-    sold_->setDate(dateOr(slip_->aG1()));
+    due_->setDate(shownDate(slip_->aE1()));
+    bought_->setDate(shownDate(slip_->aF1()));
+    sold_->setDate(shownDate(slip_->aG1()));
     notWithheld_->setChecked(slip_->aOPTPPhFINTdkDiptg() == 1);
     recompute();
 }

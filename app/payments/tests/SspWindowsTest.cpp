@@ -1,5 +1,6 @@
 // The slip list and the slip entry dialog, driven as a user would.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "mv/Services.h"
 #include "mv/Vb.h"
 #include "mv/WindowRegistry.h"
+#include "mv/test/ScriptedServices.h"
 #include "mv/test/Windows.h"
 
 namespace {
@@ -257,7 +259,6 @@ TEST_F(SspWindows, TheSaveButtonWaitsForACompleteSlipOfThePeriod) {
     auto* paid = child<QDateEdit>(&d, "dtTglSetor");
     auto* ntpp = child<QLineEdit>(&d, "txtNTPP");
     auto* amount = child<mv::AmountBox>(&d, "txtJumlahBayar");
-    // Today is in February: the period picker must be moved to January.
     child<QPushButton>(&d, "cmdLovMAP")->click();
     auto* pick = child<QListWidget>(&d, "lstData");
     ASSERT_TRUE(pick->isVisible());
@@ -275,7 +276,8 @@ TEST_F(SspWindows, TheSaveButtonWaitsForACompleteSlipOfThePeriod) {
         std::function<void()> change;
         const char* missing;  // empty: the button is enabled
     } steps[] = {
-        {"a period of another month", [] {}, "Zuvu Pajak - Tahun Pajak Harus 01/2009"},
+        {"a period of another month", [&] { period->setDate(QDate(2009, 2, 10)); },
+         "Zuvu Pajak - Tahun Pajak Harus 01/2009"},
         {"the return's period", [&] { period->setDate(QDate(2009, 1, 20)); }, ""},
         {"paid the day before the period", [&] { paid->setDate(QDate(2008, 12, 31)); },
          "Tanggal Setor Paling Awal 01/01/2009"},
@@ -296,6 +298,30 @@ TEST_F(SspWindows, TheSaveButtonWaitsForACompleteSlipOfThePeriod) {
         const QString missing = QString::fromLatin1(s.missing);
         EXPECT_EQ(save->isEnabled(), missing.isEmpty()) << s.what;
         EXPECT_EQ(save->toolTip(), missing) << s.what;
+    }
+}
+
+// A new slip is one of the open return, whenever it is entered: its period
+// is the return's and its payment date one the save takes, so that a code,
+// an NTPP and an amount typed are all it needs.
+TEST_F(SspWindows, ANewSlipStartsInTheReturnsPeriod) {
+    for (const mv::test::StartDate& c : mv::test::startDates(1, 2009)) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
+        mv::test::setToday(c.today);
+        frmSSPDetail d(nullptr, std::nullopt);
+        ASSERT_TRUE(mv::test::showActive(d));
+        EXPECT_EQ(child<QDateEdit>(&d, "dtMsPjk")->text(), QStringLiteral("Januari  -  2009"));
+        EXPECT_EQ(child<QDateEdit>(&d, "dtTglSetor")->date(), c.shown);
+        child<QPushButton>(&d, "cmdLovMAP")->click();
+        auto* pick = child<QListWidget>(&d, "lstData");
+        QTest::mouseClick(pick->viewport(), Qt::LeftButton, {}, pick->visualItemRect(pick->item(0)).center());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the period, as it stands
+        QTest::keyClicks(QApplication::focusWidget(), kNtpp);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1000"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(child<QLineEdit>(&d, "txtNTPP")->text(), kNtpp);
+        EXPECT_TRUE(child<QPushButton>(&d, "cmdSave")->isEnabled());
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 #include "CodeSets.h"
 #include "ReturnClasses.h"
@@ -45,6 +46,32 @@ class SettingWizard : public SetupFixture {
     static QTabWidget* tabs(QWidget* w) { return child<QTabWidget>(w, "ssTabNewWizard"); }
     static void press(QWidget* w, const char* name) { child<QPushButton>(w, name)->click(); }
     static QString correction(QWidget* w) { return child<QLineEdit>(w, "Text1")->text(); }
+
+    struct Typed {
+        const char* keys;
+        const char* shown;
+        const char* created;
+    };
+    // The wizard opened for PPh 15 and its period box made ready by `ready`:
+    // the keys typed there show the period and Finish creates it.
+    void typePeriod(const Typed& t, const std::function<void(QDateEdit*)>& ready) {
+        SCOPED_TRACE(t.keys);
+        messages->clear();
+        QPointer<frmSettingSPT> w = open();
+        ASSERT_TRUE(w);
+        child<QRadioButton>(w, "Option5")->click();
+        press(w, "cmdLanjutkan");
+        auto* picker = child<QDateEdit>(w, "DTPicker4");
+        ready(picker);
+        QTest::keyClicks(picker, QString::fromUtf8(t.keys));
+        EXPECT_EQ(picker->text(), QString::fromUtf8(t.shown));
+        press(w, "cmdFinish");
+        settle();
+        EXPECT_EQ(messages->texts(),
+                  QStringList{QStringLiteral("SPT PPh Untuk Zuvu Pajak: %1 Berhasil Dibuat").arg(t.created)});
+        if (w) press(w, "cmdCancelWizard");
+        settle();
+    }
 };
 
 TEST_F(SettingWizard, ProposesThePreviousMonthInIndonesian) {
@@ -113,37 +140,36 @@ TEST_F(SettingWizard, APeriodPartClickedIsTypedOver) {
     EXPECT_EQ(picker->date(), QDate(2008, 3, 1));
 }
 
+// The month is typed by its number or by the beginning of its name, once
+// the month part is clicked; the year follows.
+TEST_F(SettingWizard, AMonthIsTypedByItsNumberOrItsName) {
+    for (const Typed& t : {Typed{"Feb", "Februari - 2009", "2/2009"}, Typed{"feb2008", "Februari - 2008", "2/2008"},
+                           Typed{"04", "April - 2009", "4/2009"}, Typed{"9", "September - 2009", "9/2009"},
+                           Typed{"Jun", "Juni - 2009", "6/2009"}, Typed{"jul", "Juli - 2009", "7/2009"},
+                           Typed{"Ag", "Agustus - 2009", "8/2009"}, Typed{"Mei2007", "Mei - 2007", "5/2007"},
+                           Typed{"Des", "Desember - 2009", "12/2009"}, Typed{"xOkt", "Oktober - 2009", "10/2009"}})
+        typePeriod(t, [](QDateEdit* picker) {
+            ASSERT_EQ(picker->date(), QDate(2009, 5, 1));
+            auto* line = picker->findChild<QLineEdit*>();
+            ASSERT_TRUE(line);
+            QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(8, line->height() / 2));
+            QTRY_COMPARE_WITH_TIMEOUT(picker->currentSection(), QDateTimeEdit::MonthSection, 1000);
+            QCoreApplication::processEvents();
+        });
+}
+
 // A whole period typed after Ctrl+A is the period the box shows and the
 // period Finish creates: the month by its number, then the year.
 TEST_F(SettingWizard, APeriodTypedAfterSelectAllIsThePeriodCreated) {
-    struct Typed {
-        const char* keys;
-        const char* shown;
-        const char* created;
-    };
     for (const Typed& t :
          {Typed{"032009", "Maret - 2009", "3/2009"}, Typed{"122008", "Desember - 2008", "12/2008"},
           Typed{"012010", "Januari - 2010", "1/2010"}, Typed{"3/2008", "Maret - 2008", "3/2008"},
           Typed{"04 - 2007", "April - 2007", "4/2007"}, Typed{"112007", "November - 2007", "11/2007"},
-          Typed{"042010", "April - 2010", "4/2010"}}) {
-        SCOPED_TRACE(t.keys);
-        messages->clear();
-        QPointer<frmSettingSPT> w = open();
-        ASSERT_TRUE(w);
-        child<QRadioButton>(w, "Option5")->click();
-        press(w, "cmdLanjutkan");
-        auto* picker = child<QDateEdit>(w, "DTPicker4");
-        ASSERT_TRUE(picker->hasFocus());
-        QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(picker, QString::fromUtf8(t.keys));
-        EXPECT_EQ(picker->text(), QString::fromUtf8(t.shown));
-        press(w, "cmdFinish");
-        settle();
-        EXPECT_EQ(messages->texts(),
-                  QStringList{QStringLiteral("SPT PPh Untuk Zuvu Pajak: %1 Berhasil Dibuat").arg(t.created)});
-        if (w) press(w, "cmdCancelWizard");
-        settle();
-    }
+          Typed{"042010", "April - 2010", "4/2010"}})
+        typePeriod(t, [](QDateEdit* picker) {
+            ASSERT_TRUE(picker->hasFocus());
+            QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+        });
 }
 
 TEST_F(SettingWizard, CorrectionTakesTwoDigitsAndIsNeverLeftEmpty) {

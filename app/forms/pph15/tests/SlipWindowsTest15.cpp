@@ -8,6 +8,7 @@
 
 #include "WindowFixture15.h"
 #include "mv/NpwpBox.h"
+#include "mv/test/ScriptedServices.h"
 
 namespace windows15 {
 namespace {
@@ -316,6 +317,26 @@ TEST_F(SlipWindows15, TheSaveChecksDateNumberAndCompleteness) {
     EXPECT_EQ(texts(), QStringList{kAsk});
     EXPECT_EQ(focusName(), q("mskNPWPLT"));
     EXPECT_EQ(rows("F113313", q("000001/PPH15")), 0);
+}
+
+// A new slip starts on a date of the return's month, whenever the return is
+// prepared, and is saved with it untouched.
+TEST_F(SlipWindows15, ANewSlipStartsOnADateOfItsPeriod) {
+    for (const mv::test::StartDate& c : mv::test::startDates(3, 2009)) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
+        mv::test::setToday(c.today);
+        open("frmF113313");
+        EXPECT_EQ(date()->date(), c.shown);
+    }
+    type(npwpBox("mskNPWPLT"), kPartner);
+    type(box(2), QString());
+    QTest::keyClick(date(), Qt::Key_Return);
+    type(box(6), q("2000000"));
+    type(box(8), q("24000"));
+    messages->clear();
+    save(mv::Answer::Yes);
+    EXPECT_EQ(texts(), (QStringList{kAsk, kSaved}));
+    EXPECT_EQ(rows("F113313", q("000013/PPH15")), 1);
 }
 
 TEST_F(SlipWindows15, YesStoresTheSlipItsLineTotalsAndReturn) {

@@ -12,6 +12,7 @@
 #include "forms/pph21/frmF113301.h"
 #include "mv/NpwpBox.h"
 #include "mv/ReportDispatcher.h"
+#include "mv/test/ScriptedServices.h"
 
 namespace {
 
@@ -310,6 +311,28 @@ TEST_F(SlipWindow, YesSavesTheSlipWithItsListLineAndReturnThenStartsTheNext) {
     for (int i : {2, 4, 5, 10, 11, 25})
         EXPECT_TRUE(fld(w.get(), i)->text().isEmpty() || fld(w.get(), i)->text() == u"0") << i;
     EXPECT_TRUE(npwp(w.get())->digits().isEmpty());
+}
+
+// A new slip starts on a date of the return's month, whenever the return is
+// prepared, and is saved with it untouched.
+TEST_F(SlipWindow, ANewSlipStartsOnADateOfItsPeriod) {
+    for (const mv::test::StartDate& c : mv::test::startDates(5, 2009)) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
+        mv::test::setToday(c.today);
+        EXPECT_EQ(child<QDateEdit>(open().get(), "DTPicker2")->date(), c.shown);
+    }
+    auto w = open(kPartner);
+    enter(fld(w.get(), 2), QStringLiteral("7"));
+    QTest::keyClick(child<QDateEdit>(w.get(), "DTPicker2"), Qt::Key_Return);
+    enter(fld(w.get(), 10), QStringLiteral("30000000"));
+    messages->clear();
+    save(w.get(), Answer::Yes);
+    EXPECT_EQ(texts().value(1), QStringLiteral("Data Berhasil Disimpan"));
+    EXPECT_EQ(
+        cn().scalar(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN WHERE KD_FORM = 'D113201' AND "
+                                   "COLLNO = 0"))
+            .toString(),
+        QStringLiteral("5;2009;0;987654324012000;JL TEST;PT TEST;000007/PPH21;31/05/2009;30000000;1500000"));
 }
 
 TEST_F(SlipWindow, NoStartsAfreshCancelKeepsAndClosingLeavesNoProvisionalSlip) {

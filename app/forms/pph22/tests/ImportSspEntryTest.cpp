@@ -8,6 +8,7 @@
 #include "ImportSspFixture22.h"
 #include "mv/EntryState.h"
 #include "mv/MessageService.h"
+#include "mv/test/ScriptedServices.h"
 
 namespace {
 
@@ -153,6 +154,22 @@ TEST_F(ImportSspEntry, ThePaymentDateStartsOnTheFirstDayOfTheTaxMonthWithoutUppe
         }
     }
     EXPECT_EQ(ssps("PPh22Impor"), 2);
+}
+
+// A new SSP starts on a payment date of the return's month, whenever the
+// return is prepared; a stored one shows its own.
+TEST_F(ImportSspEntry, ANewSspStartsOnADateOfItsPeriod) {
+    for (const mv::test::StartDate& c : mv::test::startDates(3, 2009)) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
+        mv::test::setToday(c.today);
+        openEntry("frmPPh22Impor");
+        EXPECT_EQ(picker()->date(), c.shown);
+    }
+    typeImport(kNtpp, QStringLiteral("10000000"), QStringLiteral("250000"), kPartner, QDate(2009, 3, 5));
+    save(Answer::Yes);
+    ASSERT_EQ(texts(), (QStringList{kAsk, kSaved}));
+    openEntry("frmPPh22Impor", kNtpp, 1);
+    EXPECT_EQ(picker()->date(), QDate(2009, 3, 5));
 }
 
 TEST_F(ImportSspEntry, AnImporterWithoutNpwpIsTypedAndBecomesOnePartner) {

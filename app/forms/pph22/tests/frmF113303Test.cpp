@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "SlipWindowFixture22.h"
+#include "mv/test/ScriptedServices.h"
 #include "forms/pph22/frmF113303.h"
 
 namespace {
@@ -161,6 +162,25 @@ TEST_F(ImportSlipWindowTest, YesStoresTheSlipItsListLineAndTheReturn) {
     EXPECT_EQ(returnCell("TotB"), totB + 20000);
     EXPECT_NEAR(returnCell("B4a4"), 3.33, 0.005);
     EXPECT_EQ(formRows("F113303", QStringLiteral("-")), 1);
+}
+
+// A return is mostly prepared in the month after its own: a new slip starts
+// on a date of the return's month, and is saved without the date touched.
+TEST_F(ImportSlipWindowTest, ANewSlipStartsOnADateOfItsPeriod) {
+    for (const mv::test::StartDate& c : mv::test::startDates(3, 2009)) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
+        mv::test::setToday(c.today);
+        open("frmF113303");
+        EXPECT_EQ(date()->date(), c.shown);
+    }
+    type(npwp(), kPartner);
+    type(box(0), QStringLiteral("7"));
+    QTest::keyClick(date(), Qt::Key_Return);
+    type(box(27), QStringLiteral("600000"));
+    messages->clear();
+    save(Answer::Yes);
+    EXPECT_TRUE(texts().contains(kSaved)) << texts().join(u'|').toStdString();
+    EXPECT_EQ(listLines().size(), 1);
 }
 
 TEST_F(ImportSlipWindowTest, AFailedSaveLeavesTheStoreAsItWas) {

@@ -7,6 +7,7 @@
 
 #include "PartnerReceiver.h"
 #include "SspWindowFixture22.h"
+#include "mv/test/ScriptedServices.h"
 #include "forms/pph22/frmPPh22Migas.h"
 
 namespace {
@@ -142,6 +143,16 @@ TEST_F(OilGasInputTest, TheNtppBox) {
     QTest::keyClick(ntpp(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(ntpp()->text(), q("12345678"));
     EXPECT_EQ(texts().size(), 1);
+}
+
+// A new SSP's payment date starts on a date of the return's month.
+TEST_F(OilGasInputTest, ANewSspStartsOnADateOfItsPeriod) {
+    for (const mv::test::StartDate& c : mv::test::startDates(3, 2009)) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
+        mv::test::setToday(c.today);
+        ASSERT_TRUE(openInput(true, q("PREMIUM"), kPremium));
+        EXPECT_EQ(date()->date(), c.shown);
+    }
 }
 
 TEST_F(OilGasInputTest, AStoredSspKeepsItsOwnNtpp) {

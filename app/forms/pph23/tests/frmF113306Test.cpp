@@ -100,7 +100,8 @@ TEST_F(OlderSlip23WindowTest, PayeeAndNumberBoxes) {
     EXPECT_EQ(w->objectName(), QStringLiteral("frmF113306"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23"));
     EXPECT_EQ(rows("F113306", QStringLiteral("-")), 1);
-    EXPECT_EQ(date()->date(), QDate(2007, 5, 15));
+    // Today (10/02/2009) lies after the period: the new slip starts on its last day.
+    EXPECT_EQ(date()->date(), QDate(2007, 5, 31));
     payeeAndNumberCases([this] {
         reopen(5, 2007);
         return w.get();

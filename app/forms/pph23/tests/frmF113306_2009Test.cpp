@@ -12,6 +12,7 @@
 #include "mv/EntryState.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/Vb.h"
+#include "mv/test/ScriptedServices.h"
 
 namespace {
 
@@ -240,6 +241,27 @@ TEST_F(Slip23WindowTest, ASaveCarriesTheSlipIntoTheListAndStartsTheNext) {
     EXPECT_EQ(slipRows(QStringLiteral("-")), 1);
     EXPECT_EQ(text(7), QString());
     EXPECT_EQ(focusName(), QStringLiteral("mskNPWPLT"));
+}
+
+// A new slip starts on a date of the return's month, whenever the return is
+// prepared, and is saved with it untouched.
+TEST_F(Slip23WindowTest, ANewSlipStartsOnADateOfItsPeriod) {
+    for (const mv::test::StartDate& c : mv::test::startDates(1, 2009)) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
+        mv::test::setToday(c.today);
+        reopen(1, 2009);
+        EXPECT_EQ(date()->date(), c.shown);
+    }
+    type(npwp(), kPartner);
+    type(fld(w.get(), 7), QStringLiteral("7"));
+    QTest::keyClick(date(), Qt::Key_Return);
+    type(fld(w.get(), 11), QStringLiteral("1000000"));
+    messages->answer(Answer::Yes);
+    button(w.get(), "cmdSimpan")->click();
+    EXPECT_EQ(texts(), (QStringList{kAsk, kSaved}));
+    EXPECT_EQ(listLines(),
+              QStringList{QStringLiteral(
+                  "1;2009;1;987654324012000;JL TEST;PT TEST;000007/PPH23;31/01/2009;1000000;150000;TF")});
 }
 
 TEST_F(Slip23WindowTest, ASaveCountsTheSlipInTheReturn) {

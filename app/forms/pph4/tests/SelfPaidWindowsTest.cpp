@@ -15,6 +15,7 @@
 #include "mv/AmountBox.h"
 #include "mv/CheckListView.h"
 #include "mv/ReportDispatcher.h"
+#include "mv/test/ScriptedServices.h"
 
 namespace {
 
@@ -290,6 +291,18 @@ TEST_F(SelfPaidWindows, ANewPaymentThenItsChangeMoveTheLineToTheEnd) {
     saveYes();
     EXPECT_EQ(spLines("DSewaTnhBgn").size(), 2);
     EXPECT_EQ(payments("FSewaTnhBgn"), 2);
+}
+
+// A new payment starts on a date of the return's month, whenever the return
+// is prepared, in both entry windows.
+TEST_F(SelfPaidWindows, ANewPaymentStartsOnADateOfItsPeriod) {
+    for (const char* window : {"frmFSewaTanahBangunan", "frmFJasaKonstruksi"})
+        for (const mv::test::StartDate& c : mv::test::startDates(3, 2009)) {
+            SCOPED_TRACE(std::string(window) + " " + c.today.toString(Qt::ISODate).toStdString());
+            mv::test::setToday(c.today);
+            openEntry(window);
+            EXPECT_EQ(picker()->date(), c.shown);
+        }
 }
 
 TEST_F(SelfPaidWindows, NoAndCloseDiscardThePlaceholder) {

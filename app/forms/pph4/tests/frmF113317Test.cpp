@@ -12,6 +12,7 @@
 #include "forms/pph4/frmF113317.h"
 #include "frmDaftarWajibPajak.h"
 #include "mv/ReportDispatcher.h"
+#include "mv/test/ScriptedServices.h"
 
 namespace {
 
@@ -276,6 +277,31 @@ TEST_F(BondSlipWindowTest, YesCarriesTheSlipAndItsDatesIntoTheListAndTheReturn) 
     EXPECT_EQ(printer.calls()[0].request,
               (mv::PrintRequest{kNpwp, QStringLiteral("F113317"), 3, 2009, QStringLiteral("000007/PPH4"), 0,
                                 QString(), true, 1}));
+}
+
+// A new slip's withholding date and the bond's dates e, f and g start on a
+// date of the return's month, whenever the return is prepared; the save
+// takes them as they stand.
+TEST_F(BondSlipWindowTest, ANewSlipsDatesStartInItsPeriod) {
+    for (const mv::test::StartDate& c : mv::test::startDates(3, 2009)) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
+        mv::test::setToday(c.today);
+        w = open(QStringLiteral("frmF113317"));
+        for (const char* picker : {"DTPicker4", "DTPicker2", "DTPicker1", "DTPicker3"})
+            EXPECT_EQ(child<QDateEdit>(QString::fromLatin1(picker))->date(), c.shown) << picker;
+    }
+    type(npwp(), kPartner);
+    type(box(0), QStringLiteral("7"));
+    QTest::keyClick(withholding(), Qt::Key_Return);
+    fillBond("1000000000", "980000000", "1000000000");
+    messages->clear();
+    save(Answer::Yes);
+    EXPECT_EQ(texts(), (QStringList{kSlipAsk, kSaved}));
+    EXPECT_EQ(listLines(), QStringList{QStringLiteral("3;2009;1;987654324012000;JL TEST;PT TEST;000007/PPH4;"
+                                                      "31/03/2009;28219178;5643836")});
+    openListed("frmF113317", QStringLiteral("000007/PPH4"));
+    for (const char* picker : {"DTPicker4", "DTPicker2", "DTPicker1", "DTPicker3"})
+        EXPECT_EQ(child<QDateEdit>(QString::fromLatin1(picker))->date(), QDate(2009, 3, 31)) << picker;
 }
 
 TEST_F(BondSlipWindowTest, AFailureAnywhereInTheSaveLeavesTheStoreAsItWas) {
