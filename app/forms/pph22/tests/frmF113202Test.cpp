@@ -3,10 +3,12 @@
 // with their counts, the dates, the save, the print and a view-only return.
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLabel>
 
 #include "SlipWindowFixture22.h"
 #include "forms/pph22/frmF113202.h"
+#include "mv/FitText.h"
 
 namespace {
 
@@ -214,6 +216,35 @@ TEST_F(ReturnWindow22, LineThreeComputesItsTaxAndBoundsATypedOne) {
     // The tariff left again, even unchanged, puts the computed tax back.
     type(box(10), QStringLiteral("1,5"));
     EXPECT_DOUBLE_EQ(cell("B35"), 15000);
+}
+
+// The words of a total in the billions show whole across the table; those
+// of one in the hundreds of trillions are drawn smaller to show whole; a
+// short total is drawn at the box's own size again.
+TEST_F(ReturnWindow22, TheWordsOfALongTotalShowWhole) {
+    openReturn();
+    auto* line = child<QLineEdit>(QStringLiteral("txtTerbilang"));
+    const QFont own = line->font();
+    struct Case {
+        const char* base;
+        const char* spelledFrom;
+        bool smaller;
+    } cases[] = {
+        {"98798798798", "Sembilan Puluh Delapan Milyar", false},
+        {"987987987987987", "Sembilan Ratus Delapan Puluh Tujuh Triliun", true},
+        {"10000", "Sembilan Ribu Sembilan Ratus Sembilan Puluh Sembilan Rupiah", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        type(box(9), QString::fromLatin1(c.base));
+        type(box(10), QStringLiteral("99,99"));
+        const QString spelled = words();
+        ASSERT_TRUE(spelled.startsWith(QLatin1StringView(c.spelledFrom))) << spelled.toStdString();
+        EXPECT_LE(QFontMetricsF(line->font()).horizontalAdvance(spelled), mv::textRoom(line));
+        EXPECT_EQ(line->font().pointSizeF() < own.pointSizeF(), c.smaller);
+        EXPECT_EQ(line->toolTip(), spelled);
+        EXPECT_EQ(line->cursorPosition(), 0);
+    }
 }
 
 TEST_F(ReturnWindow22, LineFiveHasTheRulesOfLineThree) {
