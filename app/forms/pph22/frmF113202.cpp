@@ -356,6 +356,7 @@ QWidget* frmF113202::buildLines() {
     ++row;
     // The words of a total in the billions need the table's whole width.
     auto* words = new QHBoxLayout;
+    words->setSpacing(6);
     words->addWidget(new QLabel(QStringLiteral("Terbilang"), frame));
     words_ = new QLineEdit(frame);
     words_->setObjectName(QStringLiteral("txtTerbilang"));

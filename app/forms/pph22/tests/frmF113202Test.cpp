@@ -170,14 +170,23 @@ TEST_F(ReturnWindow22, TheSectorTakesCapitalsAndTheAmountsNoFullStop) {
 }
 
 // Line 1's caption keeps its distance from the sector box beside it.
+// The first line's caption beside the sector box, and "Terbilang" beside
+// the words.
 TEST_F(ReturnWindow22, TheFirstLinesCaptionStandsClearOfTheSectorBox) {
     openReturn();
-    QLabel* caption = nullptr;
-    for (QLabel* l : w->findChildren<QLabel*>())
-        if (l->text() == QStringLiteral("Badan Usaha Industri/Eksportir")) caption = l;
-    ASSERT_TRUE(caption);
-    ASSERT_EQ(caption->parentWidget(), box(22)->parentWidget());
-    EXPECT_GE(box(22)->geometry().left() - caption->geometry().right(), 4);
+    const std::pair<const char*, QWidget*> cases[] = {
+        {"Badan Usaha Industri/Eksportir", box(22)},
+        {"Terbilang", child<QLineEdit>(QStringLiteral("txtTerbilang"))},
+    };
+    for (const auto& [text, beside] : cases) {
+        SCOPED_TRACE(text);
+        QLabel* caption = nullptr;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->text() == QLatin1StringView(text)) caption = l;
+        ASSERT_TRUE(caption);
+        ASSERT_EQ(caption->parentWidget(), beside->parentWidget());
+        EXPECT_GE(beside->geometry().left() - caption->geometry().right(), 4);
+    }
 }
 
 TEST_F(ReturnWindow22, LineThreeComputesItsTaxAndBoundsATypedOne) {
