@@ -31,6 +31,7 @@
 #include "mv/CloseQuery.h"
 #include "mv/EntryState.h"
 #include "mv/Error.h"
+#include "mv/FitText.h"
 #include "mv/FormActivation.h"
 #include "mv/FormLayout.h"
 #include "mv/Guarded.h"
@@ -278,6 +279,7 @@ void frmPBK::build() {
     // Boxes the user does not edit: the destination is always the agent of
     // the profile, and a saved transfer keeps the destination of its row.
     mv::setEntryLocked({txtFld[1], txtFld[10], txtFld[11], txtFld[18], mskNPWP[1]}, true);
+    mv::fitTextInBox(txtFld[18]);
     // Enter still passes through the destination's name and address.
     txtFld[10]->setFocusPolicy(Qt::StrongFocus);
     txtFld[11]->setFocusPolicy(Qt::StrongFocus);
@@ -363,10 +365,7 @@ void frmPBK::build() {
 
 bool frmPBK::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange) ChildFrame::makeFixed(this);
-    const bool handled = QWidget::event(event);
-    // The words box has its final width only once the window is laid out.
-    if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) fitWords();
-    return handled;
+    return QWidget::event(event);
 }
 
 void frmPBK::activated() {
@@ -598,28 +597,7 @@ bool frmPBK::checkAmount() {
 void frmPBK::showWords() {
     // Spelled from the amount itself: its display text ("1.500.000") would
     // read as a number with decimals.
-    const auto words = SlipEntry::wordsLine(amount_->value());
-    if (!words) return;
-    QLineEdit* box = txtFld[18];
-    box->setText(*words);
-    box->setToolTip(*words);
-    box->setCursorPosition(0);
-    fitWords();
-}
-
-void frmPBK::fitWords() {
-    // The words of a long amount are wider than the box: they are drawn
-    // smaller, down to a size still read easily, rather than cut; the
-    // tooltip holds them whole beyond that.
-    QLineEdit* box = txtFld[18];
-    if (!box || !isVisible()) return;
-    QFont font = box->parentWidget()->font();
-    const QMargins m = box->textMargins();
-    const int room = box->contentsRect().width() - m.left() - m.right() - 6;
-    const qreal floor = 7.0;
-    while (room > 0 && font.pointSizeF() > floor && QFontMetrics(font).horizontalAdvance(box->text()) > room)
-        font.setPointSizeF(std::max(floor, font.pointSizeF() - 0.5));
-    box->setFont(font);
+    if (const auto words = SlipEntry::wordsLine(amount_->value())) txtFld[18]->setText(*words);
 }
 
 bool frmPBK::checkNpwp(int side) {

@@ -62,7 +62,6 @@ class frmPBK : public QWidget {
     // Every check in the order of the fields, stopping at the first refusal.
     bool checkAll();
     void showWords();
-    void fitWords();
 
     std::optional<TransferReturn> return_;
     std::unique_ptr<CPBK> pbk_;

@@ -15,12 +15,12 @@
 #include "PartnerTable.h"
 #include "Shell.h"
 #include "mv/ActionScope.h"
+#include "mv/EntryState.h"
 #include "mv/Error.h"
 #include "mv/Guarded.h"
 #include "mv/MessageService.h"
+#include "mv/NpwpBox.h"
 #include "mv/Validation.h"
-
-namespace {}  // namespace
 
 frmInputDataWP::frmInputDataWP(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmInputDataWP"));
@@ -30,9 +30,12 @@ frmInputDataWP::frmInputDataWP(QWidget* parent) : QDialog(parent) {
     auto* frame = new QGroupBox(QStringLiteral("Fasilitas Pemasukan Data Wajib Pajak"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* form = new QFormLayout(frame);
+    // The NPWP shows with its mask, as every NPWP box does.
+    npwp_ = new mv::NpwpBox(frame);
+    txtfld[0] = npwp_;
     for (int i = 0; i < 5; ++i) {
         if (i == 2) continue;
-        txtfld[i] = new QLineEdit(frame);
+        if (i != 0) txtfld[i] = new QLineEdit(frame);
         txtfld[i]->setObjectName(QStringLiteral("txtfld_%1").arg(i));
         txtfld[i]->installEventFilter(this);
     }
@@ -42,12 +45,7 @@ frmInputDataWP::frmInputDataWP(QWidget* parent) : QDialog(parent) {
     txtAlamat->installEventFilter(this);
 
     // The NPWP comes from the calling window only.
-    txtfld[0]->setMaxLength(15);
-    txtfld[0]->setReadOnly(true);
-    QPalette p = txtfld[0]->palette();
-    p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
-    txtfld[0]->setPalette(p);
-    txtfld[0]->setFocusPolicy(Qt::ClickFocus);
+    mv::setEntryLocked(npwp_, true);
     PartnerKeys::upperText(50).apply(txtfld[1]);
     PartnerKeys::apply(PartnerKeys::upperText(255), txtAlamat);
     PartnerKeys::only(QStringLiteral("0123456789-"), 5).apply(txtfld[3]);
@@ -86,7 +84,7 @@ frmInputDataWP::frmInputDataWP(QWidget* parent) : QDialog(parent) {
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
     const Shell& s = shell();
-    if (s.gModeInputWP[1] == 1) txtfld[0]->setText(s.gNPWPBaru);
+    if (s.gModeInputWP[1] == 1) npwp_->setDigits(s.gNPWPBaru);
 }
 
 void frmInputDataWP::showEvent(QShowEvent* event) {
@@ -122,7 +120,7 @@ bool frmInputDataWP::leaveBox(QWidget* box) {
 void frmInputDataWP::Command1_Click() {
     const Shell& s = shell();
     PartnerTable::Partner p;
-    p.npwp = txtfld[0]->text().trimmed();
+    p.npwp = npwp_->digits();
     p.nama = txtfld[1]->text().trimmed();
     p.alamat = addressText();
     p.kodePos = txtfld[3]->text().trimmed();

@@ -8,6 +8,9 @@
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+namespace mv {
+class NpwpBox;
+}
 
 class frmInputDataWP : public QDialog {
     Q_OBJECT
@@ -24,7 +27,8 @@ class frmInputDataWP : public QDialog {
     QString addressText() const;
     void Command1_Click();
 
-    QLineEdit* txtfld[5] = {};  // index 2 (the address) is the several-line box below
+    QLineEdit* txtfld[5] = {};     // index 2 (the address) is the several-line box below
+    mv::NpwpBox* npwp_ = nullptr;  // txtfld[0]
     QPlainTextEdit* txtAlamat = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;

@@ -243,7 +243,10 @@ void SelfPaidEntryWindow::build() {
     fld_.insert(13, remark);
     lower->addWidget(remark, 1, 1);
     root->addLayout(lower);
+    // Typed values show in blue; a box that only shows a value keeps the
+    // locked look of every window (and gets the blue back when unlocked).
     for (QLineEdit* box : std::as_const(fld_)) {
+        if (mv::isEntryLocked(box)) continue;
         QPalette p = box->palette();
         p.setColor(QPalette::Text, Qt::blue);
         box->setPalette(p);

@@ -234,7 +234,10 @@ void ImportSspEntryWindow::build() {
     fld_.insert(13, remark);
     lower->addWidget(remark, 1, 1);
     root->addLayout(lower);
+    // Typed values show in blue; a box that only shows a value keeps the
+    // locked look of every window (and gets the blue back when unlocked).
     for (QLineEdit* box : std::as_const(fld_)) {
+        if (mv::isEntryLocked(box)) continue;
         QPalette p = box->palette();
         p.setColor(QPalette::Text, Qt::blue);
         box->setPalette(p);
@@ -420,15 +423,9 @@ bool ImportSspEntryWindow::discardPlaceholder() {
 
 // ---- The parties --------------------------------------------------------------
 
-// The importer's name and address, locked or open: blue either way, as every
-// other box of the entry.
+// The importer's name and address: typed, or shown locked as every locked box.
 void ImportSspEntryWindow::lockPayee(bool locked) {
-    for (QLineEdit* box : {fld(2), fld(3)}) {
-        mv::setEntryLocked(box, locked);
-        QPalette p = box->palette();
-        p.setColor(QPalette::Text, Qt::blue);
-        box->setPalette(p);
-    }
+    mv::setEntryLocked({fld(2), fld(3)}, locked);
 }
 
 // The masked box takes typing over its whole text.

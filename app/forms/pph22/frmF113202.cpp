@@ -19,6 +19,7 @@
 #include "mv/AmountBox.h"
 #include "mv/CloseQuery.h"
 #include "mv/EntryState.h"
+#include "mv/FitText.h"
 #include "mv/FormActivation.h"
 #include "mv/FormLayout.h"
 #include "mv/Guarded.h"
@@ -353,11 +354,16 @@ QWidget* frmF113202::buildLines() {
     g->addWidget(new QLabel(QStringLiteral("Jumlah"), frame), row, 1);
     g->addWidget(makeBox(27, frame), row, 5);
     ++row;
-    g->addWidget(new QLabel(QStringLiteral("Terbilang"), frame), row, 1, Qt::AlignRight);
+    // The words of a total in the billions need the table's whole width.
+    auto* words = new QHBoxLayout;
+    words->setSpacing(6);
+    words->addWidget(new QLabel(QStringLiteral("Terbilang"), frame));
     words_ = new QLineEdit(frame);
     words_->setObjectName(QStringLiteral("txtTerbilang"));
     mv::setEntryLocked(words_, true);
-    g->addWidget(words_, row, 2, 1, 4);
+    mv::fitTextInBox(words_);
+    words->addWidget(words_, 1);
+    g->addLayout(words, row, 0, 1, 6);
     g->setColumnMinimumWidth(0, 24);
     g->setColumnStretch(1, 6);
     g->setColumnMinimumWidth(2, 80);

@@ -42,8 +42,8 @@ namespace {
 
 const QString kFormCode = QStringLiteral("F113204");
 
-// Pixels of the screen's height the window leaves to the main window around it.
-constexpr int kScreenMargin = 200;
+// The least height of the scrolled page: a few of its lines.
+constexpr int kLeastPageHeight = 120;
 
 int number(const QString& text) {
     return text.trimmed().toInt();
@@ -348,16 +348,26 @@ void ReturnWindow4_2::build() {
     for (QWidget* b : {static_cast<QWidget*>(cmdCetak_), static_cast<QWidget*>(cmdTutup_),
                        static_cast<QWidget*>(cmdHelp_)})
         mv::Validation::setCausesValidation(b, false);
-    if (scroll) {
-        const QSize page = scroll->widget()->sizeHint();
-        const int bar = scroll->verticalScrollBar()->sizeHint().width();
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        // Room for the main window's title, menu and status bar and this window's own title.
-        const int room = screen ? screen->availableGeometry().height() - kScreenMargin : page.height();
-        const int others = sizeHint().height() - scroll->sizeHint().height();
-        scroll->setFixedSize(page.width() + bar, std::max(120, std::min(page.height(), room - others)));
+    if (!scroll) {
+        setFixedSize(sizeHint());
+        return;
     }
-    setFixedSize(sizeHint());
+    // The page shows its whole width and scrolls its height. The window asks
+    // for the page's whole height and takes what the main window's area
+    // leaves it, as every work window is fitted into the area: a size fixed
+    // here from the screen outgrew the area below the main window's menus
+    // and bars, and its lower part lay out of reach.
+    const QSize page = scroll->widget()->sizeHint();
+    scroll->setFixedWidth(page.width() + scroll->verticalScrollBar()->sizeHint().width());
+    scroll->setMinimumHeight(kLeastPageHeight);
+    const int others = sizeHint().height() - scroll->sizeHint().height();
+    int height = others + page.height();
+    setMaximumHeight(height);
+    setFixedWidth(sizeHint().width());
+    // A window of its own (no main window) stays within its screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        height = std::min(height, screen->availableGeometry().height());
+    resize(width(), height);
 }
 
 QWidget* ReturnWindow4_2::nextOf(int next) const {

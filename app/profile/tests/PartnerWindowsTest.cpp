@@ -348,6 +348,48 @@ TEST_F(PartnerWindows, TheNewPartnerDialogStoresTheKindOfItsCallerAndHandsThePar
     EXPECT_TRUE(messages->shown().isEmpty());
 }
 
+// Typed as a user types: the name, Enter, the address. "&OK" follows the
+// boxes as they are left, so it waits while the focus is still in the
+// address and a click on it does nothing yet; leaving the address by Tab
+// opens it, and a click stores the partner. The NPWP shows with its mask.
+TEST_F(PartnerWindows, TheNewPartnerDialogsOkOpensWhenItsLastBoxIsLeft) {
+    const QString npwp = validNpwp(QStringLiteral("01234567"), QStringLiteral("901"));
+    StandIn caller(QStringLiteral("F113301"));
+    Shell& s = shell();
+    s.gKdFormPemanggil = QStringLiteral("F113301");
+    s.gModeInputWP[1] = 1;
+    s.gNPWPBaru = npwp;
+    frmInputDataWP dialog(&caller);
+    ASSERT_TRUE(showActive(dialog));
+    auto* npwpBox = mv::test::child<mv::NpwpBox>(&dialog, "txtfld_0");
+    EXPECT_EQ(npwpBox->text(), npwp.left(2) + u'.' + npwp.mid(2, 3) + u'.' + npwp.mid(5, 3) + u'.' +
+                                   npwp.mid(8, 1) + u'-' + npwp.mid(9, 3) + u'.' + npwp.mid(12, 3));
+    EXPECT_TRUE(npwpBox->isReadOnly());
+    auto* ok = mv::test::child<QPushButton>(&dialog, "Command1");
+    auto* address = mv::test::child<QPlainTextEdit>(&dialog, "txtfld_2");
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("pt baru"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), address);
+    QTest::keyClicks(address, QStringLiteral("jl baru"));
+    EXPECT_FALSE(ok->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(partners(), 0);
+
+    QTest::keyClick(address, Qt::Key_Tab);
+    EXPECT_EQ(mv::test::focusName(), QStringLiteral("txtfld_3"));
+    ASSERT_TRUE(ok->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(messages->shown().isEmpty());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = ? AND "
+                                   "NAMA_WP_PARTNER = 'PT BARU' AND ALAMAT_PARTNER = 'JL BARU'"),
+                    {npwp}),
+              1);
+    EXPECT_EQ(caller.npwp("mskNPWPLT")->digits(), npwp);
+}
+
 TEST_F(PartnerWindows, ThePartnerNpwpCheckRunsItsRulesInOrder) {
     const QString known = validNpwp(QStringLiteral("01234567"), QStringLiteral("901"));
     add(known, QStringLiteral("PT ADA"));

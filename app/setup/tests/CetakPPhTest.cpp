@@ -165,6 +165,34 @@ TEST_F(CetakPPh, PrintsTheTickedRowsInListOrder) {
     EXPECT_EQ(messages->shown()[0].title, QStringLiteral("INFORMASI"));
 }
 
+// "&Pilih Semua" ticks every row. A new period, chosen by the keyboard,
+// lists its rows unticked; the list's refresh leaves the box as the user
+// left it, so the next click clears it and one more ticks every new row.
+TEST_F(CetakPPh, PilihSemuaAfterAPeriodChange) {
+    storePeriod();
+    store("D113201", "05", "-", 5);
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(mv::test::showActive(*w));
+    auto* all = child<QCheckBox>(w, "chkAll");
+    QTest::mouseClick(all, Qt::LeftButton);
+    EXPECT_EQ(mv::test::tickedRows(list()), (QList<int>{0, 1, 2, 3, 4}));
+
+    auto* period = child<QDateEdit>(w, "dtMsPjk");
+    period->setFocus(Qt::TabFocusReason);
+    period->setCurrentSection(QDateTimeEdit::MonthSection);
+    QTest::keyClick(period, Qt::Key_Down);
+    ASSERT_EQ(period->date().month(), 5);
+    EXPECT_EQ(rows(), (QStringList{u"D113201 -"_qs, u"F113201 -"_qs}));
+    EXPECT_EQ(mv::test::tickedRows(list()), QList<int>{});
+    EXPECT_TRUE(all->isChecked());
+    QTest::mouseClick(all, Qt::LeftButton);
+    EXPECT_FALSE(all->isChecked());
+    EXPECT_EQ(mv::test::tickedRows(list()), QList<int>{});
+    QTest::mouseClick(all, Qt::LeftButton);
+    EXPECT_EQ(mv::test::tickedRows(list()), (QList<int>{0, 1}));
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
 TEST_F(CetakPPh, EachOilAndGasListPrintsByItsOwnCommodity) {
     for (const auto& [kind, commodity] :
          {std::pair{"01", "a;b;c;d;e;f; MINYAK BUMI ;h"}, {"02", "a;b;c;d;e;f;GAS ALAM;h"}})

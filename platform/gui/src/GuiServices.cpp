@@ -156,7 +156,13 @@ Answer WidgetMessages::show(const Message& message) {
     QMessageBox box(QApplication::activeWindow());
     prepareBox(box, message);
     const auto specs = buttonsOf(message.buttons);
-    for (const auto& s : specs) box.addButton(s.button);
+    for (const auto& s : specs) {
+        QPushButton* button = box.addButton(s.button);
+        // The toolkit's Cancel has no access key while Yes and No have
+        // theirs: the keyboard reaches each button of a box alike.
+        if (s.button == QMessageBox::Cancel && !button->text().contains(u'&'))
+            button->setText(u'&' + button->text());
+    }
     const int def =
         message.defaultButton >= 0 && message.defaultButton < specs.size() ? message.defaultButton : 0;
     box.setDefaultButton(specs[def].button);

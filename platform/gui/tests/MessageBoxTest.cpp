@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 
+#include "mv/Translations.h"
 #include "mv/test/Windows.h"
 
 namespace {
@@ -36,6 +39,31 @@ TEST(MessageBoxTest, WideEnoughForItsWholeTitle) {
         EXPECT_EQ(box.text(), c.text);
         EXPECT_GE(box.width(), mv::WidgetMessages::titleWidth(shown)) << shown.toStdString();
         EXPECT_GT(mv::WidgetMessages::titleWidth(shown), box.fontMetrics().horizontalAdvance(shown));
+    }
+}
+
+// Each button of a question answers its own access key, "Batal" too.
+TEST(MessageBoxTest, EveryButtonOfAQuestionHasItsAccessKey) {
+    ASSERT_TRUE(mv::installTranslations(QLocale(QLocale::Indonesian, QLocale::Indonesia)));
+    struct Case {
+        Qt::Key key;
+        mv::Answer answer;
+    } cases[] = {{Qt::Key_Y, mv::Answer::Yes}, {Qt::Key_T, mv::Answer::No}, {Qt::Key_B, mv::Answer::Cancel}};
+    for (const Case& c : cases) {
+        QStringList shown;
+        mv::test::whenModal([&shown, key = c.key](QWidget* w) {
+            ASSERT_TRUE(w);
+            for (const QPushButton* b : w->findChildren<QPushButton*>()) shown << b->text();
+            QTest::keyClick(w, key, Qt::AltModifier);
+        });
+        mv::WidgetMessages messages;
+        const mv::Answer answer =
+            messages.show({QStringLiteral("Apakah Data Tersebut Akan Disimpan ?"), mv::Buttons::YesNoCancel,
+                           mv::Icon::Question, QStringLiteral("KONFIRMASI"), 0});
+        EXPECT_EQ(answer, c.answer) << c.key;
+        shown.sort();
+        EXPECT_EQ(shown,
+                  (QStringList{QStringLiteral("&Batal"), QStringLiteral("&Tidak"), QStringLiteral("&Ya")}));
     }
 }
 

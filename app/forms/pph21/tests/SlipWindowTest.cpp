@@ -208,7 +208,7 @@ TEST_F(SlipWindow, AnUnknownPayeeOpensTheNewPartnerDialogWithItsNpwp) {
     QString offered;
     mv::test::whenModal([&offered](QWidget* dialog) {
         ASSERT_TRUE(dialog);
-        offered = child<QLineEdit>(dialog, "txtfld_0")->text();
+        offered = child<mv::NpwpBox>(dialog, "txtfld_0")->digits();
         dialog->close();
     });
     QTest::keyClick(npwp(w.get()), Qt::Key_Return);

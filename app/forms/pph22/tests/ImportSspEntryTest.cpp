@@ -298,18 +298,23 @@ class Behind : public mv::MessageService {
 
 // The saved SSP stays on screen behind its message, and the importer's name
 // and address, locked or open, are blue as every other box.
+// Typed values in blue; the boxes that only show a value (the agent, a
+// registered importer's name and address) in the locked look of every window.
 TEST_F(ImportSspEntry, TheSavedSspStaysBehindItsMessageInBlue) {
     openEntry("frmPPh22Impor");
     const auto blue = [this] {
         QList<int> others;
         for (int i : {0, 2, 3, 4, 6, 13, 32, 33})
-            if (box(i)->palette().color(QPalette::Text) != QColor(Qt::blue)) others << i;
+            if (!mv::isEntryLocked(box(i)) && box(i)->palette().color(QPalette::Text) != QColor(Qt::blue))
+                others << i;
         return others;
     };
     EXPECT_EQ(blue(), QList<int>{});
+    EXPECT_EQ(mv::test::lockedOffStyle(w.get()), QStringList{});
     typeImport(kNtpp, QStringLiteral("10000000"), QStringLiteral("250000"));
     ASSERT_TRUE(mv::isEntryLocked(box(2)));  // the partner's name
     EXPECT_EQ(blue(), QList<int>{});
+    EXPECT_EQ(mv::test::lockedOffStyle(w.get()), QStringList{});
     auto behind = std::make_shared<Behind>([this] {
         return QStringList{text(33), text(2), text(3), text(0)};
     });

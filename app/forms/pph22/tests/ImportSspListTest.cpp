@@ -146,7 +146,7 @@ TEST_F(ImportSspList, AnUnregisteredCollectorOpensTheNewPartnerDialog) {
     QString shown;
     mv::test::whenModal([&](QWidget* dialog) {
         ASSERT_TRUE(dialog);
-        shown = dialog->findChild<QLineEdit*>(QStringLiteral("txtfld_0"))->text();
+        shown = dialog->findChild<mv::NpwpBox*>(QStringLiteral("txtfld_0"))->digits();
         dialog->close();
     });
     type(collectorBox(), npwp);

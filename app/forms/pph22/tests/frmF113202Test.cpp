@@ -3,10 +3,12 @@
 // with their counts, the dates, the save, the print and a view-only return.
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLabel>
 
 #include "SlipWindowFixture22.h"
 #include "forms/pph22/frmF113202.h"
+#include "mv/FitText.h"
 
 namespace {
 
@@ -168,14 +170,23 @@ TEST_F(ReturnWindow22, TheSectorTakesCapitalsAndTheAmountsNoFullStop) {
 }
 
 // Line 1's caption keeps its distance from the sector box beside it.
+// The first line's caption beside the sector box, and "Terbilang" beside
+// the words.
 TEST_F(ReturnWindow22, TheFirstLinesCaptionStandsClearOfTheSectorBox) {
     openReturn();
-    QLabel* caption = nullptr;
-    for (QLabel* l : w->findChildren<QLabel*>())
-        if (l->text() == QStringLiteral("Badan Usaha Industri/Eksportir")) caption = l;
-    ASSERT_TRUE(caption);
-    ASSERT_EQ(caption->parentWidget(), box(22)->parentWidget());
-    EXPECT_GE(box(22)->geometry().left() - caption->geometry().right(), 4);
+    const std::pair<const char*, QWidget*> cases[] = {
+        {"Badan Usaha Industri/Eksportir", box(22)},
+        {"Terbilang", child<QLineEdit>(QStringLiteral("txtTerbilang"))},
+    };
+    for (const auto& [text, beside] : cases) {
+        SCOPED_TRACE(text);
+        QLabel* caption = nullptr;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->text() == QLatin1StringView(text)) caption = l;
+        ASSERT_TRUE(caption);
+        ASSERT_EQ(caption->parentWidget(), beside->parentWidget());
+        EXPECT_GE(beside->geometry().left() - caption->geometry().right(), 4);
+    }
 }
 
 TEST_F(ReturnWindow22, LineThreeComputesItsTaxAndBoundsATypedOne) {
@@ -214,6 +225,35 @@ TEST_F(ReturnWindow22, LineThreeComputesItsTaxAndBoundsATypedOne) {
     // The tariff left again, even unchanged, puts the computed tax back.
     type(box(10), QStringLiteral("1,5"));
     EXPECT_DOUBLE_EQ(cell("B35"), 15000);
+}
+
+// The words of a total in the billions show whole across the table; those
+// of one in the hundreds of trillions are drawn smaller to show whole; a
+// short total is drawn at the box's own size again.
+TEST_F(ReturnWindow22, TheWordsOfALongTotalShowWhole) {
+    openReturn();
+    auto* line = child<QLineEdit>(QStringLiteral("txtTerbilang"));
+    const QFont own = line->font();
+    struct Case {
+        const char* base;
+        const char* spelledFrom;
+        bool smaller;
+    } cases[] = {
+        {"98798798798", "Sembilan Puluh Delapan Milyar", false},
+        {"987987987987987", "Sembilan Ratus Delapan Puluh Tujuh Triliun", true},
+        {"10000", "Sembilan Ribu Sembilan Ratus Sembilan Puluh Sembilan Rupiah", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        type(box(9), QString::fromLatin1(c.base));
+        type(box(10), QStringLiteral("99,99"));
+        const QString spelled = words();
+        ASSERT_TRUE(spelled.startsWith(QLatin1StringView(c.spelledFrom))) << spelled.toStdString();
+        EXPECT_LE(QFontMetricsF(line->font()).horizontalAdvance(spelled), mv::textRoom(line));
+        EXPECT_EQ(line->font().pointSizeF() < own.pointSizeF(), c.smaller);
+        EXPECT_EQ(line->toolTip(), spelled);
+        EXPECT_EQ(line->cursorPosition(), 0);
+    }
 }
 
 TEST_F(ReturnWindow22, LineFiveHasTheRulesOfLineThree) {

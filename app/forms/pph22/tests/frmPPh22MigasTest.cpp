@@ -586,6 +586,31 @@ TEST_F(OilGasHandOverTest, EditOpensTheMarkedSsp) {
     EXPECT_FALSE(window("frmD113202"));
 }
 
+// An entry on SOLAR saved, the input closed with the mouse: the list comes
+// back afresh, on its first commodity as every opening of it, and SOLAR's
+// row is there when SOLAR is chosen again by the keyboard.
+TEST_F(OilGasHandOverTest, AfterAnEntryTheListOpensAfreshOnItsFirstCommodity) {
+    openListOn(q("SOLAR"));
+    QTest::mouseClick(child(list, q("cmdBaruLvFinal")), Qt::LeftButton);
+    in = window("frmPPh22MigasFinal");
+    ASSERT_TRUE(in);
+    fill();
+    messages->answer(Answer::Yes);
+    QTest::mouseClick(child(in, q("cmdSimpan")), Qt::LeftButton);
+    ASSERT_EQ(texts(), (QStringList{kAsk, kSaved}));
+    QTest::mouseClick(child(in, q("cmdTutup")), Qt::LeftButton);
+    list = window("frmD113202");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(listCombo()->currentText(), q("GAS LPG"));
+    EXPECT_EQ(child<mv::CheckListView>(list, q("lvFinal"))->rowTotal(), 0);
+    listCombo()->setFocus();
+    while (listCombo()->currentText() != q("SOLAR") && listCombo()->currentIndex() + 1 < listCombo()->count())
+        QTest::keyClick(listCombo(), Qt::Key_Down);
+    QTest::keyClick(listCombo(), Qt::Key_Return);
+    ASSERT_EQ(child<mv::CheckListView>(list, q("lvFinal"))->rowTotal(), 1);
+    EXPECT_EQ(child<mv::CheckListView>(list, q("lvFinal"))->item(0, 7)->text(), kNtpp);
+}
+
 class OilGasHandOverNotCollectorTest : public OilGasHandOverTest {
   protected:
     void SetUp() override { setUpPeriod(kNotCollector); }

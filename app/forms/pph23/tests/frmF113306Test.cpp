@@ -11,6 +11,7 @@
 #include "PartnerReceiver.h"
 #include "WindowFixture2326.h"
 #include "forms/pph23/frmF113306.h"
+#include "mv/NpwpBox.h"
 #include "mv/ReportDispatcher.h"
 
 namespace {
@@ -121,7 +122,7 @@ TEST_F(OlderSlip23WindowTest, APartnerReachesThisWindowAndTheSlipOnlyWhenTheBoxI
     QString offered;
     mv::test::whenModal([&offered](QWidget* dialog) {
         ASSERT_TRUE(dialog);
-        offered = mv::test::child<QLineEdit>(dialog, "txtfld_0")->text();
+        offered = mv::test::child<mv::NpwpBox>(dialog, "txtfld_0")->digits();
         dialog->close();
     });
     type(npwp(), unknown);

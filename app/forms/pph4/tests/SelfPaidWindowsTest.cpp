@@ -178,6 +178,17 @@ TEST_F(SelfPaidWindows, TheNtppHasSixteenCharacters) {
     EXPECT_EQ(box(0)->text(), QStringLiteral("1234"));
 }
 
+// Typed values show in blue; the boxes that only show a value have the
+// locked look of every window.
+TEST_F(SelfPaidWindows, ShownBoxesHaveTheLockedLookOfEveryWindow) {
+    for (const char* entry : {"frmFSewaTanahBangunan", "frmFJasaKonstruksi"}) {
+        SCOPED_TRACE(entry);
+        openEntry(entry);
+        EXPECT_EQ(mv::test::lockedOffStyle(w.get()), QStringList{});
+        EXPECT_EQ(box(0)->palette().color(QPalette::Text), QColor(Qt::blue));
+    }
+}
+
 TEST_F(SelfPaidWindows, TheChecksOfTheBoxesAndTheSave) {
     struct Case {
         QDate date;

@@ -3,6 +3,8 @@
 // 2009 period.
 
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -10,6 +12,7 @@
 #include "forms/pph4/frmF113204.h"
 #include "frmMenu.h"
 #include "mv/ReportDispatcher.h"
+#include "mv/WindowRegistry.h"
 
 namespace {
 
@@ -74,6 +77,38 @@ TEST_F(OlderReturnWindow, TheWindowFitsTheScreenWithItsButtonsInSight) {
     EXPECT_TRUE(scroll->isAncestorOf(fld(w.get(), 45)));
     // The whole width of the page shows; only its height scrolls.
     EXPECT_GE(scroll->viewport()->width(), scroll->widget()->minimumSizeHint().width());
+}
+
+// Opened in a main window lower than its page, the window is fitted into
+// the main window's area as every work window is: its buttons and the top
+// of its page show, and the page scrolls to its last tick.
+TEST_F(OlderReturnWindow, TheWindowFitsTheMainWindowsAreaAndItsPageScrolls) {
+    for (const int mainHeight : {800, 450}) {
+        SCOPED_TRACE(mainHeight);
+        frmMenu menu;
+        menu.resize(1280, mainHeight);
+        ASSERT_TRUE(mv::test::showActive(menu));
+        mCommon::InitFormMode();
+        shell().gNoBukti = QStringLiteral("-");
+        shell().gKdForm = QStringLiteral("F113204");
+        QWidget* window = menu.openChild(mv::WindowRegistry::create(QStringLiteral("frmF113204")).release());
+        QCoreApplication::processEvents();
+        auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        ASSERT_TRUE(sub);
+        const QRect area = menu.mdiArea()->viewport()->rect();
+        EXPECT_TRUE(area.contains(sub->geometry())) << sub->height() << " in " << area.height();
+        for (const char* name : {"cmdSimpan", "cmdcetak", "cmdHelp", "cmdTutup", "txtfld_0"}) {
+            SCOPED_TRACE(name);
+            const QWidget* c = mv::test::child<QWidget>(window, name);
+            const QRect inArea(c->mapTo(menu.mdiArea()->viewport(), QPoint(0, 0)), c->size());
+            EXPECT_TRUE(area.contains(inArea));
+        }
+        auto* scroll = mv::test::child<QScrollArea>(window, "scrollPage");
+        scroll->ensureWidgetVisible(mv::test::child<QWidget>(window, "Check5"));
+        const QWidget* last = mv::test::child<QWidget>(window, "Check5");
+        EXPECT_TRUE(scroll->viewport()->rect().contains(
+            QRect(last->mapTo(scroll->viewport(), QPoint(0, 0)), last->size())));
+    }
 }
 
 TEST_F(OlderReturnWindow, ARateIsCheckedAndChangesNoTax) {

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "mv/CheckListView.h"
+#include "mv/EntryState.h"
 #include "mv/MessageService.h"
 
 namespace mv::test {
@@ -83,6 +84,20 @@ inline void typeInto(QWidget* box, const QString& text, Qt::Key key = Qt::Key_Re
 inline QString focusName() {
     QWidget* f = QApplication::focusWidget();
     return f ? f->objectName() : QString();
+}
+
+// The locked boxes of `w` that do not have the one locked look of every
+// window (the tooltip's background and text colours), by objectName.
+inline QStringList lockedOffStyle(const QWidget* w) {
+    QStringList off;
+    for (const QLineEdit* box : w->findChildren<QLineEdit*>()) {
+        if (!mv::isEntryLocked(box)) continue;
+        const QPalette& p = box->palette();
+        if (p.color(QPalette::Base) != p.color(QPalette::ToolTipBase) ||
+            p.color(QPalette::Text) != p.color(QPalette::ToolTipText))
+            off << box->objectName();
+    }
+    return off;
 }
 
 // Scripted messages that note, for each message shown, whether `onScreen`

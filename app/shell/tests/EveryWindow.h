@@ -1,0 +1,93 @@
+#pragma once
+// The shell's state in which every registered window opens as its menu item
+// opens it: an agent with a return of each family, for the tests that go
+// over every window.
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <memory>
+
+#include "ReturnClasses.h"
+#include "Shell.h"
+#include "cf113203_2009.h"
+#include "forms/common/AttachmentHost.h"
+#include "mCommon.h"
+#include "mv/WindowRegistry.h"
+#include "mv/test/Windows.h"
+
+namespace everywindow {
+
+// A return of `form` of 03/2009, stored as the set-up stores it.
+inline void createReturn(const char* form) {
+    auto ret = ReturnClasses::instance().create(QString::fromLatin1(form));
+    ASSERT_TRUE(ret && ret->createReturn(shell().gNPWP, 3, 2009, 0, QStringLiteral("PT AGEN"),
+                                         QStringLiteral("JL AGEN"), QDate(2009, 4, 1), QDate(2009, 4, 10)));
+    ASSERT_TRUE(ret->load(shell().gNPWP, 3, 2009, 0) && ret->total() && ret->store());
+}
+
+// Call with ASSERT_NO_FATAL_FAILURE, on a test database.
+inline void prepare() {
+    shell() = Shell{};
+    // An agent and a PPh 21/26 period, so that the slip windows can start
+    // their slip (without them they close after their message).
+    shell().gNPWP = QStringLiteral("012345678901000");
+    shell().gZuvu21 = QStringLiteral("05");
+    shell().gTahun21 = QStringLiteral("2009");
+    shell().gPembetulan21 = QStringLiteral("0");
+    // And a PPh 23/26 return, which its windows open (without one they close).
+    shell().gZuvu23 = QStringLiteral("01");
+    shell().gTahun23 = QStringLiteral("2009");
+    shell().gPembetulan23 = QStringLiteral("0");
+    shell().gKdForm = QStringLiteral("F113203");
+    shell().gNoBukti = QStringLiteral("-");
+    shell().gTglSetor = QDate(2009, 2, 10);
+    {
+        cf113203_2009 ret;
+        ASSERT_TRUE(ret.pCreateF113203Hdr(shell().gNPWP, QStringLiteral("F113203"), QStringLiteral("01"), 1,
+                                          2009, 0, QStringLiteral("-"), QStringLiteral("114"),
+                                          QDate(2009, 2, 10), QStringLiteral("PT AGEN"),
+                                          QStringLiteral("JL AGEN"), QDate(2009, 2, 1)));
+    }
+    // And PPh 4(2), PPh 22 and PPh 15 returns of March 2009.
+    shell().gZuvu4 = QStringLiteral("03");
+    shell().gTahun4 = QStringLiteral("2009");
+    shell().gPembetulan4 = QStringLiteral("0");
+    ASSERT_NO_FATAL_FAILURE(createReturn("F113204_2009"));
+    shell().gZuvu22 = QStringLiteral("03");
+    shell().gTahun22 = QStringLiteral("2009");
+    shell().gPembetulan22 = QStringLiteral("0");
+    ASSERT_NO_FATAL_FAILURE(createReturn("F113202"));
+    shell().gZuvu15 = QStringLiteral("03");
+    shell().gTahun15 = QStringLiteral("2009");
+    shell().gPembetulan15 = QStringLiteral("0");
+    ASSERT_NO_FATAL_FAILURE(createReturn("F113205"));
+    // The deposit-interest slip opens for a resident or a non-resident payee,
+    // as its menu items choose.
+    shell().gJenisBP = 1;
+    // The construction slip opens in its variant 1.
+    shell().gJenisBP2 = 1;
+}
+
+// The registered codes, in the order of their names.
+inline QStringList codes() {
+    QStringList all = mv::WindowRegistry::codes();
+    all.sort(Qt::CaseInsensitive);
+    return all;
+}
+
+// The window of `code`, made as its menu item makes it: a window that left
+// the form modes of an open entry behind is closed by now, and the
+// attachment dialog is made only over its slip window, kept in `host`.
+inline std::unique_ptr<QWidget> create(const QString& code, std::unique_ptr<QWidget>& host) {
+    mCommon::InitFormMode();
+    shell().gNoBukti = QStringLiteral("-");
+    host.reset();
+    if (code.compare(AttachmentHost::kDialog, Qt::CaseInsensitive) == 0) {
+        host = mv::WindowRegistry::create(QStringLiteral("frmF113306_2009"));
+        EXPECT_TRUE(host && mv::test::showActive(*host));
+    }
+    return mv::WindowRegistry::create(code, host.get());
+}
+
+}  // namespace everywindow

@@ -1,0 +1,16 @@
+#pragma once
+// A shown-only line whose text can outrun its box (an amount in words): the
+// text is drawn smaller, down to `smallest` points, rather than cut, and the
+// tooltip holds it whole beyond that. The box keeps to this as its text and
+// its width change; a short text is drawn at the box's own size again.
+
+class QLineEdit;
+
+namespace mv {
+
+void fitTextInBox(QLineEdit* box, double smallest = 7.0);
+
+// The width the box gives its text, inside its frame and margins.
+int textRoom(const QLineEdit* box);
+
+}  // namespace mv
