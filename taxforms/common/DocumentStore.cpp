@@ -470,6 +470,10 @@ mv::Recordset DocumentStore::slipsNumbered(const QString& sNPWP, int iThPjk, con
                      p);
 }
 
+QString DocumentStore::numberTakenText(const QString& number) {
+    return QStringLiteral("Nomor Bukti Potong %1 Sudah Ada").arg(number);
+}
+
 std::optional<QString> DocumentStore::proposeSlipNumberShown(int iThPjk, int iKdPembetulan) const {
     try {
         return proposeSlipNumber(iThPjk, iKdPembetulan);
@@ -690,9 +694,18 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
     row = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK ") + kSlipKey,
                     {npwp, form.form(), form.kind(), month, year, corr,
                      unstored ? vb::CStr(number) : oldNoBukti, family_.taxKind});
-    if (unstored && !row.isEmpty())
-        throw mv::Error(mv::err::DuplicateKey,
-                        QStringLiteral("Nomor Bukti Potong %1 Sudah Ada").arg(vb::CStr(number)));
+    if (unstored && !row.isEmpty()) throw mv::Error(mv::err::DuplicateKey, numberTakenText(vb::CStr(number)));
+    // The window's check ran before its question, outside this action:
+    // another window or program may have saved a slip under the number since.
+    // Asked again here, where no other save can come between the answer and
+    // the write, and across every form of the family's numbering. A slip
+    // saved again under the number it already bears is no new use of it,
+    // nor is a document that follows its slip's number (the PPh 26 slip's
+    // attachment).
+    if (family_.numberedSlipCodes().contains(form.form(), Qt::CaseInsensitive) &&
+        vb::CStr(number).compare(oldNoBukti, Qt::CaseInsensitive) != 0 &&
+        !slipsNumbered(vb::CStr(npwp), vb::CInt(year), vb::CStr(number), vb::CInt(corr)).isEmpty())
+        throw mv::Error(mv::err::DuplicateKey, numberTakenText(vb::CStr(number)));
     // A slip being entered is saved only by the object that started it (and
     // still holds it): another one's is never taken over.
     if (provisional && !unstored && !provisional_.isEmpty() && identity != provisional_)

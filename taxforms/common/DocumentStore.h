@@ -240,6 +240,9 @@ class DocumentStore {
     // correction that bear the number (one column NOBUKTI). Raises mv::Error.
     mv::Recordset slipsNumbered(const QString& sNPWP, int iThPjk, const QString& strBukti,
                                 int iKdPembetulan) const;
+    // The save's refusal of a number another slip bears: "Nomor Bukti Potong
+    // <number> Sudah Ada".
+    static QString numberTakenText(const QString& number);
     // The two for a window: a failure is shown and gives no number, or no
     // slips.
     std::optional<QString> proposeSlipNumberShown(int iThPjk, int iKdPembetulan) const;
@@ -314,7 +317,11 @@ class DocumentStore {
     // loaded (the provisional number for a new slip, so that a renumbered
     // slip moves rather than gaining a second row) or added with the slip's
     // identity, then given the text and the number; then the family's slip
-    // counter is raised to the number. A row this object loaded must still
+    // counter is raised to the number. A new number that another slip of the
+    // family's numbering bears (any of its numbered forms, any month of the
+    // year and correction) is refused with numberTakenText(), read inside
+    // the save's action so that two programs saving one number at once
+    // cannot both pass. A row this object loaded must still
     // hold what it held then: when another save or a deletion came between,
     // the save is refused. row holds the stored row throughout, so that a
     // caller can cancel a pending edit of it. Raises mv::Error.

@@ -152,8 +152,9 @@ bool SlipDocument::removeSlip(const QString& sNPWP, int iMsPjk, int iThPjk, int 
 
 bool SlipDocument::startSlip(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
                              const QString& NoBukti, ProvisionalMatch match,
-                             const std::function<QVariantList()>& items) {
-    return store_.startProvisionalSlip(form_, sNPWP, iMsPjk, iThPjk, iCorrSeq, NoBukti, match, items);
+                             const std::function<QVariantList()>& items, const QDate& recorded) {
+    return store_.startProvisionalSlip(form_, sNPWP, iMsPjk, iThPjk, iCorrSeq, NoBukti, match, items,
+                                       recorded);
 }
 
 bool SlipDocument::loadSlips(const QString& sNPWP, int month, int year, int corr, const QString* number) {

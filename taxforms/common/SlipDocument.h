@@ -124,8 +124,11 @@ class SlipDocument {
 
     // ---- The steps of the slip's life, under the slip's form.
     bool removeSlip(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sbukti);
+    // A row it writes is dated `recorded` (TGL_REKAM, TGL_UBAH), today when
+    // none is given.
     bool startSlip(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& NoBukti,
-                   ProvisionalMatch match, const std::function<QVariantList()>& items);
+                   ProvisionalMatch match, const std::function<QVariantList()>& items,
+                   const QDate& recorded = {});
     // The slip of that number (an empty record when none is stored), or
     // every slip of the form of the period. A record the builder cannot
     // read is told by unreadable(). False when the load failed.

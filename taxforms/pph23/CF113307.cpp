@@ -39,9 +39,10 @@ bool CF113307::pCreateF113307Hdr(const QString& sNPWP, const QString& snmForm, c
     Q_UNUSED(sJnsDok);
     Q_UNUSED(sJnsPjk);
     Q_UNUSED(sUserName);
-    return startSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, ProvisionalMatch::SameKind, [&] {
-        return QVariantList{sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor};
-    });
+    return startSlip(
+        sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, ProvisionalMatch::SameKind,
+        [&] { return QVariantList{sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor}; },
+        dTgl_Setor);
 }
 
 bool CF113307::pGetF113307(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,

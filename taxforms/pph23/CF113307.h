@@ -36,8 +36,8 @@ class CF113307 : public SlipCarry2326 {
     // 0) and its tax year (0 when empty), which decides the doubling.
     bool pAssignOldValues() override;
 
-    // The provisional row (seven items) unless a slip of the number is
-    // stored; a leftover one of the period is cleared first.
+    // The provisional row (seven items), dated dTgl_Setor, unless a slip of
+    // the number is stored; a leftover one of the period is cleared first.
     bool pCreateF113307Hdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
                            int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
                            const QString& sUserName, const QString& sNmWP, const QString& sAlamat,

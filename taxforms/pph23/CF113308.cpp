@@ -65,9 +65,10 @@ bool CF113308::pCreateF113308Hdr(const QString& sNPWP, const QString& snmForm, c
     // A leftover slip being entered goes with the attachment it may have.
     if (sNoBukti == provisionalNoBukti() && !CF113318::clearLeftover(sNPWP, iMsPjk, iThPjk, iCorrSeq))
         return false;
-    return startSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, ProvisionalMatch::SameKind, [&] {
-        return QVariantList{sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor};
-    });
+    return startSlip(
+        sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, ProvisionalMatch::SameKind,
+        [&] { return QVariantList{sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor}; },
+        dTgl_Setor);
 }
 
 bool CF113308::pGetF113308(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,

@@ -38,8 +38,9 @@ class CF113308 : public SlipCarry2326 {
     bool pAssignOldValues() override;
 
     // Stores the provisional row (seven items: the agent, the period and
-    // the working date) unless a slip of that number is stored; a leftover
-    // provisional slip of the period, and its attachment, are cleared first.
+    // the working date), dated that day, unless a slip of that number is
+    // stored; a leftover provisional slip of the period, and its attachment,
+    // are cleared first.
     // `snmForm`, `sJnsDok`, `sJnsPjk` and `sUserName` are not used.
     bool pCreateF113308Hdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
                            int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,

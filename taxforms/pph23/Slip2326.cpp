@@ -46,7 +46,8 @@ bool Slip2326::startSlip7(const QString& sNPWP, int iMsPjk, int iThPjk, int iCor
         return false;
     return startSlip(
                sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, ProvisionalMatch::SameKind,
-               [&] { return QVariantList{sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor}; }) &&
+               [&] { return QVariantList{sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor}; },
+               dTgl_Setor.toDate()) &&
            scope.commit();
 }
 

@@ -163,7 +163,7 @@ class Slip2326 : public SlipDocument {
     virtual const Layout& layout() const = 0;
 
     // The provisional start: the 7-item text (the agent, the period and the
-    // date the window passes).
+    // date the window passes), the row dated that day.
     bool startSlip7(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
                     const QString& sNmWP, const QString& sAlamat, const QVariant& dTgl_Setor);
     // Loads the slip of the key into the record; false after the message.

@@ -620,6 +620,13 @@ void PayeeSlipWindow::save() {
     if (!hasSlip()) return;
     Shell& s = shell();
     if (!saveAllowed()) return;
+    // A number found taken: the number box holds the edited slip's own
+    // number again (empty for a new slip, which leaving it then proposes)
+    // and takes the focus.
+    const auto offerAnotherNumber = [&] {
+        fld(boxes_.number)->setText(s.gModeUbah == 1 ? s.gNoBukti : QString());
+        fld(boxes_.number)->setFocus(Qt::OtherFocusReason);
+    };
     if (family_.ssp) {
         // A payment from the first day of the tax month on; no upper bound.
         if (date_->date() < QDate(year(), month(), 1)) {
@@ -641,8 +648,7 @@ void PayeeSlipWindow::save() {
         if (!found) return;  // the lookup said why; the number typed stays
         if (!SlipEntry::numberFree(found, s.gModeUbah == 1, s.gNoBukti)) {
             SlipEntry::showNumberTaken();
-            fld(boxes_.number)->setText(s.gModeUbah == 1 ? s.gNoBukti : QString());
-            fld(boxes_.number)->setFocus(Qt::OtherFocusReason);
+            offerAnotherNumber();
             return;
         }
     }
@@ -669,6 +675,14 @@ void PayeeSlipWindow::save() {
         // A save that did not land keeps the slip on screen to be saved again.
         if (!landed) {
             saveDidNotLand();
+            // Another window or program saved a slip under the number while
+            // the question was open, and the save said so: the number box
+            // is offered for another number, as after the check above.
+            if (!family_.ssp && hasSlip()) {
+                const mv::Recordset found = numberLookup(numberText());
+                if (found && !SlipEntry::numberFree(found, s.gModeUbah == 1, s.gNoBukti))
+                    offerAnotherNumber();
+            }
             return;
         }
         releaseSlip();

@@ -9,6 +9,7 @@
 
 #include "CPBK.h"
 #include "mv/MessageService.h"
+#include "mv/test/SecondProgram.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Text.h"
 
@@ -24,29 +25,16 @@ class PaymentRace : public ::testing::Test {
         db.connection().execute(q("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, ?, ?)"),
                                 {q("012345678901000"), q("PT MAJU JAYA"), q("JL. SUDIRMAN 1")});
     }
-    void TearDown() override {
-        for (QProcess* p : {&first, &second}) {
-            p->closeWriteChannel();
-            if (!p->waitForFinished(10000)) p->kill();
-        }
-    }
+    void TearDown() override { mv::test::endAll({&first, &second}); }
     void start(const char* mode) {
         for (QProcess* p : {&first, &second}) {
             p->start(q(PAYMENT_SAVER), {q(mode), QString::number(kRounds)});
             ASSERT_TRUE(p->waitForStarted(10000));
         }
     }
-    static QString nextLine(QProcess& p) {
-        while (!p.canReadLine())
-            if (!p.waitForReadyRead(30000))
-                return q("(no answer) ") + QString::fromUtf8(p.readAllStandardError());
-        return QString::fromUtf8(p.readLine()).trimmed();
-    }
+    static QString nextLine(QProcess& p) { return mv::test::nextLine(p); }
     // The line reaches both before either answer is awaited.
-    void send(const char* line) {
-        for (QProcess* p : {&first, &second}) p->write(line);
-        for (QProcess* p : {&first, &second}) p->waitForBytesWritten(10000);
-    }
+    void send(const char* line) { mv::test::sendToAll({&first, &second}, line); }
     // Both load and check, then both save at once; the two outcomes.
     QStringList round(int n) {
         const QString ready = q("ready %1").arg(n);

@@ -180,7 +180,7 @@ TEST_P(BuilderLocale, RoundTripsALongRecord) {
     QStringList values{QStringLiteral("012345678901000")};
     for (int i = 0; i < 40; ++i) {
         items << QStringLiteral("NEW adDouble AS D%1").arg(i);
-        static const char* samples[] = {"0.3", "1500000", "-2.75", "0.333333333333333", "1E+15", "", "12345678901234.5", "0"};
+        static const char* samples[] = {"0.3", "1500000", "-2.75", "0.333333333333333", "1.5E-05", "", "12345678901234.5", "0"};
         values << QString::fromLatin1(samples[i % 8]);
     }
     items << QStringLiteral("NEW adInteger AS MS_PAJAK") << QStringLiteral("NEW adDate AS TGL")

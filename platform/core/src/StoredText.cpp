@@ -2,6 +2,8 @@
 
 #include <QStringList>
 #include <QTime>
+#include <cmath>
+#include <cstdlib>
 
 #include "mv/Error.h"
 #include "mv/Vb.h"
@@ -20,6 +22,26 @@ Error invalidItem(const QString& text) {
         QStringLiteral("Nilai \"%1\" tidak dapat disimpan: data formulir tidak boleh memuat tanda \";\" "
                        "atau pindah baris.")
             .arg(shown));
+}
+
+// The stored form keeps 15 significant digits: an amount of 10^15 or more
+// would be written rounded (1.00000000024E+15 for 1,000,000,000,239,999),
+// and every total moved by it would drift from the slips it adds up.
+constexpr double kStoredLimit = 1e15;
+
+Error amountTooLarge(double value) {
+    // Every digit, grouped as the user reads amounts: the display format
+    // would round it to the fifteen digits it cannot hold.
+    const QString digits = QString::number(std::fabs(value), 'f', 0);
+    QString shown = value < 0 ? QStringLiteral("-") : QString();
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) shown += u'.';
+        shown += digits[i];
+    }
+    return Error(err::StoredTextInvalid,
+                 QStringLiteral("Jumlah %1 Melebihi Batas Nilai Yang Dapat Disimpan (999.999.999.999.999), "
+                                "Data Tidak Disimpan")
+                     .arg(shown));
 }
 
 Error invalidDate() {
@@ -78,9 +100,14 @@ QString join(const QVariantList& values) {
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (i > 0) out += u';';
         const QVariant& v = values[i];
-        if (v.typeId() == QMetaType::Double && !v.isNull())
-            vb::detail::appendGeneralNumber(out, v.toDouble());
-        else
+        if (v.typeId() == QMetaType::Double && !v.isNull()) {
+            const double x = v.toDouble();
+            if (std::fabs(x) >= kStoredLimit) throw amountTooLarge(x);
+            vb::detail::appendGeneralNumber(out, x);
+        } else if (v.typeId() == QMetaType::LongLong &&
+                   std::llabs(v.toLongLong()) >= 1'000'000'000'000'000LL) {
+            throw amountTooLarge(static_cast<double>(v.toLongLong()));
+        } else
             out += itemText(v);
     }
     return out;

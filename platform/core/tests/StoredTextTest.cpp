@@ -133,6 +133,41 @@ TEST_P(StoredText, RefusesValuesThatWouldShiftTheItems) {
     }
 }
 
+// The form keeps 15 significant digits: an amount that needs more is
+// refused, naming it, rather than stored rounded in an exponent.
+TEST_P(StoredText, RefusesAmountsOfFifteenDigitsOrMore) {
+    struct Case {
+        QVariant value;
+        QString text;  // empty: refused
+    };
+    const Case cases[] = {
+        {999999999999999.0, QStringLiteral("999999999999999")},
+        {-999999999999999.0, QStringLiteral("-999999999999999")},
+        {99999999999999.5, QStringLiteral("99999999999999.5")},
+        {1e15, QString()},
+        {-1e15, QString()},
+        {1000000000239999.0, QString()},
+        {QVariant::fromValue<qlonglong>(1000000000000000LL), QString()},
+        {QVariant::fromValue<qlonglong>(999999999999999LL), QStringLiteral("999999999999999")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString());
+        if (!c.text.isEmpty()) {
+            EXPECT_EQ(stored::join({c.value}), c.text);
+            continue;
+        }
+        EXPECT_EQ(errorOf({QStringLiteral("ok"), c.value}), err::StoredTextInvalid);
+    }
+    try {
+        stored::join({1000000000239999.0});
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.description(),
+                  QStringLiteral("Jumlah 1.000.000.000.239.999 Melebihi Batas Nilai Yang Dapat "
+                                 "Disimpan (999.999.999.999.999), Data Tidak Disimpan"));
+    }
+}
+
 TEST_P(StoredText, ReadsNumbersWithEitherDecimalSeparator) {
     struct Case {
         const char* text;

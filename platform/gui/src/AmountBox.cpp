@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "mv/KeyFilter.h"
 #include "mv/Vb.h"
@@ -25,7 +28,9 @@ AmountBox::AmountBox(const QString& displayPattern, const QString& editPattern, 
     // A text set from outside replaces what the user typed.
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!displaying_ && !editing_) typed_ = QString();
+        fitText();
     });
+    ownFont_ = font();
     connect(this, &QLineEdit::selectionChanged, this, [this] {
         if (wholeOnEntry_ && hasFocus() && !hasSelectedText() && !text().isEmpty()) selectAll();
     });
@@ -209,6 +214,44 @@ bool AmountBox::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QLineEdit::eventFilter(watched, event);
+}
+
+void AmountBox::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    fitText();
+}
+
+void AmountBox::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !fitting_) {
+        ownFont_ = font();
+        fitText();
+    }
+}
+
+void AmountBox::fitText() {
+    if (fitting_) return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QMargins margins = textMargins();
+    // The line edit keeps two pixels clear on each side of its text, and
+    // one for the cursor.
+    const qreal room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width() -
+                       margins.left() - margins.right() - 5;
+    const QString shown = displayText();
+    QFont f = ownFont_;
+    const bool points = f.pointSizeF() > 0;
+    const auto size = [&] { return points ? f.pointSizeF() : f.pixelSize(); };
+    while (size() > 4 && QFontMetricsF(f).horizontalAdvance(shown) > room) {
+        if (points)
+            f.setPointSizeF(f.pointSizeF() - 0.25);
+        else
+            f.setPixelSize(f.pixelSize() - 1);
+    }
+    if (f == font()) return;
+    fitting_ = true;
+    setFont(f);
+    fitting_ = false;
 }
 
 }  // namespace mv

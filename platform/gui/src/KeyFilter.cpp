@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QValidator>
+#include <optional>
 
 #include "mv/AnsiText.h"
 #include "mv/MessageService.h"
@@ -49,10 +50,13 @@ class PasteGuard : public QObject {
 
     int limit = 0;
     std::function<qsizetype(const QString&)> length;
+    // The filter whose refusal of a paste that holds a character it does
+    // not take is told; none: such a paste is cleaned.
+    std::optional<KeyFilter> whole;
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (limit <= 0 || box_->isReadOnly()) return false;
+        if ((limit <= 0 && !whole) || box_->isReadOnly()) return false;
         switch (event->type()) {
             case QEvent::KeyPress:
                 if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
@@ -93,13 +97,19 @@ class PasteGuard : public QObject {
         menu->popup(at);
     }
 
-    // True (after the message) when `inserted` does not fit.
+    // True (after the message) when `inserted` holds what the box does not
+    // take, or does not fit.
     bool refused(const QString& inserted) const {
         if (inserted.isEmpty()) return false;
         const bool masked = !box_->inputMask().isEmpty();
         const QString now = masked ? box_->displayText() : box_->text();
         const int start = box_->hasSelectedText() ? box_->selectionStart() : box_->cursorPosition();
         const int replaced = box_->hasSelectedText() ? box_->selectionLength() : 0;
+        if (whole && !whole->takesWhole(now, start, replaced, inserted)) {
+            msgBox(whole->pasteRefusal, Buttons::Ok, Icon::Critical, QStringLiteral("WARNING"));
+            return true;
+        }
+        if (limit <= 0) return false;
         const QString after = masked ? QString() : now.mid(start + replaced);
         if (length(now.left(start) + inserted + after) <= limit) return false;
         msgBox(QStringLiteral("Data Yang Ditempel Melebihi Panjang Isian (%1 Karakter), Tidak Diterima")
@@ -141,7 +151,16 @@ KeyFilter KeyFilter::amount(const QLocale& locale) {
     KeyFilter f;
     f.kind = Kind::Amount;
     f.locale = locale;
+    f.pasteRefusal = QStringLiteral("Invalid Number Format");
     return f;
+}
+
+bool KeyFilter::takesWhole(const QString& text, int start, int replaced, const QString& inserted) const {
+    KeyFilter unlimited = *this;
+    unlimited.maxLength = 0;
+    QString given = text.left(start) + inserted.trimmed() + text.mid(start + replaced);
+    if (kind == Kind::Amount && !locale.groupSeparator().isEmpty()) given.remove(locale.groupSeparator());
+    return unlimited.clean(given) == given;
 }
 
 QString KeyFilter::clean(const QString& text, int* cursor) const {
@@ -218,6 +237,13 @@ void KeyFilter::apply(QLineEdit* box) const {
     unlimited.maxLength = 0;
     refuseLongPastes(box, maxLength,
                      [unlimited](const QString& text) { return unlimited.clean(text).size(); });
+    if (pasteRefusal.isEmpty()) {
+        if (PasteGuard* guard = PasteGuard::of(box)) guard->whole.reset();
+        return;
+    }
+    PasteGuard* guard = PasteGuard::of(box);
+    if (!guard) guard = new PasteGuard(box);
+    guard->whole = *this;
 }
 
 void KeyFilter::refuseLongPastes(QLineEdit* box, int limit, std::function<qsizetype(const QString&)> length) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "mv/EntryState.h"
 #include "mv/KeyFilter.h"
+#include "mv/MessageService.h"
 #include "mv/RateBox.h"
 #include "mv/Validation.h"
 #include "mv/Vb.h"
@@ -450,6 +452,79 @@ TEST(AmountBoxTest, PlainEditingRateDropsTrailingZeros) {
     landed.box->setValue(2.5);
     landed.enter();
     EXPECT_EQ(landed.box->text(), QStringLiteral("2,50"));
+}
+
+// A paste is the number pasted or nothing: one holding a character the box
+// does not take is refused whole, and the box keeps what it held. Typing
+// keeps the key filter: the character is not taken, the rest is.
+TEST(AmountBoxTest, APasteHoldingACharacterTheBoxDoesNotTakeIsRefusedWhole) {
+    mv::ScopedScriptedMessages messages;
+    Form<mv::AmountBox> any;
+    Form<mv::AmountBox> whole;  // whole rupiah without a sign, as the rent gross
+    whole.box->setSignAllowed(false);
+    whole.box->setDecimalsAllowed(false);
+    struct Case {
+        const char* pasted;
+        bool wholeBox;
+        const char* held;  // the box's text after the paste
+        bool refused;
+    } cases[] = {
+        {"75O000", false, "10", true},
+        {"12abc34", false, "10", true},
+        {"-5000", true, "10", true},
+        {"150,5", true, "10", true},
+        {"1-2", false, "10", true},
+        {"75.000", false, "75000", false},  // the grouping of a display text
+        {" 750000\n", false, "750000", false},
+        {"-5000", false, "-5000", false},
+        {"150,5", false, "150,5", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        Form<mv::AmountBox>& f = c.wholeBox ? whole : any;
+        ASSERT_TRUE(mv::test::showActive(f.window));
+        f.enter();
+        f.box->setText(QStringLiteral("10"));
+        f.box->selectAll();
+        messages->clear();
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClick(f.box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(f.box->text(), QString::fromLatin1(c.held));
+        EXPECT_EQ(messages->texts(),
+                  c.refused ? QStringList{QStringLiteral("Invalid Number Format")} : QStringList{});
+        if (c.refused) {
+            EXPECT_EQ(messages->shown().value(0).title, QStringLiteral("WARNING"));
+        }
+    }
+    // Typed, a letter or a sign the box refuses is left out as before.
+    whole.enter();
+    whole.box->clear();
+    messages->clear();
+    QTest::keyClicks(whole.box, QStringLiteral("-75O000"));
+    EXPECT_EQ(whole.box->text(), QStringLiteral("75000"));
+    EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+// Fifteen digits with their grouping are shown whole in a box laid out for
+// fewer: the font is made smaller until the text fits, and takes its own
+// size again for a shorter amount.
+TEST(AmountBoxTest, AnAmountIsShownWholeWhateverTheWidthOfItsBox) {
+    Form<mv::AmountBox> f;
+    f.box->setFixedWidth(97);  // the slip windows' 1,455 twips
+    ASSERT_TRUE(mv::test::showActive(f.window));
+    const QFont own = f.box->font();
+    const auto fits = [&] { return mv::test::showsWhole(f.box); };
+    for (const double amount : {999999999999999.0, -999999999999999.0, 123456789012345.0}) {
+        SCOPED_TRACE(amount);
+        f.box->setValue(amount);
+        EXPECT_TRUE(fits());
+        EXPECT_LT(f.box->font().pointSizeF(), own.pointSizeF());
+        f.enter();  // the edit format too
+        EXPECT_TRUE(fits());
+        f.leave();
+    }
+    f.box->setValue(1500.0);
+    EXPECT_EQ(f.box->font(), own);
 }
 
 }  // namespace

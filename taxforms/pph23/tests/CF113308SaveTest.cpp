@@ -107,7 +107,7 @@ TEST_F(Pph26SaveTest, ANewSlipTakesItsProvisionalRow) {
     EXPECT_EQ(datForm(q("F113308"), 3, 2009, 0, q("000043/PPH23")).split(u';').size(), 45);
     EXPECT_EQ(cn.scalar(q("SELECT TGL_REKAM || '|' || TGL_UBAH FROM DS_FORM_INDUK WHERE KD_FORM = 'F113308'"))
                   .toString(),
-              q("10/04/2009|10/04/2009"));
+              q("31/03/2009|31/03/2009"));  // the working date its window passed
     Q_UNUSED(dates);
     EXPECT_EQ(cn.scalar(q("SELECT NO_URUT FROM SETTING_NOBUKTI_PPH WHERE PASAL = 23")).toString(),
               q("000043"));

@@ -222,10 +222,12 @@ TEST_P(ReturnUpdateSaveTest, AMissingReturnRefusesTheSaveAndLeavesTheProvisional
 }
 
 TEST_P(ReturnUpdateSaveTest, EveryStatementOfASaveAndADeletionFailedInTurn) {
+    // Numbers run on over the paths: two of them share a tax year, in which
+    // a number stands on one slip.
+    int next = 42;
     for (const Path& p : kPaths) {
         SCOPED_TRACE(p.name);
         setUp(p);
-        int next = 42;
         const auto number = [&] { return q("%1/PPH23").arg(next++, 6, 10, QChar(u'0')); };
         // Four kinds, so that every save rewrites the services list.
         for (const char* code : {"01", "02", "03", "04"}) {
@@ -262,9 +264,9 @@ TEST_P(ReturnUpdateSaveTest, TheReturnFollowsTheStoredSlips) {
     std::mt19937 random(20090501);
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     const char* const codes[] = {"01", "02", "03", "04", "05", "06"};
+    int next = 42;  // run on over the paths, as above
     for (const Path& p : kPaths) {
         setUp(p);
-        int next = 42;
         std::vector<QString> live;
         const std::span<const Feed> feeds =
             p.older ? std::span<const Feed>(kFeedsOlder) : std::span<const Feed>(kFeeds2009);

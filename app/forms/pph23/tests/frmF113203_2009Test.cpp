@@ -78,6 +78,11 @@ TEST_F(Return2009Window, ALateTwoThousandEightPeriodNamesFromPer70AndAMissingCod
     EXPECT_EQ(button("cmdJasa")->text(), QStringLiteral("&Daftar Jasa Lain ex. SK Orvenda"));
 }
 
+TEST_F(Return2009Window, EveryAmountBoxShowsFifteenDigitsWhole) {
+    reopen();
+    EXPECT_GT(expectAmountsWhole(w.get()), 10);
+}
+
 TEST_F(Return2009Window, MapCaptionsFollowTheTaxYear) {
     struct Case {
         int label;

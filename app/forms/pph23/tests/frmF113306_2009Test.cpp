@@ -2,6 +2,8 @@
 // rows as typed, the services kinds of the tax year, and the save with its
 // refusals, its answers and its faults.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 
@@ -12,6 +14,7 @@
 #include "mv/EntryState.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/Vb.h"
+#include "mv/test/MessageHook.h"
 #include "mv/test/ScriptedServices.h"
 
 namespace {
@@ -148,6 +151,33 @@ TEST_F(Slip23WindowTest, RowsAreTaxedAsTyped) {
               QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
 }
 
+TEST_F(Slip23WindowTest, APasteIntoAnAmountIsTakenWholeOrRefused) {
+    type(npwp(), kPartner);
+    type(fld(w.get(), 11), QStringLiteral("1000000"));
+    const QString tax = text(12);
+    struct Case {
+        const char* pasted;
+        const char* gross;  // shown once the box is left
+        const char* message;
+    } cases[] = {
+        {"75O000", "1.000.000", "Invalid Number Format"},
+        {"12abc34", "1.000.000", "Invalid Number Format"},
+        {"750.000", "750.000", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        messages->clear();
+        fld(w.get(), 11)->setFocus();
+        fld(w.get(), 11)->selectAll();
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClick(fld(w.get(), 11), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(texts().join(u'|'), QLatin1StringView(c.message));
+        QTest::keyClick(fld(w.get(), 11), Qt::Key_Return);
+        EXPECT_EQ(text(11), QLatin1StringView(c.gross));
+    }
+    EXPECT_NE(text(12), tax);  // taxed on the amount taken, 750.000
+}
+
 TEST_F(Slip23WindowTest, OtherServicesTakeTheirKindFromTheListOfTheTaxYear) {
     for (int k = 0; k < 3; ++k) {
         ASSERT_GT(kind(k)->count(), 1);
@@ -262,6 +292,33 @@ TEST_F(Slip23WindowTest, ANewSlipStartsOnADateOfItsPeriod) {
     EXPECT_EQ(listLines(),
               QStringList{QStringLiteral(
                   "1;2009;1;987654324012000;JL TEST;PT TEST;000007/PPH23;31/01/2009;1000000;150000;TF")});
+}
+
+TEST_F(Slip23WindowTest, ANumberSavedElsewhereWhileTheQuestionIsOpenIsRefusedByTheSave) {
+    fillSlip();
+    {
+        // Another program saves a PPh 26 slip under the number meanwhile.
+        mv::test::MessageHook other(kAsk, [this] {
+            mv::test::addDocument(
+                cn, {kNpwp, QStringLiteral("F113308"), 1, 2009, 0, QStringLiteral("000007/PPH23")},
+                QStringLiteral("05"), QStringLiteral("114"), QStringLiteral("x"));
+        });
+        messages->answer(Answer::Yes);
+        button(w.get(), "cmdSimpan")->click();
+    }
+    EXPECT_EQ(texts(), (QStringList{kAsk, QStringLiteral("Nomor Bukti Potong 000007/PPH23 Sudah Ada")}));
+    EXPECT_EQ(slipRows(QStringLiteral("000007/PPH23")), 0);
+    EXPECT_TRUE(listLines().isEmpty());
+    EXPECT_EQ(text(7), QString());
+    EXPECT_EQ(focusName(), QStringLiteral("txtFld_7"));
+
+    // The slip stays on screen and is saved under another number.
+    messages->clear();
+    type(fld(w.get(), 7), QStringLiteral("8"));
+    messages->answer(Answer::Yes);
+    button(w.get(), "cmdSimpan")->click();
+    EXPECT_EQ(texts(), (QStringList{kAsk, kSaved}));
+    EXPECT_EQ(slipRows(QStringLiteral("000008/PPH23")), 1);
 }
 
 TEST_F(Slip23WindowTest, ASaveCountsTheSlipInTheReturn) {

@@ -13,28 +13,18 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include <cstdio>
-#include <string>
-
 #include "CPBK.h"
 #include "SspEntry.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
+#include "mv/test/SecondProgram.h"
 
 namespace {
 
 const QString kNpwp = QStringLiteral("012345678901000");
 
-bool waitLine() {
-    std::string line;
-    int c = 0;
-    while ((c = std::getchar()) != EOF && c != '\n') line += static_cast<char>(c);
-    return c != EOF;
-}
-
-QString shownTexts(const mv::ScriptedMessages& messages) {
-    return messages.texts().join(u'|').replace(QStringLiteral("\r\n"), QStringLiteral("|"));
-}
+using mv::test::shownTexts;
+using mv::test::waitLine;
 
 }  // namespace
 

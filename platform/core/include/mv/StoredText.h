@@ -23,7 +23,9 @@ QString dateText(const QDateTime& dateTime);
 // One value as an item: Null, Empty and empty text give ""; raises
 // err::StoredTextInvalid when the text holds ";", CR or LF.
 QString itemText(const QVariant& value);
-// The items of the values, joined by ";".
+// The items of the values, joined by ";". A number of 10^15 or more (either
+// sign), which the form's 15 digits cannot hold, raises
+// err::StoredTextInvalid naming it: the save it belongs to stores nothing.
 QString join(const QVariantList& values);
 
 // Numbers in the stored form ("." or "," decimal, optional sign, exponent,

@@ -6,7 +6,12 @@
 // display format rounds it (halves away from zero), so what the user sees is
 // what is saved. What the user typed is kept apart (`enteredValue`), for the
 // business classes that cut amounts by their own rules.
+//
+// An amount is always shown whole: a text wider than the box (fifteen digits
+// with their grouping in a box laid out for fewer) is drawn in a smaller
+// size of the box's font until it fits, never cut at its leading digits.
 
+#include <QFont>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
@@ -63,12 +68,17 @@ class AmountBox : public QLineEdit {
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void display(const QVariant& value);
     void endTyping();
     std::optional<double> parse(const QString& text) const;
     void installFilter();
+    // The box's own font, or the largest size of it below that shows the
+    // whole text in the box.
+    void fitText();
 
     QString displayPattern_;
     QString editPattern_;
@@ -87,6 +97,8 @@ class AmountBox : public QLineEdit {
     bool wholeOnEntry_ = false;        // entered by Tab: nothing typed or clicked yet
     QString typed_;                    // the text the user left the box with; null once set by code
     QMetaObject::Connection leaving_;  // the focus has left, its change not told yet
+    QFont ownFont_;                    // the font given to the box, before any fitting
+    bool fitting_ = false;             // the box is setting its fitted font
 };
 
 }  // namespace mv

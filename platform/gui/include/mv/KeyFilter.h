@@ -33,6 +33,14 @@ struct KeyFilter {
     // goes into the program's files, which are written in that code page.
     bool codePage = true;
     QLocale locale;  // Amount: whose separators
+    // A paste or a drop holding a character the box does not take is
+    // refused whole with this text ("WARNING", the error icon), the box
+    // unchanged, rather than taken with the character left out: "75O000"
+    // would be 75.000, "-5000" in a box without a sign 5.000. Empty: the
+    // paste is cleaned as typing is. Amount boxes refuse with "Invalid
+    // Number Format"; blanks around the pasted text count for nothing, nor
+    // does the locale's grouping.
+    QString pasteRefusal;
 
     static KeyFilter text(int maxLength = 0, const QString& refused = {});
     static KeyFilter upperText(int maxLength = 0, const QString& refused = {});
@@ -57,6 +65,11 @@ struct KeyFilter {
     // box the paste overwrites what follows the cursor, as the mask does.
     // A limit of 0 takes the guard off.
     static void refuseLongPastes(QLineEdit* box, int limit, std::function<qsizetype(const QString&)> length);
+
+    // Whether the filter takes `inserted` whole at that place of `text`
+    // (from `start`, over `replaced` characters): nothing of it would be
+    // left out but blanks around it and the locale's grouping.
+    bool takesWhole(const QString& text, int start, int replaced, const QString& inserted) const;
 };
 
 }  // namespace mv

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -78,6 +79,14 @@ inline void typeInto(QWidget* box, const QString& text, Qt::Key key = Qt::Key_Re
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, text);
     if (key != Qt::Key_unknown) QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+// Whether a box shows its whole text: its width in the box's font within the
+// room the frame, the margins and the cursor leave.
+inline bool showsWhole(const QLineEdit* box) {
+    const QMargins m = box->textMargins();
+    const int room = box->contentsRect().width() - m.left() - m.right() - 5;
+    return QFontMetrics(box->font()).horizontalAdvance(box->text()) <= room;
 }
 
 // The objectName of the control with the focus ("" for none).

@@ -1,0 +1,56 @@
+#pragma once
+// Two programs on one database, for the tests of saves at the same moment:
+// the test drives helper programs line by line over their standard streams,
+// each helper waits for its line, acts and answers with one line.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+#include "mv/MessageService.h"
+
+namespace mv::test {
+
+// The helper's side: waits for the next line on standard input; false at
+// its end.
+inline bool waitLine() {
+    std::string line;
+    int c = 0;
+    while ((c = std::getchar()) != EOF && c != '\n') line += static_cast<char>(c);
+    return c != EOF;
+}
+
+// The helper's side: the boxes shown, on one line.
+inline QString shownTexts(const ScriptedMessages& messages) {
+    return messages.texts().join(u'|').replace(QStringLiteral("\r\n"), QStringLiteral("|"));
+}
+
+// The test's side: the helper's next line, or what it wrote to standard
+// error when it gave none.
+inline QString nextLine(QProcess& p) {
+    while (!p.canReadLine())
+        if (!p.waitForReadyRead(30000))
+            return QStringLiteral("(no answer) ") + QString::fromUtf8(p.readAllStandardError());
+    return QString::fromUtf8(p.readLine()).trimmed();
+}
+
+// The test's side: the line reaches every helper before any answer is
+// awaited.
+inline void sendToAll(std::initializer_list<QProcess*> helpers, const char* line) {
+    for (QProcess* p : helpers) p->write(line);
+    for (QProcess* p : helpers) p->waitForBytesWritten(10000);
+}
+
+// The test's side: the helpers are told their input has ended and given
+// time to finish.
+inline void endAll(std::initializer_list<QProcess*> helpers) {
+    for (QProcess* p : helpers) {
+        p->closeWriteChannel();
+        if (!p->waitForFinished(10000)) p->kill();
+    }
+}
+
+}  // namespace mv::test
