@@ -273,12 +273,13 @@ TEST(SlipImportFiles, LoadRefusesWhatTheWindowsRefuse) {
             ASSERT_EQ(bench.rows("lvError"), 1);
             EXPECT_EQ(bench.errors(), error + QStringLiteral("(Baris Ke: %1)").arg(line));
         }
+        const QString said = bench.errors();
         const QStringList told = bench.import();
         ASSERT_GE(told.size(), 2) << told.join(u'|').toStdString();
         EXPECT_EQ(told[1], storedText(valid)) << told.join(u'|').toStdString();
         EXPECT_EQ(mv::test::exponentTexts(bench.cn), QStringList());
         std::cout << c.name << " (" << c.file.article.toStdString() << " " << c.form
-                  << "): " << (error.isEmpty() ? std::string("valid") : bench.errors().toStdString())
+                  << "): " << (error.isEmpty() ? std::string("valid") : said.toStdString())
                   << "; shown valid " << valid << ", " << told[1].toStdString() << "\n";
     }
 }
