@@ -160,8 +160,10 @@ QStringList importFields(const QString& article, int width, const S::Form* form,
     return out;
 }
 
-QString Checker::check(QStringList& fields) {
+QString Checker::check(QStringList& fields, int line) {
     filled_ = false;
+    ++rowsChecked_;
+    if (line <= 0) line = rowsChecked_;
     partners_.collect(fields);
     QString m = controlCharacters(fields);
     const auto t = [&](int i) { return fields.value(i).trimmed(); };
@@ -267,6 +269,16 @@ QString Checker::check(QStringList& fields) {
             } catch (const mv::Error& e) {
                 m += e.description() + QStringLiteral("; ");
             }
+        }
+        // A payment without its number is always a new one.
+        if (m.isEmpty() && !(form->payment() && number == u"0000000000000000")) {
+            const QString key = form->form + u'\x1f' + number;
+            if (const auto earlier = documents_.constFind(key); earlier != documents_.constEnd())
+                m += QStringLiteral("Data Sama Dengan Baris Ke: %1 (%2 Nomor %3); ")
+                         .arg(*earlier)
+                         .arg(form->form, number);
+            else
+                documents_.insert(key, line);
         }
     }
     if (m.isEmpty() && slipsOnly && !number.isEmpty()) usedNumbers_.insert(number.toCaseFolded());

@@ -8,6 +8,7 @@
 // Load.
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -49,8 +50,10 @@ class Checker {
     Checker(QString article, int width, bool collector, int month, int year, Reference reference,
             SlipImportItems::Context who);
     // The row's messages, empty when it is valid; a valid row's numbers
-    // count as used for the rows after it.
-    QString check(QStringList& fields);
+    // count as used for the rows after it. `line` is the row's line in the
+    // file (0: the rows are counted from 1), named by a later row that
+    // repeats it.
+    QString check(QStringList& fields, int line = 0);
     // Whether the last check wrote into the row (the "0" of the PPh 23/26
     // services), so that the row is kept as filled.
     bool filled() const { return filled_; }
@@ -69,6 +72,11 @@ class Checker {
     SlipImportItems::Context who_;
     QSet<QString> usedNumbers_;
     QSet<QString> usedNtpps_;
+    // The line of each valid row by its form and number: the import stores
+    // a document once, so a later row of the same form and number would be
+    // passed over as stored already.
+    QHash<QString, int> documents_;
+    int rowsChecked_ = 0;
     bool filled_ = false;
     PartnerCollection partners_;
     NameList names_;

@@ -423,7 +423,7 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
             path, width,
             [&](QStringList& fields, int line, const QString& text) {
                 SlipImportLoad::StoredRow row;
-                row.message = checker.check(fields);
+                row.message = checker.check(fields, line);
                 row.valid = row.message.isEmpty();
                 if (!row.valid) row.message += QStringLiteral("(Baris Ke: %1)").arg(line);
                 row.text = checker.filled() ? fields.join(u';') : text;

@@ -732,7 +732,7 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
         row.setValue(QStringLiteral("TGL_REKAM"), today);
         row.setValue(QStringLiteral("TGL_UBAH"), today);
         // As the provisional start writes it, for a slip started in memory.
-        row.setValue(QStringLiteral("NIP"), unstored ? QStringLiteral("-") : QString());
+        row.setValue(QStringLiteral("NIP"), unstored ? QStringLiteral("-") : QStringLiteral(""));
     } else {
         row.moveFirst();
     }

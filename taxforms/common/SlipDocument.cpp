@@ -1,7 +1,11 @@
 #include "SlipDocument.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "RateSettings.h"
 #include "SlipRules.h"
+#include "StoredValues.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
@@ -163,7 +167,39 @@ bool SlipDocument::loadSlips(const QString& sNPWP, int month, int year, int corr
                             texts.text);
 }
 
+std::optional<QString> SlipDocument::refusal() const {
+    if (!record_ || record_.isEmpty()) return std::nullopt;
+    const std::vector<QString> signs = signedCells();
+    for (const mv::Field& f : record_.fields()) {
+        const QVariant v = record_.value(f.name);
+        if (vb::IsNull(v) || vb::IsEmpty(v)) {
+            if (f.name.compare(u"NPWPLT", Qt::CaseInsensitive) == 0) return storedValues::npwpEmpty();
+            continue;
+        }
+        if (f.type == mv::FieldType::Text) {
+            const QString text = v.toString();
+            if (f.name.compare(u"NPWPLT", Qt::CaseInsensitive) == 0 && text.trimmed().isEmpty())
+                return storedValues::npwpEmpty();
+            if (auto refused = storedValues::unstorable(f.name, text)) return refused;
+            continue;
+        }
+        if (f.type != mv::FieldType::Double && f.type != mv::FieldType::Integer) continue;
+        bool ok = false;
+        const double n = v.toDouble(&ok);
+        if (!ok) continue;  // the normalisation refuses what is no number
+        if (std::fabs(n) > storedValues::mostFor(f.type))
+            return storedValues::tooLarge(f.name, QString::number(n, 'f', 0));
+        if (n < 0 && std::find(signs.begin(), signs.end(), f.name) == signs.end())
+            return storedValues::negative(f.name);
+    }
+    return std::nullopt;
+}
+
 bool SlipDocument::saveSlip() {
+    if (const std::optional<QString> refused = refusal()) {
+        mv::showError(mv::Error(mv::err::DataError, *refused + QStringLiteral(", Data Tidak Disimpan")));
+        return false;
+    }
     return store_.saveSlip(builder_, form_, row_, record_, oldNoBukti_, bAddData_, bEditData_,
                            [this] { return carry(); });
 }

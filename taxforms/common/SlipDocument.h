@@ -139,7 +139,14 @@ class SlipDocument {
     };
     virtual Unreadable unreadable(int month, int year, int corr) const = 0;
     // The save, carried by carry() (the class's list and return steps).
+    // A slip that the windows and the slip import refuse is refused here
+    // too, before anything is written, with the refusal shown: an amount
+    // past the store's limit or below zero (save signedCells()), a payee
+    // without an NPWP, a text Windows-1252 cannot hold.
     bool saveSlip();
+    // The amount cells that may be below zero (a bond sold under its
+    // acquisition price); none unless a class says so.
+    virtual std::vector<QString> signedCells() const { return {}; }
     // The save of a slip class: refused before any write when the status is
     // neither add nor edit or the old values were never taken
     // (slips::saveStatusSet); else saveSlip().
@@ -173,6 +180,9 @@ class SlipDocument {
     bool bDeleteData_ = false;
 
   private:
+    // Why the record cannot be stored, or nothing.
+    std::optional<QString> refusal() const;
+
     const SlipForm& form_;
     QString oldNoBukti_;
     QHash<QString, double> old_;

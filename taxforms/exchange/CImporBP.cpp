@@ -96,7 +96,9 @@ void insertDocument(const QString& npwp, const QString& form, const QString& kin
                        "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
             .arg(table),
-        {npwp, form, kind, month, year, corr, number, taxKind, text, today, today, nip});
+        // A header has no NIP: the empty text, never NULL, as the classes store it.
+        {npwp, form, kind, month, year, corr, number, taxKind, text, today, today,
+         nip.isNull() ? QStringLiteral("") : nip});
 }
 
 // A header or payment of the form in DAT_SSP_PPh22. A payment form has one

@@ -7,6 +7,7 @@
 
 #include "CodeSets.h"
 #include "FormSchema.h"
+#include "StoredValues.h"
 #include "mv/Database.h"
 #include "mv/StoredText.h"
 #include "mv/Vb.h"
@@ -144,6 +145,14 @@ Form form23(const char* code, const char* kind, const char* schema, QList<Item> 
                 std::move(line)};
 }
 
+// The bond attachment: its discount (column 21) and total (27) are below
+// zero for a sale under the acquisition price.
+Form bond23(QList<Item> items) {
+    Form f = form23("F113318", "06", "F113318", std::move(items), std::nullopt);
+    f.signedColumns = {21, 27};
+    return f;
+}
+
 QList<Form> forms23Older() {
     const Columns23 c{51, 50, 52};
     return {
@@ -159,7 +168,7 @@ QList<Form> forms23Older() {
                        W(24), N(25), W(26), W(27), N(29), W(30), W(31), N(33), W(34), W(36), N(37), N(38),
                        W(39), W(41), N(42), N(43), W(44), W(46), N(48), W(49), W(50), C(51)}),
                line23(1, "F", {11, 15, 18, 21, 24, 27, 31, 36, 41, 46}, 50)),
-        form23("F113318", "06", "F113318", attachment23(c), std::nullopt),
+        bond23(attachment23(c)),
     };
 }
 
@@ -180,7 +189,7 @@ QList<Form> forms23Of2009() {
                        W(24), N(25), W(26), W(27), N(29), W(30), W(35), N(37), W(38), W(48), N(49), N(50),
                        W(51), W(53), N(54), N(55), W(56), W(58), N(60), W(61), W(62), C(63)}),
                line23(1, "F", {11, 15, 18, 21, 24, 27, 35, 48, 53, 58}, 62)),
-        form23("F113318", "06", "F113318", attachment23(c), std::nullopt),
+        bond23(attachment23(c)),
     };
 }
 
@@ -288,6 +297,9 @@ QList<Form> forms4() {
                head4({D(9),  E(49), E(50), E(51), K(12), C(8),  C(5),  C(6),  C(7),  C(10), W(13), C(16),
                       N(14), W(18), W(23), W(28), W(33), W(37), W(47), C(48), N(38), N(52), N(53)}),
                line4({37}, Item{S::TaxIfZero, 47, "", 12}, 47));
+    // Its discount (column 28), total (37) and final tax (47) are below zero
+    // for a sale under the acquisition price.
+    t.last().signedColumns = {28, 37, 47};
     t << payment4("FSewaTnhBgn", "12", "DSewaTnhBgn", {C(10), D(9), C(8), kSeq, W(13), W(15), C(48)},
                   {M(0), M(1), kSeq, W(13), W(15), C(10), C(8), D(9), C(48)});
     t << payment4("FJasaKonstruksi", "14", "DJasaKonstruksi", {D(9), C(8), kSeq, W(13), W(15), C(48)},
@@ -497,7 +509,10 @@ double numberOf(const QString& cell, int column) {
 }
 
 double wholeOf(const QString& cell, int column) {
-    return mv::vb::Int(numberOf(cell, column));
+    const double v = numberOf(cell, column);
+    if (storedValues::readsTwoWays(cell))
+        throw rowError(storedValues::twoWays(columnName(column), cell.trimmed()));
+    return mv::vb::Int(v);
 }
 
 }  // namespace
@@ -577,13 +592,18 @@ template <typename Name>
 QString cleaned(const QString& text, const Name& what) {
     QString t = text.trimmed();
     bool plain = true;
+    bool wide = false;  // a character past Latin-1 that Windows-1252 may lack
     for (const QChar c : t) {
         const char16_t u = c.unicode();
         if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) {
             plain = false;
             break;
         }
+        if (u > 0xFF) wide = true;
     }
+    // What is stored is exported and reported in Windows-1252.
+    if (wide)
+        if (const auto refused = storedValues::unstorable(what(), t)) throw rowError(*refused);
     if (plain) return t;
     t.remove(QStringLiteral("\r\n"));
     for (QChar& c : t) {
@@ -597,6 +617,7 @@ QString cleaned(const QString& text, const Name& what) {
                 QStringLiteral("%1 Memuat Karakter Kontrol (0x%2)")
                     .arg(what(), QStringLiteral("%1").arg(unsigned(u), 2, 16, QLatin1Char('0')).toUpper()));
     }
+    if (const auto refused = storedValues::unstorable(what(), t)) throw rowError(*refused);
     return t;
 }
 
@@ -648,7 +669,17 @@ namespace {
 // The item texts of a list, each checked against the width and kind of its
 // field in `schema`.
 QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, const QStringList& row,
-                    const Context& who, const Line* line, QStringList& converted) {
+                    const Context& who, const Line* line, const QList<int>& signedColumns,
+                    QStringList& converted) {
+    // A whole amount of the column, refused below zero unless the form
+    // gives the column a sign.
+    const auto amount = [&](int column) {
+        const double v = wholeOf(row[column - 1], column);
+        if (v < 0 && !signedColumns.contains(column))
+            throw rowError(storedValues::negative(columnName(column)) +
+                           QStringLiteral(": \"%1\"").arg(row[column - 1].trimmed()));
+        return v;
+    };
     QStringList out;
     out.reserve(items.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
@@ -680,7 +711,7 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
                         QStringLiteral("%1 Bukan Tanggal DD/MM/YYYY: \"%2\"").arg(columnName(it.arg), v));
                 break;
             case S::Whole:
-                number = wholeOf(row[it.arg - 1], it.arg);
+                number = amount(it.arg);
                 v = wholeText(*number);
                 break;
             case S::Number: {
@@ -711,7 +742,7 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
                 break;
             }
             case S::TaxIfZero: {
-                const double tax = wholeOf(row[it.arg - 1], it.arg);
+                const double tax = amount(it.arg);
                 number = wholeOf(row[it.arg2 - 1], it.arg2) == 0 ? tax : 0;
                 v = wholeText(*number);
                 break;
@@ -720,7 +751,7 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
                 break;
             case S::Gross: {
                 double sum = 0;
-                for (int c : line->gross) sum += wholeOf(row[c - 1], c);
+                for (int c : line->gross) sum += amount(c);
                 number = sum;
                 v = wholeText(sum);
                 break;
@@ -733,13 +764,11 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
         // more than the currency's range.
         if (number && i < fields.size()) {
             const mv::FieldType type = fields[i].type;
-            const double most = type == mv::FieldType::Integer ? 2147483647.0 : 922337203685477.0;
             if ((type == mv::FieldType::Integer || type == mv::FieldType::Double) &&
-                std::fabs(*number) > most) {
+                std::fabs(*number) > storedValues::mostFor(type)) {
                 const int column = it.source == S::Gross ? line->gross.value(0) : it.arg;
                 const QString shown = it.source == S::Gross ? v : row[it.arg - 1].trimmed();
-                throw rowError(
-                    QStringLiteral("%1 Melebihi Batas Nilai: \"%2\"").arg(columnName(column), shown));
+                throw rowError(storedValues::tooLarge(columnName(column), shown));
             }
         }
         if (named != 0 && i < fields.size()) {
@@ -783,7 +812,7 @@ Assembled assemble(const Form& form, const QStringList& row, const Context& who)
     Assembled a;
     const QList<mv::Field> docFields = fieldsOf(form.schema);
     a.converted = row;
-    a.doc.items = itemsOf(form.items, docFields, row, who, nullptr, a.converted);
+    a.doc.items = itemsOf(form.items, docFields, row, who, nullptr, form.signedColumns, a.converted);
     for (qsizetype i = 0; i < form.items.size(); ++i)
         if (form.items[i].source == S::Seq) a.doc.seqItem = int(i);
     // Every item must be storable before anything of the row is written.
@@ -795,8 +824,8 @@ Assembled assemble(const Form& form, const QStringList& row, const Context& who)
         throw rowError(QStringLiteral("%1 Bukan Nomor Bukti Potong: \"%2\"")
                            .arg(columnName(form.numberColumn), a.number));
     if (form.line) {
-        a.lineItems =
-            itemsOf(form.line->items, fieldsOf(form.line->schema), row, who, &*form.line, a.converted);
+        a.lineItems = itemsOf(form.line->items, fieldsOf(form.line->schema), row, who, &*form.line,
+                              form.signedColumns, a.converted);
         for (qsizetype i = 0; i < form.line->items.size(); ++i)
             if (form.line->items[i].source == S::Seq) a.lineSeqItem = int(i);
         (void)a.lineText(0);
@@ -804,8 +833,8 @@ Assembled assemble(const Form& form, const QStringList& row, const Context& who)
     }
     if (form.second) {
         Assembled::Text t;
-        t.items =
-            itemsOf(form.second->items, fieldsOf(form.second->schema), row, who, &*form.second, a.converted);
+        t.items = itemsOf(form.second->items, fieldsOf(form.second->schema), row, who, &*form.second,
+                          form.signedColumns, a.converted);
         for (qsizetype i = 0; i < form.second->items.size(); ++i)
             if (form.second->items[i].source == S::Seq) t.seqItem = int(i);
         (void)t.text(0);

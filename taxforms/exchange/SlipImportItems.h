@@ -33,7 +33,7 @@ enum class Source {
     Fixed,         // the fixed text
     Text,          // column n, trimmed and cleaned, within the field's width
     Date,          // column n, a date "DD/MM/YYYY"
-    Whole,         // column n as a whole number (floored)
+    Whole,         // column n as a whole amount (floored), not below zero unless signed
     Number,        // column n in the stored number form; empty stays empty
     OptionalDate,  // column n, a date "DD/MM/YYYY" or empty
     Code,          // column n, a number kept as the trimmed text ("04" stays "04")
@@ -80,6 +80,9 @@ struct Form {
     int numberColumn = 8;  // the slip number
     // A second list line (the share-sale slip's broker line).
     std::optional<Line> second{};
+    // The amount columns that may be below zero: a bond's discount and the
+    // totals it makes (a sale below the acquisition price).
+    QList<int> signedColumns{};
     // A payment (DAT_SSP_PPh22): its line is tested first, its document
     // takes the line's sequence number.
     bool payment() const { return table == u"DAT_SSP_PPh22"; }

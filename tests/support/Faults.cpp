@@ -1,6 +1,7 @@
 #include "mv/test/Faults.h"
 
 #include <QRegularExpression>
+#include <iostream>
 
 #include "mv/StatementLog.h"
 
@@ -124,6 +125,62 @@ void sweepDiscard(const Connection& cn, ScriptedMessages& messages, const QStrin
               0);
     EXPECT_LE(messages.texts().size(), 2) << messages.texts().join(u'|').toStdString();
     EXPECT_LE(provisionals(), 1);
+}
+
+QStringList exponentTexts(const Connection& cn) {
+    static const QRegularExpression exponent(QStringLiteral("^[-+]?[0-9]*[.,]?[0-9]+[eE][-+]?[0-9]+$"));
+    QStringList tables;
+    Cursor names = cn.cursor(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    while (names.next()) tables << names.value(0).toString();
+    QStringList out;
+    for (const QString& table : tables) {
+        bool hasText = false;
+        for (const Field& f : cn.tableFields(table))
+            if (f.name.compare(u"DAT_FORM", Qt::CaseInsensitive) == 0) hasText = true;
+        if (!hasText) continue;
+        // Names from the database's own catalogue.
+        Cursor rows = cn.cursor(QStringLiteral("SELECT rowid, DAT_FORM FROM \"%1\"").arg(table));
+        while (rows.next())
+            for (const QString& item : rows.value(1).toString().split(u';'))
+                if (exponent.match(item).hasMatch())
+                    out << QStringLiteral("%1 %2: %3").arg(table, rows.value(0).toString(), item);
+    }
+    return out;
+}
+
+void expectSlipRefusals(const Connection& cn, ScriptedMessages& messages,
+                        const std::function<SlipUnderTest()>& made) {
+    struct Case {
+        const char* what;
+        std::function<void(SlipUnderTest&)> change;
+        QString text;  // held by the one message
+    };
+    const QList<Case> cases{
+        {"an amount of 10^15", [](SlipUnderTest& s) { s.amount(1e15); },
+         QStringLiteral("Melebihi Batas Nilai")},
+        {"a negative amount", [](SlipUnderTest& s) { s.amount(-5000); },
+         QStringLiteral("Harus Lebih Besar Atau Sama Dengan Nol")},
+        {"an empty payee NPWP", [](SlipUnderTest& s) { s.npwp(QString()); },
+         QStringLiteral("Data NPWP Harus Diisi")},
+        {"a name outside Windows-1252", [](SlipUnderTest& s) { s.name(QStringLiteral("PT \u4E2D")); },
+         QStringLiteral("NMWPLT Memuat Karakter \"\u4E2D\" Yang Tidak Dapat Disimpan")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SlipUnderTest slip = made();
+        c.change(slip);
+        const QStringList before = snapshot(cn, slipStoreTables());
+        messages.clear();
+        EXPECT_FALSE(slip.save());
+        ASSERT_EQ(messages.shown().size(), 1) << messages.texts().join(u'|').toStdString();
+        EXPECT_TRUE(messages.texts().value(0).contains(c.text)) << messages.texts().value(0).toStdString();
+        std::cout << c.what << ": " << messages.texts().value(0).toStdString() << "\n";
+        EXPECT_EQ(snapshot(cn, slipStoreTables()), before);
+    }
+    messages.clear();
+    SlipUnderTest slip = made();
+    EXPECT_TRUE(slip.save()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(exponentTexts(cn), QStringList());
 }
 
 }  // namespace mv::test

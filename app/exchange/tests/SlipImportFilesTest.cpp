@@ -137,6 +137,19 @@ class ImportBench {
     bool offered = false;  // the article's family is built
 };
 
+// The documents and payments stored with NULL for a text column.
+int nullTexts(const mv::Connection& cn) {
+    int n = 0;
+    for (const char* table : {"DS_FORM_INDUK", "DAT_SSP_PPh22"})
+        n += cn.scalar(
+                   QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NPWP IS NULL OR KD_FORM IS NULL OR "
+                                  "JENIS_DOKUMEN IS NULL OR NOBUKTI IS NULL OR KD_JENIS_PAJAK IS NULL OR "
+                                  "DAT_FORM IS NULL OR TGL_REKAM IS NULL OR TGL_UBAH IS NULL OR NIP IS NULL")
+                       .arg(QLatin1StringView(table)))
+                 .toInt();
+    return n;
+}
+
 QString storedText(int n) {
     return QStringLiteral("Data Berhasil DiImpor Sebanyak %1 Baris (Record)").arg(n);
 }
@@ -161,6 +174,8 @@ TEST(SlipImportFiles, AnExportedFileImportsEveryRowOnce) {
         const QStringList told = bench.import();
         ASSERT_GE(told.size(), 2) << told.join(u'|').toStdString();
         EXPECT_EQ(told[1], storedText(kRows)) << told.join(u'|').toStdString();
+        // The headers the import built hold the empty text where they have none.
+        EXPECT_EQ(nullTexts(bench.cn), 0);
 
         // The same rows once more store nothing.
         const QStringList before = mv::test::snapshot(bench.cn);
@@ -173,6 +188,99 @@ TEST(SlipImportFiles, AnExportedFileImportsEveryRowOnce) {
         EXPECT_EQ(r.stored, 0);
         EXPECT_EQ(r.alreadyStored, kRows);
         EXPECT_EQ(mv::test::snapshot(bench.cn), before);
+    }
+}
+
+// One value of an exported file changed, as a person editing it in a
+// spreadsheet might: what Load says of the row (its text names the column,
+// "(Baris Ke: n)" the row), and the import storing exactly the rows Load
+// showed valid, none passed over as stored already.
+TEST(SlipImportFiles, LoadRefusesWhatTheWindowsRefuse) {
+    constexpr int kRows = 12;
+    const SlipFile pph21{QStringLiteral("21"), 5, 2009};
+    const SlipFile pph23{QStringLiteral("23"), 5, 2009};
+    const SlipFile pph4{QStringLiteral("4"), 5, 2009};
+    const SlipFile collector{QStringLiteral("22"), 5, 2009, true};
+    const SlipFile agent{QStringLiteral("22"), 5, 2009, false};
+    const SlipFile pph15{QStringLiteral("15"), 5, 2009};
+    struct Case {
+        const char* name;
+        SlipFile file;
+        const char* form;  // the first row of this form is changed
+        int column;        // counted from 1; 0: the row is repeated at the end
+        QString value;
+        QString error;  // what Load says of the row; empty: it stays valid
+    };
+    const QList<Case> cases{
+        {"repeated payment line",
+         agent,
+         "PPh22ImporDbyrSdr",
+         0,
+         {},
+         QStringLiteral("Data Sama Dengan Baris Ke: %1 (PPh22ImporDbyrSdr Nomor %2); ")},
+        {"name outside Windows-1252", pph4, "F113309", 6, QStringLiteral("PT \u4E2D"),
+         QStringLiteral("Kolom 6 Memuat Karakter \"\u4E2D\" Yang Tidak Dapat Disimpan; ")},
+        {"address outside Windows-1252", pph4, "F113316", 7, QStringLiteral("JL \u0416"),
+         QStringLiteral("Kolom 7 Memuat Karakter \"\u0416\" Yang Tidak Dapat Disimpan; ")},
+        {"negative lottery gross", pph4, "F113309", 13, QStringLiteral("-5000"),
+         QStringLiteral("Kolom 13 Harus Lebih Besar Atau Sama Dengan Nol: \"-5000\"; ")},
+        {"negative lottery tax", pph4, "F113309", 15, QStringLiteral("-5000"),
+         QStringLiteral("Kolom 15 Harus Lebih Besar Atau Sama Dengan Nol: \"-5000\"; ")},
+        {"negative construction gross", pph4, "F113316", 13, QStringLiteral("-5000000"),
+         QStringLiteral("Kolom 13 Harus Lebih Besar Atau Sama Dengan Nol: \"-5000000\"; ")},
+        {"negative shipping tax", pph15, "F113313", 14, QStringLiteral("-5000"),
+         QStringLiteral("Kolom 14 Harus Lebih Besar Atau Sama Dengan Nol: \"-5000\"; ")},
+        {"bond discount below zero", pph4, "F113317", 28, QStringLiteral("-5000"), {}},
+        {"792.000", pph23, "F113306", 11, QStringLiteral("792.000"),
+         QStringLiteral("Kolom 11 Format Angka Tidak Jelas: \"792.000\"; ")},
+        {"1,000", pph21, "F113301", 14, QStringLiteral("1,000"),
+         QStringLiteral("Kolom 14 Format Angka Tidak Jelas: \"1,000\"; ")},
+        {"792000", pph23, "F113306", 11, QStringLiteral("792000"), {}},
+        {"150.5", pph23, "F113306", 11, QStringLiteral("150.5"), {}},
+        {"150,50", pph21, "F113301", 14, QStringLiteral("150,50"), {}},
+        {"a rate of 2.500", pph23, "F113306", 12, QStringLiteral("2.500"), {}},
+        {"10^15", collector, "F113303", 14, QStringLiteral("1000000000000000"),
+         QStringLiteral("Kolom 14 Melebihi Batas Nilai: \"1000000000000000\"; ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportBench bench(c.file);
+        ASSERT_TRUE(bench.offered);
+        QStringList lines =
+            QString::fromLatin1(mv::test::exportedSlipFile(c.file, kRows)).split(QStringLiteral("\r\n"));
+        ASSERT_GT(lines.size(), kRows);
+        int at = 1;  // the changed row's index in `lines`; its file line is at + 1
+        while (at <= kRows && lines[at].section(u';', 0, 0) != QLatin1StringView(c.form)) ++at;
+        ASSERT_LE(at, kRows) << "no " << c.form << " row";
+        QString error = c.error;
+        int line = at + 1;
+        if (c.column == 0) {
+            lines.insert(kRows + 1, lines[at]);
+            error = error.arg(line).arg(lines[at].section(u';', 7, 7));
+            line = kRows + 2;
+        } else {
+            QStringList fields = lines[at].split(u';');
+            fields[c.column - 1] = c.value;
+            lines[at] = fields.join(u';');
+        }
+        bench.load(lines.join(QStringLiteral("\r\n")).toUtf8());
+        const int total = kRows + (c.column == 0 ? 1 : 0);
+        const int valid = bench.rows("lvImport");
+        if (error.isEmpty()) {
+            EXPECT_EQ(valid, total) << bench.errors().toStdString();
+        } else {
+            EXPECT_EQ(valid, total - 1);
+            ASSERT_EQ(bench.rows("lvError"), 1);
+            EXPECT_EQ(bench.errors(), error + QStringLiteral("(Baris Ke: %1)").arg(line));
+        }
+        const QString said = bench.errors();
+        const QStringList told = bench.import();
+        ASSERT_GE(told.size(), 2) << told.join(u'|').toStdString();
+        EXPECT_EQ(told[1], storedText(valid)) << told.join(u'|').toStdString();
+        EXPECT_EQ(mv::test::exponentTexts(bench.cn), QStringList());
+        std::cout << c.name << " (" << c.file.article.toStdString() << " " << c.form
+                  << "): " << (error.isEmpty() ? std::string("valid") : said.toStdString())
+                  << "; shown valid " << valid << ", " << told[1].toStdString() << "\n";
     }
 }
 

@@ -518,7 +518,7 @@ TEST_F(RowChecks, Pph23Layout2009) {
         {"code 99 in 8c", slip(at(56, "99")), QStringLiteral("Kode Jasa 3 Untuk BP F113306 Tidak Valid; ")},
         {"the added fields are not tested",
          slip([](Fields& f) {
-             for (int i : {30, 31, 32, 33, 38, 39, 40, 41, 42, 43, 44, 45}) f[i] = "-1";
+             for (int i : {30, 31, 32, 33, 38, 39, 40, 41, 42, 43, 44, 45}) f[i] = "";
          }),
          {}},
         {"invoice of 101", slip(at(62, chars(101))),

@@ -6,6 +6,7 @@
 #include "IsValidNPWP.h"
 #include "PartnerFile.h"
 #include "PartnerTable.h"
+#include "StoredValues.h"
 #include "clsUtility.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
@@ -34,15 +35,15 @@ SlipEntry::Payee SlipEntry::checkPayeeNpwp(const QString& typed) {
         p.kind = Payee::WithoutNpwp;
         return p;
     }
-    const auto refuse = [&p](const char* text) {
-        mv::info(QString::fromLatin1(text));
+    const auto refuse = [&p](const QString& text) {
+        mv::info(text);
         p.kind = Payee::Refused;
         return p;
     };
-    if (digits.isEmpty()) return refuse("Data NPWP Harus Diisi");
-    if (digits.size() != 15) return refuse("Data NPWP Harus 15 Karakter");
-    if (digits.mid(9, 3) == QLatin1StringView("000")) return refuse("Kode KPP Tidak Valid");
-    if (!IsValidNPWP(digits)) return refuse("NPWP Tersebut Tidak Valid");
+    if (digits.isEmpty()) return refuse(storedValues::npwpEmpty());
+    if (digits.size() != 15) return refuse(QStringLiteral("Data NPWP Harus 15 Karakter"));
+    if (digits.mid(9, 3) == QLatin1StringView("000")) return refuse(QStringLiteral("Kode KPP Tidak Valid"));
+    if (!IsValidNPWP(digits)) return refuse(QStringLiteral("NPWP Tersebut Tidak Valid"));
 
     mv::Recordset partner = CGeneralClass().pCheckNPWP(digits);
     if (!partner) return p;  // the lookup failed and said so: refused

@@ -281,12 +281,12 @@ TEST_F(SlipImport22Test, APaymentWhoseDocumentWasDeletedTakesItsLinesNumber) {
 }
 
 TEST_F(SlipImport22Test, ASelfPaidImportIsStoredOnceAndNotCountedInTheReturn) {
-    const QStringList paid = row22("PPh22ImporDbyrSdr", "S1", {{14, "10,75"}, {16, "-2,5"}, {39, "PIB-1"}});
+    const QStringList paid = row22("PPh22ImporDbyrSdr", "S1", {{14, "10,75"}, {16, "2,5"}, {39, "PIB-1"}});
     const QStringList import = row22("PPh22Impor", "I1", {{14, "500"}, {16, "25"}});
     ASSERT_EQ(import22({paid, import}, false).kind, Kind::Landed) << failure().toStdString();
     EXPECT_EQ(text("DAT_SSP_PPh22", "PPh22ImporDbyrSdr", "S1"),
-              kProfile + q(";3;2009;0;10/03/2009;S1;1;10;-3;PIB-1"));
-    EXPECT_EQ(linesOf("DImporDbyrSdr"), QStringList{q("0 1 3;2009;1;10.75;-3;S1;10/03/2009;PIB-1")});
+              kProfile + q(";3;2009;0;10/03/2009;S1;1;10;2;PIB-1"));
+    EXPECT_EQ(linesOf("DImporDbyrSdr"), QStringList{q("0 1 3;2009;1;10.75;2;S1;10/03/2009;PIB-1")});
     const auto again = import22({paid}, false);
     ASSERT_EQ(again.kind, Kind::Landed);
     EXPECT_EQ(again.alreadyStored, 1);

@@ -64,7 +64,7 @@ QStringList exampleSlip() {
                   {17, "1000000"},
                   {18, "1,5"},
                   {19, "15000"},
-                  {40, "-2.5"},
+                  {40, "2.5"},
                   {41, ""},
                   {42, ""},
                   {51, "265000"},
@@ -166,7 +166,7 @@ TEST_F(SlipImportTest, StoresTheExampleSlipAndItsLine) {
         doc("F113301", "000001/PPH21"),
         q("012345674123000;PT CONTOH;JL MERDEKA 1;5;2009;0;000001/PPH21;15/05/2009;987654324012000;"
           "BUDI SANTOSO;JL MAWAR 1;5000000;5;250000;2;20;1;1;1000000;1.5;15000;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;"
-          "0;0;0;0;0;-3;;;0;265000;INV-1"));
+          "0;0;0;0;0;2;;;0;265000;INV-1"));
     mv::Recordset rs = cn.query(q(
         "SELECT JENIS_DOKUMEN, KD_JENIS_PAJAK, NIP, TGL_REKAM FROM DS_FORM_INDUK WHERE KD_FORM = 'F113301'"));
     EXPECT_EQ(rs.value(0).toString(), q("02"));
@@ -174,7 +174,7 @@ TEST_F(SlipImportTest, StoresTheExampleSlipAndItsLine) {
     EXPECT_EQ(rs.value(2).toString(), q("-"));
     EXPECT_EQ(rs.value(3).toString(), q("20/06/2009"));
     EXPECT_EQ(lines(0), QStringList{q("1 000001/PPH21 5;2009;1;987654324012000;JL MAWAR 1;BUDI SANTOSO;"
-                                      "000001/PPH21;15/05/2009;5999997;265000")});
+                                      "000001/PPH21;15/05/2009;6000002;265000")});
 }
 
 TEST_F(SlipImportTest, TheActionRecomputesTheListAndTheReturn) {
@@ -185,7 +185,7 @@ TEST_F(SlipImportTest, TheActionRecomputesTheListAndTheReturn) {
     const mv::Recordset ret = mv::test::stored(cn, {kNpwp, q("F113201"), 5, 2009, 0});
     EXPECT_EQ(mv::vb::CDbl(ret.value(q("C4"))), 1);
     const mv::Recordset list = mv::test::stored(cn, {kNpwp, q("D113201"), 5, 2009, 0});
-    EXPECT_EQ(mv::vb::CDbl(list.value(q("TOTA6"))), 5999997);
+    EXPECT_EQ(mv::vb::CDbl(list.value(q("TOTA6"))), 6000002);
     EXPECT_EQ(mv::vb::CDbl(list.value(q("TOTA7"))), 265000);
     // The return is what the rebuild from the stored slips makes of it.
     const QString stored = doc("F113201");
@@ -341,7 +341,7 @@ TEST_F(SlipImportTest, LineBreaksAndDecimalCommasAreStoredInOneForm) {
         {6, "BUDI\r\nSANTOSO", 10, "BUDISANTOSO"},
         {6, "BUDI\nSANTOSO", 10, "BUDI SANTOSO"},
         {6, "BUDI\rSANTOSO", 10, "BUDI SANTOSO"},
-        {14, "-2,5", 12, "-3"},
+        {14, "2,5", 12, "2"},
         {15, "1,5", 13, "1.5"},
         {15, "", 13, ""},
         {15, "0,30", 13, "0.3"},
@@ -948,7 +948,7 @@ TEST_F(SlipImport23Test, TheBatchEqualsThePerRowEntry) {
         for (int i = 0; i < f.rows; ++i) {
             const QByteArray number = "B" + QByteArray::number(i);
             const QByteArray kind = "0" + QByteArray::number(1 + i % 5);
-            const QByteArray gross = QByteArray::number(i % 7 == 3 ? -1000 : 1000 + i);
+            const QByteArray gross = QByteArray::number(i % 7 == 3 ? 0 : 1000 + i);
             const char* form = i % 20 < 14 ? "F113306" : i % 20 < 17 ? "F113307" : "F113308";
             rows << row23(f.layout2009, form, number.constData(),
                           {{11, "500"},

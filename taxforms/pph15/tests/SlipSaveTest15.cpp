@@ -232,3 +232,24 @@ TEST_P(SlipSaveTest15, AFailedDefaultRateFailsTheCarry) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_P(SlipSaveTest15, WhatNoWindowLetsThroughIsRefusedAtTheSave) {
+    std::unique_ptr<CF113313> slip;
+    mv::test::expectSlipRefusals(cn, *messages, [&] {
+        slip.reset();
+        slip = start<CF113313>();
+        fill(*slip, q("000042/PPH15"), 1000000, 12000);
+        CF113313* s = slip.get();
+        return mv::test::SlipUnderTest{[s](double v) { s->ajmlBruto(v); },
+                                       [s](const QString& v) { s->aNPWPLT(v); },
+                                       [s](const QString& v) { s->aNMWPLT(v); },
+                                       [s] {
+                                           mv::ActionScope scope;
+                                           return s->pHitPjk(1) && s->pUpdate() && scope.commit();
+                                       }};
+    });
+}
+
+}  // namespace

@@ -519,3 +519,28 @@ INSTANTIATE_TEST_SUITE_P(HonorariaAndPrizes, CarryTest, ::testing::ValuesIn(kHon
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
+
+namespace {
+
+TEST_F(Pph21SlipTest, WhatNoWindowLetsThroughIsRefusedAtTheSave) {
+    createReturn();
+    useCounter(q("000000"));
+    std::unique_ptr<CF113301> slip;
+    mv::test::expectSlipRefusals(cn, *messages, [&] {
+        slip.reset();
+        slip = newSlip();
+        fill(slip->rs2126Form(), {{q("NoBukti"), q("000001/PPH21")},
+                                  {q("NPWPLT"), kPayeeNpwp},
+                                  {q("NMWPLT"), q("BUDI")},
+                                  {q("ALMLT"), q("JL. MAWAR 2")},
+                                  {q("CMB1"), 1}});
+        slip->aB13(900000);
+        CF113301* s = slip.get();
+        return mv::test::SlipUnderTest{
+            [s](double v) { s->aB13(v); }, [s](const QString& v) { s->aNPWPLT(v); },
+            [s](const QString& v) { s->aNMWPLT(v); },
+            [s] { return s->pHitPjk3302(1) && windowAction([s] { return s->pUpdate(); }); }};
+    });
+}
+
+}  // namespace

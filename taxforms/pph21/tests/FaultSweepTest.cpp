@@ -53,6 +53,7 @@ class WritePathTest : public SlipTest, public ::testing::WithParamInterface<Writ
         abroad.pAssignStatus(true, false, false);
         ASSERT_TRUE(abroad.pAssignOldValues());
         abroad.aNoBukti(q("000003/PPH21"));
+        abroad.aNPWPLT(kPayeeNpwp);
         abroad.aA52(5000000);
         abroad.aA54(20);
         ASSERT_TRUE(abroad.pHitPjk(1));

@@ -59,6 +59,8 @@ class SlipTest : public Family2126Test {
         slip->pAssignStatus(true, false, false);
         EXPECT_TRUE(slip->pAssignOldValues());
         EXPECT_TRUE(slip->pHitPjk3302(1));
+        // The window never saves a slip without its payee's NPWP.
+        slip->aNPWPLT(kPayeeNpwp);
         return slip;
     }
     // A saved slip opened from the list.
@@ -79,6 +81,7 @@ class SlipTest : public Family2126Test {
         slip->pAssignStatus(true, false, false);
         EXPECT_TRUE(slip->pAssignOldValues());
         EXPECT_TRUE(slip->pHitPjk3302(1));
+        slip->aNPWPLT(kPayeeNpwp);
         return slip;
     }
     std::unique_ptr<CF113302> openFinalSlip(const QString& number, int month = 3, int year = 2009,

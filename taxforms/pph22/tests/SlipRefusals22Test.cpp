@@ -272,3 +272,19 @@ TEST_F(SlipRefusals22Test, EveryFailureOfASaveOrDeletionLeavesAllAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SlipRefusals22Test, WhatNoWindowLetsThroughIsRefusedAtTheSave) {
+    std::unique_ptr<CF113303> slip;
+    mv::test::expectSlipRefusals(cn, *messages, [&] {
+        slip.reset();
+        slip = filled();
+        CF113303* s = slip.get();
+        return mv::test::SlipUnderTest{
+            [s](double v) { s->aB3a3(v); }, [s](const QString& v) { s->aNPWPLT(v); },
+            [s](const QString& v) { s->aNMWPLT(v); }, [s] { return s->pHitPjk(1) && save(*s); }};
+    });
+}
+
+}  // namespace

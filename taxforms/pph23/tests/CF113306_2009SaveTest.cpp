@@ -402,3 +402,22 @@ TEST_P(Slip2009SaveTest, EveryStatementOfADeletionFailedInTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_P(Slip2009SaveTest, WhatNoWindowLetsThroughIsRefusedAtTheSave) {
+    std::unique_ptr<CF113306_2009> slip;
+    mv::test::expectSlipRefusals(cn, *messages, [&] {
+        slip.reset();
+        slip = newSlip(3, 2009, kPayee);
+        slip->aA13(1000000);
+        fillPayee(*slip, k42, QDate(2009, 3, 10));
+        CF113306_2009* s = slip.get();
+        return mv::test::SlipUnderTest{
+            [s](double v) { s->aA13(v); }, [s](const QString& v) { s->aNPWPLT(v); },
+            [s](const QString& v) { s->aNMWPLT(v); },
+            [s] { return windowAction([s] { return s->pHitPjk(1) && s->pUpdate(); }); }};
+    });
+}
+
+}  // namespace

@@ -43,6 +43,8 @@ class FinalSlipTest : public SlipTest2326 {
         slip->pAssignStatus(true, false, false);
         EXPECT_TRUE(slip->pAssignOldValues());
         EXPECT_TRUE(slip->pHitPjk(1));
+        // The window never saves a slip without its payee's NPWP.
+        slip->aNPWPLT(kPayee);
         return slip;
     }
     std::unique_ptr<CF113307> open(const QString& number, int month = 3, int year = 2009) {

@@ -180,6 +180,8 @@ class SlipTest23 : public ::testing::TestWithParam<const char*> {
         slip->pAssignStatus(true, false, false);
         EXPECT_TRUE(slip->pAssignOldValues());
         EXPECT_TRUE(slip->pHitPjk(1));
+        // The window never saves a slip without its payee's NPWP.
+        slip->aNPWPLT(kPayee);
         return slip;
     }
 

@@ -138,6 +138,7 @@ TEST_F(InterestSaveTest, AStoredSlipOfAnotherPayeeKindIsRefused) {
                       {q("TGL_POTONG"), QDate(2009, 3, 15)},
                       {q("NOBUKTI"), q("000042/PPH4")},
                       {q("OPTWP"), 3},
+                      {q("NPWPLT"), kPayee},
                       {q("JmlB5"), 0}};
     for (const char* row : {"B1A", "B1B", "B1C", "B2", "B3", "B4", "B5", "B6"})
         for (const char* column : {"3", "4", "5"})

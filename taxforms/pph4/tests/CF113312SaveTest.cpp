@@ -112,6 +112,7 @@ TEST_P(RentSaveTest, AnotherModeIsRefused) {
                                       {q("KD_PEMBETULAN_KE"), 0},
                                       {q("Tgl_Potong"), shareDate()},
                                       {q("KD_PEMOTONG"), 9},
+                                      {q("NPWPLT"), kPayee},
                                       {q("NoBukti"), q("000047/PPH4")},
                                       {q("JMLBRUTO"), 1000},
                                       {q("Tarif"), 10},

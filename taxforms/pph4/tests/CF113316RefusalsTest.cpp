@@ -101,11 +101,29 @@ TEST_F(ConstructionRefusalsTest, ALeftoverProvisionalSlipIsCleared) {
 TEST_F(ConstructionRefusalsTest, EmptyPayeeTextsAreEmptyItems) {
     auto slip = startConstruction(3);
     slip->aNoBukti(q("000045/PPH4"));
+    slip->aNPWPLT(kPayee);
     slip->aB13(1000000);
     ASSERT_TRUE(slip->pHitPjk(1));
     ASSERT_TRUE(save(*slip)) << shown().toStdString();
     EXPECT_EQ(lines(q("D113206"), 3, 2009, 1),
-              QStringList{q("1:3;2009;1;;;;000045/PPH4;15/03/2009;1000000;20000")});
+              QStringList{q("1:3;2009;1;987654324012000;;;000045/PPH4;15/03/2009;1000000;20000")});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConstructionRefusalsTest, WhatNoWindowLetsThroughIsRefusedAtTheSave) {
+    std::unique_ptr<CF113316> slip;
+    mv::test::expectSlipRefusals(cn, *messages, [&] {
+        slip.reset();
+        slip = made(q("000043/PPH4"));
+        CF113316* s = slip.get();
+        return mv::test::SlipUnderTest{
+            [s](double v) { s->aB13(v); }, [s](const QString& v) { s->aNPWPLT(v); },
+            [s](const QString& v) { s->aNMWPLT(v); },
+            [s] { return inAction([s] { return s->pHitPjk(1) && s->pUpdate(); }); }};
+    });
 }
 
 }  // namespace

@@ -165,6 +165,7 @@ TEST_P(ConstructionSaveTest, RefusalsChangeNothing) {
                                       {q("KD_PEMBETULAN_KE"), 0},
                                       {q("Tgl_Potong"), withheld(3, 2009)},
                                       {q("KD_PEMOTONG"), 9},
+                                      {q("NPWPLT"), kPayee},
                                       {q("NoBukti"), q("000073/PPH4")},
                                       {q("B13"), 1000},
                                       {q("B14"), 2},

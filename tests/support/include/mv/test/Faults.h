@@ -40,6 +40,26 @@ QStringList slipStoreTables();
 void sweepDiscard(const Connection& cn, ScriptedMessages& messages, const QString& form,
                   const std::function<void()>& answerNo, const std::function<QString()>& number);
 
+// The stored form texts (DAT_FORM of every table that has one) holding a
+// number in exponent form ("1E+15"), each as "<table> <rowid>: <item>".
+QStringList exponentTexts(const Connection& cn);
+
+// What a slip class refuses at its save whatever the window let through,
+// one value at a time on a fresh slip from `made`: an amount past the
+// store's limit and one below zero handed to the class's own amount setter
+// (`amount`), an empty payee NPWP, and a payee name that Windows-1252 cannot
+// hold. Each save (`save`, in an action) must give false with one message
+// holding the refusal's text, and leave the slip tables as they were; the
+// same slip with none of them saves, and no stored text holds an exponent.
+struct SlipUnderTest {
+    std::function<void(double)> amount;
+    std::function<void(const QString&)> npwp;
+    std::function<void(const QString&)> name;
+    std::function<bool()> save;
+};
+void expectSlipRefusals(const Connection& cn, ScriptedMessages& messages,
+                        const std::function<SlipUnderTest()>& made);
+
 // Answers every question Yes and leaves it out of the record, so that a
 // sweep counts only what the user is told: an error or a success.
 class ConfirmingMessages : public MessageService {
