@@ -239,8 +239,10 @@ int main(int argc, char** argv) {
     for (int run = 0; run < 2; ++run) {
         actionNs = 0;
         const int base = run * constructionRun;
+        // The family's slips share one numbering: the construction slips
+        // take the numbers after the share sales'.
         for (int i = 0; i < constructionRun; ++i)
-            if (!saveConstruction(3 * n + base + i + 1)) {
+            if (!saveConstruction(2 * n + shareRuns[0] + shareRuns[1] + base + i + 1)) {
                 QTextStream(stderr) << "construction save failed: "
                                     << messages->texts().join(QStringLiteral(" | ")) << '\n';
                 return 1;

@@ -12,9 +12,11 @@
 
 namespace storedValues {
 
-// The largest amount a document keeps: the currency's range. A whole field
-// of the schema (Integer) holds 32 bits.
-inline constexpr double kMostAmount = 922337203685477.0;
+// The largest amount a document keeps: fifteen digits, all that the stored
+// text holds to the rupiah (a total the save would move to 10^15 is
+// refused by the joiner of stored texts). A whole field of the schema
+// (Integer) holds 32 bits.
+inline constexpr double kMostAmount = 999999999999999.0;
 double mostFor(mv::FieldType type);
 // "<what> Melebihi Batas Nilai: "<shown>""
 QString tooLarge(const QString& what, const QString& shown);

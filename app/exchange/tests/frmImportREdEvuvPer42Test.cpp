@@ -440,6 +440,7 @@ TEST_F(SlipImportWindow, ANumberItsFieldCannotHoldIsRefusedAtLoad) {
         {14, "99999999999999999999",
          "Kolom 15 Melebihi Batas Nilai: \"99999999999999999999\"; (Baris Ke: 2)"},
         {13, "922337203685477", ""},
+        {13, "1000000000000000", "Kolom 14 Melebihi Batas Nilai: \"1000000000000000\"; (Baris Ke: 2)"},
     };
     int n = 0;
     for (const Case& c : cases) {
