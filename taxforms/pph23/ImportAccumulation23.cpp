@@ -89,6 +89,8 @@ struct Batch::Impl {
     bool computed = false;
     std::unique_ptr<cf113203_2009> pmk;
     std::unique_ptr<cf113203> older;
+    // The services list as the rows leave it, stored by finish.
+    std::unique_ptr<ImportRow23::HeldList> list;
 };
 
 Batch::Batch(const QString& npwp, int month, int year, int correction) : d_(std::make_unique<Impl>()) {
@@ -123,16 +125,22 @@ bool Batch::begin() {
                                d_->year, d_->corr, QStringLiteral("-"), Family2326::taxKind());
     };
     // The import writes no rate settings: each row's getTaxRate reads them
-    // from what the first row read.
+    // from what the first row read. Nothing but the rows writes the services
+    // list either: it is read once and stored once.
+    d_->list = std::make_unique<ImportRow23::HeldList>(d_->npwp, d_->month, d_->year, d_->corr);
+    const auto hold = [&](auto& ret) {
+        ret.holdRates(true);
+        ret.holdList(d_->list.get());
+    };
     if (d_->layout2009) {
         d_->pmk = std::make_unique<cf113203_2009>();
         if (!load(*d_->pmk)) return false;
-        d_->pmk->holdRates(true);
+        hold(*d_->pmk);
         return true;
     }
     d_->older = std::make_unique<cf113203>();
     if (!load(*d_->older)) return false;
-    d_->older->holdRates(true);
+    hold(*d_->older);
     return true;
 }
 
@@ -172,14 +180,13 @@ Outcome Batch::add(const QStringList& row) {
 }
 
 bool Batch::finish() {
-    if (d_->pmk) {
-        d_->pmk->holdRates(false);
-        return d_->pmk->pUpdate();
-    }
-    if (d_->older) {
-        d_->older->holdRates(false);
-        return d_->older->pUpdate();
-    }
+    const auto store = [&](auto& ret) {
+        ret.holdRates(false);
+        ret.holdList(nullptr);
+        return d_->list->store() && ret.pUpdate();
+    };
+    if (d_->pmk) return store(*d_->pmk);
+    if (d_->older) return store(*d_->older);
     return false;
 }
 

@@ -33,8 +33,9 @@ Outcome addRow(const QStringList& row, const QString& npwp, int month, int year,
 // loaded once (begin, after the header build), each row goes through the
 // steps addRow takes between its load and its store (getTaxRate,
 // pHitPjk3203, the member of the row's form, pHitPjk3203) on the record in
-// memory, and the return is stored once (finish). The services list is
-// written by the members as addRow writes it. A failure is reported once
+// memory, and the return is stored once (finish). So is the services list:
+// the members change it in memory (ImportRow23::HeldList), and finish stores
+// it before the return. A failure is reported once
 // (recorded on the caller's scope); the caller then rolls the action back.
 class Batch {
   public:

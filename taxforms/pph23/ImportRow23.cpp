@@ -266,4 +266,61 @@ bool deleteList(const QString& npwp, int month, int year, int corr) {
     return shown([&] { ServicesList::removeFirst(mv::Connection::current(), npwp, month, year, corr); });
 }
 
+HeldList::HeldList(QString npwp, int month, int year, int corr)
+    : npwp_(std::move(npwp)),
+      month_(month),
+      year_(year),
+      corr_(corr),
+      cn_(mv::Connection::current()),
+      builder_(cn_) {}
+
+bool HeldList::loadOnce(bool again) {
+    if (list_ && !again) return true;
+    list_.reset();
+    written_ = false;
+    return shown([&] { list_ = ServicesList::load(cn_, builder_, npwp_, month_, year_, corr_); });
+}
+
+std::optional<bool> HeldList::exists() {
+    if (!loadOnce(false)) return std::nullopt;
+    return list_->found();
+}
+
+mv::Recordset HeldList::read() {
+    if (!loadOnce(false)) return {};
+    return list_->form;
+}
+
+bool HeldList::create() {
+    if (!loadOnce(false)) return false;
+    if (list_->found()) return true;
+    return insertList(npwp_, month_, year_, corr_) && loadOnce(true);
+}
+
+bool HeldList::remove() {
+    if (!loadOnce(false)) return false;
+    // Without a list the removal has nothing to delete.
+    if (!list_->found()) return true;
+    if (!deleteList(npwp_, month_, year_, corr_)) return false;
+    // Read again when next asked: should the period hold a second list, it
+    // is the list from then on, as the store has it.
+    list_.reset();
+    written_ = false;
+    return true;
+}
+
+bool HeldList::write(const Slip2326::ServicesRows& rows) {
+    if (!loadOnce(false)) return false;
+    if (!shown([&] { ServicesList::rewrite(*list_, rows); })) return false;
+    written_ = true;
+    return true;
+}
+
+bool HeldList::store() {
+    if (!written_) return true;
+    if (!ServicesList::store(cn_, builder_, *list_)) return false;
+    written_ = false;
+    return true;
+}
+
 }  // namespace ImportRow23

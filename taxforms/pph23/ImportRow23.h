@@ -17,6 +17,7 @@
 
 #include "DocumentStore.h"
 #include "ReturnUpdate2326.h"
+#include "ServicesList.h"
 #include "Slip2326.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
@@ -94,6 +95,36 @@ class FaceList final : public ReturnUpdate::ListAccess {
     int month_, year_, corr_;
 };
 
+// The period's services list held through an import's batch: read from the
+// store once, rewritten in memory row after row and stored once (store()),
+// so that a file of many rows does not load, rebuild and store the list for
+// each. A list the rows create or remove is inserted or deleted at once, as
+// the per-row members do it: the stored rows come out the same.
+class HeldList final : public ReturnUpdate::ListAccess {
+  public:
+    HeldList(QString npwp, int month, int year, int corr);
+    std::optional<bool> exists() override;
+    mv::Recordset read() override;
+    bool create() override;
+    bool remove() override;
+    bool write(const Slip2326::ServicesRows& rows) override;
+    // Stores the list as the rows left it (nothing when they wrote nothing);
+    // false after the message of a failure.
+    bool store();
+
+  private:
+    // Reads the list unless it is held already (again: anew); false after
+    // the message.
+    bool loadOnce(bool again);
+
+    QString npwp_;
+    int month_, year_, corr_;
+    mv::Connection cn_;
+    CSPTBuilder builder_;
+    std::optional<ServicesList::Loaded> list_;
+    bool written_ = false;
+};
+
 template <class Face>
 class FaceRates final : public ReturnUpdate::RateAccess {
   public:
@@ -126,7 +157,9 @@ bool carry23(Face& face, const QStringList& row, const ReturnUpdate::Config& con
     try {
         const mv::Recordset record = face.rs2326Form();
         const Row r(row, QStringLiteral("F113306"), layout2009);
-        FaceList<Face> list(face, mv::vb::CStr(record.value(QStringLiteral("NPWP"))), month, year, corr);
+        FaceList<Face> stored(face, mv::vb::CStr(record.value(QStringLiteral("NPWP"))), month, year, corr);
+        ReturnUpdate::ListAccess& list =
+            face.heldList() ? static_cast<ReturnUpdate::ListAccess&>(*face.heldList()) : stored;
         FaceRates<Face> rates(face);
         return ReturnUpdate::carry(config, r, list, rates, record, month, year);
     } catch (const mv::Error& e) {

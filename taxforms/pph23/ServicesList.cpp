@@ -109,6 +109,11 @@ void writeSlots(mv::Recordset& form, const Slots& values) {
 Loaded loadRewritten(const mv::Connection& cn, CSPTBuilder& builder, const QString& npwp, int month, int year,
                      int corr, const SlotTexts& rows) {
     Loaded list = load(cn, builder, npwp, month, year, corr);
+    rewrite(list, rows);
+    return list;
+}
+
+void rewrite(Loaded& list, const SlotTexts& rows) {
     if (!list.found())
         throw mv::Error(mv::err::NoCurrentRecord,
                         QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
@@ -118,7 +123,6 @@ Loaded loadRewritten(const mv::Connection& cn, CSPTBuilder& builder, const QStri
         values[static_cast<size_t>(i - 1)] = {r.code, vb::CDbl(r.gross), vb::CDbl(r.tax)};
     }
     writeSlots(list.form, values);
-    return list;
 }
 
 void setTotals(mv::Recordset& form, double gross, double tax) {

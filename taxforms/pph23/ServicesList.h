@@ -95,6 +95,8 @@ using SlotTexts = std::array<SlotText, kSlots + 1>;
 // mv::err::NoCurrentRecord.
 Loaded loadRewritten(const mv::Connection& cn, CSPTBuilder& builder, const QString& npwp, int month, int year,
                      int corr, const SlotTexts& rows);
+// The same on a list already loaded: its record in memory rewritten.
+void rewrite(Loaded& list, const SlotTexts& rows);
 
 // Stores the loaded record into its row: refused when the row changed or
 // vanished since it was loaded (DocumentStore::changedByOtherText()); a

@@ -213,6 +213,10 @@ class cf113203_2009 {
     bool getTaxRate();
     // The rates read once while held (the slip import's one action).
     void holdRates(bool held) { core_.holdRates(held); }
+    // The services list the slip import holds for its batch: the import's
+    // members work on it in place of the store while it is set.
+    void holdList(ImportRow23::HeldList* list) { heldList_ = list; }
+    ImportRow23::HeldList* heldList() const { return heldList_; }
     // The highest stored correction of the form and period; -1 when none,
     // CGeneralClass::kQueryFailed when the read failed.
     int getLatestCorrSeq(const QString& sNPWP, const QString& sForm, int iMsPjk, int iThPjk);
@@ -300,4 +304,5 @@ class cf113203_2009 {
     bool pDeleteListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
 
     Return2326 core_;
+    ImportRow23::HeldList* heldList_ = nullptr;
 };

@@ -22,6 +22,7 @@
 #include "mv/Vb.h"
 #include "mv/test/DocumentStore.h"
 #include "mv/test/Faults.h"
+#include "mv/test/SlipFiles.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Text.h"
 
@@ -931,26 +932,22 @@ TEST_F(SlipImport23Test, EachLayoutAndYearAddsThroughItsMember) {
     EXPECT_TRUE(messages->shown().isEmpty());
 }
 
-// The batch form stores what the per-row entry stores.
+// The batch form stores what the per-row entry stores: every document and
+// list line, the return and the services list, byte for byte.
 TEST_F(SlipImport23Test, TheBatchEqualsThePerRowEntry) {
-    struct File {
-        int month, year;
-        bool layout2009;
-        int rows;
-    };
-    const File files[] = {{3, 2009, true, 2000}, {12, 2008, true, 2000}, {10, 2008, false, 2000}};
-    for (const File& f : files) {
-        SCOPED_TRACE(f.year * 100 + f.month);
+    // Five services and now and then a negative gross, so that the services
+    // list is made, rewritten and dropped again along the file.
+    const auto handMade = [](int month, int year, bool layout2009, int count) {
         QList<QStringList> rows;
-        const QString date = QDate(f.year, f.month, 5).toString(q("dd/MM/yyyy"));
+        const QString date = QDate(year, month, 5).toString(q("dd/MM/yyyy"));
         const QByteArray d = date.toLatin1();
-        const int code = f.layout2009 ? 47 : 35;
-        for (int i = 0; i < f.rows; ++i) {
+        const int code = layout2009 ? 47 : 35;
+        for (int i = 0; i < count; ++i) {
             const QByteArray number = "B" + QByteArray::number(i);
             const QByteArray kind = "0" + QByteArray::number(1 + i % 5);
             const QByteArray gross = QByteArray::number(i % 7 == 3 ? 0 : 1000 + i);
             const char* form = i % 20 < 14 ? "F113306" : i % 20 < 17 ? "F113307" : "F113308";
-            rows << row23(f.layout2009, form, number.constData(),
+            rows << row23(layout2009, form, number.constData(),
                           {{11, "500"},
                            {12, "15"},
                            {13, "75"},
@@ -960,12 +957,34 @@ TEST_F(SlipImport23Test, TheBatchEqualsThePerRowEntry) {
                            {code + 4, "20"}},
                           d.constData());
         }
-        const auto texts = [&] {
-            return mv::test::snapshot(cn, {q("DS_FORM_INDUK")}).filter(q("F113203")) +
-                   mv::test::snapshot(cn, {q("DS_FORM_INDUK")}).filter(q("frmListJasa"));
-        };
-        ASSERT_EQ(import23(f.month, f.year, rows, f.layout2009).kind, Kind::Landed);
-        const QStringList batch = texts();
+        return rows;
+    };
+    // Every form of the exchange file in turn, the 2009 layout's PPh 23
+    // slips over five services.
+    const auto fileRows = [](int month, int year, int count) {
+        const mv::test::SlipFile file{q("23"), month, year};
+        QList<QStringList> rows = mv::test::slipRows(file, count);
+        for (int i = 0; i < rows.size(); ++i)
+            if (file.layout2009() && rows[i][0] == u"F113306")
+                rows[i][46] = q("0") + QString::number(1 + i % 5);
+        return rows;
+    };
+    struct File {
+        int month, year;
+        bool layout2009;
+        QList<QStringList> rows;
+    };
+    const File files[] = {{3, 2009, true, handMade(3, 2009, true, 2000)},
+                          {12, 2008, true, handMade(12, 2008, true, 2000)},
+                          {10, 2008, false, handMade(10, 2008, false, 2000)},
+                          {3, 2009, true, fileRows(3, 2009, 3000)},
+                          {10, 2008, false, fileRows(10, 2008, 1000)}};
+    const QStringList tables{q("DS_FORM_INDUK"), q("DS_FORM_LAMPIRAN")};
+    for (const File& f : files) {
+        SCOPED_TRACE(f.year * 100 + f.month);
+        const auto r = import23(f.month, f.year, f.rows, f.layout2009);
+        ASSERT_EQ(r.kind, Kind::Landed) << messages->texts().join(u'|').toStdString();
+        const QStringList batch = mv::test::snapshot(cn, tables);
         cn.execute(q("DELETE FROM DS_FORM_INDUK"));
         cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN"));
         {
@@ -973,15 +992,17 @@ TEST_F(SlipImport23Test, TheBatchEqualsThePerRowEntry) {
             CImporBP imp;
             CImporBP::RowContext run;  // no batch: the per-row entry
             ASSERT_TRUE(imp.pBuildSPTPPh23(kNpwp, f.month, f.year, 0, f.layout2009, &run));
-            for (const QStringList& r : rows)
-                ASSERT_EQ(f.layout2009 ? imp.pImporPPh23PER42(r, kNpwp, f.month, f.year, 0, &run)
-                                       : imp.pImporPPh23(r, kNpwp, f.month, f.year, 0, &run),
-                          RowOutcome::Stored);
+            for (const QStringList& row : f.rows)
+                ASSERT_NE(f.layout2009 ? imp.pImporPPh23PER42(row, kNpwp, f.month, f.year, 0, &run)
+                                       : imp.pImporPPh23(row, kNpwp, f.month, f.year, 0, &run),
+                          RowOutcome::Failed);
             ASSERT_TRUE(imp.pUpdateSPTPPh23(kNpwp, f.month, f.year, 0));
             ASSERT_TRUE(scope.commit());
         }
-        EXPECT_EQ(texts(), batch);
-        EXPECT_FALSE(batch.filter(q("frmListJasa")).isEmpty());
+        EXPECT_EQ(mv::test::snapshot(cn, tables), batch);
+        if (f.layout2009) {
+            EXPECT_FALSE(batch.filter(q("frmListJasa")).isEmpty());
+        }
         cn.execute(q("DELETE FROM DS_FORM_INDUK"));
         cn.execute(q("DELETE FROM DS_FORM_LAMPIRAN"));
     }
