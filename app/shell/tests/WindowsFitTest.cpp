@@ -1,5 +1,6 @@
 // Every window fits the main window of a 1280 x 800 work area, or that
 // area's scroll bars reach all of it: no part of a window lies out of reach.
+// And every amount box of every window shows the largest amount whole.
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,29 @@ TEST(WindowsFit, EveryWindowFitsAWorkAreaOf1280By800OrScrolls) {
                 << sub->y() << " in " << room.width() << "x" << room.height();
         }
     }
+}
+
+// The largest amount the store keeps, 999.999.999.999.999, fits every amount
+// box of every window, its leading digits never cut.
+TEST(WindowsFit, EveryAmountBoxShowsFifteenDigitsWhole) {
+    mv::test::TempDatabase db;
+    mv::ScopedScriptedMessages messages;
+    ASSERT_NO_FATAL_FAILURE(everywindow::prepare());
+    int boxes = 0;
+    for (const QString& code : everywindow::codes()) {
+        SCOPED_TRACE(code.toStdString());
+        std::unique_ptr<QWidget> host;
+        std::unique_ptr<QWidget> w = everywindow::create(code, host);
+        ASSERT_TRUE(w);
+        QPointer<QWidget> open = w.release();
+        open->show();
+        QApplication::processEvents();
+        // A window that found nothing to show closed itself.
+        if (open && open->isVisible()) boxes += mv::test::expectAmountsWhole(open);
+        delete open;
+    }
+    // The slip and return windows of the five families have hundreds.
+    EXPECT_GT(boxes, 300);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
+#include <cmath>
 
 #include "mv/KeyFilter.h"
 #include "mv/Vb.h"
@@ -58,6 +60,7 @@ void AmountBox::installFilter() {
 void AmountBox::setEditLength(int length) {
     editLength_ = length;
     installFilter();
+    updateGeometry();
 }
 
 void AmountBox::setSignAllowed(bool allowed) {
@@ -227,6 +230,27 @@ void AmountBox::changeEvent(QEvent* event) {
         ownFont_ = font();
         fitText();
     }
+}
+
+QSize AmountBox::minimumSizeHint() const {
+    QSize hint = QLineEdit::minimumSizeHint();
+    if (displayPattern_ != QStringLiteral("#,##0")) return hint;
+    // The largest amount the box takes, in the box's own font, with the
+    // room the frame, the margins and the cursor keep (as fitText counts).
+    const QString widest = vb::Format(std::pow(10.0, editLength_) - 1, displayPattern_, locale_);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    option.rect = QRect(0, 0, 1000, hint.height());
+    const int frame = 1000 - style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width();
+    const QMargins margins = textMargins();
+    const int needed = int(std::ceil(QFontMetricsF(ownFont_).horizontalAdvance(widest))) + margins.left() +
+                       margins.right() + 5 + frame;
+    hint.setWidth(std::max(hint.width(), needed));
+    return hint;
+}
+
+QSize AmountBox::sizeHint() const {
+    return QLineEdit::sizeHint().expandedTo(minimumSizeHint());
 }
 
 void AmountBox::fitText() {

@@ -527,4 +527,27 @@ TEST(AmountBoxTest, AnAmountIsShownWholeWhateverTheWidthOfItsBox) {
     EXPECT_EQ(f.box->font(), own);
 }
 
+// Laid out with room to spare, a box is given the width its largest amount
+// needs: fifteen digits show at the box's own size, and a box of fewer digits
+// asks for less.
+TEST(AmountBoxTest, ALaidOutBoxIsAsWideAsItsLargestAmountInItsOwnFont) {
+    struct Case {
+        int editLength;
+        double largest;
+    } cases[] = {{15, 999999999999999.0}, {3, 999.0}};
+    int widths[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cases[i].editLength);
+        Form<mv::AmountBox> f;
+        f.box->setEditLength(cases[i].editLength);
+        ASSERT_TRUE(mv::test::showActive(f.window));
+        const QFont own = f.box->font();
+        f.box->setValue(cases[i].largest);
+        EXPECT_TRUE(mv::test::showsWhole(f.box));
+        EXPECT_EQ(f.box->font(), own);
+        widths[i] = f.box->minimumSizeHint().width();
+    }
+    EXPECT_LT(widths[1], widths[0]);
+}
+
 }  // namespace

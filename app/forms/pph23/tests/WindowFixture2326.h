@@ -219,19 +219,6 @@ class WindowTest : public ::testing::Test {
         if (key != Qt::Key_unknown) QTest::keyClick(QApplication::focusWidget(), key);
     }
     static QWidget* focus() { return QApplication::focusWidget(); }
-    // Every amount box the window shows, set to fifteen digits, shows them
-    // whole; the count of boxes looked at.
-    static int expectAmountsWhole(QWidget* w) {
-        int seen = 0;
-        for (mv::AmountBox* box : w->findChildren<mv::AmountBox*>()) {
-            if (box->displayPattern() != QStringLiteral("#,##0") || !box->isVisible()) continue;
-            box->setValue(999999999999999.0);
-            EXPECT_TRUE(mv::test::showsWhole(box))
-                << box->objectName().toStdString() << ' ' << box->text().toStdString();
-            ++seen;
-        }
-        return seen;
-    }
     // Presses Enter `times` times; the focus after each, joined by blanks.
     static QString enterWalk(int times) {
         QStringList walk;

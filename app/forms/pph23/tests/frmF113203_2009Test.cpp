@@ -80,7 +80,7 @@ TEST_F(Return2009Window, ALateTwoThousandEightPeriodNamesFromPer70AndAMissingCod
 
 TEST_F(Return2009Window, EveryAmountBoxShowsFifteenDigitsWhole) {
     reopen();
-    EXPECT_GT(expectAmountsWhole(w.get()), 10);
+    EXPECT_GT(mv::test::expectAmountsWhole(w.get()), 10);
 }
 
 TEST_F(Return2009Window, MapCaptionsFollowTheTaxYear) {

@@ -10,6 +10,9 @@
 // An amount is always shown whole: a text wider than the box (fifteen digits
 // with their grouping in a box laid out for fewer) is drawn in a smaller
 // size of the box's font until it fits, never cut at its leading digits.
+// A whole-amount box ("#,##0") asks its layout for the room the largest
+// amount it takes (fifteen digits) needs in its own font, so that a window
+// laid out with room to spare shows every amount at its own size.
 
 #include <QFont>
 #include <QLineEdit>
@@ -58,6 +61,9 @@ class AmountBox : public QLineEdit {
     void setNegativeInParentheses(bool on);
 
     const QString& displayPattern() const { return displayPattern_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     const QString& editPattern() const { return editPattern_; }
 
   protected:

@@ -8,12 +8,16 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QSet>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <cmath>
 #include <functional>
 
+#include "mv/AmountBox.h"
 #include "mv/CheckListView.h"
 #include "mv/EntryState.h"
 #include "mv/MessageService.h"
@@ -87,6 +91,36 @@ inline bool showsWhole(const QLineEdit* box) {
     const QMargins m = box->textMargins();
     const int room = box->contentsRect().width() - m.left() - m.right() - 5;
     return QFontMetrics(box->font()).horizontalAdvance(box->text()) <= room;
+}
+
+// Every amount box ("#,##0") that `w` shows, set to the largest amount it
+// takes (999.999.999.999.999 in a box of fifteen digits, 999 in one of
+// three), shows it whole; the count of boxes looked at. The pages of a tab control are
+// brought forward in turn, and the first one again at the end.
+inline int expectAmountsWhole(QWidget* w) {
+    QSet<const mv::AmountBox*> seen;
+    const auto look = [&] {
+        for (mv::AmountBox* box : w->findChildren<mv::AmountBox*>()) {
+            if (box->displayPattern() != QStringLiteral("#,##0") || !box->isVisible() || seen.contains(box))
+                continue;
+            box->setValue(std::pow(10.0, box->editLength()) - 1);
+            EXPECT_TRUE(showsWhole(box)) << box->objectName().toStdString() << ' ' << box->text().toStdString()
+                                         << " in " << box->width() << " px at " << box->font().pointSizeF()
+                                         << " pt";
+            seen.insert(box);
+        }
+    };
+    look();
+    for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
+        const int first = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabEnabled(i)) continue;
+            tabs->setCurrentIndex(i);
+            look();
+        }
+        tabs->setCurrentIndex(first);
+    }
+    return int(seen.size());
 }
 
 // The objectName of the control with the focus ("" for none).
