@@ -14,8 +14,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
-#include <string>
 #include <iterator>
+#include <string>
 
 #include "CGeneralClass.h"
 #include "PeakMemory.h"

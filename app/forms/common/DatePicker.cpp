@@ -133,7 +133,9 @@ class TabLeaves : public QObject {
     static QList<int> monthsBegun(const QDateTimeEdit* picker, const QString& letters) {
         QList<int> found;
         for (int month = 1; month <= 12; ++month)
-            if (picker->locale().monthName(month, QLocale::LongFormat).startsWith(letters, Qt::CaseInsensitive))
+            if (picker->locale()
+                    .monthName(month, QLocale::LongFormat)
+                    .startsWith(letters, Qt::CaseInsensitive))
                 found.append(month);
         return found;
     }
@@ -143,7 +145,8 @@ class TabLeaves : public QObject {
     }
     // The cursor in the month of a box that shows it by its name.
     static bool inNamedMonth(QDateTimeEdit* picker) {
-        return namedMonth(picker) && !inYear(picker) && picker->currentSection() == QDateTimeEdit::MonthSection;
+        return namedMonth(picker) && !inYear(picker) &&
+               picker->currentSection() == QDateTimeEdit::MonthSection;
     }
 
     // A month shown by its name: "MMMM - yyyy", the year last.
@@ -246,7 +249,7 @@ class TabLeaves : public QObject {
     QString typed_;
     QString month_;
     QString letters_;  // the letters of a month's name typed so far
-    QString year_;  // the digits of a year typed after a month's name
+    QString year_;     // the digits of a year typed after a month's name
     int start_ = 0;
     int lastDigitAt_ = 0;  // the part the last digit was typed into
     QDateTime startDate_;

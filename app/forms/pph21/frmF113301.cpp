@@ -404,7 +404,8 @@ void frmF113301::activate() {
     if (!slip_) return;
     const QVariant dtp = slip_->aDtP();
     const QDate stored = mv::vb::IsNull(dtp) ? QDate() : dtp.toDate();
-    DTPicker2->setDate(s.gModeBaru == 1 || !stored.isValid() ? SlipEntry::startDate(month(), year()) : stored);
+    DTPicker2->setDate(s.gModeBaru == 1 || !stored.isValid() ? SlipEntry::startDate(month(), year())
+                                                             : stored);
     bindBoxes();
     // The provisional number is never shown: the user types one or takes the
     // proposal.

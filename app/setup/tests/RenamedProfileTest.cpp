@@ -10,9 +10,9 @@
 #include "Quillet.h"
 #include "SetupFixture.h"
 #include "mv/WindowRegistry.h"
-#include "mv/test/ServiceTables.h"
 #include "mv/report/Document.h"
 #include "mv/report/PrintSink.h"
+#include "mv/test/ServiceTables.h"
 
 namespace {
 
@@ -26,11 +26,10 @@ struct Form {
     const char* form;
 };
 const Form kForms[] = {
-    {21, "frmF113201", "F113201"},      {21, "frmD113201", "D113201"},
-    {22, "frmF113202", "F113202"},      {22, "frmD113204", "D113204"},
-    {23, "frmF113203_2009", "F113203"}, {23, "frmD113205", "D113205"},
-    {4, "frmF113204_2009", "F113204"},  {4, "frmD113206", "D113206"},
-    {15, "frmF113205", "F113205"},      {15, "frmD113209", "D113209"},
+    {21, "frmF113201", "F113201"},     {21, "frmD113201", "D113201"},      {22, "frmF113202", "F113202"},
+    {22, "frmD113204", "D113204"},     {23, "frmF113203_2009", "F113203"}, {23, "frmD113205", "D113205"},
+    {4, "frmF113204_2009", "F113204"}, {4, "frmD113206", "D113206"},       {15, "frmF113205", "F113205"},
+    {15, "frmD113209", "D113209"},
 };
 
 class RenamedProfile : public SetupFixture {

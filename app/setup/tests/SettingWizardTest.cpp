@@ -143,11 +143,12 @@ TEST_F(SettingWizard, APeriodPartClickedIsTypedOver) {
 // The month is typed by its number or by the beginning of its name, once
 // the month part is clicked; the year follows.
 TEST_F(SettingWizard, AMonthIsTypedByItsNumberOrItsName) {
-    for (const Typed& t : {Typed{"Feb", "Februari - 2009", "2/2009"}, Typed{"feb2008", "Februari - 2008", "2/2008"},
-                           Typed{"04", "April - 2009", "4/2009"}, Typed{"9", "September - 2009", "9/2009"},
-                           Typed{"Jun", "Juni - 2009", "6/2009"}, Typed{"jul", "Juli - 2009", "7/2009"},
-                           Typed{"Ag", "Agustus - 2009", "8/2009"}, Typed{"Mei2007", "Mei - 2007", "5/2007"},
-                           Typed{"Des", "Desember - 2009", "12/2009"}, Typed{"xOkt", "Oktober - 2009", "10/2009"}})
+    for (const Typed& t :
+         {Typed{"Feb", "Februari - 2009", "2/2009"}, Typed{"feb2008", "Februari - 2008", "2/2008"},
+          Typed{"04", "April - 2009", "4/2009"}, Typed{"9", "September - 2009", "9/2009"},
+          Typed{"Jun", "Juni - 2009", "6/2009"}, Typed{"jul", "Juli - 2009", "7/2009"},
+          Typed{"Ag", "Agustus - 2009", "8/2009"}, Typed{"Mei2007", "Mei - 2007", "5/2007"},
+          Typed{"Des", "Desember - 2009", "12/2009"}, Typed{"xOkt", "Oktober - 2009", "10/2009"}})
         typePeriod(t, [](QDateEdit* picker) {
             ASSERT_EQ(picker->date(), QDate(2009, 5, 1));
             auto* line = picker->findChild<QLineEdit*>();

@@ -16,17 +16,22 @@ using namespace mv;
 namespace {
 
 class Builder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         conn = db.connection();
-        addSchema(QStringLiteral("T4"),
-                  QStringLiteral("Shape Append  NEW adVarChar(15) AS NPWP, NEW adDouble AS B13,NEW adInteger AS MS_PAJAK, "
-                                 "NEW adDate AS  TGL"));
-        addSchema(QStringLiteral("T3"), QStringLiteral("Shape Append NEW adVarChar(10) AS A, NEW adVarChar(10) AS B, NEW adVarChar(10) AS C"));
+        addSchema(
+            QStringLiteral("T4"),
+            QStringLiteral(
+                "Shape Append  NEW adVarChar(15) AS NPWP, NEW adDouble AS B13,NEW adInteger AS MS_PAJAK, "
+                "NEW adDate AS  TGL"));
+        addSchema(QStringLiteral("T3"),
+                  QStringLiteral(
+                      "Shape Append NEW adVarChar(10) AS A, NEW adVarChar(10) AS B, NEW adVarChar(10) AS C"));
         addSchema(QStringLiteral("T1"), QStringLiteral("Shape Append NEW adDouble AS X"));
     }
     void addSchema(const QString& name, const QString& text) {
-        conn.execute(QStringLiteral("INSERT INTO refSchForm (NmForm, FrmSchema) VALUES (?, ?)"), {name, text});
+        conn.execute(QStringLiteral("INSERT INTO refSchForm (NmForm, FrmSchema) VALUES (?, ?)"),
+                     {name, text});
     }
     // Source rows as a disconnected set with a DAT_FORM column.
     static Recordset source(const QVariantList& datForms) {
@@ -47,8 +52,9 @@ protected:
 };
 
 TEST_F(Builder, ParsesSchemaTextsLooselySpaced) {
-    const auto fields = FormSchema::parse(
-        QStringLiteral("SHAPE APPEND NEW adVarChar(15) AS NPWP,  NEW adInteger AS MS_PAJAK , NEW adDouble AS B13, NEW adDate AS TGL"));
+    const auto fields =
+        FormSchema::parse(QStringLiteral("SHAPE APPEND NEW adVarChar(15) AS NPWP,  NEW adInteger AS MS_PAJAK "
+                                         ", NEW adDouble AS B13, NEW adDate AS TGL"));
     ASSERT_EQ(fields.size(), 4);
     EXPECT_EQ(fields[0].size, 15);
     EXPECT_EQ(fields[1].name, QStringLiteral("MS_PAJAK"));
@@ -61,7 +67,7 @@ TEST_F(Builder, ParsesSchemaTextsLooselySpaced) {
 struct FillCase {
     const char* schema;
     QVariantList datForms;
-    int records;                // -1: no object
+    int records;                 // -1: no object
     QList<QVariantList> values;  // of the last record, by field; invalid = Null
     int messages;
 };
@@ -71,19 +77,31 @@ TEST_F(Builder, FillCases) {
     const FillCase cases[] = {
         {"T4", {}, 0, {}, 0},
         {"T4", {QString()}, 1, {{N, N, N, N}}, 0},  // the empty text: one record, every field Null
-        {"T4", {QStringLiteral("012345678901000;1500.5")}, 1, {{QStringLiteral("012345678901000"), 1500.5, N, N}}, 0},
-        {"T3", {QStringLiteral("a;b;c;d;e")}, 1, {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}}, 0},
+        {"T4",
+         {QStringLiteral("012345678901000;1500.5")},
+         1,
+         {{QStringLiteral("012345678901000"), 1500.5, N, N}},
+         0},
+        {"T3",
+         {QStringLiteral("a;b;c;d;e")},
+         1,
+         {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+         0},
         {"T3", {QStringLiteral("a;;c")}, 1, {{QStringLiteral("a"), N, QStringLiteral("c")}}, 0},
         {"T3", {QStringLiteral("a;b;")}, 1, {{QStringLiteral("a"), QStringLiteral("b"), N}}, 0},
         {"T4", {QStringLiteral("x;1;2;01/02/2009"), N, QStringLiteral("y")}, -1, {}, 0},  // a Null DAT_FORM
-        {"T4", {QStringLiteral("x;abc")}, -1, {}, 2},  // letters in a number: shown twice
-        {"T1", {QStringLiteral("0,3")}, 1, {{0.3}}, 0},   // older texts with a decimal comma
-        {"T4", {QStringLiteral("a;1"), QStringLiteral("b;2;3;31/12/2008 10:30:00")}, 2,
-         {{QStringLiteral("b"), 2.0, 3, QDateTime(QDate(2008, 12, 31), QTime(10, 30), Qt::UTC)}}, 0},
+        {"T4", {QStringLiteral("x;abc")}, -1, {}, 2},    // letters in a number: shown twice
+        {"T1", {QStringLiteral("0,3")}, 1, {{0.3}}, 0},  // older texts with a decimal comma
+        {"T4",
+         {QStringLiteral("a;1"), QStringLiteral("b;2;3;31/12/2008 10:30:00")},
+         2,
+         {{QStringLiteral("b"), 2.0, 3, QDateTime(QDate(2008, 12, 31), QTime(10, 30), Qt::UTC)}},
+         0},
         {"NOPE", {QStringLiteral("a")}, -1, {}, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.schema) + " " + QVariant(c.datForms).toStringList().join(u'|').toStdString());
+        SCOPED_TRACE(std::string(c.schema) + " " +
+                     QVariant(c.datForms).toStringList().join(u'|').toStdString());
         messages->clear();
         Recordset src = source(c.datForms);
         const Recordset rs = builder.pBuildSPT(QString::fromLatin1(c.schema), src);
@@ -129,7 +147,8 @@ TEST_F(Builder, RefusesAValueTheTextCannotHold) {
     rs.setValue(0, QStringLiteral("a\r\nb"));
     EXPECT_THROW(builder.pConvertToString(rs), Error);
     EXPECT_TRUE(messages->shown().isEmpty());  // passed on to the caller, not shown
-    EXPECT_THROW(builder.pConvertToString(Recordset::fromFields({{QStringLiteral("A")}})), Error);  // no current record
+    EXPECT_THROW(builder.pConvertToString(Recordset::fromFields({{QStringLiteral("A")}})),
+                 Error);  // no current record
 }
 
 TEST_F(Builder, SchemaCacheFollowsWritesToTheSchemaTable) {
@@ -180,12 +199,14 @@ TEST_P(BuilderLocale, RoundTripsALongRecord) {
     QStringList values{QStringLiteral("012345678901000")};
     for (int i = 0; i < 40; ++i) {
         items << QStringLiteral("NEW adDouble AS D%1").arg(i);
-        static const char* samples[] = {"0.3", "1500000", "-2.75", "0.333333333333333", "1.5E-05", "", "12345678901234.5", "0"};
+        static const char* samples[] = {"0.3", "1500000",          "-2.75", "0.333333333333333", "1.5E-05",
+                                        "",    "12345678901234.5", "0"};
         values << QString::fromLatin1(samples[i % 8]);
     }
     items << QStringLiteral("NEW adInteger AS MS_PAJAK") << QStringLiteral("NEW adDate AS TGL")
           << QStringLiteral("NEW adDate AS TGL2") << QStringLiteral("NEW adVarChar(50) AS NM");
-    values << QStringLiteral("12") << QStringLiteral("01/04/2009") << QStringLiteral("31/12/2008 23:59:01") << QString();
+    values << QStringLiteral("12") << QStringLiteral("01/04/2009") << QStringLiteral("31/12/2008 23:59:01")
+           << QString();
     addSchema(QStringLiteral("LONG"), items.join(QStringLiteral(", ")));
 
     const char* previous = std::setlocale(LC_ALL, nullptr);

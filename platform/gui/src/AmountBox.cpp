@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mv/FitText.h"
 #include "mv/KeyFilter.h"
 #include "mv/Vb.h"
 
@@ -262,16 +263,7 @@ void AmountBox::fitText() {
     // one for the cursor.
     const qreal room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width() -
                        margins.left() - margins.right() - 5;
-    const QString shown = displayText();
-    QFont f = ownFont_;
-    const bool points = f.pointSizeF() > 0;
-    const auto size = [&] { return points ? f.pointSizeF() : f.pixelSize(); };
-    while (size() > 4 && QFontMetricsF(f).horizontalAdvance(shown) > room) {
-        if (points)
-            f.setPointSizeF(f.pointSizeF() - 0.25);
-        else
-            f.setPixelSize(f.pixelSize() - 1);
-    }
+    const QFont f = fittedFont(ownFont_, displayText(), room, 4);
     if (f == font()) return;
     fitting_ = true;
     setFont(f);

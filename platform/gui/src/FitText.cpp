@@ -38,11 +38,8 @@ class TextFit : public QObject {
     void fit() {
         const QString text = box_->text();
         box_->setToolTip(text);
-        QFont font = own_;
         const int room = textRoom(box_);
-        while (room > 0 && font.pointSizeF() > smallest_ &&
-               QFontMetricsF(font).horizontalAdvance(text) > room)
-            font.setPointSizeF(std::max(smallest_, font.pointSizeF() - 0.5));
+        const QFont font = room > 0 ? fittedFont(own_, text, room, smallest_) : own_;
         if (font != box_->font()) box_->setFont(font);
         box_->setCursorPosition(0);
     }
@@ -53,6 +50,18 @@ class TextFit : public QObject {
 };
 
 }  // namespace
+
+QFont fittedFont(QFont font, const QString& text, double room, double smallest) {
+    const bool points = font.pointSizeF() > 0;
+    const auto size = [&] { return points ? font.pointSizeF() : double(font.pixelSize()); };
+    while (size() > smallest && QFontMetricsF(font).horizontalAdvance(text) > room) {
+        if (points)
+            font.setPointSizeF(std::max(smallest, font.pointSizeF() - 0.25));
+        else
+            font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
 
 int textRoom(const QLineEdit* box) {
     QStyleOptionFrame option;

@@ -6,8 +6,8 @@
 #include <QLabel>
 
 #include "SlipWindowFixture22.h"
-#include "mv/test/ScriptedServices.h"
 #include "forms/pph22/frmF113303.h"
+#include "mv/test/ScriptedServices.h"
 
 namespace {
 

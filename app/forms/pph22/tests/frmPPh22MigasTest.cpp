@@ -7,8 +7,8 @@
 
 #include "PartnerReceiver.h"
 #include "SspWindowFixture22.h"
-#include "mv/test/ScriptedServices.h"
 #include "forms/pph22/frmPPh22Migas.h"
+#include "mv/test/ScriptedServices.h"
 
 namespace {
 
