@@ -418,15 +418,11 @@ bool CImporBP::pUpdateSPTPPh21(const QString& sNPWP, int iMsPjk, int iThPjk, int
         if (!ret.pGetF113201(sNPWP, iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk(1) || !ret.pUpdate())
             return false;
     }
+    // The totals are summed from the stored lines a page at a time: a period
+    // of 100,000 slips is never held whole.
     CD113201 list;
-    if (!list.pGetD113201(sNPWP, iMsPjk, iThPjk, iKdPemb)) return false;
-    try {
-        list.pHitDaftarAfterImpor();
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return list.pUpdate() && list.pUpdF113201(sNPWP, iMsPjk, iThPjk, iKdPemb);
+    return list.pGetIndukD113201(sNPWP, iMsPjk, iThPjk, iKdPemb) && list.sumStored() && list.pUpdate() &&
+           list.pUpdF113201(sNPWP, iMsPjk, iThPjk, iKdPemb);
 }
 
 // ---------------------------------------------------------------------------
@@ -847,9 +843,10 @@ bool CImporBP::pUpdateSPTPPh22(const QString& sNPWP, int iMsPjk, int iThPjk, int
             !list.pPPhTdkFinal(1) || !list.pUpdate())
             return false;
     }
-    // The collection-slip list stores its header through its own save.
+    // The collection-slip list stores its header through its own save; its
+    // totals are summed from the stored lines a page at a time.
     cd113204 slips;
-    return slips.pGetD113204(sNPWP, iMsPjk, year, corr) && slips.pJmlPPh(1) && slips.pUpdate();
+    return slips.pGetD113204Induk(sNPWP, iMsPjk, year, corr) && slips.sumStored() && slips.pUpdate();
 }
 
 // ---------------------------------------------------------------------------
