@@ -946,6 +946,33 @@ TEST_P(ReturnUpdateTest, LineRatesDescribeTheirSlips) {
     }
 }
 
+// A deletion reads what remains of the period in one query, however many
+// slips the period holds, and only when it leaves a line with a gross.
+TEST_P(ReturnUpdateTest, WhatRemainsOnALineIsReadInOneQuery) {
+    const auto readsOfADeletion = [&](int others, double gross) {
+        cn.execute(q("DELETE FROM DS_FORM_INDUK"));
+        setUpReturn(1, 2009);
+        std::vector<std::unique_ptr<Slip2009>> slips;
+        for (int i = 0; i <= others; ++i) {
+            slips.push_back(slip(1, 2009));
+            const double g = i == others ? gross : 1000000;
+            set(*slips.back(), {{q("A63a"), g},
+                                {q("A64a"), 0},
+                                {q("A65a"), i == others ? 4 : 2},
+                                {q("A66a"), g * (i == others ? 0.04 : 0.02)}});
+            store(*slips.back(), QStringLiteral("%1/PPH23").arg(i + 1, 6, 10, QChar(u'0')), 1, 2009);
+            EXPECT_TRUE(update(*slips.back()));
+        }
+        remove(*slips.back());
+        unstore(QStringLiteral("%1/PPH23").arg(others + 1, 6, 10, QChar(u'0')));
+        return mv::test::readsOf(q("DS_FORM_INDUK"), [&] { EXPECT_TRUE(update(*slips.back())); });
+    };
+    const int one = readsOfADeletion(1, 500000);
+    EXPECT_EQ(readsOfADeletion(40, 500000), one);
+    // A slip without a gross on the line leaves nothing to look at again.
+    EXPECT_EQ(readsOfADeletion(1, 0), one - 1);
+}
+
 // ---------------------------------------------------------------------------
 // The older path
 
