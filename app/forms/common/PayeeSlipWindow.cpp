@@ -20,12 +20,14 @@
 #include "forms/common/EntryBoxes.h"
 #include "forms/common/PayeeFrame.h"
 #include "forms/common/SlipEntry.h"
+#include "forms/common/WorkWindow.h"
 #include "frmDaftarWajibPajak.h"
 #include "frmMenu.h"
 #include "mv/ActionScope.h"
 #include "mv/BusyCursor.h"
 #include "mv/CloseQuery.h"
 #include "mv/EntryState.h"
+#include "mv/FitText.h"
 #include "mv/FormActivation.h"
 #include "mv/HelpService.h"
 #include "mv/KeyFilter.h"
@@ -134,7 +136,12 @@ QString PayeeSlipWindow::numberText() const {
 
 void PayeeSlipWindow::buildUpper(const QString&) {
     auto* outer = new QVBoxLayout(this);
-    auto* upper = new QGroupBox(this);
+    // The slip scrolls in a main window of a small screen; the buttons that
+    // finishLayout() puts below it stay in sight.
+    page_ = scrolledPage(outer, this);
+    auto* slip = new QVBoxLayout(page_);
+    slip->setContentsMargins(0, 0, 0, 0);
+    auto* upper = new QGroupBox(page_);
     auto* g = new QGridLayout(upper);
     partiesGrid_ = g;
     const auto text = [this, upper](int index, const QString& field, mv::RecordBinding::Format format) {
@@ -212,11 +219,11 @@ void PayeeSlipWindow::buildUpper(const QString&) {
     g->addLayout(line, 4, 0, 1, 4);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
-    outer->addWidget(upper);
+    slip->addWidget(upper);
 
-    incomeFrame_ = new QGroupBox(this);
+    incomeFrame_ = new QGroupBox(page_);
     incomeGrid_ = new QGridLayout(incomeFrame_);
-    outer->addWidget(incomeFrame_);
+    slip->addWidget(incomeFrame_);
 }
 
 mv::AmountBox* PayeeSlipWindow::amountBox(int index, const QString& field, bool rate, bool editable) {
@@ -305,6 +312,8 @@ void PayeeSlipWindow::finishLayout(int totalColumn) {
     terbilang_ = new QLineEdit(incomeFrame_);
     terbilang_->setObjectName(family_.wordsBox);
     mv::setEntryLocked(terbilang_, true);
+    // A long amount in words is drawn smaller and read from its beginning.
+    mv::fitTextInBox(terbilang_);
     g->addWidget(terbilang_, r, 1, 1, totalColumn);
     ++r;
     g->addWidget(new QLabel(QStringLiteral("Keterangan"), incomeFrame_), r, 0, 1, 1);
@@ -330,7 +339,7 @@ void PayeeSlipWindow::finishLayout(int totalColumn) {
         buttons->addWidget(b);
     }
     // Room left over stays below the slip, above the buttons.
-    static_cast<QVBoxLayout*>(layout())->addStretch(1);
+    static_cast<QVBoxLayout*>(page_->layout())->addStretch(1);
     static_cast<QVBoxLayout*>(layout())->addLayout(buttons);
     cmdCetak_->setVisible(false);
     cmdCetak_->setEnabled(mv::canPrintAll({printCode()}));

@@ -274,6 +274,7 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     mv::NpwpBox* npwp_ = nullptr;
     QDateEdit* date_ = nullptr;
     QLineEdit* terbilang_ = nullptr;
+    QWidget* page_ = nullptr;  // the scrolled page of the slip, above the buttons
     QGroupBox* incomeFrame_ = nullptr;
     QGridLayout* incomeGrid_ = nullptr;
     QPushButton* cmdWP_ = nullptr;

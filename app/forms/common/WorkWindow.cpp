@@ -1,8 +1,11 @@
 #include "forms/common/WorkWindow.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFontMetrics>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QWidget>
@@ -11,6 +14,40 @@
 #include "mv/ChildPlacement.h"
 #include "mv/MessageService.h"
 #include "mv/WindowRegistry.h"
+
+namespace {
+
+// A scroll area that asks for its page's whole size, where the toolkit's
+// own caps its wish at a few dozen lines; its least height is a few lines,
+// its least width the page's own.
+class PageScroll : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return around(widget() ? widget()->sizeHint() : QSize()); }
+    QSize minimumSizeHint() const override {
+        const QSize page = widget() ? widget()->minimumSizeHint() : QSize();
+        return around(QSize(page.width(), std::min(page.height(), 6 * fontMetrics().height())));
+    }
+
+  private:
+    QSize around(const QSize& page) const {
+        return page + QSize(verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), 2 * frameWidth());
+    }
+};
+
+}  // namespace
+
+QWidget* scrolledPage(QBoxLayout* outer, QWidget* window) {
+    auto* scroll = new PageScroll(window);
+    scroll->setObjectName(QStringLiteral("scrollPage"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* page = new QWidget;
+    scroll->setWidget(page);
+    outer->addWidget(scroll, 1);
+    return page;
+}
 
 QWidget* openWorkWindow(const QString& code) {
     std::unique_ptr<QWidget> w = mv::WindowRegistry::create(code, nullptr);

@@ -13,6 +13,7 @@
 #include "mv/MessageService.h"
 #include "mv/ReportDispatcher.h"
 
+class QBoxLayout;
 class QWidget;
 
 // The window registered under `code`, opened and shown; null when no window
@@ -29,6 +30,13 @@ void placeOverMainWindow(QWidget* dialog);
 // caption (bold, beside the frame's buttons), never narrower than its layout
 // and never wider than its screen.
 void widenForCaption(QWidget* window);
+
+// The page of a work window whose content can be taller than the main
+// window's area leaves (a slip and its income table), added to `outer`:
+// the page scrolls inside the window, its whole width shown, while what the
+// window adds to `outer` after it (its buttons) stays in sight. The window
+// asks for the page's whole size and takes what the area leaves it.
+QWidget* scrolledPage(QBoxLayout* outer, QWidget* window);
 
 // Asks "Apakah Data Tersebut Akan Di Preview Terlebih Dahulu?" and gives what
 // sends each document of the print: to the preview on Yes, straight to the

@@ -28,6 +28,7 @@
 #include "mv/CloseQuery.h"
 #include "mv/EntryState.h"
 #include "mv/Error.h"
+#include "mv/FitText.h"
 #include "mv/FormActivation.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
@@ -110,6 +111,10 @@ int frmF113301::correction() const {
 
 void frmF113301::buildUi() {
     auto* root = new QVBoxLayout(this);
+    // The slip scrolls in a main window of a small screen; the buttons below
+    // it stay in sight.
+    auto* slip = new QVBoxLayout(scrolledPage(root, this));
+    slip->setContentsMargins(0, 0, 0, 0);
     const auto label = [this](const QString& text) { return new QLabel(text, this); };
     const auto makeBox = [this](int i) {
         QLineEdit* b = nullptr;
@@ -158,7 +163,7 @@ void frmF113301::buildUi() {
     ag->addWidget(label(QStringLiteral("Alamat")), 2, 0);
     ag->addWidget(box(29), 2, 1, 1, 6);
     ag->setColumnStretch(1, 3);
-    root->addWidget(agent);
+    slip->addWidget(agent);
 
     // The payee and the slip's number and date.
     auto* payee = new QGroupBox(QStringLiteral("Wajib Pajak Dipotong :"), this);
@@ -185,7 +190,7 @@ void frmF113301::buildUi() {
     pg->addWidget(box(5), 2, 1, 1, 4);
     pg->setColumnStretch(1, 2);
     pg->setColumnStretch(4, 1);
-    root->addWidget(payee);
+    slip->addWidget(payee);
 
     // The eight income rows.
     auto* rows = new QGroupBox(this);
@@ -254,7 +259,7 @@ void frmF113301::buildUi() {
     rg->setColumnStretch(1, 3);
     rg->setColumnStretch(2, 1);
     rg->setColumnStretch(5, 1);
-    root->addWidget(rows);
+    slip->addWidget(rows);
 
     auto* words = new QGridLayout;
     txtTerbilang = new QLineEdit(this);
@@ -264,7 +269,7 @@ void frmF113301::buildUi() {
     words->addWidget(label(QStringLiteral("Keterangan")), 1, 0);
     words->addWidget(box(49), 1, 1);
     words->addWidget(label(QStringLiteral("*) Lihat petunjuk pengisian")), 2, 1);
-    root->addLayout(words);
+    slip->addLayout(words);
 
     auto* buttons = new QHBoxLayout;
     cmdSimpan = new QPushButton(QStringLiteral("&Simpan"), this);
@@ -287,6 +292,8 @@ void frmF113301::buildUi() {
     // Tab passes it by.
     for (int i : kLocked) mv::setEntryLocked(box(i), true);
     mv::setEntryLocked(txtTerbilang, true);
+    // A long amount in words is drawn smaller and read from its beginning.
+    mv::fitTextInBox(txtTerbilang);
     {
         QLineEdit* b = box(37);
         QPalette p = b->palette();

@@ -90,7 +90,7 @@ void frmD113207::build() {
     QFont small = font();
     small.setPointSizeF(8);
     setFont(small);
-    auto* title = place(new QLabel(QStringLiteral("Pemotong Pajak :"), this), 120, 45, 1515, 195);
+    auto* title = place(new QLabel(QStringLiteral("Pemotong Pajak :"), this), 120, 45, 1800, 195);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);

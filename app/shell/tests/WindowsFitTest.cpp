@@ -5,13 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFontMetricsF>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
+#include <functional>
 
 #include "EveryWindow.h"
+#include "forms/common/SlipEntry.h"
 #include "frmMenu.h"
+#include "mv/FitText.h"
 #include "mv/MessageService.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Windows.h"
@@ -29,38 +35,131 @@ bool reachable(const QMdiArea* area, const QRect& frame) {
            reaches(area->verticalScrollBar(), frame.bottom() - room.bottom());
 }
 
+// The main window on a screen of 1280 x 800: maximised, the window
+// manager's title bar (19 pixels) above its client area; not maximised, its
+// client area the whole screen, the title bar above the screen's edge.
+struct MainWindowState {
+    const char* name;
+    QSize client;
+};
+constexpr MainWindowState kMainWindowStates[] = {{"maximised", {1280, 781}}, {"not maximised", {1280, 800}}};
+
+// Runs `look` over every registered window as its menu item opens it in the
+// main window of `state`: a work window inside the main window's area, a
+// dialog over it, as large as it asks.
+void inTheMainWindow(const MainWindowState& state,
+                     const std::function<void(const QString&, frmMenu&, QWidget*)>& look) {
+    for (const QString& code : everywindow::codes()) {
+        SCOPED_TRACE((code + QStringLiteral(", main window ") + QLatin1StringView(state.name)).toStdString());
+        std::unique_ptr<QWidget> host;
+        std::unique_ptr<QWidget> w = everywindow::create(code, host);
+        ASSERT_TRUE(w);
+        frmMenu menu;
+        menu.resize(state.client);
+        ASSERT_TRUE(mv::test::showActive(menu));
+        const bool dialog = qobject_cast<QDialog*>(w.get());
+        QPointer<QWidget> open = dialog ? w.release() : menu.openChild(w.release());
+        if (dialog) open->show();
+        QApplication::processEvents();
+        // A window that found nothing to show closed itself.
+        if (open && open->isVisible()) look(code, menu, open);
+        if (dialog) delete open;
+    }
+}
+
 TEST(WindowsFit, EveryWindowFitsAWorkAreaOf1280By800OrScrolls) {
     mv::test::TempDatabase db;
     mv::ScopedScriptedMessages messages;
     ASSERT_NO_FATAL_FAILURE(everywindow::prepare());
     const QSize workArea(1280, 800);
+    int slips = 0;
+    for (const MainWindowState& state : kMainWindowStates) {
+        inTheMainWindow(state, [&](const QString& code, frmMenu& menu, QWidget* open) {
+            if (qobject_cast<QDialog*>(open)) {
+                // The dialogs stand over the main window, as large as they ask.
+                const QSize asked =
+                    open->sizeHint().expandedTo(open->minimumSizeHint()).expandedTo(open->minimumSize());
+                EXPECT_LE(asked.width(), workArea.width());
+                EXPECT_LE(asked.height(), workArea.height() - 40);  // below the frame's title bar
+                return;
+            }
+            auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget());
+            ASSERT_TRUE(sub);
+            const QRect room = menu.mdiArea()->viewport()->rect();
+            if (!room.contains(sub->geometry())) {
+                EXPECT_TRUE(reachable(menu.mdiArea(), sub->geometry()))
+                    << sub->geometry().width() << "x" << sub->geometry().height() << " at " << sub->x() << ","
+                    << sub->y() << " in " << room.width() << "x" << room.height();
+            }
+            // A slip window's buttons are in sight as it opens, never reached
+            // by scrolling: its slip scrolls above them.
+            if (!code.startsWith(QStringLiteral("frmF1133"), Qt::CaseInsensitive)) return;
+            ++slips;
+            for (const QPushButton* b : open->findChildren<QPushButton*>(QStringLiteral("cmdTutup"))) {
+                if (!b->isVisible()) continue;
+                const QRect at(b->mapTo(menu.mdiArea()->viewport(), QPoint(0, 0)), b->size());
+                EXPECT_TRUE(room.contains(at)) << "Tutup at " << at.x() << "," << at.y() << " in "
+                                               << room.width() << "x" << room.height();
+            }
+        });
+    }
+    // The slip windows of the five families, in either state.
+    EXPECT_GE(slips, 2 * 18);
+}
+
+// Every caption of every window shows its whole text, wrapped or not, in
+// the main window of either state.
+TEST(WindowsFit, EveryCaptionHasTheRoomItsTextNeeds) {
+    mv::test::TempDatabase db;
+    mv::ScopedScriptedMessages messages;
+    ASSERT_NO_FATAL_FAILURE(everywindow::prepare());
+    int captions = 0;
+    for (const MainWindowState& state : kMainWindowStates)
+        inTheMainWindow(state, [&](const QString&, frmMenu&, QWidget* open) {
+            captions += mv::test::expectCaptionsWhole(open);
+        });
+    // The slip and return windows of the five families have hundreds.
+    EXPECT_GT(captions, 600);
+}
+
+// The words of the largest total run far past a slip window's words box:
+// every slip window draws them smaller, down to 7 points, and shows them
+// from their beginning, the tooltip holding them whole; a short total is
+// drawn at the box's own size again.
+TEST(WindowsFit, EverySlipWindowShowsTheWordsOfALongTotalWhole) {
+    mv::test::TempDatabase db;
+    mv::ScopedScriptedMessages messages;
+    ASSERT_NO_FATAL_FAILURE(everywindow::prepare());
+    const QString longest = *SlipEntry::wordsLine(999999999999999.0);
+    const QString shortest = *SlipEntry::wordsLine(0);
+    int slips = 0;
     for (const QString& code : everywindow::codes()) {
+        if (!code.startsWith(QStringLiteral("frmF1133"), Qt::CaseInsensitive)) continue;
         SCOPED_TRACE(code.toStdString());
         std::unique_ptr<QWidget> host;
         std::unique_ptr<QWidget> w = everywindow::create(code, host);
         ASSERT_TRUE(w);
-        if (qobject_cast<QDialog*>(w.get())) {
-            // The dialogs stand over the main window, as large as they ask.
-            const QSize asked = w->sizeHint().expandedTo(w->minimumSizeHint()).expandedTo(w->minimumSize());
-            EXPECT_LE(asked.width(), workArea.width());
-            EXPECT_LE(asked.height(), workArea.height() - 40);  // below the frame's title bar
-            continue;
-        }
-        frmMenu menu;
-        menu.resize(workArea);
-        ASSERT_TRUE(mv::test::showActive(menu));
-        QPointer<QWidget> open = menu.openChild(w.release());
+        auto* words = w->findChild<QLineEdit*>(QStringLiteral("txtTerbilang"));
+        if (!words) continue;  // a slip without a total in words
+        QPointer<QWidget> open = w.release();
+        open->show();
         QApplication::processEvents();
-        if (!open) continue;  // a window that found nothing to show closed itself
-        auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget());
-        ASSERT_TRUE(sub);
-        const QRect room = menu.mdiArea()->viewport()->rect();
-        if (!room.contains(sub->geometry())) {
-            EXPECT_TRUE(reachable(menu.mdiArea(), sub->geometry()))
-                << sub->geometry().width() << "x" << sub->geometry().height() << " at " << sub->x() << ","
-                << sub->y() << " in " << room.width() << "x" << room.height();
-        }
+        if (!open || !open->isVisible()) continue;
+        ++slips;
+        const QFont own = words->font();
+        words->setText(longest);
+        // Whole, or as small as a box draws its text (7 points).
+        const bool whole = QFontMetricsF(words->font()).horizontalAdvance(longest) <= mv::textRoom(words);
+        EXPECT_TRUE(whole || words->font().pointSizeF() == 7.0) << words->font().pointSizeF() << " pt";
+        EXPECT_LT(words->font().pointSizeF(), own.pointSizeF());
+        EXPECT_EQ(words->cursorPosition(), 0);
+        EXPECT_EQ(words->toolTip(), longest);
+        words->setText(shortest);
+        EXPECT_EQ(words->font(), own);
+        delete open;
     }
+    // The payee slips of the five families.
+    EXPECT_GE(slips, 15);
 }
 
 // The largest amount the store keeps, 999.999.999.999.999, fits every amount

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -49,6 +51,47 @@ class TextFit : public QObject {
     const double smallest_;
 };
 
+// A wrapped caption's least size, kept to its text. It follows the
+// caption's own resizes and font, and the layout requests of its parent,
+// where a new text of the caption makes itself known.
+class CaptionFit : public QObject {
+  public:
+    explicit CaptionFit(QLabel* caption) : QObject(caption), caption_(caption) {
+        caption->installEventFilter(this);
+        if (QWidget* parent = caption->parentWidget()) parent->installEventFilter(this);
+        fit();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched == caption_ ? type == QEvent::Resize || type == QEvent::FontChange
+                                : type == QEvent::LayoutRequest)
+            fit();
+        return false;
+    }
+
+  private:
+    void fit() {
+        const int width = std::min(caption_->sizeHint().width(), caption_->maximumWidth());
+        // Until it is laid out the caption has no width of its own yet.
+        const int at = caption_->isVisible() ? std::max(width, caption_->width()) : width;
+        const QSize least(width, caption_->heightForWidth(at));
+        if (least != caption_->minimumSize()) caption_->setMinimumSize(least);
+    }
+
+    QLabel* caption_;
+};
+
+// Whether `layout`, or a layout within it, places `w`.
+bool places(const QLayout* layout, const QWidget* w) {
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == w || places(item->layout(), w)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 QFont fittedFont(QFont font, const QString& text, double room, double smallest) {
@@ -79,6 +122,16 @@ int textRoom(const QLineEdit* box) {
 
 void fitTextInBox(QLineEdit* box, double smallest) {
     new TextFit(box, smallest);
+}
+
+void keepCaptionsWhole(QWidget* window) {
+    // A window of a fixed size laid out its captions at that size.
+    if (window->minimumSize() == window->maximumSize()) return;
+    for (QLabel* caption : window->findChildren<QLabel*>()) {
+        // A caption the window places itself keeps the box it was given.
+        const QWidget* parent = caption->parentWidget();
+        if (caption->wordWrap() && parent && places(parent->layout(), caption)) new CaptionFit(caption);
+    }
 }
 
 }  // namespace mv

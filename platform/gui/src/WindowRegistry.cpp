@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "mv/ChildPlacement.h"
+#include "mv/FitText.h"
 #include "mv/Registry.h"
 
 namespace mv {
@@ -38,7 +39,9 @@ QStringList WindowRegistry::codes() {
 }
 
 std::unique_ptr<QWidget> WindowRegistry::create(const QString& code, QWidget* parent) {
-    return table().create(code, parent);
+    std::unique_ptr<QWidget> w = table().create(code, parent);
+    if (w) keepCaptionsWhole(w.get());
+    return w;
 }
 
 QWidget* WindowRegistry::open(const QString& code, QMdiArea* area) {

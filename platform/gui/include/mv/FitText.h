@@ -8,6 +8,7 @@
 
 class QLineEdit;
 class QString;
+class QWidget;
 
 namespace mv {
 
@@ -19,5 +20,14 @@ void fitTextInBox(QLineEdit* box, double smallest = 7.0);
 
 // The width the box gives its text, inside its frame and margins.
 int textRoom(const QLineEdit* box);
+
+// Every wrapped caption that a layout of `window` places keeps its whole
+// text: never narrower than the width its text asks for (where the caption
+// itself would wrap it), never lower than its lines take at the width it
+// is given, as its text, font and width change. A layout left alone gives a
+// wrapped caption the height of one line wherever its rows run short, and
+// the width of its longest word wherever its columns do. A window of a
+// fixed size keeps the captions it laid out at that size.
+void keepCaptionsWhole(QWidget* window);
 
 }  // namespace mv

@@ -26,7 +26,8 @@ class WindowRegistry {
     static Factory remove(const QString& code);
     static bool contains(const QString& code);
     static QStringList codes();
-    // The window of `code`, not yet shown; null for an unknown code.
+    // The window of `code`, not yet shown, its wrapped captions kept whole
+    // (keepCaptionsWhole); null for an unknown code.
     static std::unique_ptr<QWidget> create(const QString& code, QWidget* parent = nullptr);
     // Creates the window of `code` as a child window of `area`, places it
     // (childPosition) and shows it. Null for an unknown code.

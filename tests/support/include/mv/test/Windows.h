@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSet>
 #include <QTabWidget>
@@ -93,33 +94,62 @@ inline bool showsWhole(const QLineEdit* box) {
     return QFontMetrics(box->font()).horizontalAdvance(box->text()) <= room;
 }
 
-// Every amount box ("#,##0") that `w` shows, set to the largest amount it
-// takes (999.999.999.999.999 in a box of fifteen digits, 999 in one of
-// three), shows it whole; the count of boxes looked at. The pages of a tab control are
-// brought forward in turn, and the first one again at the end.
-inline int expectAmountsWhole(QWidget* w) {
-    QSet<const mv::AmountBox*> seen;
-    const auto look = [&] {
-        for (mv::AmountBox* box : w->findChildren<mv::AmountBox*>()) {
-            if (box->displayPattern() != QStringLiteral("#,##0") || !box->isVisible() || seen.contains(box))
-                continue;
-            box->setValue(std::pow(10.0, box->editLength()) - 1);
-            EXPECT_TRUE(showsWhole(box)) << box->objectName().toStdString() << ' ' << box->text().toStdString()
-                                         << " in " << box->width() << " px at " << box->font().pointSizeF()
-                                         << " pt";
-            seen.insert(box);
-        }
-    };
+// Runs `look` over `w` as it shows, then once with each page of its tab
+// controls brought forward in turn, and the first page again at the end.
+inline void onEveryPage(QWidget* w, const std::function<void()>& look) {
     look();
     for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
         const int first = tabs->currentIndex();
         for (int i = 0; i < tabs->count(); ++i) {
             if (!tabs->isTabEnabled(i)) continue;
             tabs->setCurrentIndex(i);
+            QApplication::processEvents();
             look();
         }
         tabs->setCurrentIndex(first);
     }
+}
+
+// Every amount box ("#,##0") that `w` shows, set to the largest amount it
+// takes (999.999.999.999.999 in a box of fifteen digits, 999 in one of
+// three), shows it whole; the count of boxes looked at, on every page.
+inline int expectAmountsWhole(QWidget* w) {
+    QSet<const mv::AmountBox*> seen;
+    onEveryPage(w, [&] {
+        for (mv::AmountBox* box : w->findChildren<mv::AmountBox*>()) {
+            if (box->displayPattern() != QStringLiteral("#,##0") || !box->isVisible() || seen.contains(box))
+                continue;
+            box->setValue(std::pow(10.0, box->editLength()) - 1);
+            EXPECT_TRUE(showsWhole(box))
+                << box->objectName().toStdString() << ' ' << box->text().toStdString() << " in "
+                << box->width() << " px at " << box->font().pointSizeF() << " pt";
+            seen.insert(box);
+        }
+    });
+    return int(seen.size());
+}
+
+// Every caption that `w` shows has the room its text needs: a wrapped one
+// the height of its lines at its width, a one-line one its text's width and
+// height. The count of captions looked at, on every page.
+inline int expectCaptionsWhole(QWidget* w) {
+    QSet<const QLabel*> seen;
+    onEveryPage(w, [&] {
+        for (const QLabel* l : w->findChildren<QLabel*>()) {
+            if (l->text().trimmed().isEmpty() || !l->isVisible() || seen.contains(l)) continue;
+            const QString what = l->objectName() + QLatin1Char(' ') + l->text().simplified();
+            if (l->wordWrap()) {
+                EXPECT_GE(l->height(), l->heightForWidth(l->width()))
+                    << what.toStdString() << " is cut at " << l->width() << " px wide";
+            } else {
+                const QSize needs = l->sizeHint();
+                EXPECT_TRUE(l->width() >= needs.width() && l->height() >= needs.height())
+                    << what.toStdString() << ": " << l->width() << "x" << l->height() << " where it needs "
+                    << needs.width() << "x" << needs.height();
+            }
+            seen.insert(l);
+        }
+    });
     return int(seen.size());
 }
 
