@@ -347,6 +347,37 @@ TEST(LayoutLint, EveryLayoutKeepsTheRules) {
     }
 }
 
+// Most printers leave the outer quarter inch of a sheet blank: a text, tick
+// or picture standing there prints cut or not at all. Across the sheet for
+// every band; down it for the first band's top and, on a form that prints
+// once as one band, for its bottom too.
+TEST(LayoutLint, EveryTextStaysAQuarterInchInsideTheSheet) {
+    constexpr int kUnprinted = kTwipsPerInch / 4;
+    for (const QString& file : layoutFiles()) {
+        SCOPED_TRACE(file.toStdString());
+        const Layout l = Layout::load(file);
+        const PageSetup& page = l.page;
+        for (const Section& s : l.sections) {
+            const bool first = &s == &l.sections.front();
+            const bool once = l.sections.size() == 1;
+            for (const Control& c : s.controls) {
+                if (c.kind != ControlKind::Label && c.kind != ControlKind::Field && c.kind != ControlKind::Check &&
+                    c.kind != ControlKind::Image)
+                    continue;
+                SCOPED_TRACE(c.name.toStdString());
+                EXPECT_GE(page.marginLeft + c.left, kUnprinted);
+                EXPECT_LE(page.marginLeft + c.x2(), page.pageWidth() - kUnprinted);
+                if (first) {
+                    EXPECT_GE(page.marginTop + c.top, kUnprinted);
+                }
+                if (once) {
+                    EXPECT_LE(page.marginTop + c.y2(), page.pageHeight() - kUnprinted);
+                }
+            }
+        }
+    }
+}
+
 TEST(LayoutLint, EveryFieldHoldsTheLongestValueOfItsColumnInsideItsBoxAndOffTheRules) {
     const QStringList files = layoutFiles();
     ASSERT_GE(files.size(), 3);
@@ -497,7 +528,7 @@ TEST(LayoutLint, ReturnLayoutsHaveTheFormsControlsOnOneLegalPage) {
         {rptF113203::layoutFile(), false, 17865, 10320, 92, 147, 6, 18, 12, 360},
         {rptF113203_2009::layoutFile(), true, 18030, 10365, 101, 157, 6, 18, 12, 360},
         {rptF113204::layoutFile(), false, 17580, 10185, 55, 76, 6, 9, 3, 720},
-        {rptF113204_2009::layoutFile(), true, 19365, 10320, 88, 87, 3, 9, 4, 720},
+        {rptF113204_2009::layoutFile(), true, 19365, 10320, 88, 87, 3, 9, 4, 420},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -750,13 +781,17 @@ TEST(LayoutLint, DesignedSlipLayoutsHaveTheirControlsOnOneLegalPage) {
         int height, width, fields, checks;
         QStringList written;
         int top = 720, labels = -1, lines = -1, shapes = -1;  // -1: not counted
+        int left = 1080;
     };
     const Case cases[] = {
-        {rptF113318::layoutFile(), 17370, 10890, 26, 3, SlipPrintout::filledFields(COutF113318::shape())},
+        // The widest of the slips stands further left, its right edge clear of
+        // the quarter inch no printer inks.
+        {rptF113318::layoutFile(), 17370, 10890, 26, 3, SlipPrintout::filledFields(COutF113318::shape()), 720,
+         -1, -1, -1, 990},
         {rptF113307::layoutFile(), 13875, 10575, 17, 0, SlipPrintout::filledFields(COutF113307::shape())},
         {rptF113306_2009::layoutFile(), 18165, 10410, 53, 0,
-         SlipPrintout::filledFields(COutF113306_2009::shape()), 300, 141, 11, 6},
-        {rptF113306::layoutFile(), 16140, 10410, 44, 0, SlipPrintout::filledFields(COutF113306::shape()), 300,
+         SlipPrintout::filledFields(COutF113306_2009::shape()), 360, 141, 11, 6},
+        {rptF113306::layoutFile(), 16140, 10410, 44, 0, SlipPrintout::filledFields(COutF113306::shape()), 360,
          124, 8, 7},
     };
     for (const Case& k : cases) {
@@ -773,7 +808,7 @@ TEST(LayoutLint, DesignedSlipLayoutsHaveTheirControlsOnOneLegalPage) {
         EXPECT_EQ(count.value(ControlKind::Check), k.checks);
         EXPECT_EQ(count.value(ControlKind::Image), 1);
         EXPECT_EQ(QList<int>({l.page.marginTop, l.page.marginLeft, l.page.marginBottom, l.page.marginRight}),
-                  QList<int>({k.top, 1080, 0, 0}));
+                  QList<int>({k.top, k.left, 0, 0}));
         if (k.labels >= 0) {
             EXPECT_EQ(count.value(ControlKind::Label), k.labels);
             EXPECT_EQ(count.value(ControlKind::Line), k.lines);

@@ -89,13 +89,16 @@ class Return4_2Pdf : public Print4_2Test {
 
 struct Period {
     int month, year;
+    // The page's top margin: the 2009 form stands higher on the sheet, its
+    // signature block clear of the bottom quarter inch no printer inks.
+    int top = 720;
 };
-const Period kGoldenPeriods[] = {{12, 2006}, {5, 2007}, {11, 2008}, {3, 2009}};
+const Period kGoldenPeriods[] = {{12, 2006, 720}, {5, 2007, 720}, {11, 2008, 420}, {3, 2009, 420}};
 
 }  // namespace
 
 TEST_F(Return4_2Pdf, OneLegalPageInItsFontsWithTheNpwpInPlace) {
-    for (const Period& p : {Period{5, 2007}, Period{3, 2009}}) {
+    for (const Period& p : {Period{5, 2007, 720}, Period{3, 2009, 420}}) {
         SCOPED_TRACE(p.year);
         clearReturns();
         storeFull(p.month, p.year);
@@ -104,19 +107,19 @@ TEST_F(Return4_2Pdf, OneLegalPageInItsFontsWithTheNpwpInPlace) {
         const auto npwp = pdftext::words(file).values(QStringLiteral("01.234.567.4-001.000"));
         ASSERT_EQ(npwp.size(), 1);
         EXPECT_NEAR(npwp.front().left, 1080 + 2805, 40);
-        EXPECT_NEAR(npwp.front().top, 720 + 3015, 60);
+        EXPECT_NEAR(npwp.front().top, p.top + 3015, 60);
     }
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
 TEST_F(Return4_2Pdf, TheTitleBoxIsGreyOnABlackShadow) {
-    for (const Period& p : {Period{5, 2007}, Period{3, 2009}}) {
+    for (const Period& p : {Period{5, 2007, 720}, Period{3, 2009, 420}}) {
         SCOPED_TRACE(p.year);
         clearReturns();
         storeFull(p.month, p.year);
         const QImage img = pixels(print(p.month, p.year));
         ASSERT_FALSE(img.isNull());
-        const auto at = [&](int x, int y) { return qGray(img.pixel((1080 + x) / 10, (720 + y) / 10)); };
+        const auto at = [&](int x, int y) { return qGray(img.pixel((1080 + x) / 10, (p.top + y) / 10)); };
         // The box: 1140..9330 x 2055..2595; its shadow 45 to the right and
         // about as much lower.
         EXPECT_EQ(at(1200, 2120), 192);

@@ -290,7 +290,7 @@ TEST_F(Slip23Print, TheReturnOfThePeriodChoosesTheSlipsLayout) {
 }
 
 TEST_F(Slip23Print, TheTitleBoxIsGreyOnItsBlackShadow) {
-    // Both layouts: 144 dpi, ten twips a pixel, the page's top margin 300.
+    // Both layouts: 144 dpi, ten twips a pixel, the page's top margin 360.
     periodReturn(1, 2009);
     storeSlip(1, 2009, {{QStringLiteral("JMLA6"), 0}});
     storeReturn(10, 2008, {{QStringLiteral("CHKC2"), 0}});
@@ -301,7 +301,7 @@ TEST_F(Slip23Print, TheTitleBoxIsGreyOnItsBlackShadow) {
         QTemporaryDir dir;
         const QImage img = pdftext::pixels(doc, dir.path());
         ASSERT_FALSE(img.isNull());
-        auto grey = [&](int x, int y) { return qGray(img.pixel((1080 + x) / 10, (300 + y) / 10)); };
+        auto grey = [&](int x, int y) { return qGray(img.pixel((1080 + x) / 10, (360 + y) / 10)); };
         EXPECT_EQ(grey(2800, 3080), 192);  // inside the title box, under the number
         EXPECT_LT(grey(8620, 2600), 64);   // the shadow right of the box's edge at 8595
         EXPECT_GT(grey(8700, 2600), 230);  // and white beyond it

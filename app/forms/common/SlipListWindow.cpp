@@ -204,6 +204,8 @@ void SlipListWindow::buildUi() {
     }
     bottom->addLayout(printMenu);
     bottom->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
     cmdCetak = new QPushButton(QStringLiteral("&Cetak"), this);
     cmdCetak->setObjectName(QStringLiteral("cmdCetak"));
     cmdUbah = new QPushButton(QStringLiteral("&Ubah"), this);
@@ -215,11 +217,22 @@ void SlipListWindow::buildUi() {
     // "&Hapus" holds H, so Help takes E.
     cmdHelp = new QPushButton(QStringLiteral("H&elp"), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    int buttonsWidth = 0;
     for (QPushButton* b : {cmdCetak, cmdUbah, cmdHapus, cmdTutup, cmdHelp}) {
         b->setAutoDefault(false);
-        bottom->addWidget(b, 0, Qt::AlignBottom);
+        buttons->addWidget(b, 0, Qt::AlignBottom);
+        buttonsWidth += b->sizeHint().width() + buttons->spacing();
     }
-    root->addLayout(bottom);
+    // The buttons stand beside the print choices, or below them where long
+    // choices would make the window wider than a work area of 1280 pixels.
+    constexpr int kRoom = 1200;
+    if (printMenu->sizeHint().width() + buttonsWidth <= kRoom) {
+        bottom->addLayout(buttons);
+        root->addLayout(bottom);
+    } else {
+        root->addLayout(bottom);
+        root->addLayout(buttons);
+    }
     mv::Validation::setCausesValidation(cmdTutup, false);
     mv::Validation::setCausesValidation(cmdHelp, false);
 

@@ -60,34 +60,27 @@ struct Row {
     int gross, rate, tax;
 };
 const Row kRows[] = {
-    {"1.", "  1.         Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Pelayaran Dalam Negeri ", 38, 5,
-     6, 7},
+    {"1.", "1. Imbalan Yang Dibayarkan/Terutang Kepada Perusahaan Pelayaran Dalam Negeri", 38, 5, 6, 7},
     {"2.",
-     "  2.         Imbalan Yang Diterima/Diperoleh Sehubungan  Dengan Pengangkutan Orang Dan                 "
-     "/Atau  Barang  Termasuk Penyewaan Kapal Laut Oleh  Perusahaan Pelayaran                        Dalam "
-     "Negeri",
+     "2. Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan /Atau Barang Termasuk "
+     "Penyewaan Kapal Laut Oleh Perusahaan Pelayaran Dalam Negeri",
      44, -1, -1, -1},
     {"", "a. Penghasilan dari Indonesia", -1, 8, 9, 10},
     {"", "b. Penghasilan dari luar Indonesia", -1, 11, 12, 13},
     {"", "c. PPh Pasal 24 yang dapat diperhitungkan", -1, -1, -1, 14},
     {"", "d. PPh yang dipotong pihak lain", -1, -1, -1, 15},
     {"3.",
-     "   3.        Imbalan Charter Kapal Laut Dan / Atau Pesawat  Udara Yang Dibayarkan Atau                 "
-     "    "
-     "     Terutang Kepada  Perusahaan Pelayaran Dan /Atau Penerbangan Luar Negeri ",
+     "3. Imbalan Charter Kapal Laut Dan / Atau Pesawat Udara Yang Dibayarkan Atau Terutang Kepada "
+     "Perusahaan Pelayaran Dan /Atau Penerbangan Luar Negeri",
      46, 17, 18, 19},
     {"4.",
-     "  4.         Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan                  "
-     "    "
-     "/Atau Barang Termasuk Charter Kapal Laut Dan/Atau Pesawat Udara Oleh                                 "
-     "Perusahaan Pelayaran Dan/Atau Penerbangan Luar Negeri",
+     "4. Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan /Atau Barang Termasuk "
+     "Charter Kapal Laut Dan/Atau Pesawat Udara Oleh Perusahaan Pelayaran Dan/Atau Penerbangan Luar Negeri",
      -1, -1, -1, -1},
     {"", "a. PPh yang disetor sendiri", 75, 20, 21, 22},
     {"", "b. PPh yang dipotong pihak lain", -1, 23, 24, 25},
     {"5.",
-     "  5.         Imbalan Charter Pesawat Udara Yang Dibayarkan / Terutang Kepada Perusahaan                "
-     " "
-     "Penerbangan  Dalam Negeri",
+     "5. Imbalan Charter Pesawat Udara Yang Dibayarkan / Terutang Kepada Perusahaan Penerbangan Dalam Negeri",
      77, 26, 27, 28},
 };
 

@@ -1,5 +1,6 @@
 // Every window fits the main window of a 1280 x 800 work area, or that
-// area's scroll bars reach all of it: no part of a window lies out of reach.
+// area's scroll bars reach all of it: no part of a window lies out of reach,
+// and no frame is wider than the area.
 // And every amount box of every window shows the largest amount whole.
 
 #include <gtest/gtest.h>
@@ -86,6 +87,11 @@ TEST(WindowsFit, EveryWindowFitsAWorkAreaOf1280By800OrScrolls) {
             auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget());
             ASSERT_TRUE(sub);
             const QRect room = menu.mdiArea()->viewport()->rect();
+            // The frame's title bar and close box stay in the area: a window
+            // wider than the area would hide them behind a sideways scroll.
+            EXPECT_GE(sub->x(), 0);
+            EXPECT_LE(sub->geometry().right(), room.right())
+                << sub->width() << " wide at " << sub->x() << " in " << room.width();
             if (!room.contains(sub->geometry())) {
                 EXPECT_TRUE(reachable(menu.mdiArea(), sub->geometry()))
                     << sub->geometry().width() << "x" << sub->geometry().height() << " at " << sub->x() << ","

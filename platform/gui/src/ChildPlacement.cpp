@@ -2,6 +2,9 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 namespace mv {
@@ -22,12 +25,21 @@ void placeChild(QMdiSubWindow* child) {
     if (!area) return;
     // A window larger than the area would open with its buttons out of
     // sight; it opens as large as the area allows, never below its minimum.
-    const QSize fit = child->size()
-                          .boundedTo(area->viewport()->size())
-                          .expandedTo(child->minimumSizeHint())
-                          .expandedTo(child->minimumSize());
+    const QSize least = child->minimumSizeHint().expandedTo(child->minimumSize());
+    QSize room = area->viewport()->size();
+    // A frame taller (or wider) than the area brings in the area's scroll bar
+    // across it, and that bar narrows the room the other way.
+    const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    if (least.height() > room.height() && !area->verticalScrollBar()->isVisible()) room.rwidth() -= bar;
+    if (least.width() > room.width() && !area->horizontalScrollBar()->isVisible()) room.rheight() -= bar;
+    const QSize fit = child->size().boundedTo(room).expandedTo(least);
     if (fit != child->size()) child->resize(fit);
-    child->move(childPosition(area->window()->frameGeometry().size(), child->frameGeometry().size()));
+    // Centred on the main window, yet never past the area's right or bottom
+    // edge: the title bar and its close box stay in sight.
+    const QSize frame = child->frameGeometry().size();
+    const QPoint centred = childPosition(area->window()->frameGeometry().size(), frame);
+    child->move(std::max(0, std::min(centred.x(), room.width() - frame.width())),
+                std::max(0, std::min(centred.y(), room.height() - frame.height())));
 }
 
 }  // namespace mv

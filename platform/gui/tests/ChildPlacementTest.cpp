@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QHBoxLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 
 #include "mv/BusyCursor.h"
 #include "mv/test/Windows.h"
@@ -54,7 +56,9 @@ TEST(ChildPlacementTest, AWindowLargerThanTheAreaFitsIntoIt) {
         {{1560, 900}, {0, 0}, room},
         {{1560, 200}, {0, 0}, {room.width(), 200}},
         {{300, 900}, {0, 0}, {300, room.height()}},
-        {{1560, 900}, {900, 100}, {900, room.height()}},
+        // Wider than the area: the area's scroll bar across its foot takes
+        // the bar's height from the room.
+        {{1560, 900}, {900, 100}, {900, room.height() - area->style()->pixelMetric(QStyle::PM_ScrollBarExtent)}},
     };
     for (const Case& c : cases) {
         auto* inside = new QWidget;
@@ -67,6 +71,43 @@ TEST(ChildPlacementTest, AWindowLargerThanTheAreaFitsIntoIt) {
         EXPECT_EQ(sub->size().height(), c.expected.height());
         EXPECT_GE(sub->pos().x(), 0);
         EXPECT_GE(sub->pos().y(), 0);
+        delete sub;
+    }
+}
+
+// The main window may be wider or taller than its area (a side panel, the
+// menu and status bars): a window fitted to the area is not centred on the
+// main window past the area's edge, where its close box would be cut.
+TEST(ChildPlacementTest, AFittedFrameStaysInsideTheArea) {
+    QMainWindow main;
+    auto* centre = new QWidget;
+    auto* row = new QHBoxLayout(centre);
+    auto* side = new QWidget;
+    side->setFixedWidth(200);
+    row->addWidget(side);
+    auto* area = new QMdiArea;
+    row->addWidget(area);
+    main.setCentralWidget(centre);
+    main.resize(800, 600);
+    ASSERT_TRUE(mv::test::showActive(main));
+    const QRect room = area->viewport()->rect();
+    struct Case {
+        QSize own, minimum;
+    } cases[] = {{{1560, 900}, {0, 0}}, {{1560, 300}, {0, 0}}, {{400, 900}, {0, 0}}, {{1560, 900}, {0, 700}}};
+    for (const Case& c : cases) {
+        auto* inside = new QWidget;
+        inside->setMinimumSize(c.minimum);
+        QMdiSubWindow* sub = area->addSubWindow(inside);
+        sub->resize(c.own);
+        sub->show();
+        mv::placeChild(sub);
+        QApplication::processEvents();
+        const QRect now = area->viewport()->rect();
+        EXPECT_GE(sub->x(), 0);
+        EXPECT_LE(sub->geometry().right(), now.right()) << sub->width() << " in " << now.width();
+        if (c.minimum.height() <= room.height()) {
+            EXPECT_TRUE(room.contains(sub->geometry()));
+        }
         delete sub;
     }
 }

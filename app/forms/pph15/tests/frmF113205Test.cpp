@@ -107,6 +107,21 @@ TEST_F(Return15, TheCodesFollowTheTaxYear) {
     }
 }
 
+// The row captions read as one text: no run of blanks inside them, whatever
+// width the window gives them.
+TEST_F(Return15, TheRowCaptionsHaveNoRunsOfBlanks) {
+    open15();
+    QStringList rows;
+    for (const QLabel* l : w->findChildren<QLabel*>()) {
+        SCOPED_TRACE(l->text().toStdString());
+        EXPECT_FALSE(l->text().contains(q("  ")));
+        if (l->text().size() > 2 && l->text().at(0).isDigit() && l->text().at(1) == u'.') rows << l->text();
+    }
+    ASSERT_EQ(rows.size(), 5);
+    EXPECT_TRUE(rows.contains(q("2. Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan /Atau "
+                                "Barang Termasuk Penyewaan Kapal Laut Oleh Perusahaan Pelayaran Dalam Negeri")));
+}
+
 TEST_F(Return15, TheTicksCountPaymentsAndSlips) {
     cn.execute(q("INSERT INTO datSSP (NPWP, MsPjk, KODEPASAL, KdMAP, KdJnsStr, NTPP, TglSSP, JmlByr) VALUES "
                  "(?, '032009', 15, '0118', '410', 'A1', '2009-04-05', 1000), "
