@@ -12,9 +12,10 @@
 #include "CF113204.h"
 #include "CF113204_2009.h"
 #include "CF113205.h"
+#include "CodeSets.h"
 #include "DocumentStore.h"
-#include "Family2326.h"
 #include "Family15.h"
+#include "Family2326.h"
 #include "ImportAccumulation23.h"
 #include "KomoditiCode.h"
 #include "SelfPaidList4_2.h"
@@ -37,39 +38,21 @@ mv::Connection cn() {
     return mv::Connection::current();
 }
 
-// The slip forms of an article as the lookups read them; empty: any form.
+// The slip forms of an article as the lookups read them, from its family's
+// record: its slips and the attachment numbered as a slip. Empty: any form.
 QStringList slipForms(int article) {
-    switch (article) {
-        case 4:
-            return {QStringLiteral("F113309"), QStringLiteral("F113310"), QStringLiteral("F113311"),
-                    QStringLiteral("F113312"), QStringLiteral("F113316"), QStringLiteral("F113317")};
-        case 15:
-            return {QStringLiteral("F113313"), QStringLiteral("F113314"), QStringLiteral("F113315"),
-                    QStringLiteral("PPh24")};
-        case 21:
-            return {QStringLiteral("F113301"), QStringLiteral("F113302"), QStringLiteral("F113308_A")};
-        case 22:
-            return {QStringLiteral("F113303"), QStringLiteral("F113304"), QStringLiteral("F113305")};
-        case 23:
-            return {QStringLiteral("F113306"), QStringLiteral("F113307"), QStringLiteral("F113308"),
-                    QStringLiteral("F113318")};
-        default:
-            return {};
-    }
+    const CodeSets::Family* f = CodeSets::familyOfArticle(article);
+    if (!f) return {};
+    QStringList forms = CodeSets::codesOf(f->slips);
+    if (!f->slipExport.attachment.isEmpty()) forms << QString(f->slipExport.attachment);
+    return forms;
 }
 
+// The payment inputs of an article that the slip file carries, as its
+// family's slip export selects them. Empty: any form.
 QStringList paymentForms(int article) {
-    switch (article) {
-        case 4:
-            return {QStringLiteral("FSewaTnhBgn"), QStringLiteral("FJasaKonstruksi")};
-        case 15:
-            return {QStringLiteral("FImblnPelPenLN")};
-        case 22:
-            return {QStringLiteral("PPh22MigasFinal"), QStringLiteral("PPh22MigasTdkFinal"),
-                    QStringLiteral("PPh22Impor")};
-        default:
-            return {};
-    }
+    const CodeSets::Family* f = CodeSets::familyOfArticle(article);
+    return f ? CodeSets::codesOf(f->slipExport.inputForms) : QStringList();
 }
 
 QString formFilter(const QStringList& forms, mv::Params& p) {

@@ -1,0 +1,144 @@
+// The slip import of the PPh 15 family, registered under its article key:
+// the column table of its files (15 columns), its phases (the list and
+// return headers, each row, the recompute), the titles of its columns and
+// its row checks.
+
+#include "CodeSets.h"
+#include "SlipImport.h"
+#include "SlipImportColumns.h"
+#include "SlipImportParts.h"
+#include "SlipRowChecks.h"
+#include "SlipRowChecks15.h"
+
+namespace {
+
+using namespace SlipImportItems;
+using namespace SlipImportItems::columns;
+using RowOutcome = CImporBP::RowOutcome;
+
+constexpr int kWidth = 15;
+
+// ---- PPh 15 (15 columns) ----------------------------------------------------
+
+// Shipping slips: an income code of 4 (domestic, F113313) or 3 (foreign,
+// F113314) is the agent's own income, withheld by the other party.
+int collection13(const QStringList& row) {
+    return numberOf(row[10], 11) == 4 ? 0 : 1;
+}
+int collection14(const QStringList& row) {
+    return numberOf(row[10], 11) == 3 ? 0 : 1;
+}
+
+Line line15(CollectionRule rule, int collection = 1) {
+    Line l{QStringLiteral("D113209"),
+           collection,
+           QStringLiteral("D113209-Coll1A"),
+           {M(0), M(1), kSeq, C(5), C(6), C(8), W(12), W(14)},
+           {},
+           14};
+    l.collectionOf = rule;
+    return l;
+}
+
+Form form15(const char* code, const char* kind, QList<Item> items, Line line) {
+    return Form{kDoc,
+                QString::fromLatin1(code),
+                QString::fromLatin1(kind),
+                QStringLiteral("118"),
+                QString::fromLatin1(code),
+                std::move(items),
+                std::move(line)};
+}
+
+QList<Form> forms15() {
+    const QList<Item> shipping{P(0), P(1), P(2),  C(5), C(6),  C(7),  M(0),  M(1),
+                               M(2), D(9), K(11), C(8), W(12), N(13), W(14), C(15)};
+    QList<Form> t;
+    t << form15("F113313", "02", shipping, line15(collection13));
+    t << form15("F113314", "03", shipping, line15(collection14));
+    t << form15(
+        "F113315", "04",
+        {P(0), P(1), C(5), C(6), C(7), M(0), M(1), M(2), D(9), C(8), W(12), N(13), W(14), P(2), C(15)},
+        line15(nullptr));
+    // A PPh 24 entry: its number (column 8) is the entry's own; its line is
+    // numbered in collection 2.
+    t << form15("PPh24", "05", {M(0), M(1), K(8), P(0), P(1), P(2), M(2), C(10), W(12), W(13), W(14), C(15)},
+                Line{QStringLiteral("D113209"),
+                     2,
+                     QStringLiteral("D113209-Coll2"),
+                     {M(0), M(1), kSeq, P(0), P(1), P(2), C(10), W(12), W(13), W(14)},
+                     {},
+                     14});
+    // The self-paid payment of a foreign shipping or airline company.
+    Form paid{QStringLiteral("DAT_SSP_PPh22"),
+              QStringLiteral("FImblnPelPenLN"),
+              QStringLiteral("08"),
+              QStringLiteral("118"),
+              QStringLiteral("FImblnPelPenLN"),
+              {P(0), P(1), P(2), M(0), M(1), M(2), D(9), C(8), kSeq, W(12), W(14), C(15)},
+              Line{QStringLiteral("DImblnPelPenLN"),
+                   0,
+                   QStringLiteral("DImblnPelPenLN-Coll"),
+                   {M(0), M(1), kSeq, W(12), W(14), C(8), D(9), C(15)},
+                   {},
+                   14}};
+    paid.line->table = QStringLiteral("LAMPIRAN_SSP_PPh22");
+    t << paid;
+    return t;
+}
+
+class Table : public SlipImportTable {
+  public:
+    const QList<Form>& forms(int width, bool) const override {
+        static const QList<Form> t = forms15(), none;
+        return width == kWidth ? t : none;
+    }
+};
+
+class Phases : public SlipImportArticle {
+  public:
+    int width(bool) const override { return kWidth; }
+    bool build(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext& run) override {
+        return imp.pBuildSPTPPh15(p.npwp, p.month, p.year, p.correction, &run);
+    }
+    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, bool,
+                   CImporBP::RowContext& run) override {
+        return imp.pImporPPh15(fields, p.npwp, p.month, p.year, p.correction, &run);
+    }
+    bool update(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext&) override {
+        return imp.pUpdateSPTPPh15(p.npwp, p.month, p.year, p.correction);
+    }
+};
+
+class Titles : public SlipImportTitleSet {
+  public:
+    QStringList party(bool) const override { return SlipImportTitles::slipOrPaymentParty(); }
+    const QStringList& further(bool) const override {
+        static const QStringList k15{
+            QStringLiteral("Negara Sumber Penghasilan"),
+            QStringLiteral("Kode Penghasilan"),
+            QStringLiteral("Jumlah Bruto / Jumlah Penghasilan Form Input PPh Dibayar Sendiri (Rp.)"),
+            QStringLiteral("Tarif / Pajak Terutang Yang Dibayar Di LN"),
+            QStringLiteral(
+                "PPh Yang Dipotong / PPh Pasal 24 / Jumlah PPh Form Input PPh Dibayar Sendiri (Rp.)"),
+            QStringLiteral("Invoice / Keterangan"),
+            QStringLiteral("Keterangan Tidak Valid")};
+        return k15;
+    }
+};
+
+// The row's fields trimmed, through the family's tests.
+class Checks : public SlipRowChecks::Family {
+  public:
+    SlipRowChecks::Outcome check(SlipRowChecks::FamilyRow& row) const override {
+        return SlipRowChecks15::check(SlipRowChecks::trimmedFields(row.fields, row.width), row.consulted);
+    }
+};
+
+const QString kKey = CodeSets::articleKey(CodeSets::Article::PPh15);
+const mv::Registration<SlipImportTables> kTable(kKey, [] { return std::make_unique<Table>(); });
+const mv::Registration<SlipImportArticles> kPhases(kKey, [] { return std::make_unique<Phases>(); });
+const mv::Registration<SlipImportTitleSets> kTitles(kKey, [] { return std::make_unique<Titles>(); });
+const mv::Registration<SlipRowFamilies> kChecks(kKey, [] { return std::make_unique<Checks>(); });
+
+}  // namespace
