@@ -3,17 +3,27 @@
 // return headers, each row, the recompute), the titles of its columns and
 // its row checks.
 
+#include "SlipImport15.h"
+
+#include "CD113209.h"
+#include "CDPPhImbalanPelPenLN.h"
+#include "CF113205.h"
 #include "CodeSets.h"
+#include "DocumentStore.h"
+#include "Family15.h"
 #include "SlipImport.h"
 #include "SlipImportColumns.h"
 #include "SlipImportParts.h"
+#include "SlipImportStore.h"
 #include "SlipRowChecks.h"
 #include "SlipRowChecks15.h"
+#include "mv/StoredText.h"
 
 namespace {
 
 using namespace SlipImportItems;
 using namespace SlipImportItems::columns;
+using namespace SlipImportStore;
 using RowOutcome = CImporBP::RowOutcome;
 
 constexpr int kWidth = 15;
@@ -142,3 +152,55 @@ const mv::Registration<SlipImportTitleSets> kTitles(kKey, [] { return std::make_
 const mv::Registration<SlipRowFamilies> kChecks(kKey, [] { return std::make_unique<Checks>(); });
 
 }  // namespace
+
+namespace SlipImport15 {
+
+bool buildHeaders(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, CImporBP::RowContext* run) {
+    try {
+        const Context who = run && run->who ? *run->who : CImporBP::readProfile(iMsPjk, iThPjk, iKdPemb);
+        const QString tax = QStringLiteral("118"), none = QStringLiteral("-");
+        if (!paymentExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("DImblnPelPenLN"), none))
+            insertDocument(who.npwp, QStringLiteral("DImblnPelPenLN"), QStringLiteral("07"), iMsPjk, iThPjk,
+                           iKdPemb, none, tax,
+                           headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("DImblnPelPenLN"), 2),
+                           QString(), QStringLiteral("DAT_SSP_PPh22"));
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113209"), none))
+            insertDocument(who.npwp, QStringLiteral("D113209"), QStringLiteral("06"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113209"), 7),
+                           QString());
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113205"), none)) {
+            // Eight items, without rates, until the recomputation.
+            const QString today = store::todayText();
+            const QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, today, today, iKdPemb};
+            insertDocument(who.npwp, QStringLiteral("F113205"), QStringLiteral("01"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, mv::stored::join(v), QString());
+        }
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+bool recompute(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    {
+        CF113205 ret;
+        if (!ret.pGetF113205(sNPWP, iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk(1) ||
+            !ret.pUpdF113205(iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk(1) || !ret.pUpdate())
+            return false;
+    }
+    {
+        CD113209 list;
+        // The seven totals from the stored lines' amounts, as the saves
+        // recount them.
+        if (!list.pGetD113209Induk(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pHitStoredPPh24() ||
+            !list.pHitStoredChapter(Family15::kSlipChapter) ||
+            !list.pHitStoredChapter(Family15::kOtherPartyChapter) || !list.pUpdateInduk())
+            return false;
+    }
+    CDPPhImbalanPelPenLN paid;
+    return paid.pGetD113203(sNPWP, iMsPjk, QString::number(iThPjk), QString::number(iKdPemb)) &&
+           paid.pPPhFinal(1) && paid.pUpdateInduk();
+}
+
+}  // namespace SlipImport15

@@ -3,10 +3,16 @@
 // return headers, each row, the recompute), the titles of its columns and its
 // row checks.
 
+#include "SlipImport2126.h"
+
+#include "CD113201.h"
+#include "CF113201.h"
 #include "CodeSets.h"
+#include "DocumentStore.h"
 #include "SlipImport.h"
 #include "SlipImportColumns.h"
 #include "SlipImportParts.h"
+#include "SlipImportStore.h"
 #include "SlipRowChecks.h"
 #include "SlipRowChecks21.h"
 
@@ -14,6 +20,7 @@ namespace {
 
 using namespace SlipImportItems;
 using namespace SlipImportItems::columns;
+using namespace SlipImportStore;
 using RowOutcome = CImporBP::RowOutcome;
 
 constexpr int kWidth = 52;
@@ -160,3 +167,57 @@ const mv::Registration<SlipImportTitleSets> kTitles(kKey, [] { return std::make_
 const mv::Registration<SlipRowFamilies> kChecks(kKey, [] { return std::make_unique<Checks>(); });
 
 }  // namespace
+
+namespace SlipImport2126 {
+
+namespace {
+
+mv::Connection cn() {
+    return mv::Connection::current();
+}
+
+}  // namespace
+
+bool buildHeaders(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, CImporBP::RowContext* run) {
+    try {
+        const Context who = run && run->who ? *run->who : CImporBP::readProfile(iMsPjk, iThPjk, iKdPemb);
+        const mv::Connection c = cn();
+        const QString tax = QStringLiteral("111");
+        const QString none = QStringLiteral("-");
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113201"), none)) {
+            QVariantList v{who.npwp, who.name, who.address, iKdPemb, iMsPjk, iThPjk};
+            for (int i = 0; i < 6; ++i) v << 0;
+            insertDocument(who.npwp, QStringLiteral("D113201"), QStringLiteral("05"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, store::composeText(c, QStringLiteral("D113201"), v), QString());
+        }
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113201"), none)) {
+            const QString today = store::todayText();
+            const QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, iKdPemb, today, today};
+            insertDocument(who.npwp, QStringLiteral("F113201"), QStringLiteral("01"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, store::composeText(c, QStringLiteral("F113201"), v), QString());
+        }
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+bool recompute(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    {
+        CF113201 ret;
+        if (!ret.pGetF113201(sNPWP, iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk(1) || !ret.pUpdate())
+            return false;
+    }
+    CD113201 list;
+    if (!list.pGetD113201(sNPWP, iMsPjk, iThPjk, iKdPemb)) return false;
+    try {
+        list.pHitDaftarAfterImpor();
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return list.pUpdate() && list.pUpdF113201(sNPWP, iMsPjk, iThPjk, iKdPemb);
+}
+
+}  // namespace SlipImport2126

@@ -3,17 +3,26 @@
 // status), its phases (the commodities and the list and return headers, each
 // row, the recompute), the titles of its columns and its row checks.
 
+#include "SlipImport22.h"
+
+#include "CF113202.h"
 #include "CodeSets.h"
+#include "DocumentStore.h"
 #include "SlipImport.h"
 #include "SlipImportColumns.h"
 #include "SlipImportParts.h"
+#include "SlipImportStore.h"
 #include "SlipRowChecks.h"
 #include "SlipRowChecks22.h"
+#include "SspLists22.h"
+#include "cd113204.h"
+#include "mv/StoredText.h"
 
 namespace {
 
 using namespace SlipImportItems;
 using namespace SlipImportItems::columns;
+using namespace SlipImportStore;
 using RowOutcome = CImporBP::RowOutcome;
 
 constexpr int kWidth = 39;
@@ -192,3 +201,87 @@ const mv::Registration<SlipImportTitleSets> kTitles(kKey, [] { return std::make_
 const mv::Registration<SlipRowFamilies> kChecks(kKey, [] { return std::make_unique<Checks>(); });
 
 }  // namespace
+
+namespace SlipImport22 {
+
+bool buildHeaders(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QStringList& rsTemp,
+                  bool bPemungut, CImporBP::RowContext* run) {
+    try {
+        const Context who = run && run->who ? *run->who : CImporBP::readProfile(iMsPjk, iThPjk, iKdPemb);
+        // The oil and gas and import lists of an agent that is not a
+        // collector name their collector on screen.
+        Context lists = who;
+        if (!bPemungut) lists.npwp = lists.name = lists.address = QString();
+        const QString tax = QStringLiteral("112"), none = QStringLiteral("-"),
+                      ssp = QStringLiteral("DAT_SSP_PPh22");
+        for (const QString& row : rsTemp) {
+            const QString sNamaKomoditi = SlipImportItems::cleanText(row, QStringLiteral("Nama Komoditi"));
+            CD113202 list;
+            const std::optional<bool> has = list.pCheckHdr(sNPWP, iMsPjk, iThPjk, iKdPemb, sNamaKomoditi);
+            if (!has) return false;
+            if (*has) continue;
+            const std::optional<QString> kind = nextKind(QStringLiteral("DAT_SSP_PPh22"), sNPWP, iMsPjk,
+                                                         iThPjk, iKdPemb, QStringLiteral("D113202"));
+            if (!kind) return false;
+            // The rate in the stored number form.
+            insertDocument(who.npwp, QStringLiteral("D113202"), *kind, iMsPjk, iThPjk, iKdPemb, none, tax,
+                           headerText(lists, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113202"), 4,
+                                      {sNamaKomoditi, QStringLiteral("0.3")}),
+                           QString(), ssp);
+        }
+        if (!paymentExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113203"), none))
+            insertDocument(
+                who.npwp, QStringLiteral("D113203"), QStringLiteral("08"), iMsPjk, iThPjk, iKdPemb, none, tax,
+                headerText(lists, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113203"), 1), QString(), ssp);
+        if (!paymentExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("DImporDbyrSdr"), none))
+            insertDocument(who.npwp, QStringLiteral("DImporDbyrSdr"), QStringLiteral("12"), iMsPjk, iThPjk,
+                           iKdPemb, none, tax,
+                           headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("DImporDbyrSdr"), 2),
+                           QString(), ssp);
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113204"), none))
+            insertDocument(who.npwp, QStringLiteral("D113204"), QStringLiteral("09"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113204"), 2),
+                           QString());
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113202"), none)) {
+            const QString today = store::todayText();
+            const QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, iKdPemb, today, today};
+            insertDocument(who.npwp, QStringLiteral("F113202"), QStringLiteral("01"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, mv::stored::join(v), QString());
+        }
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+bool recompute(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QStringList& rsTemp) {
+    const QString year = QString::number(iThPjk), corr = QString::number(iKdPemb);
+    {
+        CF113202 ret;
+        if (!ret.pGetF113202(sNPWP, iMsPjk, year, corr) || !ret.getTaxRate() ||
+            !ret.pUpdF113202(sNPWP, iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk3202(1) || !ret.pUpdate())
+            return false;
+    }
+    {
+        CD113203 list;
+        if (!list.pGetD113203(sNPWP, iMsPjk, year, corr) || !list.pPPhFinal(1) || !list.pUpdate())
+            return false;
+    }
+    {
+        CDPPh22DbyrSdr list;
+        if (!list.pGetD113203(sNPWP, iMsPjk, year, corr) || !list.pPPhFinal(1) || !list.pUpdate())
+            return false;
+    }
+    for (const QString& row : rsTemp) {
+        CD113202 list;
+        if (!list.pGetD113202(sNPWP, iMsPjk, year, corr, row.trimmed()) || !list.pPPhFinal(1) ||
+            !list.pPPhTdkFinal(1) || !list.pUpdate())
+            return false;
+    }
+    // The collection-slip list stores its header through its own save.
+    cd113204 slips;
+    return slips.pGetD113204(sNPWP, iMsPjk, year, corr) && slips.pJmlPPh(1) && slips.pUpdate();
+}
+
+}  // namespace SlipImport22

@@ -3,17 +3,27 @@
 // 2009 one), its phases (the list and return headers, each row added into
 // the return, the recompute), the titles of its columns and its row checks.
 
+#include "SlipImport2326.h"
+
+#include "CD113205.h"
 #include "CodeSets.h"
+#include "DocumentStore.h"
+#include "Family2326.h"
 #include "SlipImport.h"
 #include "SlipImportColumns.h"
 #include "SlipImportParts.h"
+#include "SlipImportStore.h"
 #include "SlipRowChecks.h"
 #include "SlipRowChecks23.h"
+#include "cf113203.h"
+#include "cf113203_2009.h"
+#include "mv/Services.h"
 
 namespace {
 
 using namespace SlipImportItems;
 using namespace SlipImportItems::columns;
+using namespace SlipImportStore;
 using RowOutcome = CImporBP::RowOutcome;
 
 constexpr int kWidthOlder = 56;
@@ -306,3 +316,59 @@ const mv::Registration<SlipImportTitleSets> kTitles(kKey, [] { return std::make_
 const mv::Registration<SlipRowFamilies> kChecks(kKey, [] { return std::make_unique<Checks>(); });
 
 }  // namespace
+
+namespace SlipImport2326 {
+
+namespace {
+
+mv::Connection cn() {
+    return mv::Connection::current();
+}
+
+// The return of the period created in the layout decided, in the class's
+// order of calls.
+template <class Face>
+bool createReturn23(const Context& who, int month, int year, int corr) {
+    Face ret;
+    const QDate today = mv::clock().today();
+    const QString form = QStringLiteral("F113203"), kind = QStringLiteral("01"), none = QStringLiteral("-"),
+                  tax = QStringLiteral("114");
+    return ret.pCreateF113203Hdr(who.npwp, form, kind, month, year, corr, none, tax, today, who.name,
+                                 who.address, today) &&
+           ret.pGetF113203(who.npwp, form, kind, month, year, corr, none, tax) && ret.pHitPjk3203(1) &&
+           ret.getTaxRate() && ret.pUpdate();
+}
+
+}  // namespace
+
+bool buildHeaders(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, bool layout2009,
+                  CImporBP::RowContext* run) {
+    try {
+        const Context who = run && run->who ? *run->who : CImporBP::readProfile(iMsPjk, iThPjk, iKdPemb);
+        const QString none = QStringLiteral("-");
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113205"), none)) {
+            QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, iKdPemb};
+            for (int i = 0; i < 4; ++i) v << 0;
+            insertDocument(who.npwp, QStringLiteral("D113205"), QStringLiteral("08"), iMsPjk, iThPjk, iKdPemb,
+                           none, QStringLiteral("114"),
+                           store::composeText(cn(), QStringLiteral("D113205"), v), QString());
+        }
+        if (indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113203"), none)) return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    const Context who = run && run->who ? *run->who : CImporBP::readProfile(iMsPjk, iThPjk, iKdPemb);
+    return layout2009 ? createReturn23<cf113203_2009>(who, iMsPjk, iThPjk, iKdPemb)
+                      : createReturn23<cf113203>(who, iMsPjk, iThPjk, iKdPemb);
+}
+
+bool recompute(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    // The totals are summed from the stored lines one at a time: a period of
+    // 100,000 slips is never held whole.
+    CD113205 list;
+    return list.pGetInduk(sNPWP, iMsPjk, iThPjk, iKdPemb) && list.sumStored(Family2326::kChapter23) &&
+           list.sumStored(Family2326::kChapter26) && list.pUpdate();
+}
+
+}  // namespace SlipImport2326

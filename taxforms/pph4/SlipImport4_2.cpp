@@ -4,17 +4,29 @@
 // recompute in the layout decided), the titles of its columns and its row
 // checks.
 
+#include "SlipImport4_2.h"
+
+#include "CD113206.h"
+#include "CD113207.h"
+#include "CD113208.h"
+#include "CF113204.h"
+#include "CF113204_2009.h"
 #include "CodeSets.h"
+#include "DocumentStore.h"
+#include "SelfPaidList4_2.h"
 #include "SlipImport.h"
 #include "SlipImportColumns.h"
 #include "SlipImportParts.h"
+#include "SlipImportStore.h"
 #include "SlipRowChecks.h"
 #include "SlipRowChecks4.h"
+#include "mv/StoredText.h"
 
 namespace {
 
 using namespace SlipImportItems;
 using namespace SlipImportItems::columns;
+using namespace SlipImportStore;
 using RowOutcome = CImporBP::RowOutcome;
 
 constexpr int kWidth = 59;
@@ -244,3 +256,103 @@ const mv::Registration<SlipImportTitleSets> kTitles(kKey, [] { return std::make_
 const mv::Registration<SlipRowFamilies> kChecks(kKey, [] { return std::make_unique<Checks>(); });
 
 }  // namespace
+
+namespace SlipImport4_2 {
+
+namespace {
+
+template <class Return>
+bool update4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QStringList& rsTemp) {
+    {
+        Return ret;
+        if (!ret.pGetF113204(sNPWP, QStringLiteral("F113204"), QStringLiteral("01"), iMsPjk, iThPjk, iKdPemb,
+                             QStringLiteral("-"), QStringLiteral("113")) ||
+            !ret.getTaxRate() || !ret.pUpdF113204(iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk3204(1) ||
+            !ret.pUpdate())
+            return false;
+    }
+    {
+        CD113206 list;
+        if (!list.pGetD113206(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pHitPjk(1) || !list.pUpdate())
+            return false;
+    }
+    for (const QString& row : rsTemp) {
+        CD113207 list;
+        if (!list.pGetD113207(sNPWP, iMsPjk, iThPjk, iKdPemb, row.trimmed()) || !list.pPPhPs4(1) ||
+            !list.pUpdate())
+            return false;
+    }
+    {
+        CD113208 list;
+        if (!list.pGetD113208(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pPPhPs4(1) || !list.pUpdate())
+            return false;
+    }
+    {
+        CDPPhSewaTanahBangunan list;
+        if (!list.pGetD113203(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pPPhFinal(1) || !list.pUpdateInduk())
+            return false;
+    }
+    CDPPhJasaKonstruksi list;
+    return list.pGetD113203(sNPWP, iMsPjk, iThPjk, iKdPemb) && list.pPPhFinal(1) && list.pUpdateInduk();
+}
+}  // namespace
+
+bool buildHeaders(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QStringList& rsTemp,
+                  CImporBP::RowContext* run) {
+    try {
+        const Context who = run && run->who ? *run->who : CImporBP::readProfile(iMsPjk, iThPjk, iKdPemb);
+        const QString tax = QStringLiteral("113"), none = QStringLiteral("-");
+        for (const QString& row : rsTemp) {
+            const QString sNamaBursa = SlipImportItems::cleanText(row, QStringLiteral("Nama Bursa"));
+            // The exchange's header is the one whose exchange item is the
+            // name, as the share-sale list finds it.
+            CD113207 list;
+            const std::optional<bool> has = list.pCheckHdr(sNPWP, iMsPjk, iThPjk, iKdPemb, sNamaBursa);
+            if (!has) return false;
+            if (*has) continue;
+            const std::optional<QString> kind = nextKind(QStringLiteral("DS_FORM_INDUK"), sNPWP, iMsPjk,
+                                                         iThPjk, iKdPemb, QStringLiteral("D113207"));
+            if (!kind) return false;
+            insertDocument(
+                who.npwp, QStringLiteral("D113207"), *kind, iMsPjk, iThPjk, iKdPemb, none, tax,
+                headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113207"), 4, {sNamaBursa}),
+                QString());
+        }
+        struct Header {
+            const char* form;
+            const char* kind;
+            bool payment;
+            int zeros;
+        };
+        for (const Header& h :
+             {Header{"DSewaTnhBgn", "11", true, 2}, Header{"DJasaKonstruksi", "13", true, 2},
+              Header{"D113208", "10", false, 4}, Header{"D113206", "08", false, 4}}) {
+            const QString form = QString::fromLatin1(h.form);
+            const bool there = h.payment ? paymentExists(sNPWP, iMsPjk, iThPjk, iKdPemb, form, none)
+                                         : indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, form, none);
+            if (there) continue;
+            insertDocument(who.npwp, form, QString::fromLatin1(h.kind), iMsPjk, iThPjk, iKdPemb, none, tax,
+                           headerText(who, iMsPjk, iThPjk, iKdPemb, form, h.zeros), QString(),
+                           h.payment ? QStringLiteral("DAT_SSP_PPh22") : QStringLiteral("DS_FORM_INDUK"));
+        }
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113204"), none)) {
+            // Eight items until the recomputation fills the return.
+            const QString today = store::todayText();
+            const QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, today, today, iKdPemb};
+            insertDocument(who.npwp, QStringLiteral("F113204"), QStringLiteral("01"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, mv::stored::join(v), QString());
+        }
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+bool recompute(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QStringList& rsTemp,
+               bool layout2009) {
+    return layout2009 ? update4<CF113204_2009>(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp)
+                      : update4<CF113204>(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp);
+}
+
+}  // namespace SlipImport4_2
