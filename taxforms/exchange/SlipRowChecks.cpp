@@ -59,6 +59,7 @@ Checker::Checker(QString article, int width, bool collector, int month, int year
                  SlipImportItems::Context who)
     : article_(std::move(article)),
       family_(SlipRowFamilies::instance().create(article_)),
+      forms_(&S::formsOf(article_, width, collector)),
       width_(width),
       collector_(collector),
       month_(month),
@@ -113,9 +114,8 @@ QList<int> numberColumns(const S::Form& form) {
     return out;
 }
 
-}  // namespace
-
-QStringList importFields(const QString& article, int width, const S::Form* form, const QStringList& fields) {
+// The fields as the import takes them, by the family's rule when there is one.
+QStringList takenFields(const Family* family, int width, const S::Form* form, const QStringList& fields) {
     QSet<int> texts;
     if (form) {
         const auto add = [&](const QList<S::Item>& items) {
@@ -134,9 +134,14 @@ QStringList importFields(const QString& article, int width, const S::Form* form,
         const QString v = fields[i].trimmed();
         out << (i >= 10 && !texts.contains(i + 1) && !S::readNumber(v) ? QStringLiteral("0") : v);
     }
-    if (const auto family = SlipRowFamilies::instance().create(article))
-        family->takeFields(out, fields, width, form);
+    if (family) family->takeFields(out, fields, width, form);
     return out;
+}
+
+}  // namespace
+
+QStringList importFields(const QString& article, int width, const S::Form* form, const QStringList& fields) {
+    return takenFields(SlipRowFamilies::instance().create(article).get(), width, form, fields);
 }
 
 QString Checker::check(QStringList& fields, int line) {
@@ -166,7 +171,9 @@ QString Checker::check(QStringList& fields, int line) {
     else if (!S::readNumber(correction) || correction.size() > 2)
         m += QStringLiteral("Kode Pembetulan Tidak Valid; ");
     const QString code = t(0);
-    const S::Form* form = code.isEmpty() ? nullptr : S::findForm(article_, width_, code, collector_);
+    const S::Form* form = nullptr;
+    for (qsizetype i = 0; !code.isEmpty() && !form && i < forms_->size(); ++i)
+        if ((*forms_)[i].form == code) form = &(*forms_)[i];
     if (code.isEmpty())
         m += QStringLiteral("Kode Formulir Tidak Boleh Kosong; ");
     else if (!form)
@@ -193,7 +200,7 @@ QString Checker::check(QStringList& fields, int line) {
         // Whatever else the import would refuse.
         if (m.isEmpty()) {
             try {
-                (void)S::assemble(*form, importFields(article_, width_, form, fields), who_);
+                (void)S::assemble(*form, takenFields(family_.get(), width_, form, fields), who_);
             } catch (const mv::Error& e) {
                 m += e.description() + QStringLiteral("; ");
             }

@@ -94,7 +94,8 @@ class Checker {
 
   private:
     QString article_;
-    std::shared_ptr<const Family> family_;  // null: no family tests
+    std::shared_ptr<const Family> family_;       // null: no family tests
+    const QList<SlipImportItems::Form>* forms_;  // the family's column table for the width
     int width_;
     bool collector_;
     int month_, year_;
