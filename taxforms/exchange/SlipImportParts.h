@@ -9,7 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "CodeSets.h"
+#include "SlipImport.h"
 #include "SlipImportItems.h"
+#include "SlipRowChecks.h"
 #include "mv/Registry.h"
 
 // The slip forms a row of the family's file may be, by the row's width and
@@ -33,6 +36,24 @@ class SlipImportTitleSet {
     virtual const QStringList& further(bool layout2009) const = 0;
 };
 using SlipImportTitleSets = mv::Registry<SlipImportTitleSet>;
+
+// The four registrations of one family's import part under its article key:
+//
+//     const SlipImportPart<Phases, Table, Checks, Titles> kPart(CodeSets::Article::PPh21);
+template <class Phases, class Table, class Checks, class Titles>
+struct SlipImportPart {
+    explicit SlipImportPart(int article)
+        : key(CodeSets::articleKey(article)),
+          phases(key, [] { return std::make_unique<Phases>(); }),
+          table(key, [] { return std::make_unique<Table>(); }),
+          checks(key, [] { return std::make_unique<Checks>(); }),
+          titles(key, [] { return std::make_unique<Titles>(); }) {}
+    QString key;
+    mv::Registration<SlipImportArticles> phases;
+    mv::Registration<SlipImportTables> table;
+    mv::Registration<SlipRowFamilies> checks;
+    mv::Registration<SlipImportTitleSets> titles;
+};
 
 namespace SlipImportTitles {
 

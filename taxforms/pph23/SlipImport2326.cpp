@@ -309,11 +309,7 @@ class Checks : public SlipRowChecks::Family {
     }
 };
 
-const QString kKey = CodeSets::articleKey(CodeSets::Article::PPh23);
-const mv::Registration<SlipImportTables> kTable(kKey, [] { return std::make_unique<Table>(); });
-const mv::Registration<SlipImportArticles> kPhases(kKey, [] { return std::make_unique<Phases>(); });
-const mv::Registration<SlipImportTitleSets> kTitles(kKey, [] { return std::make_unique<Titles>(); });
-const mv::Registration<SlipRowFamilies> kChecks(kKey, [] { return std::make_unique<Checks>(); });
+const SlipImportPart<Phases, Table, Checks, Titles> kPart(CodeSets::Article::PPh23);
 
 }  // namespace
 
