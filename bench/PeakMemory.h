@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace bench {
@@ -42,5 +43,22 @@ class PeakMemory {
     }
     qint64 start_ = -1;
 };
+
+// The time and the peak memory of one step; `ok` stays true only while
+// every step measured answers true.
+struct StepCost {
+    qint64 ns = 0;
+    qint64 peakKb = 0;
+};
+
+template <typename F>
+StepCost costOf(F&& step, bool& ok) {
+    PeakMemory memory;
+    QElapsedTimer t;
+    t.start();
+    ok = step() && ok;
+    const qint64 ns = t.nsecsElapsed();
+    return {ns, memory.peakKb()};
+}
 
 }  // namespace bench

@@ -6,7 +6,8 @@
 // handler runs it. Their statements are captured as they run and replayed
 // straight on SQLite on a copy of the database as it stood before them.
 // Prints the microseconds per save, those of its replay, their ratio and the
-// save's growth from the first size.
+// save's growth from the first size; then the processor time per save and
+// its growth, which a loaded machine does not inflate.
 //
 //     bench_<family> sizes [saves] [size ...]     (300; 1,000 10,000 100,000)
 //
@@ -20,6 +21,7 @@
 #include "SizeRun.h"
 #include "StatementCapture.h"
 #include "StoreCopies.h"
+#include "TimedAction.h"
 #include "mv/MessageService.h"
 
 namespace bench {
@@ -40,9 +42,10 @@ struct SaveCostFamily {
 inline int saveCost(int argc, char** argv, const SaveCostFamily& f) {
     // After the word "sizes": the saves, then the sizes.
     const int saves = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 300;
+    Growth cpuGrowth;
     return eachSize(
         argc > 3 ? argc - 2 : 1, argc > 3 ? argv + 2 : argv, {1000, 10000, 100000},
-        " slips in period   us/save   replay us/save   ratio   growth\n",
+        " slips in period   us/save   replay us/save   ratio   growth   cpu us/save   cpu growth\n",
         [&](int n, QTextStream& out, Growth& growth) {
             mv::ScopedScriptedMessages messages;
             FreshDatabase db;
@@ -57,11 +60,13 @@ inline int saveCost(int argc, char** argv, const SaveCostFamily& f) {
                 copySlip(db.connection(), f.month, f.year, f.number(i), (n - f.kinds) / f.kinds, f.kinds);
             const QString copy = db.copyForFloor();
             *f.ns = 0;
+            const qint64 cpuBefore = cpuNs;
             Capture capture;
             for (int i = 0; i < saves; ++i)
                 if (!f.save(f.kinds + 1 + i)) return failed("save failed");
             capture.stop();
             const double us = *f.ns / 1e3 / saves;
+            const double cpuUs = (cpuNs - cpuBefore) / 1e3 / saves;
             double replayUs = 0;
             try {
                 replayUs = capture.replayNs(copy) / 1e3 / saves;
@@ -70,7 +75,8 @@ inline int saveCost(int argc, char** argv, const SaveCostFamily& f) {
                 return false;
             }
             out << QString::number(n).rightJustified(16) << figure(us, 10) << figure(replayUs, 17)
-                << figure(us / replayUs, 8) << figure(growth(us), 9) << Qt::endl;
+                << figure(us / replayUs, 8) << figure(growth(us), 9) << figure(cpuUs, 14)
+                << figure(cpuGrowth(cpuUs), 13) << Qt::endl;
             return true;
         });
 }

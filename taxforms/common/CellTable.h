@@ -2,9 +2,10 @@
 // One table per form of its cells: the cell's name as the form's schema
 // spells it, its kind, the display format a window shows it in, the window
 // box that shows it, the class setter the box hands its value to, and its
-// column in the slip export file. The record binding of a window, its
-// setter dispatch and the export rows read the table, so the cell list is
-// written once; a test holds every table to its form's schema.
+// column in the slip export file, and how a slip's save normalises it. The
+// record binding of a window, its setter dispatch, the normalisation and the
+// export rows read the table, so the cell list is written once; a test holds
+// every table to its form's schema.
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,15 @@ namespace cells {
 enum class Kind { Amount, Rate, Text, Date, Count };
 enum class Display { Text, Amount, Rate, Npwp, Whole, Date };
 
+// How a slip's normalisation before a save treats a cell.
+enum class Norm {
+    None,   // stored as given
+    Gross,  // floored to whole rupiah (vb::Int), empty as 0
+    Tax,    // the same, and added into the slip's total
+    Rate,   // kept with its fractions, empty as 0
+    Code,   // kept, empty (Null) as "00"; an empty text stays
+};
+
 template <class Form, class Value = double>
 struct Cell {
     const char* name;
@@ -24,8 +34,9 @@ struct Cell {
     int box;
     // The setter the box hands a typed value to, or none.
     void (Form::*setter)(Value);
-    // The column of the slip export file (5 to 52), 0 when not exported.
+    // The column of the slip export file (5 on), 0 when not exported.
     int exportColumn;
+    Norm norm = Norm::None;
 
     QString field() const { return QString::fromLatin1(name); }
 };

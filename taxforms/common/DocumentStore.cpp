@@ -1,4 +1,5 @@
 #include "DocumentStore.h"
+#include "StoredLines.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -155,7 +156,7 @@ void createReturn(const mv::Connection& cn, const NewReturn& r) {
 
 namespace {
 
-// Documents copied at a time.
+// Documents read at a time, by the copy and by the paged reads.
 constexpr int kCopyPage = 500;
 
 QString periodOf(const CorrectionCopy& c, int correction) {
@@ -167,6 +168,38 @@ QString periodOf(const CorrectionCopy& c, int correction) {
 }
 
 }  // namespace
+
+mv::Cursor storedLines(const mv::Connection& cn, const QString& form, int month, int year, int correction,
+                       int collNo) {
+    const mv::Params key{form, month, year, correction, collNo};
+    const QString where = QStringLiteral(
+        "KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND COLLNO = ?");
+    // The bounds come from the collection's index alone; between them the
+    // table is read in its own order, which needs no sort of the lines.
+    mv::Recordset bounds =
+        cn.query(QStringLiteral("SELECT MIN(rowid), MAX(rowid) FROM DS_FORM_LAMPIRAN WHERE ") + where, key);
+    bounds.moveFirst();
+    mv::Params p{bounds.value(0), bounds.value(1)};
+    p << key;
+    return cn.cursor(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN NOT INDEXED WHERE rowid BETWEEN ? "
+                                    "AND ? AND ") +
+                         where + QStringLiteral(" ORDER BY rowid"),
+                     p);
+}
+
+bool eachBuiltPage(CSPTBuilder& builder, const QString& schema, mv::Cursor& rows,
+                   const std::function<void(mv::Recordset& page)>& each) {
+    bool more = rows.next();
+    while (more) {
+        mv::Recordset page = mv::Recordset::fromFields({mv::Field{QStringLiteral("DAT_FORM")}});
+        for (int n = 0; more && n < kCopyPage; ++n, more = rows.next()) page.appendRecord({rows.value(0)});
+        page.moveFirst();
+        mv::Recordset records = builder.pBuildSPT(schema, page);
+        if (records.isNull()) return false;
+        each(records);
+    }
+    return true;
+}
 
 void copyCorrection(const mv::Connection& cn, CSPTBuilder& builder, const CorrectionCopy& c) {
     const int target = c.correction + 1;

@@ -50,6 +50,8 @@ void normalise(mv::Recordset& record, const std::vector<NormCell>& table, const 
         const QString name = QString::fromLatin1(cell.name);
         const QVariant v = record.value(name);
         switch (cell.rule) {
+            case Norm::None:
+                break;
             case Norm::Gross:
             case Norm::Tax: {
                 const double floored = vb::IsNull(v) ? 0.0 : vb::Int(vb::CDbl(v));

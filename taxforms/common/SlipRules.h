@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "CellTable.h"
 #include "mv/Database.h"
 
 namespace slips {
@@ -32,13 +33,8 @@ double netIncomeTax(double gross, double percent, double tariff);
 // and any other text the conversion error. Raises before anything is stored.
 double entryDouble(const QVariant& v);
 
-// How a slip's normalisation treats a cell.
-enum class Norm {
-    Gross,  // floored to whole rupiah (vb::Int), empty as 0
-    Tax,    // the same, and added into the slip's total
-    Rate,   // kept with its fractions, empty as 0
-    Code,   // kept, empty (Null) as "00"; an empty text stays
-};
+// How a slip's normalisation treats a cell (see CellTable.h).
+using Norm = cells::Norm;
 struct NormCell {
     const char* name;
     Norm rule;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DocumentStore.h"
+#include "StoredLines.h"
 #include "Family2126.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
@@ -133,6 +134,9 @@ bool CD113201::pGetIndukD113201(const QString& sNPWP, int bulan, int tahun, int 
     rs21Hdr_ = {};
     seen_.clear();
     rs2126Form_ = {};
+    month_ = bulan;
+    year_ = tahun;
+    corr_ = Pembetulan;
     try {
         rs21Hdr_ = readHeader(sNPWP, bulan, tahun, Pembetulan);
         rs2126Form_ = builder_.pBuildSPT(listForm(), rs21Hdr_);
@@ -314,27 +318,57 @@ bool CD113201::pJmlPPhFinal(double jObjPPh, double jPPh) {
     return addToChapter("TOTB6", "TOTB7", jObjPPh, jPPh);
 }
 
-void CD113201::pHitDaftarAfterImpor() {
-    // Negative and empty line amounts are left out, each of the two on its own.
-    const auto sum = [](mv::Recordset& lines, const char* gross, const char* tax) {
-        std::pair<double, double> s{0, 0};
-        if (lines.isNull() || lines.isEmpty()) return s;
-        const int g = field(lines, gross), t = field(lines, tax);
-        for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
-            const Amount ga = amountAt(lines, g), ta = amountAt(lines, t);
-            if (ga.present && ga.value >= 0) s.first += ga.value;
-            if (ta.present && ta.value >= 0) s.second += ta.value;
-        }
-        lines.moveFirst();
-        return s;
-    };
-    const auto a = sum(coll1_, "A6Details", "A7Details");
-    const auto b = sum(coll2_, "B6Details", "B7Details");
-    rs2126Form_.setValue(QStringLiteral("TOTA6"), a.first);
-    rs2126Form_.setValue(QStringLiteral("TOTA7"), a.second);
-    rs2126Form_.setValue(QStringLiteral("TOTB6"), b.first);
-    rs2126Form_.setValue(QStringLiteral("TOTB7"), b.second);
+bool CD113201::sumStored() {
+    try {
+        if (rs2126Form_.isNull() || rs2126Form_.isEmpty()) throw noHeader(month_, year_, corr_);
+        const auto sum = [&](int collNo, const QString& schema, const char* gross, const char* tax) {
+            mv::Cursor lines = storedLines(cn_, listForm(), month_, year_, corr_, collNo);
+            ChapterSum s;
+            if (!eachBuiltPage(builder_, schema, lines,
+                               [&](mv::Recordset& page) { s.add(page, gross, tax); }))
+                throw unreadable(schema);
+            return s;
+        };
+        const ChapterSum a = sum(kChapterA, QStringLiteral("D113201-CollA"), "A6Details", "A7Details");
+        const ChapterSum b = sum(kChapterB, QStringLiteral("D113201-CollB"), "B6Details", "B7Details");
+        storeChapterSums(a, b);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+void CD113201::storeChapterSums(const ChapterSum& a, const ChapterSum& b) {
+    rs2126Form_.setValue(QStringLiteral("TOTA6"), a.gross);
+    rs2126Form_.setValue(QStringLiteral("TOTA7"), a.tax);
+    rs2126Form_.setValue(QStringLiteral("TOTB6"), b.gross);
+    rs2126Form_.setValue(QStringLiteral("TOTB7"), b.tax);
     pHitTotAB();
+}
+
+void CD113201::pHitDaftarAfterImpor() {
+    ChapterSum a, b;
+    if (!coll1_.isNull() && !coll1_.isEmpty()) {
+        a.add(coll1_, "A6Details", "A7Details");
+        coll1_.moveFirst();
+    }
+    if (!coll2_.isNull() && !coll2_.isEmpty()) {
+        b.add(coll2_, "B6Details", "B7Details");
+        coll2_.moveFirst();
+    }
+    storeChapterSums(a, b);
+}
+
+void CD113201::ChapterSum::add(mv::Recordset& lines, const char* grossField, const char* taxField) {
+    // Negative and empty line amounts are left out, each of the two on its own.
+    if (lines.isEmpty()) return;
+    const int g = field(lines, grossField), t = field(lines, taxField);
+    for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
+        const Amount ga = amountAt(lines, g), ta = amountAt(lines, t);
+        if (ga.present && ga.value >= 0) gross += ga.value;
+        if (ta.present && ta.value >= 0) tax += ta.value;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -448,9 +482,6 @@ class SlipTotals {
     Target foreign_;
 };
 
-// Slips rebuilt from at a time.
-constexpr int kRebuildPage = 500;
-
 }  // namespace
 
 void CD113201::pHitSpt(int nrec) {
@@ -522,18 +553,14 @@ bool CD113201::pUpdF113201(const QString& sNPWP, int iMsPjk, int iThPjk, int Pem
                                           "AND NOBUKTI <> ?"),
                            {sNPWP, form, iMsPjk, iThPjk, Pembetulan, provisionalNoBukti()});
             SlipTotals totals(update_, kind);
-            bool more = rows.next();
-            if (!more) continue;
-            while (more) {
-                mv::Recordset page = mv::Recordset::fromFields({mv::Field{QStringLiteral("DAT_FORM")}});
-                int n = 0;
-                for (; more && n < kRebuildPage; ++n, more = rows.next()) page.appendRecord({rows.value(0)});
-                slips += n;
-                page.moveFirst();
-                mv::Recordset records = builder_.pBuildSPT(form, page);
-                if (records.isNull()) throw unreadable(form);
-                totals.add(records);
-            }
+            qint64 read = 0;
+            if (!eachBuiltPage(builder_, form, rows, [&](mv::Recordset& records) {
+                    read += records.recordCount();
+                    totals.add(records);
+                }))
+                throw unreadable(form);
+            if (read == 0) continue;
+            slips += double(read);
             totals.storeInto(update_);
             // As the slips' record did, which the rebuild held in rs2126Form.
             rs2126Form_ = {};

@@ -17,8 +17,8 @@
 //
 // with the slip's new amounts minus those it was loaded with (add, edit), or
 // its stored amounts (delete). A deleted slip's line goes first through
-// pDeleteD113201Coll. After an import the list is recomputed from its lines
-// (pGetD113201, pHitDaftarAfterImpor, pUpdate) and the return rebuilt from
+// pDeleteD113201Coll. After an import the list is recomputed from its stored
+// lines (pGetIndukD113201, sumStored, pUpdate) and the return rebuilt from
 // every stored slip (pUpdF113201).
 //
 // Header record (schema "D113201"): NPWP, NmWP, ALMWP, KD_PEMBETULAN_KE,
@@ -111,6 +111,12 @@ class CD113201 : public ListClass {
     // Recomputes the four chapter totals from the loaded lines (amounts below
     // 0 or empty are left out), then TOTAB6 / TOTAB7. Raises mv::Error.
     void pHitDaftarAfterImpor();
+    // The same totals from the period's stored lines, after pGetIndukD113201:
+    // the lines are read a page at a time, each amount as the chapter's
+    // reader makes it, so a list of any size is summed in the memory of one
+    // page. A failure (no header, a line that cannot be read) is shown and
+    // gives false.
+    bool sumStored();
 
     // Rebuilds the stored return of the period from every saved slip: the
     // rows the slips feed (3 to 14 and the final rows) and C4 are counted
@@ -130,6 +136,13 @@ class CD113201 : public ListClass {
                             const QString& sNoBukti, int iCollNo);
 
   private:
+    // The counted gross and tax of a chapter's lines.
+    struct ChapterSum {
+        double gross = 0, tax = 0;
+        // Adds every line of `lines`, which is left on no line.
+        void add(mv::Recordset& lines, const char* grossField, const char* taxField);
+    };
+    void storeChapterSums(const ChapterSum& a, const ChapterSum& b);
     bool replaceLine(int collNo, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti, double iSeq,
                      const QString& sDatForm, const QString& sNoBuktiBaru);
     bool addToChapter(const char* gross, const char* tax, double jObjPPh, double jPPh);
@@ -148,4 +161,6 @@ class CD113201 : public ListClass {
     mv::Recordset coll1_;
     mv::Recordset coll2_;
     mv::Recordset update_;
+    // The period of the header loaded last.
+    int month_ = 0, year_ = 0, corr_ = 0;
 };

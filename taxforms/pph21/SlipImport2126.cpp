@@ -205,15 +205,11 @@ bool recompute(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
         if (!ret.pGetF113201(sNPWP, iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk(1) || !ret.pUpdate())
             return false;
     }
+    // The totals are summed from the stored lines a page at a time: a period
+    // of 100,000 slips is never held whole.
     CD113201 list;
-    if (!list.pGetD113201(sNPWP, iMsPjk, iThPjk, iKdPemb)) return false;
-    try {
-        list.pHitDaftarAfterImpor();
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return list.pUpdate() && list.pUpdF113201(sNPWP, iMsPjk, iThPjk, iKdPemb);
+    return list.pGetIndukD113201(sNPWP, iMsPjk, iThPjk, iKdPemb) && list.sumStored() && list.pUpdate() &&
+           list.pUpdF113201(sNPWP, iMsPjk, iThPjk, iKdPemb);
 }
 
 }  // namespace SlipImport2126

@@ -275,9 +275,10 @@ bool recompute(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const 
             !list.pPPhTdkFinal(1) || !list.pUpdate())
             return false;
     }
-    // The collection-slip list stores its header through its own save.
+    // The collection-slip list stores its header through its own save; its
+    // totals are summed from the stored lines a page at a time.
     cd113204 slips;
-    return slips.pGetD113204(sNPWP, iMsPjk, year, corr) && slips.pJmlPPh(1) && slips.pUpdate();
+    return slips.pGetD113204Induk(sNPWP, iMsPjk, year, corr) && slips.sumStored() && slips.pUpdate();
 }
 
 }  // namespace SlipImport22

@@ -2,6 +2,7 @@
 
 #include "CodeSets.h"
 #include "DocumentStore.h"
+#include "StoredLines.h"
 #include "Family22.h"
 #include "mv/MessageService.h"
 #include "mv/StoredText.h"
@@ -248,23 +249,46 @@ void cd113204::requireHeader() const {
         throw mv::Error(mv::err::NoCurrentRecord, noHeaderText(month_, year_, corr_));
 }
 
+void cd113204::LineSum::add(mv::Recordset& lines) {
+    const auto counted = [](const QVariant& v) {
+        return !vb::IsNull(v) && !vb::IsEmpty(v) && vb::CDbl(v) >= 0 ? vb::CDbl(v) : 0.0;
+    };
+    for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
+        base += counted(lines.value(QStringLiteral("JmlObjPPh22")));
+        tax += counted(lines.value(QStringLiteral("PPh22")));
+    }
+}
+
+void cd113204::storeSums(const LineSum& s) {
+    form_.setValue(QStringLiteral("TotObjPPh22"), s.base);
+    form_.setValue(QStringLiteral("TotPPh22"), s.tax);
+}
+
 bool cd113204::pJmlPPh(int nrec) {
     Q_UNUSED(nrec);
     try {
         requireHeader();
-        double base = 0, tax = 0;
+        LineSum s;
         if (!coll1_.isNull() && !coll1_.isEmpty()) {
-            const auto counted = [](const QVariant& v) {
-                return !vb::IsNull(v) && !vb::IsEmpty(v) && vb::CDbl(v) >= 0 ? vb::CDbl(v) : 0.0;
-            };
-            for (coll1_.moveFirst(); !coll1_.eof(); coll1_.moveNext()) {
-                base += counted(coll1_.value(QStringLiteral("JmlObjPPh22")));
-                tax += counted(coll1_.value(QStringLiteral("PPh22")));
-            }
+            s.add(coll1_);
             coll1_.moveFirst();
         }
-        form_.setValue(QStringLiteral("TotObjPPh22"), base);
-        form_.setValue(QStringLiteral("TotPPh22"), tax);
+        storeSums(s);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool cd113204::sumStored() {
+    try {
+        requireHeader();
+        mv::Cursor lines = store::storedLines(cn_, kForm, month_, year_, corr_, kCollection);
+        LineSum s;
+        if (!store::eachBuiltPage(builder_, kLineSchema, lines, [&](mv::Recordset& page) { s.add(page); }))
+            throw unreadable(kLineSchema);
+        storeSums(s);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

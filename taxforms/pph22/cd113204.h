@@ -21,7 +21,7 @@
 //
 // Deleting a slip: its line is removed with its row; then pGetD113204Induk,
 // pAssignStatus(false, false, true), pHitungPajak with its stored amounts,
-// pUpdate. After an import: pGetD113204, pJmlPPh(1), pUpdate. The list
+// pUpdate. After an import: pGetD113204Induk, sumStored, pUpdate. The list
 // window and its printout: pGetD113204, then rs22Form and rs22FormColl1.
 //
 // Header record (schema "D113204"): NPWP, NmWP, ALM, MS_PAJAK, TH_PAJAK,
@@ -94,6 +94,12 @@ class cd113204 : public ListClass {
     // (each empty or negative one left out); 0 and 0 without lines. `nrec`
     // is not used.
     bool pJmlPPh(int nrec = 1);
+    // The same totals from the period's stored lines, after
+    // pGetD113204Induk: the lines are read a page at a time, each amount as
+    // the line schema's reader makes it, so a list of any size is summed in
+    // the memory of one page. False after the message when there is no
+    // header or a line cannot be read.
+    bool sumStored();
 
     // The header alone. False after the message when the load failed; a
     // period without a header gives an empty record, which pHitungPajak and
@@ -115,6 +121,13 @@ class cd113204 : public ListClass {
     static QString noHeaderText(int month, int year, int correction);
 
   private:
+    // The counted base and tax of the lines.
+    struct LineSum {
+        double base = 0, tax = 0;
+        // Adds every line of `lines`, which is left on no line.
+        void add(mv::Recordset& lines);
+    };
+    void storeSums(const LineSum& s);
     void requireHeader() const;
 
     mv::Connection cn_;

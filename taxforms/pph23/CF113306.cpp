@@ -1,11 +1,11 @@
 #include "CF113306.h"
 
+#include "Cells2326.h"
 #include "CodeSets.h"
 #include "Family2326.h"
 #include "mv/Vb.h"
 
 namespace vb = mv::vb;
-using slips::Norm;
 
 namespace {
 
@@ -18,21 +18,8 @@ const SlipForm& slipFormOlder() {
 CF113306::CF113306() : Slip2326(slipFormOlder()) {}
 
 const Slip2326::Layout& CF113306::layout() const {
-    static const Layout layout{
-        {
-            {"A13", Norm::Gross},  {"A15", Norm::Rate},   {"A16", Norm::Tax},    {"A23", Norm::Gross},
-            {"A25", Norm::Rate},   {"A26", Norm::Tax},    {"A33", Norm::Gross},  {"A35", Norm::Rate},
-            {"A36", Norm::Tax},    {"A43", Norm::Gross},  {"A45", Norm::Rate},   {"A46", Norm::Tax},
-            {"A53", Norm::Gross},  {"A55", Norm::Rate},   {"A56", Norm::Tax},    {"A63", Norm::Gross},
-            {"A64", Norm::Rate},   {"A65", Norm::Rate},   {"A66", Norm::Tax},    {"A73", Norm::Gross},
-            {"A74", Norm::Rate},   {"A75", Norm::Rate},   {"A76", Norm::Tax},    {"A8a2", Norm::Code},
-            {"A8a3", Norm::Gross}, {"A8a4", Norm::Rate},  {"A8a5", Norm::Rate},  {"A8a6", Norm::Tax},
-            {"A8b2", Norm::Code},  {"A8b3", Norm::Gross}, {"A8b4", Norm::Rate},  {"A8b5", Norm::Rate},
-            {"A8b6", Norm::Tax},   {"A8c2", Norm::Code},  {"A8c3", Norm::Gross}, {"A8c4", Norm::Rate},
-            {"A8c5", Norm::Rate},  {"A8c6", Norm::Tax},
-        },
-        {"A13", "A23", "A33", "A43", "A53", "A63", "A73", "A8a3", "A8b3", "A8c3"},
-    };
+    static const Layout layout{Family2326::normCells(Family2326::cellsF113306()),
+                               Family2326::grossCells(Family2326::cellsF113306())};
     return layout;
 }
 

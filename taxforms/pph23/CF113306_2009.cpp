@@ -1,5 +1,6 @@
 #include "CF113306_2009.h"
 
+#include "Cells2326.h"
 #include "CodeSets.h"
 #include "Family2326.h"
 #include "Reporting2326.h"
@@ -8,7 +9,6 @@
 #include "mv/Vb.h"
 
 namespace vb = mv::vb;
-using slips::Norm;
 
 namespace {
 
@@ -30,24 +30,8 @@ constexpr double kOtherServicesRate = 2;
 CF113306_2009::CF113306_2009() : Slip2326(slipForm2009()) {}
 
 const Slip2326::Layout& CF113306_2009::layout() const {
-    static const Layout layout{
-        {
-            {"A13", Norm::Gross},  {"A15", Norm::Rate},   {"A16", Norm::Tax},    {"A23", Norm::Gross},
-            {"A25", Norm::Rate},   {"A26", Norm::Tax},    {"A33", Norm::Gross},  {"A35", Norm::Rate},
-            {"A36", Norm::Tax},    {"A43", Norm::Gross},  {"A45", Norm::Rate},   {"A46", Norm::Tax},
-            {"A53", Norm::Gross},  {"A55", Norm::Rate},   {"A56", Norm::Tax},    {"A63a", Norm::Gross},
-            {"A64a", Norm::Rate},  {"A65a", Norm::Rate},  {"A66a", Norm::Tax},   {"A63b", Norm::Gross},
-            {"A64b", Norm::Rate},  {"A65b", Norm::Rate},  {"A66b", Norm::Tax},   {"A73a", Norm::Gross},
-            {"A74a", Norm::Rate},  {"A75a", Norm::Rate},  {"A76a", Norm::Tax},   {"A73b", Norm::Gross},
-            {"A74b", Norm::Rate},  {"A75b", Norm::Rate},  {"A76b", Norm::Tax},   {"A73c", Norm::Gross},
-            {"A74c", Norm::Rate},  {"A75c", Norm::Rate},  {"A76c", Norm::Tax},   {"A8a2", Norm::Code},
-            {"A8a3", Norm::Gross}, {"A8a4", Norm::Rate},  {"A8a5", Norm::Rate},  {"A8a6", Norm::Tax},
-            {"A8b2", Norm::Code},  {"A8b3", Norm::Gross}, {"A8b4", Norm::Rate},  {"A8b5", Norm::Rate},
-            {"A8b6", Norm::Tax},   {"A8c2", Norm::Code},  {"A8c3", Norm::Gross}, {"A8c4", Norm::Rate},
-            {"A8c5", Norm::Rate},  {"A8c6", Norm::Tax},
-        },
-        {"A13", "A23", "A33", "A43", "A53", "A63a", "A63b", "A73a", "A73b", "A73c", "A8a3", "A8b3", "A8c3"},
-    };
+    static const Layout layout{Family2326::normCells(Family2326::cellsF113306_2009()),
+                               Family2326::grossCells(Family2326::cellsF113306_2009())};
     return layout;
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "Cells2326.h"
 #include "ExchangeFile.h"
 #include "Family2326.h"
 #include "SlipExportArticle.h"
@@ -22,78 +23,86 @@ constexpr Layouts kSame = kBoth;
 
 // Columns 5 on. A cell is the cell's name, "0" the literal 0 for a column the
 // kind has no amount, rate or code for, "" an empty column for a name, series
-// number, service code or date it has none for. `older23` is the older PPh 23
-// slip's cell where it differs from the 2009 slip's.
+// number, service code or date it has none for. The PPh 23 and PPh 26
+// slips' cells are their cell tables' (kCell).
 struct Column {
     const char* title;
     std::array<const char*, kKinds> cells;
     Layouts layouts = kBoth;
-    const char* older23 = nullptr;
 };
+constexpr const char* kCell = nullptr;
+
+// The PPh 23 slip's cell of an export column in its layout's table.
+template <class Slip>
+const char* slipCell(const Family2326::SlipCells<Slip>& table, int column) {
+    for (const auto& cell : table)
+        if (cell.exportColumn == column) return cell.name;
+    return "";
+}
 
 const char* const kFirstTitles = "Kode Form Bukti Potong;Zuvu Pajak;Tahun Pajak;Pembetulan";
 
 // clang-format off
 const Column kColumns[] = {
-    {"NPWP WP yang Dipotong", {"NPWPLT", "NPWPLT", "NPWPLT", "NPWPLT"}},  // 5
-    {"Nama WP yang Dipotong", {"NMWPLT", "NMWPLT", "NMWPLT", "NMWPLT"}},  // 6
-    {"Alamat WP yang Dipotong", {"ALMLT", "ALMLT", "ALMLT", "ALMLT"}},  // 7
-    {"Nomor Bukti Potong", {"NOBUKTI", "NOBUKTI", "NOBUKTI", "NOBUKTIPTG"}},  // 8
-    {"Tanggal Bukti Potong", {"TGL_POTONG", "TGL_POTONG", "TGL_POTONG", "TGL_POTONG"}},  // 9
+    {"NPWP WP yang Dipotong", {kCell, "NPWPLT", kCell, "NPWPLT"}},  // 5
+    {"Nama WP yang Dipotong", {kCell, "NMWPLT", kCell, "NMWPLT"}},  // 6
+    {"Alamat WP yang Dipotong", {kCell, "ALMLT", kCell, "ALMLT"}},  // 7
+    {"Nomor Bukti Potong", {kCell, "NOBUKTI", kCell, "NOBUKTIPTG"}},  // 8
+    {"Tanggal Bukti Potong", {kCell, "TGL_POTONG", kCell, "TGL_POTONG"}},  // 9
     {"Nama Obligasi ", {"", "", "", "a1"}},  // 10
-    {"Jumlah Nilai Bruto 1 / Jumlah Nilai Nominal Obligasi Yg Tidak Diperdagangkan Di Bursa Efek", {"A13", "JMLPHSL", "A12", "b1"}},  // 11
-    {"Tarif 1 / Tingkat Bunga per Tahun", {"A15", "TARIFPHSL", "A14", "d1"}},  // 12
-    {"PPh Yang Dipotong  1", {"A16", "PPHDIPTG", "A15", "0"}},  // 13
+    {"Jumlah Nilai Bruto 1 / Jumlah Nilai Nominal Obligasi Yg Tidak Diperdagangkan Di Bursa Efek", {kCell, "JMLPHSL", kCell, "b1"}},  // 11
+    {"Tarif 1 / Tingkat Bunga per Tahun", {kCell, "TARIFPHSL", kCell, "d1"}},  // 12
+    {"PPh Yang Dipotong  1", {kCell, "PPHDIPTG", kCell, "0"}},  // 13
     {"Nomor Seri Obligasi ", {"", "", "", "c1"}},  // 14
-    {"Jumlah Nilai Bruto 2 / Jumlah Harga Perolehan Bersih (tanpa Bunga) Pada Obligasi Yg Tidak Diperdagangkan Di Bursa Efek", {"A23", "0", "A22", "h1"}},  // 15
-    {"Tarif 2", {"A25", "0", "A24", "0"}},  // 16
-    {"PPh Yang Dipotong  2", {"A26", "0", "A25", "0"}},  // 17
-    {"Jumlah Nilai Bruto 3 / Jumlah Harga Penjualan Bersih (tanpa Bunga) Pada Obligasi Yg Tidak Diperdagangkan Di Bursa Efek", {"A33", "0", "A32", "i1"}},  // 18
-    {"Tarif 3", {"A35", "0", "A34", "0"}},  // 19
-    {"PPh Yang Dipotong  3", {"A36", "0", "A35", "0"}},  // 20
-    {"Jumlah Nilai Bruto 4 / Jumlah Diskonto Pada Obligasi Yg Tidak Diperdagangkan Di Bursa Efek", {"A43", "0", "A42", "j2"}},  // 21
-    {"Tarif 4", {"A45", "0", "A44", "0"}},  // 22
-    {"PPh Yang Dipotong  4", {"A46", "0", "A45", "0"}},  // 23
-    {"Jumlah Nilai Bruto 5 / Jumlah Bunga Pada Obligasi Yg Tidak Diperdagangkan Di Bursa Efek", {"A53", "0", "A52", "k2"}},  // 24
-    {"Tarif 5", {"A55", "0", "A54", "0"}},  // 25
-    {"PPh Yang Dipotong 5", {"A56", "0", "A55", "0"}},  // 26
-    {"Jumlah Nilai Bruto 6 / Jumlah Total Bunga/Diskonto Obligasi Yang Tidak Diperdagangkan", {"A63a", "0", "A62", "JML"}, kSame, "A63"},  // 27
-    {"Perkiraan Penghasilan Netto 6", {"A64a", "0", "0", "0"}, kSame, "A64"},  // 28
-    {"Tarif 6", {"A65a", "0", "A64", "0"}, kSame, "A65"},  // 29
-    {"PPh Yang Dipotong  6", {"A66a", "0", "A65", "0"}, kSame, "A66"},  // 30
-    {"Jumlah Nilai Bruto 6b", {"A63b", "0", "0", "0"}, k2009Only},  // 31
-    {"Perkiraan Penghasilan Netto 6b", {"A64b", "0", "0", "0"}, k2009Only},  // 32
-    {"Tarif 6b", {"A65b", "0", "0", "0"}, k2009Only},  // 33
-    {"PPh Yang Dipotong  6b", {"A66b", "0", "0", "0"}, k2009Only},  // 34
-    {"Jumlah Nilai Bruto 7", {"A73a", "0", "A72", "0"}, kSame, "A73"},  // 35
-    {"Perkiraan Penghasilan Netto 7", {"A74a", "0", "0", "0"}, kSame, "A74"},  // 36
-    {"Tarif 7", {"A75a", "0", "A74", "0"}, kSame, "A75"},  // 37
-    {"PPh Yang Dipotong  7", {"A76a", "0", "A75", "0"}, kSame, "A76"},  // 38
-    {"Jumlah Nilai Bruto 7b", {"A73b", "0", "0", "0"}, k2009Only},  // 39
-    {"Perkiraan Penghasilan Netto 7b", {"A74b", "0", "0", "0"}, k2009Only},  // 40
-    {"Tarif 7b", {"A75b", "0", "0", "0"}, k2009Only},  // 41
-    {"PPh Yang Dipotong  7b", {"A76b", "0", "0", "0"}, k2009Only},  // 42
-    {"Jumlah Nilai Bruto 7c", {"A73c", "0", "0", "0"}, k2009Only},  // 43
-    {"Perkiraan Penghasilan Netto 7c", {"A74c", "0", "0", "0"}, k2009Only},  // 44
-    {"Tarif 7c", {"A75c", "0", "0", "0"}, k2009Only},  // 45
-    {"PPh Yang Dipotong  7c", {"A76c", "0", "0", "0"}, k2009Only},  // 46
-    {"Kode Jasa 8a Kep. 170/Pj./2002", {"A8a2", "", "", ""}},  // 47
-    {"Jumlah Nilai Bruto 8a / Jumlah Nilai Bruto 8", {"A8a3", "0", "A82", "0"}},  // 48
-    {"Perkiraan Penghasilan Netto 8a / Perkiraan Penghasilan Netto 8", {"A8a4", "0", "A83", "0"}},  // 49
-    {"Tarif 8a / Tarif 8", {"A8a5", "0", "A84", "0"}},  // 50
-    {"PPh Yang Dipotong  8a / PPh Yang Dipotong  8", {"A8a6", "0", "A85", "0"}},  // 51
-    {"Kode Jasa 8b Kep. 170/Pj./2002", {"A8b2", "", "", ""}},  // 52
-    {"Jumlah Nilai Bruto 8b / Jumlah Nilai Bruto 9", {"A8b3", "0", "A92", "0"}},  // 53
-    {"Perkiraan Penghasilan Netto 8b / Perkiraan Penghasilan Netto 9", {"A8b4", "0", "A93", "0"}},  // 54
-    {"Tarif 8b / Tarif 9", {"A8b5", "0", "A94", "0"}},  // 55
-    {"PPh Yang Dipotong  8b / PPh Yang Dipotong  9", {"A8b6", "0", "A95", "0"}},  // 56
-    {"Kode Jasa 8c Kep. 170/Pj./2002", {"A8c2", "", "", ""}},  // 57
-    {"Jumlah Nilai Bruto 8c / Jumlah Nilai Bruto 10", {"A8c3", "0", "A102", "0"}},  // 58
-    {"Perkiraan Penghasilan Netto 8c", {"A8c4", "0", "0", "0"}},  // 59
-    {"Tarif 8c / Tarif 10", {"A8c5", "0", "A104", "0"}},  // 60
-    {"PPh Yang Dipotong  8c / PPh Yang Dipotong  10", {"A8c6", "0", "A105", "0"}},  // 61
-    {"Jumlah PPh Yang Dipotong", {"JMLA6", "0", "JMLA5", "0"}},  // 62
-    {"Invoice", {"INVOICE", "INVOICE", "INVOICE", "INVOICE"}},  // 63
+    {"Jumlah Nilai Bruto 2 / Jumlah Harga Perolehan Bersih (tanpa Bunga) Pada Obligasi Yg Tidak Diperdagangkan Di Bursa Efek", {kCell, "0", kCell, "h1"}},  // 15
+    {"Tarif 2", {kCell, "0", kCell, "0"}},  // 16
+    {"PPh Yang Dipotong  2", {kCell, "0", kCell, "0"}},  // 17
+    {"Jumlah Nilai Bruto 3 / Jumlah Harga Penjualan Bersih (tanpa Bunga) Pada Obligasi Yg Tidak Diperdagangkan Di Bursa Efek", {kCell, "0", kCell, "i1"}},  // 18
+    {"Tarif 3", {kCell, "0", kCell, "0"}},  // 19
+    {"PPh Yang Dipotong  3", {kCell, "0", kCell, "0"}},  // 20
+    {"Jumlah Nilai Bruto 4 / Jumlah Diskonto Pada Obligasi Yg Tidak Diperdagangkan Di Bursa Efek", {kCell, "0", kCell, "j2"}},  // 21
+    {"Tarif 4", {kCell, "0", kCell, "0"}},  // 22
+    {"PPh Yang Dipotong  4", {kCell, "0", kCell, "0"}},  // 23
+    {"Jumlah Nilai Bruto 5 / Jumlah Bunga Pada Obligasi Yg Tidak Diperdagangkan Di Bursa Efek", {kCell, "0", kCell, "k2"}},  // 24
+    {"Tarif 5", {kCell, "0", kCell, "0"}},  // 25
+    {"PPh Yang Dipotong 5", {kCell, "0", kCell, "0"}},  // 26
+    {"Jumlah Nilai Bruto 6 / Jumlah Total Bunga/Diskonto Obligasi Yang Tidak Diperdagangkan", {kCell, "0", kCell, "JML"}},  // 27
+    {"Perkiraan Penghasilan Netto 6", {kCell, "0", "0", "0"}},  // 28
+    {"Tarif 6", {kCell, "0", kCell, "0"}},  // 29
+    {"PPh Yang Dipotong  6", {kCell, "0", kCell, "0"}},  // 30
+    {"Jumlah Nilai Bruto 6b", {kCell, "0", "0", "0"}, k2009Only},  // 31
+    {"Perkiraan Penghasilan Netto 6b", {kCell, "0", "0", "0"}, k2009Only},  // 32
+    {"Tarif 6b", {kCell, "0", "0", "0"}, k2009Only},  // 33
+    {"PPh Yang Dipotong  6b", {kCell, "0", "0", "0"}, k2009Only},  // 34
+    {"Jumlah Nilai Bruto 7", {kCell, "0", kCell, "0"}},  // 35
+    {"Perkiraan Penghasilan Netto 7", {kCell, "0", "0", "0"}},  // 36
+    {"Tarif 7", {kCell, "0", kCell, "0"}},  // 37
+    {"PPh Yang Dipotong  7", {kCell, "0", kCell, "0"}},  // 38
+    {"Jumlah Nilai Bruto 7b", {kCell, "0", "0", "0"}, k2009Only},  // 39
+    {"Perkiraan Penghasilan Netto 7b", {kCell, "0", "0", "0"}, k2009Only},  // 40
+    {"Tarif 7b", {kCell, "0", "0", "0"}, k2009Only},  // 41
+    {"PPh Yang Dipotong  7b", {kCell, "0", "0", "0"}, k2009Only},  // 42
+    {"Jumlah Nilai Bruto 7c", {kCell, "0", "0", "0"}, k2009Only},  // 43
+    {"Perkiraan Penghasilan Netto 7c", {kCell, "0", "0", "0"}, k2009Only},  // 44
+    {"Tarif 7c", {kCell, "0", "0", "0"}, k2009Only},  // 45
+    {"PPh Yang Dipotong  7c", {kCell, "0", "0", "0"}, k2009Only},  // 46
+    {"Kode Jasa 8a Kep. 170/Pj./2002", {kCell, "", "", ""}},  // 47
+    {"Jumlah Nilai Bruto 8a / Jumlah Nilai Bruto 8", {kCell, "0", kCell, "0"}},  // 48
+    {"Perkiraan Penghasilan Netto 8a / Perkiraan Penghasilan Netto 8", {kCell, "0", kCell, "0"}},  // 49
+    {"Tarif 8a / Tarif 8", {kCell, "0", kCell, "0"}},  // 50
+    {"PPh Yang Dipotong  8a / PPh Yang Dipotong  8", {kCell, "0", kCell, "0"}},  // 51
+    {"Kode Jasa 8b Kep. 170/Pj./2002", {kCell, "", "", ""}},  // 52
+    {"Jumlah Nilai Bruto 8b / Jumlah Nilai Bruto 9", {kCell, "0", kCell, "0"}},  // 53
+    {"Perkiraan Penghasilan Netto 8b / Perkiraan Penghasilan Netto 9", {kCell, "0", kCell, "0"}},  // 54
+    {"Tarif 8b / Tarif 9", {kCell, "0", kCell, "0"}},  // 55
+    {"PPh Yang Dipotong  8b / PPh Yang Dipotong  9", {kCell, "0", kCell, "0"}},  // 56
+    {"Kode Jasa 8c Kep. 170/Pj./2002", {kCell, "", "", ""}},  // 57
+    {"Jumlah Nilai Bruto 8c / Jumlah Nilai Bruto 10", {kCell, "0", kCell, "0"}},  // 58
+    {"Perkiraan Penghasilan Netto 8c", {kCell, "0", "0", "0"}},  // 59
+    {"Tarif 8c / Tarif 10", {kCell, "0", kCell, "0"}},  // 60
+    {"PPh Yang Dipotong  8c / PPh Yang Dipotong  10", {kCell, "0", kCell, "0"}},  // 61
+    {"Jumlah PPh Yang Dipotong", {kCell, "0", kCell, "0"}},  // 62
+    {"Invoice", {kCell, "INVOICE", kCell, "INVOICE"}},  // 63
     {"Kode Pasal Pada Lampiran Bp F113318", {"0", "0", "0", "OPTPPH"}},  // 64
     {"Kode PPh Pasal 23 Tidak Dipotong  (Lampiran BP Obligasi Yang Tidak Diperdagangkan F113318)", {"0", "0", "0", "OPTPPHPS23"}},  // 65
     {"Tanggal Jatuh Tempo Obligasi", {"", "", "", "E1"}},  // 66
@@ -117,7 +126,13 @@ QStringList cellsOf(Kind kind, bool layout2009) {
     QStringList cells;
     for (const Column& c : kColumns) {
         if (!layout2009 && c.layouts == k2009Only) continue;
-        cells << QString::fromLatin1(!layout2009 && kind == kSlip23 && c.older23 ? c.older23 : c.cells[kind]);
+        const int column = int(&c - kColumns) + 5;
+        const char* cell = c.cells[kind];
+        if (!cell && kind == kSlip26) cell = slipCell(Family2326::cellsF113308(), column);
+        if (!cell)
+            cell = layout2009 ? slipCell(Family2326::cellsF113306_2009(), column)
+                              : slipCell(Family2326::cellsF113306(), column);
+        cells << QString::fromLatin1(cell);
     }
     return cells;
 }

@@ -840,6 +840,10 @@ void SlipListWindow::print() {
         s.list->setTickedRow(r, false);
         repaint();
     }
+    // Every ticked row of the list is now printed and unticked: the box that
+    // ticked them goes too, or it would show over a list with nothing to print.
+    for (QCheckBox* c : {s.chkAll, s.chkRange})
+        if (c && c->isChecked()) c->setChecked(false);
 }
 
 void SlipListWindow::remove() {

@@ -1,10 +1,11 @@
 #pragma once
 // A return class of the PPh 23/26 family as the return windows use it: both
-// layouts' classes have the same members, and each window gives the setters
-// of its cells by name.
+// layouts' classes have the same members, and each window gives its
+// return's cell table, whose setters take the values of the boxes.
 
-#include <QHash>
+#include <vector>
 
+#include "Cells2326.h"
 #include "forms/pph23/ReturnWindow2326.h"
 
 namespace return2326 {
@@ -12,8 +13,8 @@ namespace return2326 {
 template <typename R>
 class ReturnAccessOf : public ReturnAccess {
   public:
-    using Setter = void (R::*)(const QVariant&);
-    explicit ReturnAccessOf(const QHash<QString, Setter>& setters) : setters_(setters) {}
+    using Table = std::vector<cells::Cell<R, const QVariant&>>;
+    explicit ReturnAccessOf(const Table& table) : table_(table) {}
 
     bool load(const QString& npwp, const QString& form, int month, int year, int corr,
               const QString& number) override {
@@ -23,7 +24,7 @@ class ReturnAccessOf : public ReturnAccess {
     mv::Recordset record() const override { return ret_.rs2326Form(); }
     void recompute() override { ret_.pHitPjk3203(1); }
     void store(const QString& cell, const QVariant& v) override {
-        if (const Setter set = setters_.value(cell.toUpper())) (ret_.*set)(v);
+        if (const auto set = Family2326::setterOf(table_, cell)) (ret_.*set)(v);
     }
     bool update() override { return ret_.pUpdate(); }
     QVariant value(const QString& cell) const override {
@@ -46,7 +47,7 @@ class ReturnAccessOf : public ReturnAccess {
 
   private:
     R ret_;
-    const QHash<QString, Setter>& setters_;
+    const Table& table_;
 };
 
 }  // namespace return2326

@@ -191,8 +191,8 @@ QLineEdit* ReturnWindow2326::makeBox(int index, QWidget* parent) {
     QPalette p = box->palette();
     p.setColor(QPalette::Text, Qt::blue);
     box->setPalette(p);
-    if (cell && cell->cell) {
-        const QString field = QString::fromLatin1(cell->cell);
+    if (const char* name = cell ? tables_.cellAt(cell->box) : nullptr) {
+        const QString field = QString::fromLatin1(name);
         if (field == u"NPWP") {
             format = mv::RecordBinding::Npwp;
             box->setMaxLength(20);
@@ -578,7 +578,7 @@ void ReturnWindow2326::refreshWords() {
 bool ReturnWindow2326::check(const Cell& c) {
     if (!ret_) return true;
     QLineEdit* box = fld_.value(c.box);
-    const QString field = QString::fromLatin1(c.cell);
+    const QString field = QString::fromLatin1(tables_.cellAt(c.box));
     auto* amount = qobject_cast<mv::AmountBox*>(box);
     QVariant stored;
     switch (c.group) {

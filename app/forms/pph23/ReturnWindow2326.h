@@ -54,9 +54,9 @@ inline constexpr int kNoNext = -1;
 inline constexpr int kCheck1 = -2;
 inline constexpr int kDTPicker2 = -3;
 
+// A box's editing rule; the cell it shows is the return's cell table's.
 struct Cell {
-    int box;           // the index of txtFld
-    const char* cell;  // its field; null for a box bound to none
+    int box;  // the index of txtFld
     Group group;
     int next;  // the box Enter goes to after an accepted value (or kCheck1, kDTPicker2)
 };
@@ -95,6 +95,9 @@ struct Tables {
     FreeRow free;
     // The cells in the Tab order, after DTPicker3 and before Check1.
     std::span<const int> tabOrder;
+    // The cell a box shows in the return's cell table; null for a box bound
+    // to none.
+    const char* (*cellAt)(int box);
 };
 
 // The stored returns' class, as the window uses it; one object per

@@ -38,7 +38,6 @@ const QString kHigh =
 const QString kNetLow =
     QStringLiteral("Perkiraan Penghasilan Netto Tidak Boleh Lebih Kecil Atau Sama Dengan Nol");
 const QString kNoKind = QStringLiteral("Jenis Jasa Harus Diisi");
-const char* const kCodeCells[] = {"A8a2", "A8b2", "A8c2"};
 
 mv::AmountBox* amount(QLineEdit* box) {
     return static_cast<mv::AmountBox*>(box);
@@ -47,10 +46,12 @@ mv::AmountBox* amount(QLineEdit* box) {
 }  // namespace
 
 template <class Slip>
-SlipWindow23<Slip>::SlipWindow23(const SlipLayout23& layout, QWidget* parent)
+SlipWindow23<Slip>::SlipWindow23(const SlipLayout23& layout, const Family2326::SlipCells<Slip>& cells,
+                                 QWidget* parent)
     : Base(QString::fromLatin1(layout.formCode),
            QStringLiteral("BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23"), kHelpContext, layout.boxes, parent),
-      layout_(layout) {
+      layout_(layout),
+      cells_(cells) {
     build();
     walkRows();
 }
@@ -74,7 +75,10 @@ void SlipWindow23<Slip>::build() {
         h->setWordWrap(true);
         g->addWidget(h, 0, c);
     }
-    const auto field = [](const char* cell) { return cell ? QString::fromLatin1(cell) : QString(); };
+    const auto field = [this](int box) {
+        const char* cell = cellAt(box);
+        return cell ? QString::fromLatin1(cell) : QString();
+    };
     int r = 1;
     for (const SlipRow23& row : layout_.rows) {
         g->addWidget(new QLabel(QString::fromLatin1(row.number), frame), r, 0, Qt::AlignTop | Qt::AlignRight);
@@ -124,12 +128,12 @@ void SlipWindow23<Slip>::build() {
                              [this] { mv::guarded([this] { openAttachment(); }); });
             g->addWidget(cmdLampiran_, r, 1, Qt::AlignRight);
         }
-        g->addWidget(this->amountBox(row.gross, field(row.grossCell), false, !attachmentRow), r, 2,
+        g->addWidget(this->amountBox(row.gross, field(row.gross), false, !attachmentRow), r, 2,
                      Qt::AlignBottom);
         if (row.net >= 0)
-            g->addWidget(this->amountBox(row.net, field(row.netCell), true, true), r, 3, Qt::AlignBottom);
-        g->addWidget(this->amountBox(row.rate, field(row.rateCell), true, true), r, 4, Qt::AlignBottom);
-        g->addWidget(this->amountBox(row.tax, field(row.taxCell), false, true), r, 5, Qt::AlignBottom);
+            g->addWidget(this->amountBox(row.net, field(row.net), true, true), r, 3, Qt::AlignBottom);
+        g->addWidget(this->amountBox(row.rate, field(row.rate), true, true), r, 4, Qt::AlignBottom);
+        g->addWidget(this->amountBox(row.tax, field(row.tax), false, true), r, 5, Qt::AlignBottom);
         ++r;
     }
     g->setColumnStretch(1, 4);
@@ -202,13 +206,20 @@ typename SlipWindow23<Slip>::Regulation SlipWindow23<Slip>::regulationOn(const Q
 }
 
 template <class Slip>
+const char* SlipWindow23<Slip>::cellAt(int box) const {
+    return Family2326::cellAt(cellTable(), box);
+}
+
+template <class Slip>
 void SlipWindow23<Slip>::set(const char* cell, const QVariant& value) {
+    if (!cell) return;
     const QString name = QString::fromLatin1(cell);
+    // The bond interest's tax is taken as a number.
     if (name == u"A36") {
         slip_->aA36(value.toDouble());
         return;
     }
-    if (const Setter s = setters().value(name)) (slip_.get()->*s)(value);
+    if (const Setter s = Family2326::setterOf(cellTable(), name)) (slip_.get()->*s)(value);
 }
 
 template <class Slip>
@@ -239,13 +250,13 @@ bool SlipWindow23<Slip>::checkBox(const SlipRow23& row, int box) {
     if (!isRate && !isNet) a->setMaxLength(19);
     bool ok = true;
     if (box == row.gross) {
-        set(row.grossCell, Base::enteredOf(a));
+        set(cellAt(row.gross), Base::enteredOf(a));
     } else if (isRate) {
         if (Base::enteredOf(a) <= 0) {
             mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
             ok = false;
         } else {
-            set(row.rateCell, Base::enteredOf(a));
+            set(cellAt(row.rate), Base::enteredOf(a));
         }
     } else if (isNet) {
         const double n = Base::enteredOf(a);
@@ -256,7 +267,7 @@ bool SlipWindow23<Slip>::checkBox(const SlipRow23& row, int box) {
             mv::info(kNetLow);
             ok = false;
         } else {
-            set(row.netCell, n);
+            set(cellAt(row.net), n);
         }
     } else {
         ok = checkTax(row);
@@ -293,14 +304,14 @@ bool SlipWindow23<Slip>::checkTax(const SlipRow23& row) {
         if (t <= 0) {
             // A row left without tax loses its kind.
             fld(row.net)->setText(QStringLiteral("0"));
-            set(row.netCell, 0.0);
+            set(cellAt(row.net), 0.0);
             filling_ = true;
             combo->setCurrentIndex(-1);
             filling_ = false;
-            set(kCodeCells[row.kind], QStringLiteral("00"));
+            set(Family2326::codeCell(cellTable(), row.kind), QStringLiteral("00"));
         }
     }
-    set(row.taxCell, t);
+    set(cellAt(row.tax), t);
     return true;
 }
 
@@ -323,14 +334,14 @@ bool SlipWindow23<Slip>::applyKind(int k) {
                    mv::Icon::None, QString());
         return false;
     }
-    set(kCodeCells[k], kind->code);
-    if (kind->code == u"00") set(row.grossCell, 0.0);
+    set(Family2326::codeCell(cellTable(), k), kind->code);
+    if (kind->code == u"00") set(cellAt(row.gross), 0.0);
     if (!from2009()) {
-        set(row.netCell, kind->rate);
+        set(cellAt(row.net), kind->rate);
     } else {
-        set(row.netCell, 0.0);
+        set(cellAt(row.net), 0.0);
         this->lockRate(fld(row.net), true);
-        set(row.rateCell, kind->rate);
+        set(cellAt(row.rate), kind->rate);
     }
     recompute();
     this->refreshWords();
@@ -487,7 +498,8 @@ void SlipWindow23<Slip>::fillKinds() {
         }
         combo->setCurrentIndex(-1);
         if (s.gModeBaru == 1 || s.gModeUbah != 1) continue;
-        const QVariant stored = slip_->rs2326Form().value(QString::fromLatin1(kCodeCells[k]));
+        const QVariant stored =
+            slip_->rs2326Form().value(QString::fromLatin1(Family2326::codeCell(cellTable(), k)));
         const QString code = mv::vb::IsNull(stored) ? QString() : stored.toString().trimmed();
         if (code == u"00") continue;
         for (int i = 0; i < list_.size(); ++i)

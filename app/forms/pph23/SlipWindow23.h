@@ -21,6 +21,7 @@
 #include <span>
 
 #include "CF113318.h"
+#include "Cells2326.h"
 #include "SlipFamily2326.h"
 #include "forms/common/AttachmentHost.h"
 
@@ -28,13 +29,13 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-// One row of the income table: its boxes (-1: none) and cells. A row
-// without a gross box is a heading (its caption label named `label`).
+// One row of the income table: its boxes (-1: none); the cell each box
+// shows is the slip's cell table's. A row without a gross box is a heading
+// (its caption label named `label`).
 struct SlipRow23 {
     const char* number;
     const char* caption;
     int gross, net, rate, tax;
-    const char *grossCell, *netCell, *rateCell, *taxCell;
     int kind;           // the services-kind box of rows 8a to 8c, else -1
     bool rent;          // a net income that stays from tax year 2009 (the rent rows)
     const char* label;  // the caption label's name, or null
@@ -66,13 +67,14 @@ class SlipWindow23 : public PayeeSlipWindowOf<Slip, SlipFamily2326>, public Atta
   protected:
     using Setter = void (Slip::*)(const QVariant&);
 
-    SlipWindow23(const SlipLayout23& layout, QWidget* parent);
+    SlipWindow23(const SlipLayout23& layout, const Family2326::SlipCells<Slip>& cells, QWidget* parent);
 
     // ---- The layout's slip class: the provisional start and the load with
-    // the slip call arguments, and the setters of the cells by name.
+    // the slip call arguments. Its cell table (boxes and setters) is given
+    // to the constructor.
     virtual bool createSlip(const QString& provisional) = 0;
     virtual bool loadSlip(const QString& number) = 0;
-    virtual const QHash<QString, Setter>& setters() const = 0;
+    const Family2326::SlipCells<Slip>& cellTable() const { return cells_; }
 
     bool startNewSlip(const QString& provisional) override;
     bool openStoredSlip(const QString& number) override;
@@ -116,11 +118,14 @@ class SlipWindow23 : public PayeeSlipWindowOf<Slip, SlipFamily2326>, public Atta
     const SlipRow23& kindRow(int k) const;
     bool checkBox(const SlipRow23& row, int box);
     bool checkTax(const SlipRow23& row);
+    // The cell a box of the income table shows; null for no box.
+    const char* cellAt(int box) const;
     void set(const char* cell, const QVariant& value);
     double grossOf(const SlipRow23& row) const;
     void openAttachment();
 
     const SlipLayout23& layout_;
+    const Family2326::SlipCells<Slip>& cells_;
     std::unique_ptr<CF113318> attachment_;
     std::array<QComboBox*, 3> kinds_{};
     QList<Kind> list_;

@@ -17,5 +17,4 @@ class frmF113306 : public SlipWindow23<CF113306> {
   protected:
     bool createSlip(const QString& provisional) override;
     bool loadSlip(const QString& number) override;
-    const QHash<QString, Setter>& setters() const override;
 };

@@ -17,5 +17,4 @@ class frmF113306_2009 : public SlipWindow23<CF113306_2009> {
   protected:
     bool createSlip(const QString& provisional) override;
     bool loadSlip(const QString& number) override;
-    const QHash<QString, Setter>& setters() const override;
 };

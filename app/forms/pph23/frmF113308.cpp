@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "Cells2326.h"
 #include "Shell.h"
 #include "mv/ActionScope.h"
 #include "mv/AmountBox.h"
@@ -35,18 +36,18 @@ using Row = frmF113308::Row;
 // The income rows as the form prints them; rows 8 and 9 take an estimated
 // net income.
 const Row kRows[] = {
-    {"Dividen", 11, -1, 12, 13, "A12", nullptr, "A14", "A15"},
-    {"Bunga", 14, -1, 15, 16, "A22", nullptr, "A24", "A25"},
-    {"Royalti", 17, -1, 18, 19, "A32", nullptr, "A34", "A35"},
+    {"Dividen", 11, -1, 12, 13},
+    {"Bunga", 14, -1, 15, 16},
+    {"Royalti", 17, -1, 18, 19},
     {"Sewa dan Penghasilan lain sehubungan dengan penggunaan harta selain\npenghasilan atas pengalihan tanah "
      "dan atau bangunan",
-     20, -1, 21, 22, "A42", nullptr, "A44", "A45"},
-    {"Imbalan sehubungan dengan jasa, pekerjaan dan kegiatan", 23, -1, 24, 25, "A52", nullptr, "A54", "A55"},
-    {"Hadiah dan Penghargaan", 26, -1, 27, 28, "A62", nullptr, "A64", "A65"},
-    {"Pensiun dan pembayaran berkala", 29, -1, 30, 31, "A72", nullptr, "A74", "A75"},
-    {"Penjualan harta di Indonesia", 32, 33, 34, 35, "A82", "A83", "A84", "A85"},
-    {"Premi asuransi / reasuransi", 36, 37, 38, 39, "A92", "A93", "A94", "A95"},
-    {"Penghasilan kena pajak BUT sesudah dikurangi pajak", 40, -1, 41, 42, "A102", nullptr, "A104", "A105"},
+     20, -1, 21, 22},
+    {"Imbalan sehubungan dengan jasa, pekerjaan dan kegiatan", 23, -1, 24, 25},
+    {"Hadiah dan Penghargaan", 26, -1, 27, 28},
+    {"Pensiun dan pembayaran berkala", 29, -1, 30, 31},
+    {"Penjualan harta di Indonesia", 32, 33, 34, 35},
+    {"Premi asuransi / reasuransi", 36, 37, 38, 39},
+    {"Penghasilan kena pajak BUT sesudah dikurangi pajak", 40, -1, 41, 42},
 };
 
 }  // namespace
@@ -91,12 +92,13 @@ frmF113308::frmF113308(QWidget* parent)
             caption->setWordWrap(!QString::fromLatin1(row.caption).contains(u'\n'));
             g->addWidget(caption, r, 1);
         }
-        const auto field = [](const char* cell) { return QString::fromLatin1(cell); };
-        g->addWidget(amountBox(row.gross, field(row.grossCell), false, true), r, 2, Qt::AlignBottom);
-        if (row.net >= 0)
-            g->addWidget(amountBox(row.net, field(row.netCell), true, true), r, 3, Qt::AlignBottom);
-        g->addWidget(amountBox(row.rate, field(row.rateCell), true, true), r, 4, Qt::AlignBottom);
-        g->addWidget(amountBox(row.tax, field(row.taxCell), false, true), r, 5, Qt::AlignBottom);
+        const auto field = [](int box) {
+            return QString::fromLatin1(Family2326::cellAt(Family2326::cellsF113308(), box));
+        };
+        g->addWidget(amountBox(row.gross, field(row.gross), false, true), r, 2, Qt::AlignBottom);
+        if (row.net >= 0) g->addWidget(amountBox(row.net, field(row.net), true, true), r, 3, Qt::AlignBottom);
+        g->addWidget(amountBox(row.rate, field(row.rate), true, true), r, 4, Qt::AlignBottom);
+        g->addWidget(amountBox(row.tax, field(row.tax), false, true), r, 5, Qt::AlignBottom);
         ++r;
     }
     g->setColumnStretch(1, 4);
@@ -136,22 +138,9 @@ frmF113308::frmF113308(QWidget* parent)
 
 frmF113308::~frmF113308() = default;
 
-void frmF113308::set(const char* cell, const QVariant& value) {
-    using Setter = void (CF113308::*)(const QVariant&);
-    static const QHash<QString, Setter> setters{
-        {"A12", &CF113308::aA12},   {"A14", &CF113308::aA14},   {"A15", &CF113308::aA15},
-        {"A22", &CF113308::aA22},   {"A24", &CF113308::aA24},   {"A25", &CF113308::aA25},
-        {"A32", &CF113308::aA32},   {"A34", &CF113308::aA34},   {"A35", &CF113308::aA35},
-        {"A42", &CF113308::aA42},   {"A44", &CF113308::aA44},   {"A45", &CF113308::aA45},
-        {"A52", &CF113308::aA52},   {"A54", &CF113308::aA54},   {"A55", &CF113308::aA55},
-        {"A62", &CF113308::aA62},   {"A64", &CF113308::aA64},   {"A65", &CF113308::aA65},
-        {"A72", &CF113308::aA72},   {"A74", &CF113308::aA74},   {"A75", &CF113308::aA75},
-        {"A82", &CF113308::aA82},   {"A83", &CF113308::aA83},   {"A84", &CF113308::aA84},
-        {"A85", &CF113308::aA85},   {"A92", &CF113308::aA92},   {"A93", &CF113308::aA93},
-        {"A94", &CF113308::aA94},   {"A95", &CF113308::aA95},   {"A102", &CF113308::aA102},
-        {"A104", &CF113308::aA104}, {"A105", &CF113308::aA105},
-    };
-    if (const Setter s = setters.value(QString::fromLatin1(cell))) (slip_.get()->*s)(value);
+void frmF113308::set(int box, const QVariant& value) {
+    const auto* cell = box < 0 ? nullptr : cells::cellOfBox(Family2326::cellsF113308(), box);
+    if (cell && cell->setter) (slip_.get()->*cell->setter)(value);
 }
 
 double frmF113308::grossOf(const Row& row) const {
@@ -173,13 +162,13 @@ bool frmF113308::checkBox(const Row& row, int box) {
     bool ok = true;
     const double entered = enteredOf(amount);
     if (box == row.gross) {
-        set(row.grossCell, entered);
+        set(row.gross, entered);
     } else if (isRate) {
         if (entered <= 0) {
             mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"));
             ok = false;
         } else {
-            set(row.rateCell, entered);
+            set(row.rate, entered);
         }
     } else if (isNet) {
         if (entered > 100) {
@@ -189,7 +178,7 @@ bool frmF113308::checkBox(const Row& row, int box) {
             mv::info(kNetLow);
             ok = false;
         } else {
-            set(row.netCell, entered);
+            set(row.net, entered);
         }
     } else {
         const double g = grossOf(row);
@@ -205,7 +194,7 @@ bool frmF113308::checkBox(const Row& row, int box) {
             mv::Validation::redirect(fld(row.net));
             ok = false;
         } else {
-            set(row.taxCell, entered);
+            set(row.tax, entered);
         }
     }
     recompute();

@@ -20,11 +20,11 @@ class frmF113308 : public PayeeSlipWindowOf<CF113308, SlipFamily2326>, public At
     explicit frmF113308(QWidget* parent = nullptr);
     ~frmF113308() override;
 
-    // One income row: its boxes (-1: none) and cells.
+    // One income row: its boxes (-1: none); the cell each box shows is the
+    // slip's cell table's.
     struct Row {
         const char* caption;
         int gross, net, rate, tax;
-        const char *grossCell, *netCell, *rateCell, *taxCell;
     };
 
     // ---- AttachmentHost
@@ -48,7 +48,7 @@ class frmF113308 : public PayeeSlipWindowOf<CF113308, SlipFamily2326>, public At
   private:
     bool afterLoad();
     bool checkBox(const Row& row, int box);
-    void set(const char* cell, const QVariant& value);
+    void set(int box, const QVariant& value);
     double grossOf(const Row& row) const;
     void openAttachment();
 

@@ -195,6 +195,27 @@ TEST_F(SlipImportTest, TheActionRecomputesTheListAndTheReturn) {
     EXPECT_EQ(doc("F113201"), stored);
 }
 
+// The recount at the end of the import reads the stored lines a page at a
+// time; it stores what the recount over the loaded lines stores, row for row.
+TEST_F(SlipImportTest, TheRecountOfTheStoredLinesEqualsThatOfTheLoadedLines) {
+    const QList<QStringList> rows = mv::test::slipRows(mv::test::SlipFile{q("21"), 5, 2009}, 1500);
+    const auto r = import21(rows);
+    ASSERT_EQ(r.kind, Kind::Landed) << messages->texts().join(u'|').toStdString();
+    ASSERT_EQ(r.stored, 1500);
+    const QStringList tables{q("DS_FORM_INDUK"), q("DS_FORM_LAMPIRAN")};
+    const QStringList imported = mv::test::snapshot(cn, tables);
+    {
+        mv::ActionScope scope;
+        CD113201 list;
+        ASSERT_TRUE(list.pGetD113201(kNpwp, 5, 2009, 0));
+        list.pHitDaftarAfterImpor();
+        ASSERT_TRUE(list.pUpdate() && list.pUpdF113201(kNpwp, 5, 2009, 0));
+        ASSERT_TRUE(scope.commit());
+    }
+    EXPECT_EQ(mv::test::snapshot(cn, tables), imported);
+    EXPECT_TRUE(messages->shown().isEmpty());
+}
+
 // ---------------------------------------------------------------------------
 // Outcomes
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "CD113201.h"
 #include "CF113201.h"
 #include "Fixture2126.h"
@@ -134,8 +136,27 @@ TEST_F(ListTest, ReplacingALineRemovesEveryLineOfTheOldNumberInItsChapter) {
     EXPECT_EQ(snapshot(), before);
 }
 
+// The two recounts after an import: from the loaded chapters, and from the
+// stored lines a page at a time. Both give the same header.
 TEST_F(ListTest, RecomputingAfterAnImportTakesTheStoredLines) {
     createReturn();
+    const auto fromLoaded = [&] {
+        CD113201 list;
+        if (!list.pGetD113201(kNpwp, 3, 2009, 0)) return false;
+        list.pHitDaftarAfterImpor();
+        return list.pUpdate();
+    };
+    const auto fromStored = [&] {
+        CD113201 list;
+        return list.pGetIndukD113201(kNpwp, 3, 2009, 0) && list.sumStored() && list.pUpdate();
+    };
+    const auto totals = [&] { return header().split(u';').mid(6).join(u';'); };
+    const auto bothGive = [&](const char* expected) {
+        for (const auto& recount : {std::function<bool()>(fromLoaded), std::function<bool()>(fromStored)}) {
+            ASSERT_TRUE(recount());
+            EXPECT_EQ(totals(), QString::fromLatin1(expected));
+        }
+    };
     // Chapter A: gross 100, -30 and empty; tax 10, 5 and empty. Negative and
     // empty amounts stay out, each on its own.
     addLine(0, QStringLiteral("1"), QStringLiteral("3;2009;0;;;;1;10/03/2009;100;10"));
@@ -143,24 +164,38 @@ TEST_F(ListTest, RecomputingAfterAnImportTakesTheStoredLines) {
     addLine(0, QStringLiteral("3"), QStringLiteral("3;2009;0;;;;3;10/03/2009;;"));
     addLine(0, QStringLiteral("4"), QStringLiteral("3;2009;0;;;;4;10/03/2009;40;"), 3, 2009,
             1);  // another correction
-    CD113201 list;
-    ASSERT_TRUE(list.pGetD113201(kNpwp, 3, 2009, 0));
-    EXPECT_EQ(list.rs2126FormColl1().recordCount(), 3);
-    EXPECT_EQ(list.rs2126FormColl2().recordCount(), 0);
-    EXPECT_EQ(list.rs2126FormColl1().value(QStringLiteral("nobukti")).toString(), u"1");
-    list.pHitDaftarAfterImpor();
-    ASSERT_TRUE(list.pUpdate());
-    EXPECT_EQ(header().split(u';').mid(6).join(u';'), QStringLiteral("100;15;0;0;100;15"));
+    {
+        CD113201 list;
+        ASSERT_TRUE(list.pGetD113201(kNpwp, 3, 2009, 0));
+        EXPECT_EQ(list.rs2126FormColl1().recordCount(), 3);
+        EXPECT_EQ(list.rs2126FormColl2().recordCount(), 0);
+        EXPECT_EQ(list.rs2126FormColl1().value(QStringLiteral("nobukti")).toString(), u"1");
+    }
+    bothGive("100;15;0;0;100;15");
 
     addLine(1, QStringLiteral("5"), QStringLiteral("3;2009;0;;;;5;10/03/2009;900;"));
-    ASSERT_TRUE(list.pGetD113201(kNpwp, 3, 2009, 0));
-    list.pHitDaftarAfterImpor();
-    ASSERT_TRUE(list.pUpdate());
-    EXPECT_EQ(header().split(u';').mid(6).join(u';'), QStringLiteral("100;15;900;0;1000;15"));
+    bothGive("100;15;900;0;1000;15");
 
-    // An unreadable line reaches the caller.
+    // Lines over several pages, with decimals in both forms the reader takes.
+    for (int i = 0; i < 1203; ++i)
+        addLine(i % 3 == 0 ? 1 : 0, QStringLiteral("P%1").arg(i),
+                QStringLiteral("3;2009;0;;;;P%1;10/03/2009;%2;%3")
+                    .arg(i)
+                    .arg(i % 7 == 0 ? QStringLiteral("-1") : QStringLiteral("%1.25").arg(i))
+                    .arg(i % 5 == 0 ? QString() : QStringLiteral("%1,5").arg(i % 11)));
+    ASSERT_TRUE(fromLoaded());
+    const QString loaded = header();
+    ASSERT_TRUE(fromStored());
+    EXPECT_EQ(header(), loaded);
+    EXPECT_TRUE(messages->shown().isEmpty());
+
+    // An unreadable line reaches the caller, and nothing is stored.
     addLine(1, QStringLiteral("6"), QStringLiteral("3;2009;0;;;;6;10/03/2009;abc;1"));
-    EXPECT_FALSE(list.pGetD113201(kNpwp, 3, 2009, 0));
+    EXPECT_FALSE(fromLoaded());
+    EXPECT_FALSE(fromStored());
+    EXPECT_EQ(header(), loaded);
+    EXPECT_TRUE(messages->texts().contains(QStringLiteral("Data D113201-CollB Tidak Dapat Dibaca")))
+        << messages->texts().join(u'|').toStdString();
 }
 
 // ---------------------------------------------------------------------------

@@ -3,15 +3,12 @@
 // schemas: a cell renamed, retyped or dropped in one place shows here.
 
 #include <QDir>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSet>
 
 #include "Cells2126.h"
 #include "FormSchema.h"
 #include "SlipFixture21.h"
+#include "mv/test/CellTables.h"
 #include "mv/test/Text.h"
 
 using namespace fixture2126;
@@ -19,23 +16,6 @@ using namespace fixture2126;
 namespace {
 
 using mv::test::q;
-
-// The stored types a cell of each kind may have: counts are whole numbers
-// in the slips and amounts in the return.
-bool typeFits(cells::Kind kind, mv::FieldType type) {
-    switch (kind) {
-        case cells::Kind::Amount:
-        case cells::Kind::Rate:
-            return type == mv::FieldType::Double;
-        case cells::Kind::Text:
-            return type == mv::FieldType::Text;
-        case cells::Kind::Date:
-            return type == mv::FieldType::Date;
-        case cells::Kind::Count:
-            return type == mv::FieldType::Integer || type == mv::FieldType::Double;
-    }
-    return false;
-}
 
 class CellTableTest : public Family2126Test {
   protected:
@@ -48,34 +28,11 @@ class CellTableTest : public Family2126Test {
     template <class Form, class Value>
     void expectTable(const QString& form, const std::vector<cells::Cell<Form, Value>>& table) {
         SCOPED_TRACE(form.toStdString());
-        const QHash<QString, mv::FieldType> fields = schema(form);
-        ASSERT_FALSE(fields.isEmpty());
-        QSet<QString> named;
-        QSet<int> boxes, columns;
-        for (const cells::Cell<Form, Value>& cell : table) {
-            SCOPED_TRACE(cell.name);
-            const QString name = cell.field().toUpper();
-            EXPECT_FALSE(named.contains(name)) << "listed twice";
-            named.insert(name);
-            ASSERT_TRUE(fields.contains(name)) << "no such cell in the schema";
-            EXPECT_TRUE(typeFits(cell.kind, fields.value(name)));
-            if (cell.box >= 0) {
-                EXPECT_FALSE(boxes.contains(cell.box)) << "box " << cell.box << " twice";
-            }
-            boxes.insert(cell.box);
+        mv::test::expectCellTable(schema(form), table, 52);
+        for (const cells::Cell<Form, Value>& cell : table)
             if (cell.setter) {
-                EXPECT_GE(cell.box, 0) << "a setter without a box";
+                EXPECT_GE(cell.box, 0) << cell.name << ": a setter without a box";
             }
-            if (cell.exportColumn != 0) {
-                EXPECT_TRUE(cell.exportColumn >= 5 && cell.exportColumn <= 52);
-                EXPECT_FALSE(columns.contains(cell.exportColumn))
-                    << "column " << cell.exportColumn << " twice";
-                columns.insert(cell.exportColumn);
-            }
-        }
-        // The table is the whole form.
-        for (auto it = fields.begin(); it != fields.end(); ++it)
-            EXPECT_TRUE(named.contains(it.key())) << it.key().toStdString() << " has no row";
     }
 };
 
@@ -113,9 +70,8 @@ TEST_F(CellTableTest, EveryLayoutFieldIsACellOfItsFormOrOneThePrintoutFills) {
     QStringList seen;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout);
-        QFile file(QStringLiteral(PPH21_LAYOUTS "/%1.json").arg(QString::fromLatin1(c.layout)));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QJsonObject layout = QJsonDocument::fromJson(file.readAll()).object();
+        const QStringList names = mv::test::layoutFields(
+            QStringLiteral(PPH21_LAYOUTS "/%1.json").arg(QString::fromLatin1(c.layout)));
         QSet<QString> cellsOfForms;
         for (const QString& form : c.forms) {
             const QHash<QString, mv::FieldType> fields = schema(form);
@@ -123,16 +79,10 @@ TEST_F(CellTableTest, EveryLayoutFieldIsACellOfItsFormOrOneThePrintoutFills) {
         }
         QSet<QString> filled;
         for (const QString& f : c.filled) filled << f.toUpper();
-        int fields = 0;
-        for (const QJsonValue& section : layout.value(q("sections")).toArray())
-            for (const QJsonValue& control : section.toObject().value(q("controls")).toArray()) {
-                const QJsonArray a = control.toArray();
-                if (a.at(0).toString() != u"field") continue;
-                ++fields;
-                const QString name = a.at(1).toString().toUpper();
-                EXPECT_TRUE(cellsOfForms.contains(name) || filled.contains(name))
-                    << a.at(1).toString().toStdString();
-            }
+        for (const QString& name : names)
+            EXPECT_TRUE(cellsOfForms.contains(name.toUpper()) || filled.contains(name.toUpper()))
+                << name.toStdString();
+        const qsizetype fields = names.size();
         EXPECT_GT(fields, 0);
         seen << QString::fromLatin1(c.layout) + q(".json");
     }

@@ -53,6 +53,47 @@ TEST_F(List22Test, TheListOfAPeriodAndItsLines) {
     EXPECT_EQ(messages->texts(), QStringList{cd113204::noHeaderText(5, 2009, 0)});
 }
 
+// The recount after an import sums the stored lines a page at a time, each
+// amount as the line reader makes it: the totals of the loaded lines.
+TEST_F(List22Test, TheStoredLinesGiveTheTotalsOfTheLoadedLines) {
+    const auto loaded = [&] {
+        cd113204 list;
+        return list.pGetD113204(kNpwp, 3, q("2009"), q("0")) && list.pJmlPPh(1) && list.pUpdate();
+    };
+    const auto stored = [&] {
+        cd113204 list;
+        return list.pGetD113204Induk(kNpwp, 3, q("2009"), q("0")) && list.sumStored() && list.pUpdate();
+    };
+    const auto header = [&] {
+        return cn.scalar(q("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE KD_FORM = 'D113204' AND MS_PAJAK = 3"))
+            .toString();
+    };
+    // Empty and negative amounts, decimals in both forms, lines of other
+    // periods, corrections and collections, over several pages.
+    for (int i = 0; i < 1203; ++i)
+        line(i + 1, q("%1/PPH22").arg(i, 6, 10, QLatin1Char('0')), i % 7 == 0 ? q("-5") : q("%1.25").arg(i),
+             i % 5 == 0 ? QString() : q("%1,5").arg(i % 11), i % 101 == 0 ? 4 : 3, i % 103 == 0 ? 1 : 0,
+             i % 107 == 0 ? 1 : 0);
+    ASSERT_TRUE(loaded());
+    const QString expected = header();
+    cn.execute(q("UPDATE DS_FORM_INDUK SET DAT_FORM = ? WHERE KD_FORM = 'D113204' AND MS_PAJAK = 3"),
+               {expected.section(u';', 0, 5) + q(";0;0")});
+    ASSERT_TRUE(stored());
+    EXPECT_EQ(header(), expected);
+    EXPECT_TRUE(messages->shown().isEmpty());
+
+    // An unreadable line and a period without a list fail as the load does.
+    line(2000, q("X/PPH22"), q("abc"), q("1"));
+    EXPECT_FALSE(stored());
+    EXPECT_TRUE(messages->texts().contains(q("Data D113204-Coll Tidak Dapat Dibaca")))
+        << messages->texts().join(u'|').toStdString();
+    EXPECT_EQ(header(), expected);
+    messages->clear();
+    cd113204 none;
+    EXPECT_FALSE(none.pGetD113204Induk(kNpwp, 5, q("2009"), q("0")) && none.sumStored());
+    EXPECT_EQ(messages->texts(), QStringList{cd113204::noHeaderText(5, 2009, 0)});
+}
+
 TEST_F(List22Test, TotalsMoveByTheStatus) {
     const struct {
         const char* name;

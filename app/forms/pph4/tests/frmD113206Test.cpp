@@ -395,6 +395,31 @@ TEST_F(SlipListWindow4_2, PrintTheListOrTheMarkedSlips) {
     EXPECT_FALSE(list()->isTickedRow(0));
 }
 
+// Printing the slips unticks them, and the "Pilih Semua" or "Baris :" box
+// that ticked them goes with them: a box left ticked over unticked rows
+// would print nothing on the next "&Cetak".
+TEST_F(SlipListWindow4_2, PrintedSlipsTakeTheBoxThatTickedThem) {
+    for (int n = 1; n <= 2; ++n) addLine(n, "F113309", "02", QStringLiteral("PT %1").arg(n));
+    for (const char* box : {"Check1", "Check3"}) {
+        reopen();
+        auto* ticking = mv::test::child<QCheckBox>(w.get(), box);
+        ticking->setChecked(true);
+        if (ticking->objectName() == u"Check3") {
+            enter(mv::test::child<QLineEdit>(w.get(), "Text6"), QStringLiteral("1"));
+            enter(mv::test::child<QLineEdit>(w.get(), "Text7"), QStringLiteral("2"));
+        }
+        ASSERT_EQ(mv::test::tickedRows(list()), (QList<int>{0, 1})) << box;
+        mv::test::child<QRadioButton>(w.get(), "Opt_3")->setChecked(true);
+        messages->answer(Answer::No);
+        const qsizetype before = recording.calls().size();
+        button("cmdCetak")->click();
+        EXPECT_EQ(recording.calls().size(), before + 2) << box;
+        EXPECT_TRUE(mv::test::tickedRows(list()).isEmpty()) << box;
+        EXPECT_FALSE(ticking->isChecked()) << box;
+        EXPECT_FALSE(mv::test::child<QLineEdit>(w.get(), "Text6")->isEnabled()) << box;
+    }
+}
+
 TEST_F(SlipListWindow4_2, AViewOnlyPeriodOffersViewingOnly) {
     setPeriod(3, 2009, 0, false);
     addLine(1, "F113309", "02", QStringLiteral("PT A"));

@@ -1,0 +1,30 @@
+#pragma once
+// Reading a list's stored lines in stored order a page at a time, so that a
+// list of any size is recounted in the memory of one page.
+
+#include <QString>
+#include <functional>
+
+#include "mv/Database.h"
+
+class CSPTBuilder;
+
+namespace store {
+
+// The texts (DAT_FORM) of a list's lines in collection `collNo` of a period
+// and correction, in stored order. They are read between the collection's
+// first and last row rather than sorted, so that the cursor holds no more
+// than a row at any size. Raises mv::Error.
+mv::Cursor storedLines(const mv::Connection& connection, const QString& form, int month, int year,
+                       int correction, int collNo);
+
+// The records of the stored texts a cursor reads (DAT_FORM its first
+// column), built by `schema` a page at a time and given to `each` in the
+// order read, so that a period of any size is read in the memory of one
+// page and every amount is what the schema's reader makes of it. False when
+// a page cannot be read (a Null text, an item the schema refuses); nothing
+// after it is read. Raises mv::Error from the cursor and from `each`.
+bool eachBuiltPage(CSPTBuilder& builder, const QString& schema, mv::Cursor& rows,
+                   const std::function<void(mv::Recordset& page)>& each);
+
+}  // namespace store

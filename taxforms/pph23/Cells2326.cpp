@@ -1,0 +1,436 @@
+#include "Cells2326.h"
+
+namespace Family2326 {
+
+using cells::Display;
+using cells::Kind;
+using cells::Norm;
+
+namespace {
+
+// The key of the slip row and its header: the agent, the period, the slip's
+// date and number and the payee. The payee's cells are bound by the slip
+// window's header boxes, not through a setter.
+template <class Slip>
+void header(SlipCells<Slip>& t) {
+    t.insert(t.end(), {
+                          {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
+                          {"NMWP", Kind::Text, Display::Text, -1, nullptr, 0},
+                          {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
+                          {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                          {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                          {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
+                          {"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 9},
+                          {"NOBUKTI", Kind::Text, Display::Text, -1, nullptr, 8},
+                          {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 5},
+                          {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 6},
+                          {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 7},
+                      });
+}
+
+// Lines 1 to 5 on the gross, alike in both layouts but for the boxes of
+// their tariffs (`rateBox` on). The bond interest's gross (line 3) comes
+// from the attachment and its tax is typed as a number: neither goes
+// through a setter here.
+template <class Slip>
+void grossLines(SlipCells<Slip>& t, int rateBox) {
+    t.insert(t.end(), {
+                          {"A13", Kind::Amount, Display::Amount, 11, &Slip::aA13, 11, Norm::Gross},
+                          {"A15", Kind::Rate, Display::Rate, rateBox, &Slip::aA15, 12, Norm::Rate},
+                          {"A16", Kind::Amount, Display::Amount, 12, &Slip::aA16, 13, Norm::Tax},
+                          {"A23", Kind::Amount, Display::Amount, 13, &Slip::aA23, 15, Norm::Gross},
+                          {"A25", Kind::Rate, Display::Rate, rateBox + 1, &Slip::aA25, 16, Norm::Rate},
+                          {"A26", Kind::Amount, Display::Amount, 14, &Slip::aA26, 17, Norm::Tax},
+                          {"A33", Kind::Amount, Display::Amount, 15, nullptr, 18, Norm::Gross},
+                          {"A35", Kind::Rate, Display::Rate, rateBox + 2, &Slip::aA35, 19, Norm::Rate},
+                          {"A36", Kind::Amount, Display::Amount, 16, nullptr, 20, Norm::Tax},
+                          {"A43", Kind::Amount, Display::Amount, 17, &Slip::aA43, 21, Norm::Gross},
+                          {"A45", Kind::Rate, Display::Rate, rateBox + 3, &Slip::aA45, 22, Norm::Rate},
+                          {"A46", Kind::Amount, Display::Amount, 18, &Slip::aA46, 23, Norm::Tax},
+                          {"A53", Kind::Amount, Display::Amount, 19, &Slip::aA53, 24, Norm::Gross},
+                          {"A55", Kind::Rate, Display::Rate, rateBox + 4, &Slip::aA55, 25, Norm::Rate},
+                          {"A56", Kind::Amount, Display::Amount, 20, &Slip::aA56, 26, Norm::Tax},
+                      });
+}
+
+// Lines 8a to 8c: three other services, each its kind's code (picked in
+// the window's services box, no amount box of its own) and a line on a net
+// income: gross, net share, tariff and tax. Alike in both layouts but for
+// the boxes (per line: gross, net, tariff, tax).
+template <class Slip>
+void serviceLines(SlipCells<Slip>& t, const int (&b)[3][4]) {
+    t.insert(t.end(), {
+                          {"A8a2", Kind::Text, Display::Text, -1, &Slip::aA8a2, 47, Norm::Code},
+                          {"A8a3", Kind::Amount, Display::Amount, b[0][0], &Slip::aA8a3, 48, Norm::Gross},
+                          {"A8a4", Kind::Rate, Display::Rate, b[0][1], &Slip::aA8a4, 49, Norm::Rate},
+                          {"A8a5", Kind::Rate, Display::Rate, b[0][2], &Slip::aA8a5, 50, Norm::Rate},
+                          {"A8a6", Kind::Amount, Display::Amount, b[0][3], &Slip::aA8a6, 51, Norm::Tax},
+                          {"A8b2", Kind::Text, Display::Text, -1, &Slip::aA8b2, 52, Norm::Code},
+                          {"A8b3", Kind::Amount, Display::Amount, b[1][0], &Slip::aA8b3, 53, Norm::Gross},
+                          {"A8b4", Kind::Rate, Display::Rate, b[1][1], &Slip::aA8b4, 54, Norm::Rate},
+                          {"A8b5", Kind::Rate, Display::Rate, b[1][2], &Slip::aA8b5, 55, Norm::Rate},
+                          {"A8b6", Kind::Amount, Display::Amount, b[1][3], &Slip::aA8b6, 56, Norm::Tax},
+                          {"A8c2", Kind::Text, Display::Text, -1, &Slip::aA8c2, 57, Norm::Code},
+                          {"A8c3", Kind::Amount, Display::Amount, b[2][0], &Slip::aA8c3, 58, Norm::Gross},
+                          {"A8c4", Kind::Rate, Display::Rate, b[2][1], &Slip::aA8c4, 59, Norm::Rate},
+                          {"A8c5", Kind::Rate, Display::Rate, b[2][2], &Slip::aA8c5, 60, Norm::Rate},
+                          {"A8c6", Kind::Amount, Display::Amount, b[2][3], &Slip::aA8c6, 61, Norm::Tax},
+                      });
+}
+
+// The slip's total tax and its invoice.
+template <class Slip>
+void footer(SlipCells<Slip>& t) {
+    t.insert(t.end(), {
+                          {"JMLA6", Kind::Amount, Display::Amount, -1, nullptr, 62},
+                          {"INVOICE", Kind::Text, Display::Text, -1, nullptr, 63},
+                      });
+}
+
+}  // namespace
+
+// The older layout: undivided lines 6 (rent) and 7 (technical, construction,
+// management and consulting services); its export line is the 2009 one
+// without the columns of 6b, 7b and 7c.
+const SlipCells<CF113306>& cellsF113306() {
+    static const SlipCells<CF113306> table = [] {
+        SlipCells<CF113306> t;
+        header(t);
+        grossLines(t, 42);
+        t.insert(t.end(), {
+                              {"A63", Kind::Amount, Display::Amount, 21, &CF113306::aA63, 27, Norm::Gross},
+                              {"A64", Kind::Rate, Display::Rate, 22, &CF113306::aA64, 28, Norm::Rate},
+                              {"A65", Kind::Rate, Display::Rate, 47, &CF113306::aA65, 29, Norm::Rate},
+                              {"A66", Kind::Amount, Display::Amount, 23, &CF113306::aA66, 30, Norm::Tax},
+                              {"A73", Kind::Amount, Display::Amount, 24, &CF113306::aA73, 35, Norm::Gross},
+                              {"A74", Kind::Rate, Display::Rate, 25, &CF113306::aA74, 36, Norm::Rate},
+                              {"A75", Kind::Rate, Display::Rate, 48, &CF113306::aA75, 37, Norm::Rate},
+                              {"A76", Kind::Amount, Display::Amount, 26, &CF113306::aA76, 38, Norm::Tax},
+                          });
+        serviceLines(t, {{28, 29, 49, 30}, {32, 33, 50, 34}, {36, 37, 51, 38}});
+        footer(t);
+        return t;
+    }();
+    return table;
+}
+
+// The 2009 layout: line 6 divided into land vehicles (6a) and other
+// property (6b), line 7 into technical (7a), management (7b) and
+// consulting (7c) services, the tariff boxes numbered after them.
+const SlipCells<CF113306_2009>& cellsF113306_2009() {
+    using S = CF113306_2009;
+    static const SlipCells<S> table = [] {
+        SlipCells<S> t;
+        header(t);
+        grossLines(t, 50);
+        t.insert(t.end(), {
+                              {"A63a", Kind::Amount, Display::Amount, 21, &S::aA63a, 27, Norm::Gross},
+                              {"A64a", Kind::Rate, Display::Rate, 22, &S::aA64a, 28, Norm::Rate},
+                              {"A65a", Kind::Rate, Display::Rate, 55, &S::aA65a, 29, Norm::Rate},
+                              {"A66a", Kind::Amount, Display::Amount, 23, &S::aA66a, 30, Norm::Tax},
+                              {"A63b", Kind::Amount, Display::Amount, 24, &S::aA63b, 31, Norm::Gross},
+                              {"A64b", Kind::Rate, Display::Rate, 25, &S::aA64b, 32, Norm::Rate},
+                              {"A65b", Kind::Rate, Display::Rate, 56, &S::aA65b, 33, Norm::Rate},
+                              {"A66b", Kind::Amount, Display::Amount, 26, &S::aA66b, 34, Norm::Tax},
+                              {"A73a", Kind::Amount, Display::Amount, 27, &S::aA73a, 35, Norm::Gross},
+                              {"A74a", Kind::Rate, Display::Rate, 28, &S::aA74a, 36, Norm::Rate},
+                              {"A75a", Kind::Rate, Display::Rate, 57, &S::aA75a, 37, Norm::Rate},
+                              {"A76a", Kind::Amount, Display::Amount, 29, &S::aA76a, 38, Norm::Tax},
+                              {"A73b", Kind::Amount, Display::Amount, 30, &S::aA73b, 39, Norm::Gross},
+                              {"A74b", Kind::Rate, Display::Rate, 31, &S::aA74b, 40, Norm::Rate},
+                              {"A75b", Kind::Rate, Display::Rate, 58, &S::aA75b, 41, Norm::Rate},
+                              {"A76b", Kind::Amount, Display::Amount, 32, &S::aA76b, 42, Norm::Tax},
+                              {"A73c", Kind::Amount, Display::Amount, 33, &S::aA73c, 43, Norm::Gross},
+                              {"A74c", Kind::Rate, Display::Rate, 34, &S::aA74c, 44, Norm::Rate},
+                              {"A75c", Kind::Rate, Display::Rate, 59, &S::aA75c, 45, Norm::Rate},
+                              {"A76c", Kind::Amount, Display::Amount, 35, &S::aA76c, 46, Norm::Tax},
+                          });
+        serviceLines(t, {{37, 38, 60, 39}, {41, 42, 61, 43}, {45, 46, 62, 47}});
+        footer(t);
+        return t;
+    }();
+    return table;
+}
+
+// The PPh 26 slip, alike in both layouts: ten lines of gross, tariff and
+// tax, lines 8 and 9 also an estimated net income. Its total is JMLA5.
+const SlipCells<CF113308>& cellsF113308() {
+    static const SlipCells<CF113308> table = [] {
+        SlipCells<CF113308> t;
+        header(t);
+        t.insert(t.end(), {
+                              {"A12", Kind::Amount, Display::Amount, 11, &CF113308::aA12, 11},
+                              {"A14", Kind::Rate, Display::Rate, 12, &CF113308::aA14, 12},
+                              {"A15", Kind::Amount, Display::Amount, 13, &CF113308::aA15, 13},
+                              {"A22", Kind::Amount, Display::Amount, 14, &CF113308::aA22, 15},
+                              {"A24", Kind::Rate, Display::Rate, 15, &CF113308::aA24, 16},
+                              {"A25", Kind::Amount, Display::Amount, 16, &CF113308::aA25, 17},
+                              {"A32", Kind::Amount, Display::Amount, 17, &CF113308::aA32, 18},
+                              {"A34", Kind::Rate, Display::Rate, 18, &CF113308::aA34, 19},
+                              {"A35", Kind::Amount, Display::Amount, 19, &CF113308::aA35, 20},
+                              {"A42", Kind::Amount, Display::Amount, 20, &CF113308::aA42, 21},
+                              {"A44", Kind::Rate, Display::Rate, 21, &CF113308::aA44, 22},
+                              {"A45", Kind::Amount, Display::Amount, 22, &CF113308::aA45, 23},
+                              {"A52", Kind::Amount, Display::Amount, 23, &CF113308::aA52, 24},
+                              {"A54", Kind::Rate, Display::Rate, 24, &CF113308::aA54, 25},
+                              {"A55", Kind::Amount, Display::Amount, 25, &CF113308::aA55, 26},
+                              {"A62", Kind::Amount, Display::Amount, 26, &CF113308::aA62, 27},
+                              {"A64", Kind::Rate, Display::Rate, 27, &CF113308::aA64, 29},
+                              {"A65", Kind::Amount, Display::Amount, 28, &CF113308::aA65, 30},
+                              {"A72", Kind::Amount, Display::Amount, 29, &CF113308::aA72, 35},
+                              {"A74", Kind::Rate, Display::Rate, 30, &CF113308::aA74, 37},
+                              {"A75", Kind::Amount, Display::Amount, 31, &CF113308::aA75, 38},
+                              {"A82", Kind::Amount, Display::Amount, 32, &CF113308::aA82, 48},
+                              {"A83", Kind::Rate, Display::Rate, 33, &CF113308::aA83, 49},
+                              {"A84", Kind::Rate, Display::Rate, 34, &CF113308::aA84, 50},
+                              {"A85", Kind::Amount, Display::Amount, 35, &CF113308::aA85, 51},
+                              {"A92", Kind::Amount, Display::Amount, 36, &CF113308::aA92, 53},
+                              {"A93", Kind::Rate, Display::Rate, 37, &CF113308::aA93, 54},
+                              {"A94", Kind::Rate, Display::Rate, 38, &CF113308::aA94, 55},
+                              {"A95", Kind::Amount, Display::Amount, 39, &CF113308::aA95, 56},
+                              {"A102", Kind::Amount, Display::Amount, 40, &CF113308::aA102, 58},
+                              {"A104", Kind::Rate, Display::Rate, 41, &CF113308::aA104, 60},
+                              {"A105", Kind::Amount, Display::Amount, 42, &CF113308::aA105, 61},
+                              {"JMLA5", Kind::Amount, Display::Amount, -1, nullptr, 62},
+                              {"INVOICE", Kind::Text, Display::Text, -1, nullptr, 63},
+                          });
+        return t;
+    }();
+    return table;
+}
+
+// The return in the older layout: part I the PPh 23 lines (the other
+// services 9a to 9c by code, the free line 10), part II the PPh 26 lines,
+// the deposit and reporting dates and the attachment ticks and counts.
+// Each box is the return window's; the setters are what its boxes and ticks
+// hand their values to.
+const std::vector<cells::Cell<cf113203, const QVariant&>>& cellsF113203() {
+    static const std::vector<cells::Cell<cf113203, const QVariant&>> table{
+        {"NPWP", Kind::Text, Display::Npwp, 1, nullptr, 0},
+        {"NMWP", Kind::Text, Display::Text, 2, nullptr, 0},
+        {"ALM", Kind::Text, Display::Text, 3, nullptr, 0},
+        {"MS_PAJAK", Kind::Count, Display::Whole, 4, nullptr, 0},
+        {"TH_PAJAK", Kind::Count, Display::Whole, 5, nullptr, 0},
+        {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, 6, nullptr, 0},
+        {"TGL_SETOR", Kind::Date, Display::Date, -1, &cf113203::aTGL_SETOR, 0},
+        {"TGL_LAPOR", Kind::Date, Display::Date, -1, &cf113203::aTGL_LAPOR, 0},
+        {"B113", Kind::Amount, Display::Amount, 7, &cf113203::aB113, 0},
+        {"B115", Kind::Rate, Display::Rate, 26, &cf113203::aB115, 0},
+        {"B116", Kind::Amount, Display::Amount, 8, &cf113203::aB116, 0},
+        {"B123", Kind::Amount, Display::Amount, 9, &cf113203::aB123, 0},
+        {"B125", Kind::Rate, Display::Rate, 31, &cf113203::aB125, 0},
+        {"B126", Kind::Amount, Display::Amount, 10, &cf113203::aB126, 0},
+        {"B133", Kind::Amount, Display::Amount, 11, &cf113203::aB133, 0},
+        {"B135", Kind::Rate, Display::Rate, 36, &cf113203::aB135, 0},
+        {"B136", Kind::Amount, Display::Amount, 12, &cf113203::aB136, 0},
+        {"B143", Kind::Amount, Display::Amount, 13, &cf113203::aB143, 0},
+        {"B145", Kind::Rate, Display::Rate, 41, &cf113203::aB145, 0},
+        {"B146", Kind::Amount, Display::Amount, 14, &cf113203::aB146, 0},
+        {"B153", Kind::Amount, Display::Amount, 15, &cf113203::aB153, 0},
+        {"B155", Kind::Rate, Display::Rate, 85, &cf113203::aB155, 0},
+        {"B156", Kind::Amount, Display::Amount, 16, &cf113203::aB156, 0},
+        {"B163", Kind::Amount, Display::Amount, 17, &cf113203::aB163, 0},
+        {"B165", Kind::Rate, Display::Rate, 86, &cf113203::aB165, 0},
+        {"B166", Kind::Amount, Display::Amount, 18, &cf113203::aB166, 0},
+        {"B173", Kind::Amount, Display::Amount, 19, &cf113203::aB173, 0},
+        {"B174", Kind::Rate, Display::Rate, 20, &cf113203::aB174, 0},
+        {"B175", Kind::Rate, Display::Rate, 87, &cf113203::aB175, 0},
+        {"B176", Kind::Amount, Display::Amount, 21, &cf113203::aB176, 0},
+        {"B183", Kind::Amount, Display::Amount, 22, &cf113203::aB183, 0},
+        {"B184", Kind::Rate, Display::Rate, 23, &cf113203::aB184, 0},
+        {"B185", Kind::Rate, Display::Rate, 88, &cf113203::aB185, 0},
+        {"B186", Kind::Amount, Display::Amount, 24, &cf113203::aB186, 0},
+        {"B19A1", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"B19A2", Kind::Text, Display::Text, 91, &cf113203::aB19A2, 0},
+        {"B19A3", Kind::Amount, Display::Amount, 27, &cf113203::aB19A3, 0},
+        {"B19A4", Kind::Rate, Display::Rate, 28, &cf113203::aB19A4, 0},
+        {"B19A5", Kind::Rate, Display::Rate, 89, &cf113203::aB19A5, 0},
+        {"B19A6", Kind::Amount, Display::Amount, 29, &cf113203::aB19A6, 0},
+        {"B19B1", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"B19B2", Kind::Text, Display::Text, 92, &cf113203::aB19b2, 0},
+        {"B19B3", Kind::Amount, Display::Amount, 30, &cf113203::aB19b3, 0},
+        {"B19B4", Kind::Rate, Display::Rate, 32, &cf113203::aB19b4, 0},
+        {"B19B5", Kind::Rate, Display::Rate, 0, &cf113203::aB19b5, 0},
+        {"B19B6", Kind::Amount, Display::Amount, 25, &cf113203::aB19B6, 0},
+        {"B19C1", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"B19C2", Kind::Text, Display::Text, 93, &cf113203::aB19c2, 0},
+        {"B19C3", Kind::Amount, Display::Amount, 35, &cf113203::aB19c3, 0},
+        {"B19C4", Kind::Rate, Display::Rate, 37, &cf113203::aB19c4, 0},
+        {"B19C5", Kind::Rate, Display::Rate, 33, &cf113203::aB19c5, 0},
+        {"B19C6", Kind::Amount, Display::Amount, 34, &cf113203::aB19C6, 0},
+        {"B1101", Kind::Text, Display::Text, 40, &cf113203::aB1101, 0},
+        {"B1102", Kind::Text, Display::Text, 94, &cf113203::aB1102, 0},
+        {"B1103", Kind::Amount, Display::Amount, 42, &cf113203::aB1103, 0},
+        {"B1104", Kind::Rate, Display::Rate, 43, &cf113203::aB1104, 0},
+        {"B1105", Kind::Rate, Display::Rate, 44, &cf113203::aB1105, 0},
+        {"B1106", Kind::Amount, Display::Amount, 45, &cf113203::aB1106, 0},
+        {"JMLB16", Kind::Amount, Display::Amount, 46, nullptr, 0},
+        {"B213", Kind::Amount, Display::Amount, 48, &cf113203::aB213, 0},
+        {"B215", Kind::Rate, Display::Rate, 49, &cf113203::aB215, 0},
+        {"B216", Kind::Amount, Display::Amount, 50, &cf113203::aB216, 0},
+        {"B223", Kind::Amount, Display::Amount, 51, &cf113203::aB223, 0},
+        {"B225", Kind::Rate, Display::Rate, 52, &cf113203::aB225, 0},
+        {"B226", Kind::Amount, Display::Amount, 53, &cf113203::aB226, 0},
+        {"B233", Kind::Amount, Display::Amount, 54, &cf113203::aB233, 0},
+        {"B235", Kind::Rate, Display::Rate, 55, &cf113203::aB235, 0},
+        {"B236", Kind::Amount, Display::Amount, 56, &cf113203::aB236, 0},
+        {"B243", Kind::Amount, Display::Amount, 57, &cf113203::aB243, 0},
+        {"B245", Kind::Rate, Display::Rate, 58, &cf113203::aB245, 0},
+        {"B246", Kind::Amount, Display::Amount, 59, &cf113203::aB246, 0},
+        {"B253", Kind::Amount, Display::Amount, 60, &cf113203::aB253, 0},
+        {"B255", Kind::Rate, Display::Rate, 61, &cf113203::aB255, 0},
+        {"B256", Kind::Amount, Display::Amount, 62, &cf113203::aB256, 0},
+        {"B263", Kind::Amount, Display::Amount, 63, &cf113203::aB263, 0},
+        {"B265", Kind::Rate, Display::Rate, 64, &cf113203::aB265, 0},
+        {"B266", Kind::Amount, Display::Amount, 65, &cf113203::aB266, 0},
+        {"B273", Kind::Amount, Display::Amount, 66, &cf113203::aB273, 0},
+        {"B275", Kind::Rate, Display::Rate, 67, &cf113203::aB275, 0},
+        {"B276", Kind::Amount, Display::Amount, 68, &cf113203::aB276, 0},
+        {"B283", Kind::Amount, Display::Amount, 69, &cf113203::aB283, 0},
+        {"B284", Kind::Rate, Display::Rate, 70, &cf113203::aB284, 0},
+        {"B285", Kind::Rate, Display::Rate, 71, &cf113203::aB285, 0},
+        {"B286", Kind::Amount, Display::Amount, 72, &cf113203::aB286, 0},
+        {"B293", Kind::Amount, Display::Amount, 73, &cf113203::aB293, 0},
+        {"B294", Kind::Rate, Display::Rate, 74, &cf113203::aB294, 0},
+        {"B295", Kind::Rate, Display::Rate, 75, &cf113203::aB295, 0},
+        {"B296", Kind::Amount, Display::Amount, 76, &cf113203::aB296, 0},
+        {"B2103", Kind::Amount, Display::Amount, 77, &cf113203::aB2103, 0},
+        {"B2105", Kind::Rate, Display::Rate, 78, &cf113203::aB2105, 0},
+        {"B2106", Kind::Amount, Display::Amount, 79, &cf113203::aB2106, 0},
+        {"JMLB26", Kind::Amount, Display::Amount, 80, nullptr, 0},
+        {"CHKC1", Kind::Amount, Display::Amount, -1, &cf113203::aCHKC1, 0},
+        {"C1", Kind::Amount, Display::Whole, 82, &cf113203::aC1, 0},
+        {"CHKC2", Kind::Amount, Display::Amount, -1, &cf113203::aCHKC2, 0},
+        {"CHKC3", Kind::Amount, Display::Amount, -1, &cf113203::aCHKC3, 0},
+        {"CHKC4", Kind::Amount, Display::Amount, -1, &cf113203::aCHKC4, 0},
+        {"C4", Kind::Amount, Display::Whole, 83, &cf113203::aC4, 0},
+        {"CHKC5", Kind::Amount, Display::Amount, -1, &cf113203::aCHKC5, 0},
+        {"C5", Kind::Amount, Display::Whole, 84, &cf113203::aC5, 0},
+        {"CHKC6", Kind::Amount, Display::Amount, -1, &cf113203::aCHKC6, 0},
+    };
+    return table;
+}
+
+// The return in the 2009 layout.
+const std::vector<cells::Cell<cf113203_2009, const QVariant&>>& cellsF113203_2009() {
+    static const std::vector<cells::Cell<cf113203_2009, const QVariant&>> table{
+        {"NPWP", Kind::Text, Display::Npwp, 1, nullptr, 0},
+        {"NMWP", Kind::Text, Display::Text, 2, nullptr, 0},
+        {"ALM", Kind::Text, Display::Text, 3, nullptr, 0},
+        {"MS_PAJAK", Kind::Count, Display::Whole, 4, nullptr, 0},
+        {"TH_PAJAK", Kind::Count, Display::Whole, 5, nullptr, 0},
+        {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, 6, nullptr, 0},
+        {"TGL_SETOR", Kind::Date, Display::Date, -1, &cf113203_2009::aTGL_SETOR, 0},
+        {"TGL_LAPOR", Kind::Date, Display::Date, -1, &cf113203_2009::aTGL_LAPOR, 0},
+        {"B113", Kind::Amount, Display::Amount, 7, &cf113203_2009::aB113, 0},
+        {"B115", Kind::Rate, Display::Rate, 61, &cf113203_2009::aB115, 0},
+        {"B116", Kind::Amount, Display::Amount, 8, &cf113203_2009::aB116, 0},
+        {"B123", Kind::Amount, Display::Amount, 9, &cf113203_2009::aB123, 0},
+        {"B125", Kind::Rate, Display::Rate, 62, &cf113203_2009::aB125, 0},
+        {"B126", Kind::Amount, Display::Amount, 10, &cf113203_2009::aB126, 0},
+        {"B133", Kind::Amount, Display::Amount, 11, &cf113203_2009::aB133, 0},
+        {"B135", Kind::Rate, Display::Rate, 63, &cf113203_2009::aB135, 0},
+        {"B136", Kind::Amount, Display::Amount, 12, &cf113203_2009::aB136, 0},
+        {"B143", Kind::Amount, Display::Amount, 13, &cf113203_2009::aB143, 0},
+        {"B145", Kind::Rate, Display::Rate, 64, &cf113203_2009::aB145, 0},
+        {"B146", Kind::Amount, Display::Amount, 14, &cf113203_2009::aB146, 0},
+        {"B153", Kind::Amount, Display::Amount, 15, &cf113203_2009::aB153, 0},
+        {"B155", Kind::Rate, Display::Rate, 65, &cf113203_2009::aB155, 0},
+        {"B156", Kind::Amount, Display::Amount, 16, &cf113203_2009::aB156, 0},
+        {"B163", Kind::Amount, Display::Amount, 17, &cf113203_2009::aB163, 0},
+        {"B165", Kind::Rate, Display::Rate, 66, &cf113203_2009::aB165, 0},
+        {"B166", Kind::Amount, Display::Amount, 18, &cf113203_2009::aB166, 0},
+        {"B173a", Kind::Amount, Display::Amount, 19, &cf113203_2009::aB173a, 0},
+        {"B174a", Kind::Rate, Display::Rate, 20, &cf113203_2009::aB174a, 0},
+        {"B175a", Kind::Rate, Display::Rate, 67, &cf113203_2009::aB175a, 0},
+        {"B176a", Kind::Amount, Display::Amount, 21, &cf113203_2009::aB176a, 0},
+        {"B173b", Kind::Amount, Display::Amount, 22, &cf113203_2009::aB173b, 0},
+        {"B174b", Kind::Rate, Display::Rate, 23, &cf113203_2009::aB174b, 0},
+        {"B175b", Kind::Rate, Display::Rate, 68, &cf113203_2009::aB175b, 0},
+        {"B176b", Kind::Amount, Display::Amount, 24, &cf113203_2009::aB176b, 0},
+        {"B183a", Kind::Amount, Display::Amount, 25, &cf113203_2009::aB183a, 0},
+        {"B184a", Kind::Rate, Display::Rate, 26, &cf113203_2009::aB184a, 0},
+        {"B185a", Kind::Rate, Display::Rate, 69, &cf113203_2009::aB185a, 0},
+        {"B186a", Kind::Amount, Display::Amount, 27, &cf113203_2009::aB186a, 0},
+        {"B183b", Kind::Amount, Display::Amount, 28, &cf113203_2009::aB183b, 0},
+        {"B184b", Kind::Rate, Display::Rate, 29, &cf113203_2009::aB184b, 0},
+        {"B185b", Kind::Rate, Display::Rate, 70, &cf113203_2009::aB185b, 0},
+        {"B186b", Kind::Amount, Display::Amount, 30, &cf113203_2009::aB186b, 0},
+        {"B183c", Kind::Amount, Display::Amount, 31, &cf113203_2009::aB183c, 0},
+        {"B184c", Kind::Rate, Display::Rate, 32, &cf113203_2009::aB184c, 0},
+        {"B185c", Kind::Rate, Display::Rate, 71, &cf113203_2009::aB185c, 0},
+        {"B186c", Kind::Amount, Display::Amount, 33, &cf113203_2009::aB186c, 0},
+        {"B19A1", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"B19A2", Kind::Text, Display::Text, 35, &cf113203_2009::aB19A2, 0},
+        {"B19A3", Kind::Amount, Display::Amount, 36, &cf113203_2009::aB19A3, 0},
+        {"B19A4", Kind::Rate, Display::Rate, 37, &cf113203_2009::aB19A4, 0},
+        {"B19A5", Kind::Rate, Display::Rate, 72, &cf113203_2009::aB19A5, 0},
+        {"B19A6", Kind::Amount, Display::Amount, 38, &cf113203_2009::aB19A6, 0},
+        {"B19B1", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"B19B2", Kind::Text, Display::Text, 40, &cf113203_2009::aB19b2, 0},
+        {"B19B3", Kind::Amount, Display::Amount, 41, &cf113203_2009::aB19b3, 0},
+        {"B19B4", Kind::Rate, Display::Rate, 42, &cf113203_2009::aB19b4, 0},
+        {"B19B5", Kind::Rate, Display::Rate, 73, &cf113203_2009::aB19b5, 0},
+        {"B19B6", Kind::Amount, Display::Amount, 43, &cf113203_2009::aB19B6, 0},
+        {"B19C1", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"B19C2", Kind::Text, Display::Text, 50, &cf113203_2009::aB19c2, 0},
+        {"B19C3", Kind::Amount, Display::Amount, 51, &cf113203_2009::aB19c3, 0},
+        {"B19C4", Kind::Rate, Display::Rate, 52, &cf113203_2009::aB19c4, 0},
+        {"B19C5", Kind::Rate, Display::Rate, 74, &cf113203_2009::aB19c5, 0},
+        {"B19C6", Kind::Amount, Display::Amount, 53, &cf113203_2009::aB19C6, 0},
+        {"B1101", Kind::Text, Display::Text, 54, &cf113203_2009::aB1101, 0},
+        {"B1102", Kind::Text, Display::Text, 55, &cf113203_2009::aB1102, 0},
+        {"B1103", Kind::Amount, Display::Amount, 56, &cf113203_2009::aB1103, 0},
+        {"B1104", Kind::Rate, Display::Rate, 57, &cf113203_2009::aB1104, 0},
+        {"B1105", Kind::Rate, Display::Rate, 75, &cf113203_2009::aB1105, 0},
+        {"B1106", Kind::Amount, Display::Amount, 58, &cf113203_2009::aB1106, 0},
+        {"JMLB16", Kind::Amount, Display::Amount, 59, nullptr, 0},
+        {"B213", Kind::Amount, Display::Amount, 76, &cf113203_2009::aB213, 0},
+        {"B215", Kind::Rate, Display::Rate, 77, &cf113203_2009::aB215, 0},
+        {"B216", Kind::Amount, Display::Amount, 78, &cf113203_2009::aB216, 0},
+        {"B223", Kind::Amount, Display::Amount, 79, &cf113203_2009::aB223, 0},
+        {"B225", Kind::Rate, Display::Rate, 80, &cf113203_2009::aB225, 0},
+        {"B226", Kind::Amount, Display::Amount, 81, &cf113203_2009::aB226, 0},
+        {"B233", Kind::Amount, Display::Amount, 82, &cf113203_2009::aB233, 0},
+        {"B235", Kind::Rate, Display::Rate, 83, &cf113203_2009::aB235, 0},
+        {"B236", Kind::Amount, Display::Amount, 84, &cf113203_2009::aB236, 0},
+        {"B243", Kind::Amount, Display::Amount, 85, &cf113203_2009::aB243, 0},
+        {"B245", Kind::Rate, Display::Rate, 86, &cf113203_2009::aB245, 0},
+        {"B246", Kind::Amount, Display::Amount, 87, &cf113203_2009::aB246, 0},
+        {"B253", Kind::Amount, Display::Amount, 88, &cf113203_2009::aB253, 0},
+        {"B255", Kind::Rate, Display::Rate, 89, &cf113203_2009::aB255, 0},
+        {"B256", Kind::Amount, Display::Amount, 90, &cf113203_2009::aB256, 0},
+        {"B263", Kind::Amount, Display::Amount, 91, &cf113203_2009::aB263, 0},
+        {"B265", Kind::Rate, Display::Rate, 92, &cf113203_2009::aB265, 0},
+        {"B266", Kind::Amount, Display::Amount, 93, &cf113203_2009::aB266, 0},
+        {"B273", Kind::Amount, Display::Amount, 94, &cf113203_2009::aB273, 0},
+        {"B275", Kind::Rate, Display::Rate, 95, &cf113203_2009::aB275, 0},
+        {"B276", Kind::Amount, Display::Amount, 96, &cf113203_2009::aB276, 0},
+        {"B283", Kind::Amount, Display::Amount, 97, &cf113203_2009::aB283, 0},
+        {"B284", Kind::Rate, Display::Rate, 98, &cf113203_2009::aB284, 0},
+        {"B285", Kind::Rate, Display::Rate, 99, &cf113203_2009::aB285, 0},
+        {"B286", Kind::Amount, Display::Amount, 100, &cf113203_2009::aB286, 0},
+        {"B293", Kind::Amount, Display::Amount, 101, &cf113203_2009::aB293, 0},
+        {"B294", Kind::Rate, Display::Rate, 102, &cf113203_2009::aB294, 0},
+        {"B295", Kind::Rate, Display::Rate, 103, &cf113203_2009::aB295, 0},
+        {"B296", Kind::Amount, Display::Amount, 104, &cf113203_2009::aB296, 0},
+        {"B2103", Kind::Amount, Display::Amount, 105, &cf113203_2009::aB2103, 0},
+        {"B2105", Kind::Rate, Display::Rate, 106, &cf113203_2009::aB2105, 0},
+        {"B2106", Kind::Amount, Display::Amount, 107, &cf113203_2009::aB2106, 0},
+        {"JMLB26", Kind::Amount, Display::Amount, 108, nullptr, 0},
+        {"CHKC1", Kind::Amount, Display::Amount, -1, &cf113203_2009::aCHKC1, 0},
+        {"C1", Kind::Amount, Display::Whole, 110, &cf113203_2009::aC1, 0},
+        {"CHKC2", Kind::Amount, Display::Amount, -1, &cf113203_2009::aCHKC2, 0},
+        {"CHKC3", Kind::Amount, Display::Amount, -1, &cf113203_2009::aCHKC3, 0},
+        {"CHKC4", Kind::Amount, Display::Amount, -1, &cf113203_2009::aCHKC4, 0},
+        {"C4", Kind::Amount, Display::Whole, 111, &cf113203_2009::aC4, 0},
+        {"CHKC5", Kind::Amount, Display::Amount, -1, &cf113203_2009::aCHKC5, 0},
+        {"C5", Kind::Amount, Display::Whole, 112, &cf113203_2009::aC5, 0},
+        {"CHKC6", Kind::Amount, Display::Amount, -1, &cf113203_2009::aCHKC6, 0},
+        {"B176a2", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"B176b2", Kind::Amount, Display::Amount, -1, nullptr, 0},
+    };
+    return table;
+}
+
+}  // namespace Family2326

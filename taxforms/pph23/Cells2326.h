@@ -1,0 +1,70 @@
+#pragma once
+// The cell tables of the PPh 23/26 forms (see CellTable.h). The PPh 23 slip
+// of the 2009 layout is its older layout changed: lines 6 and 7 divided
+// into 6a/6b and 7a to 7c, and the tariff boxes of the window moved behind
+// them.
+
+#include <QVariant>
+#include <vector>
+
+#include "CF113306.h"
+#include "CF113306_2009.h"
+#include "CF113308.h"
+#include "CellTable.h"
+#include "cf113203.h"
+#include "cf113203_2009.h"
+
+namespace Family2326 {
+
+template <class Slip>
+using SlipCells = std::vector<cells::Cell<Slip, const QVariant&>>;
+
+const SlipCells<CF113306>& cellsF113306();
+const SlipCells<CF113306_2009>& cellsF113306_2009();
+const SlipCells<CF113308>& cellsF113308();
+// The return in both layouts.
+const std::vector<cells::Cell<cf113203, const QVariant&>>& cellsF113203();
+const std::vector<cells::Cell<cf113203_2009, const QVariant&>>& cellsF113203_2009();
+
+// The cell a box shows in a table; null for none.
+template <class Form, class Value>
+const char* cellAt(const std::vector<cells::Cell<Form, Value>>& table, int box) {
+    if (box < 0) return nullptr;
+    const auto* cell = cells::cellOfBox(table, box);
+    return cell ? cell->name : nullptr;
+}
+// The setter of a cell by name, without regard to case; null for none.
+template <class Form, class Value>
+auto setterOf(const std::vector<cells::Cell<Form, Value>>& table, QStringView name)
+    -> decltype(table.front().setter) {
+    for (const auto& cell : table)
+        if (cell.setter && name.compare(QLatin1StringView(cell.name), Qt::CaseInsensitive) == 0)
+            return cell.setter;
+    return nullptr;
+}
+
+// What a slip's normalisation reads of its table: the normalised cells in
+// form order and the gross cells its slip-list line adds up.
+template <class Slip>
+std::vector<slips::NormCell> normCells(const SlipCells<Slip>& table) {
+    std::vector<slips::NormCell> out;
+    for (const auto& cell : table)
+        if (cell.norm != cells::Norm::None) out.push_back({cell.name, cell.norm});
+    return out;
+}
+template <class Slip>
+std::vector<const char*> grossCells(const SlipCells<Slip>& table) {
+    std::vector<const char*> out;
+    for (const auto& cell : table)
+        if (cell.norm == cells::Norm::Gross) out.push_back(cell.name);
+    return out;
+}
+// The cell of a kind: the services code cells of lines 8a to 8c in order.
+template <class Slip>
+const char* codeCell(const SlipCells<Slip>& table, int k) {
+    for (const auto& cell : table)
+        if (cell.norm == cells::Norm::Code && k-- == 0) return cell.name;
+    return nullptr;
+}
+
+}  // namespace Family2326

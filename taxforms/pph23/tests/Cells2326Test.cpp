@@ -1,0 +1,121 @@
+// The cell tables of the PPh 23 slip and the return in both layouts and of
+// the PPh 26 slip against their schemas, their printout layouts and the
+// slip exchange file: a cell
+// renamed, retyped, dropped or moved to another column in one place shows
+// here.
+
+#include <QSet>
+
+#include "Cells2326.h"
+#include "Fixture2326.h"
+#include "FormSchema.h"
+#include "SlipRows2326.h"
+#include "mv/test/CellTables.h"
+
+using namespace fixture2326;
+
+namespace {
+
+class Cells2326Test : public Family2326Test {
+  protected:
+    QHash<QString, mv::FieldType> schema(const QString& form) {
+        QHash<QString, mv::FieldType> out;
+        for (const mv::Field& f : FormSchema::fields(cn, form)) out.insert(f.name.toUpper(), f.type);
+        return out;
+    }
+};
+
+// The columns of the older layout's exchange line, numbered as in the 2009
+// line: it leaves out 6b (31 to 34), 7b and 7c (39 to 46).
+QList<int> olderColumns() {
+    QList<int> out;
+    for (int c = 5; c <= 68; ++c)
+        if (c < 31 || (c > 34 && c < 39) || c > 46) out << c;
+    return out;
+}
+
+template <class Slip>
+void expectExport(const char* form, const Family2326::SlipCells<Slip>& table, bool layout2009) {
+    SCOPED_TRACE(layout2009 ? "2009 layout" : "older layout");
+    QList<int> numbers;
+    if (layout2009)
+        for (int c = 5; c <= 68; ++c) numbers << c;
+    else
+        numbers = olderColumns();
+    const QStringList columns = slipRowCells(q(form), layout2009);
+    ASSERT_EQ(columns.size(), numbers.size());
+    QHash<int, QString> byColumn;
+    for (const auto& cell : table)
+        if (cell.exportColumn) byColumn.insert(cell.exportColumn, cell.field());
+    for (int i = 0; i < columns.size(); ++i) {
+        SCOPED_TRACE(numbers.at(i));
+        const QString expected = byColumn.value(numbers.at(i));
+        if (expected.isEmpty()) {
+            EXPECT_TRUE(columns.at(i) == u"0" || columns.at(i).isEmpty()) << columns.at(i).toStdString();
+        } else {
+            EXPECT_EQ(columns.at(i), expected);
+        }
+        byColumn.remove(numbers.at(i));
+    }
+    EXPECT_TRUE(byColumn.isEmpty()) << "a cell's column is not in the line";
+}
+
+TEST_F(Cells2326Test, EachLayoutsTableHoldsItsSchemaWithTheTypes) {
+    {
+        SCOPED_TRACE("F113306");
+        mv::test::expectCellTable(schema(q("F113306")), Family2326::cellsF113306(), 68);
+    }
+    {
+        SCOPED_TRACE("F113306_2009");
+        mv::test::expectCellTable(schema(q("F113306_2009")), Family2326::cellsF113306_2009(), 68);
+    }
+    {
+        SCOPED_TRACE("F113308");
+        mv::test::expectCellTable(schema(q("F113308")), Family2326::cellsF113308(), 68);
+    }
+}
+
+TEST_F(Cells2326Test, EachReturnLayoutsTableHoldsItsSchemaWithTheTypes) {
+    {
+        SCOPED_TRACE("F113203");
+        mv::test::expectCellTable(schema(q("F113203")), Family2326::cellsF113203(), 0);
+    }
+    {
+        SCOPED_TRACE("F113203_2009");
+        mv::test::expectCellTable(schema(q("F113203_2009")), Family2326::cellsF113203_2009(), 0);
+    }
+}
+
+TEST_F(Cells2326Test, TheExchangeLineOfEachLayoutIsItsTablesColumns) {
+    expectExport("F113306", Family2326::cellsF113306(), false);
+    expectExport("F113306", Family2326::cellsF113306_2009(), true);
+    // The PPh 26 slip's line is the same in both layouts.
+    expectExport("F113308", Family2326::cellsF113308(), false);
+    expectExport("F113308", Family2326::cellsF113308(), true);
+}
+
+TEST_F(Cells2326Test, EveryLayoutFieldIsACellOfItsFormOrOneThePrintoutFills) {
+    // What the printouts fill from elsewhere: the agent and its tax office,
+    // the printing date and place, the signer, the totals and their words.
+    const QStringList signer{q("KOTA_WP"), q("TGLCTK"),  q("BLNCTK"),
+                             q("THNCTK"),  q("ttdPJBT"), q("JbtnPjbt")};
+    const QStringList slip = signer + QStringList{q("NKKPP"), q("NPWP"), q("NMWP"), q("A6"), q("Terbilang")};
+    const QStringList ret = signer + QStringList{q("NM_KPP"), q("ALAMATKPP"),  q("ALAMAT"),
+                                                 q("DtB"),    q("Terbilang1"), q("Terbilang2")};
+    const auto expectLayout = [&](const char* layout, const auto& table, const QStringList& filled) {
+        SCOPED_TRACE(layout);
+        QSet<QString> names;
+        for (const auto& cell : table) names << cell.field().toUpper();
+        const QStringList fields =
+            mv::test::layoutFields(QStringLiteral(PPH23_LAYOUTS "/%1.json").arg(QString::fromLatin1(layout)));
+        EXPECT_FALSE(fields.isEmpty());
+        for (const QString& f : fields)
+            EXPECT_TRUE(names.contains(f.toUpper()) || filled.contains(f)) << f.toStdString();
+    };
+    expectLayout("rptF113306", Family2326::cellsF113306(), slip);
+    expectLayout("rptF113306_2009", Family2326::cellsF113306_2009(), slip);
+    expectLayout("rptF113203", Family2326::cellsF113203(), ret);
+    expectLayout("rptF113203_2009", Family2326::cellsF113203_2009(), ret);
+}
+
+}  // namespace

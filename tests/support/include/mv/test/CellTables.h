@@ -1,0 +1,107 @@
+#pragma once
+// Checks of a form's cell table (CellTable.h) against its schema and of a
+// printout layout's fields, shared by the families' table tests.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <vector>
+
+#include "CellTable.h"
+#include "mv/Database.h"
+
+namespace mv::test {
+
+// The stored types a cell of each kind may have: counts are whole numbers
+// in some forms and amounts in others.
+inline bool typeFits(cells::Kind kind, mv::FieldType type) {
+    switch (kind) {
+        case cells::Kind::Amount:
+        case cells::Kind::Rate:
+            return type == mv::FieldType::Double;
+        case cells::Kind::Text:
+            return type == mv::FieldType::Text;
+        case cells::Kind::Date:
+            return type == mv::FieldType::Date;
+        case cells::Kind::Count:
+            return type == mv::FieldType::Integer || type == mv::FieldType::Double;
+    }
+    return false;
+}
+
+// The table is the whole schema (`fields`, by upper-case name): each field
+// once, with a kind its stored type fits; no box and no export column
+// twice; export columns from 5 to `lastColumn`.
+template <class Form, class Value>
+void expectCellTable(const QHash<QString, mv::FieldType>& fields,
+                     const std::vector<cells::Cell<Form, Value>>& table, int lastColumn) {
+    ASSERT_FALSE(fields.isEmpty());
+    QSet<QString> named;
+    QSet<int> boxes, columns;
+    for (const cells::Cell<Form, Value>& cell : table) {
+        SCOPED_TRACE(cell.name);
+        const QString name = cell.field().toUpper();
+        EXPECT_FALSE(named.contains(name)) << "listed twice";
+        named.insert(name);
+        ASSERT_TRUE(fields.contains(name)) << "no such cell in the schema";
+        EXPECT_TRUE(typeFits(cell.kind, fields.value(name)));
+        if (cell.box >= 0) {
+            EXPECT_FALSE(boxes.contains(cell.box)) << "box " << cell.box << " twice";
+        }
+        boxes.insert(cell.box);
+        if (cell.exportColumn != 0) {
+            EXPECT_TRUE(cell.exportColumn >= 5 && cell.exportColumn <= lastColumn);
+            EXPECT_FALSE(columns.contains(cell.exportColumn)) << "column " << cell.exportColumn << " twice";
+            columns.insert(cell.exportColumn);
+        }
+    }
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        EXPECT_TRUE(named.contains(it.key())) << it.key().toStdString() << " has no row";
+}
+
+// A window against its form's cell table: each amount, rate or count cell
+// with a box gets a number of its own in the window's `record`, and its box
+// (`boxOf(index)`, a line edit or null) shows that number, a rate with its
+// two decimals. A box bound to another cell, or to none, shows here.
+template <class Form, class Value, class BoxOf>
+void expectBoxesShowTheirCells(mv::Recordset record, const std::vector<cells::Cell<Form, Value>>& table,
+                               BoxOf boxOf) {
+    int n = 0;
+    for (const cells::Cell<Form, Value>& cell : table) {
+        if (cell.box < 0 || cell.kind == cells::Kind::Text || cell.kind == cells::Kind::Date) continue;
+        SCOPED_TRACE(cell.name);
+        const double value = ++n * 100;
+        record.setValue(cell.field(), value);
+        const auto* box = boxOf(cell.box);
+        ASSERT_TRUE(box) << "no box " << cell.box;
+        QString digits = box->text();
+        digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        const QString whole = QString::number(n * 100);
+        EXPECT_EQ(digits, cell.display == cells::Display::Rate ? whole + QStringLiteral("00") : whole)
+            << box->text().toStdString();
+    }
+    EXPECT_GT(n, 0);
+}
+
+// The field names of a printout layout file, as written.
+inline QStringList layoutFields(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QJsonObject layout = QJsonDocument::fromJson(file.readAll()).object();
+    QStringList out;
+    for (const QJsonValue& section : layout.value(QStringLiteral("sections")).toArray())
+        for (const QJsonValue& control : section.toObject().value(QStringLiteral("controls")).toArray()) {
+            const QJsonArray a = control.toArray();
+            if (a.at(0).toString() == u"field") out << a.at(1).toString();
+        }
+    return out;
+}
+
+}  // namespace mv::test
