@@ -63,27 +63,6 @@ QVariant RowModel::headerData(int section, Qt::Orientation orientation, int role
     return titles_.value(section);
 }
 
-QStringList leadingTitles(const QString& article, bool collector) {
-    const QString head[] = {QStringLiteral("No."), QStringLiteral("Kode Form"), QStringLiteral("Zuvu Pajak"),
-                            QStringLiteral("Tahun Pajak"), QStringLiteral("Pembetulan")};
-    QStringList t(std::begin(head), std::end(head));
-    if (article == u"21" || article == u"23") {
-        t << QStringLiteral("NPWP WP Dipotong") << QStringLiteral("Nama WP Dipotong")
-          << QStringLiteral("Alamat WP Dipotong") << QStringLiteral("Nomor Bukti Potong")
-          << QStringLiteral("Tanggal Bukti Potong");
-    } else if (article == u"22") {
-        const QString who = collector ? QStringLiteral("Dipungut") : QStringLiteral("Pemungut");
-        t << QStringLiteral("NPWP WP ") + who << QStringLiteral("Nama WP ") + who
-          << QStringLiteral("Alamat WP ") + who << QStringLiteral("Nomor Bukti Pungut / NTTP")
-          << QStringLiteral("Tanggal Bukti Pungut / Tanggal SSP");
-    } else {
-        t << QStringLiteral("NPWP WP Dipotong") << QStringLiteral("Nama WP Dipotong")
-          << QStringLiteral("Alamat WP Dipotong") << QStringLiteral("Nomor Bukti Potong / NTTP")
-          << QStringLiteral("Tanggal Bukti Dipotong / Tanggal SSP");
-    }
-    return t;
-}
-
 void Utf8Decision::feed(QByteArrayView block) {
     if (!valid_) return;
     for (const char ch : block)

@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "SlipImportParts.h"
+
 namespace SlipImportLoad {
 
 // One data row of the file: its text (fields untrimmed, split at ";" when
@@ -70,10 +72,14 @@ class RowModel : public QAbstractTableModel {
 };
 
 // The titles of columns 1 to 10 of both lists, by article and the agent's
-// collector status (PPh 22).
-QStringList leadingTitles(const QString& article, bool collector);
-// The titles from column 11 on; the last one is the error list's message.
-const QStringList& furtherTitles(const QString& article, bool layout2009);
+// collector status; the titles from column 11 on, the last one the error
+// list's message: as the article's family registers them.
+inline QStringList leadingTitles(const QString& article, bool collector) {
+    return SlipImportTitles::leading(article, collector);
+}
+inline const QStringList& furtherTitles(const QString& article, bool layout2009) {
+    return SlipImportTitles::further(article, layout2009);
+}
 
 struct ReadResult {
     enum class Kind {

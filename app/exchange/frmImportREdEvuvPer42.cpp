@@ -53,9 +53,10 @@ const Option kOptions[5] = {{"REd Evuv Pasal 2&1 dan/atau Pasal 26", "21"},
                             {"REd Evuv Pasal &4 Ayat (2)", "4"},
                             {"REd Evuv Pasal 1&5", "15"}};
 
-// An article is offered when its family is built and its import has landed.
+// An article is offered when its family is built and its import part is
+// registered whole.
 bool offered(const QString& article) {
-    return CodeSets::isOffered(article.toInt()) && SlipImportArticles::instance().contains(article);
+    return CodeSets::isOffered(article.toInt()) && SlipImport::registered(article);
 }
 
 QTableView* rowList(QWidget* parent, const char* name, SlipImportLoad::RowModel* model) {
@@ -313,7 +314,7 @@ void frmImportREdEvuvPer42::showTitles() {
 
 void frmImportREdEvuvPer42::SetListColumns() {
     const QString article = GetPasal();
-    loaded2009_ = article == u"23" && layout2009();
+    loaded2009_ = SlipImport::fileLayouts(article) && layout2009();
     showTitles();
     clearLists();
     txtFileName->clear();
@@ -362,7 +363,7 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
     if (mode_ == Mode::Per42) {
         SetListColumns();
         // The layout of a PPh 23/26 file follows the stored return.
-        if (article == u"23" && admitted->layout2009 != loaded2009_) {
+        if (SlipImport::fileLayouts(article) && admitted->layout2009 != loaded2009_) {
             loaded2009_ = admitted->layout2009;
             showTitles();
         }
@@ -370,8 +371,10 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
     } else {
         clearLists();
     }
-    const bool layout = article == u"23" && loaded2009_;
-    const int width = widthOf(article, layout);
+    const auto part = SlipImportArticles::instance().create(article);
+    const CodeSets::Family* family = CodeSets::familyOfArticle(article.toInt());
+    if (!part || !family) return;
+    const int width = part->width(SlipImport::fileLayouts(article) && loaded2009_);
 
     mv::BusyCursor busy;
     SlipRowChecks::Reference ref;
@@ -384,7 +387,8 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
             return;
         }
         ref.storedNumbers = folded(stored, QStringLiteral("NOBUKTI"));
-        if (article == u"4" || article == u"22" || article == u"15") {
+        // The payments a family's file carries are tested against the stored ones.
+        if (!CodeSets::codesOf(family->slipExport.inputForms).isEmpty()) {
             const mv::Recordset ntpp = imp.pGetNTTP(s.gNPWP, pasal, month(), year(), correction());
             if (!ntpp) {
                 errorReset();
@@ -404,14 +408,13 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
                                                       wp.value(QStringLiteral("ALAMAT_PARTNER")).toString()));
         // The stock exchanges or commodities the import knows; the check adds
         // those of the file's valid rows.
-        if (article == u"4" || article == u"22") {
-            const mv::Recordset known = article == u"4" ? imp.pGetBursa() : imp.pGetKomoditi();
+        if (const auto table = part->names()) {
+            const mv::Recordset known = (imp.*table->fetch)();
             if (!known) {
                 errorReset();
                 return;
             }
-            ref.names =
-                names(known, article == u"4" ? QStringLiteral("BURSA") : QStringLiteral("NAMA_KOMODITI"));
+            ref.names = names(known, QString::fromLatin1(table->column));
         }
     }
     SlipRowChecks::Checker checker(article, width, collector(), month(), year(), ref, admitted->who);
@@ -460,8 +463,10 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
             SetButtons(true, true, false);
             return;
     }
-    exchanges_ = article == u"4" ? checker.names() : QStringList();
-    commodities_ = article == u"22" ? checker.names() : QStringList();
+    SlipImport::Lists lists;
+    part->takeNames(lists, checker.names());
+    exchanges_ = lists.exchanges;
+    commodities_ = lists.commodities;
     partners_ = checker.partners().records();
     validModel_->reload();
     errorModel_->reload();
@@ -473,9 +478,8 @@ void frmImportREdEvuvPer42::cmdLoad_Click() {
 
 QStringList frmImportREdEvuvPer42::GetRowData(int position) const {
     const QString article = GetPasal();
-    const bool layout = article == u"23" && loaded2009_;
     const QStringList fields = store_.validRow(position - 1).fields();
-    const int width = widthOf(article, layout);
+    const int width = widthOf(article, SlipImport::fileLayouts(article) && loaded2009_);
     return SlipRowChecks::importFields(
         article, width, SlipImportItems::findForm(article, width, fields.value(0).trimmed(), collector()),
         fields);
@@ -499,7 +503,7 @@ void frmImportREdEvuvPer42::cmdInsert_Click() {
     SlipImport::Result r;
     {
         mv::BusyCursor busy;
-        r = SlipImport::run(article, period, rows, article == u"23" && loaded2009_,
+        r = SlipImport::run(article, period, rows, SlipImport::fileLayouts(article) && loaded2009_,
                             SlipImport::Lists{exchanges_, commodities_, collector()});
     }
     if (r.kind == SlipImport::Result::Kind::Cancelled) {

@@ -10,19 +10,10 @@
 
 namespace {
 
-// The code sets of the payment slips: the four articles with their own
-// sets, and those of PPh 15 for every other code.
+// The code sets of the payment slips: each family's article has its own
+// set, and every other code takes those of PPh 15.
 int codeArticle(int article) {
-    using namespace CodeSets;
-    switch (article) {
-        case Article::PPh21:
-        case Article::PPh22:
-        case Article::PPh23:
-        case Article::PPh4_2:
-            return article;
-        default:
-            return Article::PPh15;
-    }
+    return CodeSets::familyOfArticle(article) ? article : CodeSets::Article::PPh15;
 }
 
 // The document a failed line belongs to, after the failure's description.

@@ -1,27 +1,15 @@
 #include "CImporBP.h"
 
-#include "CD113201.h"
-#include "CD113205.h"
-#include "CD113206.h"
-#include "CD113207.h"
-#include "CD113208.h"
-#include "CD113209.h"
-#include "CDPPhImbalanPelPenLN.h"
-#include "CF113201.h"
-#include "CF113202.h"
-#include "CF113204.h"
-#include "CF113204_2009.h"
-#include "CF113205.h"
+#include "CodeSets.h"
 #include "DocumentStore.h"
-#include "Family2326.h"
-#include "Family15.h"
 #include "ImportAccumulation23.h"
 #include "KomoditiCode.h"
-#include "SelfPaidList4_2.h"
-#include "SspLists22.h"
-#include "cd113204.h"
-#include "cf113203.h"
-#include "cf113203_2009.h"
+#include "SlipImport15.h"
+#include "SlipImport2126.h"
+#include "SlipImport22.h"
+#include "SlipImport2326.h"
+#include "SlipImport4_2.h"
+#include "SlipImportStore.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
@@ -31,45 +19,32 @@
 namespace {
 
 using SlipImportItems::Context;
+using SlipImportStore::headerText;
+using SlipImportStore::indukExists;
+using SlipImportStore::insertDocument;
+using SlipImportStore::nextKind;
+using SlipImportStore::paymentExists;
 using RowOutcome = CImporBP::RowOutcome;
 
 mv::Connection cn() {
     return mv::Connection::current();
 }
 
-// The slip forms of an article as the lookups read them; empty: any form.
+// The slip forms of an article as the lookups read them, from its family's
+// record: its slips and the attachment numbered as a slip. Empty: any form.
 QStringList slipForms(int article) {
-    switch (article) {
-        case 4:
-            return {QStringLiteral("F113309"), QStringLiteral("F113310"), QStringLiteral("F113311"),
-                    QStringLiteral("F113312"), QStringLiteral("F113316"), QStringLiteral("F113317")};
-        case 15:
-            return {QStringLiteral("F113313"), QStringLiteral("F113314"), QStringLiteral("F113315"),
-                    QStringLiteral("PPh24")};
-        case 21:
-            return {QStringLiteral("F113301"), QStringLiteral("F113302"), QStringLiteral("F113308_A")};
-        case 22:
-            return {QStringLiteral("F113303"), QStringLiteral("F113304"), QStringLiteral("F113305")};
-        case 23:
-            return {QStringLiteral("F113306"), QStringLiteral("F113307"), QStringLiteral("F113308"),
-                    QStringLiteral("F113318")};
-        default:
-            return {};
-    }
+    const CodeSets::Family* f = CodeSets::familyOfArticle(article);
+    if (!f) return {};
+    QStringList forms = CodeSets::codesOf(f->slips);
+    if (!f->slipExport.attachment.isEmpty()) forms << QString(f->slipExport.attachment);
+    return forms;
 }
 
+// The payment inputs of an article that the slip file carries, as its
+// family's slip export selects them. Empty: any form.
 QStringList paymentForms(int article) {
-    switch (article) {
-        case 4:
-            return {QStringLiteral("FSewaTnhBgn"), QStringLiteral("FJasaKonstruksi")};
-        case 15:
-            return {QStringLiteral("FImblnPelPenLN")};
-        case 22:
-            return {QStringLiteral("PPh22MigasFinal"), QStringLiteral("PPh22MigasTdkFinal"),
-                    QStringLiteral("PPh22Impor")};
-        default:
-            return {};
-    }
+    const CodeSets::Family* f = CodeSets::familyOfArticle(article);
+    return f ? CodeSets::codesOf(f->slipExport.inputForms) : QStringList();
 }
 
 QString formFilter(const QStringList& forms, mv::Params& p) {
@@ -78,42 +53,8 @@ QString formFilter(const QStringList& forms, mv::Params& p) {
     return QStringLiteral(" AND KD_FORM IN (") + mv::placeholders(forms.size()) + u')';
 }
 
-bool indukExists(const QString& npwp, int month, int year, int corr, const QString& form,
-                 const QString& number) {
-    return cn().scalar(CImporBP::kDocumentTest, {npwp, form, month, year, corr, number}).toLongLong() != 0;
-}
-
 bool lampiranExists(int month, int year, int corr, const QString& form, const QString& number, int coll) {
     return cn().scalar(CImporBP::kLineTest, {form, month, year, corr, coll, number}).toLongLong() != 0;
-}
-
-void insertDocument(const QString& npwp, const QString& form, const QString& kind, int month, int year,
-                    int corr, const QString& number, const QString& taxKind, const QString& text,
-                    const QString& nip, const QString& table = QStringLiteral("DS_FORM_INDUK")) {
-    const QString today = store::todayText();
-    cn().execute(
-        QStringLiteral("INSERT INTO %1 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                       "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-            .arg(table),
-        // A header has no NIP: the empty text, never NULL, as the classes store it.
-        {npwp, form, kind, month, year, corr, number, taxKind, text, today, today,
-         nip.isNull() ? QStringLiteral("") : nip});
-}
-
-// A header or payment of the form in DAT_SSP_PPh22. A payment form has one
-// document kind: with it the test runs on the table's index.
-bool paymentExists(const QString& npwp, int month, int year, int corr, const QString& form,
-                   const QString& number, const QString& kind = {}) {
-    if (!kind.isEmpty())
-        return cn().scalar(CImporBP::kPaymentTest, {npwp, form, month, year, corr, kind, number})
-                   .toLongLong() != 0;
-    return cn().scalar(
-                   QStringLiteral("SELECT EXISTS (SELECT 1 FROM DAT_SSP_PPh22 WHERE NPWP = ? AND KD_FORM = ? "
-                                  "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND "
-                                  "NOBUKTI = ?)"),
-                   {npwp, form, month, year, corr, number})
-               .toLongLong() != 0;
 }
 
 // " [<form code> <slip number>] (Baris Ke: <line>)", after a row's failure.
@@ -383,28 +324,7 @@ CImporBP::RowOutcome CImporBP::importRow(const QString& article, int width, cons
 // PPh 21/26
 
 bool CImporBP::pBuildSPTPPh21(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, RowContext* run) {
-    try {
-        const Context who = run && run->who ? *run->who : readProfile(iMsPjk, iThPjk, iKdPemb);
-        const mv::Connection c = cn();
-        const QString tax = QStringLiteral("111");
-        const QString none = QStringLiteral("-");
-        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113201"), none)) {
-            QVariantList v{who.npwp, who.name, who.address, iKdPemb, iMsPjk, iThPjk};
-            for (int i = 0; i < 6; ++i) v << 0;
-            insertDocument(who.npwp, QStringLiteral("D113201"), QStringLiteral("05"), iMsPjk, iThPjk, iKdPemb,
-                           none, tax, store::composeText(c, QStringLiteral("D113201"), v), QString());
-        }
-        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113201"), none)) {
-            const QString today = store::todayText();
-            const QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, iKdPemb, today, today};
-            insertDocument(who.npwp, QStringLiteral("F113201"), QStringLiteral("01"), iMsPjk, iThPjk, iKdPemb,
-                           none, tax, store::composeText(c, QStringLiteral("F113201"), v), QString());
-        }
-        return true;
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
+    return SlipImport2126::buildHeaders(sNPWP, iMsPjk, iThPjk, iKdPemb, run);
 }
 
 CImporBP::RowOutcome CImporBP::pImporPPh21(const QStringList& strData, const QString& sNPWP, int iMsPjk,
@@ -413,59 +333,15 @@ CImporBP::RowOutcome CImporBP::pImporPPh21(const QStringList& strData, const QSt
 }
 
 bool CImporBP::pUpdateSPTPPh21(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
-    {
-        CF113201 ret;
-        if (!ret.pGetF113201(sNPWP, iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk(1) || !ret.pUpdate())
-            return false;
-    }
-    // The totals are summed from the stored lines a page at a time: a period
-    // of 100,000 slips is never held whole.
-    CD113201 list;
-    return list.pGetIndukD113201(sNPWP, iMsPjk, iThPjk, iKdPemb) && list.sumStored() && list.pUpdate() &&
-           list.pUpdF113201(sNPWP, iMsPjk, iThPjk, iKdPemb);
+    return SlipImport2126::recompute(sNPWP, iMsPjk, iThPjk, iKdPemb);
 }
 
 // ---------------------------------------------------------------------------
 // PPh 23/26
 
-namespace {
-
-// The return of the period created in the layout decided, in the class's
-// order of calls.
-template <class Face>
-bool createReturn23(const Context& who, int month, int year, int corr) {
-    Face ret;
-    const QDate today = mv::clock().today();
-    const QString form = QStringLiteral("F113203"), kind = QStringLiteral("01"), none = QStringLiteral("-"),
-                  tax = QStringLiteral("114");
-    return ret.pCreateF113203Hdr(who.npwp, form, kind, month, year, corr, none, tax, today, who.name,
-                                 who.address, today) &&
-           ret.pGetF113203(who.npwp, form, kind, month, year, corr, none, tax) && ret.pHitPjk3203(1) &&
-           ret.getTaxRate() && ret.pUpdate();
-}
-
-}  // namespace
-
 bool CImporBP::pBuildSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, bool layout2009,
                               RowContext* run) {
-    try {
-        const Context who = run && run->who ? *run->who : readProfile(iMsPjk, iThPjk, iKdPemb);
-        const QString none = QStringLiteral("-");
-        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113205"), none)) {
-            QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, iKdPemb};
-            for (int i = 0; i < 4; ++i) v << 0;
-            insertDocument(who.npwp, QStringLiteral("D113205"), QStringLiteral("08"), iMsPjk, iThPjk, iKdPemb,
-                           none, QStringLiteral("114"),
-                           store::composeText(cn(), QStringLiteral("D113205"), v), QString());
-        }
-        if (indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113203"), none)) return true;
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    const Context who = run && run->who ? *run->who : readProfile(iMsPjk, iThPjk, iKdPemb);
-    return layout2009 ? createReturn23<cf113203_2009>(who, iMsPjk, iThPjk, iKdPemb)
-                      : createReturn23<cf113203>(who, iMsPjk, iThPjk, iKdPemb);
+    return SlipImport2326::buildHeaders(sNPWP, iMsPjk, iThPjk, iKdPemb, layout2009, run);
 }
 
 CImporBP::RowOutcome CImporBP::importRow23(int width, const QStringList& row, const QString& npwp, int month,
@@ -515,11 +391,7 @@ CImporBP::RowOutcome CImporBP::pImporPPh23PER42(const QStringList& strData, cons
 }
 
 bool CImporBP::pUpdateSPTPPh23(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
-    // The totals are summed from the stored lines one at a time: a period of
-    // 100,000 slips is never held whole.
-    CD113205 list;
-    return list.pGetInduk(sNPWP, iMsPjk, iThPjk, iKdPemb) && list.sumStored(Family2326::kChapter23) &&
-           list.sumStored(Family2326::kChapter26) && list.pUpdate();
+    return SlipImport2326::recompute(sNPWP, iMsPjk, iThPjk, iKdPemb);
 }
 
 // ---------------------------------------------------------------------------
@@ -585,27 +457,6 @@ bool CImporBP::pCreateNewKomoditi(const QStringList& rsTemp) {
     }
 }
 
-namespace {
-
-std::optional<QString> nextKind(const QString& table, const QString& npwp, int month, int year, int corr,
-                                const QString& form) {
-    try {
-        const QVariant top = cn().scalar(
-            QStringLiteral("SELECT MAX(CAST(JENIS_DOKUMEN AS INTEGER)) FROM %1 WHERE NPWP = ? AND "
-                           "KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? "
-                           "AND NOBUKTI = '-'")
-                .arg(table),
-            {npwp, form, month, year, corr});
-        if (top.isNull()) return QStringLiteral("09");
-        return QString::number(top.toLongLong() + 1).rightJustified(2, u'0');
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
 std::optional<QString> CImporBP::pGetNewKdDoc(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
                                               const QString& sKdForm) {
     return nextKind(QStringLiteral("DS_FORM_INDUK"), sNPWP, iMsPjk, iThPjk, iKdPemb, sKdForm);
@@ -644,69 +495,9 @@ std::optional<bool> CImporBP::IsLampiranSSPExist(int iMsPjk, int iThPjk, int iKd
 // ---------------------------------------------------------------------------
 // PPh 4(2)
 
-namespace {
-
-// A list header of the period: identity, period, `zeros` totals.
-QString headerText(const Context& who, int month, int year, int corr, const QString& schema, int zeros,
-                   const QVariantList& before = {}) {
-    QVariantList v{who.npwp, who.name, who.address, month, year, corr};
-    v << before;
-    for (int i = 0; i < zeros; ++i) v << 0;
-    return store::composeText(cn(), schema, v);
-}
-
-}  // namespace
-
 bool CImporBP::pBuildSPTPPh4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
                              const QStringList& rsTemp, RowContext* run) {
-    try {
-        const Context who = run && run->who ? *run->who : readProfile(iMsPjk, iThPjk, iKdPemb);
-        const QString tax = QStringLiteral("113"), none = QStringLiteral("-");
-        for (const QString& row : rsTemp) {
-            sNamaBursa = SlipImportItems::cleanText(row, QStringLiteral("Nama Bursa"));
-            // The exchange's header is the one whose exchange item is the
-            // name, as the share-sale list finds it.
-            CD113207 list;
-            const std::optional<bool> has = list.pCheckHdr(sNPWP, iMsPjk, iThPjk, iKdPemb, sNamaBursa);
-            if (!has) return false;
-            if (*has) continue;
-            const std::optional<QString> kind =
-                pGetNewKdDoc(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113207"));
-            if (!kind) return false;
-            insertDocument(
-                who.npwp, QStringLiteral("D113207"), *kind, iMsPjk, iThPjk, iKdPemb, none, tax,
-                headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113207"), 4, {sNamaBursa}),
-                QString());
-        }
-        struct Header {
-            const char* form;
-            const char* kind;
-            bool payment;
-            int zeros;
-        };
-        for (const Header& h :
-             {Header{"DSewaTnhBgn", "11", true, 2}, Header{"DJasaKonstruksi", "13", true, 2},
-              Header{"D113208", "10", false, 4}, Header{"D113206", "08", false, 4}}) {
-            const QString form = QString::fromLatin1(h.form);
-            const bool there = h.payment ? paymentExists(sNPWP, iMsPjk, iThPjk, iKdPemb, form, none)
-                                         : indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, form, none);
-            if (there) continue;
-            insertDocument(who.npwp, form, QString::fromLatin1(h.kind), iMsPjk, iThPjk, iKdPemb, none, tax,
-                           headerText(who, iMsPjk, iThPjk, iKdPemb, form, h.zeros), QString(),
-                           h.payment ? QStringLiteral("DAT_SSP_PPh22") : QStringLiteral("DS_FORM_INDUK"));
-        }
-        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113204"), none)) {
-            // Eight items until the recomputation fills the return.
-            const QString today = store::todayText();
-            const QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, today, today, iKdPemb};
-            insertDocument(who.npwp, QStringLiteral("F113204"), QStringLiteral("01"), iMsPjk, iThPjk, iKdPemb,
-                           none, tax, mv::stored::join(v), QString());
-        }
-        return true;
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
+    return SlipImport4_2::buildHeaders(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp, run);
 }
 
 CImporBP::RowOutcome CImporBP::pImporPPh4(const QStringList& strData, const QString& sNPWP, int iMsPjk,
@@ -714,49 +505,14 @@ CImporBP::RowOutcome CImporBP::pImporPPh4(const QStringList& strData, const QStr
     return importRow(QStringLiteral("4"), 59, strData, sNPWP, iMsPjk, iThPjk, iKdPemb, run);
 }
 
-template <class Return>
-bool CImporBP::update4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QStringList& rsTemp) {
-    {
-        Return ret;
-        if (!ret.pGetF113204(sNPWP, QStringLiteral("F113204"), QStringLiteral("01"), iMsPjk, iThPjk, iKdPemb,
-                             QStringLiteral("-"), QStringLiteral("113")) ||
-            !ret.getTaxRate() || !ret.pUpdF113204(iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk3204(1) ||
-            !ret.pUpdate())
-            return false;
-    }
-    {
-        CD113206 list;
-        if (!list.pGetD113206(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pHitPjk(1) || !list.pUpdate())
-            return false;
-    }
-    for (const QString& row : rsTemp) {
-        CD113207 list;
-        if (!list.pGetD113207(sNPWP, iMsPjk, iThPjk, iKdPemb, row.trimmed()) || !list.pPPhPs4(1) ||
-            !list.pUpdate())
-            return false;
-    }
-    {
-        CD113208 list;
-        if (!list.pGetD113208(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pPPhPs4(1) || !list.pUpdate())
-            return false;
-    }
-    {
-        CDPPhSewaTanahBangunan list;
-        if (!list.pGetD113203(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pPPhFinal(1) || !list.pUpdateInduk())
-            return false;
-    }
-    CDPPhJasaKonstruksi list;
-    return list.pGetD113203(sNPWP, iMsPjk, iThPjk, iKdPemb) && list.pPPhFinal(1) && list.pUpdateInduk();
-}
-
 bool CImporBP::pUpdateSPTPPh4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
                               const QStringList& rsTemp) {
-    return update4<CF113204>(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp);
+    return SlipImport4_2::recompute(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp, false);
 }
 
 bool CImporBP::pUpdateSPTPPh4_per42(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
                                     const QStringList& rsTemp) {
-    return update4<CF113204_2009>(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp);
+    return SlipImport4_2::recompute(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp, true);
 }
 
 // ---------------------------------------------------------------------------
@@ -764,53 +520,7 @@ bool CImporBP::pUpdateSPTPPh4_per42(const QString& sNPWP, int iMsPjk, int iThPjk
 
 bool CImporBP::pBuildSPTPPh22(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
                               const QStringList& rsTemp, bool bPemungut, RowContext* run) {
-    try {
-        const Context who = run && run->who ? *run->who : readProfile(iMsPjk, iThPjk, iKdPemb);
-        // The oil and gas and import lists of an agent that is not a
-        // collector name their collector on screen.
-        Context lists = who;
-        if (!bPemungut) lists.npwp = lists.name = lists.address = QString();
-        const QString tax = QStringLiteral("112"), none = QStringLiteral("-"),
-                      ssp = QStringLiteral("DAT_SSP_PPh22");
-        for (const QString& row : rsTemp) {
-            sNamaKomoditi = SlipImportItems::cleanText(row, QStringLiteral("Nama Komoditi"));
-            CD113202 list;
-            const std::optional<bool> has = list.pCheckHdr(sNPWP, iMsPjk, iThPjk, iKdPemb, sNamaKomoditi);
-            if (!has) return false;
-            if (*has) continue;
-            const std::optional<QString> kind =
-                pGetNewKdDocSSP(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113202"));
-            if (!kind) return false;
-            // The rate in the stored number form.
-            insertDocument(who.npwp, QStringLiteral("D113202"), *kind, iMsPjk, iThPjk, iKdPemb, none, tax,
-                           headerText(lists, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113202"), 4,
-                                      {sNamaKomoditi, QStringLiteral("0.3")}),
-                           QString(), ssp);
-        }
-        if (!paymentExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113203"), none))
-            insertDocument(
-                who.npwp, QStringLiteral("D113203"), QStringLiteral("08"), iMsPjk, iThPjk, iKdPemb, none, tax,
-                headerText(lists, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113203"), 1), QString(), ssp);
-        if (!paymentExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("DImporDbyrSdr"), none))
-            insertDocument(who.npwp, QStringLiteral("DImporDbyrSdr"), QStringLiteral("12"), iMsPjk, iThPjk,
-                           iKdPemb, none, tax,
-                           headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("DImporDbyrSdr"), 2),
-                           QString(), ssp);
-        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113204"), none))
-            insertDocument(who.npwp, QStringLiteral("D113204"), QStringLiteral("09"), iMsPjk, iThPjk, iKdPemb,
-                           none, tax, headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113204"), 2),
-                           QString());
-        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113202"), none)) {
-            const QString today = store::todayText();
-            const QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, iKdPemb, today, today};
-            insertDocument(who.npwp, QStringLiteral("F113202"), QStringLiteral("01"), iMsPjk, iThPjk, iKdPemb,
-                           none, tax, mv::stored::join(v), QString());
-        }
-        return true;
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
+    return SlipImport22::buildHeaders(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp, bPemungut, run);
 }
 
 CImporBP::RowOutcome CImporBP::pImporPPh22(const QStringList& strData, const QString& sNPWP, int iMsPjk,
@@ -820,63 +530,14 @@ CImporBP::RowOutcome CImporBP::pImporPPh22(const QStringList& strData, const QSt
 
 bool CImporBP::pUpdateSPTPPh22(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb,
                                const QStringList& rsTemp) {
-    const QString year = QString::number(iThPjk), corr = QString::number(iKdPemb);
-    {
-        CF113202 ret;
-        if (!ret.pGetF113202(sNPWP, iMsPjk, year, corr) || !ret.getTaxRate() ||
-            !ret.pUpdF113202(sNPWP, iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk3202(1) || !ret.pUpdate())
-            return false;
-    }
-    {
-        CD113203 list;
-        if (!list.pGetD113203(sNPWP, iMsPjk, year, corr) || !list.pPPhFinal(1) || !list.pUpdate())
-            return false;
-    }
-    {
-        CDPPh22DbyrSdr list;
-        if (!list.pGetD113203(sNPWP, iMsPjk, year, corr) || !list.pPPhFinal(1) || !list.pUpdate())
-            return false;
-    }
-    for (const QString& row : rsTemp) {
-        CD113202 list;
-        if (!list.pGetD113202(sNPWP, iMsPjk, year, corr, row.trimmed()) || !list.pPPhFinal(1) ||
-            !list.pPPhTdkFinal(1) || !list.pUpdate())
-            return false;
-    }
-    // The collection-slip list stores its header through its own save; its
-    // totals are summed from the stored lines a page at a time.
-    cd113204 slips;
-    return slips.pGetD113204Induk(sNPWP, iMsPjk, year, corr) && slips.sumStored() && slips.pUpdate();
+    return SlipImport22::recompute(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp);
 }
 
 // ---------------------------------------------------------------------------
 // PPh 15
 
 bool CImporBP::pBuildSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, RowContext* run) {
-    try {
-        const Context who = run && run->who ? *run->who : readProfile(iMsPjk, iThPjk, iKdPemb);
-        const QString tax = QStringLiteral("118"), none = QStringLiteral("-");
-        if (!paymentExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("DImblnPelPenLN"), none))
-            insertDocument(who.npwp, QStringLiteral("DImblnPelPenLN"), QStringLiteral("07"), iMsPjk, iThPjk,
-                           iKdPemb, none, tax,
-                           headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("DImblnPelPenLN"), 2),
-                           QString(), QStringLiteral("DAT_SSP_PPh22"));
-        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113209"), none))
-            insertDocument(who.npwp, QStringLiteral("D113209"), QStringLiteral("06"), iMsPjk, iThPjk, iKdPemb,
-                           none, tax, headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113209"), 7),
-                           QString());
-        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113205"), none)) {
-            // Eight items, without rates, until the recomputation.
-            const QString today = store::todayText();
-            const QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, today, today, iKdPemb};
-            insertDocument(who.npwp, QStringLiteral("F113205"), QStringLiteral("01"), iMsPjk, iThPjk, iKdPemb,
-                           none, tax, mv::stored::join(v), QString());
-        }
-        return true;
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
+    return SlipImport15::buildHeaders(sNPWP, iMsPjk, iThPjk, iKdPemb, run);
 }
 
 CImporBP::RowOutcome CImporBP::pImporPPh15(const QStringList& strData, const QString& sNPWP, int iMsPjk,
@@ -885,22 +546,5 @@ CImporBP::RowOutcome CImporBP::pImporPPh15(const QStringList& strData, const QSt
 }
 
 bool CImporBP::pUpdateSPTPPh15(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
-    {
-        CF113205 ret;
-        if (!ret.pGetF113205(sNPWP, iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk(1) ||
-            !ret.pUpdF113205(iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk(1) || !ret.pUpdate())
-            return false;
-    }
-    {
-        CD113209 list;
-        // The seven totals from the stored lines' amounts, as the saves
-        // recount them.
-        if (!list.pGetD113209Induk(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pHitStoredPPh24() ||
-            !list.pHitStoredChapter(Family15::kSlipChapter) ||
-            !list.pHitStoredChapter(Family15::kOtherPartyChapter) || !list.pUpdateInduk())
-            return false;
-    }
-    CDPPhImbalanPelPenLN paid;
-    return paid.pGetD113203(sNPWP, iMsPjk, QString::number(iThPjk), QString::number(iKdPemb)) &&
-           paid.pPPhFinal(1) && paid.pUpdateInduk();
+    return SlipImport15::recompute(sNPWP, iMsPjk, iThPjk, iKdPemb);
 }

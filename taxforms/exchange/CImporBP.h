@@ -76,6 +76,10 @@ class CImporBP {
     // The payment numbers of the period's payment documents of the article.
     mv::Recordset pGetNTTP(const QString& sNPWP, int iKodePasal, int iMsPjk, int iThPjk, int iKdPemb);
 
+    // The header build and the recompute of each family are its own, in its
+    // folder (SlipImport2126.h, SlipImport2326.h, ...): these members call
+    // them, and each family's import part (SlipImportArticles) calls these.
+
     // PPh 21/26 (52 columns).
     bool pBuildSPTPPh21(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, RowContext* run = nullptr);
     RowOutcome pImporPPh21(const QStringList& strData, const QString& sNPWP, int iMsPjk, int iThPjk,
@@ -163,9 +167,4 @@ class CImporBP {
     RowOutcome storePayment(const SlipImportItems::Form& form, const SlipImportItems::Assembled& a,
                             const SlipImportItems::Context& who, const QString& npwp, int month, int year,
                             int corr, RowContext* run);
-    template <class Return>
-    bool update4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QStringList& rsTemp);
-
-    QString sNamaBursa;
-    QString sNamaKomoditi;
 };

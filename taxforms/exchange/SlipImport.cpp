@@ -4,6 +4,8 @@
 
 #include "CGeneralClass.h"
 #include "CodeSets.h"
+#include "SlipImportParts.h"
+#include "SlipRowChecks.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Progress.h"
@@ -11,136 +13,6 @@
 namespace {
 
 using RowOutcome = CImporBP::RowOutcome;
-
-class Article21 : public SlipImportArticle {
-  public:
-    QString taxKind() const override { return QStringLiteral("111"); }
-    QString returnForm() const override { return QStringLiteral("F113201"); }
-    int width(bool) const override { return 52; }
-    bool build(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext& run) override {
-        return imp.pBuildSPTPPh21(p.npwp, p.month, p.year, p.correction, &run);
-    }
-    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, bool,
-                   CImporBP::RowContext& run) override {
-        return imp.pImporPPh21(fields, p.npwp, p.month, p.year, p.correction, &run);
-    }
-    bool update(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext&) override {
-        return imp.pUpdateSPTPPh21(p.npwp, p.month, p.year, p.correction);
-    }
-};
-
-const mv::Registration<SlipImportArticles> kArticle21(QStringLiteral("21"),
-                                                      [] { return std::make_unique<Article21>(); });
-
-// PPh 23/26: each new slip is added into the return as it is stored, on the
-// return loaded once after the header build and stored after the last row.
-class Article23 : public SlipImportArticle {
-  public:
-    QString taxKind() const override { return QStringLiteral("114"); }
-    QString returnForm() const override { return QStringLiteral("F113203"); }
-    bool twoLayouts() const override { return true; }
-    int width(bool layout2009) const override { return layout2009 ? 68 : 56; }
-    bool build(CImporBP& imp, const SlipImport::Period& p, bool layout2009,
-               CImporBP::RowContext& run) override {
-        if (!imp.pBuildSPTPPh23(p.npwp, p.month, p.year, p.correction, layout2009, &run)) return false;
-        batch_ = std::make_unique<ImportAccumulation23::Batch>(run.who->npwp, p.month, p.year, p.correction);
-        if (!batch_->begin()) return false;
-        run.batch = batch_.get();
-        return true;
-    }
-    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, bool layout2009,
-                   CImporBP::RowContext& run) override {
-        return layout2009 ? imp.pImporPPh23PER42(fields, p.npwp, p.month, p.year, p.correction, &run)
-                          : imp.pImporPPh23(fields, p.npwp, p.month, p.year, p.correction, &run);
-    }
-    bool update(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext& run) override {
-        run.batch = nullptr;
-        return batch_->finish() && imp.pUpdateSPTPPh23(p.npwp, p.month, p.year, p.correction);
-    }
-
-  private:
-    std::unique_ptr<ImportAccumulation23::Batch> batch_;
-};
-
-const mv::Registration<SlipImportArticles> kArticle23(QStringLiteral("23"),
-                                                      [] { return std::make_unique<Article23>(); });
-
-// PPh 4(2): the exchanges the file names are added before the headers; the
-// return is recomputed through the class of the layout decided.
-class Article4 : public SlipImportArticle {
-  public:
-    QString taxKind() const override { return QStringLiteral("113"); }
-    QString returnForm() const override { return QStringLiteral("F113204"); }
-    bool twoLayouts() const override { return true; }
-    int width(bool) const override { return 59; }
-    void setLists(const SlipImport::Lists& lists) override { exchanges_ = lists.exchanges; }
-    bool build(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext& run) override {
-        return imp.pCreateNewBursa(exchanges_) &&
-               imp.pBuildSPTPPh4(p.npwp, p.month, p.year, p.correction, exchanges_, &run);
-    }
-    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, bool,
-                   CImporBP::RowContext& run) override {
-        return imp.pImporPPh4(fields, p.npwp, p.month, p.year, p.correction, &run);
-    }
-    bool update(CImporBP& imp, const SlipImport::Period& p, bool layout2009, CImporBP::RowContext&) override {
-        return layout2009 ? imp.pUpdateSPTPPh4_per42(p.npwp, p.month, p.year, p.correction, exchanges_)
-                          : imp.pUpdateSPTPPh4(p.npwp, p.month, p.year, p.correction, exchanges_);
-    }
-
-  private:
-    QStringList exchanges_;
-};
-
-const mv::Registration<SlipImportArticles> kArticle4(QStringLiteral("4"),
-                                                     [] { return std::make_unique<Article4>(); });
-
-// PPh 22: the commodities the file names are added before the headers; the
-// collector flag places the parties of the oil and gas and import payments.
-class Article22 : public SlipImportArticle {
-  public:
-    QString taxKind() const override { return QStringLiteral("112"); }
-    QString returnForm() const override { return QStringLiteral("F113202"); }
-    int width(bool) const override { return 39; }
-    void setLists(const SlipImport::Lists& lists) override { lists_ = lists; }
-    bool build(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext& run) override {
-        return imp.pCreateNewKomoditi(lists_.commodities) &&
-               imp.pBuildSPTPPh22(p.npwp, p.month, p.year, p.correction, lists_.commodities, lists_.collector,
-                                  &run);
-    }
-    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, bool,
-                   CImporBP::RowContext& run) override {
-        return imp.pImporPPh22(fields, p.npwp, p.month, p.year, p.correction, lists_.collector, &run);
-    }
-    bool update(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext&) override {
-        return imp.pUpdateSPTPPh22(p.npwp, p.month, p.year, p.correction, lists_.commodities);
-    }
-
-  private:
-    SlipImport::Lists lists_;
-};
-
-const mv::Registration<SlipImportArticles> kArticle22(QStringLiteral("22"),
-                                                      [] { return std::make_unique<Article22>(); });
-
-class Article15 : public SlipImportArticle {
-  public:
-    QString taxKind() const override { return QStringLiteral("118"); }
-    QString returnForm() const override { return QStringLiteral("F113205"); }
-    int width(bool) const override { return 15; }
-    bool build(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext& run) override {
-        return imp.pBuildSPTPPh15(p.npwp, p.month, p.year, p.correction, &run);
-    }
-    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, bool,
-                   CImporBP::RowContext& run) override {
-        return imp.pImporPPh15(fields, p.npwp, p.month, p.year, p.correction, &run);
-    }
-    bool update(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext&) override {
-        return imp.pUpdateSPTPPh15(p.npwp, p.month, p.year, p.correction);
-    }
-};
-
-const mv::Registration<SlipImportArticles> kArticle15(QStringLiteral("15"),
-                                                      [] { return std::make_unique<Article15>(); });
 
 QString periodText(const SlipImport::Period& p) {
     return QStringLiteral("%1/%2").arg(p.month).arg(p.year);
@@ -182,9 +54,26 @@ QString layoutText(const SlipImport::Period& p) {
 
 namespace SlipImport {
 
+bool registered(const QString& article) {
+    return SlipImportArticles::instance().contains(article) &&
+           SlipImportTables::instance().contains(article) && SlipRowFamilies::instance().contains(article) &&
+           SlipImportTitleSets::instance().contains(article);
+}
+
+bool fileLayouts(const QString& article) {
+    const auto entry = SlipImportArticles::instance().create(article);
+    return entry && entry->width(true) != entry->width(false);
+}
+
+bool isLayout2009Width(const QString& article, int width) {
+    const auto entry = SlipImportArticles::instance().create(article);
+    return entry && entry->width(true) != entry->width(false) && width == entry->width(true);
+}
+
 std::optional<Admission> admit(const QString& article, const Period& period, std::optional<bool> layout2009) {
     const auto entry = SlipImportArticles::instance().create(article);
-    if (!entry) {
+    const CodeSets::Family* family = CodeSets::familyOfArticle(article.toInt());
+    if (!entry || !family || !registered(article)) {
         mv::showError(QStringLiteral("Impor Bukti Potong PPh Pasal %1 Belum Tersedia").arg(article));
         return std::nullopt;
     }
@@ -205,28 +94,28 @@ std::optional<Admission> admit(const QString& article, const Period& period, std
         return std::nullopt;
     }
     CGeneralClass general;
-    const int latest = general.aMaxKdPembetulan(period.npwp, entry->taxKind(), period.month,
-                                                entry->returnForm(), period.year);
+    const QString returnForm = family->returnForm;
+    const int latest =
+        general.aMaxKdPembetulan(period.npwp, family->taxKind, period.month, returnForm, period.year);
     if (latest == CGeneralClass::kQueryFailed) return std::nullopt;
     if (const auto refusal = correctionRefusal(period, latest)) {
         mv::showError(*refusal);
         return std::nullopt;
     }
-    if (entry->twoLayouts()) {
+    // A family whose return has a layout of 2009 beside the older one.
+    if (family->items2009 != 0) {
         // The stored return's layout, else the period's. IsNewSchema reports
         // a failure by its message and false: it runs inside a scope of its
         // own to tell the two apart.
         bool failed = false;
         if (latest >= 0) {
             mv::ActionScope probe;
-            a.layout2009 =
-                general.IsNewSchema(QString::number(period.month), QString::number(period.year),
-                                    QString::number(period.correction), period.npwp, entry->returnForm());
+            a.layout2009 = general.IsNewSchema(QString::number(period.month), QString::number(period.year),
+                                               QString::number(period.correction), period.npwp, returnForm);
             failed = probe.failed();
             (void)probe.commit();
         } else {
-            a.layout2009 =
-                CodeSets::isLayout2009(entry->returnForm(), period.month, period.year, std::nullopt);
+            a.layout2009 = CodeSets::isLayout2009(returnForm, period.month, period.year, std::nullopt);
         }
         if (failed) return std::nullopt;
         // A file whose rows are as wide in both layouts fits either.

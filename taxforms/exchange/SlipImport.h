@@ -6,8 +6,11 @@
 //     const auto r = SlipImport::run(QStringLiteral("21"), period, rows, false);
 //     if (r.kind == SlipImport::Result::Kind::Landed) ... r.stored ...
 //
-// The articles that import are the entries of SlipImportArticles, by article
-// code; an article without an entry is refused with one message.
+// The articles that import are the families whose import part is wholly
+// registered under their article key: their phases (SlipImportArticles),
+// column table, row checks and titles (SlipImportParts.h). The tax kind,
+// return form and layouts come from the family's record. An article without
+// its whole part is refused with one message.
 
 #include <QList>
 #include <QString>
@@ -81,17 +84,35 @@ Result run(const QString& article, const Period& period, const QList<Row>& rows,
 // action; true when it landed.
 bool updatePartners(const QList<QStringList>& records);
 
+// Whether the article's import part is registered whole.
+bool registered(const QString& article);
+// Whether the article's files have a row width of their own in each layout,
+// so that a file tells its layout (PPh 23/26).
+bool fileLayouts(const QString& article);
+// Whether a row of that width is one of the 2009 layout's own width.
+bool isLayout2009Width(const QString& article, int width);
+
 }  // namespace SlipImport
 
-// What the import of one article does in each phase.
+// What the import of one family does in each phase: the header build, each
+// row and the recompute. Each family registers its own, from its folder,
+// under its article key.
 class SlipImportArticle {
   public:
     virtual ~SlipImportArticle() = default;
-    virtual QString taxKind() const = 0;
-    virtual QString returnForm() const = 0;
-    // Whether its files have an older and a 2009 layout.
-    virtual bool twoLayouts() const { return false; }
+    // The field count of a row of the family's file in the layout.
     virtual int width(bool layout2009) const = 0;
+    // The stored names a file's rows add to, the stock exchanges or the
+    // commodities: their lookup and its column. A family without such names
+    // has none.
+    struct NameTable {
+        mv::Recordset (CImporBP::*fetch)();
+        const char* column;
+    };
+    virtual std::optional<NameTable> names() const { return std::nullopt; }
+    // The names of a Load (the stored ones and the file's) as the working
+    // list of the import.
+    virtual void takeNames(SlipImport::Lists&, const QStringList&) const {}
     // The working lists of the import, before the header build.
     virtual void setLists(const SlipImport::Lists&) {}
     virtual bool build(CImporBP& imp, const SlipImport::Period& p, bool layout2009,

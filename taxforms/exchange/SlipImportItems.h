@@ -27,6 +27,13 @@ std::optional<double> readNumber(const QString& text);
 // The text of a whole number: plain digits with a leading minus.
 QString wholeText(double value);
 
+// A cell of a row as a number, and as a whole number (floored), for the
+// rules that choose a line's collection by a column. Raise mv::Error naming
+// the column (counted from 1) when the cell is no number, or, as a whole
+// number, when it reads two ways.
+double numberOf(const QString& cell, int column);
+double wholeOf(const QString& cell, int column);
+
 enum class Source {
     Profile,       // 0 npwp, 1 name, 2 address
     Period,        // 0 month, 1 year, 2 correction
@@ -90,9 +97,9 @@ struct Form {
     QList<int> columnsRead() const;
 };
 
-// The slip forms of an article and row width ("21": 52 columns; "23": 56
-// the older layout, 68 the 2009 one; "4": 59; "22": 39, `collector` for
-// a collecting agent; "15": 15).
+// The slip forms of an article and row width, from the column table its
+// family registers (SlipImportTables); `collector` for a collecting agent.
+// Empty for a width the family's files do not have.
 const QList<Form>& formsOf(const QString& article, int width, bool collector = false);
 // The form of that article and width whose code is the trimmed `code`
 // compared exactly; null when none.

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <iostream>
@@ -188,6 +190,79 @@ TEST(SlipImportFiles, AnExportedFileImportsEveryRowOnce) {
         EXPECT_EQ(r.stored, 0);
         EXPECT_EQ(r.alreadyStored, kRows);
         EXPECT_EQ(mv::test::snapshot(bench.cn), before);
+    }
+}
+
+// A list of the window as text: its titles, then each row's cells.
+QStringList listText(const ImportBench& bench, const char* list) {
+    const QAbstractItemModel* m = child<QTableView>(bench.window.get(), list)->model();
+    QStringList out;
+    QStringList titles;
+    for (int c = 0; c < m->columnCount(); ++c) titles << m->headerData(c, Qt::Horizontal).toString();
+    out << titles.join(u'|');
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < m->columnCount(); ++c) cells << m->data(m->index(r, c)).toString();
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+// The rows of a snapshot that another lacks ("+"), and those it lost ("-"),
+// each after its table's name.
+QStringList changes(const QStringList& before, const QStringList& after) {
+    const QSet<QString> was(before.begin(), before.end()), is(after.begin(), after.end());
+    QStringList out;
+    const auto side = [&](const QStringList& rows, const QSet<QString>& other, QChar mark) {
+        QString table;
+        for (const QString& row : rows) {
+            if (row.startsWith(QStringLiteral("-- "))) {
+                table = row;
+            } else if (!other.contains(row)) {
+                out << mark + table.mid(3) + u' ' + row;
+            }
+        }
+    };
+    side(after, was, u'+');
+    side(before, is, u'-');
+    return out;
+}
+
+// The import of each family's exported file, and the Load of the same file
+// once it is stored: the lists with their titles and messages, what the
+// import told, and every row it added or changed in any table, as the
+// file kept beside this test holds them (MORVANE_UPDATE_GOLDEN=1 writes
+// them anew).
+TEST(SlipImportFiles, EachFamilysFileImportsAsItAlwaysDid) {
+    constexpr int kRows = 12;
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        ImportBench bench(c.file);
+        ASSERT_TRUE(bench.offered);
+        const QByteArray bytes = mv::test::exportedSlipFile(c.file, kRows);
+        ASSERT_FALSE(bytes.isEmpty());
+        const QStringList before = mv::test::snapshot(bench.cn);
+        bench.load(bytes);
+        QStringList dump{QStringLiteral("== valid rows")};
+        dump << listText(bench, "lvImport");
+        dump << QStringLiteral("== told") << bench.import();
+        dump << QStringLiteral("== tables") << changes(before, mv::test::snapshot(bench.cn));
+        bench.load(bytes);
+        dump << QStringLiteral("== refused once stored") << listText(bench, "lvError");
+        dump << QStringLiteral("== told") << bench.messages->texts();
+        const QString text = dump.join(u'\n') + u'\n';
+
+        QString name = QString::fromLatin1(c.name).toLower();
+        name.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+        while (name.endsWith(u'-')) name.chop(1);
+        QFile golden(QStringLiteral(SLIP_IMPORT_GOLDEN "/%1.txt").arg(name));
+        if (qEnvironmentVariableIsSet("MORVANE_UPDATE_GOLDEN")) {
+            ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            golden.write(text.toUtf8());
+            continue;
+        }
+        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
+        EXPECT_EQ(QString::fromUtf8(golden.readAll()).toStdString(), text.toStdString());
     }
 }
 

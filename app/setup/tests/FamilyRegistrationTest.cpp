@@ -23,6 +23,8 @@
 #include "SlipDocument.h"
 #include "SlipExportArticle.h"
 #include "SlipImport.h"
+#include "SlipImportParts.h"
+#include "SlipRowChecks.h"
 #include "frmEksporSSPPBK.h"
 #include "frmImporSSPPBK.h"
 #include "frmLaporData.h"
@@ -66,6 +68,9 @@ const QList<Registry>& registries() {
         registry<ReportingAmounts>("ReportingAmounts"),
         registry<SlipExportArticles>("SlipExportArticles"),
         registry<SlipImportArticles>("SlipImportArticles"),
+        registry<SlipImportTables>("SlipImportTables"),
+        registry<SlipRowFamilies>("SlipRowFamilies"),
+        registry<SlipImportTitleSets>("SlipImportTitleSets"),
         registry<PrintoutClasses>("PrintoutClasses"),
         {"WindowRegistry", [](const QString& key) { return mv::WindowRegistry::contains(key); },
          [](const QString& key) -> std::function<void()> {
@@ -80,6 +85,13 @@ const Registry& registryNamed(const QString& name) {
     for (const Registry& r : registries())
         if (name == QLatin1StringView(r.name)) return r;
     throw std::logic_error("no such registry");
+}
+
+// The registries a family's slip import part is registered in.
+const QStringList& importParts() {
+    static const QStringList parts{QStringLiteral("SlipImportArticles"), QStringLiteral("SlipImportTables"),
+                                   QStringLiteral("SlipRowFamilies"), QStringLiteral("SlipImportTitleSets")};
+    return parts;
 }
 
 // What a family needs registered, read from its record.
@@ -97,7 +109,8 @@ QList<Need> needsOf(const FamilyDescriptor& f) {
     for (const QString& slip : f.slipFormCodes())
         needs << Need{QStringLiteral("SlipClasses"), CodeSets::formKey(slip)};
     needs << Need{QStringLiteral("SlipExportArticles"), CodeSets::articleKey(f.article)};
-    needs << Need{QStringLiteral("SlipImportArticles"), CodeSets::articleKey(f.article)};
+    // The import part: its phases, column table, row checks and titles.
+    for (const QString& part : importParts()) needs << Need{part, CodeSets::articleKey(f.article)};
     // Only the forms that have a printout: payment inputs and the PPh 24
     // entries have none.
     QStringList printed{ret};
@@ -244,6 +257,28 @@ TEST_F(FamilyRegistration, EachMissingRegistrationFailsNamingFamilyAndRegistry) 
         }
     }
     EXPECT_TRUE(missing().isEmpty());
+}
+
+// Each piece of a family's import part missing in turn is named with the
+// family, and the family's files are then refused as a whole rather than
+// each row being taken for an unknown form.
+TEST_F(FamilyRegistration, EachMissingImportPartFailsNamingFamilyAndPart) {
+    for (const FamilyDescriptor* f : FamilyDescriptor::all()) {
+        if (!f->built()) continue;
+        const QString key = CodeSets::articleKey(f->article);
+        for (const QString& part : importParts()) {
+            const QString text = describe(*f, Need{part, key});
+            SCOPED_TRACE(text.toStdString());
+            const std::function<void()> putBack = registryNamed(part).take(key);
+            const QStringList found = missing();
+            const bool importable = SlipImport::registered(key);
+            putBack();
+            EXPECT_EQ(found, QStringList{text});
+            EXPECT_TRUE(text.contains(QString(f->record->captions.picker)) && text.contains(part));
+            EXPECT_FALSE(importable);
+        }
+        EXPECT_TRUE(SlipImport::registered(key));
+    }
 }
 
 // Each window that offers families offers a family exactly when it is

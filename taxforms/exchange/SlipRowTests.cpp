@@ -1,5 +1,7 @@
 #include "SlipRowTests.h"
 
+#include <algorithm>
+
 #include "CodeSets.h"
 #include "IsValidNPWP.h"
 #include "SlipImportItems.h"
@@ -98,6 +100,40 @@ QString textTest(const QString& text, int max, const QString& empty, const QStri
 
 QString textTest(const QString& text, int max, const char* empty, const char* tooLong) {
     return textTest(text, max, empty ? QString::fromLatin1(empty) : QString(), QString::fromLatin1(tooLong));
+}
+
+QString slipNumberTests(const QStringList& fields, const Consulted& c) {
+    const auto t = [&](int i) { return fields.value(i).trimmed(); };
+    QString m = npwpTest(t(4));
+    m += slipNumberTest(t(7), c, kNumberPotong);
+    const QString date = t(8);
+    if (date.isEmpty()) {
+        m += QStringLiteral("Tanggal Pemotongan Tidak Boleh Kosong; ");
+    } else {
+        const auto d = strictDate(date);
+        if (!d || d->month() != c.month || d->year() != c.year)
+            m += QStringLiteral("Tanggal Pemotongan Tidak Valid; ");
+    }
+    return m;
+}
+
+QString payeeTests(const QStringList& fields) {
+    return textTest(fields.value(5).trimmed(), 50, "Nama WP Dipotong Tidak Boleh Kosong; ",
+                    "Panjang Nama WP Dipotong Maksimal 50 Karakter; ") +
+           textTest(fields.value(6).trimmed(), 255, "Alamat WP Dipotong Tidak Boleh Kosong; ",
+                    "Panjang Alamat WP Dipotong Maksimal 255 Karakter; ");
+}
+
+QString invoiceLength(const QString& invoice) {
+    return invoice.size() > 100 ? QStringLiteral("Panjang Invoice Maksimal 100 Karakter; ") : QString();
+}
+
+QStringList trimmedFields(const QStringList& fields, int width) {
+    QStringList trimmed;
+    trimmed.reserve(std::max<qsizetype>(fields.size(), width));
+    for (const QString& f : fields) trimmed << f.trimmed();
+    while (trimmed.size() < width) trimmed << QString();
+    return trimmed;
 }
 
 NameList::NameList(QStringList stored) : names_(std::move(stored)) {

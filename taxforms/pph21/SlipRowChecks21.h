@@ -10,9 +10,6 @@
 
 namespace SlipRowChecks {
 
-// The invoice of PPh 21/26 and PPh 23/26 rows: at most 100 characters.
-QString invoiceLength(const QString& invoice);
-
 // Everything a PPh 21/26 row is tested for after its counterparty's
 // address.
 QString pph21AfterAddress(const QStringList& fields);

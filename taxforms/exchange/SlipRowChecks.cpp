@@ -4,13 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "IsValidNPWP.h"
-#include "SlipImportLoad.h"
-#include "SlipRowChecks15.h"
-#include "SlipRowChecks21.h"
-#include "SlipRowChecks22.h"
-#include "SlipRowChecks23.h"
-#include "SlipRowChecks4.h"
+#include "SlipImport.h"
+#include "SlipImportParts.h"
 #include "mv/Error.h"
 
 namespace SlipRowChecks {
@@ -42,12 +37,6 @@ QString PartnerCollection::key(const QString& npwp, const QString& name, const Q
 
 namespace {
 
-bool digitsOnly(const QString& t) {
-    for (const QChar c : t)
-        if (c < u'0' || c > u'9') return false;
-    return true;
-}
-
 // Whether the NPWP passes the counterparty test.
 bool acceptedNpwp(const QString& npwp) {
     return npwpTest(npwp).isEmpty();
@@ -69,6 +58,8 @@ void PartnerCollection::collect(const QStringList& fields) {
 Checker::Checker(QString article, int width, bool collector, int month, int year, Reference reference,
                  SlipImportItems::Context who)
     : article_(std::move(article)),
+      family_(SlipRowFamilies::instance().create(article_)),
+      forms_(&S::formsOf(article_, width, collector)),
       width_(width),
       collector_(collector),
       month_(month),
@@ -76,7 +67,9 @@ Checker::Checker(QString article, int width, bool collector, int month, int year
       ref_(std::move(reference)),
       who_(std::move(who)),
       partners_(who_.npwp, ref_.knownPartners),
-      names_(ref_.names) {}
+      names_(ref_.names),
+      titles_(SlipImportTitles::leading(article_, collector_) +
+              SlipImportTitles::further(article_, SlipImport::isLayout2009Width(article_, width_))) {}
 
 namespace {
 
@@ -121,9 +114,8 @@ QList<int> numberColumns(const S::Form& form) {
     return out;
 }
 
-}  // namespace
-
-QStringList importFields(const QString& article, int width, const S::Form* form, const QStringList& fields) {
+// The fields as the import takes them, by the family's rule when there is one.
+QStringList takenFields(const Family* family, int width, const S::Form* form, const QStringList& fields) {
     QSet<int> texts;
     if (form) {
         const auto add = [&](const QList<S::Item>& items) {
@@ -142,22 +134,14 @@ QStringList importFields(const QString& article, int width, const S::Form* form,
         const QString v = fields[i].trimmed();
         out << (i >= 10 && !texts.contains(i + 1) && !S::readNumber(v) ? QStringLiteral("0") : v);
     }
-    if (article == u"23") {
-        const bool bond = form && form->form == u"F113318";
-        static const QList<int> kOlder{34, 39, 44};
-        static const QList<int> k2009{46, 51, 56};
-        for (const int i : width == 68 ? k2009 : kOlder) {
-            if (i >= out.size()) continue;
-            const QString v = fields[i].trimmed();
-            if (!S::readNumber(v))
-                out[i] = QStringLiteral("00");
-            else if (v.size() == 1 && !bond)
-                out[i] = u'0' + v;
-            else
-                out[i] = v;
-        }
-    }
+    if (family) family->takeFields(out, fields, width, form);
     return out;
+}
+
+}  // namespace
+
+QStringList importFields(const QString& article, int width, const S::Form* form, const QStringList& fields) {
+    return takenFields(SlipRowFamilies::instance().create(article).get(), width, form, fields);
 }
 
 QString Checker::check(QStringList& fields, int line) {
@@ -167,7 +151,6 @@ QString Checker::check(QStringList& fields, int line) {
     partners_.collect(fields);
     QString m = controlCharacters(fields);
     const auto t = [&](int i) { return fields.value(i).trimmed(); };
-    const bool slipsOnly = article_ == u"21" || article_ == u"23";
 
     // Tax month, year, correction, form.
     const QString month = t(1);
@@ -188,84 +171,36 @@ QString Checker::check(QStringList& fields, int line) {
     else if (!S::readNumber(correction) || correction.size() > 2)
         m += QStringLiteral("Kode Pembetulan Tidak Valid; ");
     const QString code = t(0);
-    const S::Form* form = code.isEmpty() ? nullptr : S::findForm(article_, width_, code, collector_);
+    const S::Form* form = nullptr;
+    for (qsizetype i = 0; !code.isEmpty() && !form && i < forms_->size(); ++i)
+        if ((*forms_)[i].form == code) form = &(*forms_)[i];
     if (code.isEmpty())
         m += QStringLiteral("Kode Formulir Tidak Boleh Kosong; ");
     else if (!form)
         m += QStringLiteral("Kode Formulir Tidak Valid; ");
 
     const QString number = t(7);
-    Outcome taken;  // PPh 4(2), PPh 22, PPh 15
-    if (slipsOnly) {
-        const QString npwp = t(4);
-        if (npwp.isEmpty())
-            m += QStringLiteral("NPWP Tidak Boleh Kosong; ");
-        else if (!digitsOnly(npwp))
-            m += QStringLiteral("NPWP Harus Berupa Digit Angka; ");
-        else if (npwp.size() != 15)
-            m += QStringLiteral("NPWP WP Dipotong Harus 15 Digit; ");
-        else if (npwp != u"000000000000000" && !(npwp.startsWith(u"000000000") && npwp.mid(9, 3) != u"000")) {
-            if (!IsValidNPWP(npwp))
-                m += QStringLiteral("NPWP WP Dipotong Tidak Valid; ");
-            else if (npwp.mid(9, 3) == u"000")
-                m += QStringLiteral("Kode KPP WP Dipotong Tidak Valid; ");
-        }
-        const QString folded = number.toCaseFolded();
-        if (number.isEmpty())
-            m += QStringLiteral("Nomor Bukti Potong Tidak Boleh Kosong; ");
-        else if (number.size() > 30)
-            m += QStringLiteral("Panjang Nomor Bukti Potong Maksimal 30 Karakter; ");
-        else if (ref_.storedNumbers.contains(folded) || usedNumbers_.contains(folded))
-            m += QStringLiteral("Nomor Bukti Potong Telah Dipakai; ");
-        else if (number == u"-" || folded == QStringLiteral("TempleteKodeNoBukti").toCaseFolded())
-            m += QStringLiteral("Nomor Bukti Potong Tidak Valid; ");
-        const QString date = t(8);
-        if (date.isEmpty()) {
-            m += QStringLiteral("Tanggal Pemotongan Tidak Boleh Kosong; ");
-        } else {
-            const auto d = strictDate(date);
-            if (!d || d->month() != month_ || d->year() != year_)
-                m += QStringLiteral("Tanggal Pemotongan Tidak Valid; ");
-        }
-        if (article_ == u"23") m += pph23BondDates(fields, width_ == 68);
-        const QString name = t(5);
-        if (name.isEmpty())
-            m += QStringLiteral("Nama WP Dipotong Tidak Boleh Kosong; ");
-        else if (name.size() > 50)
-            m += QStringLiteral("Panjang Nama WP Dipotong Maksimal 50 Karakter; ");
-        const QString address = t(6);
-        if (address.isEmpty())
-            m += QStringLiteral("Alamat WP Dipotong Tidak Boleh Kosong; ");
-        else if (address.size() > 255)
-            m += QStringLiteral("Panjang Alamat WP Dipotong Maksimal 255 Karakter; ");
-        if (article_ == u"21") m += pph21AfterAddress(fields);
-        if (article_ == u"23") m += pph23AfterAddress(fields, width_ == 68, m.isEmpty(), filled_);
-    } else {
-        QStringList trimmed;
-        trimmed.reserve(fields.size());
-        for (const QString& f : fields) trimmed << f.trimmed();
-        while (trimmed.size() < width_) trimmed << QString();
+    Outcome taken;
+    if (family_) {
         const Consulted c{month_, year_, ref_.storedNumbers, usedNumbers_, ref_.ntpps, usedNtpps_};
-        if (article_ == u"4") taken = SlipRowChecks4::check(trimmed, c);
-        if (article_ == u"22") taken = SlipRowChecks22::check(trimmed, c);
-        if (article_ == u"15") taken = SlipRowChecks15::check(trimmed, c);
+        FamilyRow row{fields, c, width_, m.isEmpty()};
+        taken = family_->check(row);
+        filled_ = taken.filled;
         m += taken.messages;
     }
 
     if (form) {
         // A value that is there but no number, in a number column the form
         // stores, would be stored as 0.
-        const QStringList titles = SlipImportLoad::leadingTitles(article_, collector_) +
-                                   SlipImportLoad::furtherTitles(article_, width_ == 68);
         for (const int column : numberColumns(*form)) {
             const QString v = t(column - 1);
             if (!v.isEmpty() && !S::readNumber(v))
-                m += titles.value(column) + QStringLiteral(" Tidak Valid; ");
+                m += titles_.value(column) + QStringLiteral(" Tidak Valid; ");
         }
         // Whatever else the import would refuse.
         if (m.isEmpty()) {
             try {
-                (void)S::assemble(*form, importFields(article_, width_, form, fields), who_);
+                (void)S::assemble(*form, takenFields(family_.get(), width_, form, fields), who_);
             } catch (const mv::Error& e) {
                 m += e.description() + QStringLiteral("; ");
             }
@@ -281,8 +216,7 @@ QString Checker::check(QStringList& fields, int line) {
                 documents_.insert(key, line);
         }
     }
-    if (m.isEmpty() && slipsOnly && !number.isEmpty()) usedNumbers_.insert(number.toCaseFolded());
-    if (m.isEmpty() && !slipsOnly) {
+    if (m.isEmpty()) {
         // Only a row that imports takes its number, NTPP and exchange or commodity.
         if (!taken.number.isEmpty()) usedNumbers_.insert(taken.number.toCaseFolded());
         if (!taken.ntpp.isEmpty()) usedNtpps_.insert(taken.ntpp);

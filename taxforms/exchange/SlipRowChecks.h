@@ -12,9 +12,38 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "SlipImportItems.h"
 #include "SlipRowTests.h"
+#include "mv/Registry.h"
+
+namespace SlipRowChecks {
+
+// A row as a family's own tests take it.
+struct FamilyRow {
+    QStringList& fields;  // as read: a family may fill an empty value in
+    const Consulted& consulted;
+    int width;
+    bool passedSoFar;  // no test before the family's own failed
+};
+
+// The row tests of one family, after the tax month, year, correction and
+// form code that every family's rows are tested for. Each family registers
+// its own, from its folder, under its article key.
+class Family {
+  public:
+    virtual ~Family() = default;
+    virtual Outcome check(FamilyRow& row) const = 0;
+    // The family's own rule of the fields as the import takes them, after
+    // the shared one: `out` holds the fields so taken.
+    virtual void takeFields(QStringList& /*out*/, const QStringList& /*fields*/, int /*width*/,
+                            const SlipImportItems::Form* /*form*/) const {}
+};
+
+}  // namespace SlipRowChecks
+
+using SlipRowFamilies = mv::Registry<SlipRowChecks::Family>;
 
 namespace SlipRowChecks {
 
@@ -65,6 +94,8 @@ class Checker {
 
   private:
     QString article_;
+    std::shared_ptr<const Family> family_;       // null: no family tests
+    const QList<SlipImportItems::Form>* forms_;  // the family's column table for the width
     int width_;
     bool collector_;
     int month_, year_;
@@ -80,12 +111,13 @@ class Checker {
     bool filled_ = false;
     PartnerCollection partners_;
     NameList names_;
+    // The titles a message names a column by.
+    QStringList titles_;
 };
 
 // The fields of a row as the import takes them: trimmed; from field 10 on,
 // a value the form does not read as text or date is "0" unless it is a
-// number, and a PPh 23/26 service code is two digits ("00" when it is no
-// number, "07" for "7") except on the bond slip F113318.
+// number; then the family's own rule (Family::takeFields).
 QStringList importFields(const QString& article, int width, const SlipImportItems::Form* form,
                          const QStringList& fields);
 

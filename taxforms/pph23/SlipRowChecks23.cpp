@@ -4,7 +4,6 @@
 
 #include "SlipImportItems.h"
 #include "SlipRowChecks.h"
-#include "SlipRowChecks21.h"
 
 namespace SlipRowChecks {
 

@@ -25,10 +25,24 @@ struct Consulted {
 // it takes once it ends valid.
 struct Outcome {
     QString messages;
-    QString number;  // a slip number, now used
-    QString ntpp;    // an NTPP, now used (never the sixteen zeros)
-    QString name;    // a stock exchange or commodity the row names
+    QString number;       // a slip number, now used
+    QString ntpp;         // an NTPP, now used (never the sixteen zeros)
+    QString name;         // a stock exchange or commodity the row names
+    bool filled = false;  // the check wrote into the row's fields
 };
+
+// A row of a family whose rows are slips only, tested for its
+// counterparty's NPWP, slip number and date (fields 4, 7 and 8), and for the
+// counterparty's name and address (fields 5 and 6). The number is used
+// when stored for the year and correction or taken by an earlier valid row.
+QString slipNumberTests(const QStringList& fields, const Consulted& c);
+QString payeeTests(const QStringList& fields);
+
+// The invoice of the slips-only rows: at most 100 characters.
+QString invoiceLength(const QString& invoice);
+
+// The fields trimmed, as many as the row's width (missing ones empty).
+QStringList trimmedFields(const QStringList& fields, int width);
 
 struct NpwpWording {
     const char* length;  // "NPWP WP Dipotong Harus 15 Digit; "

@@ -1,12 +1,9 @@
 #include "SlipRowChecks21.h"
 
 #include "SlipImportItems.h"
+#include "SlipRowTests.h"
 
 namespace SlipRowChecks {
-
-QString invoiceLength(const QString& invoice) {
-    return invoice.size() > 100 ? QStringLiteral("Panjang Invoice Maksimal 100 Karakter; ") : QString();
-}
 
 QString pph21AfterAddress(const QStringList& fields) {
     const auto t = [&](int i) { return fields.value(i).trimmed(); };

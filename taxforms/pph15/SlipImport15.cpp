@@ -1,0 +1,202 @@
+// The slip import of the PPh 15 family, registered under its article key:
+// the column table of its files (15 columns), its phases (the list and
+// return headers, each row, the recompute), the titles of its columns and
+// its row checks.
+
+#include "SlipImport15.h"
+
+#include "CD113209.h"
+#include "CDPPhImbalanPelPenLN.h"
+#include "CF113205.h"
+#include "CodeSets.h"
+#include "DocumentStore.h"
+#include "Family15.h"
+#include "SlipImport.h"
+#include "SlipImportColumns.h"
+#include "SlipImportParts.h"
+#include "SlipImportStore.h"
+#include "SlipRowChecks.h"
+#include "SlipRowChecks15.h"
+#include "mv/StoredText.h"
+
+namespace {
+
+using namespace SlipImportItems;
+using namespace SlipImportItems::columns;
+using namespace SlipImportStore;
+using RowOutcome = CImporBP::RowOutcome;
+
+constexpr int kWidth = 15;
+
+// ---- PPh 15 (15 columns) ----------------------------------------------------
+
+// Shipping slips: an income code of 4 (domestic, F113313) or 3 (foreign,
+// F113314) is the agent's own income, withheld by the other party.
+int collection13(const QStringList& row) {
+    return numberOf(row[10], 11) == 4 ? 0 : 1;
+}
+int collection14(const QStringList& row) {
+    return numberOf(row[10], 11) == 3 ? 0 : 1;
+}
+
+Line line15(CollectionRule rule, int collection = 1) {
+    Line l{QStringLiteral("D113209"),
+           collection,
+           QStringLiteral("D113209-Coll1A"),
+           {M(0), M(1), kSeq, C(5), C(6), C(8), W(12), W(14)},
+           {},
+           14};
+    l.collectionOf = rule;
+    return l;
+}
+
+Form form15(const char* code, const char* kind, QList<Item> items, Line line) {
+    return Form{kDoc,
+                QString::fromLatin1(code),
+                QString::fromLatin1(kind),
+                QStringLiteral("118"),
+                QString::fromLatin1(code),
+                std::move(items),
+                std::move(line)};
+}
+
+QList<Form> forms15() {
+    const QList<Item> shipping{P(0), P(1), P(2),  C(5), C(6),  C(7),  M(0),  M(1),
+                               M(2), D(9), K(11), C(8), W(12), N(13), W(14), C(15)};
+    QList<Form> t;
+    t << form15("F113313", "02", shipping, line15(collection13));
+    t << form15("F113314", "03", shipping, line15(collection14));
+    t << form15(
+        "F113315", "04",
+        {P(0), P(1), C(5), C(6), C(7), M(0), M(1), M(2), D(9), C(8), W(12), N(13), W(14), P(2), C(15)},
+        line15(nullptr));
+    // A PPh 24 entry: its number (column 8) is the entry's own; its line is
+    // numbered in collection 2.
+    t << form15("PPh24", "05", {M(0), M(1), K(8), P(0), P(1), P(2), M(2), C(10), W(12), W(13), W(14), C(15)},
+                Line{QStringLiteral("D113209"),
+                     2,
+                     QStringLiteral("D113209-Coll2"),
+                     {M(0), M(1), kSeq, P(0), P(1), P(2), C(10), W(12), W(13), W(14)},
+                     {},
+                     14});
+    // The self-paid payment of a foreign shipping or airline company.
+    Form paid{QStringLiteral("DAT_SSP_PPh22"),
+              QStringLiteral("FImblnPelPenLN"),
+              QStringLiteral("08"),
+              QStringLiteral("118"),
+              QStringLiteral("FImblnPelPenLN"),
+              {P(0), P(1), P(2), M(0), M(1), M(2), D(9), C(8), kSeq, W(12), W(14), C(15)},
+              Line{QStringLiteral("DImblnPelPenLN"),
+                   0,
+                   QStringLiteral("DImblnPelPenLN-Coll"),
+                   {M(0), M(1), kSeq, W(12), W(14), C(8), D(9), C(15)},
+                   {},
+                   14}};
+    paid.line->table = QStringLiteral("LAMPIRAN_SSP_PPh22");
+    t << paid;
+    return t;
+}
+
+class Table : public SlipImportTable {
+  public:
+    const QList<Form>& forms(int width, bool) const override {
+        static const QList<Form> t = forms15(), none;
+        return width == kWidth ? t : none;
+    }
+};
+
+class Phases : public SlipImportArticle {
+  public:
+    int width(bool) const override { return kWidth; }
+    bool build(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext& run) override {
+        return imp.pBuildSPTPPh15(p.npwp, p.month, p.year, p.correction, &run);
+    }
+    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, bool,
+                   CImporBP::RowContext& run) override {
+        return imp.pImporPPh15(fields, p.npwp, p.month, p.year, p.correction, &run);
+    }
+    bool update(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext&) override {
+        return imp.pUpdateSPTPPh15(p.npwp, p.month, p.year, p.correction);
+    }
+};
+
+class Titles : public SlipImportTitleSet {
+  public:
+    QStringList party(bool) const override { return SlipImportTitles::slipOrPaymentParty(); }
+    const QStringList& further(bool) const override {
+        static const QStringList k15{
+            QStringLiteral("Negara Sumber Penghasilan"),
+            QStringLiteral("Kode Penghasilan"),
+            QStringLiteral("Jumlah Bruto / Jumlah Penghasilan Form Input PPh Dibayar Sendiri (Rp.)"),
+            QStringLiteral("Tarif / Pajak Terutang Yang Dibayar Di LN"),
+            QStringLiteral(
+                "PPh Yang Dipotong / PPh Pasal 24 / Jumlah PPh Form Input PPh Dibayar Sendiri (Rp.)"),
+            QStringLiteral("Invoice / Keterangan"),
+            QStringLiteral("Keterangan Tidak Valid")};
+        return k15;
+    }
+};
+
+// The row's fields trimmed, through the family's tests.
+class Checks : public SlipRowChecks::Family {
+  public:
+    SlipRowChecks::Outcome check(SlipRowChecks::FamilyRow& row) const override {
+        return SlipRowChecks15::check(SlipRowChecks::trimmedFields(row.fields, row.width), row.consulted);
+    }
+};
+
+const SlipImportPart<Phases, Table, Checks, Titles> kPart(CodeSets::Article::PPh15);
+
+}  // namespace
+
+namespace SlipImport15 {
+
+bool buildHeaders(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, CImporBP::RowContext* run) {
+    try {
+        const Context who = run && run->who ? *run->who : CImporBP::readProfile(iMsPjk, iThPjk, iKdPemb);
+        const QString tax = QStringLiteral("118"), none = QStringLiteral("-");
+        if (!paymentExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("DImblnPelPenLN"), none))
+            insertDocument(who.npwp, QStringLiteral("DImblnPelPenLN"), QStringLiteral("07"), iMsPjk, iThPjk,
+                           iKdPemb, none, tax,
+                           headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("DImblnPelPenLN"), 2),
+                           QString(), QStringLiteral("DAT_SSP_PPh22"));
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113209"), none))
+            insertDocument(who.npwp, QStringLiteral("D113209"), QStringLiteral("06"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113209"), 7),
+                           QString());
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113205"), none)) {
+            // Eight items, without rates, until the recomputation.
+            const QString today = store::todayText();
+            const QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, today, today, iKdPemb};
+            insertDocument(who.npwp, QStringLiteral("F113205"), QStringLiteral("01"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, mv::stored::join(v), QString());
+        }
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+bool recompute(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    {
+        CF113205 ret;
+        if (!ret.pGetF113205(sNPWP, iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk(1) ||
+            !ret.pUpdF113205(iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk(1) || !ret.pUpdate())
+            return false;
+    }
+    {
+        CD113209 list;
+        // The seven totals from the stored lines' amounts, as the saves
+        // recount them.
+        if (!list.pGetD113209Induk(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pHitStoredPPh24() ||
+            !list.pHitStoredChapter(Family15::kSlipChapter) ||
+            !list.pHitStoredChapter(Family15::kOtherPartyChapter) || !list.pUpdateInduk())
+            return false;
+    }
+    CDPPhImbalanPelPenLN paid;
+    return paid.pGetD113203(sNPWP, iMsPjk, QString::number(iThPjk), QString::number(iKdPemb)) &&
+           paid.pPPhFinal(1) && paid.pUpdateInduk();
+}
+
+}  // namespace SlipImport15

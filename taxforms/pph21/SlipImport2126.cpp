@@ -1,0 +1,215 @@
+// The slip import of the PPh 21/26 family, registered under its article key:
+// the column table of its files (52 columns), its phases (the list and
+// return headers, each row, the recompute), the titles of its columns and its
+// row checks.
+
+#include "SlipImport2126.h"
+
+#include "CD113201.h"
+#include "CF113201.h"
+#include "CodeSets.h"
+#include "DocumentStore.h"
+#include "SlipImport.h"
+#include "SlipImportColumns.h"
+#include "SlipImportParts.h"
+#include "SlipImportStore.h"
+#include "SlipRowChecks.h"
+#include "SlipRowChecks21.h"
+
+namespace {
+
+using namespace SlipImportItems;
+using namespace SlipImportItems::columns;
+using namespace SlipImportStore;
+using RowOutcome = CImporBP::RowOutcome;
+
+constexpr int kWidth = 52;
+
+// ---- PPh 21/26 (52 columns) ------------------------------------------------
+
+Line line21(int collection, QList<int> gross) {
+    return Line{QStringLiteral("D113201"),
+                collection,
+                collection == 0 ? QStringLiteral("D113201-CollA") : QStringLiteral("D113201-CollB"),
+                {M(0), M(1), kSeq, C(5), C(7), C(6), C(8), D(9), kGross, W(51)},
+                std::move(gross),
+                51};
+}
+
+QList<Form> forms21() {
+    const QString tax = QStringLiteral("111");
+    return {
+        Form{kDoc,
+             QStringLiteral("F113301"),
+             QStringLiteral("02"),
+             tax,
+             QStringLiteral("F113301"),
+             {P(0),  P(1),  P(2),  M(0),  M(1),  M(2),  C(8),  D(9),  C(5),  C(6),  C(7),  W(14),
+              N(15), W(16), N(12), N(13), N(11), N(10), W(17), N(18), W(19), W(20), N(21), W(22),
+              W(23), N(24), W(25), W(28), N(29), W(30), N(26), N(27), W(31), N(32), W(33), W(37),
+              N(38), W(39), N(34), N(35), N(36), W(40), N(41), N(42), W(43), W(51), C(52)},
+             line21(0, {14, 17, 20, 23, 28, 31, 37, 40})},
+        Form{kDoc,
+             QStringLiteral("F113302"),
+             QStringLiteral("03"),
+             tax,
+             QStringLiteral("F113302"),
+             {P(0), C(8), P(2), P(1), M(0), M(1), M(2), C(7), W(14), N(15), W(16), W(17), N(18), W(19), W(51),
+              C(6), C(5), D(9), C(52)},
+             line21(1, {14, 17})},
+        Form{kDoc,
+             QStringLiteral("F113308_A"),
+             QStringLiteral("04"),
+             tax,
+             QStringLiteral("F113308_A"),
+             {P(0),  D(9),  C(8),  P(1),  P(2),  M(0),  M(1),  M(2),  C(7), W(28), N(29),
+              W(30), W(31), N(32), W(33), W(37), N(38), W(39), W(51), C(6), C(5),  C(52)},
+             line21(1, {28, 31, 37})},
+    };
+}
+
+const QList<Form>& table21() {
+    static const QList<Form> t = forms21();
+    return t;
+}
+
+class Table : public SlipImportTable {
+  public:
+    const QList<Form>& forms(int width, bool) const override {
+        static const QList<Form> none;
+        return width == kWidth ? table21() : none;
+    }
+};
+
+class Phases : public SlipImportArticle {
+  public:
+    int width(bool) const override { return kWidth; }
+    bool build(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext& run) override {
+        return imp.pBuildSPTPPh21(p.npwp, p.month, p.year, p.correction, &run);
+    }
+    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, bool,
+                   CImporBP::RowContext& run) override {
+        return imp.pImporPPh21(fields, p.npwp, p.month, p.year, p.correction, &run);
+    }
+    bool update(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext&) override {
+        return imp.pUpdateSPTPPh21(p.npwp, p.month, p.year, p.correction);
+    }
+};
+
+class Titles : public SlipImportTitleSet {
+  public:
+    QStringList party(bool) const override { return SlipImportTitles::slipParty(); }
+    const QStringList& further(bool) const override {
+        static const QStringList k21{QStringLiteral("Kode Pegawai"),
+                                     QStringLiteral("Option PTKP 1"),
+                                     QStringLiteral("Jumlah Tanggungan 1 (Orang)"),
+                                     QStringLiteral("Jumlah Hari Kerja"),
+                                     QStringLiteral("Penghasilan Bruto 1 (Rp.)"),
+                                     QStringLiteral("Tarif 1 (%)"),
+                                     QStringLiteral("PPh Dipotong 1 (Rp.)"),
+                                     QStringLiteral("Penghasilan Bruto 2 (Rp.)"),
+                                     QStringLiteral("Tarif 2 (%)"),
+                                     QStringLiteral("PPh Dipotong 2 (Rp.)"),
+                                     QStringLiteral("Penghasilan Bruto 3 (Rp.)"),
+                                     QStringLiteral("Tarif 3 (%)"),
+                                     QStringLiteral("PPh Dipotong 3 (Rp.)"),
+                                     QStringLiteral("Penghasilan Bruto 4 (Rp.)"),
+                                     QStringLiteral("Tarif 4 (%)"),
+                                     QStringLiteral("PPh Dipotong 4 (Rp.)"),
+                                     QStringLiteral("Option PTKP 5"),
+                                     QStringLiteral("Jumlah Tanggungan 5"),
+                                     QStringLiteral("Penghasilan Bruto 5 (Rp.)"),
+                                     QStringLiteral("Tarif 5 (%)"),
+                                     QStringLiteral("PPh Dipotong 5 (Rp.)"),
+                                     QStringLiteral("Penghasilan Bruto 6 (Rp.)"),
+                                     QStringLiteral("Tarif 6 (%)"),
+                                     QStringLiteral("PPh Dipotong 6 (Rp.)"),
+                                     QStringLiteral("Option PTKP 7"),
+                                     QStringLiteral("Jumlah Tanggungan 7"),
+                                     QStringLiteral("Kode 7"),
+                                     QStringLiteral("Penghasilan Bruto 7 (Rp.)"),
+                                     QStringLiteral("Tarif 7 (%)"),
+                                     QStringLiteral("PPh Dipotong 7 (Rp.)"),
+                                     QStringLiteral("Penghasilan Bruto 8 (Rp.)"),
+                                     QStringLiteral("Perkiraan Penghasilan Netto 8 (%)"),
+                                     QStringLiteral("Tarif 8 (%)"),
+                                     QStringLiteral("PPh Dipotong 8 (Rp.)"),
+                                     QStringLiteral("Penghasilan Bruto 9 (Rp.)"),
+                                     QStringLiteral("Perkiraan Penghasilan Netto 9 (%)"),
+                                     QStringLiteral("Tarif 9 (%)"),
+                                     QStringLiteral("PPh Dipotong 9 (Rp.)"),
+                                     QStringLiteral("Penghasilan Bruto 10 (Rp.)"),
+                                     QStringLiteral("Tarif 10 (%)"),
+                                     QStringLiteral("PPh Dipotong 10 (Rp.)"),
+                                     QStringLiteral("Total PPh Dipotong (Rp.)"),
+                                     QStringLiteral("Invoice"),
+                                     QStringLiteral("Keterangan Tidak Valid")};
+        return k21;
+    }
+};
+
+// The slip's head, its counterparty, then the employee's codes.
+class Checks : public SlipRowChecks::Family {
+  public:
+    SlipRowChecks::Outcome check(SlipRowChecks::FamilyRow& row) const override {
+        SlipRowChecks::Outcome o;
+        o.messages = SlipRowChecks::slipNumberTests(row.fields, row.consulted) +
+                     SlipRowChecks::payeeTests(row.fields) + SlipRowChecks::pph21AfterAddress(row.fields);
+        o.number = row.fields.value(7).trimmed();
+        return o;
+    }
+};
+
+const SlipImportPart<Phases, Table, Checks, Titles> kPart(CodeSets::Article::PPh21);
+
+}  // namespace
+
+namespace SlipImport2126 {
+
+namespace {
+
+mv::Connection cn() {
+    return mv::Connection::current();
+}
+
+}  // namespace
+
+bool buildHeaders(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, CImporBP::RowContext* run) {
+    try {
+        const Context who = run && run->who ? *run->who : CImporBP::readProfile(iMsPjk, iThPjk, iKdPemb);
+        const mv::Connection c = cn();
+        const QString tax = QStringLiteral("111");
+        const QString none = QStringLiteral("-");
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113201"), none)) {
+            QVariantList v{who.npwp, who.name, who.address, iKdPemb, iMsPjk, iThPjk};
+            for (int i = 0; i < 6; ++i) v << 0;
+            insertDocument(who.npwp, QStringLiteral("D113201"), QStringLiteral("05"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, store::composeText(c, QStringLiteral("D113201"), v), QString());
+        }
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113201"), none)) {
+            const QString today = store::todayText();
+            const QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, iKdPemb, today, today};
+            insertDocument(who.npwp, QStringLiteral("F113201"), QStringLiteral("01"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, store::composeText(c, QStringLiteral("F113201"), v), QString());
+        }
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+bool recompute(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    {
+        CF113201 ret;
+        if (!ret.pGetF113201(sNPWP, iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk(1) || !ret.pUpdate())
+            return false;
+    }
+    // The totals are summed from the stored lines a page at a time: a period
+    // of 100,000 slips is never held whole.
+    CD113201 list;
+    return list.pGetIndukD113201(sNPWP, iMsPjk, iThPjk, iKdPemb) && list.sumStored() && list.pUpdate() &&
+           list.pUpdF113201(sNPWP, iMsPjk, iThPjk, iKdPemb);
+}
+
+}  // namespace SlipImport2126

@@ -1,0 +1,284 @@
+// The slip import of the PPh 22 family, registered under its article key:
+// the column tables of its files (39 columns, read by the agent's collector
+// status), its phases (the commodities and the list and return headers, each
+// row, the recompute), the titles of its columns and its row checks.
+
+#include "SlipImport22.h"
+
+#include "CF113202.h"
+#include "CodeSets.h"
+#include "DocumentStore.h"
+#include "SlipImport.h"
+#include "SlipImportColumns.h"
+#include "SlipImportParts.h"
+#include "SlipImportStore.h"
+#include "SlipRowChecks.h"
+#include "SlipRowChecks22.h"
+#include "SspLists22.h"
+#include "cd113204.h"
+#include "mv/StoredText.h"
+
+namespace {
+
+using namespace SlipImportItems;
+using namespace SlipImportItems::columns;
+using namespace SlipImportStore;
+using RowOutcome = CImporBP::RowOutcome;
+
+constexpr int kWidth = 39;
+
+// ---- PPh 22 (39 columns) ----------------------------------------------------
+
+Form form22(const char* table, const char* code, const char* kind, QList<Item> items, Line line) {
+    return Form{QString::fromLatin1(table),
+                QString::fromLatin1(code),
+                QString::fromLatin1(kind),
+                QStringLiteral("112"),
+                QString::fromLatin1(code),
+                std::move(items),
+                std::move(line)};
+}
+
+// The collection-slip list's line.
+Line line22(QList<int> gross, int tax) {
+    return Line{QStringLiteral("D113204"),
+                0,
+                QStringLiteral("D113204-Coll"),
+                {M(0), M(1), kSeq, C(5), C(7), C(6), C(8), D(9), kGross, W(tax)},
+                std::move(gross),
+                tax};
+}
+
+Line paymentLine22(const char* list, int collection, const char* schema, QList<Item> items) {
+    Line l{QString::fromLatin1(list), collection, QString::fromLatin1(schema), std::move(items), {}, 16};
+    l.table = QStringLiteral("LAMPIRAN_SSP_PPh22");
+    return l;
+}
+
+// A collector collected the tax from the party of columns 5 to 7; any other
+// agent is that party, and columns 5 to 7 name its collector.
+QList<Form> forms22(bool collector) {
+    const QList<Item> head{P(0), P(1), P(2), M(0), M(1), M(2), D(9), C(8), C(5), C(6), C(7)};
+    const auto party = [&](int i) { return collector ? P(i) : C(5 + i); };
+    const auto other = [&](int i) { return collector ? C(5 + i) : P(i); };
+    QList<Form> t;
+    QList<Item> imports = head;
+    imports << QList<Item>{C(10), N(11), C(12), N(13), W(14), N(15),
+                           W(16), W(17), N(18), W(19), W(38), C(39)};
+    // The value-added and luxury-goods rows: zero amounts at fixed rates.
+    for (const char* rate : {"10", "10", "20", "30", "40", "50", "60", "75", "0"})
+        imports << F("0") << F(rate) << F("0");
+    t << form22("DS_FORM_INDUK", "F113303", "02", imports, line22({14, 17}, 38));
+    QList<Item> industry = head;
+    industry << QList<Item>{W(14), N(15), W(16), W(17), N(18), W(19), W(20), N(21), W(22),
+                            W(23), N(24), W(25), C(26), W(27), N(28), W(29), C(30), W(31),
+                            N(32), W(33), C(34), W(35), N(36), W(37), W(38), C(39)};
+    t << form22("DS_FORM_INDUK", "F113304", "03", industry, line22({14, 17, 20, 23, 27, 31, 35}, 38));
+    QList<Item> cigarettes = head;
+    cigarettes << QList<Item>{W(14), N(15), W(16), C(39)};
+    t << form22("DS_FORM_INDUK", "F113305", "04", cigarettes, line22({14}, 16));
+
+    const QList<Item> parties{party(0), party(1), party(2), M(0), M(1), M(2)};
+    for (const bool final : {true, false}) {
+        QList<Item> items = parties;
+        items << QList<Item>{C(10), D(9), C(8), kSeq, other(0), other(1), other(2), W(14), W(16), C(39)};
+        t << form22("DAT_SSP_PPh22", final ? "PPh22MigasFinal" : "PPh22MigasTdkFinal", final ? "05" : "06",
+                    items,
+                    paymentLine22("D113202", final ? 0 : 1, final ? "D113202-CollA" : "D113202-CollB",
+                                  {M(0), M(1), C(10), kSeq, other(0), other(1), D(9), W(14), W(16), C(8)}));
+    }
+    QList<Item> imported = parties;
+    imported << QList<Item>{D(9), C(8), kSeq, other(0), other(1), other(2), W(14), W(16), C(39)};
+    t << form22("DAT_SSP_PPh22", "PPh22Impor", "10", imported,
+                paymentLine22("D113203", 0, "D113203-Coll",
+                              {M(0), M(1), kSeq, other(0), other(2), other(1), W(16), C(8), C(39)}));
+    // The self-paid import: the agent paid its own tax, whatever it is.
+    t << form22("DAT_SSP_PPh22", "PPh22ImporDbyrSdr", "11",
+                {P(0), P(1), P(2), M(0), M(1), M(2), D(9), C(8), kSeq, W(14), W(16), C(39)},
+                paymentLine22("DImporDbyrSdr", 0, "DImporDbyrSdr-Coll",
+                              {M(0), M(1), kSeq, N(14), W(16), C(8), D(9), C(39)}));
+    return t;
+}
+
+class Table : public SlipImportTable {
+  public:
+    const QList<Form>& forms(int width, bool collector) const override {
+        static const QList<Form> agent = forms22(true), other = forms22(false), none;
+        if (width != kWidth) return none;
+        return collector ? agent : other;
+    }
+};
+
+// PPh 22: the commodities the file names are added before the headers; the
+// collector flag places the parties of the oil and gas and import payments.
+class Phases : public SlipImportArticle {
+  public:
+    int width(bool) const override { return kWidth; }
+    std::optional<NameTable> names() const override {
+        return NameTable{&CImporBP::pGetKomoditi, "NAMA_KOMODITI"};
+    }
+    void takeNames(SlipImport::Lists& lists, const QStringList& names) const override {
+        lists.commodities = names;
+    }
+    void setLists(const SlipImport::Lists& lists) override { lists_ = lists; }
+    bool build(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext& run) override {
+        return imp.pCreateNewKomoditi(lists_.commodities) &&
+               imp.pBuildSPTPPh22(p.npwp, p.month, p.year, p.correction, lists_.commodities, lists_.collector,
+                                  &run);
+    }
+    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, bool,
+                   CImporBP::RowContext& run) override {
+        return imp.pImporPPh22(fields, p.npwp, p.month, p.year, p.correction, lists_.collector, &run);
+    }
+    bool update(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext&) override {
+        return imp.pUpdateSPTPPh22(p.npwp, p.month, p.year, p.correction, lists_.commodities);
+    }
+
+  private:
+    SlipImport::Lists lists_;
+};
+
+class Titles : public SlipImportTitleSet {
+  public:
+    // A collector names the party it collected from, any other agent its
+    // collector.
+    QStringList party(bool collector) const override {
+        const QString who = collector ? QStringLiteral("Dipungut") : QStringLiteral("Pemungut");
+        return {QStringLiteral("NPWP WP ") + who, QStringLiteral("Nama WP ") + who,
+                QStringLiteral("Alamat WP ") + who, QStringLiteral("Nomor Bukti Pungut / NTTP"),
+                QStringLiteral("Tanggal Bukti Pungut / Tanggal SSP")};
+    }
+    const QStringList& further(bool) const override {
+        static const QStringList k22{
+            QStringLiteral("Jenis Barang / Nama Penjualan Produk"),
+            QStringLiteral("Banyak Barang"),
+            QStringLiteral("Satuan Barang"),
+            QStringLiteral("Nilai Impor"),
+            QStringLiteral("Nilai Impor API / Harga 1 / Jumlah Penjualan Menurut Bandrol / Jumlah Penjualan "
+                           "Bruto SSP REd Evuv Pasal 22 (Rp.)"),
+            QStringLiteral("Tarif 1 (%)"),
+            QStringLiteral("PPh Yang Dipungut 1 (Rp.)"),
+            QStringLiteral("Nilai Impor Non-API / Harga 2 (Rp.)"),
+            QStringLiteral("Tarif 2 (%)"),
+            QStringLiteral("PPh Yang Dipungut 2 (Rp.)"),
+            QStringLiteral("Harga 3 (Rp.)"),
+            QStringLiteral("Tarif 3 (%)"),
+            QStringLiteral("PPh Yang Dipungut 3 (Rp.)"),
+            QStringLiteral("Harga 4 (Rp.)"),
+            QStringLiteral("Tarif 4 (%)"),
+            QStringLiteral("PPh Yang Dipungut 4 (Rp.)"),
+            QStringLiteral("Jenis Industri 5"),
+            QStringLiteral("Harga 5 (Rp.)"),
+            QStringLiteral("Tarif 5 (%)"),
+            QStringLiteral("PPh Yang Dipungut 5 (Rp.)"),
+            QStringLiteral("Sektor Industri/Eksportir 6"),
+            QStringLiteral("Harga 6 (Rp.)"),
+            QStringLiteral("Tarif 6 (%)"),
+            QStringLiteral("PPh Yang Dipungut 6 (Rp.)"),
+            QStringLiteral("Sektor Industri/Eksportir 7"),
+            QStringLiteral("Harga 7"),
+            QStringLiteral("Tarif 7 (%)"),
+            QStringLiteral("PPh Yang Dipungut 7 (Rp.)"),
+            QStringLiteral("Total PPh Yang Dipungut (Rp.)"),
+            QStringLiteral("Invoice / Keterangan / Nomor PIB"),
+            QStringLiteral("Keterangan Tidak Valid")};
+        return k22;
+    }
+};
+
+// The row's fields trimmed, through the family's tests.
+class Checks : public SlipRowChecks::Family {
+  public:
+    SlipRowChecks::Outcome check(SlipRowChecks::FamilyRow& row) const override {
+        return SlipRowChecks22::check(SlipRowChecks::trimmedFields(row.fields, row.width), row.consulted);
+    }
+};
+
+const SlipImportPart<Phases, Table, Checks, Titles> kPart(CodeSets::Article::PPh22);
+
+}  // namespace
+
+namespace SlipImport22 {
+
+bool buildHeaders(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QStringList& rsTemp,
+                  bool bPemungut, CImporBP::RowContext* run) {
+    try {
+        const Context who = run && run->who ? *run->who : CImporBP::readProfile(iMsPjk, iThPjk, iKdPemb);
+        // The oil and gas and import lists of an agent that is not a
+        // collector name their collector on screen.
+        Context lists = who;
+        if (!bPemungut) lists.npwp = lists.name = lists.address = QString();
+        const QString tax = QStringLiteral("112"), none = QStringLiteral("-"),
+                      ssp = QStringLiteral("DAT_SSP_PPh22");
+        for (const QString& row : rsTemp) {
+            const QString sNamaKomoditi = SlipImportItems::cleanText(row, QStringLiteral("Nama Komoditi"));
+            CD113202 list;
+            const std::optional<bool> has = list.pCheckHdr(sNPWP, iMsPjk, iThPjk, iKdPemb, sNamaKomoditi);
+            if (!has) return false;
+            if (*has) continue;
+            const std::optional<QString> kind = nextKind(QStringLiteral("DAT_SSP_PPh22"), sNPWP, iMsPjk,
+                                                         iThPjk, iKdPemb, QStringLiteral("D113202"));
+            if (!kind) return false;
+            // The rate in the stored number form.
+            insertDocument(who.npwp, QStringLiteral("D113202"), *kind, iMsPjk, iThPjk, iKdPemb, none, tax,
+                           headerText(lists, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113202"), 4,
+                                      {sNamaKomoditi, QStringLiteral("0.3")}),
+                           QString(), ssp);
+        }
+        if (!paymentExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113203"), none))
+            insertDocument(
+                who.npwp, QStringLiteral("D113203"), QStringLiteral("08"), iMsPjk, iThPjk, iKdPemb, none, tax,
+                headerText(lists, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113203"), 1), QString(), ssp);
+        if (!paymentExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("DImporDbyrSdr"), none))
+            insertDocument(who.npwp, QStringLiteral("DImporDbyrSdr"), QStringLiteral("12"), iMsPjk, iThPjk,
+                           iKdPemb, none, tax,
+                           headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("DImporDbyrSdr"), 2),
+                           QString(), ssp);
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113204"), none))
+            insertDocument(who.npwp, QStringLiteral("D113204"), QStringLiteral("09"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113204"), 2),
+                           QString());
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113202"), none)) {
+            const QString today = store::todayText();
+            const QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, iKdPemb, today, today};
+            insertDocument(who.npwp, QStringLiteral("F113202"), QStringLiteral("01"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, mv::stored::join(v), QString());
+        }
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+bool recompute(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QStringList& rsTemp) {
+    const QString year = QString::number(iThPjk), corr = QString::number(iKdPemb);
+    {
+        CF113202 ret;
+        if (!ret.pGetF113202(sNPWP, iMsPjk, year, corr) || !ret.getTaxRate() ||
+            !ret.pUpdF113202(sNPWP, iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk3202(1) || !ret.pUpdate())
+            return false;
+    }
+    {
+        CD113203 list;
+        if (!list.pGetD113203(sNPWP, iMsPjk, year, corr) || !list.pPPhFinal(1) || !list.pUpdate())
+            return false;
+    }
+    {
+        CDPPh22DbyrSdr list;
+        if (!list.pGetD113203(sNPWP, iMsPjk, year, corr) || !list.pPPhFinal(1) || !list.pUpdate())
+            return false;
+    }
+    for (const QString& row : rsTemp) {
+        CD113202 list;
+        if (!list.pGetD113202(sNPWP, iMsPjk, year, corr, row.trimmed()) || !list.pPPhFinal(1) ||
+            !list.pPPhTdkFinal(1) || !list.pUpdate())
+            return false;
+    }
+    // The collection-slip list stores its header through its own save; its
+    // totals are summed from the stored lines a page at a time.
+    cd113204 slips;
+    return slips.pGetD113204Induk(sNPWP, iMsPjk, year, corr) && slips.sumStored() && slips.pUpdate();
+}
+
+}  // namespace SlipImport22

@@ -1,0 +1,370 @@
+// The slip import of the PPh 23/26 family, registered under its article key:
+// the column tables of its files (56 columns in the older layout, 68 in the
+// 2009 one), its phases (the list and return headers, each row added into
+// the return, the recompute), the titles of its columns and its row checks.
+
+#include "SlipImport2326.h"
+
+#include "CD113205.h"
+#include "CodeSets.h"
+#include "DocumentStore.h"
+#include "Family2326.h"
+#include "SlipImport.h"
+#include "SlipImportColumns.h"
+#include "SlipImportParts.h"
+#include "SlipImportStore.h"
+#include "SlipRowChecks.h"
+#include "SlipRowChecks23.h"
+#include "cf113203.h"
+#include "cf113203_2009.h"
+#include "mv/Services.h"
+
+namespace {
+
+using namespace SlipImportItems;
+using namespace SlipImportItems::columns;
+using namespace SlipImportStore;
+using RowOutcome = CImporBP::RowOutcome;
+
+constexpr int kWidthOlder = 56;
+constexpr int kWidth2009 = 68;
+
+// ---- PPh 23/26 (56 columns before November 2008, 68 from then on) ----------
+
+struct Columns23 {
+    int invoice, tax, codes;  // the invoice, total tax and first F113318 code column
+};
+
+Line line23(int collection, const char* remark, QList<int> gross, int tax) {
+    return Line{QStringLiteral("D113205"),
+                collection,
+                collection == 0 ? QStringLiteral("D113205-CollA") : QStringLiteral("D113205-CollB"),
+                {M(0), M(1), kSeq, C(5), C(7), C(6), C(8), D(9), kGross, W(tax), F(remark)},
+                std::move(gross),
+                tax};
+}
+
+QList<Item> head23(QList<Item> rest) {
+    QList<Item> items{P(0), P(1), P(2), M(0), M(1), M(2), D(9), C(8), C(5), C(6), C(7)};
+    items << rest;
+    return items;
+}
+
+QList<Item> attachment23(const Columns23& c) {
+    return {P(0),           P(1),           P(2),  C(5),  C(6),        C(7),           M(0),
+            M(1),           M(2),           C(8),  D(9),  N(c.codes),  N(c.codes + 1), E(c.codes + 2),
+            E(c.codes + 3), E(c.codes + 4), C(10), W(11), C(14),       N(12),          W(15),
+            W(18),          W(21),          W(24), W(27), C(c.invoice)};
+}
+
+Form form23(const char* code, const char* kind, const char* schema, QList<Item> items,
+            std::optional<Line> line) {
+    return Form{kDoc,
+                QString::fromLatin1(code),
+                QString::fromLatin1(kind),
+                QStringLiteral("114"),
+                QString::fromLatin1(schema),
+                std::move(items),
+                std::move(line)};
+}
+
+// The bond attachment: its discount (column 21) and total (27) are below
+// zero for a sale under the acquisition price.
+Form bond23(QList<Item> items) {
+    Form f = form23("F113318", "06", "F113318", std::move(items), std::nullopt);
+    f.signedColumns = {21, 27};
+    return f;
+}
+
+QList<Form> forms23Older() {
+    const Columns23 c{51, 50, 52};
+    return {
+        form23("F113306", "03", "F113306",
+               head23({W(11), N(12), W(13), W(15), N(16), W(17), W(18), N(19), W(20), W(21),
+                       N(22), W(23), W(24), N(25), W(26), W(27), N(28), N(29), W(30), W(31),
+                       N(32), N(33), W(34), C(35), W(36), N(37), N(38), W(39), C(40), W(41),
+                       N(42), N(43), W(44), C(45), W(46), N(47), N(48), W(49), W(50), C(51)}),
+               line23(0, "TF", {11, 15, 18, 21, 24, 27, 31, 36, 41, 46}, 50)),
+        form23("F113307", "04", "F113307", head23({W(11), N(12), W(13), C(51)}), line23(0, "F", {11}, 13)),
+        form23("F113308", "05", "F113308",
+               head23({W(11), N(12), W(13), W(15), N(16), W(17), W(18), N(19), W(20), W(21), N(22), W(23),
+                       W(24), N(25), W(26), W(27), N(29), W(30), W(31), N(33), W(34), W(36), N(37), N(38),
+                       W(39), W(41), N(42), N(43), W(44), W(46), N(48), W(49), W(50), C(51)}),
+               line23(1, "F", {11, 15, 18, 21, 24, 27, 31, 36, 41, 46}, 50)),
+        bond23(attachment23(c)),
+    };
+}
+
+QList<Form> forms23Of2009() {
+    const Columns23 c{63, 62, 64};
+    return {
+        form23("F113306", "03", "F113306_2009",
+               head23({W(11), N(12), W(13), W(15), N(16), W(17), W(18), N(19), W(20), W(21), N(22),
+                       W(23), W(24), N(25), W(26), W(27), N(28), N(29), W(30), W(31), N(32), N(33),
+                       W(34), W(35), N(36), N(37), W(38), W(39), N(40), N(41), W(42), W(43), N(44),
+                       N(45), W(46), C(47), W(48), N(49), N(50), W(51), C(52), W(53), N(54), N(55),
+                       W(56), C(57), W(58), N(59), N(60), W(61), W(62), C(63)}),
+               line23(0, "TF", {11, 15, 18, 21, 24, 27, 31, 35, 39, 43, 48, 53, 58}, 62)),
+        form23("F113307", "04", "F113307", head23({W(11), N(12), W(13), C(63)}), line23(0, "F", {11}, 13)),
+        // A PPh 26 line sums the ten gross columns of its own slip.
+        form23("F113308", "05", "F113308",
+               head23({W(11), N(12), W(13), W(15), N(16), W(17), W(18), N(19), W(20), W(21), N(22), W(23),
+                       W(24), N(25), W(26), W(27), N(29), W(30), W(35), N(37), W(38), W(48), N(49), N(50),
+                       W(51), W(53), N(54), N(55), W(56), W(58), N(60), W(61), W(62), C(63)}),
+               line23(1, "F", {11, 15, 18, 21, 24, 27, 35, 48, 53, 58}, 62)),
+        bond23(attachment23(c)),
+    };
+}
+
+class Table : public SlipImportTable {
+  public:
+    const QList<Form>& forms(int width, bool) const override {
+        static const QList<Form> older = forms23Older(), of2009 = forms23Of2009(), none;
+        return width == kWidthOlder ? older : width == kWidth2009 ? of2009 : none;
+    }
+};
+
+// PPh 23/26: each new slip is added into the return as it is stored, on the
+// return loaded once after the header build and stored after the last row.
+class Phases : public SlipImportArticle {
+  public:
+    int width(bool layout2009) const override { return layout2009 ? kWidth2009 : kWidthOlder; }
+    bool build(CImporBP& imp, const SlipImport::Period& p, bool layout2009,
+               CImporBP::RowContext& run) override {
+        if (!imp.pBuildSPTPPh23(p.npwp, p.month, p.year, p.correction, layout2009, &run)) return false;
+        batch_ = std::make_unique<ImportAccumulation23::Batch>(run.who->npwp, p.month, p.year, p.correction);
+        if (!batch_->begin()) return false;
+        run.batch = batch_.get();
+        return true;
+    }
+    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, bool layout2009,
+                   CImporBP::RowContext& run) override {
+        return layout2009 ? imp.pImporPPh23PER42(fields, p.npwp, p.month, p.year, p.correction, &run)
+                          : imp.pImporPPh23(fields, p.npwp, p.month, p.year, p.correction, &run);
+    }
+    bool update(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext& run) override {
+        run.batch = nullptr;
+        return batch_->finish() && imp.pUpdateSPTPPh23(p.npwp, p.month, p.year, p.correction);
+    }
+
+  private:
+    std::unique_ptr<ImportAccumulation23::Batch> batch_;
+};
+
+class Titles : public SlipImportTitleSet {
+  public:
+    QStringList party(bool) const override { return SlipImportTitles::slipParty(); }
+    const QStringList& further(bool layout2009) const override {
+        static const QStringList k23{
+            QStringLiteral("Nama Obligasi"),
+            QStringLiteral("Jumlah Bruto 1 / Jumlah Nominal Obligasi (Rp.)"),
+            QStringLiteral("Tarif 1 / Tingkat Bunga per Tahun (Untuk Obligasi) (%)"),
+            QStringLiteral("PPh Dipotong 1 (Rp.)"),
+            QStringLiteral("Nomor Seri Obligasi"),
+            QStringLiteral(
+                "Jumlah Bruto 2 / Jumlah Harga Perolehan Bersih Tanpa Bunga (Untuk Obligasi) (Rp.)"),
+            QStringLiteral("Tarif 2 (%)"),
+            QStringLiteral("PPh Dipotong 2 (Rp.)"),
+            QStringLiteral(
+                "Jumlah Bruto 3 / Jumlah Harga Penjualan Bersih Tanpa Bunga (Untuk Obligasi) (Rp.)"),
+            QStringLiteral("Tarif 3 (%)"),
+            QStringLiteral("PPh Dipotong 3 (Rp.)"),
+            QStringLiteral("Jumlah Bruto 4 / Jumlah Diskonto (Untuk Obligasi) (Rp.)"),
+            QStringLiteral("Tarif 4 (%)"),
+            QStringLiteral("PPh Dipotong 4 (Rp.)"),
+            QStringLiteral("Jumlah Bruto 5 / Jumlah Bunga (Untuk Obligasi) (Rp.)"),
+            QStringLiteral("Tarif 5 (%)"),
+            QStringLiteral("PPh Dipotong 5 (Rp.)"),
+            QStringLiteral("Jumlah Bruto 6 (Rp.) / Jumlah Total Bunga atau Diskonto (Untuk Obligasi) (Rp.)"),
+            QStringLiteral("Perkiraan Penghasilan Netto 6 (%)"),
+            QStringLiteral("Tarif 6 (%)"),
+            QStringLiteral("PPh Dipotong 6 (Rp.)"),
+            QStringLiteral("Jumlah Bruto 7 (Rp.)"),
+            QStringLiteral("Perkiraan Penghasilan Netto 7 (%)"),
+            QStringLiteral("Tarif 7 (%)"),
+            QStringLiteral("PPh Dipotong 7 (Rp.)"),
+            QStringLiteral("Kode Jenis Jasa 8a"),
+            QStringLiteral("Jumlah Bruto 8 (Rp.)"),
+            QStringLiteral("Perkiraan Penghasilan Netto 8 (%)"),
+            QStringLiteral("Tarif 8 (%)"),
+            QStringLiteral("PPh Dipotong 8 (Rp.)"),
+            QStringLiteral("Kode Jenis Jasa 8b"),
+            QStringLiteral("Jumlah Bruto 9 (Rp.)"),
+            QStringLiteral("Perkiraan Penghasilan Netto 9 (%)"),
+            QStringLiteral("Tarif 9 (%)"),
+            QStringLiteral("PPh Dipotong 9 (Rp.)"),
+            QStringLiteral("Kode Jenis Jasa 8c"),
+            QStringLiteral("Jumlah Bruto 10 (Rp.)"),
+            QStringLiteral("Perkiraan Penghasilan Netto 10 (%)"),
+            QStringLiteral("Tarif 10 (%)"),
+            QStringLiteral("PPh Dipotong 10 (Rp.)"),
+            QStringLiteral("Total PPh Dipotong (Rp.)"),
+            QStringLiteral("Invoice"),
+            QStringLiteral("Kode Pasal Pada Lampiran BP F113318 Obligasi Tidak Diperdagangkan"),
+            QStringLiteral(
+                "Kode PPh Pasal 23 Tidak Dipotong Pada Lampiran BP F113318 Obligasi Tidak Diperdagangkan"),
+            QStringLiteral("Tanggal Jatuh Tempo Obligasi"),
+            QStringLiteral("Tanggal Perolehan Obligasi"),
+            QStringLiteral("Tanggal Penjualan Obligasi"),
+            QStringLiteral("Keterangan Tidak Valid")};
+        static const QStringList k23Per42{
+            QStringLiteral("Nama Obligasi"),
+            QStringLiteral("Jumlah Bruto 1 / Jumlah Nominal Obligasi (Rp.)"),
+            QStringLiteral("Tarif 1 / Tingkat Bunga per Tahun (Untuk Obligasi) (%)"),
+            QStringLiteral("PPh Dipotong 1 (Rp.)"),
+            QStringLiteral("Nomor Seri Obligasi"),
+            QStringLiteral(
+                "Jumlah Bruto 2 / Jumlah Harga Perolehan Bersih Tanpa Bunga (Untuk Obligasi) (Rp.)"),
+            QStringLiteral("Tarif 2 (%)"),
+            QStringLiteral("PPh Dipotong 2 (Rp.)"),
+            QStringLiteral(
+                "Jumlah Bruto 3 / Jumlah Harga Penjualan Bersih Tanpa Bunga (Untuk Obligasi) (Rp.)"),
+            QStringLiteral("Tarif 3 (%)"),
+            QStringLiteral("PPh Dipotong 3 (Rp.)"),
+            QStringLiteral("Jumlah Bruto 4 / Jumlah Diskonto (Untuk Obligasi) (Rp.)"),
+            QStringLiteral("Tarif 4 (%)"),
+            QStringLiteral("PPh Dipotong 4 (Rp.)"),
+            QStringLiteral("Jumlah Bruto 5 / Jumlah Bunga (Untuk Obligasi) (Rp.)"),
+            QStringLiteral("Tarif 5 (%)"),
+            QStringLiteral("PPh Dipotong 5 (Rp.)"),
+            QStringLiteral("Jumlah Bruto 6a (Rp.) / Jumlah Total Bunga atau Diskonto (Untuk Obligasi) (Rp.)"),
+            QStringLiteral("Perkiraan Penghasilan Netto 6a (%)"),
+            QStringLiteral("Tarif 6a (%)"),
+            QStringLiteral("PPh Dipotong 6a (Rp.)"),
+            QStringLiteral("Jumlah Bruto 6b (Rp.) "),
+            QStringLiteral("Perkiraan Penghasilan Netto 6b (%)"),
+            QStringLiteral("Tarif 6b (%)"),
+            QStringLiteral("PPh Dipotong 6b (Rp.)"),
+            QStringLiteral("Jumlah Bruto 7a (Rp.)"),
+            QStringLiteral("Perkiraan Penghasilan Netto 7a (%)"),
+            QStringLiteral("Tarif 7a (%)"),
+            QStringLiteral("PPh Dipotong 7a (Rp.)"),
+            QStringLiteral("Jumlah Bruto 7b (Rp.)"),
+            QStringLiteral("Perkiraan Penghasilan Netto 7b(%)"),
+            QStringLiteral("Tarif 7b (%)"),
+            QStringLiteral("PPh Dipotong 7b (Rp.)"),
+            QStringLiteral("Jumlah Bruto 7c (Rp.)"),
+            QStringLiteral("Perkiraan Penghasilan Netto 7c (%)"),
+            QStringLiteral("Tarif 7c (%)"),
+            QStringLiteral("PPh Dipotong 7c (Rp.)"),
+            QStringLiteral("Kode Jenis Jasa 8a"),
+            QStringLiteral("Jumlah Bruto 8 (Rp.)"),
+            QStringLiteral("Perkiraan Penghasilan Netto 8 (%)"),
+            QStringLiteral("Tarif 8 (%)"),
+            QStringLiteral("PPh Dipotong 8 (Rp.)"),
+            QStringLiteral("Kode Jenis Jasa 8b"),
+            QStringLiteral("Jumlah Bruto 9 (Rp.)"),
+            QStringLiteral("Perkiraan Penghasilan Netto 9 (%)"),
+            QStringLiteral("Tarif 9 (%)"),
+            QStringLiteral("PPh Dipotong 9 (Rp.)"),
+            QStringLiteral("Kode Jenis Jasa 8c"),
+            QStringLiteral("Jumlah Bruto 10 (Rp.)"),
+            QStringLiteral("Perkiraan Penghasilan Netto 10 (%)"),
+            QStringLiteral("Tarif 10 (%)"),
+            QStringLiteral("PPh Dipotong 10 (Rp.)"),
+            QStringLiteral("Total PPh Dipotong (Rp.)"),
+            QStringLiteral("Invoice"),
+            QStringLiteral("Kode Pasal Pada Lampiran BP F113318 Obligasi Tidak Diperdagangkan"),
+            QStringLiteral(
+                "Kode PPh Pasal 23 Tidak Dipotong Pada Lampiran BP F113318 Obligasi Tidak Diperdagangkan"),
+            QStringLiteral("Tanggal Jatuh Tempo Obligasi"),
+            QStringLiteral("Tanggal Perolehan Obligasi"),
+            QStringLiteral("Tanggal Penjualan Obligasi"),
+            QStringLiteral("Keterangan Tidak Valid")};
+        return layout2009 ? k23Per42 : k23;
+    }
+};
+
+// The slip's head, the bond dates of an attachment, its counterparty, then
+// the services and the attachment's codes.
+class Checks : public SlipRowChecks::Family {
+  public:
+    SlipRowChecks::Outcome check(SlipRowChecks::FamilyRow& row) const override {
+        const bool layout2009 = row.width == kWidth2009;
+        SlipRowChecks::Outcome o;
+        o.messages = SlipRowChecks::slipNumberTests(row.fields, row.consulted) +
+                     SlipRowChecks::pph23BondDates(row.fields, layout2009) +
+                     SlipRowChecks::payeeTests(row.fields);
+        o.messages += SlipRowChecks::pph23AfterAddress(row.fields, layout2009,
+                                                       row.passedSoFar && o.messages.isEmpty(), o.filled);
+        o.number = row.fields.value(7).trimmed();
+        return o;
+    }
+    // A service code is two digits ("00" when it is no number, "07" for
+    // "7"), except on the bond attachment, which keeps its codes as written.
+    void takeFields(QStringList& out, const QStringList& fields, int width, const Form* form) const override {
+        const bool bond = form && form->form == u"F113318";
+        static const QList<int> kOlder{34, 39, 44};
+        static const QList<int> k2009{46, 51, 56};
+        for (const int i : width == kWidth2009 ? k2009 : kOlder) {
+            if (i >= out.size()) continue;
+            const QString v = fields[i].trimmed();
+            if (!readNumber(v))
+                out[i] = QStringLiteral("00");
+            else if (v.size() == 1 && !bond)
+                out[i] = u'0' + v;
+            else
+                out[i] = v;
+        }
+    }
+};
+
+const SlipImportPart<Phases, Table, Checks, Titles> kPart(CodeSets::Article::PPh23);
+
+}  // namespace
+
+namespace SlipImport2326 {
+
+namespace {
+
+mv::Connection cn() {
+    return mv::Connection::current();
+}
+
+// The return of the period created in the layout decided, in the class's
+// order of calls.
+template <class Face>
+bool createReturn23(const Context& who, int month, int year, int corr) {
+    Face ret;
+    const QDate today = mv::clock().today();
+    const QString form = QStringLiteral("F113203"), kind = QStringLiteral("01"), none = QStringLiteral("-"),
+                  tax = QStringLiteral("114");
+    return ret.pCreateF113203Hdr(who.npwp, form, kind, month, year, corr, none, tax, today, who.name,
+                                 who.address, today) &&
+           ret.pGetF113203(who.npwp, form, kind, month, year, corr, none, tax) && ret.pHitPjk3203(1) &&
+           ret.getTaxRate() && ret.pUpdate();
+}
+
+}  // namespace
+
+bool buildHeaders(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, bool layout2009,
+                  CImporBP::RowContext* run) {
+    try {
+        const Context who = run && run->who ? *run->who : CImporBP::readProfile(iMsPjk, iThPjk, iKdPemb);
+        const QString none = QStringLiteral("-");
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113205"), none)) {
+            QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, iKdPemb};
+            for (int i = 0; i < 4; ++i) v << 0;
+            insertDocument(who.npwp, QStringLiteral("D113205"), QStringLiteral("08"), iMsPjk, iThPjk, iKdPemb,
+                           none, QStringLiteral("114"),
+                           store::composeText(cn(), QStringLiteral("D113205"), v), QString());
+        }
+        if (indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113203"), none)) return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    const Context who = run && run->who ? *run->who : CImporBP::readProfile(iMsPjk, iThPjk, iKdPemb);
+    return layout2009 ? createReturn23<cf113203_2009>(who, iMsPjk, iThPjk, iKdPemb)
+                      : createReturn23<cf113203>(who, iMsPjk, iThPjk, iKdPemb);
+}
+
+bool recompute(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
+    // The totals are summed from the stored lines one at a time: a period of
+    // 100,000 slips is never held whole.
+    CD113205 list;
+    return list.pGetInduk(sNPWP, iMsPjk, iThPjk, iKdPemb) && list.sumStored(Family2326::kChapter23) &&
+           list.sumStored(Family2326::kChapter26) && list.pUpdate();
+}
+
+}  // namespace SlipImport2326

@@ -1,0 +1,354 @@
+// The slip import of the PPh 4(2) family, registered under its article key:
+// the column table of its files (59 columns, in both layouts), its phases
+// (the stock exchanges and the list and return headers, each row, the
+// recompute in the layout decided), the titles of its columns and its row
+// checks.
+
+#include "SlipImport4_2.h"
+
+#include "CD113206.h"
+#include "CD113207.h"
+#include "CD113208.h"
+#include "CF113204.h"
+#include "CF113204_2009.h"
+#include "CodeSets.h"
+#include "DocumentStore.h"
+#include "SelfPaidList4_2.h"
+#include "SlipImport.h"
+#include "SlipImportColumns.h"
+#include "SlipImportParts.h"
+#include "SlipImportStore.h"
+#include "SlipRowChecks.h"
+#include "SlipRowChecks4.h"
+#include "mv/StoredText.h"
+
+namespace {
+
+using namespace SlipImportItems;
+using namespace SlipImportItems::columns;
+using namespace SlipImportStore;
+using RowOutcome = CImporBP::RowOutcome;
+
+constexpr int kWidth = 59;
+
+// ---- PPh 4(2) (59 columns) --------------------------------------------------
+
+// D113206: the slip list's line of ten items.
+Line line4(QList<int> gross, Item tax, int taxColumn, CollectionRule rule = nullptr) {
+    Line l{QStringLiteral("D113206"),
+           0,
+           QStringLiteral("D113206-CollA"),
+           {M(0), M(1), kSeq, C(5), C(7), C(6), C(8), D(9), kGross, tax},
+           std::move(gross),
+           taxColumn};
+    l.collectionOf = rule;
+    return l;
+}
+
+// Rent and construction slips: kind 3 (withheld by the other party) in
+// collection 1, any other number in collection 0.
+int collectionByKind(const QStringList& row) {
+    return wholeOf(row[11], 12) == 3 ? 1 : 0;
+}
+
+Form form4(const char* code, const char* kind, QList<Item> items, std::optional<Line> line) {
+    return Form{kDoc,
+                QString::fromLatin1(code),
+                QString::fromLatin1(kind),
+                QStringLiteral("113"),
+                QString::fromLatin1(code),
+                std::move(items),
+                std::move(line)};
+}
+
+QList<Item> head4(QList<Item> rest) {
+    QList<Item> items{P(0), P(1), P(2), M(0), M(1), M(2)};
+    items << rest;
+    return items;
+}
+
+// A self-paid payment of PPh 4(2) and its line in LAMPIRAN_SSP_PPh22.
+Form payment4(const char* code, const char* kind, const char* list, QList<Item> items,
+              QList<Item> lineItems) {
+    Form f{QStringLiteral("DAT_SSP_PPh22"),
+           QString::fromLatin1(code),
+           QString::fromLatin1(kind),
+           QStringLiteral("113"),
+           QString::fromLatin1(code),
+           head4(std::move(items)),
+           Line{QString::fromLatin1(list),
+                0,
+                QString::fromLatin1(list) + QStringLiteral("-Coll"),
+                std::move(lineItems),
+                {},
+                15}};
+    f.line->table = QStringLiteral("LAMPIRAN_SSP_PPh22");
+    return f;
+}
+
+QList<Form> forms4() {
+    QList<Form> t;
+    t << form4("F113309", "02",
+               head4({D(9),  C(8),  C(5),  C(6),  C(7),  C(10), W(13), W(15), C(16), W(18), W(20),
+                      C(21), W(23), W(25), C(26), W(28), W(30), C(31), W(33), W(35), C(36), W(37),
+                      W(39), N(14), N(19), N(24), N(29), N(34), N(38), N(47), C(48)}),
+               line4({13, 18, 23, 28, 33, 37}, W(47), 47));
+    t << form4(
+        "F113310", "03",
+        head4({D(9), C(8), On(12), Off(12), On(17), Off(17), On(22), Off(22), On(27), Off(27), On(32),
+               Off(32), K(11), C(5), C(6), C(7), W(13), N(14), W(15), W(18), N(19), W(20), W(23), N(24),
+               W(25), W(28), N(29), W(30), W(33), N(34), W(35), W(37), N(38), W(39), W(40), N(41), W(42),
+               C(43), W(44), N(45), W(46), W(47), C(48), C(54), C(55), C(56), C(57), C(58), C(59),
+               // JmlNOPDN, JmlNOPLN, JmlPPhDN, JmlPPhLN: kept in the
+               // record's 59 items (the export refuses a shorter one),
+               // read by nothing.
+               F(""), F(""), F(""), F("")}),
+        line4({13, 18, 23, 28, 33, 37, 40, 44}, W(47), 47));
+    Form sale = form4(
+        "F113311", "04",
+        head4({D(9), C(8), C(5), C(6), C(7), W(13), N(14), W(15), W(18), N(19), W(20), W(47), C(48), C(10)}),
+        Line{QStringLiteral("D113207"),
+             0,
+             QStringLiteral("D113207-Coll"),
+             {M(0), M(1), C(10), D(9), C(8), kSeq, W(13), W(18), F("0"), kGross, F("TF")},
+             {13, 18},
+             0});
+    sale.second = Line{QStringLiteral("D113208"),
+                       0,
+                       QStringLiteral("D113208-Coll"),
+                       {M(0), M(1), kSeq, C(5), C(7), C(6), C(8), D(9), C(10), W(13), W(18), F("0"), W(47)},
+                       {},
+                       47};
+    t << sale;
+    t << form4("F113312", "05",
+               head4({D(9), K(12), C(8), C(5), C(6), C(7), C(10), W(13), N(14), W(15), C(48)}),
+               line4({13}, W(15), 15, collectionByKind));
+    t << form4("F113316", "06",
+               head4({D(9), K(12), C(8), C(5), C(6), C(7), W(13), N(14), W(15), W(18), N(19), W(20), W(23),
+                      N(24), W(25), W(47), C(48)}),
+               line4({13, 18, 23}, W(47), 47, collectionByKind));
+    // A bond slip whose final tax was not withheld (column 12 not 0) lists
+    // no tax.
+    t << form4("F113317", "07",
+               head4({D(9),  E(49), E(50), E(51), K(12), C(8),  C(5),  C(6),  C(7),  C(10), W(13), C(16),
+                      N(14), W(18), W(23), W(28), W(33), W(37), W(47), C(48), N(38), N(52), N(53)}),
+               line4({37}, Item{S::TaxIfZero, 47, "", 12}, 47));
+    // Its discount (column 28), total (37) and final tax (47) are below zero
+    // for a sale under the acquisition price.
+    t.last().signedColumns = {28, 37, 47};
+    t << payment4("FSewaTnhBgn", "12", "DSewaTnhBgn", {C(10), D(9), C(8), kSeq, W(13), W(15), C(48)},
+                  {M(0), M(1), kSeq, W(13), W(15), C(10), C(8), D(9), C(48)});
+    t << payment4("FJasaKonstruksi", "14", "DJasaKonstruksi", {D(9), C(8), kSeq, W(13), W(15), C(48)},
+                  {M(0), M(1), kSeq, W(13), W(15), C(8), D(9), C(48)});
+    return t;
+}
+
+class Table : public SlipImportTable {
+  public:
+    const QList<Form>& forms(int width, bool) const override {
+        static const QList<Form> t = forms4(), none;
+        return width == kWidth ? t : none;
+    }
+};
+
+// PPh 4(2): the exchanges the file names are added before the headers; the
+// return is recomputed through the class of the layout decided.
+class Phases : public SlipImportArticle {
+  public:
+    int width(bool) const override { return kWidth; }
+    std::optional<NameTable> names() const override { return NameTable{&CImporBP::pGetBursa, "BURSA"}; }
+    void takeNames(SlipImport::Lists& lists, const QStringList& names) const override {
+        lists.exchanges = names;
+    }
+    void setLists(const SlipImport::Lists& lists) override { exchanges_ = lists.exchanges; }
+    bool build(CImporBP& imp, const SlipImport::Period& p, bool, CImporBP::RowContext& run) override {
+        return imp.pCreateNewBursa(exchanges_) &&
+               imp.pBuildSPTPPh4(p.npwp, p.month, p.year, p.correction, exchanges_, &run);
+    }
+    RowOutcome row(CImporBP& imp, const QStringList& fields, const SlipImport::Period& p, bool,
+                   CImporBP::RowContext& run) override {
+        return imp.pImporPPh4(fields, p.npwp, p.month, p.year, p.correction, &run);
+    }
+    bool update(CImporBP& imp, const SlipImport::Period& p, bool layout2009, CImporBP::RowContext&) override {
+        return layout2009 ? imp.pUpdateSPTPPh4_per42(p.npwp, p.month, p.year, p.correction, exchanges_)
+                          : imp.pUpdateSPTPPh4(p.npwp, p.month, p.year, p.correction, exchanges_);
+    }
+
+  private:
+    QStringList exchanges_;
+};
+
+class Titles : public SlipImportTitleSet {
+  public:
+    QStringList party(bool) const override { return SlipImportTitles::slipOrPaymentParty(); }
+    const QStringList& further(bool) const override {
+        static const QStringList k4{
+            QStringLiteral("Jenis Hadiah 1 / Lokasi Tanah Bangunan / Nama Obligasi / Nama Bursa"),
+            QStringLiteral("Kode Wajib Pajak"),
+            QStringLiteral("Kode Tempat Penyimpanan 1 / Kode Jenis BP / Kode Option PPh Final Tidak Dipotong "
+                           "(untuk Obligasi)"),
+            QStringLiteral(
+                "Jumlah Bruto 1 / Jumlah Nominal Obligasi / Jumlah Penghasilan Form Input PPh Dibayar "
+                "Sendiri (Rp.)"),
+            QStringLiteral("Tarif 1 / Tingkat Bunga per Tahun (%)"),
+            QStringLiteral("PPh Dipotong 1 / Jumlah PPh Form Input PPh Dibayar Sendiri (Rp.)"),
+            QStringLiteral("Jenis Hadiah 2 / Nomor Seri Obligasi"),
+            QStringLiteral("Kode Tempat Penyimpanan 2"),
+            QStringLiteral("Jumlah Bruto 2 / Jumlah Harga Perolehan Bersih Tanpa Bunga (Rp.)"),
+            QStringLiteral("Tarif 2 (%)"),
+            QStringLiteral("PPh Dipotong 2 (Rp.)"),
+            QStringLiteral("Jenis Hadiah 3"),
+            QStringLiteral("Kode Tempat Penyimpanan 3"),
+            QStringLiteral("Jumlah Bruto 3 / Jumlah Harga Penjualan Bersih Tanpa Bunga (Rp.)"),
+            QStringLiteral("Tarif 3 (%)"),
+            QStringLiteral("PPh Dipotong 3 (Rp.)"),
+            QStringLiteral("Jenis Hadiah 4"),
+            QStringLiteral("Kode Tempat Penyimpanan 4"),
+            QStringLiteral("Jumlah Bruto 4 / Jumlah Diskonto (Rp.)"),
+            QStringLiteral("Tarif 4 (%)"),
+            QStringLiteral("PPh Dipotong 4 (Rp.)"),
+            QStringLiteral("Jenis Hadiah 5"),
+            QStringLiteral("Kode Tempat Penyimpanan 5"),
+            QStringLiteral("Jumlah Bruto 5 / Jumlah Bunga (Rp.)"),
+            QStringLiteral("Tarif 5 (%)"),
+            QStringLiteral("PPh Dipotong 5 (Rp.)"),
+            QStringLiteral("Jenis Hadiah 6"),
+            QStringLiteral("Jumlah Bruto 6 (Rp.)"),
+            QStringLiteral("Tarif 6 / Tarif PPh Final Obligasi (%)"),
+            QStringLiteral("PPh Dipotong 6 (Rp.)"),
+            QStringLiteral("Jumlah Bruto 7 (Rp.)"),
+            QStringLiteral("Tarif 7 (%)"),
+            QStringLiteral("PPh Dipotong 7 (Rp.)"),
+            QStringLiteral("Jenis Penghasilan 8"),
+            QStringLiteral("jumlah Bruto 8 (Rp.)"),
+            QStringLiteral("Tarif 8 (%)"),
+            QStringLiteral("PPh Dipotong 8 (Rp.)"),
+            QStringLiteral("Total PPh Dipotong (Rp.)"),
+            QStringLiteral("Invoice / Keterangan"),
+            QStringLiteral("Tanggal Jatuh Tempo Obligasi"),
+            QStringLiteral("Tanggal Perolehan Obligasi"),
+            QStringLiteral("Tanggal Penjualan Obligasi"),
+            QStringLiteral("Holding Periode Obligasi (Hari)"),
+            QStringLiteral("Time Periode Obligasi (Hari)"),
+            QStringLiteral("Nomor SKB1"),
+            QStringLiteral("Nomor SKB2"),
+            QStringLiteral("Nomor SKB3"),
+            QStringLiteral("Nomor SKB4"),
+            QStringLiteral("Nomor SKB5"),
+            QStringLiteral("Nomor SKB6"),
+            QStringLiteral("Keterangan Tidak Valid")};
+        return k4;
+    }
+};
+
+// The row's fields trimmed, through the family's tests.
+class Checks : public SlipRowChecks::Family {
+  public:
+    SlipRowChecks::Outcome check(SlipRowChecks::FamilyRow& row) const override {
+        return SlipRowChecks4::check(SlipRowChecks::trimmedFields(row.fields, row.width), row.consulted);
+    }
+};
+
+const SlipImportPart<Phases, Table, Checks, Titles> kPart(CodeSets::Article::PPh4_2);
+
+}  // namespace
+
+namespace SlipImport4_2 {
+
+namespace {
+
+template <class Return>
+bool update4(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QStringList& rsTemp) {
+    {
+        Return ret;
+        if (!ret.pGetF113204(sNPWP, QStringLiteral("F113204"), QStringLiteral("01"), iMsPjk, iThPjk, iKdPemb,
+                             QStringLiteral("-"), QStringLiteral("113")) ||
+            !ret.getTaxRate() || !ret.pUpdF113204(iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk3204(1) ||
+            !ret.pUpdate())
+            return false;
+    }
+    {
+        CD113206 list;
+        if (!list.pGetD113206(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pHitPjk(1) || !list.pUpdate())
+            return false;
+    }
+    for (const QString& row : rsTemp) {
+        CD113207 list;
+        if (!list.pGetD113207(sNPWP, iMsPjk, iThPjk, iKdPemb, row.trimmed()) || !list.pPPhPs4(1) ||
+            !list.pUpdate())
+            return false;
+    }
+    {
+        CD113208 list;
+        if (!list.pGetD113208(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pPPhPs4(1) || !list.pUpdate())
+            return false;
+    }
+    {
+        CDPPhSewaTanahBangunan list;
+        if (!list.pGetD113203(sNPWP, iMsPjk, iThPjk, iKdPemb) || !list.pPPhFinal(1) || !list.pUpdateInduk())
+            return false;
+    }
+    CDPPhJasaKonstruksi list;
+    return list.pGetD113203(sNPWP, iMsPjk, iThPjk, iKdPemb) && list.pPPhFinal(1) && list.pUpdateInduk();
+}
+}  // namespace
+
+bool buildHeaders(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QStringList& rsTemp,
+                  CImporBP::RowContext* run) {
+    try {
+        const Context who = run && run->who ? *run->who : CImporBP::readProfile(iMsPjk, iThPjk, iKdPemb);
+        const QString tax = QStringLiteral("113"), none = QStringLiteral("-");
+        for (const QString& row : rsTemp) {
+            const QString sNamaBursa = SlipImportItems::cleanText(row, QStringLiteral("Nama Bursa"));
+            // The exchange's header is the one whose exchange item is the
+            // name, as the share-sale list finds it.
+            CD113207 list;
+            const std::optional<bool> has = list.pCheckHdr(sNPWP, iMsPjk, iThPjk, iKdPemb, sNamaBursa);
+            if (!has) return false;
+            if (*has) continue;
+            const std::optional<QString> kind = nextKind(QStringLiteral("DS_FORM_INDUK"), sNPWP, iMsPjk,
+                                                         iThPjk, iKdPemb, QStringLiteral("D113207"));
+            if (!kind) return false;
+            insertDocument(
+                who.npwp, QStringLiteral("D113207"), *kind, iMsPjk, iThPjk, iKdPemb, none, tax,
+                headerText(who, iMsPjk, iThPjk, iKdPemb, QStringLiteral("D113207"), 4, {sNamaBursa}),
+                QString());
+        }
+        struct Header {
+            const char* form;
+            const char* kind;
+            bool payment;
+            int zeros;
+        };
+        for (const Header& h :
+             {Header{"DSewaTnhBgn", "11", true, 2}, Header{"DJasaKonstruksi", "13", true, 2},
+              Header{"D113208", "10", false, 4}, Header{"D113206", "08", false, 4}}) {
+            const QString form = QString::fromLatin1(h.form);
+            const bool there = h.payment ? paymentExists(sNPWP, iMsPjk, iThPjk, iKdPemb, form, none)
+                                         : indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, form, none);
+            if (there) continue;
+            insertDocument(who.npwp, form, QString::fromLatin1(h.kind), iMsPjk, iThPjk, iKdPemb, none, tax,
+                           headerText(who, iMsPjk, iThPjk, iKdPemb, form, h.zeros), QString(),
+                           h.payment ? QStringLiteral("DAT_SSP_PPh22") : QStringLiteral("DS_FORM_INDUK"));
+        }
+        if (!indukExists(sNPWP, iMsPjk, iThPjk, iKdPemb, QStringLiteral("F113204"), none)) {
+            // Eight items until the recomputation fills the return.
+            const QString today = store::todayText();
+            const QVariantList v{who.npwp, who.name, who.address, iMsPjk, iThPjk, today, today, iKdPemb};
+            insertDocument(who.npwp, QStringLiteral("F113204"), QStringLiteral("01"), iMsPjk, iThPjk, iKdPemb,
+                           none, tax, mv::stored::join(v), QString());
+        }
+        return true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+}
+
+bool recompute(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const QStringList& rsTemp,
+               bool layout2009) {
+    return layout2009 ? update4<CF113204_2009>(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp)
+                      : update4<CF113204>(sNPWP, iMsPjk, iThPjk, iKdPemb, rsTemp);
+}
+
+}  // namespace SlipImport4_2
