@@ -30,20 +30,32 @@ CheckListPager::CheckListPager(QWidget* window, mv::CheckListView* view, Hooks h
 
 QHBoxLayout* CheckListPager::pagingRow() {
     auto* paging = new QHBoxLayout;
-    paging->addWidget(new QLabel(QStringLiteral("Jumlah Data Per Halaman :"), window_));
+    addPageSize(paging);
+    addArrows(paging);
+    paging->addStretch(1);
+    return paging;
+}
+
+void CheckListPager::addPageSize(QHBoxLayout* row) {
+    row->addWidget(new QLabel(QStringLiteral("Jumlah Data Per Halaman :"), window_));
     txtDataFinal_ = new QLineEdit(QStringLiteral("100"), window_);
-    txtDataFinal_->setObjectName(QStringLiteral("txtDataFinal"));
+    txtDataFinal_->setObjectName(QStringLiteral("txtData") + hooks_.suffix);
     txtDataFinal_->setAlignment(Qt::AlignCenter);
     txtDataFinal_->setMaximumWidth(60);
     mv::KeyFilter::digits(4).apply(txtDataFinal_);
     mv::Validation::attach(txtDataFinal_, [this] { return checkPageSize(); });
-    paging->addWidget(txtDataFinal_);
+    row->addWidget(txtDataFinal_);
+}
+
+void CheckListPager::addArrows(QHBoxLayout* row) {
     const char* arrows[4] = {"|<", "<", ">", ">|"};
-    const char* names[4] = {"cmdFirstLastPgFinal_0", "cmdPrevNextPgFinal_0", "cmdPrevNextPgFinal_1",
-                            "cmdFirstLastPgFinal_1"};
     for (int i = 0; i < 4; ++i) {
         auto* b = new QPushButton(QString::fromLatin1(arrows[i]), window_);
-        b->setObjectName(QString::fromLatin1(names[i]));
+        const bool ends = i == 0 || i == 3;
+        b->setObjectName(QStringLiteral("%1%2_%3")
+                             .arg(ends ? QStringLiteral("cmdFirstLastPg") : QStringLiteral("cmdPrevNextPg"),
+                                  hooks_.suffix)
+                             .arg(i < 2 ? 0 : 1));
         b->setAutoDefault(false);
         b->setMaximumWidth(40);
         connect(b, &QPushButton::clicked, this, [this, i] {
@@ -55,35 +67,39 @@ QHBoxLayout* CheckListPager::pagingRow() {
                               : pages);
             });
         });
-        paging->addWidget(b);
+        row->addWidget(b);
         if (i == 1) {
             txtPageFinal_ = new QLineEdit(QStringLiteral("Halaman"), window_);
-            txtPageFinal_->setObjectName(QStringLiteral("txtPageFinal"));
+            txtPageFinal_->setObjectName(QStringLiteral("txtPage") + hooks_.suffix);
             txtPageFinal_->setAlignment(Qt::AlignCenter);
             txtPageFinal_->setMinimumWidth(200);
             mv::setEntryLocked(txtPageFinal_, true);
-            paging->addWidget(txtPageFinal_);
+            row->addWidget(txtPageFinal_);
         }
     }
-    paging->addStretch(1);
-    return paging;
 }
 
 QHBoxLayout* CheckListPager::toolsRow() {
     auto* tools = new QHBoxLayout;
+    tools->addWidget(filterGroup());
+    tools->addWidget(searchGroup(), 1);
+    return tools;
+}
+
+QGroupBox* CheckListPager::filterGroup() {
     auto* filter = new QGroupBox(QStringLiteral("Filter Data"), window_);
     auto* fl = new QHBoxLayout(filter);
     check1_ = new QCheckBox(QStringLiteral("Pilih Semua"), filter);
-    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->setObjectName(hooks_.filterNames[0]);
     connect(check1_, &QCheckBox::clicked, this, [this] { guarded([this] { selectAll(); }); });
     fl->addWidget(check1_);
     check3_ = new QCheckBox(QStringLiteral("Baris :"), filter);
-    check3_->setObjectName(QStringLiteral("Check3"));
+    check3_->setObjectName(hooks_.filterNames[1]);
     connect(check3_, &QCheckBox::clicked, this, [this] { guarded([this] { rangeClicked(); }); });
     fl->addWidget(check3_);
     for (QLineEdit** b : {&text6_, &text7_}) {
         *b = new QLineEdit(filter);
-        (*b)->setObjectName(b == &text6_ ? QStringLiteral("Text6") : QStringLiteral("Text7"));
+        (*b)->setObjectName(hooks_.filterNames[b == &text6_ ? 2 : 3]);
         (*b)->setAlignment(Qt::AlignCenter);
         (*b)->setMaximumWidth(60);
         mv::KeyFilter::digits(5).apply(*b);
@@ -95,21 +111,24 @@ QHBoxLayout* CheckListPager::toolsRow() {
     mv::Validation::attach(text7_, [this] { return checkRangeTo(); });
     mv::Validation::enterMovesTo(text7_, view_);
     enableRange(false);
-    tools->addWidget(filter);
+    return filter;
+}
+
+QGroupBox* CheckListPager::searchGroup() {
     auto* search = new QGroupBox(QStringLiteral("Cari Data"), window_);
     auto* sl = new QHBoxLayout(search);
     sl->addWidget(new QLabel(QStringLiteral("Kriteria"), search));
     cmbCari_ = new QComboBox(search);
-    cmbCari_->setObjectName(QStringLiteral("cmbCariLvFinal"));
+    cmbCari_->setObjectName(QStringLiteral("cmbCariLv") + hooks_.suffix);
     mv::pickOnly(cmbCari_);
     sl->addWidget(cmbCari_);
     sl->addWidget(new QLabel(QStringLiteral("Kata Kunci"), search));
     txtCari_ = new QLineEdit(search);
-    txtCari_->setObjectName(QStringLiteral("txtCariLvFinal"));
+    txtCari_->setObjectName(QStringLiteral("txtCariLv") + hooks_.suffix);
     SlipEntry::returnTextFilter(100).apply(txtCari_);
     sl->addWidget(txtCari_, 1);
     cmdCari_ = new QPushButton(QStringLiteral("T&ampilkan"), search);
-    cmdCari_->setObjectName(QStringLiteral("cmdCariLvFinal"));
+    cmdCari_->setObjectName(QStringLiteral("cmdCariLv") + hooks_.suffix);
     cmdCari_->setAutoDefault(false);
     connect(cmdCari_, &QPushButton::clicked, this, [this] {
         guarded([this] {
@@ -120,21 +139,31 @@ QHBoxLayout* CheckListPager::toolsRow() {
     sl->addWidget(cmdCari_);
     mv::Validation::enterMovesTo(txtCari_, cmbCari_);
     mv::Validation::enterMovesTo(cmbCari_, cmdCari_);
-    tools->addWidget(search, 1);
-    return tools;
+    return search;
 }
 
 // ---- Pages ------------------------------------------------------------------
 
 void CheckListPager::restart(const QStringList& criteria) {
-    pageSize_ = 100;
-    page_ = 1;
-    txtDataFinal_->setText(QStringLiteral("100"));
+    restartPages();
     check1_->setChecked(false);
     cmbCari_->clear();
     cmbCari_->addItems(criteria);
     cmbCari_->setCurrentIndex(0);
     txtCari_->clear();
+}
+
+void CheckListPager::restartPages() {
+    pageSize_ = 100;
+    page_ = 1;
+    txtDataFinal_->setText(QStringLiteral("100"));
+}
+
+void CheckListPager::showAll() {
+    page_ = 1;
+    cmbCari_->setCurrentIndex(0);
+    txtCari_->clear();
+    fill();
 }
 
 int CheckListPager::pageCount() const {
@@ -186,16 +215,22 @@ bool CheckListPager::checkPageSize() {
 
 // ---- Ticks ------------------------------------------------------------------
 
-void CheckListPager::rowClicked(int row) {
+void CheckListPager::release() {
     check1_->setChecked(false);
     check3_->setChecked(false);
     enableRange(false);
-    const bool was = view_->isTickedRow(row);
     for (int r = 0; r < view_->rowTotal(); ++r) view_->setTickedRow(r, false);
+}
+
+void CheckListPager::rowClicked(int row) {
+    if (hooks_.others) hooks_.others();
+    const bool was = view_->isTickedRow(row);
+    release();
     view_->setTickedRow(row, !was);
 }
 
 void CheckListPager::selectAll() {
+    if (hooks_.others) hooks_.others();
     enableRange(false);
     if (view_->rowTotal() == 0) {
         check1_->setChecked(false);
@@ -206,6 +241,7 @@ void CheckListPager::selectAll() {
 }
 
 void CheckListPager::rangeClicked() {
+    if (hooks_.others) hooks_.others();
     if (view_->rowTotal() == 0) {
         check3_->setChecked(false);
         return;

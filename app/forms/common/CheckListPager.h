@@ -18,6 +18,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -41,6 +42,15 @@ class CheckListPager : public QObject {
         bool searchFromFirstPage = false;
         // Leaving the range's first box puts it within the page's rows.
         bool rangeFromChecked = true;
+        // The end of the paging and search controls' names: a window of two
+        // lists tells them apart by it ("Final", "TdFinal").
+        QString suffix = QStringLiteral("Final");
+        // The names of "Pilih Semua", "Baris :" and the range's two boxes.
+        QString filterNames[4] = {QStringLiteral("Check1"), QStringLiteral("Check3"),
+                                  QStringLiteral("Text6"), QStringLiteral("Text7")};
+        // In a window of several lists, a click on a row, "Pilih Semua" or
+        // "Baris :" takes the ticks and boxes of the others (release them).
+        std::function<void()> others = {};
     };
 
     CheckListPager(QWidget* window, mv::CheckListView* view, Hooks hooks);
@@ -51,10 +61,27 @@ class CheckListPager : public QObject {
     // The groups "Filter Data" (Check1, Check3, Text6, Text7) and "Cari
     // Data" (cmbCariLvFinal, txtCariLvFinal, cmdCariLvFinal).
     QHBoxLayout* toolsRow();
+    // The pieces of those rows, for a window that places them itself: the
+    // arrows around txtPage, the label and the page size box, the groups.
+    void addArrows(QHBoxLayout* row);
+    void addPageSize(QHBoxLayout* row);
+    QGroupBox* filterGroup();
+    QGroupBox* searchGroup();
+    QLineEdit* pageSizeBox() const { return txtDataFinal_; }
+    QLineEdit* pageBox() const { return txtPageFinal_; }
+    QLineEdit* keywordBox() const { return txtCari_; }
+    QComboBox* criteriaBox() const { return cmbCari_; }
+    QPushButton* searchButton() const { return cmdCari_; }
 
     // An activation: a hundred lines a page from the first, the criteria
     // given with the first chosen, no keyword, "Pilih Semua" cleared.
     void restart(const QStringList& criteria);
+    // A hundred lines a page from the first, the criteria and keyword kept.
+    void restartPages();
+    // The first page of every line: the first criterion, no keyword.
+    void showAll();
+    // The ticks of the list and its boxes cleared, the range closed.
+    void release();
     // The matching lines put into the view, the current page's rows.
     void fill();
     // The window's lines ticked (every page), in the view's order.

@@ -20,6 +20,7 @@
 #include "Shell.h"
 #include "SspInput22.h"
 #include "SspLists22.h"
+#include "forms/common/CheckListPager.h"
 #include "forms/common/EntryBoxes.h"
 #include "forms/common/SlipEntry.h"
 #include "forms/common/WorkWindow.h"
@@ -86,22 +87,11 @@ struct frmD113202::Section {
     QString form;    // the SSP form of its rows
     QString window;  // its input window
     QList<Line> lines;
-    QList<int> shown;  // the lines that match, in order
-    int page = 1;
-    int pageSize = 100;
     int sortColumn = 2;
     int direction = 0;
 
     mv::CheckListView* list = nullptr;
-    QLineEdit* txtData = nullptr;
-    QLineEdit* txtPage = nullptr;
-    QComboBox* cmbCari = nullptr;
-    QLineEdit* txtCari = nullptr;
-    QPushButton* cmdCari = nullptr;
-    QCheckBox* all = nullptr;
-    QCheckBox* range = nullptr;
-    QLineEdit* from = nullptr;
-    QLineEdit* to = nullptr;
+    CheckListPager* pager = nullptr;
     QPushButton* baru = nullptr;
     QPushButton* ubah = nullptr;
     QPushButton* hapus = nullptr;
@@ -325,116 +315,47 @@ QWidget* frmD113202::buildSection(Section& s) {
     s.list->setMinimumHeight(150);
     connect(s.list->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, &s](int column) { guarded([this, &s, column] { sortBy(s, column); }); });
-    connect(s.list, &mv::CheckListView::rowClicked, this,
-            [this, &s](int row) { guarded([this, &s, row] { rowClicked(s, row); }); });
     layout->addWidget(s.list, 1);
 
-    auto* controls = new QHBoxLayout;
-    const char* pictures[4] = {"|<", "<", ">", ">|"};
-    for (int i = 0; i < 4; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(pictures[i]), frame);
-        const bool ends = i == 0 || i == 3;
-        b->setObjectName(
-            QStringLiteral("%1%2_%3")
-                .arg(ends ? QStringLiteral("cmdFirstLastPg") : QStringLiteral("cmdPrevNextPg"), suffix)
-                .arg(i < 2 ? 0 : 1));
-        b->setAutoDefault(false);
-        b->setMaximumWidth(40);
-        connect(b, &QPushButton::clicked, this, [this, &s, i] {
-            guarded([this, &s, i] {
-                const int pages = pageCount(s);
-                s.page = i == 0   ? 1
-                         : i == 1 ? std::max(1, s.page - 1)
-                         : i == 2 ? std::min(pages, s.page + 1)
-                                  : pages;
-                fill(s);
-            });
-        });
-        controls->addWidget(b);
-        if (i == 1) {
-            s.txtPage = new QLineEdit(QStringLiteral("Halaman"), frame);
-            s.txtPage->setObjectName(QStringLiteral("txtPage") + suffix);
-            s.txtPage->setAlignment(Qt::AlignCenter);
-            s.txtPage->setMinimumWidth(190);
-            mv::setEntryLocked(s.txtPage, true);
-            controls->addWidget(s.txtPage);
-        }
+    CheckListPager::Hooks hooks;
+    hooks.matching = [this, &s](int criterion, const QString& keyword) {
+        return matching(s.lines, criterion, keyword, s.sortColumn, s.direction);
+    };
+    hooks.cells = [&s](int line) {
+        const Line& l = s.lines[line];
+        return QStringList{mv::vb::Format(l.npwp, QStringLiteral("@@.@@@.@@@.@-@@@.@@@")), l.name,
+                           l.date.isValid() ? l.date.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+                           amountText(l.gross), amountText(l.tax), l.ntpp, QString::number(l.seq, 'f', 0)};
+    };
+    // A page past the matches: the window afresh.
+    hooks.reload = [this] { activate(); };
+    hooks.searchFromFirstPage = true;
+    hooks.suffix = suffix;
+    if (!s.isFinal) {
+        const char* names[4] = {"Check2", "Check4", "Text8", "Text9"};
+        for (int i = 0; i < 4; ++i) hooks.filterNames[i] = QString::fromLatin1(names[i]);
     }
-    controls->addWidget(new QLabel(QStringLiteral("Jumlah Data Per Halaman :"), frame));
-    s.txtData = new QLineEdit(QStringLiteral("100"), frame);
-    s.txtData->setObjectName(QStringLiteral("txtData") + suffix);
-    s.txtData->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    s.txtData->setMaximumWidth(60);
-    mv::KeyFilter::digits(4).apply(s.txtData);
-    mv::Validation::attach(s.txtData,
-                           [this, &s] { return guarded([this, &s] { return checkPageSize(s); }); });
-    mv::Validation::enterMovesOn(s.txtData);
-    controls->addWidget(s.txtData);
+    // A tick or a box of one list clears the other's.
+    hooks.others = [this, &s] { other(s).pager->release(); };
+    s.pager = new CheckListPager(this, s.list, std::move(hooks));
 
-    auto* marks = new QGroupBox(QStringLiteral("Filter Data"), frame);
+    auto* controls = new QHBoxLayout;
+    s.pager->addArrows(controls);
+    s.pager->pageBox()->setMinimumWidth(190);
+    s.pager->addPageSize(controls);
+    s.pager->pageSizeBox()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    mv::Validation::enterMovesOn(s.pager->pageSizeBox());
+
+    QGroupBox* marks = s.pager->filterGroup();
     marks->setObjectName(s.isFinal ? QStringLiteral("Frame5") : QStringLiteral("Frame9"));
-    auto* ml = new QHBoxLayout(marks);
-    s.all = new QCheckBox(QStringLiteral("Pilih Semua"), marks);
-    s.all->setObjectName(s.isFinal ? QStringLiteral("Check1") : QStringLiteral("Check2"));
-    s.range = new QCheckBox(QStringLiteral("Baris :"), marks);
-    s.range->setObjectName(s.isFinal ? QStringLiteral("Check3") : QStringLiteral("Check4"));
-    s.from = new QLineEdit(marks);
-    s.from->setObjectName(s.isFinal ? QStringLiteral("Text6") : QStringLiteral("Text8"));
-    s.to = new QLineEdit(marks);
-    s.to->setObjectName(s.isFinal ? QStringLiteral("Text7") : QStringLiteral("Text9"));
-    for (QLineEdit* b : {s.from, s.to}) {
-        b->setAlignment(Qt::AlignCenter);
-        b->setMaximumWidth(60);
-        mv::KeyFilter::digits(5).apply(b);
-    }
-    ml->addWidget(s.all);
-    ml->addWidget(s.range);
-    ml->addWidget(s.from);
-    ml->addWidget(new QLabel(QStringLiteral("s.d."), marks));
-    ml->addWidget(s.to);
-    connect(s.all, &QCheckBox::clicked, this, [this, &s] { guarded([this, &s] { selectAll(s); }); });
-    connect(s.range, &QCheckBox::clicked, this, [this, &s] { guarded([this, &s] { rangeClicked(s); }); });
-    mv::Validation::attach(s.from, [&s] {
-        if (!s.from->isEnabled()) return true;
-        const int v = s.from->text().trimmed().toInt();
-        s.from->setText(QString::number(std::clamp(v, 1, std::max(1, s.list->rowTotal()))));
-        return true;
-    });
-    mv::Validation::enterMovesTo(s.from, s.to);
-    mv::Validation::attach(s.to, [this, &s] { return guarded([this, &s] { return checkRangeTo(s); }); });
-    mv::Validation::enterMovesTo(s.to, s.list);
-    enableRange(s, false);
     controls->addWidget(marks);
 
-    auto* search = new QGroupBox(QStringLiteral("Cari Data"), frame);
+    QGroupBox* search = s.pager->searchGroup();
     search->setObjectName(s.isFinal ? QStringLiteral("Frame6") : QStringLiteral("Frame8"));
-    auto* sl = new QHBoxLayout(search);
-    sl->addWidget(new QLabel(QStringLiteral("Kriteria"), search));
-    s.cmbCari = new QComboBox(search);
-    s.cmbCari->setObjectName(QStringLiteral("cmbCariLv") + suffix);
-    mv::pickOnly(s.cmbCari);
-    s.cmbCari->addItems({QStringLiteral("Semua Data"), QStringLiteral("N P W P"),
-                         QStringLiteral("Nama Pembeli"), QStringLiteral("NTPP")});
-    sl->addWidget(s.cmbCari);
-    sl->addWidget(new QLabel(QStringLiteral("Kata Kunci"), search));
-    s.txtCari = new QLineEdit(search);
-    s.txtCari->setObjectName(QStringLiteral("txtCariLv") + suffix);
-    SlipEntry::returnTextFilter(100).apply(s.txtCari);
-    s.txtCari->setMinimumWidth(140);
-    sl->addWidget(s.txtCari, 1);
-    s.cmdCari =
-        new QPushButton(s.isFinal ? QStringLiteral("Ta&mpilkan") : QStringLiteral("Tampi&lkan"), search);
-    s.cmdCari->setObjectName(QStringLiteral("cmdCariLv") + suffix);
-    s.cmdCari->setAutoDefault(false);
-    sl->addWidget(s.cmdCari);
-    mv::Validation::enterMovesTo(s.txtCari, s.cmbCari);
-    mv::Validation::enterMovesTo(s.cmbCari, s.cmdCari);
-    connect(s.cmdCari, &QPushButton::clicked, this, [this, &s] {
-        guarded([this, &s] {
-            s.page = 1;
-            fill(s);
-        });
-    });
+    s.pager->criteriaBox()->addItems({QStringLiteral("Semua Data"), QStringLiteral("N P W P"),
+                                      QStringLiteral("Nama Pembeli"), QStringLiteral("NTPP")});
+    s.pager->keywordBox()->setMinimumWidth(140);
+    s.pager->searchButton()->setText(s.isFinal ? QStringLiteral("Ta&mpilkan") : QStringLiteral("Tampi&lkan"));
     s.search = search;
     controls->addStretch(1);
 
@@ -470,9 +391,7 @@ void frmD113202::activate() {
     for (Section* s : {final_.get(), notFinal_.get()}) {
         s->ubah->setText(active ? (s->isFinal ? QStringLiteral("&Ubah") : QStringLiteral("Uba&h"))
                                 : QStringLiteral("&Lihat"));
-        s->pageSize = 100;
-        s->page = 1;
-        s->txtData->setText(QStringLiteral("100"));
+        s->pager->restartPages();
     }
     fillCommodityList();
     if (isCollector)
@@ -554,10 +473,7 @@ void frmD113202::loadCommodity() {
         s->hapus->setEnabled(active);
         s->sortColumn = 2;
         s->direction = 0;
-        s->page = 1;
-        s->cmbCari->setCurrentIndex(0);
-        s->txtCari->clear();
-        fill(*s);
+        s->pager->showAll();
     }
     sh.gModeBaru = 1;
     sh.gModeDaftar = 0;
@@ -596,151 +512,18 @@ QList<int> frmD113202::matching(const QList<Line>& lines, int criterion, const Q
     return out;
 }
 
-int frmD113202::pageCount(const Section& s) const {
-    return std::max<int>(1, static_cast<int>((s.shown.size() + s.pageSize - 1) / s.pageSize));
-}
-
-void frmD113202::fill(Section& s) {
-    const int criterion = s.cmbCari->currentIndex();
-    if (criterion <= 0) s.txtCari->clear();
-    s.shown =
-        matching(s.lines, std::max(0, criterion), s.txtCari->text().trimmed(), s.sortColumn, s.direction);
-    if (s.shown.isEmpty()) s.page = 1;
-    if (!s.shown.isEmpty() && (s.page - 1) * s.pageSize >= s.shown.size()) {
-        // A page past the matches: the window afresh.
-        activate();
-        return;
-    }
-    QList<mv::CheckListView::Row> rows;
-    const int first = (s.page - 1) * s.pageSize;
-    const int last = std::min<int>(static_cast<int>(s.shown.size()), first + s.pageSize);
-    for (int i = first; i < last; ++i) {
-        const Line& l = s.lines[s.shown[i]];
-        rows.append(
-            {QString::number(s.shown[i]),
-             {QString::number(i - first + 1), mv::vb::Format(l.npwp, QStringLiteral("@@.@@@.@@@.@-@@@.@@@")),
-              l.name, l.date.isValid() ? l.date.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
-              amountText(l.gross), amountText(l.tax), l.ntpp, QString::number(l.seq, 'f', 0)}});
-    }
-    s.list->setRows(rows);
-    s.txtPage->setText(QStringLiteral("Halaman %1 Dari %2 Halaman").arg(s.page).arg(pageCount(s)));
-    s.all->setChecked(false);
-    s.range->setChecked(false);
-    enableRange(s, false);
-}
-
-bool frmD113202::checkPageSize(Section& s) {
-    const int size = s.txtData->text().trimmed().toInt();
-    if (size <= 0) {
-        mv::info(QStringLiteral("Jumlah Data Per Halaman Harus Lebih Besar Dari Nol"));
-        s.txtData->setText(QString::number(s.pageSize));
-        return false;
-    }
-    if (size != s.pageSize) {
-        s.pageSize = size;
-        s.page = 1;
-        fill(s);
-    }
-    return true;
-}
-
 void frmD113202::sortBy(Section& s, int column) {
     // The sequence column only turns the order round.
     if (column != 2 && column != 3 && column != 4 && column != 7 && column != 8) return;
     if (column != 8) s.sortColumn = column;
     s.direction = s.direction == 0 ? 1 : 0;
-    fill(s);
+    s.pager->fill();
 }
 
 // ---- Marks ------------------------------------------------------------------------
 
 frmD113202::Section& frmD113202::other(const Section& s) {
     return &s == final_.get() ? *notFinal_ : *final_;
-}
-
-void frmD113202::clearMarks(Section& s) {
-    for (int r = 0; r < s.list->rowTotal(); ++r) s.list->setTickedRow(r, false);
-}
-
-void frmD113202::clearSelectionBoxes() {
-    for (Section* s : {final_.get(), notFinal_.get()}) {
-        s->all->setChecked(false);
-        s->range->setChecked(false);
-        enableRange(*s, false);
-    }
-}
-
-QList<int> frmD113202::marked(const Section& s) const {
-    QList<int> out;
-    for (const QString& key : s.list->tickedKeys()) out.append(key.toInt());
-    return out;
-}
-
-void frmD113202::rowClicked(Section& s, int row) {
-    clearSelectionBoxes();
-    clearMarks(other(s));
-    const bool was = s.list->isTickedRow(row);
-    clearMarks(s);
-    s.list->setTickedRow(row, !was);
-}
-
-void frmD113202::selectAll(Section& s) {
-    const bool on = s.all->isChecked();
-    Section& o = other(s);
-    o.all->setChecked(false);
-    o.range->setChecked(false);
-    enableRange(o, false);
-    clearMarks(o);
-    s.range->setChecked(false);
-    enableRange(s, false);
-    if (s.list->rowTotal() == 0) {
-        s.all->setChecked(false);
-        return;
-    }
-    s.list->tickAllOnPage(on);
-}
-
-void frmD113202::rangeClicked(Section& s) {
-    Section& o = other(s);
-    o.all->setChecked(false);
-    o.range->setChecked(false);
-    enableRange(o, false);
-    clearMarks(o);
-    if (s.list->rowTotal() == 0) {
-        s.range->setChecked(false);
-        return;
-    }
-    clearMarks(s);
-    if (s.range->isChecked()) {
-        s.all->setChecked(false);
-        enableRange(s, true);
-        s.from->setFocus(Qt::OtherFocusReason);
-    } else {
-        enableRange(s, false);
-    }
-}
-
-void frmD113202::enableRange(Section& s, bool on) {
-    for (QLineEdit* b : {s.from, s.to}) {
-        b->clear();
-        mv::setEntryLocked(b, !on);
-        b->setEnabled(on);
-    }
-}
-
-bool frmD113202::checkRangeTo(Section& s) {
-    if (!s.to->isEnabled()) return true;
-    clearMarks(s);
-    const int rows = std::max(1, s.list->rowTotal());
-    const auto normal = [rows](QLineEdit* b) {
-        const int v = std::clamp(b->text().trimmed().toInt(), 1, rows);
-        b->setText(QString::number(v));
-        return v;
-    };
-    const int a = normal(s.from), b = normal(s.to);
-    if (s.range->isChecked())
-        for (int r = std::min(a, b); r <= std::max(a, b); ++r) s.list->setTickedRow(r - 1, true);
-    return true;
 }
 
 // ---- The collector, the rate --------------------------------------------------------
@@ -938,7 +721,7 @@ void frmD113202::newSsp(Section& s) {
 }
 
 void frmD113202::edit(Section& s) {
-    const QList<int> rows = marked(s);
+    const QList<int> rows = s.pager->tickedLines();
     if (rows.size() > 1) {
         mv::info(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
         return;
@@ -965,7 +748,7 @@ void frmD113202::edit(Section& s) {
 }
 
 void frmD113202::remove(Section& s) {
-    const QList<int> rows = marked(s);
+    const QList<int> rows = s.pager->tickedLines();
     if (rows.isEmpty()) {
         mv::info(QStringLiteral("Pilih Data Yang Akan Dihapus"));
         return;

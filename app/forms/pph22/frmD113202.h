@@ -67,18 +67,7 @@ class frmD113202 : public QWidget, public PartnerReceiver {
     void activate();
     void fillCommodityList();
     void loadCommodity();
-    void fill(Section& s);
-    int pageCount(const Section& s) const;
-    bool checkPageSize(Section& s);
     void sortBy(Section& s, int column);
-    void rowClicked(Section& s, int row);
-    void selectAll(Section& s);
-    void rangeClicked(Section& s);
-    void enableRange(Section& s, bool on);
-    bool checkRangeTo(Section& s);
-    void clearMarks(Section& s);
-    void clearSelectionBoxes();
-    QList<int> marked(const Section& s) const;
     Section& other(const Section& s);
 
     void focusNpwp();
