@@ -14,7 +14,6 @@
 #include "DocumentStore.h"
 #include "SelfPaidList.h"
 #include "Shell.h"
-#include "forms/common/DatePicker.h"
 #include "forms/common/EntryBoxes.h"
 #include "forms/common/PayeeFrame.h"
 #include "forms/common/SlipEntry.h"
@@ -34,7 +33,6 @@
 #include "mv/RecordBinding.h"
 #include "mv/Validation.h"
 #include "mv/Vb.h"
-#include "mv/WindowRegistry.h"
 
 namespace {
 
@@ -190,7 +188,7 @@ void SelfPaidEntryWindow::build() {
     root->addLayout(rows);
 
     QLineEdit* remark = SspWindowParts::remarkRows(boxes, this, root, QStringLiteral("Keterangan"),
-                                                  QString::fromLatin1(table_.remarkField));
+                                                   QString::fromLatin1(table_.remarkField));
     SspWindowParts::markTyped(fld_);
 
     const SspWindowParts::Commands commands = SspWindowParts::commandRow(this, root);
@@ -529,24 +527,14 @@ void SelfPaidEntryWindow::save() {
         if (!discardPlaceholder()) return;
         releaseEntry();
     }
-    s.gModeBaru = 1;
-    s.gModeDaftar = 0;
-    if (s.gModeUbah == 0) {
-        for (QLineEdit* box : std::as_const(fld_)) box->clear();
+    if (SspWindowParts::nextEntry(this, fld_)) {
         if (npwp_) npwp_->setDigits(QString());
         activate();
-        return;
     }
-    s.gModeUbah = 0;
-    mv::CloseQuery::closeWindow(this);
 }
 
 void SelfPaidEntryWindow::closeEvent(QCloseEvent* event) {
-    if (!closing_) {
-        closing_ = true;
-        discardPlaceholder();
-        releaseEntry();
-        SspWindowParts::backToList(this, table_.listWindow);
-    }
+    SspWindowParts::closeEntry(
+        this, closing_, [this] { discardPlaceholder(); }, [this] { releaseEntry(); }, table_.listWindow);
     QWidget::closeEvent(event);
 }

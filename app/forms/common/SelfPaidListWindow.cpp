@@ -147,11 +147,7 @@ void SelfPaidListWindow::build() {
     g->setColumnStretch(3, 1);
     root->addWidget(head);
 
-    lvFinal_ = new mv::CheckListView(this);
-    lvFinal_->setObjectName(QStringLiteral("lvFinal"));
-    lvFinal_->setTickMode(mv::CheckListView::TickMode::Window);
-    // Tab leaves the list for the paging and the commands.
-    lvFinal_->setTabKeyNavigation(false);
+    lvFinal_ = SspWindowParts::listView(this);
     QStringList titles{QString(), QStringLiteral("No.")};
     QList<int> widths{24, twips(1000)};
     const bool detail = table_.entry.location || table_.entry.importer;

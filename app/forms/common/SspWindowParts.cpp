@@ -15,6 +15,8 @@
 #include "forms/common/SlipEntry.h"
 #include "forms/common/WorkWindow.h"
 #include "mv/AmountBox.h"
+#include "mv/CheckListView.h"
+#include "mv/CloseQuery.h"
 #include "mv/EntryState.h"
 #include "mv/MessageService.h"
 #include "mv/Validation.h"
@@ -124,7 +126,8 @@ void markTyped(const QHash<int, QLineEdit*>& fld) {
 Commands commandRow(QWidget* owner, QVBoxLayout* root) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    Commands c{new QPushButton(QStringLiteral("&Simpan"), owner), new QPushButton(QStringLiteral("&Tutup"), owner),
+    Commands c{new QPushButton(QStringLiteral("&Simpan"), owner),
+               new QPushButton(QStringLiteral("&Tutup"), owner),
                new QPushButton(QStringLiteral("&Help"), owner)};
     c.save->setObjectName(QStringLiteral("cmdSimpan"));
     c.close->setObjectName(QStringLiteral("cmdTutup"));
@@ -139,13 +142,39 @@ Commands commandRow(QWidget* owner, QVBoxLayout* root) {
     return c;
 }
 
-void backToList(QWidget* window, const QString& listWindow) {
+bool nextEntry(QWidget* window, const QHash<int, QLineEdit*>& fld) {
+    Shell& s = shell();
+    s.gModeBaru = 1;
+    s.gModeDaftar = 0;
+    if (s.gModeUbah == 0) {
+        for (QLineEdit* box : fld) box->clear();
+        return true;
+    }
+    s.gModeUbah = 0;
+    mv::CloseQuery::closeWindow(window);
+    return false;
+}
+
+void closeEntry(QWidget* window, bool& closing, const std::function<void()>& discard,
+                const std::function<void()>& release, const QString& listWindow) {
+    if (closing) return;
+    closing = true;
+    discard();
+    release();
     Shell& s = shell();
     s.gModeBaru = 1;
     s.gModeDaftar = 0;
     s.gModeUbah = 0;
     window->hide();
     if (mv::WindowRegistry::contains(listWindow)) openWorkWindow(listWindow);
+}
+
+mv::CheckListView* listView(QWidget* owner) {
+    auto* view = new mv::CheckListView(owner);
+    view->setObjectName(QStringLiteral("lvFinal"));
+    view->setTickMode(mv::CheckListView::TickMode::Window);
+    view->setTabKeyNavigation(false);
+    return view;
 }
 
 QLineEdit* headerBox(Boxes boxes, QWidget* parent, int index, const char* field,

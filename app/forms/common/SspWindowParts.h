@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "mv/RecordBinding.h"
@@ -20,7 +21,8 @@ class QWidget;
 
 namespace mv {
 class AmountBox;
-}
+class CheckListView;
+}  // namespace mv
 
 namespace SspWindowParts {
 
@@ -69,9 +71,20 @@ struct Commands {
 };
 Commands commandRow(QWidget* owner, QVBoxLayout* root);
 
-// The window is closed: the shell leaves every entry mode, the window hides
+// After a save or a No: a new payment waits in the window (its boxes
+// cleared; true, the caller activates it again), or, when a stored payment
+// was open, the window closes.
+bool nextEntry(QWidget* window, const QHash<int, QLineEdit*>& fld);
+
+// The window closes once: a new payment's placeholder is discarded, the
+// open payment let go, the shell leaves every entry mode, the window hides
 // and its list, where it is registered, shows again.
-void backToList(QWidget* window, const QString& listWindow);
+void closeEntry(QWidget* window, bool& closing, const std::function<void()>& discard,
+                const std::function<void()>& release, const QString& listWindow);
+
+// The list view of a list window (lvFinal): ticks as the window has them;
+// Tab leaves it for the paging and the commands.
+mv::CheckListView* listView(QWidget* owner);
 
 // A box of a list's header: locked, its value in blue, aligned as given
 // (vertically centred), showing a field of the header record.

@@ -13,7 +13,6 @@
 
 #include "Family22.h"
 #include "Shell.h"
-#include "forms/common/DatePicker.h"
 #include "forms/common/EntryBoxes.h"
 #include "forms/common/SlipEntry.h"
 #include "forms/common/SspWindowParts.h"
@@ -497,7 +496,8 @@ bool ImportSspEntryWindow::checkGross() {
 }
 
 bool ImportSspEntryWindow::checkTax() {
-    const std::optional<double> tax = SspWindowParts::acceptedTax(tax_, gross_, table_.taxLow, table_.taxHigh);
+    const std::optional<double> tax =
+        SspWindowParts::acceptedTax(tax_, gross_, table_.taxLow, table_.taxHigh);
     if (!tax) return false;
     if (entry_) entry_->aPPH(*tax);
     showWords();
@@ -635,23 +635,11 @@ void ImportSspEntryWindow::save() {
         if (!discardPlaceholder()) return;
         releaseEntry();
     }
-    s.gModeBaru = 1;
-    s.gModeDaftar = 0;
-    if (s.gModeUbah == 0) {
-        for (QLineEdit* box : std::as_const(fld_)) box->clear();
-        activate();
-        return;
-    }
-    s.gModeUbah = 0;
-    mv::CloseQuery::closeWindow(this);
+    if (SspWindowParts::nextEntry(this, fld_)) activate();
 }
 
 void ImportSspEntryWindow::closeEvent(QCloseEvent* event) {
-    if (!closing_) {
-        closing_ = true;
-        discardPlaceholder();
-        releaseEntry();
-        SspWindowParts::backToList(this, table_.listWindow);
-    }
+    SspWindowParts::closeEntry(
+        this, closing_, [this] { discardPlaceholder(); }, [this] { releaseEntry(); }, table_.listWindow);
     QWidget::closeEvent(event);
 }

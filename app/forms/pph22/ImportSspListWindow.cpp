@@ -159,10 +159,7 @@ void ImportSspListWindow::build() {
     g->setColumnStretch(3, 1);
     root->addWidget(head);
 
-    lvFinal_ = new mv::CheckListView(this);
-    lvFinal_->setObjectName(QStringLiteral("lvFinal"));
-    lvFinal_->setTickMode(mv::CheckListView::TickMode::Window);
-    lvFinal_->setTabKeyNavigation(false);
+    lvFinal_ = SspWindowParts::listView(this);
     QStringList titles{QString(), QStringLiteral("No.")};
     QList<int> widths{24};
     const QFontMetrics fm = lvFinal_->fontMetrics();
@@ -172,14 +169,14 @@ void ImportSspListWindow::build() {
                << QStringLiteral("Jumlah PPh (Rp.)") << QStringLiteral("Tanggal SSP")
                << QStringLiteral("Nomor PIB") << QStringLiteral("Sequence");
         widths << twips(1000) << std::max(twips(3500), ntppWidth) << twips(2500) << twips(2500)
-               << std::max(twips(2000), fm.horizontalAdvance(QStringLiteral("00/00/00000")) + 12) << twips(2000)
-               << 0;
+               << std::max(twips(2000), fm.horizontalAdvance(QStringLiteral("00/00/00000")) + 12)
+               << twips(2000) << 0;
     } else {
         titles << QStringLiteral("NPWP / Alamat WP") << QStringLiteral("Nama Wajib pajak")
                << QStringLiteral("NTPP") << QStringLiteral("PPh yang dipungut (Rp.)")
                << QStringLiteral("Keterangan") << QStringLiteral("Sequence");
-        widths << twips(480) << twips(5350) << twips(3200) << std::max(twips(2000), ntppWidth) << twips(2100) << twips(1850)
-               << 0;
+        widths << twips(480) << twips(5350) << twips(3200) << std::max(twips(2000), ntppWidth) << twips(2100)
+               << twips(1850) << 0;
     }
     lvFinal_->setHeaders(titles);
     // Each titled column at least as wide as its title.
