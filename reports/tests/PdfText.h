@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include "mv/report/Document.h"
+#include "mv/test/Files.h"
 
 namespace pdftext {
 
@@ -67,15 +68,7 @@ namespace golden {
 
 // Compares a text with its golden file; MORVANE_UPDATE_GOLDEN=1 writes it.
 inline void expect(const QString& name, const QString& actual) {
-    const QString path = QStringLiteral(MV_GOLDEN_DIR "/") + name;
-    QFile g(path);
-    if (qEnvironmentVariableIntValue("MORVANE_UPDATE_GOLDEN") == 1) {
-        ASSERT_TRUE(g.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        g.write(actual.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(g.open(QIODevice::ReadOnly)) << path.toStdString() << " (MORVANE_UPDATE_GOLDEN=1 writes it)";
-    EXPECT_EQ(QString::fromUtf8(g.readAll()), actual) << path.toStdString();
+    mv::test::expectGolden(QStringLiteral(MV_GOLDEN_DIR "/") + name, actual);
 }
 
 // The text poppler reads from a PDF, blank runs folded.

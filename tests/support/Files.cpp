@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 
@@ -20,6 +22,17 @@ QByteArray bytesOf(const QString& path) {
 bool putFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+void expectGolden(const QString& path, const QString& actual) {
+    QFile g(path);
+    if (qEnvironmentVariableIntValue("MORVANE_UPDATE_GOLDEN") == 1) {
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        g.write(actual.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly)) << path.toStdString() << " (MORVANE_UPDATE_GOLDEN=1 writes it)";
+    EXPECT_EQ(QString::fromUtf8(g.readAll()), actual) << path.toStdString();
 }
 
 QStringList entriesOf(const QString& folder) {

@@ -14,10 +14,10 @@
 #include "DocumentStore.h"
 #include "SelfPaidList.h"
 #include "Shell.h"
-#include "forms/common/DatePicker.h"
 #include "forms/common/EntryBoxes.h"
 #include "forms/common/PayeeFrame.h"
 #include "forms/common/SlipEntry.h"
+#include "forms/common/SspWindowParts.h"
 #include "forms/common/WorkWindow.h"
 #include "frmDaftarWajibPajak.h"
 #include "frmMenu.h"
@@ -33,7 +33,6 @@
 #include "mv/RecordBinding.h"
 #include "mv/Validation.h"
 #include "mv/Vb.h"
-#include "mv/WindowRegistry.h"
 
 namespace {
 
@@ -42,7 +41,6 @@ const QString kNoNtpp = QStringLiteral("0000000000000000");
 }  // namespace
 
 using EntryBoxes::refusedAsNumber;
-using EntryBoxes::shown;
 
 SelfPaidEntryWindow::SelfPaidEntryWindow(const SelfPaidEntryTable& table, QWidget* parent)
     : QWidget(parent), table_(table) {
@@ -101,13 +99,9 @@ void SelfPaidEntryWindow::build() {
     const SelfPaidCounterparty* party = table_.counterparty;
     auto* frame = new QGroupBox(party ? QString() : QStringLiteral("Wajib Pajak :"), this);
     auto* g = new QGridLayout(frame);
+    SspWindowParts::Boxes boxes{binding_, fld_};
     auto display = [&](int index, const char* field, mv::RecordBinding::Format format) {
-        auto* box = new QLineEdit(frame);
-        box->setObjectName(QStringLiteral("txtfld_%1").arg(index));
-        binding_->bind(box, QString::fromLatin1(field), format);
-        mv::setEntryLocked(box, true);
-        fld_.insert(index, box);
-        return box;
+        return boxes.display(frame, index, field, format);
     };
     if (!party) {
         g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), frame), 0, 0);
@@ -160,35 +154,10 @@ void SelfPaidEntryWindow::build() {
         g->addWidget(agent, 0, 0, 1, 3);
         g->addWidget(other, 0, 3, 1, 3);
     }
-    auto* line = new QHBoxLayout;
-    line->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), frame));
-    for (const auto& [index, field] : {std::pair{26, "MS_PAJAK"}, std::pair{27, "TH_PAJAK"}}) {
-        QLineEdit* box = display(index, field, mv::RecordBinding::Whole);
-        box->setAlignment(Qt::AlignCenter);
-        box->setMaximumWidth(60);
-        line->addWidget(box);
-    }
-    line->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), frame));
-    QLineEdit* corr = display(28, "KD_PEMBETULAN_KE", mv::RecordBinding::Whole);
-    corr->setAlignment(Qt::AlignCenter);
-    corr->setMaximumWidth(50);
-    line->addWidget(corr);
-    line->addWidget(new QLabel(QStringLiteral("NTPP"), frame));
-    auto* nttp = new QLineEdit(frame);
-    nttp->setObjectName(QStringLiteral("txtfld_0"));
-    binding_->bind(nttp, QStringLiteral("NTTP"));
-    mv::KeyFilter::digits(16).apply(nttp);
-    fld_.insert(0, nttp);
-    nttp->setMinimumWidth(nttp->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000000")) + 16);
-    line->addWidget(nttp, 1);
-    line->addWidget(new QLabel(QStringLiteral("Tanggal Pembayaran SSP"), frame));
-    date_ = new QDateEdit(frame);
-    date_->setObjectName(QStringLiteral("DTPicker3"));
-    date_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    date_->setCalendarPopup(true);
-    DatePicker::tabLeaves(date_);
-    line->addWidget(date_);
-    g->addLayout(line, 2, 0, 1, 6);
+    const SspWindowParts::PaymentLine line = SspWindowParts::paymentLine(boxes, frame);
+    QLineEdit* nttp = line.ntpp;
+    date_ = line.date;
+    g->addLayout(line.layout, 2, 0, 1, 6);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     root->addWidget(frame);
@@ -208,65 +177,24 @@ void SelfPaidEntryWindow::build() {
         rows->addWidget(location, 1, col);
         rows->setColumnStretch(col++, 2);
     }
-    auto amount = [&](int index, const char* field) {
-        auto* box = new mv::AmountBox(this);
-        box->setObjectName(QStringLiteral("txtfld_%1").arg(index));
-        box->setSignAllowed(false);
-        box->setEditLength(15);
-        box->setMaxLength(19);
-        binding_->bind(box, QString::fromLatin1(field), mv::RecordBinding::Amount);
-        fld_.insert(index, box);
-        return box;
-    };
     rows->addWidget(new QLabel(table_.grossTitle, this), 0, col);
-    gross_ = amount(4, table_.entry.grossField);
+    gross_ = boxes.amount(this, 4, table_.entry.grossField);
     rows->addWidget(gross_, 1, col);
     rows->setColumnStretch(col++, 1);
     rows->addWidget(new QLabel(table_.taxTitle, this), 0, col);
-    tax_ = amount(6, table_.entry.taxField);
+    tax_ = boxes.amount(this, 6, table_.entry.taxField);
     rows->addWidget(tax_, 1, col);
     rows->setColumnStretch(col++, 1);
     root->addLayout(rows);
 
-    auto* lower = new QGridLayout;
-    lower->addWidget(new QLabel(QStringLiteral("Terbilang"), this), 0, 0);
-    auto* words = new QLineEdit(this);
-    words->setObjectName(QStringLiteral("txtfld_9"));
-    mv::setEntryLocked(words, true);
-    fld_.insert(9, words);
-    lower->addWidget(words, 0, 1);
-    lower->addWidget(new QLabel(QStringLiteral("Keterangan"), this), 1, 0);
-    auto* remark = new QLineEdit(this);
-    remark->setObjectName(QStringLiteral("txtfld_13"));
-    binding_->bind(remark, QString::fromLatin1(table_.remarkField));
-    SlipEntry::textFilter(100).apply(remark);
-    fld_.insert(13, remark);
-    lower->addWidget(remark, 1, 1);
-    root->addLayout(lower);
-    // Typed values show in blue; a box that only shows a value keeps the
-    // locked look of every window (and gets the blue back when unlocked).
-    for (QLineEdit* box : std::as_const(fld_)) {
-        if (mv::isEntryLocked(box)) continue;
-        QPalette p = box->palette();
-        p.setColor(QPalette::Text, Qt::blue);
-        box->setPalette(p);
-    }
+    QLineEdit* remark = SspWindowParts::remarkRows(boxes, this, root, QStringLiteral("Keterangan"),
+                                                   QString::fromLatin1(table_.remarkField));
+    SspWindowParts::markTyped(fld_);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmdSimpan_ = new QPushButton(QStringLiteral("&Simpan"), this);
-    cmdSimpan_->setObjectName(QStringLiteral("cmdSimpan"));
-    cmdTutup_ = new QPushButton(QStringLiteral("&Tutup"), this);
-    cmdTutup_->setObjectName(QStringLiteral("cmdTutup"));
-    cmdHelp_ = new QPushButton(QStringLiteral("&Help"), this);
-    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
-    for (QPushButton* b : {cmdSimpan_, cmdTutup_, cmdHelp_}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    root->addLayout(buttons);
-    mv::Validation::setCausesValidation(cmdTutup_, false);
-    mv::Validation::setCausesValidation(cmdHelp_, false);
+    const SspWindowParts::Commands commands = SspWindowParts::commandRow(this, root);
+    cmdSimpan_ = commands.save;
+    cmdTutup_ = commands.close;
+    cmdHelp_ = commands.help;
 
     // Tab and Enter walk the entry in its order; each box's check runs on
     // leaving it.
@@ -504,18 +432,10 @@ bool SelfPaidEntryWindow::checkGross() {
 }
 
 bool SelfPaidEntryWindow::checkTax() {
-    if (refusedAsNumber(tax_)) return false;
-    const double p = tax_->enteredValue().toDouble();
-    const double g = shown(gross_);
-    if (p <= 0 && g != 0) {
-        mv::info(table_.taxNotAboveZero);
-        return false;
-    }
-    if ((g != 0 && g <= p) || (g == 0 && p > 0)) {
-        mv::info(table_.taxNotBelowGross);
-        return false;
-    }
-    setCell(table_.entry.taxField, std::floor(p));
+    const std::optional<double> tax =
+        SspWindowParts::acceptedTax(tax_, gross_, table_.taxNotAboveZero, table_.taxNotBelowGross);
+    if (!tax) return false;
+    setCell(table_.entry.taxField, *tax);
     showWords();
     return true;
 }
@@ -607,29 +527,14 @@ void SelfPaidEntryWindow::save() {
         if (!discardPlaceholder()) return;
         releaseEntry();
     }
-    s.gModeBaru = 1;
-    s.gModeDaftar = 0;
-    if (s.gModeUbah == 0) {
-        for (QLineEdit* box : std::as_const(fld_)) box->clear();
+    if (SspWindowParts::nextEntry(this, fld_)) {
         if (npwp_) npwp_->setDigits(QString());
         activate();
-        return;
     }
-    s.gModeUbah = 0;
-    mv::CloseQuery::closeWindow(this);
 }
 
 void SelfPaidEntryWindow::closeEvent(QCloseEvent* event) {
-    if (!closing_) {
-        closing_ = true;
-        discardPlaceholder();
-        releaseEntry();
-        Shell& s = shell();
-        s.gModeBaru = 1;
-        s.gModeDaftar = 0;
-        s.gModeUbah = 0;
-        hide();
-        if (mv::WindowRegistry::contains(table_.listWindow)) openWorkWindow(table_.listWindow);
-    }
+    SspWindowParts::closeEntry(
+        this, closing_, [this] { discardPlaceholder(); }, [this] { releaseEntry(); }, table_.listWindow);
     QWidget::closeEvent(event);
 }

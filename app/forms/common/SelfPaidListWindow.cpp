@@ -20,6 +20,7 @@
 #include "forms/common/CheckListPager.h"
 #include "forms/common/DatePicker.h"
 #include "forms/common/SlipEntry.h"
+#include "forms/common/SspWindowParts.h"
 #include "forms/common/WorkWindow.h"
 #include "mv/ActionScope.h"
 #include "mv/CheckListView.h"
@@ -39,13 +40,8 @@ namespace {
 // Characters of the agent's name the header box shows whole.
 constexpr int kNameChars = 45;
 
-int tw(int twips) {
-    return twips / 15;
-}
-
-QString amountText(double v) {
-    return mv::vb::Format(v, QStringLiteral("#,##0"));
-}
+using SspWindowParts::amountText;
+using SspWindowParts::twips;
 
 }  // namespace
 
@@ -89,16 +85,7 @@ void SelfPaidListWindow::build() {
     auto* head = new QGroupBox(table_.headerTitle, this);
     auto* g = new QGridLayout(head);
     auto box = [&](int index, const char* field, mv::RecordBinding::Format format, Qt::Alignment align) {
-        auto* b = new QLineEdit(head);
-        b->setObjectName(QStringLiteral("txtfld_%1").arg(index));
-        b->setAlignment(align | Qt::AlignVCenter);
-        QPalette p = b->palette();
-        p.setColor(QPalette::Text, Qt::blue);
-        b->setPalette(p);
-        mv::setEntryLocked(b, true);
-        binding_->bind(b, QString::fromLatin1(field), format);
-        fld_.insert(index, b);
-        return b;
+        return SspWindowParts::headerBox({binding_, fld_}, head, index, field, format, align);
     };
     g->addWidget(new QLabel(QStringLiteral("NPWP"), head), 0, 0);
     QLineEdit* npwp = box(0, "NPWP", mv::RecordBinding::Npwp, Qt::AlignLeft);
@@ -160,30 +147,26 @@ void SelfPaidListWindow::build() {
     g->setColumnStretch(3, 1);
     root->addWidget(head);
 
-    lvFinal_ = new mv::CheckListView(this);
-    lvFinal_->setObjectName(QStringLiteral("lvFinal"));
-    lvFinal_->setTickMode(mv::CheckListView::TickMode::Window);
-    // Tab leaves the list for the paging and the commands.
-    lvFinal_->setTabKeyNavigation(false);
+    lvFinal_ = SspWindowParts::listView(this);
     QStringList titles{QString(), QStringLiteral("No.")};
-    QList<int> widths{24, tw(1000)};
+    QList<int> widths{24, twips(1000)};
     const bool detail = table_.entry.location || table_.entry.importer;
     if (table_.entry.location) {
         titles << QStringLiteral("Alamat Unit Tanah/Bangunan (Luas M2)");
-        widths << tw(4500);
+        widths << twips(4500);
     } else if (table_.entry.importer) {
         titles << QStringLiteral("Nama / Alamat Importir Di Indonesia");
-        widths << tw(4600);
+        widths << twips(4600);
     }
     titles << table_.grossTitle << table_.taxTitle << QStringLiteral("Tanggal SSP") << QStringLiteral("NTPP")
            << QStringLiteral("Sequence");
     // The date and the NTPP whole in their columns.
     const QFontMetrics fm = lvFinal_->fontMetrics();
     const int dateWidth =
-        std::max(tw(table_.dateTwips), fm.horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
+        std::max(twips(table_.dateTwips), fm.horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
     const int ntppWidth =
-        std::max(tw(table_.ntppTwips), fm.horizontalAdvance(QStringLiteral("0000000000000000")) + 16);
-    widths << tw(2500) << tw(table_.taxTwips) << dateWidth << ntppWidth << 0;
+        std::max(twips(table_.ntppTwips), fm.horizontalAdvance(QStringLiteral("0000000000000000")) + 16);
+    widths << twips(2500) << twips(table_.taxTwips) << dateWidth << ntppWidth << 0;
     lvFinal_->setHeaders(titles);
     for (int c = 0; c < widths.size(); ++c) lvFinal_->setColumnWidth(c, widths[c]);
     lvFinal_->setColumnHidden(static_cast<int>(widths.size()) - 1, true);

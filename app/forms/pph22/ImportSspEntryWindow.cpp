@@ -13,9 +13,9 @@
 
 #include "Family22.h"
 #include "Shell.h"
-#include "forms/common/DatePicker.h"
 #include "forms/common/EntryBoxes.h"
 #include "forms/common/SlipEntry.h"
+#include "forms/common/SspWindowParts.h"
 #include "forms/common/WorkWindow.h"
 #include "frmDaftarWajibPajak.h"
 #include "frmInputDataWP.h"
@@ -82,7 +82,6 @@ QString digitsOf(const QString& text) {
 }  // namespace
 
 using EntryBoxes::refusedAsNumber;
-using EntryBoxes::shown;
 using EntryBoxes::warn;
 
 ImportSspEntryWindow::ImportSspEntryWindow(const ImportSspEntryTable& table, QWidget* parent)
@@ -109,13 +108,9 @@ int ImportSspEntryWindow::correction() const {
 void ImportSspEntryWindow::build() {
     binding_ = new mv::RecordBinding(this);
     auto* root = new QVBoxLayout(this);
+    SspWindowParts::Boxes boxes{binding_, fld_};
     auto display = [&](QWidget* parent, int index, const char* field, mv::RecordBinding::Format format) {
-        auto* box = new QLineEdit(parent);
-        box->setObjectName(QStringLiteral("txtfld_%1").arg(index));
-        binding_->bind(box, QString::fromLatin1(field), format);
-        mv::setEntryLocked(box, true);
-        fld_.insert(index, box);
-        return box;
+        return boxes.display(parent, index, field, format);
     };
     const int npwpWidth = fontMetrics().horizontalAdvance(QStringLiteral("00.000.000.0-000.000")) + 20;
 
@@ -164,104 +159,39 @@ void ImportSspEntryWindow::build() {
     }
     root->addLayout(parties);
 
-    auto* line = new QHBoxLayout;
-    line->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), this));
-    for (const auto& [index, field] : {std::pair{26, "MS_PAJAK"}, std::pair{27, "TH_PAJAK"}}) {
-        QLineEdit* box = display(this, index, field, mv::RecordBinding::Whole);
-        box->setAlignment(Qt::AlignCenter);
-        box->setMaximumWidth(60);
-        line->addWidget(box);
-    }
-    line->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), this));
-    QLineEdit* corr = display(this, 28, "KD_PEMBETULAN_KE", mv::RecordBinding::Whole);
-    corr->setAlignment(Qt::AlignCenter);
-    corr->setMaximumWidth(50);
-    line->addWidget(corr);
-    line->addWidget(new QLabel(QStringLiteral("NTPP"), this));
-    auto* nttp = new QLineEdit(this);
-    nttp->setObjectName(QStringLiteral("txtfld_0"));
-    binding_->bind(nttp, QStringLiteral("NTTP"));
-    // The NTPP is sixteen digits: neither a typed nor a pasted comma enters.
-    mv::KeyFilter::digits(16).apply(nttp);
-    fld_.insert(0, nttp);
-    nttp->setMinimumWidth(nttp->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000000")) + 16);
-    line->addWidget(nttp, 1);
-    line->addWidget(new QLabel(QStringLiteral("Tanggal Pembayaran SSP"), this));
-    date_ = new QDateEdit(this);
-    date_->setObjectName(QStringLiteral("DTPicker3"));
-    date_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    date_->setCalendarPopup(true);
-    DatePicker::tabLeaves(date_);
-    line->addWidget(date_);
-    root->addLayout(line);
+    const SspWindowParts::PaymentLine line = SspWindowParts::paymentLine(boxes, this);
+    QLineEdit* nttp = line.ntpp;
+    date_ = line.date;
+    root->addLayout(line.layout);
 
     auto* rows = new QGridLayout;
     rows->addWidget(new QLabel(QStringLiteral("No."), this), 0, 0);
     rows->addWidget(new QLabel(QStringLiteral("1."), this), 1, 0);
-    auto amount = [&](int index, const char* field) {
-        auto* box = new mv::AmountBox(this);
-        box->setObjectName(QStringLiteral("txtfld_%1").arg(index));
-        box->setSignAllowed(false);
-        box->setEditLength(15);
-        box->setMaxLength(19);
-        binding_->bind(box, QString::fromLatin1(field), mv::RecordBinding::Amount);
-        fld_.insert(index, box);
-        return box;
-    };
     rows->addWidget(new QLabel(QStringLiteral("Nilai Impor (Rp.)"), this), 0, 1);
-    gross_ = amount(4, "JMLBRUTO");
+    gross_ = boxes.amount(this, 4, "JMLBRUTO");
     rows->addWidget(gross_, 1, 1);
     rows->addWidget(new QLabel(table_.taxTitle, this), 0, 2);
-    tax_ = amount(6, "PPH");
+    tax_ = boxes.amount(this, 6, "PPH");
     rows->addWidget(tax_, 1, 2);
     rows->setColumnStretch(1, 1);
     rows->setColumnStretch(2, 1);
     root->addLayout(rows);
 
-    auto* lower = new QGridLayout;
-    lower->addWidget(new QLabel(QStringLiteral("Terbilang"), this), 0, 0);
-    auto* words = new QLineEdit(this);
-    words->setObjectName(QStringLiteral("txtfld_9"));
-    mv::setEntryLocked(words, true);
-    fld_.insert(9, words);
-    lower->addWidget(words, 0, 1);
-    lower->addWidget(
-        new QLabel(table_.selfPaid ? QStringLiteral("Nomor PIB") : QStringLiteral("Keterangan"), this), 1, 0);
-    auto* remark = new QLineEdit(this);
-    remark->setObjectName(QStringLiteral("txtfld_13"));
-    binding_->bind(remark, table_.selfPaid ? QStringLiteral("NoPIB") : QStringLiteral("keterangan"));
-    SlipEntry::textFilter(100).apply(remark);
-    fld_.insert(13, remark);
-    lower->addWidget(remark, 1, 1);
-    root->addLayout(lower);
-    // Typed values show in blue; a box that only shows a value keeps the
-    // locked look of every window (and gets the blue back when unlocked).
-    for (QLineEdit* box : std::as_const(fld_)) {
-        if (mv::isEntryLocked(box)) continue;
-        QPalette p = box->palette();
-        p.setColor(QPalette::Text, Qt::blue);
-        box->setPalette(p);
-    }
+    QLineEdit* remark = SspWindowParts::remarkRows(
+        boxes, this, root, table_.selfPaid ? QStringLiteral("Nomor PIB") : QStringLiteral("Keterangan"),
+        table_.selfPaid ? QStringLiteral("NoPIB") : QStringLiteral("keterangan"));
+    SspWindowParts::markTyped(fld_);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
     cmdBaru_ = new QPushButton(QStringLiteral("&Baru"), this);
     cmdBaru_->setObjectName(QStringLiteral("CmdBaru"));
     cmdBaru_->hide();
-    cmdSimpan_ = new QPushButton(QStringLiteral("&Simpan"), this);
-    cmdSimpan_->setObjectName(QStringLiteral("cmdSimpan"));
-    cmdTutup_ = new QPushButton(QStringLiteral("&Tutup"), this);
-    cmdTutup_->setObjectName(QStringLiteral("cmdTutup"));
-    cmdHelp_ = new QPushButton(QStringLiteral("&Help"), this);
-    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
-    for (QPushButton* b : {cmdSimpan_, cmdTutup_, cmdHelp_}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    root->addLayout(buttons);
+    const SspWindowParts::Commands commands = SspWindowParts::commandRow(this, root);
+    cmdSimpan_ = commands.save;
+    cmdTutup_ = commands.close;
+    cmdHelp_ = commands.help;
     // The self-paid entry keeps its size: a fixed single border.
     if (table_.selfPaid) root->setSizeConstraint(QLayout::SetFixedSize);
-    for (QPushButton* b : {cmdTutup_, cmdHelp_, cmdNext_}) mv::Validation::setCausesValidation(b, false);
+    mv::Validation::setCausesValidation(cmdNext_, false);
 
     // Tab and Enter walk the entry in its order; each box's check runs on
     // leaving it.
@@ -566,19 +496,10 @@ bool ImportSspEntryWindow::checkGross() {
 }
 
 bool ImportSspEntryWindow::checkTax() {
-    if (refusedAsNumber(tax_)) return false;
-    const double p = tax_->enteredValue().toDouble();
-    const double g = shown(gross_);
-    // Above 0 and below the value, or both 0.
-    if (p <= 0 && g != 0) {
-        mv::info(table_.taxLow);
-        return false;
-    }
-    if ((g != 0 && g <= p) || (g == 0 && p > 0)) {
-        mv::info(table_.taxHigh);
-        return false;
-    }
-    if (entry_) entry_->aPPH(std::floor(p));
+    const std::optional<double> tax =
+        SspWindowParts::acceptedTax(tax_, gross_, table_.taxLow, table_.taxHigh);
+    if (!tax) return false;
+    if (entry_) entry_->aPPH(*tax);
     showWords();
     return true;
 }
@@ -714,28 +635,11 @@ void ImportSspEntryWindow::save() {
         if (!discardPlaceholder()) return;
         releaseEntry();
     }
-    s.gModeBaru = 1;
-    s.gModeDaftar = 0;
-    if (s.gModeUbah == 0) {
-        for (QLineEdit* box : std::as_const(fld_)) box->clear();
-        activate();
-        return;
-    }
-    s.gModeUbah = 0;
-    mv::CloseQuery::closeWindow(this);
+    if (SspWindowParts::nextEntry(this, fld_)) activate();
 }
 
 void ImportSspEntryWindow::closeEvent(QCloseEvent* event) {
-    if (!closing_) {
-        closing_ = true;
-        discardPlaceholder();
-        releaseEntry();
-        Shell& s = shell();
-        s.gModeBaru = 1;
-        s.gModeDaftar = 0;
-        s.gModeUbah = 0;
-        hide();
-        if (mv::WindowRegistry::contains(table_.listWindow)) openWorkWindow(table_.listWindow);
-    }
+    SspWindowParts::closeEntry(
+        this, closing_, [this] { discardPlaceholder(); }, [this] { releaseEntry(); }, table_.listWindow);
     QWidget::closeEvent(event);
 }

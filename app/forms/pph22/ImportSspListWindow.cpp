@@ -19,6 +19,7 @@
 #include "SspLists22.h"
 #include "forms/common/CheckListPager.h"
 #include "forms/common/SlipEntry.h"
+#include "forms/common/SspWindowParts.h"
 #include "forms/common/WorkWindow.h"
 #include "forms/pph22/ImportSspEntryWindow.h"
 #include "frmDaftarWajibPajak.h"
@@ -66,13 +67,8 @@ const mv::WindowRegistration kSelfPaid(kSelfPaidList.objectName, [](QWidget* par
     return std::make_unique<ImportSspListWindow>(kSelfPaidList, parent);
 });
 
-int tw(int twips) {
-    return twips / 15;
-}
-
-QString amountText(double v) {
-    return mv::vb::Format(v, QStringLiteral("#,##0"));
-}
+using SspWindowParts::amountText;
+using SspWindowParts::twips;
 
 std::unique_ptr<ssp22::SspInput22> newEntryObject(const ImportSspListTable& t) {
     if (t.selfPaid) return std::make_unique<CInputPPh22DbyrSdr>();
@@ -119,16 +115,7 @@ void ImportSspListWindow::build() {
     auto* head = new QGroupBox(table_.selfPaid ? QStringLiteral("Wajib Pajak :") : QString(), this);
     auto* g = new QGridLayout(head);
     auto box = [&](int index, const char* field, mv::RecordBinding::Format format, Qt::Alignment align) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(QStringLiteral("txtfld_%1").arg(index));
-        b->setAlignment(align | Qt::AlignVCenter);
-        QPalette p = b->palette();
-        p.setColor(QPalette::Text, Qt::blue);
-        b->setPalette(p);
-        mv::setEntryLocked(b, true);
-        binding_->bind(b, QString::fromLatin1(field), format);
-        fld_.insert(index, b);
-        return b;
+        return SspWindowParts::headerBox({binding_, fld_}, this, index, field, format, align);
     };
     const int npwpWidth = fontMetrics().horizontalAdvance(QStringLiteral("00.000.000.0-000.000")) + 20;
     g->addWidget(new QLabel(QStringLiteral("NPWP"), head), 0, 0);
@@ -172,10 +159,7 @@ void ImportSspListWindow::build() {
     g->setColumnStretch(3, 1);
     root->addWidget(head);
 
-    lvFinal_ = new mv::CheckListView(this);
-    lvFinal_->setObjectName(QStringLiteral("lvFinal"));
-    lvFinal_->setTickMode(mv::CheckListView::TickMode::Window);
-    lvFinal_->setTabKeyNavigation(false);
+    lvFinal_ = SspWindowParts::listView(this);
     QStringList titles{QString(), QStringLiteral("No.")};
     QList<int> widths{24};
     const QFontMetrics fm = lvFinal_->fontMetrics();
@@ -184,15 +168,15 @@ void ImportSspListWindow::build() {
         titles << QStringLiteral("NTPP") << QStringLiteral("Jumlah Penghasilan (Rp.)")
                << QStringLiteral("Jumlah PPh (Rp.)") << QStringLiteral("Tanggal SSP")
                << QStringLiteral("Nomor PIB") << QStringLiteral("Sequence");
-        widths << tw(1000) << std::max(tw(3500), ntppWidth) << tw(2500) << tw(2500)
-               << std::max(tw(2000), fm.horizontalAdvance(QStringLiteral("00/00/00000")) + 12) << tw(2000)
-               << 0;
+        widths << twips(1000) << std::max(twips(3500), ntppWidth) << twips(2500) << twips(2500)
+               << std::max(twips(2000), fm.horizontalAdvance(QStringLiteral("00/00/00000")) + 12)
+               << twips(2000) << 0;
     } else {
         titles << QStringLiteral("NPWP / Alamat WP") << QStringLiteral("Nama Wajib pajak")
                << QStringLiteral("NTPP") << QStringLiteral("PPh yang dipungut (Rp.)")
                << QStringLiteral("Keterangan") << QStringLiteral("Sequence");
-        widths << tw(480) << tw(5350) << tw(3200) << std::max(tw(2000), ntppWidth) << tw(2100) << tw(1850)
-               << 0;
+        widths << twips(480) << twips(5350) << twips(3200) << std::max(twips(2000), ntppWidth) << twips(2100)
+               << twips(1850) << 0;
     }
     lvFinal_->setHeaders(titles);
     // Each titled column at least as wide as its title.
@@ -229,7 +213,7 @@ void ImportSspListWindow::build() {
         total->addStretch(1);
         total->addWidget(new QLabel(QStringLiteral("Total PPh Yang Dipungut"), this));
         QLineEdit* t = box(1, "JmlPPh", mv::RecordBinding::Amount, Qt::AlignRight);
-        t->setMinimumWidth(tw(2100));
+        t->setMinimumWidth(twips(2100));
         total->addWidget(t);
         root->addLayout(total);
     }

@@ -16,6 +16,9 @@ namespace mv::test {
 QByteArray bytesOf(const QString& path);
 // Writes the bytes as the whole file (a test's own set-up).
 bool putFile(const QString& path, const QByteArray& bytes);
+// Compares a text with the golden file at `path` (its expected text, UTF-8);
+// MORVANE_UPDATE_GOLDEN=1 writes the file instead.
+void expectGolden(const QString& path, const QString& actual);
 // The files and folders of a folder, hidden ones included, sorted.
 QStringList entriesOf(const QString& folder);
 // The permission bits of a file; 0 when it is missing.
