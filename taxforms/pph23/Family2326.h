@@ -73,7 +73,8 @@ struct LineRates {
 // whose rates are the slip's keeps them; any other line has a net % of 0 and
 // the two-decimal tariff that gives its tax from its gross. A slip taken out
 // is never alone: what remains keeps the rates it shares with it, or gets
-// the tariff of its own amounts.
+// the tariff of its own amounts (the return update then gives a line left
+// with one slip that slip's rates).
 LineRates describingRates(double gross, double tax, LineRates line, LineRates slip, bool alone);
 
 // The refusal of a slip's save or deletion when its period has no return:

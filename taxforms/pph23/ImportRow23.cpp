@@ -184,20 +184,8 @@ namespace {
 using ReturnUpdate::LineMember;
 using ReturnUpdate::Shape;
 
-// Without a gross the PMK-244 services lines take their reference rate as
-// both net % and tariff; up to 2008, 8a takes the reference of "01" as net %
-// and "A75" as tariff, 8b and 8c their reference as both.
-const LineMember kPmkLines[] = {
-    {"A63a", "A64a", "A65a", "A66a", "B173a", "B174a", "B175a", "B176a", "B176a2", "A65", Shape::PmkRent},
-    {"A63b", "A64b", "A65b", "A66b", "B173b", "B174b", "B175b", "B176b", "B176b2", "A65", Shape::PmkRent},
-    {"A73a", "A74a", "A75a", "A76a", "B183a", "B184a", "B185a", "B186a", nullptr, "01", Shape::PmkServices,
-     "01"},
-    {"A73b", "A74b", "A75b", "A76b", "B183b", "B184b", "B185b", "B186b", nullptr, "02", Shape::PmkServices,
-     "02"},
-    {"A73c", "A74c", "A75c", "A76c", "B183c", "B184c", "B185c", "B186c", nullptr, "03", Shape::PmkServices,
-     "03"},
-};
-
+// Up to 2008, without a gross, 8a takes the reference of "01" as net % and
+// "A75" as tariff, 8b and 8c their reference as both.
 const LineMember k2008Lines[] = {
     {"A63a", "A64a", "A65a", "A66a", "B173a", "B174a", "B175a", "B176a", nullptr, "A65", Shape::NetIncome},
     {"A63b", "A64b", "A65b", "A66b", "B173b", "B174b", "B175b", "B176b", nullptr, "A65", Shape::NetIncome},
@@ -216,7 +204,6 @@ const LineMember kOlderLines[] = {
 
 }  // namespace
 
-const ReturnUpdate::Config kConfigPmk{true, ReturnUpdate::captionPmk, true, kPmkLines};
 const ReturnUpdate::Config kConfig2008{true, ReturnUpdate::caption2009Layout, false, k2008Lines};
 const ReturnUpdate::Config kConfigOlder{false, ReturnUpdate::captionOlderLayout, false, kOlderLines};
 

@@ -143,9 +143,8 @@ class FaceRates final : public ReturnUpdate::RateAccess {
     Face& face_;
 };
 
-// The engine's tables of the import: PMK-244 (2009 layout from 2009), the
-// 2009 layout up to 2008, the older layout.
-extern const ReturnUpdate::Config kConfigPmk;
+// The engine's tables of the import for the 2009 layout up to 2008 and the
+// older layout; from 2009 it uses the window's (ReturnUpdate::kConfigPmk).
 extern const ReturnUpdate::Config kConfig2008;
 extern const ReturnUpdate::Config kConfigOlder;
 

@@ -1,5 +1,7 @@
 #include "ReturnUpdate2326.h"
 
+#include <QHash>
+
 #include "DocumentStore.h"
 #include "Family2326.h"
 #include "ServicesList.h"
@@ -136,6 +138,23 @@ struct Run {
     QString digit;
     QString oldDigit;
     QString caption;
+    Remains* remains = nullptr;
+
+    // A line with a gross that the slip left, to be given the rates of the
+    // slip that remains alone on it (`key`: the other-services line's key;
+    // empty on the lines of config.lines, whose shares are `share`).
+    struct Left {
+        const char* net;
+        const char* rate;
+        const char* shareGross;
+        const char* shareNet;
+        const char* shareRate;
+        bool noNet;
+        QString key;
+        double gross;
+        bool told = false;
+    };
+    std::vector<Left> left;
 
     double slipAmount(const char* cell) const { return slip.amount(cell); }
     QString slipCode(const char* cell) const { return slip.code(cell); }
@@ -244,7 +263,7 @@ struct Run {
                 if (vb::IsNull(lineKey) || vb::CStr(lineKey) != key) continue;
                 // Under PMK-244 the other services have no net %.
                 describe({kGrossCells[l], kNetCells[l], kRateCells[l], kTaxCells[l]},
-                         {e.gross, e.net, e.rate}, config.pmk);
+                         {e.gross, e.net, e.rate}, config.pmk, key);
                 break;
             }
         }
@@ -267,7 +286,8 @@ struct Run {
     // carried into it or taken out of it (Family2326::describingRates). A
     // slip with no gross on the line, before or now, leaves it alone. A line
     // without a net % (`noNet`) keeps 0 there and follows the tariff alone.
-    void describe(const LineCells& line, const ShareCells& share, bool noNet) {
+    // A line the slip left is looked at again with what remains on it.
+    void describe(const LineCells& line, const ShareCells& share, bool noNet, const QString& key = {}) {
         const double G = cells.get(line.gross);
         const double now = slip.deleted() ? 0 : slipAmount(share.gross);
         if (G == 0 || (now == 0 && slip.oldAmount(share.gross) == 0)) return;
@@ -280,6 +300,51 @@ struct Run {
             Family2326::describingRates(G, cells.get(line.tax), held, slipRates, on && G == now);
         cells.set(line.net, r.net);
         cells.set(line.rate, r.tariff);
+        if (!on && remains)
+            left.push_back({line.net, line.rate, share.gross, share.net, share.rate, noNet, key, G});
+    }
+
+    // The gross, net % and rate a remaining slip has on a line it left, or
+    // nothing when it has no gross there.
+    std::optional<std::array<double, 3>> shareOn(const Left& l, const StoredSlip& other,
+                                                 std::optional<QString>& otherDigit) const {
+        if (l.key.isEmpty()) {
+            const double g = other.amount(l.shareGross);
+            if (g == 0) return std::nullopt;
+            return std::array<double, 3>{g, other.amount(l.shareNet), other.amount(l.shareRate)};
+        }
+        if (!otherDigit) otherDigit = periodDigit(start, other.tglPotong());
+        for (const SlipEntryCells& e : kEntries) {
+            const QString code = other.code(e.code);
+            if (!hasCode(code) || code + *otherDigit != l.key) continue;
+            const double g = other.amount(e.gross);
+            if (g != 0) return std::array<double, 3>{g, other.amount(e.net), other.amount(e.rate)};
+        }
+        return std::nullopt;
+    }
+
+    // ---- What remains on the lines the slip left. No share is below zero
+    // (every path refuses a negative gross), so the first remaining share
+    // with a gross on a line tells: it stands alone there when its gross is
+    // the line's, and there are others beside it when not. The period's
+    // slips are read once, and no further than that tells every line.
+    void remaining() {
+        if (left.empty()) return;
+        size_t open = left.size();
+        remains->each([&](const StoredSlip& other) {
+            std::optional<QString> otherDigit;
+            for (Left& l : left) {
+                if (l.told) continue;
+                const std::optional<std::array<double, 3>> share = shareOn(l, other, otherDigit);
+                if (!share) continue;
+                l.told = true;
+                --open;
+                if ((*share)[0] != l.gross) continue;
+                cells.set(l.net, l.noNet ? 0.0 : (*share)[1]);
+                cells.set(l.rate, (*share)[2]);
+            }
+            return open > 0;
+        });
     }
 
     // ---- Line deltas.
@@ -539,12 +604,59 @@ class ReturnRates final : public RateAccess {
     SlipReturn2326& ret_;
 };
 
+// The period's other stored slips of the slip's form, their texts read by
+// the positions of the slip's own record (one schema). The slip itself is
+// stored before its return is carried: deleted, it is gone; edited, it holds
+// its new amounts.
+class SlipRemains final : public Remains {
+  public:
+    explicit SlipRemains(Slip2326& slip) : slip_(slip) {}
+    void each(const std::function<bool(const StoredSlip&)>& take) override {
+        const mv::Recordset record = slip_.rs2326Form();
+        Row row;
+        const auto fields = record.fields();
+        for (int i = 0; i < fields.size(); ++i) row.at.insert(fields[i].name.toUpper(), i);
+        mv::Cursor rows = mv::Connection::current().cursor(
+            QStringLiteral(
+                "SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? "
+                "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ?"),
+            {record.value(QStringLiteral("NPWP")), slip_.slipForm().form(), slip_.msPjk(), slip_.thPjk(),
+             slip_.corrSeq(), Family2326::provisionalNoBukti()});
+        while (rows.next()) {
+            row.items = rows.value(0).toString().split(u';');
+            if (!take(row)) return;
+        }
+    }
+
+  private:
+    struct Row final : StoredSlip {
+        QHash<QString, int> at;
+        QStringList items;
+        QString item(const char* cell) const {
+            return items.value(at.value(QString::fromLatin1(cell).toUpper(), -1)).trimmed();
+        }
+        double amount(const char* cell) const override {
+            return mv::stored::parseNumber(item(cell)).value_or(0);
+        }
+        QString code(const char* cell) const override {
+            const QString c = item(cell);
+            return c.isEmpty() ? QStringLiteral("00") : c;
+        }
+        QVariant tglPotong() const override {
+            const QString d = item("TGL_POTONG");
+            return d.isEmpty() ? QVariant() : QVariant(d);
+        }
+    };
+    Slip2326& slip_;
+};
+
 }  // namespace
 
 bool carry(const Config& config, const Source& slip, ListAccess& list, RateAccess& rates,
-           const mv::Recordset& record, int month, int year) {
+           const mv::Recordset& record, int month, int year, Remains* remains) {
     try {
-        Run r{slip, config, rates, Cells(record), QDate(year, month, 1), QDate(year, month, 9), {}, {}, {}};
+        Run r{slip, config,  rates, Cells(record), QDate(year, month, 1), QDate(year, month, 9), {}, {},
+              {},   remains, {}};
         r.digit = periodDigit(r.start, slip.tglPotong());
         r.oldDigit = periodDigit(r.start, slip.oldTglPotong());
         r.caption = config.caption(r.ninth);
@@ -553,6 +665,7 @@ bool carry(const Config& config, const Source& slip, ListAccess& list, RateAcces
         r.tally(services);
         r.otherServicesRates();
         r.lineDeltas();
+        r.remaining();
         r.count();
     } catch (const Reported&) {
         return false;
@@ -576,7 +689,8 @@ bool run(Slip2326& slip, const Config& config) {
         SlipSource source(slip);
         SlipList list(slip);
         ReturnRates rates(ret);
-        check(carry(config, source, list, rates, ret.record(), month, year));
+        SlipRemains remains(slip);
+        check(carry(config, source, list, rates, ret.record(), month, year, &remains));
         check(ret.computeAndStore());
     } catch (const mv::Error& e) {
         return scope.fail(e);

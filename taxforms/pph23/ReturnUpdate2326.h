@@ -27,6 +27,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -131,6 +132,10 @@ struct Config {
     std::span<const LineMember> lines;
 };
 
+// The PMK-244 lines (2009 layout from 2009), of the window's save and of the
+// slip import alike.
+extern const Config kConfigPmk;
+
 // The captions of 22.101 (four, "Jasa Lain" from 2009) and of the older
 // layout (three).
 QString caption2009Layout(const QDate& ninth);
@@ -181,10 +186,30 @@ class RateAccess {
     virtual std::optional<double> servicesRate(int article, const QString& code) = 0;
 };
 
+// One stored slip of the period, as the engine reads what remains on a line.
+class StoredSlip {
+  public:
+    virtual ~StoredSlip() = default;
+    virtual double amount(const char* cell) const = 0;
+    virtual QString code(const char* cell) const = 0;  // "00" for none
+    virtual QVariant tglPotong() const = 0;
+};
+
+// The period's stored slips of the slip's form that remain beside it: read
+// once per update, in one query, only when the slip left a line that still
+// has a gross (a deletion, or an edit that took its gross off the line).
+class Remains {
+  public:
+    virtual ~Remains() = default;
+    // Hands each remaining slip to `take` until it answers false.
+    virtual void each(const std::function<bool(const StoredSlip&)>& take) = 0;
+};
+
 // The stages on the return record in memory (no computation, no store).
-// Raises mv::Error; false when a step has told its own failure.
+// Raises mv::Error; false when a step has told its own failure. Without
+// `remains` (the import, which only adds) a slip never leaves a line.
 bool carry(const Config& config, const Source& slip, ListAccess& list, RateAccess& rates,
-           const mv::Recordset& record, int month, int year);
+           const mv::Recordset& record, int month, int year, Remains* remains = nullptr);
 
 // Runs one update; false after the one message of a failure or refusal.
 bool run(Slip2326& slip, const Config& config);

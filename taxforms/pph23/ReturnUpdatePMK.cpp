@@ -2,7 +2,8 @@
 // the PMK-244 rules: the engine of ReturnUpdate2326.h with its tables (the
 // no-NPWP part of the rent tax, the services' net % written 0 and their
 // default from the PMK-244 services reference, the flat 2.00 on the other
-// services).
+// services). The slip import carries its rows through the same table, so
+// that a return holds the same cells whichever path made it.
 
 #include "ReturnUpdate2326.h"
 
@@ -19,10 +20,14 @@ const LineMember kLines[] = {
     {"A73c", "A74c", "A75c", "A76c", "B183c", "B184c", "B185c", "B186c", nullptr, "03", Shape::PmkServices},
 };
 
-const ReturnUpdate::Config kConfig{true, ReturnUpdate::captionPmk, true, kLines};
+}  // namespace
+
+const ReturnUpdate::Config ReturnUpdate::kConfigPmk{true, ReturnUpdate::captionPmk, true, kLines};
+
+namespace {
 
 const mv::Registration<SlipReturnUpdaters> kRegistered(QStringLiteral("F113306_2009_PMK"), [] {
-    return std::make_unique<ReturnUpdate::Updater<kConfig>>();
+    return std::make_unique<ReturnUpdate::Updater<ReturnUpdate::kConfigPmk>>();
 });
 
 }  // namespace

@@ -8,7 +8,7 @@
 bool cf113203_2009::pUpdF113203PMK(const QStringList& strData, int iMsPjk, int iThPjk, int iKdPemb) {
     const QString form = ImportRow23::formCode(strData);
     if (form == u"F113306")
-        return ImportRow23::carry23(*this, strData, ImportRow23::kConfigPmk, true, iMsPjk, iThPjk, iKdPemb);
+        return ImportRow23::carry23(*this, strData, ReturnUpdate::kConfigPmk, true, iMsPjk, iThPjk, iKdPemb);
     return ImportRow23::carryOther(*this, strData, form, true);
 }
 

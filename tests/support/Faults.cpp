@@ -1,8 +1,12 @@
 #include "mv/test/Faults.h"
+#include "mv/test/StoredTexts.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <iostream>
 
+#include "mv/Error.h"
 #include "mv/StatementLog.h"
 
 namespace mv::test {
@@ -138,14 +142,38 @@ QStringList exponentTexts(const Connection& cn) {
         for (const Field& f : cn.tableFields(table))
             if (f.name.compare(u"DAT_FORM", Qt::CaseInsensitive) == 0) hasText = true;
         if (!hasText) continue;
-        // Names from the database's own catalogue.
-        Cursor rows = cn.cursor(QStringLiteral("SELECT rowid, DAT_FORM FROM \"%1\"").arg(table));
+        // Names from the database's own catalogue. An exponent has a digit
+        // before its "E", which the GLOB finds without splitting every text.
+        Cursor rows =
+            cn.cursor(QStringLiteral("SELECT rowid, DAT_FORM FROM \"%1\" WHERE DAT_FORM GLOB '*[0-9][eE]*'")
+                          .arg(table));
         while (rows.next())
             for (const QString& item : rows.value(1).toString().split(u';'))
                 if (exponent.match(item).hasMatch())
                     out << QStringLiteral("%1 %2: %3").arg(table, rows.value(0).toString(), item);
     }
     return out;
+}
+
+QStringList exponentTextsIn(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly) || f.read(16) != QByteArrayLiteral("SQLite format 3\0")) return {};
+    f.close();
+    try {
+        const Connection cn = Connection::openFile(file, true);
+        QStringList out = exponentTexts(cn);
+        for (QString& item : out) item.prepend(QFileInfo(file).fileName() + u' ');
+        return out;
+    } catch (const Error&) {
+        // A file a test damaged on purpose holds no texts to read.
+        return {};
+    }
+}
+
+void expectNoExponentIn(const QString& file) {
+    const QStringList found = exponentTextsIn(file);
+    EXPECT_TRUE(found.isEmpty()) << "stored number texts in exponent form: "
+                                 << found.join(QStringLiteral(", ")).toStdString();
 }
 
 void expectSlipRefusals(const Connection& cn, ScriptedMessages& messages,

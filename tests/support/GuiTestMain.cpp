@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "mv/test/StoredTexts.h"
 #include "mv/test/TestDatabase.h"
 
 int main(int argc, char** argv) {
@@ -9,5 +10,6 @@ int main(int argc, char** argv) {
     mv::test::isolateEnvironment();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(mv::test::storedTextsCheck());
     return RUN_ALL_TESTS();
 }

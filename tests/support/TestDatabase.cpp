@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -10,6 +11,7 @@
 
 #include "mv/InstallationDb.h"
 #include "mv/Vb.h"
+#include "mv/test/StoredTexts.h"
 
 namespace mv::test {
 
@@ -20,7 +22,9 @@ QTemporaryDir* scratch() {
 }
 }  // namespace
 
-QString scratchFolder() { return scratch()->path(); }
+QString scratchFolder() {
+    return scratch()->path();
+}
 
 bool useProcessLocale(const char* name) {
     const QString full = QString::fromLatin1(name);
@@ -54,7 +58,8 @@ void isolateEnvironment() {
 TempDatabase::TempDatabase() : dir_(scratchFolder() + QStringLiteral("/db-XXXXXX")) {
     file_ = dir_.path() + QStringLiteral("/Morvane.db");
     QString error;
-    if (!db::createInstallationDatabase(file_, &error)) ADD_FAILURE() << "cannot create the database: " << error.toStdString();
+    if (!db::createInstallationDatabase(file_, &error))
+        ADD_FAILURE() << "cannot create the database: " << error.toStdString();
     QFile ini(QString::fromLocal8Bit(qgetenv("ODBCINI")));
     if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) ADD_FAILURE() << "cannot write odbc.ini";
     ini.write(QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2\n").arg(kDataSourceName, file_).toUtf8());
@@ -62,7 +67,26 @@ TempDatabase::TempDatabase() : dir_(scratchFolder() + QStringLiteral("/db-XXXXXX
 
 TempDatabase::~TempDatabase() {
     Connection::closeAllOn(file_);
+    expectNoExponentIn(file_);
     QFile::remove(QString::fromLocal8Bit(qgetenv("ODBCINI")));
+}
+
+namespace {
+
+// The databases a test left in the scratch folder (the data folder of a
+// set-up it ran, copies it made) are read once more when the run ends.
+class StoredTextsCheck final : public ::testing::Environment {
+  public:
+    void TearDown() override {
+        QDirIterator it(scratchFolder(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) expectNoExponentIn(it.next());
+    }
+};
+
+}  // namespace
+
+::testing::Environment* storedTextsCheck() {
+    return new StoredTextsCheck;
 }
 
 }  // namespace mv::test

@@ -175,8 +175,57 @@ TEST_P(ImportAccumulationTest, AZeroPmkRowGivesTheDefaults) {
         EXPECT_EQ(num(c), 15) << c;
     EXPECT_EQ(num("B174a"), 0);
     EXPECT_EQ(num("B174b"), 0);
-    for (const char* c : {"B184a", "B185a", "B184b", "B185b", "B184c", "B185c"}) EXPECT_EQ(num(c), 2) << c;
+    // The services lines without a gross: no net %, as the window's update.
+    for (const char* c : {"B184a", "B184b", "B184c"}) EXPECT_EQ(num(c), 0) << c;
+    for (const char* c : {"B185a", "B185b", "B185c"}) EXPECT_EQ(num(c), 2) << c;
     EXPECT_EQ(num("C4"), 1);
+}
+
+// A return does not depend on the path that carried its slips: the same
+// slips imported, and saved through the window's return update, leave the
+// same stored return.
+TEST_P(ImportAccumulationTest, TheImportStoresTheReturnTheWindowsUpdateStores) {
+    struct Case {
+        const char* what;
+        std::vector<QVariantMap> slips;  // cells of the 2009 slip
+    };
+    const Case cases[] = {
+        {"a slip without a gross", {{}}},
+        {"rent and management services",
+         {{{q("A63a"), 10000000},
+           {q("A65a"), 2},
+           {q("A66a"), 200000},
+           {q("A73b"), 5000000},
+           {q("A75b"), 2},
+           {q("A76b"), 100000}}}},
+        {"two slips of different rates on one line",
+         {{{q("A73a"), 1000000}, {q("A75a"), 2}, {q("A76a"), 20000}},
+          {{q("A73a"), 3000000}, {q("A75a"), 4}, {q("A76a"), 120000}}}},
+        {"an other service",
+         {{{q("A8a2"), q("05")}, {q("A8a3"), 1000000}, {q("A8a5"), 2}, {q("A8a6"), 20000}}}},
+    };
+    const QStringList columns = slipRowCells(q("F113306"), true);
+    const mv::test::DocumentKey key{kNpwp, q("F113203"), 5, 2009, 0, q("-")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cn.execute(q("DELETE FROM DS_FORM_INDUK"));
+        setUpFace<cf113203_2009>(5, 2009);
+        for (const QVariantMap& cells : c.slips) {
+            QVariantMap row;
+            for (auto it = cells.begin(); it != cells.end(); ++it)
+                row.insert(QString::number(columns.indexOf(it.key()) + 4), it.value().toString());
+            ASSERT_EQ(add(importRow(q("F113306"), true, row)), Outcome::Added);
+        }
+        const QString imported = mv::test::datForm(cn, key);
+        cn.execute(q("DELETE FROM DS_FORM_INDUK"));
+        setUpFace<cf113203_2009>(5, 2009);
+        for (const QVariantMap& cells : c.slips) {
+            auto s = slip(5, 2009);
+            set(*s, cells);
+            ASSERT_TRUE(update(*s)) << messages->texts().join(u'|').toStdString();
+        }
+        EXPECT_EQ(mv::test::datForm(cn, key), imported);
+    }
 }
 
 TEST_P(ImportAccumulationTest, FlatLineRates) {

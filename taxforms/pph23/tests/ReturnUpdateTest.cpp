@@ -5,6 +5,7 @@
 #include <QVariantMap>
 #include <cmath>
 
+#include "CSPTBuilder.h"
 #include "Family2326.h"
 #include "ReturnUpdate2326.h"
 #include "ReturnUpdateFixture.h"
@@ -15,40 +16,8 @@ namespace ru = ReturnUpdate;
 
 namespace {
 
-// A slip whose period the test sets as the save sets it.
-template <class Base>
-class Driven : public Base {
-  public:
-    void period(int month, int year, int corr = 0) {
-        this->miMsPjk_ = month;
-        this->miThPjk_ = year;
-        this->miCorrSeq_ = corr;
-    }
-};
-using Slip2009 = Driven<CF113306_2009>;
-using SlipOlder = Driven<CF113306>;
-
 class ReturnUpdateTest : public ReturnUpdateFixture {
   protected:
-    // A new slip of the period, started as its window starts it.
-    std::unique_ptr<Slip2009> slip(int month, int year, const QVariant& date = {}) {
-        auto s = std::make_unique<Slip2009>();
-        const QDate d = date.isValid() ? date.toDate() : QDate(year, month, 10);
-        EXPECT_TRUE(s->pCreateF113306_2009Hdr(kNpwp, q("F113306"), q("03"), month, year, 0, q("-"), q("114"),
-                                              q("user"), kName, kAddress, d));
-        EXPECT_TRUE(s->pGetF113306_2009(kNpwp, q("F113306"), q("03"), month, year, 0, q("-"), q("114")));
-        EXPECT_TRUE(s->getTaxRate());
-        s->pAssignStatus(true, false, false);
-        EXPECT_TRUE(s->pAssignOldValues());
-        EXPECT_TRUE(s->pHitPjk(1));
-        s->aNPWPLT(kPayee);
-        s->period(month, year);
-        return s;
-    }
-    static void set(Slip2326& s, const QVariantMap& cells) {
-        mv::Recordset rs = s.rs2326Form();
-        for (auto it = cells.begin(); it != cells.end(); ++it) rs.setValue(it.key(), it.value());
-    }
     // The slip as stored: the next change is an edit of it.
     static void edit(Slip2326& s) {
         s.pAssignStatus(false, true, false);
@@ -57,6 +26,19 @@ class ReturnUpdateTest : public ReturnUpdateFixture {
     static void remove(Slip2326& s) {
         s.pAssignStatus(false, false, true);
         ASSERT_TRUE(s.pAssignOldValues());
+    }
+    // The slip's form stored under a number of its own, as its save stores
+    // it before the return is carried (its deletion takes the row out
+    // first): the return update reads what remains from the store.
+    void store(Slip2326& s, const QString& number, int month, int year) {
+        unstore(number);
+        mv::Recordset rs = s.rs2326Form();
+        rs.setValue(q("NOBUKTI"), number);
+        mv::test::addDocument(cn, {kNpwp, q("F113306"), month, year, 0, number}, q("03"), q("114"),
+                              CSPTBuilder(cn).pConvertToString(rs));
+    }
+    void unstore(const QString& number) {
+        cn.execute(q("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = 'F113306' AND NOBUKTI = ?"), {number});
     }
     std::unique_ptr<SlipOlder> older(int month, int year, const QDate& date = {}) {
         auto s = std::make_unique<SlipOlder>();
@@ -90,12 +72,6 @@ class ReturnUpdateTest : public ReturnUpdateFixture {
             .value(QString::fromLatin1(name))
             .toString();
     }
-
-    static QString key(const Slip2326& s) {
-        if (dynamic_cast<const CF113306*>(&s)) return q("F113306");
-        return s.is2009() ? q("F113306_2009_PMK") : q("F113306_2009");
-    }
-    bool update(Slip2326& s) { return SlipReturnUpdaters::instance().create(key(s))->update(s); }
 
     mv::Recordset ret(int month, int year) {
         return mv::test::stored(cn, {kNpwp, q("F113203"), month, year, 0, q("-")}, q("F113203_2009"));
@@ -789,8 +765,9 @@ TEST_P(ReturnUpdateTest, AFaultAnywhereLeavesTheStoreAsItWas) {
 
 // A return line describes the slips it carries: a lone slip's own rates, the
 // rates its slips share, else no net % and the tariff of its own amounts; a
-// deletion leaves what remains the rates it shares with the deleted slip, or
-// the tariff of its own amounts. Every line multiplies out, and saving an
+// slip deleted or edited off the line leaves the one slip that remains its
+// own rates, or more of them the rates they share with it, or the tariff of
+// the line's own amounts. Every line multiplies out, and saving an
 // unchanged slip again changes no cell.
 TEST_P(ReturnUpdateTest, LineRatesDescribeTheirSlips) {
     struct Step {
@@ -842,9 +819,29 @@ TEST_P(ReturnUpdateTest, LineRatesDescribeTheirSlips) {
          rentLine,
          {{0, false, 3000000, 33.33, 10, 100000, 33.33, 10},
           {1, false, 2000000, 50, 15, 150000, 0, 5.00},
-          {1, true, 0, 0, 0, 0, 0, 3.33},
-          // Saved again, the slip left alone gives the line its own rates.
+          // The slip that remains alone gives the line its own rates.
+          {1, true, 0, 0, 0, 0, 33.33, 10},
           {0, false, 3000000, 33.33, 10, 100000, 33.33, 10}}},
+        {"three slips of different rates, then one deleted",
+         false,
+         1,
+         2009,
+         rent,
+         rentLine,
+         {{0, false, 3000000, 33.33, 10, 100000, 33.33, 10},
+          {1, false, 2000000, 50, 15, 150000, 0, 5.00},
+          {2, false, 1000000, 100, 10, 100000, 0, 5.83},
+          // Two remain: the tariff of the line's own amounts.
+          {1, true, 0, 0, 0, 0, 0, 5.00}}},
+        {"a slip edited off the line leaves it to the one that remains",
+         false,
+         1,
+         2009,
+         rent,
+         rentLine,
+         {{0, false, 3000000, 33.33, 10, 100000, 33.33, 10},
+          {1, false, 2000000, 50, 15, 150000, 0, 5.00},
+          {1, false, 0, 0, 0, 0, 33.33, 10}}},
         {"a lone slip's rates changed",
          false,
          11,
@@ -860,7 +857,7 @@ TEST_P(ReturnUpdateTest, LineRatesDescribeTheirSlips) {
          olderRentLine,
          {{0, false, 1000000, 50, 15, 75000, 50, 15},
           {1, false, 1000000, 100, 11, 110000, 0, 9.25},
-          {0, true, 0, 0, 0, 0, 0, 11.00}}},
+          {0, true, 0, 0, 0, 0, 100, 11}}},
         {"other services under PMK-244, deleted down to no gross",
          false,
          1,
@@ -880,7 +877,9 @@ TEST_P(ReturnUpdateTest, LineRatesDescribeTheirSlips) {
          other,
          {{0, false, 10000000, 40, 15, 600000, 40, 15},
           {1, false, 5000000, 40, 15, 300000, 40, 15},
-          {2, false, 5000000, 50, 10, 250000, 0, 5.75}}},
+          {2, false, 5000000, 50, 10, 250000, 0, 5.75},
+          {0, true, 0, 0, 0, 0, 0, 5.50, "05"},
+          {1, true, 0, 0, 0, 0, 50, 10, "05"}}},
         {"more than three kinds: the summary row keeps its rates",
          false,
          1,
@@ -918,6 +917,8 @@ TEST_P(ReturnUpdateTest, LineRatesDescribeTheirSlips) {
                 edit(*slips[size_t(st.slip)]);
             }
             Slip2326& s = *slips[size_t(st.slip)];
+            const QString number = QStringLiteral("%1/PPH23").arg(st.slip + 1, 6, 10, QChar(u'0'));
+            if (st.remove) unstore(number);
             if (!st.remove) {
                 QVariantMap cells{{q(c.slip.gross), st.gross},
                                   {q(c.slip.net), st.net},
@@ -925,6 +926,7 @@ TEST_P(ReturnUpdateTest, LineRatesDescribeTheirSlips) {
                                   {q(c.slip.tax), st.tax}};
                 if (c.slip.code) cells.insert(q(c.slip.code), q(st.code));
                 set(s, cells);
+                store(s, number, c.month, c.year);
             }
             ASSERT_TRUE(update(s)) << messages->texts().join(u'|').toStdString();
             EXPECT_EQ(line(c.line.net), st.lineNet) << st.slip;
@@ -942,6 +944,33 @@ TEST_P(ReturnUpdateTest, LineRatesDescribeTheirSlips) {
             EXPECT_EQ(mv::test::datForm(cn, key), before) << st.slip;
         }
     }
+}
+
+// A deletion reads what remains of the period in one query, however many
+// slips the period holds, and only when it leaves a line with a gross.
+TEST_P(ReturnUpdateTest, WhatRemainsOnALineIsReadInOneQuery) {
+    const auto readsOfADeletion = [&](int others, double gross) {
+        cn.execute(q("DELETE FROM DS_FORM_INDUK"));
+        setUpReturn(1, 2009);
+        std::vector<std::unique_ptr<Slip2009>> slips;
+        for (int i = 0; i <= others; ++i) {
+            slips.push_back(slip(1, 2009));
+            const double g = i == others ? gross : 1000000;
+            set(*slips.back(), {{q("A63a"), g},
+                                {q("A64a"), 0},
+                                {q("A65a"), i == others ? 4 : 2},
+                                {q("A66a"), g * (i == others ? 0.04 : 0.02)}});
+            store(*slips.back(), QStringLiteral("%1/PPH23").arg(i + 1, 6, 10, QChar(u'0')), 1, 2009);
+            EXPECT_TRUE(update(*slips.back()));
+        }
+        remove(*slips.back());
+        unstore(QStringLiteral("%1/PPH23").arg(others + 1, 6, 10, QChar(u'0')));
+        return mv::test::readsOf(q("DS_FORM_INDUK"), [&] { EXPECT_TRUE(update(*slips.back())); });
+    };
+    const int one = readsOfADeletion(1, 500000);
+    EXPECT_EQ(readsOfADeletion(40, 500000), one);
+    // A slip without a gross on the line leaves nothing to look at again.
+    EXPECT_EQ(readsOfADeletion(1, 0), one - 1);
 }
 
 // ---------------------------------------------------------------------------
