@@ -28,13 +28,16 @@ std::optional<bool> returnExists(const QString& npwp, int month, int year, int c
     }
 }
 
-// The sequence of the import on one class face.
+// The sequence of the import on one class face. The return's line rates are
+// not read again from the rate settings before the row: a line the row does
+// not carry keeps the rates that describe its slips, as after a save in the
+// slip window (a line without a gross takes its default in the member).
 template <class Face, class Member>
 bool accumulate(const QString& npwp, int month, int year, int corr, Member member) {
     Face ret;
     return ret.pGetF113203(npwp, Family2326::returnForm(), Family2326::returnKind(), month, year, corr,
                            QStringLiteral("-"), Family2326::taxKind()) &&
-           ret.getTaxRate() && ret.pHitPjk3203(1) && member(ret) && ret.pHitPjk3203(1) && ret.pUpdate();
+           ret.pHitPjk3203(1) && member(ret) && ret.pHitPjk3203(1) && ret.pUpdate();
 }
 
 }  // namespace
@@ -124,9 +127,9 @@ bool Batch::begin() {
         return ret.pGetF113203(d_->npwp, Family2326::returnForm(), Family2326::returnKind(), d_->month,
                                d_->year, d_->corr, QStringLiteral("-"), Family2326::taxKind());
     };
-    // The import writes no rate settings: each row's getTaxRate reads them
-    // from what the first row read. Nothing but the rows writes the services
-    // list either: it is read once and stored once.
+    // The import writes no rate settings: the defaults of the lines without
+    // a gross are read once and kept. Nothing but the rows writes the
+    // services list either: it is read once and stored once.
     d_->list = std::make_unique<ImportRow23::HeldList>(d_->npwp, d_->month, d_->year, d_->corr);
     const auto hold = [&](auto& ret) {
         ret.holdRates(true);
@@ -155,24 +158,22 @@ Outcome Batch::add(const QStringList& row) {
     }
     const int m = d_->month, y = d_->year, c = d_->corr;
     // The computation before the member finds nothing to do on a record the
-    // last row's computation left: it defaults only empty cells (the rates
-    // step writes numbers, and only into rate and net cells), floors amounts
-    // already whole and makes the totals again from the same taxes. It runs
-    // on the record as loaded, before the first row.
+    // last row's computation left: it defaults only empty cells, floors
+    // amounts already whole and makes the totals again from the same taxes.
+    // It runs on the record as loaded, before the first row.
     const bool settled = d_->computed;
     d_->computed = false;
     bool ok;
     if (d_->pmk) {
         cf113203_2009& r = *d_->pmk;
-        ok = r.getTaxRate() && (settled || r.pHitPjk3203(1)) &&
+        ok = (settled || r.pHitPjk3203(1)) &&
              (y >= 2009            ? r.pUpdF113203PMK(row, m, y, c)
               : form == u"F113306" ? r.pUpdF113306(row, m, y, c)
                                    : r.pUpdF113203(row, m, y, c)) &&
              r.pHitPjk3203(1);
     } else {
         cf113203& r = *d_->older;
-        ok = r.getTaxRate() && (settled || r.pHitPjk3203(1)) && r.pUpdF113203(row, m, y, c) &&
-             r.pHitPjk3203(1);
+        ok = (settled || r.pHitPjk3203(1)) && r.pUpdF113203(row, m, y, c) && r.pHitPjk3203(1);
     }
     if (!ok) return Outcome::Failed;
     d_->computed = true;

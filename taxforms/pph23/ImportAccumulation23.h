@@ -8,8 +8,10 @@
 // one); the stored return must be in that layout (CGeneralClass::IsNewSchema)
 // or the row fails with Family2326::layoutMismatchText. A period without its
 // return fails with Family2326::missingReturnText. Otherwise the return is
-// loaded, given its default rates (getTaxRate), totalled, the row is added
-// by the class's member, and the return is totalled and stored. A failure
+// loaded as stored (its line rates are not read again from the settings:
+// each line keeps the rates of the slips it carries, as the slip window's
+// save leaves it), totalled, the row is added by the class's member, and the
+// return is totalled and stored. A failure
 // leaves the return and the services list as they were, after its one
 // message (recorded on the caller's ActionScope).
 
@@ -31,9 +33,8 @@ Outcome addRow(const QStringList& row, const QString& npwp, int month, int year,
 
 // The same accumulation for a whole import inside one action: the return is
 // loaded once (begin, after the header build), each row goes through the
-// steps addRow takes between its load and its store (getTaxRate,
-// pHitPjk3203, the member of the row's form, pHitPjk3203) on the record in
-// memory, and the return is stored once (finish). So is the services list:
+// steps addRow takes between its load and its store (pHitPjk3203, the member
+// of the row's form, pHitPjk3203) on the record in memory, and the return is stored once (finish). So is the services list:
 // the members change it in memory (ImportRow23::HeldList), and finish stores
 // it before the return. A failure is reported once
 // (recorded on the caller's scope); the caller then rolls the action back.

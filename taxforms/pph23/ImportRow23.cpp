@@ -177,37 +177,6 @@ bool add26(const mv::Recordset& record, const Row& row, ReturnUpdate::RateAccess
 }
 
 // ---------------------------------------------------------------------------
-// The engine's tables
-
-namespace {
-
-using ReturnUpdate::LineMember;
-using ReturnUpdate::Shape;
-
-// Up to 2008, without a gross, 8a takes the reference of "01" as net % and
-// "A75" as tariff, 8b and 8c their reference as both.
-const LineMember k2008Lines[] = {
-    {"A63a", "A64a", "A65a", "A66a", "B173a", "B174a", "B175a", "B176a", nullptr, "A65", Shape::NetIncome},
-    {"A63b", "A64b", "A65b", "A66b", "B173b", "B174b", "B175b", "B176b", nullptr, "A65", Shape::NetIncome},
-    {"A73a", "A74a", "A75a", "A76a", "B183a", "B184a", "B185a", "B186a", nullptr, "A75", Shape::NetIncome,
-     "01"},
-    {"A73b", "A74b", "A75b", "A76b", "B183b", "B184b", "B185b", "B186b", nullptr, "02", Shape::NetIncome,
-     "02", true},
-    {"A73c", "A74c", "A75c", "A76c", "B183c", "B184c", "B185c", "B186c", nullptr, "03", Shape::NetIncome,
-     "03", true},
-};
-
-const LineMember kOlderLines[] = {
-    {"A63", "A64", "A65", "A66", "B173", "B174", "B175", "B176", nullptr, "A65", Shape::NetIncome},
-    {"A73", "A74", "A75", "A76", "B183", "B184", "B185", "B186", nullptr, "A75", Shape::NetIncome},
-};
-
-}  // namespace
-
-const ReturnUpdate::Config kConfig2008{true, ReturnUpdate::caption2009Layout, false, k2008Lines};
-const ReturnUpdate::Config kConfigOlder{false, ReturnUpdate::captionOlderLayout, false, kOlderLines};
-
-// ---------------------------------------------------------------------------
 // The services list
 
 std::optional<bool> listExists(const QString& npwp, int month, int year, int corr) {

@@ -143,11 +143,6 @@ class FaceRates final : public ReturnUpdate::RateAccess {
     Face& face_;
 };
 
-// The engine's tables of the import for the 2009 layout up to 2008 and the
-// older layout; from 2009 it uses the window's (ReturnUpdate::kConfigPmk).
-extern const ReturnUpdate::Config kConfig2008;
-extern const ReturnUpdate::Config kConfigOlder;
-
 // A PPh 23 row's lines and other services into the face's loaded record
 // through the engine, the services list under the record's NPWP.
 template <class Face>

@@ -1,6 +1,7 @@
 // The return update of a 2009-layout PPh 23 slip of tax years up to 2008
 // (periods November and December 2008): the engine of ReturnUpdate2326.h
-// with its tables.
+// with its tables. The slip import carries its rows of those periods through
+// the same table.
 
 #include "ReturnUpdate2326.h"
 
@@ -17,10 +18,14 @@ const LineMember kLines[] = {
     {"A73c", "A74c", "A75c", "A76c", "B183c", "B184c", "B185c", "B186c", nullptr, "A85", Shape::NetIncome},
 };
 
-const ReturnUpdate::Config kConfig{true, ReturnUpdate::caption2009Layout, false, kLines};
+}  // namespace
+
+const ReturnUpdate::Config ReturnUpdate::kConfig2008{true, ReturnUpdate::caption2009Layout, false, kLines};
+
+namespace {
 
 const mv::Registration<SlipReturnUpdaters> kRegistered(QStringLiteral("F113306_2009"), [] {
-    return std::make_unique<ReturnUpdate::Updater<kConfig>>();
+    return std::make_unique<ReturnUpdate::Updater<ReturnUpdate::kConfig2008>>();
 });
 
 }  // namespace

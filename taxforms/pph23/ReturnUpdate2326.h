@@ -108,11 +108,6 @@ struct LineMember {
     const char* retNoNpwp;  // PmkRent only
     const char* item;       // default tariff: settings item, or the services code on PmkServices
     Shape shape;
-    // The services code whose reference rate is the net % of a line without
-    // a gross (0 when null), and whether `item` is a services code on a line
-    // of another shape: the import's forms of the 2008 and PMK-244 lines.
-    const char* zeroNet = nullptr;
-    bool serviceItem = false;
 };
 
 // Lines 1, 2, 4, 5 and 6 of the return, alike in both layouts and on every
@@ -132,9 +127,13 @@ struct Config {
     std::span<const LineMember> lines;
 };
 
-// The PMK-244 lines (2009 layout from 2009), of the window's save and of the
-// slip import alike.
+// The lines of each layout and period, of the window's save and of the slip
+// import alike, so that a return holds the same cells whichever path carried
+// its slips: PMK-244 (2009 layout from 2009), the 2009 layout up to 2008
+// (November and December 2008) and the older layout.
 extern const Config kConfigPmk;
+extern const Config kConfig2008;
+extern const Config kConfigOlder;
 
 // The captions of 22.101 (four, "Jasa Lain" from 2009) and of the older
 // layout (three).

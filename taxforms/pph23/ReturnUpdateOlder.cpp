@@ -1,6 +1,7 @@
 // The return update of an older-layout PPh 23 slip (periods before November
 // 2008, before and from April 2007): the engine of ReturnUpdate2326.h with
-// its tables.
+// its tables. The slip import carries its rows of those periods through the
+// same table.
 
 #include "ReturnUpdate2326.h"
 
@@ -14,10 +15,14 @@ const LineMember kLines[] = {
     {"A73", "A74", "A75", "A76", "B183", "B184", "B185", "B186", nullptr, "A75", Shape::NetIncome},
 };
 
-const ReturnUpdate::Config kConfig{false, ReturnUpdate::captionOlderLayout, false, kLines};
+}  // namespace
+
+const ReturnUpdate::Config ReturnUpdate::kConfigOlder{false, ReturnUpdate::captionOlderLayout, false, kLines};
+
+namespace {
 
 const mv::Registration<SlipReturnUpdaters> kRegistered(QStringLiteral("F113306"), [] {
-    return std::make_unique<ReturnUpdate::Updater<kConfig>>();
+    return std::make_unique<ReturnUpdate::Updater<ReturnUpdate::kConfigOlder>>();
 });
 
 }  // namespace

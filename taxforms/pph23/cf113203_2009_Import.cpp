@@ -14,7 +14,7 @@ bool cf113203_2009::pUpdF113203PMK(const QStringList& strData, int iMsPjk, int i
 
 bool cf113203_2009::pUpdF113306(const QStringList& strData, int iMsPjk, int iThPjk, int iKdPemb) {
     if (ImportRow23::formCode(strData) != u"F113306") return true;
-    return ImportRow23::carry23(*this, strData, ImportRow23::kConfig2008, true, iMsPjk, iThPjk, iKdPemb);
+    return ImportRow23::carry23(*this, strData, ReturnUpdate::kConfig2008, true, iMsPjk, iThPjk, iKdPemb);
 }
 
 bool cf113203_2009::pUpdF113203(const QStringList& strData, int, int, int) {

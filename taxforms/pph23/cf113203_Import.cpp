@@ -8,7 +8,7 @@
 bool cf113203::pUpdF113203(const QStringList& strData, int iMsPjk, int iThPjk, int iKdPemb) {
     const QString form = ImportRow23::formCode(strData);
     if (form == u"F113306")
-        return ImportRow23::carry23(*this, strData, ImportRow23::kConfigOlder, false, iMsPjk, iThPjk,
+        return ImportRow23::carry23(*this, strData, ReturnUpdate::kConfigOlder, false, iMsPjk, iThPjk,
                                     iKdPemb);
     return ImportRow23::carryOther(*this, strData, form, false);
 }

@@ -183,12 +183,16 @@ TEST_P(ImportAccumulationTest, AZeroPmkRowGivesTheDefaults) {
 
 // A return does not depend on the path that carried its slips: the same
 // slips imported, and saved through the window's return update, leave the
-// same stored return.
+// same stored return. A line that a later slip does not carry keeps the
+// rates of its own slips on both paths, not the rate settings.
 TEST_P(ImportAccumulationTest, TheImportStoresTheReturnTheWindowsUpdateStores) {
     struct Case {
         const char* what;
-        std::vector<QVariantMap> slips;  // cells of the 2009 slip
+        std::vector<QVariantMap> slips;  // cells of the slip
+        int month = 5, year = 2009;
+        bool older = false;  // the older layout, else the 2009 one
     };
+    const QVariantMap interest{{q("A23"), 1000000}, {q("A25"), 15}, {q("A26"), 150000}};
     const Case cases[] = {
         {"a slip without a gross", {{}}},
         {"rent and management services",
@@ -203,24 +207,48 @@ TEST_P(ImportAccumulationTest, TheImportStoresTheReturnTheWindowsUpdateStores) {
           {{q("A73a"), 3000000}, {q("A75a"), 4}, {q("A76a"), 120000}}}},
         {"an other service",
          {{{q("A8a2"), q("05")}, {q("A8a3"), 1000000}, {q("A8a5"), 2}, {q("A8a6"), 20000}}}},
+        {"a rent line at 2 %, then a slip of another line",
+         {{{q("A63a"), 10000000}, {q("A65a"), 2}, {q("A66a"), 200000}}, interest}},
+        {"a rent line of December 2008, then a slip of another line",
+         {{{q("A63a"), 10000000}, {q("A64a"), 100}, {q("A65a"), 2}, {q("A66a"), 200000}}, interest},
+         12,
+         2008},
+        {"a slip without a gross in December 2008", {{}}, 12, 2008},
+        {"an older rent line, then a slip of another line",
+         {{{q("A63"), 5000000}, {q("A64"), 40}, {q("A65"), 10}, {q("A66"), 200000}}, interest},
+         10,
+         2007,
+         true},
     };
-    const QStringList columns = slipRowCells(q("F113306"), true);
-    const mv::test::DocumentKey key{kNpwp, q("F113203"), 5, 2009, 0, q("-")};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        cn.execute(q("DELETE FROM DS_FORM_INDUK"));
-        setUpFace<cf113203_2009>(5, 2009);
+        const QStringList columns = slipRowCells(q("F113306"), !c.older);
+        const mv::test::DocumentKey key{kNpwp, q("F113203"), c.month, c.year, 0, q("-")};
+        const auto setUp = [&] {
+            cn.execute(q("DELETE FROM DS_FORM_INDUK"));
+            if (c.older)
+                setUpFace<cf113203>(c.month, c.year);
+            else
+                setUpFace<cf113203_2009>(c.month, c.year);
+        };
+        setUp();
         for (const QVariantMap& cells : c.slips) {
             QVariantMap row;
-            for (auto it = cells.begin(); it != cells.end(); ++it)
+            for (auto it = cells.begin(); it != cells.end(); ++it) {
+                ASSERT_GE(columns.indexOf(it.key()), 0) << it.key().toStdString();
                 row.insert(QString::number(columns.indexOf(it.key()) + 4), it.value().toString());
-            ASSERT_EQ(add(importRow(q("F113306"), true, row)), Outcome::Added);
+            }
+            ASSERT_EQ(add(importRow(q("F113306"), !c.older, row, c.month, c.year), c.month, c.year),
+                      Outcome::Added);
         }
         const QString imported = mv::test::datForm(cn, key);
-        cn.execute(q("DELETE FROM DS_FORM_INDUK"));
-        setUpFace<cf113203_2009>(5, 2009);
+        setUp();
         for (const QVariantMap& cells : c.slips) {
-            auto s = slip(5, 2009);
+            std::unique_ptr<Slip2326> s;
+            if (c.older)
+                s = older(c.month, c.year);
+            else
+                s = slip(c.month, c.year);
             set(*s, cells);
             ASSERT_TRUE(update(*s)) << messages->texts().join(u'|').toStdString();
         }
@@ -424,20 +452,14 @@ TEST_P(ImportAccumulationTest, AThirtyEighthKeyIsRefused) {
               q("Daftar Jasa Lain Sudah Berisi 37 Jenis Jasa, Kode Jasa 011 Tidak Dapat Ditambahkan"));
 }
 
+// The services lines without a gross take no net % and the other-services
+// setting "A85", as the window's save of a December 2008 slip gives them.
 TEST_P(ImportAccumulationTest, The2008ZeroRow) {
     setUpFace<cf113203_2009>(12, 2008);
+    setSetting(23, "A85", 12);
     ASSERT_EQ(add(importRow(q("F113306"), true, {}, 12, 2008), 12, 2008), Outcome::Added);
-    const auto per70 = [&](const char* code) {
-        return cn
-            .scalar(q("SELECT TARIF_NETTO FROM REF_JASA_PER70_2007 WHERE PASAL = 23 AND KODE_KOMODITI = ?"),
-                    {q(code)})
-            .toDouble();
-    };
-    EXPECT_EQ(num("B184a", 12, 2008), per70("01"));
-    EXPECT_EQ(num("B185a", 12, 2008), 15);
-    EXPECT_EQ(num("B184b", 12, 2008), per70("02"));
-    EXPECT_EQ(num("B185b", 12, 2008), per70("02"));
-    EXPECT_EQ(num("B185c", 12, 2008), per70("03"));
+    for (const char* c : {"B184a", "B184b", "B184c"}) EXPECT_EQ(num(c, 12, 2008), 0) << c;
+    for (const char* c : {"B185a", "B185b", "B185c"}) EXPECT_EQ(num(c, 12, 2008), 12) << c;
     EXPECT_EQ(num("C4", 12, 2008), 1);
 }
 
@@ -574,14 +596,16 @@ TEST_P(ImportAccumulationTest, OlderSummaryCaptionsAndDigits) {
 }
 
 // A line of two slips of different rates: no net %, the tariff of its own
-// amounts; a row without gross there leaves it.
+// amounts; a row without gross there leaves it. The line keeps the tariff
+// the first row gave it (5.85), as the window's save keeps it: the rate
+// setting (15) is not read again for a line that the row does not carry.
 TEST_P(ImportAccumulationTest, A2008RentLineOfMixedSlipsTakesTheTariffOfItsAmounts) {
     setUpFace<cf113203_2009>(12, 2008);
     struct Case {
         const char* gross;
         double rate, net;
     };
-    for (const Case& c : {Case{"1000000", 5.85, 0}, Case{"0", 15, 50}}) {
+    for (const Case& c : {Case{"1000000", 5.85, 0}, Case{"0", 5.85, 50}}) {
         SCOPED_TRACE(c.gross);
         setCells({{q("B173a"), 1000000}, {q("B174a"), 50}, {q("B176a"), 75000}}, 12, 2008);
         ASSERT_EQ(
@@ -630,6 +654,9 @@ TEST_P(ImportAccumulationTest, The2009ClassUpTo2008ReadsPph26LineSevenAt34) {
 // ---------------------------------------------------------------------------
 // Older rows
 
+// The return was made at the setting 15; the setting changed to 10 since
+// is not read again for a line with a gross, so the slip's rate 15 is the
+// line's and the line keeps it, as the window's save keeps it.
 TEST_P(ImportAccumulationTest, OlderLineTwo) {
     setUpFace<cf113203>(10, 2007);
     setSetting(23, "A25", 10);
@@ -637,7 +664,7 @@ TEST_P(ImportAccumulationTest, OlderLineTwo) {
                             2007),
                   10, 2007),
               Outcome::Added);
-    EXPECT_EQ(num<cf113203>("B125", 10, 2007), 14.67);
+    EXPECT_EQ(num<cf113203>("B125", 10, 2007), 15);
     EXPECT_EQ(num<cf113203>("C4", 10, 2007), 1);
 }
 
@@ -685,7 +712,10 @@ TEST_P(ImportAccumulationTest, OlderNumberedServicesMergeByNumber) {
 
 TEST_P(ImportAccumulationTest, OlderLineSevenTakesALoneSlipsRates) {
     setUpFace<cf113203>(10, 2007);
-    // Line 7 at net 40 and the default tariff 15.
+    // Line 7 at net 40 and the tariff the rows before left. A row without a
+    // gross there leaves the line at 40 / 10, which gives its tax of 200,000
+    // from its gross, as the window's save leaves it: the default tariff 15
+    // is not read again.
     struct Case {
         double storedGross;
         const char *gross, *net;
@@ -694,7 +724,7 @@ TEST_P(ImportAccumulationTest, OlderLineSevenTakesALoneSlipsRates) {
     const Case cases[] = {
         {0, "5000000", "40", 40, 10},
         {0, "5000000", "50", 50, 10},
-        {5000000, "0", "50", 40, 15},
+        {5000000, "0", "50", 40, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gross);
@@ -809,16 +839,19 @@ TEST_P(ImportAccumulationTest, OlderNumberedLinesWithoutAList) {
 TEST_P(ImportAccumulationTest, OlderPph26Lines) {
     setUpFace<cf113203>(10, 2007);
     setSetting(26, "A84", 5);
-    // Line 8 holds 1,000 / 10 at the default tariff 5; a slip of its own net %
-    // and tariff with no gross re-derives the net % alone.
+    // Line 8 holds 1,000 / 10 at net 40 and the tariff 20 of the return's
+    // making; the setting changed to 5 since is not read again for a line
+    // with a gross, as the window's save does not read it. A slip with no
+    // gross there whose net % and tariff both differ leaves the line. The
+    // lines without a gross take the settings.
     setCells<cf113203>({{q("B283"), 1000}, {q("B284"), 40}, {q("B286"), 10}}, 10, 2007);
     ASSERT_EQ(add(importRow(q("F113308"), false,
                             at({{23, q("1000")}, {24, q("20")}, {25, q("200")}, {36, q("50")}, {37, q("5")}}),
                             10, 2007),
                   10, 2007),
               Outcome::Added);
-    EXPECT_EQ(num<cf113203>("B284", 10, 2007), 20);
-    EXPECT_EQ(num<cf113203>("B285", 10, 2007), 5);
+    EXPECT_EQ(num<cf113203>("B284", 10, 2007), 40);
+    EXPECT_EQ(num<cf113203>("B285", 10, 2007), 20);
     EXPECT_EQ(num<cf113203>("B253", 10, 2007), 1000);
     EXPECT_EQ(num<cf113203>("B255", 10, 2007), 20);
     for (const char* c : {"B215", "B225", "B235", "B245", "B265", "B275", "B2105", "B295"})

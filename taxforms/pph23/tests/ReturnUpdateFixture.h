@@ -52,6 +52,21 @@ class ReturnUpdateFixture : public SlipTest23 {
         s->period(month, year);
         return s;
     }
+    // A new older-layout slip of the period, started as its window starts it.
+    std::unique_ptr<SlipOlder> older(int month, int year, const QDate& date = {}) {
+        auto s = std::make_unique<SlipOlder>();
+        EXPECT_TRUE(s->pCreateF113306Hdr(kNpwp, q("F113306"), q("03"), month, year, 0, q("-"), q("114"),
+                                         q("user"), kName, kAddress,
+                                         date.isValid() ? date : QDate(year, month, 10)));
+        EXPECT_TRUE(s->pGetF113306(kNpwp, q("F113306"), q("03"), month, year, 0, q("-"), q("114")));
+        EXPECT_TRUE(s->getTaxRate());
+        s->pAssignStatus(true, false, false);
+        EXPECT_TRUE(s->pAssignOldValues());
+        EXPECT_TRUE(s->pHitPjk(1));
+        s->aNPWPLT(kPayee);
+        s->period(month, year);
+        return s;
+    }
     static void set(Slip2326& s, const QVariantMap& cells) {
         mv::Recordset rs = s.rs2326Form();
         for (auto it = cells.begin(); it != cells.end(); ++it) rs.setValue(it.key(), it.value());

@@ -40,20 +40,6 @@ class ReturnUpdateTest : public ReturnUpdateFixture {
     void unstore(const QString& number) {
         cn.execute(q("DELETE FROM DS_FORM_INDUK WHERE KD_FORM = 'F113306' AND NOBUKTI = ?"), {number});
     }
-    std::unique_ptr<SlipOlder> older(int month, int year, const QDate& date = {}) {
-        auto s = std::make_unique<SlipOlder>();
-        EXPECT_TRUE(s->pCreateF113306Hdr(kNpwp, q("F113306"), q("03"), month, year, 0, q("-"), q("114"),
-                                         q("user"), kName, kAddress,
-                                         date.isValid() ? date : QDate(year, month, 10)));
-        EXPECT_TRUE(s->pGetF113306(kNpwp, q("F113306"), q("03"), month, year, 0, q("-"), q("114")));
-        EXPECT_TRUE(s->getTaxRate());
-        s->pAssignStatus(true, false, false);
-        EXPECT_TRUE(s->pAssignOldValues());
-        EXPECT_TRUE(s->pHitPjk(1));
-        s->aNPWPLT(kPayee);
-        s->period(month, year);
-        return s;
-    }
     void setUpOlderReturn(int month, int year) { setUpFace<cf113203>(month, year); }
     void setOlderReturn(int month, int year, const QVariantMap& cells) {
         cf113203 r;
