@@ -199,6 +199,78 @@ const SlipCells<CF113308>& cellsF113308() {
     return table;
 }
 
+// The final PPh 23 slip: the slip's header and one line of interest,
+// tariff and tax; the tax is the slip's total. The payee's cells and the
+// remark are bound by the slip window's header boxes.
+const SlipCells<CF113307>& cellsF113307() {
+    static const SlipCells<CF113307> table = [] {
+        SlipCells<CF113307> t;
+        header(t);
+        t.insert(t.end(), {
+                              {"JMLPHSL", Kind::Amount, Display::Amount, 11, &CF113307::aJMLPHSL, 11},
+                              {"TARIFPHSL", Kind::Rate, Display::Rate, 14, &CF113307::aTARIFPHSL, 12},
+                              {"PPHDIPTG", Kind::Amount, Display::Amount, 12, &CF113307::aPPhDiptg, 13},
+                              {"INVOICE", Kind::Text, Display::Text, -1, nullptr, 63},
+                          });
+        return t;
+    }();
+    return table;
+}
+
+// The bond-interest attachment: its slip's agent, payee, period and number,
+// the article ticks, the bond's three dates, then the bond and its
+// interest and discount. Its export line takes the bond's items into the
+// gross columns of a slip's lines 1 to 6.
+const std::vector<cells::Cell<CF113318, const QVariant&>>& cellsF113318() {
+    using A = CF113318;
+    static const std::vector<cells::Cell<A, const QVariant&>> table{
+        {"NPWP", Kind::Text, Display::Npwp, 1, nullptr, 0},
+        {"NMWP", Kind::Text, Display::Text, 2, nullptr, 0},
+        {"ALM", Kind::Text, Display::Text, 3, nullptr, 0},
+        {"NPWPLT", Kind::Text, Display::Npwp, 4, &A::aNPWPLT, 5},
+        {"NMWPLT", Kind::Text, Display::Text, 5, &A::aNMWPLT, 6},
+        {"ALMLT", Kind::Text, Display::Text, 6, &A::aALMLT, 7},
+        {"MS_PAJAK", Kind::Count, Display::Whole, 7, nullptr, 0},
+        {"TH_PAJAK", Kind::Count, Display::Whole, 8, nullptr, 0},
+        {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, 9, nullptr, 0},
+        {"NOBUKTIPTG", Kind::Text, Display::Text, 10, &A::aNoBukti, 8},
+        {"TGL_POTONG", Kind::Date, Display::Date, -1, &A::aTGL_POTONG, 9},
+        {"OPTPPH", Kind::Count, Display::Whole, -1, &A::aOPTPPH, 64},
+        {"OPTPPHPS23", Kind::Count, Display::Whole, -1, &A::aOPTPPHPS23, 65},
+        {"E1", Kind::Date, Display::Date, -1, &A::aE1, 66},
+        {"F1", Kind::Date, Display::Date, -1, &A::aF1, 67},
+        {"G1", Kind::Date, Display::Date, -1, &A::aG1, 68},
+        {"a1", Kind::Text, Display::Text, 11, &A::aA1, 10},
+        {"b1", Kind::Amount, Display::Amount, 12, &A::aB1, 11},
+        {"c1", Kind::Text, Display::Text, 13, &A::aC1, 14},
+        {"d1", Kind::Rate, Display::Rate, 14, &A::aD1, 12},
+        {"h1", Kind::Amount, Display::Amount, 15, &A::aH1, 15},
+        {"i1", Kind::Amount, Display::Amount, 16, &A::aI1, 18},
+        {"j2", Kind::Amount, Display::Amount, 17, &A::aJ2, 21},
+        {"k2", Kind::Amount, Display::Amount, 18, &A::aK2, 24},
+        {"JML", Kind::Amount, Display::Amount, 19, &A::aJML, 27},
+        {"INVOICE", Kind::Text, Display::Text, 22, &A::aINVOICE, 63},
+    };
+    return table;
+}
+
+const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205() {
+    static const std::vector<cells::Cell<CD113205, const QVariant&>> table{
+        {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
+        {"NMWP", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+        {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+        {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
+        // The Pasal 23 gross and tax, then the Pasal 26 ones.
+        {"TOTA6", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"TOTA7", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"TOTB6", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"TOTB7", Kind::Amount, Display::Amount, -1, nullptr, 0},
+    };
+    return table;
+}
+
 // The return in the older layout: part I the PPh 23 lines (the other
 // services 9a to 9c by code, the free line 10), part II the PPh 26 lines,
 // the deposit and reporting dates and the attachment ticks and counts.

@@ -7,9 +7,12 @@
 #include <QVariant>
 #include <vector>
 
+#include "CD113205.h"
 #include "CF113306.h"
 #include "CF113306_2009.h"
+#include "CF113307.h"
 #include "CF113308.h"
+#include "CF113318.h"
 #include "CellTable.h"
 #include "cf113203.h"
 #include "cf113203_2009.h"
@@ -22,6 +25,13 @@ using SlipCells = std::vector<cells::Cell<Slip, const QVariant&>>;
 const SlipCells<CF113306>& cellsF113306();
 const SlipCells<CF113306_2009>& cellsF113306_2009();
 const SlipCells<CF113308>& cellsF113308();
+// The final PPh 23 slip and the bond-interest attachment, alike in both
+// layouts.
+const SlipCells<CF113307>& cellsF113307();
+const std::vector<cells::Cell<CF113318, const QVariant&>>& cellsF113318();
+// The slip list's header: the agent, the period and the four totals the
+// list keeps; its lines are its slips' cells.
+const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205();
 // The return in both layouts.
 const std::vector<cells::Cell<cf113203, const QVariant&>>& cellsF113203();
 const std::vector<cells::Cell<cf113203_2009, const QVariant&>>& cellsF113203_2009();

@@ -1,5 +1,6 @@
-// The cell tables of the PPh 23 slip and the return in both layouts and of
-// the PPh 26 slip against their schemas, their printout layouts and the
+// The cell tables of the PPh 23 slip and the return in both layouts, of
+// the PPh 26 and final PPh 23 slips, the bond-interest attachment and the
+// slip list against their schemas, their printout layouts and the
 // slip exchange file: a cell
 // renamed, retyped, dropped or moved to another column in one place shows
 // here.
@@ -73,6 +74,18 @@ TEST_F(Cells2326Test, EachLayoutsTableHoldsItsSchemaWithTheTypes) {
         SCOPED_TRACE("F113308");
         mv::test::expectCellTable(schema(q("F113308")), Family2326::cellsF113308(), 68);
     }
+    {
+        SCOPED_TRACE("F113307");
+        mv::test::expectCellTable(schema(q("F113307")), Family2326::cellsF113307(), 68);
+    }
+    {
+        SCOPED_TRACE("F113318");
+        mv::test::expectCellTable(schema(q("F113318")), Family2326::cellsF113318(), 68);
+    }
+    {
+        SCOPED_TRACE("D113205");
+        mv::test::expectCellTable(schema(q("D113205")), Family2326::cellsD113205(), 0);
+    }
 }
 
 TEST_F(Cells2326Test, EachReturnLayoutsTableHoldsItsSchemaWithTheTypes) {
@@ -92,6 +105,11 @@ TEST_F(Cells2326Test, TheExchangeLineOfEachLayoutIsItsTablesColumns) {
     // The PPh 26 slip's line is the same in both layouts.
     expectExport("F113308", Family2326::cellsF113308(), false);
     expectExport("F113308", Family2326::cellsF113308(), true);
+    // The final slip's and the attachment's lines too.
+    for (const bool layout2009 : {false, true}) {
+        expectExport("F113307", Family2326::cellsF113307(), layout2009);
+        expectExport("F113318", Family2326::cellsF113318(), layout2009);
+    }
 }
 
 TEST_F(Cells2326Test, EveryLayoutFieldIsACellOfItsFormOrOneThePrintoutFills) {
@@ -116,6 +134,10 @@ TEST_F(Cells2326Test, EveryLayoutFieldIsACellOfItsFormOrOneThePrintoutFills) {
     expectLayout("rptF113306_2009", Family2326::cellsF113306_2009(), slip);
     expectLayout("rptF113203", Family2326::cellsF113203(), ret);
     expectLayout("rptF113203_2009", Family2326::cellsF113203_2009(), ret);
+    expectLayout("rptF113307", Family2326::cellsF113307(), slip + QStringList{q("terbilang")});
+    // The attachment's printout shows the number of the slip it is printed for.
+    expectLayout("rptF113318", Family2326::cellsF113318(), slip + QStringList{q("NoBukti")});
+    expectLayout("rptD113205", Family2326::cellsD113205(), signer);
 }
 
 }  // namespace
