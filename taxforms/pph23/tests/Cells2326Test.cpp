@@ -112,6 +112,45 @@ TEST_F(Cells2326Test, TheExchangeLineOfEachLayoutIsItsTablesColumns) {
     }
 }
 
+// A PPh 26 slip that fails to normalise leaves every gross normalised and
+// the taxes as they were: its order is by rule, not by line.
+TEST_F(Cells2326Test, ThePph26SlipNormalisesEveryGrossFirstThenNetsTariffsAndTaxes) {
+    QStringList order;
+    for (const slips::NormCell& c : Family2326::normCellsByRule(Family2326::cellsF113308()))
+        order << QString::fromLatin1(c.name);
+    QStringList expected;
+    for (const char* digit : {"2", "3", "4", "5"})
+        for (int line = 1; line <= 10; ++line)
+            if (*digit != '3' || line == 8 || line == 9) expected << QStringLiteral("A%1%2").arg(line).arg(digit);
+    EXPECT_EQ(order, expected);
+}
+
+// The reporting file gives a PPh 23 slip as the older layout's cells: each
+// divided line of the 2009 layout is the sum of its 2009 lines.
+TEST_F(Cells2326Test, EachDivisionNamesCellsOfBothLayouts) {
+    QSet<QString> older, newer;
+    for (const auto& c : Family2326::cellsF113306()) older << c.field();
+    for (const auto& c : Family2326::cellsF113306_2009()) newer << c.field();
+    for (const Family2326::Division& d : Family2326::divisionsF113306_2009()) {
+        SCOPED_TRACE(d.older);
+        EXPECT_TRUE(older.contains(QString::fromLatin1(d.older)));
+        EXPECT_FALSE(newer.contains(QString::fromLatin1(d.older)));
+        for (const char* c : d.cells) {
+            if (c) {
+                EXPECT_TRUE(newer.contains(QString::fromLatin1(c))) << c;
+            }
+        }
+    }
+    // Every older cell the 2009 layout lacks is divided.
+    for (const QString& c : older) {
+        if (!newer.contains(c)) {
+            EXPECT_NE(QString::fromLatin1(
+                          Family2326::dividedCells(Family2326::divisionsF113306_2009(), qPrintable(c))[0]),
+                      c);
+        }
+    }
+}
+
 TEST_F(Cells2326Test, EveryLayoutFieldIsACellOfItsFormOrOneThePrintoutFills) {
     // What the printouts fill from elsewhere: the agent and its tax office,
     // the printing date and place, the signer, the totals and their words.
