@@ -22,6 +22,7 @@ enum class Norm {
     Gross,  // floored to whole rupiah (vb::Int), empty as 0
     Tax,    // the same, and added into the slip's total
     Rate,   // kept with its fractions, empty as 0
+    Net,    // a net share of a gross: kept as a tariff is
     Code,   // kept, empty (Null) as "00"; an empty text stays
 };
 

@@ -60,6 +60,7 @@ void normalise(mv::Recordset& record, const std::vector<NormCell>& table, const 
                 break;
             }
             case Norm::Rate:
+            case Norm::Net:
                 if (vb::IsNull(v)) record.setValue(name, 0.0);
                 break;
             case Norm::Code:

@@ -4,6 +4,7 @@
 
 #include "CD113205.h"
 #include "CF113318.h"
+#include "Cells2326.h"
 #include "Family2326.h"
 #include "SlipReturn2326.h"
 #include "SlipRules.h"
@@ -35,15 +36,7 @@ constexpr Line kLines[] = {
 // The normalisation in its order: gross, then net income and tariffs, then
 // the taxes, which make JMLA5.
 const std::vector<slips::NormCell>& normalisation() {
-    static const std::vector<slips::NormCell> table = [] {
-        std::vector<slips::NormCell> t;
-        for (const Line& l : kLines) t.push_back({l.gross, slips::Norm::Gross});
-        t.push_back({"A83", slips::Norm::Rate});
-        t.push_back({"A93", slips::Norm::Rate});
-        for (const Line& l : kLines) t.push_back({l.tariff, slips::Norm::Rate});
-        for (const Line& l : kLines) t.push_back({l.tax, slips::Norm::Tax});
-        return t;
-    }();
+    static const std::vector<slips::NormCell> table = Family2326::normCellsByRule(Family2326::cellsF113308());
     return table;
 }
 

@@ -62,17 +62,17 @@ void serviceLines(SlipCells<Slip>& t, const int (&b)[3][4]) {
     t.insert(t.end(), {
                           {"A8a2", Kind::Text, Display::Text, -1, &Slip::aA8a2, 47, Norm::Code},
                           {"A8a3", Kind::Amount, Display::Amount, b[0][0], &Slip::aA8a3, 48, Norm::Gross},
-                          {"A8a4", Kind::Rate, Display::Rate, b[0][1], &Slip::aA8a4, 49, Norm::Rate},
+                          {"A8a4", Kind::Rate, Display::Rate, b[0][1], &Slip::aA8a4, 49, Norm::Net},
                           {"A8a5", Kind::Rate, Display::Rate, b[0][2], &Slip::aA8a5, 50, Norm::Rate},
                           {"A8a6", Kind::Amount, Display::Amount, b[0][3], &Slip::aA8a6, 51, Norm::Tax},
                           {"A8b2", Kind::Text, Display::Text, -1, &Slip::aA8b2, 52, Norm::Code},
                           {"A8b3", Kind::Amount, Display::Amount, b[1][0], &Slip::aA8b3, 53, Norm::Gross},
-                          {"A8b4", Kind::Rate, Display::Rate, b[1][1], &Slip::aA8b4, 54, Norm::Rate},
+                          {"A8b4", Kind::Rate, Display::Rate, b[1][1], &Slip::aA8b4, 54, Norm::Net},
                           {"A8b5", Kind::Rate, Display::Rate, b[1][2], &Slip::aA8b5, 55, Norm::Rate},
                           {"A8b6", Kind::Amount, Display::Amount, b[1][3], &Slip::aA8b6, 56, Norm::Tax},
                           {"A8c2", Kind::Text, Display::Text, -1, &Slip::aA8c2, 57, Norm::Code},
                           {"A8c3", Kind::Amount, Display::Amount, b[2][0], &Slip::aA8c3, 58, Norm::Gross},
-                          {"A8c4", Kind::Rate, Display::Rate, b[2][1], &Slip::aA8c4, 59, Norm::Rate},
+                          {"A8c4", Kind::Rate, Display::Rate, b[2][1], &Slip::aA8c4, 59, Norm::Net},
                           {"A8c5", Kind::Rate, Display::Rate, b[2][2], &Slip::aA8c5, 60, Norm::Rate},
                           {"A8c6", Kind::Amount, Display::Amount, b[2][3], &Slip::aA8c6, 61, Norm::Tax},
                       });
@@ -99,11 +99,11 @@ const SlipCells<CF113306>& cellsF113306() {
         grossLines(t, 42);
         t.insert(t.end(), {
                               {"A63", Kind::Amount, Display::Amount, 21, &CF113306::aA63, 27, Norm::Gross},
-                              {"A64", Kind::Rate, Display::Rate, 22, &CF113306::aA64, 28, Norm::Rate},
+                              {"A64", Kind::Rate, Display::Rate, 22, &CF113306::aA64, 28, Norm::Net},
                               {"A65", Kind::Rate, Display::Rate, 47, &CF113306::aA65, 29, Norm::Rate},
                               {"A66", Kind::Amount, Display::Amount, 23, &CF113306::aA66, 30, Norm::Tax},
                               {"A73", Kind::Amount, Display::Amount, 24, &CF113306::aA73, 35, Norm::Gross},
-                              {"A74", Kind::Rate, Display::Rate, 25, &CF113306::aA74, 36, Norm::Rate},
+                              {"A74", Kind::Rate, Display::Rate, 25, &CF113306::aA74, 36, Norm::Net},
                               {"A75", Kind::Rate, Display::Rate, 48, &CF113306::aA75, 37, Norm::Rate},
                               {"A76", Kind::Amount, Display::Amount, 26, &CF113306::aA76, 38, Norm::Tax},
                           });
@@ -125,23 +125,23 @@ const SlipCells<CF113306_2009>& cellsF113306_2009() {
         grossLines(t, 50);
         t.insert(t.end(), {
                               {"A63a", Kind::Amount, Display::Amount, 21, &S::aA63a, 27, Norm::Gross},
-                              {"A64a", Kind::Rate, Display::Rate, 22, &S::aA64a, 28, Norm::Rate},
+                              {"A64a", Kind::Rate, Display::Rate, 22, &S::aA64a, 28, Norm::Net},
                               {"A65a", Kind::Rate, Display::Rate, 55, &S::aA65a, 29, Norm::Rate},
                               {"A66a", Kind::Amount, Display::Amount, 23, &S::aA66a, 30, Norm::Tax},
                               {"A63b", Kind::Amount, Display::Amount, 24, &S::aA63b, 31, Norm::Gross},
-                              {"A64b", Kind::Rate, Display::Rate, 25, &S::aA64b, 32, Norm::Rate},
+                              {"A64b", Kind::Rate, Display::Rate, 25, &S::aA64b, 32, Norm::Net},
                               {"A65b", Kind::Rate, Display::Rate, 56, &S::aA65b, 33, Norm::Rate},
                               {"A66b", Kind::Amount, Display::Amount, 26, &S::aA66b, 34, Norm::Tax},
                               {"A73a", Kind::Amount, Display::Amount, 27, &S::aA73a, 35, Norm::Gross},
-                              {"A74a", Kind::Rate, Display::Rate, 28, &S::aA74a, 36, Norm::Rate},
+                              {"A74a", Kind::Rate, Display::Rate, 28, &S::aA74a, 36, Norm::Net},
                               {"A75a", Kind::Rate, Display::Rate, 57, &S::aA75a, 37, Norm::Rate},
                               {"A76a", Kind::Amount, Display::Amount, 29, &S::aA76a, 38, Norm::Tax},
                               {"A73b", Kind::Amount, Display::Amount, 30, &S::aA73b, 39, Norm::Gross},
-                              {"A74b", Kind::Rate, Display::Rate, 31, &S::aA74b, 40, Norm::Rate},
+                              {"A74b", Kind::Rate, Display::Rate, 31, &S::aA74b, 40, Norm::Net},
                               {"A75b", Kind::Rate, Display::Rate, 58, &S::aA75b, 41, Norm::Rate},
                               {"A76b", Kind::Amount, Display::Amount, 32, &S::aA76b, 42, Norm::Tax},
                               {"A73c", Kind::Amount, Display::Amount, 33, &S::aA73c, 43, Norm::Gross},
-                              {"A74c", Kind::Rate, Display::Rate, 34, &S::aA74c, 44, Norm::Rate},
+                              {"A74c", Kind::Rate, Display::Rate, 34, &S::aA74c, 44, Norm::Net},
                               {"A75c", Kind::Rate, Display::Rate, 59, &S::aA75c, 45, Norm::Rate},
                               {"A76c", Kind::Amount, Display::Amount, 35, &S::aA76c, 46, Norm::Tax},
                           });
@@ -152,50 +152,139 @@ const SlipCells<CF113306_2009>& cellsF113306_2009() {
     return table;
 }
 
+const std::vector<Division>& divisionsF113306_2009() {
+    static const std::vector<Division> divisions{
+        {"A63", {"A63a", "A63b", nullptr}}, {"A64", {"A64a", nullptr, nullptr}},
+        {"A65", {"A65a", nullptr, nullptr}}, {"A66", {"A66a", "A66b", nullptr}},
+        {"A73", {"A73a", "A73b", "A73c"}},  {"A74", {"A74a", nullptr, nullptr}},
+        {"A75", {"A75a", nullptr, nullptr}}, {"A76", {"A76a", "A76b", "A76c"}},
+    };
+    return divisions;
+}
+
+std::array<const char*, 3> dividedCells(const std::vector<Division>& divisions, const char* older) {
+    for (const Division& d : divisions)
+        if (qstrcmp(d.older, older) == 0) return d.cells;
+    return {older, nullptr, nullptr};
+}
+
 // The PPh 26 slip, alike in both layouts: ten lines of gross, tariff and
-// tax, lines 8 and 9 also an estimated net income. Its total is JMLA5.
+// tax, lines 8 and 9 also an estimated net income. Its total is JMLA5;
+// it normalises by rule (normCellsByRule).
 const SlipCells<CF113308>& cellsF113308() {
     static const SlipCells<CF113308> table = [] {
         SlipCells<CF113308> t;
         header(t);
         t.insert(t.end(), {
-                              {"A12", Kind::Amount, Display::Amount, 11, &CF113308::aA12, 11},
-                              {"A14", Kind::Rate, Display::Rate, 12, &CF113308::aA14, 12},
-                              {"A15", Kind::Amount, Display::Amount, 13, &CF113308::aA15, 13},
-                              {"A22", Kind::Amount, Display::Amount, 14, &CF113308::aA22, 15},
-                              {"A24", Kind::Rate, Display::Rate, 15, &CF113308::aA24, 16},
-                              {"A25", Kind::Amount, Display::Amount, 16, &CF113308::aA25, 17},
-                              {"A32", Kind::Amount, Display::Amount, 17, &CF113308::aA32, 18},
-                              {"A34", Kind::Rate, Display::Rate, 18, &CF113308::aA34, 19},
-                              {"A35", Kind::Amount, Display::Amount, 19, &CF113308::aA35, 20},
-                              {"A42", Kind::Amount, Display::Amount, 20, &CF113308::aA42, 21},
-                              {"A44", Kind::Rate, Display::Rate, 21, &CF113308::aA44, 22},
-                              {"A45", Kind::Amount, Display::Amount, 22, &CF113308::aA45, 23},
-                              {"A52", Kind::Amount, Display::Amount, 23, &CF113308::aA52, 24},
-                              {"A54", Kind::Rate, Display::Rate, 24, &CF113308::aA54, 25},
-                              {"A55", Kind::Amount, Display::Amount, 25, &CF113308::aA55, 26},
-                              {"A62", Kind::Amount, Display::Amount, 26, &CF113308::aA62, 27},
-                              {"A64", Kind::Rate, Display::Rate, 27, &CF113308::aA64, 29},
-                              {"A65", Kind::Amount, Display::Amount, 28, &CF113308::aA65, 30},
-                              {"A72", Kind::Amount, Display::Amount, 29, &CF113308::aA72, 35},
-                              {"A74", Kind::Rate, Display::Rate, 30, &CF113308::aA74, 37},
-                              {"A75", Kind::Amount, Display::Amount, 31, &CF113308::aA75, 38},
-                              {"A82", Kind::Amount, Display::Amount, 32, &CF113308::aA82, 48},
-                              {"A83", Kind::Rate, Display::Rate, 33, &CF113308::aA83, 49},
-                              {"A84", Kind::Rate, Display::Rate, 34, &CF113308::aA84, 50},
-                              {"A85", Kind::Amount, Display::Amount, 35, &CF113308::aA85, 51},
-                              {"A92", Kind::Amount, Display::Amount, 36, &CF113308::aA92, 53},
-                              {"A93", Kind::Rate, Display::Rate, 37, &CF113308::aA93, 54},
-                              {"A94", Kind::Rate, Display::Rate, 38, &CF113308::aA94, 55},
-                              {"A95", Kind::Amount, Display::Amount, 39, &CF113308::aA95, 56},
-                              {"A102", Kind::Amount, Display::Amount, 40, &CF113308::aA102, 58},
-                              {"A104", Kind::Rate, Display::Rate, 41, &CF113308::aA104, 60},
-                              {"A105", Kind::Amount, Display::Amount, 42, &CF113308::aA105, 61},
+                              {"A12", Kind::Amount, Display::Amount, 11, &CF113308::aA12, 11, Norm::Gross},
+                              {"A14", Kind::Rate, Display::Rate, 12, &CF113308::aA14, 12, Norm::Rate},
+                              {"A15", Kind::Amount, Display::Amount, 13, &CF113308::aA15, 13, Norm::Tax},
+                              {"A22", Kind::Amount, Display::Amount, 14, &CF113308::aA22, 15, Norm::Gross},
+                              {"A24", Kind::Rate, Display::Rate, 15, &CF113308::aA24, 16, Norm::Rate},
+                              {"A25", Kind::Amount, Display::Amount, 16, &CF113308::aA25, 17, Norm::Tax},
+                              {"A32", Kind::Amount, Display::Amount, 17, &CF113308::aA32, 18, Norm::Gross},
+                              {"A34", Kind::Rate, Display::Rate, 18, &CF113308::aA34, 19, Norm::Rate},
+                              {"A35", Kind::Amount, Display::Amount, 19, &CF113308::aA35, 20, Norm::Tax},
+                              {"A42", Kind::Amount, Display::Amount, 20, &CF113308::aA42, 21, Norm::Gross},
+                              {"A44", Kind::Rate, Display::Rate, 21, &CF113308::aA44, 22, Norm::Rate},
+                              {"A45", Kind::Amount, Display::Amount, 22, &CF113308::aA45, 23, Norm::Tax},
+                              {"A52", Kind::Amount, Display::Amount, 23, &CF113308::aA52, 24, Norm::Gross},
+                              {"A54", Kind::Rate, Display::Rate, 24, &CF113308::aA54, 25, Norm::Rate},
+                              {"A55", Kind::Amount, Display::Amount, 25, &CF113308::aA55, 26, Norm::Tax},
+                              {"A62", Kind::Amount, Display::Amount, 26, &CF113308::aA62, 27, Norm::Gross},
+                              {"A64", Kind::Rate, Display::Rate, 27, &CF113308::aA64, 29, Norm::Rate},
+                              {"A65", Kind::Amount, Display::Amount, 28, &CF113308::aA65, 30, Norm::Tax},
+                              {"A72", Kind::Amount, Display::Amount, 29, &CF113308::aA72, 35, Norm::Gross},
+                              {"A74", Kind::Rate, Display::Rate, 30, &CF113308::aA74, 37, Norm::Rate},
+                              {"A75", Kind::Amount, Display::Amount, 31, &CF113308::aA75, 38, Norm::Tax},
+                              {"A82", Kind::Amount, Display::Amount, 32, &CF113308::aA82, 48, Norm::Gross},
+                              {"A83", Kind::Rate, Display::Rate, 33, &CF113308::aA83, 49, Norm::Net},
+                              {"A84", Kind::Rate, Display::Rate, 34, &CF113308::aA84, 50, Norm::Rate},
+                              {"A85", Kind::Amount, Display::Amount, 35, &CF113308::aA85, 51, Norm::Tax},
+                              {"A92", Kind::Amount, Display::Amount, 36, &CF113308::aA92, 53, Norm::Gross},
+                              {"A93", Kind::Rate, Display::Rate, 37, &CF113308::aA93, 54, Norm::Net},
+                              {"A94", Kind::Rate, Display::Rate, 38, &CF113308::aA94, 55, Norm::Rate},
+                              {"A95", Kind::Amount, Display::Amount, 39, &CF113308::aA95, 56, Norm::Tax},
+                              {"A102", Kind::Amount, Display::Amount, 40, &CF113308::aA102, 58, Norm::Gross},
+                              {"A104", Kind::Rate, Display::Rate, 41, &CF113308::aA104, 60, Norm::Rate},
+                              {"A105", Kind::Amount, Display::Amount, 42, &CF113308::aA105, 61, Norm::Tax},
                               {"JMLA5", Kind::Amount, Display::Amount, -1, nullptr, 62},
                               {"INVOICE", Kind::Text, Display::Text, -1, nullptr, 63},
                           });
         return t;
     }();
+    return table;
+}
+
+// The final PPh 23 slip: the slip's header and one line of interest,
+// tariff and tax; the tax is the slip's total. The payee's cells and the
+// remark are bound by the slip window's header boxes.
+const SlipCells<CF113307>& cellsF113307() {
+    static const SlipCells<CF113307> table = [] {
+        SlipCells<CF113307> t;
+        header(t);
+        t.insert(t.end(), {
+                              {"JMLPHSL", Kind::Amount, Display::Amount, 11, &CF113307::aJMLPHSL, 11},
+                              {"TARIFPHSL", Kind::Rate, Display::Rate, 14, &CF113307::aTARIFPHSL, 12},
+                              {"PPHDIPTG", Kind::Amount, Display::Amount, 12, &CF113307::aPPhDiptg, 13},
+                              {"INVOICE", Kind::Text, Display::Text, -1, nullptr, 63},
+                          });
+        return t;
+    }();
+    return table;
+}
+
+// The bond-interest attachment: its slip's agent, payee, period and number,
+// the article ticks, the bond's three dates, then the bond and its
+// interest and discount. Its export line takes the bond's items into the
+// gross columns of a slip's lines 1 to 6.
+const std::vector<cells::Cell<CF113318, const QVariant&>>& cellsF113318() {
+    using A = CF113318;
+    static const std::vector<cells::Cell<A, const QVariant&>> table{
+        {"NPWP", Kind::Text, Display::Npwp, 1, nullptr, 0},
+        {"NMWP", Kind::Text, Display::Text, 2, nullptr, 0},
+        {"ALM", Kind::Text, Display::Text, 3, nullptr, 0},
+        {"NPWPLT", Kind::Text, Display::Npwp, 4, &A::aNPWPLT, 5},
+        {"NMWPLT", Kind::Text, Display::Text, 5, &A::aNMWPLT, 6},
+        {"ALMLT", Kind::Text, Display::Text, 6, &A::aALMLT, 7},
+        {"MS_PAJAK", Kind::Count, Display::Whole, 7, nullptr, 0},
+        {"TH_PAJAK", Kind::Count, Display::Whole, 8, nullptr, 0},
+        {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, 9, nullptr, 0},
+        {"NOBUKTIPTG", Kind::Text, Display::Text, 10, &A::aNoBukti, 8},
+        {"TGL_POTONG", Kind::Date, Display::Date, -1, &A::aTGL_POTONG, 9},
+        {"OPTPPH", Kind::Count, Display::Whole, -1, &A::aOPTPPH, 64},
+        {"OPTPPHPS23", Kind::Count, Display::Whole, -1, &A::aOPTPPHPS23, 65},
+        {"E1", Kind::Date, Display::Date, -1, &A::aE1, 66},
+        {"F1", Kind::Date, Display::Date, -1, &A::aF1, 67},
+        {"G1", Kind::Date, Display::Date, -1, &A::aG1, 68},
+        {"a1", Kind::Text, Display::Text, 11, &A::aA1, 10},
+        {"b1", Kind::Amount, Display::Amount, 12, &A::aB1, 11},
+        {"c1", Kind::Text, Display::Text, 13, &A::aC1, 14},
+        {"d1", Kind::Rate, Display::Rate, 14, &A::aD1, 12},
+        {"h1", Kind::Amount, Display::Amount, 15, &A::aH1, 15},
+        {"i1", Kind::Amount, Display::Amount, 16, &A::aI1, 18},
+        {"j2", Kind::Amount, Display::Amount, 17, &A::aJ2, 21},
+        {"k2", Kind::Amount, Display::Amount, 18, &A::aK2, 24},
+        {"JML", Kind::Amount, Display::Amount, 19, &A::aJML, 27},
+        {"INVOICE", Kind::Text, Display::Text, 22, &A::aINVOICE, 63},
+    };
+    return table;
+}
+
+const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205() {
+    static const std::vector<cells::Cell<CD113205, const QVariant&>> table{
+        {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
+        {"NMWP", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+        {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+        {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
+        // The Pasal 23 gross and tax, then the Pasal 26 ones.
+        {"TOTA6", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"TOTA7", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"TOTB6", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"TOTB7", Kind::Amount, Display::Amount, -1, nullptr, 0},
+    };
     return table;
 }
 

@@ -5,11 +5,15 @@
 // them.
 
 #include <QVariant>
+#include <array>
 #include <vector>
 
+#include "CD113205.h"
 #include "CF113306.h"
 #include "CF113306_2009.h"
+#include "CF113307.h"
 #include "CF113308.h"
+#include "CF113318.h"
 #include "CellTable.h"
 #include "cf113203.h"
 #include "cf113203_2009.h"
@@ -22,9 +26,26 @@ using SlipCells = std::vector<cells::Cell<Slip, const QVariant&>>;
 const SlipCells<CF113306>& cellsF113306();
 const SlipCells<CF113306_2009>& cellsF113306_2009();
 const SlipCells<CF113308>& cellsF113308();
+// The final PPh 23 slip and the bond-interest attachment, alike in both
+// layouts.
+const SlipCells<CF113307>& cellsF113307();
+const std::vector<cells::Cell<CF113318, const QVariant&>>& cellsF113318();
+// The slip list's header: the agent, the period and the four totals the
+// list keeps; its lines are its slips' cells.
+const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205();
 // The return in both layouts.
 const std::vector<cells::Cell<cf113203, const QVariant&>>& cellsF113203();
 const std::vector<cells::Cell<cf113203_2009, const QVariant&>>& cellsF113203_2009();
+
+// How the 2009 layout divides a cell of its older one: the 2009 cells whose
+// sum the older cell is. A divided tariff or net share is its first line's.
+struct Division {
+    const char* older;
+    std::array<const char*, 3> cells;  // the unused ones null
+};
+const std::vector<Division>& divisionsF113306_2009();
+// The 2009 cells an older cell stands for: its division, or the cell itself.
+std::array<const char*, 3> dividedCells(const std::vector<Division>& divisions, const char* older);
 
 // The cell a box shows in a table; null for none.
 template <class Form, class Value>
@@ -50,6 +71,18 @@ std::vector<slips::NormCell> normCells(const SlipCells<Slip>& table) {
     std::vector<slips::NormCell> out;
     for (const auto& cell : table)
         if (cell.norm != cells::Norm::None) out.push_back({cell.name, cell.norm});
+    return out;
+}
+// The PPh 26 slip's order: every gross first, then the net shares, the
+// tariffs and last the taxes, each in form order. A cell that fails stops
+// the normalisation, so the order decides which cells it already changed.
+template <class Slip>
+std::vector<slips::NormCell> normCellsByRule(const SlipCells<Slip>& table) {
+    std::vector<slips::NormCell> out;
+    for (const cells::Norm rule : {cells::Norm::Gross, cells::Norm::Net, cells::Norm::Rate, cells::Norm::Tax,
+                                   cells::Norm::Code})
+        for (const auto& cell : table)
+            if (cell.norm == rule) out.push_back({cell.name, cell.norm});
     return out;
 }
 template <class Slip>

@@ -1,6 +1,7 @@
 #include "Reporting2326.h"
 
 #include "CGeneralClass.h"
+#include "Cells2326.h"
 #include "CodeSets.h"
 #include "DocumentStore.h"
 #include "Family2326.h"
@@ -16,24 +17,17 @@ using namespace ReportingLines;
 
 namespace {
 
-// clang-format off
-#define MV_ONE(c) ReportItem{{c, nullptr, nullptr}}
-constexpr ReportItem kSlipReport[] = {
-    MV_ONE("NPWP"), MV_ONE("NMWP"), MV_ONE("ALM"), MV_ONE("MS_PAJAK"), MV_ONE("TH_PAJAK"),
-    MV_ONE("KD_PEMBETULAN_KE"), MV_ONE("TGL_POTONG"), MV_ONE("NOBUKTI"), MV_ONE("NPWPLT"), MV_ONE("NMWPLT"),
-    MV_ONE("ALMLT"),
-    MV_ONE("A13"), MV_ONE("A15"), MV_ONE("A16"), MV_ONE("A23"), MV_ONE("A25"), MV_ONE("A26"),
-    MV_ONE("A33"), MV_ONE("A35"), MV_ONE("A36"), MV_ONE("A43"), MV_ONE("A45"), MV_ONE("A46"),
-    MV_ONE("A53"), MV_ONE("A55"), MV_ONE("A56"),
-    ReportItem{{"A63a", "A63b", nullptr}}, MV_ONE("A64a"), MV_ONE("A65a"), ReportItem{{"A66a", "A66b", nullptr}},
-    ReportItem{{"A73a", "A73b", "A73c"}}, MV_ONE("A74a"), MV_ONE("A75a"), ReportItem{{"A76a", "A76b", "A76c"}},
-    MV_ONE("A8a2"), MV_ONE("A8a3"), MV_ONE("A8a4"), MV_ONE("A8a5"), MV_ONE("A8a6"),
-    MV_ONE("A8b2"), MV_ONE("A8b3"), MV_ONE("A8b4"), MV_ONE("A8b5"), MV_ONE("A8b6"),
-    MV_ONE("A8c2"), MV_ONE("A8c3"), MV_ONE("A8c4"), MV_ONE("A8c5"), MV_ONE("A8c6"),
-    MV_ONE("JMLA6"), MV_ONE("INVOICE")};
-#undef MV_ONE
-// clang-format on
-static_assert(std::size(kSlipReport) == 51);
+// A PPh 23 slip is reported as the older layout's cells, in their order; a
+// 2009 slip gives the sum of the lines it divides an older line into.
+const std::vector<ReportItem>& slipReport() {
+    static const std::vector<ReportItem> items = [] {
+        std::vector<ReportItem> out;
+        for (const auto& cell : Family2326::cellsF113306())
+            out.push_back({Family2326::dividedCells(Family2326::divisionsF113306_2009(), cell.name)});
+        return out;
+    }();
+    return items;
+}
 
 const QString kSlip23 = QStringLiteral("F113306");
 const QString kSlip26 = QStringLiteral("F113308");
@@ -53,7 +47,7 @@ mv::Recordset recordOf(CSPTBuilder& builder, const QString& schema, const QVaria
 }  // namespace
 
 QString Reporting2326::slipText(const mv::Recordset& slip) {
-    return Return2326::foldedItems(kSlipReport, slip);
+    return Return2326::foldedItems(slipReport(), slip);
 }
 
 ReportingContent::Query Reporting2326::documentQuery(const ReportingRequest& r) const {

@@ -23,8 +23,8 @@ constexpr Layouts kSame = kBoth;
 
 // Columns 5 on. A cell is the cell's name, "0" the literal 0 for a column the
 // kind has no amount, rate or code for, "" an empty column for a name, series
-// number, service code or date it has none for. The PPh 23 and PPh 26
-// slips' cells are their cell tables' (kCell).
+// number, service code or date it has none for. Every kind's cells are its
+// cell table's (kCell).
 struct Column {
     const char* title;
     std::array<const char*, kKinds> cells;
@@ -44,29 +44,29 @@ const char* const kFirstTitles = "Kode Form Bukti Potong;Zuvu Pajak;Tahun Pajak;
 
 // clang-format off
 const Column kColumns[] = {
-    {"NPWP WP yang Dipotong", {kCell, "NPWPLT", kCell, "NPWPLT"}},  // 5
-    {"Nama WP yang Dipotong", {kCell, "NMWPLT", kCell, "NMWPLT"}},  // 6
-    {"Alamat WP yang Dipotong", {kCell, "ALMLT", kCell, "ALMLT"}},  // 7
-    {"Nomor Bukti Potong", {kCell, "NOBUKTI", kCell, "NOBUKTIPTG"}},  // 8
-    {"Tanggal Bukti Potong", {kCell, "TGL_POTONG", kCell, "TGL_POTONG"}},  // 9
-    {"Nama Obligasi ", {"", "", "", "a1"}},  // 10
-    {"Jumlah Nilai Bruto 1 / Jumlah Nilai Nominal Obligasi Yg Tidak Diperdagangkan Di Bursa Efek", {kCell, "JMLPHSL", kCell, "b1"}},  // 11
-    {"Tarif 1 / Tingkat Bunga per Tahun", {kCell, "TARIFPHSL", kCell, "d1"}},  // 12
-    {"PPh Yang Dipotong  1", {kCell, "PPHDIPTG", kCell, "0"}},  // 13
-    {"Nomor Seri Obligasi ", {"", "", "", "c1"}},  // 14
-    {"Jumlah Nilai Bruto 2 / Jumlah Harga Perolehan Bersih (tanpa Bunga) Pada Obligasi Yg Tidak Diperdagangkan Di Bursa Efek", {kCell, "0", kCell, "h1"}},  // 15
+    {"NPWP WP yang Dipotong", {kCell, kCell, kCell, kCell}},  // 5
+    {"Nama WP yang Dipotong", {kCell, kCell, kCell, kCell}},  // 6
+    {"Alamat WP yang Dipotong", {kCell, kCell, kCell, kCell}},  // 7
+    {"Nomor Bukti Potong", {kCell, kCell, kCell, kCell}},  // 8
+    {"Tanggal Bukti Potong", {kCell, kCell, kCell, kCell}},  // 9
+    {"Nama Obligasi ", {"", "", "", kCell}},  // 10
+    {"Jumlah Nilai Bruto 1 / Jumlah Nilai Nominal Obligasi Yg Tidak Diperdagangkan Di Bursa Efek", {kCell, kCell, kCell, kCell}},  // 11
+    {"Tarif 1 / Tingkat Bunga per Tahun", {kCell, kCell, kCell, kCell}},  // 12
+    {"PPh Yang Dipotong  1", {kCell, kCell, kCell, "0"}},  // 13
+    {"Nomor Seri Obligasi ", {"", "", "", kCell}},  // 14
+    {"Jumlah Nilai Bruto 2 / Jumlah Harga Perolehan Bersih (tanpa Bunga) Pada Obligasi Yg Tidak Diperdagangkan Di Bursa Efek", {kCell, "0", kCell, kCell}},  // 15
     {"Tarif 2", {kCell, "0", kCell, "0"}},  // 16
     {"PPh Yang Dipotong  2", {kCell, "0", kCell, "0"}},  // 17
-    {"Jumlah Nilai Bruto 3 / Jumlah Harga Penjualan Bersih (tanpa Bunga) Pada Obligasi Yg Tidak Diperdagangkan Di Bursa Efek", {kCell, "0", kCell, "i1"}},  // 18
+    {"Jumlah Nilai Bruto 3 / Jumlah Harga Penjualan Bersih (tanpa Bunga) Pada Obligasi Yg Tidak Diperdagangkan Di Bursa Efek", {kCell, "0", kCell, kCell}},  // 18
     {"Tarif 3", {kCell, "0", kCell, "0"}},  // 19
     {"PPh Yang Dipotong  3", {kCell, "0", kCell, "0"}},  // 20
-    {"Jumlah Nilai Bruto 4 / Jumlah Diskonto Pada Obligasi Yg Tidak Diperdagangkan Di Bursa Efek", {kCell, "0", kCell, "j2"}},  // 21
+    {"Jumlah Nilai Bruto 4 / Jumlah Diskonto Pada Obligasi Yg Tidak Diperdagangkan Di Bursa Efek", {kCell, "0", kCell, kCell}},  // 21
     {"Tarif 4", {kCell, "0", kCell, "0"}},  // 22
     {"PPh Yang Dipotong  4", {kCell, "0", kCell, "0"}},  // 23
-    {"Jumlah Nilai Bruto 5 / Jumlah Bunga Pada Obligasi Yg Tidak Diperdagangkan Di Bursa Efek", {kCell, "0", kCell, "k2"}},  // 24
+    {"Jumlah Nilai Bruto 5 / Jumlah Bunga Pada Obligasi Yg Tidak Diperdagangkan Di Bursa Efek", {kCell, "0", kCell, kCell}},  // 24
     {"Tarif 5", {kCell, "0", kCell, "0"}},  // 25
     {"PPh Yang Dipotong 5", {kCell, "0", kCell, "0"}},  // 26
-    {"Jumlah Nilai Bruto 6 / Jumlah Total Bunga/Diskonto Obligasi Yang Tidak Diperdagangkan", {kCell, "0", kCell, "JML"}},  // 27
+    {"Jumlah Nilai Bruto 6 / Jumlah Total Bunga/Diskonto Obligasi Yang Tidak Diperdagangkan", {kCell, "0", kCell, kCell}},  // 27
     {"Perkiraan Penghasilan Netto 6", {kCell, "0", "0", "0"}},  // 28
     {"Tarif 6", {kCell, "0", kCell, "0"}},  // 29
     {"PPh Yang Dipotong  6", {kCell, "0", kCell, "0"}},  // 30
@@ -102,12 +102,12 @@ const Column kColumns[] = {
     {"Tarif 8c / Tarif 10", {kCell, "0", kCell, "0"}},  // 60
     {"PPh Yang Dipotong  8c / PPh Yang Dipotong  10", {kCell, "0", kCell, "0"}},  // 61
     {"Jumlah PPh Yang Dipotong", {kCell, "0", kCell, "0"}},  // 62
-    {"Invoice", {kCell, "INVOICE", kCell, "INVOICE"}},  // 63
-    {"Kode Pasal Pada Lampiran Bp F113318", {"0", "0", "0", "OPTPPH"}},  // 64
-    {"Kode PPh Pasal 23 Tidak Dipotong  (Lampiran BP Obligasi Yang Tidak Diperdagangkan F113318)", {"0", "0", "0", "OPTPPHPS23"}},  // 65
-    {"Tanggal Jatuh Tempo Obligasi", {"", "", "", "E1"}},  // 66
-    {"Tanggal Perolehan Obligasi", {"", "", "", "F1"}},  // 67
-    {"Tanggal Penjualan Obligasi", {"", "", "", "G1"}},  // 68
+    {"Invoice", {kCell, kCell, kCell, kCell}},  // 63
+    {"Kode Pasal Pada Lampiran Bp F113318", {"0", "0", "0", kCell}},  // 64
+    {"Kode PPh Pasal 23 Tidak Dipotong  (Lampiran BP Obligasi Yang Tidak Diperdagangkan F113318)", {"0", "0", "0", kCell}},  // 65
+    {"Tanggal Jatuh Tempo Obligasi", {"", "", "", kCell}},  // 66
+    {"Tanggal Perolehan Obligasi", {"", "", "", kCell}},  // 67
+    {"Tanggal Penjualan Obligasi", {"", "", "", kCell}},  // 68
 };
 // clang-format on
 
@@ -128,10 +128,22 @@ QStringList cellsOf(Kind kind, bool layout2009) {
         if (!layout2009 && c.layouts == k2009Only) continue;
         const int column = int(&c - kColumns) + 5;
         const char* cell = c.cells[kind];
-        if (!cell && kind == kSlip26) cell = slipCell(Family2326::cellsF113308(), column);
-        if (!cell)
-            cell = layout2009 ? slipCell(Family2326::cellsF113306_2009(), column)
-                              : slipCell(Family2326::cellsF113306(), column);
+        if (!cell) {
+            switch (kind) {
+                case kSlip26:
+                    cell = slipCell(Family2326::cellsF113308(), column);
+                    break;
+                case kFinal23:
+                    cell = slipCell(Family2326::cellsF113307(), column);
+                    break;
+                case kAttachment:
+                    cell = slipCell(Family2326::cellsF113318(), column);
+                    break;
+                default:
+                    cell = layout2009 ? slipCell(Family2326::cellsF113306_2009(), column)
+                                      : slipCell(Family2326::cellsF113306(), column);
+            }
+        }
         cells << QString::fromLatin1(cell);
     }
     return cells;

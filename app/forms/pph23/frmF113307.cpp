@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "Cells2326.h"
 #include "mv/ActionScope.h"
 #include "mv/AmountBox.h"
 #include "mv/MessageService.h"
@@ -47,9 +48,13 @@ frmF113307::frmF113307(QWidget* parent)
     auto* caption = new QLabel(QStringLiteral("Bunga Simpanan yang dibayarkan oleh Koperasi"), frame);
     caption->setWordWrap(true);
     g->addWidget(caption, 1, 1);
-    g->addWidget(amountBox(kIncome, QStringLiteral("JMLPHSL"), false, true), 1, 2, Qt::AlignBottom);
-    g->addWidget(amountBox(kRate, QStringLiteral("TARIFPHSL"), true, true), 1, 3, Qt::AlignBottom);
-    g->addWidget(amountBox(kTax, QStringLiteral("PPHDIPTG"), false, true), 1, 4, Qt::AlignBottom);
+    // Each box shows the cell the slip's cell table gives it.
+    const auto box = [this](int index, bool rate) {
+        return amountBox(index, cells::fieldOfBox(Family2326::cellsF113307(), index), rate, true);
+    };
+    g->addWidget(box(kIncome, false), 1, 2, Qt::AlignBottom);
+    g->addWidget(box(kRate, true), 1, 3, Qt::AlignBottom);
+    g->addWidget(box(kTax, false), 1, 4, Qt::AlignBottom);
     g->setColumnStretch(1, 4);
     for (int c = 2; c < 5; ++c) g->setColumnStretch(c, 1);
     finishLayout(4);

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "CF113318.h"
+#include "Cells2326.h"
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
 #include "forms/common/SlipEntry.h"
@@ -112,8 +113,11 @@ mv::AmountBox* frmF113318::amount(int index) const {
 
 void frmF113318::build() {
     auto* outer = new QVBoxLayout(this);
-    const auto text = [this](QWidget* in, int index, const char* field, mv::RecordBinding::Format format,
-                             bool editable) {
+    // Each box shows the cell the attachment's cell table gives it.
+    const auto cellOf = [](int index) { return Family2326::cellAt(Family2326::cellsF113318(), index); };
+    const auto text = [this, cellOf](QWidget* in, int index, mv::RecordBinding::Format format, bool editable,
+                                     bool bound = true) {
+        const char* field = bound ? cellOf(index) : nullptr;
         auto* box = new QLineEdit(in);
         box->setObjectName(QStringLiteral("txtFld_%1").arg(index));
         if (field) binding_->bind(box, QString::fromLatin1(field), format);
@@ -121,7 +125,8 @@ void frmF113318::build() {
         fld_.insert(index, box);
         return box;
     };
-    const auto number = [this](QWidget* in, int index, const char* field, bool rate) {
+    const auto number = [this, cellOf](QWidget* in, int index, bool rate) {
+        const char* field = cellOf(index);
         mv::AmountBox* box = rate ? static_cast<mv::AmountBox*>(new mv::RateBox3(in)) : new mv::AmountBox(in);
         box->setObjectName(QStringLiteral("txtFld_%1").arg(index));
         box->setSignAllowed(false);
@@ -145,34 +150,34 @@ void frmF113318::build() {
     auto* g = new QGridLayout(upper);
     g->addWidget(new QLabel(QStringLiteral("Pemotong Pajak :"), upper), 0, 0, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), upper), 1, 0);
-    g->addWidget(text(upper, 1, "NPWP", mv::RecordBinding::Npwp, false), 1, 1);
+    g->addWidget(text(upper, 1, mv::RecordBinding::Npwp, false), 1, 1);
     g->addWidget(new QLabel(QStringLiteral("Nama"), upper), 2, 0);
-    g->addWidget(text(upper, 2, "NmWP", mv::RecordBinding::Text, false), 2, 1);
+    g->addWidget(text(upper, 2, mv::RecordBinding::Text, false), 2, 1);
     g->addWidget(new QLabel(QStringLiteral("Alamat"), upper), 3, 0);
-    g->addWidget(text(upper, 3, "ALM", mv::RecordBinding::Text, false), 3, 1);
+    g->addWidget(text(upper, 3, mv::RecordBinding::Text, false), 3, 1);
     g->addWidget(new QLabel(QStringLiteral("Wajib Pajak Dipotong :"), upper), 0, 2, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), upper), 1, 2);
-    g->addWidget(text(upper, 4, "NPWPLt", mv::RecordBinding::Npwp, false), 1, 3);
+    g->addWidget(text(upper, 4, mv::RecordBinding::Npwp, false), 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Nama"), upper), 2, 2);
-    g->addWidget(text(upper, 5, "NmWPLt", mv::RecordBinding::Text, false), 2, 3);
+    g->addWidget(text(upper, 5, mv::RecordBinding::Text, false), 2, 3);
     g->addWidget(new QLabel(QStringLiteral("Alamat"), upper), 3, 2);
-    g->addWidget(text(upper, 6, "ALMLt", mv::RecordBinding::Text, false), 3, 3);
+    g->addWidget(text(upper, 6, mv::RecordBinding::Text, false), 3, 3);
     auto* line = new QHBoxLayout;
     line->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), upper));
-    for (auto [index, field] : {std::pair{7, "MS_PAJAK"}, {8, "TH_PAJAK"}}) {
-        QLineEdit* b = text(upper, index, field, mv::RecordBinding::Whole, false);
+    for (int index : {7, 8}) {
+        QLineEdit* b = text(upper, index, mv::RecordBinding::Whole, false);
         b->setAlignment(Qt::AlignCenter);
         b->setMaximumWidth(60);
         line->addWidget(b);
     }
     line->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), upper));
-    QLineEdit* corr = text(upper, 9, "KD_PEMBETULAN_KE", mv::RecordBinding::Whole, false);
+    QLineEdit* corr = text(upper, 9, mv::RecordBinding::Whole, false);
     corr->setAlignment(Qt::AlignCenter);
     corr->setMaximumWidth(50);
     line->addWidget(corr);
     line->addWidget(new QLabel(QStringLiteral("Nomor Bukti"), upper));
     // A new slip has no number yet: its box stays empty.
-    line->addWidget(text(upper, 10, newSlip() ? nullptr : "NOBUKTIPTG", mv::RecordBinding::Text, false), 1);
+    line->addWidget(text(upper, 10, mv::RecordBinding::Text, false, !newSlip()), 1);
     g->addLayout(line, 4, 0, 1, 4);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
@@ -210,33 +215,33 @@ void frmF113318::build() {
         b->addWidget(box, r, column);
         ++r;
     };
-    item("a. Nama obligasi", text(bond, 11, "a1", mv::RecordBinding::Text, true));
-    item("b. Jumlah nilai nominal", number(bond, 12, "b1", false));
-    item("c. Nomor seri", text(bond, 13, "c1", mv::RecordBinding::Text, true));
-    item("d. Tingkat bunga/tahun (%)", number(bond, kRate, "d1", true));
+    item("a. Nama obligasi", text(bond, 11, mv::RecordBinding::Text, true));
+    item("b. Jumlah nilai nominal", number(bond, 12, false));
+    item("c. Nomor seri", text(bond, 13, mv::RecordBinding::Text, true));
+    item("d. Tingkat bunga/tahun (%)", number(bond, kRate, true));
     dtpDue_ = picker(bond, "DTPicker3");
     item("e. Tanggal jatuh tempo bunga", dtpDue_);
     dtpBought_ = picker(bond, "DTPicker1");
     item("f. Tanggal perolehan", dtpBought_);
     dtpSold_ = picker(bond, "DTPicker2");
     item("g. Tanggal penjualan", dtpSold_);
-    item("h. Jumlah harga perolehan bersih (tanpa bunga)", number(bond, 15, "h1", false));
-    item("i. Jumlah harga jual bersih (tanpa bunga)", number(bond, 16, "i1", false));
-    mv::AmountBox* discount = number(bond, 17, "j2", false);
+    item("h. Jumlah harga perolehan bersih (tanpa bunga)", number(bond, 15, false));
+    item("i. Jumlah harga jual bersih (tanpa bunga)", number(bond, 16, false));
+    mv::AmountBox* discount = number(bond, 17, false);
     discount->setNegativeInParentheses(true);
     // A discount below 0 (a sale under the purchase price) is typed over
     // with its minus sign, which the box would otherwise drop.
     discount->setSignAllowed(true);
     item("j. Diskonto (i - h)", discount, 3);
-    item("k. Bunga", number(bond, 18, "k2", false), 3);
-    QLineEdit* total = text(bond, kTotal, "JML", mv::RecordBinding::AmountParenthesised, false);
+    item("k. Bunga", number(bond, 18, false), 3);
+    QLineEdit* total = text(bond, kTotal, mv::RecordBinding::AmountParenthesised, false);
     total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     item("Jumlah", total, 3);
     b->addWidget(new QLabel(QStringLiteral("Terbilang"), bond), r, 0);
-    b->addWidget(text(bond, kWords, nullptr, mv::RecordBinding::Text, false), r, 1, 1, 3);
+    b->addWidget(text(bond, kWords, mv::RecordBinding::Text, false), r, 1, 1, 3);
     ++r;
     b->addWidget(new QLabel(QStringLiteral("Keterangan"), bond), r, 0);
-    b->addWidget(text(bond, kRemarks, "INVOICE", mv::RecordBinding::Text, true), r, 1, 1, 3);
+    b->addWidget(text(bond, kRemarks, mv::RecordBinding::Text, true), r, 1, 1, 3);
     b->setColumnStretch(1, 3);
     b->setColumnStretch(2, 2);
     b->setColumnStretch(3, 2);

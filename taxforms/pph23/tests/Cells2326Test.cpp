@@ -1,5 +1,6 @@
-// The cell tables of the PPh 23 slip and the return in both layouts and of
-// the PPh 26 slip against their schemas, their printout layouts and the
+// The cell tables of the PPh 23 slip and the return in both layouts, of
+// the PPh 26 and final PPh 23 slips, the bond-interest attachment and the
+// slip list against their schemas, their printout layouts and the
 // slip exchange file: a cell
 // renamed, retyped, dropped or moved to another column in one place shows
 // here.
@@ -73,6 +74,18 @@ TEST_F(Cells2326Test, EachLayoutsTableHoldsItsSchemaWithTheTypes) {
         SCOPED_TRACE("F113308");
         mv::test::expectCellTable(schema(q("F113308")), Family2326::cellsF113308(), 68);
     }
+    {
+        SCOPED_TRACE("F113307");
+        mv::test::expectCellTable(schema(q("F113307")), Family2326::cellsF113307(), 68);
+    }
+    {
+        SCOPED_TRACE("F113318");
+        mv::test::expectCellTable(schema(q("F113318")), Family2326::cellsF113318(), 68);
+    }
+    {
+        SCOPED_TRACE("D113205");
+        mv::test::expectCellTable(schema(q("D113205")), Family2326::cellsD113205(), 0);
+    }
 }
 
 TEST_F(Cells2326Test, EachReturnLayoutsTableHoldsItsSchemaWithTheTypes) {
@@ -92,6 +105,50 @@ TEST_F(Cells2326Test, TheExchangeLineOfEachLayoutIsItsTablesColumns) {
     // The PPh 26 slip's line is the same in both layouts.
     expectExport("F113308", Family2326::cellsF113308(), false);
     expectExport("F113308", Family2326::cellsF113308(), true);
+    // The final slip's and the attachment's lines too.
+    for (const bool layout2009 : {false, true}) {
+        expectExport("F113307", Family2326::cellsF113307(), layout2009);
+        expectExport("F113318", Family2326::cellsF113318(), layout2009);
+    }
+}
+
+// A PPh 26 slip that fails to normalise leaves every gross normalised and
+// the taxes as they were: its order is by rule, not by line.
+TEST_F(Cells2326Test, ThePph26SlipNormalisesEveryGrossFirstThenNetsTariffsAndTaxes) {
+    QStringList order;
+    for (const slips::NormCell& c : Family2326::normCellsByRule(Family2326::cellsF113308()))
+        order << QString::fromLatin1(c.name);
+    QStringList expected;
+    for (const char* digit : {"2", "3", "4", "5"})
+        for (int line = 1; line <= 10; ++line)
+            if (*digit != '3' || line == 8 || line == 9) expected << QStringLiteral("A%1%2").arg(line).arg(digit);
+    EXPECT_EQ(order, expected);
+}
+
+// The reporting file gives a PPh 23 slip as the older layout's cells: each
+// divided line of the 2009 layout is the sum of its 2009 lines.
+TEST_F(Cells2326Test, EachDivisionNamesCellsOfBothLayouts) {
+    QSet<QString> older, newer;
+    for (const auto& c : Family2326::cellsF113306()) older << c.field();
+    for (const auto& c : Family2326::cellsF113306_2009()) newer << c.field();
+    for (const Family2326::Division& d : Family2326::divisionsF113306_2009()) {
+        SCOPED_TRACE(d.older);
+        EXPECT_TRUE(older.contains(QString::fromLatin1(d.older)));
+        EXPECT_FALSE(newer.contains(QString::fromLatin1(d.older)));
+        for (const char* c : d.cells) {
+            if (c) {
+                EXPECT_TRUE(newer.contains(QString::fromLatin1(c))) << c;
+            }
+        }
+    }
+    // Every older cell the 2009 layout lacks is divided.
+    for (const QString& c : older) {
+        if (!newer.contains(c)) {
+            EXPECT_NE(QString::fromLatin1(
+                          Family2326::dividedCells(Family2326::divisionsF113306_2009(), qPrintable(c))[0]),
+                      c);
+        }
+    }
 }
 
 TEST_F(Cells2326Test, EveryLayoutFieldIsACellOfItsFormOrOneThePrintoutFills) {
@@ -116,6 +173,10 @@ TEST_F(Cells2326Test, EveryLayoutFieldIsACellOfItsFormOrOneThePrintoutFills) {
     expectLayout("rptF113306_2009", Family2326::cellsF113306_2009(), slip);
     expectLayout("rptF113203", Family2326::cellsF113203(), ret);
     expectLayout("rptF113203_2009", Family2326::cellsF113203_2009(), ret);
+    expectLayout("rptF113307", Family2326::cellsF113307(), slip + QStringList{q("terbilang")});
+    // The attachment's printout shows the number of the slip it is printed for.
+    expectLayout("rptF113318", Family2326::cellsF113318(), slip + QStringList{q("NoBukti")});
+    expectLayout("rptD113205", Family2326::cellsD113205(), signer);
 }
 
 }  // namespace
