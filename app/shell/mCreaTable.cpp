@@ -2,30 +2,12 @@
 
 #include <QDate>
 #include <QStringList>
-#include <initializer_list>
 
 #include "CGeneralClass.h"
 #include "CPBK.h"
 #include "KomoditiCode.h"
+#include "ShippedSchema.h"
 #include "mv/MessageService.h"
-
-namespace {
-
-// Builds a schema text: "Shape Append NEW <type> AS <name>, ...".
-class SchemaText {
-  public:
-    SchemaText& add(const char* type, std::initializer_list<const char*> names) {
-        for (const char* n : names)
-            items_ << QStringLiteral("NEW %1 AS %2").arg(QLatin1StringView(type), QLatin1StringView(n));
-        return *this;
-    }
-    QString text() const { return QStringLiteral("Shape Append ") + items_.join(QStringLiteral(", ")); }
-
-  private:
-    QStringList items_;
-};
-
-}  // namespace
 
 mCreaTable::mCreaTable() = default;
 mCreaTable::~mCreaTable() = default;
@@ -135,6 +117,7 @@ void mCreaTable::pMendTarifPPh15() {
 }
 
 void mCreaTable::addSchema(const QString& name, const QString& schema) {
+    if (schema.isEmpty()) return;  // never a row that no form could be read by
     // The schema table's unique name refuses a second row.
     general().pExecQuery(QStringLiteral("INSERT INTO refSchForm (NmForm, FrmSchema) VALUES (?, ?)"),
                          {name, schema});
@@ -177,89 +160,15 @@ void mCreaTable::pMendJasaPMK244() {
 }
 
 QString mCreaTable::schemaF113306_2009() {
-    SchemaText s;
-    s.add("adVarChar(15)", {"NPWP"})
-        .add("adVarChar(50)", {"NMWP"})
-        .add("adVarChar(255)", {"ALM"})
-        .add("adInteger", {"MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE"})
-        .add("adDate", {"TGL_POTONG"})
-        .add("adVarChar(30)", {"NOBUKTI"})
-        .add("adVarChar(15)", {"NPWPLT"})
-        .add("adVarChar(50)", {"NMWPLT"})
-        .add("adVarChar(255)", {"ALMLT"})
-        .add("adDouble",
-             {"A13",  "A15",  "A16",  "A23",  "A25",  "A26",  "A33",  "A35",  "A36",  "A43",  "A45",  "A46",
-              "A53",  "A55",  "A56",  "A63a", "A64a", "A65a", "A66a", "A63b", "A64b", "A65b", "A66b", "A73a",
-              "A74a", "A75a", "A76a", "A73b", "A74b", "A75b", "A76b", "A73c", "A74c", "A75c", "A76c"})
-        .add("adVarChar(5)", {"A8a2"})
-        .add("adDouble", {"A8a3", "A8a4", "A8a5", "A8a6"})
-        .add("adVarChar(5)", {"A8b2"})
-        .add("adDouble", {"A8b3", "A8b4", "A8b5", "A8b6"})
-        .add("adVarChar(5)", {"A8c2"})
-        .add("adDouble", {"A8c3", "A8c4", "A8c5", "A8c6", "JMLA6"})
-        .add("adVarChar(100)", {"INVOICE"});
-    return s.text();
+    return FormSchema::shipped(QStringLiteral("F113306_2009"));
 }
 
 QString mCreaTable::schemaF113203_2009() {
-    SchemaText s;
-    s.add("adVarChar(15)", {"NPWP"})
-        .add("adVarChar(50)", {"NMWP"})
-        .add("adVarChar(255)", {"ALM"})
-        .add("adInteger", {"MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE"})
-        .add("adDate", {"TGL_SETOR", "TGL_LAPOR"})
-        .add("adDouble",
-             {"B113",  "B115",  "B116",  "B123",  "B125",  "B126",  "B133",  "B135",  "B136",  "B143",
-              "B145",  "B146",  "B153",  "B155",  "B156",  "B163",  "B165",  "B166",  "B173a", "B174a",
-              "B175a", "B176a", "B173b", "B174b", "B175b", "B176b", "B183a", "B184a", "B185a", "B186a",
-              "B183b", "B184b", "B185b", "B186b", "B183c", "B184c", "B185c", "B186c"})
-        .add("adVarChar(255)", {"B19A1"})
-        .add("adVarChar(10)", {"B19A2"})
-        .add("adDouble", {"B19A3", "B19A4", "B19A5", "B19A6"})
-        .add("adVarChar(255)", {"B19B1"})
-        .add("adVarChar(10)", {"B19B2"})
-        .add("adDouble", {"B19B3", "B19B4", "B19B5", "B19B6"})
-        .add("adVarChar(255)", {"B19C1"})
-        .add("adVarChar(10)", {"B19C2"})
-        .add("adDouble", {"B19C3", "B19C4", "B19C5", "B19C6"})
-        .add("adVarChar(255)", {"B1101"})
-        .add("adVarChar(10)", {"B1102"})
-        .add("adDouble",
-             {"B1103", "B1104", "B1105", "B1106", "JMLB16", "B213",  "B215",  "B216",   "B223",  "B225",
-              "B226",  "B233",  "B235",  "B236",  "B243",   "B245",  "B246",  "B253",   "B255",  "B256",
-              "B263",  "B265",  "B266",  "B273",  "B275",   "B276",  "B283",  "B284",   "B285",  "B286",
-              "B293",  "B294",  "B295",  "B296",  "B2103",  "B2105", "B2106", "JMLB26", "CHKC1", "C1",
-              "CHKC2", "CHKC3", "CHKC4", "C4",    "CHKC5",  "C5",    "CHKC6", "B176a2", "B176b2"});
-    return s.text();
+    return FormSchema::shipped(QStringLiteral("F113203_2009"));
 }
 
 QString mCreaTable::schemaF113204_2009() {
-    SchemaText s;
-    s.add("adVarChar(15)", {"NPWP"})
-        .add("adVarChar(50)", {"NmWP"})
-        .add("adVarChar(255)", {"ALM"})
-        .add("adInteger", {"MS_PAJAK", "TH_PAJAK"})
-        .add("adDate", {"TGL_SETOR", "TGL_LAPOR"})
-        .add("adInteger", {"KD_PEMBETULAN_KE"})
-        .add("adDouble",
-             {"B1a31", "B1a41", "B1a51", "B1a32", "B1a42", "B1a52", "B1b3", "B1b4", "B1b5", "B2a3",
-              "B2a4",  "B2a5",  "B2b3",  "B2b4",  "B2b5",  "B33",   "B34",  "B35",  "B43",  "B44",
-              "B45",   "B53",   "B54",   "B55",   "B6a3",  "B6a4",  "B6a5", "B6b3", "B6b4", "B6b5",
-              "B73",   "B74",   "B75",   "B8a3",  "B8a4",  "B8a5",  "B8b3", "B8b4", "B8b5", "JmlB5"})
-        .add("adInteger", {"CHKC1", "CHKC2", "CHKC3", "CHKC4", "CHKC5", "CHKC6"})
-        .add("adDouble",
-             {"C1",     "C4",     "B1a31_2", "B1a41_2", "B1a51_2", "B1a32_2", "B1a42_2", "B1a52_2", "B1b3_2",
-              "B1b4_2", "B1b5_2", "B1C3_2",  "B1C4_2",  "B1C5_2",  "B7A3",    "B7A4",    "B7A5",    "B7B3",
-              "B7B4",   "B7B5",   "B7C3",    "B7C4",    "B7C5",    "B8A31",   "B8A41",   "B8A51",   "B8A32",
-              "B8A42",  "B8A52",  "B8B31",   "B8B41",   "B8B51",   "B8B32",   "B8B42",   "B8B52",   "B8C31",
-              "B8C41",  "B8C51",  "B8C32",   "B8C42",   "B8C52"})
-        .add("adVarChar(100)", {"B9A2"})
-        .add("adDouble", {"B9A3", "B9A4", "B9A5"})
-        .add("adVarChar(100)", {"B9B2"})
-        .add("adDouble", {"B9B3", "B9B4", "B9B5"})
-        .add("adVarChar(100)", {"B9C2"})
-        .add("adDouble", {"B9C3", "B9C4", "B9C5"});
-    return s.text();
+    return FormSchema::shipped(QStringLiteral("F113204_2009"));
 }
 
 void mCreaTable::pUniquePBKNumbers() {

@@ -1,5 +1,6 @@
 -- Form schemas of the PPh 23/26 family. The item order of each schema is
--- the order of the form data text.
+-- the order of the form data text. These rows are each form's one schema:
+-- start-up writes an older database's rows from this text as well.
 --
 -- Widths follow the system's own schemas: NPWP 15, names 50, addresses 255,
 -- slip numbers 50, service codes 5, remarks 10; whole numbers adInteger,
@@ -68,7 +69,7 @@ INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('frmListJasa',
     || 'NEW adVarChar(5) AS KdJasa36, NEW adDouble AS Phsl36, NEW adDouble AS Pjk36, '
     || 'NEW adVarChar(5) AS KdJasa37, NEW adDouble AS Phsl37, NEW adDouble AS Pjk37');
 
--- The return in the 2009 layout (115 items), as start-up writes it.
+-- The return in the 2009 layout (115 items); start-up adds it where missing.
 INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113203_2009',
     'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NMWP, NEW adVarChar(255) AS ALM, NEW adInteger AS MS_PAJAK, '
     || 'NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, NEW adDate AS TGL_SETOR, NEW adDate AS TGL_LAPOR, '
@@ -96,7 +97,7 @@ INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113203_2009',
     || 'NEW adDouble AS C1, NEW adDouble AS CHKC2, NEW adDouble AS CHKC3, NEW adDouble AS CHKC4, NEW adDouble AS C4, '
     || 'NEW adDouble AS CHKC5, NEW adDouble AS C5, NEW adDouble AS CHKC6, NEW adDouble AS B176a2, NEW adDouble AS B176b2');
 
--- The PPh 23 slip in the 2009 layout (63 items), as start-up writes it.
+-- The PPh 23 slip in the 2009 layout (63 items); start-up adds it where missing.
 INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113306_2009',
     'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NMWP, NEW adVarChar(255) AS ALM, NEW adInteger AS MS_PAJAK, '
     || 'NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, NEW adDate AS TGL_POTONG, NEW adVarChar(30) AS NOBUKTI, '
@@ -175,9 +176,9 @@ INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113318',
     || 'NEW adDouble AS h1, NEW adDouble AS i1, NEW adDouble AS j2, NEW adDouble AS k2, '
     || 'NEW adDouble AS JML, NEW adVarChar(100) AS INVOICE');
 
--- The return in its older layout (periods before November 2008): the text
--- that start-up's upgrade writes over this row at every start, so that a new
--- database can read an older return before its first start.
+-- The return in its older layout (periods before November 2008): start-up
+-- writes this text over the row at every start; a new database ships it so
+-- that it can read an older return before its first start.
 INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113203',
     'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NMWP, NEW adVarChar(255) AS ALM, '
     || 'NEW adInteger AS MS_PAJAK, NEW adInteger AS TH_PAJAK, NEW adInteger AS KD_PEMBETULAN_KE, NEW adDate AS TGL_SETOR, '

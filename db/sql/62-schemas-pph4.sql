@@ -1,9 +1,11 @@
 -- Form schemas of the PPh 4(2) family and its stock-exchange table. The
--- item order of each schema is the order of the form data text.
+-- item order of each schema is the order of the form data text. These rows
+-- are each form's one schema: start-up writes an older database's rows from
+-- this text as well.
 
--- The return of the periods from November 2008: 107 items. Start-up writes
--- the same row when it is missing (the schema table's unique name refuses
--- its second one).
+-- The return of the periods from November 2008: 107 items. Start-up adds
+-- this row when it is missing (the schema table's unique name refuses its
+-- second one).
 INSERT INTO refSchForm (NmForm, FrmSchema) VALUES ('F113204_2009',
     'Shape Append NEW adVarChar(15) AS NPWP, NEW adVarChar(50) AS NmWP, NEW adVarChar(255) AS ALM, NEW adInteger AS MS_PAJAK, '
     || 'NEW adInteger AS TH_PAJAK, NEW adDate AS TGL_SETOR, NEW adDate AS TGL_LAPOR, NEW adInteger AS KD_PEMBETULAN_KE, '

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -161,6 +162,52 @@ QList<TableLayout> installationTables(QString* error) {
     if (tables.isEmpty() && error && error->isEmpty())
         *error = QStringLiteral("The installation database holds no table.");
     return tables;
+}
+
+namespace {
+
+struct ShippedSchemas {
+    QStringList forms;
+    QHash<QString, QString> texts;  // by the name in lower case, as refSchForm compares it
+};
+
+// The rows of refSchForm as a new database holds them, from a database built
+// in memory from the installation SQL.
+ShippedSchemas readShippedSchemas() {
+    const QString connection =
+        QStringLiteral("morvane-schemas-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    ShippedSchemas shipped;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        if (db.open() && runScripts(db, nullptr)) {
+            QSqlQuery rows(db);
+            rows.exec(QStringLiteral("SELECT NmForm, FrmSchema FROM refSchForm ORDER BY rowid"));
+            while (rows.next()) {
+                const QString form = rows.value(0).toString();
+                shipped.forms.append(form);
+                shipped.texts.insert(form.toLower(), rows.value(1).toString());
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return shipped;
+}
+
+const ShippedSchemas& shippedSchemas() {
+    static const ShippedSchemas shipped = readShippedSchemas();
+    return shipped;
+}
+
+}  // namespace
+
+QString shippedFormSchema(const QString& form) {
+    return shippedSchemas().texts.value(form.toLower());
+}
+
+QStringList shippedSchemaForms() {
+    return shippedSchemas().forms;
 }
 
 QString defaultDatabaseFile() {

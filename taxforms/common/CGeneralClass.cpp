@@ -6,6 +6,7 @@
 #include "CodeSets.h"
 #include "FamilyDescriptor.h"
 #include "PaymentCodes.h"
+#include "ShippedSchema.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/StoredText.h"
@@ -634,42 +635,17 @@ bool CGeneralClass::InsertDataNewRefJasaPMK244(const QString& strData) {
 }
 
 QString CGeneralClass::schemaF113203() {
-    QStringList items;
-    const auto add = [&items](const QString& type, std::initializer_list<const char*> names) {
-        for (const char* n : names) items << QStringLiteral("NEW %1 AS %2").arg(type, QLatin1StringView(n));
-    };
-    const QString text15 = QStringLiteral("adVarChar(15)"), text50 = QStringLiteral("adVarChar(50)"),
-                  text255 = QStringLiteral("adVarChar(255)"), text10 = QStringLiteral("adVarChar(10)"),
-                  integer = QStringLiteral("adInteger"), date = QStringLiteral("adDate"),
-                  number = QStringLiteral("adDouble");
-    add(text15, {"NPWP"});
-    add(text50, {"NMWP"});
-    add(text255, {"ALM"});
-    add(integer, {"MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE"});
-    add(date, {"TGL_SETOR", "TGL_LAPOR"});
-    add(number, {"B113", "B115", "B116", "B123", "B125", "B126", "B133", "B135", "B136", "B143", "B145",
-                 "B146", "B153", "B155", "B156", "B163", "B165", "B166"});
-    add(number, {"B173", "B174", "B175", "B176", "B183", "B184", "B185", "B186"});
-    for (const char* row : {"B19A", "B19B", "B19C", "B110"}) {
-        const QString r = QLatin1StringView(row);
-        items << QStringLiteral("NEW ") + text255 + QStringLiteral(" AS ") + r + u'1';
-        items << QStringLiteral("NEW ") + text10 + QStringLiteral(" AS ") + r + u'2';
-        for (int i = 3; i <= 6; ++i)
-            items << QStringLiteral("NEW ") + number + QStringLiteral(" AS ") + r + QString::number(i);
-    }
-    add(number, {"JMLB16"});
-    add(number, {"B213", "B215", "B216", "B223", "B225", "B226", "B233", "B235", "B236", "B243", "B245",
-                 "B246", "B253", "B255", "B256", "B263", "B265", "B266", "B273", "B275", "B276"});
-    add(number, {"B283", "B284", "B285", "B286", "B293", "B294", "B295", "B296"});
-    add(number, {"B2103", "B2105", "B2106", "JMLB26"});
-    add(number, {"CHKC1", "C1", "CHKC2", "CHKC3", "CHKC4", "C4", "CHKC5", "C5", "CHKC6"});
-    return QStringLiteral("Shape Append ") + items.join(QStringLiteral(", "));
+    return FormSchema::shipped(QStringLiteral("F113203"));
 }
 
 bool CGeneralClass::UpdateSchemaF113203() {
+    // Without the shipped text there is nothing to write: an empty schema
+    // would leave every older return unreadable.
+    const QString schema = schemaF113203();
+    if (schema.isEmpty()) return false;
     try {
         cn_.execute(QStringLiteral("UPDATE refSchForm SET FrmSchema = ? WHERE NmForm = ?"),
-                    {schemaF113203(), QStringLiteral("F113203")});
+                    {schema, QStringLiteral("F113203")});
         return true;
     } catch (const mv::Error& e) {
         mv::showError(e);

@@ -4,6 +4,9 @@
 #include <QRegularExpression>
 #include <optional>
 
+#include "ShippedSchema.h"
+#include "mv/InstallationDb.h"
+
 namespace FormSchema {
 
 namespace {
@@ -117,6 +120,16 @@ QList<mv::Field> fields(const mv::Connection& connection, const QString& name) {
     if (e.text.isEmpty()) return {};
     if (!e.fields) e.fields = parse(e.text);
     return *e.fields;
+}
+
+QString shipped(const QString& name) {
+    return mv::db::shippedFormSchema(name);
+}
+
+QList<mv::Field> shippedFields(const QString& name) {
+    const QString text = shipped(name);
+    if (text.isEmpty()) return {};
+    return parse(text);
 }
 
 }  // namespace FormSchema

@@ -28,6 +28,17 @@ struct TableLayout {
 // the SQL cannot be run.
 QList<TableLayout> installationTables(QString* error = nullptr);
 
+// The schema text a new database ships in refSchForm under `form` ("Shape
+// Append NEW <type> AS <name>, ..."), read from the same SQL: the SQL files
+// are the one declaration of every form's schema, and start-up's upgrades
+// write an older database's rows from here, so that a form reads alike in
+// both. The forms are read once per process. Empty when no schema of that
+// name ships (or the SQL cannot be run, which the installation's own tests
+// would show).
+QString shippedFormSchema(const QString& form);
+// Every form name that ships a schema, in the order a new database stores them.
+QStringList shippedSchemaForms();
+
 // $XDG_DATA_HOME/Morvane/Morvane.db, ~/.local/share when XDG_DATA_HOME is unset.
 QString defaultDatabaseFile();
 

@@ -1,0 +1,85 @@
+// The form table of ARCHITECTURE.md is written from CodeSets::kForms and
+// their titles: a form code added, renamed or retitled there fails this test
+// until the table says the same. The test prints the table it expects.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include "CodeSets.h"
+#include "FormTitles.h"
+
+namespace {
+
+struct FamilyName {
+    QLatin1StringView taxKind;
+    const char* name;
+    const char* folder;  // under taxforms/, app/forms/ and reports/
+};
+constexpr FamilyName kFamilies[] = {
+    {CodeSets::TaxKind::PPh2126, "PPh 21/26", "pph21"}, {CodeSets::TaxKind::PPh22, "PPh 22", "pph22"},
+    {CodeSets::TaxKind::PPh2326, "PPh 23/26", "pph23"}, {CodeSets::TaxKind::PPh4_2, "PPh 4(2)", "pph4"},
+    {CodeSets::TaxKind::PPh15, "PPh 15", "pph15"},
+};
+
+const FamilyName* familyOf(const CodeSets::FormCode& f) {
+    for (const FamilyName& family : kFamilies)
+        if (family.taxKind == f.taxKind) return &family;
+    return nullptr;
+}
+
+const QString kBegin = QStringLiteral("<!-- form table: begin -->");
+const QString kEnd = QStringLiteral("<!-- form table: end -->");
+
+QString expectedTable() {
+    QStringList lines{QStringLiteral("| code | title | family | layout | folder |"),
+                      QStringLiteral("|---|---|---|---|---|")};
+    for (std::size_t i = 0; i < CodeSets::kForms.size(); ++i) {
+        const CodeSets::FormCode& f = CodeSets::kForms[i];
+        const FamilyName* family = familyOf(f);
+        const QString code = QString(f.form);
+        const QString title =
+            i < CodeSets::kFormTitles.size() ? QString(CodeSets::kFormTitles[i].title) : QString();
+        lines << QStringLiteral("| `%1` | %2 | %3 | %4 | `%5` |")
+                     .arg(code, title, QLatin1StringView(family ? family->name : "?"),
+                          CodeSets::has2009Layout(code) ? QStringLiteral("older and 2009")
+                                                        : QStringLiteral("one"),
+                          QLatin1StringView(family ? family->folder : "?"));
+    }
+    return lines.join(u'\n');
+}
+
+TEST(FormTable, EveryFormHasItsTitleAndItsFamilysFolders) {
+    ASSERT_EQ(CodeSets::kFormTitles.size(), CodeSets::kForms.size());
+    for (std::size_t i = 0; i < CodeSets::kForms.size(); ++i) {
+        const CodeSets::FormCode& f = CodeSets::kForms[i];
+        SCOPED_TRACE(QString(f.form).toStdString());
+        EXPECT_EQ(CodeSets::kFormTitles[i].form, f.form) << "the titles follow the order of the form table";
+        EXPECT_FALSE(QString(CodeSets::kFormTitles[i].title).trimmed().isEmpty());
+        const FamilyName* family = familyOf(f);
+        ASSERT_NE(family, nullptr);
+        for (const char* root : {"taxforms", "app/forms", "reports"})
+            EXPECT_TRUE(QDir(QStringLiteral(MORVANE_SOURCE_DIR "/%1/%2")
+                                 .arg(QLatin1StringView(root), QLatin1StringView(family->folder)))
+                            .exists())
+                << root;
+    }
+}
+
+TEST(FormTable, ArchitectureListsEveryFormCodeAsTheCodeSetsHoldThem) {
+    QFile file(QStringLiteral(MORVANE_SOURCE_DIR "/ARCHITECTURE.md"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    const qsizetype begin = text.indexOf(kBegin);
+    const qsizetype end = text.indexOf(kEnd);
+    ASSERT_GE(begin, 0) << "no \"" << kBegin.toStdString() << "\" in ARCHITECTURE.md";
+    ASSERT_GT(end, begin) << "no \"" << kEnd.toStdString() << "\" after it";
+    const QString written = text.mid(begin + kBegin.size(), end - begin - kBegin.size()).trimmed();
+    const QString expected = expectedTable();
+    EXPECT_EQ(written, expected) << "ARCHITECTURE.md's form table should read, between its markers:\n"
+                                 << expected.toStdString();
+}
+
+}  // namespace
