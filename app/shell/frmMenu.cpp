@@ -488,7 +488,6 @@ void frmMenu::startUpSteps(StartUpOutcome& outcome) {
     upgrades_->pAddSchemaF113306_2009();
     upgrades_->pAddSchemaF113203_2009();
     upgrades_->pAddSchemaF113204_2009();
-    upgrades_->pAddSchemaF113204_2009();
     upgrades_->pAddLookupIndexes();
 
     // 2. The database must be reachable.

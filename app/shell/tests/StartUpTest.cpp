@@ -829,7 +829,6 @@ TEST_F(StartUp, FaultsInTheUpgradesNeverLeaveAWrongRow) {
         steps.pAddSchemaF113306_2009();
         steps.pAddSchemaF113203_2009();
         steps.pAddSchemaF113204_2009();
-        steps.pAddSchemaF113204_2009();
     };
     const auto rowsOf = [](QStringList snapshot) {
         for (QString& row : snapshot)

@@ -1,6 +1,6 @@
-// The form table of ARCHITECTURE.md is written from CodeSets::kForms and
-// their titles: a form code added, renamed or retitled there fails this test
-// until the table says the same. The test prints the table it expects.
+// The form table of ARCHITECTURE.md is written from CodeSets::kForms: a
+// form code added, renamed or retitled there fails this test until the table
+// says the same. The test prints the table it expects.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include "CodeSets.h"
-#include "FormTitles.h"
 
 namespace {
 
@@ -36,14 +35,11 @@ const QString kEnd = QStringLiteral("<!-- form table: end -->");
 QString expectedTable() {
     QStringList lines{QStringLiteral("| code | title | family | layout | folder |"),
                       QStringLiteral("|---|---|---|---|---|")};
-    for (std::size_t i = 0; i < CodeSets::kForms.size(); ++i) {
-        const CodeSets::FormCode& f = CodeSets::kForms[i];
+    for (const CodeSets::FormCode& f : CodeSets::kForms) {
         const FamilyName* family = familyOf(f);
         const QString code = QString(f.form);
-        const QString title =
-            i < CodeSets::kFormTitles.size() ? QString(CodeSets::kFormTitles[i].title) : QString();
         lines << QStringLiteral("| `%1` | %2 | %3 | %4 | `%5` |")
-                     .arg(code, title, QLatin1StringView(family ? family->name : "?"),
+                     .arg(code, f.title, QLatin1StringView(family ? family->name : "?"),
                           CodeSets::has2009Layout(code) ? QStringLiteral("older and 2009")
                                                         : QStringLiteral("one"),
                           QLatin1StringView(family ? family->folder : "?"));
@@ -52,12 +48,9 @@ QString expectedTable() {
 }
 
 TEST(FormTable, EveryFormHasItsTitleAndItsFamilysFolders) {
-    ASSERT_EQ(CodeSets::kFormTitles.size(), CodeSets::kForms.size());
-    for (std::size_t i = 0; i < CodeSets::kForms.size(); ++i) {
-        const CodeSets::FormCode& f = CodeSets::kForms[i];
+    for (const CodeSets::FormCode& f : CodeSets::kForms) {
         SCOPED_TRACE(QString(f.form).toStdString());
-        EXPECT_EQ(CodeSets::kFormTitles[i].form, f.form) << "the titles follow the order of the form table";
-        EXPECT_FALSE(QString(CodeSets::kFormTitles[i].title).trimmed().isEmpty());
+        EXPECT_FALSE(QString(f.title).trimmed().isEmpty());
         const FamilyName* family = familyOf(f);
         ASSERT_NE(family, nullptr);
         for (const char* root : {"taxforms", "app/forms", "reports"})
