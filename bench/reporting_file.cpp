@@ -1,7 +1,7 @@
 // The reporting file of a PPh 21/26 return with 100,000 PPh 21 slips and 50
 // payment slips, against the least any writer must do: read the same stored
 // texts forward and compress their CR LF-joined bytes. Prints both times
-// and their ratio.
+// and their ratio, and the writer's peak memory above where it began.
 //
 //     bench_reporting_file [slips] [23_2009 | 23 | 4_2009 | 22 | 15]
 //
@@ -25,6 +25,7 @@
 #include "CLaporData.h"
 #include "CSSP.h"
 #include "FormSchema.h"
+#include "PeakMemory.h"
 #include "Pph21Period.h"
 #include "Pph23Period.h"
 #include "SchemaText.h"
@@ -219,7 +220,9 @@ int main(int argc, char** argv) {
                                                               : QStringLiteral("0320090F113201.csv")));
     t.restart();
     bool written = false;
+    qint64 peakKb = -1;
     {
+        const bench::PeakMemory memory;
         CLaporData writer;
         written = pph15   ? writer.pEksporDataSPT15(QStringLiteral("03"), QStringLiteral("2009"), 0, file, 1,
                                                     bench::kNpwp, 0)
@@ -233,6 +236,7 @@ int main(int argc, char** argv) {
                                                     bench::kNpwp, 0)
                           : writer.pEksporDataSPT21(QStringLiteral("03"), QStringLiteral("2009"), 0, file, 1,
                                                     bench::kNpwp, 0);
+        peakKb = memory.peakKb();
     }
     const qint64 writerNs = t.nsecsElapsed();
 
@@ -240,6 +244,7 @@ int main(int argc, char** argv) {
     out << "(b) reporting file of " << slips << " slips and 50 SSPs: " << writerNs / 1e6 << " ms" << Qt::endl;
     out << "b/a: " << double(writerNs) / double(baseNs)
         << (pph4 || pph22 || pph15 ? " (target at most 3)" : " (target at most 2)") << Qt::endl;
+    out << bench::PeakMemory::note() << "(b) peak memory: " << peakKb / 1024.0 << " MB" << Qt::endl;
     if (!written) {
         out << "failed: " << messages->texts().join(u'|') << Qt::endl;
         return 1;

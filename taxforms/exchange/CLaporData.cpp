@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
 
 #include "CodeSets.h"
 #include "PaymentCodes.h"
@@ -150,7 +151,10 @@ bool CLaporData::run(int article, bool layout2009, const QString& sMsPjk, const 
         const QFileInfo target(strFileName);
         if (!target.absoluteDir().exists()) throw mv::Error(kPathNotFound, pathNotFoundText());
 
-        // The plain form is built in memory only: it never touches the disk.
+        // The plain form never touches the disk, and is never held whole: its
+        // length opens the compressed form, so a first reading of the lines
+        // counts their bytes, and a second makes them again and hands them on
+        // through the compressor and the cipher to the file as they come.
         const ReportingContent::Query query = content->documentQuery(r);
         const qint64 total = cn_.scalar(query.countSql, query.params).toLongLong();
         mv::Progress& progress = progress_ ? *progress_ : mv::progress();
@@ -160,22 +164,39 @@ bool CLaporData::run(int article, bool layout2009, const QString& sMsPjk, const 
         } finish{progress};
         progress.start(content->successHead(r, articleText), total);
 
-        QByteArray plain;
-        qint64 done = 0;
-        mv::Cursor rows = cn_.cursor(query.sql, query.params);
-        while (rows.next()) {
-            try {
-                appendLine(plain, content->line(rows, r));
-            } catch (const mv::Error& e) {
-                throw mv::Error(e.number(), e.description() + QStringLiteral(" [") +
-                                                rows.value(QStringLiteral("KD_FORM")).toString() + u' ' +
-                                                rows.value(QStringLiteral("NOBUKTI")).toString() + u']');
+        // Each document is read twice: the bar moves half a step at each.
+        qint64 read = 0;
+        // Every line in turn, handed to `take` a step's worth at a time;
+        // false when the user stops or `take` does.
+        const auto eachPiece = [&](const std::function<bool(QByteArrayView)>& take) {
+            constexpr qsizetype kStep = 64 * 1024;
+            QByteArray plain;
+            plain.reserve(kStep + 4096);
+            mv::Cursor rows = cn_.cursor(query.sql, query.params);
+            while (rows.next()) {
+                try {
+                    appendLine(plain, content->line(rows, r));
+                } catch (const mv::Error& e) {
+                    throw mv::Error(e.number(), e.description() + QStringLiteral(" [") +
+                                                    rows.value(QStringLiteral("KD_FORM")).toString() + u' ' +
+                                                    rows.value(QStringLiteral("NOBUKTI")).toString() + u']');
+                }
+                if (!progress.step(++read / 2)) return false;
+                if (plain.size() >= kStep) {
+                    if (!take(plain)) return false;
+                    plain.clear();
+                }
             }
-            if (!progress.step(++done)) return false;
-        }
-        if (content->paymentLines(r)) appendPaymentLines(plain, cn_, family.article, r);
+            if (content->paymentLines(r)) appendPaymentLines(plain, cn_, family.article, r);
+            return take(plain);
+        };
+        qint64 plainSize = 0;
+        if (!eachPiece([&](QByteArrayView piece) {
+                plainSize += piece.size();
+                return true;
+            }))
+            return false;
 
-        const QByteArray compressed = ReportingFile::compressedForm(plain);
         QString key;
         try {
             key = ReportingFile::reportKey(target.fileName());
@@ -183,11 +204,22 @@ bool CLaporData::run(int article, bool layout2009, const QString& sMsPjk, const 
             mv::msgBox(e.description(), mv::Buttons::Ok, mv::Icon::Critical, QStringLiteral("Hashing Error"));
             return false;
         }
-        const QByteArray finalForm = ReportingFile::finalForm(compressed, key);
-        if (!progress.step(done)) return false;
-
+        // The file is whole or not there: a stop, a failed write or lines
+        // that changed between the readings leave no file behind.
         QString why;
-        if (!mv::writeOwnerOnly(strFileName, finalForm, &why)) throw mv::Error(mv::err::DataError, why);
+        const bool written = mv::writeOwnerOnly(
+            strFileName,
+            [&](const mv::PieceWriter& write) {
+                ReportingFile::FinalFormWriter out(plainSize, key, write);
+                if (!eachPiece([&](QByteArrayView piece) { return out.add(piece); })) return false;
+                if (!progress.step(read / 2)) return false;
+                return out.finish();
+            },
+            &why);
+        if (!written) {
+            if (why.isEmpty()) return false;  // stopped by the user
+            throw mv::Error(mv::err::DataError, why);
+        }
         success = periodMessage(content->successHead(r, articleText), r,
                                 QStringLiteral("Berhasil Diekspor Ke File : [") + strFileName + u']');
     } catch (const mv::Error& e) {

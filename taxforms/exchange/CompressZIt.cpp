@@ -61,6 +61,62 @@ qint32 CompressZIt::compressBytes(const QByteArray& source, QByteArray& stream) 
     return Z_OK;
 }
 
+// compress() is deflate at the default level with every byte given at
+// once; given in pieces, deflate makes the same stream.
+struct CompressZIt::Deflater::Stream {
+    z_stream z{};
+    bool open = false;
+    ~Stream() {
+        if (open) deflateEnd(&z);
+    }
+};
+
+CompressZIt::Deflater::Deflater() : z_(std::make_unique<Stream>()) {}
+
+CompressZIt::Deflater::~Deflater() = default;
+
+qint32 CompressZIt::Deflater::run(QByteArrayView bytes, int flush, QByteArray& out) {
+    if (failed_ != Z_OK) return failed_;
+    if (!z_->open) {
+        if (takeInjectedFailure(failed_)) return failed_;
+        failed_ = deflateInit(&z_->z, Z_DEFAULT_COMPRESSION);
+        if (failed_ != Z_OK) return failed_;
+        z_->open = true;
+    }
+    z_stream& z = z_->z;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    z.avail_in = static_cast<uInt>(bytes.size());
+    constexpr qsizetype kStep = 64 * 1024;
+    int result = Z_OK;
+    do {
+        const qsizetype at = out.size();
+        out.resize(at + kStep);
+        z.next_out = reinterpret_cast<Bytef*>(out.data() + at);
+        z.avail_out = static_cast<uInt>(kStep);
+        result = deflate(&z, flush);
+        out.resize(at + kStep - static_cast<qsizetype>(z.avail_out));
+        if (result == Z_STREAM_ERROR || (flush == Z_FINISH && result == Z_BUF_ERROR && z.avail_out > 0))
+            return failed_ = result;
+    } while (z.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+    return Z_OK;
+}
+
+qint32 CompressZIt::Deflater::add(QByteArrayView bytes, QByteArray& out) {
+    // A piece zlib counts in 32 bits at most: larger ones go in turns.
+    constexpr qsizetype kMost = qsizetype(1) << 30;
+    while (bytes.size() > kMost) {
+        if (const qint32 r = run(bytes.first(kMost), Z_NO_FLUSH, out); r != Z_OK) return r;
+        bytes = bytes.sliced(kMost);
+    }
+    return run(bytes, Z_NO_FLUSH, out);
+}
+
+qint32 CompressZIt::Deflater::finish(QByteArray& out) {
+    const qint32 r = run({}, Z_FINISH, out);
+    if (r == Z_OK) failed_ = Z_STREAM_ERROR;  // finished: nothing more goes in
+    return r;
+}
+
 void CompressZIt::failNextForTests(qint32 code) {
     injectedFailure = code;
 }

@@ -8,7 +8,9 @@
 // The member replaces its argument only on success.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <memory>
 
 class CompressZIt {
   public:
@@ -39,6 +41,26 @@ class CompressZIt {
     // zlib over whole byte arrays, for callers that hold bytes already:
     // the stream, or the zlib code of the failure.
     static qint32 compressBytes(const QByteArray& source, QByteArray& stream);
+
+    // The same zlib stream made piece by piece, for bytes never held whole:
+    // the pieces that add and finish append to `out`, joined, are
+    // compressBytes' stream of the bytes given, joined. Each answers 0 or
+    // the zlib code of the failure, after which the stream is dead.
+    class Deflater {
+      public:
+        Deflater();
+        ~Deflater();
+        Deflater(const Deflater&) = delete;
+        Deflater& operator=(const Deflater&) = delete;
+        qint32 add(QByteArrayView bytes, QByteArray& out);
+        qint32 finish(QByteArray& out);
+
+      private:
+        qint32 run(QByteArrayView bytes, int flush, QByteArray& out);
+        struct Stream;
+        std::unique_ptr<Stream> z_;
+        qint32 failed_ = 0;
+    };
 
     // Test-only: the next compress or uncompress of any object gives `code`.
     static void failNextForTests(qint32 code);

@@ -16,9 +16,8 @@ namespace {
 constexpr qsizetype kLengthDigits = 20;
 const QByteArray kLineEnd("\r\n");
 
-// The largest plain form a reader takes: far above what the writer, which
-// builds the file in memory, makes for one period, and refused before any
-// memory is taken, since anyone who knows a file's name can make one that
+// The largest plain form a reader takes: far above what the writer makes
+// for one period, and refused before any memory is taken, since anyone who knows a file's name can make one that
 // claims any length.
 constexpr qint64 kMaxPlainSize = qint64(1) << 30;
 
@@ -63,18 +62,69 @@ QString reportKey(const QString& fileName) {
     return mv::crypto::reportKey(fileName.right(33).left(22));
 }
 
+namespace {
+
+QString zlibFailure(qint32 code) {
+    return QStringLiteral("Kompresi data gagal (kode zlib %1)").arg(code);
+}
+
+QByteArray lengthDigits(qint64 plainSize) {
+    return QByteArray::number(plainSize).rightJustified(kLengthDigits, '0');
+}
+
+}  // namespace
+
 QByteArray compressedForm(const QByteArray& plain) {
-    QByteArray stream;
-    const qint32 result = CompressZIt::compressBytes(plain, stream);
-    if (result != 0)
-        throw mv::Error(mv::err::DataError, QStringLiteral("Kompresi data gagal (kode zlib %1)").arg(result));
-    QByteArray out = QByteArray::number(plain.size()).rightJustified(kLengthDigits, '0');
-    out.reserve(out.size() + stream.size() + 2);
-    return out + stream + kLineEnd;
+    QByteArray out = lengthDigits(plain.size());
+    CompressZIt::Deflater deflater;
+    if (const qint32 r = deflater.add(plain, out); r != 0)
+        throw mv::Error(mv::err::DataError, zlibFailure(r));
+    if (const qint32 r = deflater.finish(out); r != 0) throw mv::Error(mv::err::DataError, zlibFailure(r));
+    return out + kLineEnd;
 }
 
 QByteArray finalForm(const QByteArray& compressed, const QString& key) {
     return mv::crypto::encipher(compressed, key) + kLineEnd;
+}
+
+// The compressed form goes to the cipher as zlib gives it, and the
+// cipher's text to the file as it comes: each holds at most a step's worth.
+FinalFormWriter::FinalFormWriter(qint64 plainSize, const QString& key, mv::PieceWriter write)
+    : plainSize_(plainSize), write_(std::move(write)), cipher_(key) {}
+
+FinalFormWriter::~FinalFormWriter() = default;
+
+bool FinalFormWriter::send(QByteArrayView compressed) {
+    if (!headed_) {  // the compressed form opens with the plain form's length
+        headed_ = true;
+        if (!send(lengthDigits(plainSize_))) return false;
+    }
+    const QByteArray text = cipher_.add(compressed);
+    return text.isEmpty() || write_(text);
+}
+
+bool FinalFormWriter::add(QByteArrayView plain) {
+    given_ += plain.size();
+    if (given_ > plainSize_)
+        throw mv::Error(mv::err::DataError,
+                        QStringLiteral("Data pelaporan lebih panjang dari %1 byte").arg(plainSize_));
+    stream_.clear();
+    if (const qint32 r = deflater_.add(plain, stream_); r != 0)
+        throw mv::Error(mv::err::DataError, zlibFailure(r));
+    return stream_.isEmpty() || send(stream_);
+}
+
+bool FinalFormWriter::finish() {
+    if (given_ != plainSize_)
+        throw mv::Error(
+            mv::err::DataError,
+            QStringLiteral("Data pelaporan memuat %1 byte, bukan %2").arg(given_).arg(plainSize_));
+    stream_.clear();
+    if (const qint32 r = deflater_.finish(stream_); r != 0)
+        throw mv::Error(mv::err::DataError, zlibFailure(r));
+    stream_ += kLineEnd;
+    if (!send(stream_)) return false;
+    return write_(cipher_.finish() + kLineEnd);
 }
 
 Contents read(const QString& path, const QString& name) {

@@ -14,6 +14,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include "CompressZIt.h"
+#include "mv/Crypto.h"
+#include "mv/OwnerOnlyFile.h"
+
 namespace ReportingFile {
 
 // The report key of a file name: of its last 33 characters the first 22
@@ -24,6 +28,29 @@ QString reportKey(const QString& fileName);
 QByteArray compressedForm(const QByteArray& plain);
 // The final form of a compressed form under a key. Raises mv::Error.
 QByteArray finalForm(const QByteArray& compressed, const QString& key);
+
+// The final form of a plain form of `plainSize` bytes given piece by piece,
+// handed on to `write` as it is made: the plain form is never held whole.
+// The constructor raises mv::Error as finalForm does; add and finish answer
+// false once `write` has, and raise mv::Error when zlib fails or the pieces
+// do not come to `plainSize` bytes.
+class FinalFormWriter {
+  public:
+    FinalFormWriter(qint64 plainSize, const QString& key, mv::PieceWriter write);
+    ~FinalFormWriter();
+    bool add(QByteArrayView plain);
+    bool finish();
+
+  private:
+    bool send(QByteArrayView compressed);
+    qint64 plainSize_;
+    qint64 given_ = 0;
+    bool headed_ = false;
+    mv::PieceWriter write_;
+    mv::crypto::Encipherment cipher_;
+    CompressZIt::Deflater deflater_;
+    QByteArray stream_;
+};
 
 struct Contents {
     QByteArray plain;

@@ -2,6 +2,9 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "mv/AnsiText.h"
 #include "mv/Error.h"
 
@@ -59,25 +62,104 @@ QString reportKey(QStringView source) {
     return hash2(pieces).left(kReportKeyLength);
 }
 
-QByteArray encipher(QByteArrayView bytes, const QString& key) {
+// XChaCha20-Poly1305 as the one-call form makes it, kept open between
+// pieces: the subkey of the nonce's first 16 bytes, the stream from block 1
+// (block 0 keys the tag), the tag over the cipher text, its padding and the
+// two lengths. The stream goes whole blocks at a time, and the text whole
+// groups of three bytes, so that each piece's text is final.
+struct Encipherment::State {
+    static constexpr qsizetype kBlock = 64;
+    unsigned char subkey[crypto_core_hchacha20_OUTPUTBYTES];
+    unsigned char nonce[crypto_aead_chacha20poly1305_ietf_NPUBBYTES] = {};
+    crypto_onetimeauth_poly1305_state tag;
+    quint32 block = 1;
+    quint64 length = 0;  // cipher text bytes so far
+    QByteArray pending;  // plain bytes short of a whole block
+    QByteArray untold;   // output bytes short of a group of three
+    bool finished = false;
+
+    ~State() {
+        sodium_memzero(subkey, sizeof subkey);
+        sodium_memzero(&tag, sizeof tag);
+    }
+
+    void cipher(const char* plain, qsizetype size) {
+        const qsizetype at = untold.size();
+        untold.resize(at + size);
+        auto* out = reinterpret_cast<unsigned char*>(untold.data() + at);
+        crypto_stream_chacha20_ietf_xor_ic(out, reinterpret_cast<const unsigned char*>(plain),
+                                           static_cast<unsigned long long>(size), nonce, block, subkey);
+        crypto_onetimeauth_poly1305_update(&tag, out, static_cast<unsigned long long>(size));
+        block += static_cast<quint32>((size + kBlock - 1) / kBlock);
+        length += static_cast<quint64>(size);
+    }
+
+    QByteArray text(bool last) {
+        const qsizetype whole = last ? untold.size() : untold.size() - untold.size() % 3;
+        QByteArray out = QByteArray::fromRawData(untold.constData(), whole).toBase64();
+        untold.remove(0, whole);
+        return out;
+    }
+};
+
+Encipherment::Encipherment(const QString& key) : s_(std::make_unique<State>()) {
     const QByteArray k = cipherKey(key);
     if (failCipher) {
         failCipher = false;
         throw Error(err::DataError, QStringLiteral("Data tidak dapat dienkripsi"));
     }
-    constexpr qsizetype nonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
-    constexpr qsizetype tagSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
-    QByteArray out(nonceSize + bytes.size() + tagSize, '\0');
-    auto* nonce = reinterpret_cast<unsigned char*>(out.data());
-    randombytes_buf(nonce, nonceSize);
-    unsigned long long written = 0;
-    if (crypto_aead_xchacha20poly1305_ietf_encrypt(
-            nonce + nonceSize, &written, reinterpret_cast<const unsigned char*>(bytes.data()),
-            static_cast<unsigned long long>(bytes.size()), nullptr, 0, nullptr, nonce,
-            reinterpret_cast<const unsigned char*>(k.constData())) != 0)
-        throw Error(err::DataError, QStringLiteral("Data tidak dapat dienkripsi"));
-    out.truncate(nonceSize + static_cast<qsizetype>(written));
-    return out.toBase64();
+    unsigned char nonce[crypto_aead_xchacha20poly1305_ietf_NPUBBYTES];
+    randombytes_buf(nonce, sizeof nonce);
+    crypto_core_hchacha20(s_->subkey, nonce, reinterpret_cast<const unsigned char*>(k.constData()), nullptr);
+    std::memcpy(s_->nonce + 4, nonce + crypto_core_hchacha20_INPUTBYTES, sizeof s_->nonce - 4);
+    unsigned char block0[State::kBlock];
+    crypto_stream_chacha20_ietf(block0, sizeof block0, s_->nonce, s_->subkey);
+    crypto_onetimeauth_poly1305_init(&s_->tag, block0);
+    sodium_memzero(block0, sizeof block0);
+    s_->untold = QByteArray(reinterpret_cast<const char*>(nonce), sizeof nonce);
+}
+
+Encipherment::~Encipherment() = default;
+
+QByteArray Encipherment::add(QByteArrayView bytes) {
+    if (s_->finished) throw Error(err::DataError, QStringLiteral("Enkripsi sudah selesai"));
+    const char* at = bytes.data();
+    qsizetype left = bytes.size();
+    if (!s_->pending.isEmpty()) {
+        const qsizetype take = std::min(left, State::kBlock - s_->pending.size());
+        s_->pending.append(at, take);
+        at += take;
+        left -= take;
+        if (s_->pending.size() < State::kBlock) return s_->text(false);
+        s_->cipher(s_->pending.constData(), State::kBlock);
+        s_->pending.clear();
+    }
+    const qsizetype whole = left - left % State::kBlock;
+    if (whole > 0) s_->cipher(at, whole);
+    s_->pending.append(at + whole, left - whole);
+    return s_->text(false);
+}
+
+QByteArray Encipherment::finish() {
+    if (s_->finished) throw Error(err::DataError, QStringLiteral("Enkripsi sudah selesai"));
+    s_->finished = true;
+    if (!s_->pending.isEmpty()) s_->cipher(s_->pending.constData(), s_->pending.size());
+    // No associated data: its padding and length are nothing and zero.
+    static const unsigned char zeros[16] = {};
+    crypto_onetimeauth_poly1305_update(&s_->tag, zeros, (0x10 - (s_->length & 0xf)) & 0xf);
+    unsigned char lengths[16] = {};
+    for (int i = 0; i < 8; ++i) lengths[8 + i] = static_cast<unsigned char>(s_->length >> (8 * i));
+    crypto_onetimeauth_poly1305_update(&s_->tag, lengths, sizeof lengths);
+    unsigned char mac[crypto_aead_xchacha20poly1305_ietf_ABYTES];
+    crypto_onetimeauth_poly1305_final(&s_->tag, mac);
+    s_->untold.append(reinterpret_cast<const char*>(mac), sizeof mac);
+    return s_->text(true);
+}
+
+QByteArray encipher(QByteArrayView bytes, const QString& key) {
+    Encipherment e(key);
+    QByteArray line = e.add(bytes);
+    return line + e.finish();
 }
 
 std::optional<QByteArray> decipher(QByteArrayView text, const QString& key) {

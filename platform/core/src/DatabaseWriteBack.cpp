@@ -146,19 +146,23 @@ std::shared_ptr<const ReadPlan> readPlan(Handle& h, const QString& sql) {
         if (withRowid.stmt &&
             sqlite3_column_count(withRowid.stmt) == sqlite3_column_count(original.stmt) + 1) {
             const QString key = h.rowidTables.value(plan->source);
+            // Made at its size and set by index: the field count is known.
+            const int count = sqlite3_column_count(withRowid.stmt);
+            std::vector<bool> columns(static_cast<size_t>(count - 1), false);
             // A field writes back when it is a column of the table under the
             // column's own name: an alias or an expression does not.
-            for (int c = 1; c < sqlite3_column_count(withRowid.stmt); ++c) {
+            for (int c = 1; c < count; ++c) {
                 const QString table = text16(sqlite3_column_table_name16(withRowid.stmt, c));
                 const QString origin = text16(sqlite3_column_origin_name16(withRowid.stmt, c));
                 const QString name = text16(sqlite3_column_name16(withRowid.stmt, c)).remove(u'"');
                 const bool column = table.compare(plan->source, Qt::CaseInsensitive) == 0 &&
                                     !origin.isEmpty() && origin.compare(name, Qt::CaseInsensitive) == 0;
-                plan->columns.push_back(column);
+                columns[static_cast<size_t>(c - 1)] = column;
                 if (column && plan->rowidField < 0 && !key.isEmpty() &&
                     origin.compare(key, Qt::CaseInsensitive) == 0)
                     plan->rowidField = c - 1;
             }
+            plan->columns = std::move(columns);
             plan->table = plan->source;
             plan->rewritten = rewritten;
         }

@@ -133,7 +133,7 @@ std::string roundedDigits(double x, int decimals, bool halfEven) {
         else
             ++kept[static_cast<std::size_t>(i)];
     }
-    if (kept.empty()) kept = "0";
+    if (kept.empty()) return "0";
     return kept;
 }
 

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sodium.h>
+
+#include <QList>
+#include <algorithm>
 
 #include "mv/Crypto.h"
 #include "mv/Error.h"
@@ -40,6 +44,61 @@ TEST(Crypto, EnciphersToOneBase64LineThatOnlyItsKeyOpens) {
     EXPECT_EQ(decipher(altered.toBase64(), key), std::nullopt);
     EXPECT_EQ(decipher("not base64!", key), std::nullopt);
     EXPECT_EQ(decipher(text.left(20), key), std::nullopt);
+}
+
+// The line made in pieces is the one-call cipher's line for its nonce,
+// however the bytes are cut: across the stream's 64-byte blocks, the tag's
+// 16 and the text's groups of three.
+TEST(Crypto, EnciphermentInPiecesIsTheOneCallLine) {
+    ASSERT_GE(sodium_init(), 0);
+    const QString key = QStringLiteral("c1468f831a4e5e79");
+    unsigned char k[crypto_aead_xchacha20poly1305_ietf_KEYBYTES];
+    ASSERT_EQ(crypto_generichash(k, sizeof k, reinterpret_cast<const unsigned char*>("c1468f831a4e5e79"), 16,
+                                 nullptr, 0),
+              0);
+    QByteArray plain(1000, '\0');
+    for (qsizetype i = 0; i < plain.size(); ++i) plain[i] = static_cast<char>((i * 7919) % 251);
+    const struct {
+        const char* what;
+        qsizetype size;
+        QList<qsizetype> cuts;  // piece lengths, repeated over the bytes
+    } cases[] = {
+        {"nothing", 0, {}},
+        {"one byte", 1, {1}},
+        {"byte by byte", 200, {1}},
+        {"short of a block, then across", 1000, {63, 2, 64, 129}},
+        {"whole blocks", 1000, {64, 128}},
+        {"groups of three and seven", 1000, {3, 7, 5}},
+        {"one piece", 1000, {1000}},
+        {"empty pieces between", 130, {0, 65, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = plain.left(c.size);
+        Encipherment e(key);
+        QByteArray line;
+        qsizetype at = 0;
+        for (qsizetype n = 0; at < bytes.size(); ++n) {
+            const qsizetype take = std::min(c.cuts[n % c.cuts.size()], bytes.size() - at);
+            line += e.add(QByteArrayView(bytes).sliced(at, take));
+            at += take;
+        }
+        line += e.finish();
+        EXPECT_FALSE(line.contains('\n'));
+        const QByteArray all = QByteArray::fromBase64(line);
+        ASSERT_EQ(all.size(), 24 + bytes.size() + 16);
+        EXPECT_EQ(all.toBase64(), line);
+        QByteArray expected(all.size() - 24, '\0');
+        unsigned long long written = 0;
+        ASSERT_EQ(crypto_aead_xchacha20poly1305_ietf_encrypt(
+                      reinterpret_cast<unsigned char*>(expected.data()), &written,
+                      reinterpret_cast<const unsigned char*>(bytes.constData()),
+                      static_cast<unsigned long long>(bytes.size()), nullptr, 0, nullptr,
+                      reinterpret_cast<const unsigned char*>(all.constData()), k),
+                  0);
+        EXPECT_EQ(all.mid(24), expected);
+        EXPECT_EQ(decipher(line, key), bytes);
+    }
 }
 
 TEST(Crypto, RefusesKeysOfAnotherLength) {

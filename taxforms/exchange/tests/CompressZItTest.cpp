@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
+
 #include "CompressZIt.h"
 #include "mv/MessageService.h"
 
@@ -89,6 +91,43 @@ TEST(CompressZIt, AboutShowsOneBoxAndAnswersFalse) {
     EXPECT_FALSE(CompressZIt().About());
     ASSERT_EQ(messages->shown().size(), 1);
     EXPECT_EQ(messages->shown()[0].icon, mv::Icon::Information);
+}
+
+// Given in pieces, deflate makes the one-call stream to the byte, so a file
+// streamed through it is the file made whole: over text that compresses,
+// bytes that do not, and cuts from one byte to more than zlib's window.
+TEST(CompressZIt, TheStreamMadeInPiecesIsTheOneCallStream) {
+    QByteArray bytes;
+    for (int i = 1; i <= 30000; ++i)
+        bytes += "F113301;1;2009;0;" + QByteArray::number(i * 7919 % 100003).rightJustified(6, '0') + ";\r\n";
+    quint32 x = 2463534242u;
+    for (int i = 0; i < 100000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        bytes += static_cast<char>(x);
+    }
+    QByteArray whole;
+    ASSERT_EQ(CompressZIt::compressBytes(bytes, whole), 0);
+    for (const qsizetype cut :
+         {qsizetype(1), qsizetype(4093), qsizetype(64 * 1024), qsizetype(100000), bytes.size()}) {
+        SCOPED_TRACE(cut);
+        const qsizetype size = cut == 1 ? 20000 : bytes.size();  // byte by byte over a part only
+        QByteArray expected;
+        ASSERT_EQ(CompressZIt::compressBytes(bytes.left(size), expected), 0);
+        CompressZIt::Deflater deflater;
+        QByteArray stream;
+        for (qsizetype at = 0; at < size; at += cut)
+            ASSERT_EQ(deflater.add(QByteArrayView(bytes).sliced(at, std::min(cut, size - at)), stream), 0);
+        ASSERT_EQ(deflater.finish(stream), 0);
+        EXPECT_EQ(stream, expected);
+    }
+    CompressZIt::Deflater empty;
+    QByteArray stream;
+    ASSERT_EQ(empty.finish(stream), 0);
+    QByteArray expected;
+    ASSERT_EQ(CompressZIt::compressBytes(QByteArray(), expected), 0);
+    EXPECT_EQ(stream, expected);
 }
 
 }  // namespace

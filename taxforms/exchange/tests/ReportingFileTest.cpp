@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include "ReportingFile.h"
+#include "mv/Crypto.h"
+#include "mv/Error.h"
 #include "mv/test/Files.h"
 
 namespace {
@@ -113,6 +115,67 @@ TEST(ReportingFileRead, GoodFilesOfAnySizeStillRead) {
         const ToolRun run = readUnderLimit(file, rlim_t(1536) << 20);
         EXPECT_EQ(run.exitCode, 0) << run.said.toStdString();
     }
+}
+
+// The file made piece by piece deciphers to the compressed form made
+// whole, byte for byte, however the plain form is cut; and its length must
+// be the one it announced, or no last piece goes out.
+TEST(ReportingFileWrite, AFileMadeInPiecesIsTheCompressedFormMadeWhole) {
+    QByteArray plain;
+    for (int i = 1; i <= 20000; ++i)
+        plain += "F113301;1;2009;0;012345678901000;" + QByteArray::number(i).rightJustified(6, '0') +
+                 "/PPH21;Payee " + QByteArray::number(i * 7919 % 100003) + ";1500000;75000;\r\n";
+    plain += noise(70 * 1024);
+    const QString key = ReportingFile::reportKey(kName);
+    const struct {
+        const char* what;
+        qsizetype size;
+        qsizetype cut;
+    } cases[] = {
+        {"nothing", 0, 1},
+        {"a line", 60, 7},
+        {"pieces below a block", plain.size(), 1000},
+        {"the step's pieces", plain.size(), 64 * 1024},
+        {"one piece", plain.size(), plain.size()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = plain.left(c.size);
+        QByteArray file;
+        qsizetype pieces = 0;
+        ReportingFile::FinalFormWriter out(bytes.size(), key, [&](QByteArrayView piece) {
+            file += piece;
+            ++pieces;
+            return true;
+        });
+        for (qsizetype at = 0; at < bytes.size(); at += c.cut)
+            ASSERT_TRUE(out.add(QByteArrayView(bytes).sliced(at, std::min(c.cut, bytes.size() - at))));
+        ASSERT_TRUE(out.finish());
+        ASSERT_TRUE(file.endsWith("\r\n"));
+        EXPECT_EQ(file.count('\n'), 1);
+        EXPECT_EQ(mv::crypto::decipher(QByteArrayView(file).chopped(2), key),
+                  ReportingFile::compressedForm(bytes));
+        if (c.cut < 64 * 1024 && c.size > 200000) {
+            EXPECT_GT(pieces, 10);
+        }
+    }
+
+    const auto finishes = [&](qint64 announced, qsizetype given) {
+        ReportingFile::FinalFormWriter out(announced, key, [](QByteArrayView) { return true; });
+        return out.add(plain.left(given)) && out.finish();
+    };
+    EXPECT_THROW(finishes(100, 99), mv::Error);
+    EXPECT_THROW(finishes(100, 101), mv::Error);
+    EXPECT_TRUE(finishes(100, 100));
+
+    // A piece the file refuses stops the writer.
+    qsizetype refused = 0;
+    ReportingFile::FinalFormWriter out(plain.size(), key,
+                                       [&](QByteArrayView) { return ++refused > 1 ? false : true; });
+    bool ok = true;
+    for (qsizetype at = 0; ok && at < plain.size(); at += 64 * 1024)
+        ok = out.add(QByteArrayView(plain).sliced(at, std::min<qsizetype>(64 * 1024, plain.size() - at)));
+    EXPECT_FALSE(ok && out.finish());
 }
 
 }  // namespace

@@ -442,6 +442,35 @@ TEST_F(Reporting2126Test, TheProgressCountsTheDocumentsOfTheFile) {
     EXPECT_EQ(progress.runs[0].lastStep, 2);
 }
 
+// The file is made from two readings of the period: a payment stored
+// between them would make a file whose length does not match its lines.
+// The writer refuses it, and no file is left.
+TEST_F(Reporting2126Test, APeriodThatChangesWhileTheFileIsMadeLeavesNoFile) {
+    addReturn();
+    addDocument(
+        QStringLiteral("F113301"), QStringLiteral("02"), QStringLiteral("000001"),
+        itemsText(47,
+                  {{18, "1"}, {11, "2"}, {21, "3"}, {24, "4"}, {27, "5"}, {32, "6"}, {35, "7"}, {41, "8"}}));
+    struct Changing : mv::ScriptedProgress {
+        std::function<void()> change;
+        int calls = 0;
+        bool step(qint64 done) override {
+            if (++calls == 3) change();  // the second reading's first document
+            return mv::ScriptedProgress::step(done);
+        }
+    } progress;
+    progress.change = [&] { addSsp(QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 4, 2), 1000); };
+    CLaporData writer;
+    writer.setProgress(&progress);
+    EXPECT_FALSE(
+        writer.pEksporDataSPT21(QStringLiteral("03"), QStringLiteral("2009"), 0, path(), 1, kNpwp, 0));
+    ASSERT_EQ(messages->shown().size(), 1) << messages->texts().join(u'|').toStdString();
+    EXPECT_TRUE(messages->shown()[0].text.startsWith(QStringLiteral("Data pelaporan")))
+        << messages->shown()[0].text.toStdString();
+    EXPECT_EQ(progress.calls, 4);
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST_F(Reporting2126Test, CancelledProgressWritesNothing) {
     addReturn();
     mv::ScriptedProgress progress;

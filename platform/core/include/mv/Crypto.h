@@ -11,6 +11,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <memory>
 #include <optional>
 
 namespace mv::crypto {
@@ -33,6 +34,25 @@ QString reportKey(QStringView source);
 // standard base64 of nonce, cipher text and tag. Raises mv::Error for a key
 // that is not 16 characters long (nothing is enciphered).
 QByteArray encipher(QByteArrayView bytes, const QString& key);
+// The same encipherment made piece by piece, for bytes never held whole:
+// the texts that add and finish give, joined, are encipher's line for the
+// bytes given, joined (the nonce drawn at the start). Raises as encipher.
+class Encipherment {
+  public:
+    explicit Encipherment(const QString& key);
+    ~Encipherment();
+    Encipherment(const Encipherment&) = delete;
+    Encipherment& operator=(const Encipherment&) = delete;
+    // The line's next text: what the bytes so far make whole, perhaps none.
+    QByteArray add(QByteArrayView bytes);
+    // The line's last text: the bytes held back and the tag. Once only.
+    QByteArray finish();
+
+  private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
+
 // The bytes back, or nothing when the text is not such a line, was altered
 // or was enciphered under another key. Raises mv::Error as encipher does.
 std::optional<QByteArray> decipher(QByteArrayView text, const QString& key);
