@@ -6,8 +6,9 @@
 // handler runs it. Their statements are captured as they run and replayed
 // straight on SQLite on a copy of the database as it stood before them.
 // Prints the microseconds per save, those of its replay, their ratio and the
-// save's growth from the first size; then the processor time per save and
-// its growth, which a loaded machine does not inflate.
+// save's growth from the first size; then the processor time per save, its
+// growth, that of its replay and their ratio, which a loaded machine does
+// not inflate.
 //
 //     bench_<family> sizes [saves] [size ...]     (300; 1,000 10,000 100,000)
 //
@@ -45,7 +46,8 @@ inline int saveCost(int argc, char** argv, const SaveCostFamily& f) {
     Growth cpuGrowth;
     return eachSize(
         argc > 3 ? argc - 2 : 1, argc > 3 ? argv + 2 : argv, {1000, 10000, 100000},
-        " slips in period   us/save   replay us/save   ratio   growth   cpu us/save   cpu growth\n",
+        " slips in period   us/save   replay us/save   ratio   growth   cpu us/save   cpu growth"
+        "   cpu replay us/save   cpu ratio\n",
         [&](int n, QTextStream& out, Growth& growth) {
             mv::ScopedScriptedMessages messages;
             FreshDatabase db;
@@ -68,15 +70,17 @@ inline int saveCost(int argc, char** argv, const SaveCostFamily& f) {
             const double us = *f.ns / 1e3 / saves;
             const double cpuUs = (cpuNs - cpuBefore) / 1e3 / saves;
             double replayUs = 0;
+            qint64 replayCpuNs = 0;
             try {
-                replayUs = capture.replayNs(copy) / 1e3 / saves;
+                replayUs = capture.replayNs(copy, &replayCpuNs) / 1e3 / saves;
             } catch (const std::exception& e) {
                 QTextStream(stderr) << e.what() << '\n';
                 return false;
             }
             out << QString::number(n).rightJustified(16) << figure(us, 10) << figure(replayUs, 17)
                 << figure(us / replayUs, 8) << figure(growth(us), 9) << figure(cpuUs, 14)
-                << figure(cpuGrowth(cpuUs), 13) << Qt::endl;
+                << figure(cpuGrowth(cpuUs), 13) << figure(replayCpuNs / 1e3 / saves, 21)
+                << figure(cpuUs / (replayCpuNs / 1e3 / saves), 12) << Qt::endl;
             return true;
         });
 }

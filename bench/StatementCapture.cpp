@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RawSqlite.h"
+#include "TimedAction.h"
 
 namespace bench {
 
@@ -88,19 +89,22 @@ qsizetype Capture::timedStatements() const {
     return d_->timed;
 }
 
-qint64 Capture::replayNs(const QString& file) const {
+qint64 Capture::replayNs(const QString& file, qint64* cpuNs) const {
     if (gActive) throw std::runtime_error("replay: the capture still runs");
     RawSqlite raw(file);
     std::vector<sqlite3_stmt*> prepared(d_->texts.size(), nullptr);
-    qint64 ns = 0;
+    qint64 ns = 0, cpu = 0, cpuFrom = 0;
     QElapsedTimer t;
     bool timing = false;
     for (const Record& r : d_->records) {
         if (r.timed != timing) {
-            if (timing)
+            if (timing) {
                 ns += t.nsecsElapsed();
-            else
+                cpu += threadCpuNs() - cpuFrom;
+            } else {
                 t.restart();
+                cpuFrom = threadCpuNs();
+            }
             timing = r.timed;
         }
         sqlite3_stmt*& s = prepared[size_t(r.sql)];
@@ -141,7 +145,11 @@ qint64 Capture::replayNs(const QString& file) const {
             }
         }
     }
-    if (timing) ns += t.nsecsElapsed();
+    if (timing) {
+        ns += t.nsecsElapsed();
+        cpu += threadCpuNs() - cpuFrom;
+    }
+    if (cpuNs) *cpuNs = cpu;
     return ns;
 }
 

@@ -39,8 +39,9 @@ class Capture {
     qsizetype statements() const;
     qsizetype timedStatements() const;
     // Nanoseconds the timed statements take replayed on `file`, each text
-    // prepared once; throws std::runtime_error when a statement fails.
-    qint64 replayNs(const QString& file) const;
+    // prepared once, and the processor time they take into `*cpuNs`; throws
+    // std::runtime_error when a statement fails.
+    qint64 replayNs(const QString& file, qint64* cpuNs = nullptr) const;
 
     struct Data;
 

@@ -8,12 +8,20 @@ using cells::Norm;
 
 namespace {
 
+// Cells added one by one: GCC 12 at -O3 takes a vector's insertion of a
+// list for an overflow and stops a build that treats warnings as errors.
+template <class Slip>
+void append(SlipCells<Slip>& t, std::initializer_list<typename SlipCells<Slip>::value_type> cells) {
+    t.reserve(t.size() + cells.size());
+    for (const auto& c : cells) t.push_back(c);
+}
+
 // The key of the slip row and its header: the agent, the period, the slip's
 // date and number and the payee. The payee's cells are bound by the slip
 // window's header boxes, not through a setter.
 template <class Slip>
 void header(SlipCells<Slip>& t) {
-    t.insert(t.end(), {
+    append(t, {
                           {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
                           {"NMWP", Kind::Text, Display::Text, -1, nullptr, 0},
                           {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
@@ -34,7 +42,7 @@ void header(SlipCells<Slip>& t) {
 // through a setter here.
 template <class Slip>
 void grossLines(SlipCells<Slip>& t, int rateBox) {
-    t.insert(t.end(), {
+    append(t, {
                           {"A13", Kind::Amount, Display::Amount, 11, &Slip::aA13, 11, Norm::Gross},
                           {"A15", Kind::Rate, Display::Rate, rateBox, &Slip::aA15, 12, Norm::Rate},
                           {"A16", Kind::Amount, Display::Amount, 12, &Slip::aA16, 13, Norm::Tax},
@@ -59,7 +67,7 @@ void grossLines(SlipCells<Slip>& t, int rateBox) {
 // the boxes (per line: gross, net, tariff, tax).
 template <class Slip>
 void serviceLines(SlipCells<Slip>& t, const int (&b)[3][4]) {
-    t.insert(t.end(), {
+    append(t, {
                           {"A8a2", Kind::Text, Display::Text, -1, &Slip::aA8a2, 47, Norm::Code},
                           {"A8a3", Kind::Amount, Display::Amount, b[0][0], &Slip::aA8a3, 48, Norm::Gross},
                           {"A8a4", Kind::Rate, Display::Rate, b[0][1], &Slip::aA8a4, 49, Norm::Net},
@@ -81,7 +89,7 @@ void serviceLines(SlipCells<Slip>& t, const int (&b)[3][4]) {
 // The slip's total tax and its invoice.
 template <class Slip>
 void footer(SlipCells<Slip>& t) {
-    t.insert(t.end(), {
+    append(t, {
                           {"JMLA6", Kind::Amount, Display::Amount, -1, nullptr, 62},
                           {"INVOICE", Kind::Text, Display::Text, -1, nullptr, 63},
                       });
@@ -97,7 +105,7 @@ const SlipCells<CF113306>& cellsF113306() {
         SlipCells<CF113306> t;
         header(t);
         grossLines(t, 42);
-        t.insert(t.end(), {
+        append(t, {
                               {"A63", Kind::Amount, Display::Amount, 21, &CF113306::aA63, 27, Norm::Gross},
                               {"A64", Kind::Rate, Display::Rate, 22, &CF113306::aA64, 28, Norm::Net},
                               {"A65", Kind::Rate, Display::Rate, 47, &CF113306::aA65, 29, Norm::Rate},
@@ -123,7 +131,7 @@ const SlipCells<CF113306_2009>& cellsF113306_2009() {
         SlipCells<S> t;
         header(t);
         grossLines(t, 50);
-        t.insert(t.end(), {
+        append(t, {
                               {"A63a", Kind::Amount, Display::Amount, 21, &S::aA63a, 27, Norm::Gross},
                               {"A64a", Kind::Rate, Display::Rate, 22, &S::aA64a, 28, Norm::Net},
                               {"A65a", Kind::Rate, Display::Rate, 55, &S::aA65a, 29, Norm::Rate},
@@ -175,7 +183,7 @@ const SlipCells<CF113308>& cellsF113308() {
     static const SlipCells<CF113308> table = [] {
         SlipCells<CF113308> t;
         header(t);
-        t.insert(t.end(), {
+        append(t, {
                               {"A12", Kind::Amount, Display::Amount, 11, &CF113308::aA12, 11, Norm::Gross},
                               {"A14", Kind::Rate, Display::Rate, 12, &CF113308::aA14, 12, Norm::Rate},
                               {"A15", Kind::Amount, Display::Amount, 13, &CF113308::aA15, 13, Norm::Tax},
@@ -223,7 +231,7 @@ const SlipCells<CF113307>& cellsF113307() {
     static const SlipCells<CF113307> table = [] {
         SlipCells<CF113307> t;
         header(t);
-        t.insert(t.end(), {
+        append(t, {
                               {"JMLPHSL", Kind::Amount, Display::Amount, 11, &CF113307::aJMLPHSL, 11},
                               {"TARIFPHSL", Kind::Rate, Display::Rate, 14, &CF113307::aTARIFPHSL, 12},
                               {"PPHDIPTG", Kind::Amount, Display::Amount, 12, &CF113307::aPPhDiptg, 13},

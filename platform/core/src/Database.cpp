@@ -32,7 +32,7 @@ thread_local QHash<QString, std::weak_ptr<Handle>> tHandlesByDataSource;
 
 void Handle::close() {
     closed = true;
-    prepared.clear();
+    dropPrepared();
     // Statements still held (by cursors) end here: a connection with
     // statements left open cannot close.
     for (Compiled* c : QSet<Compiled*>(live)) c->finalize();
@@ -316,10 +316,7 @@ QVariant Connection::scalar(const QString& sql, const Params& params) const {
     if (!q.next()) return QVariant();
     const QVariant v = q.value(0);
     if (v.isNull()) return QVariant();
-    const QString column = q.columnName(0).toLower();
-    h.loadSchema();
-    const auto it = h.columnTypes.constFind(column);
-    if (it != h.columnTypes.constEnd() && *it == FieldType::Date) return detail::fromDb(v, FieldType::Date);
+    if (q.firstColumnType() == FieldType::Date) return detail::fromDb(v, FieldType::Date);
     return v;
 }
 

@@ -72,6 +72,14 @@ struct Compiled {
     Handle* handle;
     sqlite3_stmt* stmt = nullptr;
     QString sql;
+    bool schema;  // changes the layout: never kept
+    // The type of the first column, as the tables gave it at that layout.
+    std::optional<FieldType> firstType;
+    quint64 firstTypeLayout = 0;
+    // Whether the text writes a table whose writes are watched, decided for
+    // the first `watchedTables` of them.
+    qsizetype watchedTables = -1;
+    bool writesWatched = false;
 };
 
 struct Handle : std::enable_shared_from_this<Handle> {
@@ -96,8 +104,29 @@ struct Handle : std::enable_shared_from_this<Handle> {
     sqlite3* connection = nullptr;
     // Prepared statements by their text, reset and ready to run again, so
     // that a save does not parse its statements anew each time. A statement
-    // in use is taken out: a nested use of the same text prepares its own.
+    // in use leaves its entry empty: a nested use of the same text prepares
+    // its own.
     std::unordered_map<QString, std::unique_ptr<Compiled>> prepared;
+    // The same entries by the address of the text a call site passed: a call
+    // site that runs the same text again (a literal, a text it keeps) finds
+    // its entry without hashing the whole text. Each holds a copy of its
+    // text, so that the buffer at that address stays the text's own.
+    struct KeptByAddress {
+        QString text;
+        std::unique_ptr<Compiled>* entry;
+    };
+    std::unordered_map<const QChar*, KeptByAddress> preparedByAddress;
+    // Advances whenever the kept statements are dropped: an entry found
+    // before then is gone.
+    quint64 preparedEpoch = 0;
+    // The entry of a text (made when `make`; null when not kept and not
+    // made); dropping the kept statements first when too many are kept.
+    std::unique_ptr<Compiled>* preparedEntry(const QString& sql, bool make);
+    void dropPrepared() {
+        prepared.clear();
+        preparedByAddress.clear();
+        ++preparedEpoch;
+    }
     // Every statement prepared on the connection and not yet finalised
     // (kept, in use, or held by a cursor): closing finalises them first, as
     // a connection with statements left cannot close.
@@ -129,7 +158,7 @@ struct Handle : std::enable_shared_from_this<Handle> {
     void transaction(const QString& sql);
     void loadSchema();
     void invalidateSchema() {
-        prepared.clear();
+        dropPrepared();
         readLayouts.clear();
         readPlans.clear();
         ++layoutGeneration;
@@ -165,6 +194,13 @@ class PreparedQuery {
     // gave a new row (Null when none).
     int rowsAffected() const;
     QVariant lastInsertId() const;
+    // The statement changes the layout (CREATE, ALTER, DROP).
+    bool schemaStatement() const { return c_ && c_->schema; }
+    // Counts a write to a watched table before the statement runs.
+    void noteWrite();
+    // The type the handle's tables give the first column, read once per
+    // kept statement.
+    FieldType firstColumnType();
 
   private:
     sqlite3_stmt* stmt() const { return c_ ? c_->stmt : nullptr; }
@@ -172,6 +208,8 @@ class PreparedQuery {
     std::unique_ptr<Compiled> c_;
     Keep keep_;
     quint64 generation_;
+    quint64 epoch_;                               // of the kept statements when `entry_` was found
+    std::unique_ptr<Compiled>* entry_ = nullptr;  // where the statement goes back
     QList<QString> texts_;  // bound texts stay alive while the statement runs
     QList<QByteArray> blobs_;
     bool ran_ = false;

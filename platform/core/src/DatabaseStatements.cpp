@@ -50,15 +50,30 @@ bool isSchemaStatement(const QString& sql) {
     return startsWithWord(sql, {"CREATE"_L1, "ALTER"_L1, "DROP"_L1});
 }
 
+namespace {
+bool writesAny(const QString& sql, const QStringList& tables) {
+    if (isReadStatement(sql)) return false;
+    for (const QString& t : tables)
+        if (sql.contains(t, Qt::CaseInsensitive)) return true;
+    return false;
+}
+}  // namespace
+
 void noteWrite(const QString& sql) {
     auto& w = watched();
-    if (w.tables.isEmpty() || isReadStatement(sql)) return;
-    for (const QString& t : w.tables) {
-        if (sql.contains(t, Qt::CaseInsensitive)) {
-            ++w.generation;
-            return;
-        }
+    if (!w.tables.isEmpty() && writesAny(sql, w.tables)) ++w.generation;
+}
+
+void PreparedQuery::noteWrite() {
+    auto& w = watched();
+    if (w.tables.isEmpty() || !c_) return;
+    // Tables are only ever added to the watch: a kept statement looks at
+    // its text again only when one was.
+    if (c_->watchedTables != w.tables.size()) {
+        c_->writesWatched = writesAny(c_->sql, w.tables);
+        c_->watchedTables = w.tables.size();
     }
+    if (c_->writesWatched) ++w.generation;
 }
 
 FieldType typeFromDeclared(const QString& declared, int* size) {
@@ -224,7 +239,7 @@ bool isNullForBinding(const QVariant& v) {
 
 }  // namespace
 
-Compiled::Compiled(Handle& h, const QString& text) : handle(&h), sql(text) {
+Compiled::Compiled(Handle& h, const QString& text) : handle(&h), sql(text), schema(isSchemaStatement(text)) {
     if (!h.connection)
         throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
     const void* tail = nullptr;
@@ -253,12 +268,32 @@ void Compiled::finalize() {
     handle = nullptr;
 }
 
-PreparedQuery::PreparedQuery(Handle& h, const QString& sql, Keep keep)
-    : h_(&h), keep_(keep), generation_(h.layoutGeneration) {
-    if (auto it = h.prepared.find(sql); it != h.prepared.end()) {
-        c_ = std::move(it->second);
-        h.prepared.erase(it);
+std::unique_ptr<Compiled>* Handle::preparedEntry(const QString& sql, bool make) {
+    const QChar* at = sql.constData();
+    if (const auto a = preparedByAddress.find(at); a != preparedByAddress.end()) {
+        const QString& kept = a->second.text;
+        // A text with a buffer of its own at the kept copy's address shares
+        // that buffer, which cannot change while shared; a text over someone
+        // else's characters (fromRawData) is compared.
+        if (kept.size() == sql.size() && (sql.data_ptr().isMutable() || QStringView(kept) == QStringView(sql)))
+            return a->second.entry;
     }
+    auto it = prepared.find(sql);
+    if (it == prepared.end()) {
+        if (!make) return nullptr;
+        if (prepared.size() >= kMostPrepared) dropPrepared();
+        it = prepared.try_emplace(sql).first;
+    }
+    if (preparedByAddress.size() >= 4 * kMostPrepared) preparedByAddress.clear();
+    preparedByAddress.insert_or_assign(at, KeptByAddress{sql, &it->second});
+    return &it->second;
+}
+
+PreparedQuery::PreparedQuery(Handle& h, const QString& sql, Keep keep)
+    : h_(&h), keep_(keep), generation_(h.layoutGeneration), epoch_(h.preparedEpoch) {
+    entry_ = h.preparedEntry(sql, keep == Keep::Yes);
+    epoch_ = h.preparedEpoch;
+    if (entry_) c_ = std::move(*entry_);
     if (!c_) c_ = std::make_unique<Compiled>(h, sql);
 }
 
@@ -267,6 +302,8 @@ PreparedQuery::PreparedQuery(PreparedQuery&& other) noexcept
       c_(std::move(other.c_)),
       keep_(other.keep_),
       generation_(other.generation_),
+      epoch_(other.epoch_),
+      entry_(other.entry_),
       texts_(std::move(other.texts_)),
       blobs_(std::move(other.blobs_)),
       ran_(other.ran_),
@@ -279,12 +316,21 @@ PreparedQuery::~PreparedQuery() {
     // Reset: a statement left stepping would hold a read snapshot open.
     sqlite3_reset(c_->stmt);
     sqlite3_clear_bindings(c_->stmt);
-    if (!ran_ || keep_ == Keep::No || h_->closed || generation_ != h_->layoutGeneration ||
-        isSchemaStatement(c_->sql))
-        return;
-    if (h_->prepared.size() >= kMostPrepared) h_->prepared.clear();
-    const QString sql = c_->sql;
-    h_->prepared.insert_or_assign(sql, std::move(c_));
+    if (!ran_ || keep_ == Keep::No || h_->closed || generation_ != h_->layoutGeneration || c_->schema) return;
+    std::unique_ptr<Compiled>* entry =
+        entry_ && epoch_ == h_->preparedEpoch ? entry_ : h_->preparedEntry(c_->sql, true);
+    *entry = std::move(c_);
+}
+
+FieldType PreparedQuery::firstColumnType() {
+    if (!c_ || !c_->stmt) return FieldType::Text;
+    if (!c_->firstType || c_->firstTypeLayout != h_->layoutGeneration) {
+        h_->loadSchema();
+        const auto it = h_->columnTypes.constFind(columnName(0).toLower());
+        c_->firstType = it != h_->columnTypes.constEnd() ? *it : FieldType::Text;
+        c_->firstTypeLayout = h_->layoutGeneration;
+    }
+    return *c_->firstType;
 }
 
 void PreparedQuery::exec(const Params& params) {
@@ -419,10 +465,10 @@ QVariant PreparedQuery::lastInsertId() const {
 PreparedQuery runStatement(Handle& h, const QString& sql, const Params& params, PreparedQuery::Keep keep) {
     ActionScope::enlist(h);
     checkFault(sql);
-    noteWrite(sql);
     PreparedQuery q(h, sql, keep);
+    q.noteWrite();
     q.exec(params);
-    if (isSchemaStatement(sql)) h.invalidateSchema();
+    if (q.schemaStatement()) h.invalidateSchema();
     return q;
 }
 
@@ -481,7 +527,6 @@ struct Cursor::Impl {
     std::shared_ptr<Handle> h;
     std::optional<detail::PreparedQuery> q;
     QList<Field> fields;
-    QHash<QString, int> index;
 };
 
 Cursor::Cursor() = default;
@@ -502,7 +547,6 @@ Cursor Connection::cursor(const QString& sql, const Params& params) const {
         Field f{c.d_->q->columnName(i), FieldType::Text, 0};
         const auto it = h.columnTypes.constFind(f.name.toLower());
         f.type = it != h.columnTypes.constEnd() ? *it : FieldType::Text;
-        if (!c.d_->index.contains(f.name.toLower())) c.d_->index.insert(f.name.toLower(), i);
         c.d_->fields << f;
     }
     return c;
@@ -546,14 +590,15 @@ QVariant Cursor::value(int i) const {
 }
 QVariant Cursor::value(const QString& name) const {
     if (!d_ || !d_->q) throw cursorClosed();
-    const auto it = d_->index.constFind(name.toLower());
-    if (it == d_->index.constEnd())
-        throw Error(
-            err::ItemNotFound,
-            QStringLiteral(
-                "Item cannot be found in the collection corresponding to the requested name or ordinal (%1).")
-                .arg(name));
-    return value(*it);
+    // A cursor reads a few columns: the first of the name, in any case,
+    // found without making a lower-case copy of it.
+    for (int i = 0; i < d_->fields.size(); ++i)
+        if (d_->fields[i].name.compare(name, Qt::CaseInsensitive) == 0) return value(i);
+    throw Error(
+        err::ItemNotFound,
+        QStringLiteral(
+            "Item cannot be found in the collection corresponding to the requested name or ordinal (%1).")
+            .arg(name));
 }
 
 // ---------------------------------------------------------------------------
