@@ -22,10 +22,10 @@
 #include "Quillet.h"
 #include "ReturnFill4_2.h"
 #include "clsUtility.h"
+#include "mv/Vb.h"
 #include "mv/report/Fonts.h"
 #include "mv/report/Layout.h"
 #include "mv/report/Report.h"
-#include "mv/Vb.h"
 #include "rptD113205.h"
 #include "rptF113203.h"
 #include "rptF113203_2009.h"
@@ -275,9 +275,12 @@ QString longestValue(const Layout& l, const Control& c) {
     // The parts of the dates: the widest day, month name and year in the
     // field's own font.
     static const QHash<QString, QString> dateParts = {
-        {QStringLiteral("TGLCTK"), QStringLiteral("DD")},       {QStringLiteral("BLNCTK"), QStringLiteral("MMMM")},
-        {QStringLiteral("THNCTK"), QStringLiteral("YYYY")},     {QStringLiteral("MS_PAJAK"), QStringLiteral("MMMM")},
-        {QStringLiteral("TH_PAJAK"), QStringLiteral("YYYY")},   {QStringLiteral("DTB"), QStringLiteral("DD MMMM YYYY")},
+        {QStringLiteral("TGLCTK"), QStringLiteral("DD")},
+        {QStringLiteral("BLNCTK"), QStringLiteral("MMMM")},
+        {QStringLiteral("THNCTK"), QStringLiteral("YYYY")},
+        {QStringLiteral("MS_PAJAK"), QStringLiteral("MMMM")},
+        {QStringLiteral("TH_PAJAK"), QStringLiteral("YYYY")},
+        {QStringLiteral("DTB"), QStringLiteral("DD MMMM YYYY")},
         {QStringLiteral("TGL_SETOR"), QStringLiteral("DD MMMM YYYY")}};
     if (dateParts.contains(field)) return widestIn(l, c, dateTexts(dateParts.value(field)));
     return byName.value(field);
@@ -361,8 +364,8 @@ TEST(LayoutLint, EveryTextStaysAQuarterInchInsideTheSheet) {
             const bool first = &s == &l.sections.front();
             const bool once = l.sections.size() == 1;
             for (const Control& c : s.controls) {
-                if (c.kind != ControlKind::Label && c.kind != ControlKind::Field && c.kind != ControlKind::Check &&
-                    c.kind != ControlKind::Image)
+                if (c.kind != ControlKind::Label && c.kind != ControlKind::Field &&
+                    c.kind != ControlKind::Check && c.kind != ControlKind::Image)
                     continue;
                 SCOPED_TRACE(c.name.toStdString());
                 EXPECT_GE(page.marginLeft + c.left, kUnprinted);

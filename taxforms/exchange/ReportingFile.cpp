@@ -17,8 +17,8 @@ constexpr qsizetype kLengthDigits = 20;
 const QByteArray kLineEnd("\r\n");
 
 // The largest plain form a reader takes: far above what the writer makes
-// for one period, and refused before any memory is taken, since anyone who knows a file's name can make one that
-// claims any length.
+// for one period, and refused before any memory is taken, since anyone who knows a file's name can make one
+// that claims any length.
 constexpr qint64 kMaxPlainSize = qint64(1) << 30;
 
 // Inflates a stream that must give exactly `size` bytes and be followed by

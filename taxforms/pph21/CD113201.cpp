@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "DocumentStore.h"
-#include "StoredLines.h"
 #include "Family2126.h"
+#include "StoredLines.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"

@@ -2,8 +2,8 @@
 
 #include "CodeSets.h"
 #include "DocumentStore.h"
-#include "StoredLines.h"
 #include "Family22.h"
+#include "StoredLines.h"
 #include "mv/MessageService.h"
 #include "mv/StoredText.h"
 #include "mv/Vb.h"

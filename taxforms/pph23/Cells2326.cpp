@@ -22,18 +22,18 @@ void append(SlipCells<Slip>& t, std::initializer_list<typename SlipCells<Slip>::
 template <class Slip>
 void header(SlipCells<Slip>& t) {
     append(t, {
-                          {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
-                          {"NMWP", Kind::Text, Display::Text, -1, nullptr, 0},
-                          {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
-                          {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                          {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                          {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
-                          {"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 9},
-                          {"NOBUKTI", Kind::Text, Display::Text, -1, nullptr, 8},
-                          {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 5},
-                          {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 6},
-                          {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 7},
-                      });
+                  {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
+                  {"NMWP", Kind::Text, Display::Text, -1, nullptr, 0},
+                  {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
+                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 9},
+                  {"NOBUKTI", Kind::Text, Display::Text, -1, nullptr, 8},
+                  {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 5},
+                  {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 6},
+                  {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 7},
+              });
 }
 
 // Lines 1 to 5 on the gross, alike in both layouts but for the boxes of
@@ -43,22 +43,22 @@ void header(SlipCells<Slip>& t) {
 template <class Slip>
 void grossLines(SlipCells<Slip>& t, int rateBox) {
     append(t, {
-                          {"A13", Kind::Amount, Display::Amount, 11, &Slip::aA13, 11, Norm::Gross},
-                          {"A15", Kind::Rate, Display::Rate, rateBox, &Slip::aA15, 12, Norm::Rate},
-                          {"A16", Kind::Amount, Display::Amount, 12, &Slip::aA16, 13, Norm::Tax},
-                          {"A23", Kind::Amount, Display::Amount, 13, &Slip::aA23, 15, Norm::Gross},
-                          {"A25", Kind::Rate, Display::Rate, rateBox + 1, &Slip::aA25, 16, Norm::Rate},
-                          {"A26", Kind::Amount, Display::Amount, 14, &Slip::aA26, 17, Norm::Tax},
-                          {"A33", Kind::Amount, Display::Amount, 15, nullptr, 18, Norm::Gross},
-                          {"A35", Kind::Rate, Display::Rate, rateBox + 2, &Slip::aA35, 19, Norm::Rate},
-                          {"A36", Kind::Amount, Display::Amount, 16, nullptr, 20, Norm::Tax},
-                          {"A43", Kind::Amount, Display::Amount, 17, &Slip::aA43, 21, Norm::Gross},
-                          {"A45", Kind::Rate, Display::Rate, rateBox + 3, &Slip::aA45, 22, Norm::Rate},
-                          {"A46", Kind::Amount, Display::Amount, 18, &Slip::aA46, 23, Norm::Tax},
-                          {"A53", Kind::Amount, Display::Amount, 19, &Slip::aA53, 24, Norm::Gross},
-                          {"A55", Kind::Rate, Display::Rate, rateBox + 4, &Slip::aA55, 25, Norm::Rate},
-                          {"A56", Kind::Amount, Display::Amount, 20, &Slip::aA56, 26, Norm::Tax},
-                      });
+                  {"A13", Kind::Amount, Display::Amount, 11, &Slip::aA13, 11, Norm::Gross},
+                  {"A15", Kind::Rate, Display::Rate, rateBox, &Slip::aA15, 12, Norm::Rate},
+                  {"A16", Kind::Amount, Display::Amount, 12, &Slip::aA16, 13, Norm::Tax},
+                  {"A23", Kind::Amount, Display::Amount, 13, &Slip::aA23, 15, Norm::Gross},
+                  {"A25", Kind::Rate, Display::Rate, rateBox + 1, &Slip::aA25, 16, Norm::Rate},
+                  {"A26", Kind::Amount, Display::Amount, 14, &Slip::aA26, 17, Norm::Tax},
+                  {"A33", Kind::Amount, Display::Amount, 15, nullptr, 18, Norm::Gross},
+                  {"A35", Kind::Rate, Display::Rate, rateBox + 2, &Slip::aA35, 19, Norm::Rate},
+                  {"A36", Kind::Amount, Display::Amount, 16, nullptr, 20, Norm::Tax},
+                  {"A43", Kind::Amount, Display::Amount, 17, &Slip::aA43, 21, Norm::Gross},
+                  {"A45", Kind::Rate, Display::Rate, rateBox + 3, &Slip::aA45, 22, Norm::Rate},
+                  {"A46", Kind::Amount, Display::Amount, 18, &Slip::aA46, 23, Norm::Tax},
+                  {"A53", Kind::Amount, Display::Amount, 19, &Slip::aA53, 24, Norm::Gross},
+                  {"A55", Kind::Rate, Display::Rate, rateBox + 4, &Slip::aA55, 25, Norm::Rate},
+                  {"A56", Kind::Amount, Display::Amount, 20, &Slip::aA56, 26, Norm::Tax},
+              });
 }
 
 // Lines 8a to 8c: three other services, each its kind's code (picked in
@@ -68,31 +68,31 @@ void grossLines(SlipCells<Slip>& t, int rateBox) {
 template <class Slip>
 void serviceLines(SlipCells<Slip>& t, const int (&b)[3][4]) {
     append(t, {
-                          {"A8a2", Kind::Text, Display::Text, -1, &Slip::aA8a2, 47, Norm::Code},
-                          {"A8a3", Kind::Amount, Display::Amount, b[0][0], &Slip::aA8a3, 48, Norm::Gross},
-                          {"A8a4", Kind::Rate, Display::Rate, b[0][1], &Slip::aA8a4, 49, Norm::Net},
-                          {"A8a5", Kind::Rate, Display::Rate, b[0][2], &Slip::aA8a5, 50, Norm::Rate},
-                          {"A8a6", Kind::Amount, Display::Amount, b[0][3], &Slip::aA8a6, 51, Norm::Tax},
-                          {"A8b2", Kind::Text, Display::Text, -1, &Slip::aA8b2, 52, Norm::Code},
-                          {"A8b3", Kind::Amount, Display::Amount, b[1][0], &Slip::aA8b3, 53, Norm::Gross},
-                          {"A8b4", Kind::Rate, Display::Rate, b[1][1], &Slip::aA8b4, 54, Norm::Net},
-                          {"A8b5", Kind::Rate, Display::Rate, b[1][2], &Slip::aA8b5, 55, Norm::Rate},
-                          {"A8b6", Kind::Amount, Display::Amount, b[1][3], &Slip::aA8b6, 56, Norm::Tax},
-                          {"A8c2", Kind::Text, Display::Text, -1, &Slip::aA8c2, 57, Norm::Code},
-                          {"A8c3", Kind::Amount, Display::Amount, b[2][0], &Slip::aA8c3, 58, Norm::Gross},
-                          {"A8c4", Kind::Rate, Display::Rate, b[2][1], &Slip::aA8c4, 59, Norm::Net},
-                          {"A8c5", Kind::Rate, Display::Rate, b[2][2], &Slip::aA8c5, 60, Norm::Rate},
-                          {"A8c6", Kind::Amount, Display::Amount, b[2][3], &Slip::aA8c6, 61, Norm::Tax},
-                      });
+                  {"A8a2", Kind::Text, Display::Text, -1, &Slip::aA8a2, 47, Norm::Code},
+                  {"A8a3", Kind::Amount, Display::Amount, b[0][0], &Slip::aA8a3, 48, Norm::Gross},
+                  {"A8a4", Kind::Rate, Display::Rate, b[0][1], &Slip::aA8a4, 49, Norm::Net},
+                  {"A8a5", Kind::Rate, Display::Rate, b[0][2], &Slip::aA8a5, 50, Norm::Rate},
+                  {"A8a6", Kind::Amount, Display::Amount, b[0][3], &Slip::aA8a6, 51, Norm::Tax},
+                  {"A8b2", Kind::Text, Display::Text, -1, &Slip::aA8b2, 52, Norm::Code},
+                  {"A8b3", Kind::Amount, Display::Amount, b[1][0], &Slip::aA8b3, 53, Norm::Gross},
+                  {"A8b4", Kind::Rate, Display::Rate, b[1][1], &Slip::aA8b4, 54, Norm::Net},
+                  {"A8b5", Kind::Rate, Display::Rate, b[1][2], &Slip::aA8b5, 55, Norm::Rate},
+                  {"A8b6", Kind::Amount, Display::Amount, b[1][3], &Slip::aA8b6, 56, Norm::Tax},
+                  {"A8c2", Kind::Text, Display::Text, -1, &Slip::aA8c2, 57, Norm::Code},
+                  {"A8c3", Kind::Amount, Display::Amount, b[2][0], &Slip::aA8c3, 58, Norm::Gross},
+                  {"A8c4", Kind::Rate, Display::Rate, b[2][1], &Slip::aA8c4, 59, Norm::Net},
+                  {"A8c5", Kind::Rate, Display::Rate, b[2][2], &Slip::aA8c5, 60, Norm::Rate},
+                  {"A8c6", Kind::Amount, Display::Amount, b[2][3], &Slip::aA8c6, 61, Norm::Tax},
+              });
 }
 
 // The slip's total tax and its invoice.
 template <class Slip>
 void footer(SlipCells<Slip>& t) {
     append(t, {
-                          {"JMLA6", Kind::Amount, Display::Amount, -1, nullptr, 62},
-                          {"INVOICE", Kind::Text, Display::Text, -1, nullptr, 63},
-                      });
+                  {"JMLA6", Kind::Amount, Display::Amount, -1, nullptr, 62},
+                  {"INVOICE", Kind::Text, Display::Text, -1, nullptr, 63},
+              });
 }
 
 }  // namespace
@@ -106,15 +106,15 @@ const SlipCells<CF113306>& cellsF113306() {
         header(t);
         grossLines(t, 42);
         append(t, {
-                              {"A63", Kind::Amount, Display::Amount, 21, &CF113306::aA63, 27, Norm::Gross},
-                              {"A64", Kind::Rate, Display::Rate, 22, &CF113306::aA64, 28, Norm::Net},
-                              {"A65", Kind::Rate, Display::Rate, 47, &CF113306::aA65, 29, Norm::Rate},
-                              {"A66", Kind::Amount, Display::Amount, 23, &CF113306::aA66, 30, Norm::Tax},
-                              {"A73", Kind::Amount, Display::Amount, 24, &CF113306::aA73, 35, Norm::Gross},
-                              {"A74", Kind::Rate, Display::Rate, 25, &CF113306::aA74, 36, Norm::Net},
-                              {"A75", Kind::Rate, Display::Rate, 48, &CF113306::aA75, 37, Norm::Rate},
-                              {"A76", Kind::Amount, Display::Amount, 26, &CF113306::aA76, 38, Norm::Tax},
-                          });
+                      {"A63", Kind::Amount, Display::Amount, 21, &CF113306::aA63, 27, Norm::Gross},
+                      {"A64", Kind::Rate, Display::Rate, 22, &CF113306::aA64, 28, Norm::Net},
+                      {"A65", Kind::Rate, Display::Rate, 47, &CF113306::aA65, 29, Norm::Rate},
+                      {"A66", Kind::Amount, Display::Amount, 23, &CF113306::aA66, 30, Norm::Tax},
+                      {"A73", Kind::Amount, Display::Amount, 24, &CF113306::aA73, 35, Norm::Gross},
+                      {"A74", Kind::Rate, Display::Rate, 25, &CF113306::aA74, 36, Norm::Net},
+                      {"A75", Kind::Rate, Display::Rate, 48, &CF113306::aA75, 37, Norm::Rate},
+                      {"A76", Kind::Amount, Display::Amount, 26, &CF113306::aA76, 38, Norm::Tax},
+                  });
         serviceLines(t, {{28, 29, 49, 30}, {32, 33, 50, 34}, {36, 37, 51, 38}});
         footer(t);
         return t;
@@ -132,27 +132,27 @@ const SlipCells<CF113306_2009>& cellsF113306_2009() {
         header(t);
         grossLines(t, 50);
         append(t, {
-                              {"A63a", Kind::Amount, Display::Amount, 21, &S::aA63a, 27, Norm::Gross},
-                              {"A64a", Kind::Rate, Display::Rate, 22, &S::aA64a, 28, Norm::Net},
-                              {"A65a", Kind::Rate, Display::Rate, 55, &S::aA65a, 29, Norm::Rate},
-                              {"A66a", Kind::Amount, Display::Amount, 23, &S::aA66a, 30, Norm::Tax},
-                              {"A63b", Kind::Amount, Display::Amount, 24, &S::aA63b, 31, Norm::Gross},
-                              {"A64b", Kind::Rate, Display::Rate, 25, &S::aA64b, 32, Norm::Net},
-                              {"A65b", Kind::Rate, Display::Rate, 56, &S::aA65b, 33, Norm::Rate},
-                              {"A66b", Kind::Amount, Display::Amount, 26, &S::aA66b, 34, Norm::Tax},
-                              {"A73a", Kind::Amount, Display::Amount, 27, &S::aA73a, 35, Norm::Gross},
-                              {"A74a", Kind::Rate, Display::Rate, 28, &S::aA74a, 36, Norm::Net},
-                              {"A75a", Kind::Rate, Display::Rate, 57, &S::aA75a, 37, Norm::Rate},
-                              {"A76a", Kind::Amount, Display::Amount, 29, &S::aA76a, 38, Norm::Tax},
-                              {"A73b", Kind::Amount, Display::Amount, 30, &S::aA73b, 39, Norm::Gross},
-                              {"A74b", Kind::Rate, Display::Rate, 31, &S::aA74b, 40, Norm::Net},
-                              {"A75b", Kind::Rate, Display::Rate, 58, &S::aA75b, 41, Norm::Rate},
-                              {"A76b", Kind::Amount, Display::Amount, 32, &S::aA76b, 42, Norm::Tax},
-                              {"A73c", Kind::Amount, Display::Amount, 33, &S::aA73c, 43, Norm::Gross},
-                              {"A74c", Kind::Rate, Display::Rate, 34, &S::aA74c, 44, Norm::Net},
-                              {"A75c", Kind::Rate, Display::Rate, 59, &S::aA75c, 45, Norm::Rate},
-                              {"A76c", Kind::Amount, Display::Amount, 35, &S::aA76c, 46, Norm::Tax},
-                          });
+                      {"A63a", Kind::Amount, Display::Amount, 21, &S::aA63a, 27, Norm::Gross},
+                      {"A64a", Kind::Rate, Display::Rate, 22, &S::aA64a, 28, Norm::Net},
+                      {"A65a", Kind::Rate, Display::Rate, 55, &S::aA65a, 29, Norm::Rate},
+                      {"A66a", Kind::Amount, Display::Amount, 23, &S::aA66a, 30, Norm::Tax},
+                      {"A63b", Kind::Amount, Display::Amount, 24, &S::aA63b, 31, Norm::Gross},
+                      {"A64b", Kind::Rate, Display::Rate, 25, &S::aA64b, 32, Norm::Net},
+                      {"A65b", Kind::Rate, Display::Rate, 56, &S::aA65b, 33, Norm::Rate},
+                      {"A66b", Kind::Amount, Display::Amount, 26, &S::aA66b, 34, Norm::Tax},
+                      {"A73a", Kind::Amount, Display::Amount, 27, &S::aA73a, 35, Norm::Gross},
+                      {"A74a", Kind::Rate, Display::Rate, 28, &S::aA74a, 36, Norm::Net},
+                      {"A75a", Kind::Rate, Display::Rate, 57, &S::aA75a, 37, Norm::Rate},
+                      {"A76a", Kind::Amount, Display::Amount, 29, &S::aA76a, 38, Norm::Tax},
+                      {"A73b", Kind::Amount, Display::Amount, 30, &S::aA73b, 39, Norm::Gross},
+                      {"A74b", Kind::Rate, Display::Rate, 31, &S::aA74b, 40, Norm::Net},
+                      {"A75b", Kind::Rate, Display::Rate, 58, &S::aA75b, 41, Norm::Rate},
+                      {"A76b", Kind::Amount, Display::Amount, 32, &S::aA76b, 42, Norm::Tax},
+                      {"A73c", Kind::Amount, Display::Amount, 33, &S::aA73c, 43, Norm::Gross},
+                      {"A74c", Kind::Rate, Display::Rate, 34, &S::aA74c, 44, Norm::Net},
+                      {"A75c", Kind::Rate, Display::Rate, 59, &S::aA75c, 45, Norm::Rate},
+                      {"A76c", Kind::Amount, Display::Amount, 35, &S::aA76c, 46, Norm::Tax},
+                  });
         serviceLines(t, {{37, 38, 60, 39}, {41, 42, 61, 43}, {45, 46, 62, 47}});
         footer(t);
         return t;
@@ -162,9 +162,9 @@ const SlipCells<CF113306_2009>& cellsF113306_2009() {
 
 const std::vector<Division>& divisionsF113306_2009() {
     static const std::vector<Division> divisions{
-        {"A63", {"A63a", "A63b", nullptr}}, {"A64", {"A64a", nullptr, nullptr}},
+        {"A63", {"A63a", "A63b", nullptr}},  {"A64", {"A64a", nullptr, nullptr}},
         {"A65", {"A65a", nullptr, nullptr}}, {"A66", {"A66a", "A66b", nullptr}},
-        {"A73", {"A73a", "A73b", "A73c"}},  {"A74", {"A74a", nullptr, nullptr}},
+        {"A73", {"A73a", "A73b", "A73c"}},   {"A74", {"A74a", nullptr, nullptr}},
         {"A75", {"A75a", nullptr, nullptr}}, {"A76", {"A76a", "A76b", "A76c"}},
     };
     return divisions;
@@ -184,41 +184,41 @@ const SlipCells<CF113308>& cellsF113308() {
         SlipCells<CF113308> t;
         header(t);
         append(t, {
-                              {"A12", Kind::Amount, Display::Amount, 11, &CF113308::aA12, 11, Norm::Gross},
-                              {"A14", Kind::Rate, Display::Rate, 12, &CF113308::aA14, 12, Norm::Rate},
-                              {"A15", Kind::Amount, Display::Amount, 13, &CF113308::aA15, 13, Norm::Tax},
-                              {"A22", Kind::Amount, Display::Amount, 14, &CF113308::aA22, 15, Norm::Gross},
-                              {"A24", Kind::Rate, Display::Rate, 15, &CF113308::aA24, 16, Norm::Rate},
-                              {"A25", Kind::Amount, Display::Amount, 16, &CF113308::aA25, 17, Norm::Tax},
-                              {"A32", Kind::Amount, Display::Amount, 17, &CF113308::aA32, 18, Norm::Gross},
-                              {"A34", Kind::Rate, Display::Rate, 18, &CF113308::aA34, 19, Norm::Rate},
-                              {"A35", Kind::Amount, Display::Amount, 19, &CF113308::aA35, 20, Norm::Tax},
-                              {"A42", Kind::Amount, Display::Amount, 20, &CF113308::aA42, 21, Norm::Gross},
-                              {"A44", Kind::Rate, Display::Rate, 21, &CF113308::aA44, 22, Norm::Rate},
-                              {"A45", Kind::Amount, Display::Amount, 22, &CF113308::aA45, 23, Norm::Tax},
-                              {"A52", Kind::Amount, Display::Amount, 23, &CF113308::aA52, 24, Norm::Gross},
-                              {"A54", Kind::Rate, Display::Rate, 24, &CF113308::aA54, 25, Norm::Rate},
-                              {"A55", Kind::Amount, Display::Amount, 25, &CF113308::aA55, 26, Norm::Tax},
-                              {"A62", Kind::Amount, Display::Amount, 26, &CF113308::aA62, 27, Norm::Gross},
-                              {"A64", Kind::Rate, Display::Rate, 27, &CF113308::aA64, 29, Norm::Rate},
-                              {"A65", Kind::Amount, Display::Amount, 28, &CF113308::aA65, 30, Norm::Tax},
-                              {"A72", Kind::Amount, Display::Amount, 29, &CF113308::aA72, 35, Norm::Gross},
-                              {"A74", Kind::Rate, Display::Rate, 30, &CF113308::aA74, 37, Norm::Rate},
-                              {"A75", Kind::Amount, Display::Amount, 31, &CF113308::aA75, 38, Norm::Tax},
-                              {"A82", Kind::Amount, Display::Amount, 32, &CF113308::aA82, 48, Norm::Gross},
-                              {"A83", Kind::Rate, Display::Rate, 33, &CF113308::aA83, 49, Norm::Net},
-                              {"A84", Kind::Rate, Display::Rate, 34, &CF113308::aA84, 50, Norm::Rate},
-                              {"A85", Kind::Amount, Display::Amount, 35, &CF113308::aA85, 51, Norm::Tax},
-                              {"A92", Kind::Amount, Display::Amount, 36, &CF113308::aA92, 53, Norm::Gross},
-                              {"A93", Kind::Rate, Display::Rate, 37, &CF113308::aA93, 54, Norm::Net},
-                              {"A94", Kind::Rate, Display::Rate, 38, &CF113308::aA94, 55, Norm::Rate},
-                              {"A95", Kind::Amount, Display::Amount, 39, &CF113308::aA95, 56, Norm::Tax},
-                              {"A102", Kind::Amount, Display::Amount, 40, &CF113308::aA102, 58, Norm::Gross},
-                              {"A104", Kind::Rate, Display::Rate, 41, &CF113308::aA104, 60, Norm::Rate},
-                              {"A105", Kind::Amount, Display::Amount, 42, &CF113308::aA105, 61, Norm::Tax},
-                              {"JMLA5", Kind::Amount, Display::Amount, -1, nullptr, 62},
-                              {"INVOICE", Kind::Text, Display::Text, -1, nullptr, 63},
-                          });
+                      {"A12", Kind::Amount, Display::Amount, 11, &CF113308::aA12, 11, Norm::Gross},
+                      {"A14", Kind::Rate, Display::Rate, 12, &CF113308::aA14, 12, Norm::Rate},
+                      {"A15", Kind::Amount, Display::Amount, 13, &CF113308::aA15, 13, Norm::Tax},
+                      {"A22", Kind::Amount, Display::Amount, 14, &CF113308::aA22, 15, Norm::Gross},
+                      {"A24", Kind::Rate, Display::Rate, 15, &CF113308::aA24, 16, Norm::Rate},
+                      {"A25", Kind::Amount, Display::Amount, 16, &CF113308::aA25, 17, Norm::Tax},
+                      {"A32", Kind::Amount, Display::Amount, 17, &CF113308::aA32, 18, Norm::Gross},
+                      {"A34", Kind::Rate, Display::Rate, 18, &CF113308::aA34, 19, Norm::Rate},
+                      {"A35", Kind::Amount, Display::Amount, 19, &CF113308::aA35, 20, Norm::Tax},
+                      {"A42", Kind::Amount, Display::Amount, 20, &CF113308::aA42, 21, Norm::Gross},
+                      {"A44", Kind::Rate, Display::Rate, 21, &CF113308::aA44, 22, Norm::Rate},
+                      {"A45", Kind::Amount, Display::Amount, 22, &CF113308::aA45, 23, Norm::Tax},
+                      {"A52", Kind::Amount, Display::Amount, 23, &CF113308::aA52, 24, Norm::Gross},
+                      {"A54", Kind::Rate, Display::Rate, 24, &CF113308::aA54, 25, Norm::Rate},
+                      {"A55", Kind::Amount, Display::Amount, 25, &CF113308::aA55, 26, Norm::Tax},
+                      {"A62", Kind::Amount, Display::Amount, 26, &CF113308::aA62, 27, Norm::Gross},
+                      {"A64", Kind::Rate, Display::Rate, 27, &CF113308::aA64, 29, Norm::Rate},
+                      {"A65", Kind::Amount, Display::Amount, 28, &CF113308::aA65, 30, Norm::Tax},
+                      {"A72", Kind::Amount, Display::Amount, 29, &CF113308::aA72, 35, Norm::Gross},
+                      {"A74", Kind::Rate, Display::Rate, 30, &CF113308::aA74, 37, Norm::Rate},
+                      {"A75", Kind::Amount, Display::Amount, 31, &CF113308::aA75, 38, Norm::Tax},
+                      {"A82", Kind::Amount, Display::Amount, 32, &CF113308::aA82, 48, Norm::Gross},
+                      {"A83", Kind::Rate, Display::Rate, 33, &CF113308::aA83, 49, Norm::Net},
+                      {"A84", Kind::Rate, Display::Rate, 34, &CF113308::aA84, 50, Norm::Rate},
+                      {"A85", Kind::Amount, Display::Amount, 35, &CF113308::aA85, 51, Norm::Tax},
+                      {"A92", Kind::Amount, Display::Amount, 36, &CF113308::aA92, 53, Norm::Gross},
+                      {"A93", Kind::Rate, Display::Rate, 37, &CF113308::aA93, 54, Norm::Net},
+                      {"A94", Kind::Rate, Display::Rate, 38, &CF113308::aA94, 55, Norm::Rate},
+                      {"A95", Kind::Amount, Display::Amount, 39, &CF113308::aA95, 56, Norm::Tax},
+                      {"A102", Kind::Amount, Display::Amount, 40, &CF113308::aA102, 58, Norm::Gross},
+                      {"A104", Kind::Rate, Display::Rate, 41, &CF113308::aA104, 60, Norm::Rate},
+                      {"A105", Kind::Amount, Display::Amount, 42, &CF113308::aA105, 61, Norm::Tax},
+                      {"JMLA5", Kind::Amount, Display::Amount, -1, nullptr, 62},
+                      {"INVOICE", Kind::Text, Display::Text, -1, nullptr, 63},
+                  });
         return t;
     }();
     return table;
@@ -232,11 +232,11 @@ const SlipCells<CF113307>& cellsF113307() {
         SlipCells<CF113307> t;
         header(t);
         append(t, {
-                              {"JMLPHSL", Kind::Amount, Display::Amount, 11, &CF113307::aJMLPHSL, 11},
-                              {"TARIFPHSL", Kind::Rate, Display::Rate, 14, &CF113307::aTARIFPHSL, 12},
-                              {"PPHDIPTG", Kind::Amount, Display::Amount, 12, &CF113307::aPPhDiptg, 13},
-                              {"INVOICE", Kind::Text, Display::Text, -1, nullptr, 63},
-                          });
+                      {"JMLPHSL", Kind::Amount, Display::Amount, 11, &CF113307::aJMLPHSL, 11},
+                      {"TARIFPHSL", Kind::Rate, Display::Rate, 14, &CF113307::aTARIFPHSL, 12},
+                      {"PPHDIPTG", Kind::Amount, Display::Amount, 12, &CF113307::aPPhDiptg, 13},
+                      {"INVOICE", Kind::Text, Display::Text, -1, nullptr, 63},
+                  });
         return t;
     }();
     return table;

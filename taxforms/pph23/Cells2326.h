@@ -79,8 +79,8 @@ std::vector<slips::NormCell> normCells(const SlipCells<Slip>& table) {
 template <class Slip>
 std::vector<slips::NormCell> normCellsByRule(const SlipCells<Slip>& table) {
     std::vector<slips::NormCell> out;
-    for (const cells::Norm rule : {cells::Norm::Gross, cells::Norm::Net, cells::Norm::Rate, cells::Norm::Tax,
-                                   cells::Norm::Code})
+    for (const cells::Norm rule :
+         {cells::Norm::Gross, cells::Norm::Net, cells::Norm::Rate, cells::Norm::Tax, cells::Norm::Code})
         for (const auto& cell : table)
             if (cell.norm == rule) out.push_back({cell.name, cell.norm});
     return out;

@@ -34,10 +34,9 @@ Outcome addRow(const QStringList& row, const QString& npwp, int month, int year,
 // The same accumulation for a whole import inside one action: the return is
 // loaded once (begin, after the header build), each row goes through the
 // steps addRow takes between its load and its store (pHitPjk3203, the member
-// of the row's form, pHitPjk3203) on the record in memory, and the return is stored once (finish). So is the services list:
-// the members change it in memory (ImportRow23::HeldList), and finish stores
-// it before the return. A failure is reported once
-// (recorded on the caller's scope); the caller then rolls the action back.
+// of the row's form, pHitPjk3203) on the record in memory, and the return is stored once (finish). So is the
+// services list: the members change it in memory (ImportRow23::HeldList), and finish stores it before the
+// return. A failure is reported once (recorded on the caller's scope); the caller then rolls the action back.
 class Batch {
   public:
     Batch(const QString& npwp, int month, int year, int correction);

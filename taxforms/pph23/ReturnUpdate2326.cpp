@@ -383,8 +383,8 @@ struct Run {
 
     double lineDefault(const LineMember& m) {
         const QString item = QString::fromLatin1(m.item);
-        return round2(checked(m.shape == Shape::PmkServices ? ret.servicesRate(23, item)
-                                                            : ret.defaultRate(23, item)));
+        return round2(
+            checked(m.shape == Shape::PmkServices ? ret.servicesRate(23, item) : ret.defaultRate(23, item)));
     }
 
     // The slip's rate and net % are read only on a line with a gross.

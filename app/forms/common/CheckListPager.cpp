@@ -52,10 +52,10 @@ void CheckListPager::addArrows(QHBoxLayout* row) {
     for (int i = 0; i < 4; ++i) {
         auto* b = new QPushButton(QString::fromLatin1(arrows[i]), window_);
         const bool ends = i == 0 || i == 3;
-        b->setObjectName(QStringLiteral("%1%2_%3")
-                             .arg(ends ? QStringLiteral("cmdFirstLastPg") : QStringLiteral("cmdPrevNextPg"),
-                                  hooks_.suffix)
-                             .arg(i < 2 ? 0 : 1));
+        b->setObjectName(
+            QStringLiteral("%1%2_%3")
+                .arg(ends ? QStringLiteral("cmdFirstLastPg") : QStringLiteral("cmdPrevNextPg"), hooks_.suffix)
+                .arg(i < 2 ? 0 : 1));
         b->setAutoDefault(false);
         b->setMaximumWidth(40);
         connect(b, &QPushButton::clicked, this, [this, i] {

@@ -46,8 +46,8 @@ class CheckListPager : public QObject {
         // lists tells them apart by it ("Final", "TdFinal").
         QString suffix = QStringLiteral("Final");
         // The names of "Pilih Semua", "Baris :" and the range's two boxes.
-        QString filterNames[4] = {QStringLiteral("Check1"), QStringLiteral("Check3"),
-                                  QStringLiteral("Text6"), QStringLiteral("Text7")};
+        QString filterNames[4] = {QStringLiteral("Check1"), QStringLiteral("Check3"), QStringLiteral("Text6"),
+                                  QStringLiteral("Text7")};
         // In a window of several lists, a click on a row, "Pilih Semua" or
         // "Baris :" takes the ticks and boxes of the others (release them).
         std::function<void()> others = {};

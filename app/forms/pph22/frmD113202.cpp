@@ -323,9 +323,13 @@ QWidget* frmD113202::buildSection(Section& s) {
     };
     hooks.cells = [&s](int line) {
         const Line& l = s.lines[line];
-        return QStringList{mv::vb::Format(l.npwp, QStringLiteral("@@.@@@.@@@.@-@@@.@@@")), l.name,
+        return QStringList{mv::vb::Format(l.npwp, QStringLiteral("@@.@@@.@@@.@-@@@.@@@")),
+                           l.name,
                            l.date.isValid() ? l.date.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
-                           amountText(l.gross), amountText(l.tax), l.ntpp, QString::number(l.seq, 'f', 0)};
+                           amountText(l.gross),
+                           amountText(l.tax),
+                           l.ntpp,
+                           QString::number(l.seq, 'f', 0)};
     };
     // A page past the matches: the window afresh.
     hooks.reload = [this] { activate(); };

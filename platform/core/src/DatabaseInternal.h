@@ -210,7 +210,7 @@ class PreparedQuery {
     quint64 generation_;
     quint64 epoch_;                               // of the kept statements when `entry_` was found
     std::unique_ptr<Compiled>* entry_ = nullptr;  // where the statement goes back
-    QList<QString> texts_;  // bound texts stay alive while the statement runs
+    QList<QString> texts_;                        // bound texts stay alive while the statement runs
     QList<QByteArray> blobs_;
     bool ran_ = false;
     bool firstPending_ = false;  // exec stepped onto the first row

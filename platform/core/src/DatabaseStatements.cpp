@@ -275,7 +275,8 @@ std::unique_ptr<Compiled>* Handle::preparedEntry(const QString& sql, bool make) 
         // A text with a buffer of its own at the kept copy's address shares
         // that buffer, which cannot change while shared; a text over someone
         // else's characters (fromRawData) is compared.
-        if (kept.size() == sql.size() && (sql.data_ptr().isMutable() || QStringView(kept) == QStringView(sql)))
+        if (kept.size() == sql.size() &&
+            (sql.data_ptr().isMutable() || QStringView(kept) == QStringView(sql)))
             return a->second.entry;
     }
     auto it = prepared.find(sql);

@@ -58,7 +58,9 @@ TEST(ChildPlacementTest, AWindowLargerThanTheAreaFitsIntoIt) {
         {{300, 900}, {0, 0}, {300, room.height()}},
         // Wider than the area: the area's scroll bar across its foot takes
         // the bar's height from the room.
-        {{1560, 900}, {900, 100}, {900, room.height() - area->style()->pixelMetric(QStyle::PM_ScrollBarExtent)}},
+        {{1560, 900},
+         {900, 100},
+         {900, room.height() - area->style()->pixelMetric(QStyle::PM_ScrollBarExtent)}},
     };
     for (const Case& c : cases) {
         auto* inside = new QWidget;

@@ -121,7 +121,8 @@ TEST_F(Cells2326Test, ThePph26SlipNormalisesEveryGrossFirstThenNetsTariffsAndTax
     QStringList expected;
     for (const char* digit : {"2", "3", "4", "5"})
         for (int line = 1; line <= 10; ++line)
-            if (*digit != '3' || line == 8 || line == 9) expected << QStringLiteral("A%1%2").arg(line).arg(digit);
+            if (*digit != '3' || line == 8 || line == 9)
+                expected << QStringLiteral("A%1%2").arg(line).arg(digit);
     EXPECT_EQ(order, expected);
 }
 

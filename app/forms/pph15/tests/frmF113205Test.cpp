@@ -118,8 +118,9 @@ TEST_F(Return15, TheRowCaptionsHaveNoRunsOfBlanks) {
         if (l->text().size() > 2 && l->text().at(0).isDigit() && l->text().at(1) == u'.') rows << l->text();
     }
     ASSERT_EQ(rows.size(), 5);
-    EXPECT_TRUE(rows.contains(q("2. Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan /Atau "
-                                "Barang Termasuk Penyewaan Kapal Laut Oleh Perusahaan Pelayaran Dalam Negeri")));
+    EXPECT_TRUE(
+        rows.contains(q("2. Imbalan Yang Diterima/Diperoleh Sehubungan Dengan Pengangkutan Orang Dan /Atau "
+                        "Barang Termasuk Penyewaan Kapal Laut Oleh Perusahaan Pelayaran Dalam Negeri")));
 }
 
 TEST_F(Return15, TheTicksCountPaymentsAndSlips) {
