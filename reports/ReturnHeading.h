@@ -27,7 +27,8 @@ class Recordset;
 // of its record), which its window shows as well, so that a return made
 // before the profile was renamed prints the name it was made under; the
 // profile's where the return holds none.
-QVariant returnAgentName(const mv::Recordset& ret, const mv::Recordset& profile, const char* nameCell = "NmWP");
+QVariant returnAgentName(const mv::Recordset& ret, const mv::Recordset& profile,
+                         const char* nameCell = "NmWP");
 
 using SignerLookup = QString (*)(qint16 article, qint16 month, qint16 year, qint16 correction);
 

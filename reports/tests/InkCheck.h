@@ -101,14 +101,16 @@ inline QStringList faults(const mv::report::Document& doc) {
     for (int p = 1; p <= doc.pageCount(); ++p) {
         const auto& items = doc.items(p);
         const auto pageRules = rules(items);
-        std::vector<std::pair<QString, QRectF>> pageLabels;  // the ink of every label
+        std::vector<std::pair<QString, QRectF>> pageLabels;           // the ink of every label
         std::vector<std::tuple<QString, QRectF, double>> pageFields;  // every field's, with its blank
         for (const auto& i : items) {
             if (i.kind != ControlKind::Label && i.kind != ControlKind::Field) continue;
             for (const auto& run : mv::report::textRuns(i)) {
                 if (run.text.trimmed().isEmpty()) continue;
-                if (i.kind == ControlKind::Label) pageLabels.push_back({i.name, run.ink});
-                else pageFields.push_back({i.name, run.ink, blankOf(i)});
+                if (i.kind == ControlKind::Label)
+                    pageLabels.push_back({i.name, run.ink});
+                else
+                    pageFields.push_back({i.name, run.ink, blankOf(i)});
             }
         }
         for (const auto& i : items) {

@@ -96,8 +96,8 @@ TEST_P(List22Print, LongRowsKeepOffTheirRulesOnEveryPage) {
                     q("JL. LETNAN JENDERAL S. PARMAN KAV. %1 RT 004 RW 011 KELURAHAN SLIPI KECAMATAN "
                       "PALMERAH KOTA ADMINISTRASI JAKARTA BARAT")
                         .arg(i),
-                    q("PT PERDAGANGAN UMUM NUSANTARA SEJAHTERA ABADI %1").arg(i, 3, 10, QChar(u'0')), 999999999999.0,
-                    999999999999.0);
+                    q("PT PERDAGANGAN UMUM NUSANTARA SEJAHTERA ABADI %1").arg(i, 3, 10, QChar(u'0')),
+                    999999999999.0, 999999999999.0);
     }
     setHeaderItem("D113204", "TotObjPPh22", q("999999999999"));
     setHeaderItem("D113204", "TotPPh22", q("999999999999"));

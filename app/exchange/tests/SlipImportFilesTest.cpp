@@ -30,6 +30,7 @@
 #include "mv/Progress.h"
 #include "mv/Services.h"
 #include "mv/test/Faults.h"
+#include "mv/test/Files.h"
 #include "mv/test/ServiceTables.h"
 #include "mv/test/SlipFiles.h"
 #include "mv/test/TestDatabase.h"
@@ -255,14 +256,7 @@ TEST(SlipImportFiles, EachFamilysFileImportsAsItAlwaysDid) {
         QString name = QString::fromLatin1(c.name).toLower();
         name.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
         while (name.endsWith(u'-')) name.chop(1);
-        QFile golden(QStringLiteral(SLIP_IMPORT_GOLDEN "/%1.txt").arg(name));
-        if (qEnvironmentVariableIsSet("MORVANE_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            golden.write(text.toUtf8());
-            continue;
-        }
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
-        EXPECT_EQ(QString::fromUtf8(golden.readAll()).toStdString(), text.toStdString());
+        mv::test::expectGolden(QStringLiteral(SLIP_IMPORT_GOLDEN "/%1.txt").arg(name), text);
     }
 }
 
