@@ -529,7 +529,7 @@ TEST(LayoutLint, ReturnLayoutsHaveTheFormsControlsOnOneLegalPage) {
     };
     const Case cases[] = {
         {rptF113203::layoutFile(), false, 17865, 10320, 92, 147, 6, 18, 12, 360},
-        {rptF113203_2009::layoutFile(), true, 18030, 10365, 101, 157, 6, 18, 12, 360},
+        {rptF113203_2009::layoutFile(), true, 19575, 10365, 101, 157, 6, 18, 12, 360},
         {rptF113204::layoutFile(), false, 17580, 10185, 55, 76, 6, 9, 3, 720},
         {rptF113204_2009::layoutFile(), true, 19365, 10320, 88, 87, 3, 9, 4, 420},
     };
@@ -581,9 +581,22 @@ void expectNoOverlap(const QList<const Control*>& texts) {
 }
 
 // The rows of table 1 that the 2009 form lays out again: lines 7 to 8d-3.
-constexpr int kNewRowsTop = 6075, kNewRowsBottom = 9015;
-bool inNewRows(const Control& c) {
-    return isText(c) && c.top >= kNewRowsTop && c.top < kNewRowsBottom;
+// Its rows of 8d hold a service name of five lines, so everything below
+// them stands lower than on the older form by the room they take.
+constexpr int kNewRowsTop = 6075, kNewRowsBottom = 9015, kServiceRowsRoom = 1545;
+bool inNewRows(const Control& c, int bottom = kNewRowsBottom) {
+    return isText(c) && c.top >= kNewRowsTop && c.top < bottom;
+}
+// Where a control of the older form stands on the 2009 form outside the
+// new rows: lower by the room of the rows of 8d when below them, a rule
+// or box that reaches down past them longer by it.
+QList<int> placeOn2009(const Control& o) {
+    QList<int> r = {o.left, o.top, o.width, o.height};
+    if (o.top >= kNewRowsBottom)
+        r[1] += kServiceRowsRoom;
+    else if (o.top + o.height > kNewRowsBottom)
+        r[3] += kServiceRowsRoom;
+    return r;
 }
 
 }  // namespace
@@ -600,11 +613,12 @@ TEST(LayoutLint, The2009ReturnIsDesignedOnTheGridOfTheOlderOne) {
                                  QStringLiteral("Label719"), QStringLiteral("B1105")};
     for (const Control& c : d.controls) {
         const Control* o = older.find(c.name);
-        if (!o || changed.contains(c.name) || inNewRows(c) || inNewRows(*o)) continue;
+        if (!o || changed.contains(c.name) || inNewRows(c, kNewRowsBottom + kServiceRowsRoom) ||
+            inNewRows(*o))
+            continue;
         SCOPED_TRACE(c.name.toStdString());
         EXPECT_EQ(c.kind, o->kind);
-        EXPECT_EQ(QList<int>({c.left, c.top, c.width, c.height}),
-                  QList<int>({o->left, o->top, o->width, o->height}));
+        EXPECT_EQ(QList<int>({c.left, c.top, c.width, c.height}), placeOn2009(*o));
         EXPECT_EQ(c.styleName, o->styleName);
         if (c.name != u"Label649") {
             EXPECT_EQ(c.text, o->text);
@@ -629,12 +643,14 @@ TEST(LayoutLint, The2009ReturnIsDesignedOnTheGridOfTheOlderOne) {
     QList<const Control*> rows;
     for (const Control& c : d.controls) {
         if (!isText(c)) continue;
-        const bool in1 = c.top >= 4725 && c.top < 9255, in2 = c.top >= 10950 && c.top < 13920;
+        const int room = kServiceRowsRoom;
+        const bool in1 = c.top >= 4725 && c.top < 9255 + room,
+                   in2 = c.top >= 10950 + room && c.top < 13920 + room;
         if (!in1 && !in2) continue;
         for (int edge : in1 ? table1 : table2)
             EXPECT_FALSE(c.left < edge - kTolerance && c.left + c.width > edge + kTolerance)
                 << c.name.toStdString() << " crosses " << edge;
-        if (inNewRows(c)) rows << &c;
+        if (inNewRows(c, kNewRowsBottom + room)) rows << &c;
     }
     ASSERT_FALSE(rows.isEmpty());
     QSet<int> labelTops;
@@ -644,9 +660,11 @@ TEST(LayoutLint, The2009ReturnIsDesignedOnTheGridOfTheOlderOne) {
         SCOPED_TRACE(c->name.toStdString());
         // Every coordinate the design introduces is on the 15-twip grid.
         for (int v : {c->left, c->top, c->width, c->height}) EXPECT_EQ(v % 15, 0);
-        // Fields stand 15 above their row's labels.
+        // Fields stand 15 above their row's labels; a service name's first
+        // line stands on its row's baseline, 60 below the label's top.
         if (c->kind == ControlKind::Field) {
-            EXPECT_TRUE(labelTops.contains(c->top + 15));
+            const bool name = c->styleName == u"serviceName";
+            EXPECT_TRUE(labelTops.contains(name ? c->top - 60 : c->top + 15));
         }
         // Neighbouring rows share at most the 15 twips of a field's rise.
         for (const Control* other : rows) {

@@ -86,12 +86,9 @@ class Print2326Test : public printfixture::PrintTest {
         s.util = &util;
         s.month = static_cast<qint16>(month);
         s.year = static_cast<qint16>(year);
-        CGeneralClass g;
         s.names.firstDay = QDate(year, month, 1);
-        s.names.inForce = g.rsListJasa(1, month, year);
-        s.names.byDigit[0] = g.rsListJasa(1, 1, 2006);
-        s.names.byDigit[1] = g.rsListJasa(1, 4, 2007);
-        s.names.byDigit[2] = layout2009 ? g.rsJasaLain(year) : g.rsListJasa(9, 4, 2007);
+        s.names.inForce = CGeneralClass().rsListJasa(1, month, year);
+        for (int digit = 0; digit < 3; ++digit) s.names.byDigit[digit] = serviceList(digit, year, layout2009);
         s.taxOffice = [&r](const QString& code) { fillTaxOffice(r, code); };
         auto& ctx = mdlGeneral::context();
         ctx.gCetakNPWP = kNpwp;
@@ -99,6 +96,15 @@ class Print2326Test : public printfixture::PrintTest {
         ctx.gCetakTahun = QString::number(year);
         ctx.gCetakPembetulan = QStringLiteral("0");
         return s;
+    }
+
+    // The services list that the last digit of an entry's code names, from
+    // April 2007 on, for a return of the tax year in either layout.
+    static mv::Recordset serviceList(int digit, int year, bool layout2009) {
+        CGeneralClass g;
+        if (digit == 0) return g.rsListJasa(1, 1, 2006);
+        if (digit == 1) return g.rsListJasa(1, 4, 2007);
+        return layout2009 ? g.rsJasaLain(year) : g.rsListJasa(9, 4, 2007);
     }
 
     mv::report::Document direct(int month, int year) { return directReturn(kNpwp, kForm, month, year); }

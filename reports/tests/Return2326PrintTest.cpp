@@ -87,8 +87,8 @@ TEST_F(Return2326Print, OtherServicesAreNamedFromTheirPeriodsLists) {
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
-// A service's name prints at 6 pt, wrapped inside its box: on the older form
-// from its row's baseline over two lines, on the 2009 form on its one line.
+// A service's name prints at 6 pt, wrapped inside its box, from its row's
+// baseline.
 TEST_F(Return2326Print, ServiceNamesPrintAtSixPointsInsideTheirBoxes) {
     const struct {
         const char* what;
@@ -100,7 +100,8 @@ TEST_F(Return2326Print, ServiceNamesPrintAtSixPointsInsideTheirBoxes) {
     } cases[] = {
         {"older form, the longest name of its list", 12, 2008, kForm, "102", 2, true},
         {"older form, a name of one line", 12, 2008, kForm, "042", 1, true},
-        {"2009 form", 1, 2009, kSchema2009, "042", 1, false},
+        {"2009 form, a name of one line", 1, 2009, kSchema2009, "042", 1, true},
+        {"2009 form, the longest name of its list", 1, 2009, kSchema2009, "232", 5, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,6 +122,65 @@ TEST_F(Return2326Print, ServiceNamesPrintAtSixPointsInsideTheirBoxes) {
         for (const QString& fault : inkcheck::faults(doc))
             if (fault.startsWith(u"B19a1")) ADD_FAILURE() << fault.toStdString();
     }
+}
+
+// Every name of every list a form's other-services entries can name (the
+// codes of line 8's own rows aside), three to a return: each prints whole,
+// at its own 6 pt, inside its box and off the rules.
+TEST_F(Return2326Print, EveryServiceNameOfTheFormsListsPrintsWholeAtSixPoints) {
+    const struct {
+        const char* what;
+        int month, year;
+        const QString& schema;
+        int digit;
+    } cases[] = {
+        {"older form, the list of 2006", 5, 2007, kForm, 0},
+        {"older form, the list of January 2007", 5, 2007, kForm, 1},
+        {"older form, the list of April 2007", 5, 2007, kForm, 2},
+        {"2009 form in 2008, the list of 2006", 12, 2008, kSchema2009, 0},
+        {"2009 form in 2008, the list of January 2007", 12, 2008, kSchema2009, 1},
+        {"2009 form in 2008, the list of April 2007", 12, 2008, kSchema2009, 2},
+        {"2009 form, the list of 2009", 1, 2009, kSchema2009, 2},
+    };
+    const char* const rows[] = {"B19a1", "B19b1", "B19c1"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList codes, names;
+        for (mv::Recordset list = serviceList(c.digit, c.year, c.schema == kSchema2009); !list.eof();
+             list.moveNext()) {
+            const QString name = list.value(QStringLiteral("NAMA_KOMODITI")).toString().trimmed();
+            const QString code = list.value(QStringLiteral("KODE_KOMODITI")).toString();
+            if (name.isEmpty() ||
+                QStringList({QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")})
+                    .contains(code))
+                continue;
+            codes << code + QString::number(c.digit);
+            names << name;
+        }
+        ASSERT_GE(names.size(), 10);
+        for (qsizetype first = 0; first < names.size(); first += 3) {
+            QVariantMap cells;
+            for (int row = 0; row < 3 && first + row < names.size(); ++row)
+                cells.insert(QString::fromLatin1(rows[row]).toUpper(), codes.at(first + row));
+            cn.execute(QStringLiteral("DELETE FROM DS_FORM_INDUK"));
+            storeReturn(c.month, c.year, cells, c.schema);
+            const auto doc = direct(c.month, c.year);
+            const QStringList faults = inkcheck::faults(doc);
+            for (int row = 0; row < 3 && first + row < names.size(); ++row) {
+                const QString& name = names.at(first + row);
+                SCOPED_TRACE(name.toStdString());
+                const mv::report::Item* item = doc.find(QLatin1String(rows[row]));
+                ASSERT_NE(item, nullptr);
+                EXPECT_EQ(item->lines.join(u' ').simplified(), name.simplified());
+                EXPECT_GE(item->style.size, 6);
+                EXPECT_EQ(item->shrunkTo, 0)
+                    << item->lines.size() << " lines in " << item->rect.width() << "x" << item->rect.height();
+                for (const QString& fault : faults)
+                    if (fault.startsWith(QLatin1String(rows[row]))) ADD_FAILURE() << fault.toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
 TEST_F(Return2326Print, ANameThatCannotBeFoundShowsOnceAndTheDirectPrintPrints) {
