@@ -5,6 +5,7 @@
 #include "KomoditiCode.h"
 #include "PaymentCounts.h"
 #include "RateSettings.h"
+#include "StoredLines.h"
 #include "TwoStoreCopy.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
@@ -293,46 +294,59 @@ mv::Error documentError(const mv::Error& e, QLatin1StringView form, const QStrin
 struct BuilderFailed {};
 
 // The sums of one source over the period's stored documents, provisional
-// ones left out; `rows` gets the number of documents.
+// ones left out; `rows` gets the number of documents. The documents are read
+// forward and built a page at a time, in stored order, so that a period of
+// any size is summed in the memory of one page.
 std::vector<double> sumSource(const mv::Connection& cn, CSPTBuilder& builder, const RebuildSource& src,
                               const QString& npwp, int month, int year, int correction, double& rows) {
     std::vector<double> sums(src.sums.size(), 0.0);
-    mv::Recordset stored = cn.query(
-        QStringLiteral(
-            "SELECT NOBUKTI, DAT_FORM FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? "
-            "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? "
-            "AND (NOBUKTI IS NULL OR NOBUKTI <> ?) ORDER BY rowid")
-            .arg(*src.table),
-        {npwp, QString(src.form), name(src.kind), month, year, correction, taxKind(), provisionalNoBukti()});
-    rows = 0;
-    if (stored.isEmpty()) return sums;
-    QStringList numbers;
-    for (stored.moveFirst(); !stored.eof(); stored.moveNext()) {
-        const QString number = vb::IsNull(stored.value(0)) ? QString() : stored.value(0).toString();
-        // The builder answers no record for a Null text without saying why.
-        if (vb::IsNull(stored.value(1)))
-            throw mv::Error(mv::err::DataError,
-                            QStringLiteral("Data Formulir Tidak Dapat Dibaca [%1 %2]").arg(src.form, number));
-        numbers << number;
+    const QString from = QStringLiteral(
+                             " FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? "
+                             "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND KD_JENIS_PAJAK = ? "
+                             "AND (NOBUKTI IS NULL OR NOBUKTI <> ?)")
+                             .arg(*src.table);
+    const mv::Params key{npwp, QString(src.form), name(src.kind), month,
+                         year, correction,        taxKind(),      provisionalNoBukti()};
+    const auto number = [](const QVariant& v) { return vb::IsNull(v) ? QString() : v.toString(); };
+    // The builder answers no record for a Null text without saying why.
+    mv::Recordset unreadable = cn.query(QStringLiteral("SELECT NOBUKTI") + from +
+                                            QStringLiteral(" AND DAT_FORM IS NULL ORDER BY rowid LIMIT 1"),
+                                        key);
+    if (!unreadable.isEmpty()) {
+        unreadable.moveFirst();
+        throw mv::Error(mv::err::DataError, QStringLiteral("Data Formulir Tidak Dapat Dibaca [%1 %2]")
+                                                .arg(src.form, number(unreadable.value(0))));
     }
-    rows = double(numbers.size());
-    if (src.sums.empty()) return sums;
-    stored.moveFirst();
-    mv::Recordset records = builder.pBuildSPT(QString(src.form), stored);
-    if (records.isNull()) throw BuilderFailed{};  // the builder has shown why
-    qsizetype at = 0;
-    for (records.moveFirst(); !records.eof(); records.moveNext(), ++at) {
-        try {
-            for (std::size_t i = 0; i < src.sums.size(); ++i)
-                for (const char* cell : src.sums[i]) {
-                    const QVariant v = records.value(name(cell));
-                    if (isEmpty(v)) throw mv::invalidUseOfNullError();
-                    sums[i] += vb::CDbl(v);
-                }
-        } catch (const mv::Error& e) {
-            throw documentError(e, src.form, numbers.value(at));
+    rows = cn.scalar(QStringLiteral("SELECT COUNT(*)") + from, key).toDouble();
+    if (rows == 0 || src.sums.empty()) return sums;
+    // The number of the document read at `at`, for a message that names it.
+    const auto numberAt = [&](qint64 at) {
+        mv::Params p = key;
+        p << at;
+        mv::Recordset r = cn.query(
+            QStringLiteral("SELECT NOBUKTI") + from + QStringLiteral(" ORDER BY rowid LIMIT 1 OFFSET ?"), p);
+        if (r.isEmpty()) return QString();
+        r.moveFirst();
+        return number(r.value(0));
+    };
+    mv::Cursor stored =
+        cn.cursor(QStringLiteral("SELECT DAT_FORM") + from + QStringLiteral(" ORDER BY rowid"), key);
+    qint64 at = 0;
+    const bool built = store::eachBuiltPage(builder, QString(src.form), stored, [&](mv::Recordset& records) {
+        for (records.moveFirst(); !records.eof(); records.moveNext(), ++at) {
+            try {
+                for (std::size_t i = 0; i < src.sums.size(); ++i)
+                    for (const char* cell : src.sums[i]) {
+                        const QVariant v = records.value(name(cell));
+                        if (isEmpty(v)) throw mv::invalidUseOfNullError();
+                        sums[i] += vb::CDbl(v);
+                    }
+            } catch (const mv::Error& e) {
+                throw documentError(e, src.form, numberAt(at));
+            }
         }
-    }
+    });
+    if (!built) throw BuilderFailed{};  // the builder has shown why
     return sums;
 }
 

@@ -259,24 +259,26 @@ bool recompute(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb, const 
             !ret.pUpdF113202(sNPWP, iMsPjk, iThPjk, iKdPemb) || !ret.pHitPjk3202(1) || !ret.pUpdate())
             return false;
     }
+    // Each list's totals are summed from its stored lines, read without
+    // loading them, so that an import of any size is recounted in the memory
+    // of one line.
     {
         CD113203 list;
-        if (!list.pGetD113203(sNPWP, iMsPjk, year, corr) || !list.pPPhFinal(1) || !list.pUpdate())
+        if (!list.pGetD113203Induk(sNPWP, iMsPjk, year, corr) || !list.sumStored() || !list.pUpdate())
             return false;
     }
     {
         CDPPh22DbyrSdr list;
-        if (!list.pGetD113203(sNPWP, iMsPjk, year, corr) || !list.pPPhFinal(1) || !list.pUpdate())
+        if (!list.pGetD113203Induk(sNPWP, iMsPjk, year, corr) || !list.sumStored() || !list.pUpdate())
             return false;
     }
     for (const QString& row : rsTemp) {
         CD113202 list;
-        if (!list.pGetD113202(sNPWP, iMsPjk, year, corr, row.trimmed()) || !list.pPPhFinal(1) ||
-            !list.pPPhTdkFinal(1) || !list.pUpdate())
+        if (!list.pGetD113202Induk(sNPWP, iMsPjk, year, corr, row.trimmed()) ||
+            !list.sumStored(row.trimmed()) || !list.pUpdate())
             return false;
     }
-    // The collection-slip list stores its header through its own save; its
-    // totals are summed from the stored lines a page at a time.
+    // The collection-slip list stores its header through its own save.
     cd113204 slips;
     return slips.pGetD113204Induk(sNPWP, iMsPjk, year, corr) && slips.sumStored() && slips.pUpdate();
 }

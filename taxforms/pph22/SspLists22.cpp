@@ -226,6 +226,12 @@ bool CD113202::pPPhTdkFinal(int nrec) {
     return list_.recompute(coll2_, {{"II5", "B5"}, {"II6", "B6"}});
 }
 
+bool CD113202::sumStored(const QString& sPenjualan) {
+    const QString prefix = linePrefix(list_.month(), list_.year(), sPenjualan);
+    return list_.recomputeStored(0, {{"I5", "A5"}, {"I6", "A6"}}, prefix) &&
+           list_.recomputeStored(1, {{"II5", "B5"}, {"II6", "B6"}}, prefix);
+}
+
 bool CD113202::pJmlPajakFinal(double jPhsl, double jPPh) {
     return list_.moveFloored({{"I5", jPhsl}, {"I6", jPPh}});
 }
@@ -351,6 +357,11 @@ bool ImportList::pPPhFinal(int nrec) {
     Q_UNUSED(nrec);
     if (table_.selfPaid) return list_.recompute(coll1_, {{"JMLPHSL", "PHSL"}, {"JmlPPh", "PPH"}});
     return list_.recompute(coll1_, {{"JmlPPh", "PPh"}});
+}
+
+bool ImportList::sumStored() {
+    if (table_.selfPaid) return list_.recomputeStored(0, {{"JMLPHSL", "PHSL"}, {"JmlPPh", "PPH"}});
+    return list_.recomputeStored(0, {{"JmlPPh", "PPh"}});
 }
 
 bool ImportList::moveTotals(double jPhsl, double jPPh) {

@@ -88,6 +88,10 @@ class CD113202 : public ListClass {
     // its own; no line gives 0. `nrec` is not used.
     bool pPPhFinal(int nrec);
     bool pPPhTdkFinal(int nrec);
+    // The same four totals from the stored lines of the loaded header's
+    // period and of commodity `sPenjualan`, read without loading them (the
+    // recount after an import, for a list of any size).
+    bool sumStored(const QString& sPenjualan);
     // The totals moved: added in add or edit mode, subtracted otherwise;
     // then a total below 0 becomes 0.
     bool pJmlPajakFinal(double jPhsl, double jPPh);
@@ -176,6 +180,10 @@ class ImportList : public ListClass {
     // The totals from the loaded lines (amounts of 0 or more); `nrec` is not
     // used.
     bool pPPhFinal(int nrec);
+    // The same totals from the stored lines of the loaded header's period,
+    // read without loading them (the recount after an import, for a list of
+    // any size).
+    bool sumStored();
 
   protected:
     // The totals moved (JMLPHSL only on the self-paid list).

@@ -164,6 +164,31 @@ TEST_P(RebuildTest, AnUnreadableDocumentFailsTheRebuildWhole) {
     EXPECT_EQ(messages->texts().size(), 1);
 }
 
+// The documents are read a page at a time: every page counts, and a damaged
+// document on a later page is named by its own number.
+TEST_P(RebuildTest, APeriodOfManyPagesSumsEveryDocumentAndNamesTheDamagedOne) {
+    ASSERT_TRUE(saveImportSlip(q("000001/PPH22"), 1000000, 25000));
+    cn.execute(
+        q("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 1203) "
+          "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
+          "NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+          "SELECT d.NPWP, d.KD_FORM, d.JENIS_DOKUMEN, d.MS_PAJAK, d.TH_PAJAK, d.KD_PEMBETULAN_KE, "
+          "printf('C%05d', n.i), d.KD_JENIS_PAJAK, d.DAT_FORM, d.TGL_REKAM, d.TGL_UBAH, d.NIP "
+          "FROM DS_FORM_INDUK d, n WHERE d.KD_FORM = 'F113303' AND d.NOBUKTI = '000001/PPH22'"));
+    spoil();
+    ASSERT_TRUE(rebuild()) << told().toStdString();
+    EXPECT_EQ(cell("B4a3"), 1203.0 * 1000000);
+    EXPECT_EQ(cell("B4a5"), 1203.0 * 25000);
+
+    emptyItem(q("DS_FORM_INDUK"), q("F113303"), q("C01100"), q("B3b3"));
+    const QStringList before = snapshot();
+    messages->clear();
+    EXPECT_FALSE(rebuild());
+    ASSERT_EQ(messages->texts().size(), 1) << told().toStdString();
+    EXPECT_TRUE(messages->texts()[0].endsWith(q("[F113303 C01100]"))) << told().toStdString();
+    EXPECT_EQ(snapshot(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, RebuildTest, ::testing::Values("en_US", "id_ID"));
 
 }  // namespace
