@@ -1,5 +1,7 @@
 #include "Cells2326.h"
 
+#include "StoredValues.h"
+
 namespace Family2326 {
 
 using cells::Display;
@@ -529,5 +531,15 @@ const std::vector<cells::Cell<cf113203_2009, const QVariant&>>& cellsF113203_200
     };
     return table;
 }
+
+namespace {
+
+// The slips' saves refuse what their cells cannot hold, read from here.
+const bool kLimitsRegistered = storedValues::registerCells(QStringLiteral("F113306"), cellsF113306()) &&
+                               storedValues::registerCells(QStringLiteral("F113306_2009"), cellsF113306_2009()) &&
+                               storedValues::registerCells(QStringLiteral("F113307"), cellsF113307()) &&
+                               storedValues::registerCells(QStringLiteral("F113308"), cellsF113308());
+
+}  // namespace
 
 }  // namespace Family2326

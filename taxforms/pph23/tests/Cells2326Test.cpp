@@ -99,6 +99,27 @@ TEST_F(Cells2326Test, EachReturnLayoutsTableHoldsItsSchemaWithTheTypes) {
     }
 }
 
+// The slips' saves refuse what their cells' limits refuse: none may let
+// through more than its field holds.
+TEST_F(Cells2326Test, EachSlipCellsLimitsFitItsField) {
+    {
+        SCOPED_TRACE("F113306");
+        mv::test::expectLimitsFit(schema(q("F113306")), Family2326::cellsF113306());
+    }
+    {
+        SCOPED_TRACE("F113306_2009");
+        mv::test::expectLimitsFit(schema(q("F113306_2009")), Family2326::cellsF113306_2009());
+    }
+    {
+        SCOPED_TRACE("F113307");
+        mv::test::expectLimitsFit(schema(q("F113307")), Family2326::cellsF113307());
+    }
+    {
+        SCOPED_TRACE("F113308");
+        mv::test::expectLimitsFit(schema(q("F113308")), Family2326::cellsF113308());
+    }
+}
+
 TEST_F(Cells2326Test, TheExchangeLineOfEachLayoutIsItsTablesColumns) {
     expectExport("F113306", Family2326::cellsF113306(), false);
     expectExport("F113306", Family2326::cellsF113306_2009(), true);
