@@ -178,6 +178,22 @@ std::array<const char*, 3> dividedCells(const std::vector<Division>& divisions, 
     return {older, nullptr, nullptr};
 }
 
+// Only the 7a and 8a net shares and rates stand for their older lines.
+const std::vector<Division>& divisionsF113203_2009() {
+    static const std::vector<Division> divisions{
+        {"B173", {"B173a", "B173b", nullptr}},  {"B174", {"B174a", nullptr, nullptr}},
+        {"B175", {"B175a", nullptr, nullptr}},  {"B176", {"B176a", "B176b", nullptr}},
+        {"B183", {"B183a", "B183b", "B183c"}},  {"B184", {"B184a", nullptr, nullptr}},
+        {"B185", {"B185a", nullptr, nullptr}},  {"B186", {"B186a", "B186b", "B186c"}},
+    };
+    return divisions;
+}
+
+const std::vector<ReportItem>& reportF113203_2009() {
+    static const std::vector<ReportItem> items = reportItems(cellsF113203(), divisionsF113203_2009());
+    return items;
+}
+
 // The PPh 26 slip, alike in both layouts: ten lines of gross, tariff and
 // tax, lines 8 and 9 also an estimated net income. Its total is JMLA5;
 // it normalises by rule (normCellsByRule).

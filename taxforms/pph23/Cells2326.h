@@ -15,6 +15,7 @@
 #include "CF113308.h"
 #include "CF113318.h"
 #include "CellTable.h"
+#include "Return2326.h"
 #include "cf113203.h"
 #include "cf113203_2009.h"
 
@@ -46,6 +47,23 @@ struct Division {
 const std::vector<Division>& divisionsF113306_2009();
 // The 2009 cells an older cell stands for: its division, or the cell itself.
 std::array<const char*, 3> dividedCells(const std::vector<Division>& divisions, const char* older);
+
+// How the 2009 return divides lines 7 and 8 of its older layout (rent into
+// 7a/7b, services into 8a to 8c).
+const std::vector<Division>& divisionsF113203_2009();
+
+// The items of a reporting text: the older layout's cells in their order,
+// each the sum of the cells a later layout divides it into.
+template <class Older>
+std::vector<ReportItem> reportItems(const std::vector<cells::Cell<Older, const QVariant&>>& older,
+                                    const std::vector<Division>& divisions) {
+    std::vector<ReportItem> out;
+    out.reserve(older.size());
+    for (const auto& cell : older) out.push_back({dividedCells(divisions, cell.name)});
+    return out;
+}
+// The 2009 return's reporting text: the older return's 101 items.
+const std::vector<ReportItem>& reportF113203_2009();
 
 // The cell a box shows in a table; null for none.
 template <class Form, class Value>

@@ -147,13 +147,15 @@ TEST_F(Cells2326Test, ThePph26SlipNormalisesEveryGrossFirstThenNetsTariffsAndTax
     EXPECT_EQ(order, expected);
 }
 
-// The reporting file gives a PPh 23 slip as the older layout's cells: each
-// divided line of the 2009 layout is the sum of its 2009 lines.
-TEST_F(Cells2326Test, EachDivisionNamesCellsOfBothLayouts) {
+// Each division of a 2009 table divides a cell of the older table into
+// cells of its own, and every older cell the 2009 table lacks is divided.
+template <class Older, class Newer>
+void expectDivisions(const Older& olderTable, const Newer& newerTable,
+                     const std::vector<Family2326::Division>& divisions) {
     QSet<QString> older, newer;
-    for (const auto& c : Family2326::cellsF113306()) older << c.field();
-    for (const auto& c : Family2326::cellsF113306_2009()) newer << c.field();
-    for (const Family2326::Division& d : Family2326::divisionsF113306_2009()) {
+    for (const auto& c : olderTable) older << c.field();
+    for (const auto& c : newerTable) newer << c.field();
+    for (const Family2326::Division& d : divisions) {
         SCOPED_TRACE(d.older);
         EXPECT_TRUE(older.contains(QString::fromLatin1(d.older)));
         EXPECT_FALSE(newer.contains(QString::fromLatin1(d.older)));
@@ -163,13 +165,28 @@ TEST_F(Cells2326Test, EachDivisionNamesCellsOfBothLayouts) {
             }
         }
     }
-    // Every older cell the 2009 layout lacks is divided.
     for (const QString& c : older) {
         if (!newer.contains(c)) {
-            EXPECT_NE(QString::fromLatin1(
-                          Family2326::dividedCells(Family2326::divisionsF113306_2009(), qPrintable(c))[0]),
-                      c);
+            EXPECT_NE(QString::fromLatin1(Family2326::dividedCells(divisions, qPrintable(c))[0]), c);
         }
+    }
+}
+
+// The reporting file gives a PPh 23 slip and a return as the older
+// layout's cells: each divided line of the 2009 layout is the sum of its
+// 2009 lines.
+TEST_F(Cells2326Test, EachDivisionNamesCellsOfBothLayouts) {
+    {
+        SCOPED_TRACE("slip");
+        expectDivisions(Family2326::cellsF113306(), Family2326::cellsF113306_2009(),
+                        Family2326::divisionsF113306_2009());
+    }
+    {
+        SCOPED_TRACE("return");
+        expectDivisions(Family2326::cellsF113203(), Family2326::cellsF113203_2009(),
+                        Family2326::divisionsF113203_2009());
+        // The reporting text of a 2009 return has the older return's items.
+        EXPECT_EQ(Family2326::reportF113203_2009().size(), 101u);
     }
 }
 
