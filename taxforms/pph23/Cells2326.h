@@ -110,6 +110,37 @@ std::vector<const char*> grossCells(const SlipCells<Slip>& table) {
         if (cell.norm == cells::Norm::Gross) out.push_back(cell.name);
     return out;
 }
+// A line of a form: its gross, net share (null on a line on the gross),
+// tariff and tax cells.
+struct Line {
+    const char* gross;
+    const char* net;
+    const char* rate;
+    const char* tax;
+};
+// The lines of a table in form order, each a gross cell and the net share,
+// tariff and tax after it up to its tax. A normalised cell outside a line
+// (the 2009 return's no-NPWP taxes) belongs to none.
+template <class Form, class Value>
+std::vector<Line> linesOf(const std::vector<cells::Cell<Form, Value>>& table) {
+    std::vector<Line> out;
+    bool open = false;
+    for (const auto& cell : table) {
+        if (cell.norm == cells::Norm::Gross) {
+            out.push_back({cell.name, nullptr, nullptr, nullptr});
+            open = true;
+        }
+        if (!open) continue;
+        if (cell.norm == cells::Norm::Net) out.back().net = cell.name;
+        if (cell.norm == cells::Norm::Rate) out.back().rate = cell.name;
+        if (cell.norm == cells::Norm::Tax) {
+            out.back().tax = cell.name;
+            open = false;
+        }
+    }
+    return out;
+}
+
 // The cell of a kind: the services code cells of lines 8a to 8c in order.
 template <class Slip>
 const char* codeCell(const SlipCells<Slip>& table, int k) {

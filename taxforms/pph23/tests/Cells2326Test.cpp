@@ -120,6 +120,58 @@ TEST_F(Cells2326Test, EachSlipCellsLimitsFitItsField) {
     }
 }
 
+// The cells of a table a rule normalises, sorted.
+template <class Table>
+QStringList normalised(const Table& table, cells::Norm rule) {
+    QStringList out;
+    for (const auto& cell : table)
+        if (cell.norm == rule) out << cell.field();
+    out.sort();
+    return out;
+}
+QStringList names(CellList cells) {
+    QStringList out;
+    for (const char* c : cells) out << QString::fromLatin1(c);
+    out.sort();
+    return out;
+}
+
+// The return's table normalises its cells as its layout's computation does,
+// and every line of a table, which the return update carries by its cells,
+// has its tariff and its tax.
+template <class Table>
+void expectReturnNorms(const Table& table, const Layout2326& layout) {
+    EXPECT_EQ(normalised(table, cells::Norm::Gross), names(layout.gross));
+    EXPECT_EQ(normalised(table, cells::Norm::Net), names(layout.nets));
+    EXPECT_EQ(normalised(table, cells::Norm::Rate), names(layout.rates));
+    EXPECT_EQ(normalised(table, cells::Norm::Tax), names(layout.taxes));
+    EXPECT_EQ(normalised(table, cells::Norm::Code), names(layout.serviceCodes));
+}
+template <class Table>
+void expectWholeLines(const Table& table) {
+    for (const Family2326::Line& line : Family2326::linesOf(table)) {
+        SCOPED_TRACE(line.gross);
+        EXPECT_TRUE(line.rate);
+        EXPECT_TRUE(line.tax);
+    }
+}
+
+TEST_F(Cells2326Test, EachReturnTableNormalisesAsItsComputationAndEveryLineIsWhole) {
+    {
+        SCOPED_TRACE("F113203");
+        expectReturnNorms(Family2326::cellsF113203(), cf113203::layout());
+        expectWholeLines(Family2326::cellsF113203());
+    }
+    {
+        SCOPED_TRACE("F113203_2009");
+        expectReturnNorms(Family2326::cellsF113203_2009(), cf113203_2009::layout());
+        expectWholeLines(Family2326::cellsF113203_2009());
+    }
+    expectWholeLines(Family2326::cellsF113306());
+    expectWholeLines(Family2326::cellsF113306_2009());
+    expectWholeLines(Family2326::cellsF113308());
+}
+
 TEST_F(Cells2326Test, TheExchangeLineOfEachLayoutIsItsTablesColumns) {
     expectExport("F113306", Family2326::cellsF113306(), false);
     expectExport("F113306", Family2326::cellsF113306_2009(), true);
