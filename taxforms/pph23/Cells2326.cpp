@@ -305,11 +305,31 @@ const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205() {
         {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
         {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
         {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
-        // The Pasal 23 gross and tax, then the Pasal 26 ones.
-        {"TOTA6", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"TOTA7", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"TOTB6", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"TOTB7", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        // The Pasal 23 gross and tax, then the Pasal 26 ones: a line of
+        // totals for each chapter.
+        {"TOTA6", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
+        {"TOTA7", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+        {"TOTB6", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
+        {"TOTB7", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+    };
+    return table;
+}
+
+// A line of either chapter: the slip's period, its number in the list, the
+// payee, the slip's number and date, its gross and tax, and the remark.
+const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205Line() {
+    static const std::vector<cells::Cell<CD113205, const QVariant&>> table{
+        {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+        {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+        {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
+        {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 0},
+        {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"NOBUKTI", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 0},
+        {"JMLOBJPJK", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
+        {"PPHDIPTG", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+        {"KETERANGAN", Kind::Text, Display::Text, -1, nullptr, 0},
     };
     return table;
 }

@@ -32,8 +32,10 @@ const SlipCells<CF113308>& cellsF113308();
 const SlipCells<CF113307>& cellsF113307();
 const std::vector<cells::Cell<CF113318, const QVariant&>>& cellsF113318();
 // The slip list's header: the agent, the period and the four totals the
-// list keeps; its lines are its slips' cells.
+// list keeps, a line of gross and tax for each chapter.
 const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205();
+// A line of the slip list, alike in its two chapters.
+const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205Line();
 // The return in both layouts.
 const std::vector<cells::Cell<cf113203, const QVariant&>>& cellsF113203();
 const std::vector<cells::Cell<cf113203_2009, const QVariant&>>& cellsF113203_2009();

@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include "Cells2326.h"
+#include "Family2326.h"
 #include "Fixture2326.h"
 #include "FormSchema.h"
 #include "SlipRows2326.h"
@@ -85,6 +86,10 @@ TEST_F(Cells2326Test, EachLayoutsTableHoldsItsSchemaWithTheTypes) {
     {
         SCOPED_TRACE("D113205");
         mv::test::expectCellTable(schema(q("D113205")), Family2326::cellsD113205(), 0);
+    }
+    for (const char* chapter : {"D113205-CollA", "D113205-CollB"}) {
+        SCOPED_TRACE(chapter);
+        mv::test::expectCellTable(schema(q(chapter)), Family2326::cellsD113205Line(), 0);
     }
 }
 
@@ -170,6 +175,27 @@ TEST_F(Cells2326Test, EachReturnTableNormalisesAsItsComputationAndEveryLineIsWho
     expectWholeLines(Family2326::cellsF113306());
     expectWholeLines(Family2326::cellsF113306_2009());
     expectWholeLines(Family2326::cellsF113308());
+}
+
+// The slip list moves a total line for each chapter by its line's amounts;
+// the PPh 26 slip carries each of its lines into the return's section 2.
+TEST_F(Cells2326Test, TheListAndThePph26SlipCarryLinesNamedByTheirCells) {
+    const std::vector<Family2326::Line> totals = Family2326::linesOf(Family2326::cellsD113205());
+    ASSERT_EQ(totals.size(), 2u);
+    EXPECT_STREQ(totals[Family2326::kChapter23].gross, "TOTA6");
+    EXPECT_STREQ(totals[Family2326::kChapter26].tax, "TOTB7");
+    EXPECT_EQ(Family2326::linesOf(Family2326::cellsD113205Line()).size(), 1u);
+    // The PPh 26 slip's section of the return: one line for each of its
+    // lines, with a net share where the slip's line has one.
+    const std::vector<Family2326::Line> slip = Family2326::linesOf(Family2326::cellsF113308());
+    const std::vector<Family2326::Line> ret = Family2326::linesOf(Family2326::cellsF113203());
+    ASSERT_GT(ret.size(), slip.size());
+    for (size_t i = 0; i < slip.size(); ++i) {
+        const Family2326::Line& r = ret[ret.size() - slip.size() + i];
+        SCOPED_TRACE(r.gross);
+        EXPECT_EQ(QByteArray(r.gross).left(2), "B2");
+        EXPECT_EQ(r.net == nullptr, slip[i].net == nullptr);
+    }
 }
 
 TEST_F(Cells2326Test, TheExchangeLineOfEachLayoutIsItsTablesColumns) {
