@@ -2,10 +2,11 @@
 // One table per form of its cells: the cell's name as the form's schema
 // spells it, its kind, the display format a window shows it in, the window
 // box that shows it, the class setter the box hands its value to, and its
-// column in the slip export file, and how a slip's save normalises it. The
-// record binding of a window, its setter dispatch, the normalisation and the
-// export rows read the table, so the cell list is written once; a test holds
-// every table to its form's schema.
+// column in the slip export file, how a slip's save normalises it, and what
+// it may hold. The record binding of a window, its setter dispatch, the
+// normalisation, the export rows and the save's refusals read the table, so
+// the cell list is written once; a test holds every table to its form's
+// schema.
 
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,49 @@ enum class Norm {
     Code,   // kept, empty (Null) as "00"; an empty text stays
 };
 
+// The code page a text is stored, exported and reported in.
+enum class CodePage { Windows1252 };
+
+// The largest amount a document keeps: fifteen digits, all that the stored
+// text holds to the rupiah. A whole field of the schema holds 32 bits.
+inline constexpr double kMostAmount = 999999999999999.0;
+inline constexpr double kMostWhole = 2147483647.0;
+// The decimals of a cell kept as given (a tariff, a net share).
+inline constexpr int kAnyDecimals = -1;
+
+// What a cell may hold. A slip's save refuses, before anything is written,
+// a record with a cell past them (StoredValues gives the refusals' texts).
+struct Limits {
+    // The largest amount either side of zero; 0 for a text or a date.
+    double most = 0;
+    // Whether the cell may go below zero.
+    bool sign = false;
+    // The decimals the cell keeps: 0 for whole rupiah and counts.
+    int decimals = 0;
+    // The most characters of a text; 0: the width of its field in the
+    // form's schema, which the joiner of stored texts holds it to.
+    int length = 0;
+    CodePage codePage = CodePage::Windows1252;
+};
+
+// The limits a cell of a kind has unless its table states its own: amounts
+// and rates to the stored text's fifteen digits, counts to a whole field,
+// none below zero.
+constexpr Limits limitsOf(Kind kind) {
+    switch (kind) {
+        case Kind::Amount:
+            return {kMostAmount, false, 0};
+        case Kind::Rate:
+            return {kMostAmount, false, kAnyDecimals};
+        case Kind::Count:
+            return {kMostWhole, false, 0};
+        case Kind::Text:
+        case Kind::Date:
+            break;
+    }
+    return {};
+}
+
 template <class Form, class Value = double>
 struct Cell {
     const char* name;
@@ -38,6 +82,7 @@ struct Cell {
     // The column of the slip export file (5 on), 0 when not exported.
     int exportColumn;
     Norm norm = Norm::None;
+    Limits limits = limitsOf(kind);
 
     QString field() const { return QString::fromLatin1(name); }
 };

@@ -170,27 +170,19 @@ bool SlipDocument::loadSlips(const QString& sNPWP, int month, int year, int corr
 std::optional<QString> SlipDocument::refusal() const {
     if (!record_ || record_.isEmpty()) return std::nullopt;
     const std::vector<QString> signs = signedCells();
+    const QString schema = form_.schemaName();
     for (const mv::Field& f : record_.fields()) {
         const QVariant v = record_.value(f.name);
+        const bool payee = f.name.compare(u"NPWPLT", Qt::CaseInsensitive) == 0;
         if (vb::IsNull(v) || vb::IsEmpty(v)) {
-            if (f.name.compare(u"NPWPLT", Qt::CaseInsensitive) == 0) return storedValues::npwpEmpty();
+            if (payee) return storedValues::npwpEmpty();
             continue;
         }
-        if (f.type == mv::FieldType::Text) {
-            const QString text = v.toString();
-            if (f.name.compare(u"NPWPLT", Qt::CaseInsensitive) == 0 && text.trimmed().isEmpty())
-                return storedValues::npwpEmpty();
-            if (auto refused = storedValues::unstorable(f.name, text)) return refused;
-            continue;
-        }
-        if (f.type != mv::FieldType::Double && f.type != mv::FieldType::Integer) continue;
-        bool ok = false;
-        const double n = v.toDouble(&ok);
-        if (!ok) continue;  // the normalisation refuses what is no number
-        if (std::fabs(n) > storedValues::mostFor(f.type))
-            return storedValues::tooLarge(f.name, QString::number(n, 'f', 0));
-        if (n < 0 && std::find(signs.begin(), signs.end(), f.name) == signs.end())
-            return storedValues::negative(f.name);
+        if (payee && f.type == mv::FieldType::Text && v.toString().trimmed().isEmpty())
+            return storedValues::npwpEmpty();
+        cells::Limits limits = storedValues::limitsOf(schema, f);
+        if (std::find(signs.begin(), signs.end(), f.name) != signs.end()) limits.sign = true;
+        if (auto refused = storedValues::beyond(f.name, f.type, limits, v)) return refused;
     }
     return std::nullopt;
 }

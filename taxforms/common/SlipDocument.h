@@ -141,11 +141,14 @@ class SlipDocument {
     // The save, carried by carry() (the class's list and return steps).
     // A slip that the windows and the slip import refuse is refused here
     // too, before anything is written, with the refusal shown: an amount
-    // past the store's limit or below zero (save signedCells()), a payee
-    // without an NPWP, a text Windows-1252 cannot hold.
+    // past its cell's limits or below zero (save signedCells()), a payee
+    // without an NPWP, a text Windows-1252 cannot hold. The limits are
+    // those the form's cell table registers (StoredValues.h), else those of
+    // the fields' stored types.
     bool saveSlip();
     // The amount cells that may be below zero (a bond sold under its
-    // acquisition price); none unless a class says so.
+    // acquisition price), for a form whose cell table does not say so;
+    // none unless a class says so.
     virtual std::vector<QString> signedCells() const { return {}; }
     // The save of a slip class: refused before any write when the status is
     // neither add nor edit or the old values were never taken

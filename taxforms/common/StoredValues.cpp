@@ -1,11 +1,65 @@
 #include "StoredValues.h"
 
+#include <QHash>
+#include <cmath>
+
 #include "mv/AnsiText.h"
 
 namespace storedValues {
 
+namespace {
+
+// The registered tables by upper-case schema, each cell's limits by its
+// upper-case name. Filled while the libraries load, read afterwards.
+QHash<QString, QHash<QString, cells::Limits>>& registered() {
+    static QHash<QString, QHash<QString, cells::Limits>> tables;
+    return tables;
+}
+
+}  // namespace
+
 double mostFor(mv::FieldType type) {
-    return type == mv::FieldType::Integer ? 2147483647.0 : kMostAmount;
+    return type == mv::FieldType::Integer ? cells::kMostWhole : kMostAmount;
+}
+
+cells::Limits limitsOf(mv::FieldType type) {
+    switch (type) {
+        case mv::FieldType::Integer:
+            return cells::limitsOf(cells::Kind::Count);
+        case mv::FieldType::Double:
+            return cells::limitsOf(cells::Kind::Amount);
+        default:
+            return {};
+    }
+}
+
+cells::Limits limitsOf(QStringView schema, const mv::Field& field) {
+    const auto& tables = registered();
+    if (!tables.isEmpty()) {
+        const auto table = tables.constFind(schema.toString().toUpper());
+        if (table != tables.constEnd()) {
+            const auto cell = table->constFind(field.name.toUpper());
+            if (cell != table->constEnd()) return *cell;
+        }
+    }
+    return limitsOf(field.type);
+}
+
+void registerLimits(const QString& schema, std::vector<std::pair<QString, cells::Limits>> cells) {
+    QHash<QString, cells::Limits>& table = registered()[schema.toUpper()];
+    for (auto& [name, limits] : cells) table.insert(name.toUpper(), limits);
+}
+
+std::optional<QString> beyond(const QString& what, mv::FieldType type, const cells::Limits& limits,
+                              const QVariant& value) {
+    if (type == mv::FieldType::Text) return unstorable(what, value.toString());
+    if (type != mv::FieldType::Double && type != mv::FieldType::Integer) return std::nullopt;
+    bool ok = false;
+    const double n = value.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    if (limits.most > 0 && std::fabs(n) > limits.most) return tooLarge(what, QString::number(n, 'f', 0));
+    if (n < 0 && !limits.sign) return negative(what);
+    return std::nullopt;
 }
 
 QString tooLarge(const QString& what, const QString& shown) {

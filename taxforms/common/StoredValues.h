@@ -3,11 +3,17 @@
 // classes and the slip import: the largest amount, the sign of an amount,
 // the characters of a text, the payee's NPWP, and the amount text that
 // reads two ways. Each rule gives the refusal its callers show.
+//
+// The limits of a cell are its form's cell table's (CellTable.h): a table
+// registered under its schema here is what the save reads them from; a form
+// without one has those of its fields' stored types.
 
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <vector>
 
+#include "CellTable.h"
 #include "mv/Database.h"
 
 namespace storedValues {
@@ -16,8 +22,34 @@ namespace storedValues {
 // text holds to the rupiah (a total the save would move to 10^15 is
 // refused by the joiner of stored texts). A whole field of the schema
 // (Integer) holds 32 bits.
-inline constexpr double kMostAmount = 999999999999999.0;
+inline constexpr double kMostAmount = cells::kMostAmount;
 double mostFor(mv::FieldType type);
+
+// The limits a field has by its stored type alone.
+cells::Limits limitsOf(mv::FieldType type);
+// The limits of a field of a form's schema: its cell's, when a cell table
+// is registered for the schema and names the field (without regard to
+// case), else those of its type.
+cells::Limits limitsOf(QStringView schema, const mv::Field& field);
+
+// A form's cell table, registered once under the schema its records are
+// built with.
+void registerLimits(const QString& schema, std::vector<std::pair<QString, cells::Limits>> cells);
+template <class Form, class Value>
+bool registerCells(const QString& schema, const std::vector<cells::Cell<Form, Value>>& table) {
+    std::vector<std::pair<QString, cells::Limits>> limits;
+    limits.reserve(table.size());
+    for (const cells::Cell<Form, Value>& cell : table) limits.emplace_back(cell.field(), cell.limits);
+    registerLimits(schema, std::move(limits));
+    return true;
+}
+
+// The refusal of a stored value past the limits of its field `what`, of
+// stored type `type`: too large, below zero, or a text its code page cannot
+// hold. Nothing when it fits, or when it is no number its type takes (the
+// normalisation refuses that).
+std::optional<QString> beyond(const QString& what, mv::FieldType type, const cells::Limits& limits,
+                              const QVariant& value);
 // "<what> Melebihi Batas Nilai: "<shown>""
 QString tooLarge(const QString& what, const QString& shown);
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Cells2326.h"
 #include "CodeSets.h"
 #include "DocumentStore.h"
 #include "Family2326.h"
@@ -33,6 +34,26 @@ QString remarkOf(const QString& form) {
     if (form == u"F113306") return QStringLiteral("TF");
     if (form == u"F113307" || form == u"F113308") return QStringLiteral("F");
     return {};
+}
+
+// The header's totals of a chapter: its gross and its tax.
+const Family2326::Line& totals(int chapter) {
+    static const std::vector<Family2326::Line> lines = Family2326::linesOf(Family2326::cellsD113205());
+    return lines.at(static_cast<size_t>(chapter));
+}
+// The gross and tax cells of a list line, and the gross's place in its text.
+const Family2326::Line& lineAmounts() {
+    static const Family2326::Line line = Family2326::linesOf(Family2326::cellsD113205Line()).at(0);
+    return line;
+}
+int lineGrossItem() {
+    static const int item = [] {
+        const auto& table = Family2326::cellsD113205Line();
+        for (size_t i = 0; i < table.size(); ++i)
+            if (table[i].norm == cells::Norm::Gross) return static_cast<int>(i);
+        return -1;
+    }();
+    return item;
 }
 
 const QString kLineKey = QStringLiteral(
@@ -211,8 +232,8 @@ bool CD113205::recompute(const mv::Recordset& loaded, const char* gross, const c
         mv::Recordset lines = loaded;
         double g = 0, t = 0;
         if (!lines.isEmpty()) {
-            const int gi = lines.fieldIndex(QStringLiteral("JMLOBJPJK"));
-            const int ti = lines.fieldIndex(QStringLiteral("PPHDIPTG"));
+            const int gi = lines.fieldIndex(QString::fromLatin1(lineAmounts().gross));
+            const int ti = lines.fieldIndex(QString::fromLatin1(lineAmounts().tax));
             if (gi < 0 || ti < 0) throw unreadable(listForm());
             // Each of the two is left out on its own when it is negative or empty.
             const auto counted = [](const QVariant& v) {
@@ -250,26 +271,26 @@ bool CD113205::moveBy(const char* gross, const char* tax, double jObjPPh, double
 
 bool CD113205::pPPhPs23(int nrec) {
     Q_UNUSED(nrec);
-    return recompute(coll1_, "TOTA6", "TOTA7");
+    return recompute(coll1_, totals(kChapter23).gross, totals(kChapter23).tax);
 }
 
 bool CD113205::pHitDaftar23(double jObjPPh, double jPPh) {
-    return moveBy("TOTA6", "TOTA7", jObjPPh, jPPh);
+    return moveBy(totals(kChapter23).gross, totals(kChapter23).tax, jObjPPh, jPPh);
 }
 
 bool CD113205::pPPhPs26(int nrec) {
     Q_UNUSED(nrec);
-    return recompute(coll2_, "TOTB6", "TOTB7");
+    return recompute(coll2_, totals(kChapter26).gross, totals(kChapter26).tax);
 }
 
 bool CD113205::pHitDaftar26(double jObjPPh, double jPPh) {
-    return moveBy("TOTB6", "TOTB7", jObjPPh, jPPh);
+    return moveBy(totals(kChapter26).gross, totals(kChapter26).tax, jObjPPh, jPPh);
 }
 
 bool CD113205::sumStored(int iCollNo) {
-    // Items 9 and 10 of a line text (JMLOBJPJK, PPHDIPTG), found in place;
-    // each is left out on its own when it is negative or empty.
-    constexpr int kGrossItem = 8;
+    // The gross and tax items of a line text, found in place; each is left
+    // out on its own when it is negative or empty.
+    const int grossItem = lineGrossItem();
     try {
         requireHeader();
         const QString schema = CodeSets::collectionSchema(listForm(), iCollNo);
@@ -287,7 +308,7 @@ bool CD113205::sumStored(int iCollNo) {
             const QString text = lines.value(0).toString();
             const QStringView v(text);
             qsizetype from = 0;
-            for (int i = 0; i < kGrossItem && from >= 0; ++i) {
+            for (int i = 0; i < grossItem && from >= 0; ++i) {
                 from = v.indexOf(u';', from);
                 if (from >= 0) ++from;
             }
@@ -298,9 +319,9 @@ bool CD113205::sumStored(int iCollNo) {
             const qsizetype taxEnd = v.indexOf(u';', grossEnd + 1);
             t += counted(v.mid(grossEnd + 1, taxEnd < 0 ? -1 : taxEnd - grossEnd - 1));
         }
-        const bool ps23 = iCollNo == kChapter23;
-        rs2326Form_.setValue(ps23 ? QStringLiteral("TOTA6") : QStringLiteral("TOTB6"), g);
-        rs2326Form_.setValue(ps23 ? QStringLiteral("TOTA7") : QStringLiteral("TOTB7"), t);
+        const Family2326::Line& total = totals(iCollNo == kChapter23 ? kChapter23 : kChapter26);
+        rs2326Form_.setValue(QString::fromLatin1(total.gross), g);
+        rs2326Form_.setValue(QString::fromLatin1(total.tax), t);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

@@ -19,19 +19,36 @@ const QString kForm = QStringLiteral("F113308");
 const QString kUnreadable = QStringLiteral("Data Bukti Potong PPh Pasal 26 Tidak Dapat Dibaca");
 constexpr int kRateArticle = 26;
 
-// The cells of a line: gross, net income % (lines 8 and 9), tariff, tax.
-struct Line {
-    const char* gross;
-    const char* net;
-    const char* tariff;
-    const char* tax;
-};
-constexpr Line kLines[] = {
-    {"A12", nullptr, "A14", "A15"},    {"A22", nullptr, "A24", "A25"}, {"A32", nullptr, "A34", "A35"},
-    {"A42", nullptr, "A44", "A45"},    {"A52", nullptr, "A54", "A55"}, {"A62", nullptr, "A64", "A65"},
-    {"A72", nullptr, "A74", "A75"},    {"A82", "A83", "A84", "A85"},   {"A92", "A93", "A94", "A95"},
-    {"A102", nullptr, "A104", "A105"},
-};
+// The cells of each line in form order: gross, net income % (lines 8 and
+// 9), tariff, tax.
+const std::vector<Family2326::Line>& lines() {
+    static const std::vector<Family2326::Line> table = Family2326::linesOf(Family2326::cellsF113308());
+    return table;
+}
+
+// Return section 2, one line for each of the slip's, ends the return's
+// lines: slip line n goes into its line n.
+const std::vector<Family2326::Line>& returnLines() {
+    static const std::vector<Family2326::Line> table = [] {
+        const std::vector<Family2326::Line> all = Family2326::linesOf(Family2326::cellsF113203());
+        return std::vector<Family2326::Line>(all.end() - static_cast<std::ptrdiff_t>(lines().size()),
+                                             all.end());
+    }();
+    return table;
+}
+
+// The cells whose values before an edit the return update moves by: every
+// normalised cell and the total.
+const std::vector<const char*>& oldCells() {
+    static const std::vector<const char*> table = [] {
+        std::vector<const char*> out;
+        for (const auto& cell : Family2326::cellsF113308())
+            if (cell.norm != cells::Norm::None) out.push_back(cell.name);
+        out.push_back("JMLA5");
+        return out;
+    }();
+    return table;
+}
 
 // The normalisation in its order: gross, then net income and tariffs, then
 // the taxes, which make JMLA5.
@@ -83,9 +100,7 @@ SlipDocument::Unreadable CF113308::unreadable(int, int, int) const {
 }
 
 bool CF113308::pAssignOldValues() {
-    return takeOld({"A12", "A14", "A15", "A22", "A24", "A25", "A32", "A34",  "A35",  "A42",  "A44",
-                    "A45", "A52", "A54", "A55", "A62", "A64", "A65", "A72",  "A74",  "A75",  "A82",
-                    "A83", "A84", "A85", "A92", "A93", "A94", "A95", "A102", "A104", "A105", "JMLA5"});
+    return takeOld(oldCells());
 }
 
 // ---------------------------------------------------------------------------
@@ -94,7 +109,7 @@ bool CF113308::pAssignOldValues() {
 void CF113308::setOperand(int line, QStringView cell, const QVariant& v) {
     shown([&] {
         record_.setValue(cell.toString(), slips::entryDouble(v));
-        const Line& l = kLines[line - 1];
+        const Family2326::Line& l = lines().at(static_cast<size_t>(line - 1));
         const auto operand = [&](const char* name) {
             const QVariant value = record_.value(QString::fromLatin1(name));
             if (vb::IsNull(value)) throw mv::invalidUseOfNullError();
@@ -102,8 +117,8 @@ void CF113308::setOperand(int line, QStringView cell, const QVariant& v) {
         };
         // In exactly this order: the truncation of the normalisation
         // depends on it.
-        const double tax = l.net ? (((operand(l.gross) * operand(l.net)) * operand(l.tariff)) * 0.01) * 0.01
-                                 : (operand(l.gross) * operand(l.tariff)) * 0.01;
+        const double tax = l.net ? (((operand(l.gross) * operand(l.net)) * operand(l.rate)) * 0.01) * 0.01
+                                 : (operand(l.gross) * operand(l.rate)) * 0.01;
         record_.setValue(QString::fromLatin1(l.tax), tax);
     });
 }
@@ -128,13 +143,14 @@ bool CF113308::getTaxRate() {
 
 double CF113308::gross() const {
     double sum = 0;
-    for (const Line& l : kLines) sum += store::amount(record_.value(QString::fromLatin1(l.gross)));
+    for (const Family2326::Line& l : lines())
+        sum += store::amount(record_.value(QString::fromLatin1(l.gross)));
     return sum;
 }
 
 double CF113308::oldGross() const {
     double sum = 0;
-    for (const Line& l : kLines) sum += old(l.gross);
+    for (const Family2326::Line& l : lines()) sum += old(l.gross);
     return sum;
 }
 
@@ -157,21 +173,9 @@ bool CF113308::afterDelete(const Period& p) {
 
 bool CF113308::updateReturn(SlipReturn2326& ret) {
     // Return section 2: slip line n into line n, gross (column 3), net
-    // income % (column 4, lines 8 and 9), tariff (column 5), tax (column 6).
-    struct ReturnLine {
-        int slipLine;
-        const char* gross;
-        const char* net;
-        const char* tariff;
-        const char* tax;
-    };
-    static constexpr ReturnLine kOrder[] = {
-        {1, "B213", nullptr, "B215", "B216"}, {2, "B223", nullptr, "B225", "B226"},
-        {3, "B233", nullptr, "B235", "B236"}, {4, "B243", nullptr, "B245", "B246"},
-        {5, "B253", nullptr, "B255", "B256"}, {6, "B263", nullptr, "B265", "B266"},
-        {7, "B273", nullptr, "B275", "B276"}, {10, "B2103", nullptr, "B2105", "B2106"},
-        {8, "B283", "B284", "B285", "B286"},  {9, "B293", "B294", "B295", "B296"},
-    };
+    // income % (column 4, lines 8 and 9), tariff (column 5), tax (column 6);
+    // in this order.
+    static constexpr int kOrder[] = {1, 2, 3, 4, 5, 6, 7, 10, 8, 9};
     bool done = false;
     if (!shown([&] {
             store::StoredCells cells = ret.cells();
@@ -179,8 +183,9 @@ bool CF113308::updateReturn(SlipReturn2326& ret) {
                 return store::amount(record_.value(QString::fromLatin1(name)));
             };
             const auto twoDecimals = [](double x) { return vb::RoundAsFormat(x, 2); };
-            for (const ReturnLine& r : kOrder) {
-                const Line& l = kLines[r.slipLine - 1];
+            for (const int n : kOrder) {
+                const Family2326::Line& l = lines().at(static_cast<size_t>(n - 1));
+                const Family2326::Line& r = returnLines().at(static_cast<size_t>(n - 1));
                 // The amounts.
                 if (bAddData_ || bEditData_) {
                     cells.add(r.gross, slipCell(l.gross) - old(l.gross));
@@ -192,18 +197,18 @@ bool CF113308::updateReturn(SlipReturn2326& ret) {
                 // The rates.
                 const double gross = cells.get(r.gross);
                 const double tax = cells.get(r.tax);
-                const double slipTariff = slipCell(l.tariff);
+                const double slipTariff = slipCell(l.rate);
                 if (gross == 0) {
                     const std::optional<double> rate =
-                        ret.defaultRate(kRateArticle, QString::fromLatin1(l.tariff));
+                        ret.defaultRate(kRateArticle, QString::fromLatin1(l.rate));
                     if (!rate) return;  // the lookup's failure is shown
                     if (r.net) cells.set(r.net, 0);
-                    cells.set(r.tariff, twoDecimals(*rate));
+                    cells.set(r.rate, twoDecimals(*rate));
                     continue;
                 }
-                const double tariff = cells.get(r.tariff);
+                const double tariff = cells.get(r.rate);
                 if (!r.net) {
-                    if (tariff != slipTariff) cells.set(r.tariff, twoDecimals(tax * 100 / gross));
+                    if (tariff != slipTariff) cells.set(r.rate, twoDecimals(tax * 100 / gross));
                     continue;
                 }
                 // Lines 8 and 9: a line the slip has no gross on keeps its
@@ -216,12 +221,12 @@ bool CF113308::updateReturn(SlipReturn2326& ret) {
                 if (netDiffers && tariffDiffers) {
                     if (slipCell(l.gross) != 0) {
                         cells.set(r.net, Family2326::mergedRate(net, slipNet));
-                        cells.set(r.tariff, Family2326::mergedRate(tariff, slipTariff));
+                        cells.set(r.rate, Family2326::mergedRate(tariff, slipTariff));
                     }
                 } else if (netDiffers) {
                     if (tariff * gross != 0) cells.set(r.net, twoDecimals(tax * 10000 / (tariff * gross)));
                 } else if (tariffDiffers) {
-                    if (net * gross != 0) cells.set(r.tariff, twoDecimals(tax * 10000 / (net * gross)));
+                    if (net * gross != 0) cells.set(r.rate, twoDecimals(tax * 10000 / (net * gross)));
                 }
             }
             if (bAddData_)

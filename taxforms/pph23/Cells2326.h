@@ -15,6 +15,7 @@
 #include "CF113308.h"
 #include "CF113318.h"
 #include "CellTable.h"
+#include "Return2326.h"
 #include "cf113203.h"
 #include "cf113203_2009.h"
 
@@ -31,8 +32,10 @@ const SlipCells<CF113308>& cellsF113308();
 const SlipCells<CF113307>& cellsF113307();
 const std::vector<cells::Cell<CF113318, const QVariant&>>& cellsF113318();
 // The slip list's header: the agent, the period and the four totals the
-// list keeps; its lines are its slips' cells.
+// list keeps, a line of gross and tax for each chapter.
 const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205();
+// A line of the slip list, alike in its two chapters.
+const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205Line();
 // The return in both layouts.
 const std::vector<cells::Cell<cf113203, const QVariant&>>& cellsF113203();
 const std::vector<cells::Cell<cf113203_2009, const QVariant&>>& cellsF113203_2009();
@@ -46,6 +49,23 @@ struct Division {
 const std::vector<Division>& divisionsF113306_2009();
 // The 2009 cells an older cell stands for: its division, or the cell itself.
 std::array<const char*, 3> dividedCells(const std::vector<Division>& divisions, const char* older);
+
+// How the 2009 return divides lines 7 and 8 of its older layout (rent into
+// 7a/7b, services into 8a to 8c).
+const std::vector<Division>& divisionsF113203_2009();
+
+// The items of a reporting text: the older layout's cells in their order,
+// each the sum of the cells a later layout divides it into.
+template <class Older>
+std::vector<ReportItem> reportItems(const std::vector<cells::Cell<Older, const QVariant&>>& older,
+                                    const std::vector<Division>& divisions) {
+    std::vector<ReportItem> out;
+    out.reserve(older.size());
+    for (const auto& cell : older) out.push_back({dividedCells(divisions, cell.name)});
+    return out;
+}
+// The 2009 return's reporting text: the older return's 101 items.
+const std::vector<ReportItem>& reportF113203_2009();
 
 // The cell a box shows in a table; null for none.
 template <class Form, class Value>
@@ -92,6 +112,37 @@ std::vector<const char*> grossCells(const SlipCells<Slip>& table) {
         if (cell.norm == cells::Norm::Gross) out.push_back(cell.name);
     return out;
 }
+// A line of a form: its gross, net share (null on a line on the gross),
+// tariff and tax cells.
+struct Line {
+    const char* gross;
+    const char* net;
+    const char* rate;
+    const char* tax;
+};
+// The lines of a table in form order, each a gross cell and the net share,
+// tariff and tax after it up to its tax. A normalised cell outside a line
+// (the 2009 return's no-NPWP taxes) belongs to none.
+template <class Form, class Value>
+std::vector<Line> linesOf(const std::vector<cells::Cell<Form, Value>>& table) {
+    std::vector<Line> out;
+    bool open = false;
+    for (const auto& cell : table) {
+        if (cell.norm == cells::Norm::Gross) {
+            out.push_back({cell.name, nullptr, nullptr, nullptr});
+            open = true;
+        }
+        if (!open) continue;
+        if (cell.norm == cells::Norm::Net) out.back().net = cell.name;
+        if (cell.norm == cells::Norm::Rate) out.back().rate = cell.name;
+        if (cell.norm == cells::Norm::Tax) {
+            out.back().tax = cell.name;
+            open = false;
+        }
+    }
+    return out;
+}
+
 // The cell of a kind: the services code cells of lines 8a to 8c in order.
 template <class Slip>
 const char* codeCell(const SlipCells<Slip>& table, int k) {

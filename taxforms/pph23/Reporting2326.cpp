@@ -20,12 +20,8 @@ namespace {
 // A PPh 23 slip is reported as the older layout's cells, in their order; a
 // 2009 slip gives the sum of the lines it divides an older line into.
 const std::vector<ReportItem>& slipReport() {
-    static const std::vector<ReportItem> items = [] {
-        std::vector<ReportItem> out;
-        for (const auto& cell : Family2326::cellsF113306())
-            out.push_back({Family2326::dividedCells(Family2326::divisionsF113306_2009(), cell.name)});
-        return out;
-    }();
+    static const std::vector<ReportItem> items =
+        Family2326::reportItems(Family2326::cellsF113306(), Family2326::divisionsF113306_2009());
     return items;
 }
 

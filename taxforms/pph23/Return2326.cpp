@@ -445,7 +445,8 @@ std::optional<double> Return2326::slips(const QString& npwp, int correction, int
 // Reporting
 
 QString Return2326::foldedText(const Layout2326& layout, const mv::Recordset& record) {
-    return foldedItems(layout.report, record);
+    return foldedItems(
+        layout.report ? std::span<const ReportItem>(layout.report()) : std::span<const ReportItem>(), record);
 }
 
 QString Return2326::foldedItems(std::span<const ReportItem> report, const mv::Recordset& record) {

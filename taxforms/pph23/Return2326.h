@@ -22,6 +22,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "CSPTBuilder.h"
 #include "RateSettings.h"
@@ -109,9 +110,9 @@ struct Layout2326 {
     // The services rate of a return from tax year 2009.
     double servicesRate;
 
-    // ---- The items of the reporting text, in order; empty when the layout
-    // reports its stored text as it is.
-    std::span<const ReportItem> report;
+    // ---- The items of the reporting text, in order (read from the cell
+    // tables); null when the layout reports its stored text as it is.
+    const std::vector<ReportItem>& (*report)();
     // The cells the reporting screen tests a nil return on.
     CellList nilCells;
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "Cells2326.h"
 #include "DocumentStore.h"
 #include "Family2326.h"
 #include "ServicesList.h"
@@ -349,7 +350,7 @@ struct Run {
 
     // ---- Line deltas.
     void lineDeltas() {
-        for (const LineMember& m : kFlatLines) {
+        for (const LineMember& m : flatLines()) {
             delta(m);
             rates(m);
         }
@@ -419,13 +420,23 @@ struct Run {
 // ---------------------------------------------------------------------------
 // Tables and keys
 
-const LineMember kFlatLines[5] = {
-    {"A13", nullptr, "A15", "A16", "B113", nullptr, "B115", "B116", nullptr, "A15", Shape::Flat},
-    {"A23", nullptr, "A25", "A26", "B123", nullptr, "B125", "B126", nullptr, "A25", Shape::Flat},
-    {"A33", nullptr, "A35", "A36", "B143", nullptr, "B145", "B146", nullptr, "A35", Shape::Flat},
-    {"A43", nullptr, "A45", "A46", "B153", nullptr, "B155", "B156", nullptr, "A45", Shape::Flat},
-    {"A53", nullptr, "A55", "A56", "B163", nullptr, "B165", "B166", nullptr, "A55", Shape::Flat},
-};
+std::span<const LineMember> flatLines() {
+    static const std::array<LineMember, 5> lines = [] {
+        // The return's line 3 is the final slip's (F113307).
+        constexpr size_t kReturnLine[] = {1, 2, 4, 5, 6};
+        const std::vector<Family2326::Line> slip = Family2326::linesOf(Family2326::cellsF113306());
+        const std::vector<Family2326::Line> ret = Family2326::linesOf(Family2326::cellsF113203());
+        std::array<LineMember, 5> out{};
+        for (size_t i = 0; i < out.size(); ++i) {
+            const Family2326::Line& s = slip.at(i);
+            const Family2326::Line& r = ret.at(kReturnLine[i] - 1);
+            out[i] = {s.gross, nullptr, s.rate,  s.tax,  r.gross,    nullptr,
+                      r.rate,  r.tax,   nullptr, s.rate, Shape::Flat};
+        }
+        return out;
+    }();
+    return lines;
+}
 
 QString serviceNumber(int slot) {
     return QStringLiteral("%1").arg(slot, 2, 10, QChar(u'0'));

@@ -111,8 +111,9 @@ struct LineMember {
 };
 
 // Lines 1, 2, 4, 5 and 6 of the return, alike in both layouts and on every
-// path: the slip's lines 1 to 5 with their default items "A15" to "A55".
-extern const LineMember kFlatLines[5];
+// path: the slip's lines 1 to 5, each with its tariff cell as its default
+// item.
+std::span<const LineMember> flatLines();
 
 // ---- One procedure's configuration.
 struct Config {

@@ -1,5 +1,6 @@
 #include "cf113203_2009.h"
 
+#include "Cells2326.h"
 #include "CodeSets.h"
 #include "Family2326.h"
 #include "ReturnEntry2326.h"
@@ -80,36 +81,6 @@ constexpr const char* kZeroedRates[] = {
     "B19A5", "B19B5", "B19C5",
     "B215", "B225", "B235", "B245", "B255", "B265", "B275", "B285", "B295", "B2105"};
 
-// The reporting text: the older layout's 101 items, lines 7 and 8 folded
-// from their 2009 sub-lines (only the 7a and 8a nets and rates go out).
-#define MV_ONE(c) ReportItem{{c, nullptr, nullptr}}
-constexpr ReportItem kReport[] = {
-    MV_ONE("NPWP"), MV_ONE("NMWP"), MV_ONE("ALM"), MV_ONE("MS_PAJAK"), MV_ONE("TH_PAJAK"),
-    MV_ONE("KD_PEMBETULAN_KE"), MV_ONE("TGL_SETOR"), MV_ONE("TGL_LAPOR"),
-    MV_ONE("B113"), MV_ONE("B115"), MV_ONE("B116"), MV_ONE("B123"), MV_ONE("B125"), MV_ONE("B126"),
-    MV_ONE("B133"), MV_ONE("B135"), MV_ONE("B136"), MV_ONE("B143"), MV_ONE("B145"), MV_ONE("B146"),
-    MV_ONE("B153"), MV_ONE("B155"), MV_ONE("B156"), MV_ONE("B163"), MV_ONE("B165"), MV_ONE("B166"),
-    ReportItem{{"B173a", "B173b", nullptr}}, MV_ONE("B174a"), MV_ONE("B175a"),
-    ReportItem{{"B176a", "B176b", nullptr}},
-    ReportItem{{"B183a", "B183b", "B183c"}}, MV_ONE("B184a"), MV_ONE("B185a"),
-    ReportItem{{"B186a", "B186b", "B186c"}},
-    MV_ONE("B19A1"), MV_ONE("B19A2"), MV_ONE("B19A3"), MV_ONE("B19A4"), MV_ONE("B19A5"), MV_ONE("B19A6"),
-    MV_ONE("B19B1"), MV_ONE("B19B2"), MV_ONE("B19B3"), MV_ONE("B19B4"), MV_ONE("B19B5"), MV_ONE("B19B6"),
-    MV_ONE("B19C1"), MV_ONE("B19C2"), MV_ONE("B19C3"), MV_ONE("B19C4"), MV_ONE("B19C5"), MV_ONE("B19C6"),
-    MV_ONE("B1101"), MV_ONE("B1102"), MV_ONE("B1103"), MV_ONE("B1104"), MV_ONE("B1105"), MV_ONE("B1106"),
-    MV_ONE("JMLB16"),
-    MV_ONE("B213"), MV_ONE("B215"), MV_ONE("B216"), MV_ONE("B223"), MV_ONE("B225"), MV_ONE("B226"),
-    MV_ONE("B233"), MV_ONE("B235"), MV_ONE("B236"), MV_ONE("B243"), MV_ONE("B245"), MV_ONE("B246"),
-    MV_ONE("B253"), MV_ONE("B255"), MV_ONE("B256"), MV_ONE("B263"), MV_ONE("B265"), MV_ONE("B266"),
-    MV_ONE("B273"), MV_ONE("B275"), MV_ONE("B276"),
-    MV_ONE("B283"), MV_ONE("B284"), MV_ONE("B285"), MV_ONE("B286"),
-    MV_ONE("B293"), MV_ONE("B294"), MV_ONE("B295"), MV_ONE("B296"),
-    MV_ONE("B2103"), MV_ONE("B2105"), MV_ONE("B2106"), MV_ONE("JMLB26"),
-    MV_ONE("CHKC1"), MV_ONE("C1"), MV_ONE("CHKC2"), MV_ONE("CHKC3"), MV_ONE("CHKC4"), MV_ONE("C4"),
-    MV_ONE("CHKC5"), MV_ONE("C5"), MV_ONE("CHKC6")};
-#undef MV_ONE
-static_assert(std::size(kReport) == 101);
-
 // The tax cells the reporting screen tests a nil return on.
 constexpr const char* kNilCells[] = {
     "B116", "B126", "B136", "B146", "B156", "B166", "B176a", "B176b", "B186a", "B186b", "B186c",
@@ -128,7 +99,7 @@ constexpr Layout2326 kLayout2009{
     kServiceCodes, kTexts, "TH_PAJAK", kPaymentCodes, kGross, kNets, kRates, kTaxes, kCounts,
     kTicks, kTotals, kFactorLines,
     kRateItems, kZeroedRates, 2,
-    kReport, kNilCells,
+    reportF113203_2009, kNilCells,
     kCopyForms};
 // clang-format on
 

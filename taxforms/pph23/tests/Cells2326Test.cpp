@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include "Cells2326.h"
+#include "Family2326.h"
 #include "Fixture2326.h"
 #include "FormSchema.h"
 #include "SlipRows2326.h"
@@ -86,6 +87,10 @@ TEST_F(Cells2326Test, EachLayoutsTableHoldsItsSchemaWithTheTypes) {
         SCOPED_TRACE("D113205");
         mv::test::expectCellTable(schema(q("D113205")), Family2326::cellsD113205(), 0);
     }
+    for (const char* chapter : {"D113205-CollA", "D113205-CollB"}) {
+        SCOPED_TRACE(chapter);
+        mv::test::expectCellTable(schema(q(chapter)), Family2326::cellsD113205Line(), 0);
+    }
 }
 
 TEST_F(Cells2326Test, EachReturnLayoutsTableHoldsItsSchemaWithTheTypes) {
@@ -96,6 +101,100 @@ TEST_F(Cells2326Test, EachReturnLayoutsTableHoldsItsSchemaWithTheTypes) {
     {
         SCOPED_TRACE("F113203_2009");
         mv::test::expectCellTable(schema(q("F113203_2009")), Family2326::cellsF113203_2009(), 0);
+    }
+}
+
+// The slips' saves refuse what their cells' limits refuse: none may let
+// through more than its field holds.
+TEST_F(Cells2326Test, EachSlipCellsLimitsFitItsField) {
+    {
+        SCOPED_TRACE("F113306");
+        mv::test::expectLimitsFit(schema(q("F113306")), Family2326::cellsF113306());
+    }
+    {
+        SCOPED_TRACE("F113306_2009");
+        mv::test::expectLimitsFit(schema(q("F113306_2009")), Family2326::cellsF113306_2009());
+    }
+    {
+        SCOPED_TRACE("F113307");
+        mv::test::expectLimitsFit(schema(q("F113307")), Family2326::cellsF113307());
+    }
+    {
+        SCOPED_TRACE("F113308");
+        mv::test::expectLimitsFit(schema(q("F113308")), Family2326::cellsF113308());
+    }
+}
+
+// The cells of a table a rule normalises, sorted.
+template <class Table>
+QStringList normalised(const Table& table, cells::Norm rule) {
+    QStringList out;
+    for (const auto& cell : table)
+        if (cell.norm == rule) out << cell.field();
+    out.sort();
+    return out;
+}
+QStringList names(CellList cells) {
+    QStringList out;
+    for (const char* c : cells) out << QString::fromLatin1(c);
+    out.sort();
+    return out;
+}
+
+// The return's table normalises its cells as its layout's computation does,
+// and every line of a table, which the return update carries by its cells,
+// has its tariff and its tax.
+template <class Table>
+void expectReturnNorms(const Table& table, const Layout2326& layout) {
+    EXPECT_EQ(normalised(table, cells::Norm::Gross), names(layout.gross));
+    EXPECT_EQ(normalised(table, cells::Norm::Net), names(layout.nets));
+    EXPECT_EQ(normalised(table, cells::Norm::Rate), names(layout.rates));
+    EXPECT_EQ(normalised(table, cells::Norm::Tax), names(layout.taxes));
+    EXPECT_EQ(normalised(table, cells::Norm::Code), names(layout.serviceCodes));
+}
+template <class Table>
+void expectWholeLines(const Table& table) {
+    for (const Family2326::Line& line : Family2326::linesOf(table)) {
+        SCOPED_TRACE(line.gross);
+        EXPECT_TRUE(line.rate);
+        EXPECT_TRUE(line.tax);
+    }
+}
+
+TEST_F(Cells2326Test, EachReturnTableNormalisesAsItsComputationAndEveryLineIsWhole) {
+    {
+        SCOPED_TRACE("F113203");
+        expectReturnNorms(Family2326::cellsF113203(), cf113203::layout());
+        expectWholeLines(Family2326::cellsF113203());
+    }
+    {
+        SCOPED_TRACE("F113203_2009");
+        expectReturnNorms(Family2326::cellsF113203_2009(), cf113203_2009::layout());
+        expectWholeLines(Family2326::cellsF113203_2009());
+    }
+    expectWholeLines(Family2326::cellsF113306());
+    expectWholeLines(Family2326::cellsF113306_2009());
+    expectWholeLines(Family2326::cellsF113308());
+}
+
+// The slip list moves a total line for each chapter by its line's amounts;
+// the PPh 26 slip carries each of its lines into the return's section 2.
+TEST_F(Cells2326Test, TheListAndThePph26SlipCarryLinesNamedByTheirCells) {
+    const std::vector<Family2326::Line> totals = Family2326::linesOf(Family2326::cellsD113205());
+    ASSERT_EQ(totals.size(), 2u);
+    EXPECT_STREQ(totals[Family2326::kChapter23].gross, "TOTA6");
+    EXPECT_STREQ(totals[Family2326::kChapter26].tax, "TOTB7");
+    EXPECT_EQ(Family2326::linesOf(Family2326::cellsD113205Line()).size(), 1u);
+    // The PPh 26 slip's section of the return: one line for each of its
+    // lines, with a net share where the slip's line has one.
+    const std::vector<Family2326::Line> slip = Family2326::linesOf(Family2326::cellsF113308());
+    const std::vector<Family2326::Line> ret = Family2326::linesOf(Family2326::cellsF113203());
+    ASSERT_GT(ret.size(), slip.size());
+    for (size_t i = 0; i < slip.size(); ++i) {
+        const Family2326::Line& r = ret[ret.size() - slip.size() + i];
+        SCOPED_TRACE(r.gross);
+        EXPECT_EQ(QByteArray(r.gross).left(2), "B2");
+        EXPECT_EQ(r.net == nullptr, slip[i].net == nullptr);
     }
 }
 
@@ -126,13 +225,15 @@ TEST_F(Cells2326Test, ThePph26SlipNormalisesEveryGrossFirstThenNetsTariffsAndTax
     EXPECT_EQ(order, expected);
 }
 
-// The reporting file gives a PPh 23 slip as the older layout's cells: each
-// divided line of the 2009 layout is the sum of its 2009 lines.
-TEST_F(Cells2326Test, EachDivisionNamesCellsOfBothLayouts) {
+// Each division of a 2009 table divides a cell of the older table into
+// cells of its own, and every older cell the 2009 table lacks is divided.
+template <class Older, class Newer>
+void expectDivisions(const Older& olderTable, const Newer& newerTable,
+                     const std::vector<Family2326::Division>& divisions) {
     QSet<QString> older, newer;
-    for (const auto& c : Family2326::cellsF113306()) older << c.field();
-    for (const auto& c : Family2326::cellsF113306_2009()) newer << c.field();
-    for (const Family2326::Division& d : Family2326::divisionsF113306_2009()) {
+    for (const auto& c : olderTable) older << c.field();
+    for (const auto& c : newerTable) newer << c.field();
+    for (const Family2326::Division& d : divisions) {
         SCOPED_TRACE(d.older);
         EXPECT_TRUE(older.contains(QString::fromLatin1(d.older)));
         EXPECT_FALSE(newer.contains(QString::fromLatin1(d.older)));
@@ -142,13 +243,28 @@ TEST_F(Cells2326Test, EachDivisionNamesCellsOfBothLayouts) {
             }
         }
     }
-    // Every older cell the 2009 layout lacks is divided.
     for (const QString& c : older) {
         if (!newer.contains(c)) {
-            EXPECT_NE(QString::fromLatin1(
-                          Family2326::dividedCells(Family2326::divisionsF113306_2009(), qPrintable(c))[0]),
-                      c);
+            EXPECT_NE(QString::fromLatin1(Family2326::dividedCells(divisions, qPrintable(c))[0]), c);
         }
+    }
+}
+
+// The reporting file gives a PPh 23 slip and a return as the older
+// layout's cells: each divided line of the 2009 layout is the sum of its
+// 2009 lines.
+TEST_F(Cells2326Test, EachDivisionNamesCellsOfBothLayouts) {
+    {
+        SCOPED_TRACE("slip");
+        expectDivisions(Family2326::cellsF113306(), Family2326::cellsF113306_2009(),
+                        Family2326::divisionsF113306_2009());
+    }
+    {
+        SCOPED_TRACE("return");
+        expectDivisions(Family2326::cellsF113203(), Family2326::cellsF113203_2009(),
+                        Family2326::divisionsF113203_2009());
+        // The reporting text of a 2009 return has the older return's items.
+        EXPECT_EQ(Family2326::reportF113203_2009().size(), 101u);
     }
 }
 

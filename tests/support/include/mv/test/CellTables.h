@@ -66,6 +66,31 @@ void expectCellTable(const QHash<QString, mv::FieldType>& fields,
         EXPECT_TRUE(named.contains(it.key())) << it.key().toStdString() << " has no row";
 }
 
+// The limits of each cell fit its field (`fields`, by upper-case name): a
+// number no larger than its stored type holds (32 bits for a whole field,
+// fifteen digits else), a text or date no number limit, and a cell its
+// slip's save floors to the rupiah without decimals.
+template <class Form, class Value>
+void expectLimitsFit(const QHash<QString, mv::FieldType>& fields,
+                     const std::vector<cells::Cell<Form, Value>>& table) {
+    for (const cells::Cell<Form, Value>& cell : table) {
+        SCOPED_TRACE(cell.name);
+        const mv::FieldType type = fields.value(cell.field().toUpper(), mv::FieldType::Binary);
+        const bool number = type == mv::FieldType::Integer || type == mv::FieldType::Double;
+        if (number) {
+            EXPECT_GT(cell.limits.most, 0);
+            EXPECT_LE(cell.limits.most,
+                      type == mv::FieldType::Integer ? cells::kMostWhole : cells::kMostAmount);
+        } else {
+            EXPECT_EQ(cell.limits.most, 0);
+        }
+        if (cell.norm == cells::Norm::Gross || cell.norm == cells::Norm::Tax) {
+            EXPECT_EQ(cell.limits.decimals, 0);
+        }
+        EXPECT_EQ(cell.limits.codePage, cells::CodePage::Windows1252);
+    }
+}
+
 // A window against its form's cell table: each amount, rate or count cell
 // with a box gets a number of its own in the window's `record`, and its box
 // (`boxOf(index)`, a line edit or null) shows that number, a rate with its

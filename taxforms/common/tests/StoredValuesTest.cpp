@@ -1,0 +1,79 @@
+// A field's limits are its cell's where its form's cell table is registered,
+// and its stored type's elsewhere; the save's refusal reads them.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "StoredValues.h"
+
+namespace {
+
+using cells::Kind;
+
+struct Probe {
+    void set(const QVariant&) {}
+};
+
+TEST(StoredValues, AFieldHasTheLimitsOfItsCellWhereItsFormsTableIsRegistered) {
+    const std::vector<cells::Cell<Probe, const QVariant&>> table{
+        {"GAIN", Kind::Amount, cells::Display::Amount, -1, nullptr, 0, cells::Norm::None, {1000, true, 0}},
+        {"Months", Kind::Count, cells::Display::Whole, -1, nullptr, 0},
+    };
+    storedValues::registerCells(QStringLiteral("Probe_Form"), table);
+    struct Case {
+        const char* schema;
+        mv::Field field;
+        double most;
+        bool sign;
+    };
+    const Case cases[] = {
+        {"PROBE_FORM", {QStringLiteral("gain"), mv::FieldType::Double}, 1000, true},
+        {"probe_form", {QStringLiteral("MONTHS"), mv::FieldType::Double}, cells::kMostWhole, false},
+        // A field the table does not name, and a form without a table.
+        {"PROBE_FORM", {QStringLiteral("OTHER"), mv::FieldType::Integer}, cells::kMostWhole, false},
+        {"OTHER_FORM", {QStringLiteral("GAIN"), mv::FieldType::Double}, cells::kMostAmount, false},
+        {"OTHER_FORM", {QStringLiteral("NAME"), mv::FieldType::Text}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.schema) + " " + c.field.name.toStdString());
+        const cells::Limits limits = storedValues::limitsOf(QString::fromLatin1(c.schema), c.field);
+        EXPECT_EQ(limits.most, c.most);
+        EXPECT_EQ(limits.sign, c.sign);
+    }
+}
+
+TEST(StoredValues, AValuePastItsLimitsIsRefusedWithItsText) {
+    const cells::Limits amount = cells::limitsOf(Kind::Amount);
+    const cells::Limits signedUpTo10{10, true, 0};
+    struct Case {
+        mv::FieldType type;
+        cells::Limits limits;
+        QVariant value;
+        std::optional<QString> refused;
+    };
+    const QString what = QStringLiteral("A13");
+    const Case cases[] = {
+        {mv::FieldType::Double, amount, 999999999999999.0, std::nullopt},
+        {mv::FieldType::Double, amount, 1e15,
+         QStringLiteral("A13 Melebihi Batas Nilai: \"1000000000000000\"")},
+        {mv::FieldType::Double, amount, -1.0, QStringLiteral("A13 Harus Lebih Besar Atau Sama Dengan Nol")},
+        {mv::FieldType::Double, signedUpTo10, -10.0, std::nullopt},
+        {mv::FieldType::Double, signedUpTo10, -11.0, QStringLiteral("A13 Melebihi Batas Nilai: \"-11\"")},
+        {mv::FieldType::Integer, cells::limitsOf(Kind::Count), 2147483648.0,
+         QStringLiteral("A13 Melebihi Batas Nilai: \"2147483648\"")},
+        // What is no number is left to the normalisation.
+        {mv::FieldType::Double, amount, QStringLiteral("abc"), std::nullopt},
+        {mv::FieldType::Text, {}, QStringLiteral("PT \u00C9"), std::nullopt},
+        {mv::FieldType::Text,
+         {},
+         QStringLiteral("PT \u4E2D"),
+         QStringLiteral("A13 Memuat Karakter \"\u4E2D\" Yang Tidak Dapat Disimpan")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString());
+        EXPECT_EQ(storedValues::beyond(what, c.type, c.limits, c.value), c.refused);
+    }
+}
+
+}  // namespace
