@@ -1,0 +1,92 @@
+#include "Cells15.h"
+
+namespace Family15 {
+
+using cells::Display;
+using cells::Kind;
+using cells::Norm;
+
+namespace {
+
+// Cells added one by one: GCC 12 at -O3 takes a vector's insertion of a
+// list for an overflow and stops a build that treats warnings as errors.
+template <class Form>
+void append(FormCells<Form>& t, std::initializer_list<typename FormCells<Form>::value_type> cells) {
+    t.reserve(t.size() + cells.size());
+    for (const auto& c : cells) t.push_back(c);
+}
+
+}  // namespace
+
+const FormCells<CF113205>& cellsF113205() {
+    using R = CF113205;
+    static const FormCells<R> table = [] {
+        FormCells<R> t;
+        // The agent, the period and the dates of deposit and report.
+        append(t, {
+                      {"NPWP", Kind::Text, Display::Npwp, 2, nullptr, 0},
+                      {"NmWP", Kind::Text, Display::Text, 3, nullptr, 0},
+                      {"ALM", Kind::Text, Display::Text, 4, nullptr, 0},
+                      {"MS_PAJAK", Kind::Count, Display::Whole, 1, &R::aMsPjk, 0},
+                      {"TH_PAJAK", Kind::Count, Display::Whole, 33, &R::aThPjk, 0},
+                      {"dtb", Kind::Date, Display::Date, -1, &R::aTgl, 0},
+                      {"DtL", Kind::Date, Display::Date, -1, &R::aTglL, 0},
+                      {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, 35, &R::aKPemb, 0},
+                  });
+        // Rows 1 to 5: gross, rate and tax; rows 2c and 2d a tax only.
+        append(t, {
+                      {"B13", Kind::Amount, Display::Amount, 5, &R::aB13, 0, Norm::Gross},
+                      {"B14", Kind::Rate, Display::Rate, 6, &R::aB14, 0, Norm::Rate},
+                      {"B15", Kind::Amount, Display::Amount, 7, &R::aB15, 0, Norm::Tax},
+                      {"B2a3", Kind::Amount, Display::Amount, 8, &R::aB2a3, 0, Norm::Gross},
+                      {"B2a4", Kind::Rate, Display::Rate, 9, &R::aB2a4, 0, Norm::Rate},
+                      {"B2A5", Kind::Amount, Display::Amount, 10, &R::aB2A5, 0, Norm::Gross},
+                      {"B2b3", Kind::Amount, Display::Amount, 11, &R::aB2b3, 0, Norm::Gross},
+                      {"B2b4", Kind::Rate, Display::Rate, 12, &R::aB2b4, 0, Norm::Rate},
+                      {"B2B5", Kind::Amount, Display::Amount, 13, &R::aB2B5, 0, Norm::Gross},
+                      {"B2C5", Kind::Amount, Display::Amount, 14, &R::aB2C5, 0, Norm::Gross},
+                      {"B2D5", Kind::Amount, Display::Amount, 15, &R::aB2D5, 0, Norm::Gross},
+                      {"B2D1", Kind::Amount, Display::Amount, 16, nullptr, 0},
+                      {"B33", Kind::Amount, Display::Amount, 17, &R::aB33, 0, Norm::Gross},
+                      {"B34", Kind::Rate, Display::Rate, 18, &R::aB34, 0, Norm::Rate},
+                      {"B35", Kind::Amount, Display::Amount, 19, &R::aB35, 0, Norm::Tax},
+                      {"B4a3", Kind::Amount, Display::Amount, 20, &R::aB4a3, 0, Norm::Gross},
+                      {"B4a4", Kind::Rate, Display::Rate, 21, &R::aB4a4, 0, Norm::Rate},
+                      {"B4a5", Kind::Amount, Display::Amount, 22, &R::aB4a5, 0, Norm::Tax},
+                      {"B4b3", Kind::Amount, Display::Amount, 23, &R::aB4b3, 0, Norm::Gross},
+                      {"B4b4", Kind::Rate, Display::Rate, 24, &R::aB4b4, 0, Norm::Rate},
+                      {"B4b5", Kind::Amount, Display::Amount, 25, &R::aB4b5, 0, Norm::Tax},
+                      {"B53", Kind::Amount, Display::Amount, 26, &R::aB53, 0, Norm::Gross},
+                      {"B54", Kind::Rate, Display::Rate, 27, &R::aB54, 0, Norm::Rate},
+                      {"B55", Kind::Amount, Display::Amount, 28, &R::aB55, 0, Norm::Tax},
+                      {"JmlB5", Kind::Amount, Display::Amount, 29, nullptr, 0},
+                  });
+        // The attachments' ticks (the window's check boxes) and the counts
+        // of payment slips and withholding slips; the return's date.
+        append(t, {
+                      {"CHKC1", Kind::Count, Display::Whole, -1, &R::aCHKC1, 0},
+                      {"C1", Kind::Count, Display::Amount, 31, &R::aC1, 0, Norm::Rate},
+                      {"CHKC2", Kind::Count, Display::Whole, -1, &R::aCHKC2, 0},
+                      {"CHKC3", Kind::Count, Display::Whole, -1, &R::aCHKC3, 0},
+                      {"CHKC4", Kind::Count, Display::Whole, -1, &R::aCHKC4, 0},
+                      {"C4", Kind::Count, Display::Amount, 32, &R::aC4, 0, Norm::Rate},
+                      {"CHKC5", Kind::Count, Display::Whole, -1, &R::aCHKC5, 0},
+                      {"Tanggal", Kind::Date, Display::Date, -1, &R::aTglPsl15, 0},
+                  });
+        return t;
+    }();
+    return table;
+}
+
+Slip15::ReturnRow returnLine(int variant, const char* gross) {
+    const FormCells<CF113205>& t = cellsF113205();
+    for (std::size_t i = 0; i + 2 < t.size(); ++i)
+        if (qstrcmp(t[i].name, gross) == 0) {
+            Q_ASSERT(t[i + 1].kind == Kind::Rate && t[i + 2].kind == Kind::Amount);
+            return {variant, t[i].name, t[i + 1].name, t[i + 2].name};
+        }
+    Q_ASSERT(false);
+    return {variant, nullptr, nullptr, nullptr};
+}
+
+}  // namespace Family15
