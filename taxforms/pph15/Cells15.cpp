@@ -16,7 +16,83 @@ void append(FormCells<Form>& t, std::initializer_list<typename FormCells<Form>::
     for (const auto& c : cells) t.push_back(c);
 }
 
+// The slip's one row: the gross (`grossBox`, the rate and the tax in the
+// boxes after it), set through `gross` where the class takes the gross as
+// a window hands it, and the slip's remarks. The tax is the slip's total.
+template <class Slip>
+void incomeRow(FormCells<Slip>& t, int grossBox, void (Slip::*gross)(const QVariant&)) {
+    append(t, {
+                  {"JMLBRUTO", Kind::Amount, Display::Amount, grossBox, gross, 12, Norm::Gross},
+                  {"Tarif", Kind::Rate, Display::Rate, grossBox + 1, &Slip::aTarif, 13, Norm::Rate},
+                  {"PPHDIPTG", Kind::Amount, Display::Amount, grossBox + 2, &Slip::aPPhDiptg, 14, Norm::Tax},
+              });
+}
+
+// The two shipping slips: the agent, the payee, the period, the
+// withholding date, the variant that picks the return row and the number.
+template <class Slip>
+FormCells<Slip> shippingSlip(void (Slip::*gross)(const QVariant&)) {
+    FormCells<Slip> t;
+    append(t, {
+                  {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
+                  {"NMWP", Kind::Text, Display::Text, -1, nullptr, 0},
+                  {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
+                  {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 5},
+                  {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 6},
+                  {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 7},
+                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"DtP", Kind::Date, Display::Date, -1, nullptr, 9},
+                  {"KD_PEMOTONG", Kind::Count, Display::Whole, -1, nullptr, 11},
+                  {"NoBukti", Kind::Text, Display::Text, -1, nullptr, 8},
+              });
+    incomeRow(t, 6, gross);
+    append(t, {{"INVOICE", Kind::Text, Display::Text, -1, nullptr, 15}});
+    return t;
+}
+
 }  // namespace
+
+// The domestic shipping slip takes its gross as a number (the window's
+// conversion), so the table has no setter for it.
+const FormCells<CF113313>& cellsF113313() {
+    static const FormCells<CF113313> table = shippingSlip<CF113313>(nullptr);
+    return table;
+}
+
+const FormCells<CF113314>& cellsF113314() {
+    static const FormCells<CF113314> table = shippingSlip<CF113314>(&CF113314::ajmlBruto);
+    return table;
+}
+
+// The airline slip has no variant: its export line gives the income option
+// as the literal 1. Its ALM is the airline's address and the agent's stands
+// in ALMP, after the amounts.
+const FormCells<cf113315>& cellsF113315() {
+    static const FormCells<cf113315> table = [] {
+        FormCells<cf113315> t;
+        append(t, {
+                      {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
+                      {"NmWP", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 5},
+                      {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 6},
+                      {"ALM", Kind::Text, Display::Text, -1, nullptr, 7},
+                      {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                      {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                      {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
+                      {"DtP", Kind::Date, Display::Date, -1, nullptr, 9},
+                      {"NoBukti", Kind::Text, Display::Text, -1, nullptr, 8},
+                  });
+        incomeRow<cf113315>(t, 4, nullptr);
+        append(t, {
+                      {"ALMP", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"INVOICE", Kind::Text, Display::Text, -1, nullptr, 15},
+                  });
+        return t;
+    }();
+    return table;
+}
 
 const FormCells<CF113205>& cellsF113205() {
     using R = CF113205;

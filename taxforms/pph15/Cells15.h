@@ -1,19 +1,30 @@
 #pragma once
-// The cell tables of the PPh 15 forms (see CellTable.h): the return. The
-// table lists the form's cells in the order of the stored text.
+// The cell tables of the PPh 15 forms (see CellTable.h): the three
+// withholding slips and the return. Each table lists its form's cells in
+// the order of the stored text. The slips' payee and agent are bound by the
+// slip window's header boxes, whose side depends on the variant, so only
+// the one row of gross, rate and tax carries boxes there.
 
 #include <QStringView>
 #include <QVariant>
+#include <initializer_list>
 #include <vector>
 
 #include "CF113205.h"
+#include "CF113313.h"
+#include "CF113314.h"
 #include "CellTable.h"
-#include "Slip15.h"
+#include "SlipRules.h"
+#include "cf113315.h"
 
 namespace Family15 {
 
 template <class Form>
 using FormCells = std::vector<cells::Cell<Form, const QVariant&>>;
+
+const FormCells<CF113313>& cellsF113313();
+const FormCells<CF113314>& cellsF113314();
+const FormCells<cf113315>& cellsF113315();
 
 // The return: its boxes those of the return window's control array. The
 // taxes of rows 1 and 3 to 5 (Tax) are added into JmlB5 with B2D1, what
@@ -25,6 +36,22 @@ const FormCells<CF113205>& cellsF113205();
 // the slips of `variant` (Slip15::ReturnRow).
 Slip15::ReturnRow returnLine(int variant, const char* gross);
 
+// The table of a form's class.
+template <class Form>
+const FormCells<Form>& cellsOf();
+template <>
+inline const FormCells<CF113313>& cellsOf<CF113313>() {
+    return cellsF113313();
+}
+template <>
+inline const FormCells<CF113314>& cellsOf<CF113314>() {
+    return cellsF113314();
+}
+template <>
+inline const FormCells<cf113315>& cellsOf<cf113315>() {
+    return cellsF113315();
+}
+
 // The cell a box shows in a table; null for none.
 template <class Form>
 const char* cellAt(const FormCells<Form>& table, int box) {
@@ -33,12 +60,33 @@ const char* cellAt(const FormCells<Form>& table, int box) {
     return cell ? cell->name : nullptr;
 }
 
+// The first cell a table normalises by `rule`; null for none.
+template <class Form>
+const cells::Cell<Form, const QVariant&>* cellByNorm(const FormCells<Form>& table, cells::Norm rule) {
+    for (const auto& cell : table)
+        if (cell.norm == rule) return &cell;
+    return nullptr;
+}
+
 // The cell of that name, without regard to case; null for none.
 template <class Form>
 const cells::Cell<Form, const QVariant&>* cellNamed(const FormCells<Form>& table, QStringView name) {
     for (const auto& cell : table)
         if (name.compare(QLatin1StringView(cell.name), Qt::CaseInsensitive) == 0) return &cell;
     return nullptr;
+}
+
+// The normalised cells of a table by rule, in the order of `rules`, each
+// rule's cells in form order: a cell that fails stops the normalisation, so
+// the order decides which cells it already changed.
+template <class Form>
+std::vector<slips::NormCell> normCellsByRule(const FormCells<Form>& table,
+                                             std::initializer_list<cells::Norm> rules) {
+    std::vector<slips::NormCell> out;
+    for (const cells::Norm rule : rules)
+        for (const auto& cell : table)
+            if (cell.norm == rule) out.push_back({cell.name, cell.norm});
+    return out;
 }
 
 }  // namespace Family15

@@ -5,6 +5,7 @@
 #include "Cells15.h"
 #include "Fixture15.h"
 #include "FormSchema.h"
+#include "SlipRows15.h"
 #include "mv/test/CellTables.h"
 
 using namespace fixture15;
@@ -40,6 +41,30 @@ protected:
   }
 };
 
+// The exchange line of a form, columns 5 to 15: each column with a cell in
+// the table is that cell; the others a literal or empty.
+template <class Form>
+void expectExport(const char *form, const Family15::FormCells<Form> &table) {
+  SCOPED_TRACE(form);
+  const QStringList columns = slipRowCells15(q(form));
+  ASSERT_EQ(columns.size(), 11);
+  QHash<int, QString> byColumn;
+  for (const auto &cell : table)
+    if (cell.exportColumn)
+      byColumn.insert(cell.exportColumn, cell.field());
+  for (int i = 0; i < columns.size(); ++i) {
+    SCOPED_TRACE(i + 5);
+    const QString expected = byColumn.take(i + 5);
+    if (expected.isEmpty())
+      EXPECT_TRUE(columns.at(i).isEmpty() || columns.at(i) == u"0" ||
+                  columns.at(i) == u"1")
+          << columns.at(i).toStdString();
+    else
+      EXPECT_EQ(columns.at(i), expected);
+  }
+  EXPECT_TRUE(byColumn.isEmpty()) << "a cell's column is not in the line";
+}
+
 // The fields of a layout are the table's cells or ones the printout fills.
 template <class Form>
 void expectLayout(const char *layout, const Family15::FormCells<Form> &table,
@@ -58,11 +83,46 @@ const QStringList &printed() {
   return fields;
 }
 
+TEST_F(Cells15Test, EachSlipsTableHoldsItsSchemaWithTheTypes) {
+  expectTable("F113313", Family15::cellsF113313(), 15);
+  expectTable("F113314", Family15::cellsF113314(), 15);
+  expectTable("F113315", Family15::cellsF113315(), 15);
+}
+
+TEST_F(Cells15Test, TheExchangeLineOfEachSlipIsItsTablesColumns) {
+  expectExport("F113313", Family15::cellsF113313());
+  expectExport("F113314", Family15::cellsF113314());
+  expectExport("F113315", Family15::cellsF113315());
+}
+
+TEST_F(Cells15Test, EverySlipLayoutFieldIsACellOrOneThePrintoutFills) {
+  // The shipping slip's printout shows the payee's address as ALAMAT.
+  expectLayout("rptF113313", Family15::cellsF113313(),
+               printed() + QStringList{q("ALAMAT")});
+  expectLayout("rptF113314", Family15::cellsF113314(), printed());
+  expectLayout("rptF113315", Family15::cellsF113315(),
+               printed() + QStringList{q("ALAMAT")});
+}
+
 TEST_F(Cells15Test, TheReturnsTableHoldsItsSchemaAndItsLayout) {
   expectTable("F113205", Family15::cellsF113205(), 0);
   expectLayout("rptF113205", Family15::cellsF113205(),
                printed() + QStringList{q("NM_KPP"), q("ALAMATKPP"), q("ALAMAT"),
                                        q("Terbilang")});
+}
+
+// The shipping slips floor the gross first; the airline slip takes its
+// rate first. A cell that fails stops the normalisation there.
+TEST_F(Cells15Test, EachSlipNormalisesItsRowInItsOrder) {
+  const auto names = [](const Slip15::Face &face) {
+    QStringList out;
+    for (const slips::NormCell &c : face.normalOrder)
+      out << QString::fromLatin1(c.name);
+    return out.join(u',');
+  };
+  EXPECT_EQ(names(CF113313::faceRow()), q("JMLBRUTO,Tarif,PPHDIPTG"));
+  EXPECT_EQ(names(CF113314::faceRow()), q("JMLBRUTO,Tarif,PPHDIPTG"));
+  EXPECT_EQ(names(cf113315::faceRow()), q("Tarif,JMLBRUTO,PPHDIPTG"));
 }
 
 } // namespace
