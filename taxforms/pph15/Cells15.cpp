@@ -165,4 +165,29 @@ Slip15::ReturnRow returnLine(int variant, const char* gross) {
     return {variant, nullptr, nullptr, nullptr};
 }
 
+// The entry's line in the exchange file gives its number as SEQ, its
+// country, gross, foreign tax, credit and remarks.
+const FormCells<CFPPh24>& cellsPPh24() {
+    using E = CFPPh24;
+    static const FormCells<E> table = [] {
+        FormCells<E> t;
+        append(t, {
+                      {"MS_PAJAK", Kind::Count, Display::Whole, 3, nullptr, 0},
+                      {"TH_PAJAK", Kind::Count, Display::Whole, 4, nullptr, 0},
+                      {"SEQ", Kind::Count, Display::Whole, -1, &E::aSequence, 8},
+                      {"NPWP", Kind::Text, Display::Npwp, 0, &E::aNPWP, 0},
+                      {"NmWP", Kind::Text, Display::Text, 1, &E::aNMWP, 0},
+                      {"ALMP", Kind::Text, Display::Text, 2, &E::aALM, 0},
+                      {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, 5, &E::aKdP, 0},
+                      {"NegSP", Kind::Text, Display::Text, 6, &E::aNegSP, 10},
+                      {"JmlBruto", Kind::Amount, Display::Amount, 7, &E::ajmlBruto, 12},
+                      {"JmlPjkLN", Kind::Amount, Display::Amount, 8, &E::aJmlPjkLN, 13},
+                      {"PPh24", Kind::Amount, Display::Amount, 12, &E::aPPh24, 14},
+                      {"INVOICE", Kind::Text, Display::Text, 14, &E::aINVOICE, 15},
+                  });
+        return t;
+    }();
+    return table;
+}
+
 }  // namespace Family15

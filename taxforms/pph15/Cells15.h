@@ -1,9 +1,10 @@
 #pragma once
 // The cell tables of the PPh 15 forms (see CellTable.h): the three
-// withholding slips and the return. Each table lists its form's cells in
-// the order of the stored text. The slips' payee and agent are bound by the
-// slip window's header boxes, whose side depends on the variant, so only
-// the one row of gross, rate and tax carries boxes there.
+// withholding slips, the return and the PPh 24 credit entry. Each table
+// lists its form's cells in the order of the stored text. The slips' payee
+// and agent are bound by the slip window's header boxes, whose side depends
+// on the variant, so only the one row of gross, rate and tax carries boxes
+// there.
 
 #include <QStringView>
 #include <QVariant>
@@ -13,6 +14,7 @@
 #include "CF113205.h"
 #include "CF113313.h"
 #include "CF113314.h"
+#include "CFPPh24.h"
 #include "CellTable.h"
 #include "SlipRules.h"
 #include "cf113315.h"
@@ -35,6 +37,11 @@ const FormCells<CF113205>& cellsF113205();
 // and the rate and the tax that follow it in the return's table, taken by
 // the slips of `variant` (Slip15::ReturnRow).
 Slip15::ReturnRow returnLine(int variant, const char* gross);
+
+// The PPh 24 credit entry: its boxes those of its window's control array.
+// Its amounts are kept as typed, each empty one as 0 before the entry is
+// shown (CFPPh24::Inisialisasi).
+const FormCells<CFPPh24>& cellsPPh24();
 
 // The table of a form's class.
 template <class Form>

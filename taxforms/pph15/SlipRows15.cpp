@@ -1,5 +1,6 @@
 // The PPh 15 slip exchange file: one column table for the five kinds of
-// document row; the slips' columns are their cell tables'.
+// document row; the slips' and the PPh 24 entries' columns are their cell
+// tables'.
 
 #include "SlipRows15.h"
 
@@ -17,7 +18,7 @@ namespace {
 enum Kind { kDomestic, kForeign, kAirline, kPPh24, kSelfPaid, kKinds };
 
 // Columns 5 on: a cell's name, "0" or "1" the literal, "" an empty column;
-// a slip's cells are its cell table's (kCell).
+// the cells of a slip or a PPh 24 entry are its cell table's (kCell).
 struct Column {
     const char* title;
     std::array<const char*, kKinds> cells;
@@ -32,14 +33,14 @@ const Column kColumns[] = {
     {"NPWP WP yang Dipotong", {kCell, kCell, kCell, "", ""}},  // 5
     {" Nama WP yang Dipotong", {kCell, kCell, kCell, "", ""}},  // 6
     {"Alamat WP yang Dipotong", {kCell, kCell, kCell, "", ""}},  // 7
-    {"Nomor Bukti Potong / Nomor Urut Pada PPh Pasal 24 Yang Dapat Diperhitungkan / NTPP", {kCell, kCell, kCell, "SEQ", "NTTP"}},  // 8
+    {"Nomor Bukti Potong / Nomor Urut Pada PPh Pasal 24 Yang Dapat Diperhitungkan / NTPP", {kCell, kCell, kCell, kCell, "NTTP"}},  // 8
     {"Tanggal Bukti Potong / Tanggal SSP", {kCell, kCell, kCell, "", "Tgl_Potong"}},  // 9
-    {"Negara Sumber Penghasilan", {"", "", "", "NegSP", ""}},  // 10
+    {"Negara Sumber Penghasilan", {"", "", "", kCell, ""}},  // 10
     {"Kode Option Penghasilan", {kCell, kCell, "1", "", ""}},  // 11
-    {"Jumlah Bruto / Jumlah Penghasilan Pada Form Input Yang Dibayar Sendiri", {kCell, kCell, kCell, "JMLBRUTO", "JMLBRUTO"}},  // 12
-    {"Tarif  /  Jumlah Pajak Terutang yang dibayar di luar negeri", {kCell, kCell, kCell, "JmlPjkLN", "0"}},  // 13
-    {"PPh Yang Dipotong  /  PPh Pasal 24 Yang Dapat Diperhitungkan / Jumlah PPh Pada Form Input Yang Dibayar Sendiri", {kCell, kCell, kCell, "PPh24", "PPH"}},  // 14
-    {"Invoice / Keterangan", {kCell, kCell, kCell, "INVOICE", "keterangan"}},  // 15
+    {"Jumlah Bruto / Jumlah Penghasilan Pada Form Input Yang Dibayar Sendiri", {kCell, kCell, kCell, kCell, "JMLBRUTO"}},  // 12
+    {"Tarif  /  Jumlah Pajak Terutang yang dibayar di luar negeri", {kCell, kCell, kCell, kCell, "0"}},  // 13
+    {"PPh Yang Dipotong  /  PPh Pasal 24 Yang Dapat Diperhitungkan / Jumlah PPh Pada Form Input Yang Dibayar Sendiri", {kCell, kCell, kCell, kCell, "PPH"}},  // 14
+    {"Invoice / Keterangan", {kCell, kCell, kCell, kCell, "keterangan"}},  // 15
 };
 // clang-format on
 static_assert(std::size(kColumns) == 11);
@@ -65,8 +66,11 @@ QStringList cellsOf(Kind kind) {
                 case kForeign:
                     cell = slipCell(Family15::cellsF113314(), column);
                     break;
-                default:
+                case kAirline:
                     cell = slipCell(Family15::cellsF113315(), column);
+                    break;
+                default:
+                    cell = slipCell(Family15::cellsPPh24(), column);
                     break;
             }
         }

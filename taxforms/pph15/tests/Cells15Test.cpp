@@ -104,6 +104,11 @@ TEST_F(Cells15Test, EverySlipLayoutFieldIsACellOrOneThePrintoutFills) {
                printed() + QStringList{q("ALAMAT")});
 }
 
+TEST_F(Cells15Test, ThePPh24EntrysTableHoldsItsSchemaAndItsExchangeLine) {
+  expectTable("PPh24", Family15::cellsPPh24(), 15);
+  expectExport("PPh24", Family15::cellsPPh24());
+}
+
 TEST_F(Cells15Test, TheReturnsTableHoldsItsSchemaAndItsLayout) {
   expectTable("F113205", Family15::cellsF113205(), 0);
   expectLayout("rptF113205", Family15::cellsF113205(),

@@ -1,4 +1,4 @@
-// The PPh 15 slip and return windows against their forms' cell tables: every box of a
+// The PPh 15 slip, return and PPh 24 entry windows against their forms' cell tables: every box of a
 // table is in its window and shows its own cell, amounts whole and rates
 // with their two decimals.
 
@@ -8,6 +8,7 @@
 #include "forms/pph15/frmF113313.h"
 #include "forms/pph15/frmF113314.h"
 #include "forms/pph15/frmF113315.h"
+#include "forms/pph15/frmPPhPs24.h"
 #include "mv/test/CellTables.h"
 
 namespace windows15 {
@@ -41,6 +42,14 @@ TEST_F(Cells15WindowTest, EveryReturnBoxShowsItsCell) {
     ASSERT_TRUE(window && window->returnObject());
     mv::test::expectBoxesShowTheirCells(window->returnObject()->rs15Form(), Family15::cellsF113205(),
                                         boxes("txtFld_"));
+}
+
+TEST_F(Cells15WindowTest, EveryEntryBoxShowsItsCell) {
+    openPPh24();
+    auto* window = dynamic_cast<frmPPhPs24*>(w.get());
+    ASSERT_TRUE(window && window->entry());
+    mv::test::expectBoxesShowTheirCells(window->entry()->rs15Form(), Family15::cellsPPh24(),
+                                        boxes("txtfld_"));
 }
 
 }  // namespace
