@@ -190,4 +190,30 @@ const FormCells<CFPPh24>& cellsPPh24() {
     return table;
 }
 
+// Chapter 0 (the slips another party withheld) totals into I4A and I5A,
+// chapter 1 into I4B and I5B, the PPh 24 entries into II3 to II5.
+const FormCells<CD113209>& cellsD113209() {
+    using L = CD113209;
+    static const FormCells<L> table = [] {
+        FormCells<L> t;
+        append(t, {
+                      {"NPWP", Kind::Text, Display::Npwp, 0, nullptr, 0},
+                      {"NmWP", Kind::Text, Display::Text, 8, nullptr, 0},
+                      {"ALM", Kind::Text, Display::Text, 9, nullptr, 0},
+                      {"MS_PAJAK", Kind::Count, Display::Whole, 63, &L::aMsPjk, 0},
+                      {"TH_PAJAK", Kind::Count, Display::Whole, 64, &L::aThPjk, 0},
+                      {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, 17, nullptr, 0},
+                      {"I4A", Kind::Amount, Display::Amount, 1, nullptr, 0},
+                      {"I5A", Kind::Amount, Display::Amount, 2, nullptr, 0},
+                      {"I4B", Kind::Amount, Display::Amount, 3, nullptr, 0},
+                      {"I5B", Kind::Amount, Display::Amount, 4, nullptr, 0},
+                      {"II3", Kind::Amount, Display::Amount, 5, nullptr, 0},
+                      {"II4", Kind::Amount, Display::Amount, 6, nullptr, 0},
+                      {"II5", Kind::Amount, Display::Amount, 7, nullptr, 0},
+                  });
+        return t;
+    }();
+    return table;
+}
+
 }  // namespace Family15

@@ -1,16 +1,17 @@
 #pragma once
 // The cell tables of the PPh 15 forms (see CellTable.h): the three
-// withholding slips, the return and the PPh 24 credit entry. Each table
-// lists its form's cells in the order of the stored text. The slips' payee
-// and agent are bound by the slip window's header boxes, whose side depends
-// on the variant, so only the one row of gross, rate and tax carries boxes
-// there.
+// withholding slips, the return, the PPh 24 credit entry and the header of
+// the slip list. Each table lists its form's cells in the order of the
+// stored text. The slips' payee and agent are bound by the slip window's
+// header boxes, whose side depends on the variant, so only the one row of
+// gross, rate and tax carries boxes there.
 
 #include <QStringView>
 #include <QVariant>
 #include <initializer_list>
 #include <vector>
 
+#include "CD113209.h"
 #include "CF113205.h"
 #include "CF113313.h"
 #include "CF113314.h"
@@ -42,6 +43,11 @@ Slip15::ReturnRow returnLine(int variant, const char* gross);
 // Its amounts are kept as typed, each empty one as 0 before the entry is
 // shown (CFPPh24::Inisialisasi).
 const FormCells<CFPPh24>& cellsPPh24();
+
+// The slip list's header: the agent, the period and the seven totals the
+// list keeps, its boxes those of the list window; its lines are its slips'
+// and entries' cells.
+const FormCells<CD113209>& cellsD113209();
 
 // The table of a form's class.
 template <class Form>
