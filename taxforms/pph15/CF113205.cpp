@@ -1,5 +1,6 @@
 #include "CF113205.h"
 
+#include "Cells15.h"
 #include "CodeSets.h"
 #include "DocumentStore.h"
 #include "Family15.h"
@@ -42,29 +43,13 @@ const QString kLines = QStringLiteral("DS_FORM_LAMPIRAN");
 const QString kSspDocuments = QStringLiteral("DAT_SSP_PPh22");
 const QString kSspLines = QStringLiteral("LAMPIRAN_SSP_PPh22");
 
-// The normalisation, in the order of its steps; then B2D1 and JmlB5.
-enum class Kind { Floored, Rate, Tick };
-struct Cell {
+// The ticks a return starts with where it has none: the payment slips, the
+// slip list and the slips attached.
+struct Tick {
     const char* name;
-    Kind kind;
-    double empty = 0;
+    double empty;
 };
-// clang-format off
-const Cell kCells[] = {
-    {"B13", Kind::Floored}, {"B14", Kind::Rate}, {"B15", Kind::Floored},
-    {"B2a3", Kind::Floored}, {"B2a4", Kind::Rate}, {"B2A5", Kind::Floored},
-    {"B2b3", Kind::Floored}, {"B2b4", Kind::Rate}, {"B2B5", Kind::Floored},
-    {"B2C5", Kind::Floored}, {"B2D5", Kind::Floored},
-    {"B33", Kind::Floored}, {"B34", Kind::Rate}, {"B35", Kind::Floored},
-    {"B4a3", Kind::Floored}, {"B4a4", Kind::Rate}, {"B4a5", Kind::Floored},
-    {"B4b3", Kind::Floored}, {"B4b4", Kind::Rate}, {"B4b5", Kind::Floored},
-    {"B53", Kind::Floored}, {"B54", Kind::Rate}, {"B55", Kind::Floored},
-    {"CHKC1", Kind::Tick, 1}, {"CHKC2", Kind::Tick, 0}, {"CHKC3", Kind::Tick, 1}, {"CHKC4", Kind::Tick, 1},
-    {"CHKC5", Kind::Tick, 0}, {"c1", Kind::Rate}, {"C4", Kind::Rate},
-};
-// clang-format on
-// Row 2 enters the total through B2D1 alone.
-const char* const kTotalled[] = {"B15", "B2D1", "B35", "B4a5", "B4b5", "B55"};
+const Tick kTicks[] = {{"CHKC1", 1}, {"CHKC2", 0}, {"CHKC3", 1}, {"CHKC4", 1}, {"CHKC5", 0}};
 
 // The default rates of article 15 and the cells they fill; without any row
 // of the article the seven rate cells become 0.
@@ -184,18 +169,28 @@ bool CF113205::pGetF113205(const QString& sNPWP, int iMsPjk, int iThPjk, int iCo
 bool CF113205::pHitPjk(int) {
     try {
         mv::Recordset& rs = form_;
-        for (const Cell& c : kCells) {
+        // The amounts floored and the rates and counts kept, in form order,
+        // each empty one as 0; then the ticks.
+        for (const auto& c : Family15::cellsF113205()) {
+            if (c.norm == cells::Norm::None) continue;
             const int i = fieldOf(rs, name(c.name));
             const QVariant v = rs.value(i);
             if (isEmpty(v))
-                rs.setValue(i, c.empty);
-            else if (c.kind == Kind::Floored)
+                rs.setValue(i, 0.0);
+            else if (c.norm != cells::Norm::Rate)
                 rs.setValue(i, vb::Int(vb::CDbl(v)));
+        }
+        for (const Tick& t : kTicks) {
+            const int i = fieldOf(rs, name(t.name));
+            if (isEmpty(rs.value(i))) rs.setValue(i, t.empty);
         }
         const auto n = [&](const char* c) { return vb::CDbl(rs.value(name(c))); };
         rs.setValue(QStringLiteral("B2D1"), (n("B2A5") + n("B2B5")) - (n("B2C5") + n("B2D5")));
+        // Row 2 enters the total through B2D1 alone, in its place among the
+        // other rows' taxes.
         double sum = 0;
-        for (const char* c : kTotalled) sum += n(c);
+        for (const auto& c : Family15::cellsF113205())
+            if (c.norm == cells::Norm::Tax || qstrcmp(c.name, "B2D1") == 0) sum += n(c.name);
         rs.setValue(QStringLiteral("JmlB5"), sum);
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -526,9 +521,14 @@ bool CF113205::pUpdF113205(int iMsPjk, int iThPjk, int iKdPemb) {
         const auto amount = [](const mv::Recordset& d, const char* field) {
             return vb::CDbl(d.value(name(field)));
         };
-        Row r1{"B13", "B14", "B15"}, r2a{"B2a3", "B2a4", "B2A5"}, r2b{"B2b3", "B2b4", "B2B5"};
-        Row r3{"B33", "B34", "B35"}, r4a{"B4a3", "B4a4", "B4a5"}, r4b{"B4b3", "B4b4", "B4b5"};
-        Row r5{"B53", "B54", "B55"};
+        // Each row by its gross cell, its rate and tax those after it.
+        const auto line = [](const char* gross) {
+            const Slip15::ReturnRow l = Family15::returnLine(0, gross);
+            return Row{l.gross, l.rate, l.tax};
+        };
+        Row r1 = line("B13"), r2a = line("B2a3"), r2b = line("B2b3");
+        Row r3 = line("B33"), r4a = line("B4a3"), r4b = line("B4b3");
+        Row r5 = line("B53");
         double otherParty = 0;  // 2d
         double credit = 0;      // 2c
         const auto add = [&](Row& r, const mv::Recordset& d, const char* gross, const char* tax) {

@@ -1,14 +1,18 @@
 #include "CF113313.h"
 
+#include "Cells15.h"
 #include "mv/Registry.h"
+
+using cells::Norm;
+using Family15::normCellsByRule;
 
 const Slip15::Face& CF113313::faceRow() {
     // clang-format off
     static const Face face{QLatin1StringView{"F113313"}, 16, true, TaxRule::RateFirst,
-                           {"JMLBRUTO", "Tarif", "PPHDIPTG"},
-                           {{1, "B13",  "B14",  "B15"},
-                            {2, "B2a3", "B2a4", "B2A5"},
-                            {3, "B2b3", "B2b4", "B2B5"},
+                           normCellsByRule(Family15::cellsF113313(), {Norm::Gross, Norm::Rate, Norm::Tax}),
+                           {Family15::returnLine(1, "B13"),
+                            Family15::returnLine(2, "B2a3"),
+                            Family15::returnLine(3, "B2b3"),
                             {0, nullptr, nullptr, "B2D5"}},
                            true};
     // clang-format on

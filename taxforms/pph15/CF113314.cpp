@@ -1,14 +1,18 @@
 #include "CF113314.h"
 
+#include "Cells15.h"
 #include "mv/Registry.h"
+
+using cells::Norm;
+using Family15::normCellsByRule;
 
 const Slip15::Face& CF113314::faceRow() {
     // clang-format off
     static const Face face{QLatin1StringView{"F113314"}, 16, true, TaxRule::RateFirst,
-                           {"JMLBRUTO", "Tarif", "PPHDIPTG"},
-                           {{1, "B33",  "B34",  "B35"},
-                            {2, "B4a3", "B4a4", "B4a5"},
-                            {0, "B4b3", "B4b4", "B4b5"}},
+                           normCellsByRule(Family15::cellsF113314(), {Norm::Gross, Norm::Rate, Norm::Tax}),
+                           {Family15::returnLine(1, "B33"),
+                            Family15::returnLine(2, "B4a3"),
+                            Family15::returnLine(0, "B4b3")},
                            true};
     // clang-format on
     return face;

@@ -2,6 +2,7 @@
 
 #include "CD113209.h"
 #include "CF113205.h"
+#include "Cells15.h"
 #include "DocumentStore.h"
 #include "Family15.h"
 #include "mv/ActionScope.h"
@@ -188,7 +189,10 @@ void CFPPh24::aNegSP(const QVariant& v) {
 }
 
 bool CFPPh24::Inisialisasi() {
-    return shown([&] { zeroIfEmpty({"JmlBruto", "JmlPjkLN", "PPh24"}); });
+    return shown([&] {
+        for (const auto& cell : Family15::cellsPPh24())
+            if (cell.kind == cells::Kind::Amount) zeroIfEmpty({cell.name});
+    });
 }
 
 // ---------------------------------------------------------------------------

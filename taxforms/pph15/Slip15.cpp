@@ -109,11 +109,11 @@ void Slip15::setQuietly(const char* name, const QVariant& v) {
 bool Slip15::pHitPjk(int nrec) {
     Q_UNUSED(nrec);
     return shown([&] {
-        for (const char* cell : face_.normalOrder) {
-            if (qstrcmp(cell, "Tarif") == 0)
-                zeroIfEmpty({cell});
+        for (const slips::NormCell& cell : face_.normalOrder) {
+            if (cell.rule == cells::Norm::Rate)
+                zeroIfEmpty({cell.name});
             else
-                floorOrZero({cell});
+                floorOrZero({cell.name});
         }
     });
 }

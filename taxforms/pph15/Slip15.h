@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "SlipDocument.h"
+#include "SlipRules.h"
 
 class Slip15 : public SlipDocument {
   public:
@@ -57,7 +58,8 @@ class Slip15 : public SlipDocument {
         int items;     // the items of the stored text
         bool variant;  // whether KD_PEMOTONG chooses the return row
         TaxRule tax;
-        std::array<const char*, 3> normalOrder;
+        // The normalisation before a save, from the form's cell table.
+        std::vector<slips::NormCell> normalOrder;
         // Tested in order; the last row takes any other variant.
         std::vector<ReturnRow> rows;
         // Whether a deletion sums chapter 0 of the list again (I4A, I5A)

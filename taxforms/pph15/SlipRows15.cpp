@@ -1,10 +1,12 @@
-// The PPh 15 slip exchange file: one column table for the four kinds of
-// document row (the two shipping slips share one).
+// The PPh 15 slip exchange file: one column table for the five kinds of
+// document row; the slips' and the PPh 24 entries' columns are their cell
+// tables'.
 
 #include "SlipRows15.h"
 
 #include <array>
 
+#include "Cells15.h"
 #include "CodeSets.h"
 #include "ExchangeFile.h"
 #include "Family15.h"
@@ -13,44 +15,75 @@
 namespace {
 
 // The document kinds, in the order of the table's cell columns.
-enum Kind { kShipping, kAirline, kPPh24, kSelfPaid, kKinds };
+enum Kind { kDomestic, kForeign, kAirline, kPPh24, kSelfPaid, kKinds };
 
-// Columns 5 on: a cell's name, "0" or "1" the literal, "" an empty column.
+// Columns 5 on: a cell's name, "0" or "1" the literal, "" an empty column;
+// the cells of a slip or a PPh 24 entry are its cell table's (kCell).
 struct Column {
     const char* title;
     std::array<const char*, kKinds> cells;
 };
+constexpr const char* kCell = nullptr;
 
 const char* const kFirstTitles =
     "Kode Form Bukti Potong / Kode Form Input PPh Yang Dibayar Sendiri;Zuvu Pajak;Tahun Pajak;Pembetulan";
 
 // clang-format off
 const Column kColumns[] = {
-    {"NPWP WP yang Dipotong", {"NPWPLT", "NPWPLT", "", ""}},  // 5
-    {" Nama WP yang Dipotong", {"NMWPLT", "NMWPLT", "", ""}},  // 6
-    {"Alamat WP yang Dipotong", {"ALMLT", "ALM", "", ""}},  // 7
-    {"Nomor Bukti Potong / Nomor Urut Pada PPh Pasal 24 Yang Dapat Diperhitungkan / NTPP", {"NoBukti", "NoBukti", "SEQ", "NTTP"}},  // 8
-    {"Tanggal Bukti Potong / Tanggal SSP", {"DtP", "DtP", "", "Tgl_Potong"}},  // 9
-    {"Negara Sumber Penghasilan", {"", "", "NegSP", ""}},  // 10
-    {"Kode Option Penghasilan", {"KD_PEMOTONG", "1", "", ""}},  // 11
-    {"Jumlah Bruto / Jumlah Penghasilan Pada Form Input Yang Dibayar Sendiri", {"JMLBRUTO", "JMLBRUTO", "JMLBRUTO", "JMLBRUTO"}},  // 12
-    {"Tarif  /  Jumlah Pajak Terutang yang dibayar di luar negeri", {"Tarif", "Tarif", "JmlPjkLN", "0"}},  // 13
-    {"PPh Yang Dipotong  /  PPh Pasal 24 Yang Dapat Diperhitungkan / Jumlah PPh Pada Form Input Yang Dibayar Sendiri", {"PPHDIPTG", "PPHDIPTG", "PPh24", "PPH"}},  // 14
-    {"Invoice / Keterangan", {"INVOICE", "INVOICE", "INVOICE", "keterangan"}},  // 15
+    {"NPWP WP yang Dipotong", {kCell, kCell, kCell, "", ""}},  // 5
+    {" Nama WP yang Dipotong", {kCell, kCell, kCell, "", ""}},  // 6
+    {"Alamat WP yang Dipotong", {kCell, kCell, kCell, "", ""}},  // 7
+    {"Nomor Bukti Potong / Nomor Urut Pada PPh Pasal 24 Yang Dapat Diperhitungkan / NTPP", {kCell, kCell, kCell, kCell, "NTTP"}},  // 8
+    {"Tanggal Bukti Potong / Tanggal SSP", {kCell, kCell, kCell, "", "Tgl_Potong"}},  // 9
+    {"Negara Sumber Penghasilan", {"", "", "", kCell, ""}},  // 10
+    {"Kode Option Penghasilan", {kCell, kCell, "1", "", ""}},  // 11
+    {"Jumlah Bruto / Jumlah Penghasilan Pada Form Input Yang Dibayar Sendiri", {kCell, kCell, kCell, kCell, "JMLBRUTO"}},  // 12
+    {"Tarif  /  Jumlah Pajak Terutang yang dibayar di luar negeri", {kCell, kCell, kCell, kCell, "0"}},  // 13
+    {"PPh Yang Dipotong  /  PPh Pasal 24 Yang Dapat Diperhitungkan / Jumlah PPh Pada Form Input Yang Dibayar Sendiri", {kCell, kCell, kCell, kCell, "PPH"}},  // 14
+    {"Invoice / Keterangan", {kCell, kCell, kCell, kCell, "keterangan"}},  // 15
 };
 // clang-format on
 static_assert(std::size(kColumns) == 11);
 
+// A slip's cell of an export column in its table; "" for none.
+template <class Slip>
+const char* slipCell(const Family15::FormCells<Slip>& table, int column) {
+    for (const auto& cell : table)
+        if (cell.exportColumn == column) return cell.name;
+    return "";
+}
+
 QStringList cellsOf(Kind kind) {
     QStringList cells;
-    for (const Column& c : kColumns) cells << QString::fromLatin1(c.cells[kind]);
+    int column = 5;
+    for (const Column& c : kColumns) {
+        const char* cell = c.cells[kind];
+        if (cell == kCell) {
+            switch (kind) {
+                case kDomestic:
+                    cell = slipCell(Family15::cellsF113313(), column);
+                    break;
+                case kForeign:
+                    cell = slipCell(Family15::cellsF113314(), column);
+                    break;
+                case kAirline:
+                    cell = slipCell(Family15::cellsF113315(), column);
+                    break;
+                default:
+                    cell = slipCell(Family15::cellsPPh24(), column);
+                    break;
+            }
+        }
+        cells << QString::fromLatin1(cell);
+        ++column;
+    }
     return cells;
 }
 
 QString row(Kind kind, const QString& formCode, const mv::Recordset& record, const QString& month,
             const QString& year, int correction) {
-    static const QStringList columns[kKinds] = {cellsOf(kShipping), cellsOf(kAirline), cellsOf(kPPh24),
-                                                cellsOf(kSelfPaid)};
+    static const QStringList columns[kKinds] = {cellsOf(kDomestic), cellsOf(kForeign), cellsOf(kAirline),
+                                                cellsOf(kPPh24), cellsOf(kSelfPaid)};
     return ExchangeFile::slipLine(columns[kind], formCode, record, month, year, correction);
 }
 
@@ -58,12 +91,12 @@ QString row(Kind kind, const QString& formCode, const mv::Recordset& record, con
 
 QString pRowF113313(const QString& formCode, const mv::Recordset& record, const QString& month,
                     const QString& year, int correction) {
-    return row(kShipping, formCode, record, month, year, correction);
+    return row(kDomestic, formCode, record, month, year, correction);
 }
 
 QString pRowF113314(const QString& formCode, const mv::Recordset& record, const QString& month,
                     const QString& year, int correction) {
-    return row(kShipping, formCode, record, month, year, correction);
+    return row(kForeign, formCode, record, month, year, correction);
 }
 
 QString pRowF113315(const QString& formCode, const mv::Recordset& record, const QString& month,
@@ -79,6 +112,14 @@ QString pRowPPh24(const QString& formCode, const mv::Recordset& record, const QS
 QString pRowFImblnPelPenLN(const QString& formCode, const mv::Recordset& record, const QString& month,
                            const QString& year, int correction) {
     return row(kSelfPaid, formCode, record, month, year, correction);
+}
+
+QStringList slipRowCells15(const QString& formCode) {
+    if (formCode == Family15::kDomesticShippingSlip) return cellsOf(kDomestic);
+    if (formCode == Family15::kForeignShippingSlip) return cellsOf(kForeign);
+    if (formCode == Family15::kDomesticAirlineSlip) return cellsOf(kAirline);
+    if (formCode == Family15::kPPh24Entry) return cellsOf(kPPh24);
+    return cellsOf(kSelfPaid);
 }
 
 QString slipRowsTitle15() {

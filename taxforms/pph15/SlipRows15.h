@@ -5,6 +5,7 @@
 // payments. Each raises mv::Error for a cell the record lacks.
 
 #include <QString>
+#include <QStringList>
 
 #include "mv/Database.h"
 
@@ -18,6 +19,10 @@ QString pRowPPh24(const QString& formCode, const mv::Recordset& record, const QS
                   const QString& year, int correction);
 QString pRowFImblnPelPenLN(const QString& formCode, const mv::Recordset& record, const QString& month,
                            const QString& year, int correction);
+
+// The cells of a slip's or entry's line from column 5 on, by its form code:
+// a cell's name, a literal ("0", "1") or "" for an empty column.
+QStringList slipRowCells15(const QString& formCode);
 
 // The 15 titles joined by ";".
 QString slipRowsTitle15();

@@ -1,12 +1,16 @@
 #include "cf113315.h"
 
+#include "Cells15.h"
 #include "mv/Registry.h"
+
+using cells::Norm;
+using Family15::normCellsByRule;
 
 const Slip15::Face& cf113315::faceRow() {
     // clang-format off
     static const Face face{QLatin1StringView{"F113315"}, 15, false, TaxRule::ProductFirst,
-                           {"Tarif", "JMLBRUTO", "PPHDIPTG"},
-                           {{0, "B53", "B54", "B55"}},
+                           normCellsByRule(Family15::cellsF113315(), {Norm::Rate, Norm::Gross, Norm::Tax}),
+                           {Family15::returnLine(0, "B53")},
                            false};
     // clang-format on
     return face;

@@ -2,7 +2,8 @@
 // The three PPh 15 slip windows (frmF113313, frmF113314, frmF113315) are one
 // implementation on PayeeSlipWindowOf, driven by a layout table per window
 // (`Layout15`): form and kind, design caption, help, the boxes of the
-// control array, the row of gross, rate and tax, and the variants. A
+// control array and the variants; the row of gross, rate and tax is the
+// slip's cell table's (Cells15). A
 // variant (gJenisBP for F113313, gJenisBP2 for F113314, fixed when the
 // window is made) gives the caption, the side of the counterparty and the
 // chapter of D113209 its line goes to:
@@ -30,6 +31,7 @@
 #include "CD113209.h"
 #include "CF113313.h"
 #include "CF113314.h"
+#include "Cells15.h"
 #include "Family15.h"
 #include "cf113315.h"
 #include "forms/common/PayeeSlipWindow.h"
@@ -121,7 +123,6 @@ struct Layout15 {
     int helpContext;
     PayeeSlipWindow::Boxes boxes;  // the counterparty on the right
     Groups groups;                 // rightName -1: one NPWP box, no variants
-    int gross, rate, tax;
     std::vector<Variant> variants;
 };
 
@@ -201,7 +202,7 @@ class SlipWindow15 : public PayeeSlipWindowOf<Slip, Family> {
     void recompute() override { this->slip_->pHitPjk(1); }
     bool editingNumber() const override { return shell().gModeUbah == 1; }
     QVariant total() const override { return this->slip_->rs15Form().value(QStringLiteral("PPHDIPTG")); }
-    QWidget* firstIncomeBox() const override { return this->fld(layout_.gross); }
+    QWidget* firstIncomeBox() const override { return this->fld(row(cells::Norm::Gross).box); }
     bool registersPartner() const override { return variantOf(layout_, variant_).side != Counterparty::Left; }
     QWidget* cancelFocus() const override {
         return this->template findChild<QWidget*>(QStringLiteral("mskNPWPLT"));
@@ -246,7 +247,7 @@ class SlipWindow15 : public PayeeSlipWindowOf<Slip, Family> {
     // The slip number, the counterparty's name and address and a tax other
     // than "0".
     bool entryComplete() override {
-        const QString tax = this->fld(layout_.tax)->text().trimmed();
+        const QString tax = this->fld(row(cells::Norm::Tax).box)->text().trimmed();
         if (this->numberText().isEmpty() || this->payeeName().isEmpty() || this->payeeAddress().isEmpty() ||
             tax.isEmpty() || tax == u"0") {
             PayeeSlipWindow::warn(
@@ -302,8 +303,19 @@ class SlipWindow15 : public PayeeSlipWindowOf<Slip, Family> {
         return false;
     }
 
-    // The one row: gross, rate and tax with their checks.
+    // A cell of the slip's one row: its gross, rate or tax.
+    static const cells::Cell<Slip, const QVariant&>& row(cells::Norm rule) {
+        const auto* cell = Family15::cellByNorm(Family15::cellsOf<Slip>(), rule);
+        Q_ASSERT(cell);
+        return *cell;
+    }
+
+    // The one row: gross, rate and tax with their checks, each box bound to
+    // its cell; the rate and the tax go to the slip through their setters.
     void buildRow() {
+        const auto& gross = row(cells::Norm::Gross);
+        const auto& rate = row(cells::Norm::Rate);
+        const auto& tax = row(cells::Norm::Tax);
         QGridLayout* g = this->incomeGrid();
         QWidget* frame = this->incomeFrame();
         const char* heads[] = {"No.", "Jumlah Bruto Imbalan (Rp.)", "Tarif (%)", "PPh yang dipotong (Rp.)"};
@@ -313,43 +325,43 @@ class SlipWindow15 : public PayeeSlipWindowOf<Slip, Family> {
             g->addWidget(h, 0, c);
         }
         g->addWidget(new QLabel(QStringLiteral("1."), frame), 1, 0, Qt::AlignCenter);
-        g->addWidget(this->amountBox(layout_.gross, QStringLiteral("JmlBruto"), false, true), 1, 1);
-        g->addWidget(this->amountBox(layout_.rate, QStringLiteral("Tarif"), true, true), 1, 2);
-        g->addWidget(this->amountBox(layout_.tax, QStringLiteral("PPhDiptg"), false, true), 1, 3);
+        g->addWidget(this->amountBox(gross.box, gross.field(), false, true), 1, 1);
+        g->addWidget(this->amountBox(rate.box, rate.field(), true, true), 1, 2);
+        g->addWidget(this->amountBox(tax.box, tax.field(), false, true), 1, 3);
         g->setColumnStretch(1, 3);
         g->setColumnStretch(2, 1);
         g->setColumnStretch(3, 3);
         this->finishLayout(3);
 
-        this->check(this->fld(layout_.gross), [this] {
-            mv::AmountBox* box = amount(layout_.gross);
+        this->check(this->fld(gross.box), [this, at = gross.box] {
+            mv::AmountBox* box = amount(at);
             if (PayeeSlipWindow::refusedAsNumber(box)) return false;
             box->setMaxLength(19);
             setGross(box);
             return true;
         });
-        this->check(this->fld(layout_.rate), [this] {
-            mv::AmountBox* box = amount(layout_.rate);
+        this->check(this->fld(rate.box), [this, &rate] {
+            mv::AmountBox* box = amount(rate.box);
             if (!PayeeSlipWindow::rateAccepted(box)) return false;
-            this->slip_->aTarif(box->enteredValue());
+            (this->slip_.get()->*rate.setter)(box->enteredValue());
             return true;
         });
-        this->check(this->fld(layout_.tax), [this] {
-            mv::AmountBox* box = amount(layout_.tax);
+        this->check(this->fld(tax.box), [this, &tax, grossBox = gross.box] {
+            mv::AmountBox* box = amount(tax.box);
             if (PayeeSlipWindow::refusedAsNumber(box)) return false;
             box->setMaxLength(19);
             const QString high = QStringLiteral(
                 "PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Imbalan");
             if (!PayeeSlipWindow::taxAccepted(
-                    PayeeSlipWindow::valueOf(amount(layout_.gross)), PayeeSlipWindow::enteredOf(box),
+                    PayeeSlipWindow::valueOf(amount(grossBox)), PayeeSlipWindow::enteredOf(box),
                     QStringLiteral("PPh Yang Dipotong Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"), high))
                 return false;
-            this->slip_->aPPhDiptg(box->enteredValue());
+            (this->slip_.get()->*tax.setter)(box->enteredValue());
             return true;
         });
-        mv::Validation::enterMovesTo(this->fld(layout_.gross), this->fld(layout_.rate));
-        mv::Validation::enterMovesTo(this->fld(layout_.rate), this->fld(layout_.tax));
-        mv::Validation::enterMovesTo(this->fld(layout_.tax), this->fld(layout_.boxes.remarks));
+        mv::Validation::enterMovesTo(this->fld(gross.box), this->fld(rate.box));
+        mv::Validation::enterMovesTo(this->fld(rate.box), this->fld(tax.box));
+        mv::Validation::enterMovesTo(this->fld(tax.box), this->fld(layout_.boxes.remarks));
     }
 
     const Layout15& layout_;

@@ -4,6 +4,7 @@
 #include "CF113313.h"
 #include "CF113314.h"
 #include "CFPPh24.h"
+#include "Cells15.h"
 #include "Family15.h"
 #include "Shell.h"
 #include "cf113315.h"
@@ -13,6 +14,11 @@ namespace {
 
 using Deleted = SlipListTable::Deleted;
 using Column = SlipListTable::Column;
+
+// The field of the list header's cell a box shows (its cell table).
+QString fieldAt(int box) {
+    return QString::fromLatin1(Family15::cellAt(Family15::cellsD113209(), box));
+}
 
 int month() {
     return shell().gZuvu15.trimmed().toInt();
@@ -59,26 +65,24 @@ SlipListTable table() {
         {QStringLiteral("PPh yang dipotong (Rp.)"), QStringLiteral("PPhDiptg"), Column::Amount, 135, false}};
     const QStringList slipCriteria{QStringLiteral("Semua Data"), QStringLiteral("N P W P"),
                                    QStringLiteral("N a m a")};
+    // Each chapter's totals in its boxes (the header's cells there).
     const struct {
         const char* caption;
         const char* list;
-        const char* gross;
         int grossBox;
-        const char* tax;
         int taxBox;
         const char* search;
         const char* button;
-    } slips[] = {
-        {"PPh yang dipotong pihak lain:", "lvPPh", "I4A", 1, "I5A", 2, "LvPPh", "T&ampilkan"},
-        {"PPh pihak lain yang dipotong:", "lvPPhLain", "I4B", 3, "I5B", 4, "LvPPhLain", "Ta&mpilkan"}};
+    } slips[] = {{"PPh yang dipotong pihak lain:", "lvPPh", 1, 2, "LvPPh", "T&ampilkan"},
+                 {"PPh pihak lain yang dipotong:", "lvPPhLain", 3, 4, "LvPPhLain", "Ta&mpilkan"}};
     for (int i = 0; i < 2; ++i) {
         SlipListTable::Chapter& c = t.chapters[i];
         SlipListTable::ChapterOwn& own = t.own[i];
         c.caption = QString::fromLatin1(slips[i].caption);
         c.listName = QString::fromLatin1(slips[i].list);
-        c.grossField = QString::fromLatin1(slips[i].gross);
+        c.grossField = fieldAt(slips[i].grossBox);
         c.grossBox = QStringLiteral("txtfld_%1").arg(slips[i].grossBox);
-        c.taxField = QString::fromLatin1(slips[i].tax);
+        c.taxField = fieldAt(slips[i].taxBox);
         c.taxBox = QStringLiteral("txtfld_%1").arg(slips[i].taxBox);
         c.fields = {QString(), QString(), QString(), QStringLiteral("NoBukti")};
         own.columns = slipColumns;
@@ -101,10 +105,11 @@ SlipListTable table() {
     own.criteria = {QStringLiteral("Semua Data"), QStringLiteral("Negara Sumber Penghasilan")};
     own.searched = {0};
     own.tab = 1;
-    own.ownTotals = {
-        {QStringLiteral("Total Jumlah Bruto"), QStringLiteral("II3"), QStringLiteral("txtfld_5")},
-        {QStringLiteral("Total Pajak Terutang"), QStringLiteral("II4"), QStringLiteral("txtfld_6")},
-        {QStringLiteral("Total PPh Pasal 24"), QStringLiteral("II5"), QStringLiteral("txtfld_7")}};
+    const auto total = [](const char* caption, int box) -> SlipListTable::Total {
+        return {QString::fromLatin1(caption), fieldAt(box), QStringLiteral("txtfld_%1").arg(box)};
+    };
+    own.ownTotals = {total("Total Jumlah Bruto", 5), total("Total Pajak Terutang", 6),
+                     total("Total PPh Pasal 24", 7)};
     own.controlSuffix = QStringLiteral("24");
     own.searchName = QStringLiteral("LvPPh24");
     own.searchCaption = QStringLiteral("Tamp&ilkan");
@@ -175,13 +180,9 @@ SlipListTable table() {
         }
         return out;
     };
-    const struct {
-        int box;
-        const char* field;
-    } agent[] = {{0, "NPWP"}, {63, "MS_PAJAK"}, {64, "TH_PAJAK"}, {17, "KD_PEMBETULAN_KE"},
-                 {8, "NmWP"}, {9, "ALM"}};
-    for (int i = 0; i < 6; ++i)
-        t.agent[i] = {QStringLiteral("txtfld_%1").arg(agent[i].box), QString::fromLatin1(agent[i].field)};
+    // The agent's NPWP, month, year, correction, name and address.
+    const int agent[] = {0, 63, 64, 17, 8, 9};
+    for (int i = 0; i < 6; ++i) t.agent[i] = {QStringLiteral("txtfld_%1").arg(agent[i]), fieldAt(agent[i])};
     return t;
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Cells15.h"
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
 #include "forms/common/EntryBoxes.h"
@@ -37,19 +38,25 @@ const mv::WindowRegistration registration(QStringLiteral("frmF113205"), [](QWidg
 
 const QString kFormCode = QStringLiteral("F113205");
 
-// The seven rates typed here: box, cell, setter, the box Enter goes to
-// (-1: the first attachment tick).
+// The seven rates typed here: the box and the box Enter goes to (-1: the
+// first attachment tick). Each box shows its cell of the return's table
+// and hands the typed rate to the cell's setter.
 struct Rate {
     int box;
-    const char* cell;
-    void (CF113205::*set)(const QVariant&);
     int next;
 };
-const Rate kRates[] = {
-    {6, "B14", &CF113205::aB14, 9},   {9, "B2A4", &CF113205::aB2a4, 12},  {12, "B2B4", &CF113205::aB2b4, 18},
-    {18, "B34", &CF113205::aB34, 21}, {21, "B4A4", &CF113205::aB4a4, 24}, {24, "B4B4", &CF113205::aB4b4, 27},
-    {27, "B54", &CF113205::aB54, -1},
-};
+const Rate kRates[] = {{6, 9}, {9, 12}, {12, 18}, {18, 21}, {21, 24}, {24, 27}, {27, -1}};
+
+const auto& cellsOfReturn() {
+    return Family15::cellsF113205();
+}
+
+// The setter of the cell a box shows.
+auto setterAt(int box) {
+    const auto* cell = cells::cellOfBox(cellsOfReturn(), box);
+    Q_ASSERT(cell && cell->setter);
+    return cell->setter;
+}
 
 // A body row: its number and caption, its code label (-1: none) and its
 // gross, rate and tax boxes (-1: none).
@@ -83,16 +90,6 @@ const Row kRows[] = {
      "5. Imbalan Charter Pesawat Udara Yang Dibayarkan / Terutang Kepada Perusahaan Penerbangan Dalam Negeri",
      77, 26, 27, 28},
 };
-
-// The cells of the shown boxes.
-const QHash<int, const char*>& shownCells() {
-    static const QHash<int, const char*> cells{
-        {5, "B13"},   {7, "B15"},  {8, "B2A3"},   {10, "B2A5"}, {11, "B2B3"}, {13, "B2B5"}, {14, "B2C5"},
-        {15, "B2D5"}, {17, "B33"}, {19, "B35"},   {20, "B4A3"}, {22, "B4A5"}, {23, "B4B3"}, {25, "B4B5"},
-        {26, "B53"},  {28, "B55"}, {29, "JmlB5"}, {31, "C1"},   {32, "C4"},
-    };
-    return cells;
-}
 
 // The codes of the five labelled rows: from tax year 2007 the account
 // codes, before them the older ones.
@@ -143,8 +140,11 @@ frmF113205::frmF113205(QWidget* parent) : QWidget(parent) {
 
 frmF113205::~frmF113205() = default;
 
-// format: a RecordBinding::Format; rates and amounts get boxes of their own.
-QLineEdit* frmF113205::box(int index, const QString& field, int format, QWidget* parent) {
+// The box of the control array that shows the return's cell of that index
+// (its table); format: a RecordBinding::Format; rates and amounts get boxes
+// of their own.
+QLineEdit* frmF113205::box(int index, int format, QWidget* parent) {
+    const QString field = QString::fromLatin1(Family15::cellAt(cellsOfReturn(), index));
     QLineEdit* b = nullptr;
     if (format == mv::RecordBinding::Rate) {
         auto* rate = new mv::RateBox(parent);
@@ -177,20 +177,20 @@ void frmF113205::build() {
     auto* head = new QGroupBox(this);
     auto* hg = new QGridLayout(head);
     hg->addWidget(new QLabel(QStringLiteral("N.P.W.P"), head), 0, 0);
-    hg->addWidget(box(2, QStringLiteral("NPWP"), mv::RecordBinding::Npwp, head), 0, 1);
+    hg->addWidget(box(2, mv::RecordBinding::Npwp, head), 0, 1);
     hg->addWidget(new QLabel(QStringLiteral("Nama"), head), 1, 0);
-    hg->addWidget(box(3, QStringLiteral("NmWP"), mv::RecordBinding::Text, head), 1, 1, 1, 3);
+    hg->addWidget(box(3, mv::RecordBinding::Text, head), 1, 1, 1, 3);
     hg->addWidget(new QLabel(QStringLiteral("Alamat"), head), 2, 0);
-    hg->addWidget(box(4, QStringLiteral("ALM"), mv::RecordBinding::Text, head), 2, 1, 1, 3);
+    hg->addWidget(box(4, mv::RecordBinding::Text, head), 2, 1, 1, 3);
     auto* period = new QHBoxLayout;
     period->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), head));
-    for (auto [index, field] : {std::pair{1, "MS_PAJAK"}, {33, "TH_PAJAK"}}) {
-        QLineEdit* b = box(index, QString::fromLatin1(field), mv::RecordBinding::Whole, head);
+    for (const int index : {1, 33}) {
+        QLineEdit* b = box(index, mv::RecordBinding::Whole, head);
         b->setMaximumWidth(60);
         period->addWidget(b);
     }
     period->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), head));
-    QLineEdit* corr = box(35, QStringLiteral("KD_PEMBETULAN_KE"), mv::RecordBinding::Whole, head);
+    QLineEdit* corr = box(35, mv::RecordBinding::Whole, head);
     corr->setMaximumWidth(50);
     period->addWidget(corr);
     period->addStretch();
@@ -228,13 +228,7 @@ void frmF113205::build() {
             codes_ << code;
             g->addWidget(code, r, 2);
         }
-        const auto cellBox = [this, body](int index, int format) {
-            const char* cell = shownCells().value(index);
-            if (!cell)
-                for (const Rate& rate : kRates)
-                    if (rate.box == index) cell = rate.cell;
-            return box(index, QString::fromLatin1(cell), format, body);
-        };
+        const auto cellBox = [this, body](int index, int format) { return box(index, format, body); };
         if (row.gross >= 0) g->addWidget(cellBox(row.gross, mv::RecordBinding::Amount), r, 3);
         if (row.rate >= 0) g->addWidget(cellBox(row.rate, mv::RecordBinding::Rate), r, 4);
         if (row.tax >= 0) g->addWidget(cellBox(row.tax, mv::RecordBinding::Amount), r, 5);
@@ -246,12 +240,12 @@ void frmF113205::build() {
             pay->addWidget(new QLabel(QStringLiteral("PPh yang harus dibayar sendiri :"), body));
             pay->addWidget(new QLabel(QStringLiteral("( a + b ) - ( c + d )"), body));
             g->addLayout(pay, r, 1);
-            g->addWidget(box(16, QStringLiteral("B2D1"), mv::RecordBinding::AmountParenthesised, body), r, 5);
+            g->addWidget(box(16, mv::RecordBinding::AmountParenthesised, body), r, 5);
             ++r;
         }
     }
     g->addWidget(new QLabel(QStringLiteral("Jumlah"), body), r, 1, Qt::AlignRight);
-    g->addWidget(box(29, QStringLiteral("JmlB5"), mv::RecordBinding::Amount, body), r, 5);
+    g->addWidget(box(29, mv::RecordBinding::Amount, body), r, 5);
     ++r;
     g->addWidget(new QLabel(QStringLiteral("Terbilang"), body), r, 0);
     words_ = new QLineEdit(body);
@@ -295,8 +289,7 @@ void frmF113205::build() {
         text->setBuddy(tick);
         row->addWidget(text, ticks[i].count < 0 ? 1 : 0);
         if (ticks[i].count >= 0) {
-            QLineEdit* count = box(ticks[i].count, QString::fromLatin1(shownCells().value(ticks[i].count)),
-                                   mv::RecordBinding::Amount, lower);
+            QLineEdit* count = box(ticks[i].count, mv::RecordBinding::Amount, lower);
             count->setMaximumWidth(80);
             row->addWidget(count);
             row->addWidget(new QLabel(QStringLiteral("lembar,"), lower));
@@ -351,18 +344,21 @@ void frmF113205::wire() {
     const auto slipCount = [this]() -> std::optional<double> {
         return ret_->aJumlahBP(shell().gNPWP, corr_, month_, year_);
     };
-    void (CF113205::*tickCells[])(const QVariant&) = {&CF113205::aCHKC1, &CF113205::aCHKC2, &CF113205::aCHKC3,
-                                                      &CF113205::aCHKC4, &CF113205::aCHKC5};
+    // Tick i sets the cell CHKC<i + 1>; the first and the fourth have the
+    // count boxes of the payment slips and the withholding slips.
     QList<ReturnFooter::Tick> ticks;
     for (int i = 0; i < 5; ++i) {
+        const auto* tickCell = Family15::cellNamed(cellsOfReturn(), QStringLiteral("CHKC%1").arg(i + 1));
+        Q_ASSERT(tickCell && tickCell->setter);
         ReturnFooter::Tick tick{chk_[i],
-                                [this, set = tickCells[i]](const QVariant& v) { (ret_.get()->*set)(v); },
+                                [this, set = tickCell->setter](const QVariant& v) { (ret_.get()->*set)(v); },
                                 {},
                                 nullptr,
                                 {}};
         if (i == 0 || i == 3) {
-            tick.setCount = [this, i](const QVariant& v) { i == 0 ? ret_->aC1(v) : ret_->aC4(v); };
-            tick.countBox = fld_.value(i == 0 ? 31 : 32);
+            const int countBox = i == 0 ? 31 : 32;
+            tick.setCount = [this, set = setterAt(countBox)](const QVariant& v) { (ret_.get()->*set)(v); };
+            tick.countBox = fld_.value(countBox);
             tick.count = i == 0 ? std::function<std::optional<double>()>(paymentCount)
                                 : std::function<std::optional<double>()>(slipCount);
         }
@@ -429,8 +425,7 @@ bool frmF113205::checkRate(int index) {
         mv::info(QStringLiteral("Tarif Tidak Boleh Lebih Besar Atau Sama Dengan 100 %"));
         return false;
     }
-    for (const Rate& rate : kRates)
-        if (rate.box == index) (ret_.get()->*rate.set)(entered);
+    (ret_.get()->*setterAt(index))(entered);
     ret_->pHitPjk(1);
     refreshWords();
     return true;

@@ -19,9 +19,6 @@ const Layout15& windowLayout() {
         frmF113314::kHelpContext,
         PayeeSlipWindow::Boxes{1, 2, 18, 13, 16, 17, 4, 5, 11, -1, 14, QStringLiteral("PPHDIPTG")},
         Layout15::Groups{4, 5, 2, 18},
-        6,
-        7,
-        8,
         {{1,
           "BUKTI POTONG PPh ATAS IMBALAN YG DIBAYAR/TERUTANG KEPADA PERUSAHAAN PELAYARAN DAN/ATAU "
           "PENERBANGAN LN (FINAL)",

@@ -17,9 +17,6 @@ const Layout15& windowLayout() {
         frmF113315::kHelpContext,
         PayeeSlipWindow::Boxes{9, 10, 18, 13, 16, 17, 2, 3, 11, -1, 19, QStringLiteral("PPHDIPTG")},
         Layout15::Groups{-1, -1, -1, -1},
-        4,
-        5,
-        6,
         {}};
     return l;
 }

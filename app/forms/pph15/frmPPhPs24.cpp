@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "CD113209.h"
+#include "Cells15.h"
 #include "Family15.h"
 #include "Shell.h"
 #include "forms/common/EntryBoxes.h"
@@ -42,6 +43,11 @@ const QString kForm = QString(Family15::kPPh24Entry);
 const QString kKind = QStringLiteral("05");
 
 enum Box { kCountry = 6, kGross = 7, kForeignTax = 8, kCredit = 12, kRemarks = 14 };
+
+// The field of the entry's cell a box shows (its cell table).
+QString fieldAt(int box) {
+    return QString::fromLatin1(Family15::cellAt(Family15::cellsPPh24(), box));
+}
 
 int number(const QString& text) {
     return text.trimmed().toInt();
@@ -76,11 +82,10 @@ mv::AmountBox* frmPPhPs24::amount(int index) const {
 void frmPPhPs24::build() {
     binding_ = new mv::RecordBinding(this);
     auto* outer = new QVBoxLayout(this);
-    const auto shown = [this](int index, const char* field, mv::RecordBinding::Format format,
-                              QWidget* parent) {
+    const auto shown = [this](int index, mv::RecordBinding::Format format, QWidget* parent) {
         auto* b = new QLineEdit(parent);
         b->setObjectName(QStringLiteral("txtfld_%1").arg(index));
-        binding_->bind(b, QString::fromLatin1(field), format);
+        binding_->bind(b, fieldAt(index), format);
         mv::setEntryLocked(b, true);
         if (format == mv::RecordBinding::Whole) b->setAlignment(Qt::AlignCenter);
         fld_.insert(index, b);
@@ -90,20 +95,20 @@ void frmPPhPs24::build() {
     auto* agent = new QGroupBox(QStringLiteral("Pemotong Pajak :"), this);
     auto* ag = new QGridLayout(agent);
     ag->addWidget(new QLabel(QStringLiteral("N.P.W.P"), agent), 0, 0);
-    ag->addWidget(shown(0, "NPWP", mv::RecordBinding::Npwp, agent), 0, 1);
+    ag->addWidget(shown(0, mv::RecordBinding::Npwp, agent), 0, 1);
     ag->addWidget(new QLabel(QStringLiteral("Nama"), agent), 1, 0);
-    ag->addWidget(shown(1, "NmWP", mv::RecordBinding::Text, agent), 1, 1, 1, 3);
+    ag->addWidget(shown(1, mv::RecordBinding::Text, agent), 1, 1, 1, 3);
     ag->addWidget(new QLabel(QStringLiteral("Alamat"), agent), 2, 0);
-    ag->addWidget(shown(2, "ALMP", mv::RecordBinding::Text, agent), 2, 1, 1, 3);
+    ag->addWidget(shown(2, mv::RecordBinding::Text, agent), 2, 1, 1, 3);
     auto* period = new QHBoxLayout;
     period->addWidget(new QLabel(QStringLiteral("Zuvu Pajak"), agent));
-    for (auto [index, field] : {std::pair{3, "MS_PAJAK"}, {4, "TH_PAJAK"}}) {
-        QLineEdit* b = shown(index, field, mv::RecordBinding::Whole, agent);
+    for (const int index : {3, 4}) {
+        QLineEdit* b = shown(index, mv::RecordBinding::Whole, agent);
         b->setMaximumWidth(60);
         period->addWidget(b);
     }
     period->addWidget(new QLabel(QStringLiteral("Kode Pembetulan"), agent));
-    QLineEdit* corr = shown(5, "KD_PEMBETULAN_KE", mv::RecordBinding::Whole, agent);
+    QLineEdit* corr = shown(5, mv::RecordBinding::Whole, agent);
     corr->setMaximumWidth(50);
     period->addWidget(corr);
     period->addStretch();
@@ -132,18 +137,17 @@ void frmPPhPs24::build() {
     g->addWidget(new QLabel(QStringLiteral("1."), body), 2, 0, Qt::AlignCenter);
     auto* country = new QLineEdit(body);
     country->setObjectName(QStringLiteral("txtfld_6"));
-    binding_->bind(country, QStringLiteral("NegSP"), mv::RecordBinding::Text);
+    binding_->bind(country, fieldAt(kCountry), mv::RecordBinding::Text);
     SlipEntry::textFilter(50).apply(country);
     fld_.insert(kCountry, country);
     g->addWidget(country, 2, 1);
     int column = 2;
-    for (auto [index, field] :
-         {std::pair{kGross, "JmlBruto"}, {kForeignTax, "JmlPjkLN"}, {kCredit, "PPh24"}}) {
+    for (const int index : {kGross, kForeignTax, kCredit}) {
         auto* b = new mv::AmountBox(body);
         b->setObjectName(QStringLiteral("txtfld_%1").arg(index));
         b->setSignAllowed(false);
         b->setEditLength(15);
-        binding_->bind(b, QString::fromLatin1(field), mv::RecordBinding::Amount);
+        binding_->bind(b, fieldAt(index), mv::RecordBinding::Amount);
         fld_.insert(index, b);
         g->addWidget(b, 2, column++);
     }
@@ -155,7 +159,7 @@ void frmPPhPs24::build() {
     g->addWidget(new QLabel(QStringLiteral("Keterangan"), body), 4, 0);
     auto* remarks = new QLineEdit(body);
     remarks->setObjectName(QStringLiteral("txtfld_14"));
-    binding_->bind(remarks, QStringLiteral("INVOICE"), mv::RecordBinding::Text);
+    binding_->bind(remarks, fieldAt(kRemarks), mv::RecordBinding::Text);
     SlipEntry::textFilter(100).apply(remarks);
     fld_.insert(kRemarks, remarks);
     g->addWidget(remarks, 4, 1, 1, 4);

@@ -147,6 +147,22 @@ class WindowTest15 : public ::testing::Test {
         ASSERT_TRUE(w);
         ASSERT_TRUE(mv::test::showActive(*w));
     }
+    // The PPh 24 entry window as the list opens it: a new entry, or entry
+    // `number`.
+    void openPPh24(const QString& number = {}) {
+        w.reset();
+        mCommon::InitFormMode();
+        Shell& s = shell();
+        if (!number.isEmpty()) {
+            s.gModeBaru = 0;
+            s.gModeDaftar = 1;
+            s.gModeUbah = 1;
+        }
+        s.gNoBukti = number;
+        w = mv::WindowRegistry::create(q("frmPPhPs24"));
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(mv::test::showActive(*w));
+    }
     // The window as the list's "&Ubah" opens it for `number`.
     void openListed(const char* window, const QString& number, int variant = 1) {
         w.reset();

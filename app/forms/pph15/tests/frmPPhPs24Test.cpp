@@ -12,21 +12,7 @@ namespace {
 class PPh24Window : public WindowTest15 {
   protected:
     QLineEdit* box(int index) { return child<QLineEdit>(q("txtfld_%1").arg(index)); }
-    // The window as the list opens it: a new entry, or entry `number`.
-    void open24(const QString& number = {}) {
-        w.reset();
-        mCommon::InitFormMode();
-        Shell& s = shell();
-        if (!number.isEmpty()) {
-            s.gModeBaru = 0;
-            s.gModeDaftar = 1;
-            s.gModeUbah = 1;
-        }
-        s.gNoBukti = number;
-        w = mv::WindowRegistry::create(q("frmPPhPs24"));
-        ASSERT_TRUE(w);
-        ASSERT_TRUE(mv::test::showActive(*w));
-    }
+    void open24(const QString& number = {}) { openPPh24(number); }
     void fill(const char* country, const char* gross, const char* tax, const char* credit) {
         type(box(6), q(country));
         type(box(7), q(gross));

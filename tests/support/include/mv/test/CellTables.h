@@ -129,4 +129,19 @@ inline QStringList layoutFields(const QString& path) {
     return out;
 }
 
+// A printout layout against its form's cell table: each field of the
+// layout file at `path` is a cell of the table (without regard to case) or
+// one of `filled`, the fields the printout fills from elsewhere.
+template <class Form, class Value>
+void expectLayoutShowsCells(const QString& path, const std::vector<cells::Cell<Form, Value>>& table,
+                            const QStringList& filled) {
+    SCOPED_TRACE(path.toStdString());
+    QSet<QString> names;
+    for (const cells::Cell<Form, Value>& cell : table) names << cell.field().toUpper();
+    const QStringList fields = layoutFields(path);
+    EXPECT_FALSE(fields.isEmpty());
+    for (const QString& f : fields)
+        EXPECT_TRUE(names.contains(f.toUpper()) || filled.contains(f)) << f.toStdString();
+}
+
 }  // namespace mv::test

@@ -1,0 +1,219 @@
+#include "Cells15.h"
+
+namespace Family15 {
+
+using cells::Display;
+using cells::Kind;
+using cells::Norm;
+
+namespace {
+
+// Cells added one by one: GCC 12 at -O3 takes a vector's insertion of a
+// list for an overflow and stops a build that treats warnings as errors.
+template <class Form>
+void append(FormCells<Form>& t, std::initializer_list<typename FormCells<Form>::value_type> cells) {
+    t.reserve(t.size() + cells.size());
+    for (const auto& c : cells) t.push_back(c);
+}
+
+// The slip's one row: the gross (`grossBox`, the rate and the tax in the
+// boxes after it), set through `gross` where the class takes the gross as
+// a window hands it, and the slip's remarks. The tax is the slip's total.
+template <class Slip>
+void incomeRow(FormCells<Slip>& t, int grossBox, void (Slip::*gross)(const QVariant&)) {
+    append(t, {
+                  {"JMLBRUTO", Kind::Amount, Display::Amount, grossBox, gross, 12, Norm::Gross},
+                  {"Tarif", Kind::Rate, Display::Rate, grossBox + 1, &Slip::aTarif, 13, Norm::Rate},
+                  {"PPHDIPTG", Kind::Amount, Display::Amount, grossBox + 2, &Slip::aPPhDiptg, 14, Norm::Tax},
+              });
+}
+
+// The two shipping slips: the agent, the payee, the period, the
+// withholding date, the variant that picks the return row and the number.
+template <class Slip>
+FormCells<Slip> shippingSlip(void (Slip::*gross)(const QVariant&)) {
+    FormCells<Slip> t;
+    append(t, {
+                  {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
+                  {"NMWP", Kind::Text, Display::Text, -1, nullptr, 0},
+                  {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
+                  {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 5},
+                  {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 6},
+                  {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 7},
+                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"DtP", Kind::Date, Display::Date, -1, nullptr, 9},
+                  {"KD_PEMOTONG", Kind::Count, Display::Whole, -1, nullptr, 11},
+                  {"NoBukti", Kind::Text, Display::Text, -1, nullptr, 8},
+              });
+    incomeRow(t, 6, gross);
+    append(t, {{"INVOICE", Kind::Text, Display::Text, -1, nullptr, 15}});
+    return t;
+}
+
+}  // namespace
+
+// The domestic shipping slip takes its gross as a number (the window's
+// conversion), so the table has no setter for it.
+const FormCells<CF113313>& cellsF113313() {
+    static const FormCells<CF113313> table = shippingSlip<CF113313>(nullptr);
+    return table;
+}
+
+const FormCells<CF113314>& cellsF113314() {
+    static const FormCells<CF113314> table = shippingSlip<CF113314>(&CF113314::ajmlBruto);
+    return table;
+}
+
+// The airline slip has no variant: its export line gives the income option
+// as the literal 1. Its ALM is the airline's address and the agent's stands
+// in ALMP, after the amounts.
+const FormCells<cf113315>& cellsF113315() {
+    static const FormCells<cf113315> table = [] {
+        FormCells<cf113315> t;
+        append(t, {
+                      {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
+                      {"NmWP", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 5},
+                      {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 6},
+                      {"ALM", Kind::Text, Display::Text, -1, nullptr, 7},
+                      {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                      {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                      {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
+                      {"DtP", Kind::Date, Display::Date, -1, nullptr, 9},
+                      {"NoBukti", Kind::Text, Display::Text, -1, nullptr, 8},
+                  });
+        incomeRow<cf113315>(t, 4, nullptr);
+        append(t, {
+                      {"ALMP", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"INVOICE", Kind::Text, Display::Text, -1, nullptr, 15},
+                  });
+        return t;
+    }();
+    return table;
+}
+
+const FormCells<CF113205>& cellsF113205() {
+    using R = CF113205;
+    static const FormCells<R> table = [] {
+        FormCells<R> t;
+        // The agent, the period and the dates of deposit and report.
+        append(t, {
+                      {"NPWP", Kind::Text, Display::Npwp, 2, nullptr, 0},
+                      {"NmWP", Kind::Text, Display::Text, 3, nullptr, 0},
+                      {"ALM", Kind::Text, Display::Text, 4, nullptr, 0},
+                      {"MS_PAJAK", Kind::Count, Display::Whole, 1, &R::aMsPjk, 0},
+                      {"TH_PAJAK", Kind::Count, Display::Whole, 33, &R::aThPjk, 0},
+                      {"dtb", Kind::Date, Display::Date, -1, &R::aTgl, 0},
+                      {"DtL", Kind::Date, Display::Date, -1, &R::aTglL, 0},
+                      {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, 35, &R::aKPemb, 0},
+                  });
+        // Rows 1 to 5: gross, rate and tax; rows 2c and 2d a tax only.
+        append(t, {
+                      {"B13", Kind::Amount, Display::Amount, 5, &R::aB13, 0, Norm::Gross},
+                      {"B14", Kind::Rate, Display::Rate, 6, &R::aB14, 0, Norm::Rate},
+                      {"B15", Kind::Amount, Display::Amount, 7, &R::aB15, 0, Norm::Tax},
+                      {"B2a3", Kind::Amount, Display::Amount, 8, &R::aB2a3, 0, Norm::Gross},
+                      {"B2a4", Kind::Rate, Display::Rate, 9, &R::aB2a4, 0, Norm::Rate},
+                      {"B2A5", Kind::Amount, Display::Amount, 10, &R::aB2A5, 0, Norm::Gross},
+                      {"B2b3", Kind::Amount, Display::Amount, 11, &R::aB2b3, 0, Norm::Gross},
+                      {"B2b4", Kind::Rate, Display::Rate, 12, &R::aB2b4, 0, Norm::Rate},
+                      {"B2B5", Kind::Amount, Display::Amount, 13, &R::aB2B5, 0, Norm::Gross},
+                      {"B2C5", Kind::Amount, Display::Amount, 14, &R::aB2C5, 0, Norm::Gross},
+                      {"B2D5", Kind::Amount, Display::Amount, 15, &R::aB2D5, 0, Norm::Gross},
+                      {"B2D1", Kind::Amount, Display::Amount, 16, nullptr, 0},
+                      {"B33", Kind::Amount, Display::Amount, 17, &R::aB33, 0, Norm::Gross},
+                      {"B34", Kind::Rate, Display::Rate, 18, &R::aB34, 0, Norm::Rate},
+                      {"B35", Kind::Amount, Display::Amount, 19, &R::aB35, 0, Norm::Tax},
+                      {"B4a3", Kind::Amount, Display::Amount, 20, &R::aB4a3, 0, Norm::Gross},
+                      {"B4a4", Kind::Rate, Display::Rate, 21, &R::aB4a4, 0, Norm::Rate},
+                      {"B4a5", Kind::Amount, Display::Amount, 22, &R::aB4a5, 0, Norm::Tax},
+                      {"B4b3", Kind::Amount, Display::Amount, 23, &R::aB4b3, 0, Norm::Gross},
+                      {"B4b4", Kind::Rate, Display::Rate, 24, &R::aB4b4, 0, Norm::Rate},
+                      {"B4b5", Kind::Amount, Display::Amount, 25, &R::aB4b5, 0, Norm::Tax},
+                      {"B53", Kind::Amount, Display::Amount, 26, &R::aB53, 0, Norm::Gross},
+                      {"B54", Kind::Rate, Display::Rate, 27, &R::aB54, 0, Norm::Rate},
+                      {"B55", Kind::Amount, Display::Amount, 28, &R::aB55, 0, Norm::Tax},
+                      {"JmlB5", Kind::Amount, Display::Amount, 29, nullptr, 0},
+                  });
+        // The attachments' ticks (the window's check boxes) and the counts
+        // of payment slips and withholding slips; the return's date.
+        append(t, {
+                      {"CHKC1", Kind::Count, Display::Whole, -1, &R::aCHKC1, 0},
+                      {"C1", Kind::Count, Display::Amount, 31, &R::aC1, 0, Norm::Rate},
+                      {"CHKC2", Kind::Count, Display::Whole, -1, &R::aCHKC2, 0},
+                      {"CHKC3", Kind::Count, Display::Whole, -1, &R::aCHKC3, 0},
+                      {"CHKC4", Kind::Count, Display::Whole, -1, &R::aCHKC4, 0},
+                      {"C4", Kind::Count, Display::Amount, 32, &R::aC4, 0, Norm::Rate},
+                      {"CHKC5", Kind::Count, Display::Whole, -1, &R::aCHKC5, 0},
+                      {"Tanggal", Kind::Date, Display::Date, -1, &R::aTglPsl15, 0},
+                  });
+        return t;
+    }();
+    return table;
+}
+
+Slip15::ReturnRow returnLine(int variant, const char* gross) {
+    const FormCells<CF113205>& t = cellsF113205();
+    for (std::size_t i = 0; i + 2 < t.size(); ++i)
+        if (qstrcmp(t[i].name, gross) == 0) {
+            Q_ASSERT(t[i + 1].kind == Kind::Rate && t[i + 2].kind == Kind::Amount);
+            return {variant, t[i].name, t[i + 1].name, t[i + 2].name};
+        }
+    Q_ASSERT(false);
+    return {variant, nullptr, nullptr, nullptr};
+}
+
+// The entry's line in the exchange file gives its number as SEQ, its
+// country, gross, foreign tax, credit and remarks.
+const FormCells<CFPPh24>& cellsPPh24() {
+    using E = CFPPh24;
+    static const FormCells<E> table = [] {
+        FormCells<E> t;
+        append(t, {
+                      {"MS_PAJAK", Kind::Count, Display::Whole, 3, nullptr, 0},
+                      {"TH_PAJAK", Kind::Count, Display::Whole, 4, nullptr, 0},
+                      {"SEQ", Kind::Count, Display::Whole, -1, &E::aSequence, 8},
+                      {"NPWP", Kind::Text, Display::Npwp, 0, &E::aNPWP, 0},
+                      {"NmWP", Kind::Text, Display::Text, 1, &E::aNMWP, 0},
+                      {"ALMP", Kind::Text, Display::Text, 2, &E::aALM, 0},
+                      {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, 5, &E::aKdP, 0},
+                      {"NegSP", Kind::Text, Display::Text, 6, &E::aNegSP, 10},
+                      {"JmlBruto", Kind::Amount, Display::Amount, 7, &E::ajmlBruto, 12},
+                      {"JmlPjkLN", Kind::Amount, Display::Amount, 8, &E::aJmlPjkLN, 13},
+                      {"PPh24", Kind::Amount, Display::Amount, 12, &E::aPPh24, 14},
+                      {"INVOICE", Kind::Text, Display::Text, 14, &E::aINVOICE, 15},
+                  });
+        return t;
+    }();
+    return table;
+}
+
+// Chapter 0 (the slips another party withheld) totals into I4A and I5A,
+// chapter 1 into I4B and I5B, the PPh 24 entries into II3 to II5.
+const FormCells<CD113209>& cellsD113209() {
+    using L = CD113209;
+    static const FormCells<L> table = [] {
+        FormCells<L> t;
+        append(t, {
+                      {"NPWP", Kind::Text, Display::Npwp, 0, nullptr, 0},
+                      {"NmWP", Kind::Text, Display::Text, 8, nullptr, 0},
+                      {"ALM", Kind::Text, Display::Text, 9, nullptr, 0},
+                      {"MS_PAJAK", Kind::Count, Display::Whole, 63, &L::aMsPjk, 0},
+                      {"TH_PAJAK", Kind::Count, Display::Whole, 64, &L::aThPjk, 0},
+                      {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, 17, nullptr, 0},
+                      {"I4A", Kind::Amount, Display::Amount, 1, nullptr, 0},
+                      {"I5A", Kind::Amount, Display::Amount, 2, nullptr, 0},
+                      {"I4B", Kind::Amount, Display::Amount, 3, nullptr, 0},
+                      {"I5B", Kind::Amount, Display::Amount, 4, nullptr, 0},
+                      {"II3", Kind::Amount, Display::Amount, 5, nullptr, 0},
+                      {"II4", Kind::Amount, Display::Amount, 6, nullptr, 0},
+                      {"II5", Kind::Amount, Display::Amount, 7, nullptr, 0},
+                  });
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace Family15

@@ -1,0 +1,105 @@
+#pragma once
+// The cell tables of the PPh 15 forms (see CellTable.h): the three
+// withholding slips, the return, the PPh 24 credit entry and the header of
+// the slip list. Each table lists its form's cells in the order of the
+// stored text. The slips' payee and agent are bound by the slip window's
+// header boxes, whose side depends on the variant, so only the one row of
+// gross, rate and tax carries boxes there.
+
+#include <QStringView>
+#include <QVariant>
+#include <initializer_list>
+#include <vector>
+
+#include "CD113209.h"
+#include "CF113205.h"
+#include "CF113313.h"
+#include "CF113314.h"
+#include "CFPPh24.h"
+#include "CellTable.h"
+#include "SlipRules.h"
+#include "cf113315.h"
+
+namespace Family15 {
+
+template <class Form>
+using FormCells = std::vector<cells::Cell<Form, const QVariant&>>;
+
+const FormCells<CF113313>& cellsF113313();
+const FormCells<CF113314>& cellsF113314();
+const FormCells<cf113315>& cellsF113315();
+
+// The return: its boxes those of the return window's control array. The
+// taxes of rows 1 and 3 to 5 (Tax) are added into JmlB5 with B2D1, what
+// row 2 leaves to pay; the taxes of row 2 (Gross) are floored only.
+const FormCells<CF113205>& cellsF113205();
+
+// A line of the return that slips move, named by its gross cell: that cell
+// and the rate and the tax that follow it in the return's table, taken by
+// the slips of `variant` (Slip15::ReturnRow).
+Slip15::ReturnRow returnLine(int variant, const char* gross);
+
+// The PPh 24 credit entry: its boxes those of its window's control array.
+// Its amounts are kept as typed, each empty one as 0 before the entry is
+// shown (CFPPh24::Inisialisasi).
+const FormCells<CFPPh24>& cellsPPh24();
+
+// The slip list's header: the agent, the period and the seven totals the
+// list keeps, its boxes those of the list window; its lines are its slips'
+// and entries' cells.
+const FormCells<CD113209>& cellsD113209();
+
+// The table of a form's class.
+template <class Form>
+const FormCells<Form>& cellsOf();
+template <>
+inline const FormCells<CF113313>& cellsOf<CF113313>() {
+    return cellsF113313();
+}
+template <>
+inline const FormCells<CF113314>& cellsOf<CF113314>() {
+    return cellsF113314();
+}
+template <>
+inline const FormCells<cf113315>& cellsOf<cf113315>() {
+    return cellsF113315();
+}
+
+// The cell a box shows in a table; null for none.
+template <class Form>
+const char* cellAt(const FormCells<Form>& table, int box) {
+    if (box < 0) return nullptr;
+    const auto* cell = cells::cellOfBox(table, box);
+    return cell ? cell->name : nullptr;
+}
+
+// The first cell a table normalises by `rule`; null for none.
+template <class Form>
+const cells::Cell<Form, const QVariant&>* cellByNorm(const FormCells<Form>& table, cells::Norm rule) {
+    for (const auto& cell : table)
+        if (cell.norm == rule) return &cell;
+    return nullptr;
+}
+
+// The cell of that name, without regard to case; null for none.
+template <class Form>
+const cells::Cell<Form, const QVariant&>* cellNamed(const FormCells<Form>& table, QStringView name) {
+    for (const auto& cell : table)
+        if (name.compare(QLatin1StringView(cell.name), Qt::CaseInsensitive) == 0) return &cell;
+    return nullptr;
+}
+
+// The normalised cells of a table by rule, in the order of `rules`, each
+// rule's cells in form order: a cell that fails stops the normalisation, so
+// the order decides which cells it already changed.
+template <class Form>
+std::vector<slips::NormCell> normCellsByRule(const FormCells<Form>& table,
+                                             std::initializer_list<cells::Norm> rules) {
+    std::vector<slips::NormCell> out;
+    for (const cells::Norm rule : rules)
+        for (const auto& cell : table)
+            if (cell.norm == rule) out.push_back({cell.name, cell.norm});
+    return out;
+}
+
+}  // namespace Family15

@@ -1,0 +1,125 @@
+// The cell tables of the PPh 15 forms against their schemas, their printout
+// layouts and the slip exchange file: a cell renamed, retyped, dropped or
+// moved to another column in one place shows here.
+
+#include "Cells15.h"
+#include "Fixture15.h"
+#include "FormSchema.h"
+#include "SlipRows15.h"
+#include "mv/test/CellTables.h"
+
+using namespace fixture15;
+
+namespace {
+
+// A table lists its cells in the order of the stored text: a cell's row is
+// its item.
+template <class Form>
+void expectStoredOrder(const QList<mv::Field>& fields, const Family15::FormCells<Form>& table) {
+    ASSERT_EQ(qsizetype(table.size()), fields.size());
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(fields.at(i).name.toUpper(), table.at(std::size_t(i)).field().toUpper()) << "item " << i;
+}
+
+class Cells15Test : public Family15Fixture {
+  protected:
+    // The form's fields by name, its table checked against them and their
+    // order.
+    template <class Form>
+    void expectTable(const char* form, const Family15::FormCells<Form>& table, int lastColumn) {
+        SCOPED_TRACE(form);
+        const QList<mv::Field> fields = FormSchema::fields(cn, q(form));
+        QHash<QString, mv::FieldType> byName;
+        for (const mv::Field& f : fields) byName.insert(f.name.toUpper(), f.type);
+        mv::test::expectCellTable(byName, table, lastColumn);
+        expectStoredOrder(fields, table);
+    }
+};
+
+// The exchange line of a form, columns 5 to 15: each column with a cell in
+// the table is that cell; the others a literal or empty.
+template <class Form>
+void expectExport(const char* form, const Family15::FormCells<Form>& table) {
+    SCOPED_TRACE(form);
+    const QStringList columns = slipRowCells15(q(form));
+    ASSERT_EQ(columns.size(), 11);
+    QHash<int, QString> byColumn;
+    for (const auto& cell : table)
+        if (cell.exportColumn) byColumn.insert(cell.exportColumn, cell.field());
+    for (int i = 0; i < columns.size(); ++i) {
+        SCOPED_TRACE(i + 5);
+        const QString expected = byColumn.take(i + 5);
+        if (expected.isEmpty())
+            EXPECT_TRUE(columns.at(i).isEmpty() || columns.at(i) == u"0" || columns.at(i) == u"1")
+                << columns.at(i).toStdString();
+        else
+            EXPECT_EQ(columns.at(i), expected);
+    }
+    EXPECT_TRUE(byColumn.isEmpty()) << "a cell's column is not in the line";
+}
+
+// The fields of a layout are the table's cells or ones the printout fills.
+template <class Form>
+void expectLayout(const char* layout, const Family15::FormCells<Form>& table, const QStringList& filled) {
+    mv::test::expectLayoutShowsCells(
+        QStringLiteral(PPH15_LAYOUTS "/%1.json").arg(QString::fromLatin1(layout)), table, filled);
+}
+
+// What the printouts fill from elsewhere: the agent and its tax office, the
+// printing date and place, the signer and the total in words.
+const QStringList& printed() {
+    static const QStringList fields{q("KOTA_WP"), q("TGLCTK"),   q("BLNCTK"), q("THNCTK"),
+                                    q("ttdPJBT"), q("JbtnPjbt"), q("NKKPP"),  q("terbilang")};
+    return fields;
+}
+
+TEST_F(Cells15Test, EachSlipsTableHoldsItsSchemaWithTheTypes) {
+    expectTable("F113313", Family15::cellsF113313(), 15);
+    expectTable("F113314", Family15::cellsF113314(), 15);
+    expectTable("F113315", Family15::cellsF113315(), 15);
+}
+
+TEST_F(Cells15Test, TheExchangeLineOfEachSlipIsItsTablesColumns) {
+    expectExport("F113313", Family15::cellsF113313());
+    expectExport("F113314", Family15::cellsF113314());
+    expectExport("F113315", Family15::cellsF113315());
+}
+
+TEST_F(Cells15Test, EverySlipLayoutFieldIsACellOrOneThePrintoutFills) {
+    // The shipping slip's printout shows the payee's address as ALAMAT.
+    expectLayout("rptF113313", Family15::cellsF113313(), printed() + QStringList{q("ALAMAT")});
+    expectLayout("rptF113314", Family15::cellsF113314(), printed());
+    expectLayout("rptF113315", Family15::cellsF113315(), printed() + QStringList{q("ALAMAT")});
+}
+
+TEST_F(Cells15Test, ThePPh24EntrysTableHoldsItsSchemaAndItsExchangeLine) {
+    expectTable("PPh24", Family15::cellsPPh24(), 15);
+    expectExport("PPh24", Family15::cellsPPh24());
+}
+
+TEST_F(Cells15Test, TheReturnsTableHoldsItsSchemaAndItsLayout) {
+    expectTable("F113205", Family15::cellsF113205(), 0);
+    expectLayout("rptF113205", Family15::cellsF113205(),
+                 printed() + QStringList{q("NM_KPP"), q("ALAMATKPP"), q("ALAMAT"), q("Terbilang")});
+}
+
+TEST_F(Cells15Test, TheSlipListsHeaderTableHoldsItsSchemaAndItsLayout) {
+    expectTable("D113209", Family15::cellsD113209(), 0);
+    expectLayout("rptD113209", Family15::cellsD113209(),
+                 printed() + QStringList{q("NM_KPP"), q("ALAMATKPP")});
+}
+
+// The shipping slips floor the gross first; the airline slip takes its
+// rate first. A cell that fails stops the normalisation there.
+TEST_F(Cells15Test, EachSlipNormalisesItsRowInItsOrder) {
+    const auto names = [](const Slip15::Face& face) {
+        QStringList out;
+        for (const slips::NormCell& c : face.normalOrder) out << QString::fromLatin1(c.name);
+        return out.join(u',');
+    };
+    EXPECT_EQ(names(CF113313::faceRow()), q("JMLBRUTO,Tarif,PPHDIPTG"));
+    EXPECT_EQ(names(CF113314::faceRow()), q("JMLBRUTO,Tarif,PPHDIPTG"));
+    EXPECT_EQ(names(cf113315::faceRow()), q("Tarif,JMLBRUTO,PPHDIPTG"));
+}
+
+}  // namespace
