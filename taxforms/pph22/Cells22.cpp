@@ -159,6 +159,63 @@ const Cells<CF113305>& cellsF113305() {
     return table;
 }
 
+// The return: the collector and the period, the eight lines (line 1 with
+// the sector of its industry slips; lines 3 and 5 typed; the others fed by
+// the slips and SSP inputs), the total, the two counts of payment slips and
+// the eight attachment ticks, which no box shows.
+const Cells<CF113202>& cellsF113202() {
+    using R = CF113202;
+    static const Cells<R> table = [] {
+        Cells<R> t;
+        append(t, {
+                      {"npwp", Kind::Text, Display::Npwp, 0, nullptr, 0},
+                      {"NmWP", Kind::Text, Display::Text, 1, nullptr, 0},
+                      {"ALM", Kind::Text, Display::Text, 2, nullptr, 0},
+                      {"MS_PAJAK", Kind::Count, Display::Whole, 63, nullptr, 0},
+                      {"TH_PAJAK", Kind::Count, Display::Whole, 64, nullptr, 0},
+                      {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, 51, nullptr, 0},
+                      {"TGL_SETOR", Kind::Date, Display::Date, -1, &R::aTGL_SETOR, 0},
+                      {"TGL_LAPOR", Kind::Date, Display::Date, -1, &R::aTGL_LAPOR, 0},
+                      {"B11", Kind::Text, Display::Text, 22, nullptr, 0},
+                      {"B13", Kind::Amount, Display::Amount, 3, &R::aB13, 0, Norm::Gross},
+                      {"B14", Kind::Rate, Display::Rate, 4, &R::aB14, 0, Norm::Rate},
+                      {"B15", Kind::Amount, Display::Amount, 5, &R::aB15, 0, Norm::Tax},
+                      {"B23", Kind::Amount, Display::Amount, 6, &R::aB23, 0, Norm::Gross},
+                      {"B24", Kind::Rate, Display::Rate, 7, &R::aB24, 0, Norm::Rate},
+                      {"B25", Kind::Amount, Display::Amount, 8, &R::aB25, 0, Norm::Tax},
+                      {"B33", Kind::Amount, Display::Amount, 9, &R::aB33, 0, Norm::Gross},
+                      {"B34", Kind::Rate, Display::Rate, 10, &R::aB34, 0, Norm::Rate},
+                      {"B35", Kind::Amount, Display::Amount, 11, &R::aB35, 0, Norm::Tax},
+                      {"B4a3", Kind::Amount, Display::Amount, 12, &R::aB4a3, 0, Norm::Gross},
+                      {"B4a4", Kind::Rate, Display::Rate, 13, &R::aB4a4, 0, Norm::Rate},
+                      {"B4a5", Kind::Amount, Display::Amount, 14, &R::aB4a5, 0, Norm::Tax},
+                      {"B4b3", Kind::Amount, Display::Amount, 15, &R::aB4b3, 0, Norm::Gross},
+                      {"B4b4", Kind::Rate, Display::Rate, 16, &R::aB4b4, 0, Norm::Rate},
+                      {"B4b5", Kind::Amount, Display::Amount, 17, &R::aB4b5, 0, Norm::Tax},
+                      {"B53", Kind::Amount, Display::Amount, 18, &R::aB53, 0, Norm::Gross},
+                      {"B54", Kind::Rate, Display::Rate, 19, &R::aB54, 0, Norm::Rate},
+                      {"B55", Kind::Amount, Display::Amount, 20, &R::aB55, 0, Norm::Tax},
+                      {"B6a3", Kind::Amount, Display::Amount, 21, &R::aB6a3, 0, Norm::Gross},
+                      {"B6a5", Kind::Amount, Display::Amount, 23, &R::aB6a5, 0, Norm::Tax},
+                      {"B6b3", Kind::Amount, Display::Amount, 24, &R::aB6b3, 0, Norm::Gross},
+                      {"B6b5", Kind::Amount, Display::Amount, 26, &R::aB6b5, 0, Norm::Tax},
+                      {"TotB", Kind::Amount, Display::Amount, 27, nullptr, 0},
+                      {"C2", Kind::Amount, Display::Amount, 28, &R::aC2, 0},
+                      {"C3", Kind::Amount, Display::Amount, 29, &R::aC3, 0},
+                      {"CHKC1", Kind::Count, Display::Whole, -1, &R::aCHKC1, 0},
+                      {"CHKC2", Kind::Count, Display::Whole, -1, &R::aCHKC2, 0},
+                      {"CHKC3", Kind::Count, Display::Whole, -1, &R::aCHKC3, 0},
+                      {"CHKC4", Kind::Count, Display::Whole, -1, &R::aCHKC4, 0},
+                      {"CHKC5", Kind::Count, Display::Whole, -1, &R::aCHKC5, 0},
+                      {"CHKC6", Kind::Count, Display::Whole, -1, &R::aCHKC6, 0},
+                      {"CHKC7", Kind::Count, Display::Whole, -1, &R::aCHKC7, 0},
+                      {"CHKC8", Kind::Count, Display::Whole, -1, &R::achkC8, 0},
+                  });
+        return t;
+    }();
+    return table;
+}
+
 const Cells<cd113204>& cellsD113204() {
     static const Cells<cd113204> table = [] {
         Cells<cd113204> t;

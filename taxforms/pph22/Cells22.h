@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <vector>
 
+#include "CF113202.h"
 #include "CF113303.h"
 #include "CF113304.h"
 #include "CF113305.h"
@@ -26,6 +27,8 @@ inline constexpr int kLastExportColumn = 39;
 const Cells<CF113303>& cellsF113303();
 const Cells<CF113304>& cellsF113304();
 const Cells<CF113305>& cellsF113305();
+// The return: every cell with the box of the return window that shows it.
+const Cells<CF113202>& cellsF113202();
 // The list's header: the agent, the period and its two totals; its lines
 // are its slips' cells.
 const Cells<cd113204>& cellsD113204();
@@ -45,6 +48,10 @@ template <>
 inline const Cells<CF113305>& cellsOf<CF113305>() {
     return cellsF113305();
 }
+template <>
+inline const Cells<CF113202>& cellsOf<CF113202>() {
+    return cellsF113202();
+}
 
 // The cell a box shows in a table; null for none.
 template <class Form, class Value>
@@ -59,6 +66,16 @@ template <class Form, class Value>
 auto setterAt(const std::vector<cells::Cell<Form, Value>>& table, int box) -> decltype(table.front().setter) {
     const auto* cell = box < 0 ? nullptr : cells::cellOfBox(table, box);
     return cell ? cell->setter : nullptr;
+}
+
+// The setter of a cell by name, without regard to case; null for none.
+template <class Form, class Value>
+auto setterOf(const std::vector<cells::Cell<Form, Value>>& table, QStringView name)
+    -> decltype(table.front().setter) {
+    for (const auto& cell : table)
+        if (cell.setter && name.compare(QLatin1StringView(cell.name), Qt::CaseInsensitive) == 0)
+            return cell.setter;
+    return nullptr;
 }
 
 // The cells a table normalises, in the table's order.

@@ -67,8 +67,8 @@ QString Reporting22::line(const mv::Cursor& row, const ReportingRequest& r) cons
         return head() + grossTotal(it, gross) + u';';
     };
     if (form == Family22::returnForm()) {
-        const QList<QStringView> it = items(text, 30);
-        return returnLine(r, row) + grossTotal(it, {12, 9, 15, 18, 21, 24, 27, 29}) + u';';
+        static const std::vector<int> gross = Family22::reportedGross(Family22::cellsF113202());
+        return withGross(gross, [&] { return returnLine(r, row); });
     }
     if (form == Family22::kImportSlip) {
         static const std::vector<int> gross = Family22::reportedGross(Family22::cellsF113303());

@@ -1,4 +1,4 @@
-// The cell tables of the PPh 22 collection slips and the slip
+// The cell tables of the PPh 22 collection slips, the return and the slip
 // list against their schemas, their printout layouts and the slip exchange
 // file: a cell renamed, retyped, dropped or moved to another column in one
 // place shows here. The reporting file reads its gross cells by their place
@@ -59,6 +59,7 @@ TEST_F(CellTables22Test, EachTableHoldsItsSchemaInItsOrderWithTheTypes) {
     expectTable("F113303", Family22::cellsF113303(), Family22::kLastExportColumn);
     expectTable("F113304", Family22::cellsF113304(), Family22::kLastExportColumn);
     expectTable("F113305", Family22::cellsF113305(), Family22::kLastExportColumn);
+    expectTable("F113202", Family22::cellsF113202(), 0);
     expectTable("D113204", Family22::cellsD113204(), 0);
 }
 
@@ -70,14 +71,16 @@ TEST_F(CellTables22Test, TheExchangeLineOfEachSlipIsItsTablesColumns) {
     EXPECT_EQ(slipRowsTitle22().split(u';').size(), Family22::kLastExportColumn);
 }
 
-// The gross of a reporting line: an import slip's two PPh bases (not its value added and luxury-goods lines),
-// an industry slip's seven prices.
+// The gross of a reporting line: the return's eight line bases, an import
+// slip's two PPh bases (not its value added and luxury-goods lines), an
+// industry slip's seven prices.
 TEST_F(CellTables22Test, EachReportedGrossIsItsFormsBases) {
     const auto names = [](const auto& table) {
         QStringList out;
         for (int i : Family22::reportedGross(table)) out << table.at(std::size_t(i)).field();
         return out.join(u' ');
     };
+    EXPECT_EQ(names(Family22::cellsF113202()), q("B13 B23 B33 B4a3 B4b3 B53 B6a3 B6b3"));
     EXPECT_EQ(names(Family22::cellsF113303()), q("B3a3 B3b3"));
     EXPECT_EQ(names(Family22::cellsF113304()), q("B13 B23 B33 B43 B53 B63 B73"));
 }
@@ -108,6 +111,9 @@ TEST_F(CellTables22Test, EveryLayoutFieldIsACellOfItsFormOrOneThePrintoutFills) 
     expectLayout("rptF113303", Family22::cellsF113303(), slip + luxury);
     expectLayout("rptF113304", Family22::cellsF113304(), slip);
     expectLayout("rptF113305", Family22::cellsF113305(), slip);
+    expectLayout(
+        "rptF113202", Family22::cellsF113202(),
+        signer + QStringList{q("NM_KPP"), q("ALAMATKPP"), q("ALAMAT"), q("DtB"), q("B12"), q("Terbilang")});
     // The list's lines are its slips' cells, in columns A1 to A7.
     QStringList columns;
     for (int c = 1; c <= 7; ++c) columns << QStringLiteral("A%1").arg(c);
