@@ -283,12 +283,17 @@ struct RebuildSource {
 const std::vector<RebuildSource>& rebuildSources() {
     static const std::vector<RebuildSource> sources{
         {&kDocuments, kImportSlip, "02", {{"B3a3"}, {"B3a5"}, {"B3b3"}, {"B3b5"}}, false},
+        // Line 1 takes every price of an industry slip.
         {&kDocuments,
          kIndustrySlip,
          "03",
-         {{"B13", "B23", "B33", "B43", "B53", "B63", "B73"}, {"JmlB5"}},
+         {cellsOfRule(cellsF113304(), cells::Norm::Gross), {"JmlB5"}},
          false},
-        {&kDocuments, kCigaretteSlip, "04", {{"b1"}, {"B3"}}, false},
+        {&kDocuments,
+         kCigaretteSlip,
+         "04",
+         {cellsOfRule(cellsF113305(), cells::Norm::Gross), cellsOfRule(cellsF113305(), cells::Norm::Tax)},
+         false},
         {&kSspDocuments, kOilGasFinal, "05", {{"JMLBRUTO"}, {"PPH"}}, true},
         {&kSspDocuments, kOilGasNotFinal, "06", {{"JMLBRUTO"}, {"PPH"}}, true},
         {&kSspDocuments, kImportSsp, "10", {}, true},
