@@ -30,7 +30,8 @@ class SlipWindow22 : public PayeeSlipWindowOf<Slip, Family> {
     // cell's setter, by the slip's cell table.
     static QString field(int box) { return cells::fieldOfBox(Family22::cellsOf<Slip>(), box); }
     void store(int box, const QVariant& value) {
-        (this->slip_.get()->*Family22::setterAt(Family22::cellsOf<Slip>(), box))(value);
+        if (const auto set = Family22::setterAt(Family22::cellsOf<Slip>(), box))
+            (this->slip_.get()->*set)(value);
     }
     const QString& form() const { return form_; }
     const QString& kind() const { return kind_; }

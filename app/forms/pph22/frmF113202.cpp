@@ -567,7 +567,7 @@ bool frmF113202::check(const Cell& c) {
         recompute();
         return false;
     }
-    (ret_.get()->*Family22::setterAt(Family22::cellsF113202(), c.box))(entered);
+    if (const auto set = Family22::setterAt(Family22::cellsF113202(), c.box)) (ret_.get()->*set)(entered);
     recompute();
     return true;
 }
