@@ -1,5 +1,7 @@
 #include "CF113202.h"
 
+#include "Cells22.h"
+
 #include "DocumentStore.h"
 #include "Family22.h"
 #include "KomoditiCode.h"
@@ -43,29 +45,36 @@ const QString kLines = QStringLiteral("DS_FORM_LAMPIRAN");
 const QString kSspDocuments = QStringLiteral("DAT_SSP_PPh22");
 const QString kSspLines = QStringLiteral("LAMPIRAN_SSP_PPh22");
 
-// The normalisation, in the order of its steps; then TotB as the sum of the
-// eight taxes.
+// The normalisation, in the order of its steps: line 1's sector, then the
+// bases, the rates and the taxes of the cell table, then the attachment
+// ticks and the two counts; then TotB as the sum of the taxes.
 enum class Kind { Text, Floored, Zero, Tick };
 struct Cell {
     const char* name;
     Kind kind;
     qint16 tick = 0;
 };
-// clang-format off
-const Cell kCells[] = {
-    {"B11", Kind::Text},
-    {"B13", Kind::Floored}, {"B23", Kind::Floored}, {"B33", Kind::Floored}, {"B4a3", Kind::Floored},
-    {"B4b3", Kind::Floored}, {"B53", Kind::Floored}, {"B6a3", Kind::Floored}, {"B6b3", Kind::Floored},
-    {"B14", Kind::Zero}, {"B24", Kind::Zero}, {"B34", Kind::Zero}, {"B4a4", Kind::Zero}, {"B4b4", Kind::Zero},
-    {"B54", Kind::Zero},
-    {"B15", Kind::Floored}, {"B25", Kind::Floored}, {"B35", Kind::Floored}, {"B4a5", Kind::Floored},
-    {"B4b5", Kind::Floored}, {"B55", Kind::Floored}, {"B6a5", Kind::Floored}, {"B6b5", Kind::Floored},
-    {"CHKC1", Kind::Tick, 1}, {"CHKC2", Kind::Tick, 1}, {"CHKC3", Kind::Tick, 1}, {"CHKC4", Kind::Tick, 0},
-    {"CHKC5", Kind::Tick, 1}, {"CHKC6", Kind::Tick, 1}, {"CHKC7", Kind::Tick, 0}, {"CHKC8", Kind::Tick, 0},
-    {"C2", Kind::Zero}, {"C3", Kind::Zero},
-};
-// clang-format on
-const char* const kTaxes[] = {"B15", "B25", "B35", "B4a5", "B4b5", "B55", "B6a5", "B6b5"};
+const std::vector<Cell>& normalisedCells() {
+    static const std::vector<Cell> order = [] {
+        std::vector<Cell> out{{"B11", Kind::Text}};
+        const auto rule = [&](cells::Norm norm, Kind kind) {
+            for (const char* c : Family22::cellsOfRule(Family22::cellsF113202(), norm))
+                out.push_back({c, kind});
+        };
+        rule(cells::Norm::Gross, Kind::Floored);
+        rule(cells::Norm::Rate, Kind::Zero);
+        rule(cells::Norm::Tax, Kind::Floored);
+        // An attachment the return always has is ticked when never set.
+        for (const Cell& c :
+             {Cell{"CHKC1", Kind::Tick, 1}, Cell{"CHKC2", Kind::Tick, 1}, Cell{"CHKC3", Kind::Tick, 1},
+              Cell{"CHKC4", Kind::Tick, 0}, Cell{"CHKC5", Kind::Tick, 1}, Cell{"CHKC6", Kind::Tick, 1},
+              Cell{"CHKC7", Kind::Tick, 0}, Cell{"CHKC8", Kind::Tick, 0}, Cell{"C2", Kind::Zero},
+              Cell{"C3", Kind::Zero}})
+            out.push_back(c);
+        return out;
+    }();
+    return order;
+}
 
 // The default rates of article 22 and the cells they fill; without any row
 // of the article the six rate cells become 0.
@@ -217,7 +226,7 @@ bool CF113202::pGetF113202(const QString& sNPWP, int NBulan, const QString& NTah
 bool CF113202::pHitPjk3202(int) {
     try {
         mv::Recordset& rs = form_;
-        for (const Cell& c : kCells) {
+        for (const Cell& c : normalisedCells()) {
             const int i = fieldOf(rs, name(c.name));
             const QVariant v = rs.value(i);
             switch (c.kind) {
@@ -236,7 +245,8 @@ bool CF113202::pHitPjk3202(int) {
             }
         }
         double sum = 0;
-        for (const char* c : kTaxes) sum += vb::CDbl(rs.value(name(c)));
+        for (const char* c : Family22::cellsOfRule(Family22::cellsF113202(), cells::Norm::Tax))
+            sum += vb::CDbl(rs.value(name(c)));
         rs.setValue(QStringLiteral("TotB"), sum);
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -274,12 +284,17 @@ struct RebuildSource {
 const std::vector<RebuildSource>& rebuildSources() {
     static const std::vector<RebuildSource> sources{
         {&kDocuments, kImportSlip, "02", {{"B3a3"}, {"B3a5"}, {"B3b3"}, {"B3b5"}}, false},
+        // Line 1 takes every price of an industry slip.
         {&kDocuments,
          kIndustrySlip,
          "03",
-         {{"B13", "B23", "B33", "B43", "B53", "B63", "B73"}, {"JmlB5"}},
+         {cellsOfRule(cellsF113304(), cells::Norm::Gross), {"JmlB5"}},
          false},
-        {&kDocuments, kCigaretteSlip, "04", {{"b1"}, {"B3"}}, false},
+        {&kDocuments,
+         kCigaretteSlip,
+         "04",
+         {cellsOfRule(cellsF113305(), cells::Norm::Gross), cellsOfRule(cellsF113305(), cells::Norm::Tax)},
+         false},
         {&kSspDocuments, kOilGasFinal, "05", {{"JMLBRUTO"}, {"PPH"}}, true},
         {&kSspDocuments, kOilGasNotFinal, "06", {{"JMLBRUTO"}, {"PPH"}}, true},
         {&kSspDocuments, kImportSsp, "10", {}, true},
@@ -432,74 +447,74 @@ QString CF113202::aB11() {
 void CF113202::aB11(const QString& v) {
     set("B11", v);
 }
-void CF113202::aB13(double v) {
-    set("B13", v);
+void CF113202::aB13(const QVariant& v) {
+    set("B13", v.toDouble());
 }
 double CF113202::aB14() const {
     return number("B14");
 }
-void CF113202::aB14(double v) {
-    set("B14", v);
+void CF113202::aB14(const QVariant& v) {
+    set("B14", v.toDouble());
 }
-void CF113202::aB15(double v) {
-    set("B15", v);
+void CF113202::aB15(const QVariant& v) {
+    set("B15", v.toDouble());
 }
-void CF113202::aB23(double v) {
-    set("B23", v);
+void CF113202::aB23(const QVariant& v) {
+    set("B23", v.toDouble());
 }
-void CF113202::aB24(double v) {
-    set("B24", v);
+void CF113202::aB24(const QVariant& v) {
+    set("B24", v.toDouble());
 }
-void CF113202::aB25(double v) {
-    set("B25", v);
+void CF113202::aB25(const QVariant& v) {
+    set("B25", v.toDouble());
 }
-void CF113202::aB33(double v) {
-    setLine("B33", v, "B33", "B34", "B35");
+void CF113202::aB33(const QVariant& v) {
+    setLine("B33", v.toDouble(), "B33", "B34", "B35");
 }
-void CF113202::aB34(double v) {
-    setLine("B34", v, "B33", "B34", "B35");
+void CF113202::aB34(const QVariant& v) {
+    setLine("B34", v.toDouble(), "B33", "B34", "B35");
 }
-void CF113202::aB35(double v) {
-    set("B35", v);
+void CF113202::aB35(const QVariant& v) {
+    set("B35", v.toDouble());
 }
-void CF113202::aB4a3(double v) {
-    set("B4a3", v);
+void CF113202::aB4a3(const QVariant& v) {
+    set("B4a3", v.toDouble());
 }
-void CF113202::aB4a4(double v) {
-    set("B4a4", v);
+void CF113202::aB4a4(const QVariant& v) {
+    set("B4a4", v.toDouble());
 }
-void CF113202::aB4a5(double v) {
-    set("B4a5", v);
+void CF113202::aB4a5(const QVariant& v) {
+    set("B4a5", v.toDouble());
 }
-void CF113202::aB4b3(double v) {
-    set("B4b3", v);
+void CF113202::aB4b3(const QVariant& v) {
+    set("B4b3", v.toDouble());
 }
-void CF113202::aB4b4(double v) {
-    set("B4b4", v);
+void CF113202::aB4b4(const QVariant& v) {
+    set("B4b4", v.toDouble());
 }
-void CF113202::aB4b5(double v) {
-    set("B4b5", v);
+void CF113202::aB4b5(const QVariant& v) {
+    set("B4b5", v.toDouble());
 }
-void CF113202::aB53(double v) {
-    setLine("B53", v, "B53", "B54", "B55");
+void CF113202::aB53(const QVariant& v) {
+    setLine("B53", v.toDouble(), "B53", "B54", "B55");
 }
-void CF113202::aB54(double v) {
-    setLine("B54", v, "B53", "B54", "B55");
+void CF113202::aB54(const QVariant& v) {
+    setLine("B54", v.toDouble(), "B53", "B54", "B55");
 }
-void CF113202::aB55(double v) {
-    set("B55", v);
+void CF113202::aB55(const QVariant& v) {
+    set("B55", v.toDouble());
 }
-void CF113202::aB6a3(double v) {
-    set("B6a3", v);
+void CF113202::aB6a3(const QVariant& v) {
+    set("B6a3", v.toDouble());
 }
-void CF113202::aB6a5(double v) {
-    set("B6a5", v);
+void CF113202::aB6a5(const QVariant& v) {
+    set("B6a5", v.toDouble());
 }
-void CF113202::aB6b3(double v) {
-    set("B6b3", v);
+void CF113202::aB6b3(const QVariant& v) {
+    set("B6b3", v.toDouble());
 }
-void CF113202::aB6b5(double v) {
-    set("B6b5", v);
+void CF113202::aB6b5(const QVariant& v) {
+    set("B6b5", v.toDouble());
 }
 void CF113202::aC2(const QVariant& v) {
     set("C2", v);

@@ -13,7 +13,8 @@
 // ActionScope of their own, nested in the caller's when there is one. Cell
 // members work on the loaded record in memory until pUpdate; a failure shows
 // one message and leaves the cell as it was:
-//   - amount and rate setters store the number, unrounded; only the base
+//   - amount and rate setters store the value as a number (Null as 0),
+//     unrounded; only the base
 //     and rate setters of lines 3 and 5 compute: B35 (B55) = rate x base x
 //     0.01, unrounded, Null when either is empty;
 //   - aC2, aC3, the tick and the date setters store the value as given;
@@ -74,29 +75,29 @@ class CF113202 {
     // ---- Cells.
     QString aB11();
     void aB11(const QString& v);
-    void aB13(double v);
+    void aB13(const QVariant& v);
     double aB14() const;
-    void aB14(double v);
-    void aB15(double v);
-    void aB23(double v);
-    void aB24(double v);
-    void aB25(double v);
-    void aB33(double v);
-    void aB34(double v);
-    void aB35(double v);
-    void aB4a3(double v);
-    void aB4a4(double v);
-    void aB4a5(double v);
-    void aB4b3(double v);
-    void aB4b4(double v);
-    void aB4b5(double v);
-    void aB53(double v);
-    void aB54(double v);
-    void aB55(double v);
-    void aB6a3(double v);
-    void aB6a5(double v);
-    void aB6b3(double v);
-    void aB6b5(double v);
+    void aB14(const QVariant& v);
+    void aB15(const QVariant& v);
+    void aB23(const QVariant& v);
+    void aB24(const QVariant& v);
+    void aB25(const QVariant& v);
+    void aB33(const QVariant& v);
+    void aB34(const QVariant& v);
+    void aB35(const QVariant& v);
+    void aB4a3(const QVariant& v);
+    void aB4a4(const QVariant& v);
+    void aB4a5(const QVariant& v);
+    void aB4b3(const QVariant& v);
+    void aB4b4(const QVariant& v);
+    void aB4b5(const QVariant& v);
+    void aB53(const QVariant& v);
+    void aB54(const QVariant& v);
+    void aB55(const QVariant& v);
+    void aB6a3(const QVariant& v);
+    void aB6a5(const QVariant& v);
+    void aB6b3(const QVariant& v);
+    void aB6b5(const QVariant& v);
     void aC2(const QVariant& v);
     void aC3(const QVariant& v);
     void aCHKC1(const QVariant& v);

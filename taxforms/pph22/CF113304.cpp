@@ -1,6 +1,7 @@
 #include "CF113304.h"
 
 #include "CF113202.h"
+#include "Cells22.h"
 #include "Family22.h"
 #include "RateSettings.h"
 #include "SlipRules.h"
@@ -46,16 +47,8 @@ void CF113304::setLine(int line, const char* cell, const QVariant& v) {
 
 bool CF113304::pHitPjk3304(int nrec) {
     Q_UNUSED(nrec);
-    return shown([&] {
-        for (const Line& l : kLines) floorOrZero({l.tax});
-        for (const Line& l : kLines) {
-            floorOrZero({l.price});
-            zeroIfEmpty({l.tariff});
-        }
-        double total = 0;
-        for (const Line& l : kLines) total += number(l.tax);
-        record_.setValue(QStringLiteral("JmlB5"), total);
-    });
+    static const std::vector<slips::NormCell> order = Family22::normCellsTaxesFirst(Family22::cellsF113304());
+    return shown([&] { slips::normalise(record_, order, "JmlB5"); });
 }
 
 bool CF113304::getTaxRate() {

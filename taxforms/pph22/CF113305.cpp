@@ -1,6 +1,7 @@
 #include "CF113305.h"
 
 #include "CF113202.h"
+#include "Cells22.h"
 #include "Family22.h"
 #include "SlipRules.h"
 
@@ -17,12 +18,10 @@ void CF113305::setTaxed(const char* cell, const QVariant& v) {
                 [&] { return QVariant((operand("B2") / 100) * operand("b1") * rateMultiplier()); });
 }
 
+// The PPh is the slip's total: normalised, it is its own sum.
 bool CF113305::pHitPjk() {
-    return shown([&] {
-        floorOrZero({"b1"});
-        zeroIfEmpty({"B2"});
-        floorOrZero({"B3"});
-    });
+    static const std::vector<slips::NormCell> order = Family22::normCells(Family22::cellsF113305());
+    return shown([&] { slips::normalise(record_, order, "B3"); });
 }
 
 bool CF113305::getTaxRate() {

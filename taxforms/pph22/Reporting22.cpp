@@ -1,5 +1,6 @@
 #include "Reporting22.h"
 
+#include "Cells22.h"
 #include "CodeSets.h"
 #include "Family22.h"
 #include "mv/Error.h"
@@ -59,18 +60,23 @@ ReportingContent::Query Reporting22::documentQuery(const ReportingRequest& r) co
 QString Reporting22::line(const mv::Cursor& row, const ReportingRequest& r) const {
     const QString form = row.value(QStringLiteral("KD_FORM")).toString();
     const QString text = row.value(QStringLiteral("DAT_FORM")).toString();
-    // Forms compared exactly, as stored.
+    // Forms compared exactly, as stored; a line gives the gross of its form's
+    // reported cells.
+    const auto withGross = [&](const std::vector<int>& gross, const auto& head) {
+        const QList<QStringView> it = items(text, gross.back() + 1);
+        return head() + grossTotal(it, gross) + u';';
+    };
     if (form == Family22::returnForm()) {
-        const QList<QStringView> it = items(text, 30);
-        return returnLine(r, row) + grossTotal(it, {12, 9, 15, 18, 21, 24, 27, 29}) + u';';
+        static const std::vector<int> gross = Family22::reportedGross(Family22::cellsF113202());
+        return withGross(gross, [&] { return returnLine(r, row); });
     }
     if (form == Family22::kImportSlip) {
-        const QList<QStringView> it = items(text, 19);
-        return plainLine(r.taxKind, row) + grossTotal(it, {18, 15}) + u';';
+        static const std::vector<int> gross = Family22::reportedGross(Family22::cellsF113303());
+        return withGross(gross, [&] { return plainLine(r.taxKind, row); });
     }
     if (form == Family22::kIndustrySlip) {
-        const QList<QStringView> it = items(text, 33);
-        return plainLine(r.taxKind, row) + grossTotal(it, {14, 11, 17, 20, 24, 28, 32}) + u';';
+        static const std::vector<int> gross = Family22::reportedGross(Family22::cellsF113304());
+        return withGross(gross, [&] { return plainLine(r.taxKind, row); });
     }
     return plainLine(r.taxKind, row);
 }

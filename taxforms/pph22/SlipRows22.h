@@ -26,5 +26,9 @@ QString pRowPPh22Impor(const QString& formCode, const mv::Recordset& record, con
 QString pRowPPh22ImporDbyrSdr(const QString& formCode, const mv::Recordset& record, const QString& month,
                               const QString& year, int correction);
 
+// The cells of a collection slip's line from column 5 on, "0" or "" for a
+// column the slip lacks (F113303, F113304, F113305; empty for another form).
+QStringList slipRowCells22(const QString& form);
+
 // The 39 titles joined by ";".
 QString slipRowsTitle22();

@@ -10,6 +10,7 @@
 #include <QString>
 #include <memory>
 
+#include "Cells22.h"
 #include "Family22.h"
 #include "SlipFamily22.h"
 #include "forms/common/PayeeSlipWindow.h"
@@ -25,6 +26,13 @@ class SlipWindow22 : public PayeeSlipWindowOf<Slip, Family> {
         : Base(formCode, caption, helpContext, boxes, parent), form_(formCode), kind_(kind) {}
 
     static QString taxKind() { return Family22::taxKind(); }
+    // The cell a box shows, and the hand-over of a typed value to that
+    // cell's setter, by the slip's cell table.
+    static QString field(int box) { return cells::fieldOfBox(Family22::cellsOf<Slip>(), box); }
+    void store(int box, const QVariant& value) {
+        if (const auto set = Family22::setterAt(Family22::cellsOf<Slip>(), box))
+            (this->slip_.get()->*set)(value);
+    }
     const QString& form() const { return form_; }
     const QString& kind() const { return kind_; }
 

@@ -7,6 +7,7 @@
 #include "CF113303.h"
 #include "CF113304.h"
 #include "CF113305.h"
+#include "Cells22.h"
 #include "Shell.h"
 #include "cd113204.h"
 #include "mv/WindowRegistry.h"
@@ -49,9 +50,9 @@ SlipListTable table() {
     t.chapterCount = 1;
     t.chapters[0] = {QString(),
                      QStringLiteral("lvFinal"),
-                     QStringLiteral("TotObjPPh22"),
+                     cells::fieldOfBox(Family22::cellsD113204(), 0),
                      QStringLiteral("txtfld_0"),
-                     QStringLiteral("TotPPh22"),
+                     cells::fieldOfBox(Family22::cellsD113204(), 1),
                      QStringLiteral("txtfld_1"),
                      {QStringLiteral("NPWPLT"), QStringLiteral("ALMdetails"), QStringLiteral("NmWPdetails"),
                       QStringLiteral("NoBukti"), QStringLiteral("DtColl5"), QStringLiteral("JmlObjPPh22"),

@@ -11,7 +11,9 @@
 #include <QVBoxLayout>
 
 #include "CF113202.h"
+#include "Cells22.h"
 #include "Shell.h"
+#include "forms/common/CellBinding.h"
 #include "forms/common/DatePicker.h"
 #include "forms/common/EntryBoxes.h"
 #include "forms/common/ReturnFooter.h"
@@ -49,15 +51,15 @@ inline constexpr int kStays = -1;
 inline constexpr int kFirstTick = -2;
 inline constexpr int kReturnDate = -3;
 
-using Setter = void (*)(CF113202&, const QVariant&);
-
+// A box: its index in txtfld, how it is edited, where Enter goes after an
+// accepted value and, for a typed tax, the box of its base. The cell it
+// shows and the setter it hands its value to are the return's cell table's
+// (Cells22).
 struct Cell {
-    int box;  // the index of txtfld
-    const char* cell;
+    int box;
     Group group;
     int next;
-    Setter set = nullptr;
-    int base = -1;  // a tax box: the box of its base
+    int base = -1;
 };
 
 }  // namespace return22
@@ -68,48 +70,42 @@ namespace {
 
 const QString kFormCode = QStringLiteral("F113202");
 
-#define NUMBER(member) [](CF113202& r, const QVariant& v) { r.member(v.toDouble()); }
-#define VALUE(member) [](CF113202& r, const QVariant& v) { r.member(v); }
-
-// Every box with its cell, its group and where Enter goes after an accepted
-// value; the shown boxes hand the walk on as the typed ones do.
+// Every box with its group and where Enter goes after an accepted value;
+// the shown boxes hand the walk on as the typed ones do.
 const Cell kCells[] = {
-    {0, "NPWP", Group::Header, kStays},
-    {1, "NmWP", Group::Header, kStays},
-    {2, "ALM", Group::Header, kStays},
-    {63, "MS_PAJAK", Group::Header, kStays},
-    {64, "TH_PAJAK", Group::Header, kStays},
-    {51, "KD_PEMBETULAN_KE", Group::Header, kStays},
-    {22, "B11", Group::Sector, 4, [](CF113202& r, const QVariant& v) { r.aB11(v.toString()); }},
-    {3, "B13", Group::Shown, 4, NUMBER(aB13)},
-    {4, "B14", Group::Tariff, 7, NUMBER(aB14)},
-    {5, "B15", Group::Shown, 6, NUMBER(aB15)},
-    {6, "B23", Group::Shown, 7, NUMBER(aB23)},
-    {7, "B24", Group::Tariff, 9, NUMBER(aB24)},
-    {8, "B25", Group::Shown, 9, NUMBER(aB25)},
-    {9, "B33", Group::Amount, 10, NUMBER(aB33)},
-    {10, "B34", Group::Tariff, 11, NUMBER(aB34)},
-    {11, "B35", Group::Tax, 13, NUMBER(aB35), 9},
-    {12, "B4a3", Group::Shown, 13, NUMBER(aB4a3)},
-    {13, "B4a4", Group::Tariff, 16, NUMBER(aB4a4)},
-    {14, "B4a5", Group::Shown, 15, NUMBER(aB4a5)},
-    {15, "B4b3", Group::Shown, 16, NUMBER(aB4b3)},
-    {16, "B4b4", Group::Tariff, 18, NUMBER(aB4b4)},
-    {17, "B4b5", Group::Shown, 18, NUMBER(aB4b5)},
-    {18, "B53", Group::Amount, 19, NUMBER(aB53)},
-    {19, "B54", Group::Tariff, 20, NUMBER(aB54)},
-    {20, "B55", Group::Tax, kFirstTick, NUMBER(aB55), 18},
-    {21, "B6a3", Group::Shown, 23, NUMBER(aB6a3)},
-    {23, "B6a5", Group::Shown, 24, NUMBER(aB6a5)},
-    {24, "B6b3", Group::Shown, 26, NUMBER(aB6b3)},
-    {26, "B6b5", Group::Shown, 28, NUMBER(aB6b5)},
-    {27, "TotB", Group::Total, kStays},
-    {28, "C2", Group::Shown, 29, VALUE(aC2)},
-    {29, "C3", Group::Shown, kReturnDate, VALUE(aC3)},
+    {0, Group::Header, kStays},
+    {1, Group::Header, kStays},
+    {2, Group::Header, kStays},
+    {63, Group::Header, kStays},
+    {64, Group::Header, kStays},
+    {51, Group::Header, kStays},
+    {22, Group::Sector, 4},
+    {3, Group::Shown, 4},
+    {4, Group::Tariff, 7},
+    {5, Group::Shown, 6},
+    {6, Group::Shown, 7},
+    {7, Group::Tariff, 9},
+    {8, Group::Shown, 9},
+    {9, Group::Amount, 10},
+    {10, Group::Tariff, 11},
+    {11, Group::Tax, 13, 9},
+    {12, Group::Shown, 13},
+    {13, Group::Tariff, 16},
+    {14, Group::Shown, 15},
+    {15, Group::Shown, 16},
+    {16, Group::Tariff, 18},
+    {17, Group::Shown, 18},
+    {18, Group::Amount, 19},
+    {19, Group::Tariff, 20},
+    {20, Group::Tax, kFirstTick, 18},
+    {21, Group::Shown, 23},
+    {23, Group::Shown, 24},
+    {24, Group::Shown, 26},
+    {26, Group::Shown, 28},
+    {27, Group::Total, kStays},
+    {28, Group::Shown, 29},
+    {29, Group::Shown, kReturnDate},
 };
-
-#undef NUMBER
-#undef VALUE
 
 // A line of the return; boxes are txtfld indexes, -1 for none. A line
 // without boxes is a caption over the lines after it.
@@ -137,37 +133,35 @@ const Line kLines[] = {
     {"", "b. Pihak lain (Tidak Final)", 38, "411122/100", "0112/100", 24, -1, 26},
 };
 
-// An attachment tick; a count box (-1: none) stands inside its caption,
-// before "lembar".
+// An attachment tick and its cell; a count box (-1: none) stands inside
+// its caption, before "lembar".
 struct Tick {
     const char* caption;
     const char* captionAfter;
     int countBox;
-    Setter setTick;
+    const char* cell;
 };
 
 const Tick kTicks[] = {
     {"Daftar Surat Setoran Pajak PPh Pasal 22 (Khusus untuk Bank Devisa, Bendaharawan/Badan Tertentu Yang "
      "Ditunjuk, dan Pertamina/Badan Usaha Selain Pertamina)",
-     nullptr, -1, [](CF113202& r, const QVariant& v) { r.aCHKC1(v); }},
+     nullptr, -1, "CHKC1"},
     {"Surat Setoran Pajak (SSP) yang disetor oleh Importir atau Pembeli Barang sebanyak",
      "lembar (Khusus untuk Bank Devisa, Bendaharawan/Badan Tertentu yg Ditunjuk, dan Pertamina/Badan Usaha "
      "Selain Pertamina)",
-     28, [](CF113202& r, const QVariant& v) { r.aCHKC2(v); }},
+     28, "CHKC2"},
     {"SSP yang disetor oleh Pemungut Pajak sebanyak",
-     "lembar (Khusus untuk Badan Usaha Industri/Eksportir Tertentu, Ditjen Bea dan Cukai)", 29,
-     [](CF113202& r, const QVariant& v) { r.aCHKC3(v); }},
-    {"Surat Kuasa Khusus", nullptr, -1, [](CF113202& r, const QVariant& v) { r.aCHKC4(v); }},
+     "lembar (Khusus untuk Badan Usaha Industri/Eksportir Tertentu, Ditjen Bea dan Cukai)", 29, "CHKC3"},
+    {"Surat Kuasa Khusus", nullptr, -1, "CHKC4"},
     {"Daftar Bukti Pemungutan PPh Pasal 22 (Khusus untuk Badan Usaha Industri/Eksportir Tertentu dan Ditjen "
      "Bea dan Cukai)",
-     nullptr, -1, [](CF113202& r, const QVariant& v) { r.aCHKC5(v); }},
+     nullptr, -1, "CHKC5"},
     {"Bukti Pemungutan PPh Pasal 22 (khusus untuk Badan Usaha Industri/Eksportir Tertentu dan Ditjen Bea dan "
      "Cukai)",
-     nullptr, -1, [](CF113202& r, const QVariant& v) { r.aCHKC6(v); }},
+     nullptr, -1, "CHKC6"},
     {"Dalam hal ada penjualan retur agar dilengkapi dengan lampiran rincian penjualan dan retur penjualan",
-     nullptr, -1, [](CF113202& r, const QVariant& v) { r.aCHKC7(v); }},
-    {"Risalah Lelang dalam hal pelaksanaan lelang", nullptr, -1,
-     [](CF113202& r, const QVariant& v) { r.achkC8(v); }},
+     nullptr, -1, "CHKC7"},
+    {"Risalah Lelang dalam hal pelaksanaan lelang", nullptr, -1, "CHKC8"},
 };
 
 // A long caption broken into lines of at most `width` characters at its
@@ -234,14 +228,12 @@ QLineEdit* frmF113202::makeBox(int index, QWidget* parent) {
     const Cell* cell = cellOf(index);
     const Group group = cell ? cell->group : Group::Header;
     QLineEdit* box = nullptr;
-    mv::RecordBinding::Format format = mv::RecordBinding::Text;
     if (group == Group::Tariff) {
         auto* r = new mv::RateBox(parent);
         r->setSignAllowed(false);
         r->setEditLength(5);
         r->setAlignment(Qt::AlignCenter);
         box = r;
-        format = mv::RecordBinding::Rate;
     } else if (group == Group::Amount || group == Group::Tax || group == Group::Shown ||
                group == Group::Total) {
         auto* a = new mv::AmountBox(parent);
@@ -249,7 +241,6 @@ QLineEdit* frmF113202::makeBox(int index, QWidget* parent) {
         a->setEditLength(15);
         a->setMaxLength(19);
         box = a;
-        format = mv::RecordBinding::Amount;
         if (group == Group::Amount || group == Group::Tax) a->installEventFilter(new ZeroOnEntry(a));
     } else {
         box = new QLineEdit(parent);
@@ -260,13 +251,12 @@ QLineEdit* frmF113202::makeBox(int index, QWidget* parent) {
     if ((index >= 9 && index <= 11) || (index >= 18 && index <= 20))
         box->setToolTip(QStringLiteral("Input Manual"));
     if (index == 0) {
-        format = mv::RecordBinding::Npwp;
         box->setMaxLength(20);
     } else if (index == 63 || index == 64 || index == 51) {
-        format = mv::RecordBinding::Whole;
         box->setAlignment(Qt::AlignCenter);
     }
-    if (cell) binding_->bind(box, QString::fromLatin1(cell->cell), format);
+    if (const auto* shown = cells::cellOfBox(Family22::cellsF113202(), index))
+        binding_->bind(box, shown->field(), boxFormat(shown->display));
     if (group == Group::Header || group == Group::Shown || group == Group::Total)
         mv::setEntryLocked(box, true);
     fld_.insert(index, box);
@@ -450,7 +440,10 @@ void frmF113202::wire() {
     order << dtLapor_ << cmdCetak_ << cmdUpd_ << cmdClose_ << cmdHelp_;
     for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
-    const auto setTick = [this](Setter set) { return [this, set](const QVariant& v) { set(*ret_, v); }; };
+    using Setter = void (CF113202::*)(const QVariant&);
+    const auto setTick = [this](Setter set) {
+        return [this, set](const QVariant& v) { (ret_.get()->*set)(v); };
+    };
     const auto importPayments = [this]() -> std::optional<double> {
         return ret_->aJumlahSSPMigasImpor(shell().gNPWP, month_, year_, corr_);
     };
@@ -466,9 +459,14 @@ void frmF113202::wire() {
     QList<ReturnFooter::Tick> ticks;
     for (int i = 0; i < chk_.size(); ++i) {
         const Tick& t = kTicks[i];
-        ReturnFooter::Tick tick{chk_[i], setTick(t.setTick), {}, nullptr, {}};
+        ReturnFooter::Tick tick{
+            chk_[i],
+            setTick(Family22::setterOf(Family22::cellsF113202(), QString::fromLatin1(t.cell))),
+            {},
+            nullptr,
+            {}};
         if (t.countBox >= 0) {
-            tick.setCount = setTick(cellOf(t.countBox)->set);
+            tick.setCount = setTick(Family22::setterAt(Family22::cellsF113202(), t.countBox));
             tick.countBox = fld_.value(t.countBox);
             tick.count = t.countBox == 28 ? std::function<std::optional<double>()>(importPayments)
                                           : std::function<std::optional<double>()>(ownPayments);
@@ -553,7 +551,7 @@ bool frmF113202::check(const Cell& c) {
         return true;
     }
     if (c.group == Group::Sector) {
-        c.set(*ret_, box->text());
+        ret_->aB11(box->text());
         recompute();
         return true;
     }
@@ -569,7 +567,7 @@ bool frmF113202::check(const Cell& c) {
         recompute();
         return false;
     }
-    c.set(*ret_, entered);
+    if (const auto set = Family22::setterAt(Family22::cellsF113202(), c.box)) (ret_.get()->*set)(entered);
     recompute();
     return true;
 }

@@ -26,20 +26,21 @@ constexpr int kRemarks = 49;
 
 }  // namespace
 
+// The boxes of each line, value, rate and tax; the cells they show and
+// their setters are the slip's cell table's.
 const std::array<frmF113303::Line, 11>& frmF113303::lines() {
-    using C = CF113303;
     static const std::array<Line, 11> l{{
-        {8, 9, 39, "B1", "B2", "B3", &C::aB1, &C::aB2, &C::aB3, false},
-        {10, 11, 40, "B4", "B5", "B6", &C::aB4, &C::aB5, &C::aB6, false},
-        {12, 13, 41, "B7", "B8", "B9", &C::aB7, &C::aB8, &C::aB9, false},
-        {14, 15, 42, "B10", "B11", "B12", &C::aB10, &C::aB11, &C::aB12, false},
-        {16, 17, 43, "B13", "B14", "B15", &C::aB13, &C::aB14, &C::aB15, false},
-        {18, 19, 44, "B16", "B17", "B18", &C::aB16, &C::aB17, &C::aB18, false},
-        {20, 21, 45, "B19", "B20", "B21", &C::aB19, &C::aB20, &C::aB21, false},
-        {22, 23, 46, "B22", "B23", "B24", &C::aB22, &C::aB23, &C::aB24, false},
-        {24, 25, 26, "B25", "B26", "B27", &C::aB25, &C::aB26, &C::aB27, true},
-        {27, 28, 47, "B3a3", "B3a4", "B3a5", &C::aB3a3, &C::aB3a4, &C::aB3a5, false},
-        {29, 30, 48, "B3b3", "B3b4", "B3b5", &C::aB3b3, &C::aB3b4, &C::aB3b5, false},
+        {8, 9, 39, false},
+        {10, 11, 40, false},
+        {12, 13, 41, false},
+        {14, 15, 42, false},
+        {16, 17, 43, false},
+        {18, 19, 44, false},
+        {20, 21, 45, false},
+        {22, 23, 46, false},
+        {24, 25, 26, true},
+        {27, 28, 47, false},
+        {29, 30, 48, false},
     }};
     return l;
 }
@@ -56,13 +57,13 @@ frmF113303::frmF113303(QWidget* parent)
     // The goods line above the table.
     auto* goods = new QHBoxLayout;
     goods->addWidget(new QLabel(QStringLiteral("Jenis barang"), frame));
-    goods->addWidget(textBox(kGoods, QStringLiteral("JnsBrg"), 50), 3);
+    goods->addWidget(textBox(kGoods, field(kGoods), 50), 3);
     goods->addWidget(new QLabel(QStringLiteral("Banyaknya"), frame));
-    goods->addWidget(amountBox(kQuantity, QStringLiteral("BykBrg"), false, true), 1);
+    goods->addWidget(amountBox(kQuantity, field(kQuantity), false, true), 1);
     goods->addWidget(new QLabel(QStringLiteral("Satuan"), frame));
-    goods->addWidget(textBox(kUnit, QStringLiteral("SatBrg"), 50), 1);
+    goods->addWidget(textBox(kUnit, field(kUnit), 50), 1);
     goods->addWidget(new QLabel(QStringLiteral("Nilai Impor"), frame));
-    goods->addWidget(amountBox(kGoodsValue, QStringLiteral("Nil_Impor"), false, true), 2);
+    goods->addWidget(amountBox(kGoodsValue, field(kGoodsValue), false, true), 2);
     g->addLayout(goods, 0, 0, 1, 5);
 
     const char* heads[] = {"No.", "Jenis Pajak", "Nilai Impor\n(Rp)", "Tarif\n(%)",
@@ -91,9 +92,9 @@ frmF113303::frmF113303(QWidget* parent)
     g->addWidget(nonApi, top + 10, 1);
     for (int r = 0; r < 11; ++r) {
         const Line& line = lines()[size_t(r)];
-        g->addWidget(amountBox(line.value, QString::fromLatin1(line.valueCell), false, true), top + r, 2);
-        g->addWidget(amountBox(line.rate, QString::fromLatin1(line.rateCell), true, true), top + r, 3);
-        g->addWidget(amountBox(line.tax, QString::fromLatin1(line.taxCell), false, true), top + r, 4);
+        g->addWidget(amountBox(line.value, field(line.value), false, true), top + r, 2);
+        g->addWidget(amountBox(line.rate, field(line.rate), true, true), top + r, 3);
+        g->addWidget(amountBox(line.tax, field(line.tax), false, true), top + r, 4);
     }
     g->setColumnStretch(1, 4);
     g->setColumnStretch(2, 2);
@@ -103,7 +104,7 @@ frmF113303::frmF113303(QWidget* parent)
 
     QLineEdit* kind = fld(kGoods);
     check(kind, [this, kind] {
-        slip_->aJnsBrg(kind->text());
+        store(kGoods, kind->text());
         return true;
     });
     check(fld(kQuantity), [this] { return checkQuantity(); });
@@ -142,7 +143,7 @@ bool frmF113303::checkQuantity() {
         mv::info(QStringLiteral("Data Jumlah/Banyak Barang Harus Lebih Besar Dari Nol"));
         return false;
     }
-    slip_->aBykBrg(box->enteredValue());
+    store(kQuantity, box->enteredValue());
     return true;
 }
 
@@ -153,7 +154,7 @@ bool frmF113303::checkUnit() {
         mv::info(QStringLiteral("Data Satuan Barang Harus Diisi"));
         return false;
     }
-    slip_->aSatBrg(box->text());
+    store(kUnit, box->text());
     return true;
 }
 
@@ -167,7 +168,7 @@ bool frmF113303::checkGoodsValue() {
         mv::info(QStringLiteral("Data Nilai Impor Harus Diisi"));
         return false;
     }
-    slip_->aNil_Impor(box->enteredValue());
+    store(kGoodsValue, box->enteredValue());
     return true;
 }
 
@@ -177,14 +178,14 @@ bool frmF113303::checkValue(const Line& line) {
     mv::AmountBox* box = amount(line.value);
     if (refusedAsNumber(box)) return false;
     box->setMaxLength(19);
-    (slip_.get()->*line.setValue)(box->enteredValue());
+    store(line.value, box->enteredValue());
     return true;
 }
 
 bool frmF113303::checkRate(const Line& line) {
     mv::AmountBox* box = amount(line.rate);
     if (!rateAccepted(box, line.zeroRate)) return false;
-    (slip_.get()->*line.setRate)(box->enteredValue());
+    store(line.rate, box->enteredValue());
     return true;
 }
 
@@ -193,14 +194,13 @@ bool frmF113303::checkTax(const Line& line) {
     if (refusedAsNumber(box)) return false;
     box->setMaxLength(19);
     if (!taxWithin(amount(line.value), box, QStringLiteral("Nilai Impor "))) return false;
-    (slip_.get()->*line.setTax)(box->enteredValue());
+    store(line.tax, box->enteredValue());
     return true;
 }
 
 void frmF113303::retax() {
     const mv::Recordset rs = slip_->rs22Form();
-    for (const Line& line : lines())
-        (slip_.get()->*line.setValue)(rs.value(QString::fromLatin1(line.valueCell)));
+    for (const Line& line : lines()) store(line.value, rs.value(field(line.value)));
 }
 
 // ---- The slip ---------------------------------------------------------------------

@@ -31,12 +31,9 @@ class frmF113303 : public SlipWindow22<CF113303, SlipFamily22Import> {
     QWidget* ownNumberNext() const override { return firstIncomeBox(); }
 
   private:
-    using Setter = void (CF113303::*)(const QVariant&);
     struct Line {
-        int value, rate, tax;
-        const char *valueCell, *rateCell, *taxCell;
-        Setter setValue, setRate, setTax;
-        bool zeroRate;  // line 2h: a rate of 0 is taken
+        int value, rate, tax;  // the boxes
+        bool zeroRate;         // line 2h: a rate of 0 is taken
     };
     static const std::array<Line, 11>& lines();
     mv::AmountBox* amount(int index) const;

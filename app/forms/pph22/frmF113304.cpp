@@ -23,16 +23,17 @@ constexpr size_t kIndustryLine = 4;
 
 }  // namespace
 
+// The boxes of each line; the cells they show and their setters are the
+// slip's cell table's.
 const std::array<frmF113304::Line, 7>& frmF113304::lines() {
-    using C = CF113304;
     static const std::array<Line, 7> l{{
-        {-1, 4, 5, 6, "B13", nullptr, &C::aB13, &C::aB14, &C::aB15},
-        {-1, 7, 8, 9, "B23", nullptr, &C::aB23, &C::aB24, &C::aB25},
-        {-1, 10, 11, 12, "B33", nullptr, &C::aB33, &C::aB34, &C::aB35},
-        {-1, 13, 14, 15, "B43", nullptr, &C::aB43, &C::aB44, &C::aB45},
-        {16, 17, 18, 19, "B53", &C::aB52, &C::aB53, &C::aB54, &C::aB55},
-        {20, 21, 22, 23, "B63", &C::aB62, &C::aB63, &C::aB64, &C::aB65},
-        {24, 25, 26, 27, "B73", &C::aB72, &C::aB73, &C::aB74, &C::aB75},
+        {-1, 4, 5, 6},
+        {-1, 7, 8, 9},
+        {-1, 10, 11, 12},
+        {-1, 13, 14, 15},
+        {16, 17, 18, 19},
+        {20, 21, 22, 23},
+        {24, 25, 26, 27},
     }};
     return l;
 }
@@ -57,7 +58,6 @@ frmF113304::frmF113304(QWidget* parent)
     g->addWidget(new QLabel(QStringLiteral("JENIS INDUSTRI:"), frame), 2, 1);
     g->addWidget(new QLabel(QStringLiteral("PENJUALAN BRUTO:"), frame), 2, 2);
     const char* captions[] = {"Semen", "Kertas", "Baja", "Otomotif"};
-    const char* fields[] = {"B52", "B62", "B72"};
     int row = 3;
     for (size_t r = 0; r < lines().size(); ++r) {
         const Line& line = lines()[r];
@@ -70,16 +70,16 @@ frmF113304::frmF113304(QWidget* parent)
         if (line.text < 0) {
             g->addWidget(new QLabel(QString::fromLatin1(captions[r]), frame), row, 1);
         } else if (r == kIndustryLine) {
-            g->addWidget(textBox(line.text, QString::fromLatin1(fields[r - 4]), 50), row, 1);
+            g->addWidget(textBox(line.text, field(line.text), 50), row, 1);
         } else {
             auto* sector = new QHBoxLayout;
             sector->addWidget(new QLabel(QStringLiteral("Sektor"), frame));
-            sector->addWidget(textBox(line.text, QString::fromLatin1(fields[r - 4]), 50), 1);
+            sector->addWidget(textBox(line.text, field(line.text), 50), 1);
             g->addLayout(sector, row, 1);
         }
-        g->addWidget(amountBox(line.price, QString::fromLatin1(line.priceCell), false, true), row, 2);
-        g->addWidget(amountBox(line.rate, QStringLiteral("B%1%2").arg(r + 1).arg(4), true, true), row, 3);
-        g->addWidget(amountBox(line.tax, QStringLiteral("B%1%2").arg(r + 1).arg(5), false, true), row, 4);
+        g->addWidget(amountBox(line.price, field(line.price), false, true), row, 2);
+        g->addWidget(amountBox(line.rate, field(line.rate), true, true), row, 3);
+        g->addWidget(amountBox(line.tax, field(line.tax), false, true), row, 4);
         ++row;
     }
     g->setColumnStretch(1, 4);
@@ -96,7 +96,7 @@ frmF113304::frmF113304(QWidget* parent)
         if (line.text >= 0) {
             QLineEdit* text = fld(line.text);
             check(text, [this, &line, text] {
-                (slip_.get()->*line.setText)(text->text());
+                store(line.text, text->text());
                 return true;
             });
             mv::Validation::enterMovesTo(text, fld(line.price));
@@ -123,7 +123,7 @@ bool frmF113304::checkPrice(const Line& line) {
     mv::AmountBox* box = amount(line.price);
     if (refusedAsNumber(box)) return false;
     box->setMaxLength(19);
-    (slip_.get()->*line.setPrice)(box->enteredValue());
+    store(line.price, box->enteredValue());
     return true;
 }
 
@@ -133,7 +133,7 @@ bool frmF113304::checkRate(size_t r) {
     mv::AmountBox* box = amount(line.rate);
     const bool zeroAllowed = r == kIndustryLine && valueOf(amount(line.price)) == 0;
     if (!rateAccepted(box, zeroAllowed)) return false;
-    (slip_.get()->*line.setRate)(box->enteredValue());
+    store(line.rate, box->enteredValue());
     return true;
 }
 
@@ -150,14 +150,13 @@ bool frmF113304::checkTax(size_t r) {
         return false;
     }
     if (!taxWithin(amount(line.price), box, QStringLiteral("Harga"))) return false;
-    (slip_.get()->*line.setTax)(box->enteredValue());
+    store(line.tax, box->enteredValue());
     return true;
 }
 
 void frmF113304::retax() {
     const mv::Recordset rs = slip_->rs22Form();
-    for (const Line& line : lines())
-        (slip_.get()->*line.setPrice)(rs.value(QString::fromLatin1(line.priceCell)));
+    for (const Line& line : lines()) store(line.price, rs.value(field(line.price)));
 }
 
 // ---- The slip ---------------------------------------------------------------------

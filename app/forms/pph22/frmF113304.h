@@ -30,11 +30,8 @@ class frmF113304 : public SlipWindow22<CF113304> {
     QWidget* firstIncomeBox() const override;
 
   private:
-    using Setter = void (CF113304::*)(const QVariant&);
     struct Line {
-        int text, price, rate, tax;  // text -1: a fixed caption
-        const char* priceCell;
-        Setter setText, setPrice, setRate, setTax;
+        int text, price, rate, tax;  // the boxes; text -1: a fixed caption
     };
     static const std::array<Line, 7>& lines();
     mv::AmountBox* amount(int index) const;

@@ -40,9 +40,9 @@ frmF113305::frmF113305(QWidget* parent)
         g->addWidget(n, 1, c);
     }
     g->addWidget(new QLabel(QStringLiteral("1"), frame), 2, 0, Qt::AlignCenter);
-    g->addWidget(amountBox(kSales, QStringLiteral("B1"), false, true), 2, 1);
-    g->addWidget(amountBox(kRate, QStringLiteral("B2"), true, true), 2, 2);
-    g->addWidget(amountBox(kTax, QStringLiteral("B3"), false, true), 2, 3);
+    g->addWidget(amountBox(kSales, field(kSales), false, true), 2, 1);
+    g->addWidget(amountBox(kRate, field(kRate), true, true), 2, 2);
+    g->addWidget(amountBox(kTax, field(kTax), false, true), 2, 3);
     g->setColumnStretch(1, 3);
     g->setColumnStretch(2, 1);
     g->setColumnStretch(3, 2);
@@ -63,14 +63,14 @@ bool frmF113305::checkSales() {
     auto* box = static_cast<mv::AmountBox*>(fld(kSales));
     if (refusedAsNumber(box)) return false;
     box->setMaxLength(19);
-    slip_->aB1(box->enteredValue());
+    store(kSales, box->enteredValue());
     return true;
 }
 
 bool frmF113305::checkRate() {
     auto* box = static_cast<mv::AmountBox*>(fld(kRate));
     if (!rateAccepted(box)) return false;
-    slip_->aB2(box->enteredValue());
+    store(kRate, box->enteredValue());
     return true;
 }
 
@@ -80,12 +80,12 @@ bool frmF113305::checkTax() {
     box->setMaxLength(19);
     if (!taxWithin(static_cast<mv::AmountBox*>(fld(kSales)), box, QStringLiteral("Jumlah Penjualan")))
         return false;
-    slip_->aB3(box->enteredValue());
+    store(kTax, box->enteredValue());
     return true;
 }
 
 void frmF113305::retax() {
-    slip_->aB1(slip_->rs22Form().value(QStringLiteral("b1")));
+    store(kSales, slip_->rs22Form().value(field(kSales)));
 }
 
 // ---- The slip ---------------------------------------------------------------------

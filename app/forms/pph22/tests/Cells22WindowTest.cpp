@@ -1,0 +1,46 @@
+// The PPh 22 slip and return windows against their forms' cell tables:
+// every box of a table is in its window and shows its own cell, amounts
+// whole and rates with their two decimals.
+
+#include "Cells22.h"
+#include "SlipWindowFixture22.h"
+#include "forms/pph22/frmF113202.h"
+#include "forms/pph22/frmF113303.h"
+#include "forms/pph22/frmF113304.h"
+#include "forms/pph22/frmF113305.h"
+#include "mv/test/CellTables.h"
+
+using namespace windows22;
+
+namespace {
+
+class Cells22WindowTest : public SlipWindowTest {
+  protected:
+    auto boxes() {
+        return [this](int index) { return box(index); };
+    }
+    template <class Window, class Slip>
+    void expectSlip(const char* window, const Family22::Cells<Slip>& table) {
+        SCOPED_TRACE(window);
+        open(window);
+        auto* slipWindow = dynamic_cast<Window*>(w.get());
+        ASSERT_TRUE(slipWindow && slipWindow->slip());
+        mv::test::expectBoxesShowTheirCells(slipWindow->slip()->rs22Form(), table, boxes());
+    }
+};
+
+TEST_F(Cells22WindowTest, EverySlipBoxShowsItsCell) {
+    expectSlip<frmF113303>("frmF113303", Family22::cellsF113303());
+    expectSlip<frmF113304>("frmF113304", Family22::cellsF113304());
+    expectSlip<frmF113305>("frmF113305", Family22::cellsF113305());
+}
+
+TEST_F(Cells22WindowTest, EveryReturnBoxShowsItsCell) {
+    open("frmF113202");
+    auto* window = dynamic_cast<frmF113202*>(w.get());
+    ASSERT_TRUE(window && window->returnObject());
+    mv::test::expectBoxesShowTheirCells(window->returnObject()->rs22Form(), Family22::cellsF113202(),
+                                        boxes());
+}
+
+}  // namespace

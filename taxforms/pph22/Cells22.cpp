@@ -1,0 +1,237 @@
+#include "Cells22.h"
+
+namespace Family22 {
+
+using cells::Display;
+using cells::Kind;
+using cells::Norm;
+
+namespace {
+
+// Cells added one by one: GCC 12 at -O3 takes a vector's insertion of a
+// list for an overflow and stops a build that treats warnings as errors.
+template <class Form>
+void append(Cells<Form>& t, std::initializer_list<typename Cells<Form>::value_type> cells) {
+    t.reserve(t.size() + cells.size());
+    for (const auto& c : cells) t.push_back(c);
+}
+
+// The key of a slip and its header: the agent, the period, the slip's date
+// and number and the collectee, each spelled as the slip's schema spells it.
+// The collectee's cells are bound by the slip window's header boxes, not
+// through a setter.
+struct HeaderNames {
+    const char *npwp, *name, *date, *payeeName;
+};
+template <class Slip>
+void header(Cells<Slip>& t, const HeaderNames& n) {
+    append(t, {
+                  {n.npwp, Kind::Text, Display::Npwp, -1, nullptr, 0},
+                  {n.name, Kind::Text, Display::Text, -1, nullptr, 0},
+                  {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
+                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {n.date, Kind::Date, Display::Date, -1, nullptr, 9},
+                  {"NoBukti", Kind::Text, Display::Text, -1, nullptr, 8},
+                  {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 5},
+                  {n.payeeName, Kind::Text, Display::Text, -1, nullptr, 6},
+                  {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 7},
+              });
+}
+
+// The remarks (the slip's invoice), in the shared remarks box.
+constexpr int kRemarksBox = 49;
+
+}  // namespace
+
+// The import slip: the goods line, the PPh lines with (3a) and without (3b)
+// an importer identification number, then the value added tax (line 1) and
+// the eight luxury-goods lines (2a to 2h), which the slip exchange line
+// leaves out. The total JmlB5 holds the PPh lines only.
+const Cells<CF113303>& cellsF113303() {
+    using S = CF113303;
+    static const Cells<S> table = [] {
+        Cells<S> t;
+        header(t, {"npwp", "NMWP", "Tgl_Potong", "NMWPLT"});
+        append(t, {
+                      {"JnsBrg", Kind::Text, Display::Text, 4, &S::aJnsBrg, 10},
+                      {"BykBrg", Kind::Amount, Display::Amount, 5, &S::aBykBrg, 11, Norm::Rate},
+                      {"SatBrg", Kind::Text, Display::Text, 6, &S::aSatBrg, 12},
+                      {"Nil_Impor", Kind::Amount, Display::Amount, 7, &S::aNil_Impor, 13, Norm::Rate},
+                      {"B3a3", Kind::Amount, Display::Amount, 27, &S::aB3a3, 14, Norm::Gross},
+                      {"B3a4", Kind::Rate, Display::Rate, 28, &S::aB3a4, 15, Norm::Rate},
+                      {"B3a5", Kind::Amount, Display::Amount, 47, &S::aB3a5, 16, Norm::Tax},
+                      {"B3b3", Kind::Amount, Display::Amount, 29, &S::aB3b3, 17, Norm::Gross},
+                      {"B3b4", Kind::Rate, Display::Rate, 30, &S::aB3b4, 18, Norm::Rate},
+                      {"B3b5", Kind::Amount, Display::Amount, 48, &S::aB3b5, 19, Norm::Tax},
+                      {"JmlB5", Kind::Amount, Display::Amount, 31, nullptr, 38},
+                      {"INVOICE", Kind::Text, Display::Text, kRemarksBox, nullptr, 39},
+                      {"b1", Kind::Amount, Display::Amount, 8, &S::aB1, 0, Norm::Gross},
+                      {"B2", Kind::Rate, Display::Rate, 9, &S::aB2, 0, Norm::Rate},
+                      {"B3", Kind::Amount, Display::Amount, 39, &S::aB3, 0, Norm::Gross},
+                      {"B4", Kind::Amount, Display::Amount, 10, &S::aB4, 0, Norm::Gross},
+                      {"B5", Kind::Rate, Display::Rate, 11, &S::aB5, 0, Norm::Rate},
+                      {"B6", Kind::Amount, Display::Amount, 40, &S::aB6, 0, Norm::Gross},
+                      {"B7", Kind::Amount, Display::Amount, 12, &S::aB7, 0, Norm::Gross},
+                      {"B8", Kind::Rate, Display::Rate, 13, &S::aB8, 0, Norm::Rate},
+                      {"B9", Kind::Amount, Display::Amount, 41, &S::aB9, 0, Norm::Gross},
+                      {"B10", Kind::Amount, Display::Amount, 14, &S::aB10, 0, Norm::Gross},
+                      {"B11", Kind::Rate, Display::Rate, 15, &S::aB11, 0, Norm::Rate},
+                      {"B12", Kind::Amount, Display::Amount, 42, &S::aB12, 0, Norm::Gross},
+                      {"B13", Kind::Amount, Display::Amount, 16, &S::aB13, 0, Norm::Gross},
+                      {"B14", Kind::Rate, Display::Rate, 17, &S::aB14, 0, Norm::Rate},
+                      {"B15", Kind::Amount, Display::Amount, 43, &S::aB15, 0, Norm::Gross},
+                      {"B16", Kind::Amount, Display::Amount, 18, &S::aB16, 0, Norm::Gross},
+                      {"B17", Kind::Rate, Display::Rate, 19, &S::aB17, 0, Norm::Rate},
+                      {"B18", Kind::Amount, Display::Amount, 44, &S::aB18, 0, Norm::Gross},
+                      {"B19", Kind::Amount, Display::Amount, 20, &S::aB19, 0, Norm::Gross},
+                      {"B20", Kind::Rate, Display::Rate, 21, &S::aB20, 0, Norm::Rate},
+                      {"B21", Kind::Amount, Display::Amount, 45, &S::aB21, 0, Norm::Gross},
+                      {"B22", Kind::Amount, Display::Amount, 22, &S::aB22, 0, Norm::Gross},
+                      {"B23", Kind::Rate, Display::Rate, 23, &S::aB23, 0, Norm::Rate},
+                      {"B24", Kind::Amount, Display::Amount, 46, &S::aB24, 0, Norm::Gross},
+                      {"B25", Kind::Amount, Display::Amount, 24, &S::aB25, 0, Norm::Gross},
+                      {"B26", Kind::Rate, Display::Rate, 25, &S::aB26, 0, Norm::Rate},
+                      {"B27", Kind::Amount, Display::Amount, 26, &S::aB27, 0, Norm::Gross},
+                  });
+        return t;
+    }();
+    return table;
+}
+
+// The industry and exporter slip: seven lines of price, tariff and PPh,
+// lines 5 to 7 with the sector the user names. The total JmlB5 is the sum
+// of the seven PPh cells.
+const Cells<CF113304>& cellsF113304() {
+    using S = CF113304;
+    static const Cells<S> table = [] {
+        Cells<S> t;
+        header(t, {"NPWP", "NmWP", "Tgl_Potong", "NmWPLT"});
+        append(t, {
+                      {"B13", Kind::Amount, Display::Amount, 4, &S::aB13, 14, Norm::Gross},
+                      {"B14", Kind::Rate, Display::Rate, 5, &S::aB14, 15, Norm::Rate},
+                      {"B15", Kind::Amount, Display::Amount, 6, &S::aB15, 16, Norm::Tax},
+                      {"B23", Kind::Amount, Display::Amount, 7, &S::aB23, 17, Norm::Gross},
+                      {"B24", Kind::Rate, Display::Rate, 8, &S::aB24, 18, Norm::Rate},
+                      {"B25", Kind::Amount, Display::Amount, 9, &S::aB25, 19, Norm::Tax},
+                      {"B33", Kind::Amount, Display::Amount, 10, &S::aB33, 20, Norm::Gross},
+                      {"B34", Kind::Rate, Display::Rate, 11, &S::aB34, 21, Norm::Rate},
+                      {"B35", Kind::Amount, Display::Amount, 12, &S::aB35, 22, Norm::Tax},
+                      {"B43", Kind::Amount, Display::Amount, 13, &S::aB43, 23, Norm::Gross},
+                      {"B44", Kind::Rate, Display::Rate, 14, &S::aB44, 24, Norm::Rate},
+                      {"B45", Kind::Amount, Display::Amount, 15, &S::aB45, 25, Norm::Tax},
+                      {"B52", Kind::Text, Display::Text, 16, &S::aB52, 26},
+                      {"B53", Kind::Amount, Display::Amount, 17, &S::aB53, 27, Norm::Gross},
+                      {"B54", Kind::Rate, Display::Rate, 18, &S::aB54, 28, Norm::Rate},
+                      {"B55", Kind::Amount, Display::Amount, 19, &S::aB55, 29, Norm::Tax},
+                      {"B62", Kind::Text, Display::Text, 20, &S::aB62, 30},
+                      {"B63", Kind::Amount, Display::Amount, 21, &S::aB63, 31, Norm::Gross},
+                      {"B64", Kind::Rate, Display::Rate, 22, &S::aB64, 32, Norm::Rate},
+                      {"B65", Kind::Amount, Display::Amount, 23, &S::aB65, 33, Norm::Tax},
+                      {"B72", Kind::Text, Display::Text, 24, &S::aB72, 34},
+                      {"B73", Kind::Amount, Display::Amount, 25, &S::aB73, 35, Norm::Gross},
+                      {"B74", Kind::Rate, Display::Rate, 26, &S::aB74, 36, Norm::Rate},
+                      {"B75", Kind::Amount, Display::Amount, 27, &S::aB75, 37, Norm::Tax},
+                      {"JmlB5", Kind::Amount, Display::Amount, 28, nullptr, 38},
+                      {"INVOICE", Kind::Text, Display::Text, kRemarksBox, nullptr, 39},
+                  });
+        return t;
+    }();
+    return table;
+}
+
+// The cigarette slip: one line of sales, tariff and PPh; the PPh is its
+// total. Its exchange line has no total column.
+const Cells<CF113305>& cellsF113305() {
+    using S = CF113305;
+    static const Cells<S> table = [] {
+        Cells<S> t;
+        header(t, {"npwp", "NMWP", "tglrekam", "NMWPLT"});
+        append(t, {
+                      {"b1", Kind::Amount, Display::Amount, 4, &S::aB1, 14, Norm::Gross},
+                      {"B2", Kind::Rate, Display::Rate, 5, &S::aB2, 15, Norm::Rate},
+                      {"B3", Kind::Amount, Display::Amount, 6, &S::aB3, 16, Norm::Tax},
+                      {"INVOICE", Kind::Text, Display::Text, kRemarksBox, nullptr, 39},
+                  });
+        return t;
+    }();
+    return table;
+}
+
+// The return: the collector and the period, the eight lines (line 1 with
+// the sector of its industry slips; lines 3 and 5 typed; the others fed by
+// the slips and SSP inputs), the total, the two counts of payment slips and
+// the eight attachment ticks, which no box shows.
+const Cells<CF113202>& cellsF113202() {
+    using R = CF113202;
+    static const Cells<R> table = [] {
+        Cells<R> t;
+        append(t, {
+                      {"npwp", Kind::Text, Display::Npwp, 0, nullptr, 0},
+                      {"NmWP", Kind::Text, Display::Text, 1, nullptr, 0},
+                      {"ALM", Kind::Text, Display::Text, 2, nullptr, 0},
+                      {"MS_PAJAK", Kind::Count, Display::Whole, 63, nullptr, 0},
+                      {"TH_PAJAK", Kind::Count, Display::Whole, 64, nullptr, 0},
+                      {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, 51, nullptr, 0},
+                      {"TGL_SETOR", Kind::Date, Display::Date, -1, &R::aTGL_SETOR, 0},
+                      {"TGL_LAPOR", Kind::Date, Display::Date, -1, &R::aTGL_LAPOR, 0},
+                      {"B11", Kind::Text, Display::Text, 22, nullptr, 0},
+                      {"B13", Kind::Amount, Display::Amount, 3, &R::aB13, 0, Norm::Gross},
+                      {"B14", Kind::Rate, Display::Rate, 4, &R::aB14, 0, Norm::Rate},
+                      {"B15", Kind::Amount, Display::Amount, 5, &R::aB15, 0, Norm::Tax},
+                      {"B23", Kind::Amount, Display::Amount, 6, &R::aB23, 0, Norm::Gross},
+                      {"B24", Kind::Rate, Display::Rate, 7, &R::aB24, 0, Norm::Rate},
+                      {"B25", Kind::Amount, Display::Amount, 8, &R::aB25, 0, Norm::Tax},
+                      {"B33", Kind::Amount, Display::Amount, 9, &R::aB33, 0, Norm::Gross},
+                      {"B34", Kind::Rate, Display::Rate, 10, &R::aB34, 0, Norm::Rate},
+                      {"B35", Kind::Amount, Display::Amount, 11, &R::aB35, 0, Norm::Tax},
+                      {"B4a3", Kind::Amount, Display::Amount, 12, &R::aB4a3, 0, Norm::Gross},
+                      {"B4a4", Kind::Rate, Display::Rate, 13, &R::aB4a4, 0, Norm::Rate},
+                      {"B4a5", Kind::Amount, Display::Amount, 14, &R::aB4a5, 0, Norm::Tax},
+                      {"B4b3", Kind::Amount, Display::Amount, 15, &R::aB4b3, 0, Norm::Gross},
+                      {"B4b4", Kind::Rate, Display::Rate, 16, &R::aB4b4, 0, Norm::Rate},
+                      {"B4b5", Kind::Amount, Display::Amount, 17, &R::aB4b5, 0, Norm::Tax},
+                      {"B53", Kind::Amount, Display::Amount, 18, &R::aB53, 0, Norm::Gross},
+                      {"B54", Kind::Rate, Display::Rate, 19, &R::aB54, 0, Norm::Rate},
+                      {"B55", Kind::Amount, Display::Amount, 20, &R::aB55, 0, Norm::Tax},
+                      {"B6a3", Kind::Amount, Display::Amount, 21, &R::aB6a3, 0, Norm::Gross},
+                      {"B6a5", Kind::Amount, Display::Amount, 23, &R::aB6a5, 0, Norm::Tax},
+                      {"B6b3", Kind::Amount, Display::Amount, 24, &R::aB6b3, 0, Norm::Gross},
+                      {"B6b5", Kind::Amount, Display::Amount, 26, &R::aB6b5, 0, Norm::Tax},
+                      {"TotB", Kind::Amount, Display::Amount, 27, nullptr, 0},
+                      {"C2", Kind::Amount, Display::Amount, 28, &R::aC2, 0},
+                      {"C3", Kind::Amount, Display::Amount, 29, &R::aC3, 0},
+                      {"CHKC1", Kind::Count, Display::Whole, -1, &R::aCHKC1, 0},
+                      {"CHKC2", Kind::Count, Display::Whole, -1, &R::aCHKC2, 0},
+                      {"CHKC3", Kind::Count, Display::Whole, -1, &R::aCHKC3, 0},
+                      {"CHKC4", Kind::Count, Display::Whole, -1, &R::aCHKC4, 0},
+                      {"CHKC5", Kind::Count, Display::Whole, -1, &R::aCHKC5, 0},
+                      {"CHKC6", Kind::Count, Display::Whole, -1, &R::aCHKC6, 0},
+                      {"CHKC7", Kind::Count, Display::Whole, -1, &R::aCHKC7, 0},
+                      {"CHKC8", Kind::Count, Display::Whole, -1, &R::achkC8, 0},
+                  });
+        return t;
+    }();
+    return table;
+}
+
+const Cells<cd113204>& cellsD113204() {
+    static const Cells<cd113204> table = [] {
+        Cells<cd113204> t;
+        append(t, {
+                      {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
+                      {"NmWP", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                      {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                      {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
+                      {"TotObjPPh22", Kind::Amount, Display::Amount, 0, nullptr, 0},
+                      {"TotPPh22", Kind::Amount, Display::Amount, 1, nullptr, 0},
+                  });
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace Family22

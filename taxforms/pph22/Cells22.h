@@ -1,0 +1,128 @@
+#pragma once
+// The cell tables of the PPh 22 forms (see CellTable.h): the three
+// collection slips, the return and the header of the collection-slip list.
+// A slip's boxes are its window's control array; its setters are what a box
+// hands its typed value to, its export column its place in the slip
+// exchange line, its rule how its save normalises it.
+
+#include <QVariant>
+#include <vector>
+
+#include "CF113202.h"
+#include "CF113303.h"
+#include "CF113304.h"
+#include "CF113305.h"
+#include "CellTable.h"
+#include "SlipRules.h"
+#include "cd113204.h"
+
+namespace Family22 {
+
+template <class Form>
+using Cells = std::vector<cells::Cell<Form, const QVariant&>>;
+
+// The last column of the slip exchange line.
+inline constexpr int kLastExportColumn = 39;
+
+const Cells<CF113303>& cellsF113303();
+const Cells<CF113304>& cellsF113304();
+const Cells<CF113305>& cellsF113305();
+// The return: every cell with the box of the return window that shows it.
+const Cells<CF113202>& cellsF113202();
+// The list's header: the agent, the period and its two totals; its lines
+// are its slips' cells.
+const Cells<cd113204>& cellsD113204();
+
+// The table of a form's class.
+template <class Form>
+const Cells<Form>& cellsOf();
+template <>
+inline const Cells<CF113303>& cellsOf<CF113303>() {
+    return cellsF113303();
+}
+template <>
+inline const Cells<CF113304>& cellsOf<CF113304>() {
+    return cellsF113304();
+}
+template <>
+inline const Cells<CF113305>& cellsOf<CF113305>() {
+    return cellsF113305();
+}
+template <>
+inline const Cells<CF113202>& cellsOf<CF113202>() {
+    return cellsF113202();
+}
+
+// The cell a box shows in a table; null for none.
+template <class Form, class Value>
+const char* cellAt(const std::vector<cells::Cell<Form, Value>>& table, int box) {
+    if (box < 0) return nullptr;
+    const auto* cell = cells::cellOfBox(table, box);
+    return cell ? cell->name : nullptr;
+}
+
+// The setter of the cell a box shows; null for none.
+template <class Form, class Value>
+auto setterAt(const std::vector<cells::Cell<Form, Value>>& table, int box) -> decltype(table.front().setter) {
+    const auto* cell = box < 0 ? nullptr : cells::cellOfBox(table, box);
+    return cell ? cell->setter : nullptr;
+}
+
+// The setter of a cell by name, without regard to case; null for none.
+template <class Form, class Value>
+auto setterOf(const std::vector<cells::Cell<Form, Value>>& table, QStringView name)
+    -> decltype(table.front().setter) {
+    for (const auto& cell : table)
+        if (cell.setter && name.compare(QLatin1StringView(cell.name), Qt::CaseInsensitive) == 0)
+            return cell.setter;
+    return nullptr;
+}
+
+// The cells a table normalises, in the table's order.
+template <class Form>
+std::vector<slips::NormCell> normCells(const Cells<Form>& table) {
+    std::vector<slips::NormCell> out;
+    for (const auto& cell : table)
+        if (cell.norm != cells::Norm::None) out.push_back({cell.name, cell.norm});
+    return out;
+}
+
+// The same with every tax first: a slip whose taxes add up to its total
+// takes them whole before its other cells.
+template <class Form>
+std::vector<slips::NormCell> normCellsTaxesFirst(const Cells<Form>& table) {
+    std::vector<slips::NormCell> out;
+    for (const auto& cell : table)
+        if (cell.norm == cells::Norm::Tax) out.push_back({cell.name, cell.norm});
+    for (const auto& cell : table)
+        if (cell.norm != cells::Norm::None && cell.norm != cells::Norm::Tax)
+            out.push_back({cell.name, cell.norm});
+    return out;
+}
+
+// The cells of a rule, in the table's order: the bases of the slip's list
+// line and of the return's total gross.
+template <class Form>
+std::vector<const char*> cellsOfRule(const Cells<Form>& table, cells::Norm rule) {
+    std::vector<const char*> out;
+    for (const auto& cell : table)
+        if (cell.norm == rule) out.push_back(cell.name);
+    return out;
+}
+
+// The gross cells a form reports: those its slip exchange line carries (an
+// import slip's value added and luxury-goods lines are no income), every
+// one for the return, which has no exchange line. Each by its place in the
+// stored text, which is the table's order.
+template <class Form>
+std::vector<int> reportedGross(const Cells<Form>& table) {
+    bool exported = false;
+    for (const auto& cell : table) exported = exported || cell.exportColumn != 0;
+    std::vector<int> out;
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].norm == cells::Norm::Gross && (!exported || table[i].exportColumn != 0))
+            out.push_back(int(i));
+    return out;
+}
+
+}  // namespace Family22

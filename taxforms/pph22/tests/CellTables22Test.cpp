@@ -1,0 +1,123 @@
+// The cell tables of the PPh 22 collection slips, the return and the slip
+// list against their schemas, their printout layouts and the slip exchange
+// file: a cell renamed, retyped, dropped or moved to another column in one
+// place shows here. The reporting file reads its gross cells by their place
+// in the stored text, which is the table's order.
+
+#include "Cells22.h"
+#include "Fixture22.h"
+#include "FormSchema.h"
+#include "SlipRows22.h"
+#include "mv/test/CellTables.h"
+
+using namespace fixture22;
+
+namespace {
+
+class CellTables22Test : public Family22Fixture {
+  protected:
+    // The schema's fields by upper-case name, and in item order.
+    QHash<QString, mv::FieldType> schema(const QString& form) {
+        QHash<QString, mv::FieldType> out;
+        for (const mv::Field& f : FormSchema::fields(cn, form)) out.insert(f.name.toUpper(), f.type);
+        return out;
+    }
+    QStringList order(const QString& form) {
+        QStringList out;
+        for (const mv::Field& f : FormSchema::fields(cn, form)) out << f.name.toUpper();
+        return out;
+    }
+    template <class Form>
+    void expectTable(const char* form, const Family22::Cells<Form>& table, int lastColumn) {
+        SCOPED_TRACE(form);
+        mv::test::expectCellTable(schema(q(form)), table, lastColumn);
+        QStringList names;
+        for (const auto& cell : table) names << cell.field().toUpper();
+        EXPECT_EQ(names, order(q(form))) << "the table is not in the order of the stored text";
+    }
+    template <class Slip>
+    static void expectExport(const char* form, const Family22::Cells<Slip>& table) {
+        SCOPED_TRACE(form);
+        const QStringList columns = slipRowCells22(q(form));
+        ASSERT_EQ(columns.size(), Family22::kLastExportColumn - 4);
+        QHash<int, QString> byColumn;
+        for (const auto& cell : table)
+            if (cell.exportColumn) byColumn.insert(cell.exportColumn, cell.field());
+        for (int c = 5; c <= Family22::kLastExportColumn; ++c) {
+            SCOPED_TRACE(c);
+            const QString shown = columns.at(c - 5);
+            if (byColumn.contains(c)) {
+                EXPECT_EQ(shown, byColumn.value(c));
+            } else {
+                EXPECT_TRUE(shown == u"0" || shown.isEmpty()) << shown.toStdString();
+            }
+        }
+    }
+};
+
+TEST_F(CellTables22Test, EachTableHoldsItsSchemaInItsOrderWithTheTypes) {
+    expectTable("F113303", Family22::cellsF113303(), Family22::kLastExportColumn);
+    expectTable("F113304", Family22::cellsF113304(), Family22::kLastExportColumn);
+    expectTable("F113305", Family22::cellsF113305(), Family22::kLastExportColumn);
+    expectTable("F113202", Family22::cellsF113202(), 0);
+    expectTable("D113204", Family22::cellsD113204(), 0);
+}
+
+TEST_F(CellTables22Test, TheExchangeLineOfEachSlipIsItsTablesColumns) {
+    expectExport("F113303", Family22::cellsF113303());
+    expectExport("F113304", Family22::cellsF113304());
+    expectExport("F113305", Family22::cellsF113305());
+    // The line's columns stand where the title line names them.
+    EXPECT_EQ(slipRowsTitle22().split(u';').size(), Family22::kLastExportColumn);
+}
+
+// The gross of a reporting line: the return's eight line bases, an import
+// slip's two PPh bases (not its value added and luxury-goods lines), an
+// industry slip's seven prices.
+TEST_F(CellTables22Test, EachReportedGrossIsItsFormsBases) {
+    const auto names = [](const auto& table) {
+        QStringList out;
+        for (int i : Family22::reportedGross(table)) out << table.at(std::size_t(i)).field();
+        return out.join(u' ');
+    };
+    EXPECT_EQ(names(Family22::cellsF113202()), q("B13 B23 B33 B4a3 B4b3 B53 B6a3 B6b3"));
+    EXPECT_EQ(names(Family22::cellsF113303()), q("B3a3 B3b3"));
+    EXPECT_EQ(names(Family22::cellsF113304()), q("B13 B23 B33 B43 B53 B63 B73"));
+}
+
+TEST_F(CellTables22Test, EveryLayoutFieldIsACellOfItsFormOrOneThePrintoutFills) {
+    // What the printouts fill from elsewhere: the agent and its tax office,
+    // the printing date and place, the signer, the totals and their words.
+    const QStringList signer{q("KOTA_WP"), q("TGLCTK"),  q("BLNCTK"),
+                             q("THNCTK"),  q("ttdPJBT"), q("JbtnPjbt")};
+    const auto expectLayout = [&](const char* layout, const auto& table, const QStringList& filled) {
+        SCOPED_TRACE(layout);
+        QSet<QString> names;
+        for (const auto& cell : table) names << cell.field().toUpper();
+        QSet<QString> others;
+        for (const QString& f : filled) others << f.toUpper();
+        const QStringList fields =
+            mv::test::layoutFields(QStringLiteral(PPH22_LAYOUTS "/%1.json").arg(QString::fromLatin1(layout)));
+        EXPECT_FALSE(fields.isEmpty());
+        for (const QString& f : fields)
+            EXPECT_TRUE(names.contains(f.toUpper()) || others.contains(f.toUpper())) << f.toStdString();
+    };
+    const QStringList slip = signer + QStringList{q("NKKPP"), q("NPWP"), q("NMWP"), q("Terbilang")};
+    // The import slip's printout names its luxury-goods lines by their place
+    // on paper (2a to 2h), the value added tax line by 1.
+    QStringList luxury{q("B2B5")};
+    for (const char line : QByteArrayLiteral("abcdefgh"))
+        for (const char column : {'3', '4', '5'}) luxury << QStringLiteral("B2%1%2").arg(line).arg(column);
+    expectLayout("rptF113303", Family22::cellsF113303(), slip + luxury);
+    expectLayout("rptF113304", Family22::cellsF113304(), slip);
+    expectLayout("rptF113305", Family22::cellsF113305(), slip);
+    expectLayout(
+        "rptF113202", Family22::cellsF113202(),
+        signer + QStringList{q("NM_KPP"), q("ALAMATKPP"), q("ALAMAT"), q("DtB"), q("B12"), q("Terbilang")});
+    // The list's lines are its slips' cells, in columns A1 to A7.
+    QStringList columns;
+    for (int c = 1; c <= 7; ++c) columns << QStringLiteral("A%1").arg(c);
+    expectLayout("rptD113204", Family22::cellsD113204(), signer + columns);
+}
+
+}  // namespace
