@@ -730,16 +730,9 @@ void frmD113202::newSsp(Section& s) {
 }
 
 void frmD113202::edit(Section& s) {
-    const QList<int> rows = s.pager->tickedLines();
-    if (rows.size() > 1) {
-        mv::info(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
-        return;
-    }
-    if (rows.isEmpty()) {
-        mv::info(QStringLiteral("Pilih Data Yang Akan Diubah"));
-        return;
-    }
-    const Line line = s.lines[rows.first()];
+    const std::optional<int> ticked = s.pager->oneTicked();
+    if (!ticked) return;
+    const Line line = s.lines[*ticked];
     Shell& sh = shell();
     sh.gNoBukti = line.ntpp;
     const std::optional<QString> form = storedForm(s, line);
