@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "forms/common/SlipEntry.h"
@@ -14,6 +16,7 @@
 #include "mv/ActionScope.h"
 #include "mv/BusyCursor.h"
 #include "mv/CheckListView.h"
+#include "mv/Click.h"
 #include "mv/CloseQuery.h"
 #include "mv/EntryState.h"
 #include "mv/KeyFilter.h"
@@ -91,12 +94,19 @@ QGroupBox* CheckListPager::filterGroup() {
     auto* fl = new QHBoxLayout(filter);
     check1_ = new QCheckBox(QStringLiteral("Pilih Semua"), filter);
     check1_->setObjectName(hooks_.filterNames[0]);
-    connect(check1_, &QCheckBox::clicked, this, [this] { guarded([this] { selectAll(); }); });
     fl->addWidget(check1_);
-    check3_ = new QCheckBox(QStringLiteral("Baris :"), filter);
+    check3_ = new QCheckBox(hooks_.rangeCaption, filter);
     check3_->setObjectName(hooks_.filterNames[1]);
-    connect(check3_, &QCheckBox::clicked, this, [this] { guarded([this] { rangeClicked(); }); });
     fl->addWidget(check3_);
+    const auto onTick = [this](QCheckBox* box, void (CheckListPager::*act)()) {
+        const auto run = [this, act] { guarded([this, act] { (this->*act)(); }); };
+        if (hooks_.everyChange)
+            mv::onClick(box, run);
+        else
+            connect(box, &QCheckBox::clicked, this, run);
+    };
+    onTick(check1_, &CheckListPager::selectAll);
+    onTick(check3_, &CheckListPager::rangeClicked);
     for (QLineEdit** b : {&text6_, &text7_}) {
         *b = new QLineEdit(filter);
         (*b)->setObjectName(hooks_.filterNames[b == &text6_ ? 2 : 3]);
@@ -119,16 +129,19 @@ QGroupBox* CheckListPager::searchGroup() {
     auto* sl = new QHBoxLayout(search);
     sl->addWidget(new QLabel(QStringLiteral("Kriteria"), search));
     cmbCari_ = new QComboBox(search);
-    cmbCari_->setObjectName(QStringLiteral("cmbCariLv") + hooks_.suffix);
+    const QString name =
+        QStringLiteral("Cari") +
+        (hooks_.searchName.isEmpty() ? QStringLiteral("Lv") + hooks_.suffix : hooks_.searchName);
+    cmbCari_->setObjectName(QStringLiteral("cmb") + name);
     mv::pickOnly(cmbCari_);
     sl->addWidget(cmbCari_);
     sl->addWidget(new QLabel(QStringLiteral("Kata Kunci"), search));
     txtCari_ = new QLineEdit(search);
-    txtCari_->setObjectName(QStringLiteral("txtCariLv") + hooks_.suffix);
+    txtCari_->setObjectName(QStringLiteral("txt") + name);
     SlipEntry::returnTextFilter(100).apply(txtCari_);
     sl->addWidget(txtCari_, 1);
-    cmdCari_ = new QPushButton(QStringLiteral("T&ampilkan"), search);
-    cmdCari_->setObjectName(QStringLiteral("cmdCariLv") + hooks_.suffix);
+    cmdCari_ = new QPushButton(hooks_.searchCaption, search);
+    cmdCari_->setObjectName(QStringLiteral("cmd") + name);
     cmdCari_->setAutoDefault(false);
     connect(cmdCari_, &QPushButton::clicked, this, [this] {
         guarded([this] {
@@ -183,11 +196,16 @@ void CheckListPager::fill() {
     QList<mv::CheckListView::Row> rows;
     const int first = (page_ - 1) * pageSize_;
     const int last = std::min<int>(static_cast<int>(shown_.size()), first + pageSize_);
+    pageLines_ = shown_.mid(first, last - first);
     for (int i = first; i < last; ++i)
-        rows.append({QString::number(shown_[i]),
+        rows.append({hooks_.key ? hooks_.key(shown_[i]) : QString::number(shown_[i]),
                      QStringList{QString::number(i - first + 1)} << hooks_.cells(shown_[i])});
     view_->setRows(rows);
     txtPageFinal_->setText(QStringLiteral("Halaman %1 Dari %2 Halaman").arg(page_).arg(pageCount()));
+    if (hooks_.filled) {
+        hooks_.filled();
+        return;
+    }
     check1_->setChecked(false);
     check3_->setChecked(false);
     enableRange(false);
@@ -205,7 +223,7 @@ bool CheckListPager::checkPageSize() {
         txtDataFinal_->setText(QString::number(pageSize_));
         return false;
     }
-    if (size != pageSize_) {
+    if (size != pageSize_ || hooks_.sizeRestarts) {
         pageSize_ = size;
         page_ = 1;
         fill();
@@ -224,6 +242,12 @@ void CheckListPager::release() {
 
 void CheckListPager::rowClicked(int row) {
     if (hooks_.others) hooks_.others();
+    // Boxes that act on every change untick their rows as they clear: a row
+    // ticked by "Pilih Semua" is then clicked from unticked.
+    if (hooks_.everyChange) {
+        check1_->setChecked(false);
+        check3_->setChecked(false);
+    }
     const bool was = view_->isTickedRow(row);
     release();
     view_->setTickedRow(row, !was);
@@ -353,4 +377,10 @@ void CheckListPager::handOver(QWidget* list, std::unique_ptr<QWidget> entry) {
     list->hide();
     mv::CloseQuery::closeWindow(list);
     showWorkWindow(std::move(entry));
+}
+
+void CheckListPager::keepRowsInSight(mv::CheckListView* view, int rows) {
+    view->setMinimumHeight(view->horizontalHeader()->sizeHint().height() +
+                           rows * view->verticalHeader()->defaultSectionSize() +
+                           view->horizontalScrollBar()->sizeHint().height() + 2 * view->frameWidth());
 }

@@ -51,6 +51,25 @@ class CheckListPager : public QObject {
         // In a window of several lists, a click on a row, "Pilih Semua" or
         // "Baris :" takes the ticks and boxes of the others (release them).
         std::function<void()> others = {};
+        // The boxes' and the search button's captions.
+        QString rangeCaption = QStringLiteral("Baris :");
+        QString searchCaption = QStringLiteral("T&ampilkan");
+        // The middle of the search controls' names ("cmbCari<name>"): "Lv"
+        // and the suffix when none is given.
+        QString searchName = {};
+        // The row's key of a line (its slip number, say); the line's index
+        // when none is given, which tickedLines() reads back.
+        std::function<QString(int line)> key = {};
+        // "Pilih Semua" and "Baris :" act on every change of their tick, the
+        // program's own too, as the slip lists' boxes always have.
+        bool everyChange = false;
+        // Leaving the page size box shows its first page even when the size
+        // stayed.
+        bool sizeRestarts = false;
+        // After a fill, instead of clearing this list's boxes and closing its
+        // range: the window clears the boxes of the lists it shows together
+        // (a page turn then leaves the range boxes' state to it).
+        std::function<void()> filled = {};
     };
 
     CheckListPager(QWidget* window, mv::CheckListView* view, Hooks hooks);
@@ -72,6 +91,10 @@ class CheckListPager : public QObject {
     QLineEdit* keywordBox() const { return txtCari_; }
     QComboBox* criteriaBox() const { return cmbCari_; }
     QPushButton* searchButton() const { return cmdCari_; }
+    QCheckBox* selectAllBox() const { return check1_; }
+    QCheckBox* rangeBox() const { return check3_; }
+    // The line of each row of the page shown.
+    const QList<int>& pageLines() const { return pageLines_; }
 
     // An activation: a hundred lines a page from the first, the criteria
     // given with the first chosen, no keyword, "Pilih Semua" cleared.
@@ -109,6 +132,11 @@ class CheckListPager : public QObject {
     // work window.
     static void handOver(QWidget* list, std::unique_ptr<QWidget> entry);
 
+    // The view keeps room for `rows` rows under its titles (and a sideways
+    // scroll bar), however low the work area: a window whose lists would
+    // shrink below that scrolls its page instead.
+    static void keepRowsInSight(mv::CheckListView* view, int rows = 8);
+
   private:
     int pageCount() const;
     void turn(int to);
@@ -124,6 +152,7 @@ class CheckListPager : public QObject {
     mv::CheckListView* view_;
     Hooks hooks_;
     QList<int> shown_;  // the lines that match, in order
+    QList<int> pageLines_;
     int pageSize_ = 100;
     int page_ = 1;
     QLineEdit* txtDataFinal_ = nullptr;

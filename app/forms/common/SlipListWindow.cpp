@@ -26,14 +26,11 @@
 #include "mv/BusyCursor.h"
 #include "mv/CheckListView.h"
 #include "mv/ChildPlacement.h"
-#include "mv/Click.h"
 #include "mv/CloseQuery.h"
 #include "mv/EntryState.h"
 #include "mv/FormActivation.h"
 #include "mv/HelpService.h"
-#include "mv/KeyFilter.h"
 #include "mv/MessageService.h"
-#include "mv/PickOnly.h"
 #include "mv/Progress.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/SpareWidth.h"
@@ -120,8 +117,13 @@ void SlipListWindow::buildUi() {
     const auto agentBox = [this](int i, Format format) {
         return headerBox(table_.agent[i].name, table_.agent[i].field, format);
     };
+    // The agent and the chapters scroll as a page inside the window where
+    // the work area is too low for them, each list keeping the rows it
+    // needs; the print choices and the buttons below stay in sight.
+    auto* content = new QVBoxLayout(scrolledPage(root, this));
+    content->setContentsMargins(0, 0, 0, 0);
     // A list with a chapter on tab 1: the agent and chapters A and B on tab 0.
-    QVBoxLayout* pages[2] = {root, root};
+    QVBoxLayout* pages[2] = {content, content};
     if (table_.chapterCount > 2 && table_.own[2].tab == 1) {
         tabs_ = new QTabWidget(this);
         tabs_->setObjectName(QStringLiteral("SSTab1"));
@@ -130,7 +132,7 @@ void SlipListWindow::buildUi() {
             pages[t] = new QVBoxLayout(page);
             tabs_->addTab(page, table_.tabCaptions[t]);
         }
-        root->addWidget(tabs_, 1);
+        content->addWidget(tabs_, 1);
         PageKeys::turnWithCtrlTab(this, tabs_);
         connect(tabs_, &QTabWidget::currentChanged, this,
                 [this](int now) { guarded([this, now] { tabChanged(now); }); });
@@ -185,7 +187,7 @@ void SlipListWindow::buildUi() {
         page->addLayout(row);
         page->addWidget(buildSection(*s), 1);
     }
-    if (table_.bottom) table_.bottom(*this, *root, maker);
+    if (table_.bottom) table_.bottom(*this, *content, maker);
 
     auto* bottom = new QHBoxLayout;
     auto* printMenu = new QGridLayout;
@@ -246,11 +248,6 @@ void SlipListWindow::buildUi() {
 
 QWidget* SlipListWindow::buildSection(Section& s) {
     const SlipListTable::ChapterOwn& chapter = table_.own[s.index];
-    const QString suffix = !chapter.controlSuffix.isEmpty() ? chapter.controlSuffix
-                           : s.isA                          ? QStringLiteral("Final")
-                                                            : QStringLiteral("TdFinal");
-    const QString searchName =
-        chapter.searchName.isEmpty() ? QStringLiteral("Lv") + suffix : chapter.searchName;
     auto* frame = new QWidget(this);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -280,6 +277,7 @@ QWidget* SlipListWindow::buildSection(Section& s) {
         s.list->setColumnWidth(c, std::max(width, metrics.horizontalAdvance(headers[c]) + padding));
     }
     mv::giveSpareWidth(s.list, 2);
+    CheckListPager::keepRowsInSight(s.list);
     s.list->setWordWrap(false);
     if (ownColumns(s)) {
         for (int c = 0; c < chapter.columns.size(); ++c)
@@ -295,118 +293,57 @@ QWidget* SlipListWindow::buildSection(Section& s) {
     s.list->horizontalHeader()->setSectionsClickable(true);
     connect(s.list->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, &s](int column) { guarded([this, &s, column] { sortBy(s, column); }); });
-    connect(s.list, &mv::CheckListView::rowClicked, this,
-            [this, &s](int row) { guarded([this, &s, row] { rowClicked(s, row); }); });
     layout->addWidget(s.list, 1);
 
-    auto* controls = new QHBoxLayout;
-    // Paging.
-    const QString names[] = {QStringLiteral("cmdFirstLastPg") + suffix,
-                             QStringLiteral("cmdPrevNextPg") + suffix};
-    const QString pictures[2][2] = {{QStringLiteral("|<"), QStringLiteral(">|")},
-                                    {QStringLiteral("<"), QStringLiteral(">")}};
-    s.firstLast[0] = new QPushButton(pictures[0][0], frame);
-    s.prevNext[0] = new QPushButton(pictures[1][0], frame);
-    s.prevNext[1] = new QPushButton(pictures[1][1], frame);
-    s.firstLast[1] = new QPushButton(pictures[0][1], frame);
-    for (int i = 0; i < 2; ++i) {
-        s.firstLast[i]->setObjectName(QStringLiteral("%1_%2").arg(names[0]).arg(i));
-        s.prevNext[i]->setObjectName(QStringLiteral("%1_%2").arg(names[1]).arg(i));
-        connect(s.firstLast[i], &QPushButton::clicked, this,
-                [this, &s, i] { guarded([this, &s, i] { page(s, i, true); }); });
-        connect(s.prevNext[i], &QPushButton::clicked, this,
-                [this, &s, i] { guarded([this, &s, i] { page(s, i, false); }); });
-    }
-    s.txtPage = new QLineEdit(frame);
-    s.txtPage->setObjectName(QStringLiteral("txtPage") + suffix);
-    s.txtPage->setText(QStringLiteral("Halaman"));
-    mv::setEntryLocked(s.txtPage, true);
-    s.txtPage->setMinimumWidth(180);
-    for (QPushButton* b : {s.firstLast[0], s.firstLast[1], s.prevNext[0], s.prevNext[1]})
-        b->setMaximumWidth(40);
-    for (QWidget* w : {static_cast<QWidget*>(s.firstLast[0]), static_cast<QWidget*>(s.prevNext[0]),
-                       static_cast<QWidget*>(s.txtPage), static_cast<QWidget*>(s.prevNext[1]),
-                       static_cast<QWidget*>(s.firstLast[1])})
-        controls->addWidget(w);
-    controls->addWidget(new QLabel(QStringLiteral("Jumlah Data Per Halaman :"), frame));
-    s.txtData = new QLineEdit(frame);
-    s.txtData->setObjectName(QStringLiteral("txtData") + suffix);
-    s.txtData->setMaximumWidth(60);
-    s.txtData->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    mv::KeyFilter::digits(4).apply(s.txtData);
-    controls->addWidget(s.txtData);
-    mv::Validation::attach(s.txtData,
-                           [this, &s] { return guarded([this, &s] { return checkPageSize(s); }); });
-    mv::Validation::enterMovesOn(s.txtData);
-
-    // Search.
-    auto* search = new QGroupBox(QStringLiteral("Cari Data"), frame);
-    auto* sg = new QHBoxLayout(search);
-    s.cmbCari = new QComboBox(search);
-    s.cmbCari->setObjectName(QStringLiteral("cmbCari") + searchName);
-    mv::pickOnly(s.cmbCari);
-    s.cmbCari->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    s.cmbCari->setMinimumContentsLength(10);
-    s.txtCari = new QLineEdit(search);
-    s.txtCari->setObjectName(QStringLiteral("txtCari") + searchName);
-    SlipEntry::returnTextFilter(100).apply(s.txtCari);
-    s.cmdCari = new QPushButton(!chapter.searchCaption.isEmpty() ? chapter.searchCaption
-                                : s.isA                          ? QStringLiteral("T&ampilkan")
-                                                                 : QStringLiteral("Ta&mpilkan"),
-                                search);
-    s.cmdCari->setObjectName(QStringLiteral("cmdCari") + searchName);
-    s.cmdCari->setAutoDefault(false);
-    sg->addWidget(new QLabel(QStringLiteral("Kriteria"), search));
-    sg->addWidget(s.cmbCari);
-    sg->addWidget(new QLabel(QStringLiteral("Kata Kunci"), search));
-    sg->addWidget(s.txtCari);
-    sg->addWidget(s.cmdCari);
-    mv::Validation::enterMovesTo(s.txtCari, s.cmbCari);
-    mv::Validation::enterMovesTo(s.cmbCari, s.cmdCari);
-    connect(s.cmdCari, &QPushButton::clicked, this, [this, &s] { guarded([this, &s] { reload(s); }); });
-    // The search on a line of its own: beside the paging and the marks it
-    // made the window wider than a screen of 1280 pixels.
-    controls->addStretch(1);
-    auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(search, 1);
-
-    // Selection.
-    auto* filter = new QGroupBox(QStringLiteral("Filter Data"), frame);
-    auto* fg = new QHBoxLayout(filter);
-    s.chkAll = new QCheckBox(QStringLiteral("Pilih Semua"), filter);
-    const auto filterName = [&chapter](int i, const char* a, const char* b, bool isA) {
-        return !chapter.filterNames[i].isEmpty() ? chapter.filterNames[i] : QString::fromLatin1(isA ? a : b);
+    CheckListPager::Hooks hooks;
+    hooks.suffix = !chapter.controlSuffix.isEmpty() ? chapter.controlSuffix
+                   : s.isA                          ? QStringLiteral("Final")
+                                                    : QStringLiteral("TdFinal");
+    hooks.searchName = chapter.searchName;
+    hooks.searchCaption = !chapter.searchCaption.isEmpty() ? chapter.searchCaption
+                          : s.isA                          ? QStringLiteral("T&ampilkan")
+                                                           : QStringLiteral("Ta&mpilkan");
+    hooks.rangeCaption = s.isA ? QStringLiteral("Baris") : QStringLiteral("Baris :");
+    const char* names[2][4] = {{"Check1", "Check3", "Text6", "Text7"},
+                               {"Check2", "Check4", "Text8", "Text9"}};
+    for (int i = 0; i < 4; ++i)
+        hooks.filterNames[i] = !chapter.filterNames[i].isEmpty()
+                                   ? chapter.filterNames[i]
+                                   : QString::fromLatin1(names[s.isA ? 0 : 1][i]);
+    hooks.matching = [this, &s](int criterion, const QString& keyword) {
+        return matching(s, criterion, keyword);
     };
-    s.chkAll->setObjectName(filterName(0, "Check1", "Check2", s.isA));
-    s.chkRange = new QCheckBox(s.isA ? QStringLiteral("Baris") : QStringLiteral("Baris :"), filter);
-    s.chkRange->setObjectName(filterName(1, "Check3", "Check4", s.isA));
-    s.rangeFrom = new QLineEdit(filter);
-    s.rangeFrom->setObjectName(filterName(2, "Text6", "Text8", s.isA));
-    s.rangeTo = new QLineEdit(filter);
-    s.rangeTo->setObjectName(filterName(3, "Text7", "Text9", s.isA));
-    for (QLineEdit* box : {s.rangeFrom, s.rangeTo}) {
-        mv::KeyFilter::digits(5).apply(box);
-        box->setMaximumWidth(60);
-    }
-    fg->addWidget(s.chkAll);
-    fg->addWidget(s.chkRange);
-    fg->addWidget(s.rangeFrom);
-    fg->addWidget(new QLabel(QStringLiteral("s.d."), filter));
-    fg->addWidget(s.rangeTo);
-    controls->addWidget(filter);
-    mv::onClick(s.chkAll, [this, &s] { guarded([this, &s] { selectAllClicked(s); }); });
-    mv::onClick(s.chkRange, [this, &s] { guarded([this, &s] { rangeClicked(s); }); });
-    mv::Validation::attach(s.rangeFrom, [this, &s] {
-        if (s.rangeFrom->isEnabled()) normaliseRange(s, s.rangeFrom);
-        return true;
-    });
-    mv::Validation::attach(s.rangeTo, [this, &s] { return guarded([this, &s] { return checkRangeTo(s); }); });
-    mv::Validation::enterMovesTo(s.rangeFrom, s.rangeTo);
-    mv::Validation::enterMovesOn(s.rangeTo);
-    enableRange(s, false);
+    hooks.cells = [this, &s](int line) { return cells(s, line); };
+    // A page beyond the matching rows: the window opens afresh.
+    hooks.reload = [this] { activate(); };
+    hooks.others = [this, &s] { releaseOthers(s); };
+    // A row stands for its slip (with the exchange in a list of amounts alone).
+    hooks.key = [this, &s](int line) {
+        const Line& l = s.lines[line];
+        return amountsOnly() ? l.number + u'\n' + l.keyItem : l.number;
+    };
+    hooks.everyChange = true;
+    hooks.sizeRestarts = true;
+    hooks.filled = [this, &s] { clearSelectionBoxes(&s); };
+    s.pager = new CheckListPager(this, s.list, std::move(hooks));
 
-    layout->addLayout(controls);
-    layout->addLayout(searchRow);
+    // Under the list, the page and its size on one row, and the ticks beside
+    // the search on the next: the lists keep their height in a work area of
+    // 800 pixels, and no row is wider than 1280.
+    auto* paging = new QHBoxLayout;
+    s.pager->addArrows(paging);
+    s.pager->addPageSize(paging);
+    paging->addStretch(1);
+    s.pager->pageBox()->setMinimumWidth(180);
+    mv::Validation::enterMovesOn(s.pager->pageSizeBox());
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(s.pager->filterGroup());
+    tools->addWidget(s.pager->searchGroup(), 1);
+    QComboBox* criteria = s.pager->criteriaBox();
+    criteria->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    criteria->setMinimumContentsLength(10);
+    layout->addLayout(paging);
+    layout->addLayout(tools);
     return frame;
 }
 
@@ -414,12 +351,12 @@ QWidget* SlipListWindow::buildSection(Section& s) {
 
 void SlipListWindow::activate() {
     for (Section* s : sections())
-        for (QCheckBox* c : {s->chkAll, s->chkRange}) c->setChecked(true);
-    for (Section* s : sections()) fillCriteria(*s);
+        for (QCheckBox* c : {s->pager->selectAllBox(), s->pager->rangeBox()}) c->setChecked(true);
     for (Section* s : sections()) {
-        s->pageSize = 100;
-        s->txtData->setText(QStringLiteral("100"));
-        s->page = 1;
+        const QStringList& own = table_.own[s->index].criteria;
+        s->pager->restart(own.isEmpty() ? table_.criteria : own);
+    }
+    for (Section* s : sections()) {
         s->lines.clear();
         s->order.clear();
         s->orderCode = s->orderDirection = -1;
@@ -492,18 +429,11 @@ void SlipListWindow::activate() {
         // own columns by its column 2.
         s->sortCode = amountsOnly() || ownColumns(*s) ? 2 : 4;
     }
-    for (Section* s : sections()) reload(*s);
+    for (Section* s : sections()) s->pager->fill();
     clearSelectionBoxes();
     if (tabs_) tabs_->setCurrentIndex(0);
     cmdUbah->setFocus();
     QTimer::singleShot(0, cmdUbah, [button = cmdUbah] { button->setFocus(); });
-}
-
-void SlipListWindow::fillCriteria(Section& s) {
-    s.cmbCari->clear();
-    const QStringList& own = table_.own[s.index].criteria;
-    s.cmbCari->addItems(own.isEmpty() ? table_.criteria : own);
-    s.cmbCari->setCurrentIndex(0);
 }
 
 // ---- Filter, sort, pages --------------------------------------------------------
@@ -512,23 +442,14 @@ void SlipListWindow::setFilter(Section& s, int criterion, const QString& keyword
     if (criterion == 0) {
         s.criterion = 0;
         s.keyword.clear();
-        s.txtCari->clear();
     } else if (criterion >= 1 && criterion <= 4) {
         s.criterion = criterion;
         s.keyword = keyword;
     }
 }
 
-void SlipListWindow::reload(Section& s) {
-    setFilter(s, s.cmbCari->currentIndex(), s.txtCari->text().trimmed());
-    loadPage(s);
-}
-
-void SlipListWindow::loadPage(Section& s) {
-    const int size = std::max(1, s.txtData->text().trimmed().toInt());
-    const int start = size * (s.page - 1);
-    s.list->setRows({});
-    s.pageLines.clear();
+const QList<int>& SlipListWindow::matching(Section& s, int criterion, const QString& keyword) {
+    setFilter(s, criterion, keyword);
     const auto field = [this, &s](const Line& l) -> QString {
         if (ownColumns(s)) {
             const int column = table_.own[s.index].searched.value(s.criterion - 1, -1);
@@ -566,68 +487,46 @@ void SlipListWindow::loadPage(Section& s) {
         s.matchingCriterion = s.criterion;
         s.matchingKeyword = s.keyword;
     }
-    if (s.matching.isEmpty()) {
-        s.page = 1;
-        s.txtPage->setText(QStringLiteral("Halaman 1 Dari 1 Halaman"));
-        clearSelectionBoxes(&s);
-        return;
-    }
-    if (start >= s.matching.size()) {
-        // A page beyond the matching rows: the window opens afresh.
-        activate();
-        return;
-    }
-    QList<mv::CheckListView::Row> rows;
-    const int end = std::min<int>(s.matching.size(), start + size);
-    for (int i = start, n = 1; i < end; ++i, ++n) {
-        const Line& l = s.lines[s.matching[i]];
-        const auto amount = [](const QVariant& v) {
-            return mv::vb::Format(mv::vb::IsNull(v) ? QVariant() : QVariant(mv::vb::CDbl(v)),
-                                  QStringLiteral("#,##0"), mv::vb::displayLocale());
-        };
-        s.pageLines.append(s.matching[i]);
-        if (ownColumns(s)) {
-            QStringList cells{QString::number(n)};
-            const QList<SlipListTable::Column>& columns = table_.own[s.index].columns;
-            for (int c = 0; c < columns.size(); ++c) {
-                const QVariant v = l.cells.value(c);
-                const QString text = mv::vb::IsNull(v) ? QString() : mv::vb::CStr(v);
-                switch (columns[c].kind) {
-                    case SlipListTable::Column::Amount:
-                        cells << amount(v);
-                        break;
-                    case SlipListTable::Column::Npwp:
-                        cells << mv::vb::Format(text, QStringLiteral("@@.@@@.@@@.@-@@@.@@@"));
-                        break;
-                    default:
-                        cells << text;
-                }
+    return s.matching;
+}
+
+QStringList SlipListWindow::cells(const Section& s, int line) const {
+    const Line& l = s.lines[line];
+    const auto amount = [](const QVariant& v) {
+        return mv::vb::Format(mv::vb::IsNull(v) ? QVariant() : QVariant(mv::vb::CDbl(v)),
+                              QStringLiteral("#,##0"), mv::vb::displayLocale());
+    };
+    const auto npwp = [](const QString& text) {
+        return mv::vb::Format(text, QStringLiteral("@@.@@@.@@@.@-@@@.@@@"));
+    };
+    QStringList out;
+    if (ownColumns(s)) {
+        const QList<SlipListTable::Column>& columns = table_.own[s.index].columns;
+        for (int c = 0; c < columns.size(); ++c) {
+            const QVariant v = l.cells.value(c);
+            const QString text = mv::vb::IsNull(v) ? QString() : mv::vb::CStr(v);
+            switch (columns[c].kind) {
+                case SlipListTable::Column::Amount:
+                    out << amount(v);
+                    break;
+                case SlipListTable::Column::Npwp:
+                    out << npwp(text);
+                    break;
+                default:
+                    out << text;
             }
-            rows.append({l.number, cells});
-            continue;
         }
-        if (amountsOnly()) {
-            QStringList cells{QString::number(n),
-                              mv::vb::Format(l.npwp, QStringLiteral("@@.@@@.@@@.@-@@@.@@@")) +
-                                  table_.npwpSeparator + l.address};
-            for (const QVariant& v : l.amounts) cells << amount(v);
-            rows.append({l.number + u'\n' + l.keyItem, cells});
-            continue;
-        }
-        QStringList cells{
-            QString::number(n),
-            mv::vb::Format(l.npwp, QStringLiteral("@@.@@@.@@@.@-@@@.@@@")) + table_.npwpSeparator + l.address,
-            l.name,
-            table_.dateBeforeNumber ? dateText(l.date) : l.number,
-            table_.dateBeforeNumber ? l.number : dateText(l.date),
-            amount(l.gross),
-            amount(l.tax)};
-        if (table_.titles.size() > 7) cells << l.remark;
-        rows.append({l.number, cells});
+        return out;
     }
-    s.list->setRows(rows);
-    s.txtPage->setText(QStringLiteral("Halaman %1 Dari %2 Halaman").arg(s.page).arg(pageCount(s)));
-    clearSelectionBoxes(&s);
+    out << npwp(l.npwp) + table_.npwpSeparator + l.address;
+    if (amountsOnly()) {
+        for (const QVariant& v : l.amounts) out << amount(v);
+        return out;
+    }
+    out << l.name << (table_.dateBeforeNumber ? dateText(l.date) : l.number)
+        << (table_.dateBeforeNumber ? l.number : dateText(l.date)) << amount(l.gross) << amount(l.tax);
+    if (table_.titles.size() > 7) out << l.remark;
+    return out;
 }
 
 void SlipListWindow::sortLines(Section& s) {
@@ -669,42 +568,13 @@ void SlipListWindow::sortLines(Section& s) {
     s.orderDirection = s.sortDirection;
 }
 
-int SlipListWindow::pageCount(const Section& s) const {
-    const int size = std::max(1, s.txtData->text().trimmed().toInt());
-    return std::max<int>(1, (static_cast<int>(s.matching.size()) + size - 1) / size);
-}
-
-void SlipListWindow::page(Section& s, int button, bool firstLast) {
-    const int count = pageCount(s);
-    if (firstLast)
-        s.page = button == 0 ? 1 : count;
-    else if (button == 0 && s.page > 1)
-        --s.page;
-    else if (button == 1 && s.page < count)
-        ++s.page;
-    reload(s);
-}
-
-bool SlipListWindow::checkPageSize(Section& s) {
-    const int size = s.txtData->text().trimmed().toInt();
-    if (size <= 0) {
-        mv::info(QStringLiteral("Jumlah Data Per Halaman Harus Lebih Besar Dari Nol"));
-        s.txtData->setText(QString::number(s.pageSize));
-        return false;
-    }
-    s.pageSize = size;
-    s.page = 1;
-    reload(s);
-    return true;
-}
-
 void SlipListWindow::sortBy(Section& s, int column) {
     if (ownColumns(s)) {
         const QList<SlipListTable::Column>& columns = table_.own[s.index].columns;
         if (column < 2 || column - 2 >= columns.size() || !columns[column - 2].sorts) return;
         s.sortCode = column;
         s.sortDirection = s.sortDirection == 0 ? 1 : 0;
-        reload(s);
+        s.pager->fill();
         return;
     }
     // A remark column only turns the order round.
@@ -714,15 +584,10 @@ void SlipListWindow::sortBy(Section& s, int column) {
     // The sort codes name the fields: 4 the number, 5 the date.
     if (!remark) s.sortCode = table_.dateBeforeNumber && (column == 4 || column == 5) ? 9 - column : column;
     s.sortDirection = s.sortDirection == 0 ? 1 : 0;
-    reload(s);
+    s.pager->fill();
 }
 
 // ---- Marks -----------------------------------------------------------------------
-
-void SlipListWindow::unmarkAll(Section& s) {
-    if (!s.list) return;
-    for (int r = 0; r < s.list->rowTotal(); ++r) s.list->setTickedRow(r, false);
-}
 
 QList<int> SlipListWindow::marked(const Section& s) const {
     QList<int> rows;
@@ -739,77 +604,18 @@ QList<SlipListWindow::Section*> SlipListWindow::group(const Section& s) {
     return out;
 }
 
-void SlipListWindow::clearSelectionBoxes(const Section* s, QCheckBox* except) {
+void SlipListWindow::clearSelectionBoxes(const Section* s) {
     for (Section* x : s ? group(*s) : sections())
-        for (QCheckBox* c : {x->chkAll, x->chkRange})
-            if (c && c != except) c->setChecked(false);
+        for (QCheckBox* c : {x->pager->selectAllBox(), x->pager->rangeBox()}) c->setChecked(false);
 }
 
-void SlipListWindow::rowClicked(Section& s, int row) {
-    clearSelectionBoxes(&s);
-    if (Section* o = other(s)) unmarkAll(*o);
-    const bool was = s.list->isTickedRow(row);
-    unmarkAll(s);
-    s.list->setTickedRow(row, !was);
-}
-
-void SlipListWindow::selectAllClicked(Section& s) {
-    for (Section* x : group(s)) enableRange(*x, false);
-    if (s.list->rowTotal() == 0) {
-        if (s.chkAll->isChecked()) s.chkAll->setChecked(false);
-        return;
-    }
-    if (Section* o = other(s)) unmarkAll(*o);
-    if (!s.chkAll->isChecked()) {
-        unmarkAll(s);
-        return;
-    }
-    clearSelectionBoxes(&s, s.chkAll);
-    for (int r = 0; r < s.list->rowTotal(); ++r) s.list->setTickedRow(r, true);
-}
-
-void SlipListWindow::rangeClicked(Section& s) {
-    if (s.list->rowTotal() == 0) {
-        if (s.chkRange->isChecked()) s.chkRange->setChecked(false);
-        return;
-    }
-    if (Section* o = other(s)) unmarkAll(*o);
-    if (s.chkRange->isChecked()) {
-        clearSelectionBoxes(&s, s.chkRange);
-        enableRange(s, true);
-        s.rangeFrom->setFocus();
-    } else {
-        unmarkAll(s);
-        enableRange(s, false);
-    }
-}
-
-void SlipListWindow::enableRange(Section& s, bool on) {
-    if (!s.rangeFrom) return;
-    for (QLineEdit* box : {s.rangeFrom, s.rangeTo}) {
-        box->clear();
-        mv::setEntryLocked(box, !on);
-        box->setEnabled(on);
-    }
-}
-
-void SlipListWindow::normaliseRange(Section& s, QLineEdit* box) {
-    int n = box->text().trimmed().toInt();
-    if (n <= 0) n = 1;
-    n = std::min(n, std::max(1, s.list->rowTotal()));
-    box->setText(QString::number(n));
-}
-
-bool SlipListWindow::checkRangeTo(Section& s) {
-    if (!s.rangeTo->isEnabled()) return true;
-    unmarkAll(s);
-    normaliseRange(s, s.rangeFrom);
-    normaliseRange(s, s.rangeTo);
-    if (s.chkRange->isChecked()) {
-        const int from = s.rangeFrom->text().toInt(), to = s.rangeTo->text().toInt();
-        for (int r = std::min(from, to); r <= std::max(from, to); ++r) s.list->setTickedRow(r - 1, true);
-    }
-    return true;
+void SlipListWindow::releaseOthers(const Section& s) {
+    // A box released here runs its own handling, which asks this again.
+    if (releasing_) return;
+    releasing_ = true;
+    for (Section* x : group(s))
+        if (x != &s) x->pager->release();
+    releasing_ = false;
 }
 
 // ---- Print, delete, edit -------------------------------------------------------------
@@ -855,8 +661,8 @@ void SlipListWindow::print() {
     }
     // Every ticked row of the list is now printed and unticked: the box that
     // ticked them goes too, or it would show over a list with nothing to print.
-    for (QCheckBox* c : {s.chkAll, s.chkRange})
-        if (c && c->isChecked()) c->setChecked(false);
+    for (QCheckBox* c : {s.pager->selectAllBox(), s.pager->rangeBox()})
+        if (c->isChecked()) c->setChecked(false);
 }
 
 void SlipListWindow::remove() {
@@ -964,10 +770,9 @@ void SlipListWindow::tabChanged(int now) {
     if (left == now) return;
     for (Section* x : sections()) {
         if (table_.own[x->index].tab != left) continue;
-        unmarkAll(*x);
-        enableRange(*x, false);
-        x->cmbCari->setCurrentIndex(0);
-        x->txtCari->clear();
+        x->pager->release();
+        x->pager->criteriaBox()->setCurrentIndex(0);
+        x->pager->keywordBox()->clear();
         x->criterion = 0;
         x->keyword.clear();
     }

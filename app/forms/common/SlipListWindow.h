@@ -16,9 +16,11 @@
 #include <functional>
 #include <vector>
 
+#include "forms/common/CheckListPager.h"
 #include "mv/Database.h"
 #include "mv/RecordBinding.h"
 
+class CheckListPager;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -209,66 +211,40 @@ class SlipListWindow : public QWidget {
         // The lines of `order` that the filter lets through; made again only
         // when the order or the filter changes, so a page turn is a slice.
         QList<int> matching;
-        // The row keys: the line of each row of the page shown.
-        QList<int> pageLines;
         bool matchingMade = false;
         int matchingCriterion = 0;
         QString matchingKeyword;
-        int page = 1;
-        int pageSize = 100;
         int sortCode = 4;
         int sortDirection = 0;
         int criterion = 0;
         QString keyword;
 
         mv::CheckListView* list = nullptr;
-        QLineEdit* txtData = nullptr;
-        QLineEdit* txtPage = nullptr;
-        QComboBox* cmbCari = nullptr;
-        QLineEdit* txtCari = nullptr;
-        QPushButton* cmdCari = nullptr;
-        QCheckBox* chkAll = nullptr;
-        QCheckBox* chkRange = nullptr;
-        QLineEdit* rangeFrom = nullptr;
-        QLineEdit* rangeTo = nullptr;
-        QPushButton* firstLast[2] = {};
-        QPushButton* prevNext[2] = {};
+        // Its pages, ticks, range and search.
+        CheckListPager* pager = nullptr;
     };
 
     void buildUi();
     QWidget* buildSection(Section& s);
     QLineEdit* headerBox(const QString& name, const QString& field, mv::RecordBinding::Format format);
-    void fillCriteria(Section& s);
     void setFilter(Section& s, int criterion, const QString& keyword);
     void sortLines(Section& s);
-    void loadPage(Section& s);
-    void reload(Section& s);
-    int pageCount(const Section& s) const;
-    void page(Section& s, int button, bool firstLast);
-    bool checkPageSize(Section& s);
+    // The lines of the section the filter lets through, in the sort order.
+    const QList<int>& matching(Section& s, int criterion, const QString& keyword);
+    QStringList cells(const Section& s, int line) const;
     void sortBy(Section& s, int column);
 
-    void rowClicked(Section& s, int row);
-    void selectAllClicked(Section& s);
-    void rangeClicked(Section& s);
-    void enableRange(Section& s, bool on);
-    void normaliseRange(Section& s, QLineEdit* box);
-    bool checkRangeTo(Section& s);
     // The selection boxes of the sections on the tab of `s` (every section
-    // without one), but `except`.
-    void clearSelectionBoxes(const Section* s = nullptr, QCheckBox* except = nullptr);
+    // without one).
+    void clearSelectionBoxes(const Section* s = nullptr);
+    // The ticks, boxes and ranges of the other sections on the tab of `s`.
+    void releaseOthers(const Section& s);
     // The sections on the tab of `s`.
     QList<Section*> group(const Section& s);
     bool ownColumns(const Section& s) const { return !table_.own[s.index].columns.isEmpty(); }
     void tabChanged(int now);
     void newEntry();
-    void unmarkAll(Section& s);
     QList<int> marked(const Section& s) const;
-    // The other list of the tab of A and B; none for C.
-    Section* other(const Section& s) {
-        if (&s == &c_) return nullptr;
-        return &s == &a_ ? &b_ : &a_;
-    }
     // The chapters the window has (list B only with two, C with three).
     QList<Section*> sections() {
         if (table_.chapterCount > 2) return {&a_, &b_, &c_};
@@ -276,7 +252,7 @@ class SlipListWindow : public QWidget {
     }
     bool amountsOnly() const { return !table_.amounts.isEmpty(); }
     // The line of a row of the page shown.
-    const Line& lineOf(const Section& s, int row) const { return s.lines[s.pageLines[row]]; }
+    const Line& lineOf(const Section& s, int row) const { return s.lines[s.pager->pageLines()[row]]; }
 
     void print();
     void remove();
@@ -292,6 +268,7 @@ class SlipListWindow : public QWidget {
     Section c_;
     class QTabWidget* tabs_ = nullptr;
     int shownTab_ = 0;
+    bool releasing_ = false;
     mv::RecordBinding header_;
     QRadioButton* Opt[7] = {};
     QPushButton* cmdCetak = nullptr;

@@ -147,6 +147,11 @@ QString frmD113202::commodity() const {
 void frmD113202::build() {
     binding_ = new mv::RecordBinding(this);
     auto* root = new QVBoxLayout(this);
+    // The collector and the two lists scroll as a page inside the window
+    // where the work area is too low for them; the print choice and the
+    // buttons stay in sight.
+    auto* content = new QVBoxLayout(scrolledPage(root, this));
+    content->setContentsMargins(0, 0, 0, 0);
 
     auto* head = new QGroupBox(QStringLiteral("Pemungut Pajak :"), this);
     auto* g = new QGridLayout(head);
@@ -210,7 +215,7 @@ void frmD113202::build() {
     g->addWidget(address_, 2, 1, 1, 3);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
-    root->addWidget(head);
+    content->addWidget(head);
     // The collector's name and address are shown, typed only through the NPWP.
     SlipEntry::textFilter(50).apply(name_);
     SlipEntry::textFilter(255).apply(address_);
@@ -229,7 +234,7 @@ void frmD113202::build() {
         totals->addWidget(s->isFinal ? box("txtfld_3", "I6", mv::RecordBinding::Amount)
                                      : box("txtfld_5", "II6", mv::RecordBinding::Amount));
         gl->addLayout(totals);
-        root->addWidget(group, 1);
+        content->addWidget(group, 1);
     }
 
     auto* bottom = new QHBoxLayout;
@@ -312,7 +317,7 @@ QWidget* frmD113202::buildSection(Section& s) {
     s.list->setColumnAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
     s.list->setColumnAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
     s.list->setWordWrap(false);
-    s.list->setMinimumHeight(150);
+    CheckListPager::keepRowsInSight(s.list);
     connect(s.list->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this, &s](int column) { guarded([this, &s, column] { sortBy(s, column); }); });
     layout->addWidget(s.list, 1);
@@ -725,16 +730,9 @@ void frmD113202::newSsp(Section& s) {
 }
 
 void frmD113202::edit(Section& s) {
-    const QList<int> rows = s.pager->tickedLines();
-    if (rows.size() > 1) {
-        mv::info(QStringLiteral("Pilih Salah Satu Data Yang Akan Diubah"));
-        return;
-    }
-    if (rows.isEmpty()) {
-        mv::info(QStringLiteral("Pilih Data Yang Akan Diubah"));
-        return;
-    }
-    const Line line = s.lines[rows.first()];
+    const std::optional<int> ticked = s.pager->oneTicked();
+    if (!ticked) return;
+    const Line line = s.lines[*ticked];
     Shell& sh = shell();
     sh.gNoBukti = line.ntpp;
     const std::optional<QString> form = storedForm(s, line);

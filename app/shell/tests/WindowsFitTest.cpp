@@ -7,17 +7,20 @@
 
 #include <QDialog>
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <functional>
 
 #include "EveryWindow.h"
 #include "forms/common/SlipEntry.h"
 #include "frmMenu.h"
+#include "mv/CheckListView.h"
 #include "mv/FitText.h"
 #include "mv/MessageService.h"
 #include "mv/test/TestDatabase.h"
@@ -111,6 +114,35 @@ TEST(WindowsFit, EveryWindowFitsAWorkAreaOf1280By800OrScrolls) {
     }
     // The slip windows of the five families, in either state.
     EXPECT_GE(slips, 2 * 18);
+}
+
+// Every list of every list window ("Daftar ..."), opened in the maximised
+// main window, shows at least eight of its rows in sight, where need be once
+// the window's page is scrolled to it: a list that shows one or two rows at a
+// time cannot be worked through.
+TEST(WindowsFit, EveryListShowsEightRowsInAWorkAreaOf1280By800) {
+    mv::test::TempDatabase db;
+    mv::ScopedScriptedMessages messages;
+    ASSERT_NO_FATAL_FAILURE(everywindow::prepare());
+    int lists = 0;
+    inTheMainWindow(kMainWindowStates[0], [&](const QString& code, frmMenu& menu, QWidget* open) {
+        if (!code.startsWith(QStringLiteral("frmD"), Qt::CaseInsensitive)) return;
+        const QRect room = menu.mdiArea()->viewport()->rect();
+        for (mv::CheckListView* list : open->findChildren<mv::CheckListView*>()) {
+            if (!list->isVisible()) continue;  // on a tab not shown
+            ++lists;
+            for (QWidget* up = list->parentWidget(); up && up != open; up = up->parentWidget())
+                if (auto* page = qobject_cast<QScrollArea*>(up)) page->ensureWidgetVisible(list, 0, 0);
+            QApplication::processEvents();
+            const QWidget* rows = list->viewport();
+            const QRect at(rows->mapTo(menu.mdiArea()->viewport(), QPoint(0, 0)), rows->size());
+            const int inSight = at.intersected(room).height() / list->verticalHeader()->defaultSectionSize();
+            EXPECT_GE(inSight, 8) << list->objectName().toStdString() << ": " << at.height()
+                                  << " px high at y " << at.y() << " in " << room.height();
+        }
+    });
+    // The slip lists of the five families and the self-paid and SSP lists.
+    EXPECT_GE(lists, 15) << lists;
 }
 
 // Every caption of every window shows its whole text, wrapped or not, in

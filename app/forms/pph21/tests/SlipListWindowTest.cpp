@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 
 #include "CF113201.h"
 #include "CF113301.h"
@@ -84,15 +85,20 @@ class SlipList : public Window21Test {
 };
 
 // The window opened wider than a screen of 1280 pixels, its buttons out of
-// sight until maximised: every row of it fits within the main window's area.
+// sight until maximised: every row of it fits within the main window's area,
+// the buttons in sight and the lists' boxes where its page scrolls to them.
 TEST_F(SlipList, FitsAScreenOf1280Pixels) {
     auto w = open();
     EXPECT_LE(w->minimumSizeHint().width(), 1200);
     EXPECT_LE(w->minimumSizeHint().height(), 850);
     w->resize(w->minimumSizeHint());
+    auto* page = child<QScrollArea>(w.get(), "scrollPage");
     for (const char* name : {"cmdCetak", "cmdUbah", "cmdHapus", "cmdTutup", "cmdHelp", "Check2", "Text9"}) {
         auto* c = child<QWidget>(w.get(), name);
-        EXPECT_TRUE(w->rect().contains(QRect(c->mapTo(w.get(), QPoint(0, 0)), c->size()))) << name;
+        const bool onPage = page->widget()->isAncestorOf(c);
+        if (onPage) page->ensureWidgetVisible(c);
+        const QWidget* room = onPage ? page->viewport() : static_cast<QWidget*>(w.get());
+        EXPECT_TRUE(room->rect().contains(QRect(c->mapTo(room, QPoint(0, 0)), c->size()))) << name;
     }
 }
 
