@@ -140,58 +140,14 @@ const Layout2326& cf113203_2009::layout() {
     return kLayout2009;
 }
 
-cf113203_2009::cf113203_2009() : core_(kLayout2009) {}
+cf113203_2009::cf113203_2009() : ReturnFace2326(kLayout2009) {}
 
 cf113203_2009::~cf113203_2009() = default;
-
-bool cf113203_2009::pCreateF113203Hdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
-                                      int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
-                                      const QString& sJnsPjk, const QDate& dTgl_Rekam, const QString& sNmWP,
-                                      const QString& sAlamat, const QDate& dTgl_Setor) {
-    Q_UNUSED(snmForm);
-    Q_UNUSED(sNoBukti);
-    return core_.create(sNPWP, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sJnsPjk, dTgl_Rekam, sNmWP, sAlamat,
-                        dTgl_Setor);
-}
-
-bool cf113203_2009::pGetF113203(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
-                                int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
-                                const QString& sJnsPjk) {
-    Q_UNUSED(snmForm);
-    Q_UNUSED(sNoBukti);
-    return core_.load(sNPWP, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sJnsPjk);
-}
 
 std::optional<QString> cf113203_2009::pSetReportF113203_2009(const QString& sNPWP, const QString& sJnsDok,
                                                              int iMsPjk, int iThPjk, int iCorrSeq,
                                                              const QString& sJnsPjk) {
     return core_.reportText(sNPWP, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sJnsPjk);
-}
-
-bool cf113203_2009::pUpdate() {
-    return core_.store();
-}
-
-bool cf113203_2009::pDelete(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
-                            int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
-                            const QString& sUserName, const QString& sNmWP, const QString& sAlamat,
-                            const QDate& dTgl_Setor) {
-    Q_UNUSED(snmForm);
-    Q_UNUSED(sNoBukti);
-    Q_UNUSED(sUserName);
-    Q_UNUSED(sNmWP);
-    Q_UNUSED(sAlamat);
-    Q_UNUSED(dTgl_Setor);
-    return core_.remove(sNPWP, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sJnsPjk);
-}
-
-bool cf113203_2009::pHitPjk3203(int nrec) {
-    Q_UNUSED(nrec);
-    return core_.compute();
-}
-
-std::optional<double> cf113203_2009::pGetDefaultTaxRate(int iKdPasal, const QString& strKdPhsl) {
-    return core_.defaultRate(iKdPasal, strKdPhsl);
 }
 
 std::optional<double> cf113203_2009::pGetDefaultTaxRatePMK(int iKdPasal, const QString& strKdPhsl) {
@@ -204,53 +160,6 @@ std::optional<double> cf113203_2009::pGetDefaultTaxRateTeknik(int iKdPasal, cons
 
 bool cf113203_2009::getjasateknik() {
     return core_.readServiceNets();
-}
-
-bool cf113203_2009::getTaxRate() {
-    return core_.fillRates();
-}
-
-int cf113203_2009::getLatestCorrSeq(const QString& sNPWP, const QString& sForm, int iMsPjk, int iThPjk) {
-    return core_.latestCorrection(sNPWP, sForm, iMsPjk, iThPjk);
-}
-
-bool cf113203_2009::pCopyAllData(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk,
-                                 int iCorrSeq) {
-    return core_.copy(sNPWP, sNPWP, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq);
-}
-
-std::optional<double> cf113203_2009::aJumlahSSP(const QString& sNPWP, const QString& sMsPjk,
-                                                const QString& sThPjk) {
-    return core_.paymentSlips(sNPWP, sMsPjk, sThPjk, false);
-}
-
-std::optional<double> cf113203_2009::aJumlahPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk) {
-    return core_.transfers(sNPWP, iPasal, iMsPjk, iThPjk, false);
-}
-
-std::optional<double> cf113203_2009::aJumlahBP(const QString& sNPWP, int iKdPemb, int iMsPjk, int iThPjk) {
-    return core_.slips(sNPWP, iKdPemb, iMsPjk, iThPjk,
-                       {QStringLiteral("F113306"), QStringLiteral("F113308")});
-}
-
-std::optional<double> cf113203_2009::aTotalNominalSSP(const QString& sNPWP, const QString& sMsPjk,
-                                                      const QString& sThPjk) {
-    return core_.paymentSlips(sNPWP, sMsPjk, sThPjk, true);
-}
-
-std::optional<double> cf113203_2009::aTotalNominalPBK(const QString& sNPWP, int iPasal, int iMsPjk,
-                                                      int iThPjk) {
-    return core_.transfers(sNPWP, iPasal, iMsPjk, iThPjk, true);
-}
-
-std::optional<double> cf113203_2009::aJumlahBPKoperasi(const QString& sNPWP, int iKdPemb, int iMsPjk,
-                                                       int iThPjk) {
-    return core_.slips(sNPWP, iKdPemb, iMsPjk, iThPjk, {QStringLiteral("F113307")});
-}
-
-bool cf113203_2009::pCopyAllDataOldKPP(const QString& sNpwpOld, const QString& sNpwpNew,
-                                       const QString& skdJnsPjk, int iMsPjk, int iThPjk, int iCorrSeq) {
-    return core_.copy(sNpwpOld, sNpwpNew, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq);
 }
 
 // ---------------------------------------------------------------------------
