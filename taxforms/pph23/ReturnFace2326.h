@@ -37,6 +37,42 @@
 #include "ImportRow23.h"
 #include "Return2326.h"
 
+// The layouts' tables that are the same in both.
+namespace ReturnFace2326Tables {
+
+// clang-format off
+// The other-service lines' kinds, the free line's description, then the
+// payment codes of those four lines.
+inline constexpr const char* kServiceCodes[] = {"B19A1", "B19B1", "B19C1"};
+inline constexpr const char* kTexts[] = {"B1101"};
+inline constexpr const char* kPaymentCodes[] = {"B19A2", "B19B2", "B19C2", "B1102"};
+inline constexpr const char* kCounts[] = {"C1", "C4", "C5"};
+inline constexpr TickDefault kTicks[] = {{"CHKC1", 1}, {"CHKC2", 0}, {"CHKC3", 1},
+                                         {"CHKC4", 1}, {"CHKC5", 1}, {"CHKC6", 0}};
+inline constexpr const char* kTaxes26[] = {"B216", "B226", "B236", "B246", "B256",
+                                           "B266", "B276", "B286", "B296", "B2106"};
+inline constexpr FactorLine kFactorLines[] = {{"B1103", "B1104", "B1105", "B1106"}};
+// The tariff cells a rate-settings item fills alone.
+inline constexpr const char* kB115[] = {"B115"};
+inline constexpr const char* kB125[] = {"B125"};
+inline constexpr const char* kB135[] = {"B135"};
+inline constexpr const char* kB145[] = {"B145"};
+inline constexpr const char* kB155[] = {"B155"};
+inline constexpr const char* kB165[] = {"B165"};
+inline constexpr const char* kB215[] = {"B215"};
+inline constexpr const char* kB225[] = {"B225"};
+inline constexpr const char* kB235[] = {"B235"};
+inline constexpr const char* kB245[] = {"B245"};
+inline constexpr const char* kB255[] = {"B255"};
+inline constexpr const char* kB265[] = {"B265"};
+inline constexpr const char* kB275[] = {"B275"};
+inline constexpr const char* kB285[] = {"B285"};
+inline constexpr const char* kB295[] = {"B295"};
+inline constexpr const char* kB2105[] = {"B2105"};
+// clang-format on
+
+}  // namespace ReturnFace2326Tables
+
 class ReturnFace2326 {
   public:
     ReturnFace2326(const ReturnFace2326&) = delete;
