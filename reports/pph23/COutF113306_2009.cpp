@@ -1,6 +1,7 @@
 #include "COutF113306_2009.h"
 
 #include "CGeneralClass.h"
+#include "COutF113306.h"
 #include "FillFormats.h"
 #include "FillRunner.h"
 #include "SlipServiceNames.h"
@@ -33,30 +34,23 @@ void servicesAndTariffs(SlipPrintout::FillSteps& s) {
 
 }  // namespace
 
+// The older slip's shape, but lines 6 and 7 divided: 6a and 6b (rent), 7a to
+// 7c (services), and the services' names and the tariffs as its own steps.
 const SlipPrintout::Shape& COutF113306_2009::shape() {
-    static const Shape s{
-        {{"A13", {{"A13", "A13", F::Amount}, {"A16", "A16", F::Amount}}},
-         {"A23", {{"A23", "A23", F::Amount}, {"A26", "A26", F::Amount}}},
-         {"A33", {{"A33", "A33", F::Amount}, {"A36", "A36", F::Amount}}},
-         {"A43", {{"A43", "A43", F::Amount}, {"A46", "A46", F::Amount}}},
-         {"A53", {{"A53", "A53", F::Amount}, {"A56", "A56", F::Amount}}},
-         {"A63a", {{"A63a", "A63a", F::Amount}, {"A64a", "A64a", F::Rate}, {"A66a", "A66a", F::Amount}}},
-         {"A63b", {{"A63b", "A63b", F::Amount}, {"A64b", "A64b", F::Rate}, {"A66b", "A66b", F::Amount}}},
-         {"A73a", {{"A73a", "A73a", F::Amount}, {"A74a", "A74a", F::Rate}, {"A76a", "A76a", F::Amount}}},
-         {"A73b", {{"A73b", "A73b", F::Amount}, {"A74b", "A74b", F::Rate}, {"A76b", "A76b", F::Amount}}},
-         {"A73c", {{"A73c", "A73c", F::Amount}, {"A74c", "A74c", F::Rate}, {"A76c", "A76c", F::Amount}}},
-         {"A8a3", {{"A8a3", "A8a3", F::Amount}, {"A8a4", "A8a4", F::Rate}, {"A8a6", "A8a6", F::Amount}}},
-         {"A8b3", {{"A8b3", "A8b3", F::Amount}, {"A8b4", "A8b4", F::Rate}, {"A8b6", "A8b6", F::Amount}}},
-         {"A8c3", {{"A8c3", "A8c3", F::Amount}, {"A8c4", "A8c4", F::Rate}, {"A8c6", "A8c6", F::Amount}}}},
-        "A6",
-        "JMLA6",
-        "Terbilang",
-        23,
-        "TGL_POTONG",
-        " Rupiah ",
-        false,
-        servicesAndTariffs,
-        {"A8a2", "A8b2", "A8c2"}};
+    static const Shape s = [] {
+        Shape shape = COutF113306::shape();
+        const auto line6 = shape.rows.erase(shape.rows.begin() + 5, shape.rows.begin() + 7);
+        shape.rows.insert(
+            line6,
+            {{"A63a", {{"A63a", "A63a", F::Amount}, {"A64a", "A64a", F::Rate}, {"A66a", "A66a", F::Amount}}},
+             {"A63b", {{"A63b", "A63b", F::Amount}, {"A64b", "A64b", F::Rate}, {"A66b", "A66b", F::Amount}}},
+             {"A73a", {{"A73a", "A73a", F::Amount}, {"A74a", "A74a", F::Rate}, {"A76a", "A76a", F::Amount}}},
+             {"A73b", {{"A73b", "A73b", F::Amount}, {"A74b", "A74b", F::Rate}, {"A76b", "A76b", F::Amount}}},
+             {"A73c",
+              {{"A73c", "A73c", F::Amount}, {"A74c", "A74c", F::Rate}, {"A76c", "A76c", F::Amount}}}});
+        shape.extra = servicesAndTariffs;
+        return shape;
+    }();
     return s;
 }
 

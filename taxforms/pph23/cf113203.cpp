@@ -5,15 +5,13 @@
 #include "ReturnEntry2326.h"
 
 using namespace Family2326;
+using namespace ReturnFace2326Tables;
 
 namespace {
 
 // clang-format off
-// Lines 9a to 9c's service kinds, line 10's description, then the payment
-// codes of those four lines.
-constexpr const char* kServiceCodes[] = {"B19A1", "B19B1", "B19C1"};
-constexpr const char* kTexts[] = {"B1101"};
-constexpr const char* kPaymentCodes[] = {"B19A2", "B19B2", "B19C2", "B1102"};
+// What this layout has of its own; the rest is the tables both layouts share
+// (ReturnFace2326Tables).
 // Column 3, Pasal 23 lines 1 to 10, then Pasal 26 lines 1 to 10.
 constexpr const char* kGross[] = {
     "B113", "B123", "B133", "B143", "B153", "B163", "B173", "B183", "B19A3", "B19B3", "B19C3", "B1103",
@@ -28,16 +26,10 @@ constexpr const char* kRates[] = {
 constexpr const char* kTaxes[] = {
     "B116", "B126", "B136", "B146", "B156", "B166", "B176", "B186", "B19A6", "B19B6", "B19C6", "B1106",
     "B216", "B226", "B236", "B246", "B256", "B266", "B276", "B286", "B296", "B2106"};
-constexpr const char* kCounts[] = {"C1", "C4", "C5"};
-constexpr TickDefault kTicks[] = {{"CHKC1", 1}, {"CHKC2", 0}, {"CHKC3", 1},
-                                  {"CHKC4", 1}, {"CHKC5", 1}, {"CHKC6", 0}};
-constexpr const char* kTaxes26[] = {"B216", "B226", "B236", "B246", "B256",
-                                    "B266", "B276", "B286", "B296", "B2106"};
 // Lines 1 to 8, the three other-service lines and the free line.
 constexpr const char* kTaxes23[] = {"B116", "B126", "B136",  "B146",  "B156",  "B166",
                                     "B176", "B186", "B19A6", "B19B6", "B19C6", "B1106"};
 constexpr TotalCell kTotals[] = {{"JMLB26", kTaxes26}, {"JMLB16", kTaxes23}};
-constexpr FactorLine kFactorLines[] = {{"B1103", "B1104", "B1105", "B1106"}};
 
 // The income items of the rate settings and the cells they fill: "A85" the
 // three other-service lines at once. The free line's B1105 has none and
@@ -45,24 +37,8 @@ constexpr FactorLine kFactorLines[] = {{"B1103", "B1104", "B1105", "B1106"}};
 constexpr const char* kServiceRates[] = {"B19A5", "B19B5", "B19C5"};
 #define MV_RATE(article, item, cell) \
     RateItem{article, item, RateRule::Rate, std::span<const char* const>(cell), {}}
-constexpr const char* kB115[] = {"B115"};
-constexpr const char* kB125[] = {"B125"};
-constexpr const char* kB135[] = {"B135"};
-constexpr const char* kB145[] = {"B145"};
-constexpr const char* kB155[] = {"B155"};
-constexpr const char* kB165[] = {"B165"};
 constexpr const char* kB175[] = {"B175"};
 constexpr const char* kB185[] = {"B185"};
-constexpr const char* kB215[] = {"B215"};
-constexpr const char* kB225[] = {"B225"};
-constexpr const char* kB235[] = {"B235"};
-constexpr const char* kB245[] = {"B245"};
-constexpr const char* kB255[] = {"B255"};
-constexpr const char* kB265[] = {"B265"};
-constexpr const char* kB275[] = {"B275"};
-constexpr const char* kB285[] = {"B285"};
-constexpr const char* kB295[] = {"B295"};
-constexpr const char* kB2105[] = {"B2105"};
 constexpr RateItem kRateItems[] = {
     MV_RATE(23, "A15", kB115), MV_RATE(23, "A25", kB125), MV_RATE(23, "TARIFPHSL", kB135),
     MV_RATE(23, "A35", kB145), MV_RATE(23, "A45", kB155), MV_RATE(23, "A55", kB165),
@@ -108,97 +84,9 @@ const Layout2326& cf113203::layout() {
     return kLayoutOlder;
 }
 
-cf113203::cf113203() : core_(kLayoutOlder) {}
+cf113203::cf113203() : ReturnFace2326(kLayoutOlder) {}
 
 cf113203::~cf113203() = default;
-
-bool cf113203::pCreateF113203Hdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
-                                 int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
-                                 const QString& sJnsPjk, const QDate& dTgl_Rekam, const QString& sNmWP,
-                                 const QString& sAlamat, const QDate& dTgl_Setor) {
-    Q_UNUSED(snmForm);
-    Q_UNUSED(sNoBukti);
-    return core_.create(sNPWP, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sJnsPjk, dTgl_Rekam, sNmWP, sAlamat,
-                        dTgl_Setor);
-}
-
-bool cf113203::pGetF113203(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
-                           int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
-    Q_UNUSED(snmForm);
-    Q_UNUSED(sNoBukti);
-    return core_.load(sNPWP, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sJnsPjk);
-}
-
-bool cf113203::pUpdate() {
-    return core_.store();
-}
-
-bool cf113203::pDelete(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
-                       int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
-                       const QString& sUserName, const QString& sNmWP, const QString& sAlamat,
-                       const QDate& dTgl_Setor) {
-    Q_UNUSED(snmForm);
-    Q_UNUSED(sNoBukti);
-    Q_UNUSED(sUserName);
-    Q_UNUSED(sNmWP);
-    Q_UNUSED(sAlamat);
-    Q_UNUSED(dTgl_Setor);
-    return core_.remove(sNPWP, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sJnsPjk);
-}
-
-bool cf113203::pHitPjk3203(int nrec) {
-    Q_UNUSED(nrec);
-    return core_.compute();
-}
-
-std::optional<double> cf113203::pGetDefaultTaxRate(int iKdPasal, const QString& strKdPhsl) {
-    return core_.defaultRate(iKdPasal, strKdPhsl);
-}
-
-bool cf113203::getTaxRate() {
-    return core_.fillRates();
-}
-
-int cf113203::getLatestCorrSeq(const QString& sNPWP, const QString& sForm, int iMsPjk, int iThPjk) {
-    return core_.latestCorrection(sNPWP, sForm, iMsPjk, iThPjk);
-}
-
-bool cf113203::pCopyAllData(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk,
-                            int iCorrSeq) {
-    return core_.copy(sNPWP, sNPWP, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq);
-}
-
-std::optional<double> cf113203::aJumlahSSP(const QString& sNPWP, const QString& sMsPjk,
-                                           const QString& sThPjk) {
-    return core_.paymentSlips(sNPWP, sMsPjk, sThPjk, false);
-}
-
-std::optional<double> cf113203::aJumlahPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk) {
-    return core_.transfers(sNPWP, iPasal, iMsPjk, iThPjk, false);
-}
-
-std::optional<double> cf113203::aJumlahBP(const QString& sNPWP, int iKdPemb, int iMsPjk, int iThPjk) {
-    return core_.slips(sNPWP, iKdPemb, iMsPjk, iThPjk,
-                       {QStringLiteral("F113306"), QStringLiteral("F113308")});
-}
-
-std::optional<double> cf113203::aTotalNominalSSP(const QString& sNPWP, const QString& sMsPjk,
-                                                 const QString& sThPjk) {
-    return core_.paymentSlips(sNPWP, sMsPjk, sThPjk, true);
-}
-
-std::optional<double> cf113203::aTotalNominalPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk) {
-    return core_.transfers(sNPWP, iPasal, iMsPjk, iThPjk, true);
-}
-
-std::optional<double> cf113203::aJumlahBPKoperasi(const QString& sNPWP, int iKdPemb, int iMsPjk, int iThPjk) {
-    return core_.slips(sNPWP, iKdPemb, iMsPjk, iThPjk, {QStringLiteral("F113307")});
-}
-
-bool cf113203::pCopyAllDataOldKPP(const QString& sNpwpOld, const QString& sNpwpNew, const QString& skdJnsPjk,
-                                  int iMsPjk, int iThPjk, int iCorrSeq) {
-    return core_.copy(sNpwpOld, sNpwpNew, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq);
-}
 
 // ---------------------------------------------------------------------------
 // The older return's entry in the registry of return classes.

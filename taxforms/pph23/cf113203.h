@@ -9,282 +9,47 @@
 // payments and slips.
 //
 // Everything but the older layout's table is the return core both layouts
-// share (`Return2326`); this class is its face in the older layout, as
-// `cf113203_2009` is in the 2009 layout. Members that write open an
-// ActionScope of their own (nested in the caller's, when there is one);
-// members that write or compute answer whether their work landed, after the
-// failure's message (recorded on the open scope).
+// share (`Return2326`), and every member the layouts have in common is the
+// shared face's (`ReturnFace2326`, where the members' rules stand); this
+// class adds what the older layout has alone: lines 7 and 8 as single
+// lines, and the 56-column slip row of its import.
 //
-// Members in the order of the class's interface. Cells are found by name
-// without regard to case: `aC1` addresses "c1", `aNPWP` "npwp", and the
-// members `aB19b2` ... `aB19c5` the cells `B19B2` ... `B19C5`. Cells without
-// a member (NMWP, ALM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, the columns 2 to
-// 5 without a setter) are reached through `rs2326Form`.
-//
-// Cell members, in memory until pUpdate; a failure shows its message:
-// - the value setters store the value as given (the record converts it and
-//   refuses a text longer than its cell); Null empties the cell;
-// - the number setters store vb::CDbl of the value: a number, a numeric
-//   text, Empty as 0; Null and any other text are refused and keep the cell;
-// - aB1103, aB1104 and aB1105 then set B1106 = B1103 x B1104 x B1105 x 0.01
-//   x 0.01, left to right, unrounded; a Null factor shows the message and
-//   keeps B1106. aB1106 replaces the product until a factor is set again;
-// - the value getters give the cell as held, Null without a message;
-// - the tax getters give the number; a Null cell shows the message and
-//   reads 0.
-// Before a load every cell member shows its message; a getter reads Empty
-// (value getters) or 0 (tax getters).
+// Cells are found by name without regard to case: `aC1` addresses "c1",
+// `aNPWP` "npwp". Cells without a member (NMWP, ALM, MS_PAJAK, TH_PAJAK,
+// KD_PEMBETULAN_KE, the columns 2 to 5 without a setter) are reached
+// through `rs2326Form`.
 
-#include <QDate>
 #include <QString>
 #include <QVariant>
-#include <optional>
 
 #include "ImportRow23.h"
-#include "Return2326.h"
+#include "ReturnFace2326.h"
 #include "mv/Database.h"
 
-class cf113203 {
+class cf113203 : public ReturnFace2326 {
   public:
     cf113203();
     ~cf113203();
-    cf113203(const cf113203&) = delete;
-    cf113203& operator=(const cf113203&) = delete;
 
     // The older layout's table.
     static const Layout2326& layout();
 
-    // ---- 1. Record, creation, loading, storing, deletion; totals.
-
-    // The loaded return record (shared: writes into it are the class's).
-    mv::Recordset rs2326Form() const { return core_.form(); }
-    void rs2326Form(const mv::Recordset& rs) { core_.form(rs); }
-
-    // Creates the return of a period with the header of its slip list: a
-    // missing return is inserted with the eight-item text NPWP; name;
-    // address; month; year; correction; payment date; payment date, the
-    // header with its four totals 0, always under "114". A stored return is
-    // kept, and so is the header while the return or a list line of the
-    // period is there. Refused when the period and correction are held under
-    // another NPWP. `snmForm` and `sNoBukti` are not used.
-    bool pCreateF113203Hdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
-                           int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
-                           const QDate& dTgl_Rekam, const QString& sNmWP, const QString& sAlamat,
-                           const QDate& dTgl_Setor);
-    // Loads the return into rs2326Form (an empty record, without a message,
-    // when none is stored). `snmForm` and `sNoBukti` are not used.
-    bool pGetF113203(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
-                     int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk);
-    // Writes the record back as the stored row's DAT_FORM (no other column
-    // changes); refused when the row changed or went since it was loaded.
-    bool pUpdate();
-    // Deletes the return row only; no component calls it.
-    bool pDelete(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk, int iThPjk,
-                 int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk, const QString& sUserName,
-                 const QString& sNmWP, const QString& sAlamat, const QDate& dTgl_Setor);
-    // Defaults of the empty cells, gross and tax cells to their floor, then
-    // JMLB26 and JMLB16. `nrec` is not used.
-    bool pHitPjk3203(int nrec = 1);
-
-    // ---- 2. Dates.
-    void aTGL_SETOR(const QVariant& v) { core_.setValue(u"TGL_SETOR", v); }
-    QVariant aTGL_SETOR() const { return core_.value(u"TGL_SETOR"); }
-    void aTGL_LAPOR(const QVariant& v) { core_.setValue(u"TGL_LAPOR", v); }
-    QVariant aTGL_LAPOR() const { return core_.value(u"TGL_LAPOR"); }
-
-    // ---- 3. Line 10, the free line.
-    void aB1101(const QVariant& v) { core_.setValue(u"B1101", v); }
-    void aB1102(const QVariant& v) { core_.setValue(u"B1102", v); }
-    void aB1103(const QVariant& v) { core_.setNumber(u"B1103", v); }
-    void aB1104(const QVariant& v) { core_.setNumber(u"B1104", v); }
-    void aB1105(const QVariant& v) { core_.setNumber(u"B1105", v); }
-    void aB1106(const QVariant& v) { core_.setNumber(u"B1106", v); }
-
-    // ---- 4. Attachment ticks and counts.
-    void aCHKC1(const QVariant& v) { core_.setValue(u"CHKC1", v); }
-    QVariant aCHKC1() const { return core_.value(u"CHKC1"); }
-    void aCHKC2(const QVariant& v) { core_.setValue(u"CHKC2", v); }
-    QVariant aCHKC2() const { return core_.value(u"CHKC2"); }
-    void aCHKC3(const QVariant& v) { core_.setValue(u"CHKC3", v); }
-    QVariant aCHKC3() const { return core_.value(u"CHKC3"); }
-    void aCHKC4(const QVariant& v) { core_.setValue(u"CHKC4", v); }
-    QVariant aCHKC4() const { return core_.value(u"CHKC4"); }
-    void aCHKC5(const QVariant& v) { core_.setValue(u"CHKC5", v); }
-    QVariant aCHKC5() const { return core_.value(u"CHKC5"); }
-    void aCHKC6(const QVariant& v) { core_.setValue(u"CHKC6", v); }
-    QVariant aCHKC6() const { return core_.value(u"CHKC6"); }
+    // ---- The count of payment slips and the agent's NPWP cell.
     void aC1(const QVariant& v) { core_.setValue(u"c1", v); }
     QVariant aC1() const { return core_.value(u"c1"); }
-    void aC4(const QVariant& v) { core_.setValue(u"C4", v); }
-    QVariant aC4() const { return core_.value(u"C4"); }
-    void aC5(const QVariant& v) { core_.setValue(u"C5", v); }
-    QVariant aC5() const { return core_.value(u"C5"); }
-
-    // ---- 5. Pasal 23 lines 1 to 8: gross, net and tax.
-    void aB113(const QVariant& v) { core_.setNumber(u"B113", v); }
-    void aB116(const QVariant& v) { core_.setNumber(u"B116", v); }
-    void aB123(const QVariant& v) { core_.setNumber(u"B123", v); }
-    void aB126(const QVariant& v) { core_.setNumber(u"B126", v); }
-    void aB133(const QVariant& v) { core_.setNumber(u"B133", v); }
-    void aB136(const QVariant& v) { core_.setNumber(u"B136", v); }
-    void aB143(const QVariant& v) { core_.setNumber(u"B143", v); }
-    void aB146(const QVariant& v) { core_.setNumber(u"B146", v); }
-    void aB153(const QVariant& v) { core_.setNumber(u"B153", v); }
-    void aB156(const QVariant& v) { core_.setNumber(u"B156", v); }
-    void aB163(const QVariant& v) { core_.setNumber(u"B163", v); }
-    void aB166(const QVariant& v) { core_.setNumber(u"B166", v); }
-    void aB173(const QVariant& v) { core_.setNumber(u"B173", v); }
-    void aB174(const QVariant& v) { core_.setNumber(u"B174", v); }
-    void aB176(const QVariant& v) { core_.setNumber(u"B176", v); }
-    void aB183(const QVariant& v) { core_.setNumber(u"B183", v); }
-    void aB184(const QVariant& v) { core_.setNumber(u"B184", v); }
-    void aB186(const QVariant& v) { core_.setNumber(u"B186", v); }
-
-    // ---- 6. Pasal 23 lines 9a to 9c, the other services.
-    QVariant aB19A1() const { return core_.value(u"B19A1"); }
-    void aB19A1(const QVariant& v) { core_.setValue(u"B19A1", v); }
-    void aB19A2(const QVariant& v) { core_.setValue(u"B19A2", v); }
-    void aB19A3(const QVariant& v) { core_.setNumber(u"B19A3", v); }
-    void aB19A4(const QVariant& v) { core_.setNumber(u"B19A4", v); }
-    void aB19A6(const QVariant& v) { core_.setNumber(u"B19A6", v); }
-    QVariant aB19B1() const { return core_.value(u"B19B1"); }
-    void aB19B1(const QVariant& v) { core_.setValue(u"B19B1", v); }
-    void aB19b2(const QVariant& v) { core_.setValue(u"B19B2", v); }
-    void aB19b3(const QVariant& v) { core_.setNumber(u"B19B3", v); }
-    void aB19b4(const QVariant& v) { core_.setNumber(u"B19B4", v); }
-    void aB19B6(const QVariant& v) { core_.setNumber(u"B19B6", v); }
-    QVariant aB19C1() const { return core_.value(u"B19C1"); }
-    void aB19C1(const QVariant& v) { core_.setValue(u"B19C1", v); }
-    void aB19c2(const QVariant& v) { core_.setValue(u"B19C2", v); }
-    void aB19c3(const QVariant& v) { core_.setNumber(u"B19C3", v); }
-    void aB19c4(const QVariant& v) { core_.setNumber(u"B19C4", v); }
-    void aB19C6(const QVariant& v) { core_.setNumber(u"B19C6", v); }
-
-    // ---- 7. Pasal 26 lines 1 to 10.
-    void aB213(const QVariant& v) { core_.setNumber(u"B213", v); }
-    void aB215(const QVariant& v) { core_.setNumber(u"B215", v); }
-    void aB216(const QVariant& v) { core_.setNumber(u"B216", v); }
-    void aB223(const QVariant& v) { core_.setNumber(u"B223", v); }
-    void aB225(const QVariant& v) { core_.setNumber(u"B225", v); }
-    void aB226(const QVariant& v) { core_.setNumber(u"B226", v); }
-    void aB233(const QVariant& v) { core_.setNumber(u"B233", v); }
-    void aB235(const QVariant& v) { core_.setNumber(u"B235", v); }
-    void aB236(const QVariant& v) { core_.setNumber(u"B236", v); }
-    void aB243(const QVariant& v) { core_.setNumber(u"B243", v); }
-    void aB245(const QVariant& v) { core_.setNumber(u"B245", v); }
-    void aB246(const QVariant& v) { core_.setNumber(u"B246", v); }
-    void aB253(const QVariant& v) { core_.setNumber(u"B253", v); }
-    void aB255(const QVariant& v) { core_.setNumber(u"B255", v); }
-    void aB256(const QVariant& v) { core_.setNumber(u"B256", v); }
-    void aB263(const QVariant& v) { core_.setNumber(u"B263", v); }
-    void aB265(const QVariant& v) { core_.setNumber(u"B265", v); }
-    void aB266(const QVariant& v) { core_.setNumber(u"B266", v); }
-    void aB273(const QVariant& v) { core_.setNumber(u"B273", v); }
-    void aB275(const QVariant& v) { core_.setNumber(u"B275", v); }
-    void aB276(const QVariant& v) { core_.setNumber(u"B276", v); }
-    void aB283(const QVariant& v) { core_.setNumber(u"B283", v); }
-    void aB284(const QVariant& v) { core_.setNumber(u"B284", v); }
-    void aB285(const QVariant& v) { core_.setNumber(u"B285", v); }
-    void aB286(const QVariant& v) { core_.setNumber(u"B286", v); }
-    void aB293(const QVariant& v) { core_.setNumber(u"B293", v); }
-    void aB294(const QVariant& v) { core_.setNumber(u"B294", v); }
-    void aB295(const QVariant& v) { core_.setNumber(u"B295", v); }
-    void aB296(const QVariant& v) { core_.setNumber(u"B296", v); }
-    void aB2103(const QVariant& v) { core_.setNumber(u"B2103", v); }
-    void aB2105(const QVariant& v) { core_.setNumber(u"B2105", v); }
-    void aB2106(const QVariant& v) { core_.setNumber(u"B2106", v); }
-
-    // ---- 8. The agent's NPWP cell.
     QVariant aNPWP() const { return core_.value(u"npwp"); }
 
-    // ---- 9. Pasal 23 tariffs.
-    void aB115(const QVariant& v) { core_.setNumber(u"B115", v); }
-    void aB125(const QVariant& v) { core_.setNumber(u"B125", v); }
-    void aB135(const QVariant& v) { core_.setNumber(u"B135", v); }
-    void aB145(const QVariant& v) { core_.setNumber(u"B145", v); }
-    void aB155(const QVariant& v) { core_.setNumber(u"B155", v); }
-    void aB165(const QVariant& v) { core_.setNumber(u"B165", v); }
+    // ---- Pasal 23 lines 7 and 8: gross, net, tariff and tax.
+    void aB173(const QVariant& v) { core_.setNumber(u"B173", v); }
+    void aB174(const QVariant& v) { core_.setNumber(u"B174", v); }
     void aB175(const QVariant& v) { core_.setNumber(u"B175", v); }
-    void aB185(const QVariant& v) { core_.setNumber(u"B185", v); }
-    void aB19A5(const QVariant& v) { core_.setNumber(u"B19A5", v); }
-    void aB19b5(const QVariant& v) { core_.setNumber(u"B19B5", v); }
-    void aB19c5(const QVariant& v) { core_.setNumber(u"B19C5", v); }
-
-    // ---- 10. Tariffs, latest correction, copy, counts.
-
-    // The tariff of one article and income item ("A15", compared exactly):
-    // the first row of the rate settings, 0 without one; nothing when the
-    // query failed or the row's rate is empty.
-    std::optional<double> pGetDefaultTaxRate(int iKdPasal, const QString& strKdPhsl);
-    // The rate settings of articles 23 and 26 into the 21 tariff cells by
-    // item ("A85" into B19A5, B19B5 and B19C5; B1105 never), the later row
-    // of an item winning; no row of either article sets all 21 to 0. False
-    // at a failed query or an empty rate, after the message.
-    bool getTaxRate();
-    // The rates read once while held (the slip import's one action).
-    void holdRates(bool held) { core_.holdRates(held); }
-    // The services list the slip import holds for its batch: the import's
-    // members work on it in place of the store while it is set.
-    void holdList(ImportRow23::HeldList* list) { heldList_ = list; }
-    ImportRow23::HeldList* heldList() const { return heldList_; }
-    // The highest stored correction of a form and period, -1 with none,
-    // CGeneralClass::kQueryFailed when the query failed.
-    int getLatestCorrSeq(const QString& sNPWP, const QString& sForm, int iMsPjk, int iThPjk);
-    // Copies the family of correction iCorrSeq into iCorrSeq + 1: every
-    // document (each rebuilt by the schema of its form code with the new
-    // correction), then the period's list lines. Refused when the target
-    // holds a document or line of the family, or the source holds no
-    // document. Provisional slips and attachments stay behind.
-    bool pCopyAllData(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk, int iCorrSeq);
-    // Payment slips of article 23 with the family's MAP codes, the month
-    // read as a number ("1" and "01" alike); nothing when the query failed.
-    std::optional<double> aJumlahSSP(const QString& sNPWP, const QString& sMsPjk, const QString& sThPjk);
-    // Transfers of payment addressed to the NPWP, whatever their code; "-"
-    // does not count.
-    std::optional<double> aJumlahPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk);
-    // Saved PPh 23 and PPh 26 slips of the correction (note the order:
-    // correction before month and year); "-" slips do not count.
-    std::optional<double> aJumlahBP(const QString& sNPWP, int iKdPemb, int iMsPjk, int iThPjk);
-    // The totals as loaded or as last computed (Null when empty).
-    QVariant aJMLB16() const { return core_.value(u"JMLB16"); }
-    QVariant aJMLB26() const { return core_.value(u"JMLB26"); }
-    // The amounts of what aJumlahSSP and aJumlahPBK count; an empty amount
-    // is a failure.
-    std::optional<double> aTotalNominalSSP(const QString& sNPWP, const QString& sMsPjk,
-                                           const QString& sThPjk);
-    std::optional<double> aTotalNominalPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk);
-    // Saved final PPh 23 slips of the correction.
-    std::optional<double> aJumlahBPKoperasi(const QString& sNPWP, int iKdPemb, int iMsPjk, int iThPjk);
-
-    // ---- 11. Tax cells as numbers.
-    double aB116() const { return core_.number(u"B116"); }
-    double aB126() const { return core_.number(u"B126"); }
-    double aB136() const { return core_.number(u"B136"); }
-    double aB146() const { return core_.number(u"B146"); }
-    double aB156() const { return core_.number(u"B156"); }
-    double aB166() const { return core_.number(u"B166"); }
+    void aB176(const QVariant& v) { core_.setNumber(u"B176", v); }
     double aB176() const { return core_.number(u"B176"); }
+    void aB183(const QVariant& v) { core_.setNumber(u"B183", v); }
+    void aB184(const QVariant& v) { core_.setNumber(u"B184", v); }
+    void aB185(const QVariant& v) { core_.setNumber(u"B185", v); }
+    void aB186(const QVariant& v) { core_.setNumber(u"B186", v); }
     double aB186() const { return core_.number(u"B186"); }
-    double aB19A6() const { return core_.number(u"B19A6"); }
-    double aB19B6() const { return core_.number(u"B19B6"); }
-    double aB19C6() const { return core_.number(u"B19C6"); }
-    double aB1106() const { return core_.number(u"B1106"); }
-    double aB216() const { return core_.number(u"B216"); }
-    double aB226() const { return core_.number(u"B226"); }
-    double aB236() const { return core_.number(u"B236"); }
-    double aB246() const { return core_.number(u"B246"); }
-    double aB256() const { return core_.number(u"B256"); }
-    double aB266() const { return core_.number(u"B266"); }
-    double aB276() const { return core_.number(u"B276"); }
-    double aB286() const { return core_.number(u"B286"); }
-    double aB296() const { return core_.number(u"B296"); }
-    double aB2106() const { return core_.number(u"B2106"); }
-
-    // ---- 12. The copy from the NPWP held before a move to another tax
-    // office: as pCopyAllData, the copies carrying sNpwpNew in their NPWP
-    // column and NPWP field; the payees and the old documents stay.
-    bool pCopyAllDataOldKPP(const QString& sNpwpOld, const QString& sNpwpNew, const QString& skdJnsPjk,
-                            int iMsPjk, int iThPjk, int iCorrSeq);
 
     // ---- The slip import's accumulation of one row of the exchange file
     // into the loaded record (normalised by pHitPjk3203 first); the services
@@ -301,14 +66,6 @@ class cf113203 {
     template <class>
     friend class ImportRow23::FaceRates;
 
-    // The period's services list under the NPWP given (ImportRow23).
-    std::optional<bool> IsListJasaExist(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
+    // The insert is part of the creation here.
     bool pCreateListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
-    mv::Recordset pGetListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
-    bool pUpdListJasa(const Slip2326::ServicesRows& rows, const QString& sNPWP, int iMsPjk, int iThPjk,
-                      int iKdPemb);
-    bool pDeleteListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
-
-    Return2326 core_;
-    ImportRow23::HeldList* heldList_ = nullptr;
 };

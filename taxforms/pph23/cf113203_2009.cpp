@@ -6,14 +6,13 @@
 #include "ReturnEntry2326.h"
 
 using namespace Family2326;
+using namespace ReturnFace2326Tables;
 
 namespace {
 
 // clang-format off
-// Line 8d's service codes, line 9's description, then the payment codes.
-constexpr const char* kServiceCodes[] = {"B19A1", "B19B1", "B19C1"};
-constexpr const char* kTexts[] = {"B1101"};
-constexpr const char* kPaymentCodes[] = {"B19A2", "B19B2", "B19C2", "B1102"};
+// What this layout has of its own; the rest is the tables both layouts share
+// (ReturnFace2326Tables).
 // Column 3, Pasal 23 lines 1 to 9, then Pasal 26 lines 1 to 10.
 constexpr const char* kGross[] = {
     "B113", "B123", "B133", "B143", "B153", "B163", "B173a", "B173b", "B183a", "B183b", "B183c",
@@ -32,16 +31,10 @@ constexpr const char* kTaxes[] = {
     "B116", "B126", "B136", "B146", "B156", "B166", "B176a", "B176b", "B176a2", "B176b2",
     "B186a", "B186b", "B186c", "B19A6", "B19B6", "B19C6", "B1106",
     "B216", "B226", "B236", "B246", "B256", "B266", "B276", "B286", "B296", "B2106"};
-constexpr const char* kCounts[] = {"C1", "C4", "C5"};
-constexpr TickDefault kTicks[] = {{"CHKC1", 1}, {"CHKC2", 0}, {"CHKC3", 1},
-                                  {"CHKC4", 1}, {"CHKC5", 1}, {"CHKC6", 0}};
-constexpr const char* kTaxes26[] = {"B216", "B226", "B236", "B246", "B256",
-                                    "B266", "B276", "B286", "B296", "B2106"};
 // B176a2 and B176b2 are parts of B176a and B176b, not added to them.
 constexpr const char* kTaxes23[] = {"B116",  "B126",  "B136",  "B146",  "B156",  "B166",  "B176a", "B176b",
                                     "B186a", "B186b", "B186c", "B19A6", "B19B6", "B19C6", "B1106"};
 constexpr TotalCell kTotals[] = {{"JMLB26", kTaxes26}, {"JMLB16", kTaxes23}};
-constexpr FactorLine kFactorLines[] = {{"B1103", "B1104", "B1105", "B1106"}};
 
 // The income items of the rate settings and the cells they fill. Line 9
 // has no default rate.
@@ -50,22 +43,6 @@ constexpr const char* kServiceRates[] = {"B185a", "B185b", "B185c", "B19A5", "B1
 constexpr const char* kServiceNets[] = {"B184a", "B184b", "B184c"};
 #define MV_RATE(article, item, cell) \
     RateItem{article, item, RateRule::Rate, std::span<const char* const>(cell), {}}
-constexpr const char* kB115[] = {"B115"};
-constexpr const char* kB125[] = {"B125"};
-constexpr const char* kB135[] = {"B135"};
-constexpr const char* kB145[] = {"B145"};
-constexpr const char* kB155[] = {"B155"};
-constexpr const char* kB165[] = {"B165"};
-constexpr const char* kB215[] = {"B215"};
-constexpr const char* kB225[] = {"B225"};
-constexpr const char* kB235[] = {"B235"};
-constexpr const char* kB245[] = {"B245"};
-constexpr const char* kB255[] = {"B255"};
-constexpr const char* kB265[] = {"B265"};
-constexpr const char* kB275[] = {"B275"};
-constexpr const char* kB285[] = {"B285"};
-constexpr const char* kB295[] = {"B295"};
-constexpr const char* kB2105[] = {"B2105"};
 constexpr RateItem kRateItems[] = {
     MV_RATE(23, "A15", kB115), MV_RATE(23, "A25", kB125), MV_RATE(23, "TARIFPHSL", kB135),
     MV_RATE(23, "A35", kB145), MV_RATE(23, "A45", kB155), MV_RATE(23, "A55", kB165),
@@ -111,58 +88,14 @@ const Layout2326& cf113203_2009::layout() {
     return kLayout2009;
 }
 
-cf113203_2009::cf113203_2009() : core_(kLayout2009) {}
+cf113203_2009::cf113203_2009() : ReturnFace2326(kLayout2009) {}
 
 cf113203_2009::~cf113203_2009() = default;
-
-bool cf113203_2009::pCreateF113203Hdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
-                                      int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
-                                      const QString& sJnsPjk, const QDate& dTgl_Rekam, const QString& sNmWP,
-                                      const QString& sAlamat, const QDate& dTgl_Setor) {
-    Q_UNUSED(snmForm);
-    Q_UNUSED(sNoBukti);
-    return core_.create(sNPWP, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sJnsPjk, dTgl_Rekam, sNmWP, sAlamat,
-                        dTgl_Setor);
-}
-
-bool cf113203_2009::pGetF113203(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
-                                int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
-                                const QString& sJnsPjk) {
-    Q_UNUSED(snmForm);
-    Q_UNUSED(sNoBukti);
-    return core_.load(sNPWP, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sJnsPjk);
-}
 
 std::optional<QString> cf113203_2009::pSetReportF113203_2009(const QString& sNPWP, const QString& sJnsDok,
                                                              int iMsPjk, int iThPjk, int iCorrSeq,
                                                              const QString& sJnsPjk) {
     return core_.reportText(sNPWP, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sJnsPjk);
-}
-
-bool cf113203_2009::pUpdate() {
-    return core_.store();
-}
-
-bool cf113203_2009::pDelete(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
-                            int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
-                            const QString& sUserName, const QString& sNmWP, const QString& sAlamat,
-                            const QDate& dTgl_Setor) {
-    Q_UNUSED(snmForm);
-    Q_UNUSED(sNoBukti);
-    Q_UNUSED(sUserName);
-    Q_UNUSED(sNmWP);
-    Q_UNUSED(sAlamat);
-    Q_UNUSED(dTgl_Setor);
-    return core_.remove(sNPWP, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sJnsPjk);
-}
-
-bool cf113203_2009::pHitPjk3203(int nrec) {
-    Q_UNUSED(nrec);
-    return core_.compute();
-}
-
-std::optional<double> cf113203_2009::pGetDefaultTaxRate(int iKdPasal, const QString& strKdPhsl) {
-    return core_.defaultRate(iKdPasal, strKdPhsl);
 }
 
 std::optional<double> cf113203_2009::pGetDefaultTaxRatePMK(int iKdPasal, const QString& strKdPhsl) {
@@ -175,53 +108,6 @@ std::optional<double> cf113203_2009::pGetDefaultTaxRateTeknik(int iKdPasal, cons
 
 bool cf113203_2009::getjasateknik() {
     return core_.readServiceNets();
-}
-
-bool cf113203_2009::getTaxRate() {
-    return core_.fillRates();
-}
-
-int cf113203_2009::getLatestCorrSeq(const QString& sNPWP, const QString& sForm, int iMsPjk, int iThPjk) {
-    return core_.latestCorrection(sNPWP, sForm, iMsPjk, iThPjk);
-}
-
-bool cf113203_2009::pCopyAllData(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk,
-                                 int iCorrSeq) {
-    return core_.copy(sNPWP, sNPWP, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq);
-}
-
-std::optional<double> cf113203_2009::aJumlahSSP(const QString& sNPWP, const QString& sMsPjk,
-                                                const QString& sThPjk) {
-    return core_.paymentSlips(sNPWP, sMsPjk, sThPjk, false);
-}
-
-std::optional<double> cf113203_2009::aJumlahPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk) {
-    return core_.transfers(sNPWP, iPasal, iMsPjk, iThPjk, false);
-}
-
-std::optional<double> cf113203_2009::aJumlahBP(const QString& sNPWP, int iKdPemb, int iMsPjk, int iThPjk) {
-    return core_.slips(sNPWP, iKdPemb, iMsPjk, iThPjk,
-                       {QStringLiteral("F113306"), QStringLiteral("F113308")});
-}
-
-std::optional<double> cf113203_2009::aTotalNominalSSP(const QString& sNPWP, const QString& sMsPjk,
-                                                      const QString& sThPjk) {
-    return core_.paymentSlips(sNPWP, sMsPjk, sThPjk, true);
-}
-
-std::optional<double> cf113203_2009::aTotalNominalPBK(const QString& sNPWP, int iPasal, int iMsPjk,
-                                                      int iThPjk) {
-    return core_.transfers(sNPWP, iPasal, iMsPjk, iThPjk, true);
-}
-
-std::optional<double> cf113203_2009::aJumlahBPKoperasi(const QString& sNPWP, int iKdPemb, int iMsPjk,
-                                                       int iThPjk) {
-    return core_.slips(sNPWP, iKdPemb, iMsPjk, iThPjk, {QStringLiteral("F113307")});
-}
-
-bool cf113203_2009::pCopyAllDataOldKPP(const QString& sNpwpOld, const QString& sNpwpNew,
-                                       const QString& skdJnsPjk, int iMsPjk, int iThPjk, int iCorrSeq) {
-    return core_.copy(sNpwpOld, sNpwpNew, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq);
 }
 
 // ---------------------------------------------------------------------------

@@ -21,11 +21,6 @@ bool cf113203_2009::pUpdF113203(const QStringList& strData, int, int, int) {
     return ImportRow23::carryOther(*this, strData, ImportRow23::formCode(strData), true);
 }
 
-std::optional<bool> cf113203_2009::IsListJasaExist(const QString& sNPWP, int iMsPjk, int iThPjk,
-                                                   int iKdPemb) {
-    return ImportRow23::listExists(sNPWP, iMsPjk, iThPjk, iKdPemb);
-}
-
 bool cf113203_2009::pCreateListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
     const std::optional<bool> found = IsListJasaExist(sNPWP, iMsPjk, iThPjk, iKdPemb);
     if (!found) return false;
@@ -34,17 +29,4 @@ bool cf113203_2009::pCreateListJasa(const QString& sNPWP, int iMsPjk, int iThPjk
 
 bool cf113203_2009::pInsertListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
     return ImportRow23::insertList(sNPWP, iMsPjk, iThPjk, iKdPemb);
-}
-
-mv::Recordset cf113203_2009::pGetListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
-    return ImportRow23::getList(sNPWP, iMsPjk, iThPjk, iKdPemb);
-}
-
-bool cf113203_2009::pUpdListJasa(const Slip2326::ServicesRows& rows, const QString& sNPWP, int iMsPjk,
-                                 int iThPjk, int iKdPemb) {
-    return ImportRow23::updList(rows, sNPWP, iMsPjk, iThPjk, iKdPemb);
-}
-
-bool cf113203_2009::pDeleteListJasa(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
-    return ImportRow23::deleteList(sNPWP, iMsPjk, iThPjk, iKdPemb);
 }

@@ -6,6 +6,7 @@
 
 using namespace Family4_2;
 using namespace Return4_2Cells;
+using namespace ReturnFace4_2Tables;
 
 namespace {
 
@@ -52,33 +53,12 @@ static_assert(std::size(kCells) == 95);
 constexpr const char* kTotalTerms[] = {"B1a51_2", "B1a52_2", "B1b5_2", "B1C5_2", "B2a5", "B2b5", "B35", "B45", "B55", "B6a5", "B6b5", "B7A5", "B7B5", "B7C5", "B8A51", "B8A52", "B8B51", "B8B52", "B8C51", "B8C52", "B9A5", "B9B5", "B9C5"};
 static_assert(std::size(kTotalTerms) == 23);
 
-// The rate entries of article 4 and the cells each fills, the same in both
-// layouts; construction lines 7, 8a and 8b all take "F113316" / "B34".
-constexpr const char* kWpDn[] = {"B1a41", "B1a42"};
-constexpr const char* kWpLn[] = {"B1b4"};
-constexpr const char* kFounder[] = {"B2a4"};
-constexpr const char* kOther[] = {"B2b4"};
-constexpr const char* kBond[] = {"B34"};
-constexpr const char* kLottery[] = {"B44"};
-constexpr const char* kRent[] = {"B54", "B6a4", "B6b4"};
-constexpr const char* kConstruction[] = {"B74", "B8a4", "B8b4"};
-constexpr RateEntry kRateEntries[] = {
-    {"F113310", "WP DN", kWpDn}, {"F113310", "WP LN", kWpLn}, {"F113311", "B14", kFounder},
-    {"F113311", "B24", kOther},  {"F113317", "Tarif", kBond}, {"F113309", "B14", kLottery},
-    {"F113312", "Tarif", kRent}, {"F113316", "B34", kConstruction}};
-constexpr const char* kZeroedRates[] = {"B1a41", "B1a42", "B1b4", "B2a4", "B2b4", "B34", "B44",
-                                        "B54",   "B6a4",  "B6b4", "B74",  "B8a4", "B8b4"};
-
 // The copy sets in the order of their codes: the return is read in this
 // layout, every other form with the schema of its code.
 constexpr CopyForm kCopyForms[] = {
     {"D113206", "D113206"}, {"D113207", "D113207"}, {"D113208", "D113208"}, {"F113204", "F113204_2009"},
     {"F113309", "F113309"}, {"F113310", "F113310"}, {"F113311", "F113311"}, {"F113312", "F113312"},
     {"F113316", "F113316"}, {"F113317", "F113317"}};
-constexpr CopyForm kSelfPaidForms[] = {{"DJasaKonstruksi", "DJasaKonstruksi"},
-                                       {"DSewaTnhBgn", "DSewaTnhBgn"},
-                                       {"FJasaKonstruksi", "FJasaKonstruksi"},
-                                       {"FSewaTnhBgn", "FSewaTnhBgn"}};
 
 constexpr Layout4_2 kLayout{
     QLatin1StringView{"F113204_2009"}, 107, true,
@@ -93,108 +73,9 @@ const Layout4_2& CF113204_2009::layout() {
     return kLayout;
 }
 
-CF113204_2009::CF113204_2009() : core_(kLayout) {}
+CF113204_2009::CF113204_2009() : ReturnFace4_2(kLayout) {}
 
 CF113204_2009::~CF113204_2009() = default;
-
-bool CF113204_2009::pDelete(const QString& snmForm, int iMsPjk, int iThPjk, int iCorrSeq) {
-    return core_.removeFormRows(snmForm, iMsPjk, iThPjk, iCorrSeq);
-}
-
-bool CF113204_2009::pUpdate() {
-    return core_.store();
-}
-
-bool CF113204_2009::pCreateF113204Hdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
-                                      int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
-                                      const QString& sJnsPjk, const QString& sNmWP, const QString& sAlamat,
-                                      const QDate& dTgl_Setor, const QDate& dTgl_Rekam) {
-    Q_UNUSED(snmForm);
-    Q_UNUSED(sNoBukti);
-    return core_.create(sNPWP, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sJnsPjk, sNmWP, sAlamat, dTgl_Setor,
-                        dTgl_Rekam);
-}
-
-bool CF113204_2009::pGetF113204(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
-                                int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
-                                const QString& sJnsPjk) {
-    Q_UNUSED(snmForm);
-    Q_UNUSED(sNoBukti);
-    return core_.load(sNPWP, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sJnsPjk);
-}
-
-bool CF113204_2009::pCopyAllData(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk,
-                                 int iCorrSeq) {
-    return core_.copy(sNPWP, sNPWP, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq);
-}
-
-bool CF113204_2009::pCopyAllDataSSP(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk,
-                                    int iCorrSeq) {
-    return core_.copySelfPaid(sNPWP, sNPWP, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq);
-}
-
-bool CF113204_2009::pHitPjk3204(int nrec) {
-    Q_UNUSED(nrec);
-    return core_.compute();
-}
-
-bool CF113204_2009::pGetBukti(const QString& sNPWP, const QString& NoBukti, const QString& Pembetulan) {
-    return core_.loadNumbered(sNPWP, NoBukti, Pembetulan);
-}
-
-std::optional<double> CF113204_2009::pGetDefaultTaxRate(int iKdPasal, const QString& strKdPhsl,
-                                                        const QString& strKdForm) {
-    return core_.defaultRate(iKdPasal, strKdPhsl, strKdForm);
-}
-
-bool CF113204_2009::getTaxRate() {
-    return core_.fillRates();
-}
-
-std::optional<double> CF113204_2009::aJumlahSSP(const QString& sNPWP, const QString& sMsPjk,
-                                                const QString& sThPjk) {
-    return core_.paymentSlips(sNPWP, sMsPjk, sThPjk, false);
-}
-
-std::optional<double> CF113204_2009::aJumlahPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk) {
-    return core_.transfers(sNPWP, iPasal, iMsPjk, iThPjk, false);
-}
-
-std::optional<double> CF113204_2009::aJumlahBP(const QString& sNPWP, int iKdPemb, int iMsPjk, int iThPjk) {
-    return core_.slips(sNPWP, iKdPemb, iMsPjk, iThPjk);
-}
-
-bool CF113204_2009::pUpdF113204(int iMsPjk, int iThPjk, int iKdPemb) {
-    return core_.recompute(iMsPjk, iThPjk, iKdPemb);
-}
-
-std::optional<double> CF113204_2009::aTotalNominalSSP(const QString& sNPWP, const QString& sMsPjk,
-                                                      const QString& sThPjk) {
-    return core_.paymentSlips(sNPWP, sMsPjk, sThPjk, true);
-}
-
-std::optional<double> CF113204_2009::aTotalNominalPBK(const QString& sNPWP, int iPasal, int iMsPjk,
-                                                      int iThPjk) {
-    return core_.transfers(sNPWP, iPasal, iMsPjk, iThPjk, true);
-}
-
-bool CF113204_2009::pCopyAllDataOldKPP(const QString& sNpwpOld, const QString& sNpwpNew,
-                                       const QString& skdJnsPjk, int iMsPjk, int iThPjk, int iCorrSeq) {
-    return core_.copy(sNpwpOld, sNpwpNew, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq);
-}
-
-bool CF113204_2009::pCopyAllDataSSPOldKPP(const QString& sNpwpOld, const QString& sNpwpNew,
-                                          const QString& skdJnsPjk, int iMsPjk, int iThPjk, int iCorrSeq) {
-    return core_.copySelfPaid(sNpwpOld, sNpwpNew, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq);
-}
-
-bool CF113204_2009::carrySlip(const LineMap4_2::Placements& change, int slipCountChange) {
-    return core_.carry(change, slipCountChange);
-}
-
-LineMap4_2::InterestSums CF113204_2009::pHitBungaDNLN(const LineMap4_2::InterestSlip& slip) const {
-    return LineMap4_2::interestSums(slip);
-}
 
 // ---------------------------------------------------------------------------
 // The 2009 return's entry in the registry of return classes.

@@ -74,6 +74,28 @@ QString boldTitle(const char* text) {
 
 }  // namespace
 
+std::array<return2326::Row, 12> return2326::pasal26Rows(int shift) {
+    std::array<Row, 12> rows{{
+        {"1.         Dividen", 71, -1, -1, 48, -1, 49, 50},
+        {"2.         Bunga", 70, -1, -1, 51, -1, 52, 53},
+        {"3.         Royalti", 69, -1, -1, 54, -1, 55, 56},
+        {"4.         Sewa dan Penghasilan lain sehubungan\ndengan penggunaan harta", 56, -1, -1, 57, -1, 58,
+         59},
+        {"5.         Imbalan sehubungan dengan jasa, pekerjaan,\ndan kegiatan", 55, -1, -1, 60, -1, 61, 62},
+        {"6.         Hadiah dan Penghargaan", 54, -1, -1, 63, -1, 64, 65},
+        {"7.         Pensiun dan pembayaran berkala", 62, -1, -1, 66, -1, 67, 68},
+        {"8.         Penjualan harta di Indonesia", 53, -1, -1, 69, 70, 71, 72},
+        {"9.         Premi asuransi / reasuransi", 50, -1, -1, 73, 74, 75, 76},
+        {"10.       Penghasilan kena pajak BUT setelah pajak", 48, -1, -1, 77, -1, 78, 79},
+        {"Jumlah", -1, -1, -1, -1, -1, -1, 80},
+        {"Terbilang", -1, 81, -1, -1, -1, -1, -1},
+    }};
+    for (Row& row : rows)
+        for (int* box : {&row.name, &row.code, &row.gross, &row.net, &row.rate, &row.tax})
+            if (*box >= 0) *box += shift;
+    return rows;
+}
+
 ReturnWindow2326::ReturnWindow2326(const Tables& tables, bool layout2009, QWidget* parent)
     : QWidget(parent), tables_(tables), layout2009_(layout2009) {
     setObjectName(QString::fromLatin1(tables.name));

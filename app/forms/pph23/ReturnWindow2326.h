@@ -16,6 +16,7 @@
 #include <QList>
 #include <QVariant>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -82,6 +83,11 @@ struct FreeRow {
     int description, code, gross, net, rate, tax;
     int after;  // the box of B215, on tab 1
 };
+
+// The Pasal 26 tab: the same lines and captions in both layouts, only the
+// window's box numbers differ. Its rows, each box moved by `shift` from the
+// older window's boxes (the labels of the MAP/KJS column stay).
+std::array<Row, 12> pasal26Rows(int shift);
 
 struct Tables {
     const char* name;

@@ -35,20 +35,7 @@ const Row kTab0[] = {
     {"Terbilang", -1, 47, -1, -1, -1, -1, -1},
 };
 
-const Row kTab1[] = {
-    {"1.         Dividen", 71, -1, -1, 48, -1, 49, 50},
-    {"2.         Bunga", 70, -1, -1, 51, -1, 52, 53},
-    {"3.         Royalti", 69, -1, -1, 54, -1, 55, 56},
-    {"4.         Sewa dan Penghasilan lain sehubungan\ndengan penggunaan harta", 56, -1, -1, 57, -1, 58, 59},
-    {"5.         Imbalan sehubungan dengan jasa, pekerjaan,\ndan kegiatan", 55, -1, -1, 60, -1, 61, 62},
-    {"6.         Hadiah dan Penghargaan", 54, -1, -1, 63, -1, 64, 65},
-    {"7.         Pensiun dan pembayaran berkala", 62, -1, -1, 66, -1, 67, 68},
-    {"8.         Penjualan harta di Indonesia", 53, -1, -1, 69, 70, 71, 72},
-    {"9.         Premi asuransi / reasuransi", 50, -1, -1, 73, 74, 75, 76},
-    {"10.       Penghasilan kena pajak BUT setelah pajak", 48, -1, -1, 77, -1, 78, 79},
-    {"Jumlah", -1, -1, -1, -1, -1, -1, 80},
-    {"Terbilang", -1, 81, -1, -1, -1, -1, -1},
-};
+const auto kTab1 = pasal26Rows(0);
 
 const Blank kBlanks0[] = {{"Text5", 0, 5}};
 const Blank kBlanks1[] = {{"Text64", 0, 6}, {"Text67", 9, 9}};

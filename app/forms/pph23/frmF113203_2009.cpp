@@ -40,20 +40,7 @@ const Row kTab0[] = {
     {"Terbilang", -1, 60, -1, -1, -1, -1, -1},
 };
 
-const Row kTab1[] = {
-    {"1.         Dividen", 71, -1, -1, 76, -1, 77, 78},
-    {"2.         Bunga", 70, -1, -1, 79, -1, 80, 81},
-    {"3.         Royalti", 69, -1, -1, 82, -1, 83, 84},
-    {"4.         Sewa dan Penghasilan lain sehubungan\ndengan penggunaan harta", 56, -1, -1, 85, -1, 86, 87},
-    {"5.         Imbalan sehubungan dengan jasa, pekerjaan,\ndan kegiatan", 55, -1, -1, 88, -1, 89, 90},
-    {"6.         Hadiah dan Penghargaan", 54, -1, -1, 91, -1, 92, 93},
-    {"7.         Pensiun dan pembayaran berkala", 62, -1, -1, 94, -1, 95, 96},
-    {"8.         Penjualan harta di Indonesia", 53, -1, -1, 97, 98, 99, 100},
-    {"9.         Premi asuransi / reasuransi", 50, -1, -1, 101, 102, 103, 104},
-    {"10.       Penghasilan kena pajak BUT setelah pajak", 48, -1, -1, 105, -1, 106, 107},
-    {"Jumlah", -1, -1, -1, -1, -1, -1, 108},
-    {"Terbilang", -1, 109, -1, -1, -1, -1, -1},
-};
+const auto kTab1 = pasal26Rows(28);
 
 const Blank kBlanks1[] = {{"Text64", 0, 6}, {"Text67", 9, 9}};
 
