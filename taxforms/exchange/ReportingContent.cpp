@@ -45,6 +45,10 @@ QString itemisedLine(const QString& taxKind, const mv::Cursor& row, const QList<
 }
 
 QString grossTotal(const QList<QStringView>& items, std::initializer_list<int> order) {
+    return grossTotal(items, std::vector<int>(order));
+}
+
+QString grossTotal(const QList<QStringView>& items, const std::vector<int>& order) {
     double sum = 0;
     for (int i : order) {
         const std::optional<double> value = mv::stored::parseNumber(items.at(i).toString());
