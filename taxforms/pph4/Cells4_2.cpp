@@ -52,6 +52,18 @@ void payee(Cells<Form>& t) {
               });
 }
 
+// The head of the share-sale, rent and construction slips: the agent, the
+// date, the withholding mode where the slip has one (whether the agent
+// withheld or another party withheld from it), the number and the payee.
+template <class Form>
+void head(Cells<Form>& t, bool withholdingMode) {
+    agent(t, "npwp", "NmWP");
+    date(t, "Tgl_Potong");
+    if (withholdingMode) append(t, {{"KD_PEMOTONG", Kind::Count, Display::Whole, -1, nullptr, 12}});
+    number(t, "NoBukti");
+    payee(t);
+}
+
 // The slip's total tax and its invoice.
 template <class Form>
 void footer(Cells<Form>& t) {
@@ -206,10 +218,7 @@ const Cells<CF113311>& cellsF113311() {
     using S = CF113311;
     static const Cells<S> table = [] {
         Cells<S> t;
-        agent(t, "npwp", "NmWP");
-        date(t, "Tgl_Potong");
-        number(t, "NoBukti");
-        payee(t);
+        head(t, false);
         line(t, {"B13", "B14", "B15"}, {&S::aB13, &S::aB14, &S::aB15}, {4, 11, 6}, {13, 14, 15});
         line(t, {"B23", "B24", "B25"}, {&S::aB23, &S::aB24, &S::aB25}, {5, 12, 7}, {18, 19, 20});
         footer(t);
@@ -226,11 +235,7 @@ const Cells<CF113312>& cellsF113312() {
     using S = CF113312;
     static const Cells<S> table = [] {
         Cells<S> t;
-        agent(t, "npwp", "NmWP");
-        date(t, "Tgl_Potong");
-        append(t, {{"KD_PEMOTONG", Kind::Count, Display::Whole, -1, nullptr, 12}});
-        number(t, "NoBukti");
-        payee(t);
+        head(t, true);
         append(t, {
                       {"Lokasi", Kind::Text, Display::Text, 4, &S::aLokasi, 10},
                       {"JMLBRUTO", Kind::Amount, Display::Amount, 5, &S::ajmlBruto, 13},
@@ -249,11 +254,7 @@ const Cells<CF113316>& cellsF113316() {
     using S = CF113316;
     static const Cells<S> table = [] {
         Cells<S> t;
-        agent(t, "npwp", "NmWP");
-        date(t, "Tgl_Potong");
-        append(t, {{"KD_PEMOTONG", Kind::Count, Display::Whole, -1, nullptr, 12}});
-        number(t, "NoBukti");
-        payee(t);
+        head(t, true);
         line(t, {"B13", "B14", "B15"}, {&S::aB13, &S::aB14, &S::aB15}, {4, 5, 36}, {13, 14, 15});
         line(t, {"B23", "B24", "B25"}, {&S::aB23, &S::aB24, &S::aB25}, {6, 7, 37}, {18, 19, 20});
         line(t, {"B33", "B34", "B35"}, {&S::aB33, &S::aB34, &S::aB35}, {8, 9, 10}, {23, 24, 25});
