@@ -64,6 +64,17 @@ void head(Cells<Form>& t, bool withholdingMode) {
     payee(t);
 }
 
+// The line of a self-paid payment: its order, gross, tax and remark.
+template <class Form>
+void payment(Cells<Form>& t) {
+    append(t, {
+                  {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"JMLBRUTO", Kind::Amount, Display::Amount, -1, nullptr, 13},
+                  {"PPH", Kind::Amount, Display::Amount, -1, nullptr, 15},
+                  {"keterangan", Kind::Text, Display::Text, -1, nullptr, 48},
+              });
+}
+
 // The slip's total tax and its invoice.
 template <class Form>
 void footer(Cells<Form>& t) {
@@ -314,12 +325,7 @@ const Cells<CPPhSewaTanahBangunan>& cellsFSewaTnhBgn() {
         append(t, {{"Lokasi", Kind::Text, Display::Text, -1, nullptr, 10}});
         date(t, "Tgl_Potong");
         number(t, "NTTP");
-        append(t, {
-                      {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
-                      {"JMLBRUTO", Kind::Amount, Display::Amount, -1, nullptr, 13},
-                      {"PPH", Kind::Amount, Display::Amount, -1, nullptr, 15},
-                      {"keterangan", Kind::Text, Display::Text, -1, nullptr, 48},
-                  });
+        payment(t);
         return t;
     }();
     return table;
@@ -333,12 +339,7 @@ const Cells<CPPhJasaKonstruksi>& cellsFJasaKonstruksi() {
         agent(t, "npwp", "NmWP");
         date(t, "Tgl_Potong");
         number(t, "NTTP");
-        append(t, {
-                      {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
-                      {"JMLBRUTO", Kind::Amount, Display::Amount, -1, nullptr, 13},
-                      {"PPH", Kind::Amount, Display::Amount, -1, nullptr, 15},
-                      {"keterangan", Kind::Text, Display::Text, -1, nullptr, 48},
-                  });
+        payment(t);
         return t;
     }();
     return table;
