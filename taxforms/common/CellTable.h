@@ -15,7 +15,8 @@
 namespace cells {
 
 enum class Kind { Amount, Rate, Text, Date, Count };
-enum class Display { Text, Amount, Rate, Npwp, Whole, Date };
+// Rate3: a rate shown with three decimals, as a bond's yearly interest.
+enum class Display { Text, Amount, Rate, Npwp, Whole, Date, Rate3 };
 
 // How a slip's normalisation before a save treats a cell.
 enum class Norm {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Cells4_2.h"
 #include "RateSettings.h"
 #include "SlipRules.h"
 #include "mv/MessageService.h"
@@ -25,16 +26,10 @@ constexpr Row kRows[] = {
     {"B43", "B44", "B45"}, {"B53", "B54", "B55"}, {"B63", "B64", "B65"},
 };
 
+// Row by row the gross and the tax, then the six rates: the order of the
+// stored text.
 const std::vector<slips::NormCell>& normalisation() {
-    static const std::vector<slips::NormCell> table = [] {
-        std::vector<slips::NormCell> t;
-        for (const Row& r : kRows) {
-            t.push_back({r.gross, slips::Norm::Gross});
-            t.push_back({r.tax, slips::Norm::Tax});
-        }
-        for (const Row& r : kRows) t.push_back({r.rate, slips::Norm::Rate});
-        return t;
-    }();
+    static const std::vector<slips::NormCell> table = Family4_2::normCells(Family4_2::cellsF113309());
     return table;
 }
 

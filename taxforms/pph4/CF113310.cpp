@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Cells4_2.h"
 #include "RateSettings.h"
 #include "SlipRules.h"
 #include "mv/MessageService.h"
@@ -37,16 +38,9 @@ constexpr Row kRows[] = {
     {"B63", "B64", "B65", nullptr, nullptr, nullptr},
 };
 
+// Row by row gross, rate and tax: the order of the stored text.
 const std::vector<slips::NormCell>& normalisation() {
-    static const std::vector<slips::NormCell> table = [] {
-        std::vector<slips::NormCell> t;
-        for (const Row& r : kRows) {
-            t.push_back({r.gross, slips::Norm::Gross});
-            t.push_back({r.rate, slips::Norm::Rate});
-            t.push_back({r.tax, slips::Norm::Tax});
-        }
-        return t;
-    }();
+    static const std::vector<slips::NormCell> table = Family4_2::normCells(Family4_2::cellsF113310());
     return table;
 }
 

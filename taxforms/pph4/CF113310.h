@@ -133,6 +133,8 @@ class CF113310 : public Slip4_2 {
     int aOPTLN4() const { return tick("OPTLN4"); }
     void aOPTLN5(int v) { setCell(u"OPTLN5", v); }
     int aOPTLN5() const { return tick("OPTLN5"); }
+    // Any of the ten ticks by its cell, read as those getters read it.
+    int tick(const char* cell) const;
 
     // ---- Exemption certificates of rows 1a, 1b, 1c, 2, 3, 4 (index 0 to
     // 5); any other index gives "". The setters store the text as given; no
@@ -156,7 +158,6 @@ class CF113310 : public Slip4_2 {
     enum class Operand { Gross, Rate };
     void setOperand(int row, Operand which, const QVariant& v);
     void setTax(const char* cell, const QVariant& v);
-    int tick(const char* cell) const;
     // The payee kind of the record, 1 or 2; raises mv::Error otherwise.
     int payeeKind() const;
     // The slip as the line map reads it, as it stands or as loaded.

@@ -3,6 +3,7 @@
 #include "Bursa4_2.h"
 #include "CD113207.h"
 #include "CD113208.h"
+#include "Cells4_2.h"
 #include "SlipRules.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
@@ -122,10 +123,7 @@ QString CF113311::aBursa() const {
 
 bool CF113311::pHitPjk(int nrec) {
     Q_UNUSED(nrec);
-    static const std::vector<slips::NormCell> kCells = {
-        {"B13", slips::Norm::Gross}, {"B14", slips::Norm::Rate}, {"B15", slips::Norm::Tax},
-        {"B23", slips::Norm::Gross}, {"B24", slips::Norm::Rate}, {"B25", slips::Norm::Tax},
-    };
+    static const std::vector<slips::NormCell> kCells = Family4_2::normCells(Family4_2::cellsF113311());
     return shown([&] { slips::normalise(record_, kCells, "JmlB5"); });
 }
 

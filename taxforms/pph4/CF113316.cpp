@@ -1,5 +1,6 @@
 #include "CF113316.h"
 
+#include "Cells4_2.h"
 #include "SlipRules.h"
 #include "WithholdingMode4_2.h"
 #include "mv/MessageService.h"
@@ -93,12 +94,8 @@ void CF113316::setTax(const char* cell, const QVariant& v) {
 bool CF113316::pHitPjk(int nrec) {
     Q_UNUSED(nrec);
     return shown([&] {
-        for (const Row& r : kRows) {
-            floorOrZero({r.gross});
-            zeroIfEmpty({r.rate});
-            floorOrZero({r.tax});
-        }
-        record_.setValue(QStringLiteral("JmlB5"), number("B15") + number("B25") + number("B35"));
+        static const std::vector<slips::NormCell> cells = Family4_2::normCells(Family4_2::cellsF113316());
+        slips::normalise(record_, cells, "JmlB5");
     });
 }
 

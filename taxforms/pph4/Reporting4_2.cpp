@@ -5,6 +5,7 @@
 #include "CF113204.h"
 #include "CF113204_2009.h"
 #include "CGeneralClass.h"
+#include "Cells4_2.h"
 #include "CodeSets.h"
 #include "DocumentStore.h"
 #include "Family4_2.h"
@@ -166,14 +167,20 @@ QString Reporting4_2::line(const mv::Cursor& row, const ReportingRequest& r) con
                trimBlanks(form).left(7) + u';' + QString::number(r.btStatusSPT) + u';' +
                mv::stored::numberText(r.dJmlNKLB) + u';' + returnItems2009(record) + u';';
     }
-    const auto withTotal = [&](qsizetype needed, std::initializer_list<int> order) {
-        const QList<QStringView> it = items(text, needed);
-        return plainLine(r.taxKind, row) + grossTotal(it, order) + u';';
+    // A slip's line adds the sum of its gross cells, read at their places
+    // in the stored text.
+    const auto withTotal = [&](const std::vector<int>& places) {
+        const QList<QStringView> it = items(text, places.back() + 1);
+        return plainLine(r.taxKind, row) + grossTotal(it, places) + u';';
     };
-    if (form == Family4_2::kLotterySlip) return withTotal(28, {12, 15, 18, 21, 24, 27});
-    if (form == Family4_2::kInterestSlip) return withTotal(45, {22, 25, 28, 31, 34, 37, 40, 44});
-    if (form == Family4_2::kShareSaleSlip) return withTotal(15, {11, 14});
-    if (form == Family4_2::kConstructionSlip) return withTotal(19, {12, 15, 18});
+    static const std::vector<int> lottery = Family4_2::grossPlaces(Family4_2::cellsF113309());
+    static const std::vector<int> interest = Family4_2::grossPlaces(Family4_2::cellsF113310());
+    static const std::vector<int> shareSale = Family4_2::grossPlaces(Family4_2::cellsF113311());
+    static const std::vector<int> construction = Family4_2::grossPlaces(Family4_2::cellsF113316());
+    if (form == Family4_2::kLotterySlip) return withTotal(lottery);
+    if (form == Family4_2::kInterestSlip) return withTotal(interest);
+    if (form == Family4_2::kShareSaleSlip) return withTotal(shareSale);
+    if (form == Family4_2::kConstructionSlip) return withTotal(construction);
     return plainLine(r.taxKind, row);
 }
 

@@ -1,12 +1,14 @@
-// The PPh 4(2) slip exchange file: one column table for the eight document
-// kinds. The deposit-interest slip writes a placement code where the others
-// write "0": 0 for a row placed in Indonesia (its OPTDN tick 1), 1 for any
-// other tick, an empty one included.
+// The PPh 4(2) slip exchange file: one column layout for the eight document
+// kinds, each filled from its form's cell table. The deposit-interest slip
+// writes a placement code where the others write "0": 0 for a row placed
+// in Indonesia (its OPTDN tick 1), 1 for any other tick, an empty one
+// included.
 
 #include "SlipRows4_2.h"
 
 #include <array>
 
+#include "Cells4_2.h"
 #include "CodeSets.h"
 #include "ExchangeFile.h"
 #include "Family4_2.h"
@@ -14,7 +16,7 @@
 
 namespace {
 
-// The document kinds, in the order of the table's cell columns.
+// The document kinds.
 enum Kind {
     kLottery,
     kInterest,
@@ -27,78 +29,78 @@ enum Kind {
     kKinds
 };
 
-// Columns 5 on. A cell is the cell's name, "0" the literal 0, "" an empty
-// column; "*" before a name marks the interest slip's placement code of
-// that tick.
+// Columns 5 on: each column's title, and what a form without a cell in
+// that column writes there ("0" the literal 0, "" an empty column). The
+// cells come from the forms' cell tables.
 struct Column {
     const char* title;
-    std::array<const char*, kKinds> cells;
+    const char* filler;
 };
 
 const char* const kFirstTitles =
     "Kode Form Bukti Potong / Kode Form Input PPh Yang Dibayar Sendiri;Zuvu Pajak;Tahun Pajak;Pembetulan";
 
 // clang-format off
-//                      F113309     F113310     F113311   F113317              F113312        F113316        FSewaTnhBgn   FJasaKonstruksi
 const Column kColumns[] = {
-    {"NPWP WP yang Dipotong", {"NPWPLT", "NPWPLT", "NPWPLT", "NPWPLT", "NPWPLT", "NPWPLT", "", ""}},  // 5
-    {"Nama WP yang Dipotong", {"NMWPLT", "NMWPLT", "NMWPLT", "NMWPLT", "NMWPLT", "NMWPLT", "", ""}},  // 6
-    {"Alamat WP yang Dipotong", {"ALMLT", "ALMLT", "ALMLT", "ALMLT", "ALMLT", "ALMLT", "", ""}},  // 7
-    {"Nomor Bukti Potong / NTPP", {"NoBukti", "NoBukti", "NoBukti", "NoBukti", "NoBukti", "NoBukti", "NTTP", "NTTP"}},  // 8
-    {"Tanggal Bukti Potong/Tanggal SSP", {"Tgl_Potong", "Tgl_Potong", "Tgl_Potong", "Tgl_Potong", "Tgl_Potong", "Tgl_Potong", "Tgl_Potong", "Tgl_Potong"}},  // 9
-    {"Jenis Hadiah Undian 1 / Lokasi Tanah dan atau Bangunan / Nama Obligasi / Nama Bursa", {"B12", "", "BURSA", "a1", "Lokasi", "", "Lokasi", ""}},  // 10
-    {"Kode Option Wajib Pajak (Dalam Negeri atau Luar Negeri)", {"0", "OPTWP", "0", "0", "0", "0", "0", "0"}},  // 11
-    {"Kode Option Tempat Penyimpanan 1 / Kode PPh Final Tidak Dipotong (Obligasi Yang Diperdagangkan) / Kode Jenis BP F113312 / Kode Jenis BP F113316", {"0", "*OPTDN1", "0", "OptPPhFinTdkDiptg", "KD_PEMOTONG", "KD_PEMOTONG", "0", "0"}},  // 12
-    {"Jumlah Nilai Bruto 1 / Jumlah Nilai Nominal Obligasi Yg Diperdagangkan Di Bursa Efek / Jumlah Penghasilan Pada Form Input Yang Dibayar Sendiri", {"B13", "B1A3", "B13", "b1", "JMLBRUTO", "B13", "JMLBRUTO", "JMLBRUTO"}},  // 13
-    {"Tarif 1 / Tingkat Bunga per Tahun", {"B14", "B1A4", "B14", "d1", "Tarif", "B14", "0", "0"}},  // 14
-    {"PPh Yang Dipotong  1 /Jumlah PPh Pada Form Input Yang Dibayar Sendiri", {"B15", "B1A5", "B15", "0", "PPHDIPTG", "B15", "PPH", "PPH"}},  // 15
-    {"Jenis Hadiah Undian 2 / Nomor Seri Obligasi ", {"B22", "", "", "c1", "", "", "", ""}},  // 16
-    {"Kode Option Tempat Penyimpanan 2", {"0", "*OPTDN2", "0", "0", "0", "0", "0", "0"}},  // 17
-    {"Jumlah Nilai Bruto 2 / Jumlah Harga Perolehan Bersih (tanpa Bunga) Pada Obligasi Yg Diperdagangkan Di Bursa Efek", {"B23", "B1B3", "B23", "h1", "0", "B23", "0", "0"}},  // 18
-    {"Tarif 2", {"B24", "B1B4", "B24", "0", "0", "B24", "0", "0"}},  // 19
-    {"PPh Yang Dipotong  2", {"B25", "B1B5", "B25", "0", "0", "B25", "0", "0"}},  // 20
-    {"Jenis Hadiah Undian 3", {"B32", "", "", "", "", "", "", ""}},  // 21
-    {"Kode Option Tempat Penyimpanan 3", {"0", "*OPTDN3", "0", "0", "0", "0", "0", "0"}},  // 22
-    {"Jumlah Nilai Bruto 3 / Jumlah Harga Penjualan Bersih (tanpa Bunga) Pada Obligasi Yg Diperdagangkan Di Bursa Efek", {"B33", "B1C3", "0", "i1", "0", "B33", "0", "0"}},  // 23
-    {"Tarif 3", {"B34", "B1C4", "0", "0", "0", "B34", "0", "0"}},  // 24
-    {"PPh Yang Dipotong  3", {"B35", "B1C5", "0", "0", "0", "B35", "0", "0"}},  // 25
-    {"Jenis Hadiah Undian 4", {"B42", "", "", "", "", "", "", ""}},  // 26
-    {"Kode Option Tempat Penyimpanan 4", {"0", "*OPTDN4", "0", "0", "0", "0", "0", "0"}},  // 27
-    {"Jumlah Nilai Bruto 4 / Jumlah Diskonto Pada Obligasi Yg Diperdagangkan Di Bursa Efek", {"B43", "B23", "0", "j2", "0", "0", "0", "0"}},  // 28
-    {"Tarif 4", {"B44", "B24", "0", "0", "0", "0", "0", "0"}},  // 29
-    {"PPh Yang Dipotong  4", {"B45", "B25", "0", "0", "0", "0", "0", "0"}},  // 30
-    {"Jenis Hadiah Undian 5", {"B52", "", "", "", "", "", "", ""}},  // 31
-    {"Kode Option Tempat Penyimpanan 5", {"0", "*OPTDN5", "0", "0", "0", "0", "0", "0"}},  // 32
-    {"Jumlah Nilai Bruto 5 / Jumlah Bunga Pada Obligasi Yg Diperdagangkan Di Bursa Efek", {"B53", "B33", "0", "k2", "0", "0", "0", "0"}},  // 33
-    {"Tarif 5", {"B54", "B34", "0", "0", "0", "0", "0", "0"}},  // 34
-    {"PPh Yang Dipotong  5", {"B55", "B35", "0", "0", "0", "0", "0", "0"}},  // 35
-    {"Jenis Hadiah Undian 6", {"B62", "", "", "", "", "", "", ""}},  // 36
-    {"Jumlah Nilai Bruto 6 / Jumlah Total Bunga atau Diskonto Obligasi Yang Diperdagangkan", {"B63", "B43", "0", "JML", "0", "0", "0", "0"}},  // 37
-    {"Tarif 6 / Tarif PPh Final Pada Obligasi Yang Diperdagangkan Di Bursa Efek", {"B64", "B44", "0", "Tarif", "0", "0", "0", "0"}},  // 38
-    {"PPh Yang Dipotong  6", {"B65", "B45", "0", "0", "0", "0", "0", "0"}},  // 39
-    {"Jumlah Nilai Bruto 7", {"0", "B53", "0", "0", "0", "0", "0", "0"}},  // 40
-    {"Tarif 7", {"0", "B54", "0", "0", "0", "0", "0", "0"}},  // 41
-    {"PPh Yang Dipotong 7", {"0", "B55", "0", "0", "0", "0", "0", "0"}},  // 42
-    {"Jenis Penghasilan 8", {"", "B62", "", "", "", "", "", ""}},  // 43
-    {"Jumlah Nilai Bruto 8", {"0", "B63", "0", "0", "0", "0", "0", "0"}},  // 44
-    {"Tarif 8", {"0", "B64", "0", "0", "0", "0", "0", "0"}},  // 45
-    {"PPh Yang Dipotong 8", {"0", "B65", "0", "0", "0", "0", "0", "0"}},  // 46
-    {"Jumlah PPh Yang Dipotong", {"JmlB5", "JmlB5", "JmlB5", "PPhFinal", "0", "JmlB5", "0", "0"}},  // 47
-    {"Invoice / Keterangan", {"INVOICE", "INVOICE", "INVOICE", "INVOICE", "INVOICE", "INVOICE", "keterangan", "keterangan"}},  // 48
-    {"Tanggal Jatuh Tempo Obligasi", {"", "", "", "E1", "", "", "", ""}},  // 49
-    {"Tanggal Perolehan Obligasi", {"", "", "", "F1", "", "", "", ""}},  // 50
-    {"Tanggal Penjualan Obligasi", {"", "", "", "G1", "", "", "", ""}},  // 51
-    {"Holding Periode Obligasi (hari)", {"", "", "", "HoldingPeriode", "", "", "", ""}},  // 52
-    {"Time Periode Obligasi (Hari)", {"", "", "", "TimePeriode", "", "", "", ""}},  // 53
-    {"Nomor SKB1", {"", "NoSKB1", "", "", "", "", "", ""}},  // 54
-    {"Nomor SKB2", {"", "NoSKB2", "", "", "", "", "", ""}},  // 55
-    {"Nomor SKB3", {"", "NoSKB3", "", "", "", "", "", ""}},  // 56
-    {"Nomor SKB4", {"", "NoSKB4", "", "", "", "", "", ""}},  // 57
-    {"Nomor SKB5", {"", "NoSKB5", "", "", "", "", "", ""}},  // 58
-    {"Nomor SKB6", {"", "NoSKB6", "", "", "", "", "", ""}},  // 59
+    {"NPWP WP yang Dipotong", ""},  // 5
+    {"Nama WP yang Dipotong", ""},  // 6
+    {"Alamat WP yang Dipotong", ""},  // 7
+    {"Nomor Bukti Potong / NTPP", ""},  // 8
+    {"Tanggal Bukti Potong/Tanggal SSP", ""},  // 9
+    {"Jenis Hadiah Undian 1 / Lokasi Tanah dan atau Bangunan / Nama Obligasi / Nama Bursa", ""},  // 10
+    {"Kode Option Wajib Pajak (Dalam Negeri atau Luar Negeri)", "0"},  // 11
+    {"Kode Option Tempat Penyimpanan 1 / Kode PPh Final Tidak Dipotong (Obligasi Yang Diperdagangkan) / Kode Jenis BP F113312 / Kode Jenis BP F113316", "0"},  // 12
+    {"Jumlah Nilai Bruto 1 / Jumlah Nilai Nominal Obligasi Yg Diperdagangkan Di Bursa Efek / Jumlah Penghasilan Pada Form Input Yang Dibayar Sendiri", ""},  // 13
+    {"Tarif 1 / Tingkat Bunga per Tahun", "0"},  // 14
+    {"PPh Yang Dipotong  1 /Jumlah PPh Pada Form Input Yang Dibayar Sendiri", "0"},  // 15
+    {"Jenis Hadiah Undian 2 / Nomor Seri Obligasi ", ""},  // 16
+    {"Kode Option Tempat Penyimpanan 2", "0"},  // 17
+    {"Jumlah Nilai Bruto 2 / Jumlah Harga Perolehan Bersih (tanpa Bunga) Pada Obligasi Yg Diperdagangkan Di Bursa Efek", "0"},  // 18
+    {"Tarif 2", "0"},  // 19
+    {"PPh Yang Dipotong  2", "0"},  // 20
+    {"Jenis Hadiah Undian 3", ""},  // 21
+    {"Kode Option Tempat Penyimpanan 3", "0"},  // 22
+    {"Jumlah Nilai Bruto 3 / Jumlah Harga Penjualan Bersih (tanpa Bunga) Pada Obligasi Yg Diperdagangkan Di Bursa Efek", "0"},  // 23
+    {"Tarif 3", "0"},  // 24
+    {"PPh Yang Dipotong  3", "0"},  // 25
+    {"Jenis Hadiah Undian 4", ""},  // 26
+    {"Kode Option Tempat Penyimpanan 4", "0"},  // 27
+    {"Jumlah Nilai Bruto 4 / Jumlah Diskonto Pada Obligasi Yg Diperdagangkan Di Bursa Efek", "0"},  // 28
+    {"Tarif 4", "0"},  // 29
+    {"PPh Yang Dipotong  4", "0"},  // 30
+    {"Jenis Hadiah Undian 5", ""},  // 31
+    {"Kode Option Tempat Penyimpanan 5", "0"},  // 32
+    {"Jumlah Nilai Bruto 5 / Jumlah Bunga Pada Obligasi Yg Diperdagangkan Di Bursa Efek", "0"},  // 33
+    {"Tarif 5", "0"},  // 34
+    {"PPh Yang Dipotong  5", "0"},  // 35
+    {"Jenis Hadiah Undian 6", ""},  // 36
+    {"Jumlah Nilai Bruto 6 / Jumlah Total Bunga atau Diskonto Obligasi Yang Diperdagangkan", "0"},  // 37
+    {"Tarif 6 / Tarif PPh Final Pada Obligasi Yang Diperdagangkan Di Bursa Efek", "0"},  // 38
+    {"PPh Yang Dipotong  6", "0"},  // 39
+    {"Jumlah Nilai Bruto 7", "0"},  // 40
+    {"Tarif 7", "0"},  // 41
+    {"PPh Yang Dipotong 7", "0"},  // 42
+    {"Jenis Penghasilan 8", ""},  // 43
+    {"Jumlah Nilai Bruto 8", "0"},  // 44
+    {"Tarif 8", "0"},  // 45
+    {"PPh Yang Dipotong 8", "0"},  // 46
+    {"Jumlah PPh Yang Dipotong", "0"},  // 47
+    {"Invoice / Keterangan", ""},  // 48
+    {"Tanggal Jatuh Tempo Obligasi", ""},  // 49
+    {"Tanggal Perolehan Obligasi", ""},  // 50
+    {"Tanggal Penjualan Obligasi", ""},  // 51
+    {"Holding Periode Obligasi (hari)", ""},  // 52
+    {"Time Periode Obligasi (Hari)", ""},  // 53
+    {"Nomor SKB1", ""},  // 54
+    {"Nomor SKB2", ""},  // 55
+    {"Nomor SKB3", ""},  // 56
+    {"Nomor SKB4", ""},  // 57
+    {"Nomor SKB5", ""},  // 58
+    {"Nomor SKB6", ""},  // 59
 };
 // clang-format on
 static_assert(std::size(kColumns) == 55);
+constexpr int kLastColumn = 4 + int(std::size(kColumns));
 
 QString title() {
     QString t = QString::fromLatin1(kFirstTitles);
@@ -109,21 +111,27 @@ QString title() {
     return t;
 }
 
-// One kind's columns: the cell names, with the placement marks taken off.
-QStringList cellsOf(Kind kind) {
+// One form's columns: its table's cells where it has them.
+template <class Form>
+QStringList cellsOf(const Family4_2::Cells<Form>& table) {
     QStringList cells;
-    for (const Column& c : kColumns) {
-        const char* cell = c.cells[kind];
-        cells << QString::fromLatin1(cell[0] == '*' ? cell + 1 : cell);
-    }
+    for (const Column& c : kColumns) cells << QString::fromLatin1(c.filler);
+    for (const auto& cell : table)
+        if (cell.exportColumn >= 5 && cell.exportColumn <= kLastColumn)
+            cells[cell.exportColumn - 5] = cell.field();
     return cells;
 }
 
-// Whether column i of the interest slip is a placement code.
+// Whether column i of the interest slip is a placement code: the column of
+// a row's domestic tick, the first of its pair.
 const std::array<bool, std::size(kColumns)>& placementColumns() {
     static const std::array<bool, std::size(kColumns)> columns = [] {
         std::array<bool, std::size(kColumns)> a{};
-        for (size_t i = 0; i < std::size(kColumns); ++i) a[i] = kColumns[i].cells[kInterest][0] == '*';
+        const auto& ticks = Family4_2::ticksF113310();
+        for (size_t i = 0; i < ticks.size(); i += 2)
+            if (const auto* cell =
+                    Family4_2::cellNamed(Family4_2::cellsF113310(), QLatin1StringView(ticks[i].name)))
+                a[size_t(cell->exportColumn - 5)] = true;
         return a;
     }();
     return columns;
@@ -135,16 +143,22 @@ QString interestCell(qsizetype column, const QVariant& v) {
     return domestic ? QStringLiteral("0") : QStringLiteral("1");
 }
 
+const QStringList& columnsOf(Kind kind) {
+    static const std::array<QStringList, kKinds> columns{
+        cellsOf(Family4_2::cellsF113309()),     cellsOf(Family4_2::cellsF113310()),
+        cellsOf(Family4_2::cellsF113311()),     cellsOf(Family4_2::cellsF113317()),
+        cellsOf(Family4_2::cellsF113312()),     cellsOf(Family4_2::cellsF113316()),
+        cellsOf(Family4_2::cellsFSewaTnhBgn()), cellsOf(Family4_2::cellsFJasaKonstruksi()),
+    };
+    return columns[kind];
+}
+
 QString row(Kind kind, const QString& formCode, const mv::Recordset& record, const QString& month,
             const QString& year, int correction) {
-    static const std::array<QStringList, kKinds> columns = [] {
-        std::array<QStringList, kKinds> a;
-        for (int k = 0; k < kKinds; ++k) a[size_t(k)] = cellsOf(Kind(k));
-        return a;
-    }();
     if (kind == kInterest)
-        return ExchangeFile::slipLine(columns[kind], formCode, record, month, year, correction, interestCell);
-    return ExchangeFile::slipLine(columns[kind], formCode, record, month, year, correction);
+        return ExchangeFile::slipLine(columnsOf(kind), formCode, record, month, year, correction,
+                                      interestCell);
+    return ExchangeFile::slipLine(columnsOf(kind), formCode, record, month, year, correction);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ inline mv::RecordBinding::Format boxFormat(cells::Display display) {
         case cells::Display::Amount:
             return mv::RecordBinding::Amount;
         case cells::Display::Rate:
+        // A three-decimal rate box keeps its own format over the binding's.
+        case cells::Display::Rate3:
             return mv::RecordBinding::Rate;
         case cells::Display::Npwp:
             return mv::RecordBinding::Npwp;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "Cells4_2.h"
 #include "forms/common/SlipEntry.h"
 #include "mv/ActionScope.h"
 #include "mv/AmountBox.h"
@@ -21,22 +22,10 @@ const mv::WindowRegistration registration(QStringLiteral("frmF113309"), [](QWidg
 
 const QString kForm = QStringLiteral("F113309");
 
-using Setter = void (CF113309::*)(const QVariant&);
-// Row by row: kind, gross, rate, tax.
-constexpr Setter kSetters[6][4] = {
-    {&CF113309::aB12, &CF113309::aB13, &CF113309::aB14, &CF113309::aB15},
-    {&CF113309::aB22, &CF113309::aB23, &CF113309::aB24, &CF113309::aB25},
-    {&CF113309::aB32, &CF113309::aB33, &CF113309::aB34, &CF113309::aB35},
-    {&CF113309::aB42, &CF113309::aB43, &CF113309::aB44, &CF113309::aB45},
-    {&CF113309::aB52, &CF113309::aB53, &CF113309::aB54, &CF113309::aB55},
-    {&CF113309::aB62, &CF113309::aB63, &CF113309::aB64, &CF113309::aB65},
-};
-enum Column { Kind, Gross, Rate, Tax };
-
 constexpr int kRemarks = 24;
 
-QString cellName(int r, int column) {
-    return QStringLiteral("B%1%2").arg(r + 1).arg(column + 2);
+QString cellName(int box) {
+    return cells::fieldOfBox(Family4_2::cellsF113309(), box);
 }
 
 }  // namespace
@@ -67,10 +56,10 @@ frmF113309::frmF113309(QWidget* parent)
     for (int r = 0; r < 6; ++r) {
         const Row& row = rows()[size_t(r)];
         g->addWidget(new QLabel(QStringLiteral("%1.").arg(r + 1), frame), r + 1, 0, Qt::AlignRight);
-        g->addWidget(textBox(row.kind, cellName(r, Kind), 50), r + 1, 1);
-        g->addWidget(amountBox(row.gross, cellName(r, Gross), false, true), r + 1, 2);
-        g->addWidget(amountBox(row.rate, cellName(r, Rate), true, true), r + 1, 3);
-        g->addWidget(amountBox(row.tax, cellName(r, Tax), false, true), r + 1, 4);
+        g->addWidget(textBox(row.kind, cellName(row.kind), 50), r + 1, 1);
+        g->addWidget(amountBox(row.gross, cellName(row.gross), false, true), r + 1, 2);
+        g->addWidget(amountBox(row.rate, cellName(row.rate), true, true), r + 1, 3);
+        g->addWidget(amountBox(row.tax, cellName(row.tax), false, true), r + 1, 4);
     }
     g->setColumnStretch(1, 4);
     g->setColumnStretch(2, 2);
@@ -81,8 +70,8 @@ frmF113309::frmF113309(QWidget* parent)
     for (int r = 0; r < 6; ++r) {
         const Row& row = rows()[size_t(r)];
         QLineEdit* kind = fld(row.kind);
-        check(kind, [this, r, kind] {
-            set(r, Kind, kind->text());
+        check(kind, [this, box = row.kind, kind] {
+            set(box, kind->text());
             return true;
         });
         check(fld(row.gross), [this, r] { return checkGross(r); });
@@ -101,8 +90,8 @@ mv::AmountBox* frmF113309::amount(int index) const {
     return static_cast<mv::AmountBox*>(fld(index));
 }
 
-void frmF113309::set(int r, int column, const QVariant& v) {
-    (slip_.get()->*kSetters[r][column])(v);
+void frmF113309::set(int box, const QVariant& v) {
+    Family4_2::setAtBox(*slip_, Family4_2::cellsF113309(), box, v);
 }
 
 // A gross of 0 or below is taken: the row's tax then refuses every amount.
@@ -110,14 +99,14 @@ bool frmF113309::checkGross(int r) {
     mv::AmountBox* box = amount(rows()[size_t(r)].gross);
     if (refusedAsNumber(box)) return false;
     box->setMaxLength(19);
-    set(r, Gross, box->enteredValue());
+    set(rows()[size_t(r)].gross, box->enteredValue());
     return true;
 }
 
 bool frmF113309::checkRate(int r) {
     mv::AmountBox* box = amount(rows()[size_t(r)].rate);
     if (!rateAccepted(box)) return false;
-    set(r, Rate, box->enteredValue());
+    set(rows()[size_t(r)].rate, box->enteredValue());
     return true;
 }
 
@@ -140,7 +129,7 @@ bool frmF113309::checkTax(int r) {
             QStringLiteral(
                 "PPh Yang Dipotong/Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Nilai Bruto")))
         return false;
-    set(r, Tax, box->enteredValue());
+    set(row.tax, box->enteredValue());
     return true;
 }
 

@@ -35,5 +35,6 @@ class frmF113309 : public SlipWindow4_2<CF113309> {
     bool checkGross(int r);
     bool checkRate(int r);
     bool checkTax(int r);
-    void set(int r, int column, const QVariant& v);
+    // Hands a box's value to the setter of the cell the box shows.
+    void set(int box, const QVariant& v);
 };

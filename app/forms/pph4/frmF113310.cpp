@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "Cells4_2.h"
 #include "frmInputSKB.h"
 #include "mv/ActionScope.h"
 #include "mv/AmountBox.h"
@@ -28,31 +29,6 @@ const QString kForm = QStringLiteral("F113310");
 const QString kCaption =
     QStringLiteral("BUKTI PEMOTONGAN PPh BUNGA DEPOSITO/TABUNGAN, DISKONTO SBI, JASA GIRO (FINAL)");
 
-using Setter = void (CF113310::*)(const QVariant&);
-// Row by row: gross, rate, tax.
-constexpr Setter kSetters[8][3] = {
-    {&CF113310::aB1A3, &CF113310::aB1A4, &CF113310::aB1A5},
-    {&CF113310::aB1B3, &CF113310::aB1B4, &CF113310::aB1B5},
-    {&CF113310::aB1C3, &CF113310::aB1C4, &CF113310::aB1C5},
-    {&CF113310::aB23, &CF113310::aB24, &CF113310::aB25},
-    {&CF113310::aB33, &CF113310::aB34, &CF113310::aB35},
-    {&CF113310::aB43, &CF113310::aB44, &CF113310::aB45},
-    {&CF113310::aB53, &CF113310::aB54, &CF113310::aB55},
-    {&CF113310::aB63, &CF113310::aB64, &CF113310::aB65},
-};
-using SkbSetter = void (CF113310::*)(const QString&);
-constexpr SkbSetter kSkb[6] = {&CF113310::aAssignNoSKB1, &CF113310::aAssignNoSKB2, &CF113310::aAssignNoSKB3,
-                               &CF113310::aAssignNoSKB4, &CF113310::aAssignNoSKB5, &CF113310::aAssignNoSKB6};
-using TickSetter = void (CF113310::*)(int);
-using TickGetter = int (CF113310::*)() const;
-constexpr TickSetter kDN[5] = {&CF113310::aOPTDN1, &CF113310::aOPTDN2, &CF113310::aOPTDN3, &CF113310::aOPTDN4,
-                               &CF113310::aOPTDN5};
-constexpr TickSetter kLN[5] = {&CF113310::aOPTLN1, &CF113310::aOPTLN2, &CF113310::aOPTLN3, &CF113310::aOPTLN4,
-                               &CF113310::aOPTLN5};
-constexpr TickGetter kDNGet[5] = {&CF113310::aOPTDN1, &CF113310::aOPTDN2, &CF113310::aOPTDN3,
-                                  &CF113310::aOPTDN4, &CF113310::aOPTDN5};
-constexpr TickGetter kLNGet[5] = {&CF113310::aOPTLN1, &CF113310::aOPTLN2, &CF113310::aOPTLN3,
-                                  &CF113310::aOPTLN4, &CF113310::aOPTLN5};
 enum Column { Gross, Rate, Tax };
 
 constexpr int kKind = 25;  // the further income's kind (row 6)
@@ -62,14 +38,14 @@ constexpr int kRemarks = 15;
 
 const std::array<frmF113310::Row, 8>& frmF113310::rows() {
     static const std::array<Row, 8> r{{
-        {"Deposito Berjangka\na. Rupiah", 58, 57, 56, "B1A", 0, 1},
-        {"b. Valuta Asing dengan Premi Forward", 55, 54, 53, "B1B", 1, 2},
-        {"c. Valuta Asing tanpa Premi Forward", 52, 51, 50, "B1C", 2, 3},
-        {"Sertifikat Deposito", 49, 48, 47, "B2", 3, 4},
-        {"T a b u n g a n", 36, 45, 46, "B3", 4, 5},
-        {"Sertifikat Bank Indonesia", 35, 33, 32, "B4", 5, 0},
-        {"Jasa Giro", 22, 23, 24, "B5", -1, 0},
-        {nullptr, 26, 27, 28, "B6", -1, 0},
+        {"Deposito Berjangka\na. Rupiah", 58, 57, 56, 0, 1},
+        {"b. Valuta Asing dengan Premi Forward", 55, 54, 53, 1, 2},
+        {"c. Valuta Asing tanpa Premi Forward", 52, 51, 50, 2, 3},
+        {"Sertifikat Deposito", 49, 48, 47, 3, 4},
+        {"T a b u n g a n", 36, 45, 46, 4, 5},
+        {"Sertifikat Bank Indonesia", 35, 33, 32, 5, 0},
+        {"Jasa Giro", 22, 23, 24, -1, 0},
+        {nullptr, 26, 27, 28, -1, 0},
     }};
     return r;
 }
@@ -135,10 +111,10 @@ frmF113310::frmF113310(QWidget* parent)
             connect(ln, &QRadioButton::clicked, this, [this, i, ln] { placed(i, !ln->isChecked()); });
             g->addWidget(pair, line, 3);
         }
-        const QString cell = QString::fromLatin1(row.cell);
-        g->addWidget(amountBox(row.gross, cell + u'3', false, true), line, 4);
-        g->addWidget(amountBox(row.rate, cell + u'4', true, true), line, 5);
-        g->addWidget(amountBox(row.tax, cell + u'5', false, true), line, 6);
+        const auto cellOf = [](int box) { return cells::fieldOfBox(Family4_2::cellsF113310(), box); };
+        g->addWidget(amountBox(row.gross, cellOf(row.gross), false, true), line, 4);
+        g->addWidget(amountBox(row.rate, cellOf(row.rate), true, true), line, 5);
+        g->addWidget(amountBox(row.tax, cellOf(row.tax), false, true), line, 6);
     }
     g->setColumnStretch(1, 4);
     g->setColumnStretch(4, 2);
@@ -177,9 +153,10 @@ mv::AmountBox* frmF113310::amount(int index) const {
     return static_cast<mv::AmountBox*>(fld(index));
 }
 
+// Hands a value to the setter of the cell of the row's box in that column.
 void frmF113310::setCell(const Row& row, int column, const QVariant& v) {
-    const auto r = size_t(&row - rows().data());
-    (slip_.get()->*kSetters[r][column])(v);
+    const int boxes[] = {row.gross, row.rate, row.tax};
+    Family4_2::setAtBox(*slip_, Family4_2::cellsF113310(), boxes[column], v);
 }
 
 // ---- Variant, certificates, placement --------------------------------------------
@@ -208,9 +185,10 @@ void frmF113310::variant() {
 bool frmF113310::afterLoad() {
     // The placement as the slip holds it (a resident payee's slip).
     if (mv::vb::CLng(slip_->rs4_2Form().value(QStringLiteral("OPTWP"))) == 1) {
+        const auto& ticks = Family4_2::ticksF113310();
         for (int i = 1; i <= 5; ++i) {
-            optDN_[size_t(i)]->setChecked((slip_.get()->*kDNGet[i - 1])() == 1);
-            optLN_[size_t(i)]->setChecked((slip_.get()->*kLNGet[i - 1])() == 1);
+            optDN_[size_t(i)]->setChecked(slip_->tick(ticks[size_t(2 * i - 2)].name) == 1);
+            optLN_[size_t(i)]->setChecked(slip_->tick(ticks[size_t(2 * i - 1)].name) == 1);
         }
     }
     for (int k = 0; k < 6; ++k) {
@@ -231,9 +209,9 @@ void frmF113310::setRowExemption(int k, bool exempt) {
         setCell(*row, Tax, 0);
     } else {
         const mv::Recordset rs = slip_->rs4_2Form();
-        const QString cell = QString::fromLatin1(row->cell);
-        const double gross = mv::vb::CDbl(rs.value(cell + u'3'));
-        const double rate = mv::vb::CDbl(rs.value(cell + u'4'));
+        const auto& table = Family4_2::cellsF113310();
+        const double gross = mv::vb::CDbl(rs.value(cells::fieldOfBox(table, row->gross)));
+        const double rate = mv::vb::CDbl(rs.value(cells::fieldOfBox(table, row->rate)));
         setCell(*row, Tax, rate / 100 * gross);
     }
     slip_->pHitPjk(1);
@@ -245,7 +223,7 @@ void frmF113310::openSkb(int k) {
     dialog.strNoSKB = slip_->aGetNoSKB(k);
     dialog.exec();
     if (!dialog.bOK) return;
-    (slip_.get()->*kSkb[k])(dialog.strOutput);
+    (slip_.get()->*Family4_2::certificatesF113310()[size_t(k)].setter)(dialog.strOutput);
     bSKB_[size_t(k)] = !dialog.strOutput.trimmed().isEmpty();
     setRowExemption(k, bSKB_[size_t(k)]);
     refreshWords();
@@ -253,8 +231,10 @@ void frmF113310::openSkb(int k) {
 
 void frmF113310::placed(int i, bool domestic) {
     if (!hasSlip()) return;
-    (slip_.get()->*kDN[i - 1])(domestic ? 1 : 0);
-    (slip_.get()->*kLN[i - 1])(domestic ? 0 : 1);
+    // The pair of row i: its domestic tick, then its abroad tick.
+    const auto& ticks = Family4_2::ticksF113310();
+    (slip_.get()->*ticks[size_t(2 * i - 2)].setter)(domestic ? 1 : 0);
+    (slip_.get()->*ticks[size_t(2 * i - 1)].setter)(domestic ? 0 : 1);
 }
 
 // ---- Cells --------------------------------------------------------------------------

@@ -36,9 +36,8 @@ class frmF113310 : public SlipWindow4_2<CF113310> {
     struct Row {
         const char* caption;
         int gross, rate, tax;
-        const char* cell;  // "B1A": B1A3, B1A4, B1A5
-        int skb;           // exemption index, -1 none
-        int place;         // placement pair, 0 none
+        int skb;    // exemption index, -1 none
+        int place;  // placement pair, 0 none
     };
     static const std::array<Row, 8>& rows();
     mv::AmountBox* amount(int index) const;

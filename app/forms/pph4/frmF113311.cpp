@@ -10,6 +10,7 @@
 
 #include "CD113207.h"
 #include "CD113208.h"
+#include "Cells4_2.h"
 #include "mv/ActionScope.h"
 #include "mv/AmountBox.h"
 #include "mv/MessageService.h"
@@ -26,10 +27,6 @@ const mv::WindowRegistration registration(QStringLiteral("frmF113311"), [](QWidg
 
 const QString kForm = QStringLiteral("F113311");
 
-using Setter = void (CF113311::*)(const QVariant&);
-// Row by row: sale value, rate, tax.
-constexpr Setter kSetters[2][3] = {{&CF113311::aB13, &CF113311::aB14, &CF113311::aB15},
-                                   {&CF113311::aB23, &CF113311::aB24, &CF113311::aB25}};
 struct Row {
     const char* caption;
     int value, rate, tax;
@@ -37,6 +34,15 @@ struct Row {
 constexpr Row kRows[2] = {{"Saham Pendiri", 4, 11, 6}, {"Bukan Saham Pendiri", 5, 12, 7}};
 
 constexpr int kRemarks = 13;
+
+QString cellName(int box) {
+    return cells::fieldOfBox(Family4_2::cellsF113311(), box);
+}
+
+// Hands a box's value to the setter of the cell the box shows.
+void set(CF113311& slip, int box, const QVariant& v) {
+    Family4_2::setAtBox(slip, Family4_2::cellsF113311(), box, v);
+}
 
 }  // namespace
 
@@ -68,9 +74,9 @@ frmF113311::frmF113311(QWidget* parent)
         const Row& row = kRows[r];
         g->addWidget(new QLabel(QStringLiteral("%1.").arg(r + 1), frame), r + 2, 0, Qt::AlignRight);
         g->addWidget(new QLabel(QString::fromLatin1(row.caption), frame), r + 2, 1);
-        g->addWidget(amountBox(row.value, QStringLiteral("B%1%2").arg(r + 1).arg(3), false, true), r + 2, 2);
-        g->addWidget(amountBox(row.rate, QStringLiteral("B%1%2").arg(r + 1).arg(4), true, true), r + 2, 3);
-        g->addWidget(amountBox(row.tax, QStringLiteral("B%1%2").arg(r + 1).arg(5), false, true), r + 2, 4);
+        g->addWidget(amountBox(row.value, cellName(row.value), false, true), r + 2, 2);
+        g->addWidget(amountBox(row.rate, cellName(row.rate), true, true), r + 2, 3);
+        g->addWidget(amountBox(row.tax, cellName(row.tax), false, true), r + 2, 4);
     }
     g->setColumnStretch(1, 3);
     g->setColumnStretch(2, 2);
@@ -116,14 +122,14 @@ bool frmF113311::checkValue(int r) {
     mv::AmountBox* box = amount(kRows[r].value);
     if (refusedAsNumber(box)) return false;
     box->setMaxLength(19);
-    (slip_.get()->*kSetters[r][0])(box->enteredValue());
+    set(*slip_, kRows[r].value, box->enteredValue());
     return true;
 }
 
 bool frmF113311::checkRate(int r) {
     mv::AmountBox* box = amount(kRows[r].rate);
     if (!rateAccepted(box)) return false;
-    (slip_.get()->*kSetters[r][1])(box->enteredValue());
+    set(*slip_, kRows[r].rate, box->enteredValue());
     return true;
 }
 
@@ -139,7 +145,7 @@ bool frmF113311::checkTax(int r) {
             QStringLiteral(
                 "PPh Yang Dipotong Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Imbalan")))
         return false;
-    (slip_.get()->*kSetters[r][2])(box->enteredValue());
+    set(*slip_, kRows[r].tax, box->enteredValue());
     return true;
 }
 

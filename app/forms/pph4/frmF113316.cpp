@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "Cells4_2.h"
 #include "mv/AmountBox.h"
 #include "mv/MessageService.h"
 #include "mv/Validation.h"
@@ -18,21 +19,12 @@ const mv::WindowRegistration registration(QStringLiteral("frmF113316"), [](QWidg
 
 const QString kForm = QStringLiteral("F113316");
 
-using Setter = void (CF113316::*)(const QVariant&);
-// Row by row: gross, rate, tax.
-constexpr Setter kSetters[3][3] = {
-    {&CF113316::aB13, &CF113316::aB14, &CF113316::aB15},
-    {&CF113316::aB23, &CF113316::aB24, &CF113316::aB25},
-    {&CF113316::aB33, &CF113316::aB34, &CF113316::aB35},
-};
-enum Column { Gross, Rate, Tax };
-
 constexpr int kNumber = 0;
 constexpr int kTotal = 11;
 constexpr int kRemarks = 12;
 
-QString cellName(int r, int column) {
-    return QStringLiteral("B%1%2").arg(r + 1).arg(column + 3);
+QString cellName(int box) {
+    return cells::fieldOfBox(Family4_2::cellsF113316(), box);
 }
 
 }  // namespace
@@ -64,9 +56,9 @@ frmF113316::frmF113316(QWidget* parent)
         const Row& row = rows()[size_t(r)];
         g->addWidget(new QLabel(QStringLiteral("%1.").arg(r + 1), frame), r + 1, 0, Qt::AlignRight);
         g->addWidget(new QLabel(QString::fromLatin1(services[r]), frame), r + 1, 1);
-        g->addWidget(amountBox(row.gross, cellName(r, Gross), false, true), r + 1, 2);
-        g->addWidget(amountBox(row.rate, cellName(r, Rate), true, true), r + 1, 3);
-        g->addWidget(amountBox(row.tax, cellName(r, Tax), false, true), r + 1, 4);
+        g->addWidget(amountBox(row.gross, cellName(row.gross), false, true), r + 1, 2);
+        g->addWidget(amountBox(row.rate, cellName(row.rate), true, true), r + 1, 3);
+        g->addWidget(amountBox(row.tax, cellName(row.tax), false, true), r + 1, 4);
     }
     g->setColumnStretch(1, 3);
     g->setColumnStretch(2, 2);
@@ -91,22 +83,22 @@ mv::AmountBox* frmF113316::amount(int index) const {
     return static_cast<mv::AmountBox*>(fld(index));
 }
 
-void frmF113316::set(int r, int column, const QVariant& v) {
-    (slip_.get()->*kSetters[r][column])(v);
+void frmF113316::set(int box, const QVariant& v) {
+    Family4_2::setAtBox(*slip_, Family4_2::cellsF113316(), box, v);
 }
 
 bool frmF113316::checkGross(int r) {
     mv::AmountBox* box = amount(rows()[size_t(r)].gross);
     if (refusedAsNumber(box)) return false;
     box->setMaxLength(19);
-    set(r, Gross, box->enteredValue());
+    set(rows()[size_t(r)].gross, box->enteredValue());
     return true;
 }
 
 bool frmF113316::checkRate(int r) {
     mv::AmountBox* box = amount(rows()[size_t(r)].rate);
     if (!rateAccepted(box)) return false;
-    set(r, Rate, box->enteredValue());
+    set(rows()[size_t(r)].rate, box->enteredValue());
     return true;
 }
 
@@ -122,7 +114,7 @@ bool frmF113316::checkTax(int r) {
             QStringLiteral(
                 "PPh Yang Dipotong/Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Nilai Bruto")))
         return false;
-    set(r, Tax, box->enteredValue());
+    set(row.tax, box->enteredValue());
     return true;
 }
 

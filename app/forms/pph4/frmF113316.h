@@ -36,5 +36,6 @@ class frmF113316 : public PartySlipWindow4_2<CF113316> {
     bool checkGross(int r);
     bool checkRate(int r);
     bool checkTax(int r);
-    void set(int r, int column, const QVariant& v);
+    // Hands a box's value to the setter of the cell the box shows.
+    void set(int box, const QVariant& v);
 };

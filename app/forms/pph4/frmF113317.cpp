@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "Cells4_2.h"
 #include "forms/common/DatePicker.h"
 #include "mv/ActionScope.h"
 #include "mv/AmountBox.h"
@@ -155,20 +156,12 @@ frmF113317::frmF113317(QWidget* parent)
     });
 
     // The cells' checks.
-    check(fld(kName),
-          [this] { return checkText(kName, &CF113317::aA1, QStringLiteral("Nama Obligasi Harus Diisi")); });
-    check(fld(kSerial), [this] {
-        return checkText(kSerial, &CF113317::aC1, QStringLiteral("Nomor Seri Obligasi Harus Diisi"));
-    });
-    using Setter = void (CF113317::*)(const QVariant&);
-    const std::pair<int, Setter> amounts[] = {{kNominal, &CF113317::aB1},  {kBought, &CF113317::aH1},
-                                              {kSold, &CF113317::aI1},     {kDiscount, &CF113317::aJ2},
-                                              {kInterest, &CF113317::aK2}, {kTax, &CF113317::aPPhFinal}};
-    for (auto [index, setter] : amounts)
-        check(fld(index), [this, index, setter] { return checkAmount(index, setter); });
-    const std::pair<int, Setter> rates[] = {{kInterestRate, &CF113317::aD1}, {kRate, &CF113317::aTarif}};
-    for (auto [index, setter] : rates)
-        check(fld(index), [this, index, setter] { return checkRate(index, setter); });
+    check(fld(kName), [this] { return checkText(kName, QStringLiteral("Nama Obligasi Harus Diisi")); });
+    check(fld(kSerial),
+          [this] { return checkText(kSerial, QStringLiteral("Nomor Seri Obligasi Harus Diisi")); });
+    for (int index : {kNominal, kBought, kSold, kDiscount, kInterest, kTax})
+        check(fld(index), [this, index] { return checkAmount(index); });
+    for (int index : {kInterestRate, kRate}) check(fld(index), [this, index] { return checkRate(index); });
     check(fld(kHolding), [this] { return checkHolding(); });
     check(fld(kTime), [this] { return checkTime(); });
 
@@ -191,28 +184,28 @@ mv::AmountBox* frmF113317::amount(int index) const {
     return static_cast<mv::AmountBox*>(fld(index));
 }
 
-bool frmF113317::checkText(int index, void (CF113317::*setter)(const QVariant&), const QString& refusal) {
+bool frmF113317::checkText(int index, const QString& refusal) {
     const QString typed = fld(index)->text();
     if (typed.trimmed().isEmpty()) {
         mv::info(refusal);
         return false;
     }
-    (slip_.get()->*setter)(typed);
+    Family4_2::setAtBox(*slip_, Family4_2::cellsF113317(), index, typed);
     return true;
 }
 
-bool frmF113317::checkAmount(int index, void (CF113317::*setter)(const QVariant&)) {
+bool frmF113317::checkAmount(int index) {
     mv::AmountBox* box = amount(index);
     if (refusedAsNumber(box)) return false;
     box->setMaxLength(19);
-    (slip_.get()->*setter)(box->enteredValue());
+    Family4_2::setAtBox(*slip_, Family4_2::cellsF113317(), index, box->enteredValue());
     return true;
 }
 
-bool frmF113317::checkRate(int index, void (CF113317::*setter)(const QVariant&)) {
+bool frmF113317::checkRate(int index) {
     mv::AmountBox* box = amount(index);
     if (!rateAccepted(box)) return false;
-    (slip_.get()->*setter)(box->enteredValue());
+    Family4_2::setAtBox(*slip_, Family4_2::cellsF113317(), index, box->enteredValue());
     return true;
 }
 

@@ -33,9 +33,10 @@ class frmF113317 : public SlipWindow4_2<CF113317, SlipFamily4_2Bond> {
 
   private:
     mv::AmountBox* amount(int index) const;
-    bool checkText(int index, void (CF113317::*setter)(const QVariant&), const QString& refusal);
-    bool checkAmount(int index, void (CF113317::*setter)(const QVariant&));
-    bool checkRate(int index, void (CF113317::*setter)(const QVariant&));
+    // Each hands the box's value to the setter of the cell the box shows.
+    bool checkText(int index, const QString& refusal);
+    bool checkAmount(int index);
+    bool checkRate(int index);
     bool checkHolding();
     bool checkTime();
     void showBond();

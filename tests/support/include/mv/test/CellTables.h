@@ -94,7 +94,8 @@ void expectLimitsFit(const QHash<QString, mv::FieldType>& fields,
 // A window against its form's cell table: each amount, rate or count cell
 // with a box gets a number of its own in the window's `record`, and its box
 // (`boxOf(index)`, a line edit or null) shows that number, a rate with its
-// two decimals. A box bound to another cell, or to none, shows here.
+// two decimals (three for Rate3). A box bound to another cell, or to none,
+// shows here.
 template <class Form, class Value, class BoxOf>
 void expectBoxesShowTheirCells(mv::Recordset record, const std::vector<cells::Cell<Form, Value>>& table,
                                BoxOf boxOf) {
@@ -109,8 +110,10 @@ void expectBoxesShowTheirCells(mv::Recordset record, const std::vector<cells::Ce
         QString digits = box->text();
         digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
         const QString whole = QString::number(n * 100);
-        EXPECT_EQ(digits, cell.display == cells::Display::Rate ? whole + QStringLiteral("00") : whole)
-            << box->text().toStdString();
+        const QString decimals = cell.display == cells::Display::Rate    ? QStringLiteral("00")
+                                 : cell.display == cells::Display::Rate3 ? QStringLiteral("000")
+                                                                         : QString();
+        EXPECT_EQ(digits, whole + decimals) << box->text().toStdString();
     }
     EXPECT_GT(n, 0);
 }

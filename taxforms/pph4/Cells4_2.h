@@ -1,0 +1,91 @@
+#pragma once
+// The cell tables of the PPh 4(2) slips, their self-paid entries and the
+// headers of their lists (see CellTable.h). Each table lists its form's
+// cells in the order of the form data text, so a cell's row is also its
+// place in the stored text: the reporting file's gross totals and the
+// slip exchange columns are read from it. The slip windows hand a box's
+// value to the setter of the cell the box shows.
+
+#include <QLatin1StringView>
+#include <QVariant>
+#include <vector>
+
+#include "CD113206.h"
+#include "CD113207.h"
+#include "CD113208.h"
+#include "CF113309.h"
+#include "CF113310.h"
+#include "CF113311.h"
+#include "CF113312.h"
+#include "CF113316.h"
+#include "CF113317.h"
+#include "CellTable.h"
+#include "SelfPaidEntry4_2.h"
+#include "SlipRules.h"
+
+namespace Family4_2 {
+
+template <class Form>
+using Cells = std::vector<cells::Cell<Form, const QVariant&>>;
+
+const Cells<CF113309>& cellsF113309();
+const Cells<CF113310>& cellsF113310();
+const Cells<CF113311>& cellsF113311();
+const Cells<CF113312>& cellsF113312();
+const Cells<CF113316>& cellsF113316();
+const Cells<CF113317>& cellsF113317();
+// The self-paid rent and construction entries: no setters, their cells
+// are written by the self-paid windows' records.
+const Cells<CPPhSewaTanahBangunan>& cellsFSewaTnhBgn();
+const Cells<CPPhJasaKonstruksi>& cellsFJasaKonstruksi();
+// The lists' headers: the agent, the period and the totals each keeps;
+// their lines are their slips' cells.
+const Cells<CD113206>& cellsD113206();
+const Cells<CD113207>& cellsD113207();
+const Cells<CD113208>& cellsD113208();
+
+// The deposit-interest slip's cells that are not handed a typed value: the
+// placement ticks of rows 1a to 3 (a whole number) and the exemption
+// certificates of rows 1a to 4 (a text), in the order of the main table.
+const std::vector<cells::Cell<CF113310, int>>& ticksF113310();
+const std::vector<cells::Cell<CF113310, const QString&>>& certificatesF113310();
+
+// The cell of a table by name, without regard to case; null for none.
+template <class Form, class Value>
+const cells::Cell<Form, Value>* cellNamed(const std::vector<cells::Cell<Form, Value>>& table,
+                                          QLatin1StringView name) {
+    for (const auto& cell : table)
+        if (name.compare(QLatin1StringView(cell.name), Qt::CaseInsensitive) == 0) return &cell;
+    return nullptr;
+}
+
+// Hands a value to the setter of the cell a window box shows. A cell
+// without a setter, or a box that shows none, changes nothing.
+template <class Form, class Value, class V>
+void setAtBox(Form& form, const std::vector<cells::Cell<Form, Value>>& table, int box, const V& v) {
+    const auto* cell = box < 0 ? nullptr : cells::cellOfBox(table, box);
+    if (cell && cell->setter) (form.*(cell->setter))(v);
+}
+
+// What a slip's normalisation reads of its table: the normalised cells in
+// the order of the stored text. A cell that fails stops it, so the order
+// decides which cells it already changed.
+template <class Form>
+std::vector<slips::NormCell> normCells(const Cells<Form>& table) {
+    std::vector<slips::NormCell> out;
+    for (const auto& cell : table)
+        if (cell.norm != cells::Norm::None) out.push_back({cell.name, cell.norm});
+    return out;
+}
+
+// The places in the stored text (counted from 0) of the gross cells whose
+// sum the reporting file adds to a slip's line.
+template <class Form>
+std::vector<int> grossPlaces(const Cells<Form>& table) {
+    std::vector<int> out;
+    for (size_t i = 0; i < table.size(); ++i)
+        if (table[i].norm == cells::Norm::Gross) out.push_back(int(i));
+    return out;
+}
+
+}  // namespace Family4_2

@@ -1,0 +1,96 @@
+// The cell tables of the PPh 4(2) slips, their self-paid entries and their
+// lists' headers against the shipped schemas: a cell renamed, retyped,
+// dropped or moved in the stored text shows here, and so does a column of
+// the slip exchange file that two cells claim.
+
+#include "Cells4_2.h"
+#include "ShippedSchema.h"
+#include "mv/test/CellTables.h"
+
+namespace {
+
+QList<mv::Field> shipped(const char* form) {
+    return FormSchema::shippedFields(QString::fromLatin1(form));
+}
+
+QHash<QString, mv::FieldType> byName(const QList<mv::Field>& fields) {
+    QHash<QString, mv::FieldType> out;
+    for (const mv::Field& f : fields) out.insert(f.name.toUpper(), f.type);
+    return out;
+}
+
+// The table is the schema with its types, and in its order: a cell's row is
+// its place in the stored text.
+template <class Form>
+void expectTable(const char* form, const Family4_2::Cells<Form>& table, int lastColumn) {
+    SCOPED_TRACE(form);
+    const QList<mv::Field> fields = shipped(form);
+    mv::test::expectCellTable(byName(fields), table, lastColumn);
+    ASSERT_EQ(qsizetype(table.size()), fields.size());
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(table[size_t(i)].field().toUpper(), fields.at(i).name.toUpper()) << "place " << i;
+}
+
+TEST(Cells4_2Test, EachSlipsTableIsItsSchemaInTheOrderOfTheStoredText) {
+    expectTable("F113309", Family4_2::cellsF113309(), 59);
+    expectTable("F113310", Family4_2::cellsF113310(), 59);
+    expectTable("F113311", Family4_2::cellsF113311(), 59);
+    expectTable("F113312", Family4_2::cellsF113312(), 59);
+    expectTable("F113316", Family4_2::cellsF113316(), 59);
+    expectTable("F113317", Family4_2::cellsF113317(), 59);
+    expectTable("FSewaTnhBgn", Family4_2::cellsFSewaTnhBgn(), 59);
+    expectTable("FJasaKonstruksi", Family4_2::cellsFJasaKonstruksi(), 59);
+}
+
+TEST(Cells4_2Test, EachListHeadersTableIsItsSchema) {
+    expectTable("D113206", Family4_2::cellsD113206(), 0);
+    expectTable("D113207", Family4_2::cellsD113207(), 0);
+    expectTable("D113208", Family4_2::cellsD113208(), 0);
+}
+
+// The deposit-interest slip's typed setters name cells of its table, of
+// the kind they are handed: the ticks in pairs (domestic, abroad), each
+// domestic tick exported as a placement code.
+TEST(Cells4_2Test, TheInterestSlipsTicksAndCertificatesAreCellsOfItsTable) {
+    const auto& table = Family4_2::cellsF113310();
+    const auto& ticks = Family4_2::ticksF113310();
+    ASSERT_EQ(ticks.size(), 10u);
+    for (size_t i = 0; i < ticks.size(); ++i) {
+        SCOPED_TRACE(ticks[i].name);
+        const auto* cell = Family4_2::cellNamed(table, QLatin1StringView(ticks[i].name));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->kind, cells::Kind::Count);
+        EXPECT_TRUE(ticks[i].setter);
+        EXPECT_EQ(cell->exportColumn != 0, i % 2 == 0);
+        EXPECT_EQ(QByteArray(ticks[i].name).left(5), i % 2 == 0 ? "OPTDN" : "OPTLN");
+    }
+    const auto& certificates = Family4_2::certificatesF113310();
+    ASSERT_EQ(certificates.size(), 6u);
+    for (const auto& c : certificates) {
+        SCOPED_TRACE(c.name);
+        const auto* cell = Family4_2::cellNamed(table, QLatin1StringView(c.name));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->kind, cells::Kind::Text);
+        EXPECT_TRUE(c.setter);
+    }
+}
+
+// The places the reporting file adds up and the slip import reads: the
+// grosses of each row, as the install script describes them.
+TEST(Cells4_2Test, TheGrossPlacesOfEachSlipAreItsRowsGrosses) {
+    const struct {
+        const char* form;
+        std::vector<int> places, expected;
+    } cases[] = {
+        {"F113309", Family4_2::grossPlaces(Family4_2::cellsF113309()), {12, 15, 18, 21, 24, 27}},
+        {"F113310", Family4_2::grossPlaces(Family4_2::cellsF113310()), {22, 25, 28, 31, 34, 37, 40, 44}},
+        {"F113311", Family4_2::grossPlaces(Family4_2::cellsF113311()), {11, 14}},
+        {"F113316", Family4_2::grossPlaces(Family4_2::cellsF113316()), {12, 15, 18}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        EXPECT_EQ(c.places, c.expected);
+    }
+}
+
+}  // namespace
