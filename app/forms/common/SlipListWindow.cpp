@@ -90,13 +90,13 @@ SlipListWindow::SlipListWindow(SlipListTable table, QWidget* parent)
 SlipListWindow::~SlipListWindow() = default;
 
 int SlipListWindow::month() const {
-    return shell().period(table_.article).month->toInt();
+    return shell().period(table_.article).month.toInt();
 }
 int SlipListWindow::year() const {
-    return shell().period(table_.article).year->toInt();
+    return shell().period(table_.article).year.toInt();
 }
 int SlipListWindow::correction() const {
-    return shell().period(table_.article).correction->toInt();
+    return shell().period(table_.article).correction.toInt();
 }
 
 QLineEdit* SlipListWindow::headerBox(const QString& name, const QString& field,
@@ -426,7 +426,7 @@ void SlipListWindow::activate() {
         s->matching.clear();
         s->matchingMade = false;
     }
-    if (!*shell().period(table_.article).active) {
+    if (!shell().period(table_.article).active) {
         cmdUbah->setText(QStringLiteral("&Lihat"));
         cmdHapus->setEnabled(false);
     }
