@@ -9,10 +9,10 @@ namespace bench {
 
 inline void openMarch2009(Shell& s) {
     s.gNPWP = kNpwp;
-    s.gZuvu21 = QStringLiteral("03");
-    s.gTahun21 = QStringLiteral("2009");
-    s.gPembetulan21 = QStringLiteral("0");
-    s.gSPTAktif21 = true;
+    s.period(CodeSets::Article::PPh21).month = QStringLiteral("03");
+    s.period(CodeSets::Article::PPh21).year = QStringLiteral("2009");
+    s.period(CodeSets::Article::PPh21).correction = QStringLiteral("0");
+    s.period(CodeSets::Article::PPh21).active = true;
 }
 
 }  // namespace bench

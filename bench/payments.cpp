@@ -74,10 +74,10 @@ int main(int argc, char** argv) {
     Shell& s = shell();
     s.gNPWP = kNpwp;
     s.gKdForm = QStringLiteral("F113201");
-    s.gZuvu21 = QStringLiteral("01");
-    s.gTahun21 = QStringLiteral("2009");
-    s.gPembetulan21 = QStringLiteral("0");
-    s.gSPTAktif21 = true;
+    s.period(CodeSets::Article::PPh21).month = QStringLiteral("01");
+    s.period(CodeSets::Article::PPh21).year = QStringLiteral("2009");
+    s.period(CodeSets::Article::PPh21).correction = QStringLiteral("0");
+    s.period(CodeSets::Article::PPh21).active = true;
 
     QElapsedTimer t;
     const int saves = 1000;

@@ -34,9 +34,9 @@ int main(int argc, char** argv) {
     Shell& s = shell();
     s.gNPWP = npwp;
     s.gKdForm = QStringLiteral("F113201");
-    *s.period(21).month = QStringLiteral("03");
-    *s.period(21).year = QStringLiteral("2009");
-    *s.period(21).correction = QStringLiteral("0");
+    s.period(21).month = QStringLiteral("03");
+    s.period(21).year = QStringLiteral("2009");
+    s.period(21).correction = QStringLiteral("0");
 
     frmDaftarPBK w;
     QElapsedTimer t;

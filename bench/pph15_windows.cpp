@@ -30,7 +30,7 @@ const QString kNpwp = QStringLiteral("012345674123000");
 // `count` slips numbered from `first` + 1 in `month`; the seconds taken.
 double saveSlips(mv::ScriptedMessages& messages, int month, int first, int count) {
     Shell& s = shell();
-    s.gZuvu15 = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+    s.period(CodeSets::Article::PPh15).month = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
     mCommon::InitFormMode();
     s.gNoBukti = QStringLiteral("-");
     s.gJenisBP = 1;
@@ -83,9 +83,9 @@ int main(int argc, char** argv) {
     s.gNPWP = kNpwp;
     s.gNamaWP = QStringLiteral("PT PELAYARAN NUSANTARA");
     s.gAlamatWP = QStringLiteral("JL PELABUHAN 1");
-    s.gTahun15 = QStringLiteral("2009");
-    s.gPembetulan15 = QStringLiteral("0");
-    s.gSPTAktif15 = true;
+    s.period(CodeSets::Article::PPh15).year = QStringLiteral("2009");
+    s.period(CodeSets::Article::PPh15).correction = QStringLiteral("0");
+    s.period(CodeSets::Article::PPh15).active = true;
     s.gTglSetor = QDate(2009, 4, 10);
     for (int month = 1; month <= 2; ++month) {
         auto ret = ReturnClasses::instance().create(QStringLiteral("F113205"));
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
             }
         scope.commit();
     }
-    s.gZuvu15 = QStringLiteral("03");
+    s.period(CodeSets::Article::PPh15).month = QStringLiteral("03");
     const int openings = 5;
     QElapsedTimer listTimer;
     listTimer.start();

@@ -53,10 +53,10 @@ void storeLines(mv::Connection& cn, const QString& form, int linesA, int linesB)
 // The PPh 23/26 list header of March 2009, as the return's set-up stores it.
 void storeHeader23(mv::Connection& cn) {
     Shell& s = shell();
-    s.gZuvu23 = QStringLiteral("03");
-    s.gTahun23 = QStringLiteral("2009");
-    s.gPembetulan23 = QStringLiteral("0");
-    s.gSPTAktif23 = true;
+    s.period(CodeSets::Article::PPh23).month = QStringLiteral("03");
+    s.period(CodeSets::Article::PPh23).year = QStringLiteral("2009");
+    s.period(CodeSets::Article::PPh23).correction = QStringLiteral("0");
+    s.period(CodeSets::Article::PPh23).active = true;
     const QString form = QStringLiteral("D113205");
     mv::test::addDocument(cn, {bench::kNpwp, form, 3, 2009, 0, QStringLiteral("-")}, QStringLiteral("08"),
                           QStringLiteral("114"),
@@ -123,10 +123,10 @@ bool measureDelete(int slips, int ticked) {
     bench23::storeSlips(db.connection(), 5, 2009, slips, emptySlipText);
     Shell& s = shell();
     s.gNPWP = bench23::kNpwp;
-    s.gZuvu23 = QStringLiteral("05");
-    s.gTahun23 = QStringLiteral("2009");
-    s.gPembetulan23 = QStringLiteral("0");
-    s.gSPTAktif23 = true;
+    s.period(CodeSets::Article::PPh23).month = QStringLiteral("05");
+    s.period(CodeSets::Article::PPh23).year = QStringLiteral("2009");
+    s.period(CodeSets::Article::PPh23).correction = QStringLiteral("0");
+    s.period(CodeSets::Article::PPh23).active = true;
     frmD113205 w;
     w.show();
     w.activate();

@@ -29,7 +29,7 @@ inline void setUp(const mv::Connection& cn) {
     s.gNPWP = kNpwp;
     s.gNamaWP = QStringLiteral("PT BENCH");
     s.gAlamatWP = QStringLiteral("JL BENCH 1");
-    s.gSPTAktif21 = true;
+    s.period(CodeSets::Article::PPh21).active = true;
     cn.execute(QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER) "
                               "VALUES (?, 'PT TEST', 'JL TEST')"),
                {kPartner});
@@ -46,9 +46,9 @@ inline void setUp(const mv::Connection& cn) {
 
 inline void setPeriod(int month) {
     Shell& s = shell();
-    s.gZuvu21 = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
-    s.gTahun21 = QStringLiteral("2009");
-    s.gPembetulan21 = QStringLiteral("0");
+    s.period(CodeSets::Article::PPh21).month = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+    s.period(CodeSets::Article::PPh21).year = QStringLiteral("2009");
+    s.period(CodeSets::Article::PPh21).correction = QStringLiteral("0");
 }
 
 // `count` stored slips of the period, spread over the three forms, numbered

@@ -78,7 +78,7 @@ void store(const mv::Connection& cn, int month, int count, bool selfPaid) {
 // The seconds of `count` saves through the entry window in `month`.
 double saveSsps(mv::ScriptedMessages& messages, const QString& window, int month, int count) {
     Shell& s = shell();
-    s.gZuvu22 = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+    s.period(CodeSets::Article::PPh22).month = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
     mCommon::InitFormMode();
     s.gNoBukti = QStringLiteral("-");
     auto w = mv::WindowRegistry::create(window);
@@ -137,9 +137,9 @@ int main(int argc, char** argv) {
     s.gNamaWP = QStringLiteral("PT AGEN");
     s.gAlamatWP = QStringLiteral("JL AGEN 1");
     s.gJenisWP = QStringLiteral("Pemungut");
-    s.gTahun22 = QStringLiteral("2009");
-    s.gPembetulan22 = QStringLiteral("0");
-    s.gSPTAktif22 = true;
+    s.period(CodeSets::Article::PPh22).year = QStringLiteral("2009");
+    s.period(CodeSets::Article::PPh22).correction = QStringLiteral("0");
+    s.period(CodeSets::Article::PPh22).active = true;
     s.gTglSetor = QDate(2009, 4, 10);
     for (int month = 1; month <= 5; ++month) {
         auto ret = ReturnClasses::instance().create(QStringLiteral("F113202"));
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
 
     // The import list of January with 10,000 SSPs.
     store(cn, 1, stored, false);
-    s.gZuvu22 = QStringLiteral("01");
+    s.period(CodeSets::Article::PPh22).month = QStringLiteral("01");
     mCommon::InitFormMode();
     auto list = mv::WindowRegistry::create(QStringLiteral("frmD113203"));
     QElapsedTimer t;

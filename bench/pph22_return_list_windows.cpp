@@ -38,10 +38,10 @@ int main(int argc, char** argv) {
     Shell& s = shell();
     s.gNPWP = npwp;
     s.gJenisWP = QStringLiteral("Pemungut");
-    s.gZuvu22 = QStringLiteral("03");
-    s.gTahun22 = QStringLiteral("2009");
-    s.gPembetulan22 = QStringLiteral("0");
-    s.gSPTAktif22 = true;
+    s.period(CodeSets::Article::PPh22).month = QStringLiteral("03");
+    s.period(CodeSets::Article::PPh22).year = QStringLiteral("2009");
+    s.period(CodeSets::Article::PPh22).correction = QStringLiteral("0");
+    s.period(CodeSets::Article::PPh22).active = true;
     s.gNoBukti = QStringLiteral("-");
     {
         auto ret = ReturnClasses::instance().create(QStringLiteral("F113202"));

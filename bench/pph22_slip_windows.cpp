@@ -38,7 +38,7 @@ struct Run {
 // the seconds taken.
 double saveSlips(mv::ScriptedMessages& messages, const Run& run, int month, int first, int count) {
     Shell& s = shell();
-    s.gZuvu22 = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+    s.period(CodeSets::Article::PPh22).month = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
     mCommon::InitFormMode();
     s.gNoBukti = QStringLiteral("-");
     auto w = mv::WindowRegistry::create(QString::fromLatin1(run.window));
@@ -90,9 +90,9 @@ int main(int argc, char** argv) {
     s.gNamaWP = QStringLiteral("PT AGEN");
     s.gAlamatWP = QStringLiteral("JL AGEN 1");
     s.gJenisWP = QStringLiteral("Pemungut");
-    s.gTahun22 = QStringLiteral("2009");
-    s.gPembetulan22 = QStringLiteral("0");
-    s.gSPTAktif22 = true;
+    s.period(CodeSets::Article::PPh22).year = QStringLiteral("2009");
+    s.period(CodeSets::Article::PPh22).correction = QStringLiteral("0");
+    s.period(CodeSets::Article::PPh22).active = true;
     s.gTglSetor = QDate(2009, 4, 10);
     for (int month = 1; month <= 6; ++month) {
         auto ret = ReturnClasses::instance().create(QStringLiteral("F113202"));

@@ -68,10 +68,10 @@ int main(int argc, char** argv) {
     }
     Shell& s = shell();
     s.gNPWP = npwp;
-    s.gZuvu23 = QStringLiteral("01");
-    s.gTahun23 = QStringLiteral("2009");
-    s.gPembetulan23 = QStringLiteral("0");
-    s.gSPTAktif23 = true;
+    s.period(CodeSets::Article::PPh23).month = QStringLiteral("01");
+    s.period(CodeSets::Article::PPh23).year = QStringLiteral("2009");
+    s.period(CodeSets::Article::PPh23).correction = QStringLiteral("0");
+    s.period(CodeSets::Article::PPh23).active = true;
     s.gKdForm = QStringLiteral("F113203");
     s.gNoBukti = QStringLiteral("-");
 

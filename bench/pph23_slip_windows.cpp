@@ -56,7 +56,7 @@ void createReturn(int month) {
 // `count` slips through `window` in `month`; the seconds taken.
 double saveSlips(mv::ScriptedMessages& messages, const QString& window, int month, int first, int count) {
     Shell& s = shell();
-    s.gZuvu23 = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+    s.period(CodeSets::Article::PPh23).month = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
     s.gTglSetor = QDate(2009, month, 10);
     mCommon::InitFormMode();
     s.gNoBukti = QStringLiteral("-");
@@ -135,9 +135,9 @@ int main(int argc, char** argv) {
     s.gNPWP = kNpwp;
     s.gNamaWP = QStringLiteral("PT AGEN");
     s.gAlamatWP = QStringLiteral("JL AGEN 1");
-    s.gTahun23 = QStringLiteral("2009");
-    s.gPembetulan23 = QStringLiteral("0");
-    s.gSPTAktif23 = true;
+    s.period(CodeSets::Article::PPh23).year = QStringLiteral("2009");
+    s.period(CodeSets::Article::PPh23).correction = QStringLiteral("0");
+    s.period(CodeSets::Article::PPh23).active = true;
     for (int month = 1; month <= 6; ++month) createReturn(month);
 
     QTextStream out(stdout);

@@ -44,7 +44,7 @@ struct Run {
 // the seconds taken.
 double saveSlips(mv::ScriptedMessages& messages, const Run& run, int month, int first, int count) {
     Shell& s = shell();
-    s.gZuvu4 = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+    s.period(CodeSets::Article::PPh4_2).month = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
     mCommon::InitFormMode();
     s.gNoBukti = QStringLiteral("-");
     auto w = mv::WindowRegistry::create(QString::fromLatin1(run.window));
@@ -113,9 +113,9 @@ int main(int argc, char** argv) {
     s.gNPWP = kNpwp;
     s.gNamaWP = QStringLiteral("PT AGEN");
     s.gAlamatWP = QStringLiteral("JL AGEN 1");
-    s.gTahun4 = QStringLiteral("2009");
-    s.gPembetulan4 = QStringLiteral("0");
-    s.gSPTAktif4 = true;
+    s.period(CodeSets::Article::PPh4_2).year = QStringLiteral("2009");
+    s.period(CodeSets::Article::PPh4_2).correction = QStringLiteral("0");
+    s.period(CodeSets::Article::PPh4_2).active = true;
     s.gTglSetor = QDate(2009, 4, 10);
     for (int month = 1; month <= 10; ++month) {
         auto ret = ReturnClasses::instance().create(QStringLiteral("F113204_2009"));

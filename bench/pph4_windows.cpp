@@ -69,10 +69,10 @@ int main(int argc, char** argv) {
     }
     Shell& s = shell();
     s.gNPWP = npwp;
-    s.gZuvu4 = QStringLiteral("03");
-    s.gTahun4 = QStringLiteral("2009");
-    s.gPembetulan4 = QStringLiteral("0");
-    s.gSPTAktif4 = true;
+    s.period(CodeSets::Article::PPh4_2).month = QStringLiteral("03");
+    s.period(CodeSets::Article::PPh4_2).year = QStringLiteral("2009");
+    s.period(CodeSets::Article::PPh4_2).correction = QStringLiteral("0");
+    s.period(CodeSets::Article::PPh4_2).active = true;
     s.gKdForm = QStringLiteral("F113204");
     s.gNoBukti = QStringLiteral("-");
 
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
         slip.pUpdate();
         scope.commit();
     }
-    s.gZuvu4 = QStringLiteral("05");
+    s.period(CodeSets::Article::PPh4_2).month = QStringLiteral("05");
     {
         frmD113206 w;
         w.show();

@@ -99,13 +99,18 @@ void COutputPPh::dispatch(Entry entry, const QString& sNPWP, const QString& sKDF
         const QString code = CodeSets::formKey(sKDForm, !form.isEmpty() && layout2009_);
         std::unique_ptr<Printout> printout = printouts.create(code);
         if (!printout) return;
-        // 7.
-        if (sKDForm == u"D113202") ctx.gCetakTemp = strTemp;
-        // 8.
+        // 7. A list printed once per commodity finds its commodity in the
+        // print context, where its report reads it.
+        const CodeSets::FormCode* entryOf = CodeSets::findForm(sKDForm);
+        const CodeSets::Repeats repeats = entryOf ? entryOf->repeats : CodeSets::Repeats::Once;
+        if (repeats == CodeSets::Repeats::PerCommodity) ctx.gCetakTemp = strTemp;
+        // 8. A list printed once per value (commodity, stock exchange) gets
+        // the value; a preview gets the officer flag, which the one list
+        // with a choice of signer reads.
         PrintExtras extras;
-        if (sKDForm == u"D113202" || sKDForm == u"D113207") extras.strTemp = strTemp;
+        if (repeats != CodeSets::Repeats::Once) extras.strTemp = strTemp;
         if (entry == Entry::Preview) {
-            if (sKDForm == u"DWklDagang") extras.bolPjbt = bolPjbt;
+            extras.bolPjbt = bolPjbt;
             printout->pCetakSPT(iMsPjk, iThPjk, sNb, iCorrSeq, extras);
         } else {
             extras.bDisplayDialog = false;

@@ -17,13 +17,13 @@ std::optional<TransferReturn> TransferReturn::current() {
     const int article = PaymentCodes::articleOfReturnForm(s.gKdForm);
     for (const Tail& t : kTails) {
         if (t.article != article) continue;
-        const Shell::Period p = s.period(article);
+        Shell::Period& p = s.period(article);
         TransferReturn r;
         r.article = article;
-        r.month = p.month->trimmed().toInt();
-        r.year = p.year->trimmed().toInt();
-        r.correction = p.correction->trimmed().toInt();
-        r.editable = *p.active;
+        r.month = p.month.trimmed().toInt();
+        r.year = p.year.trimmed().toInt();
+        r.correction = p.correction.trimmed().toInt();
+        r.editable = p.active;
         r.captionTail = QLatin1StringView(t.text);
         return r;
     }

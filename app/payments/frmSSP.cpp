@@ -65,12 +65,11 @@ frmSSP::frmSSP(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Daftar SSP"));
     Shell& s = shell();
     ret_.article = PaymentCodes::articleOfReturnForm(s.gKdForm);
-    const Shell::Period p = s.period(ret_.article);
-    if (p.month) {
-        month_ = vb::CInt(*p.month);
-        year_ = vb::CInt(*p.year);
-        correction_ = vb::CInt(*p.correction);
-        editable_ = *p.active;
+    if (const Shell::Period* p = s.findPeriod(CodeSets::articleKey(ret_.article))) {
+        month_ = vb::CInt(p->month);
+        year_ = vb::CInt(p->year);
+        correction_ = vb::CInt(p->correction);
+        editable_ = p->active;
     }
     ret_.npwp = s.gNPWP;
     ret_.period = PaymentCodes::periodText(month_, year_);

@@ -44,13 +44,13 @@ frmSSPDetail::frmSSPDetail(QWidget* parent, std::optional<SspSlip> chosen)
                    Qt::WindowCloseButtonHint);
     Shell& s = shell();
     ret_.article = PaymentCodes::articleOfReturnForm(s.gKdForm);
-    const Shell::Period p = s.period(ret_.article);
-    const int month = p.month ? vb::CInt(*p.month) : 0;
-    const int year = p.year ? vb::CInt(*p.year) : 0;
+    const Shell::Period* p = s.findPeriod(CodeSets::articleKey(ret_.article));
+    const int month = p ? vb::CInt(p->month) : 0;
+    const int year = p ? vb::CInt(p->year) : 0;
     ret_.npwp = s.gNPWP;
     ret_.period = PaymentCodes::periodText(month, year);
     firstDay_ = QDate(year, month, 1);
-    editable_ = p.active && *p.active;
+    editable_ = p && p->active;
     buildUi();
 
     txtNPWP->setText(vb::Format(s.gNPWP, QStringLiteral("@@.@@@.@@@.@-@@@.@@@")));

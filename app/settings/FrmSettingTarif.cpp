@@ -187,6 +187,18 @@ int addRateRows(QWidget* page, QGridLayout* grid, std::span<const RateRow> rows,
     return r;
 }
 
+// A tab of one rate table under "Tarif Pemotongan :", each rate field
+// handed to `add`.
+QWidget* rateTab(std::span<const RateRow> rows, const std::function<void(mv::AmountBox*)>& add) {
+    auto* page = new QWidget;
+    auto* root = new QVBoxLayout(page);
+    QGridLayout* grid = rateGrid(page, root, QStringLiteral("Tarif Pemotongan :"), QStringLiteral("No."),
+                                 QStringLiteral("Jenis Penghasilan"));
+    addRateRows(page, grid, rows, 1, add);
+    root->addStretch();
+    return page;
+}
+
 }  // namespace
 
 std::function<void(mv::AmountBox*)> FrmSettingTarif::adder() {
@@ -205,13 +217,13 @@ FrmSettingTarif::FrmSettingTarif(QWidget* parent) : QWidget(parent) {
     SSTab2 = new QTabWidget(this);
     SSTab2->setObjectName(QStringLiteral("SSTab2"));
     SSTab2->setMinimumSize(mv::twipsToPixels(8520), mv::twipsToPixels(7065));
-    SSTab2->addTab(rateTab(4), QStringLiteral("Pasal &4 (2)"));
-    SSTab2->addTab(rateTab(15), QStringLiteral("Pasal 1&5"));
+    SSTab2->addTab(rateTab(kPasal4, adder()), QStringLiteral("Pasal &4 (2)"));
+    SSTab2->addTab(rateTab(kPasal15, adder()), QStringLiteral("Pasal 1&5"));
     SSTab2->addTab(pasal17Tab(), QStringLiteral("Pasal 1&7"));
     SSTab2->addTab(pasal21Tab(), QStringLiteral("Pasal 2&1"));
-    SSTab2->addTab(rateTab(22), QStringLiteral("Pasal &22"));
+    SSTab2->addTab(rateTab(kPasal22, adder()), QStringLiteral("Pasal &22"));
     SSTab2->addTab(pasal23Tab(), QStringLiteral("Pasal 2&3"));
-    SSTab2->addTab(rateTab(26), QStringLiteral("Pasal 2&6"));
+    SSTab2->addTab(rateTab(kPasal26, adder()), QStringLiteral("Pasal 2&6"));
     root->addWidget(SSTab2);
 
     auto* buttons = new QHBoxLayout;
@@ -271,31 +283,6 @@ bool FrmSettingTarif::event(QEvent* event) {
 
 mv::AmountBox* FrmSettingTarif::field(const char* name) const {
     return fields_.value(QLatin1StringView(name));
-}
-
-QWidget* FrmSettingTarif::rateTab(int article) {
-    std::span<const RateRow> rows;
-    switch (article) {
-        case 4:
-            rows = kPasal4;
-            break;
-        case 15:
-            rows = kPasal15;
-            break;
-        case 22:
-            rows = kPasal22;
-            break;
-        default:
-            rows = kPasal26;
-            break;
-    }
-    auto* page = new QWidget;
-    auto* root = new QVBoxLayout(page);
-    QGridLayout* grid = rateGrid(page, root, QStringLiteral("Tarif Pemotongan :"), QStringLiteral("No."),
-                                 QStringLiteral("Jenis Penghasilan"));
-    addRateRows(page, grid, rows, 1, adder());
-    root->addStretch();
-    return page;
 }
 
 namespace {
@@ -463,7 +450,7 @@ void FrmSettingTarif::cmdSimpan_Click() {
     if (a == mv::Answer::Yes) {
         if (!everyFieldIsANumber()) return;
         mv::ActionScope scope;
-        for (qint16 article : {4, 15, 17, 21, 22, 23, 26})
+        for (qint16 article : RateSettings::articles())
             if (!UpdTarif(article)) break;
         if (!scope.commit()) return;  // the one message was shown; the edit goes on
         mv::info(QStringLiteral("Data Berhasil Disimpan"));
@@ -477,16 +464,14 @@ void FrmSettingTarif::cmdSimpan_Click() {
 // written: the first that does not (left empty by the load) takes the focus.
 bool FrmSettingTarif::everyFieldIsANumber() {
     QList<const char*> stored;
-    for (qint16 article : {4, 15, 17, 21, 22, 23, 26}) {
+    for (qint16 article : RateSettings::articles()) {
         for (const RateSettings::CatalogueRow& r : RateSettings::catalogue()) {
             if (r.article != article) continue;
             stored << r.field;
             if (r.netField) stored << r.netField;
         }
-        if (article != 17 && article != 21) continue;
-        const QLatin1StringView scale(article == 17 ? "txtPs17_" : "txtPs21_");
         for (const RateSettings::BoundField& b : RateSettings::boundFields())
-            if (QLatin1StringView(b.field).startsWith(scale)) stored << b.field;
+            if (b.article == article) stored << b.field;
     }
     for (const char* name : stored) {
         mv::AmountBox* box = field(name);
@@ -511,7 +496,7 @@ bool FrmSettingTarif::UpdTarif(qint16 article) {
     const mv::Connection& cn = mv::Connection::current();
     const RateSettings::FieldValues v = values();
     if (!RateSettings::rewriteArticle(cn, article, v)) return false;
-    if (article == 17 || article == 21) return RateSettings::rewriteBounds(cn, v);
+    if (RateSettings::hasScale(article)) return RateSettings::rewriteBounds(cn, v);
     return true;
 }
 

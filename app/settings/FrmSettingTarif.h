@@ -31,7 +31,6 @@ class FrmSettingTarif : public QWidget {
   private:
     // Takes a field into the window, last in the Enter walk.
     std::function<void(mv::AmountBox*)> adder();
-    QWidget* rateTab(int article);
     QWidget* pasal17Tab();
     QWidget* pasal21Tab();
     QWidget* pasal23Tab();

@@ -94,7 +94,7 @@ struct Run {
     // The article's context, flag and menu once its return is there.
     Outcome finish(bool editable) const {
         Shell& s = shell();
-        *s.period(choice.article).active = editable;
+        s.period(choice.article).active = editable;
         SetPeriodContext(choice.article, choice);
         mCommon::SetArticleMenu(choice.article, true);
         return Outcome::Done;
@@ -284,11 +284,11 @@ Outcome SetupSPT(frmSettingSPT& wizard) {
 }
 
 void SetPeriodContext(int article, const Choice& choice) {
-    const Shell::Period p = shell().period(article);
-    if (!p.correction) return;
-    *p.correction = choice.correction;
-    *p.month = QStringLiteral("%1").arg(choice.month, 2, 10, QLatin1Char('0'));
-    *p.year = QStringLiteral("%1").arg(choice.year, 4, 10, QLatin1Char('0'));
+    Shell::Period* p = shell().findPeriod(CodeSets::articleKey(article));
+    if (!p) return;
+    p->correction = choice.correction;
+    p->month = QStringLiteral("%1").arg(choice.month, 2, 10, QLatin1Char('0'));
+    p->year = QStringLiteral("%1").arg(choice.year, 4, 10, QLatin1Char('0'));
 }
 
 void SetSchemaFromSPT(const mv::Recordset& row) {

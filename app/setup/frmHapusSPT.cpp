@@ -306,8 +306,8 @@ void frmHapusSPT::cmdHapusSPT_Click() {
                    mv::Buttons::Ok, mv::Icon::Information, kInformasi);
         // Work windows of the deleted period cannot open until it is set up
         // again, whatever correction the context holds.
-        const Shell::Period p = s.period(k.article);
-        if (p.month->trimmed().toInt() == month() && p.year->trimmed().toInt() == year())
+        Shell::Period& p = s.period(k.article);
+        if (p.month.trimmed().toInt() == month() && p.year.trimmed().toInt() == year())
             mCommon::SetArticleMenu(k.article, false);
     }
     RefreshDaftarSPT();

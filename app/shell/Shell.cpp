@@ -1,6 +1,9 @@
 #include "Shell.h"
 
+#include <utility>
+
 #include "CodeSets.h"
+#include "mv/Error.h"
 
 const QStringList& HakMenu::names() {
     static const QStringList n = {
@@ -91,21 +94,26 @@ bool HakMenu::any() const {
     return false;
 }
 
-Shell::Period Shell::period(int article) {
-    switch (article) {
-        case CodeSets::Article::PPh21:
-            return {&gZuvu21, &gTahun21, &gPembetulan21, &gSPTAktif21};
-        case CodeSets::Article::PPh22:
-            return {&gZuvu22, &gTahun22, &gPembetulan22, &gSPTAktif22};
-        case CodeSets::Article::PPh23:
-            return {&gZuvu23, &gTahun23, &gPembetulan23, &gSPTAktif23};
-        case CodeSets::Article::PPh4_2:
-            return {&gZuvu4, &gTahun4, &gPembetulan4, &gSPTAktif4};
-        case CodeSets::Article::PPh15:
-            return {&gZuvu15, &gTahun15, &gPembetulan15, &gSPTAktif15};
-        default:
-            return {nullptr, nullptr, nullptr, nullptr};
-    }
+Shell::Shell() {
+    for (const CodeSets::Family& f : CodeSets::kFamilyRecords) periods[CodeSets::articleKey(f.article)];
+}
+
+const Shell::Period* Shell::findPeriod(const QString& familyKey) const {
+    const auto it = periods.find(familyKey);
+    return it == periods.end() ? nullptr : &it->second;
+}
+
+Shell::Period* Shell::findPeriod(const QString& familyKey) {
+    return const_cast<Period*>(std::as_const(*this).findPeriod(familyKey));
+}
+
+const Shell::Period& Shell::period(int article) const {
+    if (const Period* p = findPeriod(CodeSets::articleKey(article))) return *p;
+    throw mv::Error(mv::err::DataError, QStringLiteral("Article %1 has no period of its own.").arg(article));
+}
+
+Shell::Period& Shell::period(int article) {
+    return const_cast<Period&>(std::as_const(*this).period(article));
 }
 
 Shell& shell() {

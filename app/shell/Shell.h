@@ -1,6 +1,6 @@
 #pragma once
 // The program's context for the whole run: who the withholding agent is,
-// the period and correction current for each of the five return families,
+// the period and correction current for each return family,
 // which document the next work window opens and how, and who is logged in.
 // One object for the process, reached through shell(); every window reads
 // and writes its members directly, on the user-interface thread only.
@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <map>
+
+#include "CodeSets.h"
 
 // The 61 rights flags, one per menu name of the rights catalogue, in their
 // fixed order. All false until a login sets them.
@@ -33,19 +36,26 @@ class HakMenu {
 };
 
 struct Shell {
+    Shell();
+
     // Taxpayer, from the profile.
     QString gNPWP;  // 15 digits, no punctuation
     QString gNamaWP;
     QString gAlamatWP;
     QString gJenisWP;  // "Pemungut" or "Bukan Pemungut"
 
-    // Period context per article: month "MM", year "YYYY", correction as
-    // typed ("0" for the first filing), and whether the return may be edited.
-    QString gZuvu21, gZuvu22, gZuvu23, gZuvu4, gZuvu15;
-    QString gTahun21, gTahun22, gTahun23, gTahun4, gTahun15;
-    QString gPembetulan21, gPembetulan22, gPembetulan23, gPembetulan4, gPembetulan15;
-    bool gSPTAktif21 = false, gSPTAktif22 = false, gSPTAktif23 = false, gSPTAktif4 = false,
-         gSPTAktif15 = false;
+    // The period context of a family's return: month "MM", year "YYYY",
+    // correction as typed ("0" for the first filing), and whether the return
+    // may be edited.
+    struct Period {
+        QString month;
+        QString year;
+        QString correction;
+        bool active = false;
+    };
+    // One period for each family of the records, by the family's key
+    // (CodeSets::articleKey).
+    std::map<QString, Period> periods;
 
     // Layout and dates of the last return set-up.
     bool gSkema2009 = false;
@@ -72,15 +82,13 @@ struct Shell {
     QString gUserName;
     HakMenu gHakMenu;
 
-    // The period context of an article (21, 22, 23, 4 or 15); null for any
-    // other article.
-    struct Period {
-        QString* month;
-        QString* year;
-        QString* correction;
-        bool* active;
-    };
-    Period period(int article);
+    // The period of a family's key; null for a key without one.
+    Period* findPeriod(const QString& familyKey);
+    const Period* findPeriod(const QString& familyKey) const;
+    // The period of the family of an article (21, 22, 23, 4 or 15); raises
+    // mv::Error for an article without one.
+    Period& period(int article);
+    const Period& period(int article) const;
 };
 
 Shell& shell();

@@ -197,9 +197,9 @@ QString frmMenu::windowFor(const QString& itemName) {
     // return set up in the older layout keeps it in a 2009 period.
     Shell& s = shell();
     const QString layoutForm = CodeSets::layoutReturnOf(e->formCode);
-    const Shell::Period p = s.period(CodeSets::familyOfReturnForm(layoutForm)->article);
+    Shell::Period& p = s.period(CodeSets::familyOfReturnForm(layoutForm)->article);
     CGeneralClass general;
-    const bool layout2009 = general.IsNewSchema(*p.month, *p.year, *p.correction, s.gNPWP, layoutForm);
+    const bool layout2009 = general.IsNewSchema(p.month, p.year, p.correction, s.gNPWP, layoutForm);
     return layout2009 ? e->window : e->olderWindow;
 }
 
@@ -518,10 +518,10 @@ void frmMenu::startUpSteps(StartUpOutcome& outcome) {
     Shell& s = shell();
     const QDate today = mv::clock().today();
     for (const CodeSets::Family& family : CodeSets::kFamilyRecords) {
-        const Shell::Period p = s.period(family.article);
-        *p.correction = QStringLiteral("0");
-        *p.month = today.toString(QStringLiteral("MM"));
-        *p.year = today.toString(QStringLiteral("yyyy"));
+        Shell::Period& p = s.period(family.article);
+        p.correction = QStringLiteral("0");
+        p.month = today.toString(QStringLiteral("MM"));
+        p.year = today.toString(QStringLiteral("yyyy"));
     }
 
     // 8. Without a window manager to do it, the screen's area stands in.

@@ -1,9 +1,10 @@
 #pragma once
-// The payment slips each return form asks for, as data of its family: the
-// tax cells of the return that feed a due line, with the line's old code
-// pair ("0111/100") and its new one ("411121/100"), and the free lines whose
-// code the return holds in a text cell (PPh 23/26). The rules that make a
-// list of them are the payment list's (`SspDueList`).
+// The payment slips each return form asks for, as data each family
+// registers with its payment facts (PaymentFacts.h): the tax cells of the
+// return that feed a due line, with the line's old code pair ("0111/100")
+// and its new one ("411121/100"), and the free lines whose code the return
+// holds in a text cell (PPh 23/26). The rules that make a list of them are
+// the payment list's (`SspDueList`).
 
 #include <QString>
 #include <initializer_list>
@@ -26,8 +27,9 @@ struct OfReturn {
     std::span<const FreeLine> free;
 };
 
-// The lines of a return form ("F113201" ... "F113205", compared exactly) in
-// the given layout (read where the form has two); empty for any other code.
+// The lines of a family's return form ("F113201" ... "F113205", compared
+// exactly) in the given layout (read where the form has two); empty for any
+// other code and for a family that registered no payment facts.
 OfReturn of(const QString& returnForm, bool layout2009);
 
 }  // namespace DueLines

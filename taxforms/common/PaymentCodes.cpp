@@ -1,12 +1,21 @@
 #include "PaymentCodes.h"
 
+#include <memory>
+
 #include "CodeSets.h"
+#include "PaymentFacts.h"
 
 namespace PaymentCodes {
 
 namespace {
 
 using mv::placeholders;
+
+// The facts the family of the article registered; null for an article
+// without any.
+std::unique_ptr<PaymentFacts> factsOf(int article) {
+    return PaymentFamilies::instance().create(CodeSets::articleKey(article));
+}
 
 }  // namespace
 
@@ -15,51 +24,15 @@ int articleOfReturnForm(const QString& formCode) {
 }
 
 QStringList mapCodes(int article) {
-    using namespace CodeSets;
-    switch (article) {
-        case Article::PPh21:
-            return {QStringLiteral("0111"), QStringLiteral("0117"), QStringLiteral("0119"),
-                    QStringLiteral("0171"), QStringLiteral("0172"), QStringLiteral("0173")};
-        case Article::PPh22:
-            return {QStringLiteral("0112"), QStringLiteral("0113"), QStringLiteral("0119"),
-                    QStringLiteral("0121"), QStringLiteral("0122"), QStringLiteral("0128"),
-                    QStringLiteral("0129"), QStringLiteral("0171"), QStringLiteral("0172"),
-                    QStringLiteral("0173")};
-        case Article::PPh23:
-            return {QStringLiteral("0114"), QStringLiteral("0117"), QStringLiteral("0119"),
-                    QStringLiteral("0171"), QStringLiteral("0172"), QStringLiteral("0173")};
-        case Article::PPh4_2:
-        case Article::PPh15:
-            return {QStringLiteral("0118"), QStringLiteral("0171"), QStringLiteral("0172"),
-                    QStringLiteral("0173")};
-        default:
-            return {};
-    }
+    const auto facts = factsOf(article);
+    return facts ? facts->maps : QStringList{};
 }
 
 QStringList kjsCodes(int article, Kjs390 kjs390) {
-    using namespace CodeSets;
-    QStringList codes;
-    switch (article) {
-        case Article::PPh4_2:
-            codes = {QStringLiteral("100"), QStringLiteral("199"), QStringLiteral("300"),
-                     QStringLiteral("310"), QStringLiteral("312"), QStringLiteral("320"),
-                     QStringLiteral("322"), QStringLiteral("401"), QStringLiteral("402"),
-                     QStringLiteral("403"), QStringLiteral("404"), QStringLiteral("405"),
-                     QStringLiteral("406"), QStringLiteral("407"), QStringLiteral("408"),
-                     QStringLiteral("409"), QStringLiteral("416")};
-            break;
-        case Article::PPh15:
-            codes = {QStringLiteral("100"), QStringLiteral("199"), QStringLiteral("300"),
-                     QStringLiteral("311"), QStringLiteral("312"), QStringLiteral("321"),
-                     QStringLiteral("322"), QStringLiteral("410"), QStringLiteral("411"),
-                     QStringLiteral("412"), QStringLiteral("413"), QStringLiteral("414"),
-                     QStringLiteral("415"), QStringLiteral("416")};
-            break;
-        default:
-            return {};
-    }
-    if (kjs390 == Kjs390::Included) codes << QStringLiteral("390");
+    const auto facts = factsOf(article);
+    if (!facts) return {};
+    QStringList codes = facts->kjs;
+    if (facts->kjs390 && kjs390 == Kjs390::Included) codes << QStringLiteral("390");
     return codes;
 }
 
@@ -91,26 +64,13 @@ QString codeFilter(int article, mv::Params& params, Kjs390 kjs390, QLatin1String
 }
 
 QStringList transferMapCodes(int article) {
-    QStringList codes = mapCodes(article);
-    if (article == CodeSets::Article::PPh21 || article == CodeSets::Article::PPh23)
-        codes.removeAll(QStringLiteral("0119"));
-    return codes;
+    const auto facts = factsOf(article);
+    return facts ? facts->transferMaps : QStringList{};
 }
 
 QStringList recapKjsCodes(int article) {
-    using namespace CodeSets;
-    switch (article) {
-        case Article::PPh21:
-            return QStringLiteral("100 101 102 103 104 105 199 200 300 301 310 311 320 321 401 900")
-                .split(u' ');
-        case Article::PPh22:
-            return QStringLiteral("100 199 300 310 311 320 321 401 402 900").split(u' ');
-        case Article::PPh23:
-            return QStringLiteral("100 101 102 103 104 105 199 300 301 310 311 312 320 321 322 401 900")
-                .split(u' ');
-        default:
-            return kjsCodes(article, Kjs390::Excluded);
-    }
+    const auto facts = factsOf(article);
+    return facts ? facts->recapKjs : QStringList{};
 }
 
 QString transferCodeFilter(int article, mv::Params& params) {
@@ -137,3 +97,8 @@ QString newAccountCodeSql(QLatin1StringView mapColumn, QLatin1StringView kjsColu
 }
 
 }  // namespace PaymentCodes
+
+PaymentRegistration::PaymentRegistration(int article, const PaymentFacts& (*facts)()) {
+    PaymentFamilies::instance().add(CodeSets::articleKey(article),
+                                    [facts] { return std::make_unique<PaymentFacts>(facts()); });
+}

@@ -209,18 +209,38 @@ std::span<const BoundField> boundFields() {
     // The older Pasal 17 scale, then the severance-pay scale: each inner
     // bound also shows as the upper bound of the layer before it.
     static const BoundField bounds[] = {
-        {"LAPISAN_0", "txtPs17_5", nullptr},       {"LAPISAN_1", "txtPs17_7", "txtPs17_6"},
-        {"LAPISAN_2", "txtPs17_9", "txtPs17_8"},   {"LAPISAN_3", "txtPs17_11", "txtPs17_10"},
-        {"LAPISAN_4", "txtPs17_13", "txtPs17_12"}, {"LAPISAN_5", "txtPs21_10", nullptr},
-        {"LAPISAN_6", "txtPs21_12", "txtPs21_11"}, {"LAPISAN_7", "txtPs21_14", "txtPs21_13"},
-        {"LAPISAN_8", "txtPs21_16", "txtPs21_15"}, {"LAPISAN_9", "txtPs21_18", "txtPs21_17"},
+        {"LAPISAN_0", 17, "txtPs17_5", nullptr},       {"LAPISAN_1", 17, "txtPs17_7", "txtPs17_6"},
+        {"LAPISAN_2", 17, "txtPs17_9", "txtPs17_8"},   {"LAPISAN_3", 17, "txtPs17_11", "txtPs17_10"},
+        {"LAPISAN_4", 17, "txtPs17_13", "txtPs17_12"}, {"LAPISAN_5", 21, "txtPs21_10", nullptr},
+        {"LAPISAN_6", 21, "txtPs21_12", "txtPs21_11"}, {"LAPISAN_7", 21, "txtPs21_14", "txtPs21_13"},
+        {"LAPISAN_8", 21, "txtPs21_16", "txtPs21_15"}, {"LAPISAN_9", 21, "txtPs21_18", "txtPs21_17"},
     };
     return bounds;
 }
 
-namespace {
+bool hasScale(qint16 article) {
+    for (const BoundField& b : boundFields())
+        if (b.article == article) return true;
+    return false;
+}
 
-constexpr qint16 kArticles[] = {4, 15, 17, 21, 22, 23, 26};
+std::span<const qint16> articles() {
+    static const QList<qint16> list = [] {
+        QList<qint16> l;
+        for (const CatalogueRow& r : catalogue())
+            if (!l.contains(r.article)) l << r.article;
+        return l;
+    }();
+    return list;
+}
+
+std::span<const qint16> readingOrder() {
+    // Articles 23 and 26 first, as the window has always read them.
+    static const qint16 order[] = {23, 26, 4, 22, 15, 17, 21};
+    return order;
+}
+
+namespace {
 
 std::optional<double> valueOf(const FieldValues& values, const char* field) {
     const auto it = values.constFind(QLatin1StringView(field));
@@ -233,13 +253,18 @@ std::optional<double> valueOf(const FieldValues& values, const char* field) {
 bool repairEmptyCells(const mv::Connection& cn) {
     mv::ActionScope scope;
     try {
-        for (qint16 article : kArticles)
+        for (qint16 article : articles())
             cn.execute(QStringLiteral("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = ? "
                                       "WHERE PASAL = ? AND TARIF_JML_BRUTO IS NULL"),
                        {0.0, article});
-        cn.execute(QStringLiteral("UPDATE SETTING_TARIF_PPH SET TARIF_PERKIRAAN_NETTO = ? "
-                                  "WHERE PASAL = ? AND TARIF_PERKIRAAN_NETTO IS NULL"),
-                   {0.0, 23});
+        // The amounts: of the articles whose rows keep one.
+        QList<qint16> withAmount;
+        for (const CatalogueRow& r : catalogue())
+            if (r.netField && !withAmount.contains(r.article)) withAmount << r.article;
+        for (qint16 article : withAmount)
+            cn.execute(QStringLiteral("UPDATE SETTING_TARIF_PPH SET TARIF_PERKIRAAN_NETTO = ? "
+                                      "WHERE PASAL = ? AND TARIF_PERKIRAAN_NETTO IS NULL"),
+                       {0.0, article});
         for (const BoundField& b : boundFields())
             cn.execute(QStringLiteral("UPDATE SETTING_TARIF1 SET %1 = ? WHERE %1 IS NULL")
                            .arg(QLatin1StringView(b.column)),
@@ -300,7 +325,7 @@ bool rewriteBounds(const mv::Connection& cn, const FieldValues& values) {
 
 std::optional<Loaded> load(const mv::Connection& cn) {
     Loaded loaded;
-    for (qint16 article : {23, 26, 4, 22, 15, 17, 21}) {
+    for (qint16 article : readingOrder()) {
         const auto rows = rowsOf(cn, article);
         if (!rows) return std::nullopt;
         if (!rows->isEmpty()) loaded.articles << article;

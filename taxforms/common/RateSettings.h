@@ -73,16 +73,26 @@ struct CatalogueRow {
 };
 std::span<const CatalogueRow> catalogue();
 
-// The ten bounds of SETTING_TARIF1 (LAPISAN_0 to LAPISAN_9) and the field
-// each lower bound is shown and typed in.
+// The articles of the catalogue, in the order their rows are written.
+std::span<const qint16> articles();
+// The articles in the order the window reads them.
+std::span<const qint16> readingOrder();
+
+// The ten bounds of SETTING_TARIF1 (LAPISAN_0 to LAPISAN_9), the article
+// whose scale each bound belongs to (the older Pasal 17 scale, the
+// severance-pay scale of article 21) and the field each lower bound is shown
+// and typed in.
 struct BoundField {
     const char* column;
+    qint16 article;
     const char* field;
     // The upper bound of the layer before, which shows the same amount;
     // null for the first bound of a scale.
     const char* upperField;
 };
 std::span<const BoundField> boundFields();
+// Whether the article's fields hold the bounds of a scale.
+bool hasScale(qint16 article);
 
 // The values of the rate settings window by field objectName.
 using FieldValues = QHash<QString, double>;

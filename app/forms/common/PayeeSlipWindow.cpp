@@ -62,13 +62,13 @@ PayeeSlipWindow::PayeeSlipWindow(const SlipFamily& family, const QString& formCo
 PayeeSlipWindow::~PayeeSlipWindow() = default;
 
 int PayeeSlipWindow::month() const {
-    return (shell().*family_.month).trimmed().toInt();
+    return shell().period(family_.article).month.trimmed().toInt();
 }
 int PayeeSlipWindow::year() const {
-    return (shell().*family_.year).trimmed().toInt();
+    return shell().period(family_.article).year.trimmed().toInt();
 }
 int PayeeSlipWindow::correction() const {
-    return (shell().*family_.correction).trimmed().toInt();
+    return shell().period(family_.article).correction.trimmed().toInt();
 }
 
 void PayeeSlipWindow::warn(const QString& text) {
@@ -425,7 +425,7 @@ bool PayeeSlipWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void PayeeSlipWindow::activate() {
     Shell& s = shell();
-    if (!(s.*family_.active)) cmdSimpan_->setEnabled(false);
+    if (!s.period(family_.article).active) cmdSimpan_->setEnabled(false);
     lockPayee(true);
     bool loaded = true;
     if (s.gModeBaru == 1) {

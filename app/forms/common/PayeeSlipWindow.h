@@ -38,15 +38,11 @@ class NpwpBox;
 class RecordBinding;
 }  // namespace mv
 
-// What a family's slip windows differ in: the shell's period and active
-// flag of the family's return, the article of the number completion, the
-// provisional number, the slip list returned to, and the names of the shared
-// controls and of the date cell.
+// What a family's slip windows differ in: the article of the family (whose
+// period and active flag in the shell are the return's, and whose numbering
+// completes the slip number), the provisional number, the slip list
+// returned to, and the names of the shared controls and of the date cell.
 struct SlipFamily {
-    QString Shell::*month;
-    QString Shell::*year;
-    QString Shell::*correction;
-    bool Shell::*active;
     int article;
     QString provisional;
     QString listWindow;

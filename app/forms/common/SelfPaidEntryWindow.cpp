@@ -64,16 +64,16 @@ void SelfPaidEntryWindow::help() {
 SelfPaidEntryWindow::~SelfPaidEntryWindow() = default;
 
 int SelfPaidPeriod::monthNumber() const {
-    return (shell().*month).toInt();
+    return shell().period(article).month.toInt();
 }
 int SelfPaidPeriod::yearNumber() const {
-    return (shell().*year).toInt();
+    return shell().period(article).year.toInt();
 }
 int SelfPaidPeriod::correctionNumber() const {
-    return (shell().*correction).toInt();
+    return shell().period(article).correction.toInt();
 }
 bool SelfPaidPeriod::open() const {
-    return shell().*active;
+    return shell().period(article).active;
 }
 
 int SelfPaidEntryWindow::month() const {

@@ -33,12 +33,9 @@ class NpwpBox;
 class RecordBinding;
 }  // namespace mv
 
-// The shell's period and open-return flag of a family.
+// The shell's period and open-return flag of a family, by its article.
 struct SelfPaidPeriod {
-    QString Shell::*month;
-    QString Shell::*year;
-    QString Shell::*correction;
-    bool Shell::*active;
+    int article;
 
     int monthNumber() const;
     int yearNumber() const;

@@ -87,13 +87,13 @@ SlipListWindow::SlipListWindow(SlipListTable table, QWidget* parent)
 SlipListWindow::~SlipListWindow() = default;
 
 int SlipListWindow::month() const {
-    return shell().period(table_.article).month->toInt();
+    return shell().period(table_.article).month.toInt();
 }
 int SlipListWindow::year() const {
-    return shell().period(table_.article).year->toInt();
+    return shell().period(table_.article).year.toInt();
 }
 int SlipListWindow::correction() const {
-    return shell().period(table_.article).correction->toInt();
+    return shell().period(table_.article).correction.toInt();
 }
 
 QLineEdit* SlipListWindow::headerBox(const QString& name, const QString& field,
@@ -363,7 +363,7 @@ void SlipListWindow::activate() {
         s->matching.clear();
         s->matchingMade = false;
     }
-    if (!*shell().period(table_.article).active) {
+    if (!shell().period(table_.article).active) {
         cmdUbah->setText(QStringLiteral("&Lihat"));
         cmdHapus->setEnabled(false);
     }

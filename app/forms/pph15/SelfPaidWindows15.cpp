@@ -14,8 +14,7 @@
 
 namespace {
 
-constexpr SelfPaidPeriod kPeriod15{&Shell::gZuvu15, &Shell::gTahun15, &Shell::gPembetulan15,
-                                   &Shell::gSPTAktif15};
+constexpr SelfPaidPeriod kPeriod15{CodeSets::Article::PPh15};
 
 const SelfPaidListTable kForeignFeesList{
     .entry = selfpaid15::kForeignFeesEntry,

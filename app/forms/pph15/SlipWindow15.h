@@ -49,18 +49,10 @@
 struct SlipFamily15 {
     static SlipFamily describe(const QString& prefix, const QString& saveButton, const QString& wordsBox,
                                const QString& numberLabel) {
-        SlipFamily f{&Shell::gZuvu15,
-                     &Shell::gTahun15,
-                     &Shell::gPembetulan15,
-                     &Shell::gSPTAktif15,
-                     Family15::article(),
-                     Family15::provisionalNoBukti(),
-                     QStringLiteral("frmD113209"),
-                     prefix,
-                     QStringLiteral("DTPicker1"),
-                     QStringLiteral("CmdProfile"),
-                     QStringLiteral("cmdCetak"),
-                     QStringLiteral("DtP")};
+        SlipFamily f{Family15::article(),          Family15::provisionalNoBukti(),
+                     QStringLiteral("frmD113209"), prefix,
+                     QStringLiteral("DTPicker1"),  QStringLiteral("CmdProfile"),
+                     QStringLiteral("cmdCetak"),   QStringLiteral("DtP")};
         f.saveButton = saveButton;
         f.wordsBox = wordsBox;
         f.numberLabel = numberLabel;

@@ -21,13 +21,13 @@ QString fieldAt(int box) {
 }
 
 int month() {
-    return shell().gZuvu15.trimmed().toInt();
+    return shell().period(CodeSets::Article::PPh15).month.trimmed().toInt();
 }
 int year() {
-    return shell().gTahun15.trimmed().toInt();
+    return shell().period(CodeSets::Article::PPh15).year.trimmed().toInt();
 }
 int correction() {
-    return shell().gPembetulan15.trimmed().toInt();
+    return shell().period(CodeSets::Article::PPh15).correction.trimmed().toInt();
 }
 
 bool isSlip(const QString& code) {

@@ -336,7 +336,8 @@ void frmF113205::wire() {
 
     const auto paymentCount = [this]() -> std::optional<double> {
         const Shell& s = shell();
-        const auto ssp = ret_->aJumlahSSP(s.gNPWP, s.gZuvu15, s.gTahun15);
+        const auto ssp = ret_->aJumlahSSP(s.gNPWP, s.period(CodeSets::Article::PPh15).month,
+                                          s.period(CodeSets::Article::PPh15).year);
         const auto pbk = ssp ? ret_->aJumlahPBK(s.gNPWP, 15, month_, year_) : std::nullopt;
         if (!ssp || !pbk) return std::nullopt;
         return *ssp + *pbk;
@@ -378,10 +379,10 @@ void frmF113205::wire() {
 
 void frmF113205::activate() {
     const Shell& s = shell();
-    month_ = number(s.gZuvu15);
-    year_ = number(s.gTahun15);
-    corr_ = number(s.gPembetulan15);
-    cmdSimpan_->setEnabled(s.gSPTAktif15);
+    month_ = number(s.period(CodeSets::Article::PPh15).month);
+    year_ = number(s.period(CodeSets::Article::PPh15).year);
+    corr_ = number(s.period(CodeSets::Article::PPh15).correction);
+    cmdSimpan_->setEnabled(s.period(CodeSets::Article::PPh15).active);
     cmdCetak_->setEnabled(mv::canPrintAll({kFormCode}));
 
     auto ret = std::make_unique<CF113205>();

@@ -66,13 +66,13 @@ frmPPhPs24::frmPPhPs24(QWidget* parent) : QWidget(parent) {
 frmPPhPs24::~frmPPhPs24() = default;
 
 int frmPPhPs24::month() const {
-    return number(shell().gZuvu15);
+    return number(shell().period(CodeSets::Article::PPh15).month);
 }
 int frmPPhPs24::year() const {
-    return number(shell().gTahun15);
+    return number(shell().period(CodeSets::Article::PPh15).year);
 }
 int frmPPhPs24::correction() const {
-    return number(shell().gPembetulan15);
+    return number(shell().period(CodeSets::Article::PPh15).correction);
 }
 
 mv::AmountBox* frmPPhPs24::amount(int index) const {
@@ -213,8 +213,9 @@ void frmPPhPs24::build() {
 
 void frmPPhPs24::activate() {
     Shell& s = shell();
-    cmdUpdate_->setEnabled(s.gSPTAktif15);
-    mv::Validation::enterMovesTo(fld_.value(kRemarks), s.gSPTAktif15 ? cmdUpdate_ : cmdTutup_);
+    cmdUpdate_->setEnabled(s.period(CodeSets::Article::PPh15).active);
+    mv::Validation::enterMovesTo(fld_.value(kRemarks),
+                                 s.period(CodeSets::Article::PPh15).active ? cmdUpdate_ : cmdTutup_);
     auto entry = std::make_unique<CFPPh24>();
     bool loaded = false;
     if (s.gModeBaru == 1) {

@@ -10,11 +10,7 @@
 
 struct SlipFamily2126 {
     static const SlipFamily& family() {
-        static const SlipFamily f{&Shell::gZuvu21,
-                                  &Shell::gTahun21,
-                                  &Shell::gPembetulan21,
-                                  &Shell::gSPTAktif21,
-                                  21,
+        static const SlipFamily f{21,
                                   CodeSets::provisionalNoBukti(QString(CodeSets::TaxKind::PPh2126)),
                                   QStringLiteral("frmD113201"),
                                   QStringLiteral("txtfld_"),

@@ -68,8 +68,9 @@ SlipListTable table() {
     t.windowFor = [](int, const QString& code) { return QStringLiteral("frm") + code; };
     t.remove = [](int, const QString& code, const QString& number) {
         const Shell& sh = shell();
-        const int month = sh.gZuvu21.toInt(), year = sh.gTahun21.toInt(),
-                  correction = sh.gPembetulan21.toInt();
+        const int month = sh.period(CodeSets::Article::PPh21).month.toInt(),
+                  year = sh.period(CodeSets::Article::PPh21).year.toInt(),
+                  correction = sh.period(CodeSets::Article::PPh21).correction.toInt();
         const QString tax = QStringLiteral("111");
         bool ok = true;
         if (code == u"F113301") {
@@ -88,8 +89,9 @@ SlipListTable table() {
         const Shell& sh = shell();
         SlipListTable::Loaded out;
         CD113201 list;
-        out.ok =
-            list.pGetD113201(sh.gNPWP, sh.gZuvu21.toInt(), sh.gTahun21.toInt(), sh.gPembetulan21.toInt());
+        out.ok = list.pGetD113201(sh.gNPWP, sh.period(CodeSets::Article::PPh21).month.toInt(),
+                                  sh.period(CodeSets::Article::PPh21).year.toInt(),
+                                  sh.period(CodeSets::Article::PPh21).correction.toInt());
         if (out.ok) {
             out.header = list.rs2126Form();
             out.lines[0] = list.rs2126FormColl1();

@@ -372,15 +372,19 @@ void frmF113201::build() {
     };
     const auto paymentCount = [this]() -> std::optional<double> {
         const Shell& s = shell();
-        const auto ssp = ret_->aJumlahSSP(s.gNPWP, s.gZuvu21, s.gTahun21);
-        const auto pbk =
-            ssp ? ret_->aJumlahPBK(s.gNPWP, 21, number(s.gZuvu21), number(s.gTahun21)) : std::nullopt;
+        const auto ssp = ret_->aJumlahSSP(s.gNPWP, s.period(CodeSets::Article::PPh21).month,
+                                          s.period(CodeSets::Article::PPh21).year);
+        const auto pbk = ssp ? ret_->aJumlahPBK(s.gNPWP, 21, number(s.period(CodeSets::Article::PPh21).month),
+                                                number(s.period(CodeSets::Article::PPh21).year))
+                             : std::nullopt;
         if (!ssp || !pbk) return std::nullopt;
         return *ssp + *pbk;
     };
     const auto slipCount = [this]() {
         const Shell& s = shell();
-        return ret_->aJumlahBP(s.gNPWP, number(s.gPembetulan21), number(s.gZuvu21), number(s.gTahun21));
+        return ret_->aJumlahBP(s.gNPWP, number(s.period(CodeSets::Article::PPh21).correction),
+                               number(s.period(CodeSets::Article::PPh21).month),
+                               number(s.period(CodeSets::Article::PPh21).year));
     };
     footer_ = new ReturnFooter(
         this,
@@ -401,10 +405,12 @@ void frmF113201::build() {
 
 void frmF113201::activate() {
     Shell& s = shell();
-    if (!s.gSPTAktif21) cmdSave_->setEnabled(false);
+    if (!s.period(CodeSets::Article::PPh21).active) cmdSave_->setEnabled(false);
     tabs_->setCurrentIndex(0);
 
-    const int month = number(s.gZuvu21), year = number(s.gTahun21), corr = number(s.gPembetulan21);
+    const int month = number(s.period(CodeSets::Article::PPh21).month),
+              year = number(s.period(CodeSets::Article::PPh21).year),
+              corr = number(s.period(CodeSets::Article::PPh21).correction);
     auto ret = std::make_unique<CF113201>();
     const bool loaded = ret->pGetF113201(s.gNPWP, month, year, corr);
     if (!loaded || ret->rs2126Form().position() < 0) {
@@ -481,6 +487,8 @@ void frmF113201::save() {
 
 void frmF113201::print() {
     const Shell& s = shell();
-    ReturnFooter::print({{s.gNPWP, QStringLiteral("F113201"), number(s.gZuvu21), number(s.gTahun21),
-                          QStringLiteral("-"), number(s.gPembetulan21), QString(), true, 1}});
+    ReturnFooter::print(
+        {{s.gNPWP, QStringLiteral("F113201"), number(s.period(CodeSets::Article::PPh21).month),
+          number(s.period(CodeSets::Article::PPh21).year), QStringLiteral("-"),
+          number(s.period(CodeSets::Article::PPh21).correction), QString(), true, 1}});
 }

@@ -100,13 +100,13 @@ mv::AmountBox* frmF113301::amount(int index) const {
 }
 
 int frmF113301::month() const {
-    return shell().gZuvu21.toInt();
+    return shell().period(CodeSets::Article::PPh21).month.toInt();
 }
 int frmF113301::year() const {
-    return shell().gTahun21.toInt();
+    return shell().period(CodeSets::Article::PPh21).year.toInt();
 }
 int frmF113301::correction() const {
-    return shell().gPembetulan21.toInt();
+    return shell().period(CodeSets::Article::PPh21).correction.toInt();
 }
 
 void frmF113301::buildUi() {
@@ -370,7 +370,7 @@ void frmF113301::buildUi() {
 
 void frmF113301::activate() {
     const Shell& s = shell();
-    cmdSimpan->setEnabled(s.gSPTAktif21);
+    cmdSimpan->setEnabled(s.period(CodeSets::Article::PPh21).active);
     mv::setEntryLocked({box(4), box(5)}, true);
     const QStringList kinds1{QStringLiteral("Upah Harian/Mingguan"), QStringLiteral("Upah Satuan"),
                              QStringLiteral("Upah Borongan/Uang Saku Harian")};

@@ -200,7 +200,7 @@ void frmInputPTKP::showEvent(QShowEvent* event) {
 void frmInputPTKP::updateOk() {
     // "&Ok" writes only what the dialog could compute: not after an opening
     // that stopped, nor while the brackets could not be read.
-    cmdOK->setEnabled(shell().gSPTAktif21 && opened_ && computed_);
+    cmdOK->setEnabled(shell().period(CodeSets::Article::PPh21).active && opened_ && computed_);
 }
 
 bool frmInputPTKP::openCase() {
@@ -326,7 +326,7 @@ void frmInputPTKP::pHitungPPh() {
         tax = 0;
     else
         tax = slip_.pPPhWithPTKP(ptkpAmount_, gross_, 0, days_, iOptCase_, slip_.aCMB8(),
-                                 shell().gTahun21.toInt(), ptkpPerson_);
+                                 shell().period(CodeSets::Article::PPh21).year.toInt(), ptkpPerson_);
     computed_ = tax.has_value();
     updateOk();
     if (tax) tax_ = *tax;
@@ -365,7 +365,9 @@ bool frmInputPTKP::leaveBox(int index) {
             pHitungPPh();
             return true;
         case 1: {
-            const int days = QDate(shell().gTahun21.toInt(), shell().gZuvu21.toInt(), 1).daysInMonth();
+            const int days = QDate(shell().period(CodeSets::Article::PPh21).year.toInt(),
+                                   shell().period(CodeSets::Article::PPh21).month.toInt(), 1)
+                                 .daysInMonth();
             if (v > days) {
                 mv::info(QStringLiteral("Maksimal Jumlah Hari Kerja Bulan Ini Adalah %1 Hari").arg(days));
                 return false;

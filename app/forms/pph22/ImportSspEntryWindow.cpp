@@ -96,13 +96,13 @@ ImportSspEntryWindow::ImportSspEntryWindow(const ImportSspEntryTable& table, QWi
 ImportSspEntryWindow::~ImportSspEntryWindow() = default;
 
 int ImportSspEntryWindow::month() const {
-    return shell().gZuvu22.toInt();
+    return shell().period(CodeSets::Article::PPh22).month.toInt();
 }
 int ImportSspEntryWindow::year() const {
-    return shell().gTahun22.toInt();
+    return shell().period(CodeSets::Article::PPh22).year.toInt();
 }
 int ImportSspEntryWindow::correction() const {
-    return shell().gPembetulan22.toInt();
+    return shell().period(CodeSets::Article::PPh22).correction.toInt();
 }
 
 void ImportSspEntryWindow::build() {
@@ -258,7 +258,7 @@ void ImportSspEntryWindow::activate() {
     const Shell& s = shell();
     collector_ = Family22::descriptor().isCollector(s.gJenisWP);
     placeParties();
-    cmdSimpan_->setEnabled(s.gSPTAktif22);
+    cmdSimpan_->setEnabled(s.period(CodeSets::Article::PPh22).active);
     if (s.gModeBaru == 1)
         newEntry();
     else if (s.gModeDaftar == 1)

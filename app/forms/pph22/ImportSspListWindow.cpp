@@ -95,13 +95,13 @@ ImportSspListWindow::ImportSspListWindow(const ImportSspListTable& table, QWidge
 ImportSspListWindow::~ImportSspListWindow() = default;
 
 int ImportSspListWindow::month() const {
-    return shell().gZuvu22.toInt();
+    return shell().period(CodeSets::Article::PPh22).month.toInt();
 }
 int ImportSspListWindow::year() const {
-    return shell().gTahun22.toInt();
+    return shell().period(CodeSets::Article::PPh22).year.toInt();
 }
 int ImportSspListWindow::correction() const {
-    return shell().gPembetulan22.toInt();
+    return shell().period(CodeSets::Article::PPh22).correction.toInt();
 }
 
 QList<ImportSspListWindow::Field> ImportSspListWindow::criteria() const {
@@ -264,7 +264,7 @@ void ImportSspListWindow::build() {
 void ImportSspListWindow::activate() {
     Shell& s = shell();
     collector_ = Family22::descriptor().isCollector(s.gJenisWP);
-    const bool active = s.gSPTAktif22;
+    const bool active = s.period(CodeSets::Article::PPh22).active;
     cmdBaru_->setEnabled(active);
     cmdHapus_->setEnabled(active);
     cmdUbah_->setText(active ? QStringLiteral("&Ubah") : QStringLiteral("&Lihat"));
@@ -285,7 +285,8 @@ void ImportSspListWindow::activate() {
 
     lines_.clear();
     auto list = newListObject(table_);
-    if (list->pGetD113203(s.gNPWP, month(), s.gTahun22, s.gPembetulan22)) {
+    if (list->pGetD113203(s.gNPWP, month(), s.period(CodeSets::Article::PPh22).year,
+                          s.period(CodeSets::Article::PPh22).correction)) {
         mv::Recordset header = list->rs22Form();
         // A collector's header without its name or address is completed from
         // the profile, and stored so at the close.
@@ -497,10 +498,12 @@ bool ImportSspListWindow::collectorInfoComplete(bool tell) {
 // The header as the boxes stand, through the list's comparing save.
 bool ImportSspListWindow::storeHeader() {
     const Shell& s = shell();
-    if (!s.gSPTAktif22) return true;
+    if (!s.period(CodeSets::Article::PPh22).active) return true;
     mv::ActionScope scope;
     CD113203 list;
-    if (!list.pGetD113203(s.gNPWP, month(), s.gTahun22, s.gPembetulan22)) return false;
+    if (!list.pGetD113203(s.gNPWP, month(), s.period(CodeSets::Article::PPh22).year,
+                          s.period(CodeSets::Article::PPh22).correction))
+        return false;
     if (list.rs22Form().isNull() || list.rs22Form().isEmpty()) return scope.commit();
     if (collector_) {
         // A collector's header completed from the profile.

@@ -14,18 +14,10 @@
 
 struct SlipFamily22 {
     static SlipFamily describe(const QString& dateField) {
-        return SlipFamily{&Shell::gZuvu22,
-                          &Shell::gTahun22,
-                          &Shell::gPembetulan22,
-                          &Shell::gSPTAktif22,
-                          Family22::article(),
-                          Family22::provisionalNoBukti(),
-                          QStringLiteral("frmD113204"),
-                          QStringLiteral("txtfld_"),
-                          QStringLiteral("DTPicker2"),
-                          QStringLiteral("Command1"),
-                          QStringLiteral("cmdCetak"),
-                          dateField};
+        return SlipFamily{Family22::article(),          Family22::provisionalNoBukti(),
+                          QStringLiteral("frmD113204"), QStringLiteral("txtfld_"),
+                          QStringLiteral("DTPicker2"),  QStringLiteral("Command1"),
+                          QStringLiteral("cmdCetak"),   dateField};
     }
     static const SlipFamily& family() {
         static const SlipFamily f = describe(QStringLiteral("Tgl_Potong"));

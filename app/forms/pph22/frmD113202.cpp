@@ -120,13 +120,13 @@ frmD113202::frmD113202(QWidget* parent) : QWidget(parent) {
 frmD113202::~frmD113202() = default;
 
 int frmD113202::month() const {
-    return shell().gZuvu22.trimmed().toInt();
+    return shell().period(CodeSets::Article::PPh22).month.trimmed().toInt();
 }
 int frmD113202::year() const {
-    return shell().gTahun22.trimmed().toInt();
+    return shell().period(CodeSets::Article::PPh22).year.trimmed().toInt();
 }
 int frmD113202::correction() const {
-    return shell().gPembetulan22.trimmed().toInt();
+    return shell().period(CodeSets::Article::PPh22).correction.trimmed().toInt();
 }
 // The NPWP box takes the focus with its whole text selected, so that the
 // digits typed fill the mask from its start.
@@ -389,7 +389,7 @@ QWidget* frmD113202::buildSection(Section& s) {
 
 void frmD113202::activate() {
     const Shell& sh = shell();
-    const bool active = sh.gSPTAktif22;
+    const bool active = sh.period(CodeSets::Article::PPh22).active;
     const bool isCollector = collector();
     optPrint_->setChecked(true);
     printMenu_->setVisible(isCollector);
@@ -436,7 +436,8 @@ void frmD113202::loadCommodity() {
     final_->lines.clear();
     notFinal_->lines.clear();
     const bool loaded =
-        !shown_.isEmpty() && list_->pGetD113202(sh.gNPWP, month(), sh.gTahun22, sh.gPembetulan22, shown_);
+        !shown_.isEmpty() && list_->pGetD113202(sh.gNPWP, month(), sh.period(CodeSets::Article::PPh22).year,
+                                                sh.period(CodeSets::Article::PPh22).correction, shown_);
     if (!loaded) {
         // A period without commodity headers: empty lists, nothing to start.
         shown_.clear();
@@ -476,7 +477,7 @@ void frmD113202::loadCommodity() {
         read(list_->rs22FormColl1(), *final_);
         read(list_->rs22FormColl2(), *notFinal_);
     }
-    const bool active = sh.gSPTAktif22;
+    const bool active = sh.period(CodeSets::Article::PPh22).active;
     for (Section* s : {final_.get(), notFinal_.get()}) {
         s->baru->setEnabled(active && loaded);
         s->hapus->setEnabled(active);
@@ -650,7 +651,9 @@ bool frmD113202::checkCollectorInfo(bool quiet) {
 bool frmD113202::saveCommodityHeader() {
     const Shell& sh = shell();
     CD113202 fresh;
-    if (!fresh.pGetD113202Induk(sh.gNPWP, month(), sh.gTahun22, sh.gPembetulan22, shown_)) return false;
+    if (!fresh.pGetD113202Induk(sh.gNPWP, month(), sh.period(CodeSets::Article::PPh22).year,
+                                sh.period(CodeSets::Article::PPh22).correction, shown_))
+        return false;
     fresh.pAssignStatus(false, true, false);
     fresh.aNPWP(mskNPWP_->digits());
     fresh.aNMWP(name_->text().trimmed());
@@ -676,7 +679,7 @@ void frmD113202::closing() {
         if (headerBoxes() != loadedHeader_) checkCollectorInfo(false);
         return;
     }
-    if (!shell().gSPTAktif22 || shown_.isEmpty()) return;
+    if (!shell().period(CodeSets::Article::PPh22).active || shown_.isEmpty()) return;
     mv::BusyCursor busy;
     mv::ActionScope scope;
     if (saveCommodityHeader()) scope.commit();
@@ -697,7 +700,7 @@ std::optional<QString> frmD113202::storedForm(const Section& s, const Line& line
 void frmD113202::handOver(Section& s, double seq) {
     // The header is stored only as a whole: a collector not yet complete
     // leaves the stored one as it is.
-    if (shell().gSPTAktif22 && checkCollectorInfo(true)) {
+    if (shell().period(CodeSets::Article::PPh22).active && checkCollectorInfo(true)) {
         mv::ActionScope scope;
         if (!(saveCommodityHeader() && scope.commit())) return;
     }

@@ -35,9 +35,10 @@ Deleted removeSlip(bool (Slip::*remove)(const QString&, const QString&, const QS
                    const QString& form, const char* kind, const QString& number) {
     const Shell& sh = shell();
     Slip slip;
-    const bool ok =
-        (slip.*remove)(sh.gNPWP, form, QString::fromLatin1(kind), sh.gZuvu22.toInt(), sh.gTahun22.toInt(),
-                       sh.gPembetulan22.toInt(), number, QStringLiteral("112"));
+    const bool ok = (slip.*remove)(
+        sh.gNPWP, form, QString::fromLatin1(kind), sh.period(CodeSets::Article::PPh22).month.toInt(),
+        sh.period(CodeSets::Article::PPh22).year.toInt(),
+        sh.period(CodeSets::Article::PPh22).correction.toInt(), number, QStringLiteral("112"));
     return ok ? Deleted::Done : Deleted::Failed;
 }
 
@@ -90,7 +91,9 @@ SlipListTable table() {
         const Shell& sh = shell();
         SlipListTable::Loaded out;
         cd113204 list;
-        out.ok = list.pGetD113204(sh.gNPWP, sh.gZuvu22.toInt(), sh.gTahun22, sh.gPembetulan22);
+        out.ok = list.pGetD113204(sh.gNPWP, sh.period(CodeSets::Article::PPh22).month.toInt(),
+                                  sh.period(CodeSets::Article::PPh22).year,
+                                  sh.period(CodeSets::Article::PPh22).correction);
         if (out.ok) {
             out.header = list.rs22Form();
             out.lines[0] = list.rs22FormColl1();

@@ -451,7 +451,8 @@ void frmF113202::wire() {
     // any correction.
     const auto ownPayments = [this]() -> std::optional<double> {
         const Shell& s = shell();
-        const auto ssp = ret_->aJumlahSSP(s.gNPWP, s.gZuvu22, s.gTahun22);
+        const auto ssp = ret_->aJumlahSSP(s.gNPWP, s.period(CodeSets::Article::PPh22).month,
+                                          s.period(CodeSets::Article::PPh22).year);
         const auto pbk = ssp ? ret_->aJumlahPBK(s.gNPWP, 22, month_, year_) : std::nullopt;
         if (!ssp || !pbk) return std::nullopt;
         return *ssp + *pbk;
@@ -488,14 +489,15 @@ void frmF113202::wire() {
 
 void frmF113202::activate() {
     const Shell& s = shell();
-    month_ = s.gZuvu22.trimmed().toInt();
-    year_ = s.gTahun22.trimmed().toInt();
-    corr_ = s.gPembetulan22.trimmed().toInt();
-    cmdUpd_->setEnabled(s.gSPTAktif22);
+    month_ = s.period(CodeSets::Article::PPh22).month.trimmed().toInt();
+    year_ = s.period(CodeSets::Article::PPh22).year.trimmed().toInt();
+    corr_ = s.period(CodeSets::Article::PPh22).correction.trimmed().toInt();
+    cmdUpd_->setEnabled(s.period(CodeSets::Article::PPh22).active);
     cmdCetak_->setEnabled(mv::canPrintAll({kFormCode}));
 
     auto ret = std::make_unique<CF113202>();
-    const bool loaded = ret->pGetF113202(s.gNPWP, month_, s.gTahun22, s.gPembetulan22);
+    const bool loaded = ret->pGetF113202(s.gNPWP, month_, s.period(CodeSets::Article::PPh22).year,
+                                         s.period(CodeSets::Article::PPh22).correction);
     if (!loaded || ret->rs22Form().position() < 0) {
         ret_.reset();
         binding_->setRecord(mv::Recordset());

@@ -31,18 +31,9 @@ namespace {
 // the list frmD113202.
 const SlipFamily& oilGasFamily() {
     static const SlipFamily f = [] {
-        SlipFamily d{&Shell::gZuvu22,
-                     &Shell::gTahun22,
-                     &Shell::gPembetulan22,
-                     &Shell::gSPTAktif22,
-                     Family22::article(),
-                     Family22::provisionalNoBukti(),
-                     QStringLiteral("frmD113202"),
-                     QStringLiteral("txtfld_"),
-                     QStringLiteral("DTPicker3"),
-                     QStringLiteral("cmdNext"),
-                     QStringLiteral("cmdCetak"),
-                     QStringLiteral("TGL_PUNGUT")};
+        SlipFamily d{Family22::article(),        Family22::provisionalNoBukti(), QStringLiteral("frmD113202"),
+                     QStringLiteral("txtfld_"),  QStringLiteral("DTPicker3"),    QStringLiteral("cmdNext"),
+                     QStringLiteral("cmdCetak"), QStringLiteral("TGL_PUNGUT")};
         d.agentTitle = QStringLiteral("Pemungut Pajak :");
         d.payeeTitle = QStringLiteral("Wajib Pajak Dipungut :");
         d.ssp = true;

@@ -472,15 +472,20 @@ void ReturnWindow2326::wire() {
     };
     const auto paymentCount = [this]() -> std::optional<double> {
         const Shell& s = shell();
-        const auto ssp = ret_->paymentSlips(s.gNPWP, s.gZuvu23, s.gTahun23);
-        const auto pbk = ssp ? ret_->transfers(s.gNPWP, number(s.gZuvu23), number(s.gTahun23)) : std::nullopt;
+        const auto ssp = ret_->paymentSlips(s.gNPWP, s.period(CodeSets::Article::PPh23).month,
+                                            s.period(CodeSets::Article::PPh23).year);
+        const auto pbk = ssp ? ret_->transfers(s.gNPWP, number(s.period(CodeSets::Article::PPh23).month),
+                                               number(s.period(CodeSets::Article::PPh23).year))
+                             : std::nullopt;
         if (!ssp || !pbk) return std::nullopt;
         return *ssp + *pbk;
     };
     const auto slipCount = [this](bool cooperative) {
         return [this, cooperative]() {
             const Shell& s = shell();
-            const int corr = number(s.gPembetulan23), month = number(s.gZuvu23), year = number(s.gTahun23);
+            const int corr = number(s.period(CodeSets::Article::PPh23).correction),
+                      month = number(s.period(CodeSets::Article::PPh23).month),
+                      year = number(s.period(CodeSets::Article::PPh23).year);
             return cooperative ? ret_->cooperativeSlips(s.gNPWP, corr, month, year)
                                : ret_->slips(s.gNPWP, corr, month, year);
         };
@@ -508,10 +513,12 @@ void ReturnWindow2326::wire() {
 
 void ReturnWindow2326::activate() {
     Shell& s = shell();
-    const int month = number(s.gZuvu23), year = number(s.gTahun23), corr = number(s.gPembetulan23);
+    const int month = number(s.period(CodeSets::Article::PPh23).month),
+              year = number(s.period(CodeSets::Article::PPh23).year),
+              corr = number(s.period(CodeSets::Article::PPh23).correction);
     const QDate ninth(year, month, 9);
 
-    if (!s.gSPTAktif23) cmdSimpan_->setEnabled(false);
+    if (!s.period(CodeSets::Article::PPh23).active) cmdSimpan_->setEnabled(false);
     tabs_->setCurrentIndex(0);
 
     auto ret = newReturn();
@@ -709,7 +716,9 @@ void ReturnWindow2326::save() {
 
 void ReturnWindow2326::print() {
     const Shell& s = shell();
-    const int month = number(s.gZuvu23), year = number(s.gTahun23), corr = number(s.gPembetulan23);
+    const int month = number(s.period(CodeSets::Article::PPh23).month),
+              year = number(s.period(CodeSets::Article::PPh23).year),
+              corr = number(s.period(CodeSets::Article::PPh23).correction);
     // Only stored documents print; a list whose existence could not be told
     // prints nothing at all.
     if (!ret_) return;

@@ -10,11 +10,7 @@
 
 struct SlipFamily2326 {
     static const SlipFamily& family() {
-        static const SlipFamily f{&Shell::gZuvu23,
-                                  &Shell::gTahun23,
-                                  &Shell::gPembetulan23,
-                                  &Shell::gSPTAktif23,
-                                  23,
+        static const SlipFamily f{23,
                                   CodeSets::provisionalNoBukti(QString(CodeSets::TaxKind::PPh2326)),
                                   QStringLiteral("frmD113205"),
                                   QStringLiteral("txtFld_"),

@@ -84,8 +84,9 @@ SlipListTable table() {
     };
     t.remove = [](int, const QString& code, const QString& number) {
         const Shell& sh = shell();
-        const int month = sh.gZuvu23.toInt(), year = sh.gTahun23.toInt(),
-                  correction = sh.gPembetulan23.toInt();
+        const int month = sh.period(CodeSets::Article::PPh23).month.toInt(),
+                  year = sh.period(CodeSets::Article::PPh23).year.toInt(),
+                  correction = sh.period(CodeSets::Article::PPh23).correction.toInt();
         const QString tax = QStringLiteral("114");
         // Each slip class takes the slip's attachments with it.
         bool ok = false;
@@ -114,8 +115,9 @@ SlipListTable table() {
         const Shell& sh = shell();
         SlipListTable::Loaded out;
         CD113205 list;
-        out.ok =
-            list.pGetD113205(sh.gNPWP, sh.gZuvu23.toInt(), sh.gTahun23.toInt(), sh.gPembetulan23.toInt());
+        out.ok = list.pGetD113205(sh.gNPWP, sh.period(CodeSets::Article::PPh23).month.toInt(),
+                                  sh.period(CodeSets::Article::PPh23).year.toInt(),
+                                  sh.period(CodeSets::Article::PPh23).correction.toInt());
         if (out.ok) {
             out.header = list.rs2326Form();
             out.lines[0] = list.rs2326FormColl1();

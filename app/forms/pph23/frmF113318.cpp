@@ -51,13 +51,13 @@ int shellNumber(const QString& text) {
     return text.trimmed().toInt();
 }
 int month() {
-    return shellNumber(shell().gZuvu23);
+    return shellNumber(shell().period(CodeSets::Article::PPh23).month);
 }
 int year() {
-    return shellNumber(shell().gTahun23);
+    return shellNumber(shell().period(CodeSets::Article::PPh23).year);
 }
 int correction() {
-    return shellNumber(shell().gPembetulan23);
+    return shellNumber(shell().period(CodeSets::Article::PPh23).correction);
 }
 bool newSlip() {
     return shell().gNoBukti == QStringLiteral("-");
@@ -330,7 +330,7 @@ void frmF113318::showEvent(QShowEvent* event) {
 void frmF113318::load() {
     const Shell& s = shell();
     const bool pasal26 = host_.article() == AttachmentHost::Article::Pasal26;
-    if (!s.gSPTAktif23) cmdSimpan_->setEnabled(false);
+    if (!s.period(CodeSets::Article::PPh23).active) cmdSimpan_->setEnabled(false);
     opt23_->setEnabled(!pasal26);
     opt26_->setEnabled(pasal26);
     (pasal26 ? opt26_ : opt23_)->setChecked(true);

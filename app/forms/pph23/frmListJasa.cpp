@@ -102,7 +102,7 @@ void frmListJasa::activate() {
     if (rs_.isNull() || rs_.position() < 0) return;
     const int month = number(rs_.value(QStringLiteral("MS_PAJAK")).toString());
     const int year = number(rs_.value(QStringLiteral("TH_PAJAK")).toString());
-    const int year23 = number(shell().gTahun23);
+    const int year23 = number(shell().period(CodeSets::Article::PPh23).year);
     const QDate firstDay(year, month, 1);
     const QDate ninth(year, month, 9);
 
@@ -196,6 +196,7 @@ void frmListJasa::activate() {
 
 void frmListJasa::print() {
     const Shell& s = shell();
-    ReturnFooter::print({{s.gNPWP, kListCode, number(s.gZuvu23), number(s.gTahun23), QStringLiteral("-"),
-                          number(s.gPembetulan23), QString(), true, 1}});
+    ReturnFooter::print({{s.gNPWP, kListCode, number(s.period(CodeSets::Article::PPh23).month),
+                          number(s.period(CodeSets::Article::PPh23).year), QStringLiteral("-"),
+                          number(s.period(CodeSets::Article::PPh23).correction), QString(), true, 1}});
 }

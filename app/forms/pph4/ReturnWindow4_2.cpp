@@ -402,14 +402,15 @@ void ReturnWindow4_2::wire() {
     };
     const auto paymentCount = [this]() -> std::optional<double> {
         const Shell& s = shell();
-        const auto ssp = ret_->paymentSlips(s.gNPWP, s.gZuvu4, s.gTahun4);
+        const auto ssp = ret_->paymentSlips(s.gNPWP, s.period(CodeSets::Article::PPh4_2).month,
+                                            s.period(CodeSets::Article::PPh4_2).year);
         const auto pbk = ssp ? ret_->transfers(s.gNPWP, month_, year_) : std::nullopt;
         if (!ssp || !pbk) return std::nullopt;
         return *ssp + *pbk;
     };
     const auto slipCount = [this]() -> std::optional<double> {
         const Shell& s = shell();
-        return ret_->slips(s.gNPWP, number(s.gPembetulan4), month_, year_);
+        return ret_->slips(s.gNPWP, number(s.period(CodeSets::Article::PPh4_2).correction), month_, year_);
     };
     QList<ReturnFooter::Tick> ticks;
     for (int i = 0; i < static_cast<int>(tables_.ticks.size()); ++i) {
@@ -445,10 +446,10 @@ void ReturnWindow4_2::wire() {
 
 void ReturnWindow4_2::activate() {
     const Shell& s = shell();
-    month_ = number(s.gZuvu4);
-    year_ = number(s.gTahun4);
-    const int corr = number(s.gPembetulan4);
-    cmdSimpan_->setEnabled(s.gSPTAktif4);
+    month_ = number(s.period(CodeSets::Article::PPh4_2).month);
+    year_ = number(s.period(CodeSets::Article::PPh4_2).year);
+    const int corr = number(s.period(CodeSets::Article::PPh4_2).correction);
+    cmdSimpan_->setEnabled(s.period(CodeSets::Article::PPh4_2).active);
     cmdCetak_->setEnabled(mv::canPrintAll({kFormCode}));
     if (tabs_) tabs_->setCurrentIndex(0);
 
@@ -567,6 +568,6 @@ void ReturnWindow4_2::save() {
 
 void ReturnWindow4_2::print() {
     const Shell& s = shell();
-    ReturnFooter::print({{s.gNPWP, kFormCode, month_, year_, QStringLiteral("-"), number(s.gPembetulan4),
-                          QString(), true, 1}});
+    ReturnFooter::print({{s.gNPWP, kFormCode, month_, year_, QStringLiteral("-"),
+                          number(s.period(CodeSets::Article::PPh4_2).correction), QString(), true, 1}});
 }

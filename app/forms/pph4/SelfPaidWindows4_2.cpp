@@ -9,8 +9,7 @@
 
 namespace {
 
-constexpr SelfPaidPeriod kPeriod4_2{&Shell::gZuvu4, &Shell::gTahun4, &Shell::gPembetulan4,
-                                    &Shell::gSPTAktif4};
+constexpr SelfPaidPeriod kPeriod4_2{CodeSets::Article::PPh4_2};
 
 const SelfPaidListTable kRentList{
     .entry = selfpaid4_2::kRent,

@@ -17,11 +17,7 @@
 
 struct SlipFamily4_2 {
     static SlipFamily describe(const QString& listWindow, const QString& datePicker) {
-        return SlipFamily{&Shell::gZuvu4,
-                          &Shell::gTahun4,
-                          &Shell::gPembetulan4,
-                          &Shell::gSPTAktif4,
-                          Family4_2::article(),
+        return SlipFamily{Family4_2::article(),
                           Family4_2::provisionalNoBukti(),
                           listWindow,
                           QStringLiteral("txtfld_"),

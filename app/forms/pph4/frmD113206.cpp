@@ -78,8 +78,10 @@ SlipListTable table() {
     t.beforeOpen = [](int, const QString& code, const QString& number) {
         if (code != u"F113310" && code != u"F113312" && code != u"F113316") return;
         Shell& sh = shell();
-        const std::optional<int> variant = CD113206().pGetOptWP(sh.gNPWP, number, sh.gZuvu4.toInt(), code,
-                                                                sh.gTahun4.toInt(), sh.gPembetulan4.toInt());
+        const std::optional<int> variant =
+            CD113206().pGetOptWP(sh.gNPWP, number, sh.period(CodeSets::Article::PPh4_2).month.toInt(), code,
+                                 sh.period(CodeSets::Article::PPh4_2).year.toInt(),
+                                 sh.period(CodeSets::Article::PPh4_2).correction.toInt());
         (code == u"F113316" ? sh.gJenisBP2 : sh.gJenisBP) = variant.value_or(0);
     };
     // Each slip class takes its list lines and its return amounts with it.
@@ -90,16 +92,19 @@ SlipListTable table() {
             mv::info(QStringLiteral("Bukti Potong Nomor %1 Tidak Dapat Dihapus").arg(number));
             return Deleted::Failed;
         }
-        const bool ok =
-            slip->pDel(sh.gNPWP, code, documentKinds().value(code), sh.gZuvu4.toInt(), sh.gTahun4.toInt(),
-                       sh.gPembetulan4.toInt(), number, QStringLiteral("113"));
+        const bool ok = slip->pDel(
+            sh.gNPWP, code, documentKinds().value(code), sh.period(CodeSets::Article::PPh4_2).month.toInt(),
+            sh.period(CodeSets::Article::PPh4_2).year.toInt(),
+            sh.period(CodeSets::Article::PPh4_2).correction.toInt(), number, QStringLiteral("113"));
         return ok ? Deleted::Done : Deleted::Failed;
     };
     t.load = [] {
         const Shell& sh = shell();
         SlipListTable::Loaded out;
         CD113206 list;
-        out.ok = list.pGetD113206(sh.gNPWP, sh.gZuvu4.toInt(), sh.gTahun4.toInt(), sh.gPembetulan4.toInt());
+        out.ok = list.pGetD113206(sh.gNPWP, sh.period(CodeSets::Article::PPh4_2).month.toInt(),
+                                  sh.period(CodeSets::Article::PPh4_2).year.toInt(),
+                                  sh.period(CodeSets::Article::PPh4_2).correction.toInt());
         if (out.ok) {
             out.header = list.rs4_2Form();
             out.lines[0] = list.rs4_2FormColl1();

@@ -193,8 +193,9 @@ void frmD113207::loadBursaList() {
     const Shell& s = shell();
     Combo1_->clear();
     CGeneralClass general;
-    mv::Recordset headers =
-        general.aListBursa(s.gNPWP, s.gZuvu4.toInt(), s.gTahun4.toInt(), s.gPembetulan4.toInt());
+    mv::Recordset headers = general.aListBursa(s.gNPWP, s.period(CodeSets::Article::PPh4_2).month.toInt(),
+                                               s.period(CodeSets::Article::PPh4_2).year.toInt(),
+                                               s.period(CodeSets::Article::PPh4_2).correction.toInt());
     if (headers.isNull() || headers.isEmpty()) return;
     for (headers.moveFirst(); !headers.eof(); headers.moveNext()) {
         const QString name = headers.value(QStringLiteral("BURSA")).toString().trimmed();
@@ -232,7 +233,9 @@ void frmD113207::showDailyList() {
     s.gModeBaru = 1;
     s.gModeDaftar = 0;
     s.gModeUbah = 0;
-    const int month = s.gZuvu4.toInt(), year = s.gTahun4.toInt(), corr = s.gPembetulan4.toInt();
+    const int month = s.period(CodeSets::Article::PPh4_2).month.toInt(),
+              year = s.period(CodeSets::Article::PPh4_2).year.toInt(),
+              corr = s.period(CodeSets::Article::PPh4_2).correction.toInt();
     CD113207 list;
     // A period without any list of an exchange has nothing to read.
     const QString exchange = Combo1_->currentText().trimmed();
@@ -272,6 +275,7 @@ void frmD113207::print() {
     const Shell& s = shell();
     const auto send = askPreviewOrPrint();
     if (!send) return;
-    send({s.gNPWP, kListCode, s.gZuvu4.toInt(), s.gTahun4.toInt(), QStringLiteral("-"),
-          s.gPembetulan4.toInt(), Combo1_->currentText().trimmed(), true, 1});
+    send({s.gNPWP, kListCode, s.period(CodeSets::Article::PPh4_2).month.toInt(),
+          s.period(CodeSets::Article::PPh4_2).year.toInt(), QStringLiteral("-"),
+          s.period(CodeSets::Article::PPh4_2).correction.toInt(), Combo1_->currentText().trimmed(), true, 1});
 }

@@ -64,16 +64,20 @@ SlipListTable table() {
     t.removeKeyed = [](int, const QString& code, const QString& number, const QString& exchange) {
         const Shell& sh = shell();
         CF113311 slip;
-        const bool ok =
-            slip.pDeleteF113311(sh.gNPWP, code, QStringLiteral("04"), sh.gZuvu4.toInt(), sh.gTahun4.toInt(),
-                                sh.gPembetulan4.toInt(), number, QStringLiteral("113"), exchange.trimmed());
+        const bool ok = slip.pDeleteF113311(sh.gNPWP, code, QStringLiteral("04"),
+                                            sh.period(CodeSets::Article::PPh4_2).month.toInt(),
+                                            sh.period(CodeSets::Article::PPh4_2).year.toInt(),
+                                            sh.period(CodeSets::Article::PPh4_2).correction.toInt(), number,
+                                            QStringLiteral("113"), exchange.trimmed());
         return ok ? Deleted::Done : Deleted::Failed;
     };
     t.load = [] {
         const Shell& sh = shell();
         SlipListTable::Loaded out;
         CD113208 list;
-        out.ok = list.pGetD113208(sh.gNPWP, sh.gZuvu4.toInt(), sh.gTahun4.toInt(), sh.gPembetulan4.toInt());
+        out.ok = list.pGetD113208(sh.gNPWP, sh.period(CodeSets::Article::PPh4_2).month.toInt(),
+                                  sh.period(CodeSets::Article::PPh4_2).year.toInt(),
+                                  sh.period(CodeSets::Article::PPh4_2).correction.toInt());
         if (out.ok) {
             out.header = list.rs4_2Form();
             out.lines[0] = list.rs4_2FormColl1();

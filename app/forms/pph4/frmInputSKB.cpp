@@ -63,7 +63,7 @@ frmInputSKB::frmInputSKB(QWidget* parent) : QDialog(parent) {
 
 int frmInputSKB::exec() {
     txtNoSKB_->setText(strNoSKB);
-    if (!shell().gSPTAktif4) {
+    if (!shell().period(CodeSets::Article::PPh4_2).active) {
         enable(false, false, false);
     } else if (!strNoSKB.isEmpty()) {
         chkSKB_->setChecked(true);

@@ -38,10 +38,10 @@ class SspWindows : public PaymentFixture {
         s.gNamaWP = QStringLiteral("PT Maju");
         s.gAlamatWP = QStringLiteral("Jl. Satu");
         s.gKdForm = QStringLiteral("F113201");
-        s.gZuvu21 = QStringLiteral("01");
-        s.gTahun21 = QStringLiteral("2009");
-        s.gPembetulan21 = QStringLiteral("0");
-        s.gSPTAktif21 = true;
+        s.period(CodeSets::Article::PPh21).month = QStringLiteral("01");
+        s.period(CodeSets::Article::PPh21).year = QStringLiteral("2009");
+        s.period(CodeSets::Article::PPh21).correction = QStringLiteral("0");
+        s.period(CodeSets::Article::PPh21).active = true;
         CF113201 ret;
         ASSERT_TRUE(ret.pCreateF113201Hdr(npwp(), QStringLiteral("F113201"), QStringLiteral("01"), 1, 2009, 0,
                                           QStringLiteral("-"), QStringLiteral("111"),
@@ -153,7 +153,7 @@ TEST_F(SspWindows, NoToTheDeleteQuestionKeepsTheSlipAndYesDeletesIt) {
 TEST_F(SspWindows, ClosingCountsOnlyAnEditableReturn) {
     addSlip(21, QStringLiteral("012009"), QStringLiteral("0111"), QStringLiteral("100"), QDate(2009, 2, 5));
     for (bool editable : {false, true}) {
-        shell().gSPTAktif21 = editable;
+        shell().period(CodeSets::Article::PPh21).active = editable;
         auto w = std::make_unique<frmSSP>();
         ASSERT_TRUE(mv::test::showActive(*w));
         EXPECT_EQ(child<QPushButton>(w.get(), "cmdEdit")->text(),
@@ -227,11 +227,11 @@ TEST_F(SspWindows, TheCodeListOffersEveryPaymentTheReturnsAskFor) {
     for (const Case& c : cases) {
         Shell& s = shell();
         s.gKdForm = QString::fromLatin1(c.form);
-        const Shell::Period p = s.period(c.article);
-        *p.month = QStringLiteral("01");
-        *p.year = QStringLiteral("2009");
-        *p.correction = QStringLiteral("0");
-        *p.active = true;
+        Shell::Period& p = s.period(c.article);
+        p.month = QStringLiteral("01");
+        p.year = QStringLiteral("2009");
+        p.correction = QStringLiteral("0");
+        p.active = true;
         for (const QString& pair : c.due) {
             SCOPED_TRACE(pair.toStdString());
             frmSSPDetail d(nullptr, std::nullopt);

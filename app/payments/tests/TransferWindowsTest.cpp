@@ -56,10 +56,10 @@ class TransferWindows : public PaymentFixture {
         mv::setClock(std::make_shared<mv::FixedClock>(QDateTime(QDate(2009, 4, 15), QTime(9, 0))));
         Shell& s = shell();
         s.gNPWP = npwp();
-        *s.period(21).month = QStringLiteral("03");
-        *s.period(21).year = QStringLiteral("2009");
-        *s.period(21).correction = QStringLiteral("0");
-        *s.period(21).active = true;
+        s.period(21).month = QStringLiteral("03");
+        s.period(21).year = QStringLiteral("2009");
+        s.period(21).correction = QStringLiteral("0");
+        s.period(21).active = true;
         cn.execute(QStringLiteral("INSERT INTO PROFILE (NPWP, NAMA_WP_PROFILE, ALAMAT) VALUES (?, ?, ?)"),
                    {npwp(), QStringLiteral("PT MAJU"), QStringLiteral("JL SATU")});
         // The return of the period, which the list's count writes into.
@@ -297,7 +297,7 @@ TEST_F(TransferWindows, ChangeDeleteAndTheCountWhenTheListCloses) {
     EXPECT_EQ(c1().toDouble(), 1);
 
     // A view-only return writes no count.
-    *shell().period(21).active = false;
+    shell().period(21).active = false;
     addTransfer(QStringLiteral("D"), 10);
     l = openList();
     EXPECT_EQ(child<QPushButton>(l, "cmdUbah")->text(), QStringLiteral("&Lihat"));

@@ -11,15 +11,19 @@
 #include <stdexcept>
 
 #include "CodeSets.h"
+#include "DueLines.h"
 #include "FamilyDescriptor.h"
 #include "ListClasses.h"
 #include "MenuTree.h"
+#include "PaymentCodes.h"
+#include "PaymentFacts.h"
 #include "Printout.h"
 #include "Quillet.h"
 #include "ReportingAmounts.h"
 #include "ReportingContent.h"
 #include "ReturnClasses.h"
 #include "SetupFixture.h"
+#include "Shell.h"
 #include "SlipDocument.h"
 #include "SlipExportArticle.h"
 #include "SlipImport.h"
@@ -29,6 +33,7 @@
 #include "frmImporSSPPBK.h"
 #include "frmLaporData.h"
 #include "frmSettingSPT.h"
+#include "mv/Error.h"
 #include "mv/WindowRegistry.h"
 #include "mv/test/Windows.h"
 
@@ -72,6 +77,14 @@ const QList<Registry>& registries() {
         registry<SlipRowFamilies>("SlipRowFamilies"),
         registry<SlipImportTitleSets>("SlipImportTitleSets"),
         registry<PrintoutClasses>("PrintoutClasses"),
+        registry<PaymentFamilies>("PaymentFamilies"),
+        // The shell's period of each family's return.
+        {"ShellPeriods", [](const QString& key) { return shell().findPeriod(key) != nullptr; },
+         [](const QString& key) -> std::function<void()> {
+             const Shell::Period p = *shell().findPeriod(key);
+             shell().periods.erase(key);
+             return [key, p] { shell().periods[key] = p; };
+         }},
         {"WindowRegistry", [](const QString& key) { return mv::WindowRegistry::contains(key); },
          [](const QString& key) -> std::function<void()> {
              auto f = mv::WindowRegistry::remove(key);
@@ -94,6 +107,12 @@ const QStringList& importParts() {
     return parts;
 }
 
+// What a family's payments and return period are registered in.
+const QStringList& paymentParts() {
+    static const QStringList parts{QStringLiteral("PaymentFamilies"), QStringLiteral("ShellPeriods")};
+    return parts;
+}
+
 // What a family needs registered, read from its record.
 QList<Need> needsOf(const FamilyDescriptor& f) {
     const QString ret = f.returnForm->form;
@@ -111,6 +130,8 @@ QList<Need> needsOf(const FamilyDescriptor& f) {
     needs << Need{QStringLiteral("SlipExportArticles"), CodeSets::articleKey(f.article)};
     // The import part: its phases, column table, row checks and titles.
     for (const QString& part : importParts()) needs << Need{part, CodeSets::articleKey(f.article)};
+    // Its payment facts and the period of its return.
+    for (const QString& part : paymentParts()) needs << Need{part, CodeSets::articleKey(f.article)};
     // Only the forms that have a printout: payment inputs and the PPh 24
     // entries have none.
     QStringList printed{ret};
@@ -259,26 +280,53 @@ TEST_F(FamilyRegistration, EachMissingRegistrationFailsNamingFamilyAndRegistry) 
     EXPECT_TRUE(missing().isEmpty());
 }
 
-// Each piece of a family's import part missing in turn is named with the
-// family, and the family's files are then refused as a whole rather than
-// each row being taken for an unknown form.
-TEST_F(FamilyRegistration, EachMissingImportPartFailsNamingFamilyAndPart) {
+// Takes each part of each built family out in turn: the one failure names
+// the family and the part, and `works` (true with the part there) says the
+// family has lost what the part gives it.
+void expectEachMissingPartNamed(const QStringList& parts,
+                                const std::function<bool(const QString&, const FamilyDescriptor&)>& works) {
     for (const FamilyDescriptor* f : FamilyDescriptor::all()) {
         if (!f->built()) continue;
         const QString key = CodeSets::articleKey(f->article);
-        for (const QString& part : importParts()) {
+        for (const QString& part : parts) {
             const QString text = describe(*f, Need{part, key});
             SCOPED_TRACE(text.toStdString());
             const std::function<void()> putBack = registryNamed(part).take(key);
             const QStringList found = missing();
-            const bool importable = SlipImport::registered(key);
+            const bool working = works(part, *f);
             putBack();
             EXPECT_EQ(found, QStringList{text});
             EXPECT_TRUE(text.contains(QString(f->record->captions.picker)) && text.contains(part));
-            EXPECT_FALSE(importable);
+            EXPECT_FALSE(working);
+            EXPECT_TRUE(works(part, *f));
         }
-        EXPECT_TRUE(SlipImport::registered(key));
     }
+}
+
+// Each piece of a family's import part missing in turn is named with the
+// family, and the family's files are then refused as a whole rather than
+// each row being taken for an unknown form.
+TEST_F(FamilyRegistration, EachMissingImportPartFailsNamingFamilyAndPart) {
+    expectEachMissingPartNamed(importParts(), [](const QString&, const FamilyDescriptor& f) {
+        return SlipImport::registered(CodeSets::articleKey(f.article));
+    });
+}
+
+// The family's payment facts or its period missing in turn are named with
+// the family, and the family then has no payments to list (no payment
+// codes, no due lines) or no period to work in, rather than those of
+// another family.
+TEST_F(FamilyRegistration, EachMissingPaymentPartFailsNamingFamilyAndPart) {
+    expectEachMissingPartNamed(paymentParts(), [](const QString& part, const FamilyDescriptor& f) {
+        if (part == u"PaymentFamilies")
+            return !PaymentCodes::mapCodes(f.article).isEmpty() &&
+                   !DueLines::of(f.returnForm->form, false).lines.empty();
+        try {
+            return !shell().period(f.article).year.isEmpty();
+        } catch (const mv::Error&) {
+            return false;
+        }
+    });
 }
 
 // Each window that offers families offers a family exactly when it is

@@ -212,9 +212,9 @@ TEST_F(HapusSPT, WordingFollowsTheAgentsKind) {
 TEST_F(HapusSPT, LaterCorrectionKeepsPaymentsAndTheContextPeriodLosesItsMenu) {
     storeCorrections(7, 2008, 1);
     addPayments();
-    shell().gZuvu21 = QStringLiteral("07");
-    shell().gTahun21 = QStringLiteral("2008");
-    shell().gPembetulan21 = QStringLiteral("0");
+    shell().period(CodeSets::Article::PPh21).month = QStringLiteral("07");
+    shell().period(CodeSets::Article::PPh21).year = QStringLiteral("2008");
+    shell().period(CodeSets::Article::PPh21).correction = QStringLiteral("0");
     mCommon::SetArticleMenu(21, true);
     ASSERT_TRUE(open());
     choose();
@@ -226,12 +226,12 @@ TEST_F(HapusSPT, LaterCorrectionKeepsPaymentsAndTheContextPeriodLosesItsMenu) {
     EXPECT_GT(stored(0), 0);
     EXPECT_EQ(payments(), 2);
     EXPECT_FALSE(menuEnabled("mnuPPh21"));
-    EXPECT_EQ(shell().gPembetulan21, QStringLiteral("0"));
+    EXPECT_EQ(shell().period(CodeSets::Article::PPh21).correction, QStringLiteral("0"));
 
     // Another period leaves the menu alone.
     storeCorrections(5, 2009);
-    shell().gZuvu21 = QStringLiteral("07");
-    shell().gTahun21 = QStringLiteral("2008");
+    shell().period(CodeSets::Article::PPh21).month = QStringLiteral("07");
+    shell().period(CodeSets::Article::PPh21).year = QStringLiteral("2008");
     mCommon::SetArticleMenu(21, true);
     choose(0, 5, 2009);
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},

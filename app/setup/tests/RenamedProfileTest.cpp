@@ -58,11 +58,11 @@ class RenamedProfile : public SetupFixture {
         shell().gNamaWP = kNew;
     }
     static void openPeriod(int article, int month) {
-        const Shell::Period p = shell().period(article);
-        *p.month = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
-        *p.year = QStringLiteral("2009");
-        *p.correction = QStringLiteral("0");
-        *p.active = true;
+        Shell::Period& p = shell().period(article);
+        p.month = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+        p.year = QStringLiteral("2009");
+        p.correction = QStringLiteral("0");
+        p.active = true;
     }
 
     // Every text the document's window shows in its boxes and labels.

@@ -299,7 +299,7 @@ TEST_F(SettingWizard, FinishSetsUpAndClosesOrTurnsBackToTheFirstPage) {
     EXPECT_FALSE(w);
     EXPECT_EQ(shell().gSetupMode, QStringLiteral("New"));
     EXPECT_EQ(shell().gKdForm, QStringLiteral("F113201"));
-    EXPECT_EQ(shell().gZuvu21, QStringLiteral("05"));
+    EXPECT_EQ(shell().period(CodeSets::Article::PPh21).month, QStringLiteral("05"));
     EXPECT_TRUE(menuEnabled("mnuPPh21"));
     EXPECT_TRUE(menuEnabled("mnuSetting"));
 

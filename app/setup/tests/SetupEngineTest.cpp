@@ -23,13 +23,13 @@ TEST_F(SetupEngine, NewReturnIsCreatedAndBecomesTheArticlesContext) {
     EXPECT_TRUE(m.title.isEmpty());  // the application title
 
     Shell& s = shell();
-    EXPECT_EQ(s.gZuvu21, QStringLiteral("05"));
-    EXPECT_EQ(s.gTahun21, QStringLiteral("2009"));
-    EXPECT_EQ(s.gPembetulan21, QStringLiteral("0"));
-    EXPECT_TRUE(s.gSPTAktif21);
+    EXPECT_EQ(s.period(CodeSets::Article::PPh21).month, QStringLiteral("05"));
+    EXPECT_EQ(s.period(CodeSets::Article::PPh21).year, QStringLiteral("2009"));
+    EXPECT_EQ(s.period(CodeSets::Article::PPh21).correction, QStringLiteral("0"));
+    EXPECT_TRUE(s.period(CodeSets::Article::PPh21).active);
     EXPECT_TRUE(menuEnabled("mnuPPh21"));
     EXPECT_FALSE(menuEnabled("mnuPPh22"));
-    EXPECT_EQ(s.gZuvu22, QStringLiteral("06"));  // other articles keep theirs
+    EXPECT_EQ(s.period(CodeSets::Article::PPh22).month, QStringLiteral("06"));  // other articles keep theirs
     EXPECT_EQ(s.gNoBukti, QStringLiteral("-"));
 
     EXPECT_EQ(
@@ -82,8 +82,8 @@ TEST_F(SetupEngine, CorrectionIsACopyOfTheOneBeforeAndKeepsItsTypedText) {
     EXPECT_EQ(SetingSPT::SetupSPT(choice("New", 5, 2009, "01")), Outcome::Done);
     EXPECT_EQ(messages->texts(),
               QStringList{kPeriod + QStringLiteral(" & Pembetulan Ke: 1 Berhasil Dibuat")});
-    EXPECT_EQ(shell().gPembetulan21, QStringLiteral("01"));
-    EXPECT_TRUE(shell().gSPTAktif21);
+    EXPECT_EQ(shell().period(CodeSets::Article::PPh21).correction, QStringLiteral("01"));
+    EXPECT_TRUE(shell().period(CodeSets::Article::PPh21).active);
     EXPECT_TRUE(menuEnabled("mnuPPh21"));
 
     const auto documents = [this](int k) {
@@ -136,8 +136,8 @@ TEST_F(SetupEngine, OpenTheLatestCorrectionOrAnOlderOneForViewing) {
     storeCorrections(5, 2009, 2);
     EXPECT_EQ(SetingSPT::SetupSPT(choice("Open", 5, 2009, "2")), Outcome::Done);
     EXPECT_TRUE(messages->shown().isEmpty());
-    EXPECT_EQ(shell().gPembetulan21, QStringLiteral("2"));
-    EXPECT_TRUE(shell().gSPTAktif21);
+    EXPECT_EQ(shell().period(CodeSets::Article::PPh21).correction, QStringLiteral("2"));
+    EXPECT_TRUE(shell().period(CodeSets::Article::PPh21).active);
     EXPECT_TRUE(menuEnabled("mnuPPh21"));
 
     const QString question = QStringLiteral(
@@ -151,8 +151,8 @@ TEST_F(SetupEngine, OpenTheLatestCorrectionOrAnOlderOneForViewing) {
     EXPECT_EQ(messages->shown().at(0).text, question);
     EXPECT_EQ(messages->shown().at(0).buttons, mv::Buttons::YesNo);
     EXPECT_EQ(messages->shown().at(0).icon, mv::Icon::Question);
-    EXPECT_EQ(shell().gPembetulan21, QStringLiteral("2"));
-    EXPECT_TRUE(shell().gSPTAktif21);
+    EXPECT_EQ(shell().period(CodeSets::Article::PPh21).correction, QStringLiteral("2"));
+    EXPECT_TRUE(shell().period(CodeSets::Article::PPh21).active);
     EXPECT_FALSE(menuEnabled("mnuPPh21"));
 
     // Yes: correction 0, view-only.
@@ -160,16 +160,16 @@ TEST_F(SetupEngine, OpenTheLatestCorrectionOrAnOlderOneForViewing) {
     messages->answer(mv::Answer::Yes);
     EXPECT_EQ(SetingSPT::SetupSPT(choice("Open", 5, 2009, "0")), Outcome::Done);
     EXPECT_EQ(messages->texts(), QStringList{question});
-    EXPECT_EQ(shell().gPembetulan21, QStringLiteral("0"));
-    EXPECT_FALSE(shell().gSPTAktif21);
+    EXPECT_EQ(shell().period(CodeSets::Article::PPh21).correction, QStringLiteral("0"));
+    EXPECT_FALSE(shell().period(CodeSets::Article::PPh21).active);
     EXPECT_TRUE(menuEnabled("mnuPPh21"));
 
     // A view-only correction stays so when No is answered later.
     messages->clear();
     messages->answer(mv::Answer::No);
     EXPECT_EQ(SetingSPT::SetupSPT(choice("Open", 5, 2009, "1")), Outcome::Done);
-    EXPECT_FALSE(shell().gSPTAktif21);
-    EXPECT_EQ(shell().gPembetulan21, QStringLiteral("0"));
+    EXPECT_FALSE(shell().period(CodeSets::Article::PPh21).active);
+    EXPECT_EQ(shell().period(CodeSets::Article::PPh21).correction, QStringLiteral("0"));
 }
 
 TEST_F(SetupEngine, AFailedLookupOfTheLatestCorrectionOpensNothing) {
@@ -210,7 +210,7 @@ TEST_F(SetupEngine, PeriodGivesLayoutFlagAndNextMonthEvenOnARefusal) {
         EXPECT_EQ(shell().gTglBulanBerikut, c.next) << c.month << '/' << c.year;
         EXPECT_EQ(shell().gTglSetor, QDate(2009, 6, 10));
     }
-    EXPECT_EQ(shell().gZuvu21, QStringLiteral("06"));
+    EXPECT_EQ(shell().period(CodeSets::Article::PPh21).month, QStringLiteral("06"));
 }
 
 // A failure at any statement of the set-up leaves the documents and the
@@ -232,8 +232,8 @@ TEST_F(SetupEngine, FailureAnywhereInANewReturnOrACopyLandsNothing) {
     EXPECT_GT(mv::test::sweepFaults(*messages, st, run("0")), 5);
     messages->clear();
     mCommon::DisableArticleMenus();
-    *shell().period(21).active = false;
-    *shell().period(21).correction = QStringLiteral("0");
+    shell().period(21).active = false;
+    shell().period(21).correction = QStringLiteral("0");
     EXPECT_GT(mv::test::sweepFaults(*messages, st, run("1")), 3);
 }
 
@@ -288,7 +288,7 @@ TEST_F(SetupEngine, The2009Pph2326ReturnIsSetUpWholeAndItsCorrectionCopied) {
               1);
     messages->clear();
     mCommon::DisableArticleMenus();
-    *shell().period(23).active = false;
+    shell().period(23).active = false;
     EXPECT_GT(mv::test::sweepFaults(
                   *messages, [this] { return state(); }, run("1")),
               3);
@@ -310,7 +310,7 @@ TEST_F(SetupEngine, The2009Pph2326ReturnIsSetUpWholeAndItsCorrectionCopied) {
         SCOPED_TRACE(p.month);
         messages->clear();
         mCommon::DisableArticleMenus();
-        *shell().period(23).active = false;
+        shell().period(23).active = false;
         const QStringList before = state();
         const Outcome o = SetingSPT::SetupSPT(choice("New", p.month, p.year, "0", 23));
         if (p.outcome == Outcome::Error && ReturnClasses::instance().contains(QStringLiteral("F113203")))

@@ -41,10 +41,10 @@ class SetupFixture : public ::testing::Test {
         s.gAlamatWP = QStringLiteral("JL. MERDEKA NO. 1");
         s.gJenisWP = QStringLiteral("Pemungut");
         for (int article : {4, 15, 21, 22, 23}) {
-            const Shell::Period p = s.period(article);
-            *p.month = QStringLiteral("06");
-            *p.year = QStringLiteral("2009");
-            *p.correction = QStringLiteral("0");
+            Shell::Period& p = s.period(article);
+            p.month = QStringLiteral("06");
+            p.year = QStringLiteral("2009");
+            p.correction = QStringLiteral("0");
         }
         menu = std::make_unique<frmMenu>();
         mCommon::DisableArticleMenus();
@@ -75,7 +75,7 @@ class SetupFixture : public ::testing::Test {
         shell().gNPWP = held;
         messages->clear();
         mCommon::DisableArticleMenus();
-        *shell().period(21).active = false;
+        shell().period(21).active = false;
     }
 
     // A logged-in user with `rights`, and the main window shown and active.
@@ -95,8 +95,8 @@ class SetupFixture : public ::testing::Test {
     QStringList state() {
         QStringList st =
             mv::test::snapshot(cn, {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN")});
-        const Shell::Period p = shell().period(21);
-        st << *p.month << *p.year << *p.correction << QString::number(*p.active)
+        Shell::Period& p = shell().period(21);
+        st << p.month << p.year << p.correction << QString::number(p.active)
            << QString::number(menuEnabled("mnuPPh21"));
         return st;
     }

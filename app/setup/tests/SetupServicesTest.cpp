@@ -85,16 +85,16 @@ TEST_F(SetupServices, HelpOpensTheTopicOfItsContext) {
 
 TEST_F(SetupServices, PeriodContextTakesTheCorrectionAsTypedAndOnlyForItsArticle) {
     SetingSPT::SetPeriodContext(4, choice("New", 3, 2008, "01", 4));
-    EXPECT_EQ(shell().gPembetulan4, QStringLiteral("01"));
-    EXPECT_EQ(shell().gZuvu4, QStringLiteral("03"));
-    EXPECT_EQ(shell().gTahun4, QStringLiteral("2008"));
-    EXPECT_FALSE(shell().gSPTAktif4);
-    EXPECT_EQ(shell().gZuvu21, QStringLiteral("06"));
+    EXPECT_EQ(shell().period(CodeSets::Article::PPh4_2).correction, QStringLiteral("01"));
+    EXPECT_EQ(shell().period(CodeSets::Article::PPh4_2).month, QStringLiteral("03"));
+    EXPECT_EQ(shell().period(CodeSets::Article::PPh4_2).year, QStringLiteral("2008"));
+    EXPECT_FALSE(shell().period(CodeSets::Article::PPh4_2).active);
+    EXPECT_EQ(shell().period(CodeSets::Article::PPh21).month, QStringLiteral("06"));
 
     const QStringList before = state();
     SetingSPT::SetPeriodContext(24, choice("New", 3, 2008, "1", 24));
     EXPECT_EQ(state(), before);
-    for (int article : {15, 22, 23}) EXPECT_EQ(*shell().period(article).month, QStringLiteral("06"));
+    for (int article : {15, 22, 23}) EXPECT_EQ(shell().period(article).month, QStringLiteral("06"));
 }
 
 }  // namespace

@@ -32,13 +32,13 @@ inline void prepare() {
     // An agent and a PPh 21/26 period, so that the slip windows can start
     // their slip (without them they close after their message).
     shell().gNPWP = QStringLiteral("012345678901000");
-    shell().gZuvu21 = QStringLiteral("05");
-    shell().gTahun21 = QStringLiteral("2009");
-    shell().gPembetulan21 = QStringLiteral("0");
+    shell().period(CodeSets::Article::PPh21).month = QStringLiteral("05");
+    shell().period(CodeSets::Article::PPh21).year = QStringLiteral("2009");
+    shell().period(CodeSets::Article::PPh21).correction = QStringLiteral("0");
     // And a PPh 23/26 return, which its windows open (without one they close).
-    shell().gZuvu23 = QStringLiteral("01");
-    shell().gTahun23 = QStringLiteral("2009");
-    shell().gPembetulan23 = QStringLiteral("0");
+    shell().period(CodeSets::Article::PPh23).month = QStringLiteral("01");
+    shell().period(CodeSets::Article::PPh23).year = QStringLiteral("2009");
+    shell().period(CodeSets::Article::PPh23).correction = QStringLiteral("0");
     shell().gKdForm = QStringLiteral("F113203");
     shell().gNoBukti = QStringLiteral("-");
     shell().gTglSetor = QDate(2009, 2, 10);
@@ -50,17 +50,17 @@ inline void prepare() {
                                           QStringLiteral("JL AGEN"), QDate(2009, 2, 1)));
     }
     // And PPh 4(2), PPh 22 and PPh 15 returns of March 2009.
-    shell().gZuvu4 = QStringLiteral("03");
-    shell().gTahun4 = QStringLiteral("2009");
-    shell().gPembetulan4 = QStringLiteral("0");
+    shell().period(CodeSets::Article::PPh4_2).month = QStringLiteral("03");
+    shell().period(CodeSets::Article::PPh4_2).year = QStringLiteral("2009");
+    shell().period(CodeSets::Article::PPh4_2).correction = QStringLiteral("0");
     ASSERT_NO_FATAL_FAILURE(createReturn("F113204_2009"));
-    shell().gZuvu22 = QStringLiteral("03");
-    shell().gTahun22 = QStringLiteral("2009");
-    shell().gPembetulan22 = QStringLiteral("0");
+    shell().period(CodeSets::Article::PPh22).month = QStringLiteral("03");
+    shell().period(CodeSets::Article::PPh22).year = QStringLiteral("2009");
+    shell().period(CodeSets::Article::PPh22).correction = QStringLiteral("0");
     ASSERT_NO_FATAL_FAILURE(createReturn("F113202"));
-    shell().gZuvu15 = QStringLiteral("03");
-    shell().gTahun15 = QStringLiteral("2009");
-    shell().gPembetulan15 = QStringLiteral("0");
+    shell().period(CodeSets::Article::PPh15).month = QStringLiteral("03");
+    shell().period(CodeSets::Article::PPh15).year = QStringLiteral("2009");
+    shell().period(CodeSets::Article::PPh15).correction = QStringLiteral("0");
     ASSERT_NO_FATAL_FAILURE(createReturn("F113205"));
     // The deposit-interest slip opens for a resident or a non-resident payee,
     // as its menu items choose.

@@ -139,8 +139,8 @@ TEST_F(MainMenu, ItemsTellTheirWindowWhatToOpen) {
     // The PPh 22 SSP list reads the due lines of its period's return, the
     // PPh 15 trade-representative list its period's return.
     for (const auto& [article, form] : {std::pair{22, "F113202"}, std::pair{15, "F113205"}}) {
-        const Shell::Period p = s.period(article);
-        const int m = p.month->toInt(), y = p.year->toInt(), corr = p.correction->toInt();
+        Shell::Period& p = s.period(article);
+        const int m = p.month.toInt(), y = p.year.toInt(), corr = p.correction.toInt();
         auto ret = ReturnClasses::instance().create(QLatin1StringView(form));
         ASSERT_TRUE(ret);
         ASSERT_TRUE(ret->createReturn(s.gNPWP, m, y, corr, QStringLiteral("PT A"), QStringLiteral("JL B"),
@@ -212,10 +212,10 @@ TEST_F(MainMenu, TheLayoutFollowsTheStoredReturnOfTheArticlesPeriod) {
         if (c.form)
             storeReturn(QLatin1StringView(c.form), QLatin1StringView(c.kind),
                         QString::fromLatin1(c.month).toInt(), QString::fromLatin1(c.year).toInt(), c.items);
-        const Shell::Period p = s.period(c.article);
-        *p.month = QLatin1StringView(c.month);
-        *p.year = QLatin1StringView(c.year);
-        *p.correction = QStringLiteral("0");
+        Shell::Period& p = s.period(c.article);
+        p.month = QLatin1StringView(c.month);
+        p.year = QLatin1StringView(c.year);
+        p.correction = QStringLiteral("0");
         QAction* a = menu->item(QLatin1StringView(c.item));
         a->setEnabled(true);
         a->trigger();

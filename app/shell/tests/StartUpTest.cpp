@@ -94,10 +94,10 @@ TEST_F(StartUp, ANormalStartSetsTheContextAndLeavesOnlyProgramAndHelp) {
 
     Shell& s = shell();
     for (int article : {21, 22, 23, 4, 15}) {
-        const Shell::Period p = s.period(article);
-        EXPECT_EQ(*p.month, QStringLiteral("03")) << article;
-        EXPECT_EQ(*p.year, QStringLiteral("2009")) << article;
-        EXPECT_EQ(*p.correction, QStringLiteral("0")) << article;
+        Shell::Period& p = s.period(article);
+        EXPECT_EQ(p.month, QStringLiteral("03")) << article;
+        EXPECT_EQ(p.year, QStringLiteral("2009")) << article;
+        EXPECT_EQ(p.correction, QStringLiteral("0")) << article;
     }
     EXPECT_EQ(s.gNPWP, QStringLiteral("012345678901000"));
     EXPECT_EQ(s.gNamaWP, QStringLiteral("PT Maju Jaya"));
@@ -928,11 +928,11 @@ TEST_F(StartUp, EveryArticleStartsAtTheCurrentMonthNotEditable) {
     ASSERT_EQ(start(), Outcome::Ready);
     Shell& s = shell();
     for (int article : {4, 15, 21, 22, 23}) {
-        const Shell::Period p = s.period(article);
-        EXPECT_EQ(*p.month, QStringLiteral("01")) << article;
-        EXPECT_EQ(*p.year, QStringLiteral("2010")) << article;
-        EXPECT_EQ(*p.correction, QStringLiteral("0")) << article;
-        EXPECT_FALSE(*p.active) << article;
+        Shell::Period& p = s.period(article);
+        EXPECT_EQ(p.month, QStringLiteral("01")) << article;
+        EXPECT_EQ(p.year, QStringLiteral("2010")) << article;
+        EXPECT_EQ(p.correction, QStringLiteral("0")) << article;
+        EXPECT_FALSE(p.active) << article;
     }
     EXPECT_FALSE(s.gSkema2009);
 }

@@ -2,7 +2,9 @@
 
 #include <tuple>
 
+#include "DueLines.h"
 #include "PaymentCodes.h"
+#include "mv/test/Files.h"
 #include "mv/test/TestDatabase.h"
 #include "mv/test/Text.h"
 
@@ -53,6 +55,59 @@ TEST(PaymentCodesTest, NewAccountCodeOfAPairThenOfTheOldCodeThenTheFallback) {
         EXPECT_EQ(ask(QLatin1StringView{"''"}), q(c.listed));
         EXPECT_EQ(ask(QLatin1StringView{"m"}), q(c.reported));
     }
+}
+
+}  // namespace
+
+namespace {
+
+QString joined(const QStringList& codes) {
+    return codes.join(u' ');
+}
+
+QString item(const char* name, const QStringList& codes) {
+    return QStringLiteral("  %1 %2").arg(QLatin1StringView(name), joined(codes));
+}
+
+// Every family's payment sets and due lines, as each reader of the payment
+// tables and the payment list take them, held to the stored reference text:
+// a set that loses or gains a code moves payments between returns.
+TEST(PaymentCodesTest, EachFamilysPaymentSetsAndDueLinesAreTheReferenceOnes) {
+    QStringList out;
+    for (int article : {21, 22, 23, 4, 15, 26, 0}) {
+        out << QStringLiteral("article %1").arg(article);
+        out << item("map", PaymentCodes::mapCodes(article));
+        out << item("kjs", PaymentCodes::kjsCodes(article));
+        out << item("kjs without 390", PaymentCodes::kjsCodes(article, PaymentCodes::Kjs390::Excluded));
+        out << item("transfer map", PaymentCodes::transferMapCodes(article));
+        out << item("recap kjs", PaymentCodes::recapKjsCodes(article));
+        mv::Params params;
+        out << q("  filter") + PaymentCodes::codeFilter(article, params, PaymentCodes::Kjs390::Excluded);
+        QStringList values;
+        for (const QVariant& v : params) values << v.toString();
+        out << item("filter values", values);
+        params.clear();
+        out << q("  transfer filter") + PaymentCodes::transferCodeFilter(article, params);
+        values.clear();
+        for (const QVariant& v : params) values << v.toString();
+        out << item("transfer filter values", values);
+    }
+    for (const char* form : {"F113201", "F113202", "F113203", "F113204", "F113205", "f113201", "F113301"}) {
+        for (bool layout2009 : {false, true}) {
+            out << QStringLiteral("due %1 %2").arg(QLatin1StringView(form), layout2009 ? u"2009" : u"older");
+            const DueLines::OfReturn due = DueLines::of(QLatin1StringView(form), layout2009);
+            for (const DueLines::Line& line : due.lines) {
+                QStringList cells;
+                for (const char* c : line.cells) cells << QLatin1StringView(c);
+                out << QStringLiteral("  %1 %2 <- %3")
+                           .arg(QLatin1StringView(line.oldPair), QLatin1StringView(line.newPair), joined(cells));
+            }
+            for (const DueLines::FreeLine& free : due.free)
+                out << QStringLiteral("  free %1 %2").arg(QLatin1StringView(free.first),
+                                                           QLatin1StringView(free.second));
+        }
+    }
+    mv::test::expectGolden(QStringLiteral(MV_PAYMENTS_GOLDEN "/payment_sets.txt"), out.join(u'\n') + u'\n');
 }
 
 }  // namespace

@@ -42,12 +42,12 @@ class DateBoxes : public ::testing::Test {
         s = Shell{};
         s.gNPWP = QStringLiteral("012345674123000");
         for (int article : {4, 15, 21, 22, 23}) {
-            const Shell::Period p = s.period(article);
-            *p.month = QStringLiteral("05");
-            *p.year = QStringLiteral("2009");
-            *p.correction = QStringLiteral("0");
+            Shell::Period& p = s.period(article);
+            p.month = QStringLiteral("05");
+            p.year = QStringLiteral("2009");
+            p.correction = QStringLiteral("0");
         }
-        s.gSPTAktif21 = true;
+        s.period(CodeSets::Article::PPh21).active = true;
         mv::Settings::setShortDatePattern(QStringLiteral("DD/MM/YYYY"));
         db.connection().execute(
             QStringLiteral("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER) "

@@ -91,10 +91,10 @@ class WindowTest15 : public ::testing::Test {
 
     static void setPeriod(int month, int year, int corr = 0, bool active = true) {
         Shell& s = shell();
-        s.gZuvu15 = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
-        s.gTahun15 = QString::number(year);
-        s.gPembetulan15 = QString::number(corr);
-        s.gSPTAktif15 = active;
+        s.period(CodeSets::Article::PPh15).month = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+        s.period(CodeSets::Article::PPh15).year = QString::number(year);
+        s.period(CodeSets::Article::PPh15).correction = QString::number(corr);
+        s.period(CodeSets::Article::PPh15).active = active;
     }
     // The return of a period as the set-up makes it.
     void createReturn(int month, int year) {

@@ -246,7 +246,7 @@ TEST_F(PtkpDialog, CloseWritesNothingAndViewOnlyWritesNothingEither) {
     for (int i = 0; i < rs.fields().size(); ++i) after << rs.value(i).toString();
     EXPECT_EQ(after, before);
 
-    shell().gSPTAktif21 = false;
+    shell().period(CodeSets::Article::PPh21).active = false;
     d = dialog(w.get(), 0);
     EXPECT_FALSE(child<QPushButton>(d.get(), "cmdOK")->isEnabled());
     enter(box(d.get(), 4), QStringLiteral("0"));

@@ -338,7 +338,7 @@ TEST_F(SlipList, ASharedNumberIsPassedOverOnDeleteAndRefusedOnEdit) {
 
 TEST_F(SlipList, EditOpensTheSlipAndViewOnlyOnlyLooks) {
     saveSlip(QStringLiteral("000001/PPH21"), 30000000);
-    shell().gSPTAktif21 = false;
+    shell().period(CodeSets::Article::PPh21).active = false;
     auto w = open();
     EXPECT_EQ(child<QPushButton>(w.get(), "cmdUbah")->text(), QStringLiteral("&Lihat"));
     EXPECT_FALSE(child<QPushButton>(w.get(), "cmdHapus")->isEnabled());

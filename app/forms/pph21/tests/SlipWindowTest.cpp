@@ -389,7 +389,7 @@ TEST_F(SlipWindow, AFailedSaveChangesNothingAndKeepsTheSlipOnScreen) {
 }
 
 TEST_F(SlipWindow, ViewOnlyAndPrintFollowTheModeAndTheDispatcher) {
-    shell().gSPTAktif21 = false;
+    shell().period(CodeSets::Article::PPh21).active = false;
     auto w = open();
     EXPECT_FALSE(child<QPushButton>(w.get(), "cmdSimpan")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(w.get(), "cmdCetak")->isVisible());
@@ -397,7 +397,7 @@ TEST_F(SlipWindow, ViewOnlyAndPrintFollowTheModeAndTheDispatcher) {
     EXPECT_EQ(provisionalRows(), 0);
 
     // A saved slip opened from the list.
-    shell().gSPTAktif21 = true;
+    shell().period(CodeSets::Article::PPh21).active = true;
     w = open();
     fillSlip(w.get());
     save(w.get(), Answer::Yes);
@@ -415,7 +415,7 @@ TEST_F(SlipWindow, ViewOnlyAndPrintFollowTheModeAndTheDispatcher) {
         s.gModeDaftar = 1;
         s.gModeUbah = 1;
         s.gNoBukti = QStringLiteral("000007/PPH21");
-        s.gSPTAktif21 = dispatcher;
+        s.period(CodeSets::Article::PPh21).active = dispatcher;
         w = open();
         EXPECT_EQ(fld(w.get(), 2)->text(), QStringLiteral("000007/PPH21"));
         EXPECT_EQ(child<QPushButton>(w.get(), "cmdSimpan")->isEnabled(), dispatcher);
@@ -469,7 +469,7 @@ TEST_F(SlipWindow, NoInEditModeGoesBackToTheListWithTheSlipAsStored) {
 TEST_F(SlipWindow, EnterInTheRemarkGoesToSaveOrToCloseWhenViewOnly) {
     for (bool active : {true, false}) {
         SCOPED_TRACE(active);
-        shell().gSPTAktif21 = active;
+        shell().period(CodeSets::Article::PPh21).active = active;
         auto w = open(kPartner);
         enter(fld(w.get(), 49), QStringLiteral("CATATAN"));
         EXPECT_EQ(focusName(), active ? QStringLiteral("cmdSimpan") : QStringLiteral("cmdTutup"));

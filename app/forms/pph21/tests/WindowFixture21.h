@@ -80,10 +80,10 @@ class Window21Test : public ::testing::Test {
 
     static void setPeriod(int month, int year) {
         Shell& s = shell();
-        s.gZuvu21 = QStringLiteral("%1").arg(month, 2, 10, QChar(u'0'));
-        s.gTahun21 = QString::number(year);
-        s.gPembetulan21 = QStringLiteral("0");
-        s.gSPTAktif21 = true;
+        s.period(CodeSets::Article::PPh21).month = QStringLiteral("%1").arg(month, 2, 10, QChar(u'0'));
+        s.period(CodeSets::Article::PPh21).year = QString::number(year);
+        s.period(CodeSets::Article::PPh21).correction = QStringLiteral("0");
+        s.period(CodeSets::Article::PPh21).active = true;
     }
     // The return and its list header, as the set-up creates them.
     void createReturn(int month, int year) {

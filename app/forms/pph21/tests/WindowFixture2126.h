@@ -74,10 +74,10 @@ class WindowTest : public ::testing::Test {
 
     void setPeriod(int month, int year, int corr = 0, bool active = true) {
         Shell& s = shell();
-        s.gZuvu21 = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
-        s.gTahun21 = QString::number(year);
-        s.gPembetulan21 = QString::number(corr);
-        s.gSPTAktif21 = active;
+        s.period(CodeSets::Article::PPh21).month = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+        s.period(CodeSets::Article::PPh21).year = QString::number(year);
+        s.period(CodeSets::Article::PPh21).correction = QString::number(corr);
+        s.period(CodeSets::Article::PPh21).active = active;
     }
 
     void createReturn(int month, int year, int corr = 0) {

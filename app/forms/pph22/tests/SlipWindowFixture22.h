@@ -85,10 +85,10 @@ class SlipWindowTest : public ::testing::Test {
 
     static void setPeriod(int month, int year, int corr = 0, bool active = true) {
         Shell& s = shell();
-        s.gZuvu22 = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
-        s.gTahun22 = QString::number(year);
-        s.gPembetulan22 = QString::number(corr);
-        s.gSPTAktif22 = active;
+        s.period(CodeSets::Article::PPh22).month = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+        s.period(CodeSets::Article::PPh22).year = QString::number(year);
+        s.period(CodeSets::Article::PPh22).correction = QString::number(corr);
+        s.period(CodeSets::Article::PPh22).active = active;
     }
     // The return of a period as the set-up makes it.
     void createReturn(int month, int year) {

@@ -78,10 +78,10 @@ class SspWindowTest : public ::testing::Test {
         s.gNamaWP = kName;
         s.gAlamatWP = kAddress;
         s.gTglSetor = QDate(2009, 4, 10);
-        s.gZuvu22 = q("03");
-        s.gTahun22 = q("2009");
-        s.gPembetulan22 = q("0");
-        s.gSPTAktif22 = true;
+        s.period(CodeSets::Article::PPh22).month = q("03");
+        s.period(CodeSets::Article::PPh22).year = q("2009");
+        s.period(CodeSets::Article::PPh22).correction = q("0");
+        s.period(CodeSets::Article::PPh22).active = true;
         cn.execute(
             q("INSERT INTO PARTNER_INFO (NPWP_PARTNER, NAMA_WP_PARTNER, ALAMAT_PARTNER) VALUES "
               "('987654324012000', 'PT TEST', 'JL TEST'), ('023456783123000', 'PT MIGAS', 'JL MINYAK')"));

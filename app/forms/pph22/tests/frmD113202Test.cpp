@@ -409,7 +409,7 @@ TEST_F(OilGasListTest, TheCollectorPrintsTheCommodity) {
 
 TEST_F(OilGasListTest, ViewOnly) {
     setUpPeriod(kNotCollector);
-    shell().gSPTAktif22 = false;
+    shell().period(CodeSets::Article::PPh22).active = false;
     const QString before = header(q("SOLAR"));
     openOn(q("SOLAR"));
     for (const char* name : {"cmdBaruLvFinal", "cmdBaruLvTdFinal", "cmdHapusLvFinal", "cmdHapusLvTdFinal"})

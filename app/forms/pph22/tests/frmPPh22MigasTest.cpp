@@ -519,7 +519,7 @@ TEST_F(OilGasInputTest, AFailedDiscardKeepsTheProvisionalSsp) {
 }
 
 TEST_F(OilGasInputTest, ViewOnlyStartsAndRemovesAnSspWithoutSaving) {
-    shell().gSPTAktif22 = false;
+    shell().period(CodeSets::Article::PPh22).active = false;
     ASSERT_TRUE(openInput(true, q("SOLAR"), kSolar));
     EXPECT_FALSE(child(in, q("cmdSimpan"))->isEnabled());
     EXPECT_EQ(provisionalRows("PPh22MigasFinal"), 1);

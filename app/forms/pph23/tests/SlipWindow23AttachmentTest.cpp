@@ -49,7 +49,8 @@ class StandInDialog : public QDialog {
 void keepAttachment(AttachmentHost& host, double total) {
     const Shell& s = shell();
     CF113318& a = host.attachment();
-    const int month = s.gZuvu23.toInt(), year = s.gTahun23.toInt();
+    const int month = s.period(CodeSets::Article::PPh23).month.toInt(),
+              year = s.period(CodeSets::Article::PPh23).year.toInt();
     ASSERT_TRUE(a.pGetF113318Induk(s.gNPWP, QStringLiteral("F113318"), QStringLiteral("06"), month, year, 0,
                                    s.gNoBukti, QStringLiteral("114")));
     ASSERT_TRUE(a.pAssignOldValues());

@@ -103,10 +103,10 @@ class WindowTest : public ::testing::Test {
 
     void setPeriod(int month, int year, int corr = 0, bool active = true) {
         Shell& s = shell();
-        s.gZuvu23 = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
-        s.gTahun23 = QString::number(year);
-        s.gPembetulan23 = QString::number(corr);
-        s.gSPTAktif23 = active;
+        s.period(CodeSets::Article::PPh23).month = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+        s.period(CodeSets::Article::PPh23).year = QString::number(year);
+        s.period(CodeSets::Article::PPh23).correction = QString::number(corr);
+        s.period(CodeSets::Article::PPh23).active = active;
     }
 
     // The 2009-layout return of a period as the set-up makes it, with the

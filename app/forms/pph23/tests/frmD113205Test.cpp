@@ -62,10 +62,10 @@ class SlipList23 : public ::testing::Test {
         s.gNPWP = kAgent;
         s.gNamaWP = QStringLiteral("PT PEMOTONG");
         s.gAlamatWP = QStringLiteral("JL PEMOTONG");
-        s.gZuvu23 = QStringLiteral("01");
-        s.gTahun23 = QStringLiteral("2009");
-        s.gPembetulan23 = QStringLiteral("0");
-        s.gSPTAktif23 = true;
+        s.period(CodeSets::Article::PPh23).month = QStringLiteral("01");
+        s.period(CodeSets::Article::PPh23).year = QStringLiteral("2009");
+        s.period(CodeSets::Article::PPh23).correction = QStringLiteral("0");
+        s.period(CodeSets::Article::PPh23).active = true;
         // The list header as the return stores it.
         mv::test::addDocument(cn(), {kAgent, QStringLiteral("D113205"), 1, 2009, 0, QStringLiteral("-")},
                               QStringLiteral("08"), QStringLiteral("114"),
@@ -533,8 +533,8 @@ TEST_F(StoredSlips23, DeletedPph23SlipsTakeTheirAttachmentsAndLeaveTheListAndThe
 
 TEST_F(StoredSlips23, AnOlderLayoutSlipIsDeletedThroughItsOwnClass) {
     createReturn<cf113203>(11, 2008);
-    shell().gZuvu23 = QStringLiteral("11");
-    shell().gTahun23 = QStringLiteral("2008");
+    shell().period(CodeSets::Article::PPh23).month = QStringLiteral("11");
+    shell().period(CodeSets::Article::PPh23).year = QStringLiteral("2008");
     saveOlder(QStringLiteral("000003/PPH23"), 1000000);
     cf113203 older;
     const auto count = [&older] {
@@ -640,8 +640,9 @@ TEST_F(StoredSlips23, EditOpensTheWindowOfTheSlipsFormAndAPph23SlipByItsReturnsL
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window.toStdString());
-        shell().gZuvu23 = QStringLiteral("%1").arg(c.month, 2, 10, QChar(u'0'));
-        shell().gTahun23 = QString::number(c.year);
+        shell().period(CodeSets::Article::PPh23).month =
+            QStringLiteral("%1").arg(c.month, 2, 10, QChar(u'0'));
+        shell().period(CodeSets::Article::PPh23).year = QString::number(c.year);
         slipOf(c.form, c.number, c.month, c.year);
         addLine(1, {}, c.number, 0, kPartner, c.month, c.year);
         auto w = open();
@@ -749,7 +750,7 @@ TEST_F(SlipList23, PrintSendsTheTickedSlipsOfTheirListInRowOrder) {
 }
 
 TEST_F(SlipList23, ViewOnlyLooksAndHelpIsItsPage) {
-    shell().gSPTAktif23 = false;
+    shell().period(CodeSets::Article::PPh23).active = false;
     addLines(3);
     auto w = open();
     EXPECT_EQ(child<QPushButton>(w.get(), "cmdUbah")->text(), QStringLiteral("&Lihat"));

@@ -68,10 +68,10 @@ class WindowTest : public ::testing::Test {
 
     static void setPeriod(int month, int year, int corr = 0, bool active = true) {
         Shell& s = shell();
-        s.gZuvu4 = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
-        s.gTahun4 = QString::number(year);
-        s.gPembetulan4 = QString::number(corr);
-        s.gSPTAktif4 = active;
+        s.period(CodeSets::Article::PPh4_2).month = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+        s.period(CodeSets::Article::PPh4_2).year = QString::number(year);
+        s.period(CodeSets::Article::PPh4_2).correction = QString::number(corr);
+        s.period(CodeSets::Article::PPh4_2).active = active;
     }
 
     // The return of a period as the set-up makes it (created, loaded,

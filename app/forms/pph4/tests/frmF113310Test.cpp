@@ -174,7 +174,7 @@ TEST_F(DepositSlipWindowTest, TheCertificateDialog) {
     EXPECT_EQ(static_cast<frmF113310*>(w.get())->slip()->aGetNoSKB(0), QStringLiteral("KEP-1"));
 
     // View-only: only "&Tutup".
-    shell().gSPTAktif4 = false;
+    shell().period(CodeSets::Article::PPh4_2).active = false;
     frmInputSKB d;
     d.strNoSKB = QStringLiteral("KEP-9");
     QTimer::singleShot(0, [&d] {
