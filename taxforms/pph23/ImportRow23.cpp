@@ -1,6 +1,7 @@
 #include "ImportRow23.h"
 
 #include <QDate>
+#include <vector>
 
 #include "CSPTBuilder.h"
 #include "Family2326.h"
@@ -20,25 +21,40 @@ mv::Error subscriptError() {
     return mv::Error(9, QStringLiteral("Subscript out of range"));
 }
 
-// Cell name to position, one table per form and layout.
-QHash<QString, int> positionsOf(const QString& form, bool layout2009) {
-    QHash<QString, int> out;
-    const QStringList cells = slipRowCells(form, layout2009);
-    for (int i = 0; i < cells.size(); ++i) {
-        const QString& c = cells[i];
-        if (!c.isEmpty() && c != u"0") out.insert(c, i + 4);
+// Cell name to position, one table per form and layout. The members ask by
+// the cell's own name, several times for each row of a file: the table is
+// keyed by the Latin-1 names it keeps, so a lookup makes no string.
+class Positions {
+  public:
+    Positions(const QString& form, bool layout2009) {
+        const QStringList cells = slipRowCells(form, layout2009);
+        names_.reserve(cells.size());
+        for (int i = 0; i < cells.size(); ++i) {
+            const QString& c = cells[i];
+            if (c.isEmpty() || c == u"0") continue;
+            names_.push_back(c.toLatin1());
+            at_.insert(QLatin1StringView(names_.back()), i + 4);
+        }
     }
-    return out;
-}
+    Positions(const Positions&) = delete;
+    Positions& operator=(const Positions&) = delete;
 
-const QHash<QString, int>& positions(const QString& form, bool layout2009) {
-    static const QHash<QString, int> tables[3][2] = {
-        {positionsOf(QStringLiteral("F113306"), false), positionsOf(QStringLiteral("F113306"), true)},
-        {positionsOf(QStringLiteral("F113307"), false), positionsOf(QStringLiteral("F113307"), true)},
-        {positionsOf(QStringLiteral("F113308"), false), positionsOf(QStringLiteral("F113308"), true)},
+    const QHash<QLatin1StringView, int>& at() const { return at_; }
+
+  private:
+    // The keys point into these; nothing is added once the table is made.
+    std::vector<QByteArray> names_;
+    QHash<QLatin1StringView, int> at_;
+};
+
+const QHash<QLatin1StringView, int>& positions(const QString& form, bool layout2009) {
+    static const Positions tables[3][2] = {
+        {{QStringLiteral("F113306"), false}, {QStringLiteral("F113306"), true}},
+        {{QStringLiteral("F113307"), false}, {QStringLiteral("F113307"), true}},
+        {{QStringLiteral("F113308"), false}, {QStringLiteral("F113308"), true}},
     };
     const int kind = form == u"F113307" ? 1 : form == u"F113308" ? 2 : 0;
-    return tables[kind][layout2009 ? 1 : 0];
+    return tables[kind][layout2009 ? 1 : 0].at();
 }
 
 double round2(double v) {
@@ -71,7 +87,7 @@ const QString& Row::text(int position) const {
 }
 
 int Row::positionOf(const char* cell) const {
-    const auto it = positions_.constFind(QString::fromLatin1(cell));
+    const auto it = positions_.constFind(QLatin1StringView(cell));
     if (it == positions_.cend()) throw subscriptError();
     return *it;
 }
@@ -91,11 +107,19 @@ QVariant Row::payeeNpwp() const {
     return text(4).trimmed();
 }
 
-// Strictly "DD/MM/YYYY".
+// Strictly "DD/MM/YYYY". The rows of one file mostly share their date, and
+// the members ask for it several times a row: the last date read is kept.
 QVariant Row::tglPotong() const {
-    const QDate d = QDate::fromString(text(8).trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) throw mv::typeMismatchError();
-    return d;
+    thread_local QString lastText;
+    thread_local QDate lastDate;
+    const QString t = text(8).trimmed();
+    if (t != lastText || !lastDate.isValid()) {
+        const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid()) throw mv::typeMismatchError();
+        lastText = t;
+        lastDate = d;
+    }
+    return lastDate;
 }
 
 bool addFinal(const mv::Recordset& record, const Row& row, ReturnUpdate::RateAccess& rates) {

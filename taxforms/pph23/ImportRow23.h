@@ -58,7 +58,7 @@ class Row final : public ReturnUpdate::Source {
     int positionOf(const char* cell) const;
 
     const QStringList& row_;
-    const QHash<QString, int>& positions_;
+    const QHash<QLatin1StringView, int>& positions_;
 };
 
 // The final PPh 23 slip into line 3 (B133, B135, B136) and C5.

@@ -213,14 +213,18 @@ double Return2326::number(QStringView cell) const {
 // ---------------------------------------------------------------------------
 // Computation
 
+void Return2326::refreshCellIndex() {
+    if (indexed_.sameAs(form_) && indexedFields_ == form_.fieldCount()) return;
+    indexed_ = form_;
+    indexedFields_ = form_.fieldCount();
+    cellIndex_.clear();
+    computeFields_.clear();
+}
+
 int Return2326::cellIndex(const char* cell) {
     // The layout's cells are found once per loaded record: an import adds
     // thousands of slips into the one record, each computed twice.
-    if (!indexed_.sameAs(form_) || indexedFields_ != form_.fieldCount()) {
-        indexed_ = form_;
-        indexedFields_ = form_.fieldCount();
-        cellIndex_.clear();
-    }
+    refreshCellIndex();
     auto it = cellIndex_.constFind(cell);
     if (it == cellIndex_.cend()) it = cellIndex_.insert(cell, fieldOf(form_, cell));
     return *it;
@@ -228,23 +232,32 @@ int Return2326::cellIndex(const char* cell) {
 
 bool Return2326::compute() {
     try {
+        refreshCellIndex();
+        // The cells come in the same order every time: the first computation
+        // of a record finds their fields, the others read them in turn.
+        std::size_t next = 0;
+        const auto at = [&](const char* cell) {
+            if (next == computeFields_.size()) computeFields_.push_back(cellIndex(cell));
+            return computeFields_[next++];
+        };
         mv::Recordset& rs = form_;
         const Layout2326& l = layout_;
-        for (const char* c : l.serviceCodes) defaultIfEmpty(rs, cellIndex(c), QStringLiteral("00"));
-        for (const char* c : l.texts) defaultIfEmpty(rs, cellIndex(c), QString(QLatin1StringView("")));
-        defaultIfEmpty(rs, cellIndex(l.yearCell), 0);
-        const QString code = paymentCode(vb::CLng(rs.value(cellIndex(l.yearCell))));
-        for (const char* c : l.paymentCodes) defaultIfEmpty(rs, cellIndex(c), code);
-        for (const char* c : l.gross) floorCell(rs, cellIndex(c));
-        for (const char* c : l.nets) defaultIfEmpty(rs, cellIndex(c), 0.0);
-        for (const char* c : l.rates) defaultIfEmpty(rs, cellIndex(c), 0.0);
-        for (const char* c : l.taxes) floorCell(rs, cellIndex(c));
-        for (const char* c : l.counts) defaultIfEmpty(rs, cellIndex(c), 0.0);
-        for (const TickDefault& t : l.ticks) defaultIfEmpty(rs, cellIndex(t.cell), t.value);
+        for (const char* c : l.serviceCodes) defaultIfEmpty(rs, at(c), QStringLiteral("00"));
+        for (const char* c : l.texts) defaultIfEmpty(rs, at(c), QString(QLatin1StringView("")));
+        const int year = at(l.yearCell);
+        defaultIfEmpty(rs, year, 0);
+        const QString code = paymentCode(vb::CLng(rs.value(year)));
+        for (const char* c : l.paymentCodes) defaultIfEmpty(rs, at(c), code);
+        for (const char* c : l.gross) floorCell(rs, at(c));
+        for (const char* c : l.nets) defaultIfEmpty(rs, at(c), 0.0);
+        for (const char* c : l.rates) defaultIfEmpty(rs, at(c), 0.0);
+        for (const char* c : l.taxes) floorCell(rs, at(c));
+        for (const char* c : l.counts) defaultIfEmpty(rs, at(c), 0.0);
+        for (const TickDefault& t : l.ticks) defaultIfEmpty(rs, at(t.cell), t.value);
         for (const TotalCell& t : l.totals) {
             double sum = 0;
-            for (const char* c : t.terms) sum += vb::CDbl(rs.value(cellIndex(c)));
-            rs.setValue(cellIndex(t.cell), sum);
+            for (const char* c : t.terms) sum += vb::CDbl(rs.value(at(c)));
+            rs.setValue(at(t.cell), sum);
         }
     } catch (const mv::Error& e) {
         mv::showError(e);

@@ -235,6 +235,8 @@ class Return2326 {
     // "Item cannot be found" for one it lacks), kept while the record is the
     // same; keyed by the layout table's own names.
     int cellIndex(const char* cell);
+    // Forgets the fields found when the record is another one.
+    void refreshCellIndex();
 
     const Layout2326& layout_;
     mv::Connection cn_;
@@ -256,4 +258,6 @@ class Return2326 {
     mv::Recordset indexed_;
     int indexedFields_ = 0;
     QHash<const char*, int> cellIndex_;
+    // The fields of the computation's cells, in the one order it visits them.
+    std::vector<int> computeFields_;
 };

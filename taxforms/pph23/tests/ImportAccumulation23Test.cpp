@@ -1164,6 +1164,47 @@ TEST_P(ImportAccumulationTest, PmkServiceRatesTakeTheTariffOfTheLineAndNoNetPerc
     }
 }
 
+// The row reader keeps the date and the cell positions it last found: each
+// row still reads its own date, and a wrong one is refused every time.
+TEST_P(ImportAccumulationTest, EachRowReadsItsOwnDateAndCells) {
+    struct Case {
+        const char* date;
+        const char* gross;
+        QDate expected;  // invalid: refused (error 13)
+    };
+    const Case cases[] = {
+        {"10/03/2009", "100", QDate(2009, 3, 10)},   {"10/03/2009", "200", QDate(2009, 3, 10)},
+        {" 11/03/2009 ", "300", QDate(2009, 3, 11)}, {"1/3/2009", "400", {}},
+        {"11/03/2009", "500", QDate(2009, 3, 11)},   {"31/02/2009", "600", {}},
+        {"10/03/2009", "700", QDate(2009, 3, 10)},
+    };
+    for (const bool layout2009 : {false, true}) {
+        // The gross of the slip's first line, where the file's columns put it.
+        const QStringList cells = slipRowCells(q("F113306"), layout2009);
+        const int gross = int(cells.indexOf(q("A13"))) + 4;
+        ASSERT_GE(gross, 4);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(
+                (QString::fromLatin1(c.date) + (layout2009 ? q(" 2009") : q(" older"))).toStdString());
+            const QStringList fields =
+                importRow(q("F113306"), layout2009, at({{8, q(c.date)}, {gross, q(c.gross)}}));
+            const ImportRow23::Row row(fields, q("F113306"), layout2009);
+            EXPECT_EQ(row.amount("A13"), QString::fromLatin1(c.gross).toDouble());
+            if (c.expected.isValid()) {
+                EXPECT_EQ(row.tglPotong().toDate(), c.expected);
+            } else {
+                try {
+                    (void)row.tglPotong();
+                    ADD_FAILURE() << "the date was taken";
+                } catch (const mv::Error& e) {
+                    EXPECT_EQ(e.number(), 13);
+                }
+            }
+            EXPECT_THROW((void)row.amount("NOSUCHCELL"), mv::Error);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, ImportAccumulationTest, ::testing::ValuesIn(kLocales));
 
 }  // namespace
