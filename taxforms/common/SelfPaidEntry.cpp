@@ -38,7 +38,7 @@ QString entryKeyPattern(const EntryTable& table, int month, int year, int corr, 
 }
 
 SelfPaidEntry::SelfPaidEntry(const EntryTable& table)
-    : table_(table), store_(QString(table.taxKind), QString(CodeSets::kNoNumber)) {}
+    : store_(QString(table.taxKind), QString(CodeSets::kNoNumber)), table_(table) {}
 
 SelfPaidEntry::~SelfPaidEntry() = default;
 

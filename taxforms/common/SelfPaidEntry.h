@@ -158,6 +158,15 @@ class SelfPaidEntry {
     void setCell(const char* name, const QVariant& v);
     QVariant cell(const char* name) const;
 
+    // What a family's own entry (one that keeps its own rows and lists on
+    // this one's status and old values) works on.
+    DocumentStore store_;
+    CSPTBuilder builder_;
+    mv::Recordset form_;
+    bool add_ = false, edit_ = false, delete_ = false;
+    QString oldNttp_ = QStringLiteral("-");
+    double oldPph_ = 0, oldBruto_ = 0, oldSeq_ = 0;
+
   private:
     void storeRow();
     mv::Recordset findEntry(const QString& npwp, int month, int year, int corr, const QString& nttp,
@@ -167,17 +176,11 @@ class SelfPaidEntry {
                             double seq) const;
 
     const EntryTable& table_;
-    DocumentStore store_;
-    CSPTBuilder builder_;
-    mv::Recordset form_;
     // DAT_FORM of the row pGet loaded (none: no row), and whether pGet
     // loaded this object's placeholder from memory (another window holds
     // the stored one).
     std::optional<QString> loadedText_;
     bool inMemory_ = false;
-    bool add_ = false, edit_ = false, delete_ = false;
-    QString oldNttp_ = QStringLiteral("-");
-    double oldPph_ = 0, oldBruto_ = 0, oldSeq_ = 0;
     int month_ = 0, year_ = 0, corr_ = 0;
 };
 
