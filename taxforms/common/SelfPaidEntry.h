@@ -70,6 +70,9 @@ struct EntryTable {
     // A save whose stored row changed or vanished since its load is
     // refused (else the row is added again).
     bool staleRefused = false;
+    // pCheckNTTP counts the placeholders ("-") too: a "-" entered as the
+    // number is taken (else they are left out).
+    bool checkCountsPlaceholders = false;
     // The refusal of a deletion that finds no payment; "%1" is the NTPP.
     const char* notFound = "Tidak Ada Data Yang Dapat Dihapus!";
 };
@@ -137,8 +140,8 @@ class SelfPaidEntry {
     bool pHitPjk(int nrec);
 
     // The payments of this form of the NPWP and period that bear the number
-    // (one column NOBUKTI), placeholders left out; no record set after a
-    // failure.
+    // (one column NOBUKTI), placeholders left out unless the table counts
+    // them; no record set after a failure.
     mv::Recordset pCheckNTTP(const QString& sNPWP, int iThPjk, const QString& strNTTP, int iMsPjk,
                              int iKdPembetulan);
     // The highest SEQ of the list's lines of the period and collection + 1,

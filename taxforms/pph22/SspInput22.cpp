@@ -61,14 +61,16 @@ SlipForm slipForm(const SspTable& t) {
 }
 
 // What the shared entry reads of an input: its form and kind, the family's
-// tax kind and its list's form; the rows and the return are the family's own.
+// tax kind, its list's form, and a number check that counts the provisional
+// SSPs too; the rows and the return are the family's own.
 selfpaid::EntryTable entryOf(const SspTable& t) {
     return {.form = t.form,
             .kind = t.kind,
             .location = false,
             .list = listTable(t),
             .carry = nullptr,
-            .taxKind = CodeSets::TaxKind::PPh22};
+            .taxKind = CodeSets::TaxKind::PPh22,
+            .checkCountsPlaceholders = true};
 }
 
 const selfpaid::EntryTable& entryTable(const SspTable& t) {
@@ -586,20 +588,6 @@ void SspInput22::aNMWP(const QVariant& v) {
 }
 void SspInput22::aSEQ(double v) {
     setCell("SEQ", v);
-}
-
-mv::Recordset SspInput22::pCheckNTTP(const QString& sNPWP, int iThPjk, const QString& strNTTP, int iMsPjk,
-                                     int iKdPembetulan) {
-    try {
-        return store_.connection().query(
-            QStringLiteral(
-                "SELECT NOBUKTI FROM DAT_SSP_PPh22 WHERE NPWP = ? AND NOBUKTI = ? AND KD_PEMBETULAN_KE = ? "
-                "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_JENIS_PAJAK = ? AND KD_FORM = ?"),
-            {sNPWP, strNTTP, iKdPembetulan, iMsPjk, iThPjk, Family22::taxKind(), QString(table_.form)});
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return {};
-    }
 }
 
 std::optional<QString> SspInput22::storedForm(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,

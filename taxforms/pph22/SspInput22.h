@@ -142,9 +142,9 @@ class SspInput22 : private selfpaid::SelfPaidEntry {
     void aSEQ(double v);
 
     // The SSPs of the class's form of the NPWP and period that bear the NTPP
-    // (one column NOBUKTI); a null record after a failure.
-    mv::Recordset pCheckNTTP(const QString& sNPWP, int iThPjk, const QString& strNTTP, int iMsPjk,
-                             int iKdPembetulan);
+    // (one column NOBUKTI), provisional ones too; a null record after a
+    // failure.
+    using SelfPaidEntry::pCheckNTTP;
     // The highest SEQ of the class's list lines of the period, correction
     // and collection + 1 (every commodity), 1 for none; nothing after a
     // failure.
