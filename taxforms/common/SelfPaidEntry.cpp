@@ -38,7 +38,7 @@ QString entryKeyPattern(const EntryTable& table, int month, int year, int corr, 
 }
 
 SelfPaidEntry::SelfPaidEntry(const EntryTable& table)
-    : table_(table), store_(QString(table.taxKind), QString(CodeSets::kNoNumber)) {}
+    : store_(QString(table.taxKind), QString(CodeSets::kNoNumber)), table_(table) {}
 
 SelfPaidEntry::~SelfPaidEntry() = default;
 
@@ -389,12 +389,16 @@ QVariant SelfPaidEntry::cell(const char* name) const {
 mv::Recordset SelfPaidEntry::pCheckNTTP(const QString& sNPWP, int iThPjk, const QString& strNTTP, int iMsPjk,
                                         int iKdPembetulan) {
     try {
-        return store_.connection().query(
-            QStringLiteral(
-                "SELECT NOBUKTI FROM DAT_SSP_PPh22 WHERE NPWP = ? AND NOBUKTI = ? AND KD_PEMBETULAN_KE = ? "
-                "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_JENIS_PAJAK = ? AND KD_FORM = ? AND NOBUKTI <> ?"),
-            {sNPWP, strNTTP, iKdPembetulan, iMsPjk, iThPjk, QString(table_.taxKind), QString(table_.form),
-             QString(CodeSets::kNoNumber)});
+        QString sql = QStringLiteral(
+            "SELECT NOBUKTI FROM DAT_SSP_PPh22 WHERE NPWP = ? AND NOBUKTI = ? AND KD_PEMBETULAN_KE = ? "
+            "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_JENIS_PAJAK = ? AND KD_FORM = ?");
+        mv::Params params{
+            sNPWP, strNTTP, iKdPembetulan, iMsPjk, iThPjk, QString(table_.taxKind), QString(table_.form)};
+        if (!table_.checkCountsPlaceholders) {
+            sql += QStringLiteral(" AND NOBUKTI <> ?");
+            params << QString(CodeSets::kNoNumber);
+        }
+        return store_.connection().query(sql, params);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return {};

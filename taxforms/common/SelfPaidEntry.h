@@ -70,6 +70,9 @@ struct EntryTable {
     // A save whose stored row changed or vanished since its load is
     // refused (else the row is added again).
     bool staleRefused = false;
+    // pCheckNTTP counts the placeholders ("-") too: a "-" entered as the
+    // number is taken (else they are left out).
+    bool checkCountsPlaceholders = false;
     // The refusal of a deletion that finds no payment; "%1" is the NTPP.
     const char* notFound = "Tidak Ada Data Yang Dapat Dihapus!";
 };
@@ -137,8 +140,8 @@ class SelfPaidEntry {
     bool pHitPjk(int nrec);
 
     // The payments of this form of the NPWP and period that bear the number
-    // (one column NOBUKTI), placeholders left out; no record set after a
-    // failure.
+    // (one column NOBUKTI), placeholders left out unless the table counts
+    // them; no record set after a failure.
     mv::Recordset pCheckNTTP(const QString& sNPWP, int iThPjk, const QString& strNTTP, int iMsPjk,
                              int iKdPembetulan);
     // The highest SEQ of the list's lines of the period and collection + 1,
@@ -158,6 +161,15 @@ class SelfPaidEntry {
     void setCell(const char* name, const QVariant& v);
     QVariant cell(const char* name) const;
 
+    // What a family's own entry (one that keeps its own rows and lists on
+    // this one's status and old values) works on.
+    DocumentStore store_;
+    CSPTBuilder builder_;
+    mv::Recordset form_;
+    bool add_ = false, edit_ = false, delete_ = false;
+    QString oldNttp_ = QStringLiteral("-");
+    double oldPph_ = 0, oldBruto_ = 0, oldSeq_ = 0;
+
   private:
     void storeRow();
     mv::Recordset findEntry(const QString& npwp, int month, int year, int corr, const QString& nttp,
@@ -167,17 +179,11 @@ class SelfPaidEntry {
                             double seq) const;
 
     const EntryTable& table_;
-    DocumentStore store_;
-    CSPTBuilder builder_;
-    mv::Recordset form_;
     // DAT_FORM of the row pGet loaded (none: no row), and whether pGet
     // loaded this object's placeholder from memory (another window holds
     // the stored one).
     std::optional<QString> loadedText_;
     bool inMemory_ = false;
-    bool add_ = false, edit_ = false, delete_ = false;
-    QString oldNttp_ = QStringLiteral("-");
-    double oldPph_ = 0, oldBruto_ = 0, oldSeq_ = 0;
     int month_ = 0, year_ = 0, corr_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "SspInput22.h"
 
+#include <array>
+
 #include "CF113202.h"
 #include "Family22.h"
 #include "SspLists22.h"
@@ -27,16 +29,29 @@ QString text(const QVariant& v) {
     return empty(v) ? QString() : v.toString();
 }
 
-QString listForm(const SspTable& t) {
+// The list of an input, as the shared entry reads it: its form alone (the
+// line numbers). The lists themselves are the family's own (SspLists22).
+const selfpaid::ListTable& listTable(const SspTable& t) {
+    const auto list = [](QLatin1StringView form) {
+        return selfpaid::ListTable{
+            .form = form, .kind = {}, .location = false, .caption = "", .taxKind = CodeSets::TaxKind::PPh22};
+    };
+    static const selfpaid::ListTable oilGas = list(Family22::kOilGasListForm);
+    static const selfpaid::ListTable import = list(Family22::kImportListForm);
+    static const selfpaid::ListTable selfPaid = list(Family22::kSelfPaidListForm);
     switch (t.list) {
         case ListKind::OilGas:
-            return QString(Family22::kOilGasListForm);
+            return oilGas;
         case ListKind::Import:
-            return QString(Family22::kImportListForm);
+            return import;
         case ListKind::SelfPaid:
             break;
     }
-    return QString(Family22::kSelfPaidListForm);
+    return selfPaid;
+}
+
+QString listForm(const SspTable& t) {
+    return QString(listTable(t).form);
 }
 
 SlipForm slipForm(const SspTable& t) {
@@ -45,9 +60,30 @@ SlipForm slipForm(const SspTable& t) {
     return form;
 }
 
+// What the shared entry reads of an input: its form and kind, the family's
+// tax kind, its list's form, and a number check that counts the provisional
+// SSPs too; the rows and the return are the family's own.
+selfpaid::EntryTable entryOf(const SspTable& t) {
+    return {.form = t.form,
+            .kind = t.kind,
+            .location = false,
+            .list = listTable(t),
+            .carry = nullptr,
+            .taxKind = CodeSets::TaxKind::PPh22,
+            .checkCountsPlaceholders = true};
+}
+
+const selfpaid::EntryTable& entryTable(const SspTable& t) {
+    static const std::array<selfpaid::EntryTable, 4> tables{entryOf(kMigasFinal), entryOf(kMigasTdkFinal),
+                                                            entryOf(kImpor), entryOf(kDbyrSdr)};
+    for (const selfpaid::EntryTable& e : tables)
+        if (e.form == t.form) return e;
+    qFatal("SspInput22: no entry table for %s", t.form.data());
+}
+
 }  // namespace
 
-SspInput22::SspInput22(const SspTable& table) : table_(table), store_(Family22::taxKind()) {}
+SspInput22::SspInput22(const SspTable& table) : SelfPaidEntry(entryTable(table)), table_(table) {}
 
 SspInput22::~SspInput22() = default;
 
@@ -55,21 +91,10 @@ bool SspInput22::oilGas() const {
     return table_.list == ListKind::OilGas;
 }
 
-void SspInput22::pAssignStatus(bool bAddData, bool bEditData, bool bDeleteData) {
-    add_ = bAddData;
-    edit_ = bEditData;
-    delete_ = bDeleteData;
-}
-
 bool SspInput22::pAssignOldValues() {
+    if (!SelfPaidEntry::pAssignOldValues()) return false;
     try {
-        if (form_.isNull()) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
-        const QString nttp = text(form_.value(QStringLiteral("NTTP")));
-        oldNttp_ = nttp.isEmpty() ? Family22::provisionalNoBukti() : nttp;
         oldCommodity_ = oilGas() ? text(form_.value(QStringLiteral("PENJUALAN"))) : QString();
-        oldBruto_ = store::amount(form_.value(QStringLiteral("JMLBRUTO")));
-        oldPph_ = store::amount(form_.value(QStringLiteral("PPH")));
-        oldSeq_ = store::amount(form_.value(QStringLiteral("SEQ")));
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -450,18 +475,6 @@ bool SspInput22::returnStep() {
     return scope.commit();
 }
 
-bool SspInput22::pDelete(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
-                         int iThPjk, int iCorrSeq, const QString& sNTTP, const QString& sJnsPjk,
-                         const QString& sNmWP, const QString& sAlamat, const QDate& dTgl_Setor) {
-    Q_UNUSED(snmForm);
-    Q_UNUSED(sJnsDok);
-    Q_UNUSED(sJnsPjk);
-    Q_UNUSED(sNmWP);
-    Q_UNUSED(sAlamat);
-    Q_UNUSED(dTgl_Setor);
-    return store_.removeSlip(slipForm(table_), sNPWP, iMsPjk, iThPjk, iCorrSeq, sNTTP);
-}
-
 bool SspInput22::pDeleteForm(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
                              int iThPjk, int iCorrSeq, const QString& sNTTP, const QString& sJnsPjk,
                              const QString& strPenjualan, double dSeq) {
@@ -499,18 +512,6 @@ bool SspInput22::pDeleteForm(const QString& sNPWP, const QString& snmForm, const
     return true;
 }
 
-bool SspInput22::pHitPjk(int nrec) {
-    Q_UNUSED(nrec);
-    try {
-        if (empty(form_.value(QStringLiteral("JMLBRUTO")))) form_.setValue(QStringLiteral("JMLBRUTO"), 0);
-        if (empty(form_.value(QStringLiteral("PPH")))) form_.setValue(QStringLiteral("PPH"), 0);
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return true;
-}
-
 bool SspInput22::readCommodities() {
     if (commodities_) return true;
     try {
@@ -526,14 +527,6 @@ bool SspInput22::readCommodities() {
         return false;
     }
     return true;
-}
-
-void SspInput22::setCell(const char* name, const QVariant& v) {
-    store::setCell(form_, QString::fromLatin1(name), v);
-}
-
-QVariant SspInput22::cell(const char* name) const {
-    return store::variantCell(form_, QString::fromLatin1(name));
 }
 
 QVariant SspInput22::aTGL_PUNGUT() const {
@@ -595,33 +588,6 @@ void SspInput22::aNMWP(const QVariant& v) {
 }
 void SspInput22::aSEQ(double v) {
     setCell("SEQ", v);
-}
-
-mv::Recordset SspInput22::pCheckNTTP(const QString& sNPWP, int iThPjk, const QString& strNTTP, int iMsPjk,
-                                     int iKdPembetulan) {
-    try {
-        return store_.connection().query(
-            QStringLiteral(
-                "SELECT NOBUKTI FROM DAT_SSP_PPh22 WHERE NPWP = ? AND NOBUKTI = ? AND KD_PEMBETULAN_KE = ? "
-                "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_JENIS_PAJAK = ? AND KD_FORM = ?"),
-            {sNPWP, strNTTP, iKdPembetulan, iMsPjk, iThPjk, Family22::taxKind(), QString(table_.form)});
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return {};
-    }
-}
-
-std::optional<double> SspInput22::pGetMaxSeqNo(int iMsPjk, int iThPjk, int KdP, int iCollNo) {
-    try {
-        const QVariant highest = store_.connection().scalar(
-            QStringLiteral("SELECT MAX(SEQ) FROM LAMPIRAN_SSP_PPh22 WHERE KD_FORM = ? AND MS_PAJAK = ? AND "
-                           "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND COLLNO = ?"),
-            {listForm(table_), iMsPjk, iThPjk, KdP, iCollNo});
-        return highest.isNull() ? 1.0 : highest.toDouble() + 1;
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return std::nullopt;
-    }
 }
 
 std::optional<QString> SspInput22::storedForm(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,

@@ -10,9 +10,10 @@
 //   CInputPPh22Impor      PPh22Impor          10   D113203         0    -             yes
 //   CInputPPh22DbyrSdr    PPh22ImporDbyrSdr   11   DImporDbyrSdr   0    (no return)
 //
-// The four are one frame over that table. An SSP is its key columns and its
-// identity inside its text (Family22::sspMatch): two SSPs of one NTPP are
-// told apart by their SEQ.
+// The four are one frame over that table, on the shared self-paid entry
+// (its status, old amounts, empty amounts, placeholder removal and line
+// numbers). An SSP is its key columns and its identity inside its text
+// (Family22::sspMatch): two SSPs of one NTPP are told apart by their SEQ.
 //
 // The entry window:
 //
@@ -34,8 +35,7 @@
 #include <QString>
 #include <optional>
 
-#include "CSPTBuilder.h"
-#include "DocumentStore.h"
+#include "SelfPaidEntry.h"
 #include "mv/Database.h"
 
 namespace ssp22 {
@@ -72,18 +72,18 @@ inline constexpr SspTable kDbyrSdr{QLatin1StringView{"PPh22ImporDbyrSdr"},
                                    nullptr,
                                    false};
 
-class SspInput22 {
+// Private: its rows, lists and return are the family's own, so the shared
+// entry's save and deletion must not be reachable on an SSP.
+class SspInput22 : private selfpaid::SelfPaidEntry {
   public:
     explicit SspInput22(const SspTable& table);
-    virtual ~SspInput22();
-    SspInput22(const SspInput22&) = delete;
-    SspInput22& operator=(const SspInput22&) = delete;
+    ~SspInput22() override;
 
     // The open SSP; the windows bind to it.
     mv::Recordset rs22Form() const { return form_; }
     void rs22Form(const mv::Recordset& rs) { form_ = rs; }
 
-    void pAssignStatus(bool bAddData, bool bEditData, bool bDeleteData);
+    using SelfPaidEntry::pAssignStatus;
     // The loaded NTTP ("-" when empty), commodity ("" when empty; oil and
     // gas), JMLBRUTO, PPH and SEQ (0 when empty) as the old values.
     bool pAssignOldValues();
@@ -111,9 +111,7 @@ class SspInput22 {
     bool pUpdate();
     // Removes the provisional rows of the form and period ("-"), whatever
     // their commodity; nothing is carried.
-    bool pDelete(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk, int iThPjk,
-                 int iCorrSeq, const QString& sNTTP, const QString& sJnsPjk, const QString& sNmWP,
-                 const QString& sAlamat, const QDate& dTgl_Setor);
+    using SelfPaidEntry::pDelete;
     // Deletes a saved SSP with its list line and takes its stored amounts
     // out of the list and the return, as one action. An SSP that is not
     // stored is refused: nothing changes.
@@ -121,7 +119,7 @@ class SspInput22 {
                      int iThPjk, int iCorrSeq, const QString& sNTTP, const QString& sJnsPjk,
                      const QString& strPenjualan, double dSeq);
     // Empty JMLBRUTO and PPH become 0; `nrec` is not used.
-    bool pHitPjk(int nrec);
+    using SelfPaidEntry::pHitPjk;
 
     // Cells of the open record, in memory until pUpdate.
     QVariant aTGL_PUNGUT() const;
@@ -144,13 +142,13 @@ class SspInput22 {
     void aSEQ(double v);
 
     // The SSPs of the class's form of the NPWP and period that bear the NTPP
-    // (one column NOBUKTI); a null record after a failure.
-    mv::Recordset pCheckNTTP(const QString& sNPWP, int iThPjk, const QString& strNTTP, int iMsPjk,
-                             int iKdPembetulan);
+    // (one column NOBUKTI), provisional ones too; a null record after a
+    // failure.
+    using SelfPaidEntry::pCheckNTTP;
     // The highest SEQ of the class's list lines of the period, correction
     // and collection + 1 (every commodity), 1 for none; nothing after a
     // failure.
-    std::optional<double> pGetMaxSeqNo(int iMsPjk, int iThPjk, int KdP, int iCollNo);
+    using SelfPaidEntry::pGetMaxSeqNo;
 
     // The class's form code when exactly one stored SSP of its form has the
     // NPWP, period and NTPP and matches by SEQ (and commodity, oil and gas);
@@ -163,8 +161,8 @@ class SspInput22 {
     // classes' pUpdD113202 / pUpdD113203 and pUpdF113202).
     bool listStep();
     bool returnStep();
-    void setCell(const char* name, const QVariant& v);
-    QVariant cell(const char* name) const;
+    using SelfPaidEntry::cell;
+    using SelfPaidEntry::setCell;
     const SspTable& table() const { return table_; }
     // Oil and gas: the commodity rows, read once per object.
     bool readCommodities();
@@ -183,13 +181,7 @@ class SspInput22 {
     bool carry();
 
     const SspTable& table_;
-    DocumentStore store_;
-    CSPTBuilder builder_;
-    mv::Recordset form_;
-    bool add_ = false, edit_ = false, delete_ = false;
-    QString oldNttp_ = QStringLiteral("-");
     QString oldCommodity_;
-    double oldPph_ = 0, oldBruto_ = 0, oldSeq_ = 0;
     // The row the record was loaded from, and the texts it is known to hold.
     QVariant rowid_;
     QStringList seen_;

@@ -83,6 +83,8 @@ TEST_P(SspImportTest, TheProvisionalTexts) {
     CInputPPh22Impor ssp;
     ASSERT_TRUE(startImport(ssp));
     EXPECT_EQ(ssp.rs22Form().recordCount(), 1);
+    // The number check counts the provisional SSP: "-" is taken.
+    EXPECT_EQ(ssp.pCheckNTTP(kNpwp, 2009, q("-"), 3, 0).recordCount(), 1);
     CInputPPh22Impor other;
     ASSERT_TRUE(other.pGet(kNpwp, {}, {}, 3, 2009, 0, q("-"), q("112"), kName, kAddress, kDeposit, 1));
     EXPECT_TRUE(other.rs22Form().isEmpty());
