@@ -100,11 +100,12 @@ TEST(PaymentCodesTest, EachFamilysPaymentSetsAndDueLinesAreTheReferenceOnes) {
                 QStringList cells;
                 for (const char* c : line.cells) cells << QLatin1StringView(c);
                 out << QStringLiteral("  %1 %2 <- %3")
-                           .arg(QLatin1StringView(line.oldPair), QLatin1StringView(line.newPair), joined(cells));
+                           .arg(QLatin1StringView(line.oldPair), QLatin1StringView(line.newPair),
+                                joined(cells));
             }
             for (const DueLines::FreeLine& free : due.free)
-                out << QStringLiteral("  free %1 %2").arg(QLatin1StringView(free.first),
-                                                           QLatin1StringView(free.second));
+                out << QStringLiteral("  free %1 %2")
+                           .arg(QLatin1StringView(free.first), QLatin1StringView(free.second));
         }
     }
     mv::test::expectGolden(QStringLiteral(MV_PAYMENTS_GOLDEN "/payment_sets.txt"), out.join(u'\n') + u'\n');
