@@ -15,9 +15,10 @@ namespace selfpaid {
 
 namespace {
 
-const QString kEntryWhere = QStringLiteral(
+const QString kKeyWhere = QStringLiteral(
     " WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
-    "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ? AND DAT_FORM LIKE ? ESCAPE '\\'");
+    "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?");
+const QString kEntryWhere = kKeyWhere + QStringLiteral(" AND DAT_FORM LIKE ? ESCAPE '\\'");
 
 QString text(const QVariant& v) {
     return vb::IsNull(v) || vb::IsEmpty(v) ? QString() : v.toString();
@@ -66,24 +67,51 @@ bool SelfPaidEntry::pAssignOldValues() {
 bool SelfPaidEntry::pCreateHdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
                                int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
                                const QString& sJnsPjk, const QString& sNmWP, const QString& sAlamat,
-                               const QDate& dTgl_Setor) {
+                               const QDate& dTgl_Setor, const QString& commodity, const QString& payerKind) {
     Q_UNUSED(snmForm);
     Q_UNUSED(sJnsDok);
     Q_UNUSED(sJnsPjk);
     SlipForm form;
     form.code = CodeSets::findForm(QString(table_.form));
+    const bool own = !table_.ownParty || table_.ownParty(payerKind);
     return store_.startProvisionalSlip(
         form, sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, ProvisionalMatch::SameKind,
         [&] {
-            QVariantList items{sNPWP, sNmWP, sAlamat};
+            const QVariantList taxpayer{sNPWP, sNmWP, sAlamat};
+            QVariantList items = own ? taxpayer : QVariantList{QString(), QString(), QString()};
             if (table_.importer) items << QString() << QString() << QString();
             items << iMsPjk << iThPjk << iCorrSeq;
             if (table_.location) items << QString();
-            items << (dTgl_Setor.isValid() ? QVariant(dTgl_Setor) : QVariant()) << sNoBukti << 0 << 0 << 0
-                  << QString();
+            if (table_.commodity) items << commodity;
+            items << (dTgl_Setor.isValid() ? QVariant(dTgl_Setor) : QVariant()) << sNoBukti;
+            for (int i = 0; i < table_.zerosAfterNumber; ++i) items << 0;
+            if (own)
+                items << QString();
+            else
+                items << taxpayer;
             return items;
         },
-        dTgl_Setor);
+        table_.recordedOnDeposit ? dTgl_Setor : QDate());
+}
+
+QList<SelfPaidEntry::Stored> SelfPaidEntry::stored(const QString& npwp, int month, int year, int corr,
+                                                   const QString& nttp, double seq,
+                                                   const QString& commodity) const {
+    mv::Params params{npwp, QString(table_.form), QString(table_.kind), month, year, corr, nttp,
+                      QString(table_.taxKind)};
+    if (!table_.match) params << entryKeyPattern(table_, month, year, corr, nttp, seq);
+    EntryKey key{month, year, corr, std::nullopt, nttp, seq};
+    if (table_.commodity) key.commodity = commodity;
+    QList<Stored> out;
+    mv::Cursor c = store_.connection().cursor(QStringLiteral("SELECT rowid, DAT_FORM FROM DAT_SSP_PPh22") +
+                                                  (table_.match ? kKeyWhere : kEntryWhere) +
+                                                  QStringLiteral(" ORDER BY rowid"),
+                                              params);
+    while (c.next()) {
+        const QString t = text(c.value(1));
+        if (!table_.match || table_.match(t, key)) out.append({c.value(0), t});
+    }
+    return out;
 }
 
 mv::Recordset SelfPaidEntry::findEntry(const QString& npwp, int month, int year, int corr,
@@ -419,10 +447,10 @@ std::optional<double> SelfPaidEntry::pGetMaxSeqNo(int iMsPjk, int iThPjk, int Kd
 }
 
 std::optional<QString> SelfPaidEntry::storedForm(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
-                                                 const QString& ntpp, double seq) {
+                                                 const QString& ntpp, double seq, const QString& commodity) {
     try {
-        return findEntry(sNPWP, iMsPjk, iThPjk, iCorrSeq, ntpp, seq).recordCount() == 1 ? QString(table_.form)
-                                                                                        : QString();
+        return stored(sNPWP, iMsPjk, iThPjk, iCorrSeq, ntpp, seq, commodity).size() == 1 ? QString(table_.form)
+                                                                                         : QString();
     } catch (const mv::Error& e) {
         mv::showError(e);
         return std::nullopt;

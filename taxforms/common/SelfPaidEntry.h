@@ -49,6 +49,15 @@ struct Change {
 // The return carry of a family: one action nested in the save's.
 using ReturnCarry = bool (*)(const Change& change);
 
+// What tells one payment of a number from another inside its text; the
+// commodity only where the table has one.
+struct EntryKey {
+    int month = 0, year = 0, corr = 0;
+    std::optional<QString> commodity;
+    QString nttp;
+    double seq = 0;
+};
+
 // What tells one self-paid entry from another.
 struct EntryTable {
     QLatin1StringView form;  // KD_FORM and schema
@@ -75,6 +84,20 @@ struct EntryTable {
     bool checkCountsPlaceholders = false;
     // The refusal of a deletion that finds no payment; "%1" is the NTPP.
     const char* notFound = "Tidak Ada Data Yang Dapat Dihapus!";
+    // The oil and gas commodity (PENJUALAN) follows the period in the text.
+    bool commodity = false;
+    // Whether the taxpayer of a given kind is the payment's own party (a
+    // collector of the tax is); when not, three empty items lead the fresh
+    // text and the taxpayer's three end it. None: always its own party.
+    bool (*ownParty)(const QString& payerKind) = nullptr;
+    // The "0" items after the number in a fresh text.
+    int zerosAfterNumber = 3;
+    // Both record dates of a fresh text are the deposit date (else the
+    // store's own).
+    bool recordedOnDeposit = true;
+    // A family's own match of a payment's text by its entry key (else the
+    // entry key's LIKE pattern).
+    bool (*match)(const QString& text, const EntryKey& key) = nullptr;
 };
 
 // The entry key inside a payment's text as a LIKE pattern (escape "\"): the
@@ -103,12 +126,14 @@ class SelfPaidEntry {
     // The placeholder of a new payment: a "-" row of the key left by an
     // earlier run (its owner gone) is cleared first and the fresh text
     // written (the six identity items, a location or the importer's three
-    // empty items, the deposit date, "-", "0", "0", "0" and an empty remark),
-    // both record dates the deposit date. A numbered row of the key is left
-    // as it is.
+    // empty items, the deposit date, "-", "0", "0", "0" and an empty remark,
+    // or as the table lays it out: the party by `payerKind`, the
+    // `commodity`), both record dates the deposit date where the table says
+    // so. A numbered row of the key is left as it is.
     bool pCreateHdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
                     int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
-                    const QString& sNmWP, const QString& sAlamat, const QDate& dTgl_Setor);
+                    const QString& sNmWP, const QString& sAlamat, const QDate& dTgl_Setor,
+                    const QString& commodity = {}, const QString& payerKind = {});
     // Loads the payment of the number and line number (no record when none;
     // false only when the load failed).
     bool pGet(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk, int iThPjk,
@@ -150,14 +175,23 @@ class SelfPaidEntry {
     // The form code when exactly one stored payment of this form has the
     // NPWP, period, NTPP and line number; "" for none or several; nothing
     // after a failed query (the list windows' check before they act on a
-    // line).
+    // line). The commodity counts where the table has one.
     std::optional<QString> storedForm(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
-                                      const QString& ntpp, double seq);
+                                      const QString& ntpp, double seq, const QString& commodity = {});
 
     // What the open payment brings to the return of its period.
     Change change() const;
 
   protected:
+    struct Stored {
+        QVariant rowid;
+        QString text;
+    };
+    // The stored payments of this form of the NPWP, period and number that
+    // match by the entry key (the commodity where the table has one), in
+    // the order they were stored.
+    QList<Stored> stored(const QString& npwp, int month, int year, int corr, const QString& nttp, double seq,
+                         const QString& commodity) const;
     void setCell(const char* name, const QVariant& v);
     QVariant cell(const char* name) const;
 

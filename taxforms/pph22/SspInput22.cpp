@@ -70,7 +70,18 @@ selfpaid::EntryTable entryOf(const SspTable& t) {
             .list = listTable(t),
             .carry = nullptr,
             .taxKind = CodeSets::TaxKind::PPh22,
-            .checkCountsPlaceholders = true};
+            .checkCountsPlaceholders = true,
+            .commodity = t.list == ListKind::OilGas,
+            // The taxpayer is the SSP's party unless it collects the tax
+            // itself; a self-paid SSP is always its own.
+            .ownParty = t.list == ListKind::SelfPaid
+                            ? nullptr
+                            : +[](const QString& kind) { return Family22::descriptor().isCollector(kind); },
+            .zerosAfterNumber = 1,
+            .recordedOnDeposit = false,
+            .match = [](const QString& text, const selfpaid::EntryKey& k) {
+                return Family22::sspMatch(text, {k.month, k.year, k.corr, k.commodity, k.nttp, k.seq});
+            }};
 }
 
 const selfpaid::EntryTable& entryTable(const SspTable& t) {
@@ -100,47 +111,6 @@ bool SspInput22::pAssignOldValues() {
         return false;
     }
     return true;
-}
-
-bool SspInput22::pCreateHdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
-                            int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
-                            const QString& sNmWP, const QString& sAlamat, const QDate& dTgl_Setor,
-                            const QString& strPenjualan, const QString& strJenisWP) {
-    Q_UNUSED(snmForm);
-    Q_UNUSED(sJnsDok);
-    Q_UNUSED(sJnsPjk);
-    // The taxpayer is the SSP's party unless it collects the tax itself; a
-    // self-paid SSP is always its own.
-    const bool own = table_.list == ListKind::SelfPaid || Family22::descriptor().isCollector(strJenisWP);
-    return store_.startProvisionalSlip(
-        slipForm(table_), sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, ProvisionalMatch::SameKind, [&] {
-            const QVariantList taxpayer{sNPWP, sNmWP, sAlamat};
-            QVariantList items = own ? taxpayer : QVariantList{QString(), QString(), QString()};
-            items << iMsPjk << iThPjk << iCorrSeq;
-            if (oilGas()) items << strPenjualan;
-            items << (dTgl_Setor.isValid() ? QVariant(dTgl_Setor) : QVariant()) << sNoBukti << 0;
-            if (own)
-                items << QString();
-            else
-                items << taxpayer;
-            return items;
-        });
-}
-
-QList<SspInput22::Found> SspInput22::find(const QString& npwp, int month, int year, int corr,
-                                          const QString& ntpp, double seq, const QString& commodity) const {
-    Family22::SspKey key{month, year, corr, std::nullopt, ntpp, seq};
-    if (oilGas()) key.commodity = commodity;
-    QList<Found> out;
-    mv::Cursor c = store_.connection().cursor(
-        QStringLiteral("SELECT rowid, DAT_FORM FROM DAT_SSP_PPh22") + kKeyWhere +
-            QStringLiteral(" ORDER BY rowid"),
-        {npwp, QString(table_.form), QString(table_.kind), month, year, corr, ntpp, Family22::taxKind()});
-    while (c.next()) {
-        const QString t = text(c.value(1));
-        if (Family22::sspMatch(t, key)) out.append({c.value(0), t});
-    }
-    return out;
 }
 
 bool SspInput22::pGet(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
@@ -178,7 +148,7 @@ bool SspInput22::pGet(const QString& sNPWP, const QString& snmForm, const QStrin
                 return true;
             }
         }
-        const QList<Found> found = find(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, dSeq, strPenjualan);
+        const QList<Stored> found = stored(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, dSeq, strPenjualan);
         mv::Recordset rows =
             store_.connection().query(QStringLiteral("SELECT * FROM DAT_SSP_PPh22 WHERE rowid = ?"),
                                       {found.isEmpty() ? QVariant(qint64(-1)) : found.first().rowid});
@@ -483,7 +453,7 @@ bool SspInput22::pDeleteForm(const QString& sNPWP, const QString& snmForm, const
     Q_UNUSED(sJnsPjk);
     mv::ActionScope scope;
     try {
-        const QList<Found> found = find(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNTTP, dSeq, strPenjualan);
+        const QList<Stored> found = stored(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNTTP, dSeq, strPenjualan);
         if (found.isEmpty())
             throw mv::Error(
                 mv::err::NoCurrentRecord,
@@ -588,17 +558,6 @@ void SspInput22::aNMWP(const QVariant& v) {
 }
 void SspInput22::aSEQ(double v) {
     setCell("SEQ", v);
-}
-
-std::optional<QString> SspInput22::storedForm(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
-                                              const QString& ntpp, double seq, const QString& commodity) {
-    try {
-        return find(sNPWP, iMsPjk, iThPjk, iCorrSeq, ntpp, seq, commodity).size() == 1 ? QString(table_.form)
-                                                                                       : QString();
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return std::nullopt;
-    }
 }
 
 QString OilGasInput::aPenjualan() const {

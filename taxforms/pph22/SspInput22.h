@@ -90,13 +90,10 @@ class SspInput22 : private selfpaid::SelfPaidEntry {
     // The provisional SSP of a new payment, through the store's provisional
     // start (a leftover "-" row of the form and period, whatever its
     // commodity, is cleared first). The first text names the taxpayer as
-    // the SSP's party by `strJenisWP` (a collector: the first three items;
-    // any other kind, and never on the self-paid SSP: the party items).
-    // `strPenjualan` is the oil and gas commodity; the import SSPs take none.
-    bool pCreateHdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
-                    int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
-                    const QString& sNmWP, const QString& sAlamat, const QDate& dTgl_Setor,
-                    const QString& strPenjualan = {}, const QString& strJenisWP = {});
+    // the SSP's party by its kind (a collector: the first three items; any
+    // other kind, and never on the self-paid SSP: the party items). The
+    // commodity is the oil and gas one; the import SSPs take none.
+    using SelfPaidEntry::pCreateHdr;
     // Loads the SSP of the NTPP and SEQ (and commodity, oil and gas) with
     // the class's schema; no record when none; false only when the load
     // failed.
@@ -153,8 +150,7 @@ class SspInput22 : private selfpaid::SelfPaidEntry {
     // The class's form code when exactly one stored SSP of its form has the
     // NPWP, period and NTPP and matches by SEQ (and commodity, oil and gas);
     // "" for none or several; nothing after a failed query.
-    std::optional<QString> storedForm(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
-                                      const QString& ntpp, double seq, const QString& commodity);
+    using SelfPaidEntry::storedForm;
 
   protected:
     // The list step and the return step of the open SSP, by the status (the
@@ -169,13 +165,6 @@ class SspInput22 : private selfpaid::SelfPaidEntry {
     bool oilGas() const;
 
   private:
-    struct Found {
-        QVariant rowid;
-        QString text;
-    };
-    // The stored SSPs of the key columns that match by the SSP match.
-    QList<Found> find(const QString& npwp, int month, int year, int corr, const QString& ntpp, double seq,
-                      const QString& commodity) const;
     void storeRow();
     void requireFilled() const;
     bool carry();
