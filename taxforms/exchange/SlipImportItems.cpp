@@ -215,15 +215,18 @@ QString Assembled::lineText(qint64 seq) const {
 namespace {
 
 // The item texts of a list, each checked against the width and kind of its
-// field in `schema`.
-QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, const QStringList& row,
-                    const Context& who, const Line* line, const QList<int>& signedColumns,
-                    QStringList& converted) {
+// field (`fields`, of `schema`) and against its cell's limits.
+QStringList itemsOf(const QList<Item>& items, const QString& schema, const QList<mv::Field>& fields,
+                    const QStringList& row, const Context& who, const Line* line,
+                    const QList<int>& signedColumns, QStringList& converted) {
+    // The field of the item being read, if the schema has one.
+    const mv::Field* field = nullptr;
     // A whole amount of the column, refused below zero unless the form
-    // gives the column a sign.
+    // gives the column, or its cell, a sign.
     const auto amount = [&](int column) {
         const double v = wholeOf(row[column - 1], column);
-        if (v < 0 && !signedColumns.contains(column))
+        if (v < 0 && !signedColumns.contains(column) &&
+            !(field && storedValues::limitsOf(schema, *field).sign))
             throw rowError(storedValues::negative(columnName(column)) +
                            QStringLiteral(": \"%1\"").arg(row[column - 1].trimmed()));
         return v;
@@ -232,6 +235,7 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
     out.reserve(items.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
         const Item& it = items[i];
+        field = i < fields.size() ? &fields[i] : nullptr;
         QString v;
         // The value's name for a width error: its column, or the profile's.
         int named = 0;                 // 0: none, 1: the column, 2: the profile value
@@ -308,12 +312,12 @@ QStringList itemsOf(const QList<Item>& items, const QList<mv::Field>& fields, co
         if (it.source >= S::Text && it.source <= S::Code)
             converted[it.arg - 1] = it.source == S::Number && v.isEmpty() ? QStringLiteral("0") : v;
         // A number its field cannot hold would be stored and then fail the
-        // return's recomputation: whole fields hold 32 bits, amounts no
-        // more than the currency's range.
-        if (number && i < fields.size()) {
-            const mv::FieldType type = fields[i].type;
+        // return's recomputation: its cell's limit, or by its stored type
+        // (whole fields hold 32 bits, amounts fifteen digits).
+        if (number && field) {
+            const mv::FieldType type = field->type;
             if ((type == mv::FieldType::Integer || type == mv::FieldType::Double) &&
-                std::fabs(*number) > storedValues::mostFor(type)) {
+                std::fabs(*number) > storedValues::limitsOf(schema, *field).most) {
                 const int column = it.source == S::Gross ? line->gross.value(0) : it.arg;
                 const QString shown = it.source == S::Gross ? v : row[it.arg - 1].trimmed();
                 throw rowError(storedValues::tooLarge(columnName(column), shown));
@@ -360,7 +364,8 @@ Assembled assemble(const Form& form, const QStringList& row, const Context& who)
     Assembled a;
     const QList<mv::Field> docFields = fieldsOf(form.schema);
     a.converted = row;
-    a.doc.items = itemsOf(form.items, docFields, row, who, nullptr, form.signedColumns, a.converted);
+    a.doc.items =
+        itemsOf(form.items, form.schema, docFields, row, who, nullptr, form.signedColumns, a.converted);
     for (qsizetype i = 0; i < form.items.size(); ++i)
         if (form.items[i].source == S::Seq) a.doc.seqItem = int(i);
     // Every item must be storable before anything of the row is written.
@@ -372,8 +377,8 @@ Assembled assemble(const Form& form, const QStringList& row, const Context& who)
         throw rowError(QStringLiteral("%1 Bukan Nomor Bukti Potong: \"%2\"")
                            .arg(columnName(form.numberColumn), a.number));
     if (form.line) {
-        a.lineItems = itemsOf(form.line->items, fieldsOf(form.line->schema), row, who, &*form.line,
-                              form.signedColumns, a.converted);
+        a.lineItems = itemsOf(form.line->items, form.line->schema, fieldsOf(form.line->schema), row, who,
+                              &*form.line, form.signedColumns, a.converted);
         for (qsizetype i = 0; i < form.line->items.size(); ++i)
             if (form.line->items[i].source == S::Seq) a.lineSeqItem = int(i);
         (void)a.lineText(0);
@@ -381,8 +386,8 @@ Assembled assemble(const Form& form, const QStringList& row, const Context& who)
     }
     if (form.second) {
         Assembled::Text t;
-        t.items = itemsOf(form.second->items, fieldsOf(form.second->schema), row, who, &*form.second,
-                          form.signedColumns, a.converted);
+        t.items = itemsOf(form.second->items, form.second->schema, fieldsOf(form.second->schema), row, who,
+                          &*form.second, form.signedColumns, a.converted);
         for (qsizetype i = 0; i < form.second->items.size(); ++i)
             if (form.second->items[i].source == S::Seq) t.seqItem = int(i);
         (void)t.text(0);

@@ -1,5 +1,7 @@
 #include "Cells15.h"
 
+#include "StoredValues.h"
+
 namespace Family15 {
 
 using cells::Display;
@@ -215,5 +217,15 @@ const FormCells<CD113209>& cellsD113209() {
     }();
     return table;
 }
+
+namespace {
+
+// The slips' saves refuse what their cells cannot hold, read from here.
+const bool kLimitsRegistered = storedValues::registerCells(QStringLiteral("F113313"), cellsF113313()) &&
+                               storedValues::registerCells(QStringLiteral("F113314"), cellsF113314()) &&
+                               storedValues::registerCells(QStringLiteral("F113315"), cellsF113315()) &&
+                               storedValues::registerCells(QStringLiteral("PPh24"), cellsPPh24());
+
+}  // namespace
 
 }  // namespace Family15

@@ -1,5 +1,7 @@
 #include "Cells2126.h"
 
+#include "StoredValues.h"
+
 namespace Family2126 {
 
 using cells::Display;
@@ -205,5 +207,14 @@ const std::vector<cells::Cell<CF113308_A, const QVariant&>>& cellsF113308_A() {
     };
     return table;
 }
+
+namespace {
+
+// The slips' saves refuse what their cells cannot hold, read from here.
+const bool kLimitsRegistered = storedValues::registerCells(QStringLiteral("F113301"), cellsF113301()) &&
+                               storedValues::registerCells(QStringLiteral("F113302"), cellsF113302()) &&
+                               storedValues::registerCells(QStringLiteral("F113308_A"), cellsF113308_A());
+
+}  // namespace
 
 }  // namespace Family2126

@@ -1,5 +1,7 @@
 #include "Cells22.h"
 
+#include "StoredValues.h"
+
 namespace Family22 {
 
 using cells::Display;
@@ -233,5 +235,14 @@ const Cells<cd113204>& cellsD113204() {
     }();
     return table;
 }
+
+namespace {
+
+// The slips' saves refuse what their cells cannot hold, read from here.
+const bool kLimitsRegistered = storedValues::registerCells(QStringLiteral("F113303"), cellsF113303()) &&
+                               storedValues::registerCells(QStringLiteral("F113304"), cellsF113304()) &&
+                               storedValues::registerCells(QStringLiteral("F113305"), cellsF113305());
+
+}  // namespace
 
 }  // namespace Family22

@@ -1,5 +1,7 @@
 #include "Cells4_2.h"
 
+#include "StoredValues.h"
+
 namespace Family4_2 {
 
 using cells::Display;
@@ -391,5 +393,17 @@ const Cells<CD113208>& cellsD113208() {
     });
     return table;
 }
+
+namespace {
+
+// The slips' saves refuse what their cells cannot hold, read from here.
+const bool kLimitsRegistered = storedValues::registerCells(QStringLiteral("F113309"), cellsF113309()) &&
+                               storedValues::registerCells(QStringLiteral("F113310"), cellsF113310()) &&
+                               storedValues::registerCells(QStringLiteral("F113311"), cellsF113311()) &&
+                               storedValues::registerCells(QStringLiteral("F113312"), cellsF113312()) &&
+                               storedValues::registerCells(QStringLiteral("F113316"), cellsF113316()) &&
+                               storedValues::registerCells(QStringLiteral("F113317"), cellsF113317());
+
+}  // namespace
 
 }  // namespace Family4_2

@@ -23,15 +23,19 @@ void expectStoredOrder(const QList<mv::Field>& fields, const Family15::FormCells
 
 class Cells15Test : public Family15Fixture {
   protected:
+    // The form's fields by upper-case name.
+    QHash<QString, mv::FieldType> schema(const QString& form) {
+        QHash<QString, mv::FieldType> out;
+        for (const mv::Field& f : FormSchema::fields(cn, form)) out.insert(f.name.toUpper(), f.type);
+        return out;
+    }
     // The form's fields by name, its table checked against them and their
     // order.
     template <class Form>
     void expectTable(const char* form, const Family15::FormCells<Form>& table, int lastColumn) {
         SCOPED_TRACE(form);
         const QList<mv::Field> fields = FormSchema::fields(cn, q(form));
-        QHash<QString, mv::FieldType> byName;
-        for (const mv::Field& f : fields) byName.insert(f.name.toUpper(), f.type);
-        mv::test::expectCellTable(byName, table, lastColumn);
+        mv::test::expectCellTable(schema(q(form)), table, lastColumn);
         expectStoredOrder(fields, table);
     }
 };
@@ -77,6 +81,17 @@ TEST_F(Cells15Test, EachSlipsTableHoldsItsSchemaWithTheTypes) {
     expectTable("F113313", Family15::cellsF113313(), 15);
     expectTable("F113314", Family15::cellsF113314(), 15);
     expectTable("F113315", Family15::cellsF113315(), 15);
+}
+
+TEST_F(Cells15Test, EachSlipCellsLimitsFitItsField) {
+    const auto fits = [this](const char* form, const auto& table) {
+        SCOPED_TRACE(form);
+        mv::test::expectLimitsFit(schema(q(form)), table);
+    };
+    fits("F113313", Family15::cellsF113313());
+    fits("F113314", Family15::cellsF113314());
+    fits("F113315", Family15::cellsF113315());
+    fits("PPh24", Family15::cellsPPh24());
 }
 
 TEST_F(Cells15Test, TheExchangeLineOfEachSlipIsItsTablesColumns) {

@@ -44,6 +44,16 @@ TEST_F(CellTableTest, EveryTableHoldsItsFormsCellsWithTheirTypes) {
     expectTable(q("F113308_A"), Family2126::cellsF113308_A());
 }
 
+TEST_F(CellTableTest, EachSlipCellsLimitsFitItsField) {
+    const auto fits = [this](const char* form, const auto& table) {
+        SCOPED_TRACE(form);
+        mv::test::expectLimitsFit(schema(q(form)), table);
+    };
+    fits("F113301", Family2126::cellsF113301());
+    fits("F113302", Family2126::cellsF113302());
+    fits("F113308_A", Family2126::cellsF113308_A());
+}
+
 TEST_F(CellTableTest, EveryLayoutFieldIsACellOfItsFormOrOneThePrintoutFills) {
     // What the printouts fill from elsewhere: the agent's profile and tax
     // office, the printing date and place, the signer, the amounts in words

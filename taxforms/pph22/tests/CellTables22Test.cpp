@@ -63,6 +63,16 @@ TEST_F(CellTables22Test, EachTableHoldsItsSchemaInItsOrderWithTheTypes) {
     expectTable("D113204", Family22::cellsD113204(), 0);
 }
 
+TEST_F(CellTables22Test, EachSlipCellsLimitsFitItsField) {
+    const auto fits = [this](const char* form, const auto& table) {
+        SCOPED_TRACE(form);
+        mv::test::expectLimitsFit(schema(q(form)), table);
+    };
+    fits("F113303", Family22::cellsF113303());
+    fits("F113304", Family22::cellsF113304());
+    fits("F113305", Family22::cellsF113305());
+}
+
 TEST_F(CellTables22Test, TheExchangeLineOfEachSlipIsItsTablesColumns) {
     expectExport("F113303", Family22::cellsF113303());
     expectExport("F113304", Family22::cellsF113304());

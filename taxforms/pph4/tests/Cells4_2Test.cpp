@@ -42,6 +42,19 @@ TEST(Cells4_2Test, EachSlipsTableIsItsSchemaInTheOrderOfTheStoredText) {
     expectTable("FJasaKonstruksi", Family4_2::cellsFJasaKonstruksi(), 59);
 }
 
+TEST(Cells4_2Test, EachSlipCellsLimitsFitItsField) {
+    const auto fits = [](const char* form, const auto& table) {
+        SCOPED_TRACE(form);
+        mv::test::expectLimitsFit(byName(shipped(form)), table);
+    };
+    fits("F113309", Family4_2::cellsF113309());
+    fits("F113310", Family4_2::cellsF113310());
+    fits("F113311", Family4_2::cellsF113311());
+    fits("F113312", Family4_2::cellsF113312());
+    fits("F113316", Family4_2::cellsF113316());
+    fits("F113317", Family4_2::cellsF113317());
+}
+
 TEST(Cells4_2Test, EachListHeadersTableIsItsSchema) {
     expectTable("D113206", Family4_2::cellsD113206(), 0);
     expectTable("D113207", Family4_2::cellsD113207(), 0);
