@@ -133,8 +133,7 @@ QLineEdit* ReturnWindow4_2::makeBox(int index, QWidget* parent) {
             break;
     }
     box->setObjectName(boxName(index));
-    if (cell && cell->cell) {
-        const QString field = QString::fromLatin1(cell->cell);
+    if (const QString field = tables_.fieldOf(index); !field.isEmpty()) {
         if (index == tables_.npwp) {
             format = mv::RecordBinding::Npwp;
             box->setMaxLength(20);
@@ -489,7 +488,7 @@ void ReturnWindow4_2::refreshWords() {
 bool ReturnWindow4_2::check(const Cell& c) {
     if (!ret_) return true;
     QLineEdit* box = fld_.value(c.box);
-    const QString field = QString::fromLatin1(c.cell);
+    const QString field = tables_.fieldOf(c.box);
     QVariant stored;
     if (c.kind == Kind::Description) {
         // An emptied description stays empty.
@@ -517,7 +516,7 @@ bool ReturnWindow4_2::check(const Cell& c) {
                     return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
                 };
                 const double tax = valueOf(row.amount) * valueOf(row.rate) / 100;
-                if (const Cell* t = cellOf(row.tax)) ret_->store(QString::fromLatin1(t->cell), tax);
+                if (const QString t = tables_.fieldOf(row.tax); !t.isEmpty()) ret_->store(t, tax);
             }
     }
     ret_->recompute();

@@ -19,8 +19,8 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <type_traits>
 
+#include "CellsF113204.h"
 #include "mv/Database.h"
 
 class QCheckBox;
@@ -53,9 +53,11 @@ inline constexpr int kStays = -1;
 inline constexpr int kCheck1 = -2;
 inline constexpr int kDTPicker1 = -3;
 
+// A box the window checks, writes or walks; its field is the cell the
+// form's cell table gives the box. A box of the table not listed here is a
+// header's: shown only.
 struct Cell {
-    int box;           // the index of txtfld
-    const char* cell;  // its field
+    int box;  // the index of txtfld
     Kind kind;
     int next;
 };
@@ -96,6 +98,8 @@ struct Tables {
     bool computesTax;
     // Whether the dates have the rules of the period (the 2009 layout).
     bool datesOfPeriod;
+    // The field a box shows, from the form's cell table; empty for none.
+    QString (*fieldOf)(int box);
 };
 
 // The stored returns' class, as the window uses it; one object per
@@ -119,30 +123,10 @@ class ReturnAccess {
     virtual std::optional<double> slips(const QString& npwp, int corr, int month, int year) = 0;
 };
 
-// A setter of a return class, whatever it takes (a number, a value, a text
-// or a date), as one call on a QVariant.
-template <typename R>
-using Setter = std::function<void(R&, const QVariant&)>;
-
-template <typename R, typename Ret, typename Arg>
-Setter<R> setter(Ret (R::*member)(Arg)) {
-    return [member](R& r, const QVariant& v) {
-        using A = std::remove_cvref_t<Arg>;
-        if constexpr (std::is_same_v<A, QVariant>)
-            (r.*member)(v);
-        else if constexpr (std::is_same_v<A, QString>)
-            (r.*member)(v.toString());
-        else if constexpr (std::is_same_v<A, QDate>)
-            (r.*member)(v.toDate());
-        else
-            (r.*member)(static_cast<A>(v.toDouble()));
-    };
-}
-
 template <typename R>
 class ReturnAccessOf : public ReturnAccess {
   public:
-    explicit ReturnAccessOf(const QHash<QString, Setter<R>>& setters) : setters_(setters) {}
+    explicit ReturnAccessOf(const Family4_2::ReturnCells<R>& cells) : cells_(cells) {}
 
     bool load(const QString& npwp, const QString& form, int month, int year, int corr,
               const QString& number) override {
@@ -151,10 +135,7 @@ class ReturnAccessOf : public ReturnAccess {
     }
     mv::Recordset record() const override { return ret_.rs4_2Form(); }
     bool recompute() override { return ret_.pHitPjk3204(1); }
-    void store(const QString& cell, const QVariant& v) override {
-        const auto it = setters_.constFind(cell.toUpper());
-        if (it != setters_.constEnd()) (*it)(ret_, v);
-    }
+    void store(const QString& cell, const QVariant& v) override { Family4_2::setCell(ret_, cells_, cell, v); }
     bool update() override { return ret_.pUpdate(); }
     std::optional<double> paymentSlips(const QString& npwp, const QString& month,
                                        const QString& year) override {
@@ -169,7 +150,7 @@ class ReturnAccessOf : public ReturnAccess {
 
   private:
     R ret_;
-    const QHash<QString, Setter<R>>& setters_;
+    const Family4_2::ReturnCells<R>& cells_;
 };
 
 }  // namespace return4_2
