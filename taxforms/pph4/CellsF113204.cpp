@@ -102,9 +102,9 @@ const ReturnCells<CF113204_2009>& cellsF113204_2009() {
         named(t.cells, "JmlB5").box = 75;
         // The older lines 1, 7 and 8 and the counts are kept in the record
         // and shown nowhere; their boxes show the 2009 lines.
-        for (const char* cell : {"B1a31", "B1a41", "B1a51", "B1a32", "B1a42", "B1a52", "B1b3", "B1b4", "B1b5",
-                                 "B73", "B74", "B75", "B8a3", "B8a4", "B8a5", "B8b3", "B8b4", "B8b5", "C1",
-                                 "C4"}) {
+        for (const char* cell :
+             {"B1a31", "B1a41", "B1a51", "B1a32", "B1a42", "B1a52", "B1b3", "B1b4", "B1b5", "B73",
+              "B74",   "B75",   "B8a3",  "B8a4",  "B8a5",  "B8b3",  "B8b4", "B8b5", "C1",   "C4"}) {
             auto& c = named(t.cells, cell);
             c.box = -1;
             if (c.kind == Kind::Rate) c.setter = nullptr;

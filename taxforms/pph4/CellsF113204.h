@@ -18,8 +18,8 @@ namespace Family4_2 {
 
 template <class Form>
 struct ReturnCells {
-    std::vector<cells::Cell<Form, double>> cells;      // every cell of the schema
-    std::vector<cells::Cell<Form, qint16>> ticks;      // the attachment ticks the window writes
+    std::vector<cells::Cell<Form, double>> cells;           // every cell of the schema
+    std::vector<cells::Cell<Form, qint16>> ticks;           // the attachment ticks the window writes
     std::vector<cells::Cell<Form, const QVariant&>> texts;  // the texts and dates it writes
 };
 

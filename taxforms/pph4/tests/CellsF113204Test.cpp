@@ -79,11 +79,13 @@ TEST(CellsF113204Test, TheWrittenCellsAreCellsOfTheirTable) {
 }
 
 TEST(CellsF113204Test, EveryLayoutFieldIsACellOfItsFormOrOneThePrintoutFills) {
-    const QStringList filled = {QStringLiteral("ALAMAT"),   QStringLiteral("ALAMATKPP"), QStringLiteral("BLNCTK"),
-                                QStringLiteral("DTB"),      QStringLiteral("JbtnPjbt"),  QStringLiteral("KOTA_WP"),
-                                QStringLiteral("NM_KPP"),   QStringLiteral("TGLCTK"),    QStringLiteral("THNCTK"),
-                                QStringLiteral("Terbilang"), QStringLiteral("ttdPJBT")};
-    mv::test::expectLayoutShowsCells(QStringLiteral(PPH4_LAYOUTS "/rptF113204.json"), cellsF113204().cells, filled);
+    const QStringList filled = {
+        QStringLiteral("ALAMAT"),    QStringLiteral("ALAMATKPP"), QStringLiteral("BLNCTK"),
+        QStringLiteral("DTB"),       QStringLiteral("JbtnPjbt"),  QStringLiteral("KOTA_WP"),
+        QStringLiteral("NM_KPP"),    QStringLiteral("TGLCTK"),    QStringLiteral("THNCTK"),
+        QStringLiteral("Terbilang"), QStringLiteral("ttdPJBT")};
+    mv::test::expectLayoutShowsCells(QStringLiteral(PPH4_LAYOUTS "/rptF113204.json"), cellsF113204().cells,
+                                     filled);
     mv::test::expectLayoutShowsCells(QStringLiteral(PPH4_LAYOUTS "/rptF113204_2009.json"),
                                      cellsF113204_2009().cells, filled);
 }

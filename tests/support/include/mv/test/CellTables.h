@@ -69,8 +69,8 @@ void expectCellTable(const QHash<QString, mv::FieldType>& fields,
 // The table is the whole schema `fields` with its types, and in its order:
 // a cell's row is also its place in the stored text.
 template <class Form, class Value>
-void expectCellTableInOrder(const QList<mv::Field>& fields, const std::vector<cells::Cell<Form, Value>>& table,
-                            int lastColumn) {
+void expectCellTableInOrder(const QList<mv::Field>& fields,
+                            const std::vector<cells::Cell<Form, Value>>& table, int lastColumn) {
     QHash<QString, mv::FieldType> byName;
     for (const mv::Field& f : fields) byName.insert(f.name.toUpper(), f.type);
     expectCellTable(byName, table, lastColumn);
