@@ -53,14 +53,34 @@ inline constexpr int kStays = -1;
 inline constexpr int kCheck1 = -2;
 inline constexpr int kDTPicker1 = -3;
 
-// A box the window checks, writes or walks; its field is the cell the
-// form's cell table gives the box. A box of the table not listed here is a
-// header's: shown only.
-struct Cell {
+// A box of a page and where Enter goes after an accepted value. How the
+// box is edited follows from its cell in the form's cell table.
+struct Walk {
     int box;  // the index of txtfld
+    int next;
+};
+
+// A box with its editing kind, as the window derives it.
+struct Cell {
+    int box;
     Kind kind;
     int next;
 };
+
+// What the window reads of the cell a box shows: its field (empty: none),
+// its kind, and whether the window writes it (the cell has a setter).
+struct BoxCell {
+    QString field;
+    cells::Kind kind = cells::Kind::Text;
+    bool written = false;
+};
+
+template <class Form>
+BoxCell boxCell(const Family4_2::ReturnCells<Form>& t, int box) {
+    const auto* c = box < 0 ? nullptr : cells::cellOfBox(t.cells, box);
+    if (!c) return {};
+    return {c->field(), c->kind, c->setter != nullptr || cells::cellOfBox(t.texts, box) != nullptr};
+}
 
 // A row of a page's grid; boxes are txtfld indexes, -1 for none. A row
 // without boxes is a caption over the rows after it.
@@ -87,8 +107,8 @@ struct Tick {
 
 struct Tables {
     const char* name;
-    std::span<const Row> page1, page2;  // page2 empty: one page
-    std::span<const Cell> cells;
+    std::span<const Row> page1, page2;                  // page2 empty: one page
+    std::span<const Walk> walk;                         // every box but the header's, in the Tab order
     std::span<const Tick> ticks;                        // in their keyboard order
     int npwp, name_, address, month, year, correction;  // the header boxes
     int total;
@@ -98,8 +118,8 @@ struct Tables {
     bool computesTax;
     // Whether the dates have the rules of the period (the 2009 layout).
     bool datesOfPeriod;
-    // The field a box shows, from the form's cell table; empty for none.
-    QString (*fieldOf)(int box);
+    // The cell a box shows, from the form's cell table.
+    BoxCell (*cellOf)(int box);
 };
 
 // The stored returns' class, as the window uses it; one object per
@@ -175,6 +195,8 @@ class ReturnWindow4_2 : public QWidget {
     QWidget* buildLower(QWidget* parent);
     QLineEdit* makeBox(int index, QWidget* parent);
     const return4_2::Cell* cellOf(int box) const;
+    return4_2::Kind kindOf(int box) const;
+    QString fieldOf(int box) const { return tables_.cellOf(box).field; }
     void wire();
     void activate();
     bool check(const return4_2::Cell& cell);
@@ -186,6 +208,7 @@ class ReturnWindow4_2 : public QWidget {
     QWidget* nextOf(int next) const;
 
     const return4_2::Tables& tables_;
+    QList<return4_2::Cell> cells_;
     std::unique_ptr<return4_2::ReturnAccess> ret_;
     mv::RecordBinding* binding_ = nullptr;
     ReturnFooter* footer_ = nullptr;

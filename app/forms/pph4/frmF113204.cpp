@@ -46,18 +46,12 @@ const Row kLines[] = {
 
 // Only the thirteen rates are typed; the Enter walk passes from rate to rate,
 // and a box reached by a click walks on to the next one.
-const Cell kCells[] = {
-    {3, Kind::Shown, 4},           {4, Kind::Rate, 7},        {5, Kind::Shown, 6},   {6, Kind::Shown, 7},
-    {7, Kind::Rate, 10},           {8, Kind::Shown, 9},       {9, Kind::Shown, 10},  {10, Kind::Rate, 16},
-    {11, Kind::Shown, 15},         {15, Kind::Shown, 16},     {16, Kind::Rate, 19},  {17, Kind::Shown, 18},
-    {18, Kind::Shown, 19},         {19, Kind::Rate, 22},      {20, Kind::Shown, 21}, {21, Kind::Shown, 22},
-    {22, Kind::Rate, 25},          {23, Kind::Shown, 24},     {24, Kind::Shown, 25}, {25, Kind::Rate, 28},
-    {26, Kind::Shown, 27},         {27, Kind::Shown, 28},     {28, Kind::Rate, 31},  {29, Kind::Shown, 30},
-    {30, Kind::Shown, 31},         {31, Kind::Rate, 34},      {32, Kind::Shown, 33}, {33, Kind::Shown, 34},
-    {34, Kind::Rate, 37},          {35, Kind::Shown, 36},     {36, Kind::Shown, 37}, {37, Kind::Rate, 40},
-    {38, Kind::Shown, 39},         {39, Kind::Shown, 40},     {40, Kind::Rate, 43},  {41, Kind::Shown, 42},
-    {42, Kind::Shown, 43},         {43, Kind::Rate, kCheck1}, {44, Kind::Shown, 12}, {12, Kind::Shown, 13},
-    {13, Kind::Shown, kDTPicker1}, {45, Kind::Total, kStays},
+const Walk kWalk[] = {
+    {3, 4},   {4, 7},        {5, 6},   {6, 7},   {7, 10},          {8, 9},       {9, 10},  {10, 16}, {11, 15},
+    {15, 16}, {16, 19},      {17, 18}, {18, 19}, {19, 22},         {20, 21},     {21, 22}, {22, 25}, {23, 24},
+    {24, 25}, {25, 28},      {26, 27}, {27, 28}, {28, 31},         {29, 30},     {30, 31}, {31, 34}, {32, 33},
+    {33, 34}, {34, 37},      {35, 36}, {36, 37}, {37, 40},         {38, 39},     {39, 40}, {40, 43}, {41, 42},
+    {42, 43}, {43, kCheck1}, {44, 12}, {12, 13}, {13, kDTPicker1}, {45, kStays},
 };
 
 const Tick kTicks[] = {
@@ -78,12 +72,12 @@ const Tick kTicks[] = {
      nullptr, "CHKC5", nullptr, -1, Count::None},
 };
 
-QString fieldOfBox(int box) {
-    return cells::fieldOfBox(Family4_2::cellsF113204().cells, box);
+BoxCell cellOfBox(int box) {
+    return boxCell(Family4_2::cellsF113204(), box);
 }
 
-const Tables kTables{"frmF113204", kLines, {}, kCells,         kTicks, 0,     1,     2,         63,
-                     64,           51,     45, "txtterbilang", 4,      false, false, fieldOfBox};
+const Tables kTables{"frmF113204", kLines, {}, kWalk,          kTicks, 0,     1,     2,        63,
+                     64,           51,     45, "txtterbilang", 4,      false, false, cellOfBox};
 
 using R = CF113204;
 

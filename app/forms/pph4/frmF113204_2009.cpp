@@ -59,29 +59,18 @@ const Row kPage2[] = {
     {nullptr, "c.", nullptr, nullptr, 71, 72, 73, 74},
 };
 
-// Every box with its cell, its kind and where Enter goes after an accepted
-// value. The rates of lines 2 to 7 skip the shown amounts; the total hands
-// the walk on to the ticks.
-const Cell kCells[] = {
-    {3, Kind::Amount, 4},        {4, Kind::Rate, 5},        {5, Kind::Amount, 6},   {6, Kind::Amount, 7},
-    {7, Kind::Rate, 8},          {8, Kind::Amount, 9},      {9, Kind::Amount, 10},  {10, Kind::Rate, 11},
-    {11, Kind::Amount, 12},      {12, Kind::Amount, 13},    {13, Kind::Rate, 14},   {14, Kind::Amount, 15},
-    {15, Kind::Shown, 16},       {16, Kind::Rate, 17},      {17, Kind::Shown, 18},  {18, Kind::Shown, 19},
-    {19, Kind::Rate, 22},        {20, Kind::Shown, 21},     {21, Kind::Shown, 22},  {22, Kind::Rate, 25},
-    {23, Kind::Shown, 24},       {24, Kind::Shown, 25},     {25, Kind::Rate, 28},   {26, Kind::Shown, 27},
-    {27, Kind::Shown, 28},       {28, Kind::Rate, 31},      {29, Kind::Shown, 30},  {30, Kind::Shown, 31},
-    {31, Kind::Rate, 34},        {32, Kind::Shown, 33},     {33, Kind::Shown, 34},  {34, Kind::Rate, 37},
-    {35, Kind::Shown, 36},       {36, Kind::Shown, 37},     {37, Kind::Rate, 40},   {38, Kind::Shown, 39},
-    {39, Kind::Shown, 40},       {40, Kind::Rate, 43},      {41, Kind::Shown, 42},  {42, Kind::Shown, 43},
-    {43, Kind::Rate, 44},        {44, Kind::Shown, kStays}, {45, Kind::Amount, 46}, {46, Kind::Rate, 47},
-    {47, Kind::Amount, 48},      {48, Kind::Amount, 49},    {49, Kind::Rate, 50},   {50, Kind::Amount, 51},
-    {51, Kind::Amount, 52},      {52, Kind::Rate, 53},      {53, Kind::Amount, 54}, {54, Kind::Amount, 55},
-    {55, Kind::Rate, 56},        {56, Kind::Amount, 57},    {57, Kind::Amount, 58}, {58, Kind::Rate, 59},
-    {59, Kind::Amount, 60},      {60, Kind::Amount, 61},    {61, Kind::Rate, 62},   {62, Kind::Amount, 63},
-    {63, Kind::Description, 64}, {64, Kind::Amount, 65},    {65, Kind::Rate, 66},   {66, Kind::Amount, 67},
-    {67, Kind::Description, 68}, {68, Kind::Amount, 69},    {69, Kind::Rate, 70},   {70, Kind::Amount, 71},
-    {71, Kind::Description, 72}, {72, Kind::Amount, 73},    {73, Kind::Rate, 74},   {74, Kind::Amount, 75},
-    {75, Kind::Total, kCheck1},
+// Every box of the pages and where Enter goes after an accepted value. The rates of lines 2 to 7 skip the
+// shown amounts; the total hands the walk on to the ticks.
+const Walk kWalk[] = {
+    {3, 4},        {4, 5},   {5, 6},   {6, 7},   {7, 8},   {8, 9},       {9, 10},  {10, 11}, {11, 12},
+    {12, 13},      {13, 14}, {14, 15}, {15, 16}, {16, 17}, {17, 18},     {18, 19}, {19, 22}, {20, 21},
+    {21, 22},      {22, 25}, {23, 24}, {24, 25}, {25, 28}, {26, 27},     {27, 28}, {28, 31}, {29, 30},
+    {30, 31},      {31, 34}, {32, 33}, {33, 34}, {34, 37}, {35, 36},     {36, 37}, {37, 40}, {38, 39},
+    {39, 40},      {40, 43}, {41, 42}, {42, 43}, {43, 44}, {44, kStays}, {45, 46}, {46, 47}, {47, 48},
+    {48, 49},      {49, 50}, {50, 51}, {51, 52}, {52, 53}, {53, 54},     {54, 55}, {55, 56}, {56, 57},
+    {57, 58},      {58, 59}, {59, 60}, {60, 61}, {61, 62}, {62, 63},     {63, 64}, {64, 65}, {65, 66},
+    {66, 67},      {67, 68}, {68, 69}, {69, 70}, {70, 71}, {71, 72},     {72, 73}, {73, 74}, {74, 75},
+    {75, kCheck1},
 };
 
 const Tick kTicks[] = {
@@ -91,12 +80,12 @@ const Tick kTicks[] = {
     {"Check2", "Surat Kuasa Khusus.", nullptr, "CHKC2", nullptr, -1, Count::None},
 };
 
-QString fieldOfBox(int box) {
-    return cells::fieldOfBox(Family4_2::cellsF113204_2009().cells, box);
+BoxCell cellOfBox(int box) {
+    return boxCell(Family4_2::cellsF113204_2009(), box);
 }
 
-const Tables kTables{"frmF113204_2009", kPage1, kPage2, kCells, kTicks,    0, 1, 2, 630, 640, 510, 75,
-                     "txtTerbilang2",   4,      true,   true,   fieldOfBox};
+const Tables kTables{"frmF113204_2009", kPage1, kPage2, kWalk, kTicks,   0, 1, 2, 630, 640, 510, 75,
+                     "txtTerbilang2",   4,      true,   true,  cellOfBox};
 
 using R = CF113204_2009;
 
