@@ -80,6 +80,7 @@ QString boxName(int index) {
 
 ReturnWindow4_2::ReturnWindow4_2(const Tables& tables, QWidget* parent) : QWidget(parent), tables_(tables) {
     setObjectName(QString::fromLatin1(tables.name));
+    for (const Walk& w : tables.walk) cells_.append({w.box, kindOf(w.box), w.next});
     setWindowTitle(QStringLiteral("SURAT PEMBERITAHUAN (SPT) ZUVU PPh PASAL 4 AYAT (2)"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     build();
@@ -90,8 +91,34 @@ ReturnWindow4_2::ReturnWindow4_2(const Tables& tables, QWidget* parent) : QWidge
 
 ReturnWindow4_2::~ReturnWindow4_2() = default;
 
+// A line whose base the window writes is typed in full; on a line whose
+// base comes from the documents only the rate is typed, and its base and
+// tax are shown. The counts of the attachments are shown.
+Kind ReturnWindow4_2::kindOf(int box) const {
+    if (box == tables_.total) return Kind::Total;
+    const BoxCell cell = tables_.cellOf(box);
+    if (cell.field.isEmpty()) return Kind::Header;
+    switch (cell.kind) {
+        case cells::Kind::Rate:
+            return cell.written ? Kind::Rate : Kind::Shown;
+        case cells::Kind::Text:
+            return cell.written ? Kind::Description : Kind::Header;
+        case cells::Kind::Count:
+            return Kind::Shown;
+        case cells::Kind::Date:
+            return Kind::Header;
+        case cells::Kind::Amount:
+            break;
+    }
+    for (const auto* rows : {&tables_.page1, &tables_.page2})
+        for (const Row& row : *rows)
+            if (row.amount == box || row.tax == box)
+                return tables_.cellOf(row.amount).written ? Kind::Amount : Kind::Shown;
+    return Kind::Shown;
+}
+
 const Cell* ReturnWindow4_2::cellOf(int box) const {
-    for (const Cell& c : tables_.cells)
+    for (const Cell& c : cells_)
         if (c.box == box) return &c;
     return nullptr;
 }
@@ -133,8 +160,7 @@ QLineEdit* ReturnWindow4_2::makeBox(int index, QWidget* parent) {
             break;
     }
     box->setObjectName(boxName(index));
-    if (cell && cell->cell) {
-        const QString field = QString::fromLatin1(cell->cell);
+    if (const QString field = fieldOf(index); !field.isEmpty()) {
         if (index == tables_.npwp) {
             format = mv::RecordBinding::Npwp;
             box->setMaxLength(20);
@@ -378,7 +404,7 @@ QWidget* ReturnWindow4_2::nextOf(int next) const {
 
 void ReturnWindow4_2::wire() {
     QList<QWidget*> order{dtSetor_};
-    for (const Cell& c : tables_.cells) {
+    for (const Cell& c : std::as_const(cells_)) {
         QLineEdit* box = fld_.value(c.box);
         if (!box) continue;
         if (c.kind == Kind::Amount || c.kind == Kind::Rate || c.kind == Kind::Description) {
@@ -489,7 +515,7 @@ void ReturnWindow4_2::refreshWords() {
 bool ReturnWindow4_2::check(const Cell& c) {
     if (!ret_) return true;
     QLineEdit* box = fld_.value(c.box);
-    const QString field = QString::fromLatin1(c.cell);
+    const QString field = fieldOf(c.box);
     QVariant stored;
     if (c.kind == Kind::Description) {
         // An emptied description stays empty.
@@ -517,7 +543,7 @@ bool ReturnWindow4_2::check(const Cell& c) {
                     return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
                 };
                 const double tax = valueOf(row.amount) * valueOf(row.rate) / 100;
-                if (const Cell* t = cellOf(row.tax)) ret_->store(QString::fromLatin1(t->cell), tax);
+                if (const QString t = fieldOf(row.tax); !t.isEmpty()) ret_->store(t, tax);
             }
     }
     ret_->recompute();

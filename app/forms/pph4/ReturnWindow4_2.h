@@ -19,8 +19,8 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <type_traits>
 
+#include "CellsF113204.h"
 #include "mv/Database.h"
 
 class QCheckBox;
@@ -53,12 +53,34 @@ inline constexpr int kStays = -1;
 inline constexpr int kCheck1 = -2;
 inline constexpr int kDTPicker1 = -3;
 
+// A box of a page and where Enter goes after an accepted value. How the
+// box is edited follows from its cell in the form's cell table.
+struct Walk {
+    int box;  // the index of txtfld
+    int next;
+};
+
+// A box with its editing kind, as the window derives it.
 struct Cell {
-    int box;           // the index of txtfld
-    const char* cell;  // its field
+    int box;
     Kind kind;
     int next;
 };
+
+// What the window reads of the cell a box shows: its field (empty: none),
+// its kind, and whether the window writes it (the cell has a setter).
+struct BoxCell {
+    QString field;
+    cells::Kind kind = cells::Kind::Text;
+    bool written = false;
+};
+
+template <class Form>
+BoxCell boxCell(const Family4_2::ReturnCells<Form>& t, int box) {
+    const auto* c = box < 0 ? nullptr : cells::cellOfBox(t.cells, box);
+    if (!c) return {};
+    return {c->field(), c->kind, c->setter != nullptr || cells::cellOfBox(t.texts, box) != nullptr};
+}
 
 // A row of a page's grid; boxes are txtfld indexes, -1 for none. A row
 // without boxes is a caption over the rows after it.
@@ -85,8 +107,8 @@ struct Tick {
 
 struct Tables {
     const char* name;
-    std::span<const Row> page1, page2;  // page2 empty: one page
-    std::span<const Cell> cells;
+    std::span<const Row> page1, page2;                  // page2 empty: one page
+    std::span<const Walk> walk;                         // every box but the header's, in the Tab order
     std::span<const Tick> ticks;                        // in their keyboard order
     int npwp, name_, address, month, year, correction;  // the header boxes
     int total;
@@ -96,6 +118,8 @@ struct Tables {
     bool computesTax;
     // Whether the dates have the rules of the period (the 2009 layout).
     bool datesOfPeriod;
+    // The cell a box shows, from the form's cell table.
+    BoxCell (*cellOf)(int box);
 };
 
 // The stored returns' class, as the window uses it; one object per
@@ -119,30 +143,10 @@ class ReturnAccess {
     virtual std::optional<double> slips(const QString& npwp, int corr, int month, int year) = 0;
 };
 
-// A setter of a return class, whatever it takes (a number, a value, a text
-// or a date), as one call on a QVariant.
-template <typename R>
-using Setter = std::function<void(R&, const QVariant&)>;
-
-template <typename R, typename Ret, typename Arg>
-Setter<R> setter(Ret (R::*member)(Arg)) {
-    return [member](R& r, const QVariant& v) {
-        using A = std::remove_cvref_t<Arg>;
-        if constexpr (std::is_same_v<A, QVariant>)
-            (r.*member)(v);
-        else if constexpr (std::is_same_v<A, QString>)
-            (r.*member)(v.toString());
-        else if constexpr (std::is_same_v<A, QDate>)
-            (r.*member)(v.toDate());
-        else
-            (r.*member)(static_cast<A>(v.toDouble()));
-    };
-}
-
 template <typename R>
 class ReturnAccessOf : public ReturnAccess {
   public:
-    explicit ReturnAccessOf(const QHash<QString, Setter<R>>& setters) : setters_(setters) {}
+    explicit ReturnAccessOf(const Family4_2::ReturnCells<R>& cells) : cells_(cells) {}
 
     bool load(const QString& npwp, const QString& form, int month, int year, int corr,
               const QString& number) override {
@@ -151,10 +155,7 @@ class ReturnAccessOf : public ReturnAccess {
     }
     mv::Recordset record() const override { return ret_.rs4_2Form(); }
     bool recompute() override { return ret_.pHitPjk3204(1); }
-    void store(const QString& cell, const QVariant& v) override {
-        const auto it = setters_.constFind(cell.toUpper());
-        if (it != setters_.constEnd()) (*it)(ret_, v);
-    }
+    void store(const QString& cell, const QVariant& v) override { Family4_2::setCell(ret_, cells_, cell, v); }
     bool update() override { return ret_.pUpdate(); }
     std::optional<double> paymentSlips(const QString& npwp, const QString& month,
                                        const QString& year) override {
@@ -169,7 +170,7 @@ class ReturnAccessOf : public ReturnAccess {
 
   private:
     R ret_;
-    const QHash<QString, Setter<R>>& setters_;
+    const Family4_2::ReturnCells<R>& cells_;
 };
 
 }  // namespace return4_2
@@ -194,6 +195,8 @@ class ReturnWindow4_2 : public QWidget {
     QWidget* buildLower(QWidget* parent);
     QLineEdit* makeBox(int index, QWidget* parent);
     const return4_2::Cell* cellOf(int box) const;
+    return4_2::Kind kindOf(int box) const;
+    QString fieldOf(int box) const { return tables_.cellOf(box).field; }
     void wire();
     void activate();
     bool check(const return4_2::Cell& cell);
@@ -205,6 +208,7 @@ class ReturnWindow4_2 : public QWidget {
     QWidget* nextOf(int next) const;
 
     const return4_2::Tables& tables_;
+    QList<return4_2::Cell> cells_;
     std::unique_ptr<return4_2::ReturnAccess> ret_;
     mv::RecordBinding* binding_ = nullptr;
     ReturnFooter* footer_ = nullptr;

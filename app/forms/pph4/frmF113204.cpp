@@ -1,6 +1,7 @@
 #include "forms/pph4/frmF113204.h"
 
 #include "CF113204.h"
+#include "CellsF113204.h"
 #include "mv/WindowRegistry.h"
 
 using namespace return4_2;
@@ -45,55 +46,12 @@ const Row kLines[] = {
 
 // Only the thirteen rates are typed; the Enter walk passes from rate to rate,
 // and a box reached by a click walks on to the next one.
-const Cell kCells[] = {
-    {0, "NPWP", Kind::Header, kStays},
-    {1, "NmWP", Kind::Header, kStays},
-    {2, "ALM", Kind::Header, kStays},
-    {51, "KD_PEMBETULAN_KE", Kind::Header, kStays},
-    {63, "MS_PAJAK", Kind::Header, kStays},
-    {64, "TH_PAJAK", Kind::Header, kStays},
-    {3, "B1A31", Kind::Shown, 4},
-    {4, "B1A41", Kind::Rate, 7},
-    {5, "B1A51", Kind::Shown, 6},
-    {6, "B1A32", Kind::Shown, 7},
-    {7, "B1A42", Kind::Rate, 10},
-    {8, "B1A52", Kind::Shown, 9},
-    {9, "B1B3", Kind::Shown, 10},
-    {10, "B1B4", Kind::Rate, 16},
-    {11, "B1B5", Kind::Shown, 15},
-    {15, "B2A3", Kind::Shown, 16},
-    {16, "B2A4", Kind::Rate, 19},
-    {17, "B2A5", Kind::Shown, 18},
-    {18, "B2B3", Kind::Shown, 19},
-    {19, "B2B4", Kind::Rate, 22},
-    {20, "B2B5", Kind::Shown, 21},
-    {21, "B33", Kind::Shown, 22},
-    {22, "B34", Kind::Rate, 25},
-    {23, "B35", Kind::Shown, 24},
-    {24, "B43", Kind::Shown, 25},
-    {25, "B44", Kind::Rate, 28},
-    {26, "B45", Kind::Shown, 27},
-    {27, "B53", Kind::Shown, 28},
-    {28, "B54", Kind::Rate, 31},
-    {29, "B55", Kind::Shown, 30},
-    {30, "B6A3", Kind::Shown, 31},
-    {31, "B6A4", Kind::Rate, 34},
-    {32, "B6A5", Kind::Shown, 33},
-    {33, "B6B3", Kind::Shown, 34},
-    {34, "B6B4", Kind::Rate, 37},
-    {35, "B6B5", Kind::Shown, 36},
-    {36, "B73", Kind::Shown, 37},
-    {37, "B74", Kind::Rate, 40},
-    {38, "B75", Kind::Shown, 39},
-    {39, "B8A3", Kind::Shown, 40},
-    {40, "B8A4", Kind::Rate, 43},
-    {41, "B8A5", Kind::Shown, 42},
-    {42, "B8B3", Kind::Shown, 43},
-    {43, "B8B4", Kind::Rate, kCheck1},
-    {44, "B8B5", Kind::Shown, 12},
-    {12, "C1", Kind::Shown, 13},
-    {13, "C4", Kind::Shown, kDTPicker1},
-    {45, "JmlB5", Kind::Total, kStays},
+const Walk kWalk[] = {
+    {3, 4},   {4, 7},        {5, 6},   {6, 7},   {7, 10},          {8, 9},       {9, 10},  {10, 16}, {11, 15},
+    {15, 16}, {16, 19},      {17, 18}, {18, 19}, {19, 22},         {20, 21},     {21, 22}, {22, 25}, {23, 24},
+    {24, 25}, {25, 28},      {26, 27}, {27, 28}, {28, 31},         {29, 30},     {30, 31}, {31, 34}, {32, 33},
+    {33, 34}, {34, 37},      {35, 36}, {36, 37}, {37, 40},         {38, 39},     {39, 40}, {40, 43}, {41, 42},
+    {42, 43}, {43, kCheck1}, {44, 12}, {12, 13}, {13, kDTPicker1}, {45, kStays},
 };
 
 const Tick kTicks[] = {
@@ -114,47 +72,19 @@ const Tick kTicks[] = {
      nullptr, "CHKC5", nullptr, -1, Count::None},
 };
 
-const Tables kTables{"frmF113204", kLines, {}, kCells, kTicks,         0, 1,     2,
-                     63,           64,     51, 45,     "txtterbilang", 4, false, false};
+BoxCell cellOfBox(int box) {
+    return boxCell(Family4_2::cellsF113204(), box);
+}
+
+const Tables kTables{"frmF113204", kLines, {}, kWalk,          kTicks, 0,     1,     2,        63,
+                     64,           51,     45, "txtterbilang", 4,      false, false, cellOfBox};
 
 using R = CF113204;
-
-const QHash<QString, Setter<R>>& setters() {
-#define S(cell, member) \
-    { QStringLiteral(#cell).toUpper(), setter(&R::member) }
-    static const QHash<QString, Setter<R>> table{
-        S(B1A41, aB1A41),
-        S(B1A42, aB1A42),
-        S(B1B4, aB1B4),
-        S(B2A4, aB2a4),
-        S(B2B4, aB2b4),
-        S(B34, aB34),
-        S(B44, aB44),
-        S(B54, aB54),
-        S(B6A4, aB6a4),
-        S(B6B4, aB6b4),
-        S(B74, aB74),
-        S(B8A4, aB8a4),
-        S(B8B4, aB8b4),
-        S(CHKC1, aCHKC1),
-        S(CHKC2, aCHKC2),
-        S(CHKC3, aCHKC3),
-        S(CHKC4, aCHKC4),
-        S(CHKC5, aCHKC5),
-        S(CHKC6, aCHKC6),
-        S(C1, aC1),
-        S(C4, aC4),
-        S(TGL_SETOR, aTGL_SETOR),
-        S(TGL_LAPOR, aTGL_LAPOR),
-    };
-#undef S
-    return table;
-}
 
 }  // namespace
 
 frmF113204::frmF113204(QWidget* parent) : ReturnWindow4_2(kTables, parent) {}
 
 std::unique_ptr<ReturnAccess> frmF113204::newReturn() const {
-    return std::make_unique<ReturnAccessOf<R>>(setters());
+    return std::make_unique<ReturnAccessOf<R>>(Family4_2::cellsF113204());
 }

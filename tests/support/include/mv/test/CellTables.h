@@ -66,6 +66,19 @@ void expectCellTable(const QHash<QString, mv::FieldType>& fields,
         EXPECT_TRUE(named.contains(it.key())) << it.key().toStdString() << " has no row";
 }
 
+// The table is the whole schema `fields` with its types, and in its order:
+// a cell's row is also its place in the stored text.
+template <class Form, class Value>
+void expectCellTableInOrder(const QList<mv::Field>& fields,
+                            const std::vector<cells::Cell<Form, Value>>& table, int lastColumn) {
+    QHash<QString, mv::FieldType> byName;
+    for (const mv::Field& f : fields) byName.insert(f.name.toUpper(), f.type);
+    expectCellTable(byName, table, lastColumn);
+    ASSERT_EQ(qsizetype(table.size()), fields.size());
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(table[size_t(i)].field().toUpper(), fields.at(i).name.toUpper()) << "place " << i;
+}
+
 // The limits of each cell fit its field (`fields`, by upper-case name): a
 // number no larger than its stored type holds (32 bits for a whole field,
 // fifteen digits else), a text or date no number limit, and a cell its

@@ -1,0 +1,164 @@
+#include "CellsF113204.h"
+
+#include <QLatin1StringView>
+
+namespace Family4_2 {
+
+using cells::Display;
+using cells::Kind;
+
+namespace {
+
+template <class Form>
+using Number = void (Form::*)(double);
+
+// A line of the return: its base, rate and tax, shown in three boxes from
+// `box` on (-1: none), and the setters the window hands the rate and the
+// tax to.
+template <class Form>
+void line(ReturnCells<Form>& t, const char* base, const char* rate, const char* tax, int box,
+          Number<Form> rateSetter = nullptr, Number<Form> taxSetter = nullptr,
+          Number<Form> baseSetter = nullptr) {
+    const auto at = [box](int i) { return box < 0 ? -1 : box + i; };
+    t.cells.push_back({base, Kind::Amount, Display::Amount, at(0), baseSetter, 0});
+    t.cells.push_back({rate, Kind::Rate, Display::Rate, at(1), rateSetter, 0});
+    t.cells.push_back({tax, Kind::Amount, Display::Amount, at(2), taxSetter, 0});
+}
+
+template <class Form>
+void tick(ReturnCells<Form>& t, const char* name, void (Form::*setter)(qint16)) {
+    t.cells.push_back({name, Kind::Count, Display::Whole, -1, nullptr, 0});
+    if (setter) t.ticks.push_back({name, Kind::Count, Display::Whole, -1, setter, 0});
+}
+
+// The older layout's cells, which the 2009 layout's record also opens with.
+template <class Form>
+ReturnCells<Form> olderCells() {
+    using F = ReturnFace4_2;
+    ReturnCells<Form> t;
+    t.cells = {
+        {"NPWP", Kind::Text, Display::Npwp, 0, nullptr, 0},
+        {"NmWP", Kind::Text, Display::Text, 1, nullptr, 0},
+        {"ALM", Kind::Text, Display::Text, 2, nullptr, 0},
+        {"MS_PAJAK", Kind::Count, Display::Whole, 63, nullptr, 0},
+        {"TH_PAJAK", Kind::Count, Display::Whole, 64, nullptr, 0},
+        {"TGL_SETOR", Kind::Date, Display::Date, -1, nullptr, 0},
+        {"TGL_LAPOR", Kind::Date, Display::Date, -1, nullptr, 0},
+        {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, 51, nullptr, 0},
+    };
+    t.texts = {
+        {"TGL_SETOR", Kind::Date, Display::Date, -1, &F::aTGL_SETOR, 0},
+        {"TGL_LAPOR", Kind::Date, Display::Date, -1, &F::aTGL_LAPOR, 0},
+    };
+    // Only the rates are typed in the older window.
+    line<Form>(t, "B1a31", "B1a41", "B1a51", 3, &F::aB1A41);
+    line<Form>(t, "B1a32", "B1a42", "B1a52", 6, &F::aB1A42);
+    line<Form>(t, "B1b3", "B1b4", "B1b5", 9, &F::aB1B4);
+    line<Form>(t, "B2a3", "B2a4", "B2a5", 15, &F::aB2a4);
+    line<Form>(t, "B2b3", "B2b4", "B2b5", 18, &F::aB2b4);
+    line<Form>(t, "B33", "B34", "B35", 21, &F::aB34);
+    line<Form>(t, "B43", "B44", "B45", 24, &F::aB44);
+    line<Form>(t, "B53", "B54", "B55", 27, &F::aB54);
+    line<Form>(t, "B6a3", "B6a4", "B6a5", 30, &F::aB6a4);
+    line<Form>(t, "B6b3", "B6b4", "B6b5", 33, &F::aB6b4);
+    line<Form>(t, "B73", "B74", "B75", 36, &F::aB74);
+    line<Form>(t, "B8a3", "B8a4", "B8a5", 39, &F::aB8a4);
+    line<Form>(t, "B8b3", "B8b4", "B8b5", 42, &F::aB8b4);
+    t.cells.push_back({"JmlB5", Kind::Amount, Display::Amount, 45, nullptr, 0});
+    tick<Form>(t, "CHKC1", &F::aCHKC1);
+    tick<Form>(t, "CHKC2", &F::aCHKC2);
+    tick<Form>(t, "CHKC3", &F::aCHKC3);
+    tick<Form>(t, "CHKC4", &F::aCHKC4);
+    tick<Form>(t, "CHKC5", &F::aCHKC5);
+    tick<Form>(t, "CHKC6", &F::aCHKC6);
+    t.cells.push_back({"C1", Kind::Count, Display::Whole, 12, &F::aC1, 0});
+    t.cells.push_back({"C4", Kind::Count, Display::Whole, 13, &F::aC4, 0});
+    return t;
+}
+
+template <class Cells>
+auto& named(Cells& cells, const char* name) {
+    for (auto& c : cells)
+        if (QLatin1StringView(c.name).compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0) return c;
+    Q_UNREACHABLE();
+}
+
+}  // namespace
+
+const ReturnCells<CF113204>& cellsF113204() {
+    static const ReturnCells<CF113204> table = olderCells<CF113204>();
+    return table;
+}
+
+const ReturnCells<CF113204_2009>& cellsF113204_2009() {
+    static const ReturnCells<CF113204_2009> table = [] {
+        using F = ReturnFace4_2;
+        using R = CF113204_2009;
+        ReturnCells<R> t = olderCells<R>();
+        // The header's period and correction in boxes of their own.
+        named(t.cells, "KD_PEMBETULAN_KE").box = 510;
+        named(t.cells, "MS_PAJAK").box = 630;
+        named(t.cells, "TH_PAJAK").box = 640;
+        named(t.cells, "JmlB5").box = 75;
+        // The older lines 1, 7 and 8 and the counts are kept in the record
+        // and shown nowhere; their boxes show the 2009 lines.
+        for (const char* cell :
+             {"B1a31", "B1a41", "B1a51", "B1a32", "B1a42", "B1a52", "B1b3", "B1b4", "B1b5", "B73",
+              "B74",   "B75",   "B8a3",  "B8a4",  "B8a5",  "B8b3",  "B8b4", "B8b5", "C1",   "C4"}) {
+            auto& c = named(t.cells, cell);
+            c.box = -1;
+            if (c.kind == Kind::Rate) c.setter = nullptr;
+        }
+        // The window of this layout computes each line's tax, and writes it.
+        named(t.cells, "B2a5").setter = &F::aB2A5;
+        named(t.cells, "B2b5").setter = &F::aB2B5;
+        named(t.cells, "B35").setter = &F::aB35;
+        named(t.cells, "B45").setter = &F::aB45;
+        named(t.cells, "B55").setter = &F::aB55;
+        named(t.cells, "B6a5").setter = &F::aB6a5;
+        named(t.cells, "B6b5").setter = &F::aB6b5;
+        // Its ticks are the payments, the slips' list and the power of
+        // attorney.
+        std::erase_if(t.ticks, [](const auto& c) {
+            return QLatin1StringView(c.name) == u"CHKC3" || QLatin1StringView(c.name) == u"CHKC5" ||
+                   QLatin1StringView(c.name) == u"CHKC6";
+        });
+        // The 2009 layout's own lines.
+        line<R>(t, "B1a31_2", "B1a41_2", "B1a51_2", 3, &R::aB1a41_2, &R::aB1a51_2, &R::aB1a31_2);
+        line<R>(t, "B1a32_2", "B1a42_2", "B1a52_2", 6, &R::aB1a42_2, &R::aB1A52_2, &R::aB1a32_2);
+        line<R>(t, "B1b3_2", "B1b4_2", "B1b5_2", 9, &R::aB1b4_2, &R::aB1b5_2, &R::aB1b3_2);
+        line<R>(t, "B1C3_2", "B1C4_2", "B1C5_2", 12, &R::aB1C4_2, &R::aB1C5_2, &R::aB1C3_2);
+        // No setter for the bases of lines 7a to 7c: only carries and the
+        // recomputation write them.
+        line<R>(t, "B7A3", "B7A4", "B7A5", 36, &R::aB7A4, &R::aB7A5);
+        line<R>(t, "B7B3", "B7B4", "B7B5", 39, &R::aB7B4, &R::aB7B5);
+        line<R>(t, "B7C3", "B7C4", "B7C5", 42, &R::aB7C4, &R::aB7C5);
+        line<R>(t, "B8A31", "B8A41", "B8A51", 45, &R::aB8A41, &R::aB8A51, &R::aB8A31);
+        line<R>(t, "B8A32", "B8A42", "B8A52", 48, &R::aB8A42, &R::aB8A52, &R::aB8A32);
+        line<R>(t, "B8B31", "B8B41", "B8B51", 51, &R::aB8B41, &R::aB8B51, &R::aB8B31);
+        line<R>(t, "B8B32", "B8B42", "B8B52", 54, &R::aB8B42, &R::aB8B52, &R::aB8B32);
+        line<R>(t, "B8C31", "B8C41", "B8C51", 57, &R::aB8C41, &R::aB8C51, &R::aB8C31);
+        line<R>(t, "B8C32", "B8C42", "B8C52", 60, &R::aB8C42, &R::aB8C52, &R::aB8C32);
+        // Line 9: a description before each base.
+        const struct {
+            const char *text, *base, *rate, *tax;
+            void (R::*describe)(const QVariant&);
+            Number<R> rateSetter, taxSetter, baseSetter;
+        } others[] = {
+            {"B9A2", "B9A3", "B9A4", "B9A5", &R::aB9A2, &R::aB9A4, &R::aB9A5, &R::aB9A3},
+            {"B9B2", "B9B3", "B9B4", "B9B5", &R::aB9B2, &R::aB9B4, &R::aB9B5, &R::aB9B3},
+            {"B9C2", "B9C3", "B9C4", "B9C5", &R::aB9C2, &R::aB9C4, &R::aB9C5, &R::aB9C3},
+        };
+        int box = 63;
+        for (const auto& o : others) {
+            t.cells.push_back({o.text, Kind::Text, Display::Text, box, nullptr, 0});
+            t.texts.push_back({o.text, Kind::Text, Display::Text, box, o.describe, 0});
+            line<R>(t, o.base, o.rate, o.tax, box + 1, o.rateSetter, o.taxSetter, o.baseSetter);
+            box += 4;
+        }
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace Family4_2
