@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace cells {
@@ -84,6 +85,13 @@ struct Cell {
     int exportColumn;
     Norm norm = Norm::None;
     Limits limits = limitsOf(kind);
+    // What the cell takes when it is empty on normalisation, where that is
+    // not its rule's own (0 for an amount or a rate): a tariff the form
+    // prints beside its line, an attachment the return always has.
+    std::optional<double> whenEmpty = std::nullopt;
+    // The return cell a slip cell moves when the slip is saved or deleted,
+    // or none; several cells of a slip may move one return cell together.
+    const char* returnCell = nullptr;
 
     QString field() const { return QString::fromLatin1(name); }
 };
@@ -105,6 +113,14 @@ template <class Form, class Value>
 const Cell<Form, Value>* cellOfBox(const std::vector<Cell<Form, Value>>& table, int box) {
     for (const Cell<Form, Value>& cell : table)
         if (cell.box == box) return &cell;
+    return nullptr;
+}
+
+// The cell of a name, without regard to case, or none.
+template <class Form, class Value>
+const Cell<Form, Value>* cellNamed(const std::vector<Cell<Form, Value>>& table, const char* name) {
+    for (const Cell<Form, Value>& cell : table)
+        if (qstricmp(cell.name, name) == 0) return &cell;
     return nullptr;
 }
 

@@ -61,7 +61,7 @@ void normalise(mv::Recordset& record, const std::vector<NormCell>& table, const 
             }
             case Norm::Rate:
             case Norm::Net:
-                if (vb::IsNull(v)) record.setValue(name, 0.0);
+                if (vb::IsNull(v)) record.setValue(name, cell.whenEmpty);
                 break;
             case Norm::Code:
                 if (vb::IsNull(v)) record.setValue(name, QStringLiteral("00"));

@@ -38,6 +38,8 @@ using Norm = cells::Norm;
 struct NormCell {
     const char* name;
     Norm rule;
+    // What an empty Rate or Net cell takes.
+    double whenEmpty = 0.0;
 };
 
 // Runs the table over the current record, in its order, then stores in

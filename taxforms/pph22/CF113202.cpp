@@ -47,30 +47,31 @@ const QString kSspLines = QStringLiteral("LAMPIRAN_SSP_PPh22");
 
 // The normalisation, in the order of its steps: line 1's sector, then the
 // bases, the rates and the taxes of the cell table, then the attachment
-// ticks and the two counts; then TotB as the sum of the taxes.
-enum class Kind { Text, Floored, Zero, Tick };
+// ticks and the two counts, each empty one as its table gives; then TotB as
+// the sum of the taxes.
+enum class Kind { Text, Floored, Zero, Default };
 struct Cell {
     const char* name;
     Kind kind;
-    qint16 tick = 0;
+    QVariant empty = {};
 };
 const std::vector<Cell>& normalisedCells() {
     static const std::vector<Cell> order = [] {
         std::vector<Cell> out{{"B11", Kind::Text}};
+        const auto& table = Family22::cellsF113202();
         const auto rule = [&](cells::Norm norm, Kind kind) {
-            for (const char* c : Family22::cellsOfRule(Family22::cellsF113202(), norm))
-                out.push_back({c, kind});
+            for (const char* c : Family22::cellsOfRule(table, norm)) out.push_back({c, kind});
         };
         rule(cells::Norm::Gross, Kind::Floored);
         rule(cells::Norm::Rate, Kind::Zero);
         rule(cells::Norm::Tax, Kind::Floored);
-        // An attachment the return always has is ticked when never set.
-        for (const Cell& c :
-             {Cell{"CHKC1", Kind::Tick, 1}, Cell{"CHKC2", Kind::Tick, 1}, Cell{"CHKC3", Kind::Tick, 1},
-              Cell{"CHKC4", Kind::Tick, 0}, Cell{"CHKC5", Kind::Tick, 1}, Cell{"CHKC6", Kind::Tick, 1},
-              Cell{"CHKC7", Kind::Tick, 0}, Cell{"CHKC8", Kind::Tick, 0}, Cell{"C2", Kind::Zero},
-              Cell{"C3", Kind::Zero}})
-            out.push_back(c);
+        // A tick holds a whole number, a count an amount.
+        for (const cells::Kind kind : {cells::Kind::Count, cells::Kind::Amount})
+            for (const auto& c : table)
+                if (c.kind == kind && c.norm == cells::Norm::None && c.whenEmpty)
+                    out.push_back(
+                        {c.name, Kind::Default,
+                         kind == cells::Kind::Count ? QVariant(int(*c.whenEmpty)) : QVariant(*c.whenEmpty)});
         return out;
     }();
     return order;
@@ -239,8 +240,8 @@ bool CF113202::pHitPjk3202(int) {
                 case Kind::Zero:
                     if (isEmpty(v)) rs.setValue(i, 0.0);
                     break;
-                case Kind::Tick:
-                    if (isEmpty(v)) rs.setValue(i, c.tick);
+                case Kind::Default:
+                    if (isEmpty(v)) rs.setValue(i, c.empty);
                     break;
             }
         }
@@ -281,20 +282,22 @@ struct RebuildSource {
     bool counted;                                // counts in C2
 };
 
+// The sums of a slip: those of the return cells its save moves, in the
+// order of its table.
+template <class Slip>
+std::vector<std::vector<const char*>> movedSums(const Cells<Slip>& table) {
+    std::vector<std::vector<const char*>> out;
+    for (const Carry& c : carries(table)) out.push_back(c.slipCells);
+    return out;
+}
+
 const std::vector<RebuildSource>& rebuildSources() {
     static const std::vector<RebuildSource> sources{
-        {&kDocuments, kImportSlip, "02", {{"B3a3"}, {"B3a5"}, {"B3b3"}, {"B3b5"}}, false},
-        // Line 1 takes every price of an industry slip.
-        {&kDocuments,
-         kIndustrySlip,
-         "03",
-         {cellsOfRule(cellsF113304(), cells::Norm::Gross), {"JmlB5"}},
-         false},
-        {&kDocuments,
-         kCigaretteSlip,
-         "04",
-         {cellsOfRule(cellsF113305(), cells::Norm::Gross), cellsOfRule(cellsF113305(), cells::Norm::Tax)},
-         false},
+        // Lines 4a and 4b, line 1 (every price of an industry slip) and
+        // line 2, as the slips' saves move them.
+        {&kDocuments, kImportSlip, "02", movedSums(cellsF113303()), false},
+        {&kDocuments, kIndustrySlip, "03", movedSums(cellsF113304()), false},
+        {&kDocuments, kCigaretteSlip, "04", movedSums(cellsF113305()), false},
         {&kSspDocuments, kOilGasFinal, "05", {{"JMLBRUTO"}, {"PPH"}}, true},
         {&kSspDocuments, kOilGasNotFinal, "06", {{"JMLBRUTO"}, {"PPH"}}, true},
         {&kSspDocuments, kImportSsp, "10", {}, true},

@@ -1,6 +1,7 @@
 #include "CF113303.h"
 
 #include "CF113202.h"
+#include "Cells22.h"
 #include "Family22.h"
 #include "SlipRules.h"
 #include "mv/Vb.h"
@@ -11,20 +12,19 @@ namespace {
 
 const QString kForm = QString(Family22::kImportSlip);
 
-// A computed row: value, rate and tax cells, the rate an empty rate cell
-// takes on normalisation, and whether the row takes the rate multiplier.
+// A computed row: value, rate and tax cells, and whether the row takes the
+// rate multiplier.
 struct Row {
     const char* value;
     const char* rate;
     const char* tax;
-    double defaultRate;
     bool multiplied;
 };
 constexpr Row kRows[] = {
-    {"b1", "B2", "B3", 10, false},     {"B4", "B5", "B6", 10, false},     {"B7", "B8", "B9", 20, false},
-    {"B10", "B11", "B12", 30, false},  {"B13", "B14", "B15", 40, false},  {"B16", "B17", "B18", 50, false},
-    {"B19", "B20", "B21", 60, false},  {"B22", "B23", "B24", 75, false},  {"B25", "B26", "B27", 0, false},
-    {"B3a3", "B3a4", "B3a5", 0, true}, {"B3b3", "B3b4", "B3b5", 0, true},
+    {"b1", "B2", "B3", false},      {"B4", "B5", "B6", false},      {"B7", "B8", "B9", false},
+    {"B10", "B11", "B12", false},   {"B13", "B14", "B15", false},   {"B16", "B17", "B18", false},
+    {"B19", "B20", "B21", false},   {"B22", "B23", "B24", false},   {"B25", "B26", "B27", false},
+    {"B3a3", "B3a4", "B3a5", true}, {"B3b3", "B3b4", "B3b5", true},
 };
 
 }  // namespace
@@ -44,19 +44,10 @@ void CF113303::setRow(int row, const char* cell, const QVariant& v) {
 
 bool CF113303::pHitPjk(int nrec) {
     Q_UNUSED(nrec);
-    return shown([&] {
-        floorOrZero({"B3a5", "B3b5"});
-        zeroIfEmpty({"B3a4", "B3b4"});
-        floorOrZero({"B3a3", "B3b3"});
-        zeroIfEmpty({"BykBrg", "Nil_Impor"});
-        for (const Row& r : kRows) {
-            if (r.multiplied) continue;
-            floorOrZero({r.value});
-            zeroIfEmpty({r.rate}, r.defaultRate);
-            floorOrZero({r.tax});
-        }
-        record_.setValue(QStringLiteral("JmlB5"), number("B3a5") + number("B3b5"));
-    });
+    // The PPh 22 taxes add up to the total; the value added tax and the
+    // luxury-goods taxes are floored beside them.
+    static const std::vector<slips::NormCell> order = Family22::normCellsTaxesFirst(Family22::cellsF113303());
+    return shown([&] { slips::normalise(record_, order, "JmlB5"); });
 }
 
 bool CF113303::getTaxRate() {
@@ -80,10 +71,8 @@ double CF113303::oldListBase() const {
 }
 
 bool CF113303::returnLines(CF113202& ret, store::StoredCells& cells) {
-    carryPair(cells, "B4a3", "B3a3");
-    carryPair(cells, "B4a5", "B3a5");
-    carryPair(cells, "B4b3", "B3b3");
-    carryPair(cells, "B4b5", "B3b5");
+    for (const Family22::Carry& c : Family22::carries(Family22::cellsF113303()))
+        carrySum(cells, c.returnCell, c.slipCells);
     // Both lines take their rates again, whichever the slip touched.
     struct Line {
         const char* base;

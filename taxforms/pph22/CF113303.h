@@ -48,9 +48,10 @@ class CF113303 : public Slip22 {
                           sAlamat, dTgl_Setor);
     }
 
-    // Normalises the slip: PPh 22 taxes, then tariffs (0 when empty), then
-    // values floored; BykBrg and Nil_Impor 0 when empty; rows 1 to 2h value
-    // and tax floored, an empty rate its default; JmlB5 = B3a5 + B3b5.
+    // Normalises the slip by its cell table: PPh 22 taxes first, then the
+    // other cells in the table's order; values and taxes floored, BykBrg,
+    // Nil_Impor and the tariffs 0 when empty, an empty tariff of rows 1 to
+    // 2h its row's default; JmlB5 = B3a5 + B3b5.
     bool pHitPjk(int nrec = 1);
 
     // ---- Plain cells: stored as given (the record refuses a text longer

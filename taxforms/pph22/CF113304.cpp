@@ -108,8 +108,8 @@ void CF113304::pGetSektor() {
 }
 
 bool CF113304::returnLines(CF113202& ret, store::StoredCells& cells) {
-    carryAmount(cells, "B13", listBase(), oldListBase());
-    carryAmount(cells, "B15", listTax(), oldListTax());
+    for (const Family22::Carry& c : Family22::carries(Family22::cellsF113304()))
+        carrySum(cells, c.returnCell, c.slipCells);
     pGetSektor();
     const double base = cells.get("B13");
     mv::Recordset r = ret.rs22Form();

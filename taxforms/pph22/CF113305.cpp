@@ -29,8 +29,8 @@ bool CF113305::getTaxRate() {
 }
 
 bool CF113305::returnLines(CF113202& ret, store::StoredCells& cells) {
-    carryPair(cells, "B23", "b1");
-    carryPair(cells, "B25", "B3");
+    for (const Family22::Carry& c : Family22::carries(Family22::cellsF113305()))
+        carrySum(cells, c.returnCell, c.slipCells);
     const std::optional<double> configured =
         ret.pGetDefaultTaxRate(Family22::article(), QStringLiteral("B2"), kForm);
     if (!configured) return false;

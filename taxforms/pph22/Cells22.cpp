@@ -1,5 +1,8 @@
 #include "Cells22.h"
 
+#include <string_view>
+#include <utility>
+
 #include "StoredValues.h"
 
 namespace Family22 {
@@ -16,6 +19,23 @@ template <class Form>
 void append(Cells<Form>& t, std::initializer_list<typename Cells<Form>::value_type> cells) {
     t.reserve(t.size() + cells.size());
     for (const auto& c : cells) t.push_back(c);
+}
+
+// What empty cells of a table take on normalisation, where their rule
+// gives something else.
+template <class Form>
+void whenEmpty(Cells<Form>& t, std::initializer_list<std::pair<const char*, double>> values) {
+    for (auto& cell : t)
+        for (const auto& [name, value] : values)
+            if (std::string_view(cell.name) == name) cell.whenEmpty = value;
+}
+
+// The return cells a slip's cells move.
+template <class Form>
+void movesInto(Cells<Form>& t, std::initializer_list<std::pair<const char*, const char*>> moves) {
+    for (auto& cell : t)
+        for (const auto& [name, into] : moves)
+            if (std::string_view(cell.name) == name) cell.returnCell = into;
 }
 
 // The key of a slip and its header: the agent, the period, the slip's date
@@ -97,6 +117,19 @@ const Cells<CF113303>& cellsF113303() {
                       {"B26", Kind::Rate, Display::Rate, 25, &S::aB26, 0, Norm::Rate},
                       {"B27", Kind::Amount, Display::Amount, 26, &S::aB27, 0, Norm::Gross},
                   });
+        // The tariffs of the value added tax and of the luxury-goods
+        // lines as the law has them, for a slip that names none.
+        whenEmpty(t, {{"B2", 10},
+                      {"B5", 10},
+                      {"B8", 20},
+                      {"B11", 30},
+                      {"B14", 40},
+                      {"B17", 50},
+                      {"B20", 60},
+                      {"B23", 75}});
+        // Lines 4a and 4b of the return hold the PPh lines with and
+        // without an importer identification number.
+        movesInto(t, {{"B3a3", "B4a3"}, {"B3a5", "B4a5"}, {"B3b3", "B4b3"}, {"B3b5", "B4b5"}});
         return t;
     }();
     return table;
@@ -138,6 +171,15 @@ const Cells<CF113304>& cellsF113304() {
                       {"JmlB5", Kind::Amount, Display::Amount, 28, nullptr, 38},
                       {"INVOICE", Kind::Text, Display::Text, kRemarksBox, nullptr, 39},
                   });
+        // Line 1 of the return: every price and the slip's total PPh.
+        movesInto(t, {{"B13", "B13"},
+                      {"B23", "B13"},
+                      {"B33", "B13"},
+                      {"B43", "B13"},
+                      {"B53", "B13"},
+                      {"B63", "B13"},
+                      {"B73", "B13"},
+                      {"JmlB5", "B15"}});
         return t;
     }();
     return table;
@@ -156,6 +198,8 @@ const Cells<CF113305>& cellsF113305() {
                       {"B3", Kind::Amount, Display::Amount, 6, &S::aB3, 16, Norm::Tax},
                       {"INVOICE", Kind::Text, Display::Text, kRemarksBox, nullptr, 39},
                   });
+        // Line 2 of the return.
+        movesInto(t, {{"b1", "B23"}, {"B3", "B25"}});
         return t;
     }();
     return table;
@@ -213,6 +257,18 @@ const Cells<CF113202>& cellsF113202() {
                       {"CHKC7", Kind::Count, Display::Whole, -1, &R::aCHKC7, 0},
                       {"CHKC8", Kind::Count, Display::Whole, -1, &R::achkC8, 0},
                   });
+        // No payment slip counted yet; an attachment every return has is
+        // ticked, one it may lack is not.
+        whenEmpty(t, {{"C2", 0},
+                      {"C3", 0},
+                      {"CHKC1", 1},
+                      {"CHKC2", 1},
+                      {"CHKC3", 1},
+                      {"CHKC4", 0},
+                      {"CHKC5", 1},
+                      {"CHKC6", 1},
+                      {"CHKC7", 0},
+                      {"CHKC8", 0}});
         return t;
     }();
     return table;

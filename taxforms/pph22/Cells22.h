@@ -6,6 +6,8 @@
 // exchange line, its rule how its save normalises it.
 
 #include <QVariant>
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "CF113202.h"
@@ -78,12 +80,18 @@ auto setterOf(const std::vector<cells::Cell<Form, Value>>& table, QStringView na
     return nullptr;
 }
 
+// How a save normalises a cell.
+template <class Form, class Value>
+slips::NormCell normCell(const cells::Cell<Form, Value>& cell) {
+    return {cell.name, cell.norm, cell.whenEmpty.value_or(0.0)};
+}
+
 // The cells a table normalises, in the table's order.
 template <class Form>
 std::vector<slips::NormCell> normCells(const Cells<Form>& table) {
     std::vector<slips::NormCell> out;
     for (const auto& cell : table)
-        if (cell.norm != cells::Norm::None) out.push_back({cell.name, cell.norm});
+        if (cell.norm != cells::Norm::None) out.push_back(normCell(cell));
     return out;
 }
 
@@ -93,10 +101,9 @@ template <class Form>
 std::vector<slips::NormCell> normCellsTaxesFirst(const Cells<Form>& table) {
     std::vector<slips::NormCell> out;
     for (const auto& cell : table)
-        if (cell.norm == cells::Norm::Tax) out.push_back({cell.name, cell.norm});
+        if (cell.norm == cells::Norm::Tax) out.push_back(normCell(cell));
     for (const auto& cell : table)
-        if (cell.norm != cells::Norm::None && cell.norm != cells::Norm::Tax)
-            out.push_back({cell.name, cell.norm});
+        if (cell.norm != cells::Norm::None && cell.norm != cells::Norm::Tax) out.push_back(normCell(cell));
     return out;
 }
 
@@ -122,6 +129,26 @@ std::vector<int> reportedGross(const Cells<Form>& table) {
     for (std::size_t i = 0; i < table.size(); ++i)
         if (table[i].norm == cells::Norm::Gross && (!exported || table[i].exportColumn != 0))
             out.push_back(int(i));
+    return out;
+}
+
+// The return cells a slip moves, in the order of the table, each with the
+// slip cells that move it together.
+struct Carry {
+    const char* returnCell;
+    std::vector<const char*> slipCells;
+};
+template <class Form>
+std::vector<Carry> carries(const Cells<Form>& table) {
+    std::vector<Carry> out;
+    for (const auto& cell : table) {
+        if (!cell.returnCell) continue;
+        auto into = std::find_if(out.begin(), out.end(), [&](const Carry& c) {
+            return std::string_view(c.returnCell) == cell.returnCell;
+        });
+        if (into == out.end()) into = out.insert(out.end(), Carry{cell.returnCell, {}});
+        into->slipCells.push_back(cell.name);
+    }
     return out;
 }
 

@@ -256,12 +256,14 @@ bool Slip22::pUpdF113202() {
     return done;
 }
 
-void Slip22::carryPair(store::StoredCells& cells, const char* returnCell, const char* slipCell) const {
-    carryAmount(cells, returnCell, store::amount(record_.value(QString::fromLatin1(slipCell))),
-                old(slipCell));
-}
-
-void Slip22::carryAmount(store::StoredCells& cells, const char* returnCell, double now, double before) const {
+void Slip22::carrySum(store::StoredCells& cells, const char* returnCell,
+                      const std::vector<const char*>& slipCells) const {
+    double now = 0;
+    double before = 0;
+    for (const char* cell : slipCells) {
+        now += store::amount(record_.value(QString::fromLatin1(cell)));
+        before += old(cell);
+    }
     if (changing())
         cells.add(returnCell, now - before);
     else if (bDeleteData_)

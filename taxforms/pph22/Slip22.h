@@ -147,15 +147,15 @@ class Slip22 : public SlipDocument {
     virtual double oldListTax() const { return old("JmlB5"); }
     // The cell of the slip's date in its list line.
     virtual const char* dateCell() const { return "Tgl_Potong"; }
-    // The class's lines of the return: moved by the change (carryPair) and
+    // The class's lines of the return: moved by the change (carrySum) and
     // their rates set. Raises mv::Error; false after a shown failure.
     virtual bool returnLines(CF113202& ret, store::StoredCells& cells) = 0;
 
-    // A return cell moved by a slip cell: add or edit by new minus old, the
-    // delete status by minus old, no flag not at all.
-    void carryPair(store::StoredCells& cells, const char* returnCell, const char* slipCell) const;
-    // The same by amounts the class computes.
-    void carryAmount(store::StoredCells& cells, const char* returnCell, double now, double before) const;
+    // A return cell moved by the sum of slip cells (the cells of the slip's
+    // table that move it): add or edit by new minus old, the delete status
+    // by minus old, no flag not at all.
+    void carrySum(store::StoredCells& cells, const char* returnCell,
+                  const std::vector<const char*>& slipCells) const;
 
     // Whether the change being carried takes the slip out.
     bool deleting() const { return bDeleteData_ && !bAddData_ && !bEditData_; }

@@ -95,6 +95,30 @@ TEST_F(CellTables22Test, EachReportedGrossIsItsFormsBases) {
     EXPECT_EQ(names(Family22::cellsF113304()), q("B13 B23 B33 B43 B53 B63 B73"));
 }
 
+// A slip's save moves amounts of the return's lines; each return cell it
+// names is an amount of the return, each cell that moves it an amount of
+// the slip.
+TEST_F(CellTables22Test, EachSlipMovesAmountsOfTheReturnsLines) {
+    const auto moves = [](const auto& table) {
+        QStringList out;
+        for (const Family22::Carry& c : Family22::carries(table)) {
+            const auto* into = cells::cellNamed(Family22::cellsF113202(), c.returnCell);
+            EXPECT_TRUE(into && into->kind == cells::Kind::Amount) << c.returnCell;
+            QStringList from;
+            for (const char* s : c.slipCells) {
+                const auto* cell = cells::cellNamed(table, s);
+                EXPECT_TRUE(cell && cell->kind == cells::Kind::Amount) << s;
+                from << q(s);
+            }
+            out << q(c.returnCell) + u'<' + from.join(u'+');
+        }
+        return out.join(u' ');
+    };
+    EXPECT_EQ(moves(Family22::cellsF113303()), q("B4a3<B3a3 B4a5<B3a5 B4b3<B3b3 B4b5<B3b5"));
+    EXPECT_EQ(moves(Family22::cellsF113304()), q("B13<B13+B23+B33+B43+B53+B63+B73 B15<JmlB5"));
+    EXPECT_EQ(moves(Family22::cellsF113305()), q("B23<b1 B25<B3"));
+}
+
 TEST_F(CellTables22Test, EveryLayoutFieldIsACellOfItsFormOrOneThePrintoutFills) {
     // What the printouts fill from elsewhere: the agent and its tax office,
     // the printing date and place, the signer, the totals and their words.
