@@ -97,8 +97,8 @@ bool SelfPaidEntry::pCreateHdr(const QString& sNPWP, const QString& snmForm, con
 QList<SelfPaidEntry::Stored> SelfPaidEntry::stored(const QString& npwp, int month, int year, int corr,
                                                    const QString& nttp, double seq,
                                                    const QString& commodity) const {
-    mv::Params params{npwp, QString(table_.form), QString(table_.kind), month, year, corr, nttp,
-                      QString(table_.taxKind)};
+    mv::Params params{npwp, QString(table_.form),   QString(table_.kind), month, year, corr,
+                      nttp, QString(table_.taxKind)};
     if (!table_.match) params << entryKeyPattern(table_, month, year, corr, nttp, seq);
     EntryKey key{month, year, corr, std::nullopt, nttp, seq};
     if (table_.commodity) key.commodity = commodity;
@@ -449,8 +449,9 @@ std::optional<double> SelfPaidEntry::pGetMaxSeqNo(int iMsPjk, int iThPjk, int Kd
 std::optional<QString> SelfPaidEntry::storedForm(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
                                                  const QString& ntpp, double seq, const QString& commodity) {
     try {
-        return stored(sNPWP, iMsPjk, iThPjk, iCorrSeq, ntpp, seq, commodity).size() == 1 ? QString(table_.form)
-                                                                                         : QString();
+        return stored(sNPWP, iMsPjk, iThPjk, iCorrSeq, ntpp, seq, commodity).size() == 1
+                   ? QString(table_.form)
+                   : QString();
     } catch (const mv::Error& e) {
         mv::showError(e);
         return std::nullopt;

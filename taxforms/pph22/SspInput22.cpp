@@ -79,9 +79,10 @@ selfpaid::EntryTable entryOf(const SspTable& t) {
                             : +[](const QString& kind) { return Family22::descriptor().isCollector(kind); },
             .zerosAfterNumber = 1,
             .recordedOnDeposit = false,
-            .match = [](const QString& text, const selfpaid::EntryKey& k) {
-                return Family22::sspMatch(text, {k.month, k.year, k.corr, k.commodity, k.nttp, k.seq});
-            }};
+            .match =
+                [](const QString& text, const selfpaid::EntryKey& k) {
+                    return Family22::sspMatch(text, {k.month, k.year, k.corr, k.commodity, k.nttp, k.seq});
+                }};
 }
 
 const selfpaid::EntryTable& entryTable(const SspTable& t) {
