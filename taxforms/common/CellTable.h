@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -129,6 +130,33 @@ template <class Form, class Value>
 QString fieldOfBox(const std::vector<Cell<Form, Value>>& table, int box) {
     const Cell<Form, Value>* cell = cellOfBox(table, box);
     return cell ? cell->field() : QString();
+}
+
+// Cells added one by one: GCC 12 at -O3 takes a vector's insertion of a
+// list for an overflow and stops a build that treats warnings as errors.
+template <class Form, class Value>
+void append(std::vector<Cell<Form, Value>>& t,
+            std::initializer_list<typename std::vector<Cell<Form, Value>>::value_type> cells) {
+    t.reserve(t.size() + cells.size());
+    for (const auto& c : cells) t.push_back(c);
+}
+
+// The name of the cell a box shows in a table; null for none.
+template <class Form, class Value>
+const char* cellAt(const std::vector<Cell<Form, Value>>& table, int box) {
+    if (box < 0) return nullptr;
+    const auto* cell = cellOfBox(table, box);
+    return cell ? cell->name : nullptr;
+}
+
+// The setter of a cell by name, without regard to case; null for none.
+template <class Form, class Value>
+auto setterOf(const std::vector<Cell<Form, Value>>& table, QStringView name)
+    -> decltype(table.front().setter) {
+    for (const auto& cell : table)
+        if (cell.setter && name.compare(QLatin1StringView(cell.name), Qt::CaseInsensitive) == 0)
+            return cell.setter;
+    return nullptr;
 }
 
 }  // namespace cells

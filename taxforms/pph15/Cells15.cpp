@@ -10,13 +10,7 @@ using cells::Norm;
 
 namespace {
 
-// Cells added one by one: GCC 12 at -O3 takes a vector's insertion of a
-// list for an overflow and stops a build that treats warnings as errors.
-template <class Form>
-void append(FormCells<Form>& t, std::initializer_list<typename FormCells<Form>::value_type> cells) {
-    t.reserve(t.size() + cells.size());
-    for (const auto& c : cells) t.push_back(c);
-}
+using cells::append;
 
 // The slip's one row: the gross (`grossBox`, the rate and the tax in the
 // boxes after it), set through `gross` where the class takes the gross as

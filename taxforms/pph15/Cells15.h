@@ -65,13 +65,7 @@ inline const FormCells<cf113315>& cellsOf<cf113315>() {
     return cellsF113315();
 }
 
-// The cell a box shows in a table; null for none.
-template <class Form>
-const char* cellAt(const FormCells<Form>& table, int box) {
-    if (box < 0) return nullptr;
-    const auto* cell = cells::cellOfBox(table, box);
-    return cell ? cell->name : nullptr;
-}
+using cells::cellAt;
 
 // The first cell a table normalises by `rule`; null for none.
 template <class Form>

@@ -13,13 +13,7 @@ using cells::Norm;
 
 namespace {
 
-// Cells added one by one: GCC 12 at -O3 takes a vector's insertion of a
-// list for an overflow and stops a build that treats warnings as errors.
-template <class Form>
-void append(Cells<Form>& t, std::initializer_list<typename Cells<Form>::value_type> cells) {
-    t.reserve(t.size() + cells.size());
-    for (const auto& c : cells) t.push_back(c);
-}
+using cells::append;
 
 // What empty cells of a table take on normalisation, where their rule
 // gives something else.

@@ -55,13 +55,7 @@ inline const Cells<CF113202>& cellsOf<CF113202>() {
     return cellsF113202();
 }
 
-// The cell a box shows in a table; null for none.
-template <class Form, class Value>
-const char* cellAt(const std::vector<cells::Cell<Form, Value>>& table, int box) {
-    if (box < 0) return nullptr;
-    const auto* cell = cells::cellOfBox(table, box);
-    return cell ? cell->name : nullptr;
-}
+using cells::cellAt;
 
 // The setter of the cell a box shows; null for none.
 template <class Form, class Value>
@@ -70,15 +64,7 @@ auto setterAt(const std::vector<cells::Cell<Form, Value>>& table, int box) -> de
     return cell ? cell->setter : nullptr;
 }
 
-// The setter of a cell by name, without regard to case; null for none.
-template <class Form, class Value>
-auto setterOf(const std::vector<cells::Cell<Form, Value>>& table, QStringView name)
-    -> decltype(table.front().setter) {
-    for (const auto& cell : table)
-        if (cell.setter && name.compare(QLatin1StringView(cell.name), Qt::CaseInsensitive) == 0)
-            return cell.setter;
-    return nullptr;
-}
+using cells::setterOf;
 
 // How a save normalises a cell.
 template <class Form, class Value>

@@ -10,13 +10,7 @@ using cells::Norm;
 
 namespace {
 
-// Cells added one by one: GCC 12 at -O3 takes a vector's insertion of a
-// list for an overflow and stops a build that treats warnings as errors.
-template <class Slip>
-void append(SlipCells<Slip>& t, std::initializer_list<typename SlipCells<Slip>::value_type> cells) {
-    t.reserve(t.size() + cells.size());
-    for (const auto& c : cells) t.push_back(c);
-}
+using cells::append;
 
 // The key of the slip row and its header: the agent, the period, the slip's
 // date and number and the payee. The payee's cells are bound by the slip

@@ -67,22 +67,8 @@ std::vector<ReportItem> reportItems(const std::vector<cells::Cell<Older, const Q
 // The 2009 return's reporting text: the older return's 101 items.
 const std::vector<ReportItem>& reportF113203_2009();
 
-// The cell a box shows in a table; null for none.
-template <class Form, class Value>
-const char* cellAt(const std::vector<cells::Cell<Form, Value>>& table, int box) {
-    if (box < 0) return nullptr;
-    const auto* cell = cells::cellOfBox(table, box);
-    return cell ? cell->name : nullptr;
-}
-// The setter of a cell by name, without regard to case; null for none.
-template <class Form, class Value>
-auto setterOf(const std::vector<cells::Cell<Form, Value>>& table, QStringView name)
-    -> decltype(table.front().setter) {
-    for (const auto& cell : table)
-        if (cell.setter && name.compare(QLatin1StringView(cell.name), Qt::CaseInsensitive) == 0)
-            return cell.setter;
-    return nullptr;
-}
+using cells::cellAt;
+using cells::setterOf;
 
 // What a slip's normalisation reads of its table: the normalised cells in
 // form order and the gross cells its slip-list line adds up.

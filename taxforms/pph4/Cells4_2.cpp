@@ -10,14 +10,7 @@ using cells::Norm;
 
 namespace {
 
-// Cells added one by one: GCC 12 at -O3 takes a vector's insertion of a
-// list for an overflow and stops a build that treats warnings as errors.
-template <class Form, class Value>
-void append(std::vector<cells::Cell<Form, Value>>& t,
-            std::initializer_list<typename std::vector<cells::Cell<Form, Value>>::value_type> cells) {
-    t.reserve(t.size() + cells.size());
-    for (const auto& c : cells) t.push_back(c);
-}
+using cells::append;
 
 // The agent and the period that open every text of the family. The slip
 // windows show them in their header boxes, bound by name.
