@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "Cells4_2.h"
 #include "mv/AmountBox.h"
 #include "mv/MessageService.h"
 #include "mv/Validation.h"
@@ -21,6 +22,15 @@ const QString kForm = QStringLiteral("F113312");
 // The boxes of the one row, and of the slip.
 enum Box { kAddressRight = 0, kNumber = 1, kRemarks = 2, kLocation = 4, kGross = 5, kRate = 6, kTax = 7 };
 
+QString cellName(int box) {
+    return cells::fieldOfBox(Family4_2::cellsF113312(), box);
+}
+
+// Hands a box's value to the setter of the cell it shows.
+void set(CF113312& slip, int box, const QVariant& v) {
+    Family4_2::setAtBox(slip, Family4_2::cellsF113312(), box, v);
+}
+
 }  // namespace
 
 frmF113312::frmF113312(QWidget* parent)
@@ -28,7 +38,7 @@ frmF113312::frmF113312(QWidget* parent)
           kForm, QStringLiteral("05"),
           QStringLiteral("BUKTI PEMOTONGAN PPh ATAS PERSEWAAN TANAH DAN/ATAU BANGUNAN (FINAL)"), kHelpContext,
           shell().gJenisBP, Groups{37, kAddressRight, 32, 35},
-          Boxes{33, 0, 0, 26, 27, 28, 0, 0, kNumber, -1, kRemarks, QStringLiteral("PPHDIPTG")},
+          Boxes{33, 0, 0, 26, 27, 28, 0, 0, kNumber, -1, kRemarks, cellName(kTax)},
           QStringLiteral("Command1"), parent) {
     QGridLayout* g = incomeGrid();
     QWidget* frame = incomeFrame();
@@ -40,10 +50,10 @@ frmF113312::frmF113312(QWidget* parent)
         g->addWidget(h, 0, c);
     }
     g->addWidget(new QLabel(QStringLiteral("1."), frame), 1, 0, Qt::AlignRight);
-    g->addWidget(textBox(kLocation, QStringLiteral("Lokasi"), 50), 1, 1);
-    g->addWidget(amountBox(kGross, QStringLiteral("JMLBRUTO"), false, true), 1, 2);
-    g->addWidget(amountBox(kRate, QStringLiteral("Tarif"), true, true), 1, 3);
-    g->addWidget(amountBox(kTax, QStringLiteral("PPHDIPTG"), false, true), 1, 4);
+    g->addWidget(textBox(kLocation, cellName(kLocation), 50), 1, 1);
+    g->addWidget(amountBox(kGross, cellName(kGross), false, true), 1, 2);
+    g->addWidget(amountBox(kRate, cellName(kRate), true, true), 1, 3);
+    g->addWidget(amountBox(kTax, cellName(kTax), false, true), 1, 4);
     g->setColumnStretch(1, 4);
     g->setColumnStretch(2, 2);
     g->setColumnStretch(3, 1);
@@ -71,7 +81,7 @@ bool frmF113312::checkLocation() {
         mv::info(QStringLiteral("Lokasi Tanah dan/atau Bangunan Harus Diisi"));
         return false;
     }
-    slip_->aLokasi(fld(kLocation)->text());
+    set(*slip_, kLocation, fld(kLocation)->text());
     return true;
 }
 
@@ -79,14 +89,14 @@ bool frmF113312::checkGross() {
     mv::AmountBox* box = amount(kGross);
     if (refusedAsNumber(box)) return false;
     box->setMaxLength(19);
-    slip_->ajmlBruto(box->enteredValue());
+    set(*slip_, kGross, box->enteredValue());
     return true;
 }
 
 bool frmF113312::checkRate() {
     mv::AmountBox* box = amount(kRate);
     if (!rateAccepted(box)) return false;
-    slip_->aTarif(box->enteredValue());
+    set(*slip_, kRate, box->enteredValue());
     return true;
 }
 
@@ -116,7 +126,7 @@ bool frmF113312::checkTax() {
         mv::info(refusal);
         return false;
     }
-    slip_->aPPhDiptg(box->enteredValue());
+    set(*slip_, kTax, box->enteredValue());
     return true;
 }
 
@@ -133,7 +143,7 @@ bool frmF113312::readSlip(CF113312& slip, const QString& number) {
 }
 
 QVariant frmF113312::total() const {
-    return slip_->rs4_2Form().value(QStringLiteral("PPHDIPTG"));
+    return slip_->rs4_2Form().value(cellName(kTax));
 }
 
 QWidget* frmF113312::firstIncomeBox() const {

@@ -47,6 +47,15 @@ enum Box {
     kTime,
 };
 
+QString cellName(int box) {
+    return cells::fieldOfBox(Family4_2::cellsF113317(), box);
+}
+
+// Hands a box's value to the setter of the cell it shows.
+void set(CF113317& slip, int box, const QVariant& v) {
+    Family4_2::setAtBox(slip, Family4_2::cellsF113317(), box, v);
+}
+
 }  // namespace
 
 frmF113317::frmF113317(QWidget* parent)
@@ -80,17 +89,17 @@ frmF113317::frmF113317(QWidget* parent)
     // A loss shows in parentheses. Entered, the box shows it with its minus
     // sign, which a box without sign would drop: a discount below 0 passed
     // through by Tab or Enter stays below 0.
-    const auto signedAmount = [this](int index, const char* field, bool editable) {
-        mv::AmountBox* box = amountBox(index, QString::fromLatin1(field), false, editable);
+    const auto signedAmount = [this](int index, bool editable) {
+        mv::AmountBox* box = amountBox(index, cellName(index), false, editable);
         box->setNegativeInParentheses(true);
         box->setSignAllowed(true);
         return box;
     };
-    item("a. Nama obligasi", textBox(kName, QStringLiteral("a1"), 50));
-    item("b. Jumlah nilai nominal", amountBox(kNominal, QStringLiteral("b1"), false, true));
-    item("c. Nomor Seri", textBox(kSerial, QStringLiteral("c1"), 50));
+    item("a. Nama obligasi", textBox(kName, cellName(kName), 50));
+    item("b. Jumlah nilai nominal", amountBox(kNominal, cellName(kNominal), false, true));
+    item("c. Nomor Seri", textBox(kSerial, cellName(kSerial), 50));
     mv::AmountBox* interestRate =
-        amountBox(new mv::RateBox3(frame), kInterestRate, QStringLiteral("d1"), true, true);
+        amountBox(new mv::RateBox3(frame), kInterestRate, cellName(kInterestRate), true, true);
     interestRate->setEditLength(6);
     item("d. Tingkat bunga/tahun (%)", interestRate);
     due_ = picker("DTPicker2");
@@ -100,11 +109,11 @@ frmF113317::frmF113317(QWidget* parent)
     sold_ = picker("DTPicker3");
     item("g. Tanggal penjualan", sold_);
     item("h. Jumlah harga perolehan bersih  (tanpa bunga)",
-         amountBox(kBought, QStringLiteral("h1"), false, true));
-    item("i. Jumlah harga jual bersih (tanpa bunga)", amountBox(kSold, QStringLiteral("i1"), false, true));
-    item("j. Diskonto (i-h)", signedAmount(kDiscount, "j2", true), 2);
-    item("k. Bunga", amountBox(kInterest, QStringLiteral("k2"), false, true), 2);
-    item("Jumlah", signedAmount(kTotal, "JML", false), 2);
+         amountBox(kBought, cellName(kBought), false, true));
+    item("i. Jumlah harga jual bersih (tanpa bunga)", amountBox(kSold, cellName(kSold), false, true));
+    item("j. Diskonto (i-h)", signedAmount(kDiscount, true), 2);
+    item("k. Bunga", amountBox(kInterest, cellName(kInterest), false, true), 2);
+    item("Jumlah", signedAmount(kTotal, false), 2);
 
     // "PPh Final = rate % X (Holding Periode hp) / (Time Periode tp) X
     // (jumlah bunga/diskonto obligasi)", then the tax.
@@ -118,15 +127,13 @@ frmF113317::frmF113317(QWidget* parent)
     const auto keepWidth = [](QLineEdit* box, const QString& widest) {
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance(widest) + 16);
     };
-    mv::AmountBox* rate = amountBox(kRate, QStringLiteral("Tarif"), true, true);
+    mv::AmountBox* rate = amountBox(kRate, cellName(kRate), true, true);
     rate->setMaximumWidth(70);
     keepWidth(rate, QStringLiteral("00,000"));
     line->addWidget(rate);
     caption("%   X  (Holding Periode");
     for (int index : {kHolding, kTime}) {
-        mv::AmountBox* days = amountBox(
-            index, index == kHolding ? QStringLiteral("HoldingPeriode") : QStringLiteral("TimePeriode"),
-            false, true);
+        mv::AmountBox* days = amountBox(index, cellName(index), false, true);
         days->setEditLength(3);
         days->setMaximumWidth(70);
         keepWidth(days, QStringLiteral("0000"));
@@ -136,7 +143,7 @@ frmF113317::frmF113317(QWidget* parent)
     caption(")  X  (jumlah bunga/diskonto obligasi)");
     line->addStretch();
     g->addLayout(line, r, 0, 1, 2);
-    g->addWidget(signedAmount(kTax, "PPhFinal", true), r, 2);
+    g->addWidget(signedAmount(kTax, true), r, 2);
     ++r;
     g->setColumnStretch(0, 3);
     g->setColumnStretch(1, 2);
@@ -190,7 +197,7 @@ bool frmF113317::checkText(int index, const QString& refusal) {
         mv::info(refusal);
         return false;
     }
-    Family4_2::setAtBox(*slip_, Family4_2::cellsF113317(), index, typed);
+    set(*slip_, index, typed);
     return true;
 }
 
@@ -198,14 +205,14 @@ bool frmF113317::checkAmount(int index) {
     mv::AmountBox* box = amount(index);
     if (refusedAsNumber(box)) return false;
     box->setMaxLength(19);
-    Family4_2::setAtBox(*slip_, Family4_2::cellsF113317(), index, box->enteredValue());
+    set(*slip_, index, box->enteredValue());
     return true;
 }
 
 bool frmF113317::checkRate(int index) {
     mv::AmountBox* box = amount(index);
     if (!rateAccepted(box)) return false;
-    Family4_2::setAtBox(*slip_, Family4_2::cellsF113317(), index, box->enteredValue());
+    set(*slip_, index, box->enteredValue());
     return true;
 }
 
@@ -217,7 +224,7 @@ bool frmF113317::checkHolding() {
         mv::info(QStringLiteral("Holding Periode Tidak Boleh Lebih Kecil Atau Sama Dengan Nol Hari"));
         return false;
     }
-    slip_->aHoldingPeriode(box->enteredValue());
+    set(*slip_, kHolding, box->enteredValue());
     return true;
 }
 
@@ -234,7 +241,7 @@ bool frmF113317::checkTime() {
         mv::info(QStringLiteral("Time Periode Tidak Boleh Lebih Kecil Dari Holding Periode"));
         return false;
     }
-    slip_->aTimePeriode(box->enteredValue());
+    set(*slip_, kTime, box->enteredValue());
     return true;
 }
 
@@ -304,7 +311,7 @@ bool frmF113317::beforeStore() {
 
 // The words follow the tax, never a negative one.
 QVariant frmF113317::total() const {
-    const QVariant tax = slip_->rs4_2Form().value(QStringLiteral("PPhFinal"));
+    const QVariant tax = slip_->rs4_2Form().value(cellName(kTax));
     if (!mv::vb::IsNull(tax) && mv::vb::CDbl(tax) < 0) return {};
     return tax;
 }
