@@ -80,8 +80,8 @@ std::vector<slips::NormCell> normCells(const Cells<Form>& table) {
 
 // The places in the stored text (counted from 0) of the gross cells whose
 // sum the reporting file adds to a slip's line.
-template <class Form>
-std::vector<int> grossPlaces(const Cells<Form>& table) {
+template <class Form, class Value>
+std::vector<int> grossPlaces(const std::vector<cells::Cell<Form, Value>>& table) {
     std::vector<int> out;
     for (size_t i = 0; i < table.size(); ++i)
         if (table[i].norm == cells::Norm::Gross) out.push_back(int(i));

@@ -1,11 +1,13 @@
 #include "CellsF113204.h"
 
 #include <QLatin1StringView>
+#include <algorithm>
 
 namespace Family4_2 {
 
 using cells::Display;
 using cells::Kind;
+using cells::Norm;
 
 namespace {
 
@@ -13,21 +15,31 @@ template <class Form>
 using Number = void (Form::*)(double);
 
 // A line of the return: its base, rate and tax, shown in three boxes from
-// `box` on (-1: none), and the setters the window hands the rate and the
-// tax to.
+// `box` on (-1: none), the setting whose rate the line takes by default
+// (none: the form's own), and the setters the window hands the rate and
+// the tax to.
 template <class Form>
 void line(ReturnCells<Form>& t, const char* base, const char* rate, const char* tax, int box,
-          Number<Form> rateSetter = nullptr, Number<Form> taxSetter = nullptr,
+          RateSetting setting, Number<Form> rateSetter = nullptr, Number<Form> taxSetter = nullptr,
           Number<Form> baseSetter = nullptr) {
     const auto at = [box](int i) { return box < 0 ? -1 : box + i; };
-    t.cells.push_back({base, Kind::Amount, Display::Amount, at(0), baseSetter, 0});
-    t.cells.push_back({rate, Kind::Rate, Display::Rate, at(1), rateSetter, 0});
-    t.cells.push_back({tax, Kind::Amount, Display::Amount, at(2), taxSetter, 0});
+    t.cells.push_back({base, Kind::Amount, Display::Amount, at(0), baseSetter, 0, Norm::Gross});
+    t.cells.push_back({rate, Kind::Rate, Display::Rate, at(1), rateSetter, 0, Norm::Rate});
+    t.cells.push_back({tax, Kind::Amount, Display::Amount, at(2), taxSetter, 0, Norm::Tax});
+    if (setting.form) t.rates.push_back({rate, setting});
 }
 
+// A count that is 0 when empty, or a tick that is its default.
 template <class Form>
-void tick(ReturnCells<Form>& t, const char* name, void (Form::*setter)(qint16)) {
-    t.cells.push_back({name, Kind::Count, Display::Whole, -1, nullptr, 0});
+void count(ReturnCells<Form>& t, const char* name, int box, Number<Form> setter, double empty) {
+    t.cells.push_back({name, Kind::Count, Display::Whole, box, setter, 0});
+    t.cells.back().whenEmpty = empty;
+}
+
+// An attachment tick and the value an empty one takes.
+template <class Form>
+void tick(ReturnCells<Form>& t, const char* name, void (Form::*setter)(qint16), double empty = 1) {
+    count<Form>(t, name, -1, nullptr, empty);
     if (setter) t.ticks.push_back({name, Kind::Count, Display::Whole, -1, setter, 0});
 }
 
@@ -50,29 +62,32 @@ ReturnCells<Form> olderCells() {
         {"TGL_SETOR", Kind::Date, Display::Date, -1, &F::aTGL_SETOR, 0},
         {"TGL_LAPOR", Kind::Date, Display::Date, -1, &F::aTGL_LAPOR, 0},
     };
-    // Only the rates are typed in the older window.
-    line<Form>(t, "B1a31", "B1a41", "B1a51", 3, &F::aB1A41);
-    line<Form>(t, "B1a32", "B1a42", "B1a52", 6, &F::aB1A42);
-    line<Form>(t, "B1b3", "B1b4", "B1b5", 9, &F::aB1B4);
-    line<Form>(t, "B2a3", "B2a4", "B2a5", 15, &F::aB2a4);
-    line<Form>(t, "B2b3", "B2b4", "B2b5", 18, &F::aB2b4);
-    line<Form>(t, "B33", "B34", "B35", 21, &F::aB34);
-    line<Form>(t, "B43", "B44", "B45", 24, &F::aB44);
-    line<Form>(t, "B53", "B54", "B55", 27, &F::aB54);
-    line<Form>(t, "B6a3", "B6a4", "B6a5", 30, &F::aB6a4);
-    line<Form>(t, "B6b3", "B6b4", "B6b5", 33, &F::aB6b4);
-    line<Form>(t, "B73", "B74", "B75", 36, &F::aB74);
-    line<Form>(t, "B8a3", "B8a4", "B8a5", 39, &F::aB8a4);
-    line<Form>(t, "B8b3", "B8b4", "B8b5", 42, &F::aB8b4);
+    // Only the rates are typed in the older window. Both layouts fill these
+    // rates by default; construction lines 7, 8a and 8b all take item B34.
+    const RateSetting construction{"F113316", "B34"}, rent{"F113312", "Tarif"};
+    line<Form>(t, "B1a31", "B1a41", "B1a51", 3, {"F113310", "WP DN"}, &F::aB1A41);
+    line<Form>(t, "B1a32", "B1a42", "B1a52", 6, {"F113310", "WP DN"}, &F::aB1A42);
+    line<Form>(t, "B1b3", "B1b4", "B1b5", 9, {"F113310", "WP LN"}, &F::aB1B4);
+    line<Form>(t, "B2a3", "B2a4", "B2a5", 15, {"F113311", "B14"}, &F::aB2a4);
+    line<Form>(t, "B2b3", "B2b4", "B2b5", 18, {"F113311", "B24"}, &F::aB2b4);
+    line<Form>(t, "B33", "B34", "B35", 21, {"F113317", "Tarif"}, &F::aB34);
+    line<Form>(t, "B43", "B44", "B45", 24, {"F113309", "B14"}, &F::aB44);
+    line<Form>(t, "B53", "B54", "B55", 27, rent, &F::aB54);
+    line<Form>(t, "B6a3", "B6a4", "B6a5", 30, rent, &F::aB6a4);
+    line<Form>(t, "B6b3", "B6b4", "B6b5", 33, rent, &F::aB6b4);
+    line<Form>(t, "B73", "B74", "B75", 36, construction, &F::aB74);
+    line<Form>(t, "B8a3", "B8a4", "B8a5", 39, construction, &F::aB8a4);
+    line<Form>(t, "B8b3", "B8b4", "B8b5", 42, construction, &F::aB8b4);
     t.cells.push_back({"JmlB5", Kind::Amount, Display::Amount, 45, nullptr, 0});
+    // An empty tick is ticked, the second one left unticked.
     tick<Form>(t, "CHKC1", &F::aCHKC1);
-    tick<Form>(t, "CHKC2", &F::aCHKC2);
+    tick<Form>(t, "CHKC2", &F::aCHKC2, 0);
     tick<Form>(t, "CHKC3", &F::aCHKC3);
     tick<Form>(t, "CHKC4", &F::aCHKC4);
     tick<Form>(t, "CHKC5", &F::aCHKC5);
     tick<Form>(t, "CHKC6", &F::aCHKC6);
-    t.cells.push_back({"C1", Kind::Count, Display::Whole, 12, &F::aC1, 0});
-    t.cells.push_back({"C4", Kind::Count, Display::Whole, 13, &F::aC4, 0});
+    count<Form>(t, "C1", 12, &F::aC1, 0);
+    count<Form>(t, "C4", 13, &F::aC4, 0);
     return t;
 }
 
@@ -101,13 +116,15 @@ const ReturnCells<CF113204_2009>& cellsF113204_2009() {
         named(t.cells, "TH_PAJAK").box = 640;
         named(t.cells, "JmlB5").box = 75;
         // The older lines 1, 7 and 8 and the counts are kept in the record
-        // and shown nowhere; their boxes show the 2009 lines.
+        // and shown nowhere; their boxes show the 2009 lines, and their taxes
+        // are no addends of the total.
         for (const char* cell :
              {"B1a31", "B1a41", "B1a51", "B1a32", "B1a42", "B1a52", "B1b3", "B1b4", "B1b5", "B73",
               "B74",   "B75",   "B8a3",  "B8a4",  "B8a5",  "B8b3",  "B8b4", "B8b5", "C1",   "C4"}) {
             auto& c = named(t.cells, cell);
             c.box = -1;
             if (c.kind == Kind::Rate) c.setter = nullptr;
+            if (c.norm == Norm::Tax) c.norm = Norm::Gross;
         }
         // The window of this layout computes each line's tax, and writes it.
         named(t.cells, "B2a5").setter = &F::aB2A5;
@@ -124,21 +141,21 @@ const ReturnCells<CF113204_2009>& cellsF113204_2009() {
                    QLatin1StringView(c.name) == u"CHKC6";
         });
         // The 2009 layout's own lines.
-        line<R>(t, "B1a31_2", "B1a41_2", "B1a51_2", 3, &R::aB1a41_2, &R::aB1a51_2, &R::aB1a31_2);
-        line<R>(t, "B1a32_2", "B1a42_2", "B1a52_2", 6, &R::aB1a42_2, &R::aB1A52_2, &R::aB1a32_2);
-        line<R>(t, "B1b3_2", "B1b4_2", "B1b5_2", 9, &R::aB1b4_2, &R::aB1b5_2, &R::aB1b3_2);
-        line<R>(t, "B1C3_2", "B1C4_2", "B1C5_2", 12, &R::aB1C4_2, &R::aB1C5_2, &R::aB1C3_2);
+        line<R>(t, "B1a31_2", "B1a41_2", "B1a51_2", 3, {}, &R::aB1a41_2, &R::aB1a51_2, &R::aB1a31_2);
+        line<R>(t, "B1a32_2", "B1a42_2", "B1a52_2", 6, {}, &R::aB1a42_2, &R::aB1A52_2, &R::aB1a32_2);
+        line<R>(t, "B1b3_2", "B1b4_2", "B1b5_2", 9, {}, &R::aB1b4_2, &R::aB1b5_2, &R::aB1b3_2);
+        line<R>(t, "B1C3_2", "B1C4_2", "B1C5_2", 12, {}, &R::aB1C4_2, &R::aB1C5_2, &R::aB1C3_2);
         // No setter for the bases of lines 7a to 7c: only carries and the
         // recomputation write them.
-        line<R>(t, "B7A3", "B7A4", "B7A5", 36, &R::aB7A4, &R::aB7A5);
-        line<R>(t, "B7B3", "B7B4", "B7B5", 39, &R::aB7B4, &R::aB7B5);
-        line<R>(t, "B7C3", "B7C4", "B7C5", 42, &R::aB7C4, &R::aB7C5);
-        line<R>(t, "B8A31", "B8A41", "B8A51", 45, &R::aB8A41, &R::aB8A51, &R::aB8A31);
-        line<R>(t, "B8A32", "B8A42", "B8A52", 48, &R::aB8A42, &R::aB8A52, &R::aB8A32);
-        line<R>(t, "B8B31", "B8B41", "B8B51", 51, &R::aB8B41, &R::aB8B51, &R::aB8B31);
-        line<R>(t, "B8B32", "B8B42", "B8B52", 54, &R::aB8B42, &R::aB8B52, &R::aB8B32);
-        line<R>(t, "B8C31", "B8C41", "B8C51", 57, &R::aB8C41, &R::aB8C51, &R::aB8C31);
-        line<R>(t, "B8C32", "B8C42", "B8C52", 60, &R::aB8C42, &R::aB8C52, &R::aB8C32);
+        line<R>(t, "B7A3", "B7A4", "B7A5", 36, {}, &R::aB7A4, &R::aB7A5);
+        line<R>(t, "B7B3", "B7B4", "B7B5", 39, {}, &R::aB7B4, &R::aB7B5);
+        line<R>(t, "B7C3", "B7C4", "B7C5", 42, {}, &R::aB7C4, &R::aB7C5);
+        line<R>(t, "B8A31", "B8A41", "B8A51", 45, {}, &R::aB8A41, &R::aB8A51, &R::aB8A31);
+        line<R>(t, "B8A32", "B8A42", "B8A52", 48, {}, &R::aB8A42, &R::aB8A52, &R::aB8A32);
+        line<R>(t, "B8B31", "B8B41", "B8B51", 51, {}, &R::aB8B41, &R::aB8B51, &R::aB8B31);
+        line<R>(t, "B8B32", "B8B42", "B8B52", 54, {}, &R::aB8B42, &R::aB8B52, &R::aB8B32);
+        line<R>(t, "B8C31", "B8C41", "B8C51", 57, {}, &R::aB8C41, &R::aB8C51, &R::aB8C31);
+        line<R>(t, "B8C32", "B8C42", "B8C52", 60, {}, &R::aB8C42, &R::aB8C52, &R::aB8C32);
         // Line 9: a description before each base.
         const struct {
             const char *text, *base, *rate, *tax;
@@ -153,12 +170,61 @@ const ReturnCells<CF113204_2009>& cellsF113204_2009() {
         for (const auto& o : others) {
             t.cells.push_back({o.text, Kind::Text, Display::Text, box, nullptr, 0});
             t.texts.push_back({o.text, Kind::Text, Display::Text, box, o.describe, 0});
-            line<R>(t, o.base, o.rate, o.tax, box + 1, o.rateSetter, o.taxSetter, o.baseSetter);
+            line<R>(t, o.base, o.rate, o.tax, box + 1, {}, o.rateSetter, o.taxSetter, o.baseSetter);
             box += 4;
         }
         return t;
     }();
     return table;
 }
+
+template <class Form>
+Layout4_2 returnLayout(const ReturnCells<Form>& table, QLatin1StringView schema, bool layout2009,
+                       std::span<const Return4_2Cells::CopyForm> copyForms,
+                       std::span<const Return4_2Cells::CopyForm> selfPaidForms) {
+    Layout4_2 l;
+    l.schema = schema;
+    l.items = int(table.cells.size());
+    l.layout2009 = layout2009;
+    l.copyForms = copyForms;
+    l.selfPaidForms = selfPaidForms;
+    std::vector<const cells::Cell<Form, double>*> terms;
+    for (const auto& c : table.cells) {
+        const bool whole = c.norm == Norm::Gross || c.norm == Norm::Tax;
+        if (whole || c.norm == Norm::Rate)
+            l.cells.push_back({c.name, whole});
+        else if (c.whenEmpty)
+            l.cells.push_back({c.name, false, *c.whenEmpty});
+        if (c.norm == Norm::Tax) terms.push_back(&c);
+    }
+    std::stable_sort(terms.begin(), terms.end(),
+                     [](const auto* a, const auto* b) { return a->box < b->box; });
+    for (const auto* c : terms) l.totalTerms.push_back(c->name);
+    // One entry per setting, in the order of its first rate cell.
+    std::vector<RateSetting> settings;
+    for (const auto& [cell, setting] : table.rates) {
+        l.zeroedRates.push_back(cell);
+        const auto same = [&setting](const RateSetting& s) {
+            return qstrcmp(s.form, setting.form) == 0 && qstrcmp(s.item, setting.item) == 0;
+        };
+        const auto at = std::find_if(settings.begin(), settings.end(), same);
+        if (at == settings.end()) {
+            settings.push_back(setting);
+            l.rateCells.push_back({cell});
+        } else {
+            l.rateCells[size_t(at - settings.begin())].push_back(cell);
+        }
+    }
+    for (size_t i = 0; i < settings.size(); ++i)
+        l.rateEntries.push_back({settings[i].form, settings[i].item, l.rateCells[i]});
+    return l;
+}
+
+template Layout4_2 returnLayout(const ReturnCells<CF113204>&, QLatin1StringView, bool,
+                                std::span<const Return4_2Cells::CopyForm>,
+                                std::span<const Return4_2Cells::CopyForm>);
+template Layout4_2 returnLayout(const ReturnCells<CF113204_2009>&, QLatin1StringView, bool,
+                                std::span<const Return4_2Cells::CopyForm>,
+                                std::span<const Return4_2Cells::CopyForm>);
 
 }  // namespace Family4_2

@@ -6,6 +6,7 @@
 #include "CF113204_2009.h"
 #include "CGeneralClass.h"
 #include "Cells4_2.h"
+#include "CellsF113204.h"
 #include "CodeSets.h"
 #include "DocumentStore.h"
 #include "Family4_2.h"
@@ -144,9 +145,10 @@ QString Reporting4_2::line(const mv::Cursor& row, const ReportingRequest& r) con
     // Forms compared exactly, as stored.
     if (form == Family4_2::returnForm()) {
         if (!layout2009_) {
-            const QList<QStringView> it = items(text, 45);
-            return returnLine(r, row) + grossTotal(it, {8, 11, 14, 17, 20, 23, 26, 29, 32, 35, 38, 41, 44}) +
-                   u';';
+            // The older return's line: the sum of its lines' bases.
+            static const std::vector<int> bases = Family4_2::grossPlaces(Family4_2::cellsF113204().cells);
+            const QList<QStringView> it = items(text, bases.back() + 1);
+            return returnLine(r, row) + grossTotal(it, bases) + u';';
         }
         // A return in the older layout would read as empty 2009 cells.
         const Layout4_2& layout = CF113204_2009::layout();

@@ -250,14 +250,10 @@ bool Return4_2::compute() {
         for (const Cell& c : layout_.cells) {
             const int i = fieldOf(rs, name(c.name));
             const QVariant v = rs.value(i);
-            if (isEmpty(v)) {
-                if (c.kind == Kind::Tick)
-                    rs.setValue(i, qint16(c.empty));
-                else
-                    rs.setValue(i, c.empty);
-            } else if (c.kind == Kind::Base || c.kind == Kind::Tax) {
+            if (isEmpty(v))
+                rs.setValue(i, c.empty);
+            else if (c.whole)
                 rs.setValue(i, vb::Int(vb::CDbl(v)));
-            }
         }
         double sum = 0;
         for (const char* c : layout_.totalTerms) sum += vb::CDbl(rs.value(name(c)));

@@ -22,6 +22,7 @@
 #include <QVariant>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "CSPTBuilder.h"
 #include "LineMap4_2.h"
@@ -30,22 +31,12 @@
 
 namespace Return4_2Cells {
 
-// Cell names of a layout, in the order a step takes them.
-using CellList = std::span<const char* const>;
-
-// What the normalisation does with a cell.
-enum class Kind {
-    Base,   // Null: 0, else floored
-    Rate,   // Null: 0
-    Tax,    // Null: 0, else floored
-    Tick,   // Null: the tick's default
-    Count,  // Null: 0
-};
-
+// What the normalisation does with a cell: a Null cell takes `empty`, an
+// amount that holds a number is floored to the rupiah.
 struct Cell {
     const char* name;
-    Kind kind;
-    double empty = 0;  // the value a Null cell takes
+    bool whole;
+    double empty = 0;
 };
 
 // A rate setting of article 4 and the cells its TARIF_JML_BRUTO fills.
@@ -60,21 +51,32 @@ struct CopyForm {
 
 }  // namespace Return4_2Cells
 
+// What the core reads of a layout. The cells' steps are read from the
+// layout's cell table (Family4_2::returnLayout); the record's schema and the
+// copy sets are the layout's own.
 struct Layout4_2 {
+    Layout4_2() = default;
+    // The rate entries hold the cells of `rateCells`: a layout is moved,
+    // never copied.
+    Layout4_2(Layout4_2&&) = default;
+    Layout4_2(const Layout4_2&) = delete;
+    Layout4_2& operator=(const Layout4_2&) = delete;
+
     // The return's record: the schema it is read with and its item count.
     QLatin1StringView schema;
-    int items;
-    bool layout2009;
+    int items = 0;
+    bool layout2009 = false;
 
-    // ---- Normalisation, in the order of its steps; then JmlB5 as the sum
-    // of its addends.
-    std::span<const Return4_2Cells::Cell> cells;
-    Return4_2Cells::CellList totalTerms;
+    // ---- Normalisation, in the order of the stored text; then JmlB5 as the
+    // sum of its addends.
+    std::vector<Return4_2Cells::Cell> cells;
+    std::vector<const char*> totalTerms;
 
-    // ---- Default rates: the entries in their order, and the cells zeroed
-    // when the settings hold no row of article 4.
-    std::span<const Return4_2Cells::RateEntry> rateEntries;
-    Return4_2Cells::CellList zeroedRates;
+    // ---- Default rates: the entries (their cells held in `rateCells`), and
+    // the cells zeroed when the settings hold no row of article 4.
+    std::vector<Return4_2Cells::RateEntry> rateEntries;
+    std::vector<std::vector<const char*>> rateCells;
+    std::vector<const char*> zeroedRates;
 
     // ---- The copy sets, each in the order of their codes, with the schema
     // of this layout: the document store's, and the self-paid records'.

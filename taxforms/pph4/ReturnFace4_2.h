@@ -38,23 +38,6 @@ namespace ReturnFace4_2Tables {
 using namespace Return4_2Cells;
 
 // clang-format off
-// The rate entries of article 4 and the cells each fills, the same in both
-// layouts; construction lines 7, 8a and 8b all take "F113316" / "B34".
-inline constexpr const char* kWpDn[] = {"B1a41", "B1a42"};
-inline constexpr const char* kWpLn[] = {"B1b4"};
-inline constexpr const char* kFounder[] = {"B2a4"};
-inline constexpr const char* kOther[] = {"B2b4"};
-inline constexpr const char* kBond[] = {"B34"};
-inline constexpr const char* kLottery[] = {"B44"};
-inline constexpr const char* kRent[] = {"B54", "B6a4", "B6b4"};
-inline constexpr const char* kConstruction[] = {"B74", "B8a4", "B8b4"};
-inline constexpr RateEntry kRateEntries[] = {
-    {"F113310", "WP DN", kWpDn}, {"F113310", "WP LN", kWpLn}, {"F113311", "B14", kFounder},
-    {"F113311", "B24", kOther},  {"F113317", "Tarif", kBond}, {"F113309", "B14", kLottery},
-    {"F113312", "Tarif", kRent}, {"F113316", "B34", kConstruction}};
-inline constexpr const char* kZeroedRates[] = {"B1a41", "B1a42", "B1b4", "B2a4", "B2b4", "B34", "B44",
-                                               "B54",   "B6a4",  "B6b4", "B74",  "B8a4", "B8b4"};
-
 // The self-paid copy sets, the same in both layouts.
 inline constexpr CopyForm kSelfPaidForms[] = {{"DJasaKonstruksi", "DJasaKonstruksi"},
                                               {"DSewaTnhBgn", "DSewaTnhBgn"},

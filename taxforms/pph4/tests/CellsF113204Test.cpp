@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include "CF113204.h"
+#include "CF113204_2009.h"
 #include "Cells4_2.h"
 #include "CellsF113204.h"
 #include "ShippedSchema.h"
@@ -75,6 +77,61 @@ TEST(CellsF113204Test, TheWrittenCellsAreCellsOfTheirTable) {
     {
         SCOPED_TRACE("F113204_2009");
         expectWritten(cellsF113204_2009(), 61, 3, 5);
+    }
+}
+
+// What the return core reads of each layout's table: the older layout
+// normalises its thirteen lines, six ticks and two counts and totals all
+// thirteen taxes; the 2009 layout also its own sixteen lines, and totals
+// the taxes of the lines its form shows, in their order on the form. Both
+// take the same default rates into the thirteen older rates.
+TEST(CellsF113204Test, EachLayoutsStepsAreReadFromItsTable) {
+    const std::vector<const char*> olderTerms = {"B1a51", "B1a52", "B1b5", "B2a5", "B2b5", "B35", "B45",
+                                                 "B55",   "B6a5",  "B6b5", "B75",  "B8a5", "B8b5"};
+    const std::vector<const char*> laterTerms = {"B1a51_2", "B1a52_2", "B1b5_2", "B1C5_2", "B2a5",  "B2b5",
+                                                 "B35",     "B45",     "B55",    "B6a5",   "B6b5",  "B7A5",
+                                                 "B7B5",    "B7C5",    "B8A51",  "B8A52",  "B8B51", "B8B52",
+                                                 "B8C51",   "B8C52",   "B9A5",   "B9B5",   "B9C5"};
+    const struct {
+        const char* layout;
+        const Layout4_2& steps;
+        int items, normalised;
+        const std::vector<const char*>& terms;
+    } cases[] = {
+        {"F113204", CF113204::layout(), 56, 47, olderTerms},
+        {"F113204_2009", CF113204_2009::layout(), 107, 95, laterTerms},
+    };
+    const auto names = [](const auto& list) {
+        QStringList out;
+        for (const char* n : list) out << QString::fromLatin1(n);
+        return out;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        EXPECT_EQ(c.steps.items, c.items);
+        EXPECT_EQ(int(c.steps.cells.size()), c.normalised);
+        EXPECT_EQ(names(c.steps.totalTerms), names(c.terms));
+        EXPECT_EQ(names(c.steps.zeroedRates),
+                  QStringList({"B1a41", "B1a42", "B1b4", "B2a4", "B2b4", "B34", "B44", "B54", "B6a4", "B6b4",
+                               "B74", "B8a4", "B8b4"}));
+        QStringList entries;
+        for (const auto& e : c.steps.rateEntries)
+            entries << QStringLiteral("%1 %2: %3").arg(e.form, e.item, names(e.cells).join(u' '));
+        EXPECT_EQ(entries,
+                  QStringList({"F113310 WP DN: B1a41 B1a42", "F113310 WP LN: B1b4", "F113311 B14: B2a4",
+                               "F113311 B24: B2b4", "F113317 Tarif: B34", "F113309 B14: B44",
+                               "F113312 Tarif: B54 B6a4 B6b4", "F113316 B34: B74 B8a4 B8b4"}));
+        // Empty ticks are ticked but the second; every tax is floored.
+        const QStringList terms = names(c.terms);
+        for (const auto& cell : c.steps.cells) {
+            const QByteArray name(cell.name);
+            if (name.startsWith("CHKC")) {
+                EXPECT_EQ(cell.empty, name == "CHKC2" ? 0 : 1) << cell.name;
+            }
+            if (terms.contains(QString::fromLatin1(name))) {
+                EXPECT_TRUE(cell.whole) << cell.name;
+            }
+        }
     }
 }
 
