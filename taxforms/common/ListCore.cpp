@@ -354,7 +354,7 @@ void ListCore::release() {
 // ---------------------------------------------------------------------------
 // Totals
 
-bool ListCore::recompute(const mv::Recordset& loaded, std::initializer_list<TotalColumn> columns) {
+bool ListCore::recompute(const mv::Recordset& loaded, std::span<const TotalColumn> columns) {
     try {
         requireHeader();
         if (loaded.isNull()) throw noHeader();
@@ -386,8 +386,7 @@ bool ListCore::recompute(const mv::Recordset& loaded, std::initializer_list<Tota
     return true;
 }
 
-bool ListCore::recomputeStored(int collNo, std::initializer_list<TotalColumn> columns,
-                               const QString& prefix) {
+bool ListCore::recomputeStored(int collNo, std::span<const TotalColumn> columns, const QString& prefix) {
     try {
         requireHeader();
         const QString schema = CodeSets::collectionSchema(form(), collNo);
@@ -445,7 +444,7 @@ bool ListCore::recomputeStored(int collNo, std::initializer_list<TotalColumn> co
     return true;
 }
 
-bool ListCore::moveBy(std::initializer_list<TotalChange> changes) {
+bool ListCore::moveBy(std::span<const TotalChange> changes) {
     try {
         requireHeader();
         if (!adding() && !deleting()) return true;

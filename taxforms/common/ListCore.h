@@ -31,6 +31,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 
 #include "CSPTBuilder.h"
 #include "CodeSets.h"
@@ -154,14 +155,23 @@ class ListCore {
     // or more (negative and empty ones left out, each on its own, unless
     // signed totals are on); no line gives 0. In memory. `lines` is left on
     // its first record.
-    bool recompute(const mv::Recordset& lines, std::initializer_list<TotalColumn> columns);
+    bool recompute(const mv::Recordset& lines, std::span<const TotalColumn> columns);
+    bool recompute(const mv::Recordset& lines, std::initializer_list<TotalColumn> columns) {
+        return recompute(lines, std::span(columns.begin(), columns.size()));
+    }
     // The same totals from the stored lines of a collection of the loaded
     // period (`prefix` as for loadLines), reading only the items the columns
     // sum: the re-sum after a deletion, which builds no line's record.
-    bool recomputeStored(int collNo, std::initializer_list<TotalColumn> columns, const QString& prefix = {});
+    bool recomputeStored(int collNo, std::span<const TotalColumn> columns, const QString& prefix = {});
+    bool recomputeStored(int collNo, std::initializer_list<TotalColumn> columns, const QString& prefix = {}) {
+        return recomputeStored(collNo, std::span(columns.begin(), columns.size()), prefix);
+    }
     // The totals moved by a slip's change: added on add or edit, subtracted
     // on delete alone, unchanged without a flag. An empty total is an error.
-    bool moveBy(std::initializer_list<TotalChange> changes);
+    bool moveBy(std::span<const TotalChange> changes);
+    bool moveBy(std::initializer_list<TotalChange> changes) {
+        return moveBy(std::span(changes.begin(), changes.size()));
+    }
     // The totals of a payment list moved by an SSP's change: added in add
     // or edit mode, subtracted otherwise; then a total below 0 becomes 0.
     // An empty total is an error.
