@@ -1,5 +1,6 @@
 #include "CD113206.h"
 
+#include "Cells4_2.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
@@ -11,6 +12,14 @@ namespace {
 constexpr QLatin1StringView kForm{"D113206"};
 constexpr int kCollA = 0;
 constexpr int kCollB = 1;
+
+// The header's totals of a collection, each with the line cell it sums.
+const std::vector<lists::TotalColumn>& totals(int collNo) {
+    using namespace Family4_2;
+    static const std::vector<lists::TotalColumn> a = totalsOf(cellsD113206(), cellsD113206Coll(), kCollA);
+    static const std::vector<lists::TotalColumn> b = totalsOf(cellsD113206(), cellsD113206Coll(), kCollB);
+    return collNo == kCollA ? a : b;
+}
 
 }  // namespace
 
@@ -69,17 +78,17 @@ bool CD113206::pGetD113206(const QString& sNPWP, int iMsPjk, int iThPjk, int iCo
 
 bool CD113206::pJmlPPhTdFinal(int nrec) {
     Q_UNUSED(nrec);
-    return list_.recompute(coll1_, {{"A6", "NOP"}, {"A7", "PPHDIPTG"}});
+    return list_.recompute(coll1_, totals(kCollA));
 }
 
 bool CD113206::pJmlPPhFinal(int nrec) {
     Q_UNUSED(nrec);
-    return list_.recompute(coll2_, {{"B6", "NOP"}, {"B7", "PPHDIPTG"}});
+    return list_.recompute(coll2_, totals(kCollB));
 }
 
 bool CD113206::resumTotals(int iCollNo) {
-    if (iCollNo == kCollA) return list_.recomputeStored(kCollA, {{"A6", "NOP"}, {"A7", "PPHDIPTG"}});
-    return list_.recomputeStored(kCollB, {{"B6", "NOP"}, {"B7", "PPHDIPTG"}});
+    const int collNo = iCollNo == kCollA ? kCollA : kCollB;
+    return list_.recomputeStored(collNo, totals(collNo));
 }
 
 bool CD113206::pHitPjk(int nrec) {
@@ -87,11 +96,11 @@ bool CD113206::pHitPjk(int nrec) {
 }
 
 bool CD113206::pUpdDaftarPPhTdkFinal(double jObjPPh, double jPPh) {
-    return list_.moveBy({{"A6", jObjPPh}, {"A7", jPPh}});
+    return list_.moveBy(Family4_2::changesOf(totals(kCollA), {jObjPPh, jPPh}));
 }
 
 bool CD113206::pUpdDaftarPPhFinal(double jObjPPh, double jPPh) {
-    return list_.moveBy({{"B6", jObjPPh}, {"B7", jPPh}});
+    return list_.moveBy(Family4_2::changesOf(totals(kCollB), {jObjPPh, jPPh}));
 }
 
 QVariant CD113206::aNPWP() const {
@@ -101,12 +110,14 @@ QVariant CD113206::aNPWP() const {
 std::optional<int> CD113206::pGetOptWP(const QString& sNPWP, const QString& strBukti, int iMsPjk,
                                        const QString& skdform, int iThPjk, int iPemb) {
     try {
+        using Family4_2::placeOf;
         int position = -1;
         if (skdform.compare(u"F113310", Qt::CaseInsensitive) == 0)
-            position = 18;
-        else if (skdform.compare(u"F113312", Qt::CaseInsensitive) == 0 ||
-                 skdform.compare(u"F113316", Qt::CaseInsensitive) == 0)
-            position = 7;
+            position = placeOf(Family4_2::cellsF113310(), QLatin1StringView("OPTWP"));
+        else if (skdform.compare(u"F113312", Qt::CaseInsensitive) == 0)
+            position = placeOf(Family4_2::cellsF113312(), QLatin1StringView("KD_PEMOTONG"));
+        else if (skdform.compare(u"F113316", Qt::CaseInsensitive) == 0)
+            position = placeOf(Family4_2::cellsF113316(), QLatin1StringView("KD_PEMOTONG"));
         const mv::Recordset rows = list_.connection().query(
             QStringLiteral(
                 "SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND NOBUKTI = ? AND MS_PAJAK = ? "

@@ -28,10 +28,9 @@
 // pHitPjk, pUpdate. The list window and printouts: pGetD113206, then
 // rs4_2Form, rs4_2FormColl1 and rs4_2FormColl2.
 //
-// Header record (schema "D113206"): NPWP, NMWP, ALM, MS_PAJAK, TH_PAJAK,
-// KD_PEMBETULAN_KE, A6, A7 (collection A gross and tax), B6, B7 (B). Line
-// records ("D113206-CollA" / "-CollB"): MS_PAJAK, TH_PAJAK, SEQ, NPWPLT,
-// ALMLT, NMWPLT, NOBUKTI, TGL_POTONG, NOP, PPHDIPTG.
+// Header record (schema "D113206") and line records ("D113206-CollA" /
+// "-CollB"): their cells are those of Family4_2::cellsD113206 and
+// cellsD113206Coll (Cells4_2.h), which give the totals their lines.
 
 #include <QDate>
 #include <QString>

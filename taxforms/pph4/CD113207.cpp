@@ -1,5 +1,6 @@
 #include "CD113207.h"
 
+#include "Cells4_2.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/StoredText.h"
@@ -12,11 +13,22 @@ using lists::sameName;
 namespace {
 
 constexpr QLatin1StringView kForm{"D113207"};
-constexpr int kBursaItem = 6;
+// The place of the exchange's name in the header's text.
+int bursaItem() {
+    static const int item = Family4_2::placeOf(Family4_2::cellsD113207(), QLatin1StringView("BURSA"));
+    return item;
+}
 
 // The header of the exchange: its BURSA item is the name.
 lists::ListCore::HeaderTest exchangeTest(const QString& exchange) {
-    return [exchange](const QStringList& items) { return sameName(itemAt(items, kBursaItem), exchange); };
+    return [exchange](const QStringList& items) { return sameName(itemAt(items, bursaItem()), exchange); };
+}
+
+// The header's totals, each with the line cell it sums.
+const std::vector<lists::TotalColumn>& totals() {
+    static const std::vector<lists::TotalColumn> t =
+        Family4_2::totalsOf(Family4_2::cellsD113207(), Family4_2::cellsD113207Coll());
+    return t;
 }
 
 }  // namespace
@@ -66,7 +78,7 @@ std::optional<bool> CD113207::pCheckHdr(const QString& sNPWP, int iMsPjk, int iT
                 "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
             {sNPWP, QString(kForm), iMsPjk, iThPjk, iCorrSeq});
         while (c.next())
-            if (sameName(itemAt(c.value(0).toString().split(u';'), kBursaItem), sBursa)) return true;
+            if (sameName(itemAt(c.value(0).toString().split(u';'), bursaItem()), sBursa)) return true;
         return false;
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -131,9 +143,7 @@ bool CD113207::pDeleteD113207Coll(const QString& snmForm, int iMsPjk, int iThPjk
 
 bool CD113207::pPPhPs4(int nrec) {
     Q_UNUSED(nrec);
-    return list_.recompute(
-        coll1_,
-        {{"TotShmPdr", "JmlShmPdr"}, {"TotBkShmPdr", "JmlBkShmPdr"}, {"TotObl", "JmlObl"}, {"Total", "JML"}});
+    return list_.recompute(coll1_, totals());
 }
 
 bool CD113207::resumTotals(const QString& sBursa) {
@@ -144,14 +154,11 @@ bool CD113207::resumTotals(const QString& sBursa) {
         mv::showError(e);
         return false;
     }
-    return list_.recomputeStored(
-        0,
-        {{"TotShmPdr", "JmlShmPdr"}, {"TotBkShmPdr", "JmlBkShmPdr"}, {"TotObl", "JmlObl"}, {"Total", "JML"}},
-        prefix);
+    return list_.recomputeStored(0, totals(), prefix);
 }
 
 bool CD113207::pHitDaftar(double jSP, double jBSP, double jObjPPh, double jPPh) {
-    return list_.moveBy({{"TotShmPdr", jSP}, {"TotBkShmPdr", jBSP}, {"TotObl", jObjPPh}, {"Total", jPPh}});
+    return list_.moveBy(Family4_2::changesOf(totals(), {jSP, jBSP, jObjPPh, jPPh}));
 }
 
 bool CD113207::pGetBuktiLampiran(const QString& NoBukti, int Pembetulan) {

@@ -26,10 +26,9 @@
 // amounts, pUpdate. Deleting a slip: pDeleteD113207Coll, pGetD113207,
 // resumTotals, pUpdate. pUpdate releases the header: each write needs a load.
 //
-// Header record (schema "D113207"): NPWP, NMWP, ALM, MS_PAJAK, TH_PAJAK,
-// KD_PEMBETULAN_KE, BURSA, TotShmPdr, TotBkShmPdr, TotObl, Total. Line
-// records ("D113207-Coll"): MS_PAJAK, TH_PAJAK, BURSA, TGL_POTONG, NOBUKTI,
-// SEQ, JmlShmPdr, JmlBkShmPdr, JmlObl, JML, KETERANGAN ("TF").
+// Header record (schema "D113207") and line records ("D113207-Coll", the
+// remark "TF"): their cells are those of Family4_2::cellsD113207 and
+// cellsD113207Coll (Cells4_2.h), which give the totals their lines.
 
 #include <QDate>
 #include <QString>

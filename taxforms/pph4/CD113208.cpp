@@ -1,5 +1,6 @@
 #include "CD113208.h"
 
+#include "Cells4_2.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
@@ -8,6 +9,13 @@ namespace vb = mv::vb;
 namespace {
 
 constexpr QLatin1StringView kForm{"D113208"};
+
+// The header's totals, each with the line cell it sums.
+const std::vector<lists::TotalColumn>& totals() {
+    static const std::vector<lists::TotalColumn> t =
+        Family4_2::totalsOf(Family4_2::cellsD113208(), Family4_2::cellsD113208Coll());
+    return t;
+}
 
 }  // namespace
 
@@ -61,17 +69,15 @@ bool CD113208::pDeleteD113208Coll(const QString& snmForm, int iMsPjk, int iThPjk
 
 bool CD113208::pPPhPs4(int nrec) {
     Q_UNUSED(nrec);
-    return list_.recompute(coll1_,
-                           {{"TotSP", "SP"}, {"TotBSP", "BSP"}, {"TotObl", "Obl"}, {"TotPPh", "PPH"}});
+    return list_.recompute(coll1_, totals());
 }
 
 bool CD113208::resumTotals() {
-    return list_.recomputeStored(0,
-                                 {{"TotSP", "SP"}, {"TotBSP", "BSP"}, {"TotObl", "Obl"}, {"TotPPh", "PPH"}});
+    return list_.recomputeStored(0, totals());
 }
 
 bool CD113208::pHitDaftar(double jSP, double jBSP, double jObjPPh, double jPPh) {
-    return list_.moveBy({{"TotSP", jSP}, {"TotBSP", jBSP}, {"TotObl", jObjPPh}, {"TotPPh", jPPh}});
+    return list_.moveBy(Family4_2::changesOf(totals(), {jSP, jBSP, jObjPPh, jPPh}));
 }
 
 bool CD113208::pGetBuktiLampiran(const QString& NoBukti, int Pembetulan) {

@@ -11,10 +11,9 @@
 // pHitDaftar (founder, non-founder, 0, tax change), pUpdate. Deleting:
 // pDeleteD113208Coll, pGetInduk, resumTotals, pUpdate.
 //
-// Header record (schema "D113208"): NPWP, NMWP, ALM, MS_PAJAK, TH_PAJAK,
-// KD_PEMBETULAN_KE, TotSP, TotBSP, TotObl, TotPPh. Line records
-// ("D113208-Coll"): MS_PAJAK, TH_PAJAK, SEQ, NPWPdetails, ALMdetails,
-// NMdetails, NOBUKTI, TGL_POTONG, BURSA, SP, BSP, Obl, PPH.
+// Header record (schema "D113208") and line records ("D113208-Coll"):
+// their cells are those of Family4_2::cellsD113208 and cellsD113208Coll
+// (Cells4_2.h), which give the totals their lines.
 
 #include <QDate>
 #include <QString>

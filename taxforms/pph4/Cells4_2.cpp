@@ -387,6 +387,65 @@ const Cells<CD113208>& cellsD113208() {
     return table;
 }
 
+// A slip's line in the slip list, in either collection: the payee, the
+// slip's number and date, its gross and its tax. Collection A's lines sum
+// into A6 and A7, collection B's into B6 and B7.
+const Cells<CD113206>& cellsD113206Coll() {
+    static const Cells<CD113206> table{
+        {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+        {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+        {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
+        {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 0},
+        {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"NOBUKTI", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 0},
+        {"NOP", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"PPHDIPTG", Kind::Amount, Display::Amount, -1, nullptr, 0},
+    };
+    return table;
+}
+
+// A share-sale slip's line: the founder shares, the other shares, the
+// bonds and the tax, after the exchange, the date, the number and its SEQ.
+const Cells<CD113207>& cellsD113207Coll() {
+    static const Cells<CD113207> table{
+        {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+        {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+        {"BURSA", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 0},
+        {"NOBUKTI", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
+        {"JmlShmPdr", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"JmlBkShmPdr", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"JmlObl", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"JML", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"KETERANGAN", Kind::Text, Display::Text, -1, nullptr, 0},
+    };
+    return table;
+}
+
+// A broker's line: the broker, the slip's number, date and exchange, the
+// founder shares, the other shares, the bonds and the tax.
+const Cells<CD113208>& cellsD113208Coll() {
+    static const Cells<CD113208> table{
+        {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+        {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+        {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
+        {"NPWPdetails", Kind::Text, Display::Npwp, -1, nullptr, 0},
+        {"ALMdetails", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"NMdetails", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"NOBUKTI", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 0},
+        {"BURSA", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"SP", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"BSP", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"Obl", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"PPH", Kind::Amount, Display::Amount, -1, nullptr, 0},
+    };
+    return table;
+}
+
 namespace {
 
 // The slips' saves refuse what their cells cannot hold, read from here.

@@ -8,6 +8,7 @@
 
 #include <QLatin1StringView>
 #include <QVariant>
+#include <initializer_list>
 #include <vector>
 
 #include "CD113206.h"
@@ -20,6 +21,7 @@
 #include "CF113316.h"
 #include "CF113317.h"
 #include "CellTable.h"
+#include "ListCore.h"
 #include "SelfPaidEntry4_2.h"
 #include "SlipRules.h"
 
@@ -38,11 +40,17 @@ const Cells<CF113317>& cellsF113317();
 // are written by the self-paid windows' records.
 const Cells<CPPhSewaTanahBangunan>& cellsFSewaTnhBgn();
 const Cells<CPPhJasaKonstruksi>& cellsFJasaKonstruksi();
-// The lists' headers: the agent, the period and the totals each keeps;
-// their lines are their slips' cells.
+// The lists' headers: the agent, the period and the totals each keeps.
 const Cells<CD113206>& cellsD113206();
 const Cells<CD113207>& cellsD113207();
 const Cells<CD113208>& cellsD113208();
+// Their lines: the slip list's in collections A and B, the daily
+// share-sale list's and the securities-broker list's. A header's totals
+// are its amounts; each collection's totals sum the amounts of its lines,
+// rank by rank (see totalsOf).
+const Cells<CD113206>& cellsD113206Coll();  // either collection
+const Cells<CD113207>& cellsD113207Coll();
+const Cells<CD113208>& cellsD113208Coll();
 
 // The deposit-interest slip's cells that are not handed a typed value: the
 // placement ticks of rows 1a to 3 (a whole number) and the exemption
@@ -65,6 +73,46 @@ template <class Form, class Value, class V>
 void setAtBox(Form& form, const std::vector<cells::Cell<Form, Value>>& table, int box, const V& v) {
     const auto* cell = box < 0 ? nullptr : cells::cellOfBox(table, box);
     if (cell && cell->setter) (form.*(cell->setter))(v);
+}
+
+// The place of a cell in the stored text (counted from 0), without regard
+// to case; -1 for none.
+template <class Form, class Value>
+int placeOf(const std::vector<cells::Cell<Form, Value>>& table, QLatin1StringView name) {
+    const auto* cell = cellNamed(table, name);
+    return cell ? int(cell - table.data()) : -1;
+}
+
+// The header totals of a list's collection, each with the line cell it
+// sums: the header's amounts are taken as many at a time as a line has,
+// the first ones for collection 0 (A), the next for collection 1 (B); a
+// total sums the line's amount of its rank.
+template <class List>
+std::vector<lists::TotalColumn> totalsOf(const Cells<List>& header, const Cells<List>& line,
+                                         int collection = 0) {
+    std::vector<const char*> totals, amounts;
+    for (const auto& c : header)
+        if (c.kind == cells::Kind::Amount) totals.push_back(c.name);
+    for (const auto& c : line)
+        if (c.kind == cells::Kind::Amount) amounts.push_back(c.name);
+    std::vector<lists::TotalColumn> out;
+    const size_t first = size_t(collection) * amounts.size();
+    for (size_t i = 0; i < amounts.size() && first + i < totals.size(); ++i)
+        out.push_back({totals[first + i], amounts[i]});
+    return out;
+}
+
+// The changes a slip's amounts bring to those totals, in the order of the
+// line's amounts.
+inline std::vector<lists::TotalChange> changesOf(const std::vector<lists::TotalColumn>& totals,
+                                                 std::initializer_list<double> amounts) {
+    std::vector<lists::TotalChange> out;
+    auto amount = amounts.begin();
+    for (const auto& t : totals) {
+        if (amount == amounts.end()) break;
+        out.push_back({t.header, *amount++});
+    }
+    return out;
 }
 
 // What a slip's normalisation reads of its table: the normalised cells in

@@ -1,5 +1,5 @@
 // The cell tables of the PPh 4(2) slips, their self-paid entries and their
-// lists' headers against the shipped schemas: a cell renamed, retyped,
+// lists' headers and lines against the shipped schemas: a cell renamed, retyped,
 // dropped or moved in the stored text shows here, and so does a column of
 // the slip exchange file that two cells claim.
 
@@ -59,6 +59,41 @@ TEST(Cells4_2Test, EachListHeadersTableIsItsSchema) {
     expectTable("D113206", Family4_2::cellsD113206(), 0);
     expectTable("D113207", Family4_2::cellsD113207(), 0);
     expectTable("D113208", Family4_2::cellsD113208(), 0);
+}
+
+TEST(Cells4_2Test, EachListLinesTableIsItsSchema) {
+    expectTable("D113206-CollA", Family4_2::cellsD113206Coll(), 0);
+    expectTable("D113206-CollB", Family4_2::cellsD113206Coll(), 0);
+    expectTable("D113207-Coll", Family4_2::cellsD113207Coll(), 0);
+    expectTable("D113208-Coll", Family4_2::cellsD113208Coll(), 0);
+}
+
+// Each header total sums the line cell of its rank: a total or a line
+// amount added, dropped or moved in either table pairs the wrong cells.
+TEST(Cells4_2Test, EachListTotalSumsItsLineCell) {
+    using namespace Family4_2;
+    const auto pairs = [](const std::vector<lists::TotalColumn>& totals) {
+        QStringList out;
+        for (const auto& t : totals) out << QStringLiteral("%1=%2").arg(t.header, t.line);
+        return out;
+    };
+    const struct {
+        const char* list;
+        QStringList totals, expected;
+    } cases[] = {
+        {"D113206 A", pairs(totalsOf(cellsD113206(), cellsD113206Coll(), 0)), {"A6=NOP", "A7=PPHDIPTG"}},
+        {"D113206 B", pairs(totalsOf(cellsD113206(), cellsD113206Coll(), 1)), {"B6=NOP", "B7=PPHDIPTG"}},
+        {"D113207",
+         pairs(totalsOf(cellsD113207(), cellsD113207Coll())),
+         {"TotShmPdr=JmlShmPdr", "TotBkShmPdr=JmlBkShmPdr", "TotObl=JmlObl", "Total=JML"}},
+        {"D113208",
+         pairs(totalsOf(cellsD113208(), cellsD113208Coll())),
+         {"TotSP=SP", "TotBSP=BSP", "TotObl=Obl", "TotPPh=PPH"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        EXPECT_EQ(c.totals, c.expected);
+    }
 }
 
 // The deposit-interest slip's typed setters name cells of its table, of
