@@ -125,4 +125,17 @@ QList<Item> cellItems(const std::vector<cells::Cell<Form, Value>>& table,
 // The table of the slips and list headers.
 inline const QString kDoc = QStringLiteral("DS_FORM_INDUK");
 
+// A slip form of that table, of its tax kind, stored under its schema (its
+// code unless named).
+inline Form slipForm(const char* code, const char* kind, const char* taxKind, QList<Item> items,
+                     std::optional<Line> line, const char* schema = nullptr) {
+    return Form{kDoc,
+                QString::fromLatin1(code),
+                QString::fromLatin1(kind),
+                QString::fromLatin1(taxKind),
+                QString::fromLatin1(schema ? schema : code),
+                std::move(items),
+                std::move(line)};
+}
+
 }  // namespace SlipImportItems::columns

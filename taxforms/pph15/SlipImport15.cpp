@@ -52,13 +52,7 @@ Line line15(CollectionRule rule, int collection = 1) {
 }
 
 Form form15(const char* code, const char* kind, QList<Item> items, Line line) {
-    return Form{kDoc,
-                QString::fromLatin1(code),
-                QString::fromLatin1(kind),
-                QStringLiteral("118"),
-                QString::fromLatin1(code),
-                std::move(items),
-                std::move(line)};
+    return slipForm(code, kind, "118", std::move(items), std::move(line));
 }
 
 QList<Form> forms15() {

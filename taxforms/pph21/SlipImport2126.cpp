@@ -53,13 +53,7 @@ std::vector<cells::Cell<Slip, Value>> inStoredOrder(const std::vector<cells::Cel
 }
 
 Form form21(const char* code, const char* kind, QList<Item> items, Line line) {
-    return Form{kDoc,
-                QString::fromLatin1(code),
-                QString::fromLatin1(kind),
-                QStringLiteral("111"),
-                QString::fromLatin1(code),
-                std::move(items),
-                std::move(line)};
+    return slipForm(code, kind, "111", std::move(items), std::move(line));
 }
 
 QList<Form> forms21() {

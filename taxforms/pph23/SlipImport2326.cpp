@@ -51,13 +51,7 @@ QList<Item> attachment23(ColumnOf column) {
 
 Form form23(const char* code, const char* kind, const char* schema, QList<Item> items,
             std::optional<Line> line) {
-    return Form{kDoc,
-                QString::fromLatin1(code),
-                QString::fromLatin1(kind),
-                QStringLiteral("114"),
-                QString::fromLatin1(schema),
-                std::move(items),
-                std::move(line)};
+    return slipForm(code, kind, "114", std::move(items), std::move(line), schema);
 }
 
 // The bond attachment: its discount (column 21) and total (27) are below

@@ -53,13 +53,7 @@ int collectionByKind(const QStringList& row) {
 }
 
 Form form4(const char* code, const char* kind, QList<Item> items, std::optional<Line> line) {
-    return Form{kDoc,
-                QString::fromLatin1(code),
-                QString::fromLatin1(kind),
-                QStringLiteral("113"),
-                QString::fromLatin1(code),
-                std::move(items),
-                std::move(line)};
+    return slipForm(code, kind, "113", std::move(items), std::move(line));
 }
 
 // A self-paid payment of PPh 4(2) and its line in LAMPIRAN_SSP_PPh22.

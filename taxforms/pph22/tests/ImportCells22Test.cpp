@@ -4,29 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "Cells22.h"
-#include "SlipImportItems.h"
 #include "mv/test/ImportCells.h"
-#include "mv/test/Text.h"
 
-using mv::test::expectItemsReadCells;
-using mv::test::q;
-
-namespace {
-
-template <class Form, class Value>
-void expectForm(const char* code, const std::vector<cells::Cell<Form, Value>>& table) {
-    for (const bool collector : {false, true}) {
-        SCOPED_TRACE(collector ? "collector" : "other agent");
-        const SlipImportItems::Form* f = SlipImportItems::findForm(q("22"), 39, q(code), collector);
-        ASSERT_TRUE(f) << code;
-        expectItemsReadCells(f->items, f->schema, table);
-    }
-}
-
-}  // namespace
+using mv::test::expectFormReadsCells;
 
 TEST(ImportCells22Test, EachSlipReadsTheCellsOfItsTable) {
-    expectForm("F113303", Family22::cellsF113303());
-    expectForm("F113304", Family22::cellsF113304());
-    expectForm("F113305", Family22::cellsF113305());
+    for (const bool collector : {false, true}) {
+        SCOPED_TRACE(collector ? "collector" : "other agent");
+        expectFormReadsCells("22", 39, "F113303", Family22::cellsF113303(), nullptr, collector);
+        expectFormReadsCells("22", 39, "F113304", Family22::cellsF113304(), nullptr, collector);
+        expectFormReadsCells("22", 39, "F113305", Family22::cellsF113305(), nullptr, collector);
+    }
 }

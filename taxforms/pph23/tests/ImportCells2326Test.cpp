@@ -10,6 +10,7 @@
 #include "mv/test/ImportCells.h"
 #include "mv/test/Text.h"
 
+using mv::test::expectFormReadsCells;
 using mv::test::expectItemsReadCells;
 using mv::test::q;
 
@@ -26,20 +27,14 @@ const SlipImportItems::Form& form(int width, const char* code) {
 
 // The older file's columns are the 2009 ones without those of 6b, 7b and 7c.
 TEST(ImportCells2326Test, EachSlipOfBothLayoutsReadsTheCellsOfItsTable) {
+    expectFormReadsCells("23", 68, "F113306", Family2326::cellsF113306_2009());
+    expectFormReadsCells("23", 56, "F113306", Family2326::cellsF113306(), &olderLayoutColumn);
     for (const int width : {56, 68}) {
         SCOPED_TRACE(width);
         const auto columnOf = width == 56 ? &olderLayoutColumn : nullptr;
-        const auto& slip = form(width, "F113306");
-        if (width == 56)
-            expectItemsReadCells(slip.items, slip.schema, Family2326::cellsF113306(), columnOf);
-        else
-            expectItemsReadCells(slip.items, slip.schema, Family2326::cellsF113306_2009(), columnOf);
-        expectItemsReadCells(form(width, "F113307").items, q("F113307"), Family2326::cellsF113307(),
-                             columnOf);
-        expectItemsReadCells(form(width, "F113308").items, q("F113308"), Family2326::cellsF113308(),
-                             columnOf);
-        expectItemsReadCells(form(width, "F113318").items, q("F113318"), Family2326::cellsF113318(),
-                             columnOf);
+        expectFormReadsCells("23", width, "F113307", Family2326::cellsF113307(), columnOf);
+        expectFormReadsCells("23", width, "F113308", Family2326::cellsF113308(), columnOf);
+        expectFormReadsCells("23", width, "F113318", Family2326::cellsF113318(), columnOf);
     }
 }
 
@@ -65,4 +60,15 @@ TEST(ImportCells2326Test, EachListLineAddsTheGrossColumnsOfItsSlip) {
     }
     EXPECT_EQ(form(56, "F113307").line->gross, QList<int>{11});
     EXPECT_EQ(form(56, "F113307").line->tax, 13);
+}
+
+// The list line of each slip, in both layouts, is the line's cells in
+// order, each read from a source its kind fits.
+TEST(ImportCells2326Test, EachListLineFillsTheCellsOfTheListLine) {
+    for (const int width : {56, 68})
+        for (const char* code : {"F113306", "F113307", "F113308"}) {
+            SCOPED_TRACE(code);
+            const auto& line = *form(width, code).line;
+            expectItemsReadCells(line.items, line.schema, Family2326::cellsD113205Line());
+        }
 }

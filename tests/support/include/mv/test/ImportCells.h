@@ -78,4 +78,16 @@ void expectItemsReadCells(const QList<SlipImportItems::Item>& items, const QStri
     }
 }
 
+// The slip form `code` of an article's file of `width` columns (for a
+// collector or not) reads the cells of `table`, as expectItemsReadCells.
+template <class Form, class Value>
+void expectFormReadsCells(const char* article, int width, const char* code,
+                          const std::vector<cells::Cell<Form, Value>>& table, int (*columnOf)(int) = nullptr,
+                          bool collector = false) {
+    const SlipImportItems::Form* f =
+        SlipImportItems::findForm(QString::fromLatin1(article), width, QString::fromLatin1(code), collector);
+    ASSERT_TRUE(f) << code;
+    expectItemsReadCells(f->items, f->schema, table, columnOf);
+}
+
 }  // namespace mv::test
