@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <algorithm>
 #include <vector>
 
 #include "CellTable.h"
@@ -79,7 +80,9 @@ void expectItemsReadCells(const QList<SlipImportItems::Item>& items, const QStri
 }
 
 // The slip form `code` of an article's file of `width` columns (for a
-// collector or not) reads the cells of `table`, as expectItemsReadCells.
+// collector or not) reads the cells of `table`, as expectItemsReadCells,
+// and each column its list lines add up or take their tax from is the
+// column of an amount cell.
 template <class Form, class Value>
 void expectFormReadsCells(const char* article, int width, const char* code,
                           const std::vector<cells::Cell<Form, Value>>& table, int (*columnOf)(int) = nullptr,
@@ -88,6 +91,18 @@ void expectFormReadsCells(const char* article, int width, const char* code,
         SlipImportItems::findForm(QString::fromLatin1(article), width, QString::fromLatin1(code), collector);
     ASSERT_TRUE(f) << code;
     expectItemsReadCells(f->items, f->schema, table, columnOf);
+    const auto expectAmount = [&](int column) {
+        const auto cell = std::find_if(table.begin(), table.end(), [&](const auto& c) {
+            return c.exportColumn > 0 && (columnOf ? columnOf(c.exportColumn) : c.exportColumn) == column;
+        });
+        ASSERT_TRUE(cell != table.end()) << "no cell in column " << column;
+        EXPECT_EQ(cell->kind, cells::Kind::Amount) << cell->name;
+    };
+    for (const auto* line : {&f->line, &f->second}) {
+        if (!*line) continue;
+        for (const int column : (*line)->gross) expectAmount(column);
+        if ((*line)->tax > 0) expectAmount((*line)->tax);
+    }
 }
 
 }  // namespace mv::test
