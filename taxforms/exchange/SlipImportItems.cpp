@@ -251,6 +251,9 @@ QStringList itemsOf(const QList<Item>& items, const QString& schema, const QList
             case S::Fixed:
                 v = QString::fromLatin1(it.fixed);
                 break;
+            case S::Lacking:
+                v = mv::stored::numberText(it.value);
+                break;
             case S::Text:
                 named = 1;
                 v = cleanColumn(row[it.arg - 1], it.arg);

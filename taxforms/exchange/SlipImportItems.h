@@ -49,13 +49,15 @@ enum class Source {
     TaxIfZero,     // the whole value of column n when column arg2 is the whole number 0, else "0"
     Seq,           // the line's sequence number
     Gross,         // the sum of the whole values of the gross columns (lines only)
+    Lacking,       // a cell the file lacks: the number it takes when empty
 };
 
 struct Item {
     Source source;
     int arg = 0;  // the column, profile or period value
     const char* fixed = "";
-    int arg2 = 0;  // TaxIfZero: the column that decides
+    int arg2 = 0;      // TaxIfZero: the column that decides
+    double value = 0;  // Lacking: the number
 };
 
 // The collection of a row's line, from its columns; raises mv::Error for a

@@ -8,6 +8,7 @@
 #include "CD113209.h"
 #include "CDPPhImbalanPelPenLN.h"
 #include "CF113205.h"
+#include "Cells15.h"
 #include "CodeSets.h"
 #include "DocumentStore.h"
 #include "Family15.h"
@@ -51,28 +52,21 @@ Line line15(CollectionRule rule, int collection = 1) {
 }
 
 Form form15(const char* code, const char* kind, QList<Item> items, Line line) {
-    return Form{kDoc,
-                QString::fromLatin1(code),
-                QString::fromLatin1(kind),
-                QStringLiteral("118"),
-                QString::fromLatin1(code),
-                std::move(items),
-                std::move(line)};
+    return slipForm(code, kind, "118", std::move(items), std::move(line));
 }
 
 QList<Form> forms15() {
-    const QList<Item> shipping{P(0), P(1), P(2),  C(5), C(6),  C(7),  M(0),  M(1),
-                               M(2), D(9), K(11), C(8), W(12), N(13), W(14), C(15)};
     QList<Form> t;
-    t << form15("F113313", "02", shipping, line15(collection13));
-    t << form15("F113314", "03", shipping, line15(collection14));
-    t << form15(
-        "F113315", "04",
-        {P(0), P(1), C(5), C(6), C(7), M(0), M(1), M(2), D(9), C(8), W(12), N(13), W(14), P(2), C(15)},
-        line15(nullptr));
-    // A PPh 24 entry: its number (column 8) is the entry's own; its line is
-    // numbered in collection 2.
-    t << form15("PPh24", "05", {M(0), M(1), K(8), P(0), P(1), P(2), M(2), C(10), W(12), W(13), W(14), C(15)},
+    // The income code is kept as the file writes it; the address the
+    // charter slip keeps after its amounts is the agent's.
+    t << form15("F113313", "02", cellItems(Family15::cellsF113313(), {{"KD_PEMOTONG", As(S::Code)}}),
+                line15(collection13));
+    t << form15("F113314", "03", cellItems(Family15::cellsF113314(), {{"KD_PEMOTONG", As(S::Code)}}),
+                line15(collection14));
+    t << form15("F113315", "04", cellItems(Family15::cellsF113315(), {{"ALMP", P(2)}}), line15(nullptr));
+    // A PPh 24 entry: its number (column 8) is the entry's own, kept as the
+    // file writes it; its line is numbered in collection 2.
+    t << form15("PPh24", "05", cellItems(Family15::cellsPPh24(), {{"SEQ", As(S::Code)}, {"ALMP", P(2)}}),
                 Line{QStringLiteral("D113209"),
                      2,
                      QStringLiteral("D113209-Coll2"),

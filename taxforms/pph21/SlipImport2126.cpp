@@ -7,8 +7,10 @@
 
 #include "CD113201.h"
 #include "CF113201.h"
+#include "Cells2126.h"
 #include "CodeSets.h"
 #include "DocumentStore.h"
+#include "ShippedSchema.h"
 #include "SlipImport.h"
 #include "SlipImportColumns.h"
 #include "SlipImportParts.h"
@@ -36,35 +38,30 @@ Line line21(int collection, QList<int> gross) {
                 51};
 }
 
+// The wage slip's table lists its cells in the order of its window; its
+// items follow its stored text.
+template <class Slip, class Value>
+std::vector<cells::Cell<Slip, Value>> inStoredOrder(const std::vector<cells::Cell<Slip, Value>>& table,
+                                                    const char* schema) {
+    std::vector<cells::Cell<Slip, Value>> out;
+    for (const mv::Field& f : FormSchema::shippedFields(QString::fromLatin1(schema))) {
+        const auto* cell = cells::cellNamed(table, f.name.toLatin1().constData());
+        if (!cell) qFatal("A stored field of %s has no cell", schema);
+        out.push_back(*cell);
+    }
+    return out;
+}
+
+Form form21(const char* code, const char* kind, QList<Item> items, Line line) {
+    return slipForm(code, kind, "111", std::move(items), std::move(line));
+}
+
 QList<Form> forms21() {
-    const QString tax = QStringLiteral("111");
     return {
-        Form{kDoc,
-             QStringLiteral("F113301"),
-             QStringLiteral("02"),
-             tax,
-             QStringLiteral("F113301"),
-             {P(0),  P(1),  P(2),  M(0),  M(1),  M(2),  C(8),  D(9),  C(5),  C(6),  C(7),  W(14),
-              N(15), W(16), N(12), N(13), N(11), N(10), W(17), N(18), W(19), W(20), N(21), W(22),
-              W(23), N(24), W(25), W(28), N(29), W(30), N(26), N(27), W(31), N(32), W(33), W(37),
-              N(38), W(39), N(34), N(35), N(36), W(40), N(41), N(42), W(43), W(51), C(52)},
-             line21(0, {14, 17, 20, 23, 28, 31, 37, 40})},
-        Form{kDoc,
-             QStringLiteral("F113302"),
-             QStringLiteral("03"),
-             tax,
-             QStringLiteral("F113302"),
-             {P(0), C(8), P(2), P(1), M(0), M(1), M(2), C(7), W(14), N(15), W(16), W(17), N(18), W(19), W(51),
-              C(6), C(5), D(9), C(52)},
-             line21(1, {14, 17})},
-        Form{kDoc,
-             QStringLiteral("F113308_A"),
-             QStringLiteral("04"),
-             tax,
-             QStringLiteral("F113308_A"),
-             {P(0),  D(9),  C(8),  P(1),  P(2),  M(0),  M(1),  M(2),  C(7), W(28), N(29),
-              W(30), W(31), N(32), W(33), W(37), N(38), W(39), W(51), C(6), C(5),  C(52)},
-             line21(1, {28, 31, 37})},
+        form21("F113301", "02", cellItems(inStoredOrder(Family2126::cellsF113301(), "F113301")),
+               line21(0, {14, 17, 20, 23, 28, 31, 37, 40})),
+        form21("F113302", "03", cellItems(Family2126::cellsF113302()), line21(1, {14, 17})),
+        form21("F113308_A", "04", cellItems(Family2126::cellsF113308_A()), line21(1, {28, 31, 37})),
     };
 }
 

@@ -6,6 +6,7 @@
 #include "SlipImport22.h"
 
 #include "CF113202.h"
+#include "Cells22.h"
 #include "CodeSets.h"
 #include "DocumentStore.h"
 #include "SlipImport.h"
@@ -58,25 +59,15 @@ Line paymentLine22(const char* list, int collection, const char* schema, QList<I
 // A collector collected the tax from the party of columns 5 to 7; any other
 // agent is that party, and columns 5 to 7 name its collector.
 QList<Form> forms22(bool collector) {
-    const QList<Item> head{P(0), P(1), P(2), M(0), M(1), M(2), D(9), C(8), C(5), C(6), C(7)};
     const auto party = [&](int i) { return collector ? P(i) : C(5 + i); };
     const auto other = [&](int i) { return collector ? C(5 + i) : P(i); };
     QList<Form> t;
-    QList<Item> imports = head;
-    imports << QList<Item>{C(10), N(11), C(12), N(13), W(14), N(15),
-                           W(16), W(17), N(18), W(19), W(38), C(39)};
-    // The value-added and luxury-goods rows: zero amounts at fixed rates.
-    for (const char* rate : {"10", "10", "20", "30", "40", "50", "60", "75", "0"})
-        imports << F("0") << F(rate) << F("0");
-    t << form22("DS_FORM_INDUK", "F113303", "02", imports, line22({14, 17}, 38));
-    QList<Item> industry = head;
-    industry << QList<Item>{W(14), N(15), W(16), W(17), N(18), W(19), W(20), N(21), W(22),
-                            W(23), N(24), W(25), C(26), W(27), N(28), W(29), C(30), W(31),
-                            N(32), W(33), C(34), W(35), N(36), W(37), W(38), C(39)};
-    t << form22("DS_FORM_INDUK", "F113304", "03", industry, line22({14, 17, 20, 23, 27, 31, 35}, 38));
-    QList<Item> cigarettes = head;
-    cigarettes << QList<Item>{W(14), N(15), W(16), C(39)};
-    t << form22("DS_FORM_INDUK", "F113305", "04", cigarettes, line22({14}, 16));
+    // The import slip's value-added and luxury-goods lines are not in the
+    // file: zero amounts at the tariffs the table gives them.
+    t << form22("DS_FORM_INDUK", "F113303", "02", cellItems(Family22::cellsF113303()), line22({14, 17}, 38));
+    t << form22("DS_FORM_INDUK", "F113304", "03", cellItems(Family22::cellsF113304()),
+                line22({14, 17, 20, 23, 27, 31, 35}, 38));
+    t << form22("DS_FORM_INDUK", "F113305", "04", cellItems(Family22::cellsF113305()), line22({14}, 16));
 
     const QList<Item> parties{party(0), party(1), party(2), M(0), M(1), M(2)};
     for (const bool final : {true, false}) {

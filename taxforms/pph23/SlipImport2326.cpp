@@ -6,6 +6,7 @@
 #include "SlipImport2326.h"
 
 #include "CD113205.h"
+#include "Cells2326.h"
 #include "CodeSets.h"
 #include "DocumentStore.h"
 #include "Family2326.h"
@@ -15,6 +16,7 @@
 #include "SlipImportStore.h"
 #include "SlipRowChecks.h"
 #include "SlipRowChecks23.h"
+#include "SlipRows2326.h"
 #include "cf113203.h"
 #include "cf113203_2009.h"
 #include "mv/Services.h"
@@ -31,10 +33,6 @@ constexpr int kWidth2009 = 68;
 
 // ---- PPh 23/26 (56 columns before November 2008, 68 from then on) ----------
 
-struct Columns23 {
-    int invoice, tax, codes;  // the invoice, total tax and first F113318 code column
-};
-
 Line line23(int collection, const char* remark, QList<int> gross, int tax) {
     return Line{QStringLiteral("D113205"),
                 collection,
@@ -44,28 +42,16 @@ Line line23(int collection, const char* remark, QList<int> gross, int tax) {
                 tax};
 }
 
-QList<Item> head23(QList<Item> rest) {
-    QList<Item> items{P(0), P(1), P(2), M(0), M(1), M(2), D(9), C(8), C(5), C(6), C(7)};
-    items << rest;
-    return items;
-}
-
-QList<Item> attachment23(const Columns23& c) {
-    return {P(0),           P(1),           P(2),  C(5),  C(6),        C(7),           M(0),
-            M(1),           M(2),           C(8),  D(9),  N(c.codes),  N(c.codes + 1), E(c.codes + 2),
-            E(c.codes + 3), E(c.codes + 4), C(10), W(11), C(14),       N(12),          W(15),
-            W(18),          W(21),          W(24), W(27), C(c.invoice)};
+// The bond's three dates may be left empty.
+QList<Item> attachment23(ColumnOf column) {
+    return cellItems(Family2326::cellsF113318(),
+                     {{"E1", As(S::OptionalDate)}, {"F1", As(S::OptionalDate)}, {"G1", As(S::OptionalDate)}},
+                     column);
 }
 
 Form form23(const char* code, const char* kind, const char* schema, QList<Item> items,
             std::optional<Line> line) {
-    return Form{kDoc,
-                QString::fromLatin1(code),
-                QString::fromLatin1(kind),
-                QStringLiteral("114"),
-                QString::fromLatin1(schema),
-                std::move(items),
-                std::move(line)};
+    return slipForm(code, kind, "114", std::move(items), std::move(line), schema);
 }
 
 // The bond attachment: its discount (column 21) and total (27) are below
@@ -76,50 +62,45 @@ Form bond23(QList<Item> items) {
     return f;
 }
 
-QList<Form> forms23Older() {
-    const Columns23 c{51, 50, 52};
-    return {
-        form23("F113306", "03", "F113306",
-               head23({W(11), N(12), W(13), W(15), N(16), W(17), W(18), N(19), W(20), W(21),
-                       N(22), W(23), W(24), N(25), W(26), W(27), N(28), N(29), W(30), W(31),
-                       N(32), N(33), W(34), C(35), W(36), N(37), N(38), W(39), C(40), W(41),
-                       N(42), N(43), W(44), C(45), W(46), N(47), N(48), W(49), W(50), C(51)}),
-               line23(0, "TF", {11, 15, 18, 21, 24, 27, 31, 36, 41, 46}, 50)),
-        form23("F113307", "04", "F113307", head23({W(11), N(12), W(13), C(51)}), line23(0, "F", {11}, 13)),
-        form23("F113308", "05", "F113308",
-               head23({W(11), N(12), W(13), W(15), N(16), W(17), W(18), N(19), W(20), W(21), N(22), W(23),
-                       W(24), N(25), W(26), W(27), N(29), W(30), W(31), N(33), W(34), W(36), N(37), N(38),
-                       W(39), W(41), N(42), N(43), W(44), W(46), N(48), W(49), W(50), C(51)}),
-               line23(1, "F", {11, 15, 18, 21, 24, 27, 31, 36, 41, 46}, 50)),
-        bond23(attachment23(c)),
-    };
+// The file's column of a cell, and those of the gross cells a slip's list
+// line adds up.
+template <class Slip>
+int columnOf(const Family2326::SlipCells<Slip>& table, const char* name, ColumnOf column) {
+    const int n = cells::cellNamed(table, name)->exportColumn;
+    return column ? column(n) : n;
+}
+template <class Slip>
+QList<int> grossColumns(const Family2326::SlipCells<Slip>& table, ColumnOf column) {
+    QList<int> out;
+    for (const char* name : Family2326::grossCells(table)) out << columnOf(table, name, column);
+    return out;
 }
 
-QList<Form> forms23Of2009() {
-    const Columns23 c{63, 62, 64};
+// Each slip's items are its cells, read from their columns of the 2009 file
+// or, in the older file, from the columns that hold them there.
+template <class Slip306>
+QList<Form> forms23(const Family2326::SlipCells<Slip306>& cells306, const char* schema306, ColumnOf column) {
+    const auto& cells307 = Family2326::cellsF113307();
+    const auto& cells308 = Family2326::cellsF113308();
     return {
-        form23("F113306", "03", "F113306_2009",
-               head23({W(11), N(12), W(13), W(15), N(16), W(17), W(18), N(19), W(20), W(21), N(22),
-                       W(23), W(24), N(25), W(26), W(27), N(28), N(29), W(30), W(31), N(32), N(33),
-                       W(34), W(35), N(36), N(37), W(38), W(39), N(40), N(41), W(42), W(43), N(44),
-                       N(45), W(46), C(47), W(48), N(49), N(50), W(51), C(52), W(53), N(54), N(55),
-                       W(56), C(57), W(58), N(59), N(60), W(61), W(62), C(63)}),
-               line23(0, "TF", {11, 15, 18, 21, 24, 27, 31, 35, 39, 43, 48, 53, 58}, 62)),
-        form23("F113307", "04", "F113307", head23({W(11), N(12), W(13), C(63)}), line23(0, "F", {11}, 13)),
+        form23("F113306", "03", schema306, cellItems(cells306, {}, column),
+               line23(0, "TF", grossColumns(cells306, column), columnOf(cells306, "JMLA6", column))),
+        form23(
+            "F113307", "04", "F113307", cellItems(cells307, {}, column),
+            line23(0, "F", {columnOf(cells307, "JMLPHSL", column)}, columnOf(cells307, "PPHDIPTG", column))),
         // A PPh 26 line sums the ten gross columns of its own slip.
-        form23("F113308", "05", "F113308",
-               head23({W(11), N(12), W(13), W(15), N(16), W(17), W(18), N(19), W(20), W(21), N(22), W(23),
-                       W(24), N(25), W(26), W(27), N(29), W(30), W(35), N(37), W(38), W(48), N(49), N(50),
-                       W(51), W(53), N(54), N(55), W(56), W(58), N(60), W(61), W(62), C(63)}),
-               line23(1, "F", {11, 15, 18, 21, 24, 27, 35, 48, 53, 58}, 62)),
-        bond23(attachment23(c)),
+        form23("F113308", "05", "F113308", cellItems(cells308, {}, column),
+               line23(1, "F", grossColumns(cells308, column), columnOf(cells308, "JMLA5", column))),
+        bond23(attachment23(column)),
     };
 }
 
 class Table : public SlipImportTable {
   public:
     const QList<Form>& forms(int width, bool) const override {
-        static const QList<Form> older = forms23Older(), of2009 = forms23Of2009(), none;
+        static const QList<Form> older = forms23(Family2326::cellsF113306(), "F113306", olderLayoutColumn),
+                                 of2009 = forms23(Family2326::cellsF113306_2009(), "F113306_2009", nullptr),
+                                 none;
         return width == kWidthOlder ? older : width == kWidth2009 ? of2009 : none;
     }
 };
@@ -207,70 +188,35 @@ class Titles : public SlipImportTitleSet {
             QStringLiteral("Tanggal Perolehan Obligasi"),
             QStringLiteral("Tanggal Penjualan Obligasi"),
             QStringLiteral("Keterangan Tidak Valid")};
-        static const QStringList k23Per42{
-            QStringLiteral("Nama Obligasi"),
-            QStringLiteral("Jumlah Bruto 1 / Jumlah Nominal Obligasi (Rp.)"),
-            QStringLiteral("Tarif 1 / Tingkat Bunga per Tahun (Untuk Obligasi) (%)"),
-            QStringLiteral("PPh Dipotong 1 (Rp.)"),
-            QStringLiteral("Nomor Seri Obligasi"),
-            QStringLiteral(
-                "Jumlah Bruto 2 / Jumlah Harga Perolehan Bersih Tanpa Bunga (Untuk Obligasi) (Rp.)"),
-            QStringLiteral("Tarif 2 (%)"),
-            QStringLiteral("PPh Dipotong 2 (Rp.)"),
-            QStringLiteral(
-                "Jumlah Bruto 3 / Jumlah Harga Penjualan Bersih Tanpa Bunga (Untuk Obligasi) (Rp.)"),
-            QStringLiteral("Tarif 3 (%)"),
-            QStringLiteral("PPh Dipotong 3 (Rp.)"),
-            QStringLiteral("Jumlah Bruto 4 / Jumlah Diskonto (Untuk Obligasi) (Rp.)"),
-            QStringLiteral("Tarif 4 (%)"),
-            QStringLiteral("PPh Dipotong 4 (Rp.)"),
-            QStringLiteral("Jumlah Bruto 5 / Jumlah Bunga (Untuk Obligasi) (Rp.)"),
-            QStringLiteral("Tarif 5 (%)"),
-            QStringLiteral("PPh Dipotong 5 (Rp.)"),
-            QStringLiteral("Jumlah Bruto 6a (Rp.) / Jumlah Total Bunga atau Diskonto (Untuk Obligasi) (Rp.)"),
-            QStringLiteral("Perkiraan Penghasilan Netto 6a (%)"),
-            QStringLiteral("Tarif 6a (%)"),
-            QStringLiteral("PPh Dipotong 6a (Rp.)"),
-            QStringLiteral("Jumlah Bruto 6b (Rp.) "),
-            QStringLiteral("Perkiraan Penghasilan Netto 6b (%)"),
-            QStringLiteral("Tarif 6b (%)"),
-            QStringLiteral("PPh Dipotong 6b (Rp.)"),
-            QStringLiteral("Jumlah Bruto 7a (Rp.)"),
-            QStringLiteral("Perkiraan Penghasilan Netto 7a (%)"),
-            QStringLiteral("Tarif 7a (%)"),
-            QStringLiteral("PPh Dipotong 7a (Rp.)"),
-            QStringLiteral("Jumlah Bruto 7b (Rp.)"),
-            QStringLiteral("Perkiraan Penghasilan Netto 7b(%)"),
-            QStringLiteral("Tarif 7b (%)"),
-            QStringLiteral("PPh Dipotong 7b (Rp.)"),
-            QStringLiteral("Jumlah Bruto 7c (Rp.)"),
-            QStringLiteral("Perkiraan Penghasilan Netto 7c (%)"),
-            QStringLiteral("Tarif 7c (%)"),
-            QStringLiteral("PPh Dipotong 7c (Rp.)"),
-            QStringLiteral("Kode Jenis Jasa 8a"),
-            QStringLiteral("Jumlah Bruto 8 (Rp.)"),
-            QStringLiteral("Perkiraan Penghasilan Netto 8 (%)"),
-            QStringLiteral("Tarif 8 (%)"),
-            QStringLiteral("PPh Dipotong 8 (Rp.)"),
-            QStringLiteral("Kode Jenis Jasa 8b"),
-            QStringLiteral("Jumlah Bruto 9 (Rp.)"),
-            QStringLiteral("Perkiraan Penghasilan Netto 9 (%)"),
-            QStringLiteral("Tarif 9 (%)"),
-            QStringLiteral("PPh Dipotong 9 (Rp.)"),
-            QStringLiteral("Kode Jenis Jasa 8c"),
-            QStringLiteral("Jumlah Bruto 10 (Rp.)"),
-            QStringLiteral("Perkiraan Penghasilan Netto 10 (%)"),
-            QStringLiteral("Tarif 10 (%)"),
-            QStringLiteral("PPh Dipotong 10 (Rp.)"),
-            QStringLiteral("Total PPh Dipotong (Rp.)"),
-            QStringLiteral("Invoice"),
-            QStringLiteral("Kode Pasal Pada Lampiran BP F113318 Obligasi Tidak Diperdagangkan"),
-            QStringLiteral(
-                "Kode PPh Pasal 23 Tidak Dipotong Pada Lampiran BP F113318 Obligasi Tidak Diperdagangkan"),
-            QStringLiteral("Tanggal Jatuh Tempo Obligasi"),
-            QStringLiteral("Tanggal Perolehan Obligasi"),
-            QStringLiteral("Tanggal Penjualan Obligasi"),
-            QStringLiteral("Keterangan Tidak Valid")};
+        // The 2009 file divides line 6 into 6a and 6b and line 7 into 7a to
+        // 7c; the titles of the older lines 6 and 7 give way to theirs.
+        static const QStringList k23Per42 = [] {
+            QStringList t = k23.mid(0, 17);
+            t << QStringList{
+                QStringLiteral(
+                    "Jumlah Bruto 6a (Rp.) / Jumlah Total Bunga atau Diskonto (Untuk Obligasi) (Rp.)"),
+                QStringLiteral("Perkiraan Penghasilan Netto 6a (%)"),
+                QStringLiteral("Tarif 6a (%)"),
+                QStringLiteral("PPh Dipotong 6a (Rp.)"),
+                QStringLiteral("Jumlah Bruto 6b (Rp.) "),
+                QStringLiteral("Perkiraan Penghasilan Netto 6b (%)"),
+                QStringLiteral("Tarif 6b (%)"),
+                QStringLiteral("PPh Dipotong 6b (Rp.)"),
+                QStringLiteral("Jumlah Bruto 7a (Rp.)"),
+                QStringLiteral("Perkiraan Penghasilan Netto 7a (%)"),
+                QStringLiteral("Tarif 7a (%)"),
+                QStringLiteral("PPh Dipotong 7a (Rp.)"),
+                QStringLiteral("Jumlah Bruto 7b (Rp.)"),
+                QStringLiteral("Perkiraan Penghasilan Netto 7b(%)"),
+                QStringLiteral("Tarif 7b (%)"),
+                QStringLiteral("PPh Dipotong 7b (Rp.)"),
+                QStringLiteral("Jumlah Bruto 7c (Rp.)"),
+                QStringLiteral("Perkiraan Penghasilan Netto 7c (%)"),
+                QStringLiteral("Tarif 7c (%)"),
+                QStringLiteral("PPh Dipotong 7c (Rp.)")};
+            t << k23.mid(25);
+            return t;
+        }();
         return layout2009 ? k23Per42 : k23;
     }
 };

@@ -209,6 +209,15 @@ QStringList slipRowCells(const QString& formCode, bool layout2009) {
     return cellsOf(kAttachment, layout2009);
 }
 
+int olderLayoutColumn(int column) {
+    int older = 4;
+    for (const Column& c : kColumns) {
+        if (c.layouts != k2009Only) ++older;
+        if (int(&c - kColumns) + 5 == column) return c.layouts == k2009Only ? 0 : older;
+    }
+    return 0;
+}
+
 namespace {
 
 std::unique_ptr<SlipExportArticle> makeSlipRows2326() {

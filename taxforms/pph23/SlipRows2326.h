@@ -30,3 +30,6 @@ QString pRowF113318_2009(const QString& formCode, const mv::Recordset& record, c
 // counted from 0), as the writers above fill them: a cell name, "0" or ""
 // where the kind has none. The slip import reads its rows by this table.
 QStringList slipRowCells(const QString& formCode, bool layout2009);
+// The column of the older layout's line that holds a column of the 2009
+// line (5 on); 0 for a column the older line leaves out.
+int olderLayoutColumn(int column);

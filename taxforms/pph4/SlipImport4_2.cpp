@@ -11,6 +11,7 @@
 #include "CD113208.h"
 #include "CF113204.h"
 #include "CF113204_2009.h"
+#include "Cells4_2.h"
 #include "CodeSets.h"
 #include "DocumentStore.h"
 #include "SelfPaidList4_2.h"
@@ -52,19 +53,7 @@ int collectionByKind(const QStringList& row) {
 }
 
 Form form4(const char* code, const char* kind, QList<Item> items, std::optional<Line> line) {
-    return Form{kDoc,
-                QString::fromLatin1(code),
-                QString::fromLatin1(kind),
-                QStringLiteral("113"),
-                QString::fromLatin1(code),
-                std::move(items),
-                std::move(line)};
-}
-
-QList<Item> head4(QList<Item> rest) {
-    QList<Item> items{P(0), P(1), P(2), M(0), M(1), M(2)};
-    items << rest;
-    return items;
+    return slipForm(code, kind, "113", std::move(items), std::move(line));
 }
 
 // A self-paid payment of PPh 4(2) and its line in LAMPIRAN_SSP_PPh22.
@@ -75,7 +64,7 @@ Form payment4(const char* code, const char* kind, const char* list, QList<Item> 
            QString::fromLatin1(kind),
            QStringLiteral("113"),
            QString::fromLatin1(code),
-           head4(std::move(items)),
+           std::move(items),
            Line{QString::fromLatin1(list),
                 0,
                 QString::fromLatin1(list) + QStringLiteral("-Coll"),
@@ -88,31 +77,37 @@ Form payment4(const char* code, const char* kind, const char* list, QList<Item> 
 
 QList<Form> forms4() {
     QList<Form> t;
-    t << form4("F113309", "02",
-               head4({D(9),  C(8),  C(5),  C(6),  C(7),  C(10), W(13), W(15), C(16), W(18), W(20),
-                      C(21), W(23), W(25), C(26), W(28), W(30), C(31), W(33), W(35), C(36), W(37),
-                      W(39), N(14), N(19), N(24), N(29), N(34), N(38), N(47), C(48)}),
+    // Its total is kept with its fractions.
+    t << form4("F113309", "02", cellItems(Family4_2::cellsF113309(), {{"JmlB5", As(S::Number)}}),
                line4({13, 18, 23, 28, 33, 37}, W(47), 47));
-    t << form4(
-        "F113310", "03",
-        head4({D(9), C(8), On(12), Off(12), On(17), Off(17), On(22), Off(22), On(27), Off(27), On(32),
-               Off(32), K(11), C(5), C(6), C(7), W(13), N(14), W(15), W(18), N(19), W(20), W(23), N(24),
-               W(25), W(28), N(29), W(30), W(33), N(34), W(35), W(37), N(38), W(39), W(40), N(41), W(42),
-               C(43), W(44), N(45), W(46), W(47), C(48), C(54), C(55), C(56), C(57), C(58), C(59),
-               // JmlNOPDN, JmlNOPLN, JmlPPhDN, JmlPPhLN: kept in the
-               // record's 59 items (the export refuses a shorter one),
-               // read by nothing.
-               F(""), F(""), F(""), F("")}),
-        line4({13, 18, 23, 28, 33, 37, 40, 44}, W(47), 47));
-    Form sale = form4(
-        "F113311", "04",
-        head4({D(9), C(8), C(5), C(6), C(7), W(13), N(14), W(15), W(18), N(19), W(20), W(47), C(48), C(10)}),
-        Line{QStringLiteral("D113207"),
-             0,
-             QStringLiteral("D113207-Coll"),
-             {M(0), M(1), C(10), D(9), C(8), kSeq, W(13), W(18), F("0"), kGross, F("TF")},
-             {13, 18},
-             0});
+    // A prize's place is a tick pair read from one column: at home when it
+    // is 0, abroad otherwise; the taxpayer's code is kept as written. JmlNOPDN,
+    // JmlNOPLN, JmlPPhDN, JmlPPhLN are kept in the record's 59 items (the
+    // export refuses a shorter one), read by nothing.
+    t << form4("F113310", "03",
+               cellItems(Family4_2::cellsF113310(), {{"OPTDN1", As(S::OptionOn)},
+                                                     {"OPTLN1", Off(12)},
+                                                     {"OPTDN2", As(S::OptionOn)},
+                                                     {"OPTLN2", Off(17)},
+                                                     {"OPTDN3", As(S::OptionOn)},
+                                                     {"OPTLN3", Off(22)},
+                                                     {"OPTDN4", As(S::OptionOn)},
+                                                     {"OPTLN4", Off(27)},
+                                                     {"OPTDN5", As(S::OptionOn)},
+                                                     {"OPTLN5", Off(32)},
+                                                     {"OPTWP", As(S::Code)},
+                                                     {"JmlNOPDN", F("")},
+                                                     {"JmlNOPLN", F("")},
+                                                     {"JmlPPhDN", F("")},
+                                                     {"JmlPPhLN", F("")}}),
+               line4({13, 18, 23, 28, 33, 37, 40, 44}, W(47), 47));
+    Form sale = form4("F113311", "04", cellItems(Family4_2::cellsF113311()),
+                      Line{QStringLiteral("D113207"),
+                           0,
+                           QStringLiteral("D113207-Coll"),
+                           {M(0), M(1), C(10), D(9), C(8), kSeq, W(13), W(18), F("0"), kGross, F("TF")},
+                           {13, 18},
+                           0});
     sale.second = Line{QStringLiteral("D113208"),
                        0,
                        QStringLiteral("D113208-Coll"),
@@ -120,25 +115,25 @@ QList<Form> forms4() {
                        {},
                        47};
     t << sale;
-    t << form4("F113312", "05",
-               head4({D(9), K(12), C(8), C(5), C(6), C(7), C(10), W(13), N(14), W(15), C(48)}),
+    // Its code column is kept as the file writes it.
+    t << form4("F113312", "05", cellItems(Family4_2::cellsF113312(), {{"KD_PEMOTONG", As(S::Code)}}),
                line4({13}, W(15), 15, collectionByKind));
-    t << form4("F113316", "06",
-               head4({D(9), K(12), C(8), C(5), C(6), C(7), W(13), N(14), W(15), W(18), N(19), W(20), W(23),
-                      N(24), W(25), W(47), C(48)}),
+    t << form4("F113316", "06", cellItems(Family4_2::cellsF113316(), {{"KD_PEMOTONG", As(S::Code)}}),
                line4({13, 18, 23}, W(47), 47, collectionByKind));
     // A bond slip whose final tax was not withheld (column 12 not 0) lists
-    // no tax.
+    // no tax; its three dates may be left empty.
     t << form4("F113317", "07",
-               head4({D(9),  E(49), E(50), E(51), K(12), C(8),  C(5),  C(6),  C(7),  C(10), W(13), C(16),
-                      N(14), W(18), W(23), W(28), W(33), W(37), W(47), C(48), N(38), N(52), N(53)}),
+               cellItems(Family4_2::cellsF113317(), {{"E1", As(S::OptionalDate)},
+                                                     {"F1", As(S::OptionalDate)},
+                                                     {"G1", As(S::OptionalDate)},
+                                                     {"OptPPhFinTdkDiptg", As(S::Code)}}),
                line4({37}, Item{S::TaxIfZero, 47, "", 12}, 47));
     // Its discount (column 28), total (37) and final tax (47) are below zero
     // for a sale under the acquisition price.
     t.last().signedColumns = {28, 37, 47};
-    t << payment4("FSewaTnhBgn", "12", "DSewaTnhBgn", {C(10), D(9), C(8), kSeq, W(13), W(15), C(48)},
+    t << payment4("FSewaTnhBgn", "12", "DSewaTnhBgn", cellItems(Family4_2::cellsFSewaTnhBgn()),
                   {M(0), M(1), kSeq, W(13), W(15), C(10), C(8), D(9), C(48)});
-    t << payment4("FJasaKonstruksi", "14", "DJasaKonstruksi", {D(9), C(8), kSeq, W(13), W(15), C(48)},
+    t << payment4("FJasaKonstruksi", "14", "DJasaKonstruksi", cellItems(Family4_2::cellsFJasaKonstruksi()),
                   {M(0), M(1), kSeq, W(13), W(15), C(8), D(9), C(48)});
     return t;
 }
