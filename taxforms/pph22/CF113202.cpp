@@ -45,10 +45,10 @@ const QString kLines = QStringLiteral("DS_FORM_LAMPIRAN");
 const QString kSspDocuments = QStringLiteral("DAT_SSP_PPh22");
 const QString kSspLines = QStringLiteral("LAMPIRAN_SSP_PPh22");
 
-// The normalisation, in the order of its steps: line 1's sector, then the
-// bases, the rates and the taxes of the cell table, then the attachment
-// ticks and the two counts, each empty one as its table gives; then TotB as
-// the sum of the taxes.
+// The normalisation, in the order of its steps: the sector text of line 1,
+// then the bases, the rates and the taxes of the cell table, then the
+// attachment ticks and the two counts, each empty one as its table gives;
+// then TotB as the sum of the taxes.
 enum class Kind { Text, Floored, Zero, Default };
 struct Cell {
     const char* name;
@@ -57,11 +57,12 @@ struct Cell {
 };
 const std::vector<Cell>& normalisedCells() {
     static const std::vector<Cell> order = [] {
-        std::vector<Cell> out{{"B11", Kind::Text}};
+        std::vector<Cell> out;
         const auto& table = Family22::cellsF113202();
         const auto rule = [&](cells::Norm norm, Kind kind) {
             for (const char* c : Family22::cellsOfRule(table, norm)) out.push_back({c, kind});
         };
+        rule(cells::Norm::Text, Kind::Text);
         rule(cells::Norm::Gross, Kind::Floored);
         rule(cells::Norm::Rate, Kind::Zero);
         rule(cells::Norm::Tax, Kind::Floored);
@@ -394,7 +395,9 @@ bool CF113202::pUpdF113202(const QString& sNPWP, int iMsPjk, int iThPjk, int iKd
         };
         line("B4a3", "B4a4", "B4a5", sums[0][0], sums[0][1]);
         line("B4b3", "B4b4", "B4b5", sums[0][2], sums[0][3]);
-        set("B11", value("B11"));
+        // The sector texts stay as they stand.
+        for (const Line& l : returnLines())
+            if (l.sector) set(l.sector, value(l.sector));
         line("B13", "B14", "B15", sums[1][0], sums[1][1]);
         line("B23", "B24", "B25", sums[2][0], sums[2][1]);
         line("B6a3", nullptr, "B6a5", sums[3][0], sums[3][1]);

@@ -199,10 +199,11 @@ const Cells<CF113305>& cellsF113305() {
     return table;
 }
 
-// The return: the collector and the period, the eight lines (line 1 with
-// the sector of its industry slips; lines 3 and 5 typed; the others fed by
-// the slips and SSP inputs), the total, the two counts of payment slips and
-// the eight attachment ticks, which no box shows.
+// The return: the collector and the period, the eight lines (line 1 opened
+// by the sector of its industry slips; lines 3 and 5 typed; the others fed
+// by the slips and SSP inputs), each its base, its rate where it has one
+// and its tax, the total, the two counts of payment slips and the eight
+// attachment ticks, which no box shows.
 const Cells<CF113202>& cellsF113202() {
     using R = CF113202;
     static const Cells<R> table = [] {
@@ -216,7 +217,7 @@ const Cells<CF113202>& cellsF113202() {
                       {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, 51, nullptr, 0},
                       {"TGL_SETOR", Kind::Date, Display::Date, -1, &R::aTGL_SETOR, 0},
                       {"TGL_LAPOR", Kind::Date, Display::Date, -1, &R::aTGL_LAPOR, 0},
-                      {"B11", Kind::Text, Display::Text, 22, nullptr, 0},
+                      {"B11", Kind::Text, Display::Text, 22, nullptr, 0, Norm::Text},
                       {"B13", Kind::Amount, Display::Amount, 3, &R::aB13, 0, Norm::Gross},
                       {"B14", Kind::Rate, Display::Rate, 4, &R::aB14, 0, Norm::Rate},
                       {"B15", Kind::Amount, Display::Amount, 5, &R::aB15, 0, Norm::Tax},
@@ -266,6 +267,17 @@ const Cells<CF113202>& cellsF113202() {
         return t;
     }();
     return table;
+}
+
+const std::vector<Line>& returnLines() {
+    static const std::vector<Line> lines = linesOf(cellsF113202());
+    return lines;
+}
+
+const Line* returnLineOf(const char* base) {
+    for (const Line& l : returnLines())
+        if (l.base && std::string_view(l.base) == base) return &l;
+    return nullptr;
 }
 
 const Cells<cd113204>& cellsD113204() {

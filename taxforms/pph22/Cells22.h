@@ -118,6 +118,51 @@ std::vector<int> reportedGross(const Cells<Form>& table) {
     return out;
 }
 
+// A line of a form: the text it is named by (line 1 of the return: the
+// sector of its industry slips), its base, its rate and its tax, each a
+// cell of the form's table, null where the line has none. In a table a line
+// is its sector text, then a base, a rate and a tax in that order.
+struct Line {
+    const char* sector = nullptr;
+    const char* base = nullptr;
+    const char* rate = nullptr;
+    const char* tax = nullptr;
+};
+template <class Form>
+std::vector<Line> linesOf(const Cells<Form>& table) {
+    std::vector<Line> out;
+    bool open = false;
+    for (const auto& cell : table) {
+        switch (cell.norm) {
+            case cells::Norm::Text:
+                out.push_back({cell.name});
+                open = true;
+                break;
+            case cells::Norm::Gross:
+                if (!open || out.back().base) out.push_back({});
+                out.back().base = cell.name;
+                open = true;
+                break;
+            case cells::Norm::Rate:
+                if (open) out.back().rate = cell.name;
+                break;
+            case cells::Norm::Tax:
+                if (open) out.back().tax = cell.name;
+                open = false;
+                break;
+            default:
+                open = false;
+                break;
+        }
+    }
+    return out;
+}
+
+// The return's lines, in the order of its table.
+const std::vector<Line>& returnLines();
+// The return line a cell is the base of, or none.
+const Line* returnLineOf(const char* base);
+
 // The return cells a slip moves, in the order of the table, each with the
 // slip cells that move it together.
 struct Carry {
@@ -134,6 +179,28 @@ std::vector<Carry> carries(const Cells<Form>& table) {
         });
         if (into == out.end()) into = out.insert(out.end(), Carry{cell.returnCell, {}});
         into->slipCells.push_back(cell.name);
+    }
+    return out;
+}
+
+// A return line a slip's save moves, and the slip's rate cell whose
+// configured tariff the line takes while its base is 0: the rate of the one
+// slip line that moves its base, none where several lines move it.
+struct MovedLine {
+    const Line* line;
+    const char* slipRate;
+};
+template <class Slip>
+std::vector<MovedLine> movedLines(const Cells<Slip>& table) {
+    std::vector<MovedLine> out;
+    for (const Carry& c : carries(table)) {
+        const Line* line = returnLineOf(c.returnCell);
+        if (!line) continue;
+        const char* rate = nullptr;
+        if (c.slipCells.size() == 1)
+            for (const Line& l : linesOf(table))
+                if (l.base && std::string_view(l.base) == c.slipCells.front()) rate = l.rate;
+        out.push_back({line, rate});
     }
     return out;
 }

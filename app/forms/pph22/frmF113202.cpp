@@ -107,31 +107,35 @@ const Cell kCells[] = {
     {29, Group::Shown, kReturnDate},
 };
 
-// A line of the return; boxes are txtfld indexes, -1 for none. A line
-// without boxes is a caption over the lines after it.
+// A row of the return: its caption and, for a line, its MAP/KJS codes and
+// the return's line it shows, in the order of the return's lines. A row
+// without a line is a caption over the lines after it.
 struct Line {
     const char* no;
     const char* caption;
     int label = -1;  // the MAP/KJS label Label1_<label>
     const char* map2007 = nullptr;
     const char* mapBefore = nullptr;
-    int base = -1, rate = -1, tax = -1;
-    int sector = -1;
 };
 
 const Line kLines[] = {
-    {"1", "Badan Usaha Industri/Eksportir", 15, "411122/100", "0112/100", 3, 4, 5, 22},
-    {"2", "Usaha Industri Rokok", 17, "411122/402", "0112/402", 6, 7, 8},
-    {"3", "Pembelian Barang Oleh Bendahara-wan/Badan Tertentu Yang\nDitunjuk", 19, "411122/900", "0112/100",
-     9, 10, 11},
+    {"1", "Badan Usaha Industri/Eksportir", 15, "411122/100", "0112/100"},
+    {"2", "Usaha Industri Rokok", 17, "411122/402", "0112/402"},
+    {"3", "Pembelian Barang Oleh Bendahara-wan/Badan Tertentu Yang\nDitunjuk", 19, "411122/900", "0112/100"},
     {"4", "Nilai Impor Bank Devisa/Ditjen Bea dan Cukai"},
-    {"", "a. API", 20, "411123/100", "0113/100", 12, 13, 14},
-    {"", "b. Non API", 21, "411123/100", "0113/100", 15, 16, 17},
-    {"5", "Hasil Lelang (Ditjen Bea dan Cukai)", 36, "411122/100", "0112/100", 18, 19, 20},
+    {"", "a. API", 20, "411123/100", "0113/100"},
+    {"", "b. Non API", 21, "411123/100", "0113/100"},
+    {"5", "Hasil Lelang (Ditjen Bea dan Cukai)", 36, "411122/100", "0112/100"},
     {"6", "Penjualan Migas Oleh Pertamina / Badan Usaha Selain Pertamina"},
-    {"", "a. SPBU/Agen/Penyalur (Final)", 37, "411122/401", "0112/401", 21, -1, 23},
-    {"", "b. Pihak lain (Tidak Final)", 38, "411122/100", "0112/100", 24, -1, 26},
+    {"", "a. SPBU/Agen/Penyalur (Final)", 37, "411122/401", "0112/401"},
+    {"", "b. Pihak lain (Tidak Final)", 38, "411122/100", "0112/100"},
 };
+
+// The box of a cell of the return, -1 for none.
+int boxOf(const char* cell) {
+    const auto* c = cell ? cells::cellNamed(Family22::cellsF113202(), cell) : nullptr;
+    return c ? c->box : -1;
+}
 
 // An attachment tick and its cell; a count box (-1: none) stands inside
 // its caption, before "lembar".
@@ -314,17 +318,21 @@ QWidget* frmF113202::buildLines() {
         g->addWidget(heading(QString::number(c + 1), frame), 1, c);
     }
     int row = 2;
+    // Each row with codes shows the return's next line.
+    auto next = Family22::returnLines().begin();
+    const auto end = Family22::returnLines().end();
     for (const Line& line : kLines) {
         g->addWidget(new QLabel(QString::fromLatin1(line.no), frame), row, 0, Qt::AlignTop);
         auto* text = new QLabel(QString::fromLatin1(line.caption), frame);
         text->setTextFormat(Qt::PlainText);
-        if (line.sector >= 0) {
+        const Family22::Line shown = line.label >= 0 && next != end ? *next++ : Family22::Line{};
+        if (const int sector = boxOf(shown.sector); sector >= 0) {
             auto* h = new QHBoxLayout;
             // Inside a grid of its own row spacing the row would get none:
             // the caption would touch the box.
             h->setSpacing(6);
             h->addWidget(text);
-            h->addWidget(makeBox(line.sector, frame), 1);
+            h->addWidget(makeBox(sector, frame), 1);
             g->addLayout(h, row, 1);
         } else {
             g->addWidget(text, row, 1);
@@ -336,7 +344,7 @@ QWidget* frmF113202::buildLines() {
             map_.append({map, static_cast<int>(&line - kLines)});
             g->addWidget(map, row, 2);
         }
-        const int cols[3] = {line.base, line.rate, line.tax};
+        const int cols[3] = {boxOf(shown.base), boxOf(shown.rate), boxOf(shown.tax)};
         for (int c = 0; c < 3; ++c)
             if (cols[c] >= 0) g->addWidget(makeBox(cols[c], frame), row, 3 + c);
         ++row;

@@ -119,6 +119,30 @@ TEST_F(CellTables22Test, EachSlipMovesAmountsOfTheReturnsLines) {
     EXPECT_EQ(moves(Family22::cellsF113305()), q("B23<b1 B25<B3"));
 }
 
+// The return's lines as its window, its printout, its rebuild and the
+// slips' saves read them: line 1 named by its industry slips' sector, lines
+// 6a and 6b without a rate. Each slip's save moves whole lines, and a line
+// one slip line moves takes that line's configured tariff while its base
+// is 0.
+TEST_F(CellTables22Test, TheReturnsLinesAndTheLinesEachSlipMoves) {
+    const auto name = [](const char* c) { return c ? q(c) : q("-"); };
+    QStringList lines;
+    for (const Family22::Line& l : Family22::returnLines())
+        lines << (l.sector ? name(l.sector) + u':' : QString()) + name(l.base) + u'/' + name(l.rate) + u'/' +
+                     name(l.tax);
+    EXPECT_EQ(lines.join(u' '), q("B11:B13/B14/B15 B23/B24/B25 B33/B34/B35 B4a3/B4a4/B4a5 B4b3/B4b4/B4b5 "
+                                  "B53/B54/B55 B6a3/-/B6a5 B6b3/-/B6b5"));
+    const auto moved = [&](const auto& table) {
+        QStringList out;
+        for (const Family22::MovedLine& m : Family22::movedLines(table))
+            out << name(m.line->base) + u'<' + name(m.slipRate);
+        return out.join(u' ');
+    };
+    EXPECT_EQ(moved(Family22::cellsF113303()), q("B4a3<B3a4 B4b3<B3b4"));
+    EXPECT_EQ(moved(Family22::cellsF113304()), q("B13<-"));
+    EXPECT_EQ(moved(Family22::cellsF113305()), q("B23<B2"));
+}
+
 TEST_F(CellTables22Test, EveryLayoutFieldIsACellOfItsFormOrOneThePrintoutFills) {
     // What the printouts fill from elsewhere: the agent and its tax office,
     // the printing date and place, the signer, the totals and their words.
