@@ -121,7 +121,9 @@ std::vector<int> reportedGross(const Cells<Form>& table) {
 // A line of a form: the text it is named by (line 1 of the return: the
 // sector of its industry slips), its base, its rate and its tax, each a
 // cell of the form's table, null where the line has none. In a table a line
-// is its sector text, then a base, a rate and a tax in that order.
+// is its sector text, then a base, a rate and a tax in that order; a tax
+// that no total sums (an import slip's value added and luxury-goods taxes)
+// is floored as a base is, and is the line's tax when it follows its rate.
 struct Line {
     const char* sector = nullptr;
     const char* base = nullptr;
@@ -139,6 +141,11 @@ std::vector<Line> linesOf(const Cells<Form>& table) {
                 open = true;
                 break;
             case cells::Norm::Gross:
+                if (open && out.back().base && out.back().rate) {
+                    out.back().tax = cell.name;
+                    open = false;
+                    break;
+                }
                 if (!open || out.back().base) out.push_back({});
                 out.back().base = cell.name;
                 open = true;
@@ -156,6 +163,14 @@ std::vector<Line> linesOf(const Cells<Form>& table) {
         }
     }
     return out;
+}
+
+// The line whose base or rate a cell is, without regard to case; none for
+// another cell.
+inline const Line* lineWith(const std::vector<Line>& lines, const char* cell) {
+    for (const Line& l : lines)
+        if ((l.base && qstricmp(l.base, cell) == 0) || (l.rate && qstricmp(l.rate, cell) == 0)) return &l;
+    return nullptr;
 }
 
 // The return's lines, in the order of its table.

@@ -121,17 +121,23 @@ TEST_F(CellTables22Test, EachSlipMovesAmountsOfTheReturnsLines) {
 
 // The return's lines as its window, its printout, its rebuild and the
 // slips' saves read them: line 1 named by its industry slips' sector, lines
-// 6a and 6b without a rate. Each slip's save moves whole lines, and a line
-// one slip line moves takes that line's configured tariff while its base
-// is 0.
-TEST_F(CellTables22Test, TheReturnsLinesAndTheLinesEachSlipMoves) {
+// 6a and 6b without a rate; the import slip's rows as its setters compute
+// them. Each slip's save moves whole lines, and a line one slip line moves
+// takes that line's configured tariff while its base is 0.
+TEST_F(CellTables22Test, TheLinesOfTheReturnAndTheImportSlipAndTheLinesEachSlipMoves) {
     const auto name = [](const char* c) { return c ? q(c) : q("-"); };
-    QStringList lines;
-    for (const Family22::Line& l : Family22::returnLines())
-        lines << (l.sector ? name(l.sector) + u':' : QString()) + name(l.base) + u'/' + name(l.rate) + u'/' +
-                     name(l.tax);
-    EXPECT_EQ(lines.join(u' '), q("B11:B13/B14/B15 B23/B24/B25 B33/B34/B35 B4a3/B4a4/B4a5 B4b3/B4b4/B4b5 "
-                                  "B53/B54/B55 B6a3/-/B6a5 B6b3/-/B6b5"));
+    const auto joined = [&](const std::vector<Family22::Line>& lines) {
+        QStringList out;
+        for (const Family22::Line& l : lines)
+            out << (l.sector ? name(l.sector) + u':' : QString()) + name(l.base) + u'/' + name(l.rate) +
+                       u'/' + name(l.tax);
+        return out.join(u' ');
+    };
+    EXPECT_EQ(joined(Family22::returnLines()), q("B11:B13/B14/B15 B23/B24/B25 B33/B34/B35 B4a3/B4a4/B4a5 "
+                                                 "B4b3/B4b4/B4b5 B53/B54/B55 B6a3/-/B6a5 B6b3/-/B6b5"));
+    EXPECT_EQ(joined(Family22::linesOf(Family22::cellsF113303())),
+              q("B3a3/B3a4/B3a5 B3b3/B3b4/B3b5 b1/B2/B3 B4/B5/B6 B7/B8/B9 B10/B11/B12 B13/B14/B15 "
+                "B16/B17/B18 B19/B20/B21 B22/B23/B24 B25/B26/B27"));
     const auto moved = [&](const auto& table) {
         QStringList out;
         for (const Family22::MovedLine& m : Family22::movedLines(table))
