@@ -290,8 +290,28 @@ const Cells<cd113204>& cellsD113204() {
                       {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
                       {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
                       {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
-                      {"TotObjPPh22", Kind::Amount, Display::Amount, 0, nullptr, 0},
-                      {"TotPPh22", Kind::Amount, Display::Amount, 1, nullptr, 0},
+                      {"TotObjPPh22", Kind::Amount, Display::Amount, 0, nullptr, 0, Norm::Gross},
+                      {"TotPPh22", Kind::Amount, Display::Amount, 1, nullptr, 0, Norm::Tax},
+                  });
+        return t;
+    }();
+    return table;
+}
+
+const Cells<cd113204>& cellsD113204Line() {
+    static const Cells<cd113204> table = [] {
+        Cells<cd113204> t;
+        append(t, {
+                      {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                      {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                      {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
+                      {"NPWPLT", Kind::Text, Display::Npwp, 0, nullptr, 0},
+                      {"ALMdetails", Kind::Text, Display::Text, 1, nullptr, 0},
+                      {"NmWPdetails", Kind::Text, Display::Text, 2, nullptr, 0},
+                      {"NoBukti", Kind::Text, Display::Text, 3, nullptr, 0},
+                      {"DtColl5", Kind::Date, Display::Date, 4, nullptr, 0},
+                      {"JmlObjPPh22", Kind::Amount, Display::Amount, 5, nullptr, 0, Norm::Gross},
+                      {"PPh22", Kind::Amount, Display::Amount, 6, nullptr, 0, Norm::Tax},
                   });
         return t;
     }();

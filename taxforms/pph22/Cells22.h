@@ -31,9 +31,13 @@ const Cells<CF113304>& cellsF113304();
 const Cells<CF113305>& cellsF113305();
 // The return: every cell with the box of the return window that shows it.
 const Cells<CF113202>& cellsF113202();
-// The list's header: the agent, the period and its two totals; its lines
-// are its slips' cells.
+// The list's header: the agent, the period and its two totals, which sum
+// the base and the PPh of its lines.
 const Cells<cd113204>& cellsD113204();
+// A line of the list: the slip's period, its place in the list, then the
+// list window's columns: the collectee, the slip's number and date, its
+// base and its PPh.
+const Cells<cd113204>& cellsD113204Line();
 
 // The table of a form's class.
 template <class Form>

@@ -61,6 +61,24 @@ TEST_F(CellTables22Test, EachTableHoldsItsSchemaInItsOrderWithTheTypes) {
     expectTable("F113305", Family22::cellsF113305(), Family22::kLastExportColumn);
     expectTable("F113202", Family22::cellsF113202(), 0);
     expectTable("D113204", Family22::cellsD113204(), 0);
+    expectTable("D113204-Coll", Family22::cellsD113204Line(), 0);
+}
+
+// The list's header totals sum its lines' base and PPh, the cells a slip's
+// list base and tax go into; the list window shows a line's cells from the
+// collectee on, each once.
+TEST_F(CellTables22Test, TheListsTotalsSumItsLinesBaseAndTax) {
+    const auto amounts = [](const auto& table) {
+        const std::vector<Family22::Line> lines = Family22::linesOf(table);
+        EXPECT_EQ(lines.size(), 1u);
+        return lines.empty() ? QString() : q(lines[0].base) + u'/' + q(lines[0].tax);
+    };
+    EXPECT_EQ(amounts(Family22::cellsD113204()), q("TotObjPPh22/TotPPh22"));
+    EXPECT_EQ(amounts(Family22::cellsD113204Line()), q("JmlObjPPh22/PPh22"));
+    QStringList columns;
+    for (int box = 0; const char* cell = cells::cellAt(Family22::cellsD113204Line(), box); ++box)
+        columns << q(cell);
+    EXPECT_EQ(columns.join(u' '), q("NPWPLT ALMdetails NmWPdetails NoBukti DtColl5 JmlObjPPh22 PPh22"));
 }
 
 TEST_F(CellTables22Test, EachSlipCellsLimitsFitItsField) {
