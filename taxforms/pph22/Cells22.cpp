@@ -318,6 +318,129 @@ const Cells<cd113204>& cellsD113204Line() {
     return table;
 }
 
+// The identity and period of a list's header, each spelled as its schema
+// spells it.
+template <class List>
+void listHeader(Cells<List>& t, const char* npwp, const char* name) {
+    append(t, {
+                  {npwp, Kind::Text, Display::Npwp, -1, nullptr, 0},
+                  {name, Kind::Text, Display::Text, -1, nullptr, 0},
+                  {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
+                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
+              });
+}
+
+// The period and place of a list's line.
+template <class List>
+void lineKey(Cells<List>& t) {
+    append(t, {
+                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
+              });
+}
+
+const Cells<CD113202>& cellsD113202() {
+    static const Cells<CD113202> table = [] {
+        Cells<CD113202> t;
+        listHeader(t, "npwp", "NmWP");
+        append(t, {
+                      {"PENJUALAN", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"TARIF", Kind::Rate, Display::Rate, -1, nullptr, 0},
+                      {"I5", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
+                      {"I6", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+                      {"II5", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
+                      {"II6", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+                  });
+        return t;
+    }();
+    return table;
+}
+
+const Cells<CD113202>& cellsD113202Line(int chapter) {
+    // The two chapters' lines differ only in the names of their amounts.
+    const auto line = [](const char* base, const char* tax, const char* baseTotal, const char* taxTotal) {
+        Cells<CD113202> t;
+        append(t, {
+                      {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                      {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                      {"PENJUALAN", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
+                      {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 0},
+                      {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"TGL_PUNGUT", Kind::Date, Display::Date, -1, nullptr, 0},
+                      {base, Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
+                      {tax, Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+                      {"NTPP", Kind::Text, Display::Text, -1, nullptr, 0},
+                  });
+        movesInto(t, {{base, baseTotal}, {tax, taxTotal}});
+        return t;
+    };
+    static const Cells<CD113202> finalSales = line("A5", "A6", "I5", "I6");
+    static const Cells<CD113202> others = line("B5", "B6", "II5", "II6");
+    return chapter == 0 ? finalSales : others;
+}
+
+const Cells<CD113203>& cellsD113203() {
+    static const Cells<CD113203> table = [] {
+        Cells<CD113203> t;
+        listHeader(t, "NPWP", "NmWP");
+        append(t, {{"JmlPPh", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax}});
+        return t;
+    }();
+    return table;
+}
+
+const Cells<CD113203>& cellsD113203Line() {
+    static const Cells<CD113203> table = [] {
+        Cells<CD113203> t;
+        lineKey(t);
+        append(t, {
+                      {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 0},
+                      {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"PPh", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+                      {"NTPP", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"Keterangan", Kind::Text, Display::Text, -1, nullptr, 0},
+                  });
+        movesInto(t, {{"PPh", "JmlPPh"}});
+        return t;
+    }();
+    return table;
+}
+
+const Cells<CDPPh22DbyrSdr>& cellsDImporDbyrSdr() {
+    static const Cells<CDPPh22DbyrSdr> table = [] {
+        Cells<CDPPh22DbyrSdr> t;
+        listHeader(t, "NPWP", "NMWP");
+        append(t, {
+                      {"JMLPHSL", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
+                      {"JmlPPh", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+                  });
+        return t;
+    }();
+    return table;
+}
+
+const Cells<CDPPh22DbyrSdr>& cellsDImporDbyrSdrLine() {
+    static const Cells<CDPPh22DbyrSdr> table = [] {
+        Cells<CDPPh22DbyrSdr> t;
+        lineKey(t);
+        append(t, {
+                      {"PHSL", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
+                      {"PPH", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+                      {"NTPP", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"TGL_PUNGUT", Kind::Date, Display::Date, -1, nullptr, 0},
+                      {"NoPIB", Kind::Text, Display::Text, -1, nullptr, 0},
+                  });
+        movesInto(t, {{"PHSL", "JMLPHSL"}, {"PPH", "JmlPPh"}});
+        return t;
+    }();
+    return table;
+}
+
 namespace {
 
 // The slips' saves refuse what their cells cannot hold, read from here.

@@ -16,6 +16,7 @@
 #include "CF113305.h"
 #include "CellTable.h"
 #include "SlipRules.h"
+#include "SspLists22.h"
 #include "cd113204.h"
 
 namespace Family22 {
@@ -38,6 +39,27 @@ const Cells<cd113204>& cellsD113204();
 // list window's columns: the collectee, the slip's number and date, its
 // base and its PPh.
 const Cells<cd113204>& cellsD113204Line();
+
+// The oil and gas list of a commodity: the agent, the period, the
+// commodity and its net tariff, then the totals of its two chapters (I the
+// final sales, II the others), each the base and the PPh of its lines.
+const Cells<CD113202>& cellsD113202();
+// A line of chapter 0 (final) or 1 of the oil and gas list: its period and
+// commodity, its place in the list, the buyer, the payment's date, its base
+// and PPh, each moving the chapter's total of it, and the payment's number.
+const Cells<CD113202>& cellsD113202Line(int chapter);
+// The import list: the agent, the period and the total of its lines' PPh.
+const Cells<CD113203>& cellsD113203();
+// A line of the import list: its period and place, the importer, its PPh
+// (moving the list's total), the payment's number and the remark.
+const Cells<CD113203>& cellsD113203Line();
+// The self-paid import list: the importer, the period and the totals of
+// its lines' base and PPh.
+const Cells<CDPPh22DbyrSdr>& cellsDImporDbyrSdr();
+// A line of the self-paid import list: its period and place, its base and
+// PPh (each moving the list's total of it), the payment's number and date
+// and the import document's number.
+const Cells<CDPPh22DbyrSdr>& cellsDImporDbyrSdrLine();
 
 // The table of a form's class.
 template <class Form>

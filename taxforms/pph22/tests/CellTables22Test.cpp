@@ -62,6 +62,32 @@ TEST_F(CellTables22Test, EachTableHoldsItsSchemaInItsOrderWithTheTypes) {
     expectTable("F113202", Family22::cellsF113202(), 0);
     expectTable("D113204", Family22::cellsD113204(), 0);
     expectTable("D113204-Coll", Family22::cellsD113204Line(), 0);
+    expectTable("D113202", Family22::cellsD113202(), 0);
+    expectTable("D113202-CollA", Family22::cellsD113202Line(0), 0);
+    expectTable("D113202-CollB", Family22::cellsD113202Line(1), 0);
+    expectTable("D113203", Family22::cellsD113203(), 0);
+    expectTable("D113203-Coll", Family22::cellsD113203Line(), 0);
+    expectTable("DImporDbyrSdr", Family22::cellsDImporDbyrSdr(), 0);
+    expectTable("DImporDbyrSdr-Coll", Family22::cellsDImporDbyrSdrLine(), 0);
+}
+
+// Each SSP list's totals: the amounts of its header its lines' amounts
+// move, base before PPh.
+TEST_F(CellTables22Test, EachSspListsLinesMoveItsHeadersTotals) {
+    const auto moves = [](const auto& line, const auto& header) {
+        QStringList out;
+        for (const Family22::Carry& c : Family22::carries(line)) {
+            const auto* into = cells::cellNamed(header, c.returnCell);
+            EXPECT_TRUE(into && into->kind == cells::Kind::Amount) << c.returnCell;
+            out << q(c.returnCell) + u'<' + q(c.slipCells.front());
+        }
+        return out.join(u' ');
+    };
+    EXPECT_EQ(moves(Family22::cellsD113202Line(0), Family22::cellsD113202()), q("I5<A5 I6<A6"));
+    EXPECT_EQ(moves(Family22::cellsD113202Line(1), Family22::cellsD113202()), q("II5<B5 II6<B6"));
+    EXPECT_EQ(moves(Family22::cellsD113203Line(), Family22::cellsD113203()), q("JmlPPh<PPh"));
+    EXPECT_EQ(moves(Family22::cellsDImporDbyrSdrLine(), Family22::cellsDImporDbyrSdr()),
+              q("JMLPHSL<PHSL JmlPPh<PPH"));
 }
 
 // The list's header totals sum its lines' base and PPh, the cells a slip's
