@@ -32,6 +32,30 @@ void movesInto(Cells<Form>& t, std::initializer_list<std::pair<const char*, cons
             if (std::string_view(cell.name) == name) cell.returnCell = into;
 }
 
+// The agent and the period that open a slip's or a list header's text,
+// each spelled as its schema spells it.
+template <class List>
+void agentAndPeriod(Cells<List>& t, const char* npwp, const char* name) {
+    append(t, {
+                  {npwp, Kind::Text, Display::Npwp, -1, nullptr, 0},
+                  {name, Kind::Text, Display::Text, -1, nullptr, 0},
+                  {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
+                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
+              });
+}
+
+// The period and place of a list's line.
+template <class List>
+void lineKey(Cells<List>& t) {
+    append(t, {
+                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
+              });
+}
+
 // The key of a slip and its header: the agent, the period, the slip's date
 // and number and the collectee, each spelled as the slip's schema spells it.
 // The collectee's cells are bound by the slip window's header boxes, not
@@ -41,13 +65,8 @@ struct HeaderNames {
 };
 template <class Slip>
 void header(Cells<Slip>& t, const HeaderNames& n) {
+    agentAndPeriod(t, n.npwp, n.name);
     append(t, {
-                  {n.npwp, Kind::Text, Display::Npwp, -1, nullptr, 0},
-                  {n.name, Kind::Text, Display::Text, -1, nullptr, 0},
-                  {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
-                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
                   {n.date, Kind::Date, Display::Date, -1, nullptr, 9},
                   {"NoBukti", Kind::Text, Display::Text, -1, nullptr, 8},
                   {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 5},
@@ -283,13 +302,8 @@ const Line* returnLineOf(const char* base) {
 const Cells<cd113204>& cellsD113204() {
     static const Cells<cd113204> table = [] {
         Cells<cd113204> t;
+        agentAndPeriod(t, "NPWP", "NmWP");
         append(t, {
-                      {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
-                      {"NmWP", Kind::Text, Display::Text, -1, nullptr, 0},
-                      {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
-                      {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                      {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                      {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
                       {"TotObjPPh22", Kind::Amount, Display::Amount, 0, nullptr, 0, Norm::Gross},
                       {"TotPPh22", Kind::Amount, Display::Amount, 1, nullptr, 0, Norm::Tax},
                   });
@@ -301,10 +315,8 @@ const Cells<cd113204>& cellsD113204() {
 const Cells<cd113204>& cellsD113204Line() {
     static const Cells<cd113204> table = [] {
         Cells<cd113204> t;
+        lineKey(t);
         append(t, {
-                      {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                      {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                      {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
                       {"NPWPLT", Kind::Text, Display::Npwp, 0, nullptr, 0},
                       {"ALMdetails", Kind::Text, Display::Text, 1, nullptr, 0},
                       {"NmWPdetails", Kind::Text, Display::Text, 2, nullptr, 0},
@@ -318,34 +330,10 @@ const Cells<cd113204>& cellsD113204Line() {
     return table;
 }
 
-// The identity and period of a list's header, each spelled as its schema
-// spells it.
-template <class List>
-void listHeader(Cells<List>& t, const char* npwp, const char* name) {
-    append(t, {
-                  {npwp, Kind::Text, Display::Npwp, -1, nullptr, 0},
-                  {name, Kind::Text, Display::Text, -1, nullptr, 0},
-                  {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
-                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
-              });
-}
-
-// The period and place of a list's line.
-template <class List>
-void lineKey(Cells<List>& t) {
-    append(t, {
-                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
-              });
-}
-
 const Cells<CD113202>& cellsD113202() {
     static const Cells<CD113202> table = [] {
         Cells<CD113202> t;
-        listHeader(t, "npwp", "NmWP");
+        agentAndPeriod(t, "npwp", "NmWP");
         append(t, {
                       {"PENJUALAN", Kind::Text, Display::Text, -1, nullptr, 0},
                       {"TARIF", Kind::Rate, Display::Rate, -1, nullptr, 0},
@@ -386,7 +374,7 @@ const Cells<CD113202>& cellsD113202Line(int chapter) {
 const Cells<CD113203>& cellsD113203() {
     static const Cells<CD113203> table = [] {
         Cells<CD113203> t;
-        listHeader(t, "NPWP", "NmWP");
+        agentAndPeriod(t, "NPWP", "NmWP");
         append(t, {{"JmlPPh", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax}});
         return t;
     }();
@@ -414,7 +402,7 @@ const Cells<CD113203>& cellsD113203Line() {
 const Cells<CDPPh22DbyrSdr>& cellsDImporDbyrSdr() {
     static const Cells<CDPPh22DbyrSdr> table = [] {
         Cells<CDPPh22DbyrSdr> t;
-        listHeader(t, "NPWP", "NMWP");
+        agentAndPeriod(t, "NPWP", "NMWP");
         append(t, {
                       {"JMLPHSL", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
                       {"JmlPPh", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},

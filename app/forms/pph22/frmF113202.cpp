@@ -137,36 +137,49 @@ int boxOf(const char* cell) {
     return c ? c->box : -1;
 }
 
-// An attachment tick and its cell; a count box (-1: none) stands inside
-// its caption, before "lembar".
+// An attachment tick, in the order of the return's ticks; a count box (-1:
+// none) stands inside its caption, before "lembar".
 struct Tick {
     const char* caption;
     const char* captionAfter;
     int countBox;
-    const char* cell;
 };
 
 const Tick kTicks[] = {
     {"Daftar Surat Setoran Pajak PPh Pasal 22 (Khusus untuk Bank Devisa, Bendaharawan/Badan Tertentu Yang "
      "Ditunjuk, dan Pertamina/Badan Usaha Selain Pertamina)",
-     nullptr, -1, "CHKC1"},
+     nullptr, -1},
     {"Surat Setoran Pajak (SSP) yang disetor oleh Importir atau Pembeli Barang sebanyak",
      "lembar (Khusus untuk Bank Devisa, Bendaharawan/Badan Tertentu yg Ditunjuk, dan Pertamina/Badan Usaha "
      "Selain Pertamina)",
-     28, "CHKC2"},
+     28},
     {"SSP yang disetor oleh Pemungut Pajak sebanyak",
-     "lembar (Khusus untuk Badan Usaha Industri/Eksportir Tertentu, Ditjen Bea dan Cukai)", 29, "CHKC3"},
-    {"Surat Kuasa Khusus", nullptr, -1, "CHKC4"},
+     "lembar (Khusus untuk Badan Usaha Industri/Eksportir Tertentu, Ditjen Bea dan Cukai)", 29},
+    {"Surat Kuasa Khusus", nullptr, -1},
     {"Daftar Bukti Pemungutan PPh Pasal 22 (Khusus untuk Badan Usaha Industri/Eksportir Tertentu dan Ditjen "
      "Bea dan Cukai)",
-     nullptr, -1, "CHKC5"},
+     nullptr, -1},
     {"Bukti Pemungutan PPh Pasal 22 (khusus untuk Badan Usaha Industri/Eksportir Tertentu dan Ditjen Bea dan "
      "Cukai)",
-     nullptr, -1, "CHKC6"},
+     nullptr, -1},
     {"Dalam hal ada penjualan retur agar dilengkapi dengan lampiran rincian penjualan dan retur penjualan",
-     nullptr, -1, "CHKC7"},
-    {"Risalah Lelang dalam hal pelaksanaan lelang", nullptr, -1, "CHKC8"},
+     nullptr, -1},
+    {"Risalah Lelang dalam hal pelaksanaan lelang", nullptr, -1},
 };
+
+using ReturnCell = Family22::Cells<CF113202>::value_type;
+
+// The return's attachment ticks: its whole-number cells that a setter
+// takes and no box shows, in the order of its table.
+const std::vector<const ReturnCell*>& tickCells() {
+    static const std::vector<const ReturnCell*> ticks = [] {
+        std::vector<const ReturnCell*> out;
+        for (const ReturnCell& c : Family22::cellsF113202())
+            if (c.kind == cells::Kind::Count && c.box < 0 && c.setter) out.push_back(&c);
+        return out;
+    }();
+    return ticks;
+}
 
 // A long caption broken into lines of at most `width` characters at its
 // blanks, so that it wraps inside its row.
@@ -468,12 +481,7 @@ void frmF113202::wire() {
     QList<ReturnFooter::Tick> ticks;
     for (int i = 0; i < chk_.size(); ++i) {
         const Tick& t = kTicks[i];
-        ReturnFooter::Tick tick{
-            chk_[i],
-            setTick(Family22::setterOf(Family22::cellsF113202(), QString::fromLatin1(t.cell))),
-            {},
-            nullptr,
-            {}};
+        ReturnFooter::Tick tick{chk_[i], setTick(tickCells().at(std::size_t(i))->setter), {}, nullptr, {}};
         if (t.countBox >= 0) {
             tick.setCount = setTick(Family22::setterAt(Family22::cellsF113202(), t.countBox));
             tick.countBox = fld_.value(t.countBox);
