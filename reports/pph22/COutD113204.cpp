@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Cells22.h"
 #include "ListEntry.h"
 #include "ListRows22.h"
 #include "OneLayoutListReport.h"
@@ -15,13 +16,31 @@ const mv::Registration<PrintoutClasses> kRegistration(QStringLiteral("D113204"),
 
 const QString kLayout = QStringLiteral(":/layouts/pph22/rptD113204.json");
 
+// The row's fields after its number A1, one for each column of the list
+// window but the collectee's NPWP and address, which print together.
+constexpr const char* kFields[] = {"A2", "A3", "A4", "A5", "A6", "A7"};
+
 OneLayoutListReport::Row rowOf(const mv::Recordset& line) {
-    return {{"A2", rows22::npwpAndAddress(line, "NPWPLT", "ALMdetails")},
-            {"A3", rows22::text(line, "NmWPdetails")},
-            {"A4", rows22::text(line, "NoBukti")},
-            {"A5", rows22::date(line, "DtColl5")},
-            {"A6", rows22::amount(line, "JmlObjPPh22")},
-            {"A7", rows22::amount(line, "PPh22")}};
+    const auto& table = Family22::cellsD113204Line();
+    OneLayoutListReport::Row row;
+    for (int box = 0; const auto* cell = cells::cellOfBox(table, box); ++box) {
+        const char* field = kFields[row.size()];
+        switch (cell->display) {
+            case cells::Display::Npwp:
+                row.push_back({field, rows22::npwpAndAddress(line, cell->name, cells::cellAt(table, ++box))});
+                break;
+            case cells::Display::Date:
+                row.push_back({field, rows22::date(line, cell->name)});
+                break;
+            case cells::Display::Amount:
+                row.push_back({field, rows22::amount(line, cell->name)});
+                break;
+            default:
+                row.push_back({field, rows22::text(line, cell->name)});
+                break;
+        }
+    }
+    return row;
 }
 
 void entry(listentry::Mode mode, qint16 iMsPjk, qint16 iThPjk, qint16 iCorrSeq) {

@@ -1,6 +1,7 @@
 #include "COutF113202.h"
 
 #include "CF113202.h"
+#include "Cells22.h"
 #include "FillFormats.h"
 #include "ReturnHeading.h"
 #include "TaxOffice.h"
@@ -15,16 +16,9 @@ namespace {
 const mv::Registration<PrintoutClasses> kRegistration(QStringLiteral("F113202"),
                                                       [] { return std::make_unique<COutF113202>(); });
 
-// One line of part B: base, rate and tax cells (the fields bear their names);
-// lines 6a and 6b have no rate.
-struct Line {
-    const char* base;
-    const char* rate;
-    const char* tax;
-};
-constexpr Line kLines[] = {{"B13", "B14", "B15"},     {"B23", "B24", "B25"},    {"B33", "B34", "B35"},
-                           {"B4a3", "B4a4", "B4a5"},  {"B4b3", "B4b4", "B4b5"}, {"B53", "B54", "B55"},
-                           {"B6a3", nullptr, "B6a5"}, {"B6b3", nullptr, "B6b5"}};
+// The lines of part B are the return's: base, rate and tax cells, whose
+// fields bear their names; lines 6a and 6b have no rate.
+using Family22::Line;
 
 const QVariant& present(const QVariant& v) {
     if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
@@ -67,7 +61,7 @@ QStringList COutF113202::writtenNames() {
                          QStringLiteral("NMWP"),     QStringLiteral("ALAMAT"),   QStringLiteral("KOTA_WP"),
                          QStringLiteral("ttdPJBT"),  QStringLiteral("JbtnPjbt"), QStringLiteral("ALAMATKPP"),
                          QStringLiteral("NM_KPP"),   QStringLiteral("DtB"),      QStringLiteral("B12")};
-    for (const Line& l : kLines) {
+    for (const Line& l : Family22::returnLines()) {
         names << QLatin1String(l.base);
         if (l.rate) names << QLatin1String(l.rate);
         names << QLatin1String(l.tax);
@@ -114,7 +108,7 @@ void COutF113202::entry(const ReturnCall& call) {
             });
             // A line prints its columns only when its base is a number other
             // than 0; the tax is not tested.
-            for (const Line& l : kLines) {
+            for (const Line& l : Family22::returnLines()) {
                 if (!step.test([&] { return fill::notZero(present(cell(l.base))); })) continue;
                 step([&] { write(l.base, fill::amount(cell(l.base))); });
                 if (l.rate) step([&] { write(l.rate, fill::rate(cell(l.rate))); });

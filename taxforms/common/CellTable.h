@@ -28,6 +28,7 @@ enum class Norm {
     Rate,   // kept with its fractions, empty as 0
     Net,    // a net share of a gross: kept as a tariff is
     Code,   // kept, empty (Null) as "00"; an empty text stays
+    Text,   // a text a line names itself by, empty (Null) as an empty text
 };
 
 // The code page a text is stored, exported and reported in.

@@ -66,6 +66,9 @@ void normalise(mv::Recordset& record, const std::vector<NormCell>& table, const 
             case Norm::Code:
                 if (vb::IsNull(v)) record.setValue(name, QStringLiteral("00"));
                 break;
+            case Norm::Text:
+                if (vb::IsNull(v) || vb::IsEmpty(v)) record.setValue(name, QString());
+                break;
         }
     }
     record.setValue(QString::fromLatin1(total), sum);

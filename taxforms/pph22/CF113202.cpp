@@ -13,6 +13,8 @@
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vb = mv::vb;
@@ -45,10 +47,10 @@ const QString kLines = QStringLiteral("DS_FORM_LAMPIRAN");
 const QString kSspDocuments = QStringLiteral("DAT_SSP_PPh22");
 const QString kSspLines = QStringLiteral("LAMPIRAN_SSP_PPh22");
 
-// The normalisation, in the order of its steps: line 1's sector, then the
-// bases, the rates and the taxes of the cell table, then the attachment
-// ticks and the two counts, each empty one as its table gives; then TotB as
-// the sum of the taxes.
+// The normalisation, in the order of its steps: the sector text of line 1,
+// then the bases, the rates and the taxes of the cell table, then the
+// attachment ticks and the two counts, each empty one as its table gives;
+// then TotB as the sum of the taxes.
 enum class Kind { Text, Floored, Zero, Default };
 struct Cell {
     const char* name;
@@ -57,11 +59,12 @@ struct Cell {
 };
 const std::vector<Cell>& normalisedCells() {
     static const std::vector<Cell> order = [] {
-        std::vector<Cell> out{{"B11", Kind::Text}};
+        std::vector<Cell> out;
         const auto& table = Family22::cellsF113202();
         const auto rule = [&](cells::Norm norm, Kind kind) {
             for (const char* c : Family22::cellsOfRule(table, norm)) out.push_back({c, kind});
         };
+        rule(cells::Norm::Text, Kind::Text);
         rule(cells::Norm::Gross, Kind::Floored);
         rule(cells::Norm::Rate, Kind::Zero);
         rule(cells::Norm::Tax, Kind::Floored);
@@ -77,14 +80,28 @@ const std::vector<Cell>& normalisedCells() {
     return order;
 }
 
-// The default rates of article 22 and the cells they fill; without any row
-// of the article the six rate cells become 0.
-const char* const kB24[] = {"B24"};
-const char* const kB4a4[] = {"B4a4"};
-const char* const kB4b4[] = {"B4b4"};
-const RateSettings::Entry kRates[] = {
-    {"F113305", "B2", kB24}, {"F113303", "B3a4", kB4a4}, {"F113303", "B3b4", kB4b4}};
-const char* const kZeroedRates[] = {"B14", "B24", "B34", "B4a4", "B4b4", "B54"};
+// The default rates of article 22: the tariff of a slip's line fills the
+// rate of the return's line it moves (the cigarette slip's line 2, the
+// import slip's lines 4a and 4b); without any row of the article every rate
+// of the return becomes 0.
+struct DefaultRates {
+    std::vector<RateSettings::Entry> entries;
+    std::vector<const char*> zeroed;
+};
+const DefaultRates& defaultRates() {
+    static const DefaultRates rates = [] {
+        DefaultRates d;
+        const auto add = [&](QLatin1StringView form, const std::vector<MovedLine>& lines) {
+            for (const MovedLine& m : lines)
+                if (m.slipRate) d.entries.push_back({form.data(), m.slipRate, {&m.line->rate, 1}});
+        };
+        add(kCigaretteSlip, movedLines(cellsF113305()));
+        add(kImportSlip, movedLines(cellsF113303()));
+        d.zeroed = cellsOfRule(cellsF113202(), cells::Norm::Rate);
+        return d;
+    }();
+    return rates;
+}
 
 struct Commodity {
     QString name;
@@ -265,7 +282,7 @@ std::optional<double> CF113202::pGetDefaultTaxRate(int iKdPasal, const QString& 
 }
 
 bool CF113202::getTaxRate() {
-    return RateSettings::fill(cn_, article(), form_, kRates, kZeroedRates);
+    return RateSettings::fill(cn_, article(), form_, defaultRates().entries, defaultRates().zeroed);
 }
 
 // ---------------------------------------------------------------------------
@@ -273,33 +290,32 @@ bool CF113202::getTaxRate() {
 
 namespace {
 
-// One source of the rebuild: a document form and the cells summed from it.
+// One source of the rebuild: a document form, the return cells it fills
+// and the document cells summed into each.
 struct RebuildSource {
     const QString* table;
     QLatin1StringView form;
     const char* kind;
-    std::vector<std::vector<const char*>> sums;  // each entry: cells added into one sum
-    bool counted;                                // counts in C2
+    std::vector<Carry> sums;
+    bool counted;  // counts in C2
 };
 
-// The sums of a slip: those of the return cells its save moves, in the
-// order of its table.
-template <class Slip>
-std::vector<std::vector<const char*>> movedSums(const Cells<Slip>& table) {
-    std::vector<std::vector<const char*>> out;
-    for (const Carry& c : carries(table)) out.push_back(c.slipCells);
-    return out;
+// An oil and gas input fills the base and the tax of its line of the
+// return with its amount and its PPh.
+std::vector<Carry> oilGasSums(const char* base) {
+    const Line* line = returnLineOf(base);
+    return {{line->base, {"JMLBRUTO"}}, {line->tax, {"PPH"}}};
 }
 
 const std::vector<RebuildSource>& rebuildSources() {
     static const std::vector<RebuildSource> sources{
         // Lines 4a and 4b, line 1 (every price of an industry slip) and
-        // line 2, as the slips' saves move them.
-        {&kDocuments, kImportSlip, "02", movedSums(cellsF113303()), false},
-        {&kDocuments, kIndustrySlip, "03", movedSums(cellsF113304()), false},
-        {&kDocuments, kCigaretteSlip, "04", movedSums(cellsF113305()), false},
-        {&kSspDocuments, kOilGasFinal, "05", {{"JMLBRUTO"}, {"PPH"}}, true},
-        {&kSspDocuments, kOilGasNotFinal, "06", {{"JMLBRUTO"}, {"PPH"}}, true},
+        // line 2, as the slips' saves move them; lines 6a and 6b.
+        {&kDocuments, kImportSlip, "02", carries(cellsF113303()), false},
+        {&kDocuments, kIndustrySlip, "03", carries(cellsF113304()), false},
+        {&kDocuments, kCigaretteSlip, "04", carries(cellsF113305()), false},
+        {&kSspDocuments, kOilGasFinal, "05", oilGasSums("B6a3"), true},
+        {&kSspDocuments, kOilGasNotFinal, "06", oilGasSums("B6b3"), true},
         {&kSspDocuments, kImportSsp, "10", {}, true},
     };
     return sources;
@@ -354,7 +370,7 @@ std::vector<double> sumSource(const mv::Connection& cn, CSPTBuilder& builder, co
         for (records.moveFirst(); !records.eof(); records.moveNext(), ++at) {
             try {
                 for (std::size_t i = 0; i < src.sums.size(); ++i)
-                    for (const char* cell : src.sums[i]) {
+                    for (const char* cell : src.sums[i].slipCells) {
                         const QVariant v = records.value(name(cell));
                         if (isEmpty(v)) throw mv::invalidUseOfNullError();
                         sums[i] += vb::CDbl(v);
@@ -386,19 +402,25 @@ bool CF113202::pUpdF113202(const QString& sNPWP, int iMsPjk, int iThPjk, int iKd
             if (src.counted) counted += rows;
         }
         store::StoredCells cells(form_);
-        // A line's base, tax and, when the base is not 0, its rate.
-        const auto line = [&](const char* base, const char* rate, const char* tax, double b, double t) {
-            cells.set(base, b);
-            cells.set(tax, t);
-            if (rate && b != 0) cells.set(rate, t * 100 / b);
+        std::vector<std::pair<std::string_view, double>> filled;
+        for (std::size_t s = 0; s < sources.size(); ++s)
+            for (std::size_t i = 0; i < sources[s].sums.size(); ++i) {
+                cells.set(sources[s].sums[i].returnCell, sums[s][i]);
+                filled.emplace_back(sources[s].sums[i].returnCell, sums[s][i]);
+            }
+        const auto sumOf = [&](const char* cell) -> std::optional<double> {
+            for (const auto& [filledCell, sum] : filled)
+                if (cell && filledCell == cell) return sum;
+            return std::nullopt;
         };
-        line("B4a3", "B4a4", "B4a5", sums[0][0], sums[0][1]);
-        line("B4b3", "B4b4", "B4b5", sums[0][2], sums[0][3]);
-        set("B11", value("B11"));
-        line("B13", "B14", "B15", sums[1][0], sums[1][1]);
-        line("B23", "B24", "B25", sums[2][0], sums[2][1]);
-        line("B6a3", nullptr, "B6a5", sums[3][0], sums[3][1]);
-        line("B6b3", nullptr, "B6b5", sums[4][0], sums[4][1]);
+        // A line filled takes its rate from its tax and base when the base
+        // is not 0; its sector text stays as it stands.
+        for (const Line& l : returnLines()) {
+            const std::optional<double> base = sumOf(l.base);
+            if (!base) continue;
+            if (l.sector) set(l.sector, value(l.sector));
+            if (l.rate && *base != 0) cells.set(l.rate, sumOf(l.tax).value_or(0) * 100 / *base);
+        }
         cells.set("C2", counted);
     } catch (const BuilderFailed&) {
         if (!scope.failed()) scope.fail(QStringLiteral("Data Formulir Tidak Dapat Dibaca"));
@@ -424,12 +446,13 @@ QVariant CF113202::value(const char* cell) const {
     return store::variantCell(form_, name(cell));
 }
 
-void CF113202::setLine(const char* cell, double v, const char* base, const char* rate, const char* tax) {
+void CF113202::setLine(const char* cell, double v) {
+    const Line& line = *lineWith(returnLines(), cell);
     try {
         form_.setValue(name(cell), v);
-        const QVariant b = form_.value(name(base));
-        const QVariant r = form_.value(name(rate));
-        form_.setValue(name(tax),
+        const QVariant b = form_.value(name(line.base));
+        const QVariant r = form_.value(name(line.rate));
+        form_.setValue(name(line.tax),
                        isEmpty(b) || isEmpty(r) ? QVariant() : QVariant(vb::CDbl(r) * vb::CDbl(b) * 0.01));
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -472,10 +495,10 @@ void CF113202::aB25(const QVariant& v) {
     set("B25", v.toDouble());
 }
 void CF113202::aB33(const QVariant& v) {
-    setLine("B33", v.toDouble(), "B33", "B34", "B35");
+    setLine("B33", v.toDouble());
 }
 void CF113202::aB34(const QVariant& v) {
-    setLine("B34", v.toDouble(), "B33", "B34", "B35");
+    setLine("B34", v.toDouble());
 }
 void CF113202::aB35(const QVariant& v) {
     set("B35", v.toDouble());
@@ -499,10 +522,10 @@ void CF113202::aB4b5(const QVariant& v) {
     set("B4b5", v.toDouble());
 }
 void CF113202::aB53(const QVariant& v) {
-    setLine("B53", v.toDouble(), "B53", "B54", "B55");
+    setLine("B53", v.toDouble());
 }
 void CF113202::aB54(const QVariant& v) {
-    setLine("B54", v.toDouble(), "B53", "B54", "B55");
+    setLine("B54", v.toDouble());
 }
 void CF113202::aB55(const QVariant& v) {
     set("B55", v.toDouble());

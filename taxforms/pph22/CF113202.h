@@ -186,8 +186,9 @@ class CF113202 {
     void set(const char* cell, const QVariant& v);
     double number(const char* cell) const;
     QVariant value(const char* cell) const;
-    // Stores the line's own cell, then its tax from base and rate.
-    void setLine(const char* cell, double v, const char* base, const char* rate, const char* tax);
+    // Stores a base or rate of a line of the return, then the line's tax
+    // from its base and rate.
+    void setLine(const char* cell, double v);
     bool copy(const QString& sourceNpwp, const QString& targetNpwp, const QString& taxKind, int month,
               int year, int correction, bool ssp);
 

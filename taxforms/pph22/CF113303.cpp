@@ -12,20 +12,11 @@ namespace {
 
 const QString kForm = QString(Family22::kImportSlip);
 
-// A computed row: value, rate and tax cells, and whether the row takes the
-// rate multiplier.
-struct Row {
-    const char* value;
-    const char* rate;
-    const char* tax;
-    bool multiplied;
-};
-constexpr Row kRows[] = {
-    {"b1", "B2", "B3", false},      {"B4", "B5", "B6", false},      {"B7", "B8", "B9", false},
-    {"B10", "B11", "B12", false},   {"B13", "B14", "B15", false},   {"B16", "B17", "B18", false},
-    {"B19", "B20", "B21", false},   {"B22", "B23", "B24", false},   {"B25", "B26", "B27", false},
-    {"B3a3", "B3a4", "B3a5", true}, {"B3b3", "B3b4", "B3b5", true},
-};
+// The computed rows: value, rate and tax cells.
+const std::vector<Family22::Line>& rows() {
+    static const std::vector<Family22::Line> lines = Family22::linesOf(Family22::cellsF113303());
+    return lines;
+}
 
 }  // namespace
 
@@ -34,11 +25,14 @@ CF113303::CF113303() : Slip22(Family22::kImportSlip) {}
 // ---------------------------------------------------------------------------
 // Cells
 
-void CF113303::setRow(int row, const char* cell, const QVariant& v) {
-    const Row& r = kRows[row];
+void CF113303::setRow(const char* cell, const QVariant& v) {
+    const Family22::Line& r = *Family22::lineWith(rows(), cell);
+    // Only the PPh 22 rows, whose taxes make the total, take the rate
+    // multiplier.
+    const bool multiplied = cells::cellNamed(Family22::cellsF113303(), r.tax)->norm == cells::Norm::Tax;
     setComputed(cell, v, r.tax, [&] {
-        const double m = r.multiplied ? rateMultiplier() : 1.0;
-        return QVariant(((operand(r.rate) * operand(r.value)) / 100) * m);
+        const double m = multiplied ? rateMultiplier() : 1.0;
+        return QVariant(((operand(r.rate) * operand(r.base)) / 100) * m);
     });
 }
 
@@ -71,23 +65,10 @@ double CF113303::oldListBase() const {
 }
 
 bool CF113303::returnLines(CF113202& ret, store::StoredCells& cells) {
-    for (const Family22::Carry& c : Family22::carries(Family22::cellsF113303()))
-        carrySum(cells, c.returnCell, c.slipCells);
     // Both lines take their rates again, whichever the slip touched.
-    struct Line {
-        const char* base;
-        const char* rate;
-        const char* tax;
-        const char* item;
-    };
-    static constexpr Line kLines[] = {{"B4a3", "B4a4", "B4a5", "B3a4"}, {"B4b3", "B4b4", "B4b5", "B3b4"}};
-    for (const Line& l : kLines) {
-        const std::optional<double> configured =
-            ret.pGetDefaultTaxRate(Family22::article(), QString::fromLatin1(l.item), kForm);
-        if (!configured) return false;
-        cells.set(l.rate, slips::lineRate(cells.get(l.base), cells.get(l.tax), *configured));
-    }
-    return true;
+    static const auto moves = Family22::carries(Family22::cellsF113303());
+    static const auto lines = Family22::movedLines(Family22::cellsF113303());
+    return moveLines(ret, cells, moves, lines);
 }
 
 namespace {

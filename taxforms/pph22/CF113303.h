@@ -70,11 +70,11 @@ class CF113303 : public Slip22 {
     void aTGL_POTONG(const QVariant& v) { setCell(u"Tgl_Potong", v); }
 
     // ---- PPh 22 rows 3a and 3b.
-    void aB3a3(const QVariant& v) { setRow(9, "B3a3", v); }
-    void aB3a4(const QVariant& v) { setRow(9, "B3a4", v); }
+    void aB3a3(const QVariant& v) { setRow("B3a3", v); }
+    void aB3a4(const QVariant& v) { setRow("B3a4", v); }
     void aB3a5(const QVariant& v) { setNumber("B3a5", v); }
-    void aB3b3(const QVariant& v) { setRow(10, "B3b3", v); }
-    void aB3b4(const QVariant& v) { setRow(10, "B3b4", v); }
+    void aB3b3(const QVariant& v) { setRow("B3b3", v); }
+    void aB3b4(const QVariant& v) { setRow("B3b4", v); }
     void aB3b5(const QVariant& v) { setNumber("B3b5", v); }
 
     // The two PPh 22 tariffs from the rate settings of article 22, form
@@ -89,37 +89,38 @@ class CF113303 : public Slip22 {
     }
 
     // ---- Rows 1 (value added tax) and 2a to 2h (luxury goods).
-    void aB1(const QVariant& v) { setRow(0, "b1", v); }
-    void aB2(const QVariant& v) { setRow(0, "B2", v); }
+    void aB1(const QVariant& v) { setRow("b1", v); }
+    void aB2(const QVariant& v) { setRow("B2", v); }
     void aB3(const QVariant& v) { setNumber("B3", v); }
-    void aB4(const QVariant& v) { setRow(1, "B4", v); }
-    void aB5(const QVariant& v) { setRow(1, "B5", v); }
+    void aB4(const QVariant& v) { setRow("B4", v); }
+    void aB5(const QVariant& v) { setRow("B5", v); }
     void aB6(const QVariant& v) { setNumber("B6", v); }
-    void aB7(const QVariant& v) { setRow(2, "B7", v); }
-    void aB8(const QVariant& v) { setRow(2, "B8", v); }
+    void aB7(const QVariant& v) { setRow("B7", v); }
+    void aB8(const QVariant& v) { setRow("B8", v); }
     void aB9(const QVariant& v) { setNumber("B9", v); }
-    void aB10(const QVariant& v) { setRow(3, "B10", v); }
-    void aB11(const QVariant& v) { setRow(3, "B11", v); }
+    void aB10(const QVariant& v) { setRow("B10", v); }
+    void aB11(const QVariant& v) { setRow("B11", v); }
     void aB12(const QVariant& v) { setNumber("B12", v); }
-    void aB13(const QVariant& v) { setRow(4, "B13", v); }
-    void aB14(const QVariant& v) { setRow(4, "B14", v); }
+    void aB13(const QVariant& v) { setRow("B13", v); }
+    void aB14(const QVariant& v) { setRow("B14", v); }
     void aB15(const QVariant& v) { setNumber("B15", v); }
-    void aB16(const QVariant& v) { setRow(5, "B16", v); }
-    void aB17(const QVariant& v) { setRow(5, "B17", v); }
+    void aB16(const QVariant& v) { setRow("B16", v); }
+    void aB17(const QVariant& v) { setRow("B17", v); }
     void aB18(const QVariant& v) { setNumber("B18", v); }
-    void aB19(const QVariant& v) { setRow(6, "B19", v); }
-    void aB20(const QVariant& v) { setRow(6, "B20", v); }
+    void aB19(const QVariant& v) { setRow("B19", v); }
+    void aB20(const QVariant& v) { setRow("B20", v); }
     void aB21(const QVariant& v) { setNumber("B21", v); }
-    void aB22(const QVariant& v) { setRow(7, "B22", v); }
-    void aB23(const QVariant& v) { setRow(7, "B23", v); }
+    void aB22(const QVariant& v) { setRow("B22", v); }
+    void aB23(const QVariant& v) { setRow("B23", v); }
     void aB24(const QVariant& v) { setNumber("B24", v); }
-    void aB25(const QVariant& v) { setRow(8, "B25", v); }
-    void aB26(const QVariant& v) { setRow(8, "B26", v); }
+    void aB25(const QVariant& v) { setRow("B25", v); }
+    void aB26(const QVariant& v) { setRow("B26", v); }
     void aB27(const QVariant& v) { setNumber("B27", v); }
 
   private:
-    // A value or rate setter of row `row` (0: row 1, ..., 9: 3a, 10: 3b).
-    void setRow(int row, const char* cell, const QVariant& v);
+    // A value or rate setter of a row (its line of the slip's table): the
+    // row's tax computed again.
+    void setRow(const char* cell, const QVariant& v);
     std::vector<const char*> oldCells() const override;
     double listBase() const override;
     double oldListBase() const override;

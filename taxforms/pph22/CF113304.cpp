@@ -111,14 +111,19 @@ bool CF113304::returnLines(CF113202& ret, store::StoredCells& cells) {
     for (const Family22::Carry& c : Family22::carries(Family22::cellsF113304()))
         carrySum(cells, c.returnCell, c.slipCells);
     pGetSektor();
-    const double base = cells.get("B13");
+    // The return's line the slip's prices move: named by the slip's sector,
+    // its rate the share of its tax in its base.
     mv::Recordset r = ret.rs22Form();
-    if (base == 0) {
-        r.setValue(QStringLiteral("B11"), QString());
-        cells.set("B14", 0);
-    } else {
-        r.setValue(QStringLiteral("B11"), sektor_);
-        cells.set("B14", slips::lineRate(base, cells.get("B15"), 0));
+    for (const Family22::MovedLine& m : Family22::movedLines(Family22::cellsF113304())) {
+        const Family22::Line& l = *m.line;
+        const double base = cells.get(l.base);
+        if (base == 0) {
+            r.setValue(QString::fromLatin1(l.sector), QString());
+            cells.set(l.rate, 0);
+        } else {
+            r.setValue(QString::fromLatin1(l.sector), sektor_);
+            cells.set(l.rate, slips::lineRate(base, cells.get(l.tax), 0));
+        }
     }
     return true;
 }

@@ -29,13 +29,9 @@ bool CF113305::getTaxRate() {
 }
 
 bool CF113305::returnLines(CF113202& ret, store::StoredCells& cells) {
-    for (const Family22::Carry& c : Family22::carries(Family22::cellsF113305()))
-        carrySum(cells, c.returnCell, c.slipCells);
-    const std::optional<double> configured =
-        ret.pGetDefaultTaxRate(Family22::article(), QStringLiteral("B2"), kForm);
-    if (!configured) return false;
-    cells.set("B24", slips::lineRate(cells.get("B23"), cells.get("B25"), *configured));
-    return true;
+    static const auto moves = Family22::carries(Family22::cellsF113305());
+    static const auto lines = Family22::movedLines(Family22::cellsF113305());
+    return moveLines(ret, cells, moves, lines);
 }
 
 namespace {

@@ -32,6 +32,30 @@ void movesInto(Cells<Form>& t, std::initializer_list<std::pair<const char*, cons
             if (std::string_view(cell.name) == name) cell.returnCell = into;
 }
 
+// The agent and the period that open a slip's or a list header's text,
+// each spelled as its schema spells it.
+template <class List>
+void agentAndPeriod(Cells<List>& t, const char* npwp, const char* name) {
+    append(t, {
+                  {npwp, Kind::Text, Display::Npwp, -1, nullptr, 0},
+                  {name, Kind::Text, Display::Text, -1, nullptr, 0},
+                  {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
+                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
+              });
+}
+
+// The period and place of a list's line.
+template <class List>
+void lineKey(Cells<List>& t) {
+    append(t, {
+                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
+              });
+}
+
 // The key of a slip and its header: the agent, the period, the slip's date
 // and number and the collectee, each spelled as the slip's schema spells it.
 // The collectee's cells are bound by the slip window's header boxes, not
@@ -41,13 +65,8 @@ struct HeaderNames {
 };
 template <class Slip>
 void header(Cells<Slip>& t, const HeaderNames& n) {
+    agentAndPeriod(t, n.npwp, n.name);
     append(t, {
-                  {n.npwp, Kind::Text, Display::Npwp, -1, nullptr, 0},
-                  {n.name, Kind::Text, Display::Text, -1, nullptr, 0},
-                  {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
-                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
                   {n.date, Kind::Date, Display::Date, -1, nullptr, 9},
                   {"NoBukti", Kind::Text, Display::Text, -1, nullptr, 8},
                   {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 5},
@@ -199,10 +218,11 @@ const Cells<CF113305>& cellsF113305() {
     return table;
 }
 
-// The return: the collector and the period, the eight lines (line 1 with
-// the sector of its industry slips; lines 3 and 5 typed; the others fed by
-// the slips and SSP inputs), the total, the two counts of payment slips and
-// the eight attachment ticks, which no box shows.
+// The return: the collector and the period, the eight lines (line 1 opened
+// by the sector of its industry slips; lines 3 and 5 typed; the others fed
+// by the slips and SSP inputs), each its base, its rate where it has one
+// and its tax, the total, the two counts of payment slips and the eight
+// attachment ticks, which no box shows.
 const Cells<CF113202>& cellsF113202() {
     using R = CF113202;
     static const Cells<R> table = [] {
@@ -216,7 +236,7 @@ const Cells<CF113202>& cellsF113202() {
                       {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, 51, nullptr, 0},
                       {"TGL_SETOR", Kind::Date, Display::Date, -1, &R::aTGL_SETOR, 0},
                       {"TGL_LAPOR", Kind::Date, Display::Date, -1, &R::aTGL_LAPOR, 0},
-                      {"B11", Kind::Text, Display::Text, 22, nullptr, 0},
+                      {"B11", Kind::Text, Display::Text, 22, nullptr, 0, Norm::Text},
                       {"B13", Kind::Amount, Display::Amount, 3, &R::aB13, 0, Norm::Gross},
                       {"B14", Kind::Rate, Display::Rate, 4, &R::aB14, 0, Norm::Rate},
                       {"B15", Kind::Amount, Display::Amount, 5, &R::aB15, 0, Norm::Tax},
@@ -268,19 +288,142 @@ const Cells<CF113202>& cellsF113202() {
     return table;
 }
 
+const std::vector<Line>& returnLines() {
+    static const std::vector<Line> lines = linesOf(cellsF113202());
+    return lines;
+}
+
+const Line* returnLineOf(const char* base) {
+    for (const Line& l : returnLines())
+        if (l.base && std::string_view(l.base) == base) return &l;
+    return nullptr;
+}
+
 const Cells<cd113204>& cellsD113204() {
     static const Cells<cd113204> table = [] {
         Cells<cd113204> t;
+        agentAndPeriod(t, "NPWP", "NmWP");
         append(t, {
-                      {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
-                      {"NmWP", Kind::Text, Display::Text, -1, nullptr, 0},
-                      {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"TotObjPPh22", Kind::Amount, Display::Amount, 0, nullptr, 0, Norm::Gross},
+                      {"TotPPh22", Kind::Amount, Display::Amount, 1, nullptr, 0, Norm::Tax},
+                  });
+        return t;
+    }();
+    return table;
+}
+
+const Cells<cd113204>& cellsD113204Line() {
+    static const Cells<cd113204> table = [] {
+        Cells<cd113204> t;
+        lineKey(t);
+        append(t, {
+                      {"NPWPLT", Kind::Text, Display::Npwp, 0, nullptr, 0},
+                      {"ALMdetails", Kind::Text, Display::Text, 1, nullptr, 0},
+                      {"NmWPdetails", Kind::Text, Display::Text, 2, nullptr, 0},
+                      {"NoBukti", Kind::Text, Display::Text, 3, nullptr, 0},
+                      {"DtColl5", Kind::Date, Display::Date, 4, nullptr, 0},
+                      {"JmlObjPPh22", Kind::Amount, Display::Amount, 5, nullptr, 0, Norm::Gross},
+                      {"PPh22", Kind::Amount, Display::Amount, 6, nullptr, 0, Norm::Tax},
+                  });
+        return t;
+    }();
+    return table;
+}
+
+const Cells<CD113202>& cellsD113202() {
+    static const Cells<CD113202> table = [] {
+        Cells<CD113202> t;
+        agentAndPeriod(t, "npwp", "NmWP");
+        append(t, {
+                      {"PENJUALAN", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"TARIF", Kind::Rate, Display::Rate, -1, nullptr, 0},
+                      {"I5", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
+                      {"I6", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+                      {"II5", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
+                      {"II6", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+                  });
+        return t;
+    }();
+    return table;
+}
+
+const Cells<CD113202>& cellsD113202Line(int chapter) {
+    // The two chapters' lines differ only in the names of their amounts.
+    const auto line = [](const char* base, const char* tax, const char* baseTotal, const char* taxTotal) {
+        Cells<CD113202> t;
+        append(t, {
                       {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
                       {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                      {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
-                      {"TotObjPPh22", Kind::Amount, Display::Amount, 0, nullptr, 0},
-                      {"TotPPh22", Kind::Amount, Display::Amount, 1, nullptr, 0},
+                      {"PENJUALAN", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
+                      {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 0},
+                      {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"TGL_PUNGUT", Kind::Date, Display::Date, -1, nullptr, 0},
+                      {base, Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
+                      {tax, Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+                      {"NTPP", Kind::Text, Display::Text, -1, nullptr, 0},
                   });
+        movesInto(t, {{base, baseTotal}, {tax, taxTotal}});
+        return t;
+    };
+    static const Cells<CD113202> finalSales = line("A5", "A6", "I5", "I6");
+    static const Cells<CD113202> others = line("B5", "B6", "II5", "II6");
+    return chapter == 0 ? finalSales : others;
+}
+
+const Cells<CD113203>& cellsD113203() {
+    static const Cells<CD113203> table = [] {
+        Cells<CD113203> t;
+        agentAndPeriod(t, "NPWP", "NmWP");
+        append(t, {{"JmlPPh", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax}});
+        return t;
+    }();
+    return table;
+}
+
+const Cells<CD113203>& cellsD113203Line() {
+    static const Cells<CD113203> table = [] {
+        Cells<CD113203> t;
+        lineKey(t);
+        append(t, {
+                      {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 0},
+                      {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"PPh", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+                      {"NTPP", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"Keterangan", Kind::Text, Display::Text, -1, nullptr, 0},
+                  });
+        movesInto(t, {{"PPh", "JmlPPh"}});
+        return t;
+    }();
+    return table;
+}
+
+const Cells<CDPPh22DbyrSdr>& cellsDImporDbyrSdr() {
+    static const Cells<CDPPh22DbyrSdr> table = [] {
+        Cells<CDPPh22DbyrSdr> t;
+        agentAndPeriod(t, "NPWP", "NMWP");
+        append(t, {
+                      {"JMLPHSL", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
+                      {"JmlPPh", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+                  });
+        return t;
+    }();
+    return table;
+}
+
+const Cells<CDPPh22DbyrSdr>& cellsDImporDbyrSdrLine() {
+    static const Cells<CDPPh22DbyrSdr> table = [] {
+        Cells<CDPPh22DbyrSdr> t;
+        lineKey(t);
+        append(t, {
+                      {"PHSL", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
+                      {"PPH", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+                      {"NTPP", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"TGL_PUNGUT", Kind::Date, Display::Date, -1, nullptr, 0},
+                      {"NoPIB", Kind::Text, Display::Text, -1, nullptr, 0},
+                  });
+        movesInto(t, {{"PHSL", "JMLPHSL"}, {"PPH", "JmlPPh"}});
         return t;
     }();
     return table;

@@ -16,6 +16,7 @@
 #include "CF113305.h"
 #include "CellTable.h"
 #include "SlipRules.h"
+#include "SspLists22.h"
 #include "cd113204.h"
 
 namespace Family22 {
@@ -31,9 +32,34 @@ const Cells<CF113304>& cellsF113304();
 const Cells<CF113305>& cellsF113305();
 // The return: every cell with the box of the return window that shows it.
 const Cells<CF113202>& cellsF113202();
-// The list's header: the agent, the period and its two totals; its lines
-// are its slips' cells.
+// The list's header: the agent, the period and its two totals, which sum
+// the base and the PPh of its lines.
 const Cells<cd113204>& cellsD113204();
+// A line of the list: the slip's period, its place in the list, then the
+// list window's columns: the collectee, the slip's number and date, its
+// base and its PPh.
+const Cells<cd113204>& cellsD113204Line();
+
+// The oil and gas list of a commodity: the agent, the period, the
+// commodity and its net tariff, then the totals of its two chapters (I the
+// final sales, II the others), each the base and the PPh of its lines.
+const Cells<CD113202>& cellsD113202();
+// A line of chapter 0 (final) or 1 of the oil and gas list: its period and
+// commodity, its place in the list, the buyer, the payment's date, its base
+// and PPh, each moving the chapter's total of it, and the payment's number.
+const Cells<CD113202>& cellsD113202Line(int chapter);
+// The import list: the agent, the period and the total of its lines' PPh.
+const Cells<CD113203>& cellsD113203();
+// A line of the import list: its period and place, the importer, its PPh
+// (moving the list's total), the payment's number and the remark.
+const Cells<CD113203>& cellsD113203Line();
+// The self-paid import list: the importer, the period and the totals of
+// its lines' base and PPh.
+const Cells<CDPPh22DbyrSdr>& cellsDImporDbyrSdr();
+// A line of the self-paid import list: its period and place, its base and
+// PPh (each moving the list's total of it), the payment's number and date
+// and the import document's number.
+const Cells<CDPPh22DbyrSdr>& cellsDImporDbyrSdrLine();
 
 // The table of a form's class.
 template <class Form>
@@ -118,6 +144,66 @@ std::vector<int> reportedGross(const Cells<Form>& table) {
     return out;
 }
 
+// A line of a form: the text it is named by (line 1 of the return: the
+// sector of its industry slips), its base, its rate and its tax, each a
+// cell of the form's table, null where the line has none. In a table a line
+// is its sector text, then a base, a rate and a tax in that order; a tax
+// that no total sums (an import slip's value added and luxury-goods taxes)
+// is floored as a base is, and is the line's tax when it follows its rate.
+struct Line {
+    const char* sector = nullptr;
+    const char* base = nullptr;
+    const char* rate = nullptr;
+    const char* tax = nullptr;
+};
+template <class Form>
+std::vector<Line> linesOf(const Cells<Form>& table) {
+    std::vector<Line> out;
+    bool open = false;
+    for (const auto& cell : table) {
+        switch (cell.norm) {
+            case cells::Norm::Text:
+                out.push_back({cell.name});
+                open = true;
+                break;
+            case cells::Norm::Gross:
+                if (open && out.back().base && out.back().rate) {
+                    out.back().tax = cell.name;
+                    open = false;
+                    break;
+                }
+                if (!open || out.back().base) out.push_back({});
+                out.back().base = cell.name;
+                open = true;
+                break;
+            case cells::Norm::Rate:
+                if (open) out.back().rate = cell.name;
+                break;
+            case cells::Norm::Tax:
+                if (open) out.back().tax = cell.name;
+                open = false;
+                break;
+            default:
+                open = false;
+                break;
+        }
+    }
+    return out;
+}
+
+// The line whose base or rate a cell is, without regard to case; none for
+// another cell.
+inline const Line* lineWith(const std::vector<Line>& lines, const char* cell) {
+    for (const Line& l : lines)
+        if ((l.base && qstricmp(l.base, cell) == 0) || (l.rate && qstricmp(l.rate, cell) == 0)) return &l;
+    return nullptr;
+}
+
+// The return's lines, in the order of its table.
+const std::vector<Line>& returnLines();
+// The return line a cell is the base of, or none.
+const Line* returnLineOf(const char* base);
+
 // The return cells a slip moves, in the order of the table, each with the
 // slip cells that move it together.
 struct Carry {
@@ -134,6 +220,28 @@ std::vector<Carry> carries(const Cells<Form>& table) {
         });
         if (into == out.end()) into = out.insert(out.end(), Carry{cell.returnCell, {}});
         into->slipCells.push_back(cell.name);
+    }
+    return out;
+}
+
+// A return line a slip's save moves, and the slip's rate cell whose
+// configured tariff the line takes while its base is 0: the rate of the one
+// slip line that moves its base, none where several lines move it.
+struct MovedLine {
+    const Line* line;
+    const char* slipRate;
+};
+template <class Slip>
+std::vector<MovedLine> movedLines(const Cells<Slip>& table) {
+    std::vector<MovedLine> out;
+    for (const Carry& c : carries(table)) {
+        const Line* line = returnLineOf(c.returnCell);
+        if (!line) continue;
+        const char* rate = nullptr;
+        if (c.slipCells.size() == 1)
+            for (const Line& l : linesOf(table))
+                if (l.base && std::string_view(l.base) == c.slipCells.front()) rate = l.rate;
+        out.push_back({line, rate});
     }
     return out;
 }

@@ -3,6 +3,8 @@
 // there) and the reporting screen's amounts, both under "F113202".
 
 #include "CF113202.h"
+#include "Cells22.h"
+#include "DocumentStore.h"
 #include "Family22.h"
 #include "ReportingAmounts.h"
 #include "ReturnClasses.h"
@@ -83,9 +85,8 @@ class Amounts22 : public ReportingAmount {
         a.dueTax = mv::vb::CDbl(total);
         a.nil = a.dueTax == 0;
         if (a.nil)
-            for (double cell : {ret.aB15(), ret.aB25(), ret.aB35(), ret.aB4a5(), ret.aB4b5(), ret.aB55(),
-                                ret.aB6a5(), ret.aB6b5()})
-                a.nil = a.nil && cell == 0;
+            for (const char* tax : Family22::cellsOfRule(Family22::cellsF113202(), cells::Norm::Tax))
+                a.nil = a.nil && store::doubleCell(ret.rs22Form(), QString::fromLatin1(tax)) == 0;
         const std::optional<double> ssp = ret.aTotalNominalSSP(sNPWP, sMsPjk, sThPjk);
         if (!ssp) return std::nullopt;
         const std::optional<double> pbk = ret.aTotalNominalPBK(sNPWP, Family22::article(), month, year);

@@ -1,6 +1,7 @@
 #include "Slip22.h"
 
 #include "CF113202.h"
+#include "Cells22.h"
 #include "Family22.h"
 #include "SlipRules.h"
 #include "cd113204.h"
@@ -254,6 +255,19 @@ bool Slip22::pUpdF113202() {
         }))
         return false;
     return done;
+}
+
+bool Slip22::moveLines(CF113202& ret, store::StoredCells& cells, const std::vector<Family22::Carry>& moves,
+                       const std::vector<Family22::MovedLine>& lines) const {
+    for (const Family22::Carry& c : moves) carrySum(cells, c.returnCell, c.slipCells);
+    for (const Family22::MovedLine& m : lines) {
+        const std::optional<double> configured =
+            ret.pGetDefaultTaxRate(Family22::article(), QString::fromLatin1(m.slipRate), slipForm().form());
+        if (!configured) return false;
+        cells.set(m.line->rate,
+                  slips::lineRate(cells.get(m.line->base), cells.get(m.line->tax), *configured));
+    }
+    return true;
 }
 
 void Slip22::carrySum(store::StoredCells& cells, const char* returnCell,

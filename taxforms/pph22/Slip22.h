@@ -51,6 +51,11 @@ namespace store {
 class StoredCells;
 }
 
+namespace Family22 {
+struct Carry;
+struct MovedLine;
+}  // namespace Family22
+
 class Slip22 : public SlipDocument {
   public:
     // The open slip (the shared form record).
@@ -156,6 +161,12 @@ class Slip22 : public SlipDocument {
     // by minus old, no flag not at all.
     void carrySum(store::StoredCells& cells, const char* returnCell,
                   const std::vector<const char*>& slipCells) const;
+    // Every return cell the slip's table moves (carrySum), then the rate
+    // of each line it moves from the line's base and tax, or while the base
+    // is 0 the configured tariff of the slip's line. False after a shown
+    // failure to read the tariff.
+    bool moveLines(CF113202& ret, store::StoredCells& cells, const std::vector<Family22::Carry>& moves,
+                   const std::vector<Family22::MovedLine>& lines) const;
 
     // Whether the change being carried takes the slip out.
     bool deleting() const { return bDeleteData_ && !bAddData_ && !bEditData_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Cells22.h"
 #include "CodeSets.h"
 #include "Family22.h"
 #include "mv/ActionScope.h"
@@ -34,6 +35,20 @@ lists::ListCore::HeaderTest commodityTest(int month, int year, int corr, const Q
                lists::itemAt(items, 5) == QString::number(corr) &&
                lists::sameName(lists::itemAt(items, 6), commodity);
     };
+}
+
+// The `i`-th total a list's line moves (its base before its PPh) and the
+// line cell it sums, from the line's table.
+template <class List>
+lists::TotalColumn total(const Family22::Cells<List>& line, std::size_t i) {
+    const Family22::Carry c = Family22::carries(line).at(i);
+    return {c.returnCell, c.slipCells.front()};
+}
+lists::TotalColumn chapterTotal(int chapter, std::size_t i) {
+    return total(Family22::cellsD113202Line(chapter), i);
+}
+lists::TotalColumn importTotal(bool selfPaid, std::size_t i) {
+    return selfPaid ? total(Family22::cellsDImporDbyrSdrLine(), i) : total(Family22::cellsD113203Line(), i);
 }
 
 // The start of a commodity line's text: its month, year and commodity items.
@@ -218,26 +233,26 @@ void CD113202::aALM(const QVariant& v) {
 
 bool CD113202::pPPhFinal(int nrec) {
     Q_UNUSED(nrec);
-    return list_.recompute(coll1_, {{"I5", "A5"}, {"I6", "A6"}});
+    return list_.recompute(coll1_, {chapterTotal(0, 0), chapterTotal(0, 1)});
 }
 
 bool CD113202::pPPhTdkFinal(int nrec) {
     Q_UNUSED(nrec);
-    return list_.recompute(coll2_, {{"II5", "B5"}, {"II6", "B6"}});
+    return list_.recompute(coll2_, {chapterTotal(1, 0), chapterTotal(1, 1)});
 }
 
 bool CD113202::sumStored(const QString& sPenjualan) {
     const QString prefix = linePrefix(list_.month(), list_.year(), sPenjualan);
-    return list_.recomputeStored(0, {{"I5", "A5"}, {"I6", "A6"}}, prefix) &&
-           list_.recomputeStored(1, {{"II5", "B5"}, {"II6", "B6"}}, prefix);
+    return list_.recomputeStored(0, {chapterTotal(0, 0), chapterTotal(0, 1)}, prefix) &&
+           list_.recomputeStored(1, {chapterTotal(1, 0), chapterTotal(1, 1)}, prefix);
 }
 
 bool CD113202::pJmlPajakFinal(double jPhsl, double jPPh) {
-    return list_.moveFloored({{"I5", jPhsl}, {"I6", jPPh}});
+    return list_.moveFloored({{chapterTotal(0, 0).header, jPhsl}, {chapterTotal(0, 1).header, jPPh}});
 }
 
 bool CD113202::pJmlPajakTdkFinal(double jPhsl, double jPPh) {
-    return list_.moveFloored({{"II5", jPhsl}, {"II6", jPPh}});
+    return list_.moveFloored({{chapterTotal(1, 0).header, jPhsl}, {chapterTotal(1, 1).header, jPPh}});
 }
 
 bool CD113202::pUpdate() {
@@ -355,18 +370,19 @@ bool ImportList::pDeleteD113203Coll(const QString& snmForm, int iMsPjk, int iThP
 
 bool ImportList::pPPhFinal(int nrec) {
     Q_UNUSED(nrec);
-    if (table_.selfPaid) return list_.recompute(coll1_, {{"JMLPHSL", "PHSL"}, {"JmlPPh", "PPH"}});
-    return list_.recompute(coll1_, {{"JmlPPh", "PPh"}});
+    if (table_.selfPaid) return list_.recompute(coll1_, {importTotal(true, 0), importTotal(true, 1)});
+    return list_.recompute(coll1_, {importTotal(false, 0)});
 }
 
 bool ImportList::sumStored() {
-    if (table_.selfPaid) return list_.recomputeStored(0, {{"JMLPHSL", "PHSL"}, {"JmlPPh", "PPH"}});
-    return list_.recomputeStored(0, {{"JmlPPh", "PPh"}});
+    if (table_.selfPaid) return list_.recomputeStored(0, {importTotal(true, 0), importTotal(true, 1)});
+    return list_.recomputeStored(0, {importTotal(false, 0)});
 }
 
 bool ImportList::moveTotals(double jPhsl, double jPPh) {
-    if (table_.selfPaid) return list_.moveFloored({{"JMLPHSL", jPhsl}, {"JmlPPh", jPPh}});
-    return list_.moveFloored({{"JmlPPh", jPPh}});
+    if (table_.selfPaid)
+        return list_.moveFloored({{importTotal(true, 0).header, jPhsl}, {importTotal(true, 1).header, jPPh}});
+    return list_.moveFloored({{importTotal(false, 0).header, jPPh}});
 }
 
 bool ImportList::writeLine(int iMsPjk, int iThPjk, int iCorrSeq, int iCollNo, const QString& sNoBukti,

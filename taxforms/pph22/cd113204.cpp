@@ -1,5 +1,6 @@
 #include "cd113204.h"
 
+#include "Cells22.h"
 #include "CodeSets.h"
 #include "DocumentStore.h"
 #include "Family22.h"
@@ -38,6 +39,16 @@ const QString kHighestSeq = QStringLiteral(
 
 const QString kHeaderKey = QStringLiteral(
     "WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?");
+
+// The base and the PPh of a line, and the header's totals of them.
+const Family22::Line& lineAmounts() {
+    static const Family22::Line line = Family22::linesOf(Family22::cellsD113204Line()).at(0);
+    return line;
+}
+const Family22::Line& totals() {
+    static const Family22::Line line = Family22::linesOf(Family22::cellsD113204()).at(0);
+    return line;
+}
 
 // A header total that the slips move: an empty one is an error.
 double total(const mv::Recordset& header, const char* name) {
@@ -254,14 +265,14 @@ void cd113204::LineSum::add(mv::Recordset& lines) {
         return !vb::IsNull(v) && !vb::IsEmpty(v) && vb::CDbl(v) >= 0 ? vb::CDbl(v) : 0.0;
     };
     for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
-        base += counted(lines.value(QStringLiteral("JmlObjPPh22")));
-        tax += counted(lines.value(QStringLiteral("PPh22")));
+        base += counted(lines.value(QString::fromLatin1(lineAmounts().base)));
+        tax += counted(lines.value(QString::fromLatin1(lineAmounts().tax)));
     }
 }
 
 void cd113204::storeSums(const LineSum& s) {
-    form_.setValue(QStringLiteral("TotObjPPh22"), s.base);
-    form_.setValue(QStringLiteral("TotPPh22"), s.tax);
+    form_.setValue(QString::fromLatin1(totals().base), s.base);
+    form_.setValue(QString::fromLatin1(totals().tax), s.tax);
 }
 
 bool cd113204::pJmlPPh(int nrec) {
@@ -299,17 +310,19 @@ bool cd113204::sumStored() {
 bool cd113204::pHitungPajak(double dJmlPhsl, double dJmlPPh) {
     try {
         requireHeader();
-        const double base = total(form_, "TotObjPPh22");
-        const double tax = total(form_, "TotPPh22");
+        const QString baseCell = QString::fromLatin1(totals().base);
+        const QString taxCell = QString::fromLatin1(totals().tax);
+        const double base = total(form_, totals().base);
+        const double tax = total(form_, totals().tax);
         if (bAddData_ || bEditData_) {
-            form_.setValue(QStringLiteral("TotObjPPh22"), base + dJmlPhsl);
-            form_.setValue(QStringLiteral("TotPPh22"), tax + dJmlPPh);
+            form_.setValue(baseCell, base + dJmlPhsl);
+            form_.setValue(taxCell, tax + dJmlPPh);
         } else {
             // Each total on its own never falls below 0.
             const double b = base - dJmlPhsl;
             const double t = tax - dJmlPPh;
-            form_.setValue(QStringLiteral("TotObjPPh22"), b < 0 ? 0.0 : b);
-            form_.setValue(QStringLiteral("TotPPh22"), t < 0 ? 0.0 : t);
+            form_.setValue(baseCell, b < 0 ? 0.0 : b);
+            form_.setValue(taxCell, t < 0 ? 0.0 : t);
         }
     } catch (const mv::Error& e) {
         mv::showError(e);

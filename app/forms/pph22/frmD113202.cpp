@@ -15,6 +15,7 @@
 #include <numeric>
 
 #include "CGeneralClass.h"
+#include "Cells22.h"
 #include "Family22.h"
 #include "SetingSPT.h"
 #include "Shell.h"
@@ -459,8 +460,11 @@ void frmD113202::loadCommodity() {
         loadedHeader_ = headerBoxes();
         const auto read = [](mv::Recordset rs, Section& s) {
             if (!rs || rs.isEmpty()) return;
-            const QString gross = s.isFinal ? QStringLiteral("A5") : QStringLiteral("B5");
-            const QString tax = s.isFinal ? QStringLiteral("A6") : QStringLiteral("B6");
+            // The chapter's base and PPh, as its line's table names them.
+            const Family22::Line amounts =
+                Family22::linesOf(Family22::cellsD113202Line(s.isFinal ? 0 : 1)).at(0);
+            const QString gross = QString::fromLatin1(amounts.base);
+            const QString tax = QString::fromLatin1(amounts.tax);
             for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
                 Line l;
                 l.npwp = text(rs, "NPWPLT");

@@ -27,6 +27,14 @@ const QStringList& slipForms() {
     return forms;
 }
 
+// The cells of the list's columns, in their order.
+QStringList lineColumns() {
+    QStringList out;
+    for (int box = 0; const char* cell = cells::cellAt(Family22::cellsD113204Line(), box); ++box)
+        out << QString::fromLatin1(cell);
+    return out;
+}
+
 // Each slip class takes its list line, the list totals and its return
 // amounts with it, inside the delete's action.
 template <typename Slip>
@@ -55,9 +63,7 @@ SlipListTable table() {
                      QStringLiteral("txtfld_0"),
                      cells::fieldOfBox(Family22::cellsD113204(), 1),
                      QStringLiteral("txtfld_1"),
-                     {QStringLiteral("NPWPLT"), QStringLiteral("ALMdetails"), QStringLiteral("NmWPdetails"),
-                      QStringLiteral("NoBukti"), QStringLiteral("DtColl5"), QStringLiteral("JmlObjPPh22"),
-                      QStringLiteral("PPh22")}};
+                     lineColumns()};
     t.titles = {QStringLiteral("No."),
                 QStringLiteral("NPWP / Alamat WP"),
                 QStringLiteral("Nama Wajib Pajak"),

@@ -107,62 +107,79 @@ const Cell kCells[] = {
     {29, Group::Shown, kReturnDate},
 };
 
-// A line of the return; boxes are txtfld indexes, -1 for none. A line
-// without boxes is a caption over the lines after it.
+// A row of the return: its caption and, for a line, its MAP/KJS codes and
+// the return's line it shows, in the order of the return's lines. A row
+// without a line is a caption over the lines after it.
 struct Line {
     const char* no;
     const char* caption;
     int label = -1;  // the MAP/KJS label Label1_<label>
     const char* map2007 = nullptr;
     const char* mapBefore = nullptr;
-    int base = -1, rate = -1, tax = -1;
-    int sector = -1;
 };
 
 const Line kLines[] = {
-    {"1", "Badan Usaha Industri/Eksportir", 15, "411122/100", "0112/100", 3, 4, 5, 22},
-    {"2", "Usaha Industri Rokok", 17, "411122/402", "0112/402", 6, 7, 8},
-    {"3", "Pembelian Barang Oleh Bendahara-wan/Badan Tertentu Yang\nDitunjuk", 19, "411122/900", "0112/100",
-     9, 10, 11},
+    {"1", "Badan Usaha Industri/Eksportir", 15, "411122/100", "0112/100"},
+    {"2", "Usaha Industri Rokok", 17, "411122/402", "0112/402"},
+    {"3", "Pembelian Barang Oleh Bendahara-wan/Badan Tertentu Yang\nDitunjuk", 19, "411122/900", "0112/100"},
     {"4", "Nilai Impor Bank Devisa/Ditjen Bea dan Cukai"},
-    {"", "a. API", 20, "411123/100", "0113/100", 12, 13, 14},
-    {"", "b. Non API", 21, "411123/100", "0113/100", 15, 16, 17},
-    {"5", "Hasil Lelang (Ditjen Bea dan Cukai)", 36, "411122/100", "0112/100", 18, 19, 20},
+    {"", "a. API", 20, "411123/100", "0113/100"},
+    {"", "b. Non API", 21, "411123/100", "0113/100"},
+    {"5", "Hasil Lelang (Ditjen Bea dan Cukai)", 36, "411122/100", "0112/100"},
     {"6", "Penjualan Migas Oleh Pertamina / Badan Usaha Selain Pertamina"},
-    {"", "a. SPBU/Agen/Penyalur (Final)", 37, "411122/401", "0112/401", 21, -1, 23},
-    {"", "b. Pihak lain (Tidak Final)", 38, "411122/100", "0112/100", 24, -1, 26},
+    {"", "a. SPBU/Agen/Penyalur (Final)", 37, "411122/401", "0112/401"},
+    {"", "b. Pihak lain (Tidak Final)", 38, "411122/100", "0112/100"},
 };
 
-// An attachment tick and its cell; a count box (-1: none) stands inside
-// its caption, before "lembar".
+// The box of a cell of the return, -1 for none.
+int boxOf(const char* cell) {
+    const auto* c = cell ? cells::cellNamed(Family22::cellsF113202(), cell) : nullptr;
+    return c ? c->box : -1;
+}
+
+// An attachment tick, in the order of the return's ticks; a count box (-1:
+// none) stands inside its caption, before "lembar".
 struct Tick {
     const char* caption;
     const char* captionAfter;
     int countBox;
-    const char* cell;
 };
 
 const Tick kTicks[] = {
     {"Daftar Surat Setoran Pajak PPh Pasal 22 (Khusus untuk Bank Devisa, Bendaharawan/Badan Tertentu Yang "
      "Ditunjuk, dan Pertamina/Badan Usaha Selain Pertamina)",
-     nullptr, -1, "CHKC1"},
+     nullptr, -1},
     {"Surat Setoran Pajak (SSP) yang disetor oleh Importir atau Pembeli Barang sebanyak",
      "lembar (Khusus untuk Bank Devisa, Bendaharawan/Badan Tertentu yg Ditunjuk, dan Pertamina/Badan Usaha "
      "Selain Pertamina)",
-     28, "CHKC2"},
+     28},
     {"SSP yang disetor oleh Pemungut Pajak sebanyak",
-     "lembar (Khusus untuk Badan Usaha Industri/Eksportir Tertentu, Ditjen Bea dan Cukai)", 29, "CHKC3"},
-    {"Surat Kuasa Khusus", nullptr, -1, "CHKC4"},
+     "lembar (Khusus untuk Badan Usaha Industri/Eksportir Tertentu, Ditjen Bea dan Cukai)", 29},
+    {"Surat Kuasa Khusus", nullptr, -1},
     {"Daftar Bukti Pemungutan PPh Pasal 22 (Khusus untuk Badan Usaha Industri/Eksportir Tertentu dan Ditjen "
      "Bea dan Cukai)",
-     nullptr, -1, "CHKC5"},
+     nullptr, -1},
     {"Bukti Pemungutan PPh Pasal 22 (khusus untuk Badan Usaha Industri/Eksportir Tertentu dan Ditjen Bea dan "
      "Cukai)",
-     nullptr, -1, "CHKC6"},
+     nullptr, -1},
     {"Dalam hal ada penjualan retur agar dilengkapi dengan lampiran rincian penjualan dan retur penjualan",
-     nullptr, -1, "CHKC7"},
-    {"Risalah Lelang dalam hal pelaksanaan lelang", nullptr, -1, "CHKC8"},
+     nullptr, -1},
+    {"Risalah Lelang dalam hal pelaksanaan lelang", nullptr, -1},
 };
+
+using ReturnCell = Family22::Cells<CF113202>::value_type;
+
+// The return's attachment ticks: its whole-number cells that a setter
+// takes and no box shows, in the order of its table.
+const std::vector<const ReturnCell*>& tickCells() {
+    static const std::vector<const ReturnCell*> ticks = [] {
+        std::vector<const ReturnCell*> out;
+        for (const ReturnCell& c : Family22::cellsF113202())
+            if (c.kind == cells::Kind::Count && c.box < 0 && c.setter) out.push_back(&c);
+        return out;
+    }();
+    return ticks;
+}
 
 // A long caption broken into lines of at most `width` characters at its
 // blanks, so that it wraps inside its row.
@@ -314,17 +331,21 @@ QWidget* frmF113202::buildLines() {
         g->addWidget(heading(QString::number(c + 1), frame), 1, c);
     }
     int row = 2;
+    // Each row with codes shows the return's next line.
+    auto next = Family22::returnLines().begin();
+    const auto end = Family22::returnLines().end();
     for (const Line& line : kLines) {
         g->addWidget(new QLabel(QString::fromLatin1(line.no), frame), row, 0, Qt::AlignTop);
         auto* text = new QLabel(QString::fromLatin1(line.caption), frame);
         text->setTextFormat(Qt::PlainText);
-        if (line.sector >= 0) {
+        const Family22::Line shown = line.label >= 0 && next != end ? *next++ : Family22::Line{};
+        if (const int sector = boxOf(shown.sector); sector >= 0) {
             auto* h = new QHBoxLayout;
             // Inside a grid of its own row spacing the row would get none:
             // the caption would touch the box.
             h->setSpacing(6);
             h->addWidget(text);
-            h->addWidget(makeBox(line.sector, frame), 1);
+            h->addWidget(makeBox(sector, frame), 1);
             g->addLayout(h, row, 1);
         } else {
             g->addWidget(text, row, 1);
@@ -336,7 +357,7 @@ QWidget* frmF113202::buildLines() {
             map_.append({map, static_cast<int>(&line - kLines)});
             g->addWidget(map, row, 2);
         }
-        const int cols[3] = {line.base, line.rate, line.tax};
+        const int cols[3] = {boxOf(shown.base), boxOf(shown.rate), boxOf(shown.tax)};
         for (int c = 0; c < 3; ++c)
             if (cols[c] >= 0) g->addWidget(makeBox(cols[c], frame), row, 3 + c);
         ++row;
@@ -460,12 +481,7 @@ void frmF113202::wire() {
     QList<ReturnFooter::Tick> ticks;
     for (int i = 0; i < chk_.size(); ++i) {
         const Tick& t = kTicks[i];
-        ReturnFooter::Tick tick{
-            chk_[i],
-            setTick(Family22::setterOf(Family22::cellsF113202(), QString::fromLatin1(t.cell))),
-            {},
-            nullptr,
-            {}};
+        ReturnFooter::Tick tick{chk_[i], setTick(tickCells().at(std::size_t(i))->setter), {}, nullptr, {}};
         if (t.countBox >= 0) {
             tick.setCount = setTick(Family22::setterAt(Family22::cellsF113202(), t.countBox));
             tick.countBox = fld_.value(t.countBox);

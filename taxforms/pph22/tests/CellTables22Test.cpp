@@ -61,6 +61,50 @@ TEST_F(CellTables22Test, EachTableHoldsItsSchemaInItsOrderWithTheTypes) {
     expectTable("F113305", Family22::cellsF113305(), Family22::kLastExportColumn);
     expectTable("F113202", Family22::cellsF113202(), 0);
     expectTable("D113204", Family22::cellsD113204(), 0);
+    expectTable("D113204-Coll", Family22::cellsD113204Line(), 0);
+    expectTable("D113202", Family22::cellsD113202(), 0);
+    expectTable("D113202-CollA", Family22::cellsD113202Line(0), 0);
+    expectTable("D113202-CollB", Family22::cellsD113202Line(1), 0);
+    expectTable("D113203", Family22::cellsD113203(), 0);
+    expectTable("D113203-Coll", Family22::cellsD113203Line(), 0);
+    expectTable("DImporDbyrSdr", Family22::cellsDImporDbyrSdr(), 0);
+    expectTable("DImporDbyrSdr-Coll", Family22::cellsDImporDbyrSdrLine(), 0);
+}
+
+// Each SSP list's totals: the amounts of its header its lines' amounts
+// move, base before PPh.
+TEST_F(CellTables22Test, EachSspListsLinesMoveItsHeadersTotals) {
+    const auto moves = [](const auto& line, const auto& header) {
+        QStringList out;
+        for (const Family22::Carry& c : Family22::carries(line)) {
+            const auto* into = cells::cellNamed(header, c.returnCell);
+            EXPECT_TRUE(into && into->kind == cells::Kind::Amount) << c.returnCell;
+            out << q(c.returnCell) + u'<' + q(c.slipCells.front());
+        }
+        return out.join(u' ');
+    };
+    EXPECT_EQ(moves(Family22::cellsD113202Line(0), Family22::cellsD113202()), q("I5<A5 I6<A6"));
+    EXPECT_EQ(moves(Family22::cellsD113202Line(1), Family22::cellsD113202()), q("II5<B5 II6<B6"));
+    EXPECT_EQ(moves(Family22::cellsD113203Line(), Family22::cellsD113203()), q("JmlPPh<PPh"));
+    EXPECT_EQ(moves(Family22::cellsDImporDbyrSdrLine(), Family22::cellsDImporDbyrSdr()),
+              q("JMLPHSL<PHSL JmlPPh<PPH"));
+}
+
+// The list's header totals sum its lines' base and PPh, the cells a slip's
+// list base and tax go into; the list window shows a line's cells from the
+// collectee on, each once.
+TEST_F(CellTables22Test, TheListsTotalsSumItsLinesBaseAndTax) {
+    const auto amounts = [](const auto& table) {
+        const std::vector<Family22::Line> lines = Family22::linesOf(table);
+        EXPECT_EQ(lines.size(), 1u);
+        return lines.empty() ? QString() : q(lines[0].base) + u'/' + q(lines[0].tax);
+    };
+    EXPECT_EQ(amounts(Family22::cellsD113204()), q("TotObjPPh22/TotPPh22"));
+    EXPECT_EQ(amounts(Family22::cellsD113204Line()), q("JmlObjPPh22/PPh22"));
+    QStringList columns;
+    for (int box = 0; const char* cell = cells::cellAt(Family22::cellsD113204Line(), box); ++box)
+        columns << q(cell);
+    EXPECT_EQ(columns.join(u' '), q("NPWPLT ALMdetails NmWPdetails NoBukti DtColl5 JmlObjPPh22 PPh22"));
 }
 
 TEST_F(CellTables22Test, EachSlipCellsLimitsFitItsField) {
@@ -117,6 +161,36 @@ TEST_F(CellTables22Test, EachSlipMovesAmountsOfTheReturnsLines) {
     EXPECT_EQ(moves(Family22::cellsF113303()), q("B4a3<B3a3 B4a5<B3a5 B4b3<B3b3 B4b5<B3b5"));
     EXPECT_EQ(moves(Family22::cellsF113304()), q("B13<B13+B23+B33+B43+B53+B63+B73 B15<JmlB5"));
     EXPECT_EQ(moves(Family22::cellsF113305()), q("B23<b1 B25<B3"));
+}
+
+// The return's lines as its window, its printout, its rebuild and the
+// slips' saves read them: line 1 named by its industry slips' sector, lines
+// 6a and 6b without a rate; the import slip's rows as its setters compute
+// them. Each slip's save moves whole lines, and a line one slip line moves
+// takes that line's configured tariff while its base is 0.
+TEST_F(CellTables22Test, TheLinesOfTheReturnAndTheImportSlipAndTheLinesEachSlipMoves) {
+    const auto name = [](const char* c) { return c ? q(c) : q("-"); };
+    const auto joined = [&](const std::vector<Family22::Line>& lines) {
+        QStringList out;
+        for (const Family22::Line& l : lines)
+            out << (l.sector ? name(l.sector) + u':' : QString()) + name(l.base) + u'/' + name(l.rate) +
+                       u'/' + name(l.tax);
+        return out.join(u' ');
+    };
+    EXPECT_EQ(joined(Family22::returnLines()), q("B11:B13/B14/B15 B23/B24/B25 B33/B34/B35 B4a3/B4a4/B4a5 "
+                                                 "B4b3/B4b4/B4b5 B53/B54/B55 B6a3/-/B6a5 B6b3/-/B6b5"));
+    EXPECT_EQ(joined(Family22::linesOf(Family22::cellsF113303())),
+              q("B3a3/B3a4/B3a5 B3b3/B3b4/B3b5 b1/B2/B3 B4/B5/B6 B7/B8/B9 B10/B11/B12 B13/B14/B15 "
+                "B16/B17/B18 B19/B20/B21 B22/B23/B24 B25/B26/B27"));
+    const auto moved = [&](const auto& table) {
+        QStringList out;
+        for (const Family22::MovedLine& m : Family22::movedLines(table))
+            out << name(m.line->base) + u'<' + name(m.slipRate);
+        return out.join(u' ');
+    };
+    EXPECT_EQ(moved(Family22::cellsF113303()), q("B4a3<B3a4 B4b3<B3b4"));
+    EXPECT_EQ(moved(Family22::cellsF113304()), q("B13<-"));
+    EXPECT_EQ(moved(Family22::cellsF113305()), q("B23<B2"));
 }
 
 TEST_F(CellTables22Test, EveryLayoutFieldIsACellOfItsFormOrOneThePrintoutFills) {

@@ -2,6 +2,8 @@
 // every box of a table is in its window and shows its own cell, amounts
 // whole and rates with their two decimals.
 
+#include <QCheckBox>
+
 #include "Cells22.h"
 #include "SlipWindowFixture22.h"
 #include "forms/pph22/frmF113202.h"
@@ -41,6 +43,23 @@ TEST_F(Cells22WindowTest, EveryReturnBoxShowsItsCell) {
     ASSERT_TRUE(window && window->returnObject());
     mv::test::expectBoxesShowTheirCells(window->returnObject()->rs22Form(), Family22::cellsF113202(),
                                         boxes());
+}
+
+// The eight attachment ticks are the return's tick cells in their order:
+// each click turns its own cell over.
+TEST_F(Cells22WindowTest, EachTickTurnsOverItsCellOfTheReturn) {
+    open("frmF113202");
+    auto* window = dynamic_cast<frmF113202*>(w.get());
+    ASSERT_TRUE(window && window->returnObject());
+    for (int i = 0; i < 8; ++i) {
+        const QString cell = QStringLiteral("CHKC%1").arg(i + 1);
+        SCOPED_TRACE(cell.toStdString());
+        auto* tick = w->findChild<QCheckBox*>(QStringLiteral("KCheck_%1").arg(i));
+        ASSERT_TRUE(tick);
+        const double before = window->returnObject()->rs22Form().value(cell).toDouble();
+        tick->click();
+        EXPECT_EQ(window->returnObject()->rs22Form().value(cell).toDouble(), before == 0 ? 1.0 : 0.0);
+    }
 }
 
 }  // namespace
