@@ -129,6 +129,27 @@ std::vector<Line> linesOf(const std::vector<cells::Cell<Form, Value>>& table) {
     return out;
 }
 
+// The lines a code cell heads (the other services) in form order: each code
+// cell with the line of the first gross after it.
+struct CodedLine {
+    const char* code;
+    Line line;
+};
+template <class Form, class Value>
+std::vector<CodedLine> codedLinesOf(const std::vector<cells::Cell<Form, Value>>& table) {
+    std::vector<CodedLine> out;
+    const std::vector<Line> lines = linesOf(table);
+    const char* code = nullptr;
+    for (const auto& cell : table) {
+        if (cell.norm == cells::Norm::Code) code = cell.name;
+        if (cell.norm != cells::Norm::Gross || !code) continue;
+        for (const Line& l : lines)
+            if (qstrcmp(l.gross, cell.name) == 0) out.push_back({code, l});
+        code = nullptr;
+    }
+    return out;
+}
+
 // The cell of a kind: the services code cells of lines 8a to 8c in order.
 template <class Slip>
 const char* codeCell(const SlipCells<Slip>& table, int k) {
