@@ -31,11 +31,10 @@ C partOf(C cell, const char* whole) {
     return cell;
 }
 
-// The key of the slip row and its header: the agent, the period, the slip's
-// date and number and the payee. The payee's cells are bound by the slip
-// window's header boxes, not through a setter.
-template <class Slip>
-void header(SlipCells<Slip>& t) {
+// The agent and the period a document belongs to, shown in no box of its
+// own: the lead of a slip, the slip list and the services list.
+template <class Form>
+void agentAndPeriod(std::vector<cells::Cell<Form, const QVariant&>>& t) {
     append(t, {
                   {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
                   {"NMWP", Kind::Text, Display::Text, -1, nullptr, 0},
@@ -43,6 +42,16 @@ void header(SlipCells<Slip>& t) {
                   {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
                   {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
                   {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
+              });
+}
+
+// The key of the slip row and its header: the agent, the period, the slip's
+// date and number and the payee. The payee's cells are bound by the slip
+// window's header boxes, not through a setter.
+template <class Slip>
+void header(SlipCells<Slip>& t) {
+    agentAndPeriod(t);
+    append(t, {
                   {"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 9},
                   {"NOBUKTI", Kind::Text, Display::Text, -1, nullptr, 8},
                   {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 5},
@@ -325,20 +334,19 @@ const std::vector<cells::Cell<CF113318, const QVariant&>>& cellsF113318() {
 }
 
 const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205() {
-    static const std::vector<cells::Cell<CD113205, const QVariant&>> table{
-        {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
-        {"NMWP", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
+    static const std::vector<cells::Cell<CD113205, const QVariant&>> table = [] {
+        std::vector<cells::Cell<CD113205, const QVariant&>> t;
+        agentAndPeriod(t);
         // The Pasal 23 gross and tax, then the Pasal 26 ones: a line of
         // totals for each chapter.
-        {"TOTA6", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
-        {"TOTA7", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
-        {"TOTB6", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
-        {"TOTB7", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
-    };
+        append(t, {
+                      {"TOTA6", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
+                      {"TOTA7", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+                      {"TOTB6", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
+                      {"TOTB7", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+                  });
+        return t;
+    }();
     return table;
 }
 
@@ -358,6 +366,36 @@ const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205Line() {
         {"PPHDIPTG", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
         {"KETERANGAN", Kind::Text, Display::Text, -1, nullptr, 0},
     };
+    return table;
+}
+
+const std::vector<cells::Cell<CListJasaPs23, const QVariant&>>& cellsListJasa() {
+    using L = cells::Cell<CListJasaPs23, const QVariant&>;
+    // The slots' names, kept for the table's life.
+    static const std::vector<QByteArray> slotNames = [] {
+        std::vector<QByteArray> out;
+        for (int i = 1; i <= ServicesList::kSlots; ++i)
+            for (const char* cell : {"KdJasa", "Phsl", "Pjk"}) out.push_back(cell + QByteArray::number(i));
+        return out;
+    }();
+    static const std::vector<L> table = [] {
+        std::vector<L> t;
+        agentAndPeriod(t);
+        append(t, {
+                      {"JmlPhsl", Kind::Amount, Display::Amount, 0, nullptr, 0, Norm::Gross},
+                      {"JmlPjk", Kind::Amount, Display::Amount, 1, nullptr, 0, Norm::Tax},
+                  });
+        for (size_t i = 0; i < slotNames.size(); i += 3)
+            cells::append(
+                t,
+                {
+                    {slotNames[i].constData(), Kind::Text, Display::Text, -1, nullptr, 0, Norm::Code},
+                    {slotNames[i + 1].constData(), Kind::Amount, Display::Amount, -1, nullptr, 0,
+                     Norm::Gross},
+                    {slotNames[i + 2].constData(), Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+                });
+        return t;
+    }();
     return table;
 }
 

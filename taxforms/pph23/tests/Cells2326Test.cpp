@@ -88,9 +88,19 @@ TEST_F(Cells2326Test, EachLayoutsTableHoldsItsSchemaWithTheTypes) {
         SCOPED_TRACE("D113205");
         mv::test::expectCellTable(schema(q("D113205")), Family2326::cellsD113205(), 0);
     }
+    // A list line's and the services list's texts are written in their
+    // tables' order.
     for (const char* chapter : {"D113205-CollA", "D113205-CollB"}) {
         SCOPED_TRACE(chapter);
-        mv::test::expectCellTable(schema(q(chapter)), Family2326::cellsD113205Line(), 0);
+        mv::test::expectCellTableInOrder(FormSchema::fields(cn, q(chapter)), Family2326::cellsD113205Line(),
+                                         0);
+    }
+    {
+        SCOPED_TRACE("frmListJasa");
+        mv::test::expectCellTableInOrder(FormSchema::fields(cn, q("frmListJasa")),
+                                         Family2326::cellsListJasa(), 0);
+        EXPECT_EQ(Family2326::cellsListJasa().size(), size_t(ServicesList::kItems));
+        EXPECT_EQ(Family2326::codedLinesOf(Family2326::cellsListJasa()).size(), size_t(ServicesList::kSlots));
     }
 }
 
