@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "Cells2126.h"
 #include "DocumentStore.h"
 #include "Family2126.h"
 #include "StoredLines.h"
@@ -85,25 +86,38 @@ Target target(const mv::Recordset& ret, const char* c, const char* g, const char
     return r;
 }
 
-// The cells that slips feed: rows 3 to 14 and the final rows.
-constexpr std::array<std::array<const char*, 3>, 14> kFedRows{{{"B43", "B44", "B45"},
-                                                               {"B53", "B54", "B55"},
-                                                               {"B63", "B64", "B65"},
-                                                               {"B73", "B74", "B75"},
-                                                               {"B83", "B84", "B85"},
-                                                               {"B93", "B94", "B95"},
-                                                               {"B103", "B104", "B105"},
-                                                               {"B113", "B114", "B115"},
-                                                               {"B123", "B124", "B125"},
-                                                               {"B133", "B134", "B135"},
-                                                               {"B143", "B144", "B145"},
-                                                               {"B153", "B154", "B155"},
-                                                               {"B193", "B194", "B195"},
-                                                               {"B203", "B204", "B205"}}};
-constexpr std::array<std::array<const char*, 3>, 2> kTypedRows{
-    {{"B13", "B14", "B15"}, {"B33", "B34", "B35"}}};
-constexpr std::array<const char*, 6> kTotals{"JmlB164", "JmlB165", "JmlB175",
-                                             "JmlB185", "JmlB214", "JmlB215"};
+// The rows of the return as its table gives them, each a recipients' count
+// followed by its gross and tax: the rows typed in the return window
+// (rows 1 and 2, their gross in a box), the rows the slips feed (rows 3 to
+// 14, then the final rows after the totals), and the totals, the amounts
+// outside any row.
+using Row = std::array<const char*, 3>;
+struct ReturnRows {
+    std::vector<Row> typed;
+    std::vector<Row> fed;
+    size_t beforeTotals = 0;  // the fed rows before the totals
+    std::vector<const char*> totals;
+};
+const ReturnRows& returnRows() {
+    static const ReturnRows rows = [] {
+        const auto& t = Family2126::cellsF113201();
+        ReturnRows out;
+        for (size_t i = 0; i < t.size(); ++i) {
+            const bool row = t[i].kind == cells::Kind::Count && i + 2 < t.size() &&
+                             t[i + 1].kind == cells::Kind::Amount && t[i + 2].kind == cells::Kind::Amount;
+            if (row) {
+                (t[i + 1].box >= 0 ? out.typed : out.fed)
+                    .push_back({t[i].name, t[i + 1].name, t[i + 2].name});
+                i += 2;
+            } else if (t[i].kind == cells::Kind::Amount) {
+                if (out.totals.empty()) out.beforeTotals = out.fed.size();
+                out.totals.push_back(t[i].name);
+            }
+        }
+        return out;
+    }();
+    return rows;
+}
 
 }  // namespace
 
@@ -501,19 +515,24 @@ void CD113201::pHitPjkSpt() {
         const int i = field(ret, cell);
         if (vb::IsNull(ret.value(i))) ret.setValue(i, 0.0);
     };
-    for (const auto& row : kTypedRows)
+    const ReturnRows& rows = returnRows();
+    for (const auto& row : rows.typed)
         for (const char* c : row) zero(c);
-    for (const auto& row : kFedRows)
+    for (const auto& row : rows.fed)
         for (const char* c : row) zero(c);
     zero("C1");
     zero("C4");
-    for (const char* c : kTotals) zero(c);
+    for (const char* c : rows.totals) zero(c);
 
     const auto value = [&ret](const char* cell) { return vb::CDbl(ret.value(field(ret, cell))); };
-    double gross = value("B14") + value("B34"), tax = value("B15") + value("B35");
-    for (int r = 0; r < 12; ++r) {
-        gross += value(kFedRows[r][1]);
-        tax += value(kFedRows[r][2]);
+    double gross = 0, tax = 0;
+    for (const auto& row : rows.typed) {
+        gross += value(row[1]);
+        tax += value(row[2]);
+    }
+    for (size_t r = 0; r < rows.beforeTotals; ++r) {
+        gross += value(rows.fed[r][1]);
+        tax += value(rows.fed[r][2]);
     }
     ret.setValue(field(ret, "JmlB164"), gross);
     ret.setValue(field(ret, "JmlB165"), tax);
@@ -536,7 +555,7 @@ bool CD113201::pUpdF113201(const QString& sNPWP, int iMsPjk, int iThPjk, int Pem
         // Only what the slips feed starts again from zero; what the user typed
         // (rows 1 and 2, the credited overpayment), the payment count and the
         // ticks stay as stored.
-        for (const auto& row : kFedRows)
+        for (const auto& row : returnRows().fed)
             for (const char* c : row) update_.setValue(field(update_, c), 0.0);
         update_.setValue(field(update_, "C4"), 0.0);
 
