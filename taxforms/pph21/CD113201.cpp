@@ -86,39 +86,6 @@ Target target(const mv::Recordset& ret, const char* c, const char* g, const char
     return r;
 }
 
-// The rows of the return as its table gives them, each a recipients' count
-// followed by its gross and tax: the rows typed in the return window
-// (rows 1 and 2, their gross in a box), the rows the slips feed (rows 3 to
-// 14, then the final rows after the totals), and the totals, the amounts
-// outside any row.
-using Row = std::array<const char*, 3>;
-struct ReturnRows {
-    std::vector<Row> typed;
-    std::vector<Row> fed;
-    size_t beforeTotals = 0;  // the fed rows before the totals
-    std::vector<const char*> totals;
-};
-const ReturnRows& returnRows() {
-    static const ReturnRows rows = [] {
-        const auto& t = Family2126::cellsF113201();
-        ReturnRows out;
-        for (size_t i = 0; i < t.size(); ++i) {
-            const bool row = t[i].kind == cells::Kind::Count && i + 2 < t.size() &&
-                             t[i + 1].kind == cells::Kind::Amount && t[i + 2].kind == cells::Kind::Amount;
-            if (row) {
-                (t[i + 1].box >= 0 ? out.typed : out.fed)
-                    .push_back({t[i].name, t[i + 1].name, t[i + 2].name});
-                i += 2;
-            } else if (t[i].kind == cells::Kind::Amount) {
-                if (out.totals.empty()) out.beforeTotals = out.fed.size();
-                out.totals.push_back(t[i].name);
-            }
-        }
-        return out;
-    }();
-    return rows;
-}
-
 }  // namespace
 
 CD113201::CD113201() {
@@ -515,10 +482,10 @@ void CD113201::pHitPjkSpt() {
         const int i = field(ret, cell);
         if (vb::IsNull(ret.value(i))) ret.setValue(i, 0.0);
     };
-    const ReturnRows& rows = returnRows();
-    for (const auto& row : rows.typed)
+    const Family2126::ReturnRows& rows = Family2126::returnRows();
+    for (const auto& row : rows.partB)
         for (const char* c : row) zero(c);
-    for (const auto& row : rows.fed)
+    for (const auto& row : rows.finals)
         for (const char* c : row) zero(c);
     zero("C1");
     zero("C4");
@@ -526,13 +493,9 @@ void CD113201::pHitPjkSpt() {
 
     const auto value = [&ret](const char* cell) { return vb::CDbl(ret.value(field(ret, cell))); };
     double gross = 0, tax = 0;
-    for (const auto& row : rows.typed) {
+    for (const auto& row : rows.partB) {
         gross += value(row[1]);
         tax += value(row[2]);
-    }
-    for (size_t r = 0; r < rows.beforeTotals; ++r) {
-        gross += value(rows.fed[r][1]);
-        tax += value(rows.fed[r][2]);
     }
     ret.setValue(field(ret, "JmlB164"), gross);
     ret.setValue(field(ret, "JmlB165"), tax);
@@ -555,7 +518,10 @@ bool CD113201::pUpdF113201(const QString& sNPWP, int iMsPjk, int iThPjk, int Pem
         // Only what the slips feed starts again from zero; what the user typed
         // (rows 1 and 2, the credited overpayment), the payment count and the
         // ticks stay as stored.
-        for (const auto& row : returnRows().fed)
+        const Family2126::ReturnRows& rows = Family2126::returnRows();
+        for (size_t r = rows.typed; r < rows.partB.size(); ++r)
+            for (const char* c : rows.partB[r]) update_.setValue(field(update_, c), 0.0);
+        for (const auto& row : rows.finals)
             for (const char* c : row) update_.setValue(field(update_, c), 0.0);
         update_.setValue(field(update_, "C4"), 0.0);
 
