@@ -94,6 +94,15 @@ struct Cell {
     // The return cell a slip cell moves when the slip is saved or deleted,
     // or none; several cells of a slip may move one return cell together.
     const char* returnCell = nullptr;
+    // The item of the rate settings whose rate a tariff cell's return line
+    // takes while it has no gross, where that is not the cell's own name;
+    // and the code of the services reference that gives it instead under
+    // the services rules from 2009 (PMK-244), or none.
+    const char* rateItem = nullptr;
+    const char* servicesCode = nullptr;
+    // The cell whose amount this one keeps a part of, not added into it:
+    // the tax withheld from payees without an NPWP.
+    const char* partOf = nullptr;
 
     QString field() const { return QString::fromLatin1(name); }
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "Cells2126.h"
 #include "DocumentStore.h"
 #include "Family2126.h"
 #include "StoredLines.h"
@@ -84,26 +85,6 @@ Target target(const mv::Recordset& ret, const char* c, const char* g, const char
     r.tax = field(ret, t);
     return r;
 }
-
-// The cells that slips feed: rows 3 to 14 and the final rows.
-constexpr std::array<std::array<const char*, 3>, 14> kFedRows{{{"B43", "B44", "B45"},
-                                                               {"B53", "B54", "B55"},
-                                                               {"B63", "B64", "B65"},
-                                                               {"B73", "B74", "B75"},
-                                                               {"B83", "B84", "B85"},
-                                                               {"B93", "B94", "B95"},
-                                                               {"B103", "B104", "B105"},
-                                                               {"B113", "B114", "B115"},
-                                                               {"B123", "B124", "B125"},
-                                                               {"B133", "B134", "B135"},
-                                                               {"B143", "B144", "B145"},
-                                                               {"B153", "B154", "B155"},
-                                                               {"B193", "B194", "B195"},
-                                                               {"B203", "B204", "B205"}}};
-constexpr std::array<std::array<const char*, 3>, 2> kTypedRows{
-    {{"B13", "B14", "B15"}, {"B33", "B34", "B35"}}};
-constexpr std::array<const char*, 6> kTotals{"JmlB164", "JmlB165", "JmlB175",
-                                             "JmlB185", "JmlB214", "JmlB215"};
 
 }  // namespace
 
@@ -501,19 +482,20 @@ void CD113201::pHitPjkSpt() {
         const int i = field(ret, cell);
         if (vb::IsNull(ret.value(i))) ret.setValue(i, 0.0);
     };
-    for (const auto& row : kTypedRows)
+    const Family2126::ReturnRows& rows = Family2126::returnRows();
+    for (const auto& row : rows.partB)
         for (const char* c : row) zero(c);
-    for (const auto& row : kFedRows)
+    for (const auto& row : rows.finals)
         for (const char* c : row) zero(c);
     zero("C1");
     zero("C4");
-    for (const char* c : kTotals) zero(c);
+    for (const char* c : rows.totals) zero(c);
 
     const auto value = [&ret](const char* cell) { return vb::CDbl(ret.value(field(ret, cell))); };
-    double gross = value("B14") + value("B34"), tax = value("B15") + value("B35");
-    for (int r = 0; r < 12; ++r) {
-        gross += value(kFedRows[r][1]);
-        tax += value(kFedRows[r][2]);
+    double gross = 0, tax = 0;
+    for (const auto& row : rows.partB) {
+        gross += value(row[1]);
+        tax += value(row[2]);
     }
     ret.setValue(field(ret, "JmlB164"), gross);
     ret.setValue(field(ret, "JmlB165"), tax);
@@ -536,7 +518,10 @@ bool CD113201::pUpdF113201(const QString& sNPWP, int iMsPjk, int iThPjk, int Pem
         // Only what the slips feed starts again from zero; what the user typed
         // (rows 1 and 2, the credited overpayment), the payment count and the
         // ticks stay as stored.
-        for (const auto& row : kFedRows)
+        const Family2126::ReturnRows& rows = Family2126::returnRows();
+        for (size_t r = rows.typed; r < rows.partB.size(); ++r)
+            for (const char* c : rows.partB[r]) update_.setValue(field(update_, c), 0.0);
+        for (const auto& row : rows.finals)
             for (const char* c : row) update_.setValue(field(update_, c), 0.0);
         update_.setValue(field(update_, "C4"), 0.0);
 

@@ -1,7 +1,6 @@
 #include "CF113201.h"
 
-#include <array>
-
+#include "Cells2126.h"
 #include "DocumentStore.h"
 #include "Family2126.h"
 #include "PaymentCounts.h"
@@ -16,18 +15,6 @@ using namespace Family2126;
 using namespace store;
 
 namespace {
-
-// Count, gross and tax of the fourteen rows of part B, in form order.
-constexpr std::array<const char*, 14> kCounts{"B13", "B33",  "B43",  "B53",  "B63",  "B73",  "B83",
-                                              "B93", "B103", "B113", "B123", "B133", "B143", "B153"};
-constexpr std::array<const char*, 14> kGross{"B14", "B34",  "B44",  "B54",  "B64",  "B74",  "B84",
-                                             "B94", "B104", "B114", "B124", "B134", "B144", "B154"};
-constexpr std::array<const char*, 14> kTaxes{"B15", "B35",  "B45",  "B55",  "B65",  "B75",  "B85",
-                                             "B95", "B105", "B115", "B125", "B135", "B145", "B155"};
-// The final rows, counts first, then gross, then tax.
-constexpr std::array<const char*, 6> kFinal{"B193", "B203", "B194", "B204", "B195", "B205"};
-constexpr std::array<const char*, 6> kTotals{"JmlB164", "JmlB165", "JmlB175",
-                                             "JmlB185", "JmlB214", "JmlB215"};
 
 QString name(const char* n) {
     return QString::fromLatin1(n);
@@ -188,21 +175,24 @@ bool CF113201::pHitPjk(int nrec) {
     Q_UNUSED(nrec);
     try {
         mv::Recordset& rs = rs2126Form_;
-        for (const auto& row : {kCounts, kGross, kTaxes})
-            for (const char* cell : row) floorCell(rs, name(cell));
-        for (const char* cell : kFinal) floorCell(rs, name(cell));
+        // Part B's counts, then its gross, then its taxes; the final rows
+        // likewise.
+        const ReturnRows& rows = returnRows();
+        for (const auto* part : {&rows.partB, &rows.finals})
+            for (size_t cell = 0; cell < 3; ++cell)
+                for (const ReturnRows::Row& row : *part) floorCell(rs, name(row[cell]));
         // The payment and slip counts are taken as they stand.
         zeroIfEmpty(rs, QStringLiteral("C1"));
         zeroIfEmpty(rs, QStringLiteral("C4"));
-        for (const char* cell : kTotals) floorCell(rs, name(cell));
+        for (const char* cell : rows.totals) floorCell(rs, name(cell));
         zeroIfEmpty(rs, QStringLiteral("CHKC1"), 1);
         zeroIfEmpty(rs, QStringLiteral("CHKC2"), 0);
         zeroIfEmpty(rs, QStringLiteral("CHKC3"), 1);
         zeroIfEmpty(rs, QStringLiteral("CHKC4"), 1);
 
         double gross = 0, tax = 0;
-        for (const char* cell : kGross) gross += vb::CDbl(rs.value(name(cell)));
-        for (const char* cell : kTaxes) tax += vb::CDbl(rs.value(name(cell)));
+        for (const ReturnRows::Row& row : rows.partB) gross += vb::CDbl(rs.value(name(row[1])));
+        for (const ReturnRows::Row& row : rows.partB) tax += vb::CDbl(rs.value(name(row[2])));
         rs.setValue(QStringLiteral("JmlB164"), gross);
         rs.setValue(QStringLiteral("JmlB165"), tax);
         rs.setValue(QStringLiteral("JmlB214"),

@@ -84,6 +84,32 @@ const std::vector<cells::Cell<CF113201>>& cellsF113201() {
     return table;
 }
 
+const ReturnRows& returnRows() {
+    static const ReturnRows rows = [] {
+        const auto& t = cellsF113201();
+        ReturnRows out;
+        for (size_t i = 0; i < t.size(); ++i) {
+            const bool row = t[i].kind == Kind::Count && i + 2 < t.size() && t[i + 1].kind == Kind::Amount &&
+                             t[i + 2].kind == Kind::Amount;
+            if (row) {
+                const ReturnRows::Row cells{t[i].name, t[i + 1].name, t[i + 2].name};
+                if (!out.totals.empty()) {
+                    out.finals.push_back(cells);
+                } else {
+                    // The typed rows lead part B.
+                    if (t[i + 1].box >= 0 && out.typed == out.partB.size()) ++out.typed;
+                    out.partB.push_back(cells);
+                }
+                i += 2;
+            } else if (t[i].kind == Kind::Amount) {
+                out.totals.push_back(t[i].name);
+            }
+        }
+        return out;
+    }();
+    return rows;
+}
+
 const std::vector<cells::Cell<CD113201>>& cellsD113201() {
     static const std::vector<cells::Cell<CD113201>> table{
         {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},

@@ -41,19 +41,16 @@ const Family2326::Line& totals(int chapter) {
     static const std::vector<Family2326::Line> lines = Family2326::linesOf(Family2326::cellsD113205());
     return lines.at(static_cast<size_t>(chapter));
 }
-// The gross and tax cells of a list line, and the gross's place in its text.
+// The gross and tax cells of a list line, and their places in its text.
 const Family2326::Line& lineAmounts() {
     static const Family2326::Line line = Family2326::linesOf(Family2326::cellsD113205Line()).at(0);
     return line;
 }
-int lineGrossItem() {
-    static const int item = [] {
-        const auto& table = Family2326::cellsD113205Line();
-        for (size_t i = 0; i < table.size(); ++i)
-            if (table[i].norm == cells::Norm::Gross) return static_cast<int>(i);
-        return -1;
-    }();
-    return item;
+int lineItem(const char* cell) {
+    const auto& table = Family2326::cellsD113205Line();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (qstrcmp(table[i].name, cell) == 0) return static_cast<int>(i);
+    return -1;
 }
 
 const QString kLineKey = QStringLiteral(
@@ -112,6 +109,7 @@ bool CD113205::pCreateD113205Hdr(const QString& sForm, int iMsPjk, int iThPjk, i
                       .toLongLong() +
                   1;
         }
+        // The line's items in the order of its cells (cellsD113205Line).
         const QString text = composeText(cn_, schema,
                                          {iMsPjk, iThPjk, seq, sNPWPLT, sAlmLt, sNmWPLT, sNoBukti,
                                           dTgl_Potong.isValid() ? QVariant(dTgl_Potong) : QVariant(),
@@ -290,7 +288,8 @@ bool CD113205::pHitDaftar26(double jObjPPh, double jPPh) {
 bool CD113205::sumStored(int iCollNo) {
     // The gross and tax items of a line text, found in place; each is left
     // out on its own when it is negative or empty.
-    const int grossItem = lineGrossItem();
+    static const int grossItem = lineItem(lineAmounts().gross);
+    static const int taxItem = lineItem(lineAmounts().tax);
     try {
         requireHeader();
         const QString schema = CodeSets::collectionSchema(listForm(), iCollNo);
@@ -304,20 +303,28 @@ bool CD113205::sumStored(int iCollNo) {
         mv::Cursor lines = cn_.cursor(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN ") + kLineKey +
                                           QStringLiteral(" ORDER BY rowid"),
                                       {listForm(), month_, year_, corr_, iCollNo});
-        while (lines.next()) {
-            const QString text = lines.value(0).toString();
-            const QStringView v(text);
-            qsizetype from = 0;
-            for (int i = 0; i < grossItem && from >= 0; ++i) {
+        // The start of the item `n` items after the one at `from`, -1 past
+        // the text's end.
+        const auto skip = [](QStringView v, qsizetype from, int n) {
+            for (int i = 0; i < n && from >= 0; ++i) {
                 from = v.indexOf(u';', from);
                 if (from >= 0) ++from;
             }
-            if (from < 0) continue;
-            const qsizetype grossEnd = v.indexOf(u';', from);
-            g += counted(v.mid(from, grossEnd < 0 ? -1 : grossEnd - from));
-            if (grossEnd < 0) continue;
-            const qsizetype taxEnd = v.indexOf(u';', grossEnd + 1);
-            t += counted(v.mid(grossEnd + 1, taxEnd < 0 ? -1 : taxEnd - grossEnd - 1));
+            return from;
+        };
+        const auto itemAt = [](QStringView v, qsizetype from) {
+            const qsizetype end = v.indexOf(u';', from);
+            return v.mid(from, end < 0 ? -1 : end - from);
+        };
+        while (lines.next()) {
+            const QString text = lines.value(0).toString();
+            const QStringView v(text);
+            const qsizetype gross = skip(v, 0, grossItem);
+            if (gross < 0) continue;
+            g += counted(itemAt(v, gross));
+            const qsizetype tax = skip(v, gross, taxItem - grossItem);
+            if (tax < 0) continue;
+            t += counted(itemAt(v, tax));
         }
         const Family2326::Line& total = totals(iCollNo == kChapter23 ? kChapter23 : kChapter26);
         rs2326Form_.setValue(QString::fromLatin1(total.gross), g);

@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "Cells2326.h"
 #include "CodeSets.h"
 #include "DocumentStore.h"
 #include "ServicesList.h"
@@ -95,8 +96,11 @@ bool CListJasaPs23::pUpdate(const mv::Recordset& Rs) {
         const Period p = periodOf(Rs);
         // The return's totals first: a return that cannot give them leaves
         // the store as it was.
-        const double gross = vb::CDbl(Rs.value(QStringLiteral("B19A3")));
-        const double tax = vb::CDbl(Rs.value(QStringLiteral("B19A6")));
+        // The return's first other-services line, alike in both layouts.
+        static const Family2326::Line services =
+            Family2326::codedLinesOf(Family2326::cellsF113203()).at(0).line;
+        const double gross = vb::CDbl(Rs.value(QString::fromLatin1(services.gross)));
+        const double tax = vb::CDbl(Rs.value(QString::fromLatin1(services.tax)));
         if (!ServicesList::exists(cn_, p.npwp, p.month, p.year, p.corr))
             ServicesList::insert(cn_, ServicesList::ownerOf(Rs), Rs.value(QStringLiteral("TGL_LAPOR")));
         ServicesList::Loaded list = ServicesList::load(cn_, builder_, p.npwp, p.month, p.year, p.corr);

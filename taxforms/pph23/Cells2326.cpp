@@ -12,11 +12,29 @@ namespace {
 
 using cells::append;
 
-// The key of the slip row and its header: the agent, the period, the slip's
-// date and number and the payee. The payee's cells are bound by the slip
-// window's header boxes, not through a setter.
-template <class Slip>
-void header(SlipCells<Slip>& t) {
+// A cell with what its return line needs of it: the return cell it moves,
+// the default of its tariff, the cell it keeps a part of.
+template <class C>
+C moves(C cell, const char* into) {
+    cell.returnCell = into;
+    return cell;
+}
+template <class C>
+C defaultsTo(C cell, const char* item, const char* servicesCode = nullptr) {
+    cell.rateItem = item;
+    cell.servicesCode = servicesCode;
+    return cell;
+}
+template <class C>
+C partOf(C cell, const char* whole) {
+    cell.partOf = whole;
+    return cell;
+}
+
+// The agent and the period a document belongs to, shown in no box of its
+// own: the lead of a slip, the slip list and the services list.
+template <class Form>
+void agentAndPeriod(std::vector<cells::Cell<Form, const QVariant&>>& t) {
     append(t, {
                   {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
                   {"NMWP", Kind::Text, Display::Text, -1, nullptr, 0},
@@ -24,6 +42,16 @@ void header(SlipCells<Slip>& t) {
                   {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
                   {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
                   {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
+              });
+}
+
+// The key of the slip row and its header: the agent, the period, the slip's
+// date and number and the payee. The payee's cells are bound by the slip
+// window's header boxes, not through a setter.
+template <class Slip>
+void header(SlipCells<Slip>& t) {
+    agentAndPeriod(t);
+    append(t, {
                   {"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 9},
                   {"NOBUKTI", Kind::Text, Display::Text, -1, nullptr, 8},
                   {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 5},
@@ -35,51 +63,56 @@ void header(SlipCells<Slip>& t) {
 // Lines 1 to 5 on the gross, alike in both layouts but for the boxes of
 // their tariffs (`rateBox` on). The bond interest's gross (line 3) comes
 // from the attachment and its tax is typed as a number: neither goes
-// through a setter here.
+// through a setter here. Each gross and tax moves the return's line of its
+// own, line 3 the return's line 4 (its line 3 is the final slip's).
 template <class Slip>
 void grossLines(SlipCells<Slip>& t, int rateBox) {
+    using C = typename SlipCells<Slip>::value_type;
     append(t, {
-                  {"A13", Kind::Amount, Display::Amount, 11, &Slip::aA13, 11, Norm::Gross},
+                  moves(C{"A13", Kind::Amount, Display::Amount, 11, &Slip::aA13, 11, Norm::Gross}, "B113"),
                   {"A15", Kind::Rate, Display::Rate, rateBox, &Slip::aA15, 12, Norm::Rate},
-                  {"A16", Kind::Amount, Display::Amount, 12, &Slip::aA16, 13, Norm::Tax},
-                  {"A23", Kind::Amount, Display::Amount, 13, &Slip::aA23, 15, Norm::Gross},
+                  moves(C{"A16", Kind::Amount, Display::Amount, 12, &Slip::aA16, 13, Norm::Tax}, "B116"),
+                  moves(C{"A23", Kind::Amount, Display::Amount, 13, &Slip::aA23, 15, Norm::Gross}, "B123"),
                   {"A25", Kind::Rate, Display::Rate, rateBox + 1, &Slip::aA25, 16, Norm::Rate},
-                  {"A26", Kind::Amount, Display::Amount, 14, &Slip::aA26, 17, Norm::Tax},
-                  {"A33", Kind::Amount, Display::Amount, 15, nullptr, 18, Norm::Gross},
+                  moves(C{"A26", Kind::Amount, Display::Amount, 14, &Slip::aA26, 17, Norm::Tax}, "B126"),
+                  moves(C{"A33", Kind::Amount, Display::Amount, 15, nullptr, 18, Norm::Gross}, "B143"),
                   {"A35", Kind::Rate, Display::Rate, rateBox + 2, &Slip::aA35, 19, Norm::Rate},
-                  {"A36", Kind::Amount, Display::Amount, 16, nullptr, 20, Norm::Tax},
-                  {"A43", Kind::Amount, Display::Amount, 17, &Slip::aA43, 21, Norm::Gross},
+                  moves(C{"A36", Kind::Amount, Display::Amount, 16, nullptr, 20, Norm::Tax}, "B146"),
+                  moves(C{"A43", Kind::Amount, Display::Amount, 17, &Slip::aA43, 21, Norm::Gross}, "B153"),
                   {"A45", Kind::Rate, Display::Rate, rateBox + 3, &Slip::aA45, 22, Norm::Rate},
-                  {"A46", Kind::Amount, Display::Amount, 18, &Slip::aA46, 23, Norm::Tax},
-                  {"A53", Kind::Amount, Display::Amount, 19, &Slip::aA53, 24, Norm::Gross},
+                  moves(C{"A46", Kind::Amount, Display::Amount, 18, &Slip::aA46, 23, Norm::Tax}, "B156"),
+                  moves(C{"A53", Kind::Amount, Display::Amount, 19, &Slip::aA53, 24, Norm::Gross}, "B163"),
                   {"A55", Kind::Rate, Display::Rate, rateBox + 4, &Slip::aA55, 25, Norm::Rate},
-                  {"A56", Kind::Amount, Display::Amount, 20, &Slip::aA56, 26, Norm::Tax},
+                  moves(C{"A56", Kind::Amount, Display::Amount, 20, &Slip::aA56, 26, Norm::Tax}, "B166"),
               });
 }
 
 // Lines 8a to 8c: three other services, each its kind's code (picked in
 // the window's services box, no amount box of its own) and a line on a net
-// income: gross, net share, tariff and tax. Alike in both layouts but for
+// income: gross, net share, tariff and tax, its tariff the settings' "A85"
+// while the return's line has no gross. Alike in both layouts but for
 // the boxes (per line: gross, net, tariff, tax).
 template <class Slip>
 void serviceLines(SlipCells<Slip>& t, const int (&b)[3][4]) {
-    append(t, {
-                  {"A8a2", Kind::Text, Display::Text, -1, &Slip::aA8a2, 47, Norm::Code},
-                  {"A8a3", Kind::Amount, Display::Amount, b[0][0], &Slip::aA8a3, 48, Norm::Gross},
-                  {"A8a4", Kind::Rate, Display::Rate, b[0][1], &Slip::aA8a4, 49, Norm::Net},
-                  {"A8a5", Kind::Rate, Display::Rate, b[0][2], &Slip::aA8a5, 50, Norm::Rate},
-                  {"A8a6", Kind::Amount, Display::Amount, b[0][3], &Slip::aA8a6, 51, Norm::Tax},
-                  {"A8b2", Kind::Text, Display::Text, -1, &Slip::aA8b2, 52, Norm::Code},
-                  {"A8b3", Kind::Amount, Display::Amount, b[1][0], &Slip::aA8b3, 53, Norm::Gross},
-                  {"A8b4", Kind::Rate, Display::Rate, b[1][1], &Slip::aA8b4, 54, Norm::Net},
-                  {"A8b5", Kind::Rate, Display::Rate, b[1][2], &Slip::aA8b5, 55, Norm::Rate},
-                  {"A8b6", Kind::Amount, Display::Amount, b[1][3], &Slip::aA8b6, 56, Norm::Tax},
-                  {"A8c2", Kind::Text, Display::Text, -1, &Slip::aA8c2, 57, Norm::Code},
-                  {"A8c3", Kind::Amount, Display::Amount, b[2][0], &Slip::aA8c3, 58, Norm::Gross},
-                  {"A8c4", Kind::Rate, Display::Rate, b[2][1], &Slip::aA8c4, 59, Norm::Net},
-                  {"A8c5", Kind::Rate, Display::Rate, b[2][2], &Slip::aA8c5, 60, Norm::Rate},
-                  {"A8c6", Kind::Amount, Display::Amount, b[2][3], &Slip::aA8c6, 61, Norm::Tax},
-              });
+    using C = typename SlipCells<Slip>::value_type;
+    append(t,
+           {
+               {"A8a2", Kind::Text, Display::Text, -1, &Slip::aA8a2, 47, Norm::Code},
+               {"A8a3", Kind::Amount, Display::Amount, b[0][0], &Slip::aA8a3, 48, Norm::Gross},
+               {"A8a4", Kind::Rate, Display::Rate, b[0][1], &Slip::aA8a4, 49, Norm::Net},
+               defaultsTo(C{"A8a5", Kind::Rate, Display::Rate, b[0][2], &Slip::aA8a5, 50, Norm::Rate}, "A85"),
+               {"A8a6", Kind::Amount, Display::Amount, b[0][3], &Slip::aA8a6, 51, Norm::Tax},
+               {"A8b2", Kind::Text, Display::Text, -1, &Slip::aA8b2, 52, Norm::Code},
+               {"A8b3", Kind::Amount, Display::Amount, b[1][0], &Slip::aA8b3, 53, Norm::Gross},
+               {"A8b4", Kind::Rate, Display::Rate, b[1][1], &Slip::aA8b4, 54, Norm::Net},
+               defaultsTo(C{"A8b5", Kind::Rate, Display::Rate, b[1][2], &Slip::aA8b5, 55, Norm::Rate}, "A85"),
+               {"A8b6", Kind::Amount, Display::Amount, b[1][3], &Slip::aA8b6, 56, Norm::Tax},
+               {"A8c2", Kind::Text, Display::Text, -1, &Slip::aA8c2, 57, Norm::Code},
+               {"A8c3", Kind::Amount, Display::Amount, b[2][0], &Slip::aA8c3, 58, Norm::Gross},
+               {"A8c4", Kind::Rate, Display::Rate, b[2][1], &Slip::aA8c4, 59, Norm::Net},
+               defaultsTo(C{"A8c5", Kind::Rate, Display::Rate, b[2][2], &Slip::aA8c5, 60, Norm::Rate}, "A85"),
+               {"A8c6", Kind::Amount, Display::Amount, b[2][3], &Slip::aA8c6, 61, Norm::Tax},
+           });
 }
 
 // The slip's total tax and its invoice.
@@ -98,19 +131,22 @@ void footer(SlipCells<Slip>& t) {
 // without the columns of 6b, 7b and 7c.
 const SlipCells<CF113306>& cellsF113306() {
     static const SlipCells<CF113306> table = [] {
+        using C = SlipCells<CF113306>::value_type;
         SlipCells<CF113306> t;
         header(t);
         grossLines(t, 42);
-        append(t, {
-                      {"A63", Kind::Amount, Display::Amount, 21, &CF113306::aA63, 27, Norm::Gross},
-                      {"A64", Kind::Rate, Display::Rate, 22, &CF113306::aA64, 28, Norm::Net},
-                      {"A65", Kind::Rate, Display::Rate, 47, &CF113306::aA65, 29, Norm::Rate},
-                      {"A66", Kind::Amount, Display::Amount, 23, &CF113306::aA66, 30, Norm::Tax},
-                      {"A73", Kind::Amount, Display::Amount, 24, &CF113306::aA73, 35, Norm::Gross},
-                      {"A74", Kind::Rate, Display::Rate, 25, &CF113306::aA74, 36, Norm::Net},
-                      {"A75", Kind::Rate, Display::Rate, 48, &CF113306::aA75, 37, Norm::Rate},
-                      {"A76", Kind::Amount, Display::Amount, 26, &CF113306::aA76, 38, Norm::Tax},
-                  });
+        append(
+            t,
+            {
+                moves(C{"A63", Kind::Amount, Display::Amount, 21, &CF113306::aA63, 27, Norm::Gross}, "B173"),
+                {"A64", Kind::Rate, Display::Rate, 22, &CF113306::aA64, 28, Norm::Net},
+                {"A65", Kind::Rate, Display::Rate, 47, &CF113306::aA65, 29, Norm::Rate},
+                moves(C{"A66", Kind::Amount, Display::Amount, 23, &CF113306::aA66, 30, Norm::Tax}, "B176"),
+                moves(C{"A73", Kind::Amount, Display::Amount, 24, &CF113306::aA73, 35, Norm::Gross}, "B183"),
+                {"A74", Kind::Rate, Display::Rate, 25, &CF113306::aA74, 36, Norm::Net},
+                {"A75", Kind::Rate, Display::Rate, 48, &CF113306::aA75, 37, Norm::Rate},
+                moves(C{"A76", Kind::Amount, Display::Amount, 26, &CF113306::aA76, 38, Norm::Tax}, "B186"),
+            });
         serviceLines(t, {{28, 29, 49, 30}, {32, 33, 50, 34}, {36, 37, 51, 38}});
         footer(t);
         return t;
@@ -124,31 +160,37 @@ const SlipCells<CF113306>& cellsF113306() {
 const SlipCells<CF113306_2009>& cellsF113306_2009() {
     using S = CF113306_2009;
     static const SlipCells<S> table = [] {
+        using C = SlipCells<S>::value_type;
         SlipCells<S> t;
         header(t);
         grossLines(t, 50);
-        append(t, {
-                      {"A63a", Kind::Amount, Display::Amount, 21, &S::aA63a, 27, Norm::Gross},
-                      {"A64a", Kind::Rate, Display::Rate, 22, &S::aA64a, 28, Norm::Net},
-                      {"A65a", Kind::Rate, Display::Rate, 55, &S::aA65a, 29, Norm::Rate},
-                      {"A66a", Kind::Amount, Display::Amount, 23, &S::aA66a, 30, Norm::Tax},
-                      {"A63b", Kind::Amount, Display::Amount, 24, &S::aA63b, 31, Norm::Gross},
-                      {"A64b", Kind::Rate, Display::Rate, 25, &S::aA64b, 32, Norm::Net},
-                      {"A65b", Kind::Rate, Display::Rate, 56, &S::aA65b, 33, Norm::Rate},
-                      {"A66b", Kind::Amount, Display::Amount, 26, &S::aA66b, 34, Norm::Tax},
-                      {"A73a", Kind::Amount, Display::Amount, 27, &S::aA73a, 35, Norm::Gross},
-                      {"A74a", Kind::Rate, Display::Rate, 28, &S::aA74a, 36, Norm::Net},
-                      {"A75a", Kind::Rate, Display::Rate, 57, &S::aA75a, 37, Norm::Rate},
-                      {"A76a", Kind::Amount, Display::Amount, 29, &S::aA76a, 38, Norm::Tax},
-                      {"A73b", Kind::Amount, Display::Amount, 30, &S::aA73b, 39, Norm::Gross},
-                      {"A74b", Kind::Rate, Display::Rate, 31, &S::aA74b, 40, Norm::Net},
-                      {"A75b", Kind::Rate, Display::Rate, 58, &S::aA75b, 41, Norm::Rate},
-                      {"A76b", Kind::Amount, Display::Amount, 32, &S::aA76b, 42, Norm::Tax},
-                      {"A73c", Kind::Amount, Display::Amount, 33, &S::aA73c, 43, Norm::Gross},
-                      {"A74c", Kind::Rate, Display::Rate, 34, &S::aA74c, 44, Norm::Net},
-                      {"A75c", Kind::Rate, Display::Rate, 59, &S::aA75c, 45, Norm::Rate},
-                      {"A76c", Kind::Amount, Display::Amount, 35, &S::aA76c, 46, Norm::Tax},
-                  });
+        // Each rent line takes the settings' "A65" tariff while its return
+        // line has no gross, each services line "A85", or under PMK-244 its
+        // services code.
+        append(
+            t,
+            {
+                moves(C{"A63a", Kind::Amount, Display::Amount, 21, &S::aA63a, 27, Norm::Gross}, "B173a"),
+                {"A64a", Kind::Rate, Display::Rate, 22, &S::aA64a, 28, Norm::Net},
+                defaultsTo(C{"A65a", Kind::Rate, Display::Rate, 55, &S::aA65a, 29, Norm::Rate}, "A65"),
+                moves(C{"A66a", Kind::Amount, Display::Amount, 23, &S::aA66a, 30, Norm::Tax}, "B176a"),
+                moves(C{"A63b", Kind::Amount, Display::Amount, 24, &S::aA63b, 31, Norm::Gross}, "B173b"),
+                {"A64b", Kind::Rate, Display::Rate, 25, &S::aA64b, 32, Norm::Net},
+                defaultsTo(C{"A65b", Kind::Rate, Display::Rate, 56, &S::aA65b, 33, Norm::Rate}, "A65"),
+                moves(C{"A66b", Kind::Amount, Display::Amount, 26, &S::aA66b, 34, Norm::Tax}, "B176b"),
+                moves(C{"A73a", Kind::Amount, Display::Amount, 27, &S::aA73a, 35, Norm::Gross}, "B183a"),
+                {"A74a", Kind::Rate, Display::Rate, 28, &S::aA74a, 36, Norm::Net},
+                defaultsTo(C{"A75a", Kind::Rate, Display::Rate, 57, &S::aA75a, 37, Norm::Rate}, "A85", "01"),
+                moves(C{"A76a", Kind::Amount, Display::Amount, 29, &S::aA76a, 38, Norm::Tax}, "B186a"),
+                moves(C{"A73b", Kind::Amount, Display::Amount, 30, &S::aA73b, 39, Norm::Gross}, "B183b"),
+                {"A74b", Kind::Rate, Display::Rate, 31, &S::aA74b, 40, Norm::Net},
+                defaultsTo(C{"A75b", Kind::Rate, Display::Rate, 58, &S::aA75b, 41, Norm::Rate}, "A85", "02"),
+                moves(C{"A76b", Kind::Amount, Display::Amount, 32, &S::aA76b, 42, Norm::Tax}, "B186b"),
+                moves(C{"A73c", Kind::Amount, Display::Amount, 33, &S::aA73c, 43, Norm::Gross}, "B183c"),
+                {"A74c", Kind::Rate, Display::Rate, 34, &S::aA74c, 44, Norm::Net},
+                defaultsTo(C{"A75c", Kind::Rate, Display::Rate, 59, &S::aA75c, 45, Norm::Rate}, "A85", "03"),
+                moves(C{"A76c", Kind::Amount, Display::Amount, 35, &S::aA76c, 46, Norm::Tax}, "B186c"),
+            });
         serviceLines(t, {{37, 38, 60, 39}, {41, 42, 61, 43}, {45, 46, 62, 47}});
         footer(t);
         return t;
@@ -292,20 +334,19 @@ const std::vector<cells::Cell<CF113318, const QVariant&>>& cellsF113318() {
 }
 
 const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205() {
-    static const std::vector<cells::Cell<CD113205, const QVariant&>> table{
-        {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
-        {"NMWP", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
+    static const std::vector<cells::Cell<CD113205, const QVariant&>> table = [] {
+        std::vector<cells::Cell<CD113205, const QVariant&>> t;
+        agentAndPeriod(t);
         // The Pasal 23 gross and tax, then the Pasal 26 ones: a line of
         // totals for each chapter.
-        {"TOTA6", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
-        {"TOTA7", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
-        {"TOTB6", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
-        {"TOTB7", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
-    };
+        append(t, {
+                      {"TOTA6", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
+                      {"TOTA7", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+                      {"TOTB6", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
+                      {"TOTB7", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+                  });
+        return t;
+    }();
     return table;
 }
 
@@ -325,6 +366,36 @@ const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205Line() {
         {"PPHDIPTG", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
         {"KETERANGAN", Kind::Text, Display::Text, -1, nullptr, 0},
     };
+    return table;
+}
+
+const std::vector<cells::Cell<CListJasaPs23, const QVariant&>>& cellsListJasa() {
+    using L = cells::Cell<CListJasaPs23, const QVariant&>;
+    // The slots' names, kept for the table's life.
+    static const std::vector<QByteArray> slotNames = [] {
+        std::vector<QByteArray> out;
+        for (int i = 1; i <= ServicesList::kSlots; ++i)
+            for (const char* cell : {"KdJasa", "Phsl", "Pjk"}) out.push_back(cell + QByteArray::number(i));
+        return out;
+    }();
+    static const std::vector<L> table = [] {
+        std::vector<L> t;
+        agentAndPeriod(t);
+        append(t, {
+                      {"JmlPhsl", Kind::Amount, Display::Amount, 0, nullptr, 0, Norm::Gross},
+                      {"JmlPjk", Kind::Amount, Display::Amount, 1, nullptr, 0, Norm::Tax},
+                  });
+        for (size_t i = 0; i < slotNames.size(); i += 3)
+            cells::append(
+                t,
+                {
+                    {slotNames[i].constData(), Kind::Text, Display::Text, -1, nullptr, 0, Norm::Code},
+                    {slotNames[i + 1].constData(), Kind::Amount, Display::Amount, -1, nullptr, 0,
+                     Norm::Gross},
+                    {slotNames[i + 2].constData(), Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+                });
+        return t;
+    }();
     return table;
 }
 
@@ -444,6 +515,7 @@ const std::vector<cells::Cell<cf113203, const QVariant&>>& cellsF113203() {
 
 // The return in the 2009 layout.
 const std::vector<cells::Cell<cf113203_2009, const QVariant&>>& cellsF113203_2009() {
+    using R = cells::Cell<cf113203_2009, const QVariant&>;
     static const std::vector<cells::Cell<cf113203_2009, const QVariant&>> table{
         {"NPWP", Kind::Text, Display::Npwp, 1, nullptr, 0},
         {"NMWP", Kind::Text, Display::Text, 2, nullptr, 0},
@@ -560,8 +632,8 @@ const std::vector<cells::Cell<cf113203_2009, const QVariant&>>& cellsF113203_200
         {"CHKC6", Kind::Amount, Display::Amount, -1, &cf113203_2009::aCHKC6, 0},
         // The part of the 7a and 7b taxes withheld from payees without an
         // NPWP.
-        {"B176a2", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
-        {"B176b2", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+        partOf(R{"B176a2", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax}, "B176a"),
+        partOf(R{"B176b2", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax}, "B176b"),
     };
     return table;
 }

@@ -14,6 +14,7 @@
 #include "CF113307.h"
 #include "CF113308.h"
 #include "CF113318.h"
+#include "CListJasaPs23.h"
 #include "CellTable.h"
 #include "Return2326.h"
 #include "cf113203.h"
@@ -36,6 +37,10 @@ const std::vector<cells::Cell<CF113318, const QVariant&>>& cellsF113318();
 const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205();
 // A line of the slip list, alike in its two chapters.
 const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205Line();
+// The services list of a period (frmListJasa): the agent and the period,
+// the two totals (a line of gross and tax), then the 37 slots, each a
+// service code and its gross and tax.
+const std::vector<cells::Cell<CListJasaPs23, const QVariant&>>& cellsListJasa();
 // The return in both layouts.
 const std::vector<cells::Cell<cf113203, const QVariant&>>& cellsF113203();
 const std::vector<cells::Cell<cf113203_2009, const QVariant&>>& cellsF113203_2009();
@@ -125,6 +130,27 @@ std::vector<Line> linesOf(const std::vector<cells::Cell<Form, Value>>& table) {
             out.back().tax = cell.name;
             open = false;
         }
+    }
+    return out;
+}
+
+// The lines a code cell heads (the other services) in form order: each code
+// cell with the line of the first gross after it.
+struct CodedLine {
+    const char* code;
+    Line line;
+};
+template <class Form, class Value>
+std::vector<CodedLine> codedLinesOf(const std::vector<cells::Cell<Form, Value>>& table) {
+    std::vector<CodedLine> out;
+    const std::vector<Line> lines = linesOf(table);
+    const char* code = nullptr;
+    for (const auto& cell : table) {
+        if (cell.norm == cells::Norm::Code) code = cell.name;
+        if (cell.norm != cells::Norm::Gross || !code) continue;
+        for (const Line& l : lines)
+            if (qstrcmp(l.gross, cell.name) == 0) out.push_back({code, l});
+        code = nullptr;
     }
     return out;
 }

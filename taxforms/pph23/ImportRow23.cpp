@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CSPTBuilder.h"
+#include "Cells2326.h"
 #include "Family2326.h"
 #include "ServicesList.h"
 #include "SlipRows2326.h"
@@ -139,6 +140,9 @@ bool addFinal(const mv::Recordset& record, const Row& row, ReturnUpdate::RateAcc
 }
 
 bool add26(const mv::Recordset& record, const Row& row, ReturnUpdate::RateAccess& rates) {
+    // Each of the slip's lines goes into its line of the return's section 2,
+    // which ends the return's lines; the lines on the gross first, then
+    // those on a net income, each in form order.
     struct Line {
         const char* gross;
         const char* net;
@@ -149,18 +153,19 @@ bool add26(const mv::Recordset& record, const Row& row, ReturnUpdate::RateAccess
         const char* retTariff;
         const char* retTax;
     };
-    static constexpr Line kOrder[] = {
-        {"A12", nullptr, "A14", "A15", "B213", nullptr, "B215", "B216"},
-        {"A22", nullptr, "A24", "A25", "B223", nullptr, "B225", "B226"},
-        {"A32", nullptr, "A34", "A35", "B233", nullptr, "B235", "B236"},
-        {"A42", nullptr, "A44", "A45", "B243", nullptr, "B245", "B246"},
-        {"A52", nullptr, "A54", "A55", "B253", nullptr, "B255", "B256"},
-        {"A62", nullptr, "A64", "A65", "B263", nullptr, "B265", "B266"},
-        {"A72", nullptr, "A74", "A75", "B273", nullptr, "B275", "B276"},
-        {"A102", nullptr, "A104", "A105", "B2103", nullptr, "B2105", "B2106"},
-        {"A82", "A83", "A84", "A85", "B283", "B284", "B285", "B286"},
-        {"A92", "A93", "A94", "A95", "B293", "B294", "B295", "B296"},
-    };
+    static const std::vector<Line> kOrder = [] {
+        const std::vector<Family2326::Line> slip = Family2326::linesOf(Family2326::cellsF113308());
+        const std::vector<Family2326::Line> ret = Family2326::linesOf(Family2326::cellsF113203());
+        std::vector<Line> out;
+        for (const bool onNet : {false, true})
+            for (size_t i = 0; i < slip.size(); ++i) {
+                const Family2326::Line& s = slip[i];
+                const Family2326::Line& r = ret.at(ret.size() - slip.size() + i);
+                if ((s.net != nullptr) == onNet)
+                    out.push_back({s.gross, s.net, s.rate, s.tax, r.gross, r.net, r.rate, r.tax});
+            }
+        return out;
+    }();
     store::StoredCells cells(record);
     for (const Line& l : kOrder) {
         const double slipGross = row.amount(l.gross);

@@ -1,6 +1,7 @@
 #include "ReturnUpdate2326.h"
 
 #include <QHash>
+#include <algorithm>
 
 #include "Cells2326.h"
 #include "DocumentStore.h"
@@ -39,22 +40,28 @@ bool noNpwp(const QVariant& npwp) {
     return !vb::IsNull(npwp) && vb::CStr(npwp).left(9) == QLatin1StringView("000000000");
 }
 
-const char* const kCodeCells[3] = {"B19A1", "B19B1", "B19C1"};
-const char* const kGrossCells[3] = {"B19A3", "B19B3", "B19C3"};
-const char* const kNetCells[3] = {"B19A4", "B19B4", "B19C4"};
-const char* const kRateCells[3] = {"B19A5", "B19B5", "B19C5"};
-const char* const kTaxCells[3] = {"B19A6", "B19B6", "B19C6"};
-
-struct SlipEntryCells {
-    const char* code;
-    const char* gross;
-    const char* net;
-    const char* rate;
-    const char* tax;
+// The three other-services lines of a layout, each a code cell and a line
+// on a net income: the slip's 8a to 8c and the return's 9a to 9c.
+// The settings item of their tariff is the slip's first services tariff's.
+struct ServiceLines {
+    std::vector<Family2326::CodedLine> slip;
+    std::vector<Family2326::CodedLine> ret;
+    const char* item;
 };
-const SlipEntryCells kEntries[3] = {{"A8a2", "A8a3", "A8a4", "A8a5", "A8a6"},
-                                    {"A8b2", "A8b3", "A8b4", "A8b5", "A8b6"},
-                                    {"A8c2", "A8c3", "A8c4", "A8c5", "A8c6"}};
+template <class Slip, class Return>
+ServiceLines serviceLines(const Family2326::SlipCells<Slip>& slip,
+                          const std::vector<cells::Cell<Return, const QVariant&>>& ret) {
+    ServiceLines out{Family2326::codedLinesOf(slip), Family2326::codedLinesOf(ret), nullptr};
+    if (out.slip.empty() || !out.slip.front().line.rate) return out;
+    if (const auto* rate = cells::cellNamed(slip, out.slip.front().line.rate)) out.item = rate->rateItem;
+    return out;
+}
+const ServiceLines& serviceLinesOf(bool layout2009) {
+    static const ServiceLines older = serviceLines(Family2326::cellsF113306(), Family2326::cellsF113203());
+    static const ServiceLines divided =
+        serviceLines(Family2326::cellsF113306_2009(), Family2326::cellsF113203_2009());
+    return layout2009 ? divided : older;
+}
 
 // The slot a numbered code stands for.
 int slotOf(const QString& code) {
@@ -162,18 +169,29 @@ struct Run {
     bool addOrEdit() const { return slip.added() || slip.edited(); }
     bool numbered() const { return start < QDate(2007, 4, 1); }
 
+    // The other-services lines of the slip (8a to 8c) and of the return
+    // (9a to 9c) by their index.
+    const ServiceLines& lines() const { return serviceLinesOf(config.layout2009); }
+    const Family2326::CodedLine& slipLine(int k) const { return lines().slip.at(static_cast<size_t>(k)); }
+    const char* codeCell(int l) const { return lines().ret.at(static_cast<size_t>(l)).code; }
+    const char* grossCell(int l) const { return lines().ret.at(static_cast<size_t>(l)).line.gross; }
+    const char* netCell(int l) const { return lines().ret.at(static_cast<size_t>(l)).line.net; }
+    const char* rateCell(int l) const { return lines().ret.at(static_cast<size_t>(l)).line.rate; }
+    const char* taxCell(int l) const { return lines().ret.at(static_cast<size_t>(l)).line.tax; }
+
     double otherServicesDefault() {
         if (config.pmk) return 2.00;
-        return round2(checked(ret.defaultRate(23, QStringLiteral("A85"))));
+        return round2(checked(ret.defaultRate(23, QString::fromLatin1(lines().item))));
     }
 
     // ---- Services tally and write-back.
     void tally(Services& services) {
         std::array<Entry, 3> entries;
         for (int e = 0; e < 3; ++e) {
-            const SlipEntryCells& c = kEntries[e];
-            entries[e] = {slipCode(c.code),     slipAmount(c.gross),     slipAmount(c.tax),
-                          slip.oldCode(c.code), slip.oldAmount(c.gross), slip.oldAmount(c.tax)};
+            const char* code = slipLine(e).code;
+            const Family2326::Line& c = slipLine(e).line;
+            entries[e] = {slipCode(code),     slipAmount(c.gross),     slipAmount(c.tax),
+                          slip.oldCode(code), slip.oldAmount(c.gross), slip.oldAmount(c.tax)};
             // A gross without a service would be counted under no kind (or
             // as the summary's slot 0): refused as the windows refuse it.
             if (addOrEdit() && !hasCode(entries[e].code) && entries[e].gross != 0)
@@ -192,9 +210,9 @@ struct Run {
             for (int i = 0; i <= 37; ++i) {
                 Slot s{serviceNumber(i), 0, 0};
                 for (int l = 0; l < 3; ++l) {
-                    const QString code = cells.code(kCodeCells[l]);
+                    const QString code = cells.code(codeCell(l));
                     if (vb::CInt(code) == i) {
-                        s = {code, cells.get(kGrossCells[l]), cells.get(kTaxCells[l])};
+                        s = {code, cells.get(grossCell(l)), cells.get(taxCell(l))};
                         break;
                     }
                 }
@@ -202,8 +220,8 @@ struct Run {
             }
         } else {
             for (int l = 0; l < 3; ++l)
-                current[static_cast<size_t>(l + 1)] = {cells.code(kCodeCells[l]), cells.get(kGrossCells[l]),
-                                                       cells.get(kTaxCells[l])};
+                current[static_cast<size_t>(l + 1)] = {cells.code(codeCell(l)), cells.get(grossCell(l)),
+                                                       cells.get(taxCell(l))};
         }
 
         const Tally t = numbered() ? tallyNumbered(current, entries, addOrEdit())
@@ -212,59 +230,60 @@ struct Run {
         if (t.kinds <= 3) {
             services.remove();
             for (int l = 0; l < 3; ++l) {
-                cells.setText(kCodeCells[l], QStringLiteral("00"));
-                cells.set(kGrossCells[l], 0);
-                cells.set(kTaxCells[l], 0);
+                cells.setText(codeCell(l), QStringLiteral("00"));
+                cells.set(grossCell(l), 0);
+                cells.set(taxCell(l), 0);
             }
             for (const Slot& s : t.result) {
                 if (!(s.gross > 0)) continue;
                 int l = 2;
-                if (cells.code(kCodeCells[0]) == u"00")
+                if (cells.code(codeCell(0)) == u"00")
                     l = 0;
-                else if (cells.code(kCodeCells[1]) == u"00")
+                else if (cells.code(codeCell(1)) == u"00")
                     l = 1;
-                cells.setText(kCodeCells[l], s.code);
-                cells.set(kGrossCells[l], s.gross);
-                cells.set(kTaxCells[l], s.tax);
+                cells.setText(codeCell(l), s.code);
+                cells.set(grossCell(l), s.gross);
+                cells.set(taxCell(l), s.tax);
             }
             return;
         }
         services.create();
-        cells.setText("B19A1", caption);
-        cells.set("B19A3", t.gross);
-        cells.set("B19A6", t.tax);
-        cells.set("B19A5", otherServicesDefault());
-        cells.set("B19A4", 0);
+        cells.setText(codeCell(0), caption);
+        cells.set(grossCell(0), t.gross);
+        cells.set(taxCell(0), t.tax);
+        cells.set(rateCell(0), otherServicesDefault());
+        cells.set(netCell(0), 0);
         for (int l = 1; l < 3; ++l) {
-            cells.setText(kCodeCells[l], QStringLiteral("00"));
-            cells.set(kGrossCells[l], 0);
-            cells.set(kNetCells[l], 0);
-            cells.set(kRateCells[l], otherServicesDefault());
-            cells.set(kTaxCells[l], 0);
+            cells.setText(codeCell(l), QStringLiteral("00"));
+            cells.set(grossCell(l), 0);
+            cells.set(netCell(l), 0);
+            cells.set(rateCell(l), otherServicesDefault());
+            cells.set(taxCell(l), 0);
         }
         services.write(t.result);
     }
 
     // ---- Other-services rates.
     void otherServicesRates() {
-        const QVariant first = cells.text("B19A1");
+        const QVariant first = cells.text(codeCell(0));
         if (vb::IsNull(first) || vb::IsEmpty(first) || vb::CStr(first) == caption) return;
         for (int l = 0; l < 3; ++l) {
-            if (cells.get(kGrossCells[l]) != 0) continue;
-            cells.set(kNetCells[l], 0);
-            cells.set(kTaxCells[l], 0);
-            cells.set(kRateCells[l], otherServicesDefault());
+            if (cells.get(grossCell(l)) != 0) continue;
+            cells.set(netCell(l), 0);
+            cells.set(taxCell(l), 0);
+            cells.set(rateCell(l), otherServicesDefault());
         }
-        for (const SlipEntryCells& e : kEntries) {
-            const QString code = slipCode(e.code);
+        for (const Family2326::CodedLine& entry : lines().slip) {
+            const Family2326::Line& e = entry.line;
+            const QString code = slipCode(entry.code);
             if (!hasCode(code)) continue;
             const QString key = code + digit;
             for (int l = 0; l < 3; ++l) {
-                const QVariant lineKey = cells.text(kCodeCells[l]);
+                const QVariant lineKey = cells.text(codeCell(l));
                 if (vb::IsNull(lineKey) || vb::CStr(lineKey) != key) continue;
                 // Under PMK-244 the other services have no net %.
-                describe({kGrossCells[l], kNetCells[l], kRateCells[l], kTaxCells[l]},
-                         {e.gross, e.net, e.rate}, config.pmk, key);
+                describe({grossCell(l), netCell(l), rateCell(l), taxCell(l)}, {e.gross, e.net, e.rate},
+                         config.pmk, key);
                 break;
             }
         }
@@ -315,8 +334,9 @@ struct Run {
             return std::array<double, 3>{g, other.amount(l.shareNet), other.amount(l.shareRate)};
         }
         if (!otherDigit) otherDigit = periodDigit(start, other.tglPotong());
-        for (const SlipEntryCells& e : kEntries) {
-            const QString code = other.code(e.code);
+        for (const Family2326::CodedLine& entry : lines().slip) {
+            const Family2326::Line& e = entry.line;
+            const QString code = other.code(entry.code);
             if (!hasCode(code) || code + *otherDigit != l.key) continue;
             const double g = other.amount(e.gross);
             if (g != 0) return std::array<double, 3>{g, other.amount(e.net), other.amount(e.rate)};
@@ -350,11 +370,7 @@ struct Run {
 
     // ---- Line deltas.
     void lineDeltas() {
-        for (const LineMember& m : flatLines()) {
-            delta(m);
-            rates(m);
-        }
-        for (const LineMember& m : config.lines) {
+        for (const LineMember& m : linesOf(config)) {
             delta(m);
             rates(m);
         }
@@ -420,22 +436,59 @@ struct Run {
 // ---------------------------------------------------------------------------
 // Tables and keys
 
-std::span<const LineMember> flatLines() {
-    static const std::array<LineMember, 5> lines = [] {
-        // The return's line 3 is the final slip's (F113307).
-        constexpr size_t kReturnLine[] = {1, 2, 4, 5, 6};
-        const std::vector<Family2326::Line> slip = Family2326::linesOf(Family2326::cellsF113306());
-        const std::vector<Family2326::Line> ret = Family2326::linesOf(Family2326::cellsF113203());
-        std::array<LineMember, 5> out{};
-        for (size_t i = 0; i < out.size(); ++i) {
-            const Family2326::Line& s = slip.at(i);
-            const Family2326::Line& r = ret.at(kReturnLine[i] - 1);
-            out[i] = {s.gross, nullptr, s.rate,  s.tax,  r.gross,    nullptr,
-                      r.rate,  r.tax,   nullptr, s.rate, Shape::Flat};
+namespace {
+
+template <class Slip, class Return>
+std::vector<LineMember> movedLines(const Family2326::SlipCells<Slip>& slip,
+                                   const std::vector<cells::Cell<Return, const QVariant&>>& ret, bool pmk) {
+    const std::vector<Family2326::Line> returnLines = Family2326::linesOf(ret);
+    std::vector<LineMember> out;
+    // The names come from the table itself: each is found.
+    const auto named = [&](const char* name) -> const auto& {
+        return *cells::cellNamed(slip, name);
+    };
+    for (const Family2326::Line& s : Family2326::linesOf(slip)) {
+        const char* into = named(s.gross).returnCell;
+        if (!into || !s.rate || !s.tax) continue;
+        const auto r = std::find_if(returnLines.begin(), returnLines.end(),
+                                    [&](const Family2326::Line& l) { return qstrcmp(l.gross, into) == 0; });
+        if (r == returnLines.end()) continue;
+        const auto& rate = named(s.rate);
+        const char* noNpwp = nullptr;
+        for (const auto& cell : ret)
+            if (cell.partOf && qstrcmp(cell.partOf, r->tax) == 0) noNpwp = cell.name;
+        Shape shape = Shape::NetIncome;
+        const char* item = rate.rateItem ? rate.rateItem : rate.name;
+        if (!s.net)
+            shape = Shape::Flat;
+        else if (pmk && noNpwp)
+            shape = Shape::PmkRent;
+        else if (pmk) {
+            shape = Shape::PmkServices;
+            item = rate.servicesCode;
         }
-        return out;
-    }();
-    return lines;
+        out.push_back({s.gross, s.net, s.rate, s.tax, r->gross, r->net, r->rate, named(s.tax).returnCell,
+                       shape == Shape::PmkRent ? noNpwp : nullptr, item, shape});
+    }
+    return out;
+}
+
+}  // namespace
+
+std::span<const LineMember> linesOf(const Config& config) {
+    if (!config.layout2009) {
+        static const std::vector<LineMember> older =
+            movedLines(Family2326::cellsF113306(), Family2326::cellsF113203(), false);
+        return older;
+    }
+    if (config.pmk) {
+        static const std::vector<LineMember> pmk =
+            movedLines(Family2326::cellsF113306_2009(), Family2326::cellsF113203_2009(), true);
+        return pmk;
+    }
+    static const std::vector<LineMember> upTo2008 =
+        movedLines(Family2326::cellsF113306_2009(), Family2326::cellsF113203_2009(), false);
+    return upTo2008;
 }
 
 QString serviceNumber(int slot) {

@@ -110,26 +110,30 @@ struct LineMember {
     Shape shape;
 };
 
-// Lines 1, 2, 4, 5 and 6 of the return, alike in both layouts and on every
-// path: the slip's lines 1 to 5, each with its tariff cell as its default
-// item.
-std::span<const LineMember> flatLines();
-
 // ---- One procedure's configuration.
 struct Config {
-    // The return layout the updater works on (2009 or older).
+    // The return layout the updater works on (2009 or older), and the
+    // slip's: the 2009 slip goes into the 2009 return.
     bool layout2009;
     // The caption of the summary line for the period's ninth day.
     QString (*caption)(const QDate& ninth);
-    // PMK-244: the summary tariff is the constant 2.00 and the other-services
-    // rates never derive a net %.
+    // PMK-244: the summary tariff is the constant 2.00, the other-services
+    // rates never derive a net %, the rent lines keep the no-NPWP part of
+    // their tax and the services lines take their default from the PMK-244
+    // services reference.
     bool pmk;
-    // The lines after the flat ones, in the order they run.
-    std::span<const LineMember> lines;
 };
 
-// The lines of each layout and period, of the window's save and of the slip
-// import alike, so that a return holds the same cells whichever path carried
+// The lines a configuration moves, in form order: each slip line whose
+// gross and tax move a return line (Cell::returnCell of the slip's table),
+// with its tariff's default (Cell::rateItem or the tariff's own name,
+// Cell::servicesCode under PMK-244) and the no-NPWP part of the return's
+// tax (Cell::partOf). Lines 1, 2, 4, 5 and 6 of the return, on the gross,
+// are alike in every configuration.
+std::span<const LineMember> linesOf(const Config& config);
+
+// The configurations of each layout and period, of the window's save and of
+// the slip import alike, so that a return holds the same cells whichever path carried
 // its slips: PMK-244 (2009 layout from 2009), the 2009 layout up to 2008
 // (November and December 2008) and the older layout.
 extern const Config kConfigPmk;

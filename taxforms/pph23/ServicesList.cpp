@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "Cells2326.h"
 #include "CodeSets.h"
 #include "DocumentStore.h"
 #include "Family2326.h"
@@ -34,7 +35,44 @@ QString dayText(const QVariant& v) {
     return mv::stored::itemText(v);
 }
 
+// The places of each slot's cells in the list's text.
+struct SlotFields {
+    int code, gross, tax;
+};
+const std::array<SlotFields, kSlots>& slotFields() {
+    static const std::array<SlotFields, kSlots> fields = [] {
+        const auto& table = Family2326::cellsListJasa();
+        const auto place = [&](const char* cell) {
+            for (size_t i = 0; i < table.size(); ++i)
+                if (qstrcmp(table[i].name, cell) == 0) return static_cast<int>(i);
+            return -1;
+        };
+        const std::vector<Family2326::CodedLine> lines = Family2326::codedLinesOf(table);
+        std::array<SlotFields, kSlots> out{};
+        for (size_t i = 0; i < out.size(); ++i)
+            out[i] = {place(lines.at(i).code), place(lines.at(i).line.gross), place(lines.at(i).line.tax)};
+        return out;
+    }();
+    return fields;
+}
+
+// The totals' cells.
+const Family2326::Line& totals() {
+    static const Family2326::Line line = Family2326::linesOf(Family2326::cellsListJasa()).at(0);
+    return line;
+}
+
 }  // namespace
+
+int codeField(int slot) {
+    return slotFields().at(static_cast<size_t>(slot - 1)).code;
+}
+int grossField(int slot) {
+    return slotFields().at(static_cast<size_t>(slot - 1)).gross;
+}
+int taxField(int slot) {
+    return slotFields().at(static_cast<size_t>(slot - 1)).tax;
+}
 
 Owner ownerOf(const mv::Recordset& record) {
     if (record.isNull()) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
@@ -49,9 +87,18 @@ bool exists(const mv::Connection& cn, const QString& npwp, int month, int year, 
 }
 
 QString newText(const mv::Connection& cn, const Owner& owner) {
-    QVariantList items{owner.npwp, owner.name, owner.address, owner.month, owner.year, owner.corr, 0, 0};
-    items.reserve(kItems);
-    for (int i = 1; i <= kSlots; ++i) items << QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')) << 0 << 0;
+    // The owner's cells lead the list; every other cell is an amount, 0, or
+    // a slot's code, its number as two digits.
+    QVariantList items{owner.npwp, owner.name, owner.address, owner.month, owner.year, owner.corr};
+    const auto& table = Family2326::cellsListJasa();
+    items.reserve(static_cast<qsizetype>(table.size()));
+    int slot = 0;
+    for (size_t i = static_cast<size_t>(items.size()); i < table.size(); ++i) {
+        if (table[i].norm == cells::Norm::Code)
+            items << QStringLiteral("%1").arg(++slot, 2, 10, QChar(u'0'));
+        else
+            items << 0;
+    }
     return store::composeText(cn, form(), items);
 }
 
@@ -126,8 +173,8 @@ void rewrite(Loaded& list, const SlotTexts& rows) {
 }
 
 void setTotals(mv::Recordset& form, double gross, double tax) {
-    form.setValue(QStringLiteral("JmlPhsl"), gross);
-    form.setValue(QStringLiteral("JmlPjk"), tax);
+    form.setValue(QString::fromLatin1(totals().gross), gross);
+    form.setValue(QString::fromLatin1(totals().tax), tax);
 }
 
 bool store(const mv::Connection& cn, CSPTBuilder& builder, Loaded& list) {

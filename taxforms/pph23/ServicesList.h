@@ -29,15 +29,11 @@ namespace ServicesList {
 
 inline constexpr int kSlots = 37;
 inline constexpr int kItems = 119;
-constexpr int codeField(int slot) {
-    return 8 + 3 * (slot - 1);
-}
-constexpr int grossField(int slot) {
-    return codeField(slot) + 1;
-}
-constexpr int taxField(int slot) {
-    return codeField(slot) + 2;
-}
+// The places in the list's text of slot i's cells (1 to 37), read from the
+// list's cell table (Family2326::cellsListJasa).
+int codeField(int slot);
+int grossField(int slot);
+int taxField(int slot);
 
 // The agent and period a list belongs to: items 0 to 5 of its text, as the
 // record they come from holds them (an empty value gives an empty item).

@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 
 #include "CListJasaPs23.h"
+#include "Cells2326.h"
 #include "ServiceNames.h"
+#include "ServicesList.h"
 #include "Shell.h"
 #include "forms/common/ReturnFooter.h"
 #include "mv/AmountBox.h"
@@ -73,8 +75,7 @@ frmListJasa::frmListJasa(QWidget* parent) : QWidget(parent), list_(std::make_uni
         box->setObjectName(QStringLiteral("txtFld_%1").arg(i));
         box->setFixedWidth(170);
         mv::setEntryLocked(box, true);
-        binding_->bind(box, i == 0 ? QStringLiteral("JmlPhsl") : QStringLiteral("JmlPjk"),
-                       mv::RecordBinding::Amount);
+        binding_->bind(box, cells::fieldOfBox(Family2326::cellsListJasa(), i), mv::RecordBinding::Amount);
         totals->addWidget(box);
     }
     outer->addLayout(totals);
@@ -152,9 +153,9 @@ void frmListJasa::activate() {
     }
     if (!inForce.isNull() && inForce.recordCount() > 0) inForce.moveFirst();
     for (int i = 1; i <= services; ++i) {
-        const QVariant code = s.value(8 + 3 * (i - 1));
-        const double gross = amountOf(s.value(9 + 3 * (i - 1)));
-        const double tax = amountOf(s.value(10 + 3 * (i - 1)));
+        const QVariant code = s.value(ServicesList::codeField(i));
+        const double gross = amountOf(s.value(ServicesList::grossField(i)));
+        const double tax = amountOf(s.value(ServicesList::taxField(i)));
         QString name;
         bool shown = gross != 0 && tax != 0;
         try {

@@ -44,6 +44,26 @@ TEST_F(CellTableTest, EveryTableHoldsItsFormsCellsWithTheirTypes) {
     expectTable(q("F113308_A"), Family2126::cellsF113308_A());
 }
 
+// The return's totals and the slip list's rebuild read the rows from the
+// return's table: a row read wrong would total, floor or clear the wrong
+// cells.
+TEST_F(CellTableTest, TheReturnsRowsAreItsCountsEachWithItsGrossAndTax) {
+    const auto text = [](const std::vector<Family2126::ReturnRows::Row>& rows) {
+        QStringList out;
+        for (const auto& r : rows) out << QStringList{r[0], r[1], r[2]}.join(u' ');
+        return out.join(u',');
+    };
+    const Family2126::ReturnRows& rows = Family2126::returnRows();
+    QStringList partB;
+    for (const int r : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})
+        partB << QStringLiteral("B%1%2 B%1%3 B%1%4").arg(r).arg(3).arg(4).arg(5);
+    EXPECT_EQ(text(rows.partB), partB.join(u','));
+    EXPECT_EQ(rows.typed, 2u);
+    EXPECT_EQ(text(rows.finals), "B193 B194 B195,B203 B204 B205");
+    EXPECT_EQ(QStringList(rows.totals.begin(), rows.totals.end()).join(u' '),
+              "JmlB164 JmlB165 JmlB175 JmlB185 JmlB214 JmlB215");
+}
+
 TEST_F(CellTableTest, EachSlipCellsLimitsFitItsField) {
     const auto fits = [this](const char* form, const auto& table) {
         SCOPED_TRACE(form);

@@ -11,6 +11,7 @@
 #include "Family2326.h"
 #include "Fixture2326.h"
 #include "FormSchema.h"
+#include "ReturnUpdate2326.h"
 #include "SlipRows2326.h"
 #include "mv/test/CellTables.h"
 
@@ -87,9 +88,19 @@ TEST_F(Cells2326Test, EachLayoutsTableHoldsItsSchemaWithTheTypes) {
         SCOPED_TRACE("D113205");
         mv::test::expectCellTable(schema(q("D113205")), Family2326::cellsD113205(), 0);
     }
+    // A list line's and the services list's texts are written in their
+    // tables' order.
     for (const char* chapter : {"D113205-CollA", "D113205-CollB"}) {
         SCOPED_TRACE(chapter);
-        mv::test::expectCellTable(schema(q(chapter)), Family2326::cellsD113205Line(), 0);
+        mv::test::expectCellTableInOrder(FormSchema::fields(cn, q(chapter)), Family2326::cellsD113205Line(),
+                                         0);
+    }
+    {
+        SCOPED_TRACE("frmListJasa");
+        mv::test::expectCellTableInOrder(FormSchema::fields(cn, q("frmListJasa")),
+                                         Family2326::cellsListJasa(), 0);
+        EXPECT_EQ(Family2326::cellsListJasa().size(), size_t(ServicesList::kItems));
+        EXPECT_EQ(Family2326::codedLinesOf(Family2326::cellsListJasa()).size(), size_t(ServicesList::kSlots));
     }
 }
 
@@ -195,6 +206,81 @@ TEST_F(Cells2326Test, TheListAndThePph26SlipCarryLinesNamedByTheirCells) {
         SCOPED_TRACE(r.gross);
         EXPECT_EQ(QByteArray(r.gross).left(2), "B2");
         EXPECT_EQ(r.net == nullptr, slip[i].net == nullptr);
+    }
+}
+
+// A line a return update moves, as "slip cells > return cells [+no-NPWP
+// part] default shape", "-" for a cell the line lacks.
+QString described(const ReturnUpdate::LineMember& m) {
+    const auto c = [](const char* name) { return QString::fromLatin1(name ? name : "-"); };
+    static const char* const kShapes[] = {"flat", "net", "rent", "services"};
+    QString out = QStringList{c(m.slipGross), c(m.slipNet), c(m.slipRate), c(m.slipTax)}.join(u' ') + " > " +
+                  QStringList{c(m.retGross), c(m.retNet), c(m.retRate), c(m.retTax)}.join(u' ');
+    if (m.retNoNpwp) out += " +" + c(m.retNoNpwp);
+    return out + ' ' + c(m.item) + ' ' + kShapes[static_cast<int>(m.shape)];
+}
+
+// The lines each return update moves are read from the slip's and the
+// return's tables: a slip cell that moves the wrong return cell, or a line
+// with the wrong default tariff or no-NPWP part, puts a slip's amounts or
+// rates on another line of the return.
+TEST_F(Cells2326Test, EachReturnUpdateMovesTheLinesItsTablesName) {
+    const QStringList flat{
+        "A13 - A15 A16 > B113 - B115 B116 A15 flat", "A23 - A25 A26 > B123 - B125 B126 A25 flat",
+        "A33 - A35 A36 > B143 - B145 B146 A35 flat", "A43 - A45 A46 > B153 - B155 B156 A45 flat",
+        "A53 - A55 A56 > B163 - B165 B166 A55 flat",
+    };
+    const struct {
+        const char* name;
+        const ReturnUpdate::Config& config;
+        QStringList lines;
+    } cases[] = {
+        {"older",
+         ReturnUpdate::kConfigOlder,
+         {"A63 A64 A65 A66 > B173 B174 B175 B176 A65 net", "A73 A74 A75 A76 > B183 B184 B185 B186 A75 net"}},
+        {"2009 layout up to 2008",
+         ReturnUpdate::kConfig2008,
+         {"A63a A64a A65a A66a > B173a B174a B175a B176a A65 net",
+          "A63b A64b A65b A66b > B173b B174b B175b B176b A65 net",
+          "A73a A74a A75a A76a > B183a B184a B185a B186a A85 net",
+          "A73b A74b A75b A76b > B183b B184b B185b B186b A85 net",
+          "A73c A74c A75c A76c > B183c B184c B185c B186c A85 net"}},
+        {"PMK-244",
+         ReturnUpdate::kConfigPmk,
+         {"A63a A64a A65a A66a > B173a B174a B175a B176a +B176a2 A65 rent",
+          "A63b A64b A65b A66b > B173b B174b B175b B176b +B176b2 A65 rent",
+          "A73a A74a A75a A76a > B183a B184a B185a B186a 01 services",
+          "A73b A74b A75b A76b > B183b B184b B185b B186b 02 services",
+          "A73c A74c A75c A76c > B183c B184c B185c B186c 03 services"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList got;
+        for (const ReturnUpdate::LineMember& m : ReturnUpdate::linesOf(c.config)) got << described(m);
+        EXPECT_EQ(got.join(u'\n'), (flat + c.lines).join(u'\n'));
+    }
+}
+
+// The other services go through the services tally: the slip's 8a to 8c
+// and the return's 9a to 9c, each a code and a line on a net income, named
+// alike in both layouts, their tariff the settings' "A85".
+TEST_F(Cells2326Test, TheOtherServicesLinesAreTheCodedLinesOfEachTable) {
+    const auto text = [](const std::vector<Family2326::CodedLine>& lines) {
+        QStringList out;
+        for (const auto& l : lines)
+            out << QStringList{l.code, l.line.gross, l.line.net, l.line.rate, l.line.tax}.join(u' ');
+        return out.join(u'\n');
+    };
+    const QString slip = "A8a2 A8a3 A8a4 A8a5 A8a6\nA8b2 A8b3 A8b4 A8b5 A8b6\nA8c2 A8c3 A8c4 A8c5 A8c6";
+    const QString ret =
+        "B19A1 B19A3 B19A4 B19A5 B19A6\nB19B1 B19B3 B19B4 B19B5 B19B6\nB19C1 B19C3 B19C4 B19C5 B19C6";
+    EXPECT_EQ(text(Family2326::codedLinesOf(Family2326::cellsF113306())), slip);
+    EXPECT_EQ(text(Family2326::codedLinesOf(Family2326::cellsF113306_2009())), slip);
+    EXPECT_EQ(text(Family2326::codedLinesOf(Family2326::cellsF113203())), ret);
+    EXPECT_EQ(text(Family2326::codedLinesOf(Family2326::cellsF113203_2009())), ret);
+    for (const char* rate : {"A8a5", "A8b5", "A8c5"}) {
+        EXPECT_STREQ(cells::cellNamed(Family2326::cellsF113306(), rate)->rateItem, "A85");
+        EXPECT_STREQ(cells::cellNamed(Family2326::cellsF113306_2009(), rate)->rateItem, "A85");
     }
 }
 
