@@ -10,10 +10,11 @@
 //   CInputPPh22Impor      PPh22Impor          10   D113203         0    -             yes
 //   CInputPPh22DbyrSdr    PPh22ImporDbyrSdr   11   DImporDbyrSdr   0    (no return)
 //
-// The four are one frame over that table, on the shared self-paid entry
-// (its status, old amounts, empty amounts, placeholder removal and line
-// numbers). An SSP is its key columns and its identity inside its text
-// (Family22::sspMatch): two SSPs of one NTPP are told apart by their SEQ.
+// The four are one frame over that table, on the shared self-paid entry:
+// its load, save and deletion, by the SSP's row and the family's match of
+// its identity inside its text (Family22::sspMatch: two SSPs of one NTPP
+// are told apart by their SEQ); the family's own lists, return and
+// checks are the entry's hooks.
 //
 // The entry window:
 //
@@ -72,8 +73,6 @@ inline constexpr SspTable kDbyrSdr{QLatin1StringView{"PPh22ImporDbyrSdr"},
                                    nullptr,
                                    false};
 
-// Private: its rows, lists and return are the family's own, so the shared
-// entry's save and deletion must not be reachable on an SSP.
 class SspInput22 : private selfpaid::SelfPaidEntry {
   public:
     explicit SspInput22(const SspTable& table);
@@ -86,7 +85,7 @@ class SspInput22 : private selfpaid::SelfPaidEntry {
     using SelfPaidEntry::pAssignStatus;
     // The loaded NTTP ("-" when empty), commodity ("" when empty; oil and
     // gas), JMLBRUTO, PPH and SEQ (0 when empty) as the old values.
-    bool pAssignOldValues();
+    using SelfPaidEntry::pAssignOldValues;
     // The provisional SSP of a new payment, through the store's provisional
     // start (a leftover "-" row of the form and period, whatever its
     // commodity, is cleared first). The first text names the taxpayer as
@@ -97,21 +96,21 @@ class SspInput22 : private selfpaid::SelfPaidEntry {
     // Loads the SSP of the NTPP and SEQ (and commodity, oil and gas) with
     // the class's schema; no record when none; false only when the load
     // failed.
-    bool pGet(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk, int iThPjk,
-              int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk, const QString& sNmWP,
-              const QString& sAlamat, const QDate& dTgl_Setor, double dSeq, const QString& strPenjualan = {});
+    using SelfPaidEntry::pGet;
     // Saves the loaded SSP as one action: its row (found by the profile's
     // NPWP and the old NTPP, commodity and SEQ; refused when it changed or
     // vanished since the load), its old list line removed, the list step
     // and, where the table says, the return step. The record is released
-    // after.
-    bool pUpdate();
+    // after; a save that does not land leaves the object as it was.
+    using SelfPaidEntry::pUpdate;
     // Removes the provisional rows of the form and period ("-"), whatever
     // their commodity; nothing is carried.
     using SelfPaidEntry::pDelete;
     // Deletes a saved SSP with its list line and takes its stored amounts
     // out of the list and the return, as one action. An SSP that is not
-    // stored is refused: nothing changes.
+    // stored is refused ("Data SSP PPh Pasal 22 Dengan NTPP ... Tidak
+    // Ditemukan"): nothing changes.
+    using SelfPaidEntry::pDeleteForm;
     bool pDeleteForm(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
                      int iThPjk, int iCorrSeq, const QString& sNTTP, const QString& sJnsPjk,
                      const QString& strPenjualan, double dSeq);
@@ -128,7 +127,7 @@ class SspInput22 : private selfpaid::SelfPaidEntry {
     // Oil and gas: PPH := Int(JMLBRUTO x TARIF_NETTO x 0.01) of the first
     // commodity named as PENJUALAN (0 for a Null rate; PPH kept when no
     // commodity has the name).
-    void ajmlBruto(double v);
+    using SelfPaidEntry::ajmlBruto;
     void aPPH(double v);
     QString aALM() const;
     void aALM(const QString& v);
@@ -154,33 +153,23 @@ class SspInput22 : private selfpaid::SelfPaidEntry {
 
   protected:
     // The list step and the return step of the open SSP, by the status (the
-    // classes' pUpdD113202 / pUpdD113203 and pUpdF113202).
-    bool listStep();
-    bool returnStep();
+    // classes' pUpdD113202 / pUpdD113203 and pUpdF113202): the family's
+    // three lists, with the oil and gas commodity moves, and the return's
+    // line 6 and attachment count.
+    bool listStep() override;
+    bool returnStep() override;
+    // The SSP's line out of its own list.
+    bool removeLine(const QString& nttp, double seq) override;
+    void requireFilled() const override;
+    // An SSP is stored and found under the profile's NPWP.
+    QString ownerNpwp() const override;
     using SelfPaidEntry::cell;
+    using SelfPaidEntry::getTaxRate;
     using SelfPaidEntry::setCell;
-    const SspTable& table() const { return table_; }
-    // Oil and gas: the commodity rows, read once per object.
-    bool readCommodities();
     bool oilGas() const;
 
   private:
-    void storeRow();
-    void requireFilled() const;
-    bool carry();
-
     const SspTable& table_;
-    QString oldCommodity_;
-    // The row the record was loaded from, and the texts it is known to hold.
-    QVariant rowid_;
-    QStringList seen_;
-    // The SSP is held in memory: its save adds its row.
-    bool inMemory_ = false;
-    struct Commodity {
-        QString name;
-        QVariant rate;
-    };
-    std::optional<QList<Commodity>> commodities_;
 };
 
 }  // namespace ssp22
@@ -196,7 +185,7 @@ class OilGasInput : public SspInput22 {
     void aPenjualan(const QString& v);
     void aINVOICE(const QVariant& v) { setCell("INVOICE", v); }
     // Reads the PASAL 22 commodities once per object.
-    bool getTaxRate() { return readCommodities(); }
+    using SspInput22::getTaxRate;
     bool pUpdD113202() { return listStep(); }
     bool pUpdF113202() { return returnStep(); }
 };
