@@ -236,15 +236,14 @@ TEST_P(SspOilGasTest, TheSharedEntrySavesAnSspAsTheFamilyDoes) {
     messages->clear();
     std::unique_ptr<selfpaid::SelfPaidEntry> entry = std::make_unique<CInputMigasFinal>();
     ASSERT_TRUE(edit(*entry, 800000)) << messages->texts().join(u'|').toStdString();
+    EXPECT_TRUE(messages->texts().isEmpty());
     EXPECT_EQ(rows(q("PPh22MigasFinal")).size(), 1);
     const QStringList lines = sspLines(q("D113202"));
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].startsWith(q("2|"))) << lines[0].toStdString();
     EXPECT_EQ(tail(commodityHeader(q("SOLAR")), 4), q("800000;2400;0;0"));
-    EXPECT_EQ(returnCell("B6a3"), 800000);
-    EXPECT_EQ(returnCell("B6a5"), 2400);
-    EXPECT_EQ(returnCell("C2"), c2);
-    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_EQ((QList<double>{returnCell("B6a3"), returnCell("B6a5"), returnCell("C2")}),
+              (QList<double>{800000, 2400, c2}));
 }
 
 TEST_P(SspOilGasTest, AnEmptySeqOrAPeriodWithoutAReturnIsRefused) {
