@@ -142,9 +142,9 @@ class SelfPaidEntry {
                     int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
                     const QString& sNmWP, const QString& sAlamat, const QDate& dTgl_Setor,
                     const QString& commodity = {}, const QString& payerKind = {});
-    // Loads the payment of the number and line number (no record when none;
-    // false only when the load failed).
-    // The commodity counts where the table has one.
+    // Loads the payment of the number and line number, and commodity where
+    // the table has one (no record when none; false only when the load
+    // failed).
     bool pGet(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk, int iThPjk,
               int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk, const QString& sNmWP,
               const QString& sAlamat, const QDate& dTgl_Setor, double dSeq, const QString& commodity = {});
