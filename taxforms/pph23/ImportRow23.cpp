@@ -303,10 +303,11 @@ double asStored(double v) {
 
 bool HeldList::writeSlots(const ReturnUpdate::Slots& values) {
     if (!loadOnce(false)) return false;
-    // Without a list, or with a code its field cannot hold, the texts go
-    // the record's way for its message.
+    // Without a list, with a record short of its fields or with a code its
+    // field cannot hold, the texts go the record's way for its message.
     if (!list_->found()) return ListAccess::writeSlots(values);
     const QList<mv::Field>& fields = list_->form.fields();
+    if (fields.size() < ServicesList::kItems) return ListAccess::writeSlots(values);
     ReturnUpdate::Slots kept;
     for (int i = 1; i <= ServicesList::kSlots; ++i) {
         const ReturnUpdate::Slot& s = values[static_cast<size_t>(i)];
