@@ -9,11 +9,13 @@
 // database, the floor: the same documents and lines joined by hand and inserted with two prepared statements
 // in one transaction, without tests or recomputation. Prints the row phase in rows per second, the
 // recomputation, the whole import, the row phase's ratio to the floor, the
+// same ratio in processor time (which a loaded machine does not sway), the
 // cost per row and its growth, and the peak memory.
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
+#include <ctime>
 #include <iterator>
 #include <string>
 
@@ -32,14 +34,24 @@ namespace {
 const QString kNpwp = QStringLiteral("012345674123000");
 constexpr int kFullYear = 100000;
 
-// When the two phases of the action began.
+// The processor time of the process so far, in nanoseconds.
+qint64 cpuNs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// When the two phases of the action began, elapsed and in processor time.
 class PhaseClock : public mv::Progress {
   public:
-    void start(const QString&, qint64) override { starts << timer.nsecsElapsed(); }
+    void start(const QString&, qint64) override {
+        starts << timer.nsecsElapsed();
+        cpuStarts << cpuNs();
+    }
     bool step(qint64) override { return true; }
     void finish() override {}
     QElapsedTimer timer;
-    QList<qint64> starts;
+    QList<qint64> starts, cpuStarts;
 };
 
 QStringList row21(int i) {
@@ -207,8 +219,9 @@ void fillYear(const mv::Connection& cn, const Article& a) {
 }
 
 // The floor: each document and line joined by hand and inserted, prepared
-// once, in one transaction.
-qint64 byHand(const QString& file, const Article& a, const QList<SlipImport::Row>& rows) {
+// once, in one transaction; its elapsed time, and its processor time in
+// `cpu`.
+qint64 byHand(const QString& file, const Article& a, const QList<SlipImport::Row>& rows, qint64& cpu) {
     bench::RawSqlite raw(file);
     sqlite3_stmt* doc = raw.prepare(
         "INSERT INTO DS_FORM_INDUK (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
@@ -219,7 +232,8 @@ qint64 byHand(const QString& file, const Article& a, const QList<SlipImport::Row
         "INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, COLLNO, SEQ, NOBUKTI, "
         "DAT_FORM) VALUES (?, ?, 2009, 0, 0, ?, ?, ?)");
     const QString prefix = kNpwp + QStringLiteral(";PT CONTOH;JL MERDEKA 1;%1;2009;0;").arg(a.month);
-    return bench::nsOf([&] {
+    const qint64 cpuStart = cpuNs();
+    const qint64 ns = bench::nsOf([&] {
         raw.begin();
         qint64 seq = 0;
         for (const SlipImport::Row& row : rows) {
@@ -231,10 +245,12 @@ qint64 byHand(const QString& file, const Article& a, const QList<SlipImport::Row
         }
         raw.commit();
     });
+    cpu = cpuNs() - cpuStart;
+    return ns;
 }
 
 struct Figures {
-    double rowsPerSecond = 0, recomputeMs = 0, wholeMs = 0, ratio = 0, usPerRow = 0;
+    double rowsPerSecond = 0, recomputeMs = 0, wholeMs = 0, ratio = 0, cpuRatio = 0, usPerRow = 0;
     qint64 peakKb = 0;
 };
 
@@ -288,7 +304,10 @@ bool measure(const Article& a, int n, bool full, Figures& out, QString& failure)
     out.recomputeMs = (whole - clock->starts[1]) / 1e6;
     out.wholeMs = whole / 1e6;
     out.usPerRow = rowPhase / 1e3 / n;
-    out.ratio = double(rowPhase) / double(byHand(rawFile, a, rows));
+    const qint64 rowCpu = clock->cpuStarts[1] - clock->cpuStarts[0];
+    qint64 floorCpu = 0;
+    out.ratio = double(rowPhase) / double(byHand(rawFile, a, rows, floorCpu));
+    out.cpuRatio = double(rowCpu) / double(floorCpu);
     return true;
 }
 
@@ -299,7 +318,7 @@ int main(int argc, char** argv) {
     return bench::eachSize(
         argc, argv, {1000, 10000, 100000},
         (std::string(bench::PeakMemory::note()) + "article  year    rows    rows/s  recompute ms   whole ms  "
-                                                  "ratio to floor  us/row  growth  peak MB\n")
+                                                  "ratio to floor  cpu ratio  us/row  growth  peak MB\n")
             .c_str(),
         [](int n, QTextStream& out, bench::Growth&) {
             static bench::Growth growth[kArticleCount][2];
@@ -319,7 +338,7 @@ int main(int argc, char** argv) {
                         << (full ? QStringLiteral("   full") : QStringLiteral("  empty"))
                         << QString::number(n).rightJustified(8) << bench::figure(f.rowsPerSecond, 10)
                         << bench::figure(f.recomputeMs, 14) << bench::figure(f.wholeMs, 11)
-                        << bench::figure(f.ratio, 16) << bench::figure(f.usPerRow, 8)
+                        << bench::figure(f.ratio, 16) << bench::figure(f.cpuRatio, 11) << bench::figure(f.usPerRow, 8)
                         << bench::figure(growth[ai][full](f.usPerRow), 8)
                         << bench::figure(f.peakKb / 1024.0, 9) << Qt::endl;
                 }

@@ -1,6 +1,7 @@
 #include "StoredValues.h"
 
 #include <QHash>
+#include <atomic>
 #include <cmath>
 
 #include "mv/AnsiText.h"
@@ -14,6 +15,29 @@ namespace {
 QHash<QString, QHash<QString, cells::Limits>>& registered() {
     static QHash<QString, QHash<QString, cells::Limits>> tables;
     return tables;
+}
+
+// Counts the registrations: an answer kept before the last one is read
+// again.
+std::atomic<quint64> gRegistrations{0};
+
+struct Kept {
+    quint64 registrations = 0;
+    // Per schema and field name as asked: the cell's limits, or nothing
+    // where the field goes by its type.
+    QHash<QString, QHash<QString, std::optional<cells::Limits>>> cells;
+};
+thread_local Kept tKept;
+
+// The registered cell of the field, if any.
+std::optional<cells::Limits> registeredCell(QStringView schema, const mv::Field& field) {
+    const auto& tables = registered();
+    if (tables.isEmpty()) return std::nullopt;
+    const auto table = tables.constFind(schema.toString().toUpper());
+    if (table == tables.constEnd()) return std::nullopt;
+    const auto cell = table->constFind(field.name.toUpper());
+    if (cell == table->constEnd()) return std::nullopt;
+    return *cell;
 }
 
 }  // namespace
@@ -34,20 +58,26 @@ cells::Limits limitsOf(mv::FieldType type) {
 }
 
 cells::Limits limitsOf(QStringView schema, const mv::Field& field) {
-    const auto& tables = registered();
-    if (!tables.isEmpty()) {
-        const auto table = tables.constFind(schema.toString().toUpper());
-        if (table != tables.constEnd()) {
-            const auto cell = table->constFind(field.name.toUpper());
-            if (cell != table->constEnd()) return *cell;
-        }
+    return registeredCell(schema, field).value_or(limitsOf(field.type));
+}
+
+cells::Limits limitsOf(const QString& schema, const mv::Field& field) {
+    if (registered().isEmpty()) return limitsOf(field.type);
+    const quint64 registrations = gRegistrations.load(std::memory_order_acquire);
+    if (tKept.registrations != registrations) {
+        tKept.cells.clear();
+        tKept.registrations = registrations;
     }
-    return limitsOf(field.type);
+    QHash<QString, std::optional<cells::Limits>>& table = tKept.cells[schema];
+    auto it = table.constFind(field.name);
+    if (it == table.constEnd()) it = table.insert(field.name, registeredCell(schema, field));
+    return it->value_or(limitsOf(field.type));
 }
 
 void registerLimits(const QString& schema, std::vector<std::pair<QString, cells::Limits>> cells) {
     QHash<QString, cells::Limits>& table = registered()[schema.toUpper()];
     for (auto& [name, limits] : cells) table.insert(name.toUpper(), limits);
+    gRegistrations.fetch_add(1, std::memory_order_release);
 }
 
 std::optional<QString> beyond(const QString& what, mv::FieldType type, const cells::Limits& limits,

@@ -31,6 +31,9 @@ cells::Limits limitsOf(mv::FieldType type);
 // is registered for the schema and names the field (without regard to
 // case), else those of its type.
 cells::Limits limitsOf(QStringView schema, const mv::Field& field);
+// The same; an import asks for the fields of a few schemas on every row, so
+// the answer is kept per schema and field name as given.
+cells::Limits limitsOf(const QString& schema, const mv::Field& field);
 
 // A form's cell table, registered once under the schema its records are
 // built with.

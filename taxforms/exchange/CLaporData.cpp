@@ -172,20 +172,32 @@ bool CLaporData::run(int article, bool layout2009, const QString& sMsPjk, const 
             constexpr qsizetype kStep = 64 * 1024;
             QByteArray plain;
             plain.reserve(kStep + 4096);
-            mv::Cursor rows = cn_.cursor(query.sql, query.params);
-            while (rows.next()) {
-                try {
-                    appendLine(plain, content->line(rows, r));
-                } catch (const mv::Error& e) {
-                    throw mv::Error(e.number(), e.description() + QStringLiteral(" [") +
-                                                    rows.value(QStringLiteral("KD_FORM")).toString() + u' ' +
-                                                    rows.value(QStringLiteral("NOBUKTI")).toString() + u']');
+            const auto eachRow = [&](mv::Cursor rows) {
+                while (rows.next()) {
+                    try {
+                        appendLine(plain, content->line(rows, r));
+                    } catch (const mv::Error& e) {
+                        throw mv::Error(e.number(),
+                                        e.description() + QStringLiteral(" [") +
+                                            rows.value(QStringLiteral("KD_FORM")).toString() + u' ' +
+                                            rows.value(QStringLiteral("NOBUKTI")).toString() + u']');
+                    }
+                    if (!progress.step(++read / 2)) return false;
+                    if (plain.size() >= kStep) {
+                        if (!take(plain)) return false;
+                        plain.clear();
+                    }
                 }
-                if (!progress.step(++read / 2)) return false;
-                if (plain.size() >= kStep) {
-                    if (!take(plain)) return false;
-                    plain.clear();
-                }
+                return true;
+            };
+            if (query.kindsSql.isEmpty()) {
+                if (!eachRow(cn_.cursor(query.sql, query.params))) return false;
+            } else {
+                // A period holds documents of a few kinds only.
+                QVariantList kinds;
+                for (mv::Cursor k = cn_.cursor(query.kindsSql, query.params); k.next();) kinds << k.value(0);
+                for (const QVariant& kind : kinds)
+                    if (!eachRow(cn_.cursor(query.kindSql, mv::Params(query.params) << kind))) return false;
             }
             if (content->paymentLines(r)) appendPaymentLines(plain, cn_, family.article, r);
             return take(plain);

@@ -38,6 +38,13 @@ class ReportingContent {
         // The number of the same documents (the progress's count), bound
         // with the same params, so that the documents are read only once.
         QString countSql;
+        // Where given, the same documents in the same order read one
+        // document kind at a time, so that the store need not sort a
+        // period's documents in memory: `kindsSql` gives the kinds in file
+        // order, `kindSql` the documents of one kind in file order, bound
+        // with the params and then the kind.
+        QString kindsSql = {};
+        QString kindSql = {};
     };
     virtual ~ReportingContent() = default;
 

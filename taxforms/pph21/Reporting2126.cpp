@@ -16,12 +16,14 @@ ReportingContent::Query Reporting2126::documentQuery(const ReportingRequest& r) 
     const QString documents = QStringLiteral(
         " FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_PEMBETULAN_KE = ? AND TH_PAJAK = ? AND MS_PAJAK = ? "
         "AND KD_JENIS_PAJAK = ? AND KD_FORM IN (?, ?, ?, ?) AND NOBUKTI <> ?");
-    return {QStringLiteral("SELECT JENIS_DOKUMEN, KD_FORM, NOBUKTI, DAT_FORM") + documents +
-                QStringLiteral(" ORDER BY JENIS_DOKUMEN, rowid"),
+    const QString columns = QStringLiteral("SELECT JENIS_DOKUMEN, KD_FORM, NOBUKTI, DAT_FORM");
+    return {columns + documents + QStringLiteral(" ORDER BY JENIS_DOKUMEN, rowid"),
             {r.sNPWP, r.iKdPembetulan, r.year, r.month, Family2126::taxKind(), Family2126::returnForm(),
              Family2126::slip21().form(), Family2126::slipFinal().form(), Family2126::slip26().form(),
              Family2126::provisionalNoBukti()},
-            QStringLiteral("SELECT COUNT(*)") + documents};
+            QStringLiteral("SELECT COUNT(*)") + documents,
+            QStringLiteral("SELECT DISTINCT JENIS_DOKUMEN") + documents + QStringLiteral(" ORDER BY 1"),
+            columns + documents + QStringLiteral(" AND JENIS_DOKUMEN = ? ORDER BY rowid")};
 }
 
 QString Reporting2126::line(const mv::Cursor& row, const ReportingRequest& r) const {

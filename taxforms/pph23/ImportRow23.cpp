@@ -1,6 +1,7 @@
 #include "ImportRow23.h"
 
 #include <QDate>
+#include <cmath>
 #include <vector>
 
 #include "CSPTBuilder.h"
@@ -262,6 +263,7 @@ HeldList::HeldList(QString npwp, int month, int year, int corr)
 bool HeldList::loadOnce(bool again) {
     if (list_ && !again) return true;
     list_.reset();
+    slots_.reset();
     written_ = false;
     return shown([&] { list_ = ServicesList::load(cn_, builder_, npwp_, month_, year_, corr_); });
 }
@@ -272,8 +274,59 @@ std::optional<bool> HeldList::exists() {
 }
 
 mv::Recordset HeldList::read() {
-    if (!loadOnce(false)) return {};
+    if (!loadOnce(false) || !settle()) return {};
     return list_->form;
+}
+
+bool HeldList::settle() {
+    if (!slots_) return true;
+    ServicesList::Slots values;
+    for (int i = 1; i <= ServicesList::kSlots; ++i) {
+        const ReturnUpdate::Slot& s = (*slots_)[static_cast<size_t>(i)];
+        values[static_cast<size_t>(i - 1)] = {s.code, s.gross, s.tax};
+    }
+    slots_.reset();
+    return shown([&] { ServicesList::writeSlots(list_->form, values); });
+}
+
+std::optional<ReturnUpdate::Slots> HeldList::readSlots() {
+    if (slots_) return *slots_;
+    return ListAccess::readSlots();
+}
+
+namespace {
+
+// The amount a stored text of `v` reads back as. A whole amount of fewer
+// than sixteen digits is written digit for digit, and zero as "0".
+double asStored(double v) {
+    if (v == 0) return 0;
+    if (std::fabs(v) < 1e15 && v == std::trunc(v)) return v;
+    return vb::CDbl(mv::stored::numberText(v));
+}
+
+}  // namespace
+
+bool HeldList::writeSlots(const ReturnUpdate::Slots& values) {
+    if (!loadOnce(false)) return false;
+    // Without a list, with a record short of its fields or with a code its
+    // field cannot hold, the texts go the record's way for its message.
+    if (!list_->found()) return ListAccess::writeSlots(values);
+    const QList<mv::Field>& fields = list_->form.fields();
+    if (fields.size() < ServicesList::kItems) return ListAccess::writeSlots(values);
+    ReturnUpdate::Slots kept;
+    for (int i = 1; i <= ServicesList::kSlots; ++i) {
+        const ReturnUpdate::Slot& s = values[static_cast<size_t>(i)];
+        const int width = fields[ServicesList::codeField(i)].size;
+        if (width > 0 && s.code.size() > width) return ListAccess::writeSlots(values);
+        kept[static_cast<size_t>(i)] = {s.code, asStored(s.gross), asStored(s.tax)};
+    }
+    // Slot 0 is not part of the list, but its amounts must have a stored
+    // text as the other slots do.
+    (void)asStored(values[0].gross);
+    (void)asStored(values[0].tax);
+    slots_ = std::move(kept);
+    written_ = true;
+    return true;
 }
 
 bool HeldList::create() {
@@ -287,6 +340,7 @@ bool HeldList::remove() {
     // Without a list the removal has nothing to delete.
     if (!list_->found()) return true;
     if (!deleteList(npwp_, month_, year_, corr_)) return false;
+    slots_.reset();
     // Read again when next asked: should the period hold a second list, it
     // is the list from then on, as the store has it.
     list_.reset();
@@ -296,6 +350,7 @@ bool HeldList::remove() {
 
 bool HeldList::write(const Slip2326::ServicesRows& rows) {
     if (!loadOnce(false)) return false;
+    slots_.reset();
     if (!shown([&] { ServicesList::rewrite(*list_, rows); })) return false;
     written_ = true;
     return true;
@@ -303,7 +358,7 @@ bool HeldList::write(const Slip2326::ServicesRows& rows) {
 
 bool HeldList::store() {
     if (!written_) return true;
-    if (!ServicesList::store(cn_, builder_, *list_)) return false;
+    if (!settle() || !ServicesList::store(cn_, builder_, *list_)) return false;
     written_ = false;
     return true;
 }

@@ -99,7 +99,10 @@ class FaceList final : public ReturnUpdate::ListAccess {
 // store once, rewritten in memory row after row and stored once (store()),
 // so that a file of many rows does not load, rebuild and store the list for
 // each. A list the rows create or remove is inserted or deleted at once, as
-// the per-row members do it: the stored rows come out the same.
+// the per-row members do it: the stored rows come out the same. Between
+// rows the slots are kept as numbers, each as its stored text reads back,
+// and put into the list's record when it is read, stored or rewritten from
+// texts.
 class HeldList final : public ReturnUpdate::ListAccess {
   public:
     HeldList(QString npwp, int month, int year, int corr);
@@ -108,6 +111,8 @@ class HeldList final : public ReturnUpdate::ListAccess {
     bool create() override;
     bool remove() override;
     bool write(const Slip2326::ServicesRows& rows) override;
+    std::optional<ReturnUpdate::Slots> readSlots() override;
+    bool writeSlots(const ReturnUpdate::Slots& values) override;
     // Stores the list as the rows left it (nothing when they wrote nothing);
     // false after the message of a failure.
     bool store();
@@ -116,12 +121,16 @@ class HeldList final : public ReturnUpdate::ListAccess {
     // Reads the list unless it is held already (again: anew); false after
     // the message.
     bool loadOnce(bool again);
+    // The kept slots into the list's record; false after the message.
+    bool settle();
 
     QString npwp_;
     int month_, year_, corr_;
     mv::Connection cn_;
     CSPTBuilder builder_;
     std::optional<ServicesList::Loaded> list_;
+    // The slots the rows last wrote, not yet in the list's record.
+    std::optional<ReturnUpdate::Slots> slots_;
     bool written_ = false;
 };
 

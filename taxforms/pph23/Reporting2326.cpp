@@ -63,9 +63,11 @@ ReportingContent::Query Reporting2326::documentQuery(const ReportingRequest& r) 
     for (const QString& f : Family2326::numberedForms()) p << f;
     p << Family2326::provisionalNoBukti();
     for (const QString& f : Family2326::numberedForms()) p << f;
-    return {QStringLiteral("SELECT JENIS_DOKUMEN, KD_FORM, NOBUKTI, DAT_FORM") + documents +
-                QStringLiteral(" ORDER BY JENIS_DOKUMEN, rowid"),
-            p, QStringLiteral("SELECT COUNT(*)") + documents};
+    const QString columns = QStringLiteral("SELECT JENIS_DOKUMEN, KD_FORM, NOBUKTI, DAT_FORM");
+    return {columns + documents + QStringLiteral(" ORDER BY JENIS_DOKUMEN, rowid"), p,
+            QStringLiteral("SELECT COUNT(*)") + documents,
+            QStringLiteral("SELECT DISTINCT JENIS_DOKUMEN") + documents + QStringLiteral(" ORDER BY 1"),
+            columns + documents + QStringLiteral(" AND JENIS_DOKUMEN = ? ORDER BY rowid")};
 }
 
 QString Reporting2326::line(const mv::Cursor& row, const ReportingRequest& r) const {

@@ -106,28 +106,13 @@ class Services {
     }
     // Slots 1 to 37 as stored.
     Slots read() {
-        const mv::Recordset list = list_.read();
-        if (list.isNull()) throw Reported{};
-        if (list.isEmpty()) throw mv::Error(mv::err::NoCurrentRecord, QStringLiteral("No current record"));
-        const ServicesList::Slots stored = ServicesList::slotsOf(list);
-        Slots out;
-        for (int i = 1; i <= 37; ++i) {
-            const ServicesList::Slot& s = stored[static_cast<size_t>(i - 1)];
-            out[static_cast<size_t>(i)] = {s.code, s.gross, s.tax};
-        }
-        return out;
+        std::optional<Slots> stored = list_.readSlots();
+        if (!stored) throw Reported{};
+        return std::move(*stored);
     }
     void create() { check(list_.create()); }
     void remove() { check(list_.remove()); }
-    void write(const Slots& values) {
-        Slip2326::ServicesRows rows;
-        for (int i = 0; i <= 37; ++i) {
-            const Slot& s = values[static_cast<size_t>(i)];
-            rows[static_cast<size_t>(i)] = {s.code, mv::stored::numberText(s.gross),
-                                            mv::stored::numberText(s.tax)};
-        }
-        check(list_.write(rows));
-    }
+    void write(const Slots& values) { check(list_.writeSlots(values)); }
 
   private:
     ListAccess& list_;
@@ -713,6 +698,28 @@ class SlipRemains final : public Remains {
 };
 
 }  // namespace
+
+std::optional<Slots> ListAccess::readSlots() {
+    const mv::Recordset list = read();
+    if (list.isNull()) return std::nullopt;
+    if (list.isEmpty()) throw mv::Error(mv::err::NoCurrentRecord, QStringLiteral("No current record"));
+    const ServicesList::Slots stored = ServicesList::slotsOf(list);
+    Slots out;
+    for (int i = 1; i <= 37; ++i) {
+        const ServicesList::Slot& s = stored[static_cast<size_t>(i - 1)];
+        out[static_cast<size_t>(i)] = {s.code, s.gross, s.tax};
+    }
+    return out;
+}
+
+bool ListAccess::writeSlots(const Slots& values) {
+    Slip2326::ServicesRows rows;
+    for (int i = 0; i <= 37; ++i) {
+        const Slot& s = values[static_cast<size_t>(i)];
+        rows[static_cast<size_t>(i)] = {s.code, mv::stored::numberText(s.gross), mv::stored::numberText(s.tax)};
+    }
+    return write(rows);
+}
 
 bool carry(const Config& config, const Source& slip, ListAccess& list, RateAccess& rates,
            const mv::Recordset& record, int month, int year, Remains* remains) {

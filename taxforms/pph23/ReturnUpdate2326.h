@@ -179,6 +179,13 @@ class ListAccess {
     virtual bool create() = 0;
     virtual bool remove() = 0;
     virtual bool write(const Slip2326::ServicesRows& rows) = 0;
+    // Slots 1 to 37 as the list holds them (slot 0 free): by default read
+    // from read(). Raises mv::Error for a list without its record; nothing
+    // after a told failure.
+    virtual std::optional<Slots> readSlots();
+    // Slots 0 to 37 written as their stored texts: by default through
+    // write(). Raises mv::Error for an amount without a stored text.
+    virtual bool writeSlots(const Slots& values);
 };
 
 // The return's default and services reference rates: nothing after the

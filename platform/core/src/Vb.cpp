@@ -550,8 +550,15 @@ bool IsEmpty(const QVariant& v) {
 }
 
 bool IsNull(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return true;
-    switch (v.typeId()) {
+    // QVariant::isNull() read in place: the cells of a record are asked
+    // this for every value they read or set. A typed Null holds no value; a
+    // pointer type is Null when it points nowhere.
+    const QVariant::Private& d = v.data_ptr();
+    if (d.is_null) return true;
+    const QMetaType type = v.metaType();
+    if (!type.isValid()) return true;
+    if (type.flags() & QMetaType::IsPointer) return d.get<void*>() == nullptr;
+    switch (type.id()) {
         case QMetaType::QDate:
             return !v.toDate().isValid();
         case QMetaType::QDateTime:

@@ -10,6 +10,7 @@
 #include "ReturnUpdateFixture.h"
 #include "ServicesList.h"
 #include "SlipRows2326.h"
+#include "mv/ActionScope.h"
 
 using namespace slips23;
 using ImportAccumulation23::Outcome;
@@ -1079,6 +1080,55 @@ TEST_P(ImportAccumulationTest, AKindInALaterSlotIsNotCountedTwice) {
     EXPECT_EQ(items[ServicesList::grossField(3)], q("1500"));
     EXPECT_EQ(items.count(q("452")), 1);
     EXPECT_EQ(items[6], q("4500"));
+}
+
+// A batch keeps the services list and the return in memory between rows:
+// what it stores at the end is what the rows store one by one, through a
+// list the rows create halfway and amounts whose sums the stored text
+// rounds.
+TEST_P(ImportAccumulationTest, ABatchStoresWhatItsRowsStoreOneByOne) {
+    struct Slip {
+        const char *form, *code, *gross, *tax;
+    };
+    const Slip slips[] = {
+        {"F113306", "07", "1000", "0,1"},   {"F113306", "08", "2000", "0,2"}, {"F113306", "45", "3000", "0"},
+        {"F113306", "07", "1000", "0,2"},   {"F113306", "09", "4000", "0,7"}, {"F113307", "00", "500", "0"},
+        {"F113306", "10", "1000,5", "0,1"}, {"F113306", "09", "4000", "0,2"}, {"F113306", "11", "250", "5"},
+        // Sixteen digits: the stored text keeps fifteen of them.
+        {"F113306", "12", "100", "0,1234567890123454"}, {"F113306", "12", "100", "0,0000000000000002"},
+    };
+    const auto row = [](const Slip& sl, int month) {
+        const bool service = QLatin1StringView(sl.form) == QLatin1StringView("F113306");
+        return importRow(q(sl.form), true,
+                         service ? at({{46, q(sl.code)}, {47, q(sl.gross)}, {49, q("2")}, {50, q(sl.tax)}})
+                                 : at({{10, q(sl.gross)}, {11, q("15")}, {12, q("75")}}),
+                         month);
+    };
+    setUpFace<cf113203_2009>(5, 2009);
+    setUpFace<cf113203_2009>(6, 2009);
+    for (const Slip& sl : slips) ASSERT_EQ(add(row(sl, 5), 5), Outcome::Added) << sl.code;
+    {
+        mv::ActionScope scope;
+        ImportAccumulation23::Batch batch(kNpwp, 6, 2009, 0);
+        ASSERT_TRUE(batch.begin());
+        for (const Slip& sl : slips) ASSERT_EQ(batch.add(row(sl, 6)), Outcome::Added) << sl.code;
+        ASSERT_TRUE(batch.finish());
+        ASSERT_TRUE(scope.commit());
+    }
+    EXPECT_TRUE(messages->shown().isEmpty());
+    const QStringList a = listText(5, 2009).split(u';'), b = listText(6, 2009).split(u';');
+    ASSERT_EQ(a.size(), ServicesList::kItems);
+    EXPECT_EQ(b.mid(6), a.mid(6));
+    const auto returnText = [&](int month) {
+        return cn
+            .scalar(q("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE KD_FORM = 'F113203' AND MS_PAJAK = ?"), {month})
+            .toString()
+            .split(u';');
+    };
+    // Past the header and the period's due dates.
+    const QStringList ra = returnText(5), rb = returnText(6);
+    ASSERT_GT(ra.size(), 8);
+    EXPECT_EQ(rb.mid(8), ra.mid(8));
 }
 
 // ---------------------------------------------------------------------------
