@@ -338,8 +338,8 @@ int main(int argc, char** argv) {
                         << (full ? QStringLiteral("   full") : QStringLiteral("  empty"))
                         << QString::number(n).rightJustified(8) << bench::figure(f.rowsPerSecond, 10)
                         << bench::figure(f.recomputeMs, 14) << bench::figure(f.wholeMs, 11)
-                        << bench::figure(f.ratio, 16) << bench::figure(f.cpuRatio, 11) << bench::figure(f.usPerRow, 8)
-                        << bench::figure(growth[ai][full](f.usPerRow), 8)
+                        << bench::figure(f.ratio, 16) << bench::figure(f.cpuRatio, 11)
+                        << bench::figure(f.usPerRow, 8) << bench::figure(growth[ai][full](f.usPerRow), 8)
                         << bench::figure(f.peakKb / 1024.0, 9) << Qt::endl;
                 }
             }

@@ -197,8 +197,8 @@ void SelfPaidEntry::insertRow(const QString& npwp, const QString& nttp, const QS
         QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
                        "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
-        {npwp, QString(table_.form), QString(table_.kind), month_, year_, corr_, nttp, QString(table_.taxKind),
-         saved, today, today});
+        {npwp, QString(table_.form), QString(table_.kind), month_, year_, corr_, nttp,
+         QString(table_.taxKind), saved, today, today});
     rowid_ = cn.scalar(QStringLiteral("SELECT last_insert_rowid()"));
     seen_ << saved;
     inMemory_ = false;
@@ -224,8 +224,8 @@ void SelfPaidEntry::storeRow() {
         if (rowid_.isValid()) {
             mv::Recordset now = cn.query(QStringLiteral("SELECT DAT_FORM FROM DAT_SSP_PPh22") + kKeyWhere +
                                              QStringLiteral(" AND rowid = ?"),
-                                         {npwp, QString(table_.form), QString(table_.kind), month_, year_, corr_,
-                                          oldNttp_, QString(table_.taxKind), rowid_});
+                                         {npwp, QString(table_.form), QString(table_.kind), month_, year_,
+                                          corr_, oldNttp_, QString(table_.taxKind), rowid_});
             if (!now.isEmpty()) {
                 now.moveFirst();
                 const QString t = text(now.value(0));

@@ -716,7 +716,8 @@ bool ListAccess::writeSlots(const Slots& values) {
     Slip2326::ServicesRows rows;
     for (int i = 0; i <= 37; ++i) {
         const Slot& s = values[static_cast<size_t>(i)];
-        rows[static_cast<size_t>(i)] = {s.code, mv::stored::numberText(s.gross), mv::stored::numberText(s.tax)};
+        rows[static_cast<size_t>(i)] = {s.code, mv::stored::numberText(s.gross),
+                                        mv::stored::numberText(s.tax)};
     }
     return write(rows);
 }

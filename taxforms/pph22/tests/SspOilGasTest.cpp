@@ -218,10 +218,11 @@ TEST_P(SspOilGasTest, TheSharedEntrySavesAnSspAsTheFamilyDoes) {
     messages->clear();
     {
         std::unique_ptr<selfpaid::SelfPaidEntry> stale = std::make_unique<CInputMigasFinal>();
-        ASSERT_TRUE(stale->pGet(kNpwp, {}, {}, 3, 2009, 0, kNtpp, q("112"), kName, kAddress, QDate(2009, 4, 1),
-                                1, q("SOLAR")));
-        cn.execute(q("UPDATE DAT_SSP_PPh22 SET DAT_FORM = substr(DAT_FORM, 1, length(DAT_FORM) - 1) "
-                     "WHERE KD_FORM = 'PPh22MigasFinal'"));
+        ASSERT_TRUE(stale->pGet(kNpwp, {}, {}, 3, 2009, 0, kNtpp, q("112"), kName, kAddress,
+                                QDate(2009, 4, 1), 1, q("SOLAR")));
+        cn.execute(
+            q("UPDATE DAT_SSP_PPh22 SET DAT_FORM = substr(DAT_FORM, 1, length(DAT_FORM) - 1) "
+              "WHERE KD_FORM = 'PPh22MigasFinal'"));
         const QStringList restored = state();
         ASSERT_NE(restored, changed);
         stale->pAssignStatus(false, true, false);

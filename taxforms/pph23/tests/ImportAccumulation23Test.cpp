@@ -1091,11 +1091,18 @@ TEST_P(ImportAccumulationTest, ABatchStoresWhatItsRowsStoreOneByOne) {
         const char *form, *code, *gross, *tax;
     };
     const Slip slips[] = {
-        {"F113306", "07", "1000", "0,1"},   {"F113306", "08", "2000", "0,2"}, {"F113306", "45", "3000", "0"},
-        {"F113306", "07", "1000", "0,2"},   {"F113306", "09", "4000", "0,7"}, {"F113307", "00", "500", "0"},
-        {"F113306", "10", "1000,5", "0,1"}, {"F113306", "09", "4000", "0,2"}, {"F113306", "11", "250", "5"},
+        {"F113306", "07", "1000", "0,1"},
+        {"F113306", "08", "2000", "0,2"},
+        {"F113306", "45", "3000", "0"},
+        {"F113306", "07", "1000", "0,2"},
+        {"F113306", "09", "4000", "0,7"},
+        {"F113307", "00", "500", "0"},
+        {"F113306", "10", "1000,5", "0,1"},
+        {"F113306", "09", "4000", "0,2"},
+        {"F113306", "11", "250", "5"},
         // Sixteen digits: the stored text keeps fifteen of them.
-        {"F113306", "12", "100", "0,1234567890123454"}, {"F113306", "12", "100", "0,0000000000000002"},
+        {"F113306", "12", "100", "0,1234567890123454"},
+        {"F113306", "12", "100", "0,0000000000000002"},
     };
     const auto row = [](const Slip& sl, int month) {
         const bool service = QLatin1StringView(sl.form) == QLatin1StringView("F113306");
@@ -1121,7 +1128,8 @@ TEST_P(ImportAccumulationTest, ABatchStoresWhatItsRowsStoreOneByOne) {
     EXPECT_EQ(b.mid(6), a.mid(6));
     const auto returnText = [&](int month) {
         return cn
-            .scalar(q("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE KD_FORM = 'F113203' AND MS_PAJAK = ?"), {month})
+            .scalar(q("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE KD_FORM = 'F113203' AND MS_PAJAK = ?"),
+                    {month})
             .toString()
             .split(u';');
     };
