@@ -1,5 +1,7 @@
 #include "Cells15.h"
 
+#include <algorithm>
+
 #include "StoredValues.h"
 
 namespace Family15 {
@@ -159,6 +161,49 @@ Slip15::ReturnRow returnLine(int variant, const char* gross) {
         }
     Q_ASSERT(false);
     return {variant, nullptr, nullptr, nullptr};
+}
+
+namespace {
+
+// The place of a table's cell in the stored text: its row.
+template <class Form>
+int placeOf(const FormCells<Form>& table, const cells::Cell<Form, const QVariant&>* cell) {
+    Q_ASSERT(cell);
+    return int(cell - table.data());
+}
+
+}  // namespace
+
+const std::vector<int>& reportedGrossF113205() {
+    using R = CF113205;
+    static const std::vector<int> places = [] {
+        const FormCells<R>& t = cellsF113205();
+        std::vector<int> out;
+        // Each row by its gross cell's setter.
+        for (const auto setter : {&R::aB2a3, &R::aB13, &R::aB2b3, &R::aB33, &R::aB4a3, &R::aB4b3, &R::aB53}) {
+            const auto cell =
+                std::find_if(t.begin(), t.end(), [&](const auto& c) { return c.setter == setter; });
+            Q_ASSERT(cell != t.end() && cell->norm == Norm::Gross);
+            out.push_back(placeOf(t, &*cell));
+        }
+        return out;
+    }();
+    return places;
+}
+
+const std::vector<int>& reportedItemsF113315() {
+    static const std::vector<int> places = [] {
+        const FormCells<cf113315>& t = cellsF113315();
+        const int agent = placeOf(t, cellNamed(t, u"ALMP"));
+        const int gross = placeOf(t, cellByNorm(t, Norm::Gross));
+        std::vector<int> out;
+        for (int i = 0; i < int(t.size()); ++i) {
+            if (i == gross) out.push_back(agent);
+            if (i != agent) out.push_back(i);
+        }
+        return out;
+    }();
+    return places;
 }
 
 // The entry's line in the exchange file gives its number as SEQ, its

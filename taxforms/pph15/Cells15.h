@@ -39,6 +39,17 @@ const FormCells<CF113205>& cellsF113205();
 // the slips of `variant` (Slip15::ReturnRow).
 Slip15::ReturnRow returnLine(int variant, const char* gross);
 
+// The return's reporting line adds its gross items up in an order of its
+// own, row 2a before row 1 and then the rows in turn: the first item that
+// is no number is the one the refusal names. Their places in the stored
+// text, in that order.
+const std::vector<int>& reportedGrossF113205();
+
+// The airline slip's reporting line: the places of its items in the order
+// of the stored text, save the agent's address (ALMP), which the file gives
+// before the income row.
+const std::vector<int>& reportedItemsF113315();
+
 // The PPh 24 credit entry: its boxes those of its window's control array.
 // Its amounts are kept as typed, each empty one as 0 before the entry is
 // shown (CFPPh24::Inisialisasi).

@@ -2,6 +2,9 @@
 // layouts and the slip exchange file: a cell renamed, retyped, dropped or
 // moved to another column in one place shows here.
 
+#include <algorithm>
+#include <numeric>
+
 #include "Cells15.h"
 #include "Fixture15.h"
 #include "FormSchema.h"
@@ -138,3 +141,32 @@ TEST_F(Cells15Test, EachSlipNormalisesItsRowInItsOrder) {
 }
 
 }  // namespace
+
+TEST_F(Cells15Test, TheReportingLinesReadTheirItemsFromTheTables) {
+    // The return adds each row's gross once, row 2a's first: a gross is the
+    // cell its rate follows.
+    const auto& ret = Family15::cellsF113205();
+    std::vector<int> rowGross;
+    for (std::size_t i = 0; i + 1 < ret.size(); ++i)
+        if (ret[i].norm == cells::Norm::Gross && ret[i + 1].kind == cells::Kind::Rate)
+            rowGross.push_back(int(i));
+    std::vector<int> gross = Family15::reportedGrossF113205();
+    ASSERT_FALSE(gross.empty());
+    EXPECT_STREQ(ret.at(std::size_t(gross.front())).name, "B2a3");
+    std::sort(gross.begin(), gross.end());
+    EXPECT_EQ(gross, rowGross);
+    // The airline slip gives every item once, the agent's address before
+    // the gross.
+    const auto& airline = Family15::cellsF113315();
+    const std::vector<int>& places = Family15::reportedItemsF113315();
+    std::vector<int> sorted = places;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<int> every(airline.size());
+    std::iota(every.begin(), every.end(), 0);
+    EXPECT_EQ(sorted, every);
+    const auto at = [&](const char* name) {
+        return std::find_if(places.begin(), places.end(),
+                            [&](int p) { return qstrcmp(airline.at(std::size_t(p)).name, name) == 0; });
+    };
+    EXPECT_EQ(at("ALMP") + 1, at("JMLBRUTO"));
+}
