@@ -259,11 +259,176 @@ const FormCells<CD113209>& cellsD113209() {
 
 namespace {
 
-// The slips' saves refuse what their cells cannot hold, read from here.
-const bool kLimitsRegistered = storedValues::registerCells(QStringLiteral("F113313"), cellsF113313()) &&
-                               storedValues::registerCells(QStringLiteral("F113314"), cellsF113314()) &&
-                               storedValues::registerCells(QStringLiteral("F113315"), cellsF113315()) &&
-                               storedValues::registerCells(QStringLiteral("PPh24"), cellsPPh24());
+// A self-paid line number is stored as an amount is and holds what its
+// field holds.
+constexpr cells::Limits kStoredLineNumber = cells::limitsOf(Kind::Amount);
+
+// The taxpayer of a self-paid payment or list, its boxes those of the
+// entry window (a list window shows it from the profile).
+template <class Form>
+void selfPaidPayer(FormCells<Form>& t, bool boxes, void (Form::*npwp)(const QVariant&),
+                   void (Form::*name)(const QVariant&)) {
+    append(t, {
+                  {"NPWP", Kind::Text, Display::Npwp, boxes ? 33 : -1, npwp, 0},
+                  {"NMWP", Kind::Text, Display::Text, boxes ? 32 : -1, name, 0},
+                  {"ALM", Kind::Text, Display::Text, boxes ? 35 : -1, nullptr, 0},
+              });
+}
+
+template <class Form>
+void selfPaidPeriod(FormCells<Form>& t, bool boxes) {
+    append(t, {
+                  {"MS_PAJAK", Kind::Count, Display::Whole, boxes ? 26 : -1, nullptr, 0},
+                  {"TH_PAJAK", Kind::Count, Display::Whole, boxes ? 27 : -1, nullptr, 0},
+                  {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, boxes ? 28 : -1, nullptr, 0},
+              });
+}
+
+// The payment itself: its date, the NTPP, the line number, the gross and
+// the tax (each with the return cell it moves, or none) and the remark.
+template <class Entry>
+void selfPaidPayment(FormCells<Entry>& t, const char* date, void (Entry::*dateSetter)(const QVariant&),
+                     const char* gross, const char* grossInto, const char* tax, const char* taxInto) {
+    append(t, {
+                  {date, Kind::Date, Display::Date, -1, dateSetter, 0},
+                  {"NTTP", Kind::Text, Display::Text, 0, &Entry::aNTTP, 0},
+                  {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0, Norm::None, kStoredLineNumber},
+                  {gross, Kind::Amount, Display::Amount, 4, nullptr, 0, Norm::None,
+                   cells::limitsOf(Kind::Amount), std::nullopt, grossInto},
+                  {tax, Kind::Amount, Display::Amount, 6, nullptr, 0, Norm::None,
+                   cells::limitsOf(Kind::Amount), std::nullopt, taxInto},
+                  {"KETERANGAN", Kind::Text, Display::Text, 13, &Entry::aKeterangan, 0},
+              });
+}
+
+// The first three cells of a self-paid list's line: its period and number.
+template <class List>
+void selfPaidLineKey(FormCells<List>& t) {
+    append(t, {
+                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0, Norm::None, kStoredLineNumber},
+              });
+}
+
+}  // namespace
+
+const FormCells<CPPhImbalanPelPenLN>& cellsFImblnPelPenLN() {
+    using P = CPPhImbalanPelPenLN;
+    static const FormCells<P> table = [] {
+        FormCells<P> t;
+        selfPaidPayer<P>(t, true, &P::aNPWP, &P::aNMWP);
+        selfPaidPeriod(t, true);
+        selfPaidPayment<P>(t, "TGL_POTONG", &P::aTGL_POTONG, "JMLBRUTO", "B4a3", "PPH", "B4a5");
+        return t;
+    }();
+    return table;
+}
+
+// The importer follows the address; its NPWP has a box of its own kind
+// (mskNPWPLT), its name and address the counterparty's boxes.
+const FormCells<CFWklDagang>& cellsFWklDagang() {
+    using W = CFWklDagang;
+    static const FormCells<W> table = [] {
+        FormCells<W> t;
+        selfPaidPayer<W>(t, true, &W::aNPWP, &W::aNMWP);
+        append(t, {
+                      {"NPWPLT", Kind::Text, Display::Npwp, -1, &W::aNPWPLT, 0},
+                      {"NMWPLT", Kind::Text, Display::Text, 2, &W::aNMWPLT, 0},
+                      {"ALMLT", Kind::Text, Display::Text, 3, &W::aALMLT, 0},
+                  });
+        selfPaidPeriod(t, true);
+        selfPaidPayment<W>(t, "TGLBAYAR", &W::aTGLBAYAR, "JMLPHSL", nullptr, "JMLPPH", nullptr);
+        return t;
+    }();
+    return table;
+}
+
+const FormCells<CDPPhImbalanPelPenLN>& cellsDImblnPelPenLN() {
+    using L = CDPPhImbalanPelPenLN;
+    static const FormCells<L> table = [] {
+        FormCells<L> t;
+        selfPaidPayer<L>(t, false, nullptr, nullptr);
+        selfPaidPeriod(t, false);
+        append(t, {
+                      {"JMLPHSL", Kind::Amount, Display::Amount, -1, nullptr, 0},
+                      {"JmlPPh", Kind::Amount, Display::Amount, -1, nullptr, 0},
+                  });
+        return t;
+    }();
+    return table;
+}
+
+const FormCells<CDPPhImbalanPelPenLN>& cellsDImblnPelPenLNLines() {
+    using L = CDPPhImbalanPelPenLN;
+    static const FormCells<L> table = [] {
+        FormCells<L> t;
+        selfPaidLineKey(t);
+        append(t, {
+                      {"PHSL", Kind::Amount, Display::Amount, -1, nullptr, 0},
+                      {"PPH", Kind::Amount, Display::Amount, -1, nullptr, 0},
+                      {"NTPP", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 0},
+                      {"KETERANGAN", Kind::Text, Display::Text, -1, nullptr, 0},
+                  });
+        return t;
+    }();
+    return table;
+}
+
+// The trade representative's list is its return too: the dates of deposit
+// and report stand in its header.
+const FormCells<CDWklDagang>& cellsDWklDagang() {
+    using L = CDWklDagang;
+    static const FormCells<L> table = [] {
+        FormCells<L> t;
+        selfPaidPayer<L>(t, false, nullptr, nullptr);
+        selfPaidPeriod(t, false);
+        append(t, {
+                      {"TGL_SETOR", Kind::Date, Display::Date, -1, nullptr, 0},
+                      {"TGL_LAPOR", Kind::Date, Display::Date, -1, nullptr, 0},
+                      {"TOTALPHSL", Kind::Amount, Display::Amount, -1, nullptr, 0},
+                      {"TOTALPPH", Kind::Amount, Display::Amount, -1, nullptr, 0},
+                  });
+        return t;
+    }();
+    return table;
+}
+
+const FormCells<CDWklDagang>& cellsDWklDagangLines() {
+    using L = CDWklDagang;
+    static const FormCells<L> table = [] {
+        FormCells<L> t;
+        selfPaidLineKey(t);
+        append(t, {
+                      {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 0},
+                      {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"JMLPHSL", Kind::Amount, Display::Amount, -1, nullptr, 0},
+                      {"JmlPPh", Kind::Amount, Display::Amount, -1, nullptr, 0},
+                      {"NTPP", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"TGLBAYAR", Kind::Date, Display::Date, -1, nullptr, 0},
+                      {"KETERANGAN", Kind::Text, Display::Text, -1, nullptr, 0},
+                  });
+        return t;
+    }();
+    return table;
+}
+
+namespace {
+
+// The saves refuse what their cells cannot hold, read from here.
+const bool kLimitsRegistered =
+    storedValues::registerCells(QStringLiteral("F113313"), cellsF113313()) &&
+    storedValues::registerCells(QStringLiteral("F113314"), cellsF113314()) &&
+    storedValues::registerCells(QStringLiteral("F113315"), cellsF113315()) &&
+    storedValues::registerCells(QStringLiteral("PPh24"), cellsPPh24()) &&
+    storedValues::registerCells(QStringLiteral("FImblnPelPenLN"), cellsFImblnPelPenLN()) &&
+    storedValues::registerCells(QStringLiteral("FWklDagang"), cellsFWklDagang()) &&
+    storedValues::registerCells(QStringLiteral("DImblnPelPenLN"), cellsDImblnPelPenLN()) &&
+    storedValues::registerCells(QStringLiteral("DImblnPelPenLN-Coll"), cellsDImblnPelPenLNLines()) &&
+    storedValues::registerCells(QStringLiteral("DWklDagang"), cellsDWklDagang()) &&
+    storedValues::registerCells(QStringLiteral("DWklDagang-Coll"), cellsDWklDagangLines());
 
 }  // namespace
 

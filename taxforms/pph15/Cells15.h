@@ -12,10 +12,14 @@
 #include <vector>
 
 #include "CD113209.h"
+#include "CDPPhImbalanPelPenLN.h"
+#include "CDWklDagang.h"
 #include "CF113205.h"
 #include "CF113313.h"
 #include "CF113314.h"
 #include "CFPPh24.h"
+#include "CFWklDagang.h"
+#include "CPPhImbalanPelPenLN.h"
 #include "CellTable.h"
 #include "SlipRules.h"
 #include "cf113315.h"
@@ -59,6 +63,19 @@ const FormCells<CFPPh24>& cellsPPh24();
 // list keeps, its boxes those of the list window; its lines are its slips'
 // and entries' cells.
 const FormCells<CD113209>& cellsD113209();
+
+// The self-paid payments: on fees of foreign shipping and airline
+// companies and of a trade-representative office, their boxes those of the
+// shared self-paid entry window. A fees payment's gross and tax move the
+// return cells of row 4a (returnCell).
+const FormCells<CPPhImbalanPelPenLN>& cellsFImblnPelPenLN();
+const FormCells<CFWklDagang>& cellsFWklDagang();
+
+// The two self-paid lists: each header with its totals, and its lines.
+const FormCells<CDPPhImbalanPelPenLN>& cellsDImblnPelPenLN();
+const FormCells<CDPPhImbalanPelPenLN>& cellsDImblnPelPenLNLines();
+const FormCells<CDWklDagang>& cellsDWklDagang();
+const FormCells<CDWklDagang>& cellsDWklDagangLines();
 
 // The table of a form's class.
 template <class Form>

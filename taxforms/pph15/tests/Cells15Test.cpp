@@ -170,3 +170,44 @@ TEST_F(Cells15Test, TheReportingLinesReadTheirItemsFromTheTables) {
     };
     EXPECT_EQ(at("ALMP") + 1, at("JMLBRUTO"));
 }
+
+// The self-paid payments and lists against their schemas; the cells their
+// shared entry and list name (date, gross, tax, totals) are theirs, of the
+// kind they are read as.
+TEST_F(Cells15Test, TheSelfPaidTablesHoldTheirSchemasAndTheCellsTheirEntriesName) {
+    expectTable("FImblnPelPenLN", Family15::cellsFImblnPelPenLN(), 0);
+    expectTable("FWklDagang", Family15::cellsFWklDagang(), 0);
+    expectTable("DImblnPelPenLN", Family15::cellsDImblnPelPenLN(), 0);
+    expectTable("DImblnPelPenLN-Coll", Family15::cellsDImblnPelPenLNLines(), 0);
+    expectTable("DWklDagang", Family15::cellsDWklDagang(), 0);
+    expectTable("DWklDagang-Coll", Family15::cellsDWklDagangLines(), 0);
+    const auto kindOf = [](const auto& table, const char* name) {
+        const auto* cell = cells::cellNamed(table, name);
+        return cell ? std::optional<cells::Kind>(cell->kind) : std::nullopt;
+    };
+    const auto expectEntry = [&](const selfpaid::EntryTable& e, const auto& entry, const auto& header,
+                                 const auto& lines) {
+        SCOPED_TRACE(e.form.data());
+        mv::test::expectLimitsFit(schema(QString(e.form)), entry);
+        EXPECT_EQ(kindOf(entry, e.dateField), cells::Kind::Date);
+        EXPECT_EQ(kindOf(entry, e.grossField), cells::Kind::Amount);
+        EXPECT_EQ(kindOf(entry, e.taxField), cells::Kind::Amount);
+        EXPECT_EQ(kindOf(header, e.list.grossTotal), cells::Kind::Amount);
+        EXPECT_EQ(kindOf(header, e.list.taxTotal), cells::Kind::Amount);
+        EXPECT_EQ(kindOf(lines, e.list.lineGross), cells::Kind::Amount);
+        EXPECT_EQ(kindOf(lines, e.list.lineTax), cells::Kind::Amount);
+        EXPECT_EQ(kindOf(lines, e.dateField), cells::Kind::Date);
+    };
+    expectEntry(selfpaid15::kForeignFeesEntry, Family15::cellsFImblnPelPenLN(),
+                Family15::cellsDImblnPelPenLN(), Family15::cellsDImblnPelPenLNLines());
+    expectEntry(selfpaid15::kTradeOfficeEntry, Family15::cellsFWklDagang(), Family15::cellsDWklDagang(),
+                Family15::cellsDWklDagangLines());
+    // A fees payment moves the gross and the tax of return row 4a; the
+    // trade representative's moves no return.
+    const auto& fees = Family15::cellsFImblnPelPenLN();
+    const Slip15::ReturnRow row4a =
+        Family15::returnLine(0, cells::cellNamed(fees, selfpaid15::kForeignFeesEntry.grossField)->returnCell);
+    EXPECT_STREQ(row4a.gross, "B4a3");
+    EXPECT_STREQ(cells::cellNamed(fees, selfpaid15::kForeignFeesEntry.taxField)->returnCell, row4a.tax);
+    for (const auto& cell : Family15::cellsFWklDagang()) EXPECT_EQ(cell.returnCell, nullptr) << cell.name;
+}
