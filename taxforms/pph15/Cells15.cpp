@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Family15.h"
 #include "StoredValues.h"
 
 namespace Family15 {
@@ -255,6 +256,71 @@ const FormCells<CD113209>& cellsD113209() {
         return t;
     }();
     return table;
+}
+
+namespace {
+
+// The period and number of a list line.
+void lineKey(FormCells<CD113209>& t) {
+    append(t, {
+                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
+              });
+}
+
+// An amount of a list line shown in column `column`, totalled into the
+// header cell `total`.
+cells::Cell<CD113209, const QVariant&> lineAmount(const char* name, int column, const char* total) {
+    return {name,
+            Kind::Amount,
+            Display::Amount,
+            column,
+            nullptr,
+            0,
+            Norm::None,
+            cells::limitsOf(Kind::Amount),
+            std::nullopt,
+            total};
+}
+
+// A slip's line: the payee, the slip's number and its two amounts.
+FormCells<CD113209> slipLines(const char* grossTotal, const char* taxTotal) {
+    FormCells<CD113209> t;
+    lineKey(t);
+    append(t, {
+                  {"NPWPdetails", Kind::Text, Display::Npwp, 0, nullptr, 0},
+                  {"Nmdetails", Kind::Text, Display::Text, 1, nullptr, 0},
+                  {"NoBukti", Kind::Text, Display::Text, -1, nullptr, 0},
+                  lineAmount("JmlBruto", 2, grossTotal),
+                  lineAmount("PPhDiptg", 3, taxTotal),
+              });
+    return t;
+}
+
+}  // namespace
+
+const FormCells<CD113209>& cellsD113209Lines(int chapter) {
+    static const FormCells<CD113209> otherParty = slipLines("I4A", "I5A");
+    static const FormCells<CD113209> slips = slipLines("I4B", "I5B");
+    // A PPh 24 entry's line: its payer, the source country and the three
+    // amounts.
+    static const FormCells<CD113209> credits = [] {
+        FormCells<CD113209> t;
+        lineKey(t);
+        append(t, {
+                      {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
+                      {"NmWP", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"ALMP", Kind::Text, Display::Text, -1, nullptr, 0},
+                      {"NegSP", Kind::Text, Display::Text, 0, nullptr, 0},
+                      lineAmount("JmlBruto", 1, "II3"),
+                      lineAmount("JmlPjkLN", 2, "II4"),
+                      lineAmount("PPh24", 3, "II5"),
+                  });
+        return t;
+    }();
+    Q_ASSERT(chapter >= kOtherPartyChapter && chapter <= kPPh24Chapter);
+    return chapter == kOtherPartyChapter ? otherParty : chapter == kSlipChapter ? slips : credits;
 }
 
 namespace {

@@ -64,6 +64,14 @@ const FormCells<CFPPh24>& cellsPPh24();
 // and entries' cells.
 const FormCells<CD113209>& cellsD113209();
 
+// The lines of the slip list's chapter `chapter` (kOtherPartyChapter,
+// kSlipChapter or kPPh24Chapter of Family15.h), in the order of their
+// stored text. A cell's box is its column in the list window, and its item
+// "A<box + 2>" on the printout; each amount names the header cell that
+// totals it (returnCell), in the chapter's order: the gross, then the tax
+// (a PPh 24 entry's foreign tax, then its credit).
+const FormCells<CD113209>& cellsD113209Lines(int chapter);
+
 // The self-paid payments: on fees of foreign shipping and airline
 // companies and of a trade-representative office, their boxes those of the
 // shared self-paid entry window. A fees payment's gross and tax move the

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "Cells15.h"
+#include "Family15.h"
 #include "Fixture15.h"
 #include "FormSchema.h"
 #include "SlipRows15.h"
@@ -210,4 +211,61 @@ TEST_F(Cells15Test, TheSelfPaidTablesHoldTheirSchemasAndTheCellsTheirEntriesName
     EXPECT_STREQ(row4a.gross, "B4a3");
     EXPECT_STREQ(cells::cellNamed(fees, selfpaid15::kForeignFeesEntry.taxField)->returnCell, row4a.tax);
     for (const auto& cell : Family15::cellsFWklDagang()) EXPECT_EQ(cell.returnCell, nullptr) << cell.name;
+}
+
+// The slip list's lines against their schemas: each of the header's seven
+// totals adds up one amount of one chapter, and each chapter's page shows
+// its line cells in their columns' items and the totals it has.
+TEST_F(Cells15Test, TheSlipListsLineTablesHoldTheirSchemasTotalsAndPages) {
+    const struct {
+        int chapter;
+        const char* schema;
+        const char* layout;
+        QStringList items;
+        QStringList totals;
+    } chapters[] = {
+        {Family15::kOtherPartyChapter,
+         "D113209-Coll1A",
+         "rptD113209a",
+         {q("A1"), q("A2"), q("A3"), q("A4"), q("A5")},
+         {q("I4A"), q("I5A")}},
+        {Family15::kSlipChapter,
+         "D113209-Coll1B",
+         "rptD113209b",
+         {q("A1"), q("A2"), q("A3"), q("A4"), q("A5")},
+         {q("I4B"), q("I5B")}},
+        {Family15::kPPh24Chapter,
+         "D113209-Coll2",
+         "rptD113209c",
+         {q("A1"), q("A2"), q("A3"), q("A4"), q("A5")},
+         {q("II3"), q("II4"), q("II5")}},
+    };
+    QStringList totalled;
+    for (const auto& c : chapters) {
+        const auto& lines = Family15::cellsD113209Lines(c.chapter);
+        expectTable(c.schema, lines, 0);
+        QStringList totals, shown{q("A1")};
+        for (const auto& cell : lines) {
+            SCOPED_TRACE(cell.name);
+            if (cell.box >= 0) shown << q("A%1").arg(cell.box + 2);
+            if (!cell.returnCell) continue;
+            EXPECT_EQ(cell.kind, cells::Kind::Amount);
+            const auto* total = cells::cellNamed(Family15::cellsD113209(), cell.returnCell);
+            ASSERT_TRUE(total);
+            EXPECT_EQ(total->kind, cells::Kind::Amount);
+            totals << q(cell.returnCell);
+        }
+        EXPECT_EQ(totals, c.totals);
+        EXPECT_EQ(shown, c.items);
+        totalled << totals;
+        // The page's fields are its items and totals: the PPh 24 page shows
+        // no gross total.
+        const QStringList fields = mv::test::layoutFields(
+            QStringLiteral(PPH15_LAYOUTS "/%1.json").arg(QString::fromLatin1(c.layout)));
+        for (const QString& f : fields)
+            EXPECT_TRUE(shown.contains(f) || totals.contains(f)) << f.toStdString();
+        for (const QString& t : totals) EXPECT_EQ(fields.contains(t), t != u"II3") << t.toStdString();
+    }
+    EXPECT_EQ(totalled.size(), 7);
+    EXPECT_EQ(QSet<QString>(totalled.begin(), totalled.end()).size(), 7);
 }
