@@ -351,19 +351,22 @@ void selfPaidPeriod(FormCells<Form>& t, bool boxes) {
 }
 
 // The payment itself: its date, the NTPP, the line number, the gross and
-// the tax (each with the return cell it moves, or none) and the remark.
+// the tax (each with the return cell it moves, or none) and the remark;
+// with their columns in the slip exchange file where it is `exported`.
 template <class Entry>
 void selfPaidPayment(FormCells<Entry>& t, const char* date, void (Entry::*dateSetter)(const QVariant&),
-                     const char* gross, const char* grossInto, const char* tax, const char* taxInto) {
+                     const char* gross, const char* grossInto, const char* tax, const char* taxInto,
+                     bool exported) {
+    const auto column = [exported](int c) { return exported ? c : 0; };
     append(t, {
-                  {date, Kind::Date, Display::Date, -1, dateSetter, 0},
-                  {"NTTP", Kind::Text, Display::Text, 0, &Entry::aNTTP, 0},
+                  {date, Kind::Date, Display::Date, -1, dateSetter, column(9)},
+                  {"NTTP", Kind::Text, Display::Text, 0, &Entry::aNTTP, column(8)},
                   {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0, Norm::None, kStoredLineNumber},
-                  {gross, Kind::Amount, Display::Amount, 4, nullptr, 0, Norm::None,
+                  {gross, Kind::Amount, Display::Amount, 4, nullptr, column(12), Norm::None,
                    cells::limitsOf(Kind::Amount), std::nullopt, grossInto},
-                  {tax, Kind::Amount, Display::Amount, 6, nullptr, 0, Norm::None,
+                  {tax, Kind::Amount, Display::Amount, 6, nullptr, column(14), Norm::None,
                    cells::limitsOf(Kind::Amount), std::nullopt, taxInto},
-                  {"KETERANGAN", Kind::Text, Display::Text, 13, &Entry::aKeterangan, 0},
+                  {"KETERANGAN", Kind::Text, Display::Text, 13, &Entry::aKeterangan, column(15)},
               });
 }
 
@@ -385,7 +388,7 @@ const FormCells<CPPhImbalanPelPenLN>& cellsFImblnPelPenLN() {
         FormCells<P> t;
         selfPaidPayer<P>(t, true, &P::aNPWP, &P::aNMWP);
         selfPaidPeriod(t, true);
-        selfPaidPayment<P>(t, "TGL_POTONG", &P::aTGL_POTONG, "JMLBRUTO", "B4a3", "PPH", "B4a5");
+        selfPaidPayment<P>(t, "TGL_POTONG", &P::aTGL_POTONG, "JMLBRUTO", "B4a3", "PPH", "B4a5", true);
         return t;
     }();
     return table;
@@ -404,7 +407,7 @@ const FormCells<CFWklDagang>& cellsFWklDagang() {
                       {"ALMLT", Kind::Text, Display::Text, 3, &W::aALMLT, 0},
                   });
         selfPaidPeriod(t, true);
-        selfPaidPayment<W>(t, "TGLBAYAR", &W::aTGLBAYAR, "JMLPHSL", nullptr, "JMLPPH", nullptr);
+        selfPaidPayment<W>(t, "TGLBAYAR", &W::aTGLBAYAR, "JMLPHSL", nullptr, "JMLPPH", nullptr, false);
         return t;
     }();
     return table;

@@ -75,7 +75,8 @@ const FormCells<CD113209>& cellsD113209Lines(int chapter);
 // The self-paid payments: on fees of foreign shipping and airline
 // companies and of a trade-representative office, their boxes those of the
 // shared self-paid entry window. A fees payment's gross and tax move the
-// return cells of row 4a (returnCell).
+// return cells of row 4a (returnCell); it is a line of the slip exchange
+// file, the trade representative's payment is not.
 const FormCells<CPPhImbalanPelPenLN>& cellsFImblnPelPenLN();
 const FormCells<CFWklDagang>& cellsFWklDagang();
 

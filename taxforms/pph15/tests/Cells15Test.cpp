@@ -116,6 +116,10 @@ TEST_F(Cells15Test, ThePPh24EntrysTableHoldsItsSchemaAndItsExchangeLine) {
     expectExport("PPh24", Family15::cellsPPh24());
 }
 
+TEST_F(Cells15Test, TheSelfPaidPaymentsExchangeLineIsItsTablesColumns) {
+    expectExport("FImblnPelPenLN", Family15::cellsFImblnPelPenLN());
+}
+
 TEST_F(Cells15Test, TheReturnsTableHoldsItsSchemaAndItsLayout) {
     expectTable("F113205", Family15::cellsF113205(), 0);
     expectLayout("rptF113205", Family15::cellsF113205(),
@@ -176,7 +180,7 @@ TEST_F(Cells15Test, TheReportingLinesReadTheirItemsFromTheTables) {
 // shared entry and list name (date, gross, tax, totals) are theirs, of the
 // kind they are read as.
 TEST_F(Cells15Test, TheSelfPaidTablesHoldTheirSchemasAndTheCellsTheirEntriesName) {
-    expectTable("FImblnPelPenLN", Family15::cellsFImblnPelPenLN(), 0);
+    expectTable("FImblnPelPenLN", Family15::cellsFImblnPelPenLN(), 15);
     expectTable("FWklDagang", Family15::cellsFWklDagang(), 0);
     expectTable("DImblnPelPenLN", Family15::cellsDImblnPelPenLN(), 0);
     expectTable("DImblnPelPenLN-Coll", Family15::cellsDImblnPelPenLNLines(), 0);
