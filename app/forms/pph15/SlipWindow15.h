@@ -193,7 +193,7 @@ class SlipWindow15 : public PayeeSlipWindowOf<Slip, Family> {
     }
     void recompute() override { this->slip_->pHitPjk(1); }
     bool editingNumber() const override { return shell().gModeUbah == 1; }
-    QVariant total() const override { return this->slip_->rs15Form().value(QStringLiteral("PPHDIPTG")); }
+    QVariant total() const override { return this->slip_->rs15Form().value(row(cells::Norm::Tax).field()); }
     QWidget* firstIncomeBox() const override { return this->fld(row(cells::Norm::Gross).box); }
     bool registersPartner() const override { return variantOf(layout_, variant_).side != Counterparty::Left; }
     QWidget* cancelFocus() const override {
