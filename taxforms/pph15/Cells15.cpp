@@ -370,14 +370,28 @@ void selfPaidPayment(FormCells<Entry>& t, const char* date, void (Entry::*dateSe
               });
 }
 
-// The first three cells of a self-paid list's line: its period and number.
+// A self-paid list's header: the taxpayer, the period and `rest` (the
+// totals; a list that is a return, its dates).
 template <class List>
-void selfPaidLineKey(FormCells<List>& t) {
+FormCells<List> selfPaidListHeader(std::initializer_list<cells::Cell<List, const QVariant&>> rest) {
+    FormCells<List> t;
+    selfPaidPayer<List>(t, false, nullptr, nullptr);
+    selfPaidPeriod(t, false);
+    append(t, rest);
+    return t;
+}
+
+// A self-paid list's line: its period and number, then `rest`.
+template <class List>
+FormCells<List> selfPaidListLines(std::initializer_list<cells::Cell<List, const QVariant&>> rest) {
+    FormCells<List> t;
     append(t, {
                   {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
                   {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
                   {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0, Norm::None, kStoredLineNumber},
               });
+    append(t, rest);
+    return t;
 }
 
 }  // namespace
@@ -414,73 +428,47 @@ const FormCells<CFWklDagang>& cellsFWklDagang() {
 }
 
 const FormCells<CDPPhImbalanPelPenLN>& cellsDImblnPelPenLN() {
-    using L = CDPPhImbalanPelPenLN;
-    static const FormCells<L> table = [] {
-        FormCells<L> t;
-        selfPaidPayer<L>(t, false, nullptr, nullptr);
-        selfPaidPeriod(t, false);
-        append(t, {
-                      {"JMLPHSL", Kind::Amount, Display::Amount, -1, nullptr, 0},
-                      {"JmlPPh", Kind::Amount, Display::Amount, -1, nullptr, 0},
-                  });
-        return t;
-    }();
+    static const auto table = selfPaidListHeader<CDPPhImbalanPelPenLN>({
+        {"JMLPHSL", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"JmlPPh", Kind::Amount, Display::Amount, -1, nullptr, 0},
+    });
     return table;
 }
 
 const FormCells<CDPPhImbalanPelPenLN>& cellsDImblnPelPenLNLines() {
-    using L = CDPPhImbalanPelPenLN;
-    static const FormCells<L> table = [] {
-        FormCells<L> t;
-        selfPaidLineKey(t);
-        append(t, {
-                      {"PHSL", Kind::Amount, Display::Amount, -1, nullptr, 0},
-                      {"PPH", Kind::Amount, Display::Amount, -1, nullptr, 0},
-                      {"NTPP", Kind::Text, Display::Text, -1, nullptr, 0},
-                      {"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 0},
-                      {"KETERANGAN", Kind::Text, Display::Text, -1, nullptr, 0},
-                  });
-        return t;
-    }();
+    static const auto table = selfPaidListLines<CDPPhImbalanPelPenLN>({
+        {"PHSL", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"PPH", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"NTPP", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 0},
+        {"KETERANGAN", Kind::Text, Display::Text, -1, nullptr, 0},
+    });
     return table;
 }
 
 // The trade representative's list is its return too: the dates of deposit
 // and report stand in its header.
 const FormCells<CDWklDagang>& cellsDWklDagang() {
-    using L = CDWklDagang;
-    static const FormCells<L> table = [] {
-        FormCells<L> t;
-        selfPaidPayer<L>(t, false, nullptr, nullptr);
-        selfPaidPeriod(t, false);
-        append(t, {
-                      {"TGL_SETOR", Kind::Date, Display::Date, -1, nullptr, 0},
-                      {"TGL_LAPOR", Kind::Date, Display::Date, -1, nullptr, 0},
-                      {"TOTALPHSL", Kind::Amount, Display::Amount, -1, nullptr, 0},
-                      {"TOTALPPH", Kind::Amount, Display::Amount, -1, nullptr, 0},
-                  });
-        return t;
-    }();
+    static const auto table = selfPaidListHeader<CDWklDagang>({
+        {"TGL_SETOR", Kind::Date, Display::Date, -1, nullptr, 0},
+        {"TGL_LAPOR", Kind::Date, Display::Date, -1, nullptr, 0},
+        {"TOTALPHSL", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"TOTALPPH", Kind::Amount, Display::Amount, -1, nullptr, 0},
+    });
     return table;
 }
 
 const FormCells<CDWklDagang>& cellsDWklDagangLines() {
-    using L = CDWklDagang;
-    static const FormCells<L> table = [] {
-        FormCells<L> t;
-        selfPaidLineKey(t);
-        append(t, {
-                      {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 0},
-                      {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 0},
-                      {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 0},
-                      {"JMLPHSL", Kind::Amount, Display::Amount, -1, nullptr, 0},
-                      {"JmlPPh", Kind::Amount, Display::Amount, -1, nullptr, 0},
-                      {"NTPP", Kind::Text, Display::Text, -1, nullptr, 0},
-                      {"TGLBAYAR", Kind::Date, Display::Date, -1, nullptr, 0},
-                      {"KETERANGAN", Kind::Text, Display::Text, -1, nullptr, 0},
-                  });
-        return t;
-    }();
+    static const auto table = selfPaidListLines<CDWklDagang>({
+        {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 0},
+        {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"JMLPHSL", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"JmlPPh", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"NTPP", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"TGLBAYAR", Kind::Date, Display::Date, -1, nullptr, 0},
+        {"KETERANGAN", Kind::Text, Display::Text, -1, nullptr, 0},
+    });
     return table;
 }
 
