@@ -192,6 +192,30 @@ const std::vector<int>& reportedGrossF113205() {
     return places;
 }
 
+const std::vector<ReturnRow15>& returnRowsF113205() {
+    static const std::vector<ReturnRow15> rows = [] {
+        const FormCells<CF113205>& t = cellsF113205();
+        // From row 1's gross to row 5's tax.
+        const std::size_t first = std::size_t(placeOf(t, cellByNorm(t, Norm::Gross)));
+        std::size_t last = first;
+        for (std::size_t i = first; i < t.size(); ++i)
+            if (t[i].norm == Norm::Tax) last = i;
+        std::vector<ReturnRow15> out;
+        for (std::size_t i = first; i <= last; ++i) {
+            if (i + 2 <= last && t[i + 1].kind == Kind::Rate) {
+                out.push_back({t[i].name, t[i + 1].name, t[i + 2].name});
+                i += 2;
+            } else if (t[i].norm == Norm::Gross) {
+                out.push_back({nullptr, nullptr, t[i].name});
+            } else {
+                out.push_back({t[i].name, nullptr, nullptr});
+            }
+        }
+        return out;
+    }();
+    return rows;
+}
+
 const std::vector<int>& reportedItemsF113315() {
     static const std::vector<int> places = [] {
         const FormCells<cf113315>& t = cellsF113315();

@@ -49,6 +49,17 @@ Slip15::ReturnRow returnLine(int variant, const char* gross);
 // text, in that order.
 const std::vector<int>& reportedGrossF113205();
 
+// The rows of the return from row 1 to row 5, in the table's order, as its
+// printout lays them out: a line's gross, rate and tax (its rate follows
+// its gross); rows 2c and 2d a tax alone, floored as a gross is; what row 2
+// leaves to pay (B2D1) a gross alone. A null cell: the row has none there.
+struct ReturnRow15 {
+    const char* gross;
+    const char* rate;
+    const char* tax;
+};
+const std::vector<ReturnRow15>& returnRowsF113205();
+
 // The airline slip's reporting line: the places of its items in the order
 // of the stored text, save the agent's address (ALMP), which the file gives
 // before the income row.

@@ -126,6 +126,19 @@ TEST_F(Cells15Test, TheReturnsTableHoldsItsSchemaAndItsLayout) {
                  printed() + QStringList{q("NM_KPP"), q("ALAMATKPP"), q("ALAMAT"), q("Terbilang")});
 }
 
+// The return's rows as its printout lays them out, read from its table.
+TEST_F(Cells15Test, TheReturnsRowsAreItsLinesAndItsLoneCells) {
+    QStringList rows;
+    for (const Family15::ReturnRow15& r : Family15::returnRowsF113205()) {
+        QStringList cells;
+        for (const char* c : {r.gross, r.rate, r.tax}) cells << (c ? QString::fromLatin1(c) : QString());
+        rows << cells.join(u',');
+    }
+    EXPECT_EQ(rows, QStringList({q("B13,B14,B15"), q("B2a3,B2a4,B2A5"), q("B2b3,B2b4,B2B5"), q(",,B2C5"),
+                                 q(",,B2D5"), q("B2D1,,"), q("B33,B34,B35"), q("B4a3,B4a4,B4a5"),
+                                 q("B4b3,B4b4,B4b5"), q("B53,B54,B55")}));
+}
+
 TEST_F(Cells15Test, TheSlipListsHeaderTableHoldsItsSchemaAndItsLayout) {
     expectTable("D113209", Family15::cellsD113209(), 0);
     expectLayout("rptD113209", Family15::cellsD113209(),
