@@ -102,11 +102,14 @@ class Amounts15 : public ReportingAmount {
         ReturnAmounts a;
         try {
             // An empty cell is a return never computed: no amount, not 0.
+            // Row 4b's tax, withheld by another party, is credited; the
+            // other rows' taxes make the return nil when all are 0.
+            const char* const credited = "B4b5";
             const store::StoredCells cells(ret.rs15Form());
-            a.dueTax = std::max(0.0, cells.get("JmlB5") + *trade - cells.get("B4b5"));
+            a.dueTax = std::max(0.0, cells.get("JmlB5") + *trade - cells.get(credited));
             a.nil = a.dueTax == 0 && *trade == 0;
-            for (const char* cell : {"B15", "B2A5", "B2B5", "B2C5", "B2D5", "B35", "B4a5", "B55"})
-                a.nil = cells.get(cell) == 0 && a.nil;
+            for (const Family15::ReturnRow15& row : Family15::returnRowsF113205())
+                if (row.tax && qstrcmp(row.tax, credited) != 0) a.nil = cells.get(row.tax) == 0 && a.nil;
         } catch (const mv::Error& e) {
             mv::showError(e);
             return std::nullopt;
