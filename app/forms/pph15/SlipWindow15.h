@@ -219,8 +219,9 @@ class SlipWindow15 : public PayeeSlipWindowOf<Slip, Family> {
         QString period, identity;
         try {
             period = mv::stored::join({this->month(), this->year()});
-            identity = mv::stored::join(
-                {cell("NPWPLT"), cell("NMWPLT"), cell("NoBukti"), cell("JMLBRUTO"), cell("PPHDIPTG")});
+            identity =
+                mv::stored::join({cell("NPWPLT"), cell("NMWPLT"), cell("NoBukti"),
+                                  cell(row(cells::Norm::Gross).name), cell(row(cells::Norm::Tax).name)});
         } catch (const mv::Error& e) {
             mv::showError(e);
             return false;
