@@ -1,5 +1,6 @@
 #include "COutF113205.h"
 
+#include "Cells15.h"
 #include "FillFormats.h"
 #include "FillRunner.h"
 #include "ReturnHeading.h"
@@ -16,33 +17,6 @@ const mv::Registration<PrintoutClasses> kRegistration(QStringLiteral("F113205"),
                                                       [] { return std::make_unique<COutF113205>(); });
 
 constexpr const char* kCodeLabels[] = {"Label556", "Label571", "Label579", "Label580", "Label581"};
-
-// A row of the table: printed only when its key cell is a number other than
-// 0. A null name has no field on that row.
-struct Row {
-    const char* key;
-    const char* grossField;
-    const char* grossCell;
-    const char* rateField;
-    const char* rateCell;
-    const char* taxField;
-    const char* taxCell;
-};
-
-constexpr Row kRows[] = {
-    {"B13", "B13", "B13", "B14", "B14", "B15", "B15"},
-    {"B2a3", "B2a3", "B2a3", "B2a4", "B2a4", "B2a5", "B2A5"},
-    {"B2b3", "B2b3", "B2b3", "B2b4", "B2b4", "B2b5", "B2B5"},
-    // 2c and 2d print between the layout's parentheses.
-    {"B2C5", nullptr, nullptr, nullptr, nullptr, "B2c5", "B2C5"},
-    {"B2D5", nullptr, nullptr, nullptr, nullptr, "B2D5", "B2D5"},
-    // The tax the taxpayer pays itself, right of "(a+b) - (c+d)", with its sign.
-    {"B2D1", "B2d1", "B2D1", nullptr, nullptr, nullptr, nullptr},
-    {"B33", "B33", "B33", "B34", "B34", "B35", "B35"},
-    {"B4a3", "B4A3", "B4a3", "B4A4", "B4a4", "B4A5", "B4a5"},
-    {"B4b3", "B4B3", "B4b3", "B4B4", "B4b4", "B4B5", "B4b5"},
-    {"B53", "B53", "B53", "B54", "B54", "B55", "B55"},
-};
 
 const QVariant& present(const QVariant& v) {
     if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
@@ -68,8 +42,8 @@ QStringList COutF113205::writtenNames() {
                          QStringLiteral("NM_KPP"),    QStringLiteral("DtB"),      QStringLiteral("JmlB5"),
                          QStringLiteral("Terbilang"), QStringLiteral("C1"),       QStringLiteral("C4")};
     for (const char* label : kCodeLabels) names << QLatin1String(label);
-    for (const Row& row : kRows)
-        for (const char* f : {row.grossField, row.rateField, row.taxField})
+    for (const Family15::ReturnRow15& row : Family15::returnRowsF113205())
+        for (const char* f : {row.gross, row.rate, row.tax})
             if (f) names << QLatin1String(f);
     for (int i = 1; i <= 5; ++i) names << QStringLiteral("chkC%1").arg(i);
     return names;
@@ -107,11 +81,14 @@ void COutF113205::entry(const ReturnCall& call) {
             step([&] {
                 r.field(QStringLiteral("DtB")).text = fill::date(cell("dtb"), QStringLiteral("DD MMMM YYYY"));
             });
-            for (const Row& row : kRows) {
-                if (!step.test([&] { return fill::notZero(cell(row.key)); })) continue;
-                if (row.grossField) write(row.grossField, row.grossCell, fill::amount);
-                if (row.rateField) write(row.rateField, row.rateCell, fill::rate);
-                if (row.taxField) write(row.taxField, row.taxCell, fill::amount);
+            // A row prints only when its first cell is a number other than
+            // 0; each cell in the field of its name.
+            for (const Family15::ReturnRow15& row : Family15::returnRowsF113205()) {
+                const char* key = row.gross ? row.gross : row.tax;
+                if (!step.test([&] { return fill::notZero(cell(key)); })) continue;
+                if (row.gross) write(row.gross, row.gross, fill::amount);
+                if (row.rate) write(row.rate, row.rate, fill::rate);
+                if (row.tax) write(row.tax, row.tax, fill::amount);
             }
             write("JmlB5", "JmlB5", fill::amount);
             step([&] {

@@ -35,21 +35,29 @@ QString cellText(const mv::Recordset& line, const char* name, QString (*format)(
     return fill::orBlank([&] { return format(line.value(QLatin1String(name))); });
 }
 
+// A line's amounts are those its list table names (SelfPaid15.h).
 OneLayoutListReport::Row shippingRow(const mv::Recordset& line) {
+    const selfpaid::ListTable& list = selfpaid15::kForeignFeesList;
     return {{"A2", cellText(line, "NTPP", fill::text)},
             {"A3", fill::orBlank([&] {
-                 return fill::date(line.value(QStringLiteral("TGL_POTONG")),
+                 return fill::date(line.value(QLatin1String(selfpaid15::kForeignFeesEntry.dateField)),
                                    mv::Settings::shortDatePatternInUse());
              })},
-            {"A4", cellText(line, "Phsl", fill::amount)},
-            {"A5", cellText(line, "PPh", fill::amount)}};
+            {"A4", cellText(line, list.lineGross, fill::amount)},
+            {"A5", cellText(line, list.lineTax, fill::amount)}};
 }
 
 OneLayoutListReport::Row tradeRow(const mv::Recordset& line) {
+    const selfpaid::ListTable& list = selfpaid15::kTradeOfficeList;
     return {{"A2", cellText(line, "NMWPLT", fill::text) + QStringLiteral(" / ") +
                        cellText(line, "ALMLT", fill::text)},
-            {"A4", cellText(line, "JMLPHSL", fill::amount)},
-            {"A5", cellText(line, "JMLPPH", fill::amount)}};
+            {"A4", cellText(line, list.lineGross, fill::amount)},
+            {"A5", cellText(line, list.lineTax, fill::amount)}};
+}
+
+// The list's totals: its header's gross and tax.
+OneLayoutListReport::Totals totalsOf(const selfpaid::ListTable& list) {
+    return {{"TotPhsl", list.grossTotal}, {"TotPajak", list.taxTotal}};
 }
 
 // The list object's own rows, sorted for the print (an empty set is left
@@ -80,9 +88,8 @@ void shippingEntry(listentry::Mode mode, qint16 iMsPjk, qint16 iThPjk, qint16 iC
                                 stored ? sorted(list->rs15FormColl1(), QStringLiteral("TGL_POTONG ASC"))
                                        : list->rs15FormColl1();
                             return std::make_shared<OneLayoutListReport>(
-                                kShippingLayout, stored, "A1",
-                                OneLayoutListReport::Totals{{"TotPhsl", "JmlPHSL"}, {"TotPajak", "JmlPPh"}},
-                                lines, list->rs15Form(), shippingRow,
+                                kShippingLayout, stored, "A1", totalsOf(selfpaid15::kForeignFeesList), lines,
+                                list->rs15Form(), shippingRow,
                                 OneLayoutListReport::HeadRule::HiddenOnPage1Only);
                         }});
 }
@@ -113,9 +120,8 @@ void tradeEntry(bool preview, qint16 iMsPjk, qint16 iThPjk, qint16 iCorrSeq, Sig
             stored ? sorted(list->rs15FormColl1(), QStringLiteral("NMWPLT ASC, ALMLT ASC"))
                    : list->rs15FormColl1();
         designer = std::make_shared<OneLayoutListReport>(
-            kTradeLayout, stored, "A1",
-            OneLayoutListReport::Totals{{"TotPhsl", "TOTALPHSL"}, {"TotPajak", "TOTALPPh"}}, lines, header,
-            tradeRow, OneLayoutListReport::HeadRule::HiddenOnPage1Only);
+            kTradeLayout, stored, "A1", totalsOf(selfpaid15::kTradeOfficeList), lines, header, tradeRow,
+            OneLayoutListReport::HeadRule::HiddenOnPage1Only);
     });
     if (preview) run([&] { mv::report::output().preview(designer); });
     if (!run.ended() && stored) {

@@ -1,5 +1,7 @@
 #include "rptD113209.h"
 
+#include "Cells15.h"
+#include "Family15.h"
 #include "FillFormats.h"
 
 using mv::report::SectionKind;
@@ -10,20 +12,31 @@ QString cellText(const mv::Recordset& line, const char* name, QString (*format)(
     return fill::orBlank([&] { return format(line.value(QLatin1String(name))); });
 }
 
-// Chapter I: the counterparty's masked NPWP, its name, gross and tax.
-D113209Chapter::Row slipRow(const mv::Recordset& line) {
-    return {{"A2", cellText(line, "NPWPdetails", fill::npwp)},
-            {"A3", cellText(line, "Nmdetails", fill::text)},
-            {"A4", cellText(line, "JmlBruto", fill::amount)},
-            {"A5", cellText(line, "PPhDiptg", fill::amount)}};
+// A line's row: each cell of the chapter's line table with a column, in
+// item "A<column + 2>", shown as the table displays it (a masked NPWP, an
+// amount "#,##0").
+template <int Chapter>
+D113209Chapter::Row lineRow(const mv::Recordset& line) {
+    static const char* const items[] = {"A2", "A3", "A4", "A5"};
+    D113209Chapter::Row row;
+    for (const auto& cell : Family15::cellsD113209Lines(Chapter)) {
+        if (cell.box < 0) continue;
+        const auto format = cell.display == cells::Display::Npwp     ? fill::npwp
+                            : cell.display == cells::Display::Amount ? fill::amount
+                                                                     : fill::text;
+        row.emplace_back(items[cell.box], cellText(line, cell.name, format));
+    }
+    return row;
 }
 
-// Chapter II: the country, gross, the tax paid abroad and the PPh 24.
-D113209Chapter::Row creditRow(const mv::Recordset& line) {
-    return {{"A2", cellText(line, "NegSP", fill::text)},
-            {"A3", cellText(line, "JmlBruto", fill::amount)},
-            {"A4", cellText(line, "JmlPjkLN", fill::amount)},
-            {"A5", cellText(line, "PPh24", fill::amount)}};
+// The header totals a chapter's page shows: those of its lines' amounts,
+// save the PPh 24 entries' gross, which the page leaves out.
+std::vector<const char*> printedTotals(int chapter) {
+    std::vector<const char*> out;
+    for (const auto& cell : Family15::cellsD113209Lines(chapter))
+        if (cell.returnCell) out.push_back(cell.returnCell);
+    if (chapter == Family15::kPPh24Chapter) out.erase(out.begin());
+    return out;
 }
 
 }  // namespace
@@ -68,8 +81,11 @@ void D113209Chapter::release() {
 }
 
 rptD113209a::rptD113209a(bool listStored, const rptD113209::Loaded& loaded)
-    : D113209Chapter(layoutFile(), listStored, {"I4A", "I5A"}, loaded.coll1, loaded.header, slipRow) {}
+    : D113209Chapter(layoutFile(), listStored, printedTotals(Family15::kOtherPartyChapter), loaded.coll1,
+                     loaded.header, lineRow<Family15::kOtherPartyChapter>) {}
 rptD113209b::rptD113209b(bool listStored, const rptD113209::Loaded& loaded)
-    : D113209Chapter(layoutFile(), listStored, {"I4B", "I5B"}, loaded.coll2, loaded.header, slipRow) {}
+    : D113209Chapter(layoutFile(), listStored, printedTotals(Family15::kSlipChapter), loaded.coll2,
+                     loaded.header, lineRow<Family15::kSlipChapter>) {}
 rptD113209c::rptD113209c(bool listStored, const rptD113209::Loaded& loaded)
-    : D113209Chapter(layoutFile(), listStored, {"II4", "II5"}, loaded.coll3, loaded.header, creditRow) {}
+    : D113209Chapter(layoutFile(), listStored, printedTotals(Family15::kPPh24Chapter), loaded.coll3,
+                     loaded.header, lineRow<Family15::kPPh24Chapter>) {}

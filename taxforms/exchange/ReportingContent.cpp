@@ -39,6 +39,11 @@ QList<QStringView> items(const QString& datForm, qsizetype needed) {
 
 QString itemisedLine(const QString& taxKind, const mv::Cursor& row, const QList<QStringView>& items,
                      std::initializer_list<int> order) {
+    return itemisedLine(taxKind, row, items, std::vector<int>(order));
+}
+
+QString itemisedLine(const QString& taxKind, const mv::Cursor& row, const QList<QStringView>& items,
+                     const std::vector<int>& order) {
     QString line = prefix(taxKind, row);
     for (int i : order) line += u';' + trimBlanks(items.at(i));
     return line + u';';

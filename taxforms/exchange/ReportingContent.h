@@ -86,6 +86,9 @@ QList<QStringView> items(const QString& datForm, qsizetype needed);
 // The prefix;item;...;item; for the item numbers in line order.
 QString itemisedLine(const QString& taxKind, const mv::Cursor& row, const QList<QStringView>& items,
                      std::initializer_list<int> order);
+// The same, the places as a form's cell table gives them.
+QString itemisedLine(const QString& taxKind, const mv::Cursor& row, const QList<QStringView>& items,
+                     const std::vector<int>& order);
 // The sum of the items in the order of addition, as number text. Raises
 // mv::Error for an item that is empty or not a number.
 QString grossTotal(const QList<QStringView>& items, std::initializer_list<int> order);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Cells15.h"
 #include "CodeSets.h"
 #include "DocumentStore.h"
 #include "Family15.h"
@@ -32,6 +33,25 @@ mv::Error noHeader(int month, int year, int correction) {
             .arg(month)
             .arg(year)
             .arg(correction));
+}
+
+// A line amount of a chapter and the header cell that totals it.
+struct LineTotal {
+    const char* item;
+    const char* cell;
+};
+
+// The totals of a chapter, in the order of its lines' amounts.
+const std::vector<LineTotal>& lineTotals(int coll) {
+    static const auto of = [](int chapter) {
+        std::vector<LineTotal> out;
+        for (const auto& c : cellsD113209Lines(chapter))
+            if (c.returnCell) out.push_back({c.name, c.returnCell});
+        return out;
+    };
+    static const std::vector<LineTotal> totals[] = {of(kOtherPartyChapter), of(kSlipChapter),
+                                                    of(kPPh24Chapter)};
+    return totals[coll];
 }
 
 mv::Error unreadable(const QString& form) {
@@ -219,7 +239,10 @@ bool CD113209::pUpdate() {
 // ---------------------------------------------------------------------------
 // Totals
 
-bool CD113209::total(int coll, const char* field, const char* cell) {
+bool CD113209::total(int coll, int amount) {
+    const LineTotal& t = lineTotals(coll).at(std::size_t(amount));
+    const char* const field = t.item;
+    const char* const cell = t.cell;
     try {
         if (form_.isNull() || form_.isEmpty()) form_.value(name(cell));
         mv::Recordset lines = coll_[coll];
@@ -242,43 +265,46 @@ bool CD113209::total(int coll, const char* field, const char* cell) {
     return true;
 }
 
+// A chapter's totals in the order of its lines' amounts (Cells15.h).
+enum Amount { kGross = 0, kTax = 1, kForeignTax = 1, kCredit = 2 };
+
 bool CD113209::pHitJmlBruto() {
-    return total(kSlipChapter, "JmlBruto", "I4B");
+    return total(kSlipChapter, kGross);
 }
 bool CD113209::pHitJmlBrutoPhkLn() {
-    return total(kOtherPartyChapter, "JmlBruto", "I4A");
+    return total(kOtherPartyChapter, kGross);
 }
 bool CD113209::pHitPPhDiptg() {
-    return total(kSlipChapter, "PPhDiptg", "I5B");
+    return total(kSlipChapter, kTax);
 }
 bool CD113209::pHitPPhDiptgPhkLn() {
-    return total(kOtherPartyChapter, "PPhDiptg", "I5A");
+    return total(kOtherPartyChapter, kTax);
 }
 bool CD113209::pHitJmlBrutoPPh24() {
-    return total(kPPh24Chapter, "JmlBruto", "II3");
+    return total(kPPh24Chapter, kGross);
 }
 bool CD113209::pHitJmlPjkLNPPh24() {
-    return total(kPPh24Chapter, "JmlPjkLN", "II4");
+    return total(kPPh24Chapter, kForeignTax);
 }
 bool CD113209::pHitPPh24() {
-    return total(kPPh24Chapter, "PPh24", "II5");
+    return total(kPPh24Chapter, kCredit);
 }
 
+// Any chapter but the other party's takes the totals of the slips.
 bool CD113209::pHitStoredChapter(int iCollNo) {
-    const bool otherParty = iCollNo == kOtherPartyChapter;
-    const char* const cells[] = {otherParty ? "I4A" : "I4B", otherParty ? "I5A" : "I5B"};
-    const char* const items[] = {"JmlBruto", "PPhDiptg"};
-    return storedTotals(iCollNo, items, cells);
+    return storedTotals(iCollNo, iCollNo == kOtherPartyChapter ? kOtherPartyChapter : kSlipChapter);
 }
 
 bool CD113209::pHitStoredPPh24() {
-    const char* const cells[] = {"II3", "II4", "II5"};
-    const char* const items[] = {"JmlBruto", "JmlPjkLN", "PPh24"};
-    return storedTotals(kPPh24Chapter, items, cells);
+    return storedTotals(kPPh24Chapter, kPPh24Chapter);
 }
 
-bool CD113209::storedTotals(int coll, std::span<const char* const> items,
-                            std::span<const char* const> cells) {
+bool CD113209::storedTotals(int coll, int totalsOf) {
+    std::vector<const char*> items, cells;
+    for (const LineTotal& t : lineTotals(totalsOf)) {
+        items.push_back(t.item);
+        cells.push_back(t.cell);
+    }
     const qsizetype n = qsizetype(items.size());
     try {
         if (form_.isNull() || form_.isEmpty()) form_.value(name(cells[0]));

@@ -32,7 +32,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <optional>
-#include <span>
 
 #include "CSPTBuilder.h"
 #include "ListClasses.h"
@@ -156,9 +155,12 @@ class CD113209 : public ListClass {
   private:
     enum class Load { Correction, Number, EveryCorrection, HeaderOnly };
     bool load(Load how, const QString& sNPWP, const QString& number, int month, int year, int corr);
-    bool total(int coll, const char* field, const char* cell);
-    // The stored recount of `items` of chapter `coll` into `cells`.
-    bool storedTotals(int coll, std::span<const char* const> items, std::span<const char* const> cells);
+    // The total of amount `amount` of chapter `coll` (in the order of its
+    // lines' amounts) over the loaded lines, into its header cell.
+    bool total(int coll, int amount);
+    // The stored recount of chapter `coll`'s lines into the header cells of
+    // chapter `totalsOf`'s amounts.
+    bool storedTotals(int coll, int totalsOf);
 
     mv::Connection cn_;
     CSPTBuilder builder_;

@@ -1,10 +1,10 @@
 #pragma once
 // The list of the self-paid PPh 15 on fees of foreign shipping and airline
-// companies: header "DImblnPelPenLN" (kind "07": NPWP, NMWP, ALM, MS_PAJAK,
-// TH_PAJAK, KD_PEMBETULAN_KE, JMLPHSL, JmlPPh) in DAT_SSP_PPh22, one line
-// per payment ("DImblnPelPenLN-Coll": MS_PAJAK, TH_PAJAK, SEQ, PHSL, PPH,
-// NTPP, TGL_POTONG, KETERANGAN) in LAMPIRAN_SSP_PPh22. The members are the
-// self-paid list's (SelfPaidList.h).
+// companies: header "DImblnPelPenLN" (kind "07", its totals) in
+// DAT_SSP_PPh22, one line per payment ("DImblnPelPenLN-Coll") in
+// LAMPIRAN_SSP_PPh22; their cells are Family15::cellsDImblnPelPenLN and
+// cellsDImblnPelPenLNLines (Cells15.h). The members are the self-paid
+// list's (SelfPaidList.h).
 
 #include "SelfPaid15.h"
 

@@ -1,11 +1,10 @@
 #pragma once
 // The trade-representative list, which is also that taxpayer's monthly
-// return: header "DWklDagang" (kind "09": NPWP, NMWP, ALM, MS_PAJAK,
-// TH_PAJAK, KD_PEMBETULAN_KE, TGL_SETOR, TGL_LAPOR, TOTALPHSL, TOTALPPH) in
-// DAT_SSP_PPh22, one line per payment ("DWklDagang-Coll": MS_PAJAK,
-// TH_PAJAK, SEQ, NPWPLT, NMWPLT, ALMLT, JMLPHSL, JmlPPh, NTPP, TGLBAYAR,
-// KETERANGAN) in LAMPIRAN_SSP_PPh22. The members are the self-paid list's
-// (SelfPaidList.h).
+// return: header "DWklDagang" (kind "09", its dates and totals) in
+// DAT_SSP_PPh22, one line per payment ("DWklDagang-Coll", the importer and
+// the amounts) in LAMPIRAN_SSP_PPh22; their cells are
+// Family15::cellsDWklDagang and cellsDWklDagangLines (Cells15.h). The
+// members are the self-paid list's (SelfPaidList.h).
 
 #include <optional>
 

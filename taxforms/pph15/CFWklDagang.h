@@ -1,11 +1,10 @@
 #pragma once
 // One payment of a foreign taxpayer with a trade-representative office:
 // form "FWklDagang", kind "10", listed in DWklDagang (CDWklDagang), which is
-// that taxpayer's monthly return; it never touches F113205. Schema: NPWP,
-// NMWP, ALM, NPWPLT, NMWPLT, ALMLT (the importer), MS_PAJAK, TH_PAJAK,
-// KD_PEMBETULAN_KE, TGLBAYAR, NTTP, SEQ, JMLPHSL, JMLPPH, KETERANGAN. The
-// members are the self-paid entry's (SelfPaidEntry.h); pHitPjk also turns
-// an empty remark into "".
+// that taxpayer's monthly return; it never touches F113205. Its cells, the
+// importer after the address, are Family15::cellsFWklDagang (Cells15.h).
+// The members are the self-paid entry's (SelfPaidEntry.h); pHitPjk also
+// turns an empty remark into "".
 
 #include "SelfPaid15.h"
 

@@ -2,9 +2,9 @@
 // One payment of the PPh 15 that the taxpayer pays itself on fees received
 // by foreign shipping and airline companies: form "FImblnPelPenLN", kind
 // "08", listed in DImblnPelPenLN (CDPPhImbalanPelPenLN); a save or deletion
-// also moves return row 4a of its period. Schema: NPWP, NMWP, ALM,
-// MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, TGL_POTONG, NTTP, SEQ, JMLBRUTO,
-// PPH, KETERANGAN. The members are the self-paid entry's (SelfPaidEntry.h).
+// also moves return row 4a of its period. Its cells are
+// Family15::cellsFImblnPelPenLN (Cells15.h). The members are the self-paid
+// entry's (SelfPaidEntry.h).
 
 #include "SelfPaid15.h"
 

@@ -1,5 +1,9 @@
 #include "Reporting15.h"
 
+#include <algorithm>
+
+#include "Cells15.h"
+
 #include "CDWklDagang.h"
 #include "CF113205.h"
 #include "CodeSets.h"
@@ -66,13 +70,17 @@ QString Reporting15::line(const mv::Cursor& row, const ReportingRequest& r) cons
     const QString form = row.value(QStringLiteral("KD_FORM")).toString();
     const QString text = row.value(QStringLiteral("DAT_FORM")).toString();
     // Forms compared exactly, as stored.
+    // A text is read to the last item its line takes.
+    const auto itemsFor = [&](const std::vector<int>& places) {
+        return items(text, *std::max_element(places.begin(), places.end()) + 1);
+    };
     if (form == Family15::returnForm()) {
-        const QList<QStringView> it = items(text, 30);
-        return returnLine(r, row) + grossTotal(it, {11, 8, 14, 20, 23, 26, 29}) + u';';
+        const std::vector<int>& gross = Family15::reportedGrossF113205();
+        return returnLine(r, row) + grossTotal(itemsFor(gross), gross) + u';';
     }
     if (form == Family15::kDomesticAirlineSlip) {
-        const QList<QStringView> it = items(text, 15);
-        return itemisedLine(r.taxKind, row, it, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 10, 11, 12, 14});
+        const std::vector<int>& places = Family15::reportedItemsF113315();
+        return itemisedLine(r.taxKind, row, itemsFor(places), places);
     }
     return plainLine(r.taxKind, row);
 }
@@ -94,11 +102,14 @@ class Amounts15 : public ReportingAmount {
         ReturnAmounts a;
         try {
             // An empty cell is a return never computed: no amount, not 0.
+            // Row 4b's tax, withheld by another party, is credited; the
+            // other rows' taxes make the return nil when all are 0.
+            const char* const credited = "B4b5";
             const store::StoredCells cells(ret.rs15Form());
-            a.dueTax = std::max(0.0, cells.get("JmlB5") + *trade - cells.get("B4b5"));
+            a.dueTax = std::max(0.0, cells.get("JmlB5") + *trade - cells.get(credited));
             a.nil = a.dueTax == 0 && *trade == 0;
-            for (const char* cell : {"B15", "B2A5", "B2B5", "B2C5", "B2D5", "B35", "B4a5", "B55"})
-                a.nil = cells.get(cell) == 0 && a.nil;
+            for (const Family15::ReturnRow15& row : Family15::returnRowsF113205())
+                if (row.tax && qstrcmp(row.tax, credited) != 0) a.nil = cells.get(row.tax) == 0 && a.nil;
         } catch (const mv::Error& e) {
             mv::showError(e);
             return std::nullopt;

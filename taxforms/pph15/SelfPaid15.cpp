@@ -3,6 +3,8 @@
 #include "CDPPhImbalanPelPenLN.h"
 #include "CDWklDagang.h"
 #include "CF113205.h"
+#include "CPPhImbalanPelPenLN.h"
+#include "Cells15.h"
 #include "CodeSets.h"
 #include "Family15.h"
 #include "mv/MessageService.h"
@@ -13,20 +15,26 @@ namespace vb = mv::vb;
 namespace selfpaid15 {
 
 bool carryRow4a(const selfpaid::Change& c) {
+    // The return cells the payment's gross and tax move, and the rate of
+    // their row.
+    static const Family15::FormCells<CPPhImbalanPelPenLN>& entry = Family15::cellsFImblnPelPenLN();
+    static const char* const grossInto = cells::cellNamed(entry, kForeignFeesEntry.grossField)->returnCell;
+    static const char* const taxInto = cells::cellNamed(entry, kForeignFeesEntry.taxField)->returnCell;
+    static const char* const rateOf = Family15::returnLine(0, grossInto).rate;
     CF113205 ret;
     if (!ret.pGetF113205(c.npwp, c.month, c.year, c.corr)) return false;
     store::StoredCells cells(ret.rs15Form());
     if (c.add || c.edit) {
-        cells.add("B4a3", c.gross - c.oldGross);
-        cells.add("B4a5", c.tax - c.oldTax);
+        cells.add(grossInto, c.gross - c.oldGross);
+        cells.add(taxInto, c.tax - c.oldTax);
     } else if (c.del) {
-        cells.sub("B4a3", c.oldGross);
-        cells.sub("B4a5", c.oldTax);
+        cells.sub(grossInto, c.oldGross);
+        cells.sub(taxInto, c.oldTax);
     }
-    const std::optional<double> rate =
-        Family15::carryRate(cells.get("B4a5"), cells.get("B4a3"), QString(Family15::kForeignShippingSlip));
+    const std::optional<double> rate = Family15::carryRate(cells.get(taxInto), cells.get(grossInto),
+                                                           QString(Family15::kForeignShippingSlip));
     if (!rate) return false;
-    cells.set("B4a4", *rate);
+    cells.set(rateOf, *rate);
     return ret.pHitPjk(1) && ret.pUpdate();
 }
 

@@ -1,6 +1,6 @@
 // The PPh 15 slip exchange file: one column table for the five kinds of
-// document row; the slips' and the PPh 24 entries' columns are their cell
-// tables'.
+// document row; the columns of the slips, the PPh 24 entries and the
+// self-paid payments are their cell tables'.
 
 #include "SlipRows15.h"
 
@@ -18,7 +18,7 @@ namespace {
 enum Kind { kDomestic, kForeign, kAirline, kPPh24, kSelfPaid, kKinds };
 
 // Columns 5 on: a cell's name, "0" or "1" the literal, "" an empty column;
-// the cells of a slip or a PPh 24 entry are its cell table's (kCell).
+// the cells of a document kind are its cell table's (kCell).
 struct Column {
     const char* title;
     std::array<const char*, kKinds> cells;
@@ -33,14 +33,14 @@ const Column kColumns[] = {
     {"NPWP WP yang Dipotong", {kCell, kCell, kCell, "", ""}},  // 5
     {" Nama WP yang Dipotong", {kCell, kCell, kCell, "", ""}},  // 6
     {"Alamat WP yang Dipotong", {kCell, kCell, kCell, "", ""}},  // 7
-    {"Nomor Bukti Potong / Nomor Urut Pada PPh Pasal 24 Yang Dapat Diperhitungkan / NTPP", {kCell, kCell, kCell, kCell, "NTTP"}},  // 8
-    {"Tanggal Bukti Potong / Tanggal SSP", {kCell, kCell, kCell, "", "Tgl_Potong"}},  // 9
+    {"Nomor Bukti Potong / Nomor Urut Pada PPh Pasal 24 Yang Dapat Diperhitungkan / NTPP", {kCell, kCell, kCell, kCell, kCell}},  // 8
+    {"Tanggal Bukti Potong / Tanggal SSP", {kCell, kCell, kCell, "", kCell}},  // 9
     {"Negara Sumber Penghasilan", {"", "", "", kCell, ""}},  // 10
     {"Kode Option Penghasilan", {kCell, kCell, "1", "", ""}},  // 11
-    {"Jumlah Bruto / Jumlah Penghasilan Pada Form Input Yang Dibayar Sendiri", {kCell, kCell, kCell, kCell, "JMLBRUTO"}},  // 12
+    {"Jumlah Bruto / Jumlah Penghasilan Pada Form Input Yang Dibayar Sendiri", {kCell, kCell, kCell, kCell, kCell}},  // 12
     {"Tarif  /  Jumlah Pajak Terutang yang dibayar di luar negeri", {kCell, kCell, kCell, kCell, "0"}},  // 13
-    {"PPh Yang Dipotong  /  PPh Pasal 24 Yang Dapat Diperhitungkan / Jumlah PPh Pada Form Input Yang Dibayar Sendiri", {kCell, kCell, kCell, kCell, "PPH"}},  // 14
-    {"Invoice / Keterangan", {kCell, kCell, kCell, kCell, "keterangan"}},  // 15
+    {"PPh Yang Dipotong  /  PPh Pasal 24 Yang Dapat Diperhitungkan / Jumlah PPh Pada Form Input Yang Dibayar Sendiri", {kCell, kCell, kCell, kCell, kCell}},  // 14
+    {"Invoice / Keterangan", {kCell, kCell, kCell, kCell, kCell}},  // 15
 };
 // clang-format on
 static_assert(std::size(kColumns) == 11);
@@ -69,8 +69,11 @@ QStringList cellsOf(Kind kind) {
                 case kAirline:
                     cell = slipCell(Family15::cellsF113315(), column);
                     break;
-                default:
+                case kPPh24:
                     cell = slipCell(Family15::cellsPPh24(), column);
+                    break;
+                default:
+                    cell = slipCell(Family15::cellsFImblnPelPenLN(), column);
                     break;
             }
         }

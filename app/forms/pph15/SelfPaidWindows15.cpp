@@ -53,7 +53,7 @@ const SelfPaidListTable kTradeOfficeList{
     .taxLabel = QStringLiteral("Jumlah PPh Terutang"),
     .taxTitle = QStringLiteral("PPh Terutang (Rp.)"),
     .taxTwips = 2300,
-    .lineDate = "TGLBAYAR",
+    .lineDate = selfpaid15::kTradeOfficeEntry.dateField,
     .returnHeader = true,
     .helpPage = QStringLiteral("dwkldagang.html")};
 

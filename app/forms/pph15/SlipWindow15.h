@@ -193,7 +193,7 @@ class SlipWindow15 : public PayeeSlipWindowOf<Slip, Family> {
     }
     void recompute() override { this->slip_->pHitPjk(1); }
     bool editingNumber() const override { return shell().gModeUbah == 1; }
-    QVariant total() const override { return this->slip_->rs15Form().value(QStringLiteral("PPHDIPTG")); }
+    QVariant total() const override { return this->slip_->rs15Form().value(row(cells::Norm::Tax).field()); }
     QWidget* firstIncomeBox() const override { return this->fld(row(cells::Norm::Gross).box); }
     bool registersPartner() const override { return variantOf(layout_, variant_).side != Counterparty::Left; }
     QWidget* cancelFocus() const override {
@@ -219,8 +219,9 @@ class SlipWindow15 : public PayeeSlipWindowOf<Slip, Family> {
         QString period, identity;
         try {
             period = mv::stored::join({this->month(), this->year()});
-            identity = mv::stored::join(
-                {cell("NPWPLT"), cell("NMWPLT"), cell("NoBukti"), cell("JMLBRUTO"), cell("PPHDIPTG")});
+            identity =
+                mv::stored::join({cell("NPWPLT"), cell("NMWPLT"), cell("NoBukti"),
+                                  cell(row(cells::Norm::Gross).name), cell(row(cells::Norm::Tax).name)});
         } catch (const mv::Error& e) {
             mv::showError(e);
             return false;

@@ -20,6 +20,28 @@ QString fieldAt(int box) {
     return QString::fromLatin1(Family15::cellAt(Family15::cellsD113209(), box));
 }
 
+// How a column shows its line cell; the cell and its kind are the
+// chapter's line table's, by column.
+struct ColumnLook {
+    const char* title;
+    int width;
+    bool sorts;
+};
+
+QList<Column> columnsOf(int chapter, std::initializer_list<ColumnLook> looks) {
+    const auto& lines = Family15::cellsD113209Lines(chapter);
+    QList<Column> out;
+    for (const ColumnLook& look : looks) {
+        const auto* cell = cells::cellOfBox(lines, int(out.size()));
+        Q_ASSERT(cell);
+        const Column::Kind kind = cell->display == cells::Display::Npwp     ? Column::Npwp
+                                  : cell->display == cells::Display::Amount ? Column::Amount
+                                                                            : Column::Text;
+        out.push_back({QString::fromLatin1(look.title), cell->field(), kind, look.width, look.sorts});
+    }
+    return out;
+}
+
 int month() {
     return shell().period(CodeSets::Article::PPh15).month.trimmed().toInt();
 }
@@ -58,11 +80,10 @@ SlipListTable table() {
     t.tabCaptions[0] = QStringLiteral("PPh Pasal 15");
     t.tabCaptions[1] = QStringLiteral("Perhitungan PPh Pasal 24");
     t.agentTitle = QStringLiteral("Pemotong PPh Pasal 15/Penerima atau Yang Memperoleh Imbalan:");
-    const QList<Column> slipColumns{
-        {QStringLiteral("NPWP"), QStringLiteral("NPWPdetails"), Column::Npwp, 200, true},
-        {QStringLiteral("Nama"), QStringLiteral("Nmdetails"), Column::Text, 361, true},
-        {QStringLiteral("Jml Bruto Imbalan (Rp.)"), QStringLiteral("JmlBruto"), Column::Amount, 137, false},
-        {QStringLiteral("PPh yang dipotong (Rp.)"), QStringLiteral("PPhDiptg"), Column::Amount, 135, false}};
+    const std::initializer_list<ColumnLook> slipColumns{{"NPWP", 200, true},
+                                                        {"Nama", 361, true},
+                                                        {"Jml Bruto Imbalan (Rp.)", 137, false},
+                                                        {"PPh yang dipotong (Rp.)", 135, false}};
     const QStringList slipCriteria{QStringLiteral("Semua Data"), QStringLiteral("N P W P"),
                                    QStringLiteral("N a m a")};
     // Each chapter's totals in its boxes (the header's cells there).
@@ -85,7 +106,7 @@ SlipListTable table() {
         c.taxField = fieldAt(slips[i].taxBox);
         c.taxBox = QStringLiteral("txtfld_%1").arg(slips[i].taxBox);
         c.fields = {QString(), QString(), QString(), QStringLiteral("NoBukti")};
-        own.columns = slipColumns;
+        own.columns = columnsOf(i, slipColumns);
         own.criteria = slipCriteria;
         own.searched = {0, 1};
         own.searchName = QString::fromLatin1(slips[i].search);
@@ -96,12 +117,10 @@ SlipListTable table() {
     c.caption = QString();
     c.listName = QStringLiteral("lvPPh24");
     c.fields = {QString(), QString(), QString(), QStringLiteral("SEQ")};
-    own.columns = {
-        {QStringLiteral("Negara Sumber Penghasilan"), QStringLiteral("NegSP"), Column::Text, 353, true},
-        {QStringLiteral("Jumlah Bruto (Rp.)"), QStringLiteral("JmlBruto"), Column::Amount, 163, false},
-        {QStringLiteral("Pajak Terutang di LN (Rp.)"), QStringLiteral("JmlPjkLN"), Column::Amount, 170,
-         false},
-        {QStringLiteral("PPh Pasal 24 (Rp.)"), QStringLiteral("PPh24"), Column::Amount, 157, false}};
+    own.columns = columnsOf(Family15::kPPh24Chapter, {{"Negara Sumber Penghasilan", 353, true},
+                                                      {"Jumlah Bruto (Rp.)", 163, false},
+                                                      {"Pajak Terutang di LN (Rp.)", 170, false},
+                                                      {"PPh Pasal 24 (Rp.)", 157, false}});
     own.criteria = {QStringLiteral("Semua Data"), QStringLiteral("Negara Sumber Penghasilan")};
     own.searched = {0};
     own.tab = 1;

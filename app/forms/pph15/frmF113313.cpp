@@ -17,7 +17,8 @@ const Layout15& windowLayout() {
         QStringLiteral("BUKTI PEMOTONGAN PPh ATAS IMBALAN YANG DIBAYARKAN/TERUTANG KEPADA PERUSAHAAN "
                        "PELAYARAN DALAM NEGERI (FINAL)"),
         frmF113313::kHelpContext,
-        PayeeSlipWindow::Boxes{10, 1, 27, 13, 16, 17, 4, 5, 2, -1, 34, QStringLiteral("PPHDIPTG")},
+        PayeeSlipWindow::Boxes{10, 1, 27, 13, 16, 17, 4, 5, 2, -1, 34,
+                               Family15::cellByNorm(Family15::cellsF113313(), cells::Norm::Tax)->field()},
         Layout15::Groups{4, 5, 1, 27},
         {{1,
           "BUKTI PEMOTONGAN PPh ATAS IMBALAN YANG DIBAYARKAN/TERUTANG KEPADA PERUSAHAAN PELAYARAN DN (FINAL)",

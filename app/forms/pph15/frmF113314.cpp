@@ -17,7 +17,8 @@ const Layout15& windowLayout() {
         QStringLiteral("BUKTI POTONG PPh ATAS IMBALAN YG DIBAYAR/TERUTANG KPD PERUSAHAAN PELAYARAN DAN/ATAU "
                        "PENERBANGAN LUAR NEGERI (FINAL)"),
         frmF113314::kHelpContext,
-        PayeeSlipWindow::Boxes{1, 2, 18, 13, 16, 17, 4, 5, 11, -1, 14, QStringLiteral("PPHDIPTG")},
+        PayeeSlipWindow::Boxes{1, 2, 18, 13, 16, 17, 4, 5, 11, -1, 14,
+                               Family15::cellByNorm(Family15::cellsF113314(), cells::Norm::Tax)->field()},
         Layout15::Groups{4, 5, 2, 18},
         {{1,
           "BUKTI POTONG PPh ATAS IMBALAN YG DIBAYAR/TERUTANG KEPADA PERUSAHAAN PELAYARAN DAN/ATAU "

@@ -15,7 +15,8 @@ const Layout15& windowLayout() {
         QStringLiteral("BUKTI PEMOTONGAN PAJAK PENGHASILAN ATAS IMBALAN YANG DIBAYARKAN/TERUTANG KEPADA "
                        "PERUSAHAAN PENERBANGAN DALAM NEGERI"),
         frmF113315::kHelpContext,
-        PayeeSlipWindow::Boxes{9, 10, 18, 13, 16, 17, 2, 3, 11, -1, 19, QStringLiteral("PPHDIPTG")},
+        PayeeSlipWindow::Boxes{9, 10, 18, 13, 16, 17, 2, 3, 11, -1, 19,
+                               Family15::cellByNorm(Family15::cellsF113315(), cells::Norm::Tax)->field()},
         Layout15::Groups{-1, -1, -1, -1},
         {}};
     return l;

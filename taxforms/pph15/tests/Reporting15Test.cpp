@@ -150,6 +150,25 @@ TEST_F(ReportingFile15, TheAmountsOfTheScreen) {
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(u'|').toStdString();
 }
 
+// Each row's tax alone keeps the return from nil; row 4b's, credited,
+// does not.
+TEST_F(ReportingFile15, EachRowsTaxButTheCreditedOneKeepsTheReturnFromNil) {
+    const char* const taxes[] = {"B15", "B2A5", "B2B5", "B2C5", "B2D5", "B35", "B4a5", "B55"};
+    for (const char* c : taxes) setCells({{c, 0}});
+    setCells({{"JmlB5", 0}, {"B4b5", 0}});
+    setTradeTotal(0.0);
+    ASSERT_TRUE(amounts() && amounts()->nil);
+    for (const char* c : taxes) {
+        SCOPED_TRACE(c);
+        setCells({{c, 1}});
+        EXPECT_FALSE(amounts()->nil);
+        setCells({{c, 0}});
+    }
+    setCells({{"B4b5", 1}});
+    EXPECT_TRUE(amounts()->nil);
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(u'|').toStdString();
+}
+
 TEST_F(ReportingFile15, AnUnreadTotalIsNoZero) {
     const QString office = storedText("DAT_SSP_PPh22", "DWklDagang");
     const QString ret = storedReturn();

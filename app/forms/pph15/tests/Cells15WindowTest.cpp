@@ -1,6 +1,6 @@
-// The PPh 15 slip, return and PPh 24 entry windows against their forms' cell tables: every box of a
-// table is in its window and shows its own cell, amounts whole and rates
-// with their two decimals.
+// The PPh 15 slip, return, PPh 24 and self-paid entry windows against their
+// forms' cell tables: every box of a table is in its window and shows its
+// own cell, amounts whole and rates with their two decimals.
 
 #include "Cells15.h"
 #include "WindowFixture15.h"
@@ -9,6 +9,7 @@
 #include "forms/pph15/frmF113314.h"
 #include "forms/pph15/frmF113315.h"
 #include "forms/pph15/frmPPhPs24.h"
+#include "mv/RecordBinding.h"
 #include "mv/test/CellTables.h"
 
 namespace windows15 {
@@ -50,6 +51,20 @@ TEST_F(Cells15WindowTest, EveryEntryBoxShowsItsCell) {
     ASSERT_TRUE(window && window->entry());
     mv::test::expectBoxesShowTheirCells(window->entry()->rs15Form(), Family15::cellsPPh24(),
                                         boxes("txtfld_"));
+}
+
+// The shared self-paid entry window shows a PPh 15 payment in the boxes its
+// table gives.
+TEST_F(Cells15WindowTest, EverySelfPaidBoxShowsItsCell) {
+    const auto expectEntry = [this](const char* window, const auto& table) {
+        SCOPED_TRACE(window);
+        open(window);
+        const auto* binding = w->findChild<mv::RecordBinding*>();
+        ASSERT_TRUE(binding && !binding->record().isNull());
+        mv::test::expectBoxesShowTheirCells(binding->record(), table, boxes("txtfld_"));
+    };
+    expectEntry("frmFImbalanPelPenLN", Family15::cellsFImblnPelPenLN());
+    expectEntry("frmFWklDagang", Family15::cellsFWklDagang());
 }
 
 }  // namespace
