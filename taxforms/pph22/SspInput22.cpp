@@ -85,6 +85,8 @@ selfpaid::EntryTable entryOf(const SspTable& t) {
                 }};
 }
 
+}  // namespace
+
 const selfpaid::EntryTable& entryTable(const SspTable& t) {
     static const std::array<selfpaid::EntryTable, 4> tables{entryOf(kMigasFinal), entryOf(kMigasTdkFinal),
                                                             entryOf(kImpor), entryOf(kDbyrSdr)};
@@ -92,8 +94,6 @@ const selfpaid::EntryTable& entryTable(const SspTable& t) {
         if (e.form == t.form) return e;
     qFatal("SspInput22: no entry table for %s", t.form.data());
 }
-
-}  // namespace
 
 SspInput22::SspInput22(const SspTable& table) : SelfPaidEntry(entryTable(table)), table_(table) {}
 

@@ -72,6 +72,11 @@ inline constexpr SspTable kDbyrSdr{QLatin1StringView{"PPh22ImporDbyrSdr"},
                                    nullptr,
                                    false};
 
+// What the shared self-paid entry and list window read of an input: its
+// form and kind, the family's tax kind, its list's form, its number check
+// and its match.
+const selfpaid::EntryTable& entryTable(const SspTable& t);
+
 // Private: its rows, lists and return are the family's own, so the shared
 // entry's save and deletion must not be reachable on an SSP.
 class SspInput22 : private selfpaid::SelfPaidEntry {
