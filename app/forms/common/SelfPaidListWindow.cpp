@@ -354,31 +354,47 @@ void SelfPaidListWindow::activate() {
 void SelfPaidListWindow::read(const mv::Recordset& records) {
     using F = SelfPaidListField;
     if (records.isNull() || records.isEmpty()) return;
-    const auto uses = [this](F field) {
-        return std::any_of(columns_.cbegin(), columns_.cend(),
-                           [field](const auto& c) { return c.field == field; }) ||
-               std::ranges::any_of(searches(), [field](const auto& s) { return s.field == field; });
+    const QList<SelfPaidListSearch> searched = searches();
+    const auto uses = [&](F field) {
+        return std::ranges::any_of(columns_, [field](const auto& c) { return c.field == field; }) ||
+               std::ranges::any_of(searched, [field](const auto& s) { return s.field == field; });
     };
-    const bool gross = uses(F::Gross), tax = uses(F::Tax), date = uses(F::Date), detail = uses(F::Detail),
-               party = uses(F::Npwp) || uses(F::Name) || uses(F::Address), remark = uses(F::Remark);
     mv::Recordset rs = records;
-    const auto text = [&rs](const char* field) { return rs.value(QString::fromLatin1(field)).toString(); };
+    // Each field found once for every line; -1 where the list shows none. A
+    // field the records lack fails the read, naming it.
+    const auto column = [&rs](bool used, const char* field) {
+        if (!used) return -1;
+        const QString name = QString::fromLatin1(field);
+        const int i = rs.fieldIndex(name);
+        if (i < 0) (void)rs.value(name);  // raises the records' error naming the field
+        return i;
+    };
+    const bool party = uses(F::Npwp) || uses(F::Name) || uses(F::Address);
+    const bool detail = uses(F::Detail);
+    const int seq = column(true, "SEQ"), ntpp = column(true, "NTPP"),
+              gross = column(uses(F::Gross), table_.entry.list.lineGross),
+              tax = column(uses(F::Tax), table_.entry.list.lineTax),
+              date = column(uses(F::Date), table_.lineDate),
+              remark = column(uses(F::Remark), table_.lineRemark),
+              location = column(detail && table_.entry.location, "Lokasi"), npwp = column(party, "NPWPLT"),
+              name = column(party || (detail && table_.entry.importer), "NMWPLT"),
+              address = column(party || (detail && table_.entry.importer), "ALMLT");
+    const auto text = [&rs](int i) { return i < 0 ? QString() : rs.value(i).toString(); };
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         Line l;
-        l.seq = mv::vb::CDbl(rs.value(QStringLiteral("SEQ")));
-        if (gross) l.gross = mv::vb::CDbl(rs.value(QString::fromLatin1(table_.entry.list.lineGross)));
-        if (tax) l.tax = mv::vb::CDbl(rs.value(QString::fromLatin1(table_.entry.list.lineTax)));
-        if (detail && table_.entry.location) l.detail = text("Lokasi");
-        if (detail && table_.entry.importer)
-            l.detail = text("NMWPLT") + QStringLiteral(" / ") + text("ALMLT");
+        l.seq = mv::vb::CDbl(rs.value(seq));
+        if (gross >= 0) l.gross = mv::vb::CDbl(rs.value(gross));
+        if (tax >= 0) l.tax = mv::vb::CDbl(rs.value(tax));
+        if (location >= 0) l.detail = text(location);
+        if (detail && table_.entry.importer) l.detail = text(name) + QStringLiteral(" / ") + text(address);
         if (party) {
-            l.npwp = text("NPWPLT");
-            l.address = text("ALMLT");
-            l.name = text("NMWPLT");
+            l.npwp = text(npwp);
+            l.address = text(address);
+            l.name = text(name);
         }
-        l.ntpp = text("NTPP");
-        if (date) l.date = rs.value(QString::fromLatin1(table_.lineDate)).toDate();
-        if (remark) l.remark = text(table_.lineRemark);
+        l.ntpp = text(ntpp);
+        if (date >= 0) l.date = rs.value(date).toDate();
+        l.remark = text(remark);
         lines_.append(l);
     }
 }
