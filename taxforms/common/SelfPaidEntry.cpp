@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "CodeSets.h"
+#include "ListCore.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
@@ -57,6 +58,7 @@ bool SelfPaidEntry::pAssignOldValues() {
         oldPph_ = store::amount(form_.value(QString::fromLatin1(table_.taxField)));
         oldBruto_ = store::amount(form_.value(QString::fromLatin1(table_.grossField)));
         oldSeq_ = store::amount(form_.value(QStringLiteral("SEQ")));
+        oldCommodity_ = table_.commodity ? text(form_.value(QStringLiteral("PENJUALAN"))) : QString();
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -131,38 +133,51 @@ mv::Recordset SelfPaidEntry::findEntry(const QString& npwp, const QString& form,
 
 bool SelfPaidEntry::pGet(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
                          int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
-                         const QString& sNmWP, const QString& sAlamat, const QDate& dTgl_Setor, double dSeq) {
+                         const QString& sNmWP, const QString& sAlamat, const QDate& dTgl_Setor, double dSeq,
+                         const QString& commodity) {
     Q_UNUSED(sNmWP);
     Q_UNUSED(sAlamat);
     Q_UNUSED(dTgl_Setor);
     form_ = {};
-    loadedText_.reset();
+    rowid_ = {};
+    seen_.clear();
     inMemory_ = false;
     try {
-        mv::Recordset rows;
         // The placeholder another window holds is not this one's: this
-        // object's payment was kept in memory by its start.
+        // object's payment was kept in memory by its start. Under a family's
+        // own match that is the new payment's alone (line number 0).
         SlipForm slip;
         slip.code = CodeSets::findForm(QString(table_.form));
-        const std::optional<QString> held = sNoBukti == store_.provisionalNoBukti()
-                                                ? store_.heldInMemory(slip, sNPWP, iMsPjk, iThPjk, iCorrSeq)
-                                                : std::nullopt;
+        const bool placeholder = sNoBukti == store_.provisionalNoBukti() && (!table_.match || dSeq == 0);
+        const std::optional<QString> held =
+            placeholder ? store_.heldInMemory(slip, sNPWP, iMsPjk, iThPjk, iCorrSeq) : std::nullopt;
+        EntryKey key{iMsPjk, iThPjk, iCorrSeq, std::nullopt, sNoBukti, dSeq};
+        if (table_.commodity) key.commodity = commodity;
+        mv::Recordset rows;
+        QList<Stored> found;
         if (held) {
             rows = mv::Recordset::fromFields({mv::Field{QStringLiteral("DAT_FORM")}});
-            rows.appendRecord({*held});
-            inMemory_ = true;
+            if (!table_.match || table_.match(*held, key)) rows.appendRecord({*held});
+        } else if (table_.match) {
+            found = stored(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, dSeq, commodity);
+            rows = store_.connection().query(QStringLiteral("SELECT * FROM DAT_SSP_PPh22 WHERE rowid = ?"),
+                                             {found.isEmpty() ? QVariant(qint64(-1)) : found.first().rowid});
         } else {
             rows = findEntry(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk, dSeq);
         }
         if (!rows.isEmpty()) {
             rows.moveFirst();
-            if (!inMemory_) loadedText_ = text(rows.value(QStringLiteral("DAT_FORM")));
+            if (!held) {
+                seen_ << text(rows.value(QStringLiteral("DAT_FORM")));
+                if (!found.isEmpty()) rowid_ = found.first().rowid;
+            }
         }
         mv::Recordset record = builder_.pBuildSPT(QString(table_.form), rows);
         if (record.isNull())
             throw mv::Error(mv::err::DataError,
                             QStringLiteral("Data %1 Tidak Dapat Dibaca").arg(table_.form));
         if (!record.isEmpty()) record.moveFirst();
+        inMemory_ = held && !record.isEmpty();
         form_ = record;
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -171,11 +186,58 @@ bool SelfPaidEntry::pGet(const QString& sNPWP, const QString& snmForm, const QSt
     return true;
 }
 
+QString SelfPaidEntry::ownerNpwp() const {
+    return text(form_.value(QStringLiteral("npwp")));
+}
+
+void SelfPaidEntry::insertRow(const QString& npwp, const QString& nttp, const QString& saved) {
+    const mv::Connection& cn = store_.connection();
+    const QString today = store::todayText();
+    cn.execute(
+        QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
+                       "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
+        {npwp, QString(table_.form), QString(table_.kind), month_, year_, corr_, nttp, QString(table_.taxKind),
+         saved, today, today});
+    rowid_ = cn.scalar(QStringLiteral("SELECT last_insert_rowid()"));
+    seen_ << saved;
+    inMemory_ = false;
+}
+
 void SelfPaidEntry::storeRow() {
     const mv::Connection& cn = store_.connection();
-    const QString npwp = text(form_.value(QStringLiteral("npwp")));
+    const QString npwp = ownerNpwp();
     const QString nttp = text(form_.value(QStringLiteral("NTTP")));
     const QString saved = builder_.pConvertToString(form_);
+    if (table_.match) {
+        // A payment started in memory gets a row of its own, beside the
+        // placeholder another window holds.
+        if (inMemory_) {
+            insertRow(npwp, nttp, saved);
+            return;
+        }
+        // The row the payment was loaded from, under its old number, line
+        // number and commodity, must still hold what this object knows.
+        EntryKey old{month_, year_, corr_, std::nullopt, oldNttp_, oldSeq_};
+        if (table_.commodity) old.commodity = oldCommodity_;
+        bool held = false;
+        if (rowid_.isValid()) {
+            mv::Recordset now = cn.query(QStringLiteral("SELECT DAT_FORM FROM DAT_SSP_PPh22") + kKeyWhere +
+                                             QStringLiteral(" AND rowid = ?"),
+                                         {npwp, QString(table_.form), QString(table_.kind), month_, year_, corr_,
+                                          oldNttp_, QString(table_.taxKind), rowid_});
+            if (!now.isEmpty()) {
+                now.moveFirst();
+                const QString t = text(now.value(0));
+                held = seen_.contains(t) && table_.match(t, old);
+            }
+        }
+        if (!held) throw mv::Error(mv::err::DataError, DocumentStore::changedByOtherText());
+        cn.execute(QStringLiteral("UPDATE DAT_SSP_PPh22 SET NOBUKTI = ?, DAT_FORM = ? WHERE rowid = ?"),
+                   {nttp, saved, rowid_});
+        seen_ << saved;
+        return;
+    }
     const mv::Params key{npwp,
                          QString(table_.form),
                          QString(table_.kind),
@@ -194,10 +256,10 @@ void SelfPaidEntry::storeRow() {
         // The row must still hold what the load read: another save or a
         // deletion in between would make the differences carried wrong.
         bool same = inMemory_ || !found.isEmpty();
-        if (same && loadedText_) {
+        if (same && !seen_.isEmpty()) {
             mv::Recordset first = found;
             first.moveFirst();
-            same = text(first.value(0)) == *loadedText_;
+            same = seen_.contains(text(first.value(0)));
         }
         if (!same) throw mv::Error(mv::err::DataError, DocumentStore::changedByOtherText());
     }
@@ -209,16 +271,27 @@ void SelfPaidEntry::storeRow() {
     }
     // The row is gone (or was never stored): the payment is stored under its
     // own NPWP.
-    const QString today = store::todayText();
-    cn.execute(
-        QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                       "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
-        {npwp, QString(table_.form), QString(table_.kind), month_, year_, corr_, nttp,
-         QString(table_.taxKind), saved, today, today});
+    insertRow(npwp, nttp, saved);
+}
+
+void SelfPaidEntry::release() {
+    form_ = {};
+    rowid_ = {};
+    seen_.clear();
+    inMemory_ = false;
 }
 
 bool SelfPaidEntry::pUpdate() {
+    // What the object knows of its row, as it was should the save not land.
+    const QVariant rowid = rowid_;
+    const QStringList seen = seen_;
+    const bool inMemory = inMemory_;
+    const auto failed = [&] {
+        rowid_ = rowid;
+        seen_ = seen;
+        inMemory_ = inMemory;
+        return false;
+    };
     mv::ActionScope scope;
     try {
         if (form_.isNull() || form_.isEmpty() || form_.position() < 0)
@@ -227,15 +300,20 @@ bool SelfPaidEntry::pUpdate() {
         month_ = vb::CInt(form_.value(QStringLiteral("MS_PAJAK")));
         year_ = vb::CInt(form_.value(QStringLiteral("TH_PAJAK")));
         corr_ = vb::CInt(form_.value(QStringLiteral("KD_PEMBETULAN_KE")));
+        requireFilled();
         storeRow();
     } catch (const mv::Error& e) {
-        return scope.fail(e);
+        scope.fail(e);
+        return failed();
     }
-    if (!listStep() || !returnStep()) return scope.commit() && false;
-    if (!scope.commit()) return false;
-    form_ = {};
-    loadedText_.reset();
-    inMemory_ = false;
+    if ((table_.saveRemovesLine && !removeLine(oldNttp_, oldSeq_)) || !listStep() || !returnStep()) {
+        scope.commit();
+        return failed();
+    }
+    if (!scope.commit()) return failed();
+    // The placeholder (or the payment held in memory) now bears its number.
+    if (oldNttp_ == store_.provisionalNoBukti()) store_.provisionalSaved();
+    release();
     return true;
 }
 
@@ -346,14 +424,32 @@ bool SelfPaidEntry::pDelete(const QString& sNPWP, const QString& snmForm, const 
     return store_.removeSlip(form, sNPWP, iMsPjk, iThPjk, iCorrSeq, sNTTP);
 }
 
+bool SelfPaidEntry::removeLine(const QString& nttp, double seq) {
+    SelfPaidList list(table_.list);
+    return list.removeLine(month_, year_, corr_, nttp, 0, seq);
+}
+
 bool SelfPaidEntry::pDeleteForm(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
                                 int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNTTP,
-                                const QString& sJnsPjk, double dSeq) {
+                                const QString& sJnsPjk, double dSeq, const QString& commodity) {
     const auto landed = [&]() -> bool {
         mv::ActionScope scope;
         try {
-            mv::Recordset rows = findEntry(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNTTP, dSeq);
-            if (rows.isEmpty()) {
+            // Under a family's own match the first payment that matches goes
+            // alone, else every row of the entry key.
+            QVariant rowid;
+            mv::Recordset rows;
+            if (table_.match) {
+                const QList<Stored> found = stored(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNTTP, dSeq, commodity);
+                if (!found.isEmpty()) {
+                    rowid = found.first().rowid;
+                    rows = store_.connection().query(
+                        QStringLiteral("SELECT * FROM DAT_SSP_PPh22 WHERE rowid = ?"), {rowid});
+                }
+            } else {
+                rows = findEntry(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNTTP, dSeq);
+            }
+            if (rows.isNull() || rows.isEmpty()) {
                 QString refusal = QString::fromUtf8(table_.notFound);
                 if (refusal.contains(QStringLiteral("%1"))) refusal = refusal.arg(sNTTP);
                 throw mv::Error(mv::err::NoCurrentRecord, refusal);
@@ -366,24 +462,26 @@ bool SelfPaidEntry::pDeleteForm(const QString& sNPWP, const QString& snmForm, co
             form_.moveFirst();
             if (!pAssignOldValues()) return scope.commit() && false;
             pAssignStatus(false, false, true);
-            store_.connection().execute(QStringLiteral("DELETE FROM DAT_SSP_PPh22") + kEntryWhere,
-                                        {sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNTTP, sJnsPjk,
-                                         entryKeyPattern(table_, iMsPjk, iThPjk, iCorrSeq, sNTTP, dSeq)});
+            requireFilled();
+            if (rowid.isValid())
+                store_.connection().execute(QStringLiteral("DELETE FROM DAT_SSP_PPh22 WHERE rowid = ?"),
+                                            {rowid});
+            else
+                store_.connection().execute(
+                    QStringLiteral("DELETE FROM DAT_SSP_PPh22") + kEntryWhere,
+                    {sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNTTP, sJnsPjk,
+                     entryKeyPattern(table_, iMsPjk, iThPjk, iCorrSeq, sNTTP, dSeq)});
             month_ = iMsPjk;
             year_ = iThPjk;
             corr_ = iCorrSeq;
-            SelfPaidList list(table_.list);
-            if (!list.removeLine(iMsPjk, iThPjk, iCorrSeq, sNTTP, 0, dSeq) || !listStep() || !returnStep())
-                return scope.commit() && false;
+            if (!removeLine(sNTTP, dSeq) || !listStep() || !returnStep()) return scope.commit() && false;
         } catch (const mv::Error& e) {
             return scope.fail(e);
         }
         return scope.commit();
     };
     const bool ok = landed();
-    form_ = {};
-    loadedText_.reset();
-    inMemory_ = false;
+    release();
     return ok;
 }
 
@@ -404,6 +502,40 @@ bool SelfPaidEntry::pHitPjk(int nrec) {
         return false;
     }
     return true;
+}
+
+bool SelfPaidEntry::getTaxRate() {
+    if (commodities_) return true;
+    try {
+        QList<Commodity> out;
+        mv::Cursor c = store_.connection().cursor(
+            QStringLiteral("SELECT NAMA_KOMODITI, TARIF_NETTO FROM JENIS_KOMODITI WHERE PASAL = ? "
+                           "ORDER BY KODE_KOMODITI"),
+            {CodeSets::Article::PPh22});
+        while (c.next()) out.append({text(c.value(0)), c.value(1)});
+        commodities_ = out;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
+void SelfPaidEntry::ajmlBruto(double v) {
+    setCell(table_.grossField, v);
+    if (!table_.commodity || !getTaxRate()) return;
+    try {
+        const QVariant sold = form_.value(QStringLiteral("PENJUALAN"));
+        if (vb::IsNull(sold) || vb::IsEmpty(sold)) throw mv::invalidUseOfNullError();
+        for (const Commodity& c : *commodities_)
+            if (lists::sameName(c.name, sold.toString())) {
+                const double rate = vb::IsNull(c.rate) || vb::IsEmpty(c.rate) ? 0.0 : vb::CDbl(c.rate);
+                form_.setValue(QString::fromLatin1(table_.taxField), vb::Int((v * rate) * 0.01));
+                return;
+            }
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+    }
 }
 
 void SelfPaidEntry::setCell(const char* name, const QVariant& v) {

@@ -28,7 +28,10 @@
 // failure is shown, or recorded on the caller's action, and gives false.
 
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <optional>
 
 #include "CSPTBuilder.h"
@@ -96,8 +99,13 @@ struct EntryTable {
     // store's own).
     bool recordedOnDeposit = true;
     // A family's own match of a payment's text by its entry key (else the
-    // entry key's LIKE pattern).
+    // entry key's LIKE pattern). A payment so matched is its own row: it is
+    // loaded, saved and deleted by that row alone, and its save is refused
+    // when the row no longer holds a text this object read or wrote.
     bool (*match)(const QString& text, const EntryKey& key) = nullptr;
+    // The save takes the payment's old line out of its list before the list
+    // step (else its window does).
+    bool saveRemovesLine = false;
 };
 
 // The entry key inside a payment's text as a LIKE pattern (escape "\"): the
@@ -136,19 +144,23 @@ class SelfPaidEntry {
                     const QString& commodity = {}, const QString& payerKind = {});
     // Loads the payment of the number and line number (no record when none;
     // false only when the load failed).
+    // The commodity counts where the table has one.
     bool pGet(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk, int iThPjk,
               int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk, const QString& sNmWP,
-              const QString& sAlamat, const QDate& dTgl_Setor, double dSeq);
-    // Saves the payment as one action: its row (found by the old NTTP and
-    // SEQ), its list line and totals, and the return carry. The record is
-    // released after.
+              const QString& sAlamat, const QDate& dTgl_Setor, double dSeq, const QString& commodity = {});
+    // Saves the payment as one action: its row (found by the old NTTP, SEQ
+    // and commodity), where the table says so its old list line removed,
+    // its list line and totals, and the return carry. The record is released
+    // after; a save that does not land leaves the object as it was, to be
+    // saved again.
     bool pUpdate();
     // The carry of the open payment into its list: the line unless
     // deleting, the totals by the status; a missing header is created under
-    // the payment's NPWP.
-    bool listStep();
-    // The carry into the return, where the table has one.
-    bool returnStep();
+    // the payment's NPWP. A family whose lists are its own writes them here.
+    virtual bool listStep();
+    // The carry into the return, where the table has one (or the family's
+    // own).
+    virtual bool returnStep();
     // Removes the rows of a placeholder's key (one another window still works
     // on stays); nothing is carried.
     bool pDelete(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk, int iThPjk,
@@ -156,13 +168,22 @@ class SelfPaidEntry {
                  const QString& sAlamat, const QDate& dTgl_Setor);
     // Deletes a saved payment with its list line and takes its amounts out of
     // the list totals and the return, as one action. Refused when no
-    // payment has that number and line number: nothing changes. The record
-    // is released after.
+    // payment has that number and line number (and commodity, where the
+    // table has one): nothing changes. The record is released after.
     bool pDeleteForm(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
-                     int iThPjk, int iCorrSeq, const QString& sNTTP, const QString& sJnsPjk, double dSeq);
+                     int iThPjk, int iCorrSeq, const QString& sNTTP, const QString& sJnsPjk, double dSeq,
+                     const QString& commodity = {});
     // Empty amounts (a rent's empty location, and where the table says so
     // an empty remark) become 0 (""); `nrec` is not used.
     bool pHitPjk(int nrec);
+
+    // The gross; where the table has a commodity, the tax becomes
+    // Int(gross x TARIF_NETTO x 0.01) of the first PASAL 22 commodity named
+    // as PENJUALAN (0 for a Null rate; the tax kept when no commodity has
+    // the name).
+    void ajmlBruto(double v);
+    // Reads the PASAL 22 commodities once per object.
+    bool getTaxRate();
 
     // The payments of this form of the NPWP and period that bear the number
     // (one column NOBUKTI), placeholders left out unless the table counts
@@ -195,6 +216,16 @@ class SelfPaidEntry {
     void setCell(const char* name, const QVariant& v);
     QVariant cell(const char* name) const;
 
+    // The payment's line of the number and line number out of its list,
+    // before the list step writes the one it has now.
+    virtual bool removeLine(const QString& nttp, double seq);
+    // What a save or a deletion needs filled in (Invalid use of Null when
+    // it is not); nothing by default.
+    virtual void requireFilled() const {}
+    // The NPWP its row is stored and found under: the payment's own by
+    // default.
+    virtual QString ownerNpwp() const;
+
     // What a family's own entry (one that keeps its own rows and lists on
     // this one's status and old values) works on.
     DocumentStore store_;
@@ -202,10 +233,14 @@ class SelfPaidEntry {
     mv::Recordset form_;
     bool add_ = false, edit_ = false, delete_ = false;
     QString oldNttp_ = QStringLiteral("-");
+    // The loaded commodity ("" when empty or the table has none).
+    QString oldCommodity_;
     double oldPph_ = 0, oldBruto_ = 0, oldSeq_ = 0;
 
   private:
     void storeRow();
+    void insertRow(const QString& npwp, const QString& nttp, const QString& saved);
+    void release();
     mv::Recordset findEntry(const QString& npwp, int month, int year, int corr, const QString& nttp,
                             double seq) const;
     mv::Recordset findEntry(const QString& npwp, const QString& form, const QString& kind, int month,
@@ -213,12 +248,19 @@ class SelfPaidEntry {
                             double seq) const;
 
     const EntryTable& table_;
-    // DAT_FORM of the row pGet loaded (none: no row), and whether pGet
-    // loaded this object's placeholder from memory (another window holds
-    // the stored one).
-    std::optional<QString> loadedText_;
+    // The row the record was loaded from (a table with its own match), the
+    // texts it is known to hold (none: no row), and whether pGet loaded this
+    // object's placeholder from memory (another window holds the stored
+    // one): its save adds its row.
+    QVariant rowid_;
+    QStringList seen_;
     bool inMemory_ = false;
     int month_ = 0, year_ = 0, corr_ = 0;
+    struct Commodity {
+        QString name;
+        QVariant rate;
+    };
+    std::optional<QList<Commodity>> commodities_;
 };
 
 }  // namespace selfpaid

@@ -17,10 +17,6 @@ namespace ssp22 {
 
 namespace {
 
-const QString kKeyWhere = QStringLiteral(
-    " WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
-    "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?");
-
 bool empty(const QVariant& v) {
     return vb::IsNull(v) || vb::IsEmpty(v);
 }
@@ -54,15 +50,11 @@ QString listForm(const SspTable& t) {
     return QString(listTable(t).form);
 }
 
-SlipForm slipForm(const SspTable& t) {
-    SlipForm form;
-    form.code = CodeSets::findForm(QString(t.form));
-    return form;
-}
-
 // What the shared entry reads of an input: its form and kind, the family's
-// tax kind, its list's form, and a number check that counts the provisional
-// SSPs too; the rows and the return are the family's own.
+// tax kind, its list's form, a number check that counts the provisional SSPs
+// too, the family's match of an SSP by its row and a save that removes the
+// SSP's old list line itself; the lists and the return are the family's own
+// (the list and return steps).
 selfpaid::EntryTable entryOf(const SspTable& t) {
     return {.form = t.form,
             .kind = t.kind,
@@ -70,7 +62,9 @@ selfpaid::EntryTable entryOf(const SspTable& t) {
             .list = listTable(t),
             .carry = nullptr,
             .taxKind = CodeSets::TaxKind::PPh22,
+            .staleRefused = true,
             .checkCountsPlaceholders = true,
+            .notFound = "Data SSP PPh Pasal 22 Dengan NTPP %1 Tidak Ditemukan",
             .commodity = t.list == ListKind::OilGas,
             // The taxpayer is the SSP's party unless it collects the tax
             // itself; a self-paid SSP is always its own.
@@ -82,7 +76,8 @@ selfpaid::EntryTable entryOf(const SspTable& t) {
             .match =
                 [](const QString& text, const selfpaid::EntryKey& k) {
                     return Family22::sspMatch(text, {k.month, k.year, k.corr, k.commodity, k.nttp, k.seq});
-                }};
+                },
+            .saveRemovesLine = true};
 }
 
 }  // namespace
@@ -101,74 +96,6 @@ SspInput22::~SspInput22() = default;
 
 bool SspInput22::oilGas() const {
     return table_.list == ListKind::OilGas;
-}
-
-bool SspInput22::pAssignOldValues() {
-    if (!SelfPaidEntry::pAssignOldValues()) return false;
-    try {
-        oldCommodity_ = oilGas() ? text(form_.value(QStringLiteral("PENJUALAN"))) : QString();
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return true;
-}
-
-bool SspInput22::pGet(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
-                      int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
-                      const QString& sNmWP, const QString& sAlamat, const QDate& dTgl_Setor, double dSeq,
-                      const QString& strPenjualan) {
-    Q_UNUSED(snmForm);
-    Q_UNUSED(sJnsDok);
-    Q_UNUSED(sJnsPjk);
-    Q_UNUSED(sNmWP);
-    Q_UNUSED(sAlamat);
-    Q_UNUSED(dTgl_Setor);
-    form_ = {};
-    rowid_ = {};
-    seen_.clear();
-    inMemory_ = false;
-    try {
-        if (sNoBukti == Family22::provisionalNoBukti() && dSeq == 0) {
-            // Another window enters an SSP of the period under the
-            // provisional row: this one's is held in memory until its save.
-            if (const std::optional<QString> held =
-                    store_.heldInMemory(slipForm(table_), sNPWP, iMsPjk, iThPjk, iCorrSeq)) {
-                Family22::SspKey key{iMsPjk, iThPjk, iCorrSeq, std::nullopt, sNoBukti, dSeq};
-                if (oilGas()) key.commodity = strPenjualan;
-                mv::Recordset row = mv::Recordset::fromFields({mv::Field{QStringLiteral("DAT_FORM")}});
-                if (Family22::sspMatch(*held, key)) row.appendRecord({*held});
-                if (!row.isEmpty()) row.moveFirst();
-                mv::Recordset record = builder_.pBuildSPT(QString(table_.form), row);
-                if (record.isNull())
-                    throw mv::Error(mv::err::DataError,
-                                    QStringLiteral("Data %1 Tidak Dapat Dibaca").arg(table_.form));
-                if (!record.isEmpty()) record.moveFirst();
-                inMemory_ = !record.isEmpty();
-                form_ = record;
-                return true;
-            }
-        }
-        const QList<Stored> found = stored(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, dSeq, strPenjualan);
-        mv::Recordset rows =
-            store_.connection().query(QStringLiteral("SELECT * FROM DAT_SSP_PPh22 WHERE rowid = ?"),
-                                      {found.isEmpty() ? QVariant(qint64(-1)) : found.first().rowid});
-        if (!rows.isEmpty()) rows.moveFirst();
-        mv::Recordset record = builder_.pBuildSPT(QString(table_.form), rows);
-        if (record.isNull())
-            throw mv::Error(mv::err::DataError,
-                            QStringLiteral("Data %1 Tidak Dapat Dibaca").arg(table_.form));
-        if (!record.isEmpty()) {
-            record.moveFirst();
-            rowid_ = found.first().rowid;
-            seen_ << found.first().text;
-        }
-        form_ = record;
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return true;
 }
 
 void SspInput22::requireFilled() const {
@@ -193,107 +120,28 @@ void SspInput22::requireFilled() const {
         if (empty(form_.value(n))) throw mv::invalidUseOfNullError();
 }
 
-void SspInput22::storeRow() {
-    const mv::Connection& cn = store_.connection();
-    const ssplists22::Profile p = ssplists22::profile(cn);
+QString SspInput22::ownerNpwp() const {
+    return ssplists22::profile(store_.connection()).npwp;
+}
+
+bool SspInput22::removeLine(const QString& nttp, double seq) {
     const int month = vb::CInt(form_.value(QStringLiteral("MS_PAJAK")));
     const int year = vb::CInt(form_.value(QStringLiteral("TH_PAJAK")));
     const int corr = vb::CInt(form_.value(QStringLiteral("KD_PEMBETULAN_KE")));
-    // The row the SSP was loaded from, under the profile's NPWP and the SSP's
-    // old NTPP, commodity and SEQ, must still hold what this object knows.
-    const Family22::SspKey old{month,    year,
-                               corr,     oilGas() ? std::optional<QString>(oldCommodity_) : std::nullopt,
-                               oldNttp_, oldSeq_};
-    const QString saved = builder_.pConvertToString(form_);
-    const QString nttp = text(form_.value(QStringLiteral("NTTP")));
-    if (inMemory_) {
-        // Its own row, beside the provisional one another window holds.
-        const QString today = store::todayText();
-        cn.execute(
-            QStringLiteral("INSERT INTO DAT_SSP_PPh22 (NPWP, KD_FORM, JENIS_DOKUMEN, MS_PAJAK, TH_PAJAK, "
-                           "KD_PEMBETULAN_KE, NOBUKTI, KD_JENIS_PAJAK, DAT_FORM, TGL_REKAM, TGL_UBAH, NIP) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
-            {p.npwp, QString(table_.form), QString(table_.kind), month, year, corr, nttp, Family22::taxKind(),
-             saved, today, today});
-        rowid_ = cn.scalar(QStringLiteral("SELECT last_insert_rowid()"));
-        seen_ << saved;
-        inMemory_ = false;
-        return;
-    }
-    bool held = false;
-    if (rowid_.isValid()) {
-        mv::Recordset now = cn.query(QStringLiteral("SELECT DAT_FORM FROM DAT_SSP_PPh22") + kKeyWhere +
-                                         QStringLiteral(" AND rowid = ?"),
-                                     {p.npwp, QString(table_.form), QString(table_.kind), month, year, corr,
-                                      oldNttp_, Family22::taxKind(), rowid_});
-        if (!now.isEmpty()) {
-            now.moveFirst();
-            const QString t = text(now.value(0));
-            held = seen_.contains(t) && Family22::sspMatch(t, old);
+    switch (table_.list) {
+        case ListKind::OilGas: {
+            CD113202 list;
+            return list.pDeleteD113202Coll(listForm(table_), month, year, corr, nttp, table_.collNo, seq);
         }
+        case ListKind::Import: {
+            CD113203 list;
+            return list.pDeleteD113203Coll(listForm(table_), month, year, corr, nttp, table_.collNo, seq);
+        }
+        case ListKind::SelfPaid:
+            break;
     }
-    if (!held) throw mv::Error(mv::err::DataError, DocumentStore::changedByOtherText());
-    cn.execute(QStringLiteral("UPDATE DAT_SSP_PPh22 SET NOBUKTI = ?, DAT_FORM = ? WHERE rowid = ?"),
-               {nttp, saved, rowid_});
-    seen_ << saved;
-}
-
-bool SspInput22::pUpdate() {
-    // What the object knows of its row, as it was should the save not land.
-    const QVariant row = rowid_;
-    const QStringList seen = seen_;
-    const bool inMemory = inMemory_;
-    const auto failed = [&] {
-        rowid_ = row;
-        seen_ = seen;
-        inMemory_ = inMemory;
-        return false;
-    };
-    mv::ActionScope scope;
-    try {
-        if (form_.isNull() || form_.isEmpty() || form_.position() < 0)
-            throw mv::Error(mv::err::NoCurrentRecord,
-                            QStringLiteral("Data %1 Tidak Ditemukan").arg(table_.form));
-        requireFilled();
-        storeRow();
-    } catch (const mv::Error& e) {
-        scope.fail(e);
-        return failed();
-    }
-    if (!carry()) {
-        scope.commit();
-        return failed();
-    }
-    if (!scope.commit()) return failed();
-    // The provisional row (or the SSP held in memory) now bears its NTPP.
-    if (oldNttp_ == Family22::provisionalNoBukti()) store_.provisionalSaved();
-    form_ = {};
-    rowid_ = {};
-    seen_.clear();
-    return true;
-}
-
-bool SspInput22::carry() {
-    const int month = vb::CInt(form_.value(QStringLiteral("MS_PAJAK")));
-    const int year = vb::CInt(form_.value(QStringLiteral("TH_PAJAK")));
-    const int corr = vb::CInt(form_.value(QStringLiteral("KD_PEMBETULAN_KE")));
-    // The SSP's old line goes: the step writes the one line it has now.
-    bool removed = false;
-    if (oilGas()) {
-        CD113202 list;
-        removed =
-            list.pDeleteD113202Coll(listForm(table_), month, year, corr, oldNttp_, table_.collNo, oldSeq_);
-    } else if (table_.list == ListKind::Import) {
-        CD113203 list;
-        removed =
-            list.pDeleteD113203Coll(listForm(table_), month, year, corr, oldNttp_, table_.collNo, oldSeq_);
-    } else {
-        CDPPh22DbyrSdr list;
-        removed =
-            list.pDeleteD113203Coll(listForm(table_), month, year, corr, oldNttp_, table_.collNo, oldSeq_);
-    }
-    if (!removed || !listStep()) return false;
-    return table_.list == ListKind::SelfPaid || returnStep();
+    CDPPh22DbyrSdr list;
+    return list.pDeleteD113203Coll(listForm(table_), month, year, corr, nttp, table_.collNo, seq);
 }
 
 bool SspInput22::listStep() {
@@ -407,6 +255,8 @@ bool SspInput22::listStep() {
 }
 
 bool SspInput22::returnStep() {
+    // The self-paid SSP moves no return.
+    if (!table_.baseCell && !table_.countsC2) return true;
     store::StepScope scope;
     try {
         if (form_.isNull() || form_.isEmpty())
@@ -449,55 +299,8 @@ bool SspInput22::returnStep() {
 bool SspInput22::pDeleteForm(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
                              int iThPjk, int iCorrSeq, const QString& sNTTP, const QString& sJnsPjk,
                              const QString& strPenjualan, double dSeq) {
-    Q_UNUSED(snmForm);
-    Q_UNUSED(sJnsDok);
-    Q_UNUSED(sJnsPjk);
-    mv::ActionScope scope;
-    try {
-        const QList<Stored> found = stored(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNTTP, dSeq, strPenjualan);
-        if (found.isEmpty())
-            throw mv::Error(
-                mv::err::NoCurrentRecord,
-                QStringLiteral("Data SSP PPh Pasal 22 Dengan NTPP %1 Tidak Ditemukan").arg(sNTTP));
-        mv::Recordset rows = store_.connection().query(
-            QStringLiteral("SELECT * FROM DAT_SSP_PPh22 WHERE rowid = ?"), {found.first().rowid});
-        rows.moveFirst();
-        form_ = builder_.pBuildSPT(QString(table_.form), rows);
-        if (form_.isNull())
-            throw mv::Error(mv::err::DataError,
-                            QStringLiteral("Data %1 Tidak Dapat Dibaca").arg(table_.form));
-        form_.moveFirst();
-        if (!pAssignOldValues()) return scope.commit() && false;
-        pAssignStatus(false, false, true);
-        requireFilled();
-        store_.connection().execute(QStringLiteral("DELETE FROM DAT_SSP_PPh22 WHERE rowid = ?"),
-                                    {found.first().rowid});
-        if (!carry()) return scope.commit() && false;
-    } catch (const mv::Error& e) {
-        return scope.fail(e);
-    }
-    if (!scope.commit()) return false;
-    form_ = {};
-    rowid_ = {};
-    seen_.clear();
-    return true;
-}
-
-bool SspInput22::readCommodities() {
-    if (commodities_) return true;
-    try {
-        QList<Commodity> out;
-        mv::Cursor c = store_.connection().cursor(
-            QStringLiteral("SELECT NAMA_KOMODITI, TARIF_NETTO FROM JENIS_KOMODITI WHERE PASAL = ? "
-                           "ORDER BY KODE_KOMODITI"),
-            {CodeSets::Article::PPh22});
-        while (c.next()) out.append({text(c.value(0)), c.value(1)});
-        commodities_ = out;
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return true;
+    return SelfPaidEntry::pDeleteForm(sNPWP, snmForm, sJnsDok, iMsPjk, iThPjk, iCorrSeq, sNTTP, sJnsPjk, dSeq,
+                                      strPenjualan);
 }
 
 QVariant SspInput22::aTGL_PUNGUT() const {
@@ -517,23 +320,6 @@ void SspInput22::aALMLT(const QVariant& v) {
 }
 void SspInput22::aNTTP(const QVariant& v) {
     setCell("NTTP", v);
-}
-
-void SspInput22::ajmlBruto(double v) {
-    setCell("JMLBRUTO", v);
-    if (!oilGas() || !readCommodities()) return;
-    try {
-        const QVariant sold = form_.value(QStringLiteral("PENJUALAN"));
-        if (empty(sold)) throw mv::invalidUseOfNullError();
-        for (const Commodity& c : *commodities_)
-            if (lists::sameName(c.name, sold.toString())) {
-                const double rate = empty(c.rate) ? 0.0 : vb::CDbl(c.rate);
-                form_.setValue(QStringLiteral("PPH"), vb::Int((v * rate) * 0.01));
-                return;
-            }
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-    }
 }
 
 void SspInput22::aPPH(double v) {

@@ -10,10 +10,11 @@
 //   CInputPPh22Impor      PPh22Impor          10   D113203         0    -             yes
 //   CInputPPh22DbyrSdr    PPh22ImporDbyrSdr   11   DImporDbyrSdr   0    (no return)
 //
-// The four are one frame over that table, on the shared self-paid entry
-// (its status, old amounts, empty amounts, placeholder removal and line
-// numbers). An SSP is its key columns and its identity inside its text
-// (Family22::sspMatch): two SSPs of one NTPP are told apart by their SEQ.
+// The four are one frame over that table, on the shared self-paid entry:
+// its load, save and deletion, by the SSP's row and the family's match of
+// its identity inside its text (Family22::sspMatch: two SSPs of one NTPP
+// are told apart by their SEQ); the family's own lists, return and
+// checks are the entry's hooks.
 //
 // The entry window:
 //
@@ -77,9 +78,40 @@ inline constexpr SspTable kDbyrSdr{QLatin1StringView{"PPh22ImporDbyrSdr"},
 // and its match.
 const selfpaid::EntryTable& entryTable(const SspTable& t);
 
-// Private: its rows, lists and return are the family's own, so the shared
-// entry's save and deletion must not be reachable on an SSP.
-class SspInput22 : private selfpaid::SelfPaidEntry {
+// An SSP is a shared self-paid entry, and the shared entry window drives it
+// as one. What the shared members do on an SSP:
+//   pAssignOldValues  the loaded NTTP ("-" when empty), commodity ("" when
+//                     empty; oil and gas), JMLBRUTO, PPH and SEQ (0 when
+//                     empty) as the old values;
+//   pCreateHdr        the provisional SSP of a new payment, through the
+//                     store's provisional start (a leftover "-" row of the
+//                     form and period, whatever its commodity, is cleared
+//                     first); the first text names the taxpayer as the SSP's
+//                     party by its kind (a collector: the first three items;
+//                     any other kind, and never on the self-paid SSP: the
+//                     party items); the commodity is the oil and gas one;
+//   pGet              the SSP of the NTPP and SEQ (and commodity, oil and
+//                     gas) with the class's schema; no record when none;
+//   pUpdate           its row (found by the profile's NPWP and the old NTPP,
+//                     commodity and SEQ; refused when it changed or vanished
+//                     since the load), its old list line removed, the list
+//                     step and, where the table says, the return step;
+//   pDelete           the provisional rows of the form and period ("-"),
+//                     whatever their commodity;
+//   pDeleteForm       refused for an SSP that is not stored ("Data SSP PPh
+//                     Pasal 22 Dengan NTPP ... Tidak Ditemukan");
+//   pHitPjk           empty JMLBRUTO and PPH become 0;
+//   ajmlBruto         oil and gas: PPH := Int(JMLBRUTO x TARIF_NETTO x
+//                     0.01) of the first commodity named as PENJUALAN (0 for
+//                     a Null rate; PPH kept when no commodity has the name);
+//   pCheckNTTP        the SSPs of the form that bear the NTPP, provisional
+//                     ones too;
+//   pGetMaxSeqNo      the highest SEQ of the class's list lines of the
+//                     period, correction and collection + 1 (every
+//                     commodity), 1 for none;
+//   storedForm        the form code when exactly one stored SSP of its form
+//                     matches by NTPP and SEQ (and commodity, oil and gas).
+class SspInput22 : public selfpaid::SelfPaidEntry {
   public:
     explicit SspInput22(const SspTable& table);
     ~SspInput22() override;
@@ -88,40 +120,13 @@ class SspInput22 : private selfpaid::SelfPaidEntry {
     mv::Recordset rs22Form() const { return form_; }
     void rs22Form(const mv::Recordset& rs) { form_ = rs; }
 
-    using SelfPaidEntry::pAssignStatus;
-    // The loaded NTTP ("-" when empty), commodity ("" when empty; oil and
-    // gas), JMLBRUTO, PPH and SEQ (0 when empty) as the old values.
-    bool pAssignOldValues();
-    // The provisional SSP of a new payment, through the store's provisional
-    // start (a leftover "-" row of the form and period, whatever its
-    // commodity, is cleared first). The first text names the taxpayer as
-    // the SSP's party by its kind (a collector: the first three items; any
-    // other kind, and never on the self-paid SSP: the party items). The
-    // commodity is the oil and gas one; the import SSPs take none.
-    using SelfPaidEntry::pCreateHdr;
-    // Loads the SSP of the NTPP and SEQ (and commodity, oil and gas) with
-    // the class's schema; no record when none; false only when the load
-    // failed.
-    bool pGet(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk, int iThPjk,
-              int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk, const QString& sNmWP,
-              const QString& sAlamat, const QDate& dTgl_Setor, double dSeq, const QString& strPenjualan = {});
-    // Saves the loaded SSP as one action: its row (found by the profile's
-    // NPWP and the old NTPP, commodity and SEQ; refused when it changed or
-    // vanished since the load), its old list line removed, the list step
-    // and, where the table says, the return step. The record is released
-    // after.
-    bool pUpdate();
-    // Removes the provisional rows of the form and period ("-"), whatever
-    // their commodity; nothing is carried.
-    using SelfPaidEntry::pDelete;
     // Deletes a saved SSP with its list line and takes its stored amounts
-    // out of the list and the return, as one action. An SSP that is not
-    // stored is refused: nothing changes.
+    // out of the list and the return, as one action (the commodity before
+    // the line number, as the lists hand them over).
+    using SelfPaidEntry::pDeleteForm;
     bool pDeleteForm(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
                      int iThPjk, int iCorrSeq, const QString& sNTTP, const QString& sJnsPjk,
                      const QString& strPenjualan, double dSeq);
-    // Empty JMLBRUTO and PPH become 0; `nrec` is not used.
-    using SelfPaidEntry::pHitPjk;
 
     // Cells of the open record, in memory until pUpdate.
     QVariant aTGL_PUNGUT() const;
@@ -130,10 +135,6 @@ class SspInput22 : private selfpaid::SelfPaidEntry {
     void aNMWPLT(const QVariant& v);
     void aALMLT(const QVariant& v);
     void aNTTP(const QVariant& v);
-    // Oil and gas: PPH := Int(JMLBRUTO x TARIF_NETTO x 0.01) of the first
-    // commodity named as PENJUALAN (0 for a Null rate; PPH kept when no
-    // commodity has the name).
-    void ajmlBruto(double v);
     void aPPH(double v);
     QString aALM() const;
     void aALM(const QString& v);
@@ -143,49 +144,22 @@ class SspInput22 : private selfpaid::SelfPaidEntry {
     void aNMWP(const QVariant& v);
     void aSEQ(double v);
 
-    // The SSPs of the class's form of the NPWP and period that bear the NTPP
-    // (one column NOBUKTI), provisional ones too; a null record after a
-    // failure.
-    using SelfPaidEntry::pCheckNTTP;
-    // The highest SEQ of the class's list lines of the period, correction
-    // and collection + 1 (every commodity), 1 for none; nothing after a
-    // failure.
-    using SelfPaidEntry::pGetMaxSeqNo;
-
-    // The class's form code when exactly one stored SSP of its form has the
-    // NPWP, period and NTPP and matches by SEQ (and commodity, oil and gas);
-    // "" for none or several; nothing after a failed query.
-    using SelfPaidEntry::storedForm;
-
   protected:
     // The list step and the return step of the open SSP, by the status (the
-    // classes' pUpdD113202 / pUpdD113203 and pUpdF113202).
-    bool listStep();
-    bool returnStep();
-    using SelfPaidEntry::cell;
-    using SelfPaidEntry::setCell;
-    const SspTable& table() const { return table_; }
-    // Oil and gas: the commodity rows, read once per object.
-    bool readCommodities();
+    // classes' pUpdD113202 / pUpdD113203 and pUpdF113202): the family's
+    // three lists, with the oil and gas commodity moves, and the return's
+    // line 6 and attachment count.
+    bool listStep() override;
+    bool returnStep() override;
+    // The SSP's line out of its own list.
+    bool removeLine(const QString& nttp, double seq) override;
+    void requireFilled() const override;
+    // An SSP is stored and found under the profile's NPWP.
+    QString ownerNpwp() const override;
     bool oilGas() const;
 
   private:
-    void storeRow();
-    void requireFilled() const;
-    bool carry();
-
     const SspTable& table_;
-    QString oldCommodity_;
-    // The row the record was loaded from, and the texts it is known to hold.
-    QVariant rowid_;
-    QStringList seen_;
-    // The SSP is held in memory: its save adds its row.
-    bool inMemory_ = false;
-    struct Commodity {
-        QString name;
-        QVariant rate;
-    };
-    std::optional<QList<Commodity>> commodities_;
 };
 
 }  // namespace ssp22
@@ -200,8 +174,6 @@ class OilGasInput : public SspInput22 {
     // The commodity; the tax is computed when the gross is set again.
     void aPenjualan(const QString& v);
     void aINVOICE(const QVariant& v) { setCell("INVOICE", v); }
-    // Reads the PASAL 22 commodities once per object.
-    bool getTaxRate() { return readCommodities(); }
     bool pUpdD113202() { return listStep(); }
     bool pUpdF113202() { return returnStep(); }
 };

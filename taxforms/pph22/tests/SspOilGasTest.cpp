@@ -188,6 +188,64 @@ TEST_P(SspOilGasTest, Refusals) {
     EXPECT_EQ(state(), deleted);
 }
 
+// The shared entry window holds an SSP as a shared self-paid entry: its
+// save through that face must still be the family's (the SSP's own row and
+// list line, the commodity's header, line 6 of the return) and refuse a row
+// changed since the load.
+TEST_P(SspOilGasTest, TheSharedEntrySavesAnSspAsTheFamilyDoes) {
+    CInputMigasFinal first;
+    ASSERT_TRUE(start(first, q("SOLAR")));
+    ASSERT_TRUE(saveOilGas(first, true, q("SOLAR"), 1000000, 3000));
+    const double c2 = returnCell("C2");
+    const auto edit = [&](selfpaid::SelfPaidEntry& entry, double bruto) {
+        if (!entry.pGet(kNpwp, {}, {}, 3, 2009, 0, kNtpp, q("112"), kName, kAddress, QDate(2009, 4, 1), 1,
+                        q("SOLAR")) ||
+            entry.record().isEmpty())
+            return false;
+        entry.pAssignStatus(false, true, false);
+        if (!entry.pAssignOldValues() || !entry.pHitPjk(1)) return false;
+        entry.ajmlBruto(bruto);
+        const std::optional<double> seq = entry.pGetMaxSeqNo(3, 2009, 0, 0);
+        if (!seq) return false;
+        mv::Recordset record = entry.record();
+        store::setCell(record, u"SEQ", *seq);
+        return entry.pUpdate();
+    };
+
+    // Changed by another connection after the load: refused, nothing moves.
+    cn.execute(q("UPDATE DAT_SSP_PPh22 SET DAT_FORM = DAT_FORM || 'x' WHERE KD_FORM = 'PPh22MigasFinal'"));
+    const QStringList changed = state();
+    messages->clear();
+    {
+        std::unique_ptr<selfpaid::SelfPaidEntry> stale = std::make_unique<CInputMigasFinal>();
+        ASSERT_TRUE(stale->pGet(kNpwp, {}, {}, 3, 2009, 0, kNtpp, q("112"), kName, kAddress, QDate(2009, 4, 1),
+                                1, q("SOLAR")));
+        cn.execute(q("UPDATE DAT_SSP_PPh22 SET DAT_FORM = substr(DAT_FORM, 1, length(DAT_FORM) - 1) "
+                     "WHERE KD_FORM = 'PPh22MigasFinal'"));
+        const QStringList restored = state();
+        ASSERT_NE(restored, changed);
+        stale->pAssignStatus(false, true, false);
+        ASSERT_TRUE(stale->pAssignOldValues());
+        stale->ajmlBruto(800000);
+        EXPECT_FALSE(stale->pUpdate());
+        EXPECT_EQ(messages->texts(), QStringList{DocumentStore::changedByOtherText()});
+        EXPECT_EQ(state(), restored);
+    }
+
+    // Saved: the old line gives way to the one of SEQ 2, PPH at SOLAR's rate.
+    messages->clear();
+    std::unique_ptr<selfpaid::SelfPaidEntry> entry = std::make_unique<CInputMigasFinal>();
+    ASSERT_TRUE(edit(*entry, 800000)) << messages->texts().join(u'|').toStdString();
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_EQ(rows(q("PPh22MigasFinal")).size(), 1);
+    const QStringList lines = sspLines(q("D113202"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].startsWith(q("2|"))) << lines[0].toStdString();
+    EXPECT_EQ(tail(commodityHeader(q("SOLAR")), 4), q("800000;2400;0;0"));
+    EXPECT_EQ((QList<double>{returnCell("B6a3"), returnCell("B6a5"), returnCell("C2")}),
+              (QList<double>{800000, 2400, c2}));
+}
+
 TEST_P(SspOilGasTest, AnEmptySeqOrAPeriodWithoutAReturnIsRefused) {
     CInputMigasFinal ssp;
     ASSERT_TRUE(start(ssp, q("SOLAR")));
