@@ -62,6 +62,7 @@ selfpaid::EntryTable entryOf(const SspTable& t) {
             .list = listTable(t),
             .carry = nullptr,
             .taxKind = CodeSets::TaxKind::PPh22,
+            .dateField = "TGL_PUNGUT",
             .staleRefused = true,
             .checkCountsPlaceholders = true,
             .notFound = "Data SSP PPh Pasal 22 Dengan NTPP %1 Tidak Ditemukan",

@@ -133,8 +133,7 @@ const SelfPaidListTable kSelfPaidList{
     .printWhenPrintable = true,
     .notFound = QStringLiteral("Data SSP PPh Pasal 22 Dengan NTPP %1 Tidak Ditemukan"),
     .load = loadList<CDPPh22DbyrSdr>,
-    .deletePayment = deleteSsp<CInputPPh22DbyrSdr>,
-    .entryLine = entryLine};
+    .deletePayment = deleteSsp<CInputPPh22DbyrSdr>};
 
 const mv::WindowRegistration kImport(kImportList.objectName, [](QWidget* parent) {
     return std::make_unique<SelfPaidListWindow>(kImportList, parent);
