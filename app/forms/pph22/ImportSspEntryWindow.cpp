@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <tuple>
 
 #include "Family22.h"
 #include "Shell.h"
@@ -145,18 +146,15 @@ void ImportSspEntryWindow::build() {
     payeeNpwp_->setObjectName(QStringLiteral("mskNPWPLT"));
     payeeNpwp_->setMinimumWidth(npwpWidth);
     payeeGrid_->addWidget(payeeNpwp_, 0, 1);
-    payeeGrid_->addWidget(new QLabel(QStringLiteral("Nama"), payeeGroup_), 1, 0);
-    auto* name = new QLineEdit(payeeGroup_);
-    name->setObjectName(QStringLiteral("txtfld_2"));
-    SlipEntry::textFilter(50).apply(name);
-    fld_.insert(2, name);
-    payeeGrid_->addWidget(name, 1, 1, 1, 2);
-    payeeGrid_->addWidget(new QLabel(QStringLiteral("Alamat"), payeeGroup_), 2, 0);
-    auto* address = new QLineEdit(payeeGroup_);
-    address->setObjectName(QStringLiteral("txtfld_3"));
-    SlipEntry::textFilter(255).apply(address);
-    fld_.insert(3, address);
-    payeeGrid_->addWidget(address, 2, 1, 1, 2);
+    // The importer's name and address, typed.
+    for (auto [row, label, index, length] : {std::tuple{1, "Nama", 2, 50}, std::tuple{2, "Alamat", 3, 255}}) {
+        payeeGrid_->addWidget(new QLabel(QString::fromLatin1(label), payeeGroup_), row, 0);
+        auto* box = new QLineEdit(payeeGroup_);
+        box->setObjectName(QStringLiteral("txtfld_%1").arg(index));
+        SlipEntry::textFilter(length).apply(box);
+        fld_.insert(index, box);
+        payeeGrid_->addWidget(box, row, 1, 1, 2);
+    }
     payeeGrid_->setColumnStretch(2, 1);
     parties->addWidget(payeeGroup_, 1);
     root->addLayout(parties);
