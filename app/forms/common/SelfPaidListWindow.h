@@ -114,8 +114,9 @@ struct SelfPaidListTable {
     QList<SelfPaidListSearch> searches{};
     bool searchIgnoresCase = false;
     SelfPaidListField sortedBy = SelfPaidListField::Ntpp;  // after each load
-    // A search starts from the first page, and a range is of the lines
-    // shown (else of the ticked ones).
+    // "T&ampilkan" shows the first page of what it finds; leaving the
+    // range's first box puts it within the page's rows (else it is left as
+    // typed).
     bool searchFromFirstPage = false;
     bool rangeFromChecked = true;
     // The tax total under the list beside this label, the header without
