@@ -62,6 +62,7 @@ selfpaid::EntryTable entryOf(const SspTable& t) {
             .list = listTable(t),
             .carry = nullptr,
             .taxKind = CodeSets::TaxKind::PPh22,
+            .dateField = "TGL_PUNGUT",
             .staleRefused = true,
             .checkCountsPlaceholders = true,
             .notFound = "Data SSP PPh Pasal 22 Dengan NTPP %1 Tidak Ditemukan",
@@ -80,6 +81,8 @@ selfpaid::EntryTable entryOf(const SspTable& t) {
             .saveRemovesLine = true};
 }
 
+}  // namespace
+
 const selfpaid::EntryTable& entryTable(const SspTable& t) {
     static const std::array<selfpaid::EntryTable, 4> tables{entryOf(kMigasFinal), entryOf(kMigasTdkFinal),
                                                             entryOf(kImpor), entryOf(kDbyrSdr)};
@@ -87,8 +90,6 @@ const selfpaid::EntryTable& entryTable(const SspTable& t) {
         if (e.form == t.form) return e;
     qFatal("SspInput22: no entry table for %s", t.form.data());
 }
-
-}  // namespace
 
 SspInput22::SspInput22(const SspTable& table) : SelfPaidEntry(entryTable(table)), table_(table) {}
 

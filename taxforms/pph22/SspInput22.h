@@ -73,6 +73,11 @@ inline constexpr SspTable kDbyrSdr{QLatin1StringView{"PPh22ImporDbyrSdr"},
                                    nullptr,
                                    false};
 
+// What the shared self-paid entry and list window read of an input: its
+// form and kind, the family's tax kind, its list's form, its number check
+// and its match.
+const selfpaid::EntryTable& entryTable(const SspTable& t);
+
 // An SSP is a shared self-paid entry, and the shared entry window drives it
 // as one. What the shared members do on an SSP:
 //   pAssignOldValues  the loaded NTTP ("-" when empty), commodity ("" when

@@ -103,7 +103,24 @@ void SelfPaidEntryWindow::build() {
     auto display = [&](int index, const char* field, mv::RecordBinding::Format format) {
         return boxes.display(frame, index, field, format);
     };
-    if (!party) {
+    if (table_.agentRows) {
+        g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), frame), 0, 0);
+        QLineEdit* npwp = display(33, "NPWP", mv::RecordBinding::Npwp);
+        npwp->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.000.000.0-000.000")) + 20);
+        g->addWidget(npwp, 0, 1);
+        g->addWidget(new QLabel(QStringLiteral("Nama"), frame), 1, 0);
+        g->addWidget(display(32, "NMWP", mv::RecordBinding::Text), 1, 1, 1, 2);
+        g->addWidget(new QLabel(QStringLiteral("Alamat"), frame), 2, 0);
+        g->addWidget(display(35, "ALM", mv::RecordBinding::Text), 2, 1, 1, 2);
+        g->setColumnStretch(2, 1);
+        auto* parties = new QHBoxLayout;
+        parties->addWidget(frame, 1);
+        cmdNext_ = new QPushButton(QStringLiteral("Tabel &WP"), this);
+        cmdNext_->setObjectName(QStringLiteral("cmdNext"));
+        cmdNext_->setAutoDefault(false);
+        cmdNext_->hide();
+        root->addLayout(parties);
+    } else if (!party) {
         g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), frame), 0, 0);
         g->addWidget(display(33, "NPWP", mv::RecordBinding::Npwp), 0, 1);
         g->addWidget(new QLabel(QStringLiteral("Nama"), frame), 0, 2);
@@ -154,13 +171,18 @@ void SelfPaidEntryWindow::build() {
         g->addWidget(agent, 0, 0, 1, 3);
         g->addWidget(other, 0, 3, 1, 3);
     }
-    const SspWindowParts::PaymentLine line = SspWindowParts::paymentLine(boxes, frame);
+    const SspWindowParts::PaymentLine line =
+        SspWindowParts::paymentLine(boxes, table_.agentRows ? static_cast<QWidget*>(this) : frame);
     QLineEdit* nttp = line.ntpp;
     date_ = line.date;
-    g->addLayout(line.layout, 2, 0, 1, 6);
-    g->setColumnStretch(1, 1);
-    g->setColumnStretch(3, 1);
-    root->addWidget(frame);
+    if (table_.agentRows) {
+        root->addLayout(line.layout);
+    } else {
+        g->addLayout(line.layout, 2, 0, 1, 6);
+        g->setColumnStretch(1, 1);
+        g->setColumnStretch(3, 1);
+        root->addWidget(frame);
+    }
 
     auto* rows = new QGridLayout;
     int col = 0;
@@ -187,7 +209,7 @@ void SelfPaidEntryWindow::build() {
     rows->setColumnStretch(col++, 1);
     root->addLayout(rows);
 
-    QLineEdit* remark = SspWindowParts::remarkRows(boxes, this, root, QStringLiteral("Keterangan"),
+    QLineEdit* remark = SspWindowParts::remarkRows(boxes, this, root, table_.remarkTitle,
                                                    QString::fromLatin1(table_.remarkField));
     SspWindowParts::markTyped(fld_);
 
@@ -195,6 +217,10 @@ void SelfPaidEntryWindow::build() {
     cmdSimpan_ = commands.save;
     cmdTutup_ = commands.close;
     cmdHelp_ = commands.help;
+    if (table_.agentRows) {
+        root->setSizeConstraint(QLayout::SetFixedSize);
+        mv::Validation::setCausesValidation(cmdNext_, false);
+    }
 
     // Tab and Enter walk the entry in its order; each box's check runs on
     // leaving it.
@@ -313,8 +339,8 @@ void SelfPaidEntryWindow::newEntry() {
 
 bool SelfPaidEntryWindow::bindEntry() {
     const Shell& s = shell();
-    const bool adding = s.gModeBaru == 1;
-    if (!adding) entry_ = table_.make();
+    const bool adding = s.gModeBaru == 1 || (table_.placeholderIsNew && s.gNoBukti == u"-");
+    if (s.gModeBaru != 1) entry_ = table_.make();
     if (!entry_) return false;
     if (!entry_->pGet(s.gNPWP, table_.entry.form, table_.entry.kind, month(), year(), correction(),
                       s.gNoBukti, QString(table_.entry.taxKind), s.gNamaWP, s.gAlamatWP, s.gTglSetor, seq_))
@@ -441,6 +467,10 @@ bool SelfPaidEntryWindow::checkTax() {
 }
 
 bool SelfPaidEntryWindow::checkRemark() {
+    if (!table_.remarkRequired.isEmpty() && fld(13)->text().isEmpty()) {
+        mv::info(table_.remarkRequired);
+        return false;
+    }
     setCell(table_.remarkField, fld(13)->text());
     if (!cmdSimpan_->isEnabled()) mv::Validation::redirect(cmdTutup_);
     return cmdSimpan_->isEnabled();
@@ -462,6 +492,11 @@ void SelfPaidEntryWindow::save() {
     if (table_.entry.location && fld(1)->text().trimmed().isEmpty()) {
         mv::info(QStringLiteral("Lokasi Tanah dan/atau Bangunan Harus Diisi"));
         fld(1)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!table_.remarkRequired.isEmpty() && fld(13)->text().isEmpty()) {
+        mv::info(table_.remarkRequired);
+        fld(13)->setFocus(Qt::OtherFocusReason);
         return;
     }
     // A failed look-up stops the save as a taken NTPP does.
@@ -506,7 +541,8 @@ void SelfPaidEntryWindow::save() {
                 setCell("SEQ", *next);
                 selfpaid::SelfPaidList list(table_.entry.list);
                 landed =
-                    list.removeLine(month(), year(), correction(), s.gNoBukti, 0, seq_) &&
+                    (table_.entry.saveRemovesLine ||
+                     list.removeLine(month(), year(), correction(), s.gNoBukti, 0, seq_)) &&
                     entry_->pUpdate() &&
                     (!table_.counterparty || SlipEntry::addPartnerWithoutNpwp(
                                                  npwp_->digits(), party.nameText(), party.addressText())) &&

@@ -1,7 +1,7 @@
 #pragma once
 // The entry windows of the self-paid payments: one SSP with which a taxpayer
 // paid its tax itself (PPh 4(2) rent and construction, PPh 15 shipping and
-// airline fees, PPh 15 trade representatives). One window over a table per
+// airline fees, PPh 15 trade representatives, PPh 22 on its own imports). One window over a table per
 // entry; the rent payment has the location of the rented unit, and a
 // payment made on a deal with another party (the trade representative's
 // importer) names that party in a frame of its own.
@@ -84,6 +84,16 @@ struct SelfPaidEntryTable {
     QString incomplete = QStringLiteral(
         "*  NTPP Harus Diisi (Tidak Boleh Kosong)\r\n"
         "** Jumlah PPh Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !");
+    // The remark's title; with `remarkRequired` the refusal of an empty
+    // remark, on leaving its box and at the save after the date.
+    QString remarkTitle = QStringLiteral("Keterangan");
+    QString remarkRequired{};
+    // The taxpayer's NPWP, name and address each on a row of its own in a
+    // frame of their own, the payment line under it, the partner picker of
+    // its twin hidden; the window keeps its size.
+    bool agentRows = false;
+    // A placeholder read again is a new payment still (else it is edited).
+    bool placeholderIsNew = false;
 };
 
 class SelfPaidEntryWindow : public QWidget, public PartnerReceiver {

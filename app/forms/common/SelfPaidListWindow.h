@@ -1,7 +1,7 @@
 #pragma once
 // The lists of the self-paid payments of a period, one window over a table
 // per list (the PPh 4(2) rent and construction lists, the PPh 15 shipping
-// and airline list). The list is read once per activation and then paged,
+// and airline list, the PPh 22 import SSP lists). The list is read once per activation and then paged,
 // searched and sorted in memory; from here the user starts a new payment,
 // opens the ticked one, deletes the ticked ones (one action) and prints the
 // list.
@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QList>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "SelfPaidEntry.h"
@@ -17,6 +18,7 @@
 
 class CheckListPager;
 class QDateEdit;
+class QLayout;
 class QRadioButton;
 class QLineEdit;
 class QPushButton;
@@ -25,6 +27,55 @@ namespace mv {
 class CheckListView;
 class RecordBinding;
 }  // namespace mv
+
+class SelfPaidListWindow;
+
+// What a list line holds, and the columns and searches name.
+enum class SelfPaidListField {
+    Detail,   // the rent's location, or the importer's name and address
+    Npwp,     // the party's NPWP; its column shows it with the address
+    Name,     // the party's name
+    Address,  // the party's address
+    Ntpp,
+    Gross,
+    Tax,
+    Date,    // of the payment
+    Remark,  // the remark or the import document's number
+};
+
+// A column of the list after the tick and "No."; the date and the NTPP at
+// least as wide as their longest text, the amounts on the right. A header
+// click on an NTPP, date, NPWP or name column orders the list by it.
+struct SelfPaidListColumn {
+    SelfPaidListField field;
+    QString title;
+    int twips;
+};
+
+// A search of the list: every line (no field) or those whose field holds
+// the keyword (an empty keyword: whose field is empty).
+struct SelfPaidListSearch {
+    QString label;
+    std::optional<SelfPaidListField> field;
+};
+
+// A family's own part of a list window, made with the window before its
+// boxes (the PPh 22 import list's collector in the header).
+class SelfPaidListPart {
+  public:
+    virtual ~SelfPaidListPart();
+    // The NPWP of the header's first row; none: the list's bound box.
+    virtual QLayout* npwpRow(QWidget* head);
+    // At each activation, before the list is read.
+    virtual void activating();
+    // The header the list read, as the boxes show it.
+    virtual void bound(const mv::Recordset& header);
+    // After the activation: whether the part took the focus (else "&Tutup"
+    // takes it).
+    virtual bool focused();
+    // Before the list closes for an entry window: false keeps the list.
+    virtual bool handingOver();
+};
 
 struct SelfPaidListTable {
     const selfpaid::EntryTable& entry;
@@ -49,6 +100,48 @@ struct SelfPaidListTable {
     // the signer of the preview (optTTd_0 "Pejabat", optTTd_1 "Kuasa").
     bool returnHeader = false;
     QString helpPage{};  // a named help page instead of the context
+
+    // The columns; none: (the detail,) gross, tax, "Tanggal SSP", "NTPP"
+    // of the titles and widths above.
+    QList<SelfPaidListColumn> columns{};
+    int numberTwips = 1000;  // "No."
+    // The columns at least as wide as their titles, the last one shown
+    // taking the room they leave (else the detail takes it).
+    bool lastColumnFills = false;
+    const char* lineRemark = nullptr;  // the remark of a line
+    // The searches; none: every line, or by "NTTP". The keyword found in
+    // small or capital letters alike (else exactly as typed).
+    QList<SelfPaidListSearch> searches{};
+    bool searchIgnoresCase = false;
+    SelfPaidListField sortedBy = SelfPaidListField::Ntpp;  // after each load
+    // "T&ampilkan" shows the first page of what it finds; leaving the
+    // range's first box puts it within the page's rows (else it is left as
+    // typed).
+    bool searchFromFirstPage = false;
+    bool rangeFromChecked = true;
+    // The tax total under the list beside this label, the header without
+    // totals.
+    QString totalBelow{};
+    // "&Cetak" leads the commands; or the commands that change the list
+    // stand in a row of their own, above this choice of printout (Opt_5)
+    // and "&Cetak". "&Cetak" only while the list's printout can print.
+    bool printFirst = false;
+    QString printChoice{};
+    bool printWhenPrintable = false;
+    // The refusal of a deletion whose payment is gone; "%1" the NTPP.
+    QString notFound = QStringLiteral("Data Dengan NTPP %1 Tidak Ditemukan");
+    // A family's own list class: the header and lines of the period into
+    // the records (else the shared self-paid list's).
+    bool (*load)(const QString& npwp, int month, int year, int corr, mv::Recordset& header,
+                 mv::Recordset& lines) = nullptr;
+    // A family's own deletion of a stored payment, as one action (else the
+    // shared entry's).
+    bool (*deletePayment)(const QString& npwp, int month, int year, int corr, const QString& ntpp,
+                          double seq) = nullptr;
+    // Hands the line number to the entry window; false when it is none
+    // (else it is a SelfPaidEntryWindow).
+    bool (*entryLine)(QWidget* entry, double seq) = nullptr;
+    std::unique_ptr<SelfPaidListPart> (*part)(SelfPaidListWindow& list) = nullptr;
 };
 
 class SelfPaidListWindow : public QWidget {
@@ -60,19 +153,31 @@ class SelfPaidListWindow : public QWidget {
     struct Line {
         double seq = 0;
         double gross = 0, tax = 0;
-        QString detail, nttp;  // the location or the importer's name and address
+        QString detail, npwp, name, address, ntpp, remark;
         QDate date;
     };
-    // The lines a criterion and keyword let through (0: every line; 1: those
-    // whose NTPP holds the keyword, or an empty NTPP for no keyword), in the
-    // order of the sort field (6 the NTPP, 5 the payment date) and direction
-    // (0 ascending).
-    static QList<int> matching(const QList<Line>& lines, int criterion, const QString& keyword, int sortField,
-                               int direction);
+    // The lines a search lets through (no field: every line), in the order
+    // of the key (descending: `descending`), equal keys in the order read.
+    static QList<int> matching(const QList<Line>& lines, std::optional<SelfPaidListField> field,
+                               const QString& keyword, Qt::CaseSensitivity cs, SelfPaidListField key,
+                               bool descending);
+
+    // What a family's part works with.
+    QLineEdit* box(int index) const { return fld_.value(index); }
+    mv::CheckListView* view() const { return lvFinal_; }
+    QPushButton* printButton() const { return cmdCetak_; }
+    QRadioButton* printChoice() const { return optPrint_; }
+    int month() const;
+    int year() const;
+    int correction() const;
+    bool active() const;
 
   private:
     void build();
+    QList<SelfPaidListColumn> columns() const;
+    QList<SelfPaidListSearch> searches() const;
     void activate();
+    void read(const mv::Recordset& rs);
     QStringList cells(const Line& line) const;
     void sortBy(int column);
     std::optional<bool> stored(const Line& line) const;
@@ -85,15 +190,12 @@ class SelfPaidListWindow : public QWidget {
     bool saveHeaderDates();
     void showHelp();
 
-    int month() const;
-    int year() const;
-    int correction() const;
-    bool active() const;
-
     SelfPaidListTable table_;
+    QList<SelfPaidListColumn> columns_;
+    std::unique_ptr<SelfPaidListPart> part_;
     QList<Line> lines_;
-    int sortField_ = 6;
-    int direction_ = 0;
+    SelfPaidListField key_ = SelfPaidListField::Ntpp;
+    bool descending_ = false;
     mv::RecordBinding* binding_ = nullptr;
     QHash<int, QLineEdit*> fld_;
     mv::CheckListView* lvFinal_ = nullptr;
@@ -104,6 +206,7 @@ class SelfPaidListWindow : public QWidget {
     QPushButton* cmdCetak_ = nullptr;
     QPushButton* cmdTutup_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
+    QRadioButton* optPrint_ = nullptr;
     QDateEdit* dtTglSetor_ = nullptr;
     QDateEdit* dtTglLapor_ = nullptr;
     QRadioButton* optPejabat_ = nullptr;

@@ -10,10 +10,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <tuple>
 
 #include "Family22.h"
 #include "Shell.h"
 #include "forms/common/EntryBoxes.h"
+#include "forms/common/SelfPaidEntryWindow.h"
 #include "forms/common/SlipEntry.h"
 #include "forms/common/SspWindowParts.h"
 #include "forms/common/WorkWindow.h"
@@ -45,30 +47,35 @@ const ImportSspEntryTable kImportEntry{
                    "Yang Ditunjuk"),
     10092,
     QStringLiteral("frmD113203"),
-    false,
     QStringLiteral("PPh Yang Dipungut (Rp.)"),
     QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"),
     QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Penjualan")};
-const ImportSspEntryTable kSelfPaidEntry{
-    ssp22::kDbyrSdr,
-    QStringLiteral("frmPPh22DbyrSdr"),
-    QStringLiteral("Input SSP Atas PPh Pasal 22 Impor (Dibayar Sendiri)"),
-    10206,
-    QStringLiteral("frmDPPh22DbyrSdr"),
-    true,
-    QStringLiteral("Jumlah PPh (Rp.)"),
-    QStringLiteral("Jumlah PPh Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"),
-    QStringLiteral("Jumlah PPh Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Penjualan")};
+
+// The self-paid SSP has no counterparty and names its import declaration
+// (PIB) in place of the remark: a table of the shared self-paid window.
+const SelfPaidEntryTable kSelfPaidEntry{
+    .entry = ssp22::entryTable(ssp22::kDbyrSdr),
+    .period = {CodeSets::Article::PPh22},
+    .make = [] { return std::unique_ptr<selfpaid::SelfPaidEntry>(std::make_unique<CInputPPh22DbyrSdr>()); },
+    .objectName = QStringLiteral("frmPPh22DbyrSdr"),
+    .caption = QStringLiteral("Input SSP Atas PPh Pasal 22 Impor (Dibayar Sendiri)"),
+    .helpContext = 10206,
+    .listWindow = QStringLiteral("frmDPPh22DbyrSdr"),
+    .grossTitle = QStringLiteral("Nilai Impor (Rp.)"),
+    .remarkField = "NoPIB",
+    .remarkTitle = QStringLiteral("Nomor PIB"),
+    .remarkRequired = QStringLiteral("Nomor PIB Harus Diisi"),
+    .agentRows = true,
+    .placeholderIsNew = true};
 
 const mv::WindowRegistration kImport(kImportEntry.objectName, [](QWidget* parent) {
     return std::make_unique<ImportSspEntryWindow>(kImportEntry, parent);
 });
 const mv::WindowRegistration kSelfPaid(kSelfPaidEntry.objectName, [](QWidget* parent) {
-    return std::make_unique<ImportSspEntryWindow>(kSelfPaidEntry, parent);
+    return std::make_unique<SelfPaidEntryWindow>(kSelfPaidEntry, parent);
 });
 
-std::unique_ptr<ssp22::SspInput22> newEntryObject(const ImportSspEntryTable& t) {
-    if (t.selfPaid) return std::make_unique<CInputPPh22DbyrSdr>();
+std::unique_ptr<CInputPPh22Impor> newEntryObject() {
     return std::make_unique<CInputPPh22Impor>();
 }
 
@@ -117,7 +124,7 @@ void ImportSspEntryWindow::build() {
     // The two parties side by side: the agent (the taxpayer, or for a
     // taxpayer that is no collector the collector it names) and the importer.
     auto* parties = new QHBoxLayout;
-    agentGroup_ = new QGroupBox(table_.selfPaid ? QStringLiteral("Wajib Pajak :") : QString(), this);
+    agentGroup_ = new QGroupBox(this);
     agentGrid_ = new QGridLayout(agentGroup_);
     agentGrid_->addWidget(new QLabel(QStringLiteral("N.P.W.P"), agentGroup_), 0, 0);
     QLineEdit* agentNpwp = display(agentGroup_, 33, "NPWP", mv::RecordBinding::Npwp);
@@ -132,31 +139,24 @@ void ImportSspEntryWindow::build() {
     cmdNext_ = new QPushButton(QStringLiteral("Tabel &WP"), this);
     cmdNext_->setObjectName(QStringLiteral("cmdNext"));
     cmdNext_->setAutoDefault(false);
-    if (!table_.selfPaid) {
-        payeeGroup_ = new QGroupBox(this);
-        payeeGrid_ = new QGridLayout(payeeGroup_);
-        payeeGrid_->addWidget(new QLabel(QStringLiteral("N.P.W.P"), payeeGroup_), 0, 0);
-        payeeNpwp_ = new mv::NpwpBox(payeeGroup_);
-        payeeNpwp_->setObjectName(QStringLiteral("mskNPWPLT"));
-        payeeNpwp_->setMinimumWidth(npwpWidth);
-        payeeGrid_->addWidget(payeeNpwp_, 0, 1);
-        payeeGrid_->addWidget(new QLabel(QStringLiteral("Nama"), payeeGroup_), 1, 0);
-        auto* name = new QLineEdit(payeeGroup_);
-        name->setObjectName(QStringLiteral("txtfld_2"));
-        SlipEntry::textFilter(50).apply(name);
-        fld_.insert(2, name);
-        payeeGrid_->addWidget(name, 1, 1, 1, 2);
-        payeeGrid_->addWidget(new QLabel(QStringLiteral("Alamat"), payeeGroup_), 2, 0);
-        auto* address = new QLineEdit(payeeGroup_);
-        address->setObjectName(QStringLiteral("txtfld_3"));
-        SlipEntry::textFilter(255).apply(address);
-        fld_.insert(3, address);
-        payeeGrid_->addWidget(address, 2, 1, 1, 2);
-        payeeGrid_->setColumnStretch(2, 1);
-        parties->addWidget(payeeGroup_, 1);
-    } else {
-        cmdNext_->hide();
+    payeeGroup_ = new QGroupBox(this);
+    payeeGrid_ = new QGridLayout(payeeGroup_);
+    payeeGrid_->addWidget(new QLabel(QStringLiteral("N.P.W.P"), payeeGroup_), 0, 0);
+    payeeNpwp_ = new mv::NpwpBox(payeeGroup_);
+    payeeNpwp_->setObjectName(QStringLiteral("mskNPWPLT"));
+    payeeNpwp_->setMinimumWidth(npwpWidth);
+    payeeGrid_->addWidget(payeeNpwp_, 0, 1);
+    // The importer's name and address, typed.
+    for (auto [row, label, index, length] : {std::tuple{1, "Nama", 2, 50}, std::tuple{2, "Alamat", 3, 255}}) {
+        payeeGrid_->addWidget(new QLabel(QString::fromLatin1(label), payeeGroup_), row, 0);
+        auto* box = new QLineEdit(payeeGroup_);
+        box->setObjectName(QStringLiteral("txtfld_%1").arg(index));
+        SlipEntry::textFilter(length).apply(box);
+        fld_.insert(index, box);
+        payeeGrid_->addWidget(box, row, 1, 1, 2);
     }
+    payeeGrid_->setColumnStretch(2, 1);
+    parties->addWidget(payeeGroup_, 1);
     root->addLayout(parties);
 
     const SspWindowParts::PaymentLine line = SspWindowParts::paymentLine(boxes, this);
@@ -177,9 +177,8 @@ void ImportSspEntryWindow::build() {
     rows->setColumnStretch(2, 1);
     root->addLayout(rows);
 
-    QLineEdit* remark = SspWindowParts::remarkRows(
-        boxes, this, root, table_.selfPaid ? QStringLiteral("Nomor PIB") : QStringLiteral("Keterangan"),
-        table_.selfPaid ? QStringLiteral("NoPIB") : QStringLiteral("keterangan"));
+    QLineEdit* remark = SspWindowParts::remarkRows(boxes, this, root, QStringLiteral("Keterangan"),
+                                                   QStringLiteral("keterangan"));
     SspWindowParts::markTyped(fld_);
 
     cmdBaru_ = new QPushButton(QStringLiteral("&Baru"), this);
@@ -189,25 +188,21 @@ void ImportSspEntryWindow::build() {
     cmdSimpan_ = commands.save;
     cmdTutup_ = commands.close;
     cmdHelp_ = commands.help;
-    // The self-paid entry keeps its size: a fixed single border.
-    if (table_.selfPaid) root->setSizeConstraint(QLayout::SetFixedSize);
     mv::Validation::setCausesValidation(cmdNext_, false);
 
     // Tab and Enter walk the entry in its order; each box's check runs on
     // leaving it.
     QList<QWidget*> order;
-    if (!table_.selfPaid) order << payeeNpwp_ << fld(2) << fld(3);
-    order << nttp << date_ << gross_ << tax_ << remark << cmdSimpan_ << cmdTutup_ << cmdHelp_;
+    order << payeeNpwp_ << fld(2) << fld(3) << nttp << date_ << gross_ << tax_ << remark << cmdSimpan_
+          << cmdTutup_ << cmdHelp_;
     for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
-    if (!table_.selfPaid) {
-        mv::Validation::attach(payeeNpwp_, [this] { return checkPayeeNpwp(); });
-        mv::Validation::enterMovesOn(payeeNpwp_);
-        mv::Validation::attach(fld(2), [this] { return checkPayeeName(); });
-        mv::Validation::enterMovesTo(fld(2), fld(3));
-        mv::Validation::attach(fld(3), [this] { return checkPayeeAddress(); });
-        mv::Validation::enterMovesTo(fld(3), nttp);
-        connect(cmdNext_, &QPushButton::clicked, this, [this] { guarded([this] { pickPartner(); }); });
-    }
+    mv::Validation::attach(payeeNpwp_, [this] { return checkPayeeNpwp(); });
+    mv::Validation::enterMovesOn(payeeNpwp_);
+    mv::Validation::attach(fld(2), [this] { return checkPayeeName(); });
+    mv::Validation::enterMovesTo(fld(2), fld(3));
+    mv::Validation::attach(fld(3), [this] { return checkPayeeAddress(); });
+    mv::Validation::enterMovesTo(fld(3), nttp);
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { guarded([this] { pickPartner(); }); });
     mv::Validation::attach(nttp, [this] { return checkNttp(false); });
     mv::Validation::enterMovesTo(nttp, date_);
     mv::Validation::attach(date_, [this] {
@@ -232,7 +227,6 @@ void ImportSspEntryWindow::build() {
 // the importer and picks its collector through "Tabel &WP" beside the
 // agent's NPWP.
 void ImportSspEntryWindow::placeParties() {
-    if (table_.selfPaid) return;
     agentGroup_->setTitle(collector_ ? QStringLiteral("Pemungut Pajak :")
                                      : QStringLiteral("Pemungut Pajak :"));
     payeeGroup_->setTitle(QStringLiteral("Wajib Pajak Dipungut :"));
@@ -263,9 +257,7 @@ void ImportSspEntryWindow::activate() {
         newEntry();
     else if (s.gModeDaftar == 1)
         bindEntry();
-    if (table_.selfPaid)
-        fld(0)->setFocus(Qt::OtherFocusReason);
-    else if (collector_)
+    if (collector_)
         focusPayeeNpwp();
     else
         cmdNext_->setFocus(Qt::OtherFocusReason);
@@ -273,7 +265,7 @@ void ImportSspEntryWindow::activate() {
 
 void ImportSspEntryWindow::newEntry() {
     Shell& s = shell();
-    entry_ = newEntryObject(table_);
+    entry_ = newEntryObject();
     s.gNoBukti = kProvisional;
     {
         mv::ActionScope scope;
@@ -304,7 +296,7 @@ void ImportSspEntryWindow::newEntry() {
 bool ImportSspEntryWindow::bindEntry() {
     const Shell& s = shell();
     const bool adding = s.gModeBaru == 1 || s.gNoBukti == kProvisional;
-    if (s.gModeBaru != 1) entry_ = newEntryObject(table_);
+    if (s.gModeBaru != 1) entry_ = newEntryObject();
     if (!entry_) return false;
     if (!entry_->pGet(s.gNPWP, QString(table_.ssp.form), QString(table_.ssp.kind), month(), year(),
                       correction(), s.gNoBukti, kTaxKind, s.gNamaWP, s.gAlamatWP, s.gTglSetor, seq_))
@@ -436,7 +428,6 @@ void ImportSspEntryWindow::pickPartner() {
 }
 
 void ImportSspEntryWindow::receivePartner(const PartnerPick& partner, Source source) {
-    if (table_.selfPaid) return;
     if (collector_) {
         if (source == Source::NewPartnerDialog) resetMask(payeeNpwp_);
         putMasked(payeeNpwp_, partner.npwp);
@@ -473,7 +464,7 @@ bool ImportSspEntryWindow::checkNttp(bool atSave) {
         mv::info(QStringLiteral("Data NTPP Harus 16 Digit"));
         return false;
     }
-    if (!table_.selfPaid && ntpp != QStringLiteral("0000000000000000") && entry_) {
+    if (ntpp != QStringLiteral("0000000000000000") && entry_) {
         const Shell& s = shell();
         const mv::Recordset found = entry_->pCheckNTTP(s.gNPWP, year(), ntpp, month(), correction());
         if (found.isNull()) return false;
@@ -505,16 +496,7 @@ bool ImportSspEntryWindow::checkTax() {
 }
 
 bool ImportSspEntryWindow::checkRemark() {
-    if (table_.selfPaid && fld(13)->text().isEmpty()) {
-        mv::info(QStringLiteral("Nomor PIB Harus Diisi"));
-        return false;
-    }
-    if (entry_) {
-        if (auto* selfPaid = dynamic_cast<CInputPPh22DbyrSdr*>(entry_.get()))
-            selfPaid->aNoPIB(fld(13)->text());
-        else if (auto* import = dynamic_cast<CInputPPh22Impor*>(entry_.get()))
-            import->aKeterangan(fld(13)->text());
-    }
+    if (entry_) entry_->aKeterangan(fld(13)->text());
     if (!cmdSimpan_->isEnabled()) mv::Validation::redirect(cmdTutup_);
     return cmdSimpan_->isEnabled();
 }
@@ -523,7 +505,6 @@ bool ImportSspEntryWindow::checkRemark() {
 bool ImportSspEntryWindow::complete() const {
     const QVariant tax = tax_->value();
     if (fld(0)->text().trimmed().isEmpty() || !tax.isValid() || tax.toDouble() <= 0) return false;
-    if (table_.selfPaid) return true;
     if (collector_)
         return !payeeNpwp_->digits().isEmpty() && !fld(2)->text().trimmed().isEmpty() &&
                !fld(3)->text().trimmed().isEmpty();
@@ -536,7 +517,7 @@ bool ImportSspEntryWindow::complete() const {
 void ImportSspEntryWindow::save() {
     if (!entry_) return;
     Shell& s = shell();
-    if (!table_.selfPaid && !collector_ && SlipEntry::isWithoutNpwp(collectorDigits())) {
+    if (!collector_ && SlipEntry::isWithoutNpwp(collectorDigits())) {
         mv::info(QStringLiteral("Data NPWP Pemungut Tidak Boleh Nihil"));
         cmdNext_->setFocus(Qt::OtherFocusReason);
         return;
@@ -547,25 +528,12 @@ void ImportSspEntryWindow::save() {
         date_->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (table_.selfPaid) {
-        if (fld(13)->text().isEmpty()) {
-            mv::info(QStringLiteral("Nomor PIB Harus Diisi"));
-            fld(13)->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    } else if (!fld(0)->text().trimmed().isEmpty() && !checkNttp(true)) {
-        return;
-    }
+    if (!fld(0)->text().trimmed().isEmpty() && !checkNttp(true)) return;
     if (!complete()) {
-        if (table_.selfPaid)
-            warn(
-                QStringLiteral("*  NTPP Harus Diisi (Tidak Boleh Kosong)\r\n"
-                               "** Jumlah PPh Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !"));
-        else
-            warn(QStringLiteral("*  NTPP dan/atau Identitas %1 Harus Diisi Dengan Lengkap\r\n"
-                                "** Jumlah PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !")
-                     .arg(collector_ ? QStringLiteral("Wajib Pajak Dipungut")
-                                     : QStringLiteral("Pemungut Pajak")));
+        warn(
+            QStringLiteral("*  NTPP dan/atau Identitas %1 Harus Diisi Dengan Lengkap\r\n"
+                           "** Jumlah PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !")
+                .arg(collector_ ? QStringLiteral("Wajib Pajak Dipungut") : QStringLiteral("Pemungut Pajak")));
         return;
     }
     const mv::Answer answer =
@@ -578,34 +546,28 @@ void ImportSspEntryWindow::save() {
             mv::BusyCursor busy;
             mv::ActionScope scope;
             // The boxes as they stand are what is stored.
-            if (!table_.selfPaid) {
-                if (collector_) {
-                    entry_->aNPWPLT(payeeNpwp_->digits());
-                    entry_->aNMWPLT(fld(2)->text());
-                    entry_->aALMLT(fld(3)->text());
-                } else {
-                    entry_->aNPWP(collectorDigits());
-                    entry_->aNMWP(fld(32)->text());
-                    entry_->aALM(fld(35)->text());
-                }
+            if (collector_) {
+                entry_->aNPWPLT(payeeNpwp_->digits());
+                entry_->aNMWPLT(fld(2)->text());
+                entry_->aALMLT(fld(3)->text());
+            } else {
+                entry_->aNPWP(collectorDigits());
+                entry_->aNMWP(fld(32)->text());
+                entry_->aALM(fld(35)->text());
             }
             entry_->aNTTP(fld(0)->text().trimmed());
             entry_->aTGL_PUNGUT(date_->date());
             entry_->ajmlBruto(std::floor(gross_->enteredValue().toDouble()));
             entry_->aPPH(std::floor(tax_->enteredValue().toDouble()));
-            if (auto* selfPaid = dynamic_cast<CInputPPh22DbyrSdr*>(entry_.get()))
-                selfPaid->aNoPIB(fld(13)->text());
-            else if (auto* import = dynamic_cast<CInputPPh22Impor*>(entry_.get()))
-                import->aKeterangan(fld(13)->text());
+            entry_->aKeterangan(fld(13)->text());
             // A sequence that cannot be read fails the save: 0 is the
             // placeholder's own.
             const std::optional<double> next = entry_->pGetMaxSeqNo(month(), year(), correction(), 0);
             if (next) {
                 entry_->aSEQ(*next);
                 landed = entry_->pUpdate() &&
-                         (table_.selfPaid || !collector_ ||
-                          SlipEntry::addPartnerWithoutNpwp(payeeNpwp_->digits(), fld(2)->text(),
-                                                           fld(3)->text())) &&
+                         (!collector_ || SlipEntry::addPartnerWithoutNpwp(payeeNpwp_->digits(),
+                                                                          fld(2)->text(), fld(3)->text())) &&
                          scope.commit();
             } else {
                 scope.fail(QStringLiteral("Nomor Urut SSP Tidak Dapat Dibaca"));
@@ -615,7 +577,7 @@ void ImportSspEntryWindow::save() {
         // again; the class may have let its record go, so it is read again.
         if (!landed) {
             if (entry_->rs22Form().isNull() || entry_->rs22Form().isEmpty()) {
-                auto again = newEntryObject(table_);
+                auto again = newEntryObject();
                 const bool adding = s.gNoBukti == kProvisional;
                 if (again->pGet(s.gNPWP, QString(table_.ssp.form), QString(table_.ssp.kind), month(), year(),
                                 correction(), s.gNoBukti, kTaxKind, s.gNamaWP, s.gAlamatWP, s.gTglSetor,

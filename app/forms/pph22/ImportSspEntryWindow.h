@@ -2,9 +2,9 @@
 // The entry windows of the PPh 22 import SSPs: one SSP with which PPh 22 on
 // an import was paid, as the collector (a foreign-exchange bank or an
 // appointed treasurer) paid it for an importer or as a taxpayer that is no
-// collector paid it on its own import (frmPPh22Impor), or as a taxpayer paid
-// it itself, with the import declaration number (frmPPh22DbyrSdr). One window
-// over the table of the twins; the self-paid SSP has no counterparty.
+// collector paid it on its own import (frmPPh22Impor). The SSP a taxpayer
+// paid itself, with the import declaration number (frmPPh22DbyrSdr), is a
+// table of the shared self-paid entry window, registered here too.
 //
 // The window is opened by its list, which hands over the SSP's sequence
 // (setSeqNumber) before it shows; it shows the list again when it closes or
@@ -37,7 +37,6 @@ struct ImportSspEntryTable {
     QString caption;
     int helpContext;
     QString listWindow;
-    bool selfPaid;  // no counterparty, the PIB in place of the remark
     QString taxTitle;
     // The refusals of a PPh not above 0 and of one at or above the value.
     QString taxLow, taxHigh;
@@ -89,7 +88,7 @@ class ImportSspEntryWindow : public QWidget, public PartnerReceiver {
     QLineEdit* fld(int index) const { return fld_.value(index); }
 
     ImportSspEntryTable table_;
-    std::unique_ptr<ssp22::SspInput22> entry_;
+    std::unique_ptr<CInputPPh22Impor> entry_;
     double seq_ = 0;
     bool collector_ = true;
     bool closing_ = false;

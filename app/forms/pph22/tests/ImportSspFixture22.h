@@ -15,6 +15,7 @@
 #include "SlipWindowFixture22.h"
 #include "SspInput22.h"
 #include "SspLists22.h"
+#include "forms/common/SelfPaidEntryWindow.h"
 #include "forms/pph22/ImportSspEntryWindow.h"
 #include "forms/pph22/ImportSspListWindow.h"
 #include "mv/AmountBox.h"
@@ -76,7 +77,12 @@ class ImportSspTest : public SlipWindowTest {
         }
         w = mv::WindowRegistry::create(QString::fromLatin1(name));
         ASSERT_TRUE(w);
-        static_cast<ImportSspEntryWindow*>(w.get())->setSeqNumber(seq);
+        if (auto* entry = dynamic_cast<ImportSspEntryWindow*>(w.get()))
+            entry->setSeqNumber(seq);
+        else if (auto* selfPaid = dynamic_cast<SelfPaidEntryWindow*>(w.get()))
+            selfPaid->setSeqNumber(seq);
+        else
+            FAIL() << name;
         ASSERT_TRUE(mv::test::showActive(*w));
         messages->clear();
     }
