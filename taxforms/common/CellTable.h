@@ -30,6 +30,13 @@ enum class Norm {
     Code,   // kept, empty (Null) as "00"; an empty text stays
 };
 
+// How the reporting screen weighs a return's tax cell.
+enum class Weigh {
+    None,
+    Withheld,  // withheld by the agent: the return is nil only when each such tax is 0
+    ByOthers,  // withheld by other parties: left out of the tax the return leaves due
+};
+
 // The code page a text is stored, exported and reported in.
 enum class CodePage { Windows1252 };
 
@@ -93,6 +100,17 @@ struct Cell {
     // The return cell a slip cell moves when the slip is saved or deleted,
     // or none; several cells of a slip may move one return cell together.
     const char* returnCell = nullptr;
+    // The item of its return's line in the reporting file (its place in
+    // the line) the cell gives, 0 for none; cells that share an item give
+    // their sum.
+    int reportItem = 0;
+    // How the reporting screen weighs the cell, and the group of cells it is
+    // weighed with as their sum (0: the cell alone).
+    Weigh weigh = Weigh::None;
+    int weighGroup = 0;
+    // The payment type (KJS) of the due line a return's tax cell is paid
+    // in, or none.
+    const char* paymentType = nullptr;
 
     QString field() const { return QString::fromLatin1(name); }
 };
