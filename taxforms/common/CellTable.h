@@ -31,6 +31,13 @@ enum class Norm {
     Text,   // a text a line names itself by, empty (Null) as an empty text
 };
 
+// How the reporting screen weighs a return's tax cell.
+enum class Weigh {
+    None,
+    Withheld,  // withheld by the agent: the return is nil only when each such tax is 0
+    ByOthers,  // withheld by other parties: left out of the tax the return leaves due
+};
+
 // The code page a text is stored, exported and reported in.
 enum class CodePage { Windows1252 };
 
@@ -103,6 +110,17 @@ struct Cell {
     // The cell whose amount this one keeps a part of, not added into it:
     // the tax withheld from payees without an NPWP.
     const char* partOf = nullptr;
+    // The item of its return's line in the reporting file (its place in
+    // the line) the cell gives, 0 for none; cells that share an item give
+    // their sum.
+    int reportItem = 0;
+    // How the reporting screen weighs the cell, and the group of cells it is
+    // weighed with as their sum (0: the cell alone).
+    Weigh weigh = Weigh::None;
+    int weighGroup = 0;
+    // The payment type (KJS) of the due line a return's tax cell is paid
+    // in, or none.
+    const char* paymentType = nullptr;
 
     QString field() const { return QString::fromLatin1(name); }
 };

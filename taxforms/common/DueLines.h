@@ -7,14 +7,14 @@
 // the payment list's (`SspDueList`).
 
 #include <QString>
-#include <initializer_list>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace DueLines {
 
 struct Line {
-    std::initializer_list<const char*> cells;
+    std::vector<const char*> cells;
     const char* oldPair;
     const char* newPair;
 };

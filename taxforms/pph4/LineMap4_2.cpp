@@ -1,39 +1,57 @@
 #include "LineMap4_2.h"
 
+#include "CellsF113204.h"
 #include "mv/Vb.h"
 
 namespace vb = mv::vb;
 
 namespace LineMap4_2 {
 
-const Line k2a{"B2a3", "B2a4", "B2a5", RateRule::Line};
-const Line k2b{"B2b3", "B2b4", "B2b5", RateRule::Line};
-const Line k3{"B33", "B34", "B35", RateRule::Line};
-const Line k4{"B43", "B44", "B45", RateRule::Line};
-const Line k5{"B53", "B54", "B55", RateRule::Line};
-const Line k6a{"B6a3", "B6a4", "B6a5", RateRule::Line};
-const Line k6b{"B6b3", "B6b4", "B6b5", RateRule::Line};
+namespace {
 
-const Line k1aDomestic{"B1a31", "B1a41", "B1a51", RateRule::Line};
-const Line k1aAbroad{"B1a32", "B1a42", "B1a52", RateRule::Line};
-const Line k1b{"B1b3", "B1b4", "B1b5", RateRule::Line};
-const Line k7{"B73", "B74", "B75", RateRule::Line};
-const Line k8a{"B8a3", "B8a4", "B8a5", RateRule::Line};
-const Line k8b{"B8b3", "B8b4", "B8b5", RateRule::Line};
+// The line whose base is the cell of that name in the 2009 layout's table
+// (which holds every line of both layouts): the base and, after it, the
+// line's rate and tax.
+Line lineOf(const char* base, RateRule rule = RateRule::Line) {
+    const auto& cells = Family4_2::cellsF113204_2009().cells;
+    const auto* cell = cells::cellNamed(cells, base);
+    Q_ASSERT(cell && cell + 2 < cells.data() + cells.size());
+    Q_ASSERT(cell[1].kind == cells::Kind::Rate && cell[2].kind == cells::Kind::Amount);
+    return {cell[0].name, cell[1].name, cell[2].name, rule};
+}
 
-const Line k1aDomestic2009{"B1a31_2", "B1a41_2", "B1a51_2", RateRule::Line};
-const Line k1aAbroad2009{"B1a32_2", "B1a42_2", "B1a52_2", RateRule::Line};
-const Line k1b2009{"B1b3_2", "B1b4_2", "B1b5_2", RateRule::Line};
-const Line k1c2009{"B1C3_2", "B1C4_2", "B1C5_2", RateRule::Line};
-const Line k7a{"B7A3", "B7A4", "B7A5", RateRule::Row};
-const Line k7b{"B7B3", "B7B4", "B7B5", RateRule::Row};
-const Line k7c{"B7C3", "B7C4", "B7C5", RateRule::Row};
-const Line k8a1{"B8A31", "B8A41", "B8A51", RateRule::Line};
-const Line k8a2{"B8A32", "B8A42", "B8A52", RateRule::Line};
-const Line k8b1{"B8B31", "B8B41", "B8B51", RateRule::Line};
-const Line k8b2{"B8B32", "B8B42", "B8B52", RateRule::Line};
-const Line k8c1{"B8C31", "B8C41", "B8C51", RateRule::Line};
-const Line k8c2{"B8C32", "B8C42", "B8C52", RateRule::Line};
+}  // namespace
+
+// clang-format off
+const Line& k2a() { static const Line l = lineOf("B2a3"); return l; }
+const Line& k2b() { static const Line l = lineOf("B2b3"); return l; }
+const Line& k3() { static const Line l = lineOf("B33"); return l; }
+const Line& k4() { static const Line l = lineOf("B43"); return l; }
+const Line& k5() { static const Line l = lineOf("B53"); return l; }
+const Line& k6a() { static const Line l = lineOf("B6a3"); return l; }
+const Line& k6b() { static const Line l = lineOf("B6b3"); return l; }
+
+const Line& k1aDomestic() { static const Line l = lineOf("B1a31"); return l; }
+const Line& k1aAbroad() { static const Line l = lineOf("B1a32"); return l; }
+const Line& k1b() { static const Line l = lineOf("B1b3"); return l; }
+const Line& k7() { static const Line l = lineOf("B73"); return l; }
+const Line& k8a() { static const Line l = lineOf("B8a3"); return l; }
+const Line& k8b() { static const Line l = lineOf("B8b3"); return l; }
+
+const Line& k1aDomestic2009() { static const Line l = lineOf("B1a31_2"); return l; }
+const Line& k1aAbroad2009() { static const Line l = lineOf("B1a32_2"); return l; }
+const Line& k1b2009() { static const Line l = lineOf("B1b3_2"); return l; }
+const Line& k1c2009() { static const Line l = lineOf("B1C3_2"); return l; }
+const Line& k7a() { static const Line l = lineOf("B7A3", RateRule::Row); return l; }
+const Line& k7b() { static const Line l = lineOf("B7B3", RateRule::Row); return l; }
+const Line& k7c() { static const Line l = lineOf("B7C3", RateRule::Row); return l; }
+const Line& k8a1() { static const Line l = lineOf("B8A31"); return l; }
+const Line& k8a2() { static const Line l = lineOf("B8A32"); return l; }
+const Line& k8b1() { static const Line l = lineOf("B8B31"); return l; }
+const Line& k8b2() { static const Line l = lineOf("B8B32"); return l; }
+const Line& k8c1() { static const Line l = lineOf("B8C31"); return l; }
+const Line& k8c2() { static const Line l = lineOf("B8C32"); return l; }
+// clang-format on
 
 namespace {
 
@@ -63,7 +81,7 @@ constexpr int kCurrentAccountRow = 6;
 }  // namespace
 
 Placements lotterySlip(double gross, double tax, bool) {
-    return {{&k4, gross, tax, kLottery, "B14"}};
+    return {{&k4(), gross, tax, kLottery, "B14"}};
 }
 
 InterestSums interestSums(const InterestSlip& s) {
@@ -89,39 +107,39 @@ Placements interestSlip(const InterestSlip& s, bool layout2009) {
     if (s.payee == 1) {
         item = "WP DN";
         const InterestSums sums = interestSums(s);
-        add(p, k1aDomestic, sums.grossDomestic, sums.taxDomestic, kInterest, item);
-        add(p, k1aAbroad, sums.grossAbroad, sums.taxAbroad, kInterest, item);
+        add(p, k1aDomestic(), sums.grossDomestic, sums.taxDomestic, kInterest, item);
+        add(p, k1aAbroad(), sums.grossAbroad, sums.taxAbroad, kInterest, item);
     } else if (s.payee == 2) {
         item = "WP LN";
-        add(p, k1b, interestSums(s).gross, s.total, kInterest, item);
+        add(p, k1b(), interestSums(s).gross, s.total, kInterest, item);
     } else {
         return p;
     }
     if (!layout2009) return p;
     for (int i = 0; i < 8; ++i) {
-        const Line* line = &k1aDomestic2009;
+        const Line* line = &k1aDomestic2009();
         if (i < kTickedRows && s.abroad[i] == 1)
-            line = &k1aAbroad2009;
+            line = &k1aAbroad2009();
         else if (i == kSbiRow)
-            line = &k1b2009;
+            line = &k1b2009();
         else if (i == kCurrentAccountRow)
-            line = &k1c2009;
+            line = &k1c2009();
         add(p, *line, s.gross[i], s.tax[i], kInterest, item);
     }
     return p;
 }
 
 Placements shareSaleSlip(double founderValue, double founderTax, double otherValue, double otherTax, bool) {
-    return {{&k2a, founderValue, founderTax, kShareSale, "B14"},
-            {&k2b, otherValue, otherTax, kShareSale, "B24"}};
+    return {{&k2a(), founderValue, founderTax, kShareSale, "B14"},
+            {&k2b(), otherValue, otherTax, kShareSale, "B24"}};
 }
 
 Placements bondSlip(double amount, double tax, bool) {
-    return {{&k3, amount, tax, kBond, "Tarif"}};
+    return {{&k3(), amount, tax, kBond, "Tarif"}};
 }
 
 Placements rentSlip(int mode, double gross, double tax, bool) {
-    const Line* line = mode == 1 ? &k5 : mode == 2 ? &k6a : mode == 3 ? &k6b : nullptr;
+    const Line* line = mode == 1 ? &k5() : mode == 2 ? &k6a() : mode == 3 ? &k6b() : nullptr;
     if (!line) return {};
     return {{line, gross, tax, kRent, "Tarif"}};
 }
@@ -133,7 +151,7 @@ Placements constructionSlip(int mode, const ConstructionRows& rows, bool layout2
     const double tax = rows.tax[0] + rows.tax[1] + rows.tax[2];
     // The older layout's cells: the 2009 layout keeps them for modes 1 and 2.
     if (!layout2009 || mode != 3)
-        add(p, mode == 1 ? k7 : mode == 2 ? k8a : k8b, gross, tax, kConstruction, "B34");
+        add(p, mode == 1 ? k7() : mode == 2 ? k8a() : k8b(), gross, tax, kConstruction, "B34");
     if (!layout2009) return p;
     // Rows 1, 2, 3 are execution, planning, supervision; the 2009 lines a,
     // b, c are planning, execution, supervision.
@@ -142,20 +160,21 @@ Placements constructionSlip(int mode, const ConstructionRows& rows, bool layout2
         const char* item;
         const Line* lines[3];  // by mode
     };
-    static const Service kServices[] = {
-        {1, "B24", {&k7a, &k8a1, &k8a2}}, {0, "B14", {&k7b, &k8b1, &k8b2}}, {2, "B34", {&k7c, &k8c1, &k8c2}}};
+    static const Service kServices[] = {{1, "B24", {&k7a(), &k8a1(), &k8a2()}},
+                                        {0, "B14", {&k7b(), &k8b1(), &k8b2()}},
+                                        {2, "B34", {&k7c(), &k8c1(), &k8c2()}}};
     for (const Service& s : kServices)
         add(p, *s.lines[mode - 1], rows.gross[s.row], rows.tax[s.row], kConstruction, s.item);
     return p;
 }
 
 Placements selfPaidRent(double gross, double tax, bool) {
-    return {{&k6a, gross, tax, kRent, "Tarif"}};
+    return {{&k6a(), gross, tax, kRent, "Tarif"}};
 }
 
 Placements selfPaidConstruction(double gross, double tax, bool layout2009) {
-    Placements p{{&k8a, gross, tax, kConstruction, "B34"}};
-    if (layout2009) p.push_back({&k8b1, gross, tax, kConstruction, "B14"});
+    Placements p{{&k8a(), gross, tax, kConstruction, "B34"}};
+    if (layout2009) p.push_back({&k8b1(), gross, tax, kConstruction, "B14"});
     return p;
 }
 

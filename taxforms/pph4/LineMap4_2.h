@@ -40,7 +40,8 @@ enum class RateRule {
     Row,
 };
 
-// A line of the return: its base, rate and tax cells.
+// A line of the return: its base, rate and tax cells, as the return's cell
+// table names them.
 struct Line {
     const char* base;
     const char* rate;
@@ -48,15 +49,39 @@ struct Line {
     RateRule rule;
 };
 
-// ---- The lines. Cells shared by both layouts.
-extern const Line k2a, k2b, k3, k4, k5, k6a, k6b;
+// ---- The lines, each built from the return's table on first use and the
+// same object on every call (a placement names its line by address).
+// Cells shared by both layouts.
+const Line& k2a();
+const Line& k2b();
+const Line& k3();
+const Line& k4();
+const Line& k5();
+const Line& k6a();
+const Line& k6b();
 // The older layout's lines (also carried in a 2009 record, where nothing
 // reads them).
-extern const Line k1aDomestic, k1aAbroad, k1b, k7, k8a, k8b;
+const Line& k1aDomestic();
+const Line& k1aAbroad();
+const Line& k1b();
+const Line& k7();
+const Line& k8a();
+const Line& k8b();
 // The 2009 layout's own lines.
-extern const Line k1aDomestic2009, k1aAbroad2009, k1b2009, k1c2009;
-extern const Line k7a, k7b, k7c;                       // planning, execution, supervision
-extern const Line k8a1, k8a2, k8b1, k8b2, k8c1, k8c2;  // (1) paid by itself, (2) withheld by others
+const Line& k1aDomestic2009();
+const Line& k1aAbroad2009();
+const Line& k1b2009();
+const Line& k1c2009();
+const Line& k7a();  // planning
+const Line& k7b();  // execution
+const Line& k7c();  // supervision
+// (1) paid by itself, (2) withheld by others.
+const Line& k8a1();
+const Line& k8a2();
+const Line& k8b1();
+const Line& k8b2();
+const Line& k8c1();
+const Line& k8c2();
 
 // The amounts a document gives one line (or, in a change, the difference),
 // and the rate setting (KODE_FORM, ITEM_PENGHASILAN of article 4) whose

@@ -1,6 +1,7 @@
 #include "Recompute4_2.h"
 
 #include <optional>
+#include <vector>
 
 #include "Family4_2.h"
 #include "mv/Vb.h"
@@ -11,35 +12,6 @@ using namespace LineMap4_2;
 namespace Recompute4_2 {
 
 namespace {
-
-constexpr const Line* kOlderLines[] = {&k1aDomestic, &k1aAbroad, &k1b, &k2a, &k2b, &k3, &k4,
-                                       &k5,          &k6a,       &k6b, &k7,  &k8a, &k8b};
-constexpr const Line* k2009Lines[] = {&k1aDomestic,
-                                      &k1aAbroad,
-                                      &k1b,
-                                      &k2a,
-                                      &k2b,
-                                      &k3,
-                                      &k4,
-                                      &k5,
-                                      &k6a,
-                                      &k6b,
-                                      &k7,
-                                      &k8a,
-                                      &k8b,
-                                      &k1aDomestic2009,
-                                      &k1aAbroad2009,
-                                      &k1b2009,
-                                      &k1c2009,
-                                      &k7a,
-                                      &k7b,
-                                      &k7c,
-                                      &k8a1,
-                                      &k8b1,
-                                      &k8c1,
-                                      &k8a2,
-                                      &k8b2,
-                                      &k8c2};
 
 QString name(const char* n) {
     return QString::fromLatin1(n);
@@ -157,8 +129,17 @@ constexpr Source kSources[] = {
 }  // namespace
 
 std::span<const Line* const> slipFedLines(bool layout2009) {
-    if (layout2009) return k2009Lines;
-    return kOlderLines;
+    static const std::vector<const Line*> older{&k1aDomestic(), &k1aAbroad(), &k1b(), &k2a(), &k2b(),
+                                                &k3(),          &k4(),        &k5(),  &k6a(), &k6b(),
+                                                &k7(),          &k8a(),       &k8b()};
+    static const std::vector<const Line*> layout2009Lines = [] {
+        std::vector<const Line*> l = older;
+        l.insert(l.end(), {&k1aDomestic2009(), &k1aAbroad2009(), &k1b2009(), &k1c2009(), &k7a(), &k7b(),
+                           &k7c(), &k8a1(), &k8b1(), &k8c1(), &k8a2(), &k8b2(), &k8c2()});
+        return l;
+    }();
+    if (layout2009) return layout2009Lines;
+    return older;
 }
 
 Sums read(const mv::Connection& cn, CSPTBuilder& builder, const QString& npwp, int month, int year,

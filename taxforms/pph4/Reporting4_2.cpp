@@ -1,5 +1,6 @@
 #include "Reporting4_2.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "CF113204.h"
@@ -20,54 +21,43 @@ using namespace ReportingLines;
 
 namespace {
 
-// An item of the 2009 return line: one cell, the sum of up to three cells
-// (empty when one of them is), or a constant.
+// The 2009 return line after its prefix, status and total: items 5 to 61
+// from the cells of the return's table (a cell, or the sum of the cells
+// that share an item), its items that are no cell written as they stand;
+// then, in item 62, the sum of the reported lines' bases.
+constexpr int kFirstItem = 5;
+constexpr int kLastItem = 61;
+struct Constant {
+    int item;
+    const char* text;
+};
+constexpr Constant kConstants[] = {{19, "0"}, {20, "0"}, {21, "0"}, {53, ""},
+                                   {58, "0"}, {59, "0"}, {60, "0"}, {61, "0"}};
+
 struct Item {
-    std::array<const char*, 3> cells;
+    std::vector<const char*> cells;
     const char* constant = nullptr;
 };
 
-#define MV_ONE(c)               \
-    Item {                      \
-        { c, nullptr, nullptr } \
-    }
-#define MV_SUM(a, b, c) \
-    Item {              \
-        { a, b, c }     \
-    }
-#define MV_TEXT(t)                     \
-    Item {                             \
-        {nullptr, nullptr, nullptr}, t \
-    }
-// clang-format off
-const Item kReturnItems[] = {
-    MV_ONE("NPWP"), MV_ONE("NmWP"), MV_ONE("ALM"), MV_ONE("MS_PAJAK"), MV_ONE("TH_PAJAK"),              // 5-9
-    MV_ONE("TGL_SETOR"), MV_ONE("TGL_LAPOR"), MV_ONE("KD_PEMBETULAN_KE"),                              // 10-12
-    MV_SUM("B1a31_2", "B1b3_2", "B1C3_2"), MV_ONE("B1a41_2"), MV_SUM("B1a51_2", "B1b5_2", "B1C5_2"),  // 13-15
-    MV_ONE("B1a32_2"), MV_ONE("B1a42_2"), MV_ONE("B1a52_2"),                                           // 16-18
-    MV_TEXT("0"), MV_TEXT("0"), MV_TEXT("0"),                                                          // 19-21
-    MV_ONE("B2a3"), MV_ONE("B2a4"), MV_ONE("B2a5"), MV_ONE("B2b3"), MV_ONE("B2b4"), MV_ONE("B2b5"),    // 22-27
-    MV_ONE("B33"), MV_ONE("B34"), MV_ONE("B35"), MV_ONE("B43"), MV_ONE("B44"), MV_ONE("B45"),          // 28-33
-    MV_ONE("B53"), MV_ONE("B54"), MV_ONE("B55"), MV_ONE("B6a3"), MV_ONE("B6a4"), MV_ONE("B6a5"),       // 34-39
-    MV_ONE("B6b3"), MV_ONE("B6b4"), MV_ONE("B6b5"),                                                    // 40-42
-    MV_SUM("B7A3", "B7B3", "B7C3"), MV_SUM("B7A4", "B7B4", "B7C4"), MV_SUM("B7A5", "B7B5", "B7C5"),    // 43-45
-    MV_SUM("B8A31", "B8B31", "B8C31"), MV_SUM("B8A41", "B8B41", "B8C41"),                              // 46-47
-    MV_SUM("B8A51", "B8B51", "B8C51"), MV_SUM("B8A32", "B8B32", "B8C32"),                              // 48-49
-    MV_SUM("B8A42", "B8B42", "B8C42"), MV_SUM("B8A52", "B8B52", "B8C52"),                              // 50-51
-    MV_ONE("JmlB5"), MV_TEXT(""),                                                                      // 52-53
-    MV_ONE("CHKC1"), MV_ONE("CHKC2"), MV_ONE("CHKC3"), MV_ONE("CHKC4"),                                // 54-57
-    MV_TEXT("0"), MV_TEXT("0"), MV_TEXT("0"), MV_TEXT("0"),                                            // 58-61
+struct ReturnLine2009 {
+    std::vector<Item> items;
+    std::vector<const char*> gross;
 };
-// clang-format on
-#undef MV_ONE
-#undef MV_SUM
-#undef MV_TEXT
-static_assert(std::size(kReturnItems) == 57);
 
-// The twenty cells of the 2009 return's gross total (position 62).
-constexpr const char* kGross2009[] = {"B1a31_2", "B1a32_2", "B1b3_2", "B1C3_2", "B2a3",  "B2b3", "B33",
-                                      "B43",     "B53",     "B6a3",   "B6b3",   "B7A3",  "B7B3", "B7C3",
-                                      "B8A31",   "B8B31",   "B8C31",  "B8A32",  "B8B32", "B8C32"};
+const ReturnLine2009& returnLine2009() {
+    static const ReturnLine2009 line = [] {
+        ReturnLine2009 l;
+        l.items.resize(kLastItem - kFirstItem + 1);
+        for (const Constant& c : kConstants) l.items[size_t(c.item - kFirstItem)].constant = c.text;
+        for (const auto& c : Family4_2::cellsF113204_2009().cells) {
+            if (!c.reportItem) continue;
+            l.items[size_t(c.reportItem - kFirstItem)].cells.push_back(c.name);
+            if (c.kind == cells::Kind::Amount && c.norm == cells::Norm::Gross) l.gross.push_back(c.name);
+        }
+        return l;
+    }();
+    return line;
+}
 
 bool empty(const QVariant& v) {
     return mv::vb::IsNull(v) || mv::vb::IsEmpty(v);
@@ -76,14 +66,16 @@ bool empty(const QVariant& v) {
 }  // namespace
 
 QString Reporting4_2::returnItems2009(const mv::Recordset& record) {
+    const ReturnLine2009& line = returnLine2009();
     QVariantList values;
-    values.reserve(qsizetype(std::size(kReturnItems)) + 1);
-    for (const Item& item : kReturnItems) {
+    values.reserve(qsizetype(line.items.size()) + 1);
+    for (const Item& item : line.items) {
         if (item.constant) {
             values << QString::fromLatin1(item.constant);
-        } else if (!item.cells[1]) {
-            values << record.value(QString::fromLatin1(item.cells[0]));
+        } else if (item.cells.size() == 1) {
+            values << record.value(QString::fromLatin1(item.cells.front()));
         } else {
+            // A sum is empty when one of its cells is.
             double sum = 0;
             bool whole = true;
             for (const char* c : item.cells) {
@@ -97,7 +89,7 @@ QString Reporting4_2::returnItems2009(const mv::Recordset& record) {
         }
     }
     double gross = 0;
-    for (const char* c : kGross2009) {
+    for (const char* c : line.gross) {
         const QVariant v = record.value(QString::fromLatin1(c));
         if (empty(v)) throw mv::invalidUseOfNullError();
         gross += mv::vb::CDbl(v);
@@ -195,30 +187,23 @@ struct AmountCells {
     std::vector<std::vector<const char*>> nilTerms;
 };
 
-const AmountCells kOlderAmounts{{"B6b5", "B8B5"},
-                                {{"B1A51"},
-                                 {"B1A52"},
-                                 {"B1B5"},
-                                 {"B2A5"},
-                                 {"B2B5"},
-                                 {"B35"},
-                                 {"B45"},
-                                 {"B55"},
-                                 {"B6a5"},
-                                 {"B75"},
-                                 {"B8A5"}}};
-const AmountCells k2009Amounts{{"B6b5", "B8A52", "B8B52", "B8C52"},
-                               {{"B1a51_2"},
-                                {"B1a52_2"},
-                                {"B1b5_2", "B1C5_2"},
-                                {"B2A5"},
-                                {"B2B5"},
-                                {"B35"},
-                                {"B45"},
-                                {"B55"},
-                                {"B6a5"},
-                                {"B7A5", "B7B5", "B7C5"},
-                                {"B8A51", "B8B51", "B8C51"}}};
+template <class Form>
+AmountCells amountCells(const Family4_2::ReturnCells<Form>& table) {
+    AmountCells a;
+    std::vector<int> groups;  // of the nil terms, 0 for a cell alone
+    for (const auto& c : table.cells) {
+        if (c.weigh == cells::Weigh::ByOthers) a.withheldElsewhere.push_back(c.name);
+        if (c.weigh != cells::Weigh::Withheld) continue;
+        const auto at = std::find(groups.begin(), groups.end(), c.weighGroup);
+        if (c.weighGroup && at != groups.end()) {
+            a.nilTerms[size_t(at - groups.begin())].push_back(c.name);
+        } else {
+            groups.push_back(c.weighGroup);
+            a.nilTerms.push_back({c.name});
+        }
+    }
+    return a;
+}
 
 QString missingText(int correction) {
     return QStringLiteral("SPT REd Evuv Pasal 4 Ayat (2) Pembetulan Ke %1 Tidak Ada Pada DataBase")
@@ -292,9 +277,11 @@ class Amounts4_2 : public ReportingAmount {
         const bool layout2009 =
             general.IsNewSchema(QString::number(month), QString::number(year), QString::number(correction),
                                 sNPWP, Family4_2::returnForm());
+        static const AmountCells older = amountCells(Family4_2::cellsF113204());
+        static const AmountCells newer = amountCells(Family4_2::cellsF113204_2009());
         if (layout2009)
-            return amountsOf<CF113204_2009>(k2009Amounts, sNPWP, month, year, correction, sMsPjk, sThPjk);
-        return amountsOf<CF113204>(kOlderAmounts, sNPWP, month, year, correction, sMsPjk, sThPjk);
+            return amountsOf<CF113204_2009>(newer, sNPWP, month, year, correction, sMsPjk, sThPjk);
+        return amountsOf<CF113204>(older, sNPWP, month, year, correction, sMsPjk, sThPjk);
     }
 };
 

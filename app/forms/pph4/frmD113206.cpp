@@ -1,6 +1,7 @@
 #include "forms/pph4/frmD113206.h"
 
 #include "CD113206.h"
+#include "Cells4_2.h"
 #include "CodeSets.h"
 #include "Shell.h"
 #include "SlipDocument.h"
@@ -32,24 +33,26 @@ SlipListTable table() {
     t.caption = QStringLiteral("DAFTAR BUKTI PEMOTONGAN/PEMUNGUTAN PPh PASAL 4 AYAT (2)");
     t.helpContext = frmD113206::kHelpContext;
     t.article = 4;
-    t.chapters[0] = {QStringLiteral("A.  PPh Pihak Lain  Yang Dipotong"),
-                     QStringLiteral("LvFinal"),
-                     QStringLiteral("A6"),
-                     QStringLiteral("txtfld_6"),
-                     QStringLiteral("A7"),
-                     QStringLiteral("txtfld_7"),
-                     {}};
-    t.chapters[1] = {QStringLiteral("B.  PPh Yang Dipotong Pihak Lain"),
-                     QStringLiteral("LvFinal2"),
-                     QStringLiteral("B6"),
-                     QStringLiteral("txtfld_8"),
-                     QStringLiteral("B7"),
-                     QStringLiteral("txtfld_9"),
-                     {}};
-    for (SlipListTable::Chapter& c : t.chapters)
-        c.fields = {QStringLiteral("NPWPLT"),  QStringLiteral("ALMLT"),      QStringLiteral("NMWPLT"),
-                    QStringLiteral("NOBUKTI"), QStringLiteral("TGL_POTONG"), QStringLiteral("NOP"),
-                    QStringLiteral("PPHDIPTG")};
+    // Each collection's gross and tax totals and the line's columns: its
+    // payee, the slip's number and date, its gross and its tax.
+    const Family4_2::Cells<CD113206>& line = Family4_2::cellsD113206Coll();
+    const QStringList fields =
+        Family4_2::lineFields(line, {cells::Kind::Text, cells::Kind::Date, cells::Kind::Amount});
+    const auto chapter = [&](int collection, const char* caption, const char* listName, const char* grossBox,
+                             const char* taxBox) {
+        const std::vector<lists::TotalColumn> totals =
+            Family4_2::totalsOf(Family4_2::cellsD113206(), line, collection);
+        return SlipListTable::Chapter{QString::fromLatin1(caption),
+                                      QString::fromLatin1(listName),
+                                      QString::fromLatin1(totals.at(0).header),
+                                      QString::fromLatin1(grossBox),
+                                      QString::fromLatin1(totals.at(1).header),
+                                      QString::fromLatin1(taxBox),
+                                      fields};
+    };
+    t.chapters[0] = chapter(0, "A.  PPh Pihak Lain  Yang Dipotong", "LvFinal", "txtfld_6", "txtfld_7");
+    t.chapters[1] = chapter(1, "B.  PPh Yang Dipotong Pihak Lain", "LvFinal2", "txtfld_8", "txtfld_9");
+    t.chapters[2].fields = fields;
     t.titles = {QStringLiteral("No."),
                 QStringLiteral("NPWP / Alamat"),
                 QStringLiteral("N a m a "),

@@ -2,6 +2,7 @@
 
 #include "CD113208.h"
 #include "CF113311.h"
+#include "Cells4_2.h"
 #include "Shell.h"
 #include "mv/WindowRegistry.h"
 
@@ -29,16 +30,24 @@ SlipListTable table() {
     t.chapterCount = 1;
     SlipListTable::Chapter& c = t.chapters[0];
     c.listName = QStringLiteral("LvFinal");
-    // The exchange follows the broker's NPWP; the name, number and date are
-    // not shown.
-    c.fields = {QStringLiteral("NPWPdetails"), QStringLiteral("BURSA"), QStringLiteral("NMdetails"),
-                QStringLiteral("NOBUKTI"), QStringLiteral("TGL_POTONG")};
-    t.amounts = {QStringLiteral("SP"), QStringLiteral("BSP"), QStringLiteral("Obl"), QStringLiteral("PPH")};
-    t.totals = {
-        {QStringLiteral("Jumlah Saham Pendiri"), QStringLiteral("TotSP"), QStringLiteral("txtfld_3")},
-        {QStringLiteral("Jumlah Bukan Saham Pendiri"), QStringLiteral("TotBSP"), QStringLiteral("txtfld_4")},
-        {QStringLiteral("Jumlah Obligasi"), QStringLiteral("TotObl"), QStringLiteral("txtfld_5")},
-        {QStringLiteral("Jumlah PPh"), QStringLiteral("TotPPh"), QStringLiteral("txtfld_6")}};
+    // The broker's NPWP, then the exchange in the address's place (the
+    // line's last text); the name, number and date are not shown. The line's
+    // amounts follow, and the header's totals of them.
+    const Family4_2::Cells<CD113208>& line = Family4_2::cellsD113208Coll();
+    c.fields = Family4_2::lineFields(line, {cells::Kind::Text, cells::Kind::Date});
+    c.fields[1] = c.fields.takeLast();
+    t.amounts = Family4_2::lineFields(line, {cells::Kind::Amount});
+    const std::vector<lists::TotalColumn> totals = Family4_2::totalsOf(Family4_2::cellsD113208(), line);
+    const struct {
+        const char* label;
+        const char* box;
+    } shown[] = {{"Jumlah Saham Pendiri", "txtfld_3"},
+                 {"Jumlah Bukan Saham Pendiri", "txtfld_4"},
+                 {"Jumlah Obligasi", "txtfld_5"},
+                 {"Jumlah PPh", "txtfld_6"}};
+    for (size_t i = 0; i < std::size(shown); ++i)
+        t.totals.append({QString::fromLatin1(shown[i].label), QString::fromLatin1(totals.at(i).header),
+                         QString::fromLatin1(shown[i].box)});
     // The row's key: its slip number and the exchange of its line.
     t.keyField = QStringLiteral("BURSA");
     t.titles = {QStringLiteral("No."),

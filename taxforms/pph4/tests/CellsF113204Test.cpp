@@ -80,6 +80,35 @@ TEST(CellsF113204Test, TheWrittenCellsAreCellsOfTheirTable) {
     }
 }
 
+// The reporting screen and the payments weigh and ask for taxes only: in
+// the 2009 layout none of the older lines its form no longer shows, whose
+// taxes are no addends of its total.
+template <class Form>
+void expectWeighedAndPaidAreTaxes(const Family4_2::ReturnCells<Form>& t, int weighed, int paid) {
+    int w = 0, p = 0;
+    for (const auto& c : t.cells) {
+        if (c.weigh != cells::Weigh::None) ++w;
+        if (c.paymentType) ++p;
+        if (c.weigh == cells::Weigh::None && !c.paymentType) continue;
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.kind, cells::Kind::Amount);
+        EXPECT_EQ(c.norm, cells::Norm::Tax);
+    }
+    EXPECT_EQ(w, weighed);
+    EXPECT_EQ(p, paid);
+}
+
+TEST(CellsF113204Test, TheScreenAndThePaymentsReadTaxesOfLinesTheFormShows) {
+    {
+        SCOPED_TRACE("F113204");
+        expectWeighedAndPaidAreTaxes(cellsF113204(), 13, 11);
+    }
+    {
+        SCOPED_TRACE("F113204_2009");
+        expectWeighedAndPaidAreTaxes(cellsF113204_2009(), 20, 9);
+    }
+}
+
 // What the return core reads of each layout's table: the older layout
 // normalises its thirteen lines, six ticks and two counts and totals all
 // thirteen taxes; the 2009 layout also its own sixteen lines, and totals

@@ -65,8 +65,9 @@ TEST(LineMap4_2Test, ResidentInterestSlipIn2009) {
     };
     EXPECT_EQ(cells, expected);
     const Placements p = interestSlip(residentSlip(), true);
-    EXPECT_EQ(taxOf(p, k1aDomestic2009) + taxOf(p, k1aAbroad2009) + taxOf(p, k1b2009) + taxOf(p, k1c2009),
-              345'000);
+    EXPECT_EQ(
+        taxOf(p, k1aDomestic2009()) + taxOf(p, k1aAbroad2009()) + taxOf(p, k1b2009()) + taxOf(p, k1c2009()),
+        345'000);
 }
 
 TEST(LineMap4_2Test, SbiRowGoesToLine1bIn2009) {
@@ -155,7 +156,7 @@ TEST(LineMap4_2Test, SelfPaidConstructionIn2009GoesTo8b1AndTheOlder8a) {
               (std::map<QString, double>{
                   {"B8B31", 1'000'000}, {"B8B51", 40'000}, {"B8a3", 1'000'000}, {"B8a5", 40'000}}));
     for (const Placement& q : p) {
-        if (q.line == &k8b1) {
+        if (q.line == &k8b1()) {
             EXPECT_STREQ(q.rateItem, "B14");
         }
     }
@@ -178,16 +179,16 @@ TEST(LineMap4_2Test, OlderLayoutWritesTheOlderCellsOnly) {
 
 TEST(LineMap4_2Test, OtherSourcesPlaceTheSameInBothLayouts) {
     for (bool layout2009 : {false, true}) {
-        EXPECT_TRUE(places(lotterySlip(1, 1, layout2009), k4));
-        EXPECT_TRUE(places(bondSlip(1, 1, layout2009), k3));
-        EXPECT_TRUE(places(rentSlip(1, 1, 1, layout2009), k5));
-        EXPECT_TRUE(places(rentSlip(2, 1, 1, layout2009), k6a));
-        EXPECT_TRUE(places(rentSlip(3, 1, 1, layout2009), k6b));
+        EXPECT_TRUE(places(lotterySlip(1, 1, layout2009), k4()));
+        EXPECT_TRUE(places(bondSlip(1, 1, layout2009), k3()));
+        EXPECT_TRUE(places(rentSlip(1, 1, 1, layout2009), k5()));
+        EXPECT_TRUE(places(rentSlip(2, 1, 1, layout2009), k6a()));
+        EXPECT_TRUE(places(rentSlip(3, 1, 1, layout2009), k6b()));
         EXPECT_TRUE(rentSlip(4, 1, 1, layout2009).empty());
-        EXPECT_TRUE(places(selfPaidRent(1, 1, layout2009), k6a));
+        EXPECT_TRUE(places(selfPaidRent(1, 1, layout2009), k6a()));
         const Placements shares = shareSaleSlip(1, 2, 3, 4, layout2009);
-        EXPECT_EQ(taxOf(shares, k2a), 2);
-        EXPECT_EQ(taxOf(shares, k2b), 4);
+        EXPECT_EQ(taxOf(shares, k2a()), 2);
+        EXPECT_EQ(taxOf(shares, k2b()), 4);
     }
 }
 
@@ -214,8 +215,8 @@ TEST(LineMap4_2Test, RateRules) {
         double base, tax, row;
     } rowCases[] = {{8'000, 170, 2.12}, {8'000, 0, 0}, {0, 100, 0}, {8'000, -10, 0}};
     for (const auto& c : rowCases) EXPECT_EQ(rowRate(c.base, c.tax), c.row) << c.base << " " << c.tax;
-    EXPECT_EQ(rateOf(k7a, 8'000, 170, 4), 2.12);
-    EXPECT_EQ(rateOf(k8a1, 8'000, 170, 4), 2.13);
-    EXPECT_FALSE(needsDefaultRate(k7b, 0));
-    EXPECT_TRUE(needsDefaultRate(k8b1, 0));
+    EXPECT_EQ(rateOf(k7a(), 8'000, 170, 4), 2.12);
+    EXPECT_EQ(rateOf(k8a1(), 8'000, 170, 4), 2.13);
+    EXPECT_FALSE(needsDefaultRate(k7b(), 0));
+    EXPECT_TRUE(needsDefaultRate(k8b1(), 0));
 }
