@@ -478,7 +478,7 @@ QString DocumentStore::proposeSlipNumber(int iThPjk, int iKdPembetulan) const {
     // The numbers the family's slips of the year and correction bear, in
     // every month, compared as the number lookup compares them.
     mv::Params p{iThPjk, iKdPembetulan};
-    const QStringList forms = family_.numberedSlipCodes();
+    const QStringList& forms = family_.numberedSlipCodes();
     for (const QString& f : forms) p << f;
     mv::Cursor numbers = cn_.cursor(QStringLiteral("SELECT NOBUKTI FROM DS_FORM_INDUK WHERE TH_PAJAK = ? "
                                                    "AND KD_PEMBETULAN_KE = ? AND KD_FORM IN (%1)")
@@ -494,7 +494,7 @@ QString DocumentStore::proposeSlipNumber(int iThPjk, int iKdPembetulan) const {
 mv::Recordset DocumentStore::slipsNumbered(const QString& sNPWP, int iThPjk, const QString& strBukti,
                                            int iKdPembetulan) const {
     mv::Params p{sNPWP, strBukti, iKdPembetulan, iThPjk, family_.taxKind};
-    const QStringList forms = family_.numberedSlipCodes();
+    const QStringList& forms = family_.numberedSlipCodes();
     for (const QString& f : forms) p << f;
     return cn_.query(QStringLiteral("SELECT NOBUKTI FROM DS_FORM_INDUK WHERE NPWP = ? AND NOBUKTI = ? "
                                     "AND KD_PEMBETULAN_KE = ? AND TH_PAJAK = ? AND KD_JENIS_PAJAK = ? "

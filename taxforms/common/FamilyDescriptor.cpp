@@ -28,6 +28,7 @@ FamilyDescriptor build(const QString& taxKind) {
             slip.chapter = chapters.first().collNo;
         }
         f.slipForms << slip;
+        if (slip.code->number == CodeSets::NumberKind::SlipNumber) f.numberedCodes << slip.form();
     }
     return f;
 }
@@ -44,13 +45,6 @@ const SlipForm& FamilyDescriptor::slip(const QString& form) const {
 QStringList FamilyDescriptor::slipFormCodes() const {
     QStringList codes;
     for (const SlipForm& s : slipForms) codes << s.form();
-    return codes;
-}
-
-QStringList FamilyDescriptor::numberedSlipCodes() const {
-    QStringList codes;
-    for (const SlipForm& s : slipForms)
-        if (s.code->number == CodeSets::NumberKind::SlipNumber) codes << s.form();
     return codes;
 }
 

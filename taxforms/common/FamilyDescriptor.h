@@ -46,6 +46,7 @@ struct FamilyDescriptor {
     // family's documents depend on it: "Pemungut" for PPh 22, empty for the
     // other families.
     QString collectorKind;
+    QStringList numberedCodes;  // see numberedSlipCodes
 
     // The slip form of that code (without regard to case); raises mv::Error
     // for a form that is no slip of the family.
@@ -53,7 +54,8 @@ struct FamilyDescriptor {
     QStringList slipFormCodes() const;
     // The slip forms whose documents bear a slip number of the family's
     // numbering (a PPh 24 credit entry, numbered as typed, bears none).
-    QStringList numberedSlipCodes() const;
+    // Made once with the family, as every save asks for them.
+    const QStringList& numberedSlipCodes() const { return numberedCodes; }
     // Every form of the family kept in the table, in the order the codes sort.
     QStringList formCodes(CodeSets::DocTable table = CodeSets::DocTable::DsFormInduk) const;
 

@@ -12,8 +12,19 @@ thread_local std::vector<ActionScope*> tScopes;
 thread_local quint64 tActions = 0;        // outermost actions begun
 thread_local quint64 tCurrentAction = 0;  // the one running, while any is
 
-QString savepoint(int level) {
-    return QStringLiteral("mv_action_%1").arg(level);
+enum class SavepointVerb { Open, Release, RollBackTo };
+
+// The statement of a savepoint at that level, made once per level: every
+// save nests its steps a few levels deep, and a text kept at one address is
+// found again without being compared.
+const QString& savepointStatement(SavepointVerb verb, int level) {
+    static constexpr const char* kVerbs[] = {"SAVEPOINT ", "RELEASE ", "ROLLBACK TO "};
+    thread_local std::vector<QString> made[3];
+    std::vector<QString>& texts = made[static_cast<int>(verb)];
+    while (texts.size() <= static_cast<std::size_t>(level))
+        texts.push_back(QLatin1StringView(kVerbs[static_cast<int>(verb)]) +
+                        QStringLiteral("mv_action_%1").arg(texts.size()));
+    return texts[static_cast<std::size_t>(level)];
 }
 
 // Ends the whole transaction. This one must not be left open: the next
@@ -71,7 +82,7 @@ void ActionScope::enlist(detail::Handle& handle) {
     while (handle.depth < target) {
         ActionScope* s = tScopes[handle.depth];
         handle.transaction(handle.depth == 0 ? QStringLiteral("BEGIN IMMEDIATE")
-                                             : QStringLiteral("SAVEPOINT ") + savepoint(handle.depth));
+                                             : savepointStatement(SavepointVerb::Open, handle.depth));
         ++handle.depth;
         s->handles_.push_back(handle.shared_from_this());
     }
@@ -95,7 +106,7 @@ void ActionScope::finish(bool commit) {
             if (h->closed || h->depth != level_) continue;
             try {
                 h->transaction(level_ == 1 ? QStringLiteral("COMMIT")
-                                           : QStringLiteral("RELEASE ") + savepoint(level_ - 1));
+                                           : savepointStatement(SavepointVerb::Release, level_ - 1));
                 --h->depth;
             } catch (const Error& e) {
                 fail(e);
@@ -111,11 +122,11 @@ void ActionScope::finish(bool commit) {
                 rollbackAll(*h);
             } else {
                 try {
-                    h->transaction(QStringLiteral("ROLLBACK TO ") + savepoint(level_ - 1));
+                    h->transaction(savepointStatement(SavepointVerb::RollBackTo, level_ - 1));
                     // The data is back as it was; a savepoint name left over
                     // goes with its parent's release or rollback.
                     try {
-                        h->control(QStringLiteral("RELEASE ") + savepoint(level_ - 1));
+                        h->control(savepointStatement(SavepointVerb::Release, level_ - 1));
                     } catch (const Error&) {
                     }
                 } catch (const Error& e) {

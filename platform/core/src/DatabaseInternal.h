@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -80,6 +81,10 @@ struct Compiled {
     // the first `watchedTables` of them.
     qsizetype watchedTables = -1;
     bool writesWatched = false;
+    // Bound texts of plain ASCII, by parameter, handed to SQLite as the
+    // UTF-8 they already are; kept with the statement, so that the next run
+    // reuses their buffers.
+    std::vector<std::string> asciiTexts;
 };
 
 struct Handle : std::enable_shared_from_this<Handle> {
@@ -189,6 +194,8 @@ class PreparedQuery {
     bool onRow() const { return onRow_; }
     int columnCount() const;
     QString columnName(int i) const;
+    // Whether column i is named `name` (plain ASCII), as columnName reads it.
+    bool columnNamed(int i, QLatin1StringView name) const;
     QVariant value(int i) const;
     // Rows the last write of the connection changed, and the row identity it
     // gave a new row (Null when none).

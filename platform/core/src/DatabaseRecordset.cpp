@@ -96,7 +96,7 @@ void load(RecordsetData& d) {
     const bool writable = !plan->table.isEmpty() && !tableFields.isEmpty();
     auto q = runStatement(h, writable ? plan->rewritten : d.sql, d.params);
     const int first = writable ? 1 : 0;
-    if (writable && q.columnName(0) != QLatin1String(kRowidColumn))
+    if (writable && !q.columnNamed(0, QLatin1StringView(kRowidColumn)))
         throw Error(err::DataError, QStringLiteral("row identity missing"));
 
     const bool fresh = d.fields.isEmpty();

@@ -237,6 +237,28 @@ bool isNullForBinding(const QVariant& v) {
     }
 }
 
+// `text` narrowed into `out` when every character of it is ASCII: then its
+// UTF-8 is those bytes, and SQLite, which stores UTF-8, need not translate
+// it. Any other text is left to SQLite's own translation, as before.
+bool narrowAscii(QStringView text, std::string& out) {
+    const char16_t* u = text.utf16();
+    const qsizetype n = text.size();
+    char16_t any = 0;
+    for (qsizetype i = 0; i < n; ++i) any |= u[i];
+    if (any >= 0x80) return false;
+    out.resize(std::size_t(n));
+    for (qsizetype i = 0; i < n; ++i) out[std::size_t(i)] = char(u[i]);
+    return true;
+}
+
+// The same for a text read: stored bytes below 0x80 are the characters
+// themselves; anything else is read through SQLite's translation, as before.
+bool isAsciiBytes(const unsigned char* p, int n) {
+    unsigned char any = 0;
+    for (int i = 0; i < n; ++i) any |= p[i];
+    return any < 0x80;
+}
+
 }  // namespace
 
 Compiled::Compiled(Handle& h, const QString& text) : handle(&h), sql(text), schema(isSchemaStatement(text)) {
@@ -344,10 +366,25 @@ void PreparedQuery::exec(const Params& params) {
     blobs_.clear();
     if (sqlite3_bind_parameter_count(s) != params.size())
         throw Error(err::DataError, QStringLiteral("Parameter count mismatch"));
+    std::vector<std::string>& ascii = c_->asciiTexts;
+    if (ascii.size() < std::size_t(params.size())) ascii.resize(std::size_t(params.size()));
     for (int i = 0; i < params.size(); ++i) {
-        const QVariant v = toDb(params[i]);
         const int at = i + 1;
         int rc = SQLITE_OK;
+        // A text, the most of what is bound, without a converted copy.
+        if (params[i].typeId() == QMetaType::QString) {
+            const QString& t = *static_cast<const QString*>(params[i].constData());
+            std::string& narrow = ascii[std::size_t(i)];
+            if (t.isNull())
+                rc = sqlite3_bind_null(s, at);
+            else if (narrowAscii(t, narrow))
+                rc = sqlite3_bind_text(s, at, narrow.data(), int(narrow.size()), SQLITE_STATIC);
+            else
+                rc = sqlite3_bind_text16(s, at, t.utf16(), int(t.size() * sizeof(QChar)), SQLITE_STATIC);
+            if (rc != SQLITE_OK) throw sqliteError(h_->connection, rc, c_->sql);
+            continue;
+        }
+        const QVariant v = toDb(params[i]);
         // As Qt binds: a null text, date or byte array is Null too.
         if (isNullForBinding(v)) {
             rc = sqlite3_bind_null(s, at);
@@ -433,6 +470,14 @@ QString PreparedQuery::columnName(int i) const {
     return QString(reinterpret_cast<const QChar*>(sqlite3_column_name16(stmt(), i))).remove(u'"');
 }
 
+bool PreparedQuery::columnNamed(int i, QLatin1StringView name) const {
+    // Read as SQLite holds it, without making a text of it; a quoted name
+    // is read as columnName reads it.
+    const char* raw = stmt() ? sqlite3_column_name(stmt(), i) : nullptr;
+    if (raw && QLatin1StringView(raw) == name) return true;
+    return columnName(i) == name;
+}
+
 QVariant PreparedQuery::value(int i) const {
     sqlite3_stmt* s = stmt();
     if (!s || !onRow_ || i < 0 || i >= sqlite3_column_count(s)) return QVariant();
@@ -446,9 +491,14 @@ QVariant PreparedQuery::value(int i) const {
         case SQLITE_BLOB:
             return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)),
                               sqlite3_column_bytes(s, i));
-        default:
+        default: {
+            const unsigned char* bytes = sqlite3_column_text(s, i);
+            const int n = sqlite3_column_bytes(s, i);
+            if (bytes && isAsciiBytes(bytes, n))
+                return QString::fromLatin1(reinterpret_cast<const char*>(bytes), n);
             return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(s, i)),
                            sqlite3_column_bytes16(s, i) / qsizetype(sizeof(QChar)));
+        }
     }
 }
 

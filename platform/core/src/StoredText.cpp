@@ -67,7 +67,22 @@ QString numberText(double value) {
 
 QString dateText(const QDate& date) {
     if (!date.isValid()) throw invalidDate();
-    return date.toString(QStringLiteral("dd/MM/yyyy"));
+    // Every slip, line and return stored carries dates: written digit by
+    // digit, without the locale's formatter, for the years of four digits.
+    const int year = date.year();
+    if (year < 1 || year > 9999) return date.toString(QStringLiteral("dd/MM/yyyy"));
+    const auto digit = [](int n) { return QChar(u'0' + n % 10); };
+    const QChar text[] = {digit(date.day() / 10),
+                          digit(date.day()),
+                          u'/',
+                          digit(date.month() / 10),
+                          digit(date.month()),
+                          u'/',
+                          digit(year / 1000),
+                          digit(year / 100),
+                          digit(year / 10),
+                          digit(year)};
+    return QString(text, 10);
 }
 
 QString dateText(const QDateTime& dateTime) {

@@ -795,6 +795,33 @@ TEST_F(DataLayer, ValuesBindAndReadBackByKind) {
     EXPECT_EQ(count(), 0);
 }
 
+TEST_F(DataLayer, TextsAreStoredAsTheirUtf8AndReadBackWhole) {
+    // Plain ASCII and any other text take different ways into and out of
+    // SQLite: both store the same bytes and read back the same text.
+    struct Case {
+        QString text;
+        const char* utf8Hex;
+    };
+    const Case cases[] = {
+        {QStringLiteral("NPWP 01.234"), "4E5057502030312E323334"},
+        {QString::fromUtf16(u"A\0B", 3), "410042"},
+        {QStringLiteral("Caf\u00e9"), "436166C3A9"},
+        {QStringLiteral("\u20ac 5"), "E282AC2035"},
+        {QString::fromUtf8("x\xF0\x9F\x98\x80"), "78F09F9880"},
+        {QString(QChar(0x7F)), "7F"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.utf8Hex);
+        EXPECT_EQ(conn.scalar(QStringLiteral("SELECT hex(?)"), {c.text}).toString(),
+                  QLatin1StringView(c.utf8Hex));
+        const QVariant back = conn.scalar(QStringLiteral("SELECT CAST(? AS TEXT)"), {c.text});
+        EXPECT_EQ(back.toString(), c.text);
+        const QVariant fromBytes =
+            conn.scalar(QStringLiteral("SELECT CAST(? AS TEXT)"), {QByteArray::fromHex(c.utf8Hex)});
+        EXPECT_EQ(fromBytes.toString(), c.text);
+    }
+}
+
 TEST_F(DataLayer, NumbersOfEveryWidthBindAsNumbers) {
     for (const QVariant& v : {QVariant(1.5f), QVariant::fromValue<qint16>(7), QVariant::fromValue<quint64>(7),
                               QVariant::fromValue<long>(7), QVariant::fromValue<quint8>(7)}) {
