@@ -16,7 +16,6 @@
 #include "SspInput22.h"
 #include "SspLists22.h"
 #include "forms/common/SelfPaidEntryWindow.h"
-#include "forms/pph22/ImportSspEntryWindow.h"
 #include "forms/pph22/ImportSspListWindow.h"
 #include "mv/AmountBox.h"
 #include "mv/CheckListView.h"
@@ -77,9 +76,7 @@ class ImportSspTest : public SlipWindowTest {
         }
         w = mv::WindowRegistry::create(QString::fromLatin1(name));
         ASSERT_TRUE(w);
-        if (auto* entry = dynamic_cast<ImportSspEntryWindow*>(w.get()))
-            entry->setSeqNumber(seq);
-        else if (auto* selfPaid = dynamic_cast<SelfPaidEntryWindow*>(w.get()))
+        if (auto* selfPaid = dynamic_cast<SelfPaidEntryWindow*>(w.get()))
             selfPaid->setSeqNumber(seq);
         else
             FAIL() << name;
