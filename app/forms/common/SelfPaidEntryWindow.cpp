@@ -469,7 +469,7 @@ bool SelfPaidEntryWindow::discardPlaceholder() {
 
 // ---- Field checks -----------------------------------------------------------
 
-bool SelfPaidEntryWindow::checkNttp(bool atSave) {
+bool SelfPaidEntryWindow::checkNttp() {
     const QString text = fld(0)->text();
     if (text.isEmpty()) {
         mv::info(QStringLiteral("NTPP Harus Diisi"));
@@ -483,7 +483,6 @@ bool SelfPaidEntryWindow::checkNttp(bool atSave) {
     if (!free) return false;
     if (!*free) {
         refuseTakenNtpp();
-        if (atSave) fld(0)->setFocus(Qt::OtherFocusReason);
         return false;
     }
     setCell("NTTP", text.trimmed());
@@ -592,17 +591,13 @@ void SelfPaidEntryWindow::save() {
         fld(13)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (table_.ntppCheckedAtSave) {
-        if (!fld(0)->text().trimmed().isEmpty() && !checkNttp(true)) return;
-    } else {
-        // A failed look-up stops the save as a taken NTPP does.
-        const std::optional<bool> free = ntppFree(fld(0)->text().trimmed());
-        if (!free) return;
-        if (!*free) {
-            refuseTakenNtpp();
-            fld(0)->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    // A failed look-up stops the save as a taken NTPP does.
+    const std::optional<bool> free = ntppFree(fld(0)->text().trimmed());
+    if (!free) return;
+    if (!*free) {
+        refuseTakenNtpp();
+        fld(0)->setFocus(Qt::OtherFocusReason);
+        return;
     }
     const PayeeFrame party = table_.counterparty ? payeeFrame() : PayeeFrame();
     if (!complete(party)) {
@@ -630,8 +625,8 @@ void SelfPaidEntryWindow::save() {
             setCell(table_.remarkField, fld(13)->text());
             if (!collector_) {
                 setCell("NPWP", collectorDigits());
-                setCell("NMWP", fld(32)->text());
-                setCell("ALM", fld(35)->text());
+                setCell("NMWP", fld(32)->text().trimmed());
+                setCell("ALM", fld(35)->text().trimmed());
             } else if (table_.counterparty) {
                 setCell(table_.counterparty->npwpField, npwp_->digits());
                 setCell(table_.counterparty->nameField, party.nameText());
@@ -641,14 +636,13 @@ void SelfPaidEntryWindow::save() {
             if (next) {
                 setCell("SEQ", *next);
                 selfpaid::SelfPaidList list(table_.entry.list);
-                landed =
-                    (table_.entry.saveRemovesLine ||
-                     list.removeLine(month(), year(), correction(), s.gNoBukti, 0, seq_)) &&
-                    entry_->pUpdate() &&
-                    (!table_.counterparty || !collector_ ||
-                     SlipEntry::addPartnerWithoutNpwp(
-                                                 npwp_->digits(), party.nameText(), party.addressText())) &&
-                    scope.commit();
+                landed = (table_.entry.saveRemovesLine ||
+                          list.removeLine(month(), year(), correction(), s.gNoBukti, 0, seq_)) &&
+                         entry_->pUpdate() &&
+                         (!table_.counterparty || !collector_ ||
+                          SlipEntry::addPartnerWithoutNpwp(npwp_->digits(), party.nameText(),
+                                                           party.addressText())) &&
+                         scope.commit();
             }
         }
         // A save that did not land keeps the payment on screen, to be saved

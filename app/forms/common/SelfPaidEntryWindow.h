@@ -112,9 +112,6 @@ struct SelfPaidEntryTable {
     bool placeholderIsNew = false;
     // With a counterparty: who names whom, by the taxpayer's kind.
     const SelfPaidCollection* collection = nullptr;
-    // A typed NTPP is checked again in full at the save (else only whether
-    // it is free).
-    bool ntppCheckedAtSave = false;
 };
 
 class SelfPaidEntryWindow : public QWidget, public PartnerReceiver {
@@ -144,7 +141,7 @@ class SelfPaidEntryWindow : public QWidget, public PartnerReceiver {
     void showWords();
     void save();
 
-    bool checkNttp(bool atSave = false);
+    bool checkNttp();
     // Whether no other payment of the return bears the NTPP; nothing when
     // the look-up failed (after its message).
     std::optional<bool> ntppFree(const QString& ntpp);

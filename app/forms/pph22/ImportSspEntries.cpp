@@ -18,8 +18,9 @@ const SelfPaidCounterparty kImporter{.agentTitle = QStringLiteral("Pemungut Paja
 const SelfPaidCollection kCollection{
     .collects = [](const QString& kind) { return Family22::descriptor().isCollector(kind); },
     .collectorWithoutNpwp = QStringLiteral("Data NPWP Pemungut Tidak Boleh Nihil"),
-    .incomplete = QStringLiteral("*  NTPP dan/atau Identitas %1 Harus Diisi Dengan Lengkap\r\n"
-                                 "** Jumlah PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !"),
+    .incomplete =
+        QStringLiteral("*  NTPP dan/atau Identitas %1 Harus Diisi Dengan Lengkap\r\n"
+                       "** Jumlah PPh Yang Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol !"),
     .collectorParty = QStringLiteral("Pemungut Pajak"),
     .collectedParty = QStringLiteral("Wajib Pajak Dipungut")};
 
@@ -29,8 +30,9 @@ const SelfPaidEntryTable kImportEntry{
     .period = {CodeSets::Article::PPh22},
     .make = [] { return std::unique_ptr<selfpaid::SelfPaidEntry>(std::make_unique<CInputPPh22Impor>()); },
     .objectName = QStringLiteral("frmPPh22Impor"),
-    .caption = QStringLiteral("Input SSP Atas PPh Pasal 22 Impor Oleh Bank Devisa dan Bendaharawan/Badan Usaha "
-                              "Tertentu Yang Ditunjuk"),
+    .caption =
+        QStringLiteral("Input SSP Atas PPh Pasal 22 Impor Oleh Bank Devisa dan Bendaharawan/Badan Usaha "
+                       "Tertentu Yang Ditunjuk"),
     .helpContext = 10092,
     .listWindow = QStringLiteral("frmD113203"),
     .grossTitle = QStringLiteral("Nilai Impor (Rp.)"),
@@ -42,8 +44,7 @@ const SelfPaidEntryTable kImportEntry{
         QStringLiteral("PPh Yang Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Bruto Penjualan"),
     .agentRows = true,
     .placeholderIsNew = true,
-    .collection = &kCollection,
-    .ntppCheckedAtSave = true};
+    .collection = &kCollection};
 
 // The self-paid SSP has no counterparty and names its import declaration
 // (PIB) in place of the remark.
