@@ -200,10 +200,7 @@ TEST_F(ImportSspEntry, TheSavedPartyIsTheTrimmedTextOfItsBoxes) {
     type(npwpBox("mskNPWPLT"), kNil);
     type(box(2), QStringLiteral(" TOKO B  "));
     type(box(3), QStringLiteral("JL B "));
-    type(box(0), kNtpp);
-    setDate(QDate(2009, 3, 5));
-    type(box(4), QStringLiteral("1000"));
-    type(box(6), QStringLiteral("25"));
+    typeSsp(kNtpp, QStringLiteral("1000"), QStringLiteral("25"));
     save(Answer::Yes);
     EXPECT_EQ(texts().last(), kSaved);
     EXPECT_EQ(sspLines("D113203"),
@@ -219,10 +216,7 @@ TEST_F(ImportSspEntry, TheSavedPartyIsTheTrimmedTextOfItsBoxes) {
     setKind(kNotCollector);
     openEntry("frmPPh22Impor");
     pickCollector(kBank, QStringLiteral("BANK DEVISA A  "), QStringLiteral(" JL BANK"));
-    type(box(0), QStringLiteral("2222222222222222"));
-    setDate(QDate(2009, 3, 5));
-    type(box(4), QStringLiteral("1000"));
-    type(box(6), QStringLiteral("25"));
+    typeSsp(QStringLiteral("2222222222222222"), QStringLiteral("1000"), QStringLiteral("25"));
     save(Answer::Yes);
     EXPECT_EQ(texts().last(), kSaved);
     EXPECT_TRUE(

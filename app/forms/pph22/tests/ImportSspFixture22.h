@@ -124,6 +124,11 @@ class ImportSspTest : public SlipWindowTest {
             type(box(2), QStringLiteral("TOKO B"));
             type(box(3), QStringLiteral("JL B"));
         }
+        typeSsp(ntpp, value, tax, date);
+    }
+    // The NTPP, the payment date, the value and the PPh of the open SSP.
+    void typeSsp(const QString& ntpp, const QString& value, const QString& tax,
+                 const QDate& date = QDate(2009, 3, 5)) {
         type(box(0), ntpp);
         setDate(date);
         type(box(4), value);
