@@ -97,28 +97,59 @@ void SelfPaidEntryWindow::build() {
     binding_ = new mv::RecordBinding(this);
     auto* root = new QVBoxLayout(this);
     const SelfPaidCounterparty* party = table_.counterparty;
-    auto* frame = new QGroupBox(party ? QString() : QStringLiteral("Wajib Pajak :"), this);
+    auto* frame = new QGroupBox(
+        party ? (table_.agentRows ? party->agentTitle : QString()) : QStringLiteral("Wajib Pajak :"), this);
     auto* g = new QGridLayout(frame);
     SspWindowParts::Boxes boxes{binding_, fld_};
     auto display = [&](int index, const char* field, mv::RecordBinding::Format format) {
         return boxes.display(frame, index, field, format);
     };
+    const int npwpWidth = fontMetrics().horizontalAdvance(QStringLiteral("00.000.000.0-000.000"));
+    // The counterparty's name and address, shown from the record and typed
+    // only while its NPWP lets them; a collected party's are typed in blue
+    // (its kind locks them at each activation).
+    const auto partyBox = [&](QWidget* other, int index, const char* field, int length) {
+        auto* box = new QLineEdit(other);
+        box->setObjectName(QStringLiteral("txtfld_%1").arg(index));
+        binding_->bind(box, QString::fromLatin1(field), mv::RecordBinding::Text);
+        SlipEntry::textFilter(length).apply(box);
+        mv::setEntryLocked(box, !table_.collection);
+        fld_.insert(index, box);
+        return box;
+    };
     if (table_.agentRows) {
         g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), frame), 0, 0);
         QLineEdit* npwp = display(33, "NPWP", mv::RecordBinding::Npwp);
-        npwp->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.000.000.0-000.000")) + 20);
+        npwp->setMinimumWidth(npwpWidth + 20);
         g->addWidget(npwp, 0, 1);
         g->addWidget(new QLabel(QStringLiteral("Nama"), frame), 1, 0);
         g->addWidget(display(32, "NMWP", mv::RecordBinding::Text), 1, 1, 1, 2);
         g->addWidget(new QLabel(QStringLiteral("Alamat"), frame), 2, 0);
         g->addWidget(display(35, "ALM", mv::RecordBinding::Text), 2, 1, 1, 2);
         g->setColumnStretch(2, 1);
+        agentGrid_ = g;
         auto* parties = new QHBoxLayout;
         parties->addWidget(frame, 1);
         cmdNext_ = new QPushButton(QStringLiteral("Tabel &WP"), this);
         cmdNext_->setObjectName(QStringLiteral("cmdNext"));
         cmdNext_->setAutoDefault(false);
         cmdNext_->hide();
+        if (party) {
+            // The counterparty's frame beside the taxpayer's, in the same rows.
+            auto* other = new QGroupBox(party->title, this);
+            partyGrid_ = new QGridLayout(other);
+            partyGrid_->addWidget(new QLabel(QStringLiteral("N.P.W.P"), other), 0, 0);
+            npwp_ = new mv::NpwpBox(other);
+            npwp_->setObjectName(QStringLiteral("mskNPWPLT"));
+            npwp_->setMinimumWidth(npwpWidth + 20);
+            partyGrid_->addWidget(npwp_, 0, 1);
+            partyGrid_->addWidget(new QLabel(QStringLiteral("Nama"), other), 1, 0);
+            partyGrid_->addWidget(partyBox(other, 2, party->nameField, party->nameLength), 1, 1, 1, 2);
+            partyGrid_->addWidget(new QLabel(QStringLiteral("Alamat"), other), 2, 0);
+            partyGrid_->addWidget(partyBox(other, 3, party->addressField, party->addressLength), 2, 1, 1, 2);
+            partyGrid_->setColumnStretch(2, 1);
+            parties->addWidget(other, 1);
+        }
         root->addLayout(parties);
     } else if (!party) {
         g->addWidget(new QLabel(QStringLiteral("N.P.W.P"), frame), 0, 0);
@@ -154,19 +185,10 @@ void SelfPaidEntryWindow::build() {
         cmdNext_->setAutoDefault(false);
         npwpLine->addWidget(cmdNext_);
         og->addLayout(npwpLine, 0, 1);
-        const auto partyBox = [&](int index, const char* field, int length) {
-            auto* box = new QLineEdit(other);
-            box->setObjectName(QStringLiteral("txtfld_%1").arg(index));
-            binding_->bind(box, QString::fromLatin1(field), mv::RecordBinding::Text);
-            SlipEntry::textFilter(length).apply(box);
-            mv::setEntryLocked(box, true);
-            fld_.insert(index, box);
-            return box;
-        };
         og->addWidget(new QLabel(QStringLiteral("Nama"), other), 1, 0);
-        og->addWidget(partyBox(2, party->nameField, party->nameLength), 1, 1);
+        og->addWidget(partyBox(other, 2, party->nameField, party->nameLength), 1, 1);
         og->addWidget(new QLabel(QStringLiteral("Alamat"), other), 2, 0);
-        og->addWidget(partyBox(3, party->addressField, party->addressLength), 2, 1);
+        og->addWidget(partyBox(other, 3, party->addressField, party->addressLength), 2, 1);
         og->setColumnStretch(1, 1);
         g->addWidget(agent, 0, 0, 1, 3);
         g->addWidget(other, 0, 3, 1, 3);
@@ -218,7 +240,7 @@ void SelfPaidEntryWindow::build() {
     cmdTutup_ = commands.close;
     cmdHelp_ = commands.help;
     if (table_.agentRows) {
-        root->setSizeConstraint(QLayout::SetFixedSize);
+        if (!party) root->setSizeConstraint(QLayout::SetFixedSize);
         mv::Validation::setCausesValidation(cmdNext_, false);
     }
 
@@ -233,7 +255,7 @@ void SelfPaidEntryWindow::build() {
     for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
     if (party) {
         mv::Validation::setCausesValidation(cmdNext_, false);
-        mv::Validation::attach(npwp_, [this] { return !entry_ || payeeFrame().checkNpwp(); });
+        mv::Validation::attach(npwp_, [this] { return !entry_ || !collector_ || payeeFrame().checkNpwp(); });
         mv::Validation::enterMovesOn(npwp_);
         mv::Validation::attach(fld(2), [this] { return !entry_ || payeeFrame().checkName(); });
         mv::Validation::enterMovesTo(fld(2), fld(3));
@@ -243,7 +265,7 @@ void SelfPaidEntryWindow::build() {
             shell().gKdFormPemanggil = partnerCode();
             frmDaftarWajibPajak picker(this);
             picker.exec();
-            focusNpwp();
+            focusParty();
         });
     }
     mv::Validation::attach(nttp, [this] { return checkNttp(); });
@@ -292,23 +314,60 @@ void SelfPaidEntryWindow::focusNpwp() {
 // looks the partner up and sets the record.
 void SelfPaidEntryWindow::receivePartner(const PartnerPick& partner, Source) {
     if (!table_.counterparty) return;
+    if (!collector_) {
+        // The collector picked: the taxpayer's frame and the record at once.
+        putPlainFormatted(fld(33), partner.npwp);
+        putNameAddress(fld(32), fld(35), partner, false);
+        setCell("NPWP", partner.npwp);
+        setCell("NMWP", partner.nama);
+        setCell("ALM", partner.alamat);
+        return;
+    }
     resetMask(npwp_);
     putMasked(npwp_, partner.npwp);
     putNameAddress(fld(2), fld(3), partner, true);
+}
+
+// The partner picker beside the NPWP the taxpayer names: the counterparty's
+// for a collector, the collector's (the taxpayer's frame) for any other.
+void SelfPaidEntryWindow::placeParties() {
+    agentGrid_->removeWidget(cmdNext_);
+    partyGrid_->removeWidget(cmdNext_);
+    (collector_ ? partyGrid_ : agentGrid_)->addWidget(cmdNext_, 0, 2, Qt::AlignLeft);
+    cmdNext_->show();
+    npwp_->setEnabled(collector_);
+    payeeFrame().lock(!collector_);
+    if (collector_)
+        setTabOrder(fld(3), fld(0));
+    else
+        setTabOrder(cmdNext_, fld(0));
+}
+
+// Where the entry of a party starts: the counterparty's NPWP, or the
+// collector's picker.
+void SelfPaidEntryWindow::focusParty() {
+    if (collector_)
+        focusNpwp();
+    else
+        cmdNext_->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Activation, a new payment, the binding ------------------------------
 
 void SelfPaidEntryWindow::activate() {
     const Shell& s = shell();
+    collector_ = !table_.collection || table_.collection->collects(s.gJenisWP);
     cmdSimpan_->setEnabled(table_.period.open());
-    if (table_.counterparty) payeeFrame().lock(true);
+    if (table_.collection)
+        placeParties();
+    else if (table_.counterparty)
+        payeeFrame().lock(true);
     if (s.gModeBaru == 1)
         newEntry();
     else if (s.gModeDaftar == 1)
         bindEntry();
     if (table_.counterparty)
-        focusNpwp();
+        focusParty();
     else
         fld(0)->setFocus(Qt::OtherFocusReason);
 }
@@ -321,12 +380,14 @@ void SelfPaidEntryWindow::newEntry() {
         mv::ActionScope scope;
         if (!(entry_->pCreateHdr(s.gNPWP, table_.entry.form, table_.entry.kind, month(), year(), correction(),
                                  s.gNoBukti, QString(table_.entry.taxKind), s.gNamaWP, s.gAlamatWP,
-                                 s.gTglSetor) &&
+                                 s.gTglSetor, {}, s.gJenisWP) &&
               scope.commit())) {
             entry_.reset();
             return;
         }
     }
+    // The placeholder is no line of the list yet.
+    seq_ = 0;
     if (!bindEntry()) {
         entry_.reset();
         return;
@@ -359,7 +420,13 @@ bool SelfPaidEntryWindow::bindEntry() {
     if (table_.counterparty) {
         const QVariant npwp =
             store::variantCell(entry_->record(), QString::fromLatin1(table_.counterparty->npwpField));
-        npwp_->setDigits(adding || mv::vb::IsNull(npwp) ? QString() : mv::vb::CStr(npwp));
+        // A collected payment shows its party from the first: a taxpayer
+        // that collects none is the party itself.
+        const bool shown = table_.collection || !adding;
+        npwp_->setDigits(!shown || mv::vb::IsNull(npwp) ? QString() : mv::vb::CStr(npwp));
+        // A registered party of a stored payment is the partner's.
+        if (table_.collection && collector_ && !adding && !SlipEntry::isWithoutNpwp(npwp_->digits()))
+            payeeFrame().lock(true);
     }
     showWords();
     return true;
@@ -478,9 +545,34 @@ bool SelfPaidEntryWindow::checkRemark() {
 
 // ---- Save, No, close --------------------------------------------------------
 
+// The collector a taxpayer that collects none named: the digits of its box.
+QString SelfPaidEntryWindow::collectorDigits() const {
+    QString out;
+    for (QChar c : fld(33)->text())
+        if (c.isDigit()) out += c;
+    return out;
+}
+
+// The NTPP, the PPh and the party the entry names.
+bool SelfPaidEntryWindow::complete(const PayeeFrame& party) const {
+    const QVariant tax = tax_->value();
+    if (fld(0)->text().trimmed().isEmpty() || !tax.isValid() || tax.toDouble() <= 0) return false;
+    if (!table_.counterparty) return true;
+    if (!collector_)
+        return !collectorDigits().isEmpty() && !fld(32)->text().trimmed().isEmpty() &&
+               !fld(35)->text().trimmed().isEmpty();
+    return (!table_.collection || !npwp_->digits().isEmpty()) && !party.nameText().isEmpty() &&
+           !party.addressText().isEmpty();
+}
+
 void SelfPaidEntryWindow::save() {
     if (!entry_) return;
     Shell& s = shell();
+    if (!collector_ && SlipEntry::isWithoutNpwp(collectorDigits())) {
+        mv::info(table_.collection->collectorWithoutNpwp);
+        cmdNext_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     // The tax month, or from its first day on, from its numbers.
     const QDate paid = date_->date();
     if (table_.dateInTaxMonth ? !SlipEntry::dateInPeriod(paid, month(), year())
@@ -507,11 +599,11 @@ void SelfPaidEntryWindow::save() {
         fld(0)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QVariant tax = tax_->value();
     const PayeeFrame party = table_.counterparty ? payeeFrame() : PayeeFrame();
-    if (fld(0)->text().trimmed().isEmpty() || !tax.isValid() || tax.toDouble() <= 0 ||
-        (table_.counterparty && (party.nameText().isEmpty() || party.addressText().isEmpty()))) {
-        EntryBoxes::warn(table_.incomplete);
+    if (!complete(party)) {
+        const SelfPaidCollection* c = table_.collection;
+        EntryBoxes::warn(c ? c->incomplete.arg(collector_ ? c->collectedParty : c->collectorParty)
+                           : table_.incomplete);
         return;
     }
     const mv::Answer answer =
@@ -531,7 +623,11 @@ void SelfPaidEntryWindow::save() {
             setCell(table_.entry.grossField, std::floor(gross_->enteredValue().toDouble()));
             setCell(table_.entry.taxField, std::floor(tax_->enteredValue().toDouble()));
             setCell(table_.remarkField, fld(13)->text());
-            if (table_.counterparty) {
+            if (!collector_) {
+                setCell("NPWP", collectorDigits());
+                setCell("NMWP", fld(32)->text().trimmed());
+                setCell("ALM", fld(35)->text().trimmed());
+            } else if (table_.counterparty) {
                 setCell(table_.counterparty->npwpField, npwp_->digits());
                 setCell(table_.counterparty->nameField, party.nameText());
                 setCell(table_.counterparty->addressField, party.addressText());
@@ -540,13 +636,13 @@ void SelfPaidEntryWindow::save() {
             if (next) {
                 setCell("SEQ", *next);
                 selfpaid::SelfPaidList list(table_.entry.list);
-                landed =
-                    (table_.entry.saveRemovesLine ||
-                     list.removeLine(month(), year(), correction(), s.gNoBukti, 0, seq_)) &&
-                    entry_->pUpdate() &&
-                    (!table_.counterparty || SlipEntry::addPartnerWithoutNpwp(
-                                                 npwp_->digits(), party.nameText(), party.addressText())) &&
-                    scope.commit();
+                landed = (table_.entry.saveRemovesLine ||
+                          list.removeLine(month(), year(), correction(), s.gNoBukti, 0, seq_)) &&
+                         entry_->pUpdate() &&
+                         (!table_.counterparty || !collector_ ||
+                          SlipEntry::addPartnerWithoutNpwp(npwp_->digits(), party.nameText(),
+                                                           party.addressText())) &&
+                         scope.commit();
             }
         }
         // A save that did not land keeps the payment on screen, to be saved

@@ -23,6 +23,7 @@
 struct Shell;
 
 class QDateEdit;
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 struct PayeeFrame;
@@ -55,6 +56,21 @@ struct SelfPaidCounterparty {
     const char* addressField = "ALMLT";
     int nameLength = 50;
     int addressLength = 255;
+};
+
+// A payment of a tax one party collects from another: a taxpayer that
+// collects it types the party it collected from in the counterparty's
+// frame; any other taxpayer is that party itself, shown there locked, and
+// picks its collector through "Tabel &WP" beside the taxpayer's NPWP, in
+// the taxpayer's frame. Each kind completes the party it names.
+struct SelfPaidCollection {
+    bool (*collects)(const QString& payerKind);
+    // The save's refusal of a picked collector without NPWP.
+    QString collectorWithoutNpwp;
+    // The save's warning of an incomplete entry; "%1" the party to name.
+    QString incomplete;
+    QString collectorParty;
+    QString collectedParty;
 };
 
 struct SelfPaidEntryTable {
@@ -94,6 +110,8 @@ struct SelfPaidEntryTable {
     bool agentRows = false;
     // A placeholder read again is a new payment still (else it is edited).
     bool placeholderIsNew = false;
+    // With a counterparty: who names whom, by the taxpayer's kind.
+    const SelfPaidCollection* collection = nullptr;
 };
 
 class SelfPaidEntryWindow : public QWidget, public PartnerReceiver {
@@ -131,6 +149,10 @@ class SelfPaidEntryWindow : public QWidget, public PartnerReceiver {
     PayeeFrame payeeFrame();
     void focusNpwp();
     void help();
+    void placeParties();
+    void focusParty();
+    QString collectorDigits() const;
+    bool complete(const PayeeFrame& party) const;
     bool checkLocation();
     bool checkGross();
     bool checkTax();
@@ -153,6 +175,10 @@ class SelfPaidEntryWindow : public QWidget, public PartnerReceiver {
     mv::AmountBox* tax_ = nullptr;
     QDateEdit* date_ = nullptr;
     mv::NpwpBox* npwp_ = nullptr;  // the counterparty's
+    QGridLayout* agentGrid_ = nullptr;
+    QGridLayout* partyGrid_ = nullptr;
+    // The taxpayer collects the tax of a collected payment.
+    bool collector_ = true;
     QPushButton* cmdNext_ = nullptr;
     QPushButton* cmdSimpan_ = nullptr;
     QPushButton* cmdTutup_ = nullptr;

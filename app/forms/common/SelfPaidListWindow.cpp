@@ -498,12 +498,9 @@ std::optional<bool> SelfPaidListWindow::stored(const Line& line) const {
 
 void SelfPaidListWindow::openEntry(double seq) {
     std::unique_ptr<QWidget> w = mv::WindowRegistry::create(table_.entryWindow, nullptr);
-    const auto line = table_.entryLine ? table_.entryLine : +[](QWidget* window, double seq) {
-        auto* entry = dynamic_cast<SelfPaidEntryWindow*>(window);
-        if (entry) entry->setSeqNumber(seq);
-        return entry != nullptr;
-    };
-    if (!line(w.get(), seq)) return;
+    auto* entry = dynamic_cast<SelfPaidEntryWindow*>(w.get());
+    if (!entry) return;
+    entry->setSeqNumber(seq);
     if (part_ && !part_->handingOver()) return;
     CheckListPager::handOver(this, std::move(w));
 }

@@ -138,9 +138,6 @@ struct SelfPaidListTable {
     // shared entry's).
     bool (*deletePayment)(const QString& npwp, int month, int year, int corr, const QString& ntpp,
                           double seq) = nullptr;
-    // Hands the line number to the entry window; false when it is none
-    // (else it is a SelfPaidEntryWindow).
-    bool (*entryLine)(QWidget* entry, double seq) = nullptr;
     std::unique_ptr<SelfPaidListPart> (*part)(SelfPaidListWindow& list) = nullptr;
 };
 

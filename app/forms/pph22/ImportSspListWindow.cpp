@@ -13,7 +13,6 @@
 #include "SspLists22.h"
 #include "forms/common/SlipEntry.h"
 #include "forms/common/WorkWindow.h"
-#include "forms/pph22/ImportSspEntryWindow.h"
 #include "frmDaftarWajibPajak.h"
 #include "frmInputDataWP.h"
 #include "mv/ActionScope.h"
@@ -64,12 +63,6 @@ bool deleteSsp(const QString& npwp, int month, int year, int corr, const QString
                            QString(t.taxKind), QString(), seq);
 }
 
-bool entryLine(QWidget* window, double seq) {
-    auto* entry = dynamic_cast<ImportSspEntryWindow*>(window);
-    if (entry) entry->setSeqNumber(seq);
-    return entry != nullptr;
-}
-
 const SelfPaidListTable kImportList{
     .entry = ssp22::entryTable(ssp22::kImpor),
     .period = kPeriod22,
@@ -105,7 +98,6 @@ const SelfPaidListTable kImportList{
     .notFound = QStringLiteral("Data SSP PPh Pasal 22 Dengan NTPP %1 Tidak Ditemukan"),
     .load = loadList<CD113203>,
     .deletePayment = deleteSsp<CInputPPh22Impor>,
-    .entryLine = entryLine,
     .part = [](SelfPaidListWindow& list) -> std::unique_ptr<SelfPaidListPart> {
         return std::make_unique<CollectorHeader22>(list);
     }};

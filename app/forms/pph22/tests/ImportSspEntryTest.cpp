@@ -192,6 +192,37 @@ TEST_F(ImportSspEntry, AnImporterWithoutNpwpIsTypedAndBecomesOnePartner) {
               1);
 }
 
+// Blanks around a typed or picked party never reach the SSP, its list line
+// or the partner table.
+TEST_F(ImportSspEntry, TheSavedPartyIsTheTrimmedTextOfItsBoxes) {
+    const int partners = cn.scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO")).toInt();
+    openEntry("frmPPh22Impor");
+    type(npwpBox("mskNPWPLT"), kNil);
+    type(box(2), QStringLiteral(" TOKO B  "));
+    type(box(3), QStringLiteral("JL B "));
+    typeSsp(kNtpp, QStringLiteral("1000"), QStringLiteral("25"));
+    save(Answer::Yes);
+    EXPECT_EQ(texts().last(), kSaved);
+    EXPECT_EQ(sspLines("D113203"),
+              QStringList{QStringLiteral("3;2009;1;%1;JL B;TOKO B;25;%2;").arg(kNil, kNtpp)});
+    EXPECT_EQ(cn.scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO WHERE NPWP_PARTNER = ? AND "
+                                       "NAMA_WP_PARTNER = 'TOKO B' AND ALAMAT_PARTNER = 'JL B'"),
+                        {kNil})
+                  .toInt(),
+              1);
+    EXPECT_EQ(cn.scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNER_INFO")).toInt(), partners + 1);
+
+    w->close();
+    setKind(kNotCollector);
+    openEntry("frmPPh22Impor");
+    pickCollector(kBank, QStringLiteral("BANK DEVISA A  "), QStringLiteral(" JL BANK"));
+    typeSsp(QStringLiteral("2222222222222222"), QStringLiteral("1000"), QStringLiteral("25"));
+    save(Answer::Yes);
+    EXPECT_EQ(texts().last(), kSaved);
+    EXPECT_TRUE(
+        sspTexts("PPh22Impor").last().startsWith(QStringLiteral("023456783123000;BANK DEVISA A;JL BANK;")));
+}
+
 TEST_F(ImportSspEntry, ATaxpayerThatIsNoCollectorNamesItsCollector) {
     setKind(kNotCollector);
     openEntry("frmPPh22Impor");

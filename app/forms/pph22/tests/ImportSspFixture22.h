@@ -16,7 +16,6 @@
 #include "SspInput22.h"
 #include "SspLists22.h"
 #include "forms/common/SelfPaidEntryWindow.h"
-#include "forms/pph22/ImportSspEntryWindow.h"
 #include "forms/pph22/ImportSspListWindow.h"
 #include "mv/AmountBox.h"
 #include "mv/CheckListView.h"
@@ -77,9 +76,7 @@ class ImportSspTest : public SlipWindowTest {
         }
         w = mv::WindowRegistry::create(QString::fromLatin1(name));
         ASSERT_TRUE(w);
-        if (auto* entry = dynamic_cast<ImportSspEntryWindow*>(w.get()))
-            entry->setSeqNumber(seq);
-        else if (auto* selfPaid = dynamic_cast<SelfPaidEntryWindow*>(w.get()))
+        if (auto* selfPaid = dynamic_cast<SelfPaidEntryWindow*>(w.get()))
             selfPaid->setSeqNumber(seq);
         else
             FAIL() << name;
@@ -127,6 +124,11 @@ class ImportSspTest : public SlipWindowTest {
             type(box(2), QStringLiteral("TOKO B"));
             type(box(3), QStringLiteral("JL B"));
         }
+        typeSsp(ntpp, value, tax, date);
+    }
+    // The NTPP, the payment date, the value and the PPh of the open SSP.
+    void typeSsp(const QString& ntpp, const QString& value, const QString& tax,
+                 const QDate& date = QDate(2009, 3, 5)) {
         type(box(0), ntpp);
         setDate(date);
         type(box(4), value);

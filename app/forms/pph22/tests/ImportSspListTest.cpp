@@ -254,7 +254,7 @@ TEST_F(ImportSspList, NewAndEditHandTheListOverToTheEntryWindow) {
     EXPECT_TRUE(texts().isEmpty());
     takeOver("frmPPh22Impor");
     EXPECT_EQ(text(0), QStringLiteral("2222222222222222"));
-    EXPECT_EQ(static_cast<ImportSspEntryWindow*>(w.get())->seqNumber(), 2);
+    EXPECT_EQ(static_cast<SelfPaidEntryWindow*>(w.get())->seqNumber(), 2);
     EXPECT_EQ(shell().gModeUbah, 1);
 
     // "&Baru": a new SSP, the list closed.
@@ -263,7 +263,7 @@ TEST_F(ImportSspList, NewAndEditHandTheListOverToTheEntryWindow) {
     child(QStringLiteral("cmdBaruLvFinal"))->click();
     EXPECT_EQ(shell().gKdForm, QStringLiteral("PPh22Impor"));
     takeOver("frmPPh22Impor");
-    EXPECT_EQ(static_cast<ImportSspEntryWindow*>(w.get())->seqNumber(), 0);
+    EXPECT_EQ(static_cast<SelfPaidEntryWindow*>(w.get())->seqNumber(), 0);
     EXPECT_EQ(placeholders("PPh22Impor"), 1);
 }
 
