@@ -300,22 +300,16 @@ struct RebuildSource {
     bool counted;  // counts in C2
 };
 
-// An oil and gas input fills the base and the tax of its line of the
-// return with its amount and its PPh.
-std::vector<Carry> oilGasSums(const char* base) {
-    const Line* line = returnLineOf(base);
-    return {{line->base, {"JMLBRUTO"}}, {line->tax, {"PPH"}}};
-}
-
 const std::vector<RebuildSource>& rebuildSources() {
     static const std::vector<RebuildSource> sources{
         // Lines 4a and 4b, line 1 (every price of an industry slip) and
-        // line 2, as the slips' saves move them; lines 6a and 6b.
+        // line 2, as the slips' saves move them; lines 6a and 6b as the oil
+        // and gas inputs' saves do.
         {&kDocuments, kImportSlip, "02", carries(cellsF113303()), false},
         {&kDocuments, kIndustrySlip, "03", carries(cellsF113304()), false},
         {&kDocuments, kCigaretteSlip, "04", carries(cellsF113305()), false},
-        {&kSspDocuments, kOilGasFinal, "05", oilGasSums("B6a3"), true},
-        {&kSspDocuments, kOilGasNotFinal, "06", oilGasSums("B6b3"), true},
+        {&kSspDocuments, kOilGasFinal, "05", carries(cellsSspInput(kOilGasFinal)), true},
+        {&kSspDocuments, kOilGasNotFinal, "06", carries(cellsSspInput(kOilGasNotFinal)), true},
         {&kSspDocuments, kImportSsp, "10", {}, true},
     };
     return sources;

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "SspInput22.h"
 #include "StoredValues.h"
 
 namespace Family22 {
@@ -429,12 +430,63 @@ const Cells<CDPPh22DbyrSdr>& cellsDImporDbyrSdrLine() {
     return table;
 }
 
+const Cells<ssp22::SspInput22>& cellsSspInput(QLatin1StringView form) {
+    using S = ssp22::SspInput22;
+    // The four forms differ in the spelling of the payer, the oil and gas
+    // commodity, the importer, the return line moved and the remark.
+    struct Shape {
+        const char *npwp, *name;
+        bool commodity, importer;
+        const char *baseInto, *taxInto, *remark;
+    };
+    const auto build = [](const Shape& f) {
+        Cells<S> t;
+        agentAndPeriod(t, f.npwp, f.name);
+        if (f.commodity) append(t, {{"PENJUALAN", Kind::Text, Display::Text, -1, nullptr, 0}});
+        append(t, {
+                      {"TGL_PUNGUT", Kind::Date, Display::Date, -1, &S::aTGL_PUNGUT, 0},
+                      {"NTTP", Kind::Text, Display::Text, -1, &S::aNTTP, 0},
+                      {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  });
+        if (f.importer)
+            append(t, {
+                          {"NPWPLT", Kind::Text, Display::Npwp, -1, &S::aNPWPLT, 0},
+                          {"NMWPLT", Kind::Text, Display::Text, -1, &S::aNMWPLT, 0},
+                          {"ALMLT", Kind::Text, Display::Text, -1, &S::aALMLT, 0},
+                      });
+        append(t, {
+                      {"JMLBRUTO", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
+                      {"PPH", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+                      {f.remark, Kind::Text, Display::Text, -1, nullptr, 0},
+                  });
+        if (f.baseInto) movesInto(t, {{"JMLBRUTO", f.baseInto}, {"PPH", f.taxInto}});
+        return t;
+    };
+    static const Cells<S> oilGasFinal = build({"NPWP", "NMWP", true, true, "B6a3", "B6a5", "INVOICE"});
+    static const Cells<S> oilGasOther = build({"NPWP", "NMWP", true, true, "B6b3", "B6b5", "INVOICE"});
+    static const Cells<S> import = build({"npwp", "NmWP", false, true, nullptr, nullptr, "keterangan"});
+    static const Cells<S> selfPaid = build({"npwp", "NmWP", false, false, nullptr, nullptr, "NoPIB"});
+    if (form == ssp22::kMigasFinal.form) return oilGasFinal;
+    if (form == ssp22::kMigasTdkFinal.form) return oilGasOther;
+    if (form == ssp22::kImpor.form) return import;
+    if (form == ssp22::kDbyrSdr.form) return selfPaid;
+    qFatal("Cells22: no SSP input table for %s", form.data());
+}
+
 namespace {
 
-// The slips' saves refuse what their cells cannot hold, read from here.
+bool registerSspInputs() {
+    for (const ssp22::SspTable* t : {&ssp22::kMigasFinal, &ssp22::kMigasTdkFinal, &ssp22::kImpor, &ssp22::kDbyrSdr})
+        storedValues::registerCells(QString(t->form), cellsSspInput(t->form));
+    return true;
+}
+
+// The slips' saves refuse what their cells cannot hold, read from here; an
+// SSP's cells are held to the same limits wherever its schema's are read.
 const bool kLimitsRegistered = storedValues::registerCells(QStringLiteral("F113303"), cellsF113303()) &&
                                storedValues::registerCells(QStringLiteral("F113304"), cellsF113304()) &&
-                               storedValues::registerCells(QStringLiteral("F113305"), cellsF113305());
+                               storedValues::registerCells(QStringLiteral("F113305"), cellsF113305()) &&
+                               registerSspInputs();
 
 }  // namespace
 

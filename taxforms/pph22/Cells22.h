@@ -19,6 +19,10 @@
 #include "SspLists22.h"
 #include "cd113204.h"
 
+namespace ssp22 {
+class SspInput22;
+}
+
 namespace Family22 {
 
 template <class Form>
@@ -60,6 +64,15 @@ const Cells<CDPPh22DbyrSdr>& cellsDImporDbyrSdr();
 // PPh (each moving the list's total of it), the payment's number and date
 // and the import document's number.
 const Cells<CDPPh22DbyrSdr>& cellsDImporDbyrSdrLine();
+
+// An SSP input of a form (PPh22MigasFinal, PPh22MigasTdkFinal, PPh22Impor,
+// PPh22ImporDbyrSdr): the payer and the period, the oil and gas commodity,
+// the payment's date, NTPP and line number, the importer (not on a
+// self-paid SSP), the gross and the PPh its list line takes (empty as 0 on
+// the entry's count), each moving its line 6 cell of the return for oil
+// and gas, then its remark. No box shows a cell: the shared entry window
+// binds them by name.
+const Cells<ssp22::SspInput22>& cellsSspInput(QLatin1StringView form);
 
 // The table of a form's class.
 template <class Form>

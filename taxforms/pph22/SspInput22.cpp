@@ -1,8 +1,10 @@
 #include "SspInput22.h"
 
 #include <array>
+#include <string_view>
 
 #include "CF113202.h"
+#include "Cells22.h"
 #include "Family22.h"
 #include "SspLists22.h"
 #include "mv/ActionScope.h"
@@ -55,6 +57,17 @@ QString listForm(const SspTable& t) {
 // too, the family's match of an SSP by its row and a save that removes the
 // SSP's old list line itself; the lists and the return are the family's own
 // (the list and return steps).
+// The cell of a kind, or of a rule, of an input's table.
+const char* dateCell(const SspTable& t) {
+    for (const auto& c : Family22::cellsSspInput(t.form))
+        if (c.kind == cells::Kind::Date) return c.name;
+    return nullptr;
+}
+const char* cellOfRule(const SspTable& t, cells::Norm rule) {
+    const std::vector<const char*> named = Family22::cellsOfRule(Family22::cellsSspInput(t.form), rule);
+    return named.empty() ? nullptr : named.front();
+}
+
 selfpaid::EntryTable entryOf(const SspTable& t) {
     return {.form = t.form,
             .kind = t.kind,
@@ -62,7 +75,9 @@ selfpaid::EntryTable entryOf(const SspTable& t) {
             .list = listTable(t),
             .carry = nullptr,
             .taxKind = CodeSets::TaxKind::PPh22,
-            .dateField = "TGL_PUNGUT",
+            .dateField = dateCell(t),
+            .grossField = cellOfRule(t, cells::Norm::Gross),
+            .taxField = cellOfRule(t, cells::Norm::Tax),
             .staleRefused = true,
             .checkCountsPlaceholders = true,
             .notFound = "Data SSP PPh Pasal 22 Dengan NTPP %1 Tidak Ditemukan",
@@ -100,7 +115,7 @@ bool SspInput22::oilGas() const {
 }
 
 void SspInput22::requireFilled() const {
-    QStringList needed{QStringLiteral("JMLBRUTO"), QStringLiteral("PPH")};
+    QStringList needed{QString::fromLatin1(table().grossField), QString::fromLatin1(table().taxField)};
     if (oilGas()) needed << QStringLiteral("PENJUALAN");
     if (!delete_) {
         needed << QStringLiteral("NTTP") << QStringLiteral("SEQ");
@@ -158,9 +173,10 @@ bool SspInput22::listStep() {
         const int corr = vb::CInt(form_.value(QStringLiteral("KD_PEMBETULAN_KE")));
         const QString nttp = text(form_.value(QStringLiteral("NTTP")));
         const double seq = store::amount(form_.value(QStringLiteral("SEQ")));
-        const double bruto = store::amount(form_.value(QStringLiteral("JMLBRUTO")));
-        const double pph = store::amount(form_.value(QStringLiteral("PPH")));
-        const QVariant paid = form_.value(QStringLiteral("TGL_PUNGUT"));
+        // The list line takes the SSP's gross and PPh, dated as it was paid.
+        const double bruto = store::amount(form_.value(QString::fromLatin1(table().grossField)));
+        const double pph = store::amount(form_.value(QString::fromLatin1(table().taxField)));
+        const QVariant paid = form_.value(QString::fromLatin1(table().dateField));
         const QDate paidOn = empty(paid) ? QDate() : paid.toDate();
         const QString y = QString::number(year), c = QString::number(corr);
         const bool collector = Family22::descriptor().isCollector(p.kind);
@@ -257,7 +273,7 @@ bool SspInput22::listStep() {
 
 bool SspInput22::returnStep() {
     // The self-paid SSP moves no return.
-    if (!table_.baseCell && !table_.countsC2) return true;
+    if (Family22::carries(Family22::cellsSspInput(table_.form)).empty() && !table_.countsC2) return true;
     store::StepScope scope;
     try {
         if (form_.isNull() || form_.isEmpty())
@@ -271,17 +287,15 @@ bool SspInput22::returnStep() {
         if (!ret.pGetF113202(p.npwp, month, QString::number(year), QString::number(corr)))
             return scope.commit() && false;
         store::StoredCells cells(ret.rs22Form());
-        const double bruto = store::amount(form_.value(QStringLiteral("JMLBRUTO")));
-        const double pph = store::amount(form_.value(QStringLiteral("PPH")));
-        if (table_.baseCell) {
-            // Line 6 holds every commodity: a change of commodity moves nothing.
-            if (add_ || edit_) {
-                cells.add(table_.baseCell, bruto - oldBruto_);
-                cells.add(table_.taxCell, pph - oldPph_);
-            } else if (delete_) {
-                cells.sub(table_.baseCell, bruto);
-                cells.sub(table_.taxCell, pph);
-            }
+        const double bruto = store::amount(form_.value(QString::fromLatin1(table().grossField)));
+        const double pph = store::amount(form_.value(QString::fromLatin1(table().taxField)));
+        // Line 6 holds every commodity: a change of commodity moves nothing.
+        for (const Family22::Carry& c : Family22::carries(Family22::cellsSspInput(table_.form))) {
+            const bool gross = std::string_view(c.slipCells.front()) == table().grossField;
+            if (add_ || edit_)
+                cells.add(c.returnCell, gross ? bruto - oldBruto_ : pph - oldPph_);
+            else if (delete_)
+                cells.sub(c.returnCell, gross ? bruto : pph);
         }
         if (table_.countsC2) {
             if (add_)

@@ -43,35 +43,24 @@ namespace ssp22 {
 
 enum class ListKind { OilGas, Import, SelfPaid };
 
-// What tells the four inputs apart.
+// What tells the four inputs apart; their cells, and the return line an
+// oil and gas SSP moves, are their tables' (Family22::cellsSspInput).
 struct SspTable {
     QLatin1StringView form;  // KD_FORM and schema
     QLatin1StringView kind;  // JENIS_DOKUMEN
     ListKind list;
-    int collNo;            // of its list line
-    const char* baseCell;  // of the return, or null
-    const char* taxCell;
+    int collNo;     // of its list line
     bool countsC2;  // the return's attachment count C2
 };
 
-inline constexpr SspTable kMigasFinal{
-    QLatin1StringView{"PPh22MigasFinal"}, QLatin1StringView{"05"}, ListKind::OilGas, 0, "B6a3", "B6a5", true};
-inline constexpr SspTable kMigasTdkFinal{QLatin1StringView{"PPh22MigasTdkFinal"},
-                                         QLatin1StringView{"06"},
-                                         ListKind::OilGas,
-                                         1,
-                                         "B6b3",
-                                         "B6b5",
-                                         true};
-inline constexpr SspTable kImpor{
-    QLatin1StringView{"PPh22Impor"}, QLatin1StringView{"10"}, ListKind::Import, 0, nullptr, nullptr, true};
-inline constexpr SspTable kDbyrSdr{QLatin1StringView{"PPh22ImporDbyrSdr"},
-                                   QLatin1StringView{"11"},
-                                   ListKind::SelfPaid,
-                                   0,
-                                   nullptr,
-                                   nullptr,
-                                   false};
+inline constexpr SspTable kMigasFinal{QLatin1StringView{"PPh22MigasFinal"}, QLatin1StringView{"05"},
+                                      ListKind::OilGas, 0, true};
+inline constexpr SspTable kMigasTdkFinal{QLatin1StringView{"PPh22MigasTdkFinal"}, QLatin1StringView{"06"},
+                                         ListKind::OilGas, 1, true};
+inline constexpr SspTable kImpor{QLatin1StringView{"PPh22Impor"}, QLatin1StringView{"10"}, ListKind::Import, 0,
+                                 true};
+inline constexpr SspTable kDbyrSdr{QLatin1StringView{"PPh22ImporDbyrSdr"}, QLatin1StringView{"11"},
+                                   ListKind::SelfPaid, 0, false};
 
 // What the shared self-paid entry and list window read of an input: its
 // form and kind, the family's tax kind, its list's form, its number check

@@ -8,6 +8,7 @@
 #include "Fixture22.h"
 #include "FormSchema.h"
 #include "SlipRows22.h"
+#include "SspInput22.h"
 #include "mv/test/CellTables.h"
 
 using namespace fixture22;
@@ -69,6 +70,36 @@ TEST_F(CellTables22Test, EachTableHoldsItsSchemaInItsOrderWithTheTypes) {
     expectTable("D113203-Coll", Family22::cellsD113203Line(), 0);
     expectTable("DImporDbyrSdr", Family22::cellsDImporDbyrSdr(), 0);
     expectTable("DImporDbyrSdr-Coll", Family22::cellsDImporDbyrSdrLine(), 0);
+}
+
+// An SSP input's table is its schema; the entry counts and lists its gross
+// and PPh, and an oil and gas SSP moves its chapter's line 6 of the return.
+TEST_F(CellTables22Test, EachSspInputsTableHoldsItsSchemaAndTheReturnLineItMoves) {
+    const struct {
+        const ssp22::SspTable& input;
+        const char* moves;
+    } cases[] = {
+        {ssp22::kMigasFinal, "B6a3<JMLBRUTO B6a5<PPH"},
+        {ssp22::kMigasTdkFinal, "B6b3<JMLBRUTO B6b5<PPH"},
+        {ssp22::kImpor, ""},
+        {ssp22::kDbyrSdr, ""},
+    };
+    for (const auto& c : cases) {
+        const QByteArray form = QString(c.input.form).toLatin1();
+        const auto& table = Family22::cellsSspInput(c.input.form);
+        expectTable(form.constData(), table, 0);
+        const selfpaid::EntryTable& entry = ssp22::entryTable(c.input);
+        EXPECT_STREQ(entry.grossField, "JMLBRUTO");
+        EXPECT_STREQ(entry.taxField, "PPH");
+        EXPECT_STREQ(entry.dateField, "TGL_PUNGUT");
+        QStringList moves;
+        for (const Family22::Carry& m : Family22::carries(table)) {
+            const auto* into = cells::cellNamed(Family22::cellsF113202(), m.returnCell);
+            EXPECT_TRUE(into && into->kind == cells::Kind::Amount) << m.returnCell;
+            moves << q(m.returnCell) + u'<' + q(m.slipCells.front());
+        }
+        EXPECT_EQ(moves.join(u' '), q(c.moves)) << form.constData();
+    }
 }
 
 // Each SSP list's totals: the amounts of its header its lines' amounts
