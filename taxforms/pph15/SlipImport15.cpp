@@ -79,7 +79,7 @@ QList<Form> forms15() {
               QStringLiteral("08"),
               QStringLiteral("118"),
               QStringLiteral("FImblnPelPenLN"),
-              {P(0), P(1), P(2), M(0), M(1), M(2), D(9), C(8), kSeq, W(12), W(14), C(15)},
+              cellItems(Family15::cellsFImblnPelPenLN()),
               Line{QStringLiteral("DImblnPelPenLN"),
                    0,
                    QStringLiteral("DImblnPelPenLN-Coll"),

@@ -14,3 +14,7 @@ TEST(ImportCells15Test, EachSlipAndThePph24EntryReadTheCellsOfTheirTables) {
     expectFormReadsCells("15", 15, "F113315", Family15::cellsF113315());
     expectFormReadsCells("15", 15, "PPh24", Family15::cellsPPh24());
 }
+
+TEST(ImportCells15Test, TheSelfPaidFeesPaymentReadsTheCellsOfItsTable) {
+    expectFormReadsCells("15", 15, "FImblnPelPenLN", Family15::cellsFImblnPelPenLN());
+}
