@@ -122,6 +122,50 @@ QList<Item> cellItems(const std::vector<cells::Cell<Form, Value>>& table,
     return items;
 }
 
+// A list line's cell that copies a cell its form names otherwise.
+struct SameAs {
+    const char* cell;
+    const char* formCell;
+};
+
+// The items of a list line whose stored text its cell table lists, in the
+// table's order: its period and its sequence number are the line's own;
+// any other cell reads what the form's cell of its name (or the one
+// `sameAs` names) reads, `formItems` being the form's items in the order
+// of its table.
+template <class List, class ListValue, class Slip, class Value>
+QList<Item> lineItems(const std::vector<cells::Cell<List, ListValue>>& line,
+                      const std::vector<cells::Cell<Slip, Value>>& form, const QList<Item>& formItems,
+                      std::initializer_list<SameAs> sameAs = {}) {
+    Q_ASSERT(formItems.size() == qsizetype(form.size()));
+    QList<Item> items;
+    items.reserve(qsizetype(line.size()));
+    for (const auto& cell : line) {
+        if (qstricmp(cell.name, "MS_PAJAK") == 0) {
+            items << M(0);
+            continue;
+        }
+        if (qstricmp(cell.name, "TH_PAJAK") == 0) {
+            items << M(1);
+            continue;
+        }
+        if (qstricmp(cell.name, "SEQ") == 0) {
+            items << kSeq;
+            continue;
+        }
+        const char* name = cell.name;
+        for (const SameAs& s : sameAs)
+            if (qstricmp(s.cell, cell.name) == 0) name = s.formCell;
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < qsizetype(form.size()); ++i)
+            if (qstricmp(form[size_t(i)].name, name) == 0) at = i;
+        // A line cell its form lacks is a fault of the column table.
+        if (at < 0) qFatal("A slip import line names a cell its form lacks");
+        items << formItems[at];
+    }
+    return items;
+}
+
 // The table of the slips and list headers.
 inline const QString kDoc = QStringLiteral("DS_FORM_INDUK");
 

@@ -40,18 +40,28 @@ int collection14(const QStringList& row) {
     return numberOf(row[10], 11) == 3 ? 0 : 1;
 }
 
-Line line15(CollectionRule rule, int collection = 1) {
+// A slip's line in the slip list: the payee, the slip's number and its two
+// amounts, as the slip reads them. Both slip chapters' lines hold the same
+// cells; the row's collection chooses the chapter.
+template <class Slip, class Value>
+Line line15(const std::vector<cells::Cell<Slip, Value>>& slip, const QList<Item>& items, CollectionRule rule) {
     Line l{QStringLiteral("D113209"),
-           collection,
+           1,
            QStringLiteral("D113209-Coll1A"),
-           {M(0), M(1), kSeq, C(5), C(6), C(8), W(12), W(14)},
+           lineItems(Family15::cellsD113209Lines(Family15::kSlipChapter), slip, items,
+                     {{"NPWPdetails", "NPWPLT"}, {"Nmdetails", "NMWPLT"}}),
            {},
            14};
     l.collectionOf = rule;
     return l;
 }
 
-Form form15(const char* code, const char* kind, QList<Item> items, Line line) {
+// A slip form whose items and line both come from its cell table.
+template <class Slip, class Value>
+Form slip15(const char* code, const char* kind, const std::vector<cells::Cell<Slip, Value>>& table,
+            std::initializer_list<Reading> readings, CollectionRule rule) {
+    QList<Item> items = cellItems(table, readings);
+    Line line = line15(table, items, rule);
     return slipForm(code, kind, "118", std::move(items), std::move(line));
 }
 
@@ -59,31 +69,33 @@ QList<Form> forms15() {
     QList<Form> t;
     // The income code is kept as the file writes it; the address the
     // charter slip keeps after its amounts is the agent's.
-    t << form15("F113313", "02", cellItems(Family15::cellsF113313(), {{"KD_PEMOTONG", As(S::Code)}}),
-                line15(collection13));
-    t << form15("F113314", "03", cellItems(Family15::cellsF113314(), {{"KD_PEMOTONG", As(S::Code)}}),
-                line15(collection14));
-    t << form15("F113315", "04", cellItems(Family15::cellsF113315(), {{"ALMP", P(2)}}), line15(nullptr));
+    t << slip15("F113313", "02", Family15::cellsF113313(), {{"KD_PEMOTONG", As(S::Code)}}, collection13);
+    t << slip15("F113314", "03", Family15::cellsF113314(), {{"KD_PEMOTONG", As(S::Code)}}, collection14);
+    t << slip15("F113315", "04", Family15::cellsF113315(), {{"ALMP", P(2)}}, nullptr);
     // A PPh 24 entry: its number (column 8) is the entry's own, kept as the
     // file writes it; its line is numbered in collection 2.
-    t << form15("PPh24", "05", cellItems(Family15::cellsPPh24(), {{"SEQ", As(S::Code)}, {"ALMP", P(2)}}),
-                Line{QStringLiteral("D113209"),
-                     2,
-                     QStringLiteral("D113209-Coll2"),
-                     {M(0), M(1), kSeq, P(0), P(1), P(2), C(10), W(12), W(13), W(14)},
-                     {},
-                     14});
+    const QList<Item> credit = cellItems(Family15::cellsPPh24(), {{"SEQ", As(S::Code)}, {"ALMP", P(2)}});
+    t << slipForm("PPh24", "05", "118", credit,
+                  Line{QStringLiteral("D113209"),
+                       2,
+                       QStringLiteral("D113209-Coll2"),
+                       lineItems(Family15::cellsD113209Lines(Family15::kPPh24Chapter), Family15::cellsPPh24(),
+                                 credit),
+                       {},
+                       14});
     // The self-paid payment of a foreign shipping or airline company.
+    const QList<Item> fees = cellItems(Family15::cellsFImblnPelPenLN());
     Form paid{QStringLiteral("DAT_SSP_PPh22"),
               QStringLiteral("FImblnPelPenLN"),
               QStringLiteral("08"),
               QStringLiteral("118"),
               QStringLiteral("FImblnPelPenLN"),
-              {P(0), P(1), P(2), M(0), M(1), M(2), D(9), C(8), kSeq, W(12), W(14), C(15)},
+              fees,
               Line{QStringLiteral("DImblnPelPenLN"),
                    0,
                    QStringLiteral("DImblnPelPenLN-Coll"),
-                   {M(0), M(1), kSeq, W(12), W(14), C(8), D(9), C(15)},
+                   lineItems(Family15::cellsDImblnPelPenLNLines(), Family15::cellsFImblnPelPenLN(), fees,
+                             {{"PHSL", "JMLBRUTO"}, {"NTPP", "NTTP"}}),
                    {},
                    14}};
     paid.line->table = QStringLiteral("LAMPIRAN_SSP_PPh22");

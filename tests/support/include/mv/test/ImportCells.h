@@ -105,4 +105,18 @@ void expectFormReadsCells(const char* article, int width, const char* code,
     }
 }
 
+// The list line of the slip form `code` (its second line when `second`)
+// reads the cells of its line table, as expectItemsReadCells.
+template <class List, class Value>
+void expectLineReadsCells(const char* article, int width, const char* code,
+                          const std::vector<cells::Cell<List, Value>>& table, bool collector = false,
+                          bool second = false) {
+    const SlipImportItems::Form* f =
+        SlipImportItems::findForm(QString::fromLatin1(article), width, QString::fromLatin1(code), collector);
+    ASSERT_TRUE(f) << code;
+    const auto& line = second ? f->second : f->line;
+    ASSERT_TRUE(line) << code;
+    expectItemsReadCells(line->items, line->schema, table);
+}
+
 }  // namespace mv::test
