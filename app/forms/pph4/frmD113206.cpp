@@ -37,7 +37,7 @@ SlipListTable table() {
     // payee, the slip's number and date, its gross and its tax.
     const Family4_2::Cells<CD113206>& line = Family4_2::cellsD113206Coll();
     const QStringList fields =
-        Family4_2::lineFields(line, {cells::Kind::Text, cells::Kind::Date, cells::Kind::Amount});
+        cells::fieldsOf(line, {cells::Kind::Text, cells::Kind::Date, cells::Kind::Amount});
     const auto chapter = [&](int collection, const char* caption, const char* listName, const char* grossBox,
                              const char* taxBox) {
         const std::vector<lists::TotalColumn> totals =
