@@ -115,13 +115,7 @@ SlipListTable table() {
         }
         return out;
     };
-    const struct {
-        int box;
-        const char* field;
-    } agent[] = {{0, "NPWP"}, {3, "MS_PAJAK"}, {4, "TH_PAJAK"}, {5, "KD_PEMBETULAN_KE"},
-                 {1, "NmWP"}, {2, "ALM"}};
-    for (int i = 0; i < 6; ++i)
-        t.agent[i] = {QStringLiteral("txtfld_%1").arg(agent[i].box), QString::fromLatin1(agent[i].field)};
+    t.agentFrom(Family4_2::cellsD113206());
     return t;
 }
 

@@ -93,13 +93,7 @@ SlipListTable table() {
         }
         return out;
     };
-    const struct {
-        int box;
-        const char* field;
-    } agent[] = {{2, "NPWP"}, {1, "MS_PAJAK"}, {0, "TH_PAJAK"}, {7, "KD_PEMBETULAN_KE"},
-                 {9, "NmWP"}, {8, "ALM"}};
-    for (int i = 0; i < 6; ++i)
-        t.agent[i] = {QStringLiteral("txtfld_%1").arg(agent[i].box), QString::fromLatin1(agent[i].field)};
+    t.agentFrom(Family4_2::cellsD113208());
     return t;
 }
 
