@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -135,6 +136,16 @@ QStringList exportColumns(const std::vector<Cell<Form, Value>>& table, int last)
         if (cell.exportColumn >= 5 && cell.exportColumn <= last)
             columns[cell.exportColumn - 5] = cell.field();
     return columns;
+}
+
+// The fields of a table's cells of the given kinds, in the order of the
+// table: the columns or totals a list window shows of it.
+template <class Form, class Value>
+QStringList fieldsOf(const std::vector<Cell<Form, Value>>& table, std::initializer_list<Kind> kinds) {
+    QStringList out;
+    for (const Cell<Form, Value>& cell : table)
+        if (std::find(kinds.begin(), kinds.end(), cell.kind) != kinds.end()) out << cell.field();
+    return out;
 }
 
 // The cell a window box shows, or none.

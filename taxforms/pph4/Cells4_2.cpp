@@ -2,6 +2,8 @@
 
 #include "StoredValues.h"
 
+#include <array>
+
 namespace Family4_2 {
 
 using cells::Display;
@@ -342,10 +344,16 @@ const Cells<CPPhJasaKonstruksi>& cellsFJasaKonstruksi() {
 
 namespace {
 
+// A list's header: the agent, the period and the totals it keeps. The
+// boxes are the list window's of the agent's cells, in their order (the
+// NPWP, name and address, the month, the year and the correction); none
+// where the window binds them itself.
 template <class List>
-Cells<List> listHeader(std::initializer_list<cells::Cell<List, const QVariant&>> totals) {
+Cells<List> listHeader(std::initializer_list<cells::Cell<List, const QVariant&>> totals,
+                       std::array<int, 6> boxes = {-1, -1, -1, -1, -1, -1}) {
     Cells<List> t;
     agent(t, "NPWP", "NMWP");
+    for (size_t i = 0; i < boxes.size(); ++i) t[i].box = boxes[i];
     append(t, totals);
     return t;
 }
@@ -355,12 +363,14 @@ Cells<List> listHeader(std::initializer_list<cells::Cell<List, const QVariant&>>
 // The slip list: the totals of collection A (the agent withheld) and B
 // (another party withheld the agent's tax).
 const Cells<CD113206>& cellsD113206() {
-    static const Cells<CD113206> table = listHeader<CD113206>({
-        {"A6", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"A7", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B6", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B7", Kind::Amount, Display::Amount, -1, nullptr, 0},
-    });
+    static const Cells<CD113206> table = listHeader<CD113206>(
+        {
+            {"A6", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"A7", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"B6", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"B7", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        },
+        {0, 1, 2, 3, 4, 5});
     return table;
 }
 
@@ -378,12 +388,14 @@ const Cells<CD113207>& cellsD113207() {
 
 // The securities-broker list.
 const Cells<CD113208>& cellsD113208() {
-    static const Cells<CD113208> table = listHeader<CD113208>({
-        {"TotSP", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"TotBSP", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"TotObl", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"TotPPh", Kind::Amount, Display::Amount, -1, nullptr, 0},
-    });
+    static const Cells<CD113208> table = listHeader<CD113208>(
+        {
+            {"TotSP", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"TotBSP", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"TotObl", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"TotPPh", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        },
+        {2, 9, 8, 1, 0, 7});
     return table;
 }
 

@@ -9,7 +9,6 @@
 #include <QLatin1StringView>
 #include <QStringList>
 #include <QVariant>
-#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -101,16 +100,6 @@ std::vector<lists::TotalColumn> totalsOf(const Cells<List>& header, const Cells<
     const size_t first = size_t(collection) * amounts.size();
     for (size_t i = 0; i < amounts.size() && first + i < totals.size(); ++i)
         out.push_back({totals[first + i], amounts[i]});
-    return out;
-}
-
-// The fields of a list's line of the given kinds, in the order of its
-// table: the columns a list window shows of it.
-template <class List>
-QStringList lineFields(const Cells<List>& line, std::initializer_list<cells::Kind> kinds) {
-    QStringList out;
-    for (const auto& c : line)
-        if (std::find(kinds.begin(), kinds.end(), c.kind) != kinds.end()) out << c.field();
     return out;
 }
 

@@ -165,6 +165,17 @@ struct SlipListTable {
         QString name, field;
     };
     Box agent[6];
+    // The agent's boxes from a list header's cell table, whose first six
+    // cells are the agent's NPWP, name and address, the month, the year and
+    // the correction, each shown in the box ("txtfld_<box>") the table gives.
+    template <class Header>
+    void agentFrom(const Header& header) {
+        static constexpr int kCellOf[6] = {0, 3, 4, 5, 1, 2};
+        for (int i = 0; i < 6; ++i) {
+            const auto& cell = header.at(kCellOf[i]);
+            agent[i] = {QStringLiteral("txtfld_%1").arg(cell.box), cell.field()};
+        }
+    }
     QString npwpLabel = QStringLiteral("NPWP");
     // The boxes below the last chapter; gets the window's header-box maker.
     using BoxMaker = std::function<QLineEdit*(const QString& name, const QString& field,

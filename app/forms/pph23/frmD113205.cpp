@@ -9,6 +9,7 @@
 #include "CF113306_2009.h"
 #include "CF113307.h"
 #include "CF113308.h"
+#include "Cells2326.h"
 #include "Shell.h"
 #include "frmMenu.h"
 #include "mv/WindowRegistry.h"
@@ -35,24 +36,24 @@ SlipListTable table() {
     t.caption = QStringLiteral("DAFTAR BUKTI PEMOTONGAN PAJAK PENGHASILAN PASAL 23 DAN ATAU PASAL 26");
     t.helpContext = frmD113205::kHelpContext;
     t.article = 23;
-    t.chapters[0] = {QStringLiteral("A.  PPh Pasal 23"),
-                     QStringLiteral("lvPasal23"),
-                     QStringLiteral("TotA6"),
-                     QStringLiteral("txtfld_6"),
-                     QStringLiteral("TotA7"),
-                     QStringLiteral("txtfld_7"),
-                     {}};
-    t.chapters[1] = {QStringLiteral("B.  PPh Pasal 26"),
-                     QStringLiteral("lvPasal26"),
-                     QStringLiteral("TotB6"),
-                     QStringLiteral("txtfld_8"),
-                     QStringLiteral("TotB7"),
-                     QStringLiteral("txtfld_9"),
-                     {}};
-    for (SlipListTable::Chapter& c : t.chapters)
-        c.fields = {QStringLiteral("NPWPLT"),   QStringLiteral("ALMLT"),      QStringLiteral("NMWPLT"),
-                    QStringLiteral("NOBUKTI"),  QStringLiteral("TGL_POTONG"), QStringLiteral("JMLOBJPJK"),
-                    QStringLiteral("PPHDIPTG"), QStringLiteral("KETERANGAN")};
+    // Each chapter's gross and tax totals and the line's columns: the payee,
+    // the slip's number and date, its gross and tax, and the remark.
+    const QStringList totals = cells::fieldsOf(Family2326::cellsD113205(), {cells::Kind::Amount});
+    const QStringList fields = cells::fieldsOf(Family2326::cellsD113205Line(),
+                                               {cells::Kind::Text, cells::Kind::Date, cells::Kind::Amount});
+    const auto chapter = [&](int n, const char* caption, const char* listName, const char* grossBox,
+                             const char* taxBox) {
+        return SlipListTable::Chapter{QString::fromLatin1(caption),
+                                      QString::fromLatin1(listName),
+                                      totals.at(2 * n),
+                                      QString::fromLatin1(grossBox),
+                                      totals.at(2 * n + 1),
+                                      QString::fromLatin1(taxBox),
+                                      fields};
+    };
+    t.chapters[0] = chapter(0, "A.  PPh Pasal 23", "lvPasal23", "txtfld_6", "txtfld_7");
+    t.chapters[1] = chapter(1, "B.  PPh Pasal 26", "lvPasal26", "txtfld_8", "txtfld_9");
+    t.chapters[2].fields = fields;
     t.titles = {QStringLiteral("No."),
                 QStringLiteral("NPWP / Alamat WP"),
                 QStringLiteral("Nama Wajib Pajak"),

@@ -37,7 +37,7 @@ SlipListTable table() {
     // payee, the slip's number and date, its gross and its tax.
     const Family4_2::Cells<CD113206>& line = Family4_2::cellsD113206Coll();
     const QStringList fields =
-        Family4_2::lineFields(line, {cells::Kind::Text, cells::Kind::Date, cells::Kind::Amount});
+        cells::fieldsOf(line, {cells::Kind::Text, cells::Kind::Date, cells::Kind::Amount});
     const auto chapter = [&](int collection, const char* caption, const char* listName, const char* grossBox,
                              const char* taxBox) {
         const std::vector<lists::TotalColumn> totals =
@@ -115,13 +115,7 @@ SlipListTable table() {
         }
         return out;
     };
-    const struct {
-        int box;
-        const char* field;
-    } agent[] = {{0, "NPWP"}, {3, "MS_PAJAK"}, {4, "TH_PAJAK"}, {5, "KD_PEMBETULAN_KE"},
-                 {1, "NmWP"}, {2, "ALM"}};
-    for (int i = 0; i < 6; ++i)
-        t.agent[i] = {QStringLiteral("txtfld_%1").arg(agent[i].box), QString::fromLatin1(agent[i].field)};
+    t.agentFrom(Family4_2::cellsD113206());
     return t;
 }
 

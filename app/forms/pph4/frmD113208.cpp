@@ -34,9 +34,9 @@ SlipListTable table() {
     // line's last text); the name, number and date are not shown. The line's
     // amounts follow, and the header's totals of them.
     const Family4_2::Cells<CD113208>& line = Family4_2::cellsD113208Coll();
-    c.fields = Family4_2::lineFields(line, {cells::Kind::Text, cells::Kind::Date});
+    c.fields = cells::fieldsOf(line, {cells::Kind::Text, cells::Kind::Date});
     c.fields[1] = c.fields.takeLast();
-    t.amounts = Family4_2::lineFields(line, {cells::Kind::Amount});
+    t.amounts = cells::fieldsOf(line, {cells::Kind::Amount});
     const std::vector<lists::TotalColumn> totals = Family4_2::totalsOf(Family4_2::cellsD113208(), line);
     const struct {
         const char* label;
@@ -93,13 +93,7 @@ SlipListTable table() {
         }
         return out;
     };
-    const struct {
-        int box;
-        const char* field;
-    } agent[] = {{2, "NPWP"}, {1, "MS_PAJAK"}, {0, "TH_PAJAK"}, {7, "KD_PEMBETULAN_KE"},
-                 {9, "NmWP"}, {8, "ALM"}};
-    for (int i = 0; i < 6; ++i)
-        t.agent[i] = {QStringLiteral("txtfld_%1").arg(agent[i].box), QString::fromLatin1(agent[i].field)};
+    t.agentFrom(Family4_2::cellsD113208());
     return t;
 }
 
