@@ -44,7 +44,8 @@ int collection14(const QStringList& row) {
 // amounts, as the slip reads them. Both slip chapters' lines hold the same
 // cells; the row's collection chooses the chapter.
 template <class Slip, class Value>
-Line line15(const std::vector<cells::Cell<Slip, Value>>& slip, const QList<Item>& items, CollectionRule rule) {
+Line line15(const std::vector<cells::Cell<Slip, Value>>& slip, const QList<Item>& items,
+            CollectionRule rule) {
     Line l{QStringLiteral("D113209"),
            1,
            QStringLiteral("D113209-Coll1A"),
@@ -75,14 +76,14 @@ QList<Form> forms15() {
     // A PPh 24 entry: its number (column 8) is the entry's own, kept as the
     // file writes it; its line is numbered in collection 2.
     const QList<Item> credit = cellItems(Family15::cellsPPh24(), {{"SEQ", As(S::Code)}, {"ALMP", P(2)}});
-    t << slipForm("PPh24", "05", "118", credit,
-                  Line{QStringLiteral("D113209"),
-                       2,
-                       QStringLiteral("D113209-Coll2"),
-                       lineItems(Family15::cellsD113209Lines(Family15::kPPh24Chapter), Family15::cellsPPh24(),
-                                 credit),
-                       {},
-                       14});
+    t << slipForm(
+        "PPh24", "05", "118", credit,
+        Line{QStringLiteral("D113209"),
+             2,
+             QStringLiteral("D113209-Coll2"),
+             lineItems(Family15::cellsD113209Lines(Family15::kPPh24Chapter), Family15::cellsPPh24(), credit),
+             {},
+             14});
     // The self-paid payment of a foreign shipping or airline company.
     const QList<Item> fees = cellItems(Family15::cellsFImblnPelPenLN());
     Form paid{QStringLiteral("DAT_SSP_PPh22"),

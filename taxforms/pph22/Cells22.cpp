@@ -476,7 +476,8 @@ const Cells<ssp22::SspInput22>& cellsSspInput(QLatin1StringView form) {
 namespace {
 
 bool registerSspInputs() {
-    for (const ssp22::SspTable* t : {&ssp22::kMigasFinal, &ssp22::kMigasTdkFinal, &ssp22::kImpor, &ssp22::kDbyrSdr})
+    for (const ssp22::SspTable* t :
+         {&ssp22::kMigasFinal, &ssp22::kMigasTdkFinal, &ssp22::kImpor, &ssp22::kDbyrSdr})
         storedValues::registerCells(QString(t->form), cellsSspInput(t->form));
     return true;
 }

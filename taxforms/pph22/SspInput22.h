@@ -57,8 +57,8 @@ inline constexpr SspTable kMigasFinal{QLatin1StringView{"PPh22MigasFinal"}, QLat
                                       ListKind::OilGas, 0, true};
 inline constexpr SspTable kMigasTdkFinal{QLatin1StringView{"PPh22MigasTdkFinal"}, QLatin1StringView{"06"},
                                          ListKind::OilGas, 1, true};
-inline constexpr SspTable kImpor{QLatin1StringView{"PPh22Impor"}, QLatin1StringView{"10"}, ListKind::Import, 0,
-                                 true};
+inline constexpr SspTable kImpor{QLatin1StringView{"PPh22Impor"}, QLatin1StringView{"10"}, ListKind::Import,
+                                 0, true};
 inline constexpr SspTable kDbyrSdr{QLatin1StringView{"PPh22ImporDbyrSdr"}, QLatin1StringView{"11"},
                                    ListKind::SelfPaid, 0, false};
 
