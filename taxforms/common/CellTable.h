@@ -180,6 +180,20 @@ void append(std::vector<Cell<Form, Value>>& t,
     for (const auto& c : cells) t.push_back(c);
 }
 
+// The agent and the period that open a slip's or a list header's text, the
+// agent's NPWP and name spelled as the form's schema spells them.
+template <class Form, class Value>
+void agentAndPeriod(std::vector<Cell<Form, Value>>& t, const char* npwp = "NPWP", const char* name = "NMWP") {
+    append(t, {
+                  {npwp, Kind::Text, Display::Npwp, -1, nullptr, 0},
+                  {name, Kind::Text, Display::Text, -1, nullptr, 0},
+                  {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
+                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
+              });
+}
+
 // The name of the cell a box shows in a table; null for none.
 template <class Form, class Value>
 const char* cellAt(const std::vector<Cell<Form, Value>>& table, int box) {

@@ -14,6 +14,7 @@ using cells::Norm;
 
 namespace {
 
+using cells::agentAndPeriod;
 using cells::append;
 
 // What empty cells of a table take on normalisation, where their rule
@@ -31,20 +32,6 @@ void movesInto(Cells<Form>& t, std::initializer_list<std::pair<const char*, cons
     for (auto& cell : t)
         for (const auto& [name, into] : moves)
             if (std::string_view(cell.name) == name) cell.returnCell = into;
-}
-
-// The agent and the period that open a slip's or a list header's text,
-// each spelled as its schema spells it.
-template <class List>
-void agentAndPeriod(Cells<List>& t, const char* npwp, const char* name) {
-    append(t, {
-                  {npwp, Kind::Text, Display::Npwp, -1, nullptr, 0},
-                  {name, Kind::Text, Display::Text, -1, nullptr, 0},
-                  {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
-                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
-              });
 }
 
 // The period and place of a list's line.

@@ -10,6 +10,7 @@ using cells::Norm;
 
 namespace {
 
+using cells::agentAndPeriod;
 using cells::append;
 
 // A cell with what its return line needs of it: the return cell it moves,
@@ -29,20 +30,6 @@ template <class C>
 C partOf(C cell, const char* whole) {
     cell.partOf = whole;
     return cell;
-}
-
-// The agent and the period a document belongs to, shown in no box of its
-// own: the lead of a slip, the slip list and the services list.
-template <class Form>
-void agentAndPeriod(std::vector<cells::Cell<Form, const QVariant&>>& t) {
-    append(t, {
-                  {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
-                  {"NMWP", Kind::Text, Display::Text, -1, nullptr, 0},
-                  {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
-                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
-              });
 }
 
 // The key of the slip row and its header: the agent, the period, the slip's

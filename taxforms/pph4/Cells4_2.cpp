@@ -12,21 +12,8 @@ using cells::Norm;
 
 namespace {
 
+using cells::agentAndPeriod;
 using cells::append;
-
-// The agent and the period that open every text of the family. The slip
-// windows show them in their header boxes, bound by name.
-template <class Form>
-void agent(Cells<Form>& t, const char* npwp, const char* name) {
-    append(t, {
-                  {npwp, Kind::Text, Display::Npwp, -1, nullptr, 0},
-                  {name, Kind::Text, Display::Text, -1, nullptr, 0},
-                  {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
-                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-                  {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
-              });
-}
 
 template <class Form>
 void date(Cells<Form>& t, const char* name) {
@@ -54,7 +41,7 @@ void payee(Cells<Form>& t) {
 // withheld or another party withheld from it), the number and the payee.
 template <class Form>
 void head(Cells<Form>& t, bool withholdingMode) {
-    agent(t, "npwp", "NmWP");
+    agentAndPeriod(t, "npwp", "NmWP");
     date(t, "Tgl_Potong");
     if (withholdingMode) append(t, {{"KD_PEMOTONG", Kind::Count, Display::Whole, -1, nullptr, 12}});
     number(t, "NoBukti");
@@ -101,7 +88,7 @@ const Cells<CF113309>& cellsF113309() {
     using S = CF113309;
     static const Cells<S> table = [] {
         Cells<S> t;
-        agent(t, "NPWP", "NMWP");
+        agentAndPeriod(t, "NPWP", "NMWP");
         date(t, "TGL_POTONG");
         number(t, "NOBUKTI");
         payee(t);
@@ -146,7 +133,7 @@ const Cells<CF113310>& cellsF113310() {
     using S = CF113310;
     static const Cells<S> table = [] {
         Cells<S> t;
-        agent(t, "NPWP", "NMWP");
+        agentAndPeriod(t, "NPWP", "NMWP");
         date(t, "TGL_POTONG");
         number(t, "NOBUKTI");
         append(t, {
@@ -281,7 +268,7 @@ const Cells<CF113317>& cellsF113317() {
     using S = CF113317;
     static const Cells<S> table = [] {
         Cells<S> t;
-        agent(t, "NPWP", "NmWP");
+        agentAndPeriod(t, "NPWP", "NmWP");
         date(t, "Tgl_Potong");
         append(t, {
                       {"E1", Kind::Date, Display::Date, -1, &S::aE1, 49},
@@ -318,7 +305,7 @@ const Cells<CPPhSewaTanahBangunan>& cellsFSewaTnhBgn() {
     using S = CPPhSewaTanahBangunan;
     static const Cells<S> table = [] {
         Cells<S> t;
-        agent(t, "npwp", "NmWP");
+        agentAndPeriod(t, "npwp", "NmWP");
         append(t, {{"Lokasi", Kind::Text, Display::Text, -1, nullptr, 10}});
         date(t, "Tgl_Potong");
         number(t, "NTTP");
@@ -333,7 +320,7 @@ const Cells<CPPhJasaKonstruksi>& cellsFJasaKonstruksi() {
     using S = CPPhJasaKonstruksi;
     static const Cells<S> table = [] {
         Cells<S> t;
-        agent(t, "npwp", "NmWP");
+        agentAndPeriod(t, "npwp", "NmWP");
         date(t, "Tgl_Potong");
         number(t, "NTTP");
         payment(t);
@@ -352,7 +339,7 @@ template <class List>
 Cells<List> listHeader(std::initializer_list<cells::Cell<List, const QVariant&>> totals,
                        std::array<int, 6> boxes = {-1, -1, -1, -1, -1, -1}) {
     Cells<List> t;
-    agent(t, "NPWP", "NMWP");
+    agentAndPeriod(t, "NPWP", "NMWP");
     for (size_t i = 0; i < boxes.size(); ++i) t[i].box = boxes[i];
     append(t, totals);
     return t;
