@@ -122,6 +122,10 @@ struct Cell {
     // The payment type (KJS) of the due line a return's tax cell is paid
     // in, or none.
     const char* paymentType = nullptr;
+    // The cell of another form this one copies, where it takes that cell's
+    // value under a name of its own: a list line's amount from its slip, a
+    // return's count from its list. None where the cell is its own.
+    const char* source = nullptr;
 
     QString field() const { return QString::fromLatin1(name); }
 };
