@@ -66,9 +66,9 @@ QStringList COutF113202::writtenNames() {
         if (l.rate) names << QLatin1String(l.rate);
         names << QLatin1String(l.tax);
     }
-    names << QStringLiteral("TotB");
+    names << QLatin1String(Family22::returnTotal());
     for (int i = 1; i <= 8; ++i) names << QStringLiteral("chkC%1").arg(i);
-    names << QStringLiteral("C2") << QStringLiteral("C3") << QStringLiteral("terbilang");
+    names << QLatin1String(Family22::sspCount()) << QStringLiteral("C3") << QStringLiteral("terbilang");
     return names;
 }
 
@@ -114,7 +114,8 @@ void COutF113202::entry(const ReturnCall& call) {
                 if (l.rate) step([&] { write(l.rate, fill::rate(cell(l.rate))); });
                 step([&] { write(l.tax, fill::amount(cell(l.tax))); });
             }
-            step([&] { write("TotB", fill::amount(cell("TotB"))); });
+            const char* total = Family22::returnTotal();
+            step([&] { write(total, fill::amount(cell(total))); });
             // Ticked for a value other than 0; an empty cell leaves its box
             // as laid out.
             for (int i = 1; i <= 8; ++i)
@@ -123,11 +124,11 @@ void COutF113202::entry(const ReturnCall& call) {
                     r.checkBox(QLatin1String(box)).checked =
                         fill::notZero(present(cell(("CHKC" + QByteArray::number(i)).constData())));
                 });
-            step([&] { write("C2", fill::amount(cell("C2"))); });
+            step([&] { write(Family22::sspCount(), fill::amount(cell(Family22::sspCount()))); });
             step([&] { write("C3", fill::amount(cell("C3"))); });
             step([&] {
-                const QVariant total = cell("TotB");
-                if (fill::notZero(total)) write("terbilang", fill::words(*s.util, total));
+                const QVariant sum = cell(total);
+                if (fill::notZero(sum)) write("terbilang", fill::words(*s.util, sum));
             });
         });
 }

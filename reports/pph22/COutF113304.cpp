@@ -1,5 +1,8 @@
 #include "COutF113304.h"
 
+#include <string_view>
+
+#include "Cells22.h"
 #include "FillFormats.h"
 #include "FillRunner.h"
 #include "mdlGeneral.h"
@@ -10,36 +13,49 @@ using F = SlipPrintout::Format;
 const mv::Registration<PrintoutClasses> kRegistration(QStringLiteral("F113304"),
                                                       [] { return std::make_unique<COutF113304>(); });
 
-// The sector texts of lines 5 to 7, typed by the user, print whether or not
-// their line has amounts.
+// The cells the user types the sectors of lines 5 to 7 in.
+const std::vector<const char*>& sectorCells() {
+    static const std::vector<const char*> cells = [] {
+        std::vector<const char*> out;
+        for (const Family22::IndustryLine& l : Family22::industryLines())
+            if (l.cells.sector) out.push_back(l.cells.sector);
+        return out;
+    }();
+    return cells;
+}
+
+// The sector texts print whether or not their line has amounts.
 void sectors(SlipPrintout::FillSteps& s) {
-    for (const char* sector : {"B52", "B62", "B72"})
+    for (const char* sector : sectorCells())
         s.step([&] {
             s.report.field(QLatin1String(sector)).text = fill::text(s.record.value(QLatin1String(sector)));
         });
 }
 
+// The layout's field of a cell: the cell's name, but for line 1's rate and
+// tax, which the layout spells b14 and b15.
+const char* layoutField(const char* cell) {
+    if (std::string_view(cell) == "B14") return "b14";
+    if (std::string_view(cell) == "B15") return "b15";
+    return cell;
+}
+
 }  // namespace
 
 const SlipPrintout::Shape& COutF113304::shape() {
-    // The layout spells line 1's rate and tax fields b14 and b15.
-    static const Shape s{
-        {{"B13", {{"B13", "B13", F::Amount}, {"b14", "B14", F::Rate}, {"b15", "B15", F::Amount}}},
-         {"B23", {{"B23", "B23", F::Amount}, {"B24", "B24", F::Rate}, {"B25", "B25", F::Amount}}},
-         {"B33", {{"B33", "B33", F::Amount}, {"B34", "B34", F::Rate}, {"B35", "B35", F::Amount}}},
-         {"B43", {{"B43", "B43", F::Amount}, {"B44", "B44", F::Rate}, {"B45", "B45", F::Amount}}},
-         {"B53", {{"B53", "B53", F::Amount}, {"B54", "B54", F::Rate}, {"B55", "B55", F::Amount}}},
-         {"B63", {{"B63", "B63", F::Amount}, {"B64", "B64", F::Rate}, {"B65", "B65", F::Amount}}},
-         {"B73", {{"B73", "B73", F::Amount}, {"B74", "B74", F::Rate}, {"B75", "B75", F::Amount}}}},
-        "JmlB5",
-        "JmlB5",
-        "terbilang",
-        22,
-        "TGL_POTONG",
-        " Rupiah ",
-        false,
-        sectors,
-        {"B52", "B62", "B72"}};
+    static const Shape s = [] {
+        std::vector<Row> rows;
+        for (const Family22::IndustryLine& line : Family22::industryLines()) {
+            const Family22::Line& l = line.cells;
+            rows.push_back({l.base,
+                            {{layoutField(l.base), l.base, F::Amount},
+                             {layoutField(l.rate), l.rate, F::Rate},
+                             {layoutField(l.tax), l.tax, F::Amount}}});
+        }
+        const char* total = Family22::slipTotal(Family22::kIndustrySlip);
+        return Shape{std::move(rows), total,      total, "terbilang", 22,
+                     "TGL_POTONG",    " Rupiah ", false, sectors,     sectorCells()};
+    }();
     return s;
 }
 

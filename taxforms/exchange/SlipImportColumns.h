@@ -130,9 +130,10 @@ struct SameAs {
 
 // The items of a list line whose stored text its cell table lists, in the
 // table's order: its period and its sequence number are the line's own;
-// any other cell reads what the form's cell of its name (or the one
-// `sameAs` names) reads, `formItems` being the form's items in the order
-// of its table.
+// any other cell reads what the form's cell it copies (Cell::source), of
+// its name or the one `sameAs` names reads, `formItems` being the form's
+// items in the order of its table. A gross that copies no cell of the form
+// is the sum of the line's gross columns.
 template <class List, class ListValue, class Slip, class Value>
 QList<Item> lineItems(const std::vector<cells::Cell<List, ListValue>>& line,
                       const std::vector<cells::Cell<Slip, Value>>& form, const QList<Item>& formItems,
@@ -153,12 +154,16 @@ QList<Item> lineItems(const std::vector<cells::Cell<List, ListValue>>& line,
             items << kSeq;
             continue;
         }
-        const char* name = cell.name;
+        const char* name = cell.source ? cell.source : cell.name;
         for (const SameAs& s : sameAs)
             if (qstricmp(s.cell, cell.name) == 0) name = s.formCell;
         qsizetype at = -1;
         for (qsizetype i = 0; i < qsizetype(form.size()); ++i)
             if (qstricmp(form[size_t(i)].name, name) == 0) at = i;
+        if (at < 0 && !cell.source && cell.norm == cells::Norm::Gross) {
+            items << kGross;
+            continue;
+        }
         // A line cell its form lacks is a fault of the column table.
         if (at < 0) qFatal("A slip import line names a cell its form lacks");
         items << formItems[at];

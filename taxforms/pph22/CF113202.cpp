@@ -262,10 +262,12 @@ bool CF113202::pHitPjk3202(int) {
                     break;
             }
         }
-        double sum = 0;
-        for (const char* c : Family22::cellsOfRule(Family22::cellsF113202(), cells::Norm::Tax))
-            sum += vb::CDbl(rs.value(name(c)));
-        rs.setValue(QStringLiteral("TotB"), sum);
+        // The total, the sum of the cells that move it.
+        for (const Carry& c : carries(cellsF113202())) {
+            double sum = 0;
+            for (const char* cell : c.slipCells) sum += vb::CDbl(rs.value(name(cell)));
+            rs.setValue(name(c.returnCell), sum);
+        }
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -415,7 +417,7 @@ bool CF113202::pUpdF113202(const QString& sNPWP, int iMsPjk, int iThPjk, int iKd
             if (l.sector) set(l.sector, value(l.sector));
             if (l.rate && *base != 0) cells.set(l.rate, sumOf(l.tax).value_or(0) * 100 / *base);
         }
-        cells.set("C2", counted);
+        cells.set(sspCount(), counted);
     } catch (const BuilderFailed&) {
         if (!scope.failed()) scope.fail(QStringLiteral("Data Formulir Tidak Dapat Dibaca"));
         return false;
@@ -662,7 +664,7 @@ bool CF113202::pCopyAllDataSSPOldKPP(const QString& sOldNPWP, const QString& sNe
 // Totals and counts
 
 QVariant CF113202::aTotB() const {
-    return value("TotB");
+    return value(returnTotal());
 }
 
 std::optional<double> CF113202::aJumlahSSPMigasImpor(const QString& sNPWP, int iMsPjk, int iThPjk,

@@ -41,7 +41,7 @@ bool CF113303::pHitPjk(int nrec) {
     // The PPh 22 taxes add up to the total; the value added tax and the
     // luxury-goods taxes are floored beside them.
     static const std::vector<slips::NormCell> order = Family22::normCellsTaxesFirst(Family22::cellsF113303());
-    return shown([&] { slips::normalise(record_, order, "JmlB5"); });
+    return shown([&] { slips::normalise(record_, order, Family22::slipTotal(kForm)); });
 }
 
 bool CF113303::getTaxRate() {
@@ -53,15 +53,6 @@ bool CF113303::getTaxRate() {
 
 std::vector<const char*> CF113303::oldCells() const {
     return {"B3a3", "B3a4", "B3a5", "B3b3", "B3b4", "B3b5", "JmlB5"};
-}
-
-double CF113303::listBase() const {
-    return store::amount(record_.value(QStringLiteral("B3a3"))) +
-           store::amount(record_.value(QStringLiteral("B3b3")));
-}
-
-double CF113303::oldListBase() const {
-    return old("B3a3") + old("B3b3");
 }
 
 bool CF113303::returnLines(CF113202& ret, store::StoredCells& cells) {

@@ -122,7 +122,5 @@ class CF113303 : public Slip22 {
     // row's tax computed again.
     void setRow(const char* cell, const QVariant& v);
     std::vector<const char*> oldCells() const override;
-    double listBase() const override;
-    double oldListBase() const override;
     bool returnLines(CF113202& ret, store::StoredCells& cells) override;
 };

@@ -13,22 +13,11 @@ namespace {
 
 const QString kForm = QString(Family22::kIndustrySlip);
 
-// A line: price, tariff and PPh cells, its sector (a fixed name or the cell
-// the user types it in) and the rate item its tariff comes from.
-struct Line {
-    const char* price;
-    const char* tariff;
-    const char* tax;
-    const char* sector;
-    const char* sectorCell;
-    const char* rateItem;
-};
-constexpr Line kLines[] = {
-    {"B13", "B14", "B15", "Semen", nullptr, "B14"}, {"B23", "B24", "B25", "Kertas", nullptr, "B24"},
-    {"B33", "B34", "B35", "Baja", nullptr, "B34"},  {"B43", "B44", "B45", "Otomotif", nullptr, "B44"},
-    {"B53", "B54", "B55", nullptr, "B52", nullptr}, {"B63", "B64", "B65", nullptr, "B62", "B64"},
-    {"B73", "B74", "B75", nullptr, "B72", "B64"},
-};
+// The seven lines: their cells, sectors and rate items are the slip's
+// table's.
+const std::vector<Family22::IndustryLine>& lines() {
+    return Family22::industryLines();
+}
 
 }  // namespace
 
@@ -38,17 +27,17 @@ CF113304::CF113304() : Slip22(Family22::kIndustrySlip) {}
 // Cells
 
 void CF113304::setLine(int line, const char* cell, const QVariant& v) {
-    const Line& l = kLines[line];
+    const Family22::Line& l = lines().at(std::size_t(line)).cells;
     setComputed(cell, v, l.tax, [&] {
-        if (isEmptyCell(l.price) || isEmptyCell(l.tariff)) return QVariant();
-        return QVariant((operand(l.tariff) / 100) * operand(l.price) * rateMultiplier());
+        if (isEmptyCell(l.base) || isEmptyCell(l.rate)) return QVariant();
+        return QVariant((operand(l.rate) / 100) * operand(l.base) * rateMultiplier());
     });
 }
 
 bool CF113304::pHitPjk3304(int nrec) {
     Q_UNUSED(nrec);
     static const std::vector<slips::NormCell> order = Family22::normCellsTaxesFirst(Family22::cellsF113304());
-    return shown([&] { slips::normalise(record_, order, "JmlB5"); });
+    return shown([&] { slips::normalise(record_, order, Family22::slipTotal(Family22::kIndustrySlip)); });
 }
 
 bool CF113304::getTaxRate() {
@@ -57,52 +46,48 @@ bool CF113304::getTaxRate() {
     if (!rates) return false;  // the failure was shown
     return shown([&] {
         if (rates->isEmpty()) {
-            for (const Line& l : kLines) record_.setValue(QString::fromLatin1(l.tariff), 0.0);
+            for (const auto& l : lines()) record_.setValue(QString::fromLatin1(l.cells.rate), 0.0);
             return;
         }
         // In the reader's order, so that a later row of an item wins.
         for (const RateSettings::Row& row : *rates)
-            for (const Line& l : kLines)
+            for (const auto& l : lines())
                 if (l.rateItem && row.item == QLatin1StringView(l.rateItem))
-                    record_.setValue(QString::fromLatin1(l.tariff), vb::CDbl(row.grossRate));
+                    record_.setValue(QString::fromLatin1(l.cells.rate), vb::CDbl(row.grossRate));
     });
 }
 
 // ---------------------------------------------------------------------------
 // What the slip carries
 
-std::vector<const char*> CF113304::oldCells() const {
+std::vector<const char*> CF113304::oldTextCells() const {
     std::vector<const char*> cells;
-    for (const Line& l : kLines) {
-        cells.push_back(l.price);
-        cells.push_back(l.tariff);
-        cells.push_back(l.tax);
-    }
-    cells.push_back("JmlB5");
+    for (const auto& l : lines())
+        if (l.cells.sector) cells.push_back(l.cells.sector);
     return cells;
 }
 
-double CF113304::listBase() const {
-    double sum = 0;
-    for (const Line& l : kLines) sum += store::amount(record_.value(QString::fromLatin1(l.price)));
-    return sum;
-}
-
-double CF113304::oldListBase() const {
-    double sum = 0;
-    for (const Line& l : kLines) sum += old(l.price);
-    return sum;
+std::vector<const char*> CF113304::oldCells() const {
+    std::vector<const char*> cells;
+    for (const auto& l : lines()) {
+        cells.push_back(l.cells.base);
+        cells.push_back(l.cells.rate);
+        cells.push_back(l.cells.tax);
+    }
+    cells.push_back(Family22::slipTotal(Family22::kIndustrySlip));
+    return cells;
 }
 
 void CF113304::pGetSektor() {
     if (!changing() && !bDeleteData_) return;
     QString sector;
-    for (const Line& l : kLines) {
-        const double tax = store::amount(record_.value(QString::fromLatin1(l.tax)));
-        const bool taxed = changing() ? tax != 0 : tax - old(l.tax) > 0;
+    for (const auto& l : lines()) {
+        const double tax = store::amount(record_.value(QString::fromLatin1(l.cells.tax)));
+        const bool taxed = changing() ? tax != 0 : tax - old(l.cells.tax) > 0;
         if (!taxed) continue;
-        const QString name = l.sector ? QString::fromLatin1(l.sector) : textOrEmpty(l.sectorCell).trimmed();
-        if (!name.isEmpty()) sector = l.sector ? name : textOrEmpty(l.sectorCell);
+        const QString name =
+            l.fixedSector ? QString::fromLatin1(l.fixedSector) : textOrEmpty(l.cells.sector).trimmed();
+        if (!name.isEmpty()) sector = l.fixedSector ? name : textOrEmpty(l.cells.sector);
     }
     sektor_ = sector;
 }

@@ -106,9 +106,7 @@ class CF113304 : public Slip22 {
     // empty is passed over.
     void pGetSektor();
     std::vector<const char*> oldCells() const override;
-    std::vector<const char*> oldTextCells() const override { return {"B52", "B62", "B72"}; }
-    double listBase() const override;
-    double oldListBase() const override;
+    std::vector<const char*> oldTextCells() const override;
     bool returnLines(CF113202& ret, store::StoredCells& cells) override;
 
     QString sektor_;

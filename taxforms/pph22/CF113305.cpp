@@ -21,7 +21,7 @@ void CF113305::setTaxed(const char* cell, const QVariant& v) {
 // The PPh is the slip's total: normalised, it is its own sum.
 bool CF113305::pHitPjk() {
     static const std::vector<slips::NormCell> order = Family22::normCells(Family22::cellsF113305());
-    return shown([&] { slips::normalise(record_, order, "B3"); });
+    return shown([&] { slips::normalise(record_, order, Family22::slipTotal(kForm)); });
 }
 
 bool CF113305::getTaxRate() {

@@ -64,10 +64,5 @@ class CF113305 : public Slip22 {
   private:
     void setTaxed(const char* cell, const QVariant& v);
     std::vector<const char*> oldCells() const override { return {"b1", "B3"}; }
-    double listBase() const override { return store::amount(record_.value(QStringLiteral("b1"))); }
-    double oldListBase() const override { return old("b1"); }
-    double listTax() const override { return store::amount(record_.value(QStringLiteral("B3"))); }
-    double oldListTax() const override { return old("B3"); }
-    const char* dateCell() const override { return "tglrekam"; }
     bool returnLines(CF113202& ret, store::StoredCells& cells) override;
 };

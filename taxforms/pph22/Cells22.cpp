@@ -1,8 +1,11 @@
 #include "Cells22.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
+#include "Family22.h"
 #include "SspInput22.h"
 #include "StoredValues.h"
 
@@ -17,21 +20,32 @@ namespace {
 using cells::agentAndPeriod;
 using cells::append;
 
+// A field of named cells of a table.
+template <class Form, class Field, class Value>
+void setEach(Cells<Form>& t, Field cells::Cell<Form, const QVariant&>::*field,
+             std::initializer_list<std::pair<const char*, Value>> values) {
+    for (auto& cell : t)
+        for (const auto& [name, value] : values)
+            if (std::string_view(cell.name) == name) cell.*field = value;
+}
+
 // What empty cells of a table take on normalisation, where their rule
 // gives something else.
 template <class Form>
 void whenEmpty(Cells<Form>& t, std::initializer_list<std::pair<const char*, double>> values) {
-    for (auto& cell : t)
-        for (const auto& [name, value] : values)
-            if (std::string_view(cell.name) == name) cell.whenEmpty = value;
+    setEach(t, &cells::Cell<Form, const QVariant&>::whenEmpty, values);
 }
 
 // The return cells a slip's cells move.
 template <class Form>
 void movesInto(Cells<Form>& t, std::initializer_list<std::pair<const char*, const char*>> moves) {
-    for (auto& cell : t)
-        for (const auto& [name, into] : moves)
-            if (std::string_view(cell.name) == name) cell.returnCell = into;
+    setEach(t, &cells::Cell<Form, const QVariant&>::returnCell, moves);
+}
+
+// The cells of another form a form's cells copy.
+template <class Form>
+void copies(Cells<Form>& t, std::initializer_list<std::pair<const char*, const char*>> sources) {
+    setEach(t, &cells::Cell<Form, const QVariant&>::source, sources);
 }
 
 // The period and place of a list's line.
@@ -172,6 +186,10 @@ const Cells<CF113304>& cellsF113304() {
                       {"JmlB5", Kind::Amount, Display::Amount, 28, nullptr, 38},
                       {"INVOICE", Kind::Text, Display::Text, kRemarksBox, nullptr, 39},
                   });
+        // The rate settings give lines 6 and 7 one tariff; line 5's is the
+        // user's: no item ("") names it.
+        setEach(t, &cells::Cell<S, const QVariant&>::rateItem,
+                {std::pair<const char*, const char*>{"B54", ""}, {"B74", "B64"}});
         // Line 1 of the return: every price and the slip's total PPh.
         movesInto(t, {{"B13", "B13"},
                       {"B23", "B13"},
@@ -188,6 +206,29 @@ const Cells<CF113304>& cellsF113304() {
 
 // The cigarette slip: one line of sales, tariff and PPh; the PPh is its
 // total. Its exchange line has no total column.
+const std::vector<IndustryLine>& industryLines() {
+    static const std::vector<IndustryLine> lines = [] {
+        // Lines 1 to 4 are the industries the form names.
+        static const char* const kFixed[] = {"Semen", "Kertas", "Baja", "Otomotif"};
+        const Cells<CF113304>& t = cellsF113304();
+        std::vector<IndustryLine> out;
+        std::size_t fixed = 0;
+        for (Line l : linesOf(t)) {
+            const auto at = std::find_if(t.begin(), t.end(),
+                                         [&](const auto& c) { return std::string_view(c.name) == l.base; });
+            // A typed sector is the text cell just before its price.
+            if (at != t.begin() && std::prev(at)->kind == Kind::Text && std::prev(at)->box >= 0)
+                l.sector = std::prev(at)->name;
+            const char* fixedName = l.sector ? nullptr : kFixed[fixed++];
+            const auto* rate = cells::cellNamed(t, l.rate);
+            const char* item = rate->rateItem ? rate->rateItem : rate->name;
+            out.push_back({l, fixedName, *item ? item : nullptr});
+        }
+        return out;
+    }();
+    return lines;
+}
+
 const Cells<CF113305>& cellsF113305() {
     using S = CF113305;
     static const Cells<S> table = [] {
@@ -259,6 +300,12 @@ const Cells<CF113202>& cellsF113202() {
                       {"CHKC7", Kind::Count, Display::Whole, -1, &R::aCHKC7, 0},
                       {"CHKC8", Kind::Count, Display::Whole, -1, &R::achkC8, 0},
                   });
+        // The total sums the taxes of the eight lines.
+        for (auto& cell : t)
+            if (cell.norm == Norm::Tax) cell.returnCell = "TotB";
+        // The count of SSP inputs the return lists: one for each input's
+        // number.
+        copies(t, {{"C2", "NTTP"}});
         // No payment slip counted yet; an attachment every return has is
         // ticked, one it may lack is not.
         whenEmpty(t, {{"C2", 0},
@@ -274,6 +321,21 @@ const Cells<CF113202>& cellsF113202() {
         return t;
     }();
     return table;
+}
+
+const char* returnTotal() {
+    static const char* const total = carries(cellsF113202()).front().returnCell;
+    return total;
+}
+
+const char* sspCount() {
+    static const char* const count = [] {
+        const auto& ssp = cellsSspInput(ssp22::kMigasFinal.form);
+        for (const auto& cell : cellsF113202())
+            if (cell.source && cells::cellNamed(ssp, cell.source)) return cell.name;
+        return static_cast<const char*>(nullptr);
+    }();
+    return count;
 }
 
 const std::vector<Line>& returnLines() {
@@ -300,8 +362,9 @@ const Cells<cd113204>& cellsD113204() {
     return table;
 }
 
-const Cells<cd113204>& cellsD113204Line() {
-    static const Cells<cd113204> table = [] {
+const Cells<cd113204>& cellsD113204Line(QAnyStringView slip) {
+    // The slips differ in the spelling of the date and of the total.
+    const auto line = [](const char* date, const char* total) {
         Cells<cd113204> t;
         lineKey(t);
         append(t, {
@@ -313,9 +376,33 @@ const Cells<cd113204>& cellsD113204Line() {
                       {"JmlObjPPh22", Kind::Amount, Display::Amount, 5, nullptr, 0, Norm::Gross},
                       {"PPh22", Kind::Amount, Display::Amount, 6, nullptr, 0, Norm::Tax},
                   });
+        copies(t, {{"NPWPLT", "NPWPLT"},
+                   {"ALMdetails", "ALMLT"},
+                   {"NmWPdetails", "NMWPLT"},
+                   {"NoBukti", "NoBukti"},
+                   {"DtColl5", date},
+                   {"PPh22", total}});
         return t;
-    }();
-    return table;
+    };
+    static const Cells<cd113204> collected = line("Tgl_Potong", "JmlB5");
+    static const Cells<cd113204> cigarette = line("tglrekam", "B3");
+    return QAnyStringView::equal(slip, kCigaretteSlip) ? cigarette : collected;
+}
+
+const char* slipTotal(QAnyStringView slip) {
+    for (const auto& cell : cellsD113204Line(slip))
+        if (cell.norm == Norm::Tax) return cell.source;
+    return nullptr;
+}
+
+const std::vector<const char*>& slipListBase(QAnyStringView slip) {
+    static const std::vector<const char*> imported = listBaseCells(cellsF113303());
+    static const std::vector<const char*> industry = listBaseCells(cellsF113304());
+    static const std::vector<const char*> cigarette = listBaseCells(cellsF113305());
+    if (QAnyStringView::equal(slip, kImportSlip)) return imported;
+    if (QAnyStringView::equal(slip, kIndustrySlip)) return industry;
+    if (QAnyStringView::equal(slip, kCigaretteSlip)) return cigarette;
+    qFatal("Cells22: no collection slip %s", qPrintable(slip.toString()));
 }
 
 const Cells<CD113202>& cellsD113202() {

@@ -5,6 +5,7 @@
 // hands its typed value to, its export column its place in the slip
 // exchange line, its rule how its save normalises it.
 
+#include <QAnyStringView>
 #include <QVariant>
 #include <algorithm>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "CF113304.h"
 #include "CF113305.h"
 #include "CellTable.h"
+#include "Family22.h"
 #include "SlipRules.h"
 #include "SspLists22.h"
 #include "cd113204.h"
@@ -41,8 +43,15 @@ const Cells<CF113202>& cellsF113202();
 const Cells<cd113204>& cellsD113204();
 // A line of the list: the slip's period, its place in the list, then the
 // list window's columns: the collectee, the slip's number and date, its
-// base and its PPh.
-const Cells<cd113204>& cellsD113204Line();
+// base and its PPh. Each column but the base names the cell of the slip it
+// copies (Cell::source) as the slip `slip` spells it (the import slip's
+// where none is named); the base is the sum of the slip's gross cells that
+// its exchange line carries (listBaseCells), which no one cell holds.
+const Cells<cd113204>& cellsD113204Line(QAnyStringView slip = {});
+// A slip's total: the cell its list line's PPh copies.
+const char* slipTotal(QAnyStringView slip);
+// The cells a slip's list line sums into its base (listBaseCells).
+const std::vector<const char*>& slipListBase(QAnyStringView slip);
 
 // The oil and gas list of a commodity: the agent, the period, the
 // commodity and its net tariff, then the totals of its two chapters (I the
@@ -157,6 +166,15 @@ std::vector<int> reportedGross(const Cells<Form>& table) {
     return out;
 }
 
+// The cells a slip's list line sums into its base: the gross cells its
+// exchange line carries, in the table's order.
+template <class Form>
+std::vector<const char*> listBaseCells(const Cells<Form>& table) {
+    std::vector<const char*> out;
+    for (const int i : reportedGross(table)) out.push_back(table[std::size_t(i)].name);
+    return out;
+}
+
 // A line of a form: the text it is named by (line 1 of the return: the
 // sector of its industry slips), its base, its rate and its tax, each a
 // cell of the form's table, null where the line has none. In a table a line
@@ -211,6 +229,24 @@ inline const Line* lineWith(const std::vector<Line>& lines, const char* cell) {
         if ((l.base && qstricmp(l.base, cell) == 0) || (l.rate && qstricmp(l.rate, cell) == 0)) return &l;
     return nullptr;
 }
+
+// A line of the industry and exporter slip: its price, tariff and PPh and
+// the cell the user types its sector in (a Line of the slip's table; no
+// sector cell on lines 1 to 4), the name those four lines have instead, and
+// the item of the rate settings its tariff comes from (Cell::rateItem or the
+// tariff's own name; none for a tariff the user types).
+struct IndustryLine {
+    Line cells;
+    const char* fixedSector;
+    const char* rateItem;
+};
+const std::vector<IndustryLine>& industryLines();
+
+// The return's total: the cell its taxes move.
+const char* returnTotal();
+// The return's count of the SSP inputs it lists (those whose table says
+// they count): the cell that copies an SSP input's number.
+const char* sspCount();
 
 // The return's lines, in the order of its table.
 const std::vector<Line>& returnLines();

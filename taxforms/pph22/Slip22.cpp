@@ -217,12 +217,21 @@ bool Slip22::pUpdD113204() {
             const Period p = recordPeriod();
             cd113204 list;
             if (!deleting()) {
-                const QVariant date = record_.value(QString::fromLatin1(dateCell()));
                 const QString first = mv::stored::join({p.month, p.year});
-                const QString second =
-                    mv::stored::join({textOrEmpty("NPWPLT"), textOrEmpty("ALMLT"), textOrEmpty("NMWPLT"),
-                                      record_.value(QStringLiteral("NoBukti")), date, listBase(), listTax()});
-                if (!list.pCreateD113204Br(p.npwp, p.month, p.year, p.corr, first, second,
+                // The line's cells after its key, each the slip's cell it
+                // copies; the base the sum of the slip's.
+                QVariantList items;
+                for (const auto& cell : Family22::cellsD113204Line(slipForm().form())) {
+                    if (cell.source && cell.kind == cells::Kind::Text)
+                        items << textOrEmpty(cell.source);
+                    else if (cell.source && cell.kind == cells::Kind::Amount)
+                        items << store::amount(record_.value(QString::fromLatin1(cell.source)));
+                    else if (cell.source)
+                        items << record_.value(QString::fromLatin1(cell.source));
+                    else if (cell.norm == cells::Norm::Gross)
+                        items << listBase();
+                }
+                if (!list.pCreateD113204Br(p.npwp, p.month, p.year, p.corr, first, mv::stored::join(items),
                                            vb::CStr(record_.value(QStringLiteral("NoBukti")))))
                     return;
             }
@@ -241,6 +250,27 @@ bool Slip22::pUpdD113204() {
         }))
         return false;
     return done;
+}
+
+double Slip22::listBase() const {
+    double sum = 0;
+    for (const char* cell : Family22::slipListBase(slipForm().form()))
+        sum += store::amount(record_.value(QString::fromLatin1(cell)));
+    return sum;
+}
+
+double Slip22::oldListBase() const {
+    double sum = 0;
+    for (const char* cell : Family22::slipListBase(slipForm().form())) sum += old(cell);
+    return sum;
+}
+
+double Slip22::listTax() const {
+    return store::amount(record_.value(QString::fromLatin1(Family22::slipTotal(slipForm().form()))));
+}
+
+double Slip22::oldListTax() const {
+    return old(Family22::slipTotal(slipForm().form()));
 }
 
 bool Slip22::pUpdF113202() {

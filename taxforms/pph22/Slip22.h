@@ -145,13 +145,12 @@ class Slip22 : public SlipDocument {
     // The amounts kept as old values, and the texts (sector names).
     virtual std::vector<const char*> oldCells() const = 0;
     virtual std::vector<const char*> oldTextCells() const { return {}; }
-    // The slip's base and tax in the list, as it stands or as loaded.
-    virtual double listBase() const = 0;
-    virtual double oldListBase() const = 0;
-    virtual double listTax() const { return store::amount(record_.value(QStringLiteral("JmlB5"))); }
-    virtual double oldListTax() const { return old("JmlB5"); }
-    // The cell of the slip's date in its list line.
-    virtual const char* dateCell() const { return "Tgl_Potong"; }
+    // The slip's base and tax in the list, as it stands or as loaded: the
+    // cells its list line sums and copies (Family22::cellsD113204Line).
+    double listBase() const;
+    double oldListBase() const;
+    double listTax() const;
+    double oldListTax() const;
     // The class's lines of the return: moved by the change (carrySum) and
     // their rates set. Raises mv::Error; false after a shown failure.
     virtual bool returnLines(CF113202& ret, store::StoredCells& cells) = 0;

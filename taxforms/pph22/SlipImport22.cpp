@@ -40,14 +40,26 @@ Form form22(const char* table, const char* code, const char* kind, QList<Item> i
                 std::move(line)};
 }
 
-// The collection-slip list's line.
-Line line22(QList<int> gross, int tax) {
-    return Line{QStringLiteral("D113204"),
+// The collection-slip list's line: each cell read as the slip's cell it
+// copies, its base the sum of the columns of the slip's gross cells.
+template <class Slip>
+Line line22(QLatin1StringView slip, const Family22::Cells<Slip>& table, const QList<Item>& items) {
+    QList<int> gross;
+    for (const char* cell : Family22::slipListBase(slip))
+        gross << cells::cellNamed(table, cell)->exportColumn;
+    return Line{QString(Family22::kSlipListForm),
                 0,
                 QStringLiteral("D113204-Coll"),
-                {M(0), M(1), kSeq, C(5), C(7), C(6), C(8), D(9), kGross, W(tax)},
+                lineItems(Family22::cellsD113204Line(slip), table, items),
                 std::move(gross),
-                tax};
+                cells::cellNamed(table, Family22::slipTotal(slip))->exportColumn};
+}
+
+// A slip of its table, with its list's line.
+template <class Slip>
+Form slip22(QLatin1StringView slip, const char* kind, const Family22::Cells<Slip>& table) {
+    const QList<Item> items = cellItems(table);
+    return form22("DS_FORM_INDUK", slip.data(), kind, items, line22(slip, table, items));
 }
 
 Line paymentLine22(const char* list, int collection, const char* schema, QList<Item> items) {
@@ -64,10 +76,9 @@ QList<Form> forms22(bool collector) {
     QList<Form> t;
     // The import slip's value-added and luxury-goods lines are not in the
     // file: zero amounts at the tariffs the table gives them.
-    t << form22("DS_FORM_INDUK", "F113303", "02", cellItems(Family22::cellsF113303()), line22({14, 17}, 38));
-    t << form22("DS_FORM_INDUK", "F113304", "03", cellItems(Family22::cellsF113304()),
-                line22({14, 17, 20, 23, 27, 31, 35}, 38));
-    t << form22("DS_FORM_INDUK", "F113305", "04", cellItems(Family22::cellsF113305()), line22({14}, 16));
+    t << slip22(Family22::kImportSlip, "02", Family22::cellsF113303());
+    t << slip22(Family22::kIndustrySlip, "03", Family22::cellsF113304());
+    t << slip22(Family22::kCigaretteSlip, "04", Family22::cellsF113305());
 
     const QList<Item> parties{party(0), party(1), party(2), M(0), M(1), M(2)};
     for (const bool final : {true, false}) {

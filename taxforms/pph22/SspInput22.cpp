@@ -299,9 +299,9 @@ bool SspInput22::returnStep() {
         }
         if (table_.countsC2) {
             if (add_)
-                cells.add("C2", 1);
+                cells.add(Family22::sspCount(), 1);
             else if (delete_ && !edit_)
-                cells.sub("C2", 1);
+                cells.sub(Family22::sspCount(), 1);
         }
         if (!ret.pHitPjk3202(1) || !ret.pUpdate()) return scope.commit() && false;
     } catch (const mv::Error& e) {

@@ -540,7 +540,7 @@ void frmF113202::recompute() {
 
 void frmF113202::refreshWords() {
     // The words are made from the total's number, never from its display.
-    if (const auto w = SlipEntry::wordsLine(ret_->rs22Form().value(QStringLiteral("TotB"))))
+    if (const auto w = SlipEntry::wordsLine(ret_->rs22Form().value(QLatin1String(Family22::returnTotal()))))
         words_->setText(*w);
 }
 

@@ -23,18 +23,18 @@ constexpr size_t kIndustryLine = 4;
 
 }  // namespace
 
-// The boxes of each line; the cells they show and their setters are the
-// slip's cell table's.
-const std::array<frmF113304::Line, 7>& frmF113304::lines() {
-    static const std::array<Line, 7> l{{
-        {-1, 4, 5, 6},
-        {-1, 7, 8, 9},
-        {-1, 10, 11, 12},
-        {-1, 13, 14, 15},
-        {16, 17, 18, 19},
-        {20, 21, 22, 23},
-        {24, 25, 26, 27},
-    }};
+// The boxes of each line: those of its cells in the slip's table.
+const std::vector<frmF113304::Line>& frmF113304::lines() {
+    static const std::vector<Line> l = [] {
+        const auto box = [](const char* cell) {
+            return cell ? cells::cellNamed(Family22::cellsF113304(), cell)->box : -1;
+        };
+        std::vector<Line> out;
+        for (const Family22::IndustryLine& line : Family22::industryLines())
+            out.push_back({box(line.cells.sector), box(line.cells.base), box(line.cells.rate),
+                           box(line.cells.tax), line.fixedSector});
+        return out;
+    }();
     return l;
 }
 
@@ -57,7 +57,6 @@ frmF113304::frmF113304(QWidget* parent)
     }
     g->addWidget(new QLabel(QStringLiteral("JENIS INDUSTRI:"), frame), 2, 1);
     g->addWidget(new QLabel(QStringLiteral("PENJUALAN BRUTO:"), frame), 2, 2);
-    const char* captions[] = {"Semen", "Kertas", "Baja", "Otomotif"};
     int row = 3;
     for (size_t r = 0; r < lines().size(); ++r) {
         const Line& line = lines()[r];
@@ -68,7 +67,7 @@ frmF113304::frmF113304(QWidget* parent)
         }
         g->addWidget(new QLabel(QStringLiteral("%1").arg(r + 1), frame), row, 0, Qt::AlignCenter);
         if (line.text < 0) {
-            g->addWidget(new QLabel(QString::fromLatin1(captions[r]), frame), row, 1);
+            g->addWidget(new QLabel(QString::fromLatin1(line.caption), frame), row, 1);
         } else if (r == kIndustryLine) {
             g->addWidget(textBox(line.text, field(line.text), 50), row, 1);
         } else {

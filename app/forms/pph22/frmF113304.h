@@ -4,7 +4,7 @@
 // industry typed on line 5, and the two sectors of purchases), and their
 // total.
 
-#include <array>
+#include <vector>
 
 #include "CF113304.h"
 #include "SlipWindow22.h"
@@ -32,8 +32,9 @@ class frmF113304 : public SlipWindow22<CF113304> {
   private:
     struct Line {
         int text, price, rate, tax;  // the boxes; text -1: a fixed caption
+        const char* caption;
     };
-    static const std::array<Line, 7>& lines();
+    static const std::vector<Line>& lines();
     mv::AmountBox* amount(int index) const;
     bool checkPrice(const Line& line);
     bool checkRate(size_t r);

@@ -4,6 +4,8 @@
 // place shows here. The reporting file reads its gross cells by their place
 // in the stored text, which is the table's order.
 
+#include <functional>
+
 #include "Cells22.h"
 #include "Fixture22.h"
 #include "FormSchema.h"
@@ -222,6 +224,95 @@ TEST_F(CellTables22Test, TheLinesOfTheReturnAndTheImportSlipAndTheLinesEachSlipM
     EXPECT_EQ(moved(Family22::cellsF113303()), q("B4a3<B3a4 B4b3<B3b4"));
     EXPECT_EQ(moved(Family22::cellsF113304()), q("B13<-"));
     EXPECT_EQ(moved(Family22::cellsF113305()), q("B23<B2"));
+}
+
+// The cells that copy a cell of another form, each against its source's
+// table: the industry slip's seven lines with their sectors and the rate
+// items of their tariffs; each slip's list line, every column but the
+// base the slip's cell of its kind, the base the prices its exchange line
+// carries, the PPh the slip's total; the return's total, which each line's
+// tax moves, and its count of the SSP inputs, one for each input's number.
+TEST_F(CellTables22Test, EachCellThatCopiesAnotherFormsCellNamesOneOfItsKind) {
+    const auto name = [](const char* c) { return c ? q(c) : q("-"); };
+    QStringList industry;
+    for (const Family22::IndustryLine& l : Family22::industryLines()) {
+        const auto& slip = Family22::cellsF113304();
+        const auto kindOf = [&](const char* cell) {
+            const auto* c = cell ? cells::cellNamed(slip, cell) : nullptr;
+            return c ? int(c->kind) : -1;
+        };
+        EXPECT_EQ(kindOf(l.cells.base), int(cells::Kind::Amount)) << name(l.cells.base).toStdString();
+        EXPECT_EQ(kindOf(l.cells.rate), int(cells::Kind::Rate)) << name(l.cells.rate).toStdString();
+        EXPECT_EQ(kindOf(l.cells.tax), int(cells::Kind::Amount)) << name(l.cells.tax).toStdString();
+        EXPECT_TRUE(!l.cells.sector || kindOf(l.cells.sector) == int(cells::Kind::Text))
+            << name(l.cells.sector).toStdString();
+        EXPECT_TRUE(!l.cells.sector != !l.fixedSector) << "a line has one sector";
+        industry << (l.fixedSector ? q(l.fixedSector) : name(l.cells.sector)) + u':' + name(l.cells.base) +
+                        u'/' + name(l.cells.rate) + u'/' + name(l.cells.tax) + u'<' + name(l.rateItem);
+    }
+    EXPECT_EQ(industry.join(u' '), q("Semen:B13/B14/B15<B14 Kertas:B23/B24/B25<B24 Baja:B33/B34/B35<B34 "
+                                     "Otomotif:B43/B44/B45<B44 B52:B53/B54/B55<- B62:B63/B64/B65<B64 "
+                                     "B72:B73/B74/B75<B64"));
+
+    const auto copies = [&](const auto& into, const auto& from) {
+        QStringList out;
+        for (const auto& cell : into) {
+            if (!cell.source) continue;
+            const auto* source = cells::cellNamed(from, cell.source);
+            EXPECT_TRUE(source && source->kind == cell.kind) << cell.name << " < " << cell.source;
+            out << q(cell.name) + u'<' + q(cell.source);
+        }
+        return out.join(u' ');
+    };
+    const struct {
+        QLatin1StringView slip;
+        std::function<QString()> copied;
+        const char* expected;
+        const char* base;
+    } lines[] = {
+        {Family22::kImportSlip,
+         [&] { return copies(Family22::cellsD113204Line(Family22::kImportSlip), Family22::cellsF113303()); },
+         "NPWPLT<NPWPLT ALMdetails<ALMLT NmWPdetails<NMWPLT NoBukti<NoBukti DtColl5<Tgl_Potong PPh22<JmlB5",
+         "B3a3 B3b3"},
+        {Family22::kIndustrySlip,
+         [&] {
+             return copies(Family22::cellsD113204Line(Family22::kIndustrySlip), Family22::cellsF113304());
+         },
+         "NPWPLT<NPWPLT ALMdetails<ALMLT NmWPdetails<NMWPLT NoBukti<NoBukti DtColl5<Tgl_Potong PPh22<JmlB5",
+         "B13 B23 B33 B43 B53 B63 B73"},
+        {Family22::kCigaretteSlip,
+         [&] {
+             return copies(Family22::cellsD113204Line(Family22::kCigaretteSlip), Family22::cellsF113305());
+         },
+         "NPWPLT<NPWPLT ALMdetails<ALMLT NmWPdetails<NMWPLT NoBukti<NoBukti DtColl5<tglrekam PPh22<B3", "b1"},
+    };
+    for (const auto& l : lines) {
+        SCOPED_TRACE(QString(l.slip).toStdString());
+        expectTable("D113204-Coll", Family22::cellsD113204Line(l.slip), 0);
+        EXPECT_EQ(l.copied(), q(l.expected));
+        QStringList base;
+        for (const char* cell : Family22::slipListBase(l.slip)) base << q(cell);
+        EXPECT_EQ(base.join(u' '), q(l.base));
+    }
+
+    const std::vector<Family22::Carry> total = Family22::carries(Family22::cellsF113202());
+    ASSERT_EQ(total.size(), 1u) << "the taxes move the total alone";
+    EXPECT_STREQ(Family22::returnTotal(), "TotB");
+    QStringList taxes;
+    for (const char* tax : total.front().slipCells) taxes << q(tax);
+    EXPECT_EQ(taxes.join(u' '), q("B15 B25 B35 B4a5 B4b5 B55 B6a5 B6b5"));
+    // The count is an amount of the return; each SSP input it counts has
+    // the number it copies, a text, and only those count.
+    ASSERT_TRUE(Family22::sspCount());
+    EXPECT_STREQ(Family22::sspCount(), "C2");
+    const char* number = cells::cellNamed(Family22::cellsF113202(), Family22::sspCount())->source;
+    for (const ssp22::SspTable* input : {&ssp22::kMigasFinal, &ssp22::kMigasTdkFinal, &ssp22::kImpor}) {
+        SCOPED_TRACE(QString(input->form).toStdString());
+        EXPECT_TRUE(input->countsC2);
+        const auto* counted = cells::cellNamed(Family22::cellsSspInput(input->form), number);
+        EXPECT_TRUE(counted && counted->kind == cells::Kind::Text);
+    }
+    EXPECT_FALSE(ssp22::kDbyrSdr.countsC2);
 }
 
 TEST_F(CellTables22Test, EveryLayoutFieldIsACellOfItsFormOrOneThePrintoutFills) {

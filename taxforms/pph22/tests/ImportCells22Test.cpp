@@ -7,6 +7,8 @@
 #include "mv/test/ImportCells.h"
 
 using mv::test::expectFormReadsCells;
+using mv::test::expectLineCopiesItsSlip;
+using mv::test::expectLineReadsCells;
 
 TEST(ImportCells22Test, EachSlipReadsTheCellsOfItsTable) {
     for (const bool collector : {false, true}) {
@@ -15,4 +17,21 @@ TEST(ImportCells22Test, EachSlipReadsTheCellsOfItsTable) {
         expectFormReadsCells("22", 39, "F113304", Family22::cellsF113304(), nullptr, collector);
         expectFormReadsCells("22", 39, "F113305", Family22::cellsF113305(), nullptr, collector);
     }
+}
+
+// Each slip's list line reads the columns of the slip cells it copies, and
+// its base the columns of the prices its exchange line carries.
+TEST(ImportCells22Test, EachSlipsListLineReadsTheSlipCellsItCopies) {
+    const auto expectLine = [](QLatin1StringView slip, const auto& table) {
+        SCOPED_TRACE(QString(slip).toStdString());
+        const QByteArray code = QString(slip).toLatin1();
+        for (const bool collector : {false, true}) {
+            expectLineReadsCells("22", 39, code.constData(), Family22::cellsD113204Line(slip), collector);
+            expectLineCopiesItsSlip("22", 39, code.constData(), Family22::cellsD113204Line(slip), table,
+                                    Family22::slipListBase(slip), collector);
+        }
+    };
+    expectLine(Family22::kImportSlip, Family22::cellsF113303());
+    expectLine(Family22::kIndustrySlip, Family22::cellsF113304());
+    expectLine(Family22::kCigaretteSlip, Family22::cellsF113305());
 }

@@ -119,4 +119,42 @@ void expectLineReadsCells(const char* article, int width, const char* code,
     expectItemsReadCells(line->items, line->schema, table);
 }
 
+// Each cell of the list line of the slip form `code` that copies a cell of
+// the slip (Cell::source) reads what the slip's cell reads, its tax the
+// line's tax column; a gross that copies none sums the line's gross
+// columns, those of the slip's cells `gross` names.
+template <class List, class LV, class Slip, class SV>
+void expectLineCopiesItsSlip(const char* article, int width, const char* code,
+                             const std::vector<cells::Cell<List, LV>>& line,
+                             const std::vector<cells::Cell<Slip, SV>>& slip,
+                             const std::vector<const char*>& gross, bool collector = false) {
+    const SlipImportItems::Form* f =
+        SlipImportItems::findForm(QString::fromLatin1(article), width, QString::fromLatin1(code), collector);
+    ASSERT_TRUE(f && f->line) << code;
+    ASSERT_EQ(f->line->items.size(), qsizetype(line.size()));
+    ASSERT_EQ(f->items.size(), qsizetype(slip.size()));
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        SCOPED_TRACE(line[i].name);
+        const SlipImportItems::Item& item = f->line->items[qsizetype(i)];
+        if (!line[i].source) {
+            if (line[i].norm == cells::Norm::Gross) {
+                EXPECT_EQ(item.source, SlipImportItems::Source::Gross);
+            }
+            continue;
+        }
+        const auto at = std::find_if(slip.begin(), slip.end(),
+                                     [&](const auto& c) { return qstricmp(c.name, line[i].source) == 0; });
+        ASSERT_TRUE(at != slip.end()) << line[i].source;
+        const SlipImportItems::Item& copied = f->items[at - slip.begin()];
+        EXPECT_EQ(item.source, copied.source);
+        EXPECT_EQ(item.arg, copied.arg);
+        if (line[i].norm == cells::Norm::Tax) {
+            EXPECT_EQ(f->line->tax, at->exportColumn) << "the line's tax";
+        }
+    }
+    QList<int> columns;
+    for (const char* g : gross) columns << cells::cellNamed(slip, g)->exportColumn;
+    EXPECT_EQ(f->line->gross, columns);
+}
+
 }  // namespace mv::test
