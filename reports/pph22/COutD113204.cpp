@@ -43,6 +43,14 @@ OneLayoutListReport::Row rowOf(const mv::Recordset& line) {
     return row;
 }
 
+// The header's totals, each in the layout's field of its name.
+OneLayoutListReport::Totals totals() {
+    OneLayoutListReport::Totals out;
+    for (const auto& cell : Family22::cellsD113204())
+        if (cell.kind == cells::Kind::Amount) out.emplace_back(cell.name, cell.name);
+    return out;
+}
+
 void entry(listentry::Mode mode, qint16 iMsPjk, qint16 iThPjk, qint16 iCorrSeq) {
     std::unique_ptr<cd113204> list;
     listentry::run(
@@ -60,7 +68,7 @@ void entry(listentry::Mode mode, qint16 iMsPjk, qint16 iThPjk, qint16 iCorrSeq) 
              [&](bool stored) {
                  return std::make_shared<OneLayoutListReport>(
                      kLayout, stored, "A1",
-                     OneLayoutListReport::Totals{{"TotObjPPh22", "TotObjPPh22"}, {"TotPPh22", "TotPPh22"}},
+                     totals(),
                      list->rs22FormColl1(), list->rs22Form(), rowOf);
              }});
 }
