@@ -53,24 +53,22 @@ OneLayoutListReport::Totals totals() {
 
 void entry(listentry::Mode mode, qint16 iMsPjk, qint16 iThPjk, qint16 iCorrSeq) {
     std::unique_ptr<cd113204> list;
-    listentry::run(
-        mode, iMsPjk, iThPjk,
-        {.article = 22,
-         .load =
-             [&] {
-                 list = std::make_unique<cd113204>();
-                 return list->pGetD113204(mdlGeneral::context().gCetakNPWP, iMsPjk, QString::number(iThPjk),
-                                          QString::number(iCorrSeq));
-             },
-         .header = [&] { return list->rs22Form(); },
-         .release = [&] { list.reset(); },
-         .designer =
-             [&](bool stored) {
-                 return std::make_shared<OneLayoutListReport>(
-                     kLayout, stored, "A1",
-                     totals(),
-                     list->rs22FormColl1(), list->rs22Form(), rowOf);
-             }});
+    listentry::run(mode, iMsPjk, iThPjk,
+                   {.article = 22,
+                    .load =
+                        [&] {
+                            list = std::make_unique<cd113204>();
+                            return list->pGetD113204(mdlGeneral::context().gCetakNPWP, iMsPjk,
+                                                     QString::number(iThPjk), QString::number(iCorrSeq));
+                        },
+                    .header = [&] { return list->rs22Form(); },
+                    .release = [&] { list.reset(); },
+                    .designer =
+                        [&](bool stored) {
+                            return std::make_shared<OneLayoutListReport>(kLayout, stored, "A1", totals(),
+                                                                         list->rs22FormColl1(),
+                                                                         list->rs22Form(), rowOf);
+                        }});
 }
 
 }  // namespace

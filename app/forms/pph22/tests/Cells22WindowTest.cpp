@@ -3,6 +3,8 @@
 // whole and rates with their two decimals.
 
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
 
 #include "Cells22.h"
 #include "SlipWindowFixture22.h"
@@ -43,6 +45,39 @@ TEST_F(Cells22WindowTest, EveryReturnBoxShowsItsCell) {
     ASSERT_TRUE(window && window->returnObject());
     mv::test::expectBoxesShowTheirCells(window->returnObject()->rs22Form(), Family22::cellsF113202(),
                                         boxes());
+}
+
+// Each line of the industry slip stands on the row of its price box with
+// its sector: the name of its industry beside it, or the box of the sector
+// the user types.
+TEST_F(Cells22WindowTest, EachIndustryLineShowsItsSectorBesideItsPrice) {
+    open("frmF113304");
+    const auto& table = Family22::cellsF113304();
+    for (const Family22::IndustryLine& l : Family22::industryLines()) {
+        SCOPED_TRACE(l.cells.base);
+        QWidget* price = box(cells::cellNamed(table, l.cells.base)->box);
+        ASSERT_TRUE(price);
+        auto* grid = qobject_cast<QGridLayout*>(price->parentWidget()->layout());
+        ASSERT_TRUE(grid);
+        int row = -1, column = -1, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(price), &row, &column, &rows, &columns);
+        QLayoutItem* beside = grid->itemAtPosition(row, 1);
+        ASSERT_TRUE(beside);
+        QStringList shown;
+        const auto take = [&](QWidget* widget) {
+            if (auto* label = qobject_cast<QLabel*>(widget)) shown << label->text();
+            if (widget == box(cells::cellNamed(table, l.cells.sector ? l.cells.sector : l.cells.base)->box))
+                shown << QStringLiteral("<box>");
+        };
+        if (beside->widget()) take(beside->widget());
+        if (QLayout* inner = beside->layout())
+            for (int i = 0; i < inner->count(); ++i) take(inner->itemAt(i)->widget());
+        if (l.fixedSector) {
+            EXPECT_EQ(shown, QStringList{QString::fromLatin1(l.fixedSector)});
+        } else {
+            EXPECT_TRUE(shown.contains(QStringLiteral("<box>"))) << shown.join(u',').toStdString();
+        }
+    }
 }
 
 // The eight attachment ticks are the return's tick cells in their order:
