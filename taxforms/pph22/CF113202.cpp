@@ -7,6 +7,7 @@
 #include "KomoditiCode.h"
 #include "PaymentCounts.h"
 #include "RateSettings.h"
+#include "SspInput22.h"
 #include "StoredLines.h"
 #include "TwoStoreCopy.h"
 #include "mv/ActionScope.h"
@@ -299,20 +300,25 @@ struct RebuildSource {
     QLatin1StringView form;
     const char* kind;
     std::vector<Carry> sums;
-    bool counted;  // counts in C2
+    bool counted;  // counts in the return's count of SSP inputs
 };
+
+// An SSP input as its table has it: what it moves and whether it counts.
+RebuildSource sspSource(const ssp22::SspTable& t) {
+    return {&kSspDocuments, t.form, t.kind.data(), carries(cellsSspInput(t.form)), t.countsC2};
+}
 
 const std::vector<RebuildSource>& rebuildSources() {
     static const std::vector<RebuildSource> sources{
         // Lines 4a and 4b, line 1 (every price of an industry slip) and
         // line 2, as the slips' saves move them; lines 6a and 6b as the oil
-        // and gas inputs' saves do.
+        // and gas inputs' saves do; the collected SSP inputs are counted.
         {&kDocuments, kImportSlip, "02", carries(cellsF113303()), false},
         {&kDocuments, kIndustrySlip, "03", carries(cellsF113304()), false},
         {&kDocuments, kCigaretteSlip, "04", carries(cellsF113305()), false},
-        {&kSspDocuments, kOilGasFinal, "05", carries(cellsSspInput(kOilGasFinal)), true},
-        {&kSspDocuments, kOilGasNotFinal, "06", carries(cellsSspInput(kOilGasNotFinal)), true},
-        {&kSspDocuments, kImportSsp, "10", {}, true},
+        sspSource(ssp22::kMigasFinal),
+        sspSource(ssp22::kMigasTdkFinal),
+        sspSource(ssp22::kImpor),
     };
     return sources;
 }
