@@ -1,6 +1,8 @@
 #include "rptD113201.h"
 
 #include "CD113201.h"
+#include "Cells2126.h"
+#include "Family2126.h"
 #include "FillFormats.h"
 #include "mdlGeneral.h"
 #include "mv/Settings.h"
@@ -17,30 +19,40 @@ rptD113201::rptD113201(bool listStored)
 
 namespace {
 
-const D113201Chapter kChapterA{.collection = 1,
-                               .number = "NO",
-                               .npwpAddress = "A1",
-                               .name = "A2",
-                               .slip = "A3",
-                               .date = "A4",
-                               .gross = "A5",
-                               .tax = "A6",
-                               .dateCell = "DtA5details",
-                               .grossCell = "A6details",
-                               .taxCell = "A7details",
-                               .totals = {"TotA6", "TotA7"}};
-const D113201Chapter kChapterB{.collection = 2,
-                               .number = "A1",
-                               .npwpAddress = "A2",
-                               .name = "A3",
-                               .slip = "A4",
-                               .date = "A5",
-                               .gross = "A6",
-                               .tax = "A7",
-                               .dateCell = "DtB5details",
-                               .grossCell = "B6details",
-                               .taxCell = "B7details",
-                               .totals = {"TotB6", "TotB7", "TotAB6", "TotAB7"}};
+// A chapter's layout fields with the cells they take, as the list's tables
+// give them: the line's date, gross and tax, the chapter's totals and,
+// after chapter B, the totals of both chapters.
+D113201Chapter withCells(D113201Chapter fields, int chapter) {
+    const Family2126::ListTotals& totals = Family2126::listTotals();
+    for (const auto& cell : Family2126::cellsD113201Line(chapter))
+        if (cell.kind == cells::Kind::Date) fields.dateCell = cell.name;
+    const auto& sums = totals.chapters[size_t(chapter)];
+    fields.grossCell = sums.at(0).line;
+    fields.taxCell = sums.at(1).line;
+    for (const auto& sum : sums) fields.totals.push_back(sum.total);
+    if (chapter == Family2126::kChapterB)
+        fields.totals.insert(fields.totals.end(), totals.both.begin(), totals.both.end());
+    return fields;
+}
+
+const D113201Chapter kChapterA = withCells({.collection = 1,
+                                            .number = "NO",
+                                            .npwpAddress = "A1",
+                                            .name = "A2",
+                                            .slip = "A3",
+                                            .date = "A4",
+                                            .gross = "A5",
+                                            .tax = "A6"},
+                                           Family2126::kChapterA);
+const D113201Chapter kChapterB = withCells({.collection = 2,
+                                            .number = "A1",
+                                            .npwpAddress = "A2",
+                                            .name = "A3",
+                                            .slip = "A4",
+                                            .date = "A5",
+                                            .gross = "A6",
+                                            .tax = "A7"},
+                                           Family2126::kChapterB);
 
 }  // namespace
 

@@ -27,10 +27,12 @@ struct D113201Chapter {
     const char* date;
     const char* gross;
     const char* tax;
-    const char* dateCell;
-    const char* grossCell;
-    const char* taxCell;
-    std::vector<const char*> totals;  // header cells, each into the field of its name
+    // The line's cells and the header's totals the fields take, each total
+    // into the field of its name.
+    const char* dateCell = nullptr;
+    const char* grossCell = nullptr;
+    const char* taxCell = nullptr;
+    std::vector<const char*> totals = {};
 };
 
 class D113201ChapterReport : public SlipListSection {

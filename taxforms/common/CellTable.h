@@ -184,14 +184,28 @@ void append(std::vector<Cell<Form, Value>>& t,
     for (const auto& c : cells) t.push_back(c);
 }
 
+// A cell that moves the return cell `into` when its slip is saved or
+// deleted, or that copies `from`, the cell of another form.
+template <class C>
+C moves(C cell, const char* into) {
+    cell.returnCell = into;
+    return cell;
+}
+template <class C>
+C takes(C cell, const char* from) {
+    cell.source = from;
+    return cell;
+}
+
 // The agent and the period that open a slip's or a list header's text, the
-// agent's NPWP and name spelled as the form's schema spells them.
+// agent's NPWP, name and address spelled as the form's schema spells them.
 template <class Form, class Value>
-void agentAndPeriod(std::vector<Cell<Form, Value>>& t, const char* npwp = "NPWP", const char* name = "NMWP") {
+void agentAndPeriod(std::vector<Cell<Form, Value>>& t, const char* npwp = "NPWP", const char* name = "NMWP",
+                    const char* address = "ALM") {
     append(t, {
                   {npwp, Kind::Text, Display::Npwp, -1, nullptr, 0},
                   {name, Kind::Text, Display::Text, -1, nullptr, 0},
-                  {"ALM", Kind::Text, Display::Text, -1, nullptr, 0},
+                  {address, Kind::Text, Display::Text, -1, nullptr, 0},
                   {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
                   {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
                   {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},

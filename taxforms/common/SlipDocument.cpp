@@ -83,7 +83,7 @@ std::optional<double> SlipDocument::shownValue(const std::function<double()>& st
     }
 }
 
-void SlipDocument::floorOrZero(std::initializer_list<const char*> cells) {
+void SlipDocument::floorOrZero(const std::vector<const char*>& cells) {
     for (const char* cell : cells) {
         const QString name = QString::fromLatin1(cell);
         const QVariant v = record_.value(name);
@@ -91,16 +91,15 @@ void SlipDocument::floorOrZero(std::initializer_list<const char*> cells) {
     }
 }
 
-void SlipDocument::zeroIfEmpty(std::initializer_list<const char*> cells, const QVariant& value) {
+void SlipDocument::zeroIfEmpty(const std::vector<const char*>& cells, const QVariant& value) {
     for (const char* cell : cells) {
         const QString name = QString::fromLatin1(cell);
         if (vb::IsNull(record_.value(name))) record_.setValue(name, value);
     }
 }
 
-bool SlipDocument::defaultRates(int article, const QString& rateForm,
-                                std::initializer_list<const char*> taken,
-                                std::initializer_list<const char*> none) {
+bool SlipDocument::defaultRates(int article, const QString& rateForm, const std::vector<const char*>& taken,
+                                const std::vector<const char*>& none) {
     const std::optional<QList<RateSettings::Row>> rates = RateSettings::rowsOf(cn_, article, rateForm);
     if (!rates) return false;  // the failure was shown
     return shown([&] {

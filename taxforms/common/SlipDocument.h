@@ -102,14 +102,20 @@ class SlipDocument {
 
     // ---- Normalisation steps (raising mv::Error): cells down to whole
     // rupiah (empty as 0), and empty cells to a value.
-    void floorOrZero(std::initializer_list<const char*> cells);
-    void zeroIfEmpty(std::initializer_list<const char*> cells, const QVariant& value = 0.0);
+    void floorOrZero(std::initializer_list<const char*> cells) {
+        floorOrZero(std::vector<const char*>(cells));
+    }
+    void floorOrZero(const std::vector<const char*>& cells);
+    void zeroIfEmpty(std::initializer_list<const char*> cells, const QVariant& value = 0.0) {
+        zeroIfEmpty(std::vector<const char*>(cells), value);
+    }
+    void zeroIfEmpty(const std::vector<const char*>& cells, const QVariant& value = 0.0);
     // The default tariffs of a new slip from the rate settings of the
     // article and form: each of `taken` that a row names exactly (letter
     // case included) takes its rate; when the settings hold no row at all,
     // the cells of `none` are 0. A failure is shown and gives false.
-    bool defaultRates(int article, const QString& rateForm, std::initializer_list<const char*> taken,
-                      std::initializer_list<const char*> none);
+    bool defaultRates(int article, const QString& rateForm, const std::vector<const char*>& taken,
+                      const std::vector<const char*>& none);
 
     // ---- Old values. takeOld keeps the number ("the provisional number"
     // when empty) and the amounts of the cells (empty as 0); old() reads one.

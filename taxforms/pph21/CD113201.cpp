@@ -60,16 +60,48 @@ int codeAt(const mv::Recordset& rs, int i) {
     return static_cast<int>(vb::CLng(v));
 }
 
+// What one slip moves into a row of the return: the sums of its cells that
+// move the row's gross and tax, and whether any of that gross is not 0.
+struct Moved {
+    double gross = 0, tax = 0;
+    bool counted = false;
+};
+
+// The places of a slip's cells that move one row.
+struct MovingCells {
+    std::vector<int> gross, tax;
+
+    MovingCells(const mv::Recordset& slips, const Family2126::SlipRow& row) {
+        for (const char* c : row.gross) gross.push_back(field(slips, c));
+        for (const char* c : row.tax) tax.push_back(field(slips, c));
+    }
+    MovingCells(const mv::Recordset& slips, const char* grossCell, const char* taxCell)
+        : gross{field(slips, grossCell)}, tax{field(slips, taxCell)} {}
+
+    Moved of(const mv::Recordset& slips) const {
+        Moved m;
+        for (const int i : gross) {
+            const Amount a = amountAt(slips, i);
+            m.gross += a.value;
+            m.counted = m.counted || a.nonZero();
+        }
+        for (const int i : tax) m.tax += amountAt(slips, i).value;
+        return m;
+    }
+};
+
 // One row of the return being rebuilt: its three cells and what the slips
 // added so far.
 struct Target {
     int count = -1, gross = -1, tax = -1;
     double n = 0, g = 0, t = 0;
 
-    void add(const Amount& slipGross, const Amount& slipTax) {
-        g += slipGross.value;
-        t += slipTax.value;
-        if (slipGross.nonZero()) n += 1;
+    // Adds what one slip moves into the row: its gross and tax, and one
+    // recipient when any of its gross is not 0.
+    void add(const Moved& slip) {
+        g += slip.gross;
+        t += slip.tax;
+        if (slip.counted) n += 1;
     }
     void storeInto(mv::Recordset& ret) const {
         ret.setValue(count, amount(ret.value(count)) + n);
@@ -78,11 +110,11 @@ struct Target {
     }
 };
 
-Target target(const mv::Recordset& ret, const char* c, const char* g, const char* t) {
+Target target(const mv::Recordset& ret, const Family2126::ReturnRows::Row& row) {
     Target r;
-    r.count = field(ret, c);
-    r.gross = field(ret, g);
-    r.tax = field(ret, t);
+    r.count = field(ret, row[0]);
+    r.gross = field(ret, row[1]);
+    r.tax = field(ret, row[2]);
     return r;
 }
 
@@ -260,20 +292,21 @@ bool CD113201::pDeleteD113201Coll(const QString& snmForm, int iMsPjk, int iThPjk
 
 void CD113201::pHitTotAB() {
     mv::Recordset& h = rs2126Form_;
-    for (const char* cell : {"TOTA6", "TOTA7", "TOTB6", "TOTB7", "TOTAB6", "TOTAB7"}) {
-        const QString n = QString::fromLatin1(cell);
-        if (vb::IsNull(h.value(n))) h.setValue(n, 0.0);
-    }
-    h.setValue(QStringLiteral("TOTAB6"),
-               vb::CDbl(h.value(QStringLiteral("TOTA6"))) + vb::CDbl(h.value(QStringLiteral("TOTB6"))));
-    h.setValue(QStringLiteral("TOTAB7"),
-               vb::CDbl(h.value(QStringLiteral("TOTA7"))) + vb::CDbl(h.value(QStringLiteral("TOTB7"))));
+    for (const auto& cell : cellsD113201())
+        if (cell.kind == cells::Kind::Amount && vb::IsNull(h.value(cell.field())))
+            h.setValue(cell.field(), 0.0);
+    const ListTotals& totals = listTotals();
+    const auto value = [&h](const char* cell) { return vb::CDbl(h.value(QString::fromLatin1(cell))); };
+    for (size_t i = 0; i < totals.both.size(); ++i)
+        h.setValue(QString::fromLatin1(totals.both[i]),
+                   value(totals.chapters[0][i].total) + value(totals.chapters[1][i].total));
 }
 
-bool CD113201::addToChapter(const char* gross, const char* tax, double jObjPPh, double jPPh) {
+bool CD113201::addToChapter(int chapter, double jObjPPh, double jPPh) {
     try {
         mv::Recordset& h = rs2126Form_;
-        const QString g = QString::fromLatin1(gross), t = QString::fromLatin1(tax);
+        const auto& sums = listTotals().chapters[size_t(chapter)];
+        const QString g = QString::fromLatin1(sums[0].total), t = QString::fromLatin1(sums[1].total);
         double sign = 0;
         if (bAddData_ || bEditData_)
             sign = 1;
@@ -292,26 +325,25 @@ bool CD113201::addToChapter(const char* gross, const char* tax, double jObjPPh, 
 }
 
 bool CD113201::pJmlPPhTdFinal(double jObjPPh, double jPPh) {
-    return addToChapter("TOTA6", "TOTA7", jObjPPh, jPPh);
+    return addToChapter(kChapterA, jObjPPh, jPPh);
 }
 
 bool CD113201::pJmlPPhFinal(double jObjPPh, double jPPh) {
-    return addToChapter("TOTB6", "TOTB7", jObjPPh, jPPh);
+    return addToChapter(kChapterB, jObjPPh, jPPh);
 }
 
 bool CD113201::sumStored() {
     try {
         if (rs2126Form_.isNull() || rs2126Form_.isEmpty()) throw noHeader(month_, year_, corr_);
-        const auto sum = [&](int collNo, const QString& schema, const char* gross, const char* tax) {
+        const auto sum = [&](int collNo, const QString& schema) {
             mv::Cursor lines = storedLines(cn_, listForm(), month_, year_, corr_, collNo);
             ChapterSum s;
-            if (!eachBuiltPage(builder_, schema, lines,
-                               [&](mv::Recordset& page) { s.add(page, gross, tax); }))
+            if (!eachBuiltPage(builder_, schema, lines, [&](mv::Recordset& page) { s.add(page, collNo); }))
                 throw unreadable(schema);
             return s;
         };
-        const ChapterSum a = sum(kChapterA, QStringLiteral("D113201-CollA"), "A6Details", "A7Details");
-        const ChapterSum b = sum(kChapterB, QStringLiteral("D113201-CollB"), "B6Details", "B7Details");
+        const ChapterSum a = sum(kChapterA, QStringLiteral("D113201-CollA"));
+        const ChapterSum b = sum(kChapterB, QStringLiteral("D113201-CollB"));
         storeChapterSums(a, b);
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -321,30 +353,33 @@ bool CD113201::sumStored() {
 }
 
 void CD113201::storeChapterSums(const ChapterSum& a, const ChapterSum& b) {
-    rs2126Form_.setValue(QStringLiteral("TOTA6"), a.gross);
-    rs2126Form_.setValue(QStringLiteral("TOTA7"), a.tax);
-    rs2126Form_.setValue(QStringLiteral("TOTB6"), b.gross);
-    rs2126Form_.setValue(QStringLiteral("TOTB7"), b.tax);
+    const ListTotals& totals = listTotals();
+    for (const auto& [chapter, sum] : {std::pair{0, &a}, std::pair{1, &b}}) {
+        const auto& sums = totals.chapters[size_t(chapter)];
+        rs2126Form_.setValue(QString::fromLatin1(sums[0].total), sum->gross);
+        rs2126Form_.setValue(QString::fromLatin1(sums[1].total), sum->tax);
+    }
     pHitTotAB();
 }
 
 void CD113201::pHitDaftarAfterImpor() {
     ChapterSum a, b;
     if (!coll1_.isNull() && !coll1_.isEmpty()) {
-        a.add(coll1_, "A6Details", "A7Details");
+        a.add(coll1_, kChapterA);
         coll1_.moveFirst();
     }
     if (!coll2_.isNull() && !coll2_.isEmpty()) {
-        b.add(coll2_, "B6Details", "B7Details");
+        b.add(coll2_, kChapterB);
         coll2_.moveFirst();
     }
     storeChapterSums(a, b);
 }
 
-void CD113201::ChapterSum::add(mv::Recordset& lines, const char* grossField, const char* taxField) {
+void CD113201::ChapterSum::add(mv::Recordset& lines, int chapter) {
     // Negative and empty line amounts are left out, each of the two on its own.
     if (lines.isEmpty()) return;
-    const int g = field(lines, grossField), t = field(lines, taxField);
+    const auto& sums = listTotals().chapters[size_t(chapter)];
+    const int g = field(lines, sums[0].line), t = field(lines, sums[1].line);
     for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
         const Amount ga = amountAt(lines, g), ta = amountAt(lines, t);
         if (ga.present && ga.value >= 0) gross += ga.value;
@@ -357,110 +392,77 @@ void CD113201::ChapterSum::add(mv::Recordset& lines, const char* grossField, con
 
 namespace {
 
-// The rows of the return that one slip kind feeds, with what its slips added
-// so far. The slips may come in pages: each slip is added in turn, in the
-// order read, so that the sums are those of one pass.
+// The rows of the return that one slip kind feeds, as the tables name them
+// (Family2126::slipMoves), with what its slips added so far. The slips may
+// come in pages: each slip is added in turn, in the order read, so that the
+// sums are those of one pass.
 class SlipTotals {
   public:
-    SlipTotals(const mv::Recordset& ret, int nrec) : nrec_(nrec) {
-        if (nrec == 1) {
-            wages_[0] = target(ret, "B43", "B44", "B45");
-            wages_[1] = target(ret, "B53", "B54", "B55");
-            wages_[2] = target(ret, "B63", "B64", "B65");
-            honorary_ = target(ret, "B73", "B74", "B75");
-            former_ = target(ret, "B83", "B84", "B85");
-            pension_ = target(ret, "B93", "B94", "B95");
-            insurance_ = target(ret, "B103", "B104", "B105");
-            sellers_ = target(ret, "B113", "B114", "B115");
-            distributors_ = target(ret, "B123", "B124", "B125");
-            experts_ = target(ret, "B133", "B134", "B135");
-            honoraria_ = target(ret, "B143", "B144", "B145");
-        } else if (nrec == 2) {
-            severance_ = target(ret, "B193", "B194", "B195");
-            budget_ = target(ret, "B203", "B204", "B205");
-        } else {
-            foreign_ = target(ret, "B153", "B154", "B155");
+    SlipTotals(const mv::Recordset& ret, int nrec) : moves_(Family2126::slipMoves(nrec)) {
+        for (const Family2126::KindRows& k : moves_.byKind) {
+            std::array<Target, 3> picked;
+            for (size_t r = 0; r < picked.size(); ++r) picked[r] = target(ret, k.rows[r]);
+            byKind_.push_back(picked);
         }
+        for (const Family2126::SlipRow& r : moves_.fixed) fixed_.push_back(target(ret, r.row));
     }
 
     // Adds every slip record of `slips`, which is left on no record.
     void add(mv::Recordset& slips) {
-        if (nrec_ == 1) {
-            const int cmb1 = field(slips, "CMB1"), cmb8 = field(slips, "CMB8");
-            const int b13 = field(slips, "B13"), b16 = field(slips, "B16"), b33 = field(slips, "B33"),
-                      b36 = field(slips, "B36"), b43 = field(slips, "B43"), b46 = field(slips, "B46"),
-                      b53 = field(slips, "B53"), b56 = field(slips, "B56"), b63 = field(slips, "B63"),
-                      b66 = field(slips, "B66"), b73 = field(slips, "B73"), b76 = field(slips, "B76"),
-                      b83 = field(slips, "B83"), b86 = field(slips, "B86"), b93 = field(slips, "B93"),
-                      b96 = field(slips, "B96");
-            for (slips.moveFirst(); !slips.eof(); slips.moveNext()) {
-                const int kind1 = codeAt(slips, cmb1), kind8 = codeAt(slips, cmb8);
-                if (kind1 >= 0 && kind1 <= 2) wages_[kind1].add(amountAt(slips, b13), amountAt(slips, b16));
-                const Amount g2 = amountAt(slips, b33), t2 = amountAt(slips, b36);
-                const Amount g7 = amountAt(slips, b83), t7 = amountAt(slips, b86);
-                if (kind8 == 0 || kind8 == 1) {
-                    (kind8 == 0 ? honorary_ : former_).add(g7, t7);
-                    honoraria_.add(g2, t2);
-                } else if (kind8 == 2) {
-                    // Prizes and honoraria of one recipient: one recipient of row 13.
-                    honoraria_.g += g2.value + g7.value;
-                    honoraria_.t += t2.value + t7.value;
-                    if (g2.nonZero() || g7.nonZero()) honoraria_.n += 1;
+        struct Code {
+            int field;
+            MovingCells picked;
+            // The rows moved with the pick, and which of the picked rows each is.
+            std::vector<std::pair<MovingCells, int>> joined;
+        };
+        std::vector<Code> codes;
+        for (const Family2126::KindRows& k : moves_.byKind) {
+            Code c{field(slips, k.code), MovingCells(slips, k.gross, k.tax), {}};
+            for (const Family2126::SlipRow& w : moves_.withKind)
+                for (int r = 0; r < 3; ++r)
+                    if (w.row == k.rows[size_t(r)]) c.joined.emplace_back(MovingCells(slips, w), r);
+            codes.push_back(std::move(c));
+        }
+        std::vector<MovingCells> fixed;
+        for (const Family2126::SlipRow& r : moves_.fixed) fixed.emplace_back(slips, r);
+        for (slips.moveFirst(); !slips.eof(); slips.moveNext()) {
+            for (size_t k = 0; k < codes.size(); ++k) {
+                const int kind = codeAt(slips, codes[k].field);
+                if (kind < 0 || kind > 2) continue;
+                std::array<Target, 3>& rows = byKind_[k];
+                const Moved picked = codes[k].picked.of(slips);
+                bool pickedJoined = false;
+                for (const auto& [cells, row] : codes[k].joined) {
+                    const Moved with = cells.of(slips);
+                    Target& into = rows[size_t(row)];
+                    if (row == kind) {
+                        // Prizes and honoraria of one recipient: one recipient of their row.
+                        into.g += with.gross + picked.gross;
+                        into.t += with.tax + picked.tax;
+                        if (with.counted || picked.counted) into.n += 1;
+                        pickedJoined = true;
+                    } else {
+                        into.add(with);
+                    }
                 }
-                insurance_.add(amountAt(slips, b43), amountAt(slips, b46));
-                sellers_.add(amountAt(slips, b53), amountAt(slips, b56));
-                distributors_.add(amountAt(slips, b63), amountAt(slips, b66));
-                pension_.add(amountAt(slips, b73), amountAt(slips, b76));
-                experts_.add(amountAt(slips, b93), amountAt(slips, b96));
+                if (!pickedJoined) rows[size_t(kind)].add(picked);
             }
-        } else if (nrec_ == 2) {
-            const int b13 = field(slips, "B13"), b15 = field(slips, "B15"), b23 = field(slips, "B23"),
-                      b25 = field(slips, "B25");
-            for (slips.moveFirst(); !slips.eof(); slips.moveNext()) {
-                severance_.add(amountAt(slips, b13), amountAt(slips, b15));
-                budget_.add(amountAt(slips, b23), amountAt(slips, b25));
-            }
-        } else {
-            const int gross[3] = {field(slips, "A52"), field(slips, "A62"), field(slips, "A72")};
-            const int tax[3] = {field(slips, "A55"), field(slips, "A65"), field(slips, "A75")};
-            for (slips.moveFirst(); !slips.eof(); slips.moveNext()) {
-                // Row 14 grows by the slip's own sums (rows 5 + 6 + 7), as the
-                // slip's list line and its save carry them, not amount by amount.
-                bool counted = false;
-                double slipGross = 0, slipTax = 0;
-                for (int r = 0; r < 3; ++r) {
-                    const Amount g = amountAt(slips, gross[r]);
-                    slipGross += g.value;
-                    slipTax += amountAt(slips, tax[r]).value;
-                    counted = counted || g.nonZero();
-                }
-                foreign_.g += slipGross;
-                foreign_.t += slipTax;
-                if (counted) foreign_.n += 1;
-            }
+            // Row 14 grows by the PPh 26 slip's own sums (rows 5 + 6 + 7), as
+            // the slip's list line and its save carry them, not amount by amount.
+            for (size_t r = 0; r < fixed.size(); ++r) fixed_[r].add(fixed[r].of(slips));
         }
     }
 
     void storeInto(mv::Recordset& ret) const {
-        if (nrec_ == 1) {
-            for (const Target& t : wages_) t.storeInto(ret);
-            for (const Target* t : {&honorary_, &former_, &pension_, &insurance_, &sellers_, &distributors_,
-                                    &experts_, &honoraria_})
-                t->storeInto(ret);
-        } else if (nrec_ == 2) {
-            severance_.storeInto(ret);
-            budget_.storeInto(ret);
-        } else {
-            foreign_.storeInto(ret);
-        }
+        for (const auto& rows : byKind_)
+            for (const Target& t : rows) t.storeInto(ret);
+        for (const Target& t : fixed_) t.storeInto(ret);
     }
 
   private:
-    int nrec_;
-    Target wages_[3];
-    Target honorary_, former_, pension_, insurance_, sellers_, distributors_, experts_, honoraria_;
-    Target severance_, budget_;
-    Target foreign_;
+    const Family2126::SlipMoves& moves_;
+    std::vector<std::array<Target, 3>> byKind_;
+    std::vector<Target> fixed_;
 };
 
 }  // namespace

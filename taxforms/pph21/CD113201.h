@@ -21,12 +21,13 @@
 // lines (pGetIndukD113201, sumStored, pUpdate) and the return rebuilt from
 // every stored slip (pUpdF113201).
 //
-// Header record (schema "D113201"): NPWP, NmWP, ALMWP, KD_PEMBETULAN_KE,
-// MS_PAJAK, TH_PAJAK, TOTA6, TOTA7 (chapter A gross, tax), TOTB6, TOTB7
-// (chapter B), TOTAB6, TOTAB7 (both). Line records ("D113201-CollA" /
-// "-CollB"): MS_PAJAK, TH_PAJAK, SEQ, NPWPdetails, ALMdetails, NmWPdetails,
-// NoBukti, DtA5details / DtB5details, A6Details / B6Details (gross),
-// A7Details / B7Details (tax).
+// The header record (schema "D113201") and the line records
+// ("D113201-CollA" / "-CollB") hold the cells of Family2126::cellsD113201
+// and cellsD113201Line (Cells2126.h): the agent and the period, each
+// chapter's gross and tax totals, each summing its line cell, and the totals
+// of both chapters; a line holds the slip's payee, number, date, gross and
+// tax. The rebuild of the return adds each slip into the rows the slip's and
+// the return's tables name (Family2126::slipMoves).
 
 #include <QString>
 #include <QStringList>
@@ -139,13 +140,14 @@ class CD113201 : public ListClass {
     // The counted gross and tax of a chapter's lines.
     struct ChapterSum {
         double gross = 0, tax = 0;
-        // Adds every line of `lines`, which is left on no line.
-        void add(mv::Recordset& lines, const char* grossField, const char* taxField);
+        // Adds every line of `lines`, lines of the chapter (0: A, 1: B),
+        // which is left on no line.
+        void add(mv::Recordset& lines, int chapter);
     };
     void storeChapterSums(const ChapterSum& a, const ChapterSum& b);
     bool replaceLine(int collNo, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti, double iSeq,
                      const QString& sDatForm, const QString& sNoBuktiBaru);
-    bool addToChapter(const char* gross, const char* tax, double jObjPPh, double jPPh);
+    bool addToChapter(int chapter, double jObjPPh, double jPPh);
     void pHitTotAB();
     mv::Recordset readHeader(const QString& sNPWP, int bulan, int tahun, int Pembetulan);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <iterator>
 
+#include "Cells2126.h"
 #include "Family2126.h"
 #include "PPh21Tax.h"
 #include "mv/MessageService.h"
@@ -18,8 +19,12 @@ QString s(const char* n) {
     return QString::fromLatin1(n);
 }
 
-constexpr std::array<const char*, 8> kTaxCells{"B16", "B36", "B46", "B56", "B66", "B76", "B86", "B96"};
-constexpr std::array<const char*, 8> kGrossCells{"B13", "B33", "B43", "B53", "B63", "B73", "B83", "B93"};
+// The slip's total, the sum of its tax cells.
+constexpr const char* kTotal = "JmlB6";
+
+const std::vector<cells::Cell<CF113301>>& table() {
+    return cellsF113301();
+}
 
 // A row of the return: number of recipients, gross, tax.
 struct ReturnRow {
@@ -28,18 +33,20 @@ struct ReturnRow {
     const char* tax;
 };
 
-// The return rows that the wages kinds (CMB1 0..2) feed.
-constexpr std::array<ReturnRow, 3> kWagesRows{
-    {{"B43", "B44", "B45"}, {"B53", "B54", "B55"}, {"B63", "B64", "B65"}}};
-// The return rows that the honoraria kinds (CMB8 0..2) feed: honorary
-// employees, former employees' bonuses, recipients of honoraria.
-constexpr std::array<ReturnRow, 3> kHonorariaRows{
-    {{"B73", "B74", "B75"}, {"B83", "B84", "B85"}, {"B143", "B144", "B145"}}};
+ReturnRow rowOf(const ReturnRows::Row& r) {
+    return {r[0], r[1], r[2]};
+}
+
+// The rows a kind of the slip picks among, by its value 0..2.
+std::array<ReturnRow, 3> rowsOf(const KindRows& kind) {
+    return {rowOf(kind.rows[0]), rowOf(kind.rows[1]), rowOf(kind.rows[2])};
+}
+
+// The prizes' row is the honoraria's of kind 2, which counts a slip of
+// that kind once.
 constexpr int kRow13 = 2;
 
-// The slip rows that always feed the same return row, in the order they are
-// carried: insurance agents, door-to-door sellers, MLM distributors, pension
-// fund withdrawals, experts.
+// A slip row that always feeds the same return row.
 struct FixedRow {
     const char* gross;
     const char* tax;
@@ -105,12 +112,14 @@ void CF113301::setExpertsCell(QStringView name, double v) {
 // Status, old values, normalisation
 
 bool CF113301::pAssignOldValues() {
-    if (!takeOld({"B13", "B16", "B33", "B36", "B43", "B46", "B53", "B56", "B63", "B66", "B73", "B76", "B83",
-                  "B86", "B93", "B96", "JmlB6"}))
-        return false;
+    std::vector<const char*> amounts = cellsOfRule(table(), cells::Norm::Gross);
+    for (const char* tax : cellsOfRule(table(), cells::Norm::Tax)) amounts.push_back(tax);
+    amounts.push_back(kTotal);
+    if (!takeOld(amounts)) return false;
+    const std::vector<KindRows>& kinds = slipMoves(1).byKind;
     return shown([&] {
-        const QVariant cmb1 = record_.value(s("CMB1"));
-        const QVariant cmb8 = record_.value(s("CMB8"));
+        const QVariant cmb1 = record_.value(s(kinds[0].code));
+        const QVariant cmb8 = record_.value(s(kinds[1].code));
         oldCMB1_ = vb::IsNull(cmb1) ? 0 : vb::CInt(cmb1);
         oldCMB8_ = vb::IsNull(cmb8) ? 0 : vb::CInt(cmb8);
     });
@@ -119,16 +128,20 @@ bool CF113301::pAssignOldValues() {
 bool CF113301::pHitPjk3302(int nrec) {
     Q_UNUSED(nrec);
     return shown([&] {
-        floorOrZero({"B16", "B36", "B46", "B56", "B66", "B76", "B86", "B96"});
-        zeroIfEmpty({"B15", "B35", "B45", "B55", "B65", "B75", "B85", "B95"});
-        zeroIfEmpty({"B94"}, 50.0);
-        floorOrZero({"B13", "B33", "B43", "B53", "B63", "B73", "B83", "B93"});
-        zeroIfEmpty({"CMB1", "CMB8", "JMLHARIKERJA", "JMLTNGGN1", "OPTPTKP1", "JMLTNGGN6", "OPTPTKP6",
-                     "JMLTNGGN8", "OPTPTKP8"},
-                    0);
+        const std::vector<const char*> taxes = cellsOfRule(table(), cells::Norm::Tax);
+        floorOrZero(taxes);
+        zeroIfEmpty(cellsOfRule(table(), cells::Norm::Rate));
+        // The net share, and the codes and counts, that an empty cell takes.
+        for (const auto& cell : table())
+            if (cell.norm == cells::Norm::Net) zeroIfEmpty({cell.name}, *cell.whenEmpty);
+        floorOrZero(cellsOfRule(table(), cells::Norm::Gross));
+        std::vector<const char*> counts;
+        for (const auto& cell : table())
+            if (cell.kind == cells::Kind::Count && cell.whenEmpty) counts.push_back(cell.name);
+        zeroIfEmpty(counts, 0);
         double total = 0;
-        for (const char* cell : kTaxCells) total += number(cell);
-        record_.setValue(s("JmlB6"), total);
+        for (const char* cell : taxes) total += number(cell);
+        record_.setValue(s(kTotal), total);
     });
 }
 
@@ -165,28 +178,30 @@ bool CF113301::pUpdD113201() {
     };
     SlipChange change(bAddData_, bEditData_, bDeleteData_, oldNoBukti());
     if (bAddData_ || bEditData_ || bDeleteData_) {
-        const QVariant tax = record_.value(s("JmlB6"));
-        change.gross = sum(kGrossCells);
+        const std::vector<const char*> gross = cellsOfRule(table(), cells::Norm::Gross);
+        const QVariant tax = record_.value(s(kTotal));
+        change.gross = sum(gross);
         change.tax = vb::CDbl(tax);
         change.lineTax = vb::IsNull(tax) ? tax : QVariant(vb::CDbl(tax));
         double oldGross = 0;
-        for (const char* cell : kGrossCells) oldGross += old(cell);
+        for (const char* cell : gross) oldGross += old(cell);
         change.oldGross = oldGross;
-        change.oldTax = old("JmlB6");
+        change.oldTax = old(kTotal);
     }
     return carryIntoList(cn_, slipForm(), record_, change,
                          QStringLiteral("The slip list cannot be updated: the kind of change is not set."));
 }
 
 bool CF113301::pUpdF113201() {
-    static constexpr std::array<FixedRow, 5> kFixedRows{{
-        {"B43", "B46", {"B103", "B104", "B105"}},
-        {"B53", "B56", {"B113", "B114", "B115"}},
-        {"B63", "B66", {"B123", "B124", "B125"}},
-        {"B73", "B76", {"B93", "B94", "B95"}},
-        {"B93", "B96", {"B133", "B134", "B135"}},
-    }};
-    return carryIntoReturn(record_, [this](Cells& c) {
+    // The rows the slip's tables name: the wages' rows by their kind, the
+    // honoraria's by theirs with the prizes' row, and the rows that always
+    // take the same slip row.
+    const SlipMoves& moves = slipMoves(1);
+    const KindRows& wages = moves.byKind[0];
+    const KindRows& honoraria = moves.byKind[1];
+    const SlipRow& prizes = moves.withKind[0];
+    const std::array<ReturnRow, 3> wagesRows = rowsOf(wages), honorariaRows = rowsOf(honoraria);
+    return carryIntoReturn(record_, [&](Cells& c) {
         const mv::Recordset& slip = record_;
         const auto cell = [&](const char* n) { return number(n); };
         const bool add = bAddData_;
@@ -194,9 +209,10 @@ bool CF113301::pUpdF113201() {
         const bool del = !addOrEdit && bDeleteData_;
 
         // 1. The wages row, into the row of its kind.
-        if (const int k = kindOf(slip.value(s("CMB1"))); k >= 0 && (addOrEdit || del)) {
-            const ReturnRow& r = kWagesRows[k];
-            const double g = cell("B13"), t = cell("B16"), g0 = old("B13"), t0 = old("B16");
+        if (const int k = kindOf(slip.value(s(wages.code))); k >= 0 && (addOrEdit || del)) {
+            const ReturnRow& r = wagesRows[size_t(k)];
+            const double g = cell(wages.gross), t = cell(wages.tax), g0 = old(wages.gross),
+                         t0 = old(wages.tax);
             if (del) {
                 c.sub(r.gross, g0);
                 c.sub(r.tax, t0);
@@ -209,7 +225,7 @@ bool CF113301::pUpdF113201() {
                 c.add(r.gross, g);
                 c.add(r.tax, t);
                 if (oldCMB1_ >= 0 && oldCMB1_ <= 2) {
-                    const ReturnRow& left = kWagesRows[oldCMB1_];
+                    const ReturnRow& left = wagesRows[size_t(oldCMB1_)];
                     const double gs = c.get(left.gross);
                     if (gs - g0 == 0 && gs != 0) c.sub(left.count, 1);
                     c.set(left.gross, gs - g0);
@@ -222,11 +238,15 @@ bool CF113301::pUpdF113201() {
         // 2. The honoraria row into the row of its kind, and the prizes row
         // into row 13, which also takes honoraria kind 2; a slip of kind 2
         // counts once there.
-        if (const int k = kindOf(slip.value(s("CMB8"))); k >= 0 && (addOrEdit || del)) {
-            const ReturnRow& r = kHonorariaRows[k];
-            const ReturnRow& r13 = kHonorariaRows[kRow13];
-            const double g = cell("B83"), t = cell("B86"), p = cell("B33"), q = cell("B36");
-            const double g0 = old("B83"), t0 = old("B86"), p0 = old("B33"), q0 = old("B36");
+        if (const int k = kindOf(slip.value(s(honoraria.code))); k >= 0 && (addOrEdit || del)) {
+            const ReturnRow& r = honorariaRows[k];
+            const ReturnRow& r13 = honorariaRows[kRow13];
+            const char *honorariaGross = honoraria.gross, *honorariaTax = honoraria.tax;
+            const char *prizesGross = prizes.gross[0], *prizesTax = prizes.tax[0];
+            const double g = cell(honorariaGross), t = cell(honorariaTax), p = cell(prizesGross),
+                         q = cell(prizesTax);
+            const double g0 = old(honorariaGross), t0 = old(honorariaTax), p0 = old(prizesGross),
+                         q0 = old(prizesTax);
             const int k0 = oldCMB8_;
             const bool k0Known = k0 >= 0 && k0 <= 2;
             const bool rose = g0 == 0 && g > 0;
@@ -249,8 +269,8 @@ bool CF113301::pUpdF113201() {
                 c.set(r13.gross, c.get(r13.gross) + (same ? g - g0 : g) + (p - p0));
                 c.set(r13.tax, c.get(r13.tax) + (same ? t - t0 : t) + (q - q0));
                 if (!same && k0Known) {
-                    c.sub(kHonorariaRows[k0].gross, g0);
-                    c.sub(kHonorariaRows[k0].tax, t0);
+                    c.sub(honorariaRows[k0].gross, g0);
+                    c.sub(honorariaRows[k0].tax, t0);
                 }
                 const bool prizeRose = p0 == 0 && p > 0;
                 const bool prizeFell = p0 > 0 && p == 0;
@@ -261,7 +281,7 @@ bool CF113301::pUpdF113201() {
                         // The row the slip leaves loses its recipient, except
                         // when the slip was not counted there: its gross
                         // there was 0 and has only now risen.
-                        const char* leftCount = k0 == 0 ? kHonorariaRows[0].count : kHonorariaRows[1].count;
+                        const char* leftCount = k0 == 0 ? honorariaRows[0].count : honorariaRows[1].count;
                         if (!rose && c.get(leftCount) != 0) c.sub(leftCount, 1);
                     }
                     if (prizeRose || rose)
@@ -277,7 +297,7 @@ bool CF113301::pUpdF113201() {
                 c.add(r.tax, same ? t - t0 : t);
                 bool prizesDone = false;
                 if (!same && k0Known) {
-                    const ReturnRow& left = kHonorariaRows[k0];
+                    const ReturnRow& left = honorariaRows[k0];
                     const double gs = c.get(left.gross);
                     if (gs - g0 == 0 && gs != 0 && c.get(left.count) != 0) c.sub(left.count, 1);
                     if (k0 == kRow13) {
@@ -304,19 +324,14 @@ bool CF113301::pUpdF113201() {
             }
         }
         // Rows 6, 7 and 13 never stay below 0.
-        for (const ReturnRow& r : kHonorariaRows)
+        for (const ReturnRow& r : honorariaRows)
             for (const char* n : {r.count, r.gross, r.tax})
                 if (c.get(n) < 0) c.set(n, 0);
 
         // 3. The rows that always feed the same return row.
-        const double fixedOld[][2] = {{old("B43"), old("B46")},
-                                      {old("B53"), old("B56")},
-                                      {old("B63"), old("B66")},
-                                      {old("B73"), old("B76")},
-                                      {old("B93"), old("B96")}};
-        for (std::size_t i = 0; i < kFixedRows.size(); ++i) {
-            const FixedRow& f = kFixedRows[i];
-            const double g = cell(f.gross), t = cell(f.tax), g0 = fixedOld[i][0], t0 = fixedOld[i][1];
+        for (const SlipRow& fixed : moves.fixed) {
+            const FixedRow f{fixed.gross[0], fixed.tax[0], rowOf(fixed.row)};
+            const double g = cell(f.gross), t = cell(f.tax), g0 = old(f.gross), t0 = old(f.tax);
             if (addOrEdit) {
                 c.add(f.target.gross, g - g0);
                 c.add(f.target.tax, t - t0);
@@ -341,7 +356,7 @@ bool CF113301::pUpdF113201() {
 
 bool CF113301::getTaxRate() {
     return defaultRates(article(), slipForm().form(), {"B15", "B95"},
-                        {"B15", "B35", "B45", "B55", "B65", "B75", "B85", "B95"});
+                        cellsOfRule(table(), cells::Norm::Rate));
 }
 
 double CF113301::pasal17Tax(double base) const {

@@ -1,5 +1,6 @@
 #include "CF113302.h"
 
+#include "Cells2126.h"
 #include "Family2126.h"
 #include "PPh21Tax.h"
 #include "mv/MessageService.h"
@@ -13,6 +14,13 @@ namespace {
 
 QString s(const char* n) {
     return QString::fromLatin1(n);
+}
+
+// The slip's total, the sum of its tax cells.
+constexpr const char* kTotal = "JmlB5";
+
+std::vector<const char*> cellsOf(cells::Norm rule) {
+    return cellsOfRule(cellsF113302(), rule);
 }
 
 }  // namespace
@@ -58,16 +66,24 @@ void CF113302::setRow2Cell(QStringView name, const QVariant& v) {
 // Status, old values, normalisation
 
 bool CF113302::pAssignOldValues() {
-    return takeOld({"B13", "B15", "B23", "B25", "JmlB5"});
+    std::vector<const char*> amounts;
+    for (const SlipRow& row : slipMoves(2).fixed) amounts.insert(amounts.end(), {row.gross[0], row.tax[0]});
+    amounts.push_back(kTotal);
+    return takeOld(amounts);
 }
 
 bool CF113302::pHitPjk3302(int nrec) {
     Q_UNUSED(nrec);
     return shown([&] {
-        floorOrZero({"B15", "B25"});
-        zeroIfEmpty({"B14", "B24", "JmlB5"});
-        floorOrZero({"B13", "B23"});
-        record_.setValue(s("JmlB5"), number("B15") + number("B25"));
+        const std::vector<const char*> taxes = cellsOf(cells::Norm::Tax);
+        floorOrZero(taxes);
+        std::vector<const char*> empties = cellsOf(cells::Norm::Rate);
+        empties.push_back(kTotal);
+        zeroIfEmpty(empties);
+        floorOrZero(cellsOf(cells::Norm::Gross));
+        double total = 0;
+        for (const char* tax : taxes) total += number(tax);
+        record_.setValue(s(kTotal), total);
     });
 }
 
@@ -104,12 +120,16 @@ DocumentStore::DeleteTexts CF113302::deleteTexts(const QString& sNoBukti) const 
 bool CF113302::pUpdD113201() {
     SlipChange change(bAddData_, bEditData_, bDeleteData_, oldNoBukti());
     if (bAddData_ || bEditData_ || bDeleteData_) {
-        const QVariant tax = record_.value(s("JmlB5"));
-        change.gross = number("B13") + number("B23");
+        const QVariant tax = record_.value(s(kTotal));
+        change.gross = 0;
+        change.oldGross = 0;
+        for (const char* gross : cellsOf(cells::Norm::Gross)) {
+            change.gross += number(gross);
+            change.oldGross += old(gross);
+        }
         change.tax = vb::CDbl(tax);
         change.lineTax = vb::IsNull(tax) ? tax : QVariant(vb::CDbl(tax));
-        change.oldGross = old("B13") + old("B23");
-        change.oldTax = old("JmlB5");
+        change.oldTax = old(kTotal);
     }
     return carryIntoList(cn_, slipFinal(), record_, change,
                          QStringLiteral("The slip list cannot be updated: the kind of change is not set."));
@@ -123,17 +143,15 @@ bool CF113302::pUpdF113201() {
         const char* returnGross;
         const char* returnTax;
     };
-    // Slip row 1 always feeds return row 19, slip row 2 return row 20.
-    static constexpr FinalRow kRows[] = {{"B13", "B15", "B193", "B194", "B195"},
-                                         {"B23", "B25", "B203", "B204", "B205"}};
+    // Slip row 1 always feeds return row 19, slip row 2 return row 20, as
+    // the slip's table names them.
     return carryIntoReturn(record_, [this](store::StoredCells& r) {
         const auto get = [&](const char* n) { return r.get(n); };
         const auto set = [&](const char* n, double v) { r.set(n, v); };
-        const double olds[][2] = {{old("B13"), old("B15")}, {old("B23"), old("B25")}};
-        for (int i = 0; i < 2; ++i) {
-            const FinalRow& f = kRows[i];
+        for (const SlipRow& row : slipMoves(2).fixed) {
+            const FinalRow f{row.gross[0], row.tax[0], row.row[0], row.row[1], row.row[2]};
             const double g = number(f.gross), t = number(f.tax);
-            const double og = olds[i][0], ot = olds[i][1];
+            const double og = old(f.gross), ot = old(f.tax);
             if (bAddData_ || bEditData_) {
                 set(f.returnGross, get(f.returnGross) + (g - og));
                 set(f.returnTax, get(f.returnTax) + (t - ot));
@@ -161,7 +179,7 @@ bool CF113302::pUpdF113201() {
 // Tax computation
 
 bool CF113302::getTaxRate() {
-    return defaultRates(article(), slipForm().form(), {"B24"}, {"B14", "B24"});
+    return defaultRates(article(), slipForm().form(), {"B24"}, cellsOf(cells::Norm::Rate));
 }
 
 double CF113302::severanceTax(double base) const {

@@ -1,5 +1,6 @@
 #include "CF113308_A.h"
 
+#include "Cells2126.h"
 #include "Family2126.h"
 #include "SlipRules.h"
 #include "mv/MessageService.h"
@@ -18,6 +19,13 @@ const QDate kZeroDate(1899, 12, 30);
 // code of the PPh 23/26 one.
 const QString kRateForm = QStringLiteral("F113308");
 constexpr int kRateArticle = 26;
+
+// The slip's total, the sum of its tax cells.
+constexpr const char* kTotal = "JMLA5";
+
+std::vector<const char*> cellsOf(cells::Norm rule) {
+    return cellsOfRule(cellsF113308_A(), rule);
+}
 
 // "A52" -> "5", "A102" -> "10".
 QString rowOf(QStringView cell) {
@@ -94,16 +102,21 @@ QDate CF113308_A::aDtP() const {
 bool CF113308_A::pHitPjk(int nrec) {
     Q_UNUSED(nrec);
     return shown([&] {
-        floorOrZero({"A55", "A65", "A75"});
-        zeroIfEmpty({"A54", "A64", "A74"});
-        floorOrZero({"A52", "A62", "A72"});
-        record_.setValue(QStringLiteral("JMLA5"), number("A55") + number("A65") + number("A75"));
+        const std::vector<const char*> taxes = cellsOf(cells::Norm::Tax);
+        floorOrZero(taxes);
+        zeroIfEmpty(cellsOf(cells::Norm::Rate));
+        floorOrZero(cellsOf(cells::Norm::Gross));
+        double total = 0;
+        for (const char* tax : taxes) total += number(tax);
+        record_.setValue(QString::fromLatin1(kTotal), total);
     });
 }
 
 bool CF113308_A::getTaxRate() {
     // The item names the cell exactly, letter case included.
-    return defaultRates(kRateArticle, kRateForm, {"A54", "A64", "A74"}, {"A54", "A64", "A74"});
+    // Each tariff takes its rate.
+    const std::vector<const char*> tariffs = cellsOf(cells::Norm::Rate);
+    return defaultRates(kRateArticle, kRateForm, tariffs, tariffs);
 }
 
 // ---------------------------------------------------------------------------
@@ -119,39 +132,59 @@ DocumentStore::DeleteTexts CF113308_A::deleteTexts(const QString& sNoBukti) cons
             QStringLiteral("Bukti Potong PPh Pasal 26 Nomor %1 Tidak Ditemukan").arg(sNoBukti)};
 }
 
+bool CF113308_A::pAssignOldValues() {
+    std::vector<const char*> amounts = cellsOf(cells::Norm::Gross);
+    amounts.push_back(kTotal);
+    return takeOld(amounts);
+}
+
 bool CF113308_A::pUpdD113201() {
     SlipChange change(bAddData_, bEditData_, bDeleteData_, oldNoBukti());
     if (bAddData_ || bEditData_ || bDeleteData_) {
         const mv::Recordset& r = record_;
-        change.gross = amount(r.value(QStringLiteral("A52"))) + amount(r.value(QStringLiteral("A62"))) +
-                       amount(r.value(QStringLiteral("A72")));
-        change.tax = amount(r.value(QStringLiteral("JMLA5")));
-        change.lineTax = r.value(QStringLiteral("JMLA5"));
-        change.oldGross = old("A52") + old("A62") + old("A72");
-        change.oldTax = old("JMLA5");
+        change.gross = 0;
+        for (const char* gross : cellsOf(cells::Norm::Gross))
+            change.gross += amount(r.value(QString::fromLatin1(gross)));
+        change.tax = amount(r.value(QString::fromLatin1(kTotal)));
+        change.lineTax = r.value(QString::fromLatin1(kTotal));
+        change.oldGross = 0;
+        for (const char* gross : cellsOf(cells::Norm::Gross)) change.oldGross += old(gross);
+        change.oldTax = old(kTotal);
     }
     return carryIntoList(cn_, slipForm(), record_, change,
                          QStringLiteral("Status Data Belum Ditentukan, Data Tidak Disimpan"));
 }
 
 bool CF113308_A::pUpdF113201() {
-    return carryIntoReturn(record_, [this](store::StoredCells& cells) {
+    // Row 14 of the return takes the slip's gross cells, each changed by
+    // what it was loaded with, and its total tax, as the slip's table names
+    // them.
+    const SlipRow& row = slipMoves(3).fixed.at(0);
+    return carryIntoReturn(record_, [&](store::StoredCells& cells) {
         const mv::Recordset& r = record_;
-        const double a52 = amount(r.value(QStringLiteral("A52"))),
-                     a62 = amount(r.value(QStringLiteral("A62"))),
-                     a72 = amount(r.value(QStringLiteral("A72"))),
-                     jml = amount(r.value(QStringLiteral("JMLA5")));
+        const auto value = [&r](const char* cell) { return amount(r.value(QString::fromLatin1(cell))); };
+        const char *count = row.row[0], *gross = row.row[1], *tax = row.row[2];
+        const double jml = value(kTotal);
+        bool counted = false, countedBefore = false;
+        double grossChange = 0, grossBefore = 0;
+        for (const char* cell : row.gross) {
+            const double now = value(cell);
+            grossChange += now - old(cell);
+            grossBefore -= old(cell);
+            counted = counted || now != 0;
+            countedBefore = countedBefore || old(cell) != 0;
+        }
         if (bAddData_ || bEditData_) {
-            cells.add("B154", (a52 - old("A52")) + (a62 - old("A62")) + (a72 - old("A72")));
-            cells.add("B155", jml - old("JMLA5"));
+            cells.add(gross, grossChange);
+            cells.add(tax, jml - old(kTotal));
             if (bAddData_) {
-                if (a52 != 0 || a62 != 0 || a72 != 0) cells.add("B153", 1);
+                if (counted) cells.add(count, 1);
                 cells.add("C4", 1);
             }
         } else if (bDeleteData_) {
-            cells.add("B154", -old("A52") - old("A62") - old("A72"));
-            cells.add("B155", -old("JMLA5"));
-            if (old("A52") != 0 || old("A62") != 0 || old("A72") != 0) cells.add("B153", -1);
+            cells.add(gross, grossBefore);
+            cells.add(tax, -old(kTotal));
+            if (countedBefore) cells.add(count, -1);
             cells.add("C4", -1);
         }
     });

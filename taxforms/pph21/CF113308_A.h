@@ -39,7 +39,7 @@ class CF113308_A : public SlipDocument {
 
     // Remembers the slip as loaded: its number ("TempleteKodeNoBukti" when
     // it has none) and its gross cells and total tax (empty as 0).
-    bool pAssignOldValues() override { return takeOld({"A52", "A62", "A72", "JMLA5"}); }
+    bool pAssignOldValues() override;
 
     // Deletes the slip rows of the number (a discarded provisional slip);
     // the list, the return and the counter are not touched.

@@ -1,16 +1,22 @@
 #include "Cells2126.h"
 
+#include <algorithm>
+
 #include "StoredValues.h"
 
 namespace Family2126 {
 
 using cells::Display;
 using cells::Kind;
+using cells::moves;
+using cells::Norm;
+using cells::takes;
 
 // The return: part B rows (recipients, gross, tax), the totals, the final
 // rows, the attachment ticks and counts. The boxes the return window types
 // into take the class's setters.
 const std::vector<cells::Cell<CF113201>>& cellsF113201() {
+    using C = cells::Cell<CF113201>;
     static const std::vector<cells::Cell<CF113201>> table{
         {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 0},
         {"NmWPLT", Kind::Text, Display::Text, -1, nullptr, 0},
@@ -27,20 +33,20 @@ const std::vector<cells::Cell<CF113201>>& cellsF113201() {
         {"B34", Kind::Amount, Display::Amount, 9, &CF113201::aB34, 0},
         {"B35", Kind::Amount, Display::Amount, 10, &CF113201::aB35, 0},
         {"B43", Kind::Count, Display::Amount, 11, &CF113201::aB43, 0},
-        {"B44", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B45", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        takes(C{"B44", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B13"),
+        takes(C{"B45", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B16"),
         {"B53", Kind::Count, Display::Amount, 14, &CF113201::aB53, 0},
-        {"B54", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B55", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        takes(C{"B54", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B13"),
+        takes(C{"B55", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B16"),
         {"B63", Kind::Count, Display::Amount, 17, &CF113201::aB63, 0},
-        {"B64", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B65", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        takes(C{"B64", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B13"),
+        takes(C{"B65", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B16"),
         {"B73", Kind::Count, Display::Amount, 20, &CF113201::aB73, 0},
-        {"B74", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B75", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        takes(C{"B74", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B83"),
+        takes(C{"B75", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B86"),
         {"B83", Kind::Count, Display::Amount, 23, &CF113201::aB83, 0},
-        {"B84", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B85", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        takes(C{"B84", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B83"),
+        takes(C{"B85", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B86"),
         {"B93", Kind::Count, Display::Amount, 26, &CF113201::aB93, 0},
         {"B94", Kind::Amount, Display::Amount, -1, nullptr, 0},
         {"B95", Kind::Amount, Display::Amount, -1, nullptr, 0},
@@ -57,8 +63,8 @@ const std::vector<cells::Cell<CF113201>>& cellsF113201() {
         {"B134", Kind::Amount, Display::Amount, -1, nullptr, 0},
         {"B135", Kind::Amount, Display::Amount, -1, nullptr, 0},
         {"B143", Kind::Count, Display::Amount, 41, &CF113201::aB143, 0},
-        {"B144", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B145", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        takes(C{"B144", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B83"),
+        takes(C{"B145", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B86"),
         {"B153", Kind::Count, Display::Amount, 44, &CF113201::aB153, 0},
         {"B154", Kind::Amount, Display::Amount, -1, nullptr, 0},
         {"B155", Kind::Amount, Display::Amount, -1, nullptr, 0},
@@ -110,25 +116,75 @@ const ReturnRows& returnRows() {
     return rows;
 }
 
+// The slip list's header: the agent and the period, then each chapter's
+// totals, each naming the line cell it sums, and the totals of both
+// chapters, which name none.
 const std::vector<cells::Cell<CD113201>>& cellsD113201() {
-    static const std::vector<cells::Cell<CD113201>> table{
-        {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
-        {"NmWP", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"ALMWP", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"TOTA6", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"TOTA7", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"TOTB6", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"TOTB7", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"TOTAB6", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"TOTAB7", Kind::Amount, Display::Amount, -1, nullptr, 0},
-    };
+    static const std::vector<cells::Cell<CD113201>> table = [] {
+        using C = cells::Cell<CD113201>;
+        std::vector<C> t;
+        cells::agentAndPeriod(t, "NPWP", "NmWP", "ALMWP");
+        cells::append(t, {
+                             takes(C{"TOTA6", Kind::Amount, Display::Amount, -1, nullptr, 0}, "A6Details"),
+                             takes(C{"TOTA7", Kind::Amount, Display::Amount, -1, nullptr, 0}, "A7Details"),
+                             takes(C{"TOTB6", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B6Details"),
+                             takes(C{"TOTB7", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B7Details"),
+                             {"TOTAB6", Kind::Amount, Display::Amount, -1, nullptr, 0},
+                             {"TOTAB7", Kind::Amount, Display::Amount, -1, nullptr, 0},
+                         });
+        return t;
+    }();
     return table;
 }
 
+namespace {
+
+// A slip's line in a chapter of the list: the slip's period, a sequence,
+// the payee, the slip's number and date, its gross and its tax; the
+// chapters name their date and amounts after themselves.
+std::vector<cells::Cell<CD113201>> listLine(const char* date, const char* gross, const char* tax) {
+    return {
+        {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+        {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+        {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
+        {"NPWPdetails", Kind::Text, Display::Npwp, -1, nullptr, 0},
+        {"ALMdetails", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"NmWPdetails", Kind::Text, Display::Text, -1, nullptr, 0},
+        {"NoBukti", Kind::Text, Display::Text, -1, nullptr, 0},
+        {date, Kind::Date, Display::Date, -1, nullptr, 0},
+        {gross, Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {tax, Kind::Amount, Display::Amount, -1, nullptr, 0},
+    };
+}
+
+}  // namespace
+
+const std::vector<cells::Cell<CD113201>>& cellsD113201Line(int chapter) {
+    static const std::vector<cells::Cell<CD113201>> a = listLine("DtA5details", "A6Details", "A7Details");
+    static const std::vector<cells::Cell<CD113201>> b = listLine("DtB5details", "B6Details", "B7Details");
+    return chapter == 0 ? a : b;
+}
+
+const ListTotals& listTotals() {
+    static const ListTotals totals = [] {
+        ListTotals out;
+        for (const auto& cell : cellsD113201()) {
+            if (cell.kind != Kind::Amount) continue;
+            int chapter = -1;
+            for (int c = 0; c < 2 && cell.source; ++c)
+                if (cells::cellNamed(cellsD113201Line(c), cell.source)) chapter = c;
+            if (chapter >= 0)
+                out.chapters[size_t(chapter)].push_back({cell.name, cell.source});
+            else
+                out.both.push_back(cell.name);
+        }
+        return out;
+    }();
+    return totals;
+}
+
 const std::vector<cells::Cell<CF113301>>& cellsF113301() {
+    using C = cells::Cell<CF113301>;
     static const std::vector<cells::Cell<CF113301>> table{
         {"NPWP", Kind::Text, Display::Npwp, 0, nullptr, 0},
         {"NmWP", Kind::Text, Display::Text, 1, nullptr, 0},
@@ -139,49 +195,58 @@ const std::vector<cells::Cell<CF113301>>& cellsF113301() {
         {"NMWPLT", Kind::Text, Display::Text, 4, nullptr, 6},
         {"ALMLT", Kind::Text, Display::Text, 5, nullptr, 7},
         {"NoBukti", Kind::Text, Display::Text, 2, nullptr, 8},
-        {"B13", Kind::Amount, Display::Amount, 6, &CF113301::aB13, 14},
-        {"B15", Kind::Rate, Display::Rate, 31, &CF113301::aB15, 15},
-        {"B16", Kind::Amount, Display::Amount, 7, &CF113301::aB16, 16},
-        {"B33", Kind::Amount, Display::Amount, 10, &CF113301::aB33, 17},
-        {"B35", Kind::Rate, Display::Rate, 33, &CF113301::aB35, 18},
-        {"B36", Kind::Amount, Display::Amount, 11, &CF113301::aB36, 19},
-        {"B43", Kind::Amount, Display::Amount, 12, &CF113301::aB43, 20},
-        {"B45", Kind::Rate, Display::Rate, 34, &CF113301::aB45, 21},
-        {"B46", Kind::Amount, Display::Amount, 13, &CF113301::aB46, 22},
-        {"B53", Kind::Amount, Display::Amount, 14, &CF113301::aB53, 23},
-        {"B55", Kind::Rate, Display::Rate, 35, &CF113301::aB55, 24},
-        {"B56", Kind::Amount, Display::Amount, 15, &CF113301::aB56, 25},
-        {"B63", Kind::Amount, Display::Amount, 16, &CF113301::aB63, 28},
-        {"B65", Kind::Rate, Display::Rate, 36, &CF113301::aB65, 29},
-        {"B66", Kind::Amount, Display::Amount, 17, &CF113301::aB66, 30},
-        {"B73", Kind::Amount, Display::Amount, 18, &CF113301::aB73, 31},
-        {"B75", Kind::Rate, Display::Rate, 37, &CF113301::aB75, 32},
-        {"B76", Kind::Amount, Display::Amount, 19, &CF113301::aB76, 33},
-        {"B83", Kind::Amount, Display::Amount, 20, &CF113301::aB83, 37},
-        {"B85", Kind::Rate, Display::Rate, 38, &CF113301::aB85, 38},
-        {"B86", Kind::Amount, Display::Amount, 21, &CF113301::aB86, 39},
-        {"B93", Kind::Amount, Display::Amount, 22, &CF113301::aB93, 40},
-        {"B94", Kind::Rate, Display::Rate, 23, &CF113301::aB94, 41},
-        {"B95", Kind::Rate, Display::Rate, 39, &CF113301::aB95, 42},
-        {"B96", Kind::Amount, Display::Amount, 24, &CF113301::aB96, 43},
+        {"B13", Kind::Amount, Display::Amount, 6, &CF113301::aB13, 14, Norm::Gross},
+        {"B15", Kind::Rate, Display::Rate, 31, &CF113301::aB15, 15, Norm::Rate},
+        {"B16", Kind::Amount, Display::Amount, 7, &CF113301::aB16, 16, Norm::Tax},
+        moves(C{"B33", Kind::Amount, Display::Amount, 10, &CF113301::aB33, 17, Norm::Gross}, "B144"),
+        {"B35", Kind::Rate, Display::Rate, 33, &CF113301::aB35, 18, Norm::Rate},
+        moves(C{"B36", Kind::Amount, Display::Amount, 11, &CF113301::aB36, 19, Norm::Tax}, "B145"),
+        moves(C{"B43", Kind::Amount, Display::Amount, 12, &CF113301::aB43, 20, Norm::Gross}, "B104"),
+        {"B45", Kind::Rate, Display::Rate, 34, &CF113301::aB45, 21, Norm::Rate},
+        moves(C{"B46", Kind::Amount, Display::Amount, 13, &CF113301::aB46, 22, Norm::Tax}, "B105"),
+        moves(C{"B53", Kind::Amount, Display::Amount, 14, &CF113301::aB53, 23, Norm::Gross}, "B114"),
+        {"B55", Kind::Rate, Display::Rate, 35, &CF113301::aB55, 24, Norm::Rate},
+        moves(C{"B56", Kind::Amount, Display::Amount, 15, &CF113301::aB56, 25, Norm::Tax}, "B115"),
+        moves(C{"B63", Kind::Amount, Display::Amount, 16, &CF113301::aB63, 28, Norm::Gross}, "B124"),
+        {"B65", Kind::Rate, Display::Rate, 36, &CF113301::aB65, 29, Norm::Rate},
+        moves(C{"B66", Kind::Amount, Display::Amount, 17, &CF113301::aB66, 30, Norm::Tax}, "B125"),
+        moves(C{"B73", Kind::Amount, Display::Amount, 18, &CF113301::aB73, 31, Norm::Gross}, "B94"),
+        {"B75", Kind::Rate, Display::Rate, 37, &CF113301::aB75, 32, Norm::Rate},
+        moves(C{"B76", Kind::Amount, Display::Amount, 19, &CF113301::aB76, 33, Norm::Tax}, "B95"),
+        {"B83", Kind::Amount, Display::Amount, 20, &CF113301::aB83, 37, Norm::Gross},
+        {"B85", Kind::Rate, Display::Rate, 38, &CF113301::aB85, 38, Norm::Rate},
+        {"B86", Kind::Amount, Display::Amount, 21, &CF113301::aB86, 39, Norm::Tax},
+        moves(C{"B93", Kind::Amount, Display::Amount, 22, &CF113301::aB93, 40, Norm::Gross}, "B134"),
+        {"B94", Kind::Rate, Display::Rate, 23, &CF113301::aB94, 41, Norm::Net, cells::limitsOf(Kind::Rate),
+         50},
+        {"B95", Kind::Rate, Display::Rate, 39, &CF113301::aB95, 42, Norm::Rate},
+        moves(C{"B96", Kind::Amount, Display::Amount, 24, &CF113301::aB96, 43, Norm::Tax}, "B135"),
         {"JmlB6", Kind::Amount, Display::Amount, 25, nullptr, 51},
         {"INVOICE", Kind::Text, Display::Text, 49, nullptr, 52},
         {"DtP", Kind::Date, Display::Date, -1, nullptr, 9},
         {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 5},
-        {"JMLTNGGN1", Kind::Count, Display::Whole, -1, nullptr, 12},
-        {"JMLHARIKERJA", Kind::Count, Display::Whole, -1, nullptr, 13},
-        {"OPTPTKP1", Kind::Count, Display::Whole, -1, nullptr, 11},
-        {"CMB1", Kind::Count, Display::Whole, -1, nullptr, 10},
-        {"OPTPTKP6", Kind::Count, Display::Whole, -1, nullptr, 26},
-        {"JMLTNGGN6", Kind::Count, Display::Whole, -1, nullptr, 27},
-        {"OPTPTKP8", Kind::Count, Display::Whole, -1, nullptr, 34},
-        {"JMLTNGGN8", Kind::Count, Display::Whole, -1, nullptr, 35},
-        {"CMB8", Kind::Count, Display::Whole, -1, nullptr, 36},
+        {"JMLTNGGN1", Kind::Count, Display::Whole, -1, nullptr, 12, Norm::None, cells::limitsOf(Kind::Count),
+         0},
+        {"JMLHARIKERJA", Kind::Count, Display::Whole, -1, nullptr, 13, Norm::None,
+         cells::limitsOf(Kind::Count), 0},
+        {"OPTPTKP1", Kind::Count, Display::Whole, -1, nullptr, 11, Norm::None, cells::limitsOf(Kind::Count),
+         0},
+        {"CMB1", Kind::Count, Display::Whole, -1, nullptr, 10, Norm::None, cells::limitsOf(Kind::Count), 0},
+        {"OPTPTKP6", Kind::Count, Display::Whole, -1, nullptr, 26, Norm::None, cells::limitsOf(Kind::Count),
+         0},
+        {"JMLTNGGN6", Kind::Count, Display::Whole, -1, nullptr, 27, Norm::None, cells::limitsOf(Kind::Count),
+         0},
+        {"OPTPTKP8", Kind::Count, Display::Whole, -1, nullptr, 34, Norm::None, cells::limitsOf(Kind::Count),
+         0},
+        {"JMLTNGGN8", Kind::Count, Display::Whole, -1, nullptr, 35, Norm::None, cells::limitsOf(Kind::Count),
+         0},
+        {"CMB8", Kind::Count, Display::Whole, -1, nullptr, 36, Norm::None, cells::limitsOf(Kind::Count), 0},
     };
     return table;
 }
 
 const std::vector<cells::Cell<CF113302>>& cellsF113302() {
+    using C = cells::Cell<CF113302>;
     static const std::vector<cells::Cell<CF113302>> table{
         {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
         {"NoBukti", Kind::Text, Display::Text, -1, nullptr, 8},
@@ -191,12 +256,12 @@ const std::vector<cells::Cell<CF113302>>& cellsF113302() {
         {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
         {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
         {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 7},
-        {"B13", Kind::Amount, Display::Amount, 4, nullptr, 14},
-        {"B14", Kind::Rate, Display::Rate, 13, nullptr, 15},
-        {"B15", Kind::Amount, Display::Amount, 5, nullptr, 16},
-        {"B23", Kind::Amount, Display::Amount, 6, nullptr, 17},
-        {"B24", Kind::Rate, Display::Rate, 7, nullptr, 18},
-        {"B25", Kind::Amount, Display::Amount, 8, nullptr, 19},
+        moves(C{"B13", Kind::Amount, Display::Amount, 4, nullptr, 14, Norm::Gross}, "B194"),
+        {"B14", Kind::Rate, Display::Rate, 13, nullptr, 15, Norm::Rate},
+        moves(C{"B15", Kind::Amount, Display::Amount, 5, nullptr, 16, Norm::Tax}, "B195"),
+        moves(C{"B23", Kind::Amount, Display::Amount, 6, nullptr, 17, Norm::Gross}, "B204"),
+        {"B24", Kind::Rate, Display::Rate, 7, nullptr, 18, Norm::Rate},
+        moves(C{"B25", Kind::Amount, Display::Amount, 8, nullptr, 19, Norm::Tax}, "B205"),
         {"JmlB5", Kind::Amount, Display::Amount, -1, nullptr, 51},
         {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 6},
         {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 5},
@@ -207,6 +272,7 @@ const std::vector<cells::Cell<CF113302>>& cellsF113302() {
 }
 
 const std::vector<cells::Cell<CF113308_A, const QVariant&>>& cellsF113308_A() {
+    using C = cells::Cell<CF113308_A, const QVariant&>;
     static const std::vector<cells::Cell<CF113308_A, const QVariant&>> table{
         {"NPWP", Kind::Text, Display::Npwp, -1, nullptr, 0},
         {"DtP", Kind::Date, Display::Date, -1, nullptr, 9},
@@ -217,21 +283,84 @@ const std::vector<cells::Cell<CF113308_A, const QVariant&>>& cellsF113308_A() {
         {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
         {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
         {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 7},
-        {"A52", Kind::Amount, Display::Amount, 16, &CF113308_A::aA52, 28},
-        {"A54", Kind::Rate, Display::Rate, 17, &CF113308_A::aA54, 29},
-        {"A55", Kind::Amount, Display::Amount, 18, &CF113308_A::aA55, 30},
-        {"A62", Kind::Amount, Display::Amount, 19, &CF113308_A::aA62, 31},
-        {"A64", Kind::Rate, Display::Rate, 20, &CF113308_A::aA64, 32},
-        {"A65", Kind::Amount, Display::Amount, 21, &CF113308_A::aA65, 33},
-        {"A72", Kind::Amount, Display::Amount, 22, &CF113308_A::aA72, 37},
-        {"A74", Kind::Rate, Display::Rate, 23, &CF113308_A::aA74, 38},
-        {"A75", Kind::Amount, Display::Amount, 24, &CF113308_A::aA75, 39},
+        moves(C{"A52", Kind::Amount, Display::Amount, 16, &CF113308_A::aA52, 28, Norm::Gross}, "B154"),
+        {"A54", Kind::Rate, Display::Rate, 17, &CF113308_A::aA54, 29, Norm::Rate},
+        moves(C{"A55", Kind::Amount, Display::Amount, 18, &CF113308_A::aA55, 30, Norm::Tax}, "B155"),
+        moves(C{"A62", Kind::Amount, Display::Amount, 19, &CF113308_A::aA62, 31, Norm::Gross}, "B154"),
+        {"A64", Kind::Rate, Display::Rate, 20, &CF113308_A::aA64, 32, Norm::Rate},
+        moves(C{"A65", Kind::Amount, Display::Amount, 21, &CF113308_A::aA65, 33, Norm::Tax}, "B155"),
+        moves(C{"A72", Kind::Amount, Display::Amount, 22, &CF113308_A::aA72, 37, Norm::Gross}, "B154"),
+        {"A74", Kind::Rate, Display::Rate, 23, &CF113308_A::aA74, 38, Norm::Rate},
+        moves(C{"A75", Kind::Amount, Display::Amount, 24, &CF113308_A::aA75, 39, Norm::Tax}, "B155"),
         {"JMLA5", Kind::Amount, Display::Amount, -1, nullptr, 51},
         {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 6},
         {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 5},
         {"INVOICE", Kind::Text, Display::Text, -1, nullptr, 52},
     };
     return table;
+}
+
+namespace {
+
+// The return row that holds a cell, or none.
+const ReturnRows::Row* rowHolding(const char* cell) {
+    const ReturnRows& rows = returnRows();
+    for (const auto* part : {&rows.partB, &rows.finals})
+        for (const ReturnRows::Row& row : *part)
+            for (const char* c : row)
+                if (qstricmp(c, cell) == 0) return &row;
+    return nullptr;
+}
+
+// The codes of the PPh 21 slip that pick a return row for one of its rows:
+// the kind of wages that of the wages' gross, the kind of honoraria that of
+// the honoraria's gross.
+constexpr std::array<std::array<const char*, 2>, 2> kKindCodes{{{"CMB1", "B13"}, {"CMB8", "B83"}}};
+
+template <class Form, class Value>
+SlipMoves movesOf(const std::vector<cells::Cell<Form, Value>>& slip, bool byKind) {
+    SlipMoves out;
+    const auto& ret = cellsF113201();
+    if (byKind) {
+        for (const auto& [code, gross] : kKindCodes) {
+            KindRows k{code, gross, nullptr, {}};
+            size_t kind = 0;
+            for (const auto& cell : ret)
+                if (cell.source && qstricmp(cell.source, gross) == 0 && kind < k.rows.size())
+                    k.rows[kind++] = *rowHolding(cell.name);
+            // The tax the picked rows take.
+            k.tax = cells::cellNamed(ret, k.rows[0][2])->source;
+            out.byKind.push_back(k);
+        }
+    }
+    for (const auto& cell : slip) {
+        if (!cell.returnCell) continue;
+        const ReturnRows::Row* row = rowHolding(cell.returnCell);
+        auto it =
+            std::find_if(out.fixed.begin(), out.fixed.end(), [&](const SlipRow& r) { return r.row == *row; });
+        if (it == out.fixed.end()) it = out.fixed.insert(out.fixed.end(), SlipRow{*row, {}, {}});
+        (qstricmp(cell.returnCell, (*row)[1]) == 0 ? it->gross : it->tax).push_back(cell.name);
+    }
+    // A row a kind also picks moves with that kind, not by itself.
+    for (const KindRows& k : out.byKind)
+        for (const ReturnRows::Row& picked : k.rows)
+            for (auto it = out.fixed.begin(); it != out.fixed.end();)
+                if (it->row == picked) {
+                    out.withKind.push_back(*it);
+                    it = out.fixed.erase(it);
+                } else {
+                    ++it;
+                }
+    return out;
+}
+
+}  // namespace
+
+const SlipMoves& slipMoves(int nrec) {
+    static const SlipMoves wages = movesOf(cellsF113301(), true);
+    static const SlipMoves finals = movesOf(cellsF113302(), false);
+    static const SlipMoves foreign = movesOf(cellsF113308_A(), false);
+    return nrec == 1 ? wages : nrec == 2 ? finals : foreign;
 }
 
 namespace {

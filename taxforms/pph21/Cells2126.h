@@ -16,6 +16,8 @@ namespace Family2126 {
 
 const std::vector<cells::Cell<CF113201>>& cellsF113201();
 const std::vector<cells::Cell<CD113201>>& cellsD113201();
+// A slip's line in chapter A (0) or B (1) of the slip list.
+const std::vector<cells::Cell<CD113201>>& cellsD113201Line(int chapter);
 const std::vector<cells::Cell<CF113301>>& cellsF113301();
 const std::vector<cells::Cell<CF113302>>& cellsF113302();
 // The PPh 26 slip's setters take the value as typed.
@@ -34,5 +36,55 @@ struct ReturnRows {
     std::vector<const char*> totals;
 };
 const ReturnRows& returnRows();
+
+// The slip list's totals as its header's table gives them: each chapter's,
+// each with the line cell it sums (gross first, then tax), and the totals
+// of both chapters, each the sum of the chapters' totals in its place.
+struct ListTotals {
+    struct Sum {
+        const char* total;
+        const char* line;
+    };
+    std::array<std::vector<Sum>, 2> chapters;
+    std::vector<const char*> both;
+};
+const ListTotals& listTotals();
+
+// The rows of the return a slip moves when it is saved or deleted, and
+// that the rebuild adds it into, as the slip's and the return's tables
+// name them. A row the slip always moves, with the slip cells that move its
+// gross and its tax:
+struct SlipRow {
+    ReturnRows::Row row;
+    std::vector<const char*> gross, tax;
+};
+// The rows one of the slip's codes picks among by its value (0, 1 or 2),
+// and the slip's gross and tax that move the picked row.
+struct KindRows {
+    const char* code;
+    const char* gross;
+    const char* tax;
+    std::array<ReturnRows::Row, 3> rows;
+};
+struct SlipMoves {
+    std::vector<SlipRow> fixed;
+    // The PPh 21 slip's: the wages' rows, then the honoraria's.
+    std::vector<KindRows> byKind;
+    // Rows the slip moves with a code's pick, as the prizes move with the
+    // honoraria's: their row is one the code picks.
+    std::vector<SlipRow> withKind;
+};
+// `nrec` 1: the PPh 21 slip, 2: the final PPh 21 slip, 3: the PPh 26 slip.
+const SlipMoves& slipMoves(int nrec);
+
+// The names of a table's cells that a normalisation rule treats, in the
+// order of the table.
+template <class Form, class Value>
+std::vector<const char*> cellsOfRule(const std::vector<cells::Cell<Form, Value>>& table, cells::Norm rule) {
+    std::vector<const char*> out;
+    for (const auto& cell : table)
+        if (cell.norm == rule) out.push_back(cell.name);
+    return out;
+}
 
 }  // namespace Family2126

@@ -12,14 +12,11 @@ namespace {
 
 using cells::agentAndPeriod;
 using cells::append;
+using cells::moves;
 
-// A cell with what its return line needs of it: the return cell it moves,
-// the default of its tariff, the cell it keeps a part of.
-template <class C>
-C moves(C cell, const char* into) {
-    cell.returnCell = into;
-    return cell;
-}
+// A cell with what its return line needs of it (beside the return cell it
+// moves, cells::moves): the default of its tariff, the cell it keeps a part
+// of.
 template <class C>
 C defaultsTo(C cell, const char* item, const char* servicesCode = nullptr) {
     cell.rateItem = item;

@@ -167,13 +167,18 @@ struct SlipListTable {
     Box agent[6];
     // The agent's boxes from a list header's cell table, whose first six
     // cells are the agent's NPWP, name and address, the month, the year and
-    // the correction, each shown in the box ("txtfld_<box>") the table gives.
+    // the correction, each shown in the box ("txtfld_<box>") the table
+    // gives, or in a window whose boxes bear their cells' names, in
+    // "txt<cell>".
+    enum class AgentBoxes { Numbered, NamedAfterCell };
     template <class Header>
-    void agentFrom(const Header& header) {
+    void agentFrom(const Header& header, AgentBoxes boxes = AgentBoxes::Numbered) {
         static constexpr int kCellOf[6] = {0, 3, 4, 5, 1, 2};
         for (int i = 0; i < 6; ++i) {
             const auto& cell = header.at(kCellOf[i]);
-            agent[i] = {QStringLiteral("txtfld_%1").arg(cell.box), cell.field()};
+            agent[i] = {boxes == AgentBoxes::Numbered ? QStringLiteral("txtfld_%1").arg(cell.box)
+                                                      : QStringLiteral("txt") + cell.field(),
+                        cell.field()};
         }
     }
     QString npwpLabel = QStringLiteral("NPWP");

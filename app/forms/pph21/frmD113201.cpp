@@ -9,6 +9,8 @@
 #include "CF113301.h"
 #include "CF113302.h"
 #include "CF113308_A.h"
+#include "Cells2126.h"
+#include "Family2126.h"
 #include "Shell.h"
 #include "mv/WindowRegistry.h"
 
@@ -22,20 +24,23 @@ SlipListTable table() {
     t.caption = QStringLiteral("DAFTAR BUKTI PEMOTONGAN PPH PASAL 21 DAN ATAU PASAL 26");
     t.helpContext = frmD113201::kHelpContext;
     t.article = 21;
-    t.chapters[0] = {QStringLiteral("A. Tidak Final"),
-                     QStringLiteral("lvFinal"),
-                     QStringLiteral("TotA6"),
-                     QStringLiteral("txtTotA6"),
-                     QStringLiteral("TotA7"),
-                     QStringLiteral("txtTotA7"),
-                     {}};
-    t.chapters[1] = {QStringLiteral("B. Final"),
-                     QStringLiteral("lvtdFinal"),
-                     QStringLiteral("TotB6"),
-                     QStringLiteral("txtTotB6"),
-                     QStringLiteral("TotB7"),
-                     QStringLiteral("txtTotB7"),
-                     {}};
+    // Each chapter's gross and tax totals, and the line's columns: the
+    // payee, the slip's number and date, its gross and its tax.
+    const Family2126::ListTotals& totals = Family2126::listTotals();
+    const auto chapter = [&](int c, const char* caption, const char* listName, const char* grossBox,
+                             const char* taxBox) {
+        return SlipListTable::Chapter{
+            QString::fromLatin1(caption),
+            QString::fromLatin1(listName),
+            QString::fromLatin1(totals.chapters[size_t(c)].at(0).total),
+            QString::fromLatin1(grossBox),
+            QString::fromLatin1(totals.chapters[size_t(c)].at(1).total),
+            QString::fromLatin1(taxBox),
+            cells::fieldsOf(Family2126::cellsD113201Line(c),
+                            {cells::Kind::Text, cells::Kind::Date, cells::Kind::Amount})};
+    };
+    t.chapters[0] = chapter(Family2126::kChapterA, "A. Tidak Final", "lvFinal", "txtTotA6", "txtTotA7");
+    t.chapters[1] = chapter(Family2126::kChapterB, "B. Final", "lvtdFinal", "txtTotB6", "txtTotB7");
     t.titles = {QStringLiteral("No."),
                 QStringLiteral("NPWP / Alamat WP"),
                 QStringLiteral("Nama Wajib Pajak"),
@@ -45,17 +50,6 @@ SlipListTable table() {
                 QStringLiteral("PPh Ps. 21 dan atau Ps. 26 yang dipotong (Rp)")};
     t.widths = {24, 44, 0, 240, 0, 0, 0, 0};
     t.npwpSeparator = QStringLiteral("/");
-    for (int c = 0; c < 2; ++c) {
-        // The chapters name their date and amounts after the chapter.
-        const QString ch = c == 0 ? QStringLiteral("A") : QStringLiteral("B");
-        t.chapters[c].fields = {QStringLiteral("NPWPdetails"),
-                                QStringLiteral("ALMdetails"),
-                                QStringLiteral("NmWPdetails"),
-                                QStringLiteral("NoBukti"),
-                                QStringLiteral("Dt") + ch + QStringLiteral("5details"),
-                                ch + QStringLiteral("6Details"),
-                                ch + QStringLiteral("7Details")};
-    }
     t.criteria = {QStringLiteral("Semua Data"), QStringLiteral("N P W P"), QStringLiteral("Nama WP"),
                   QStringLiteral("Alamat WP"), QStringLiteral("Nomor Bukti")};
     t.printCaptions[0] = QStringLiteral("&Bukti Pemotongan PPh Pasal 21 dan/atau Pasal 26 Tidak Final");
@@ -100,16 +94,18 @@ SlipListTable table() {
         return out;
     };
     t.npwpLabel = QStringLiteral("N.P.W.P");
-    const char* agent[] = {"NPWP", "MS_PAJAK", "TH_PAJAK", "KD_PEMBETULAN_KE", "NmWP", "ALMWP"};
-    for (int i = 0; i < 6; ++i)
-        t.agent[i] = {QStringLiteral("txt") + QLatin1StringView(agent[i]), QString::fromLatin1(agent[i])};
+    t.agentFrom(Family2126::cellsD113201(), SlipListTable::AgentBoxes::NamedAfterCell);
+    // The totals of both chapters: the gross, then the tax.
     t.bottom = [](QWidget& w, QVBoxLayout& root, const SlipListTable::BoxMaker& box) {
+        const Family2126::ListTotals& totals = Family2126::listTotals();
         auto* sums = new QHBoxLayout;
         sums->addStretch();
         sums->addWidget(new QLabel(QStringLiteral("Jumlah Total Objek Pajak  (A  +  B)"), &w));
-        sums->addWidget(box(QStringLiteral("txtTotAB6"), QStringLiteral("TotAB6"), Format::Amount));
+        sums->addWidget(
+            box(QStringLiteral("txtTotAB6"), QString::fromLatin1(totals.both.at(0)), Format::Amount));
         sums->addWidget(new QLabel(QStringLiteral("Jumlah Total PPh  (A  +  B)"), &w));
-        sums->addWidget(box(QStringLiteral("txtTotAB7"), QStringLiteral("TotAB7"), Format::Amount));
+        sums->addWidget(
+            box(QStringLiteral("txtTotAB7"), QString::fromLatin1(totals.both.at(1)), Format::Amount));
         root.addLayout(sums);
     };
     return t;

@@ -39,6 +39,8 @@ class CellTableTest : public Family2126Test {
 TEST_F(CellTableTest, EveryTableHoldsItsFormsCellsWithTheirTypes) {
     expectTable(q("F113201"), Family2126::cellsF113201());
     expectTable(q("D113201"), Family2126::cellsD113201());
+    expectTable(q("D113201-CollA"), Family2126::cellsD113201Line(0));
+    expectTable(q("D113201-CollB"), Family2126::cellsD113201Line(1));
     expectTable(q("F113301"), Family2126::cellsF113301());
     expectTable(q("F113302"), Family2126::cellsF113302());
     expectTable(q("F113308_A"), Family2126::cellsF113308_A());
@@ -62,6 +64,72 @@ TEST_F(CellTableTest, TheReturnsRowsAreItsCountsEachWithItsGrossAndTax) {
     EXPECT_EQ(text(rows.finals), "B193 B194 B195,B203 B204 B205");
     EXPECT_EQ(QStringList(rows.totals.begin(), rows.totals.end()).join(u' '),
               "JmlB164 JmlB165 JmlB175 JmlB185 JmlB214 JmlB215");
+}
+
+// The list's recount, re-sum and window read its totals from the header's
+// table: a chapter's total names an amount of its own chapter's line, and
+// each total of both chapters sums the chapter totals in its place.
+TEST_F(CellTableTest, EachListTotalSumsALineCellOfItsChapter) {
+    const Family2126::ListTotals& totals = Family2126::listTotals();
+    const char* const expected[2][2][2] = {{{"TOTA6", "A6Details"}, {"TOTA7", "A7Details"}},
+                                           {{"TOTB6", "B6Details"}, {"TOTB7", "B7Details"}}};
+    for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE(c);
+        ASSERT_EQ(totals.chapters[size_t(c)].size(), 2u);
+        for (size_t i = 0; i < 2; ++i) {
+            const auto& sum = totals.chapters[size_t(c)][i];
+            EXPECT_STREQ(sum.total, expected[c][i][0]);
+            EXPECT_STREQ(sum.line, expected[c][i][1]);
+            const auto* line = cells::cellNamed(Family2126::cellsD113201Line(c), sum.line);
+            ASSERT_TRUE(line) << sum.line;
+            EXPECT_EQ(line->kind, cells::Kind::Amount);
+            EXPECT_FALSE(cells::cellNamed(Family2126::cellsD113201Line(1 - c), sum.line)) << sum.line;
+        }
+    }
+    EXPECT_EQ(QStringList(totals.both.begin(), totals.both.end()).join(u' '), "TOTAB6 TOTAB7");
+}
+
+// The save of each slip and the rebuild of the return move the rows the
+// slip's table (the return cell a slip cell moves) and the return's table
+// (the slip cell a row of a kind takes) name.
+TEST_F(CellTableTest, EachSlipMovesTheReturnRowsItsTablesName) {
+    const auto rows = [](const std::vector<Family2126::SlipRow>& moved) {
+        QStringList out;
+        for (const auto& r : moved)
+            out << QStringList(r.gross.begin(), r.gross.end()).join(u'+') + u'/' +
+                       QStringList(r.tax.begin(), r.tax.end()).join(u'+') + QStringLiteral(" -> ") + r.row[0];
+        return out.join(QStringLiteral(", "));
+    };
+    const auto kinds = [](const std::vector<Family2126::KindRows>& byKind) {
+        QStringList out;
+        for (const auto& k : byKind) {
+            QStringList picked;
+            for (const auto& r : k.rows) picked << QStringList{r[0], r[1], r[2]}.join(u' ');
+            out << QStringLiteral("%1 %2/%3: ").arg(k.code, k.gross, k.tax) + picked.join(u'|');
+        }
+        return out.join(QStringLiteral(", "));
+    };
+    struct Case {
+        int nrec;
+        const char* fixed;
+        const char* byKind;
+        const char* withKind;
+    };
+    const Case cases[] = {
+        {1, "B43/B46 -> B103, B53/B56 -> B113, B63/B66 -> B123, B73/B76 -> B93, B93/B96 -> B133",
+         "CMB1 B13/B16: B43 B44 B45|B53 B54 B55|B63 B64 B65, "
+         "CMB8 B83/B86: B73 B74 B75|B83 B84 B85|B143 B144 B145",
+         "B33/B36 -> B143"},
+        {2, "B13/B15 -> B193, B23/B25 -> B203", "", ""},
+        {3, "A52+A62+A72/A55+A65+A75 -> B153", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nrec);
+        const Family2126::SlipMoves& moves = Family2126::slipMoves(c.nrec);
+        EXPECT_EQ(rows(moves.fixed), c.fixed);
+        EXPECT_EQ(kinds(moves.byKind), c.byKind);
+        EXPECT_EQ(rows(moves.withKind), c.withKind);
+    }
 }
 
 TEST_F(CellTableTest, EachSlipCellsLimitsFitItsField) {

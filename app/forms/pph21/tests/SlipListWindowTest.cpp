@@ -8,16 +8,19 @@
 #include <QRadioButton>
 #include <QScrollArea>
 
+#include "CD113201.h"
 #include "CF113201.h"
 #include "CF113301.h"
 #include "CF113302.h"
 #include "CF113308_A.h"
+#include "Cells2126.h"
 #include "WindowFixture21.h"
 #include "forms/pph21/frmD113201.h"
 #include "mv/ActionScope.h"
 #include "mv/CheckListView.h"
 #include "mv/Progress.h"
 #include "mv/ReportDispatcher.h"
+#include "mv/test/CellBoxes.h"
 
 namespace {
 
@@ -178,6 +181,40 @@ TEST_F(SlipList, RowsShowTheMaskedNpwpWithTheAddressAndTheTotals) {
     EXPECT_EQ(cellText(listA(w.get()), 0, 7), QStringLiteral("1.500.000"));
     EXPECT_EQ(child<QLineEdit>(w.get(), "txtTotA6")->text(), QStringLiteral("30.000.000"));
     EXPECT_TRUE(listA(w.get())->item(0, 6)->textAlignment() & Qt::AlignRight);
+}
+
+// Each total box and each agent box shows the header cell its table gives
+// it: chapter A's totals from a saved slip, chapter B's carried apart, and
+// their sums, each distinct, so a box bound to another cell shows here.
+TEST_F(SlipList, EveryTotalAndAgentBoxShowsItsCell) {
+    saveSlip(QStringLiteral("000007/PPH21"), 30000000);
+    const Shell& s = shell();
+    CD113201 list;
+    ASSERT_TRUE(list.pGetIndukD113201(s.gNPWP, 5, 2009, 0));
+    list.pAssignStatus(true, false, false);
+    ASSERT_TRUE(list.pJmlPPhFinal(2000000, 300000));
+    ASSERT_TRUE(list.pUpdate());
+    ASSERT_TRUE(list.pGetD113201(s.gNPWP, 5, 2009, 0));
+    const mv::Recordset header = list.rs2126Form();
+    auto w = open();
+    const auto& table = Family2126::cellsD113201();
+    struct Case {
+        const char* cell;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"NPWP", "txtNPWP"},         {"NmWP", "txtNmWP"},         {"ALMWP", "txtALMWP"},
+        {"MS_PAJAK", "txtMS_PAJAK"}, {"TH_PAJAK", "txtTH_PAJAK"}, {"KD_PEMBETULAN_KE", "txtKD_PEMBETULAN_KE"},
+        {"TOTA6", "txtTotA6"},       {"TOTA7", "txtTotA7"},       {"TOTB6", "txtTotB6"},
+        {"TOTB7", "txtTotB7"},       {"TOTAB6", "txtTotAB6"},     {"TOTAB7", "txtTotAB7"},
+    };
+    ASSERT_EQ(std::size(cases), table.size());
+    for (const Case& c : cases) {
+        const auto* cell = cells::cellNamed(table, c.cell);
+        ASSERT_TRUE(cell) << c.cell;
+        mv::test::expectBoxShowsCell(w->findChild<QLineEdit*>(QString::fromLatin1(c.box)), header, *cell);
+    }
+    EXPECT_EQ(child<QLineEdit>(w.get(), "txtTotB7")->text(), QStringLiteral("300.000"));
 }
 
 TEST_F(SlipList, EveryHeaderClickFlipsTheDirection) {

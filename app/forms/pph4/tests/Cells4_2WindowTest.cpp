@@ -13,7 +13,7 @@
 #include "forms/pph4/frmF113312.h"
 #include "forms/pph4/frmF113316.h"
 #include "forms/pph4/frmF113317.h"
-#include "mv/Vb.h"
+#include "mv/test/CellBoxes.h"
 #include "mv/test/CellTables.h"
 
 namespace {
@@ -50,15 +50,7 @@ class Cells4_2WindowTest : public SlipWindowTest {
         int shown = 0;
         for (const auto& cell : table) {
             if (cell.box < 0) continue;
-            SCOPED_TRACE(cell.name);
-            const QLineEdit* shows = box(cell.box);
-            ASSERT_TRUE(shows);
-            const QVariant stored = header.value(cell.field());
-            const QString expected = cell.display == cells::Display::Npwp
-                                         ? mv::vb::Format(stored, QStringLiteral("@@.@@@.@@@.@-@@@.@@@"))
-                                     : cell.display == cells::Display::Whole ? QString::number(stored.toInt())
-                                                                             : stored.toString();
-            EXPECT_EQ(shows->text(), expected);
+            mv::test::expectBoxShowsCell(box(cell.box), header, cell);
             ++shown;
         }
         EXPECT_EQ(shown, 6);
