@@ -129,17 +129,19 @@ struct SameAs {
 };
 
 // The items of a list line whose stored text its cell table lists, in the
-// table's order: its period and its sequence number are the line's own;
-// any other cell reads what the form's cell of its name (or the one
-// `sameAs` names) reads, `formItems` being the form's items in the order
-// of its table.
+// table's order: its period and its sequence number are the line's own, and
+// so are the cells `own` gives an item (a sum, a fixed text); any other
+// cell reads what the form's cell it copies (its source, or the one
+// `sameAs` names, or else the cell of its name) reads, `formItems` being
+// the form's items in the order of its table.
 template <class List, class ListValue, class Slip, class Value>
 QList<Item> lineItems(const std::vector<cells::Cell<List, ListValue>>& line,
                       const std::vector<cells::Cell<Slip, Value>>& form, const QList<Item>& formItems,
-                      std::initializer_list<SameAs> sameAs = {}) {
+                      std::initializer_list<SameAs> sameAs = {}, std::initializer_list<Reading> own = {}) {
     Q_ASSERT(formItems.size() == qsizetype(form.size()));
     QList<Item> items;
     items.reserve(qsizetype(line.size()));
+    qsizetype ownRead = 0;
     for (const auto& cell : line) {
         if (qstricmp(cell.name, "MS_PAJAK") == 0) {
             items << M(0);
@@ -153,7 +155,15 @@ QList<Item> lineItems(const std::vector<cells::Cell<List, ListValue>>& line,
             items << kSeq;
             continue;
         }
-        const char* name = cell.name;
+        const Reading* given = nullptr;
+        for (const Reading& r : own)
+            if (qstricmp(r.cell, cell.name) == 0) given = &r;
+        if (given) {
+            items << given->item;
+            ++ownRead;
+            continue;
+        }
+        const char* name = cell.source ? cell.source : cell.name;
         for (const SameAs& s : sameAs)
             if (qstricmp(s.cell, cell.name) == 0) name = s.formCell;
         qsizetype at = -1;
@@ -163,6 +173,7 @@ QList<Item> lineItems(const std::vector<cells::Cell<List, ListValue>>& line,
         if (at < 0) qFatal("A slip import line names a cell its form lacks");
         items << formItems[at];
     }
+    if (ownRead != qsizetype(own.size())) qFatal("A slip import line gives an item to a cell it lacks");
     return items;
 }
 

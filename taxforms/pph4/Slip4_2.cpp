@@ -1,6 +1,7 @@
 #include "Slip4_2.h"
 
 #include "CD113206.h"
+#include "Cells4_2.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
@@ -103,13 +104,16 @@ bool Slip4_2::writeListLine(int collNo, double gross, double tax, double oldGros
     bool done = false;
     if (!shown([&] {
             const Period p = recordPeriod();
-            const QVariant date = record_.value(QStringLiteral("TGL_POTONG"));
-            const QVariant number = record_.value(QStringLiteral("NOBUKTI"));
+            // The slip's cells the line copies, as the line's table names them.
+            const auto& line = Family4_2::cellsD113206Coll();
+            const auto copied = [&](const char* cell) { return cells::sourceOf(line, cell); };
+            const QVariant date = record_.value(QString::fromLatin1(copied("TGL_POTONG")));
+            const QVariant number = record_.value(QString::fromLatin1(copied("NOBUKTI")));
             if (vb::IsNull(date) || vb::IsNull(number)) throw mv::invalidUseOfNullError();
             CD113206 list;
             if (!list.pCreateD113206Hdr(p.month, p.year, p.corr, collNo, vb::CStr(number),
-                                        textOrEmpty("NPWPLT"), textOrEmpty("ALMLT"), textOrEmpty("NMWPLT"),
-                                        date.toDate(), gross, tax))
+                                        textOrEmpty(copied("NPWPLT")), textOrEmpty(copied("ALMLT")),
+                                        textOrEmpty(copied("NMWPLT")), date.toDate(), gross, tax))
                 return;
             list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
             // The carry period of a save; the record's when called alone.
