@@ -225,24 +225,22 @@ bool CF113311::pUpdD113208() {
     bool done = false;
     if (!shown([&] {
             const Period p = recordPeriod();
-            // The slip's cells the line copies, as the line's table names them.
-            const auto from = [](const char* cell) {
-                return cells::sourceOf(Family4_2::cellsD113208Coll(), cell);
-            };
-            const QVariant slipNo = record_.value(QString::fromLatin1(from("NOBUKTI")));
-            const QVariant date = record_.value(QString::fromLatin1(from("TGL_POTONG")));
-            const QVariant bursa = record_.value(QString::fromLatin1(from("BURSA")));
+            const auto& line = Family4_2::cellsD113208Coll();
+            const QVariant slipNo = copied(line, "NOBUKTI");
+            const QVariant date = copied(line, "TGL_POTONG");
+            const QVariant bursa = copied(line, "BURSA");
             if (vb::IsNull(slipNo) || vb::IsNull(date) || vb::IsNull(bursa))
                 throw mv::invalidUseOfNullError();
-            const char* founderCell = from("SP");
-            const char* otherCell = from("BSP");
+            // The shares' amounts moved by difference are the cells the line copies.
+            const char* founderCell = cells::sourceOf(line, "SP");
+            const char* otherCell = cells::sourceOf(line, "BSP");
             const double founder = number(founderCell);
             const double other = number(otherCell);
-            const double total = number(from("PPH"));
+            const double total = number(cells::sourceOf(line, "PPH"));
             CD113208 list;
             if (!list.pCreateD113208Hdr(p.month, p.year, p.corr, 0, vb::CStr(slipNo),
-                                        textOrEmpty(from("NPWPdetails")), textOrEmpty(from("ALMdetails")),
-                                        textOrEmpty(from("NMdetails")), date.toDate(), vb::CStr(bursa), founder,
+                                        copiedText(line, "NPWPdetails"), copiedText(line, "ALMdetails"),
+                                        copiedText(line, "NMdetails"), date.toDate(), vb::CStr(bursa), founder,
                                         other, 0, total))
                 return;
             list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
@@ -266,18 +264,15 @@ bool CF113311::pUpdD113207() {
     if (!shown([&] {
             const Period p = recordPeriod();
             const Period& at = period();
-            // The slip's cells the line copies, as the line's table names them.
-            const auto from = [](const char* cell) {
-                return cells::sourceOf(Family4_2::cellsD113207Coll(), cell);
-            };
-            const QVariant slipNo = record_.value(QString::fromLatin1(from("NOBUKTI")));
-            const QVariant date = record_.value(QString::fromLatin1(from("TGL_POTONG")));
-            const QVariant bursa = record_.value(QString::fromLatin1(from("BURSA")));
+            const auto& line = Family4_2::cellsD113207Coll();
+            const QVariant slipNo = copied(line, "NOBUKTI");
+            const QVariant date = copied(line, "TGL_POTONG");
+            const QVariant bursa = copied(line, "BURSA");
             if (vb::IsNull(slipNo) || vb::IsNull(date) || vb::IsNull(bursa))
                 throw mv::invalidUseOfNullError();
             const QString exchange = vb::CStr(bursa);
-            const char* founderCell = from("JmlShmPdr");
-            const char* otherCell = from("JmlBkShmPdr");
+            const char* founderCell = cells::sourceOf(line, "JmlShmPdr");
+            const char* otherCell = cells::sourceOf(line, "JmlBkShmPdr");
             const double founder = number(founderCell);
             const double other = number(otherCell);
             CD113207 list;

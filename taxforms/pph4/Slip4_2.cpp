@@ -104,16 +104,14 @@ bool Slip4_2::writeListLine(int collNo, double gross, double tax, double oldGros
     bool done = false;
     if (!shown([&] {
             const Period p = recordPeriod();
-            // The slip's cells the line copies, as the line's table names them.
             const auto& line = Family4_2::cellsD113206Coll();
-            const auto copied = [&](const char* cell) { return cells::sourceOf(line, cell); };
-            const QVariant date = record_.value(QString::fromLatin1(copied("TGL_POTONG")));
-            const QVariant number = record_.value(QString::fromLatin1(copied("NOBUKTI")));
+            const QVariant date = copied(line, "TGL_POTONG");
+            const QVariant number = copied(line, "NOBUKTI");
             if (vb::IsNull(date) || vb::IsNull(number)) throw mv::invalidUseOfNullError();
             CD113206 list;
             if (!list.pCreateD113206Hdr(p.month, p.year, p.corr, collNo, vb::CStr(number),
-                                        textOrEmpty(copied("NPWPLT")), textOrEmpty(copied("ALMLT")),
-                                        textOrEmpty(copied("NMWPLT")), date.toDate(), gross, tax))
+                                        copiedText(line, "NPWPLT"), copiedText(line, "ALMLT"),
+                                        copiedText(line, "NMWPLT"), date.toDate(), gross, tax))
                 return;
             list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
             // The carry period of a save; the record's when called alone.
