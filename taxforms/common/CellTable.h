@@ -212,6 +212,41 @@ void agentAndPeriod(std::vector<Cell<Form, Value>>& t, const char* npwp = "NPWP"
               });
 }
 
+// A cell that copies the cell `from` of another form (see Cell::source).
+template <class Form, class Value>
+Cell<Form, Value> copying(Cell<Form, Value> cell, const char* from) {
+    cell.source = from;
+    return cell;
+}
+
+// The period and the order of a slip's line in its list, then the slip's
+// payee, number and date, which the line copies from the slip's cells of
+// the same names.
+template <class Form, class Value>
+void slipLineHead(std::vector<Cell<Form, Value>>& t) {
+    using C = Cell<Form, Value>;
+    append(t, {
+                  {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
+                  copying(C{"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 0}, "NPWPLT"),
+                  copying(C{"ALMLT", Kind::Text, Display::Text, -1, nullptr, 0}, "ALMLT"),
+                  copying(C{"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 0}, "NMWPLT"),
+                  copying(C{"NOBUKTI", Kind::Text, Display::Text, -1, nullptr, 0}, "NOBUKTI"),
+                  copying(C{"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 0}, "TGL_POTONG"),
+              });
+}
+
+// The cell of the other form that a cell of the table copies, as the table
+// states it. A cell that copies none, or one the table lacks, is a fault of
+// the caller.
+template <class Form, class Value>
+const char* sourceOf(const std::vector<Cell<Form, Value>>& table, const char* name) {
+    const Cell<Form, Value>* cell = cellNamed(table, name);
+    if (!cell || !cell->source) qFatal("A cell named as a copy copies no cell: %s", name);
+    return cell->source;
+}
+
 // The name of the cell a box shows in a table; null for none.
 template <class Form, class Value>
 const char* cellAt(const std::vector<Cell<Form, Value>>& table, int box) {

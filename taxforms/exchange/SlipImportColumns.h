@@ -129,18 +129,20 @@ struct SameAs {
 };
 
 // The items of a list line whose stored text its cell table lists, in the
-// table's order: its period and its sequence number are the line's own;
-// any other cell reads what the form's cell it copies (Cell::source), of
-// its name or the one `sameAs` names reads, `formItems` being the form's
-// items in the order of its table. A gross that copies no cell of the form
-// is the sum of the line's gross columns.
+// table's order: its period and its sequence number are the line's own, and
+// so are the cells `own` gives an item (a sum, a fixed text); any other
+// cell reads what the form's cell it copies (its source, or the one
+// `sameAs` names, or else the cell of its name) reads, `formItems` being
+// the form's items in the order of its table. A gross that copies no cell
+// of the form is the sum of the line's gross columns.
 template <class List, class ListValue, class Slip, class Value>
 QList<Item> lineItems(const std::vector<cells::Cell<List, ListValue>>& line,
                       const std::vector<cells::Cell<Slip, Value>>& form, const QList<Item>& formItems,
-                      std::initializer_list<SameAs> sameAs = {}) {
+                      std::initializer_list<SameAs> sameAs = {}, std::initializer_list<Reading> own = {}) {
     Q_ASSERT(formItems.size() == qsizetype(form.size()));
     QList<Item> items;
     items.reserve(qsizetype(line.size()));
+    qsizetype ownRead = 0;
     for (const auto& cell : line) {
         if (qstricmp(cell.name, "MS_PAJAK") == 0) {
             items << M(0);
@@ -152,6 +154,14 @@ QList<Item> lineItems(const std::vector<cells::Cell<List, ListValue>>& line,
         }
         if (qstricmp(cell.name, "SEQ") == 0) {
             items << kSeq;
+            continue;
+        }
+        const Reading* given = nullptr;
+        for (const Reading& r : own)
+            if (qstricmp(r.cell, cell.name) == 0) given = &r;
+        if (given) {
+            items << given->item;
+            ++ownRead;
             continue;
         }
         const char* name = cell.source ? cell.source : cell.name;
@@ -168,6 +178,7 @@ QList<Item> lineItems(const std::vector<cells::Cell<List, ListValue>>& line,
         if (at < 0) qFatal("A slip import line names a cell its form lacks");
         items << formItems[at];
     }
+    if (ownRead != qsizetype(own.size())) qFatal("A slip import line gives an item to a cell it lacks");
     return items;
 }
 

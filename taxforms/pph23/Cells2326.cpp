@@ -337,19 +337,16 @@ const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205() {
 // A line of either chapter: the slip's period, its number in the list, the
 // payee, the slip's number and date, its gross and tax, and the remark.
 const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205Line() {
-    static const std::vector<cells::Cell<CD113205, const QVariant&>> table{
-        {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 0},
-        {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"NOBUKTI", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 0},
-        {"JMLOBJPJK", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
-        {"PPHDIPTG", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
-        {"KETERANGAN", Kind::Text, Display::Text, -1, nullptr, 0},
-    };
+    static const std::vector<cells::Cell<CD113205, const QVariant&>> table = [] {
+        std::vector<cells::Cell<CD113205, const QVariant&>> t;
+        cells::slipLineHead(t);
+        append(t, {
+                      {"JMLOBJPJK", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
+                      {"PPHDIPTG", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+                      {"KETERANGAN", Kind::Text, Display::Text, -1, nullptr, 0},
+                  });
+        return t;
+    }();
     return table;
 }
 

@@ -225,18 +225,23 @@ bool CF113311::pUpdD113208() {
     bool done = false;
     if (!shown([&] {
             const Period p = recordPeriod();
-            const QVariant slipNo = record_.value(QStringLiteral("NoBukti"));
-            const QVariant date = record_.value(QStringLiteral("Tgl_Potong"));
-            const QVariant bursa = record_.value(QStringLiteral("BURSA"));
+            const auto& line = Family4_2::cellsD113208Coll();
+            const QVariant slipNo = copied(line, "NOBUKTI");
+            const QVariant date = copied(line, "TGL_POTONG");
+            const QVariant bursa = copied(line, "BURSA");
             if (vb::IsNull(slipNo) || vb::IsNull(date) || vb::IsNull(bursa))
                 throw mv::invalidUseOfNullError();
-            const double founder = number("B13");
-            const double other = number("B23");
-            const double total = number("JmlB5");
+            // The shares' amounts moved by difference are the cells the line copies.
+            const char* founderCell = cells::sourceOf(line, "SP");
+            const char* otherCell = cells::sourceOf(line, "BSP");
+            const double founder = number(founderCell);
+            const double other = number(otherCell);
+            const double total = number(cells::sourceOf(line, "PPH"));
             CD113208 list;
-            if (!list.pCreateD113208Hdr(p.month, p.year, p.corr, 0, vb::CStr(slipNo), textOrEmpty("NPWPLT"),
-                                        textOrEmpty("ALMLT"), textOrEmpty("NMWPLT"), date.toDate(),
-                                        vb::CStr(bursa), founder, other, 0, total))
+            if (!list.pCreateD113208Hdr(p.month, p.year, p.corr, 0, vb::CStr(slipNo),
+                                        copiedText(line, "NPWPdetails"), copiedText(line, "ALMdetails"),
+                                        copiedText(line, "NMdetails"), date.toDate(), vb::CStr(bursa), founder,
+                                        other, 0, total))
                 return;
             list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
             if (!list.pGetInduk(p.npwp, period().month, period().year, period().corr)) return;
@@ -244,7 +249,7 @@ bool CF113311::pUpdD113208() {
             const double founderTax = number("B15");
             const double otherTax = number("B25");
             const bool moved = changing()
-                                   ? list.pHitDaftar(founder - old("B13"), other - old("B23"), 0,
+                                   ? list.pHitDaftar(founder - old(founderCell), other - old(otherCell), 0,
                                                      (founderTax - old("B15")) + (otherTax - old("B25")))
                                    : list.pHitDaftar(founder, other, 0, founderTax + otherTax);
             if (!moved) return;
@@ -259,14 +264,17 @@ bool CF113311::pUpdD113207() {
     if (!shown([&] {
             const Period p = recordPeriod();
             const Period& at = period();
-            const QVariant slipNo = record_.value(QStringLiteral("NoBukti"));
-            const QVariant date = record_.value(QStringLiteral("Tgl_Potong"));
-            const QVariant bursa = record_.value(QStringLiteral("BURSA"));
+            const auto& line = Family4_2::cellsD113207Coll();
+            const QVariant slipNo = copied(line, "NOBUKTI");
+            const QVariant date = copied(line, "TGL_POTONG");
+            const QVariant bursa = copied(line, "BURSA");
             if (vb::IsNull(slipNo) || vb::IsNull(date) || vb::IsNull(bursa))
                 throw mv::invalidUseOfNullError();
             const QString exchange = vb::CStr(bursa);
-            const double founder = number("B13");
-            const double other = number("B23");
+            const char* founderCell = cells::sourceOf(line, "JmlShmPdr");
+            const char* otherCell = cells::sourceOf(line, "JmlBkShmPdr");
+            const double founder = number(founderCell);
+            const double other = number(otherCell);
             CD113207 list;
             // The first slip of an exchange without a header in the period
             // makes it, with the agent of the slip and today's date.
@@ -275,17 +283,17 @@ bool CF113311::pUpdD113207() {
             if (!*has && !list.pCreateHdrInduk(p.month, p.year, p.corr, exchange, p.npwp, textOrEmpty("ALM"),
                                                textOrEmpty("NmWP"), mv::clock().today()))
                 return;
-            if (!list.pCreateD113207Hdr(p.month, p.year, p.corr, 0, vb::CStr(slipNo), textOrEmpty("NPWPLT"),
-                                        textOrEmpty("ALMLT"), textOrEmpty("NMWPLT"), date.toDate(), exchange,
-                                        founder, other, 0, founder + other))
+            // The daily list's line keeps no payee.
+            if (!list.pCreateD113207Hdr(p.month, p.year, p.corr, 0, vb::CStr(slipNo), QString(), QString(),
+                                        QString(), date.toDate(), exchange, founder, other, 0, founder + other))
                 return;
             list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
             if (!list.pGetInduk(p.npwp, at.month, at.year, at.corr, exchange)) return;
             const bool moved = exchangeChanged();
             bool added = false;
             if (changing() && !moved) {
-                const double founderChange = founder - old("B13");
-                const double otherChange = other - old("B23");
+                const double founderChange = founder - old(founderCell);
+                const double otherChange = other - old(otherCell);
                 added = list.pHitDaftar(founderChange, otherChange, 0, founderChange + otherChange);
             } else {
                 // A move to another exchange brings the whole amounts.
@@ -296,7 +304,9 @@ bool CF113311::pUpdD113207() {
                 // The whole old amounts leave the old exchange.
                 if (!list.pGetInduk(p.npwp, at.month, at.year, at.corr, oldBursa_)) return;
                 list.pAssignStatus(false, false, true);
-                if (!list.pHitDaftar(old("B13"), old("B23"), 0, old("B13") + old("B23"))) return;
+                const double founderOld = old(founderCell);
+                const double otherOld = old(otherCell);
+                if (!list.pHitDaftar(founderOld, otherOld, 0, founderOld + otherOld)) return;
                 if (!list.pUpdate()) return;
             }
             done = true;

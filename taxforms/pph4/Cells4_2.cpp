@@ -387,36 +387,38 @@ const Cells<CD113208>& cellsD113208() {
 }
 
 // A slip's line in the slip list, in either collection: the payee, the
-// slip's number and date, its gross and its tax. Collection A's lines sum
-// into A6 and A7, collection B's into B6 and B7.
+// slip's number and date, its gross and its tax, the last two each slip's
+// own sums. Collection A's lines sum into A6 and A7, collection B's into B6
+// and B7.
 const Cells<CD113206>& cellsD113206Coll() {
-    static const Cells<CD113206> table{
-        {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 0},
-        {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"NMWPLT", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"NOBUKTI", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 0},
-        {"NOP", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"PPHDIPTG", Kind::Amount, Display::Amount, -1, nullptr, 0},
-    };
+    static const Cells<CD113206> table = [] {
+        Cells<CD113206> t;
+        cells::slipLineHead(t);
+        append(t, {
+                      {"NOP", Kind::Amount, Display::Amount, -1, nullptr, 0},
+                      {"PPHDIPTG", Kind::Amount, Display::Amount, -1, nullptr, 0},
+                  });
+        return t;
+    }();
     return table;
 }
 
 // A share-sale slip's line: the founder shares, the other shares, the
 // bonds and the tax, after the exchange, the date, the number and its SEQ.
+// The bonds are none, the total is the slip's gross and the remark the
+// list's own.
 const Cells<CD113207>& cellsD113207Coll() {
+    using C = Cells<CD113207>::value_type;
+    using cells::copying;
     static const Cells<CD113207> table{
         {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
         {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"BURSA", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 0},
-        {"NOBUKTI", Kind::Text, Display::Text, -1, nullptr, 0},
+        copying(C{"BURSA", Kind::Text, Display::Text, -1, nullptr, 0}, "BURSA"),
+        copying(C{"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 0}, "Tgl_Potong"),
+        copying(C{"NOBUKTI", Kind::Text, Display::Text, -1, nullptr, 0}, "NoBukti"),
         {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"JmlShmPdr", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"JmlBkShmPdr", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        copying(C{"JmlShmPdr", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B13"),
+        copying(C{"JmlBkShmPdr", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B23"),
         {"JmlObl", Kind::Amount, Display::Amount, -1, nullptr, 0},
         {"JML", Kind::Amount, Display::Amount, -1, nullptr, 0},
         {"KETERANGAN", Kind::Text, Display::Text, -1, nullptr, 0},
@@ -425,22 +427,25 @@ const Cells<CD113207>& cellsD113207Coll() {
 }
 
 // A broker's line: the broker, the slip's number, date and exchange, the
-// founder shares, the other shares, the bonds and the tax.
+// founder shares, the other shares, the bonds (none) and the slip's total
+// tax.
 const Cells<CD113208>& cellsD113208Coll() {
+    using C = Cells<CD113208>::value_type;
+    using cells::copying;
     static const Cells<CD113208> table{
         {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
         {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
         {"SEQ", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"NPWPdetails", Kind::Text, Display::Npwp, -1, nullptr, 0},
-        {"ALMdetails", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"NMdetails", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"NOBUKTI", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 0},
-        {"BURSA", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"SP", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"BSP", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        copying(C{"NPWPdetails", Kind::Text, Display::Npwp, -1, nullptr, 0}, "NPWPLT"),
+        copying(C{"ALMdetails", Kind::Text, Display::Text, -1, nullptr, 0}, "ALMLT"),
+        copying(C{"NMdetails", Kind::Text, Display::Text, -1, nullptr, 0}, "NMWPLT"),
+        copying(C{"NOBUKTI", Kind::Text, Display::Text, -1, nullptr, 0}, "NoBukti"),
+        copying(C{"TGL_POTONG", Kind::Date, Display::Date, -1, nullptr, 0}, "Tgl_Potong"),
+        copying(C{"BURSA", Kind::Text, Display::Text, -1, nullptr, 0}, "BURSA"),
+        copying(C{"SP", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B13"),
+        copying(C{"BSP", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B23"),
         {"Obl", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"PPH", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        copying(C{"PPH", Kind::Amount, Display::Amount, -1, nullptr, 0}, "JmlB5"),
     };
     return table;
 }

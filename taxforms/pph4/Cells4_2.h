@@ -48,7 +48,9 @@ const Cells<CD113208>& cellsD113208();
 // Their lines: the slip list's in collections A and B, the daily
 // share-sale list's and the securities-broker list's. A header's totals
 // are its amounts; each collection's totals sum the amounts of its lines,
-// rank by rank (see totalsOf).
+// rank by rank (see totalsOf). A line cell that copies a cell of the slips
+// that write the line names it (its source): the slip import and the
+// slips' list steps read the slip's cell from there.
 const Cells<CD113206>& cellsD113206Coll();  // either collection
 const Cells<CD113207>& cellsD113207Coll();
 const Cells<CD113208>& cellsD113208Coll();

@@ -1,6 +1,7 @@
 #include "Slip4_2.h"
 
 #include "CD113206.h"
+#include "Cells4_2.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
@@ -103,13 +104,14 @@ bool Slip4_2::writeListLine(int collNo, double gross, double tax, double oldGros
     bool done = false;
     if (!shown([&] {
             const Period p = recordPeriod();
-            const QVariant date = record_.value(QStringLiteral("TGL_POTONG"));
-            const QVariant number = record_.value(QStringLiteral("NOBUKTI"));
+            const auto& line = Family4_2::cellsD113206Coll();
+            const QVariant date = copied(line, "TGL_POTONG");
+            const QVariant number = copied(line, "NOBUKTI");
             if (vb::IsNull(date) || vb::IsNull(number)) throw mv::invalidUseOfNullError();
             CD113206 list;
             if (!list.pCreateD113206Hdr(p.month, p.year, p.corr, collNo, vb::CStr(number),
-                                        textOrEmpty("NPWPLT"), textOrEmpty("ALMLT"), textOrEmpty("NMWPLT"),
-                                        date.toDate(), gross, tax))
+                                        copiedText(line, "NPWPLT"), copiedText(line, "ALMLT"),
+                                        copiedText(line, "NMWPLT"), date.toDate(), gross, tax))
                 return;
             list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
             // The carry period of a save; the record's when called alone.

@@ -40,6 +40,7 @@
 #include <optional>
 #include <vector>
 
+#include "CellTable.h"
 #include "SlipDocument.h"
 #include "SlipReturn4_2.h"
 
@@ -143,6 +144,16 @@ class Slip4_2 : public SlipDocument {
     // them under the delete status). An empty payee NPWP, name or address
     // is an empty item; an empty date, number or amount fails.
     bool writeListLine(int collNo, double gross, double tax, double oldGross, double oldTax);
+    // The slip's value of the cell a list line's cell copies, as the line's
+    // table names it; as a text, an empty one where it is empty.
+    template <class List, class Value>
+    QVariant copied(const std::vector<cells::Cell<List, Value>>& line, const char* cell) const {
+        return record_.value(QString::fromLatin1(cells::sourceOf(line, cell)));
+    }
+    template <class List, class Value>
+    QString copiedText(const std::vector<cells::Cell<List, Value>>& line, const char* cell) const {
+        return textOrEmpty(cells::sourceOf(line, cell));
+    }
     // The slip's lines of a save removed, and the lists of a deletion summed
     // again: over collections() of D113206 unless a class keeps other lists.
     virtual bool listRemoval();

@@ -34,26 +34,28 @@ constexpr int kWidth = 59;
 
 // ---- PPh 4(2) (59 columns) --------------------------------------------------
 
-// D113206: the slip list's line of ten items.
-Line line4(QList<int> gross, Item tax, int taxColumn, CollectionRule rule = nullptr) {
+// A slip with its line in D113206, from its cell table (read as the
+// readings say): the line copies the cells its table names; its gross is
+// the sum of the gross columns, its tax the slip's own item.
+template <class Slip>
+Form listed4(const char* code, const char* kind, const Family4_2::Cells<Slip>& cells,
+             std::initializer_list<Reading> readings, QList<int> gross, Item tax, int taxColumn,
+             CollectionRule rule = nullptr) {
+    QList<Item> items = cellItems(cells, readings);
     Line l{QStringLiteral("D113206"),
            0,
            QStringLiteral("D113206-CollA"),
-           {M(0), M(1), kSeq, C(5), C(7), C(6), C(8), D(9), kGross, tax},
+           lineItems(Family4_2::cellsD113206Coll(), cells, items, {}, {{"NOP", kGross}, {"PPHDIPTG", tax}}),
            std::move(gross),
            taxColumn};
     l.collectionOf = rule;
-    return l;
+    return slipForm(code, kind, "113", std::move(items), std::move(l));
 }
 
 // Rent and construction slips: kind 3 (withheld by the other party) in
 // collection 1, any other number in collection 0.
 int collectionByKind(const QStringList& row) {
     return wholeOf(row[11], 12) == 3 ? 1 : 0;
-}
-
-Form form4(const char* code, const char* kind, QList<Item> items, std::optional<Line> line) {
-    return slipForm(code, kind, "113", std::move(items), std::move(line));
 }
 
 // A self-paid payment of PPh 4(2) and its line in LAMPIRAN_SSP_PPh22.
@@ -78,56 +80,61 @@ Form payment4(const char* code, const char* kind, const char* list, QList<Item> 
 QList<Form> forms4() {
     QList<Form> t;
     // Its total is kept with its fractions.
-    t << form4("F113309", "02", cellItems(Family4_2::cellsF113309(), {{"JmlB5", As(S::Number)}}),
-               line4({13, 18, 23, 28, 33, 37}, W(47), 47));
+    t << listed4("F113309", "02", Family4_2::cellsF113309(), {{"JmlB5", As(S::Number)}},
+                 {13, 18, 23, 28, 33, 37}, W(47), 47);
     // A prize's place is a tick pair read from one column: at home when it
     // is 0, abroad otherwise; the taxpayer's code is kept as written. JmlNOPDN,
     // JmlNOPLN, JmlPPhDN, JmlPPhLN are kept in the record's 59 items (the
     // export refuses a shorter one), read by nothing.
-    t << form4("F113310", "03",
-               cellItems(Family4_2::cellsF113310(), {{"OPTDN1", As(S::OptionOn)},
-                                                     {"OPTLN1", Off(12)},
-                                                     {"OPTDN2", As(S::OptionOn)},
-                                                     {"OPTLN2", Off(17)},
-                                                     {"OPTDN3", As(S::OptionOn)},
-                                                     {"OPTLN3", Off(22)},
-                                                     {"OPTDN4", As(S::OptionOn)},
-                                                     {"OPTLN4", Off(27)},
-                                                     {"OPTDN5", As(S::OptionOn)},
-                                                     {"OPTLN5", Off(32)},
-                                                     {"OPTWP", As(S::Code)},
-                                                     {"JmlNOPDN", F("")},
-                                                     {"JmlNOPLN", F("")},
-                                                     {"JmlPPhDN", F("")},
-                                                     {"JmlPPhLN", F("")}}),
-               line4({13, 18, 23, 28, 33, 37, 40, 44}, W(47), 47));
-    Form sale = form4("F113311", "04", cellItems(Family4_2::cellsF113311()),
-                      Line{QStringLiteral("D113207"),
-                           0,
-                           QStringLiteral("D113207-Coll"),
-                           {M(0), M(1), C(10), D(9), C(8), kSeq, W(13), W(18), F("0"), kGross, F("TF")},
-                           {13, 18},
-                           0});
-    sale.second = Line{QStringLiteral("D113208"),
-                       0,
-                       QStringLiteral("D113208-Coll"),
-                       {M(0), M(1), kSeq, C(5), C(7), C(6), C(8), D(9), C(10), W(13), W(18), F("0"), W(47)},
-                       {},
-                       47};
-    t << sale;
+    t << listed4("F113310", "03", Family4_2::cellsF113310(),
+                 {{"OPTDN1", As(S::OptionOn)},
+                  {"OPTLN1", Off(12)},
+                  {"OPTDN2", As(S::OptionOn)},
+                  {"OPTLN2", Off(17)},
+                  {"OPTDN3", As(S::OptionOn)},
+                  {"OPTLN3", Off(22)},
+                  {"OPTDN4", As(S::OptionOn)},
+                  {"OPTLN4", Off(27)},
+                  {"OPTDN5", As(S::OptionOn)},
+                  {"OPTLN5", Off(32)},
+                  {"OPTWP", As(S::Code)},
+                  {"JmlNOPDN", F("")},
+                  {"JmlNOPLN", F("")},
+                  {"JmlPPhDN", F("")},
+                  {"JmlPPhLN", F("")}},
+                 {13, 18, 23, 28, 33, 37, 40, 44}, W(47), 47);
+    // The share-sale slip's lines in the daily list of its exchange and in
+    // the broker list copy the cells their tables name; neither has bonds.
+    const auto& sale = Family4_2::cellsF113311();
+    const QList<Item> saleItems = cellItems(sale);
+    Form shares = slipForm("F113311", "04", "113", saleItems,
+                           Line{QStringLiteral("D113207"),
+                                0,
+                                QStringLiteral("D113207-Coll"),
+                                lineItems(Family4_2::cellsD113207Coll(), sale, saleItems, {},
+                                          {{"JmlObl", F("0")}, {"JML", kGross}, {"KETERANGAN", F("TF")}}),
+                                {13, 18},
+                                0});
+    shares.second = Line{QStringLiteral("D113208"),
+                         0,
+                         QStringLiteral("D113208-Coll"),
+                         lineItems(Family4_2::cellsD113208Coll(), sale, saleItems, {}, {{"Obl", F("0")}}),
+                         {},
+                         47};
+    t << shares;
     // Its code column is kept as the file writes it.
-    t << form4("F113312", "05", cellItems(Family4_2::cellsF113312(), {{"KD_PEMOTONG", As(S::Code)}}),
-               line4({13}, W(15), 15, collectionByKind));
-    t << form4("F113316", "06", cellItems(Family4_2::cellsF113316(), {{"KD_PEMOTONG", As(S::Code)}}),
-               line4({13, 18, 23}, W(47), 47, collectionByKind));
+    t << listed4("F113312", "05", Family4_2::cellsF113312(), {{"KD_PEMOTONG", As(S::Code)}}, {13}, W(15), 15,
+                 collectionByKind);
+    t << listed4("F113316", "06", Family4_2::cellsF113316(), {{"KD_PEMOTONG", As(S::Code)}}, {13, 18, 23},
+                 W(47), 47, collectionByKind);
     // A bond slip whose final tax was not withheld (column 12 not 0) lists
     // no tax; its three dates may be left empty.
-    t << form4("F113317", "07",
-               cellItems(Family4_2::cellsF113317(), {{"E1", As(S::OptionalDate)},
-                                                     {"F1", As(S::OptionalDate)},
-                                                     {"G1", As(S::OptionalDate)},
-                                                     {"OptPPhFinTdkDiptg", As(S::Code)}}),
-               line4({37}, Item{S::TaxIfZero, 47, "", 12}, 47));
+    t << listed4("F113317", "07", Family4_2::cellsF113317(),
+                 {{"E1", As(S::OptionalDate)},
+                  {"F1", As(S::OptionalDate)},
+                  {"G1", As(S::OptionalDate)},
+                  {"OptPPhFinTdkDiptg", As(S::Code)}},
+                 {37}, Item{S::TaxIfZero, 47, "", 12}, 47);
     // Its discount (column 28), total (37) and final tax (47) are below zero
     // for a sale under the acquisition price.
     t.last().signedColumns = {28, 37, 47};

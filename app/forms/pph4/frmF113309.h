@@ -2,16 +2,11 @@
 // The lottery-prize slip (F113309): six rows of kind, gross, rate and tax,
 // the total tax and its words.
 
-#include <array>
-
 #include "CF113309.h"
 #include "SlipWindow4_2.h"
+#include "TaxRowsWindow4_2.h"
 
-namespace mv {
-class AmountBox;
-}
-
-class frmF113309 : public SlipWindow4_2<CF113309> {
+class frmF113309 : public TaxRowsWindow4_2<CF113309, SlipWindow4_2<CF113309>> {
   public:
     static constexpr int kHelpContext = 10114;
 
@@ -25,16 +20,6 @@ class frmF113309 : public SlipWindow4_2<CF113309> {
     QVariant total() const override;
     bool entryComplete() override;
     QWidget* firstIncomeBox() const override;
-
-  private:
-    struct Row {
-        int kind, gross, rate, tax;
-    };
-    static const std::array<Row, 6>& rows();
-    mv::AmountBox* amount(int index) const;
-    bool checkGross(int r);
-    bool checkRate(int r);
-    bool checkTax(int r);
-    // Hands a box's value to the setter of the cell the box shows.
-    void set(int box, const QVariant& v);
+    // A row's tax needs the row's kind.
+    bool taxTaken(const TaxRow& row, double tax) override;
 };

@@ -4,16 +4,11 @@
 // its words, in the three withholding variants of gJenisBP2
 // (PartySlipWindow4_2).
 
-#include <array>
-
 #include "CF113316.h"
 #include "PartySlipWindow4_2.h"
+#include "TaxRowsWindow4_2.h"
 
-namespace mv {
-class AmountBox;
-}
-
-class frmF113316 : public PartySlipWindow4_2<CF113316> {
+class frmF113316 : public TaxRowsWindow4_2<CF113316, PartySlipWindow4_2<CF113316>> {
   public:
     static constexpr int kHelpContext = 10132;
 
@@ -26,16 +21,4 @@ class frmF113316 : public PartySlipWindow4_2<CF113316> {
     QVariant total() const override;
     bool entryComplete() override;
     QWidget* firstIncomeBox() const override;
-
-  private:
-    struct Row {
-        int gross, rate, tax;
-    };
-    static const std::array<Row, 3>& rows();
-    mv::AmountBox* amount(int index) const;
-    bool checkGross(int r);
-    bool checkRate(int r);
-    bool checkTax(int r);
-    // Hands a box's value to the setter of the cell the box shows.
-    void set(int box, const QVariant& v);
 };

@@ -96,6 +96,38 @@ TEST(Cells4_2Test, EachListTotalSumsItsLineCell) {
     }
 }
 
+// Each list line copies cells of the slips that write it, of the kind and
+// display it keeps them in: the slip import and the slips' list steps read
+// the slip cells the line names, so a source renamed, swapped or mistyped
+// shows here.
+TEST(Cells4_2Test, EachListLineCopiesCellsOfTheSlipsThatWriteIt) {
+    using namespace Family4_2;
+    using mv::test::expectSourcesIn;
+    const QStringList payee{"NPWPLT=NPWPLT", "ALMLT=ALMLT", "NMWPLT=NMWPLT", "NOBUKTI=NOBUKTI",
+                            "TGL_POTONG=TGL_POTONG"};
+    const struct {
+        const char* line;
+        QStringList copies, expected;
+    } cases[] = {
+        {"D113206 F113309", expectSourcesIn(cellsD113206Coll(), cellsF113309()), payee},
+        {"D113206 F113310", expectSourcesIn(cellsD113206Coll(), cellsF113310()), payee},
+        {"D113206 F113312", expectSourcesIn(cellsD113206Coll(), cellsF113312()), payee},
+        {"D113206 F113316", expectSourcesIn(cellsD113206Coll(), cellsF113316()), payee},
+        {"D113206 F113317", expectSourcesIn(cellsD113206Coll(), cellsF113317()), payee},
+        {"D113207 F113311",
+         expectSourcesIn(cellsD113207Coll(), cellsF113311()),
+         {"BURSA=BURSA", "TGL_POTONG=Tgl_Potong", "NOBUKTI=NoBukti", "JmlShmPdr=B13", "JmlBkShmPdr=B23"}},
+        {"D113208 F113311",
+         expectSourcesIn(cellsD113208Coll(), cellsF113311()),
+         {"NPWPdetails=NPWPLT", "ALMdetails=ALMLT", "NMdetails=NMWPLT", "NOBUKTI=NoBukti",
+          "TGL_POTONG=Tgl_Potong", "BURSA=BURSA", "SP=B13", "BSP=B23", "PPH=JmlB5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(c.copies, c.expected);
+    }
+}
+
 // The deposit-interest slip's typed setters name cells of its table, of
 // the kind they are handed: the ticks in pairs (domestic, abroad), each
 // domestic tick exported as a placement code.

@@ -131,6 +131,26 @@ void expectBoxesShowTheirCells(mv::Recordset record, const std::vector<cells::Ce
     EXPECT_GT(n, 0);
 }
 
+// The cells of a table that copy a cell of another form (`copy`) against
+// that form's table: each source is a cell of it, of the same kind and
+// display. Gives the copies as "cell=source", in the table's order.
+template <class Copy, class CopyValue, class Form, class Value>
+QStringList expectSourcesIn(const std::vector<cells::Cell<Copy, CopyValue>>& copy,
+                            const std::vector<cells::Cell<Form, Value>>& form) {
+    QStringList copies;
+    for (const auto& cell : copy) {
+        if (!cell.source) continue;
+        SCOPED_TRACE(cell.name);
+        copies << QStringLiteral("%1=%2").arg(cell.field(), QString::fromLatin1(cell.source));
+        const cells::Cell<Form, Value>* source = cells::cellNamed(form, cell.source);
+        EXPECT_TRUE(source) << cell.source << " is no cell of the form";
+        if (!source) continue;
+        EXPECT_EQ(source->kind, cell.kind);
+        EXPECT_EQ(source->display, cell.display);
+    }
+    return copies;
+}
+
 // The field names of a printout layout file, as written.
 inline QStringList layoutFields(const QString& path) {
     QFile file(path);
