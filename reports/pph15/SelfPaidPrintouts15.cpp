@@ -37,10 +37,10 @@ QString cellText(const mv::Recordset& line, const char* name, QString (*format)(
 
 // A line's amounts are those its list table names (SelfPaid15.h).
 OneLayoutListReport::Row shippingRow(const mv::Recordset& line) {
-    const selfpaid::ListTable& list = selfpaid15::kForeignFeesList;
+    const selfpaid::ListTable& list = selfpaid15::foreignFeesList();
     return {{"A2", cellText(line, "NTPP", fill::text)},
             {"A3", fill::orBlank([&] {
-                 return fill::date(line.value(QLatin1String(selfpaid15::kForeignFeesEntry.dateField)),
+                 return fill::date(line.value(QLatin1String(selfpaid15::foreignFeesEntry().dateField)),
                                    mv::Settings::shortDatePatternInUse());
              })},
             {"A4", cellText(line, list.lineGross, fill::amount)},
@@ -48,7 +48,7 @@ OneLayoutListReport::Row shippingRow(const mv::Recordset& line) {
 }
 
 OneLayoutListReport::Row tradeRow(const mv::Recordset& line) {
-    const selfpaid::ListTable& list = selfpaid15::kTradeOfficeList;
+    const selfpaid::ListTable& list = selfpaid15::tradeOfficeList();
     return {{"A2", cellText(line, "NMWPLT", fill::text) + QStringLiteral(" / ") +
                        cellText(line, "ALMLT", fill::text)},
             {"A4", cellText(line, list.lineGross, fill::amount)},
@@ -88,7 +88,7 @@ void shippingEntry(listentry::Mode mode, qint16 iMsPjk, qint16 iThPjk, qint16 iC
                                 stored ? sorted(list->rs15FormColl1(), QStringLiteral("TGL_POTONG ASC"))
                                        : list->rs15FormColl1();
                             return std::make_shared<OneLayoutListReport>(
-                                kShippingLayout, stored, "A1", totalsOf(selfpaid15::kForeignFeesList), lines,
+                                kShippingLayout, stored, "A1", totalsOf(selfpaid15::foreignFeesList()), lines,
                                 list->rs15Form(), shippingRow,
                                 OneLayoutListReport::HeadRule::HiddenOnPage1Only);
                         }});
@@ -120,7 +120,7 @@ void tradeEntry(bool preview, qint16 iMsPjk, qint16 iThPjk, qint16 iCorrSeq, Sig
             stored ? sorted(list->rs15FormColl1(), QStringLiteral("NMWPLT ASC, ALMLT ASC"))
                    : list->rs15FormColl1();
         designer = std::make_shared<OneLayoutListReport>(
-            kTradeLayout, stored, "A1", totalsOf(selfpaid15::kTradeOfficeList), lines, header, tradeRow,
+            kTradeLayout, stored, "A1", totalsOf(selfpaid15::tradeOfficeList()), lines, header, tradeRow,
             OneLayoutListReport::HeadRule::HiddenOnPage1Only);
     });
     if (preview) run([&] { mv::report::output().preview(designer); });

@@ -10,7 +10,7 @@
 
 class CDPPhImbalanPelPenLN : public selfpaid15::List15 {
   public:
-    CDPPhImbalanPelPenLN() : List15(selfpaid15::kForeignFeesList) {}
+    CDPPhImbalanPelPenLN() : List15(selfpaid15::foreignFeesList()) {}
 
     bool pGetD113203(const QString& sNPWP, int bulan, const QString& tahun, const QString& Pembetulan) {
         return load(sNPWP, bulan, tahun, Pembetulan, true);

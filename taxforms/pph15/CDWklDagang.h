@@ -12,7 +12,7 @@
 
 class CDWklDagang : public selfpaid15::List15 {
   public:
-    CDWklDagang() : List15(selfpaid15::kTradeOfficeList) {}
+    CDWklDagang() : List15(selfpaid15::tradeOfficeList()) {}
 
     bool pGetDaftar(const QString& sNPWP, int bulan, const QString& tahun, const QString& Pembetulan) {
         return load(sNPWP, bulan, tahun, Pembetulan, true);

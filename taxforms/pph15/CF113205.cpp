@@ -5,9 +5,8 @@
 #include "DocumentStore.h"
 #include "Family15.h"
 #include "FormSchema.h"
-#include "PaymentCounts.h"
 #include "RateSettings.h"
-#include "TwoStoreCopy.h"
+#include "ReturnCells.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/StoredText.h"
@@ -15,33 +14,9 @@
 
 namespace vb = mv::vb;
 using namespace Family15;
+using namespace returncells;
 
 namespace {
-
-QString name(const char* n) {
-    return QString::fromLatin1(n);
-}
-
-bool isEmpty(const QVariant& v) {
-    return vb::IsNull(v) || vb::IsEmpty(v);
-}
-
-mv::Error dataError(const QString& text) {
-    return mv::Error(mv::err::DataError, text);
-}
-
-// The cell's field, raising the data layer's "Item cannot be found" for a
-// cell the record lacks.
-int fieldOf(const mv::Recordset& rs, const QString& cell) {
-    const int i = rs.fieldIndex(cell);
-    if (i < 0) rs.value(cell);
-    return i;
-}
-
-const QString kDocuments = QStringLiteral("DS_FORM_INDUK");
-const QString kLines = QStringLiteral("DS_FORM_LAMPIRAN");
-const QString kSspDocuments = QStringLiteral("DAT_SSP_PPh22");
-const QString kSspLines = QStringLiteral("LAMPIRAN_SSP_PPh22");
 
 // The ticks a return starts with where it has none: the payment slips, the
 // slip list and the slips attached.
@@ -71,9 +46,18 @@ struct Row {
 
 }  // namespace
 
-CF113205::CF113205() {
-    cn_ = store::openConnection();
-}
+CF113205::CF113205()
+    : TwoStoreReturn(
+          {.article = article(),
+           .caption = caption(),
+           .storeForms = kCopyForms,
+           .sspForms = kSspCopyForms,
+           // The slips and PPh 24 entries being entered are numbered "",
+           // the self-paid entries "-".
+           .storeProvisional = provisionalNoBukti(),
+           .sspProvisional = provisionalSelfPaidNoBukti(),
+           .leavesProvisional = [](const QString& f, const QString& p) { return isProvisional(f, p); },
+           .shortCorrection = true}) {}
 
 CF113205::~CF113205() = default;
 
@@ -81,13 +65,7 @@ CF113205::~CF113205() = default;
 // Deleting, storing, creating, loading
 
 bool CF113205::pDelete(const QString& snmForm, int iMsPjk, int iThPjk, int iCorrSeq) {
-    return deleteEarlierStorage(cn_, snmForm, iMsPjk, iThPjk, iCorrSeq);
-}
-
-bool CF113205::pUpdate() {
-    mv::ActionScope scope;
-    if (!store::saveFormText(cn_, builder_, form_, row_, seen_)) return false;
-    return scope.commit();
+    return deleteEarlierStorage(core_.connection(), snmForm, iMsPjk, iThPjk, iCorrSeq);
 }
 
 bool CF113205::pCreateF113205Hdr(const QString& sNPWP, const QString& sNmWP, int iMsPjk, int iThPjk,
@@ -100,11 +78,13 @@ bool CF113205::pCreateF113205Hdr(const QString& sNPWP, const QString& sNmWP, int
                            {},    {},           {},           caption(), dTglRekam, {},     {}};
         r.returnText = [&] {
             return store::composeText(
-                cn_, returnForm(), {sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, dTglSetor, dTglSetor, iCorrSeq});
+                core_.connection(), returnForm(),
+                {sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, dTglSetor, dTglSetor, iCorrSeq});
         };
         const QVariantList head{sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq};
         auto text = [&](QLatin1StringView form, const QVariantList& values) {
-            return [&, form, values] { return store::composeText(cn_, QString(form), values); };
+            return
+                [&, form, values] { return store::composeText(core_.connection(), QString(form), values); };
         };
         r.headers << store::NewHeader{kSspDocuments,
                                       kSspLines,
@@ -128,7 +108,7 @@ bool CF113205::pCreateF113205Hdr(const QString& sNPWP, const QString& sNmWP, int
                                       family,
                                       {},
                                       text(kSlipListForm, head + QVariantList{0, 0, 0, 0, 0, 0, 0})};
-        store::createReturn(cn_, r);
+        store::createReturn(core_.connection(), r);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -137,30 +117,15 @@ bool CF113205::pCreateF113205Hdr(const QString& sNPWP, const QString& sNmWP, int
 }
 
 bool CF113205::pGetF113205(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq) {
-    row_ = {};
-    seen_.clear();
-    form_ = {};
-    try {
-        row_ = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND "
-                                        "MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
-                         {sNPWP, returnForm(), iMsPjk, iThPjk, iCorrSeq});
-        if (!row_.isEmpty()) row_.moveFirst();
-        form_ = builder_.pBuildSPT(returnForm(), row_);
-        if (form_.isNull())
-            throw dataError(QStringLiteral("Data %1 %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca")
-                                .arg(caption())
-                                .arg(iMsPjk)
-                                .arg(iThPjk)
-                                .arg(iCorrSeq));
-        // No return stored: the data layer's "no current record".
-        if (row_.isEmpty()) row_.value(0);
-        row_.moveFirst();
-        form_.moveFirst();
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return true;
+    return core_.load(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND "
+                                     "MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
+                      {sNPWP, returnForm(), iMsPjk, iThPjk, iCorrSeq}, returnForm(),
+                      QStringLiteral("Data %1 %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca")
+                          .arg(caption())
+                          .arg(iMsPjk)
+                          .arg(iThPjk)
+                          .arg(iCorrSeq),
+                      true);
 }
 
 // ---------------------------------------------------------------------------
@@ -168,7 +133,7 @@ bool CF113205::pGetF113205(const QString& sNPWP, int iMsPjk, int iThPjk, int iCo
 
 bool CF113205::pHitPjk(int) {
     try {
-        mv::Recordset& rs = form_;
+        mv::Recordset& rs = core_.form();
         // The amounts floored and the rates and counts kept, in form order,
         // each empty one as 0; then the ticks.
         for (const auto& c : Family15::cellsF113205()) {
@@ -202,62 +167,51 @@ bool CF113205::pHitPjk(int) {
 // ---------------------------------------------------------------------------
 // Cells
 
-void CF113205::set(const char* cell, const QVariant& v) {
-    store::setCell(form_, name(cell), v);
-}
-
 void CF113205::setNumber(const char* cell, const QVariant& v) {
     try {
-        const int i = fieldOf(form_, name(cell));
-        form_.setValue(i, vb::CDbl(v));
+        mv::Recordset& rs = core_.form();
+        const int i = fieldOf(rs, name(cell));
+        rs.setValue(i, vb::CDbl(v));
     } catch (const mv::Error& e) {
         mv::showError(e);
     }
 }
 
-double CF113205::number(const char* cell) const {
-    return store::doubleCell(form_, name(cell));
-}
-
-QVariant CF113205::value(const char* cell) const {
-    return store::variantCell(form_, name(cell));
-}
-
 QVariant CF113205::aTgl() const {
-    return value("dtb");
+    return core_.value("dtb");
 }
 void CF113205::aTgl(const QVariant& v) {
-    set("dtb", v);
+    core_.set("dtb", v);
 }
 QVariant CF113205::aKPemb() const {
-    return value("KD_PEMBETULAN_KE");
+    return core_.value("KD_PEMBETULAN_KE");
 }
 void CF113205::aKPemb(const QVariant& v) {
-    set("KD_PEMBETULAN_KE", v);
+    core_.set("KD_PEMBETULAN_KE", v);
 }
 QVariant CF113205::aMsPjk() const {
-    return value("MS_PAJAK");
+    return core_.value("MS_PAJAK");
 }
 void CF113205::aMsPjk(const QVariant& v) {
-    set("MS_PAJAK", v);
+    core_.set("MS_PAJAK", v);
 }
 void CF113205::aThPjk(const QVariant& v) {
-    set("TH_PAJAK", v);
+    core_.set("TH_PAJAK", v);
 }
 QVariant CF113205::aTglL() const {
-    return value("DtL");
+    return core_.value("DtL");
 }
 void CF113205::aTglL(const QVariant& v) {
-    set("DtL", v);
+    core_.set("DtL", v);
 }
 QVariant CF113205::aThPjk() const {
-    return value("TH_PAJAK");
+    return core_.value("TH_PAJAK");
 }
 void CF113205::aB13(const QVariant& v) {
     setNumber("B13", v);
 }
 double CF113205::aB14() const {
-    return number("B14");
+    return core_.number("B14");
 }
 void CF113205::aB14(const QVariant& v) {
     setNumber("B14", v);
@@ -269,7 +223,7 @@ void CF113205::aB2a3(const QVariant& v) {
     setNumber("B2a3", v);
 }
 double CF113205::aB2a4() const {
-    return number("B2a4");
+    return core_.number("B2a4");
 }
 void CF113205::aB2a4(const QVariant& v) {
     setNumber("B2a4", v);
@@ -296,7 +250,7 @@ void CF113205::aB33(const QVariant& v) {
     setNumber("B33", v);
 }
 double CF113205::aB34() const {
-    return number("B34");
+    return core_.number("B34");
 }
 void CF113205::aB34(const QVariant& v) {
     setNumber("B34", v);
@@ -317,13 +271,13 @@ void CF113205::aB4b3(const QVariant& v) {
     setNumber("B4b3", v);
 }
 double CF113205::aB4b4() const {
-    return number("B4b4");
+    return core_.number("B4b4");
 }
 void CF113205::aB4b4(const QVariant& v) {
     setNumber("B4b4", v);
 }
 double CF113205::aB4b5() const {
-    return number("B4b5");
+    return core_.number("B4b5");
 }
 void CF113205::aB4b5(const QVariant& v) {
     setNumber("B4b5", v);
@@ -332,7 +286,7 @@ void CF113205::aB53(const QVariant& v) {
     setNumber("B53", v);
 }
 double CF113205::aB54() const {
-    return number("B54");
+    return core_.number("B54");
 }
 void CF113205::aB54(const QVariant& v) {
     setNumber("B54", v);
@@ -341,149 +295,77 @@ void CF113205::aB55(const QVariant& v) {
     setNumber("B55", v);
 }
 double CF113205::aB2D1() const {
-    return number("B2D1");
+    return core_.number("B2D1");
 }
 QVariant CF113205::aTglPsl15() const {
-    return value("Tanggal");
+    return core_.value("Tanggal");
 }
 void CF113205::aTglPsl15(const QVariant& v) {
-    set("Tanggal", v);
+    core_.set("Tanggal", v);
 }
 QVariant CF113205::gChkC1() const {
-    return value("CHKC1");
+    return core_.value("CHKC1");
 }
 void CF113205::aCHKC1(const QVariant& v) {
-    set("CHKC1", v);
+    core_.set("CHKC1", v);
 }
 QVariant CF113205::gChkC2() const {
-    return value("CHKC2");
+    return core_.value("CHKC2");
 }
 void CF113205::aCHKC2(const QVariant& v) {
-    set("CHKC2", v);
+    core_.set("CHKC2", v);
 }
 QVariant CF113205::gChkC3() const {
-    return value("CHKC3");
+    return core_.value("CHKC3");
 }
 void CF113205::aCHKC3(const QVariant& v) {
-    set("CHKC3", v);
+    core_.set("CHKC3", v);
 }
 QVariant CF113205::gChkC4() const {
-    return value("CHKC4");
+    return core_.value("CHKC4");
 }
 void CF113205::aCHKC4(const QVariant& v) {
-    set("CHKC4", v);
+    core_.set("CHKC4", v);
 }
 QVariant CF113205::gChkC5() const {
-    return value("CHKC5");
+    return core_.value("CHKC5");
 }
 void CF113205::aCHKC5(const QVariant& v) {
-    set("CHKC5", v);
+    core_.set("CHKC5", v);
 }
 QVariant CF113205::aC1() const {
-    return value("c1");
+    return core_.value("c1");
 }
 void CF113205::aC1(const QVariant& v) {
-    set("c1", v);
+    core_.set("c1", v);
 }
 QVariant CF113205::aC4() const {
-    return value("C4");
+    return core_.value("C4");
 }
 void CF113205::aC4(const QVariant& v) {
-    set("C4", v);
-}
-QVariant CF113205::aNPWP() const {
-    return value("npwp");
+    core_.set("C4", v);
 }
 
 // ---------------------------------------------------------------------------
 // Rates
 
-std::optional<double> CF113205::pGetDefaultTaxRate(int iKdPasal, const QString& strKdPhsl,
-                                                   const QString& strKdForm) {
-    return RateSettings::defaultRate(cn_, iKdPasal, strKdPhsl, strKdForm);
-}
-
 bool CF113205::getTaxRate() {
-    return RateSettings::fill(cn_, article(), form_, kRates, kZeroedRates);
-}
-
-// ---------------------------------------------------------------------------
-// Correction copies
-
-bool CF113205::copy(const QString& sourceNpwp, const QString& targetNpwp, const QString& taxKind, int month,
-                    int year, int correction, bool ssp) {
-    mv::ActionScope scope;
-    try {
-        // The correction number is a 16-bit integer.
-        if (correction >= 32767) throw mv::overflowError();
-        // The slips and PPh 24 entries being entered are numbered "", the
-        // self-paid entries "-".
-        store::TwoStoreCopy c{sourceNpwp,
-                              targetNpwp,
-                              taxKind,
-                              month,
-                              year,
-                              correction,
-                              caption(),
-                              {},
-                              {},
-                              provisionalNoBukti(),
-                              provisionalSelfPaidNoBukti(),
-                              [](const QString& f, const QString& p) { return isProvisional(f, p); },
-                              false};
-        for (QLatin1StringView f : kCopyForms) c.storeForms << QString(f);
-        for (QLatin1StringView f : kSspCopyForms) c.sspForms << QString(f);
-        store::copyHalf(cn_, builder_, c, ssp);
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return scope.commit();
-}
-
-bool CF113205::pCopyAllData(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk,
-                            int iCorrSeq) {
-    return copy(sNPWP, sNPWP, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq, false);
-}
-
-bool CF113205::pCopyAllDataSSP(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk,
-                               int iCorrSeq) {
-    return copy(sNPWP, sNPWP, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq, true);
-}
-
-bool CF113205::pCopyAllDataOldKPP(const QString& sOldNPWP, const QString& sNewNPWP, const QString& skdJnsPjk,
-                                  int iMsPjk, int iThPjk, int iCorrSeq) {
-    return copy(sOldNPWP, sNewNPWP, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq, false);
-}
-
-bool CF113205::pCopyAllDataSSPOldKPP(const QString& sOldNPWP, const QString& sNewNPWP,
-                                     const QString& skdJnsPjk, int iMsPjk, int iThPjk, int iCorrSeq) {
-    return copy(sOldNPWP, sNewNPWP, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq, true);
+    return core_.fillRates(kRates, kZeroedRates);
 }
 
 // ---------------------------------------------------------------------------
 // Counts, totals and the rebuild
 
-std::optional<double> CF113205::aJumlahSSP(const QString& sNPWP, const QString& sMsPjk,
-                                           const QString& sThPjk) {
-    return PaymentCounts::paymentSlips(cn_, article(), sNPWP, sMsPjk, sThPjk, false);
-}
-
-std::optional<double> CF113205::aJumlahPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk) {
-    return PaymentCounts::transfers(cn_, sNPWP, iPasal, iMsPjk, iThPjk, false);
-}
-
 std::optional<double> CF113205::aJumlahBP(const QString& sNPWP, int iKdPemb, int iMsPjk, int iThPjk) {
-    return PaymentCounts::savedSlips(cn_, sNPWP, iKdPemb, iMsPjk, iThPjk, descriptor().slipFormCodes(),
-                                     provisionalNoBukti());
+    return core_.slips(sNPWP, iKdPemb, iMsPjk, iThPjk, descriptor().slipFormCodes(), provisionalNoBukti());
 }
 
 bool CF113205::pUpdF113205(int iMsPjk, int iThPjk, int iKdPemb) {
     try {
-        const QString npwp = vb::CStr(form_.value(QStringLiteral("npwp")));
+        const QString npwp = vb::CStr(core_.form().value(QStringLiteral("npwp")));
         // The stored documents of one source, provisional ones left out.
         const auto stored = [&](const QString& table, QLatin1StringView form) {
-            return cn_.query(
+            return core_.connection().query(
                 QStringLiteral("SELECT NOBUKTI, DAT_FORM FROM %1 WHERE NPWP = ? AND KD_FORM = ? AND "
                                "MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND "
                                "KD_JENIS_PAJAK = ? AND NOT (NOBUKTI = ?) ORDER BY rowid")
@@ -506,7 +388,7 @@ bool CF113205::pUpdF113205(int iMsPjk, int iThPjk, int iKdPemb) {
             mv::Recordset rows = stored(table, form);
             if (rows.isEmpty()) return 0;
             rows.moveFirst();
-            mv::Recordset docs = builder_.pBuildSPT(CodeSets::schemaName(QString(form), false), rows);
+            mv::Recordset docs = core_.builder().pBuildSPT(CodeSets::schemaName(QString(form), false), rows);
             if (docs.isNull() || docs.recordCount() != rows.recordCount()) throw unreadable(form);
             for (int i = 0, n = docs.recordCount(); i < n; ++i) {
                 docs.setPosition(i);
@@ -576,7 +458,7 @@ bool CF113205::pUpdF113205(int iMsPjk, int iThPjk, int iKdPemb) {
         // numbers of any size) is not read.
         if (mv::Recordset entries = stored(kDocuments, kPPh24Entry); !entries.isEmpty()) {
             const QList<mv::Field> fields =
-                FormSchema::fields(cn_, CodeSets::schemaName(QString(kPPh24Entry), false));
+                FormSchema::fields(core_.connection(), CodeSets::schemaName(QString(kPPh24Entry), false));
             qsizetype at = -1;
             for (qsizetype i = 0; i < fields.size() && at < 0; ++i)
                 if (fields[i].name.compare(QLatin1StringView("PPh24"), Qt::CaseInsensitive) == 0) at = i;
@@ -598,7 +480,7 @@ bool CF113205::pUpdF113205(int iMsPjk, int iThPjk, int iKdPemb) {
 
         // Every cell is written on each run; a rate only where its gross is
         // not 0, unrounded.
-        mv::Recordset& rs = form_;
+        mv::Recordset& rs = core_.form();
         for (const Row* r : {&r1, &r2a, &r2b, &r3, &r4a, &r4b, &r5}) {
             rs.setValue(fieldOf(rs, name(r->gross)), r->grossSum);
             rs.setValue(fieldOf(rs, name(r->tax)), r->taxSum);
@@ -615,39 +497,30 @@ bool CF113205::pUpdF113205(int iMsPjk, int iThPjk, int iKdPemb) {
 }
 
 QVariant CF113205::aJmlB5() const {
-    return value("JmlB5");
-}
-
-std::optional<double> CF113205::aTotalNominalSSP(const QString& sNPWP, const QString& sMsPjk,
-                                                 const QString& sThPjk) {
-    return PaymentCounts::paymentSlips(cn_, article(), sNPWP, sMsPjk, sThPjk, true);
-}
-
-std::optional<double> CF113205::aTotalNominalPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk) {
-    return PaymentCounts::transfers(cn_, sNPWP, iPasal, iMsPjk, iThPjk, true);
+    return core_.value("JmlB5");
 }
 
 double CF113205::aB15() const {
-    return number("B15");
+    return core_.number("B15");
 }
 double CF113205::aB2B5() const {
-    return number("B2B5");
+    return core_.number("B2B5");
 }
 double CF113205::aB2C5() const {
-    return number("B2C5");
+    return core_.number("B2C5");
 }
 double CF113205::aB2D5() const {
-    return number("B2D5");
+    return core_.number("B2D5");
 }
 double CF113205::aB2A5() const {
-    return number("B2A5");
+    return core_.number("B2A5");
 }
 double CF113205::aB35() const {
-    return number("B35");
+    return core_.number("B35");
 }
 double CF113205::aB4a5() const {
-    return number("B4a5");
+    return core_.number("B4a5");
 }
 double CF113205::aB55() const {
-    return number("B55");
+    return core_.number("B55");
 }

@@ -7,7 +7,9 @@
 // PPh 24 entries and self-paid payments, stores it, copies the family into
 // the next correction (also from the NPWP held before a move) and counts the
 // period's payment documents and slips. Members stand in the order of the
-// class's interface.
+// class's interface; the store, the default rate, the correction copies and
+// the payment counts are those of every family kept in both stores
+// (TwoStoreReturn).
 //
 // Members that write or compute answer whether their work landed, values
 // answer nothing after a failed read; every failure has been shown (or
@@ -30,10 +32,10 @@
 #include <QVariant>
 #include <optional>
 
-#include "CSPTBuilder.h"
+#include "TwoStoreReturn.h"
 #include "mv/Database.h"
 
-class CF113205 {
+class CF113205 : public TwoStoreReturn {
   public:
     CF113205();
     ~CF113205();
@@ -41,15 +43,12 @@ class CF113205 {
     CF113205& operator=(const CF113205&) = delete;
 
     // The record of the loaded return.
-    mv::Recordset rs15Form() const { return form_; }
-    void rs15Form(const mv::Recordset& rs) { form_ = rs; }
+    mv::Recordset rs15Form() const { return core_.form(); }
+    void rs15Form(const mv::Recordset& rs) { core_.setForm(rs); }
 
     // Deletes from DatForms, a table of an earlier storage that the database
     // does not have: the database's error is shown and the answer is false.
     bool pDelete(const QString& snmForm, int iMsPjk, int iThPjk, int iCorrSeq);
-    // Stores the record; refused when another program changed or deleted the
-    // row since the load. Only DAT_FORM changes.
-    bool pUpdate();
     // Creates the return of a period (kept when it exists) with the headers
     // of its three lists: a header is kept while the return or a line of its
     // list is there; a bare leftover is replaced, a missing one created.
@@ -120,37 +119,17 @@ class CF113205 {
     void aC1(const QVariant& v);
     QVariant aC4() const;
     void aC4(const QVariant& v);
-    QVariant aNPWP() const;
 
     // ---- Rates.
-    // The first row's rate of the article, income item and form (the
-    // table's own comparison); 0 without a row, nothing after the message
-    // of a failed read or an empty rate.
-    std::optional<double> pGetDefaultTaxRate(int iKdPasal, const QString& strKdPhsl,
-                                             const QString& strKdForm);
     // The default rates of article 15 into the loaded record, item "Tarif"
     // exactly: F113313 into B14, B2a4, B2b4; F113314 into B34, B4a4, B4b4;
     // F113315 into B54 (later rows win); without any article-15 row the
     // seven rate cells become 0.
     bool getTaxRate();
 
-    // ---- Correction copy of the family's documents and list lines into
-    // correction iCorrSeq + 1: the document store's and DAT_SSP_PPh22's.
-    // Each refused (nothing written) when the target holds a document or
-    // line of the family, or the source holds none; provisional documents
-    // stay behind.
-    bool pCopyAllData(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk, int iCorrSeq);
-    bool pCopyAllDataSSP(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk,
-                         int iCorrSeq);
-
     // ---- Counts and totals. The counts need no loaded return; nothing
-    // after a failed read or an empty amount.
-    // The PPh 15 payment slips of the period ("3" and "03" alike), KJS 390
-    // included: their number, and the sum of their amounts.
-    std::optional<double> aJumlahSSP(const QString& sNPWP, const QString& sMsPjk, const QString& sThPjk);
-    // The transfers of payment of the article received for the period, the
-    // provisional one left out.
-    std::optional<double> aJumlahPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk);
+    // after a failed read or an empty amount. The payment slips
+    // (TwoStoreReturn::aJumlahSSP) count KJS 390 too.
     // The saved slips and PPh 24 entries of the correction, provisional ones
     // left out.
     std::optional<double> aJumlahBP(const QString& sNPWP, int iKdPemb, int iMsPjk, int iThPjk);
@@ -163,9 +142,6 @@ class CF113205 {
     bool pUpdF113205(int iMsPjk, int iThPjk, int iKdPemb);
     // JmlB5 as stored in the record, Null when empty.
     QVariant aJmlB5() const;
-    std::optional<double> aTotalNominalSSP(const QString& sNPWP, const QString& sMsPjk,
-                                           const QString& sThPjk);
-    std::optional<double> aTotalNominalPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk);
     double aB15() const;
     double aB2B5() const;
     double aB2C5() const;
@@ -175,26 +151,6 @@ class CF113205 {
     double aB4a5() const;
     double aB55() const;
 
-    // ---- The move to a new NPWP: the copies above from the rows held under
-    // the old NPWP, stored under the new one, which the agent's NPWP items
-    // take.
-    bool pCopyAllDataOldKPP(const QString& sOldNPWP, const QString& sNewNPWP, const QString& skdJnsPjk,
-                            int iMsPjk, int iThPjk, int iCorrSeq);
-    bool pCopyAllDataSSPOldKPP(const QString& sOldNPWP, const QString& sNewNPWP, const QString& skdJnsPjk,
-                               int iMsPjk, int iThPjk, int iCorrSeq);
-
   private:
-    void set(const char* cell, const QVariant& v);
     void setNumber(const char* cell, const QVariant& v);
-    double number(const char* cell) const;
-    QVariant value(const char* cell) const;
-    bool copy(const QString& sourceNpwp, const QString& targetNpwp, const QString& taxKind, int month,
-              int year, int correction, bool ssp);
-
-    mv::Connection cn_;
-    CSPTBuilder builder_;
-    mv::Recordset row_;
-    // What the stored row held when loaded, and what this object stored.
-    QStringList seen_;
-    mv::Recordset form_;
 };

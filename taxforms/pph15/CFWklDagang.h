@@ -10,7 +10,7 @@
 
 class CFWklDagang : public selfpaid15::Entry15 {
   public:
-    CFWklDagang() : Entry15(selfpaid15::kTradeOfficeEntry) {}
+    CFWklDagang() : Entry15(selfpaid15::tradeOfficeEntry()) {}
 
     // The list step of the open payment (pUpdate and pDeleteForm run it).
     bool pUpdDaftar() { return listStep(); }

@@ -10,7 +10,7 @@
 
 class CPPhImbalanPelPenLN : public selfpaid15::Entry15 {
   public:
-    CPPhImbalanPelPenLN() : Entry15(selfpaid15::kForeignFeesEntry) {}
+    CPPhImbalanPelPenLN() : Entry15(selfpaid15::foreignFeesEntry()) {}
 
     // The list step and the return step of the open payment (pUpdate runs
     // both; pDeleteForm too).

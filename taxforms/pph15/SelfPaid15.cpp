@@ -14,12 +14,102 @@ namespace vb = mv::vb;
 
 namespace selfpaid15 {
 
+namespace {
+
+// The name of the `nth` cell (from 0) of a kind in a table, in form order.
+template <class Table>
+const char* nthOf(const Table& table, cells::Kind kind, int nth) {
+    for (const auto& c : table)
+        if (c.kind == kind && nth-- == 0) return c.name;
+    return nullptr;
+}
+
+template <class Table>
+const char* amountOf(const Table& table, int nth) {
+    return nthOf(table, cells::Kind::Amount, nth);
+}
+
+template <class Table>
+const char* dateOf(const Table& table) {
+    return nthOf(table, cells::Kind::Date, 0);
+}
+
+}  // namespace
+
+const selfpaid::ListTable& foreignFeesList() {
+    static const selfpaid::ListTable table{
+        .form = Family15::kForeignFeesListForm,
+        .kind = Family15::kForeignFeesListKind,
+        .location = false,
+        .caption =
+            "Daftar PPh Yang Dibayar Sendiri Atas Imbalan Yang Diterima Oleh Perusahaan Pelayaran "
+            "dan/atau Penerbangan LN",
+        .taxKind = QLatin1StringView{"118"},
+        .grossTotal = amountOf(Family15::cellsDImblnPelPenLN(), 0),
+        .taxTotal = amountOf(Family15::cellsDImblnPelPenLN(), 1),
+        .lineGross = amountOf(Family15::cellsDImblnPelPenLNLines(), 0),
+        .lineTax = amountOf(Family15::cellsDImblnPelPenLNLines(), 1),
+        .emptyTotalStays = true};
+    return table;
+}
+
+const selfpaid::ListTable& tradeOfficeList() {
+    static const selfpaid::ListTable table{
+        .form = Family15::kTradeOfficeListForm,
+        .kind = Family15::kTradeOfficeListKind,
+        .location = false,
+        .caption = "SPT PPh WP Luar Negeri Yang Mempunyai Kantor Perwakilan Dagang Di Indonesia",
+        .taxKind = QLatin1StringView{"118"},
+        .importer = true,
+        .headerDates = true,
+        .grossTotal = amountOf(Family15::cellsDWklDagang(), 0),
+        .taxTotal = amountOf(Family15::cellsDWklDagang(), 1),
+        .lineGross = amountOf(Family15::cellsDWklDagangLines(), 0),
+        .lineTax = amountOf(Family15::cellsDWklDagangLines(), 1),
+        .emptyTotalStays = true};
+    return table;
+}
+
+const selfpaid::EntryTable& foreignFeesEntry() {
+    static const selfpaid::EntryTable table{.form = Family15::kForeignFeesEntry,
+                                            .kind = QLatin1StringView{"08"},
+                                            .location = false,
+                                            .list = foreignFeesList(),
+                                            .carry = carryRow4a,
+                                            .taxKind = QLatin1StringView{"118"},
+                                            .dateField = dateOf(Family15::cellsFImblnPelPenLN()),
+                                            .grossField = amountOf(Family15::cellsFImblnPelPenLN(), 0),
+                                            .taxField = amountOf(Family15::cellsFImblnPelPenLN(), 1),
+                                            .headerFromProfile = false,
+                                            .staleRefused = true,
+                                            .notFound = kNotFound};
+    return table;
+}
+
+const selfpaid::EntryTable& tradeOfficeEntry() {
+    static const selfpaid::EntryTable table{.form = Family15::kTradeOfficeEntry,
+                                            .kind = QLatin1StringView{"10"},
+                                            .location = false,
+                                            .list = tradeOfficeList(),
+                                            .carry = nullptr,
+                                            .taxKind = QLatin1StringView{"118"},
+                                            .importer = true,
+                                            .dateField = dateOf(Family15::cellsFWklDagang()),
+                                            .grossField = amountOf(Family15::cellsFWklDagang(), 0),
+                                            .taxField = amountOf(Family15::cellsFWklDagang(), 1),
+                                            .blankRemark = true,
+                                            .headerFromProfile = false,
+                                            .staleRefused = true,
+                                            .notFound = kNotFound};
+    return table;
+}
+
 bool carryRow4a(const selfpaid::Change& c) {
     // The return cells the payment's gross and tax move, and the rate of
     // their row.
     static const Family15::FormCells<CPPhImbalanPelPenLN>& entry = Family15::cellsFImblnPelPenLN();
-    static const char* const grossInto = cells::cellNamed(entry, kForeignFeesEntry.grossField)->returnCell;
-    static const char* const taxInto = cells::cellNamed(entry, kForeignFeesEntry.taxField)->returnCell;
+    static const char* const grossInto = cells::cellNamed(entry, foreignFeesEntry().grossField)->returnCell;
+    static const char* const taxInto = cells::cellNamed(entry, foreignFeesEntry().taxField)->returnCell;
     static const char* const rateOf = Family15::returnLine(0, grossInto).rate;
     CF113205 ret;
     if (!ret.pGetF113205(c.npwp, c.month, c.year, c.corr)) return false;
@@ -59,10 +149,8 @@ bool List15::load(const QString& sNPWP, int bulan, const QString& tahun, const Q
 }  // namespace selfpaid15
 
 namespace {
-const mv::Registration<ListClasses> kForeignFees(
-    CodeSets::formKey(QString(selfpaid15::kForeignFeesList.form)),
-    [] { return std::make_unique<CDPPhImbalanPelPenLN>(); });
-const mv::Registration<ListClasses> kTradeOffice(
-    CodeSets::formKey(QString(selfpaid15::kTradeOfficeList.form)),
-    [] { return std::make_unique<CDWklDagang>(); });
+const mv::Registration<ListClasses> kForeignFees(CodeSets::formKey(QString(Family15::kForeignFeesListForm)),
+                                                 [] { return std::make_unique<CDPPhImbalanPelPenLN>(); });
+const mv::Registration<ListClasses> kTradeOffice(CodeSets::formKey(QString(Family15::kTradeOfficeListForm)),
+                                                 [] { return std::make_unique<CDWklDagang>(); });
 }  // namespace

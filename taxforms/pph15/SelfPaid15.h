@@ -13,29 +13,12 @@
 
 namespace selfpaid15 {
 
-inline constexpr selfpaid::ListTable kForeignFeesList{
-    .form = QLatin1StringView{"DImblnPelPenLN"},
-    .kind = QLatin1StringView{"07"},
-    .location = false,
-    .caption =
-        "Daftar PPh Yang Dibayar Sendiri Atas Imbalan Yang Diterima Oleh Perusahaan Pelayaran "
-        "dan/atau Penerbangan LN",
-    .taxKind = QLatin1StringView{"118"},
-    .grossTotal = "JMLPHSL",
-    .emptyTotalStays = true};
-inline constexpr selfpaid::ListTable kTradeOfficeList{
-    .form = QLatin1StringView{"DWklDagang"},
-    .kind = QLatin1StringView{"09"},
-    .location = false,
-    .caption = "SPT PPh WP Luar Negeri Yang Mempunyai Kantor Perwakilan Dagang Di Indonesia",
-    .taxKind = QLatin1StringView{"118"},
-    .importer = true,
-    .headerDates = true,
-    .grossTotal = "TOTALPHSL",
-    .taxTotal = "TOTALPPH",
-    .lineGross = "JMLPHSL",
-    .lineTax = "JmlPPh",
-    .emptyTotalStays = true};
+// The tables of the two lists and the two payments. The cells they name
+// (a payment's date, gross and tax; a list's two totals and a line's two
+// amounts) are read from the family's cell tables (Cells15): the date cell,
+// and the first and the second amount in form order.
+const selfpaid::ListTable& foreignFeesList();
+const selfpaid::ListTable& tradeOfficeList();
 
 // Row 4a of the return of the period moved by a shipping or airline
 // payment: gross and tax by the status, the rate again (the F113314 default
@@ -44,30 +27,8 @@ bool carryRow4a(const selfpaid::Change& change);
 
 inline constexpr const char* kNotFound = "Data PPh Yang Dibayar Sendiri NTPP %1 Tidak Ditemukan";
 
-inline constexpr selfpaid::EntryTable kForeignFeesEntry{.form = QLatin1StringView{"FImblnPelPenLN"},
-                                                        .kind = QLatin1StringView{"08"},
-                                                        .location = false,
-                                                        .list = kForeignFeesList,
-                                                        .carry = carryRow4a,
-                                                        .taxKind = QLatin1StringView{"118"},
-                                                        .dateField = "TGL_POTONG",
-                                                        .headerFromProfile = false,
-                                                        .staleRefused = true,
-                                                        .notFound = kNotFound};
-inline constexpr selfpaid::EntryTable kTradeOfficeEntry{.form = QLatin1StringView{"FWklDagang"},
-                                                        .kind = QLatin1StringView{"10"},
-                                                        .location = false,
-                                                        .list = kTradeOfficeList,
-                                                        .carry = nullptr,
-                                                        .taxKind = QLatin1StringView{"118"},
-                                                        .importer = true,
-                                                        .dateField = "TGLBAYAR",
-                                                        .grossField = "JMLPHSL",
-                                                        .taxField = "JMLPPH",
-                                                        .blankRemark = true,
-                                                        .headerFromProfile = false,
-                                                        .staleRefused = true,
-                                                        .notFound = kNotFound};
+const selfpaid::EntryTable& foreignFeesEntry();
+const selfpaid::EntryTable& tradeOfficeEntry();
 
 // The cells both entries name alike.
 class Entry15 : public selfpaid::SelfPaidEntry {

@@ -5,11 +5,10 @@
 #include "DocumentStore.h"
 #include "Family22.h"
 #include "KomoditiCode.h"
-#include "PaymentCounts.h"
 #include "RateSettings.h"
+#include "ReturnCells.h"
 #include "SspInput22.h"
 #include "StoredLines.h"
-#include "TwoStoreCopy.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
@@ -20,33 +19,9 @@
 
 namespace vb = mv::vb;
 using namespace Family22;
+using namespace returncells;
 
 namespace {
-
-QString name(const char* n) {
-    return QString::fromLatin1(n);
-}
-
-bool isEmpty(const QVariant& v) {
-    return vb::IsNull(v) || vb::IsEmpty(v);
-}
-
-mv::Error dataError(const QString& text) {
-    return mv::Error(mv::err::DataError, text);
-}
-
-// The cell's field, raising the data layer's "Item cannot be found" for a
-// cell the record lacks.
-int fieldOf(const mv::Recordset& rs, const QString& cell) {
-    const int i = rs.fieldIndex(cell);
-    if (i < 0) rs.value(cell);
-    return i;
-}
-
-const QString kDocuments = QStringLiteral("DS_FORM_INDUK");
-const QString kLines = QStringLiteral("DS_FORM_LAMPIRAN");
-const QString kSspDocuments = QStringLiteral("DAT_SSP_PPh22");
-const QString kSspLines = QStringLiteral("LAMPIRAN_SSP_PPh22");
 
 // The normalisation, in the order of its steps: the sector text of line 1,
 // then the bases, the rates and the taxes of the cell table, then the
@@ -128,25 +103,23 @@ QList<Commodity> commodities(const mv::Connection& cn) {
 
 }  // namespace
 
-CF113202::CF113202() {
-    cn_ = store::openConnection();
-}
+CF113202::CF113202()
+    : TwoStoreReturn(
+          {.article = article(),
+           .caption = caption(),
+           .storeForms = kCopyForms,
+           .sspForms = kSspCopyForms,
+           .storeProvisional = provisionalNoBukti(),
+           .sspProvisional = provisionalNoBukti(),
+           .leavesProvisional = [](const QString& f, const QString& p) { return isProvisional(f, p); },
+           // The blank identity of a non-collector's SSP list header, or the
+           // collector it names, stays.
+           .npwpWhenHeld = true}) {}
 
 CF113202::~CF113202() = default;
 
-void CF113202::rs22Hdr(const mv::Recordset& rs) {
-    row_ = rs;
-    seen_.clear();
-}
-
 // ---------------------------------------------------------------------------
 // Storing, creating, loading
-
-bool CF113202::pUpdate() {
-    mv::ActionScope scope;
-    if (!store::saveFormText(cn_, builder_, form_, row_, seen_)) return false;
-    return scope.commit();
-}
 
 bool CF113202::pCreateF113202Hdr(const QString& sNPWP, const QString&, const QString& sJnsDok, int iMsPjk,
                                  int iThPjk, int iCorrSeq, const QString&, const QString& sJnsPjk,
@@ -159,7 +132,8 @@ bool CF113202::pCreateF113202Hdr(const QString& sNPWP, const QString&, const QSt
                            {},    {},           {},      caption(), dTgl_Rekam, {},     {}};
         r.returnText = [&] {
             return store::composeText(
-                cn_, returnForm(), {sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor, dTgl_Setor});
+                core_.connection(), returnForm(),
+                {sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor, dTgl_Setor});
         };
         const QVariantList identity{sNPWP, sNmWP, sAlamat};
         // The SSP lists of an agent who is no collector name the collector,
@@ -168,7 +142,8 @@ bool CF113202::pCreateF113202Hdr(const QString& sNPWP, const QString&, const QSt
             descriptor().isCollector(strJenisWP) ? identity : QVariantList{QString(), QString(), QString()};
         const QVariantList period{iMsPjk, iThPjk, iCorrSeq};
         auto text = [&](QLatin1StringView form, const QVariantList& values) {
-            return [&, form, values] { return store::composeText(cn_, QString(form), values); };
+            return
+                [&, form, values] { return store::composeText(core_.connection(), QString(form), values); };
         };
         r.headers << store::NewHeader{kDocuments,
                                       kLines,
@@ -191,7 +166,7 @@ bool CF113202::pCreateF113202Hdr(const QString& sNPWP, const QString&, const QSt
                                       family,
                                       {},
                                       text(kSelfPaidListForm, identity + period + QVariantList{0, 0})};
-        const QList<Commodity> goods = commodities(cn_);
+        const QList<Commodity> goods = commodities(core_.connection());
         for (qsizetype p = 0; p < goods.size(); ++p) {
             const Commodity& g = goods[p];
             r.headers << store::NewHeader{
@@ -203,7 +178,7 @@ bool CF113202::pCreateF113202Hdr(const QString& sNPWP, const QString&, const QSt
                 g.name,
                 text(kOilGasListForm, sspIdentity + period + QVariantList{g.name, g.netRate, 0, 0, 0, 0})};
         }
-        store::createReturn(cn_, r);
+        store::createReturn(core_.connection(), r);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -213,30 +188,23 @@ bool CF113202::pCreateF113202Hdr(const QString& sNPWP, const QString&, const QSt
 
 bool CF113202::pGetF113202(const QString& sNPWP, int NBulan, const QString& NTahun,
                            const QString& Pembetulan) {
-    row_ = {};
-    seen_.clear();
-    form_ = {};
+    mv::Params key;
     try {
-        row_ = cn_.query(
-            QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND "
-                           "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND MS_PAJAK = ?"),
-            {sNPWP, returnForm(), vb::CLng(QVariant(NTahun)), vb::CLng(QVariant(Pembetulan)), NBulan});
-        if (!row_.isEmpty()) row_.moveFirst();
-        form_ = builder_.pBuildSPT(returnForm(), row_);
-        if (form_.isNull())
-            throw dataError(QStringLiteral("Data %1 %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca")
-                                .arg(caption())
-                                .arg(NBulan)
-                                .arg(NTahun, Pembetulan));
-        // No return stored: the data layer's "no current record".
-        if (row_.isEmpty()) row_.value(0);
-        row_.moveFirst();
-        form_.moveFirst();
+        // The year and the correction are read as numbers.
+        key = {sNPWP, returnForm(), vb::CLng(QVariant(NTahun)), vb::CLng(QVariant(Pembetulan)), NBulan};
     } catch (const mv::Error& e) {
+        core_.clear();
         mv::showError(e);
         return false;
     }
-    return true;
+    return core_.load(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND "
+                                     "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND MS_PAJAK = ?"),
+                      key, returnForm(),
+                      QStringLiteral("Data %1 %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca")
+                          .arg(caption())
+                          .arg(NBulan)
+                          .arg(NTahun, Pembetulan),
+                      true);
 }
 
 // ---------------------------------------------------------------------------
@@ -244,7 +212,7 @@ bool CF113202::pGetF113202(const QString& sNPWP, int NBulan, const QString& NTah
 
 bool CF113202::pHitPjk3202(int) {
     try {
-        mv::Recordset& rs = form_;
+        mv::Recordset& rs = core_.form();
         for (const Cell& c : normalisedCells()) {
             const int i = fieldOf(rs, name(c.name));
             const QVariant v = rs.value(i);
@@ -279,13 +247,8 @@ bool CF113202::pHitPjk3202(int) {
 // ---------------------------------------------------------------------------
 // Rates
 
-std::optional<double> CF113202::pGetDefaultTaxRate(int iKdPasal, const QString& strKdPhsl,
-                                                   const QString& strKdForm) {
-    return RateSettings::defaultRate(cn_, iKdPasal, strKdPhsl, strKdForm);
-}
-
 bool CF113202::getTaxRate() {
-    return RateSettings::fill(cn_, article(), form_, defaultRates().entries, defaultRates().zeroed);
+    return core_.fillRates(defaultRates().entries, defaultRates().zeroed);
 }
 
 // ---------------------------------------------------------------------------
@@ -391,7 +354,8 @@ std::vector<double> sumSource(const mv::Connection& cn, CSPTBuilder& builder, co
 bool CF113202::pUpdF113202(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb) {
     mv::ActionScope scope;
     try {
-        if (form_.isNull() || form_.isEmpty())
+        const mv::Recordset& form = core_.form();
+        if (form.isNull() || form.isEmpty())
             throw dataError(
                 caption() +
                 QStringLiteral(" %1/%2 Pembetulan Ke-%3 Tidak Ada").arg(iMsPjk).arg(iThPjk).arg(iKdPemb));
@@ -400,10 +364,11 @@ bool CF113202::pUpdF113202(const QString& sNPWP, int iMsPjk, int iThPjk, int iKd
         double counted = 0;
         for (const RebuildSource& src : sources) {
             double rows = 0;
-            sums.push_back(sumSource(cn_, builder_, src, sNPWP, iMsPjk, iThPjk, iKdPemb, rows));
+            sums.push_back(
+                sumSource(core_.connection(), core_.builder(), src, sNPWP, iMsPjk, iThPjk, iKdPemb, rows));
             if (src.counted) counted += rows;
         }
-        store::StoredCells cells(form_);
+        store::StoredCells cells(core_.form());
         std::vector<std::pair<std::string_view, double>> filled;
         for (std::size_t s = 0; s < sources.size(); ++s)
             for (std::size_t i = 0; i < sources[s].sums.size(); ++i) {
@@ -420,7 +385,7 @@ bool CF113202::pUpdF113202(const QString& sNPWP, int iMsPjk, int iThPjk, int iKd
         for (const Line& l : returnLines()) {
             const std::optional<double> base = sumOf(l.base);
             if (!base) continue;
-            if (l.sector) set(l.sector, value(l.sector));
+            if (l.sector) core_.set(l.sector, core_.value(l.sector));
             if (l.rate && *base != 0) cells.set(l.rate, sumOf(l.tax).value_or(0) * 100 / *base);
         }
         cells.set(sspCount(), counted);
@@ -436,26 +401,15 @@ bool CF113202::pUpdF113202(const QString& sNPWP, int iMsPjk, int iThPjk, int iKd
 // ---------------------------------------------------------------------------
 // Cells
 
-void CF113202::set(const char* cell, const QVariant& v) {
-    store::setCell(form_, name(cell), v);
-}
-
-double CF113202::number(const char* cell) const {
-    return store::doubleCell(form_, name(cell));
-}
-
-QVariant CF113202::value(const char* cell) const {
-    return store::variantCell(form_, name(cell));
-}
-
 void CF113202::setLine(const char* cell, double v) {
     const Line& line = *lineWith(returnLines(), cell);
     try {
-        form_.setValue(name(cell), v);
-        const QVariant b = form_.value(name(line.base));
-        const QVariant r = form_.value(name(line.rate));
-        form_.setValue(name(line.tax),
-                       isEmpty(b) || isEmpty(r) ? QVariant() : QVariant(vb::CDbl(r) * vb::CDbl(b) * 0.01));
+        mv::Recordset& rs = core_.form();
+        rs.setValue(name(cell), v);
+        const QVariant b = rs.value(name(line.base));
+        const QVariant r = rs.value(name(line.rate));
+        rs.setValue(name(line.tax),
+                    isEmpty(b) || isEmpty(r) ? QVariant() : QVariant(vb::CDbl(r) * vb::CDbl(b) * 0.01));
     } catch (const mv::Error& e) {
         mv::showError(e);
     }
@@ -463,9 +417,10 @@ void CF113202::setLine(const char* cell, double v) {
 
 QString CF113202::aB11() {
     try {
-        const int i = fieldOf(form_, QStringLiteral("B11"));
-        if (vb::IsNull(form_.value(i))) form_.setValue(i, QString());
-        return form_.value(i).toString();
+        mv::Recordset& rs = core_.form();
+        const int i = fieldOf(rs, QStringLiteral("B11"));
+        if (vb::IsNull(rs.value(i))) rs.setValue(i, QString());
+        return rs.value(i).toString();
     } catch (const mv::Error& e) {
         mv::showError(e);
         return {};
@@ -473,28 +428,28 @@ QString CF113202::aB11() {
 }
 
 void CF113202::aB11(const QString& v) {
-    set("B11", v);
+    core_.set("B11", v);
 }
 void CF113202::aB13(const QVariant& v) {
-    set("B13", v.toDouble());
+    core_.set("B13", v.toDouble());
 }
 double CF113202::aB14() const {
-    return number("B14");
+    return core_.number("B14");
 }
 void CF113202::aB14(const QVariant& v) {
-    set("B14", v.toDouble());
+    core_.set("B14", v.toDouble());
 }
 void CF113202::aB15(const QVariant& v) {
-    set("B15", v.toDouble());
+    core_.set("B15", v.toDouble());
 }
 void CF113202::aB23(const QVariant& v) {
-    set("B23", v.toDouble());
+    core_.set("B23", v.toDouble());
 }
 void CF113202::aB24(const QVariant& v) {
-    set("B24", v.toDouble());
+    core_.set("B24", v.toDouble());
 }
 void CF113202::aB25(const QVariant& v) {
-    set("B25", v.toDouble());
+    core_.set("B25", v.toDouble());
 }
 void CF113202::aB33(const QVariant& v) {
     setLine("B33", v.toDouble());
@@ -503,25 +458,25 @@ void CF113202::aB34(const QVariant& v) {
     setLine("B34", v.toDouble());
 }
 void CF113202::aB35(const QVariant& v) {
-    set("B35", v.toDouble());
+    core_.set("B35", v.toDouble());
 }
 void CF113202::aB4a3(const QVariant& v) {
-    set("B4a3", v.toDouble());
+    core_.set("B4a3", v.toDouble());
 }
 void CF113202::aB4a4(const QVariant& v) {
-    set("B4a4", v.toDouble());
+    core_.set("B4a4", v.toDouble());
 }
 void CF113202::aB4a5(const QVariant& v) {
-    set("B4a5", v.toDouble());
+    core_.set("B4a5", v.toDouble());
 }
 void CF113202::aB4b3(const QVariant& v) {
-    set("B4b3", v.toDouble());
+    core_.set("B4b3", v.toDouble());
 }
 void CF113202::aB4b4(const QVariant& v) {
-    set("B4b4", v.toDouble());
+    core_.set("B4b4", v.toDouble());
 }
 void CF113202::aB4b5(const QVariant& v) {
-    set("B4b5", v.toDouble());
+    core_.set("B4b5", v.toDouble());
 }
 void CF113202::aB53(const QVariant& v) {
     setLine("B53", v.toDouble());
@@ -530,147 +485,92 @@ void CF113202::aB54(const QVariant& v) {
     setLine("B54", v.toDouble());
 }
 void CF113202::aB55(const QVariant& v) {
-    set("B55", v.toDouble());
+    core_.set("B55", v.toDouble());
 }
 void CF113202::aB6a3(const QVariant& v) {
-    set("B6a3", v.toDouble());
+    core_.set("B6a3", v.toDouble());
 }
 void CF113202::aB6a5(const QVariant& v) {
-    set("B6a5", v.toDouble());
+    core_.set("B6a5", v.toDouble());
 }
 void CF113202::aB6b3(const QVariant& v) {
-    set("B6b3", v.toDouble());
+    core_.set("B6b3", v.toDouble());
 }
 void CF113202::aB6b5(const QVariant& v) {
-    set("B6b5", v.toDouble());
+    core_.set("B6b5", v.toDouble());
 }
 void CF113202::aC2(const QVariant& v) {
-    set("C2", v);
+    core_.set("C2", v);
 }
 void CF113202::aC3(const QVariant& v) {
-    set("C3", v);
+    core_.set("C3", v);
 }
 void CF113202::aCHKC1(const QVariant& v) {
-    set("CHKC1", v);
+    core_.set("CHKC1", v);
 }
 void CF113202::aCHKC2(const QVariant& v) {
-    set("CHKC2", v);
+    core_.set("CHKC2", v);
 }
 void CF113202::aCHKC3(const QVariant& v) {
-    set("CHKC3", v);
+    core_.set("CHKC3", v);
 }
 void CF113202::aCHKC4(const QVariant& v) {
-    set("CHKC4", v);
+    core_.set("CHKC4", v);
 }
 void CF113202::aCHKC5(const QVariant& v) {
-    set("CHKC5", v);
+    core_.set("CHKC5", v);
 }
 void CF113202::aCHKC6(const QVariant& v) {
-    set("CHKC6", v);
+    core_.set("CHKC6", v);
 }
 void CF113202::aCHKC7(const QVariant& v) {
-    set("CHKC7", v);
+    core_.set("CHKC7", v);
 }
 void CF113202::achkC8(const QVariant& v) {
-    set("chkC8", v);
+    core_.set("chkC8", v);
 }
 QVariant CF113202::gChk1() const {
-    return value("CHKC1");
+    return core_.value("CHKC1");
 }
 QVariant CF113202::gChk2() const {
-    return value("CHKC2");
+    return core_.value("CHKC2");
 }
 QVariant CF113202::gChk3() const {
-    return value("CHKC3");
+    return core_.value("CHKC3");
 }
 QVariant CF113202::gChk4() const {
-    return value("CHKC4");
+    return core_.value("CHKC4");
 }
 QVariant CF113202::gChk5() const {
-    return value("CHKC5");
+    return core_.value("CHKC5");
 }
 QVariant CF113202::gChk6() const {
-    return value("CHKC6");
+    return core_.value("CHKC6");
 }
 QVariant CF113202::gChk7() const {
-    return value("CHKC7");
+    return core_.value("CHKC7");
 }
 QVariant CF113202::gChk8() const {
-    return value("CHKC8");
-}
-QVariant CF113202::aNPWP() const {
-    return value("npwp");
+    return core_.value("CHKC8");
 }
 QVariant CF113202::aTGL_SETOR() const {
-    return value("TGL_SETOR");
+    return core_.value("TGL_SETOR");
 }
 void CF113202::aTGL_SETOR(const QVariant& v) {
-    set("TGL_SETOR", v);
+    core_.set("TGL_SETOR", v);
 }
 QVariant CF113202::aTGL_LAPOR() const {
-    return value("TGL_LAPOR");
+    return core_.value("TGL_LAPOR");
 }
 void CF113202::aTGL_LAPOR(const QVariant& v) {
-    set("TGL_LAPOR", v);
-}
-
-// ---------------------------------------------------------------------------
-// Correction copies
-
-bool CF113202::copy(const QString& sourceNpwp, const QString& targetNpwp, const QString& taxKind, int month,
-                    int year, int correction, bool ssp) {
-    mv::ActionScope scope;
-    try {
-        store::TwoStoreCopy c{sourceNpwp,
-                              targetNpwp,
-                              taxKind,
-                              month,
-                              year,
-                              correction,
-                              caption(),
-                              {},
-                              {},
-                              provisionalNoBukti(),
-                              provisionalNoBukti(),
-                              [](const QString& f, const QString& p) { return isProvisional(f, p); },
-                              // The blank identity of a non-collector's SSP list header, or the
-                              // collector it names, stays.
-                              true};
-        for (QLatin1StringView f : kCopyForms) c.storeForms << QString(f);
-        for (QLatin1StringView f : kSspCopyForms) c.sspForms << QString(f);
-        store::copyHalf(cn_, builder_, c, ssp);
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return scope.commit();
-}
-
-bool CF113202::pCopyAllData(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk,
-                            int iCorrSeq) {
-    return copy(sNPWP, sNPWP, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq, false);
-}
-
-bool CF113202::pCopyAllDataSSP(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk,
-                               int iCorrSeq) {
-    return copy(sNPWP, sNPWP, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq, true);
-}
-
-bool CF113202::pCopyAllDataOldKPP(const QString& sOldNPWP, const QString& sNewNPWP, const QString& skdJnsPjk,
-                                  int iMsPjk, int iThPjk, int iCorrSeq) {
-    return copy(sOldNPWP, sNewNPWP, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq, false);
-}
-
-bool CF113202::pCopyAllDataSSPOldKPP(const QString& sOldNPWP, const QString& sNewNPWP,
-                                     const QString& skdJnsPjk, int iMsPjk, int iThPjk, int iCorrSeq) {
-    return copy(sOldNPWP, sNewNPWP, skdJnsPjk, iMsPjk, iThPjk, iCorrSeq, true);
+    core_.set("TGL_LAPOR", v);
 }
 
 // ---------------------------------------------------------------------------
 // Totals and counts
 
 QVariant CF113202::aTotB() const {
-    return value(returnTotal());
+    return core_.value(returnTotal());
 }
 
 std::optional<double> CF113202::aJumlahSSPMigasImpor(const QString& sNPWP, int iMsPjk, int iThPjk,
@@ -679,7 +579,7 @@ std::optional<double> CF113202::aJumlahSSPMigasImpor(const QString& sNPWP, int i
         mv::Params p{sNPWP, iMsPjk, iThPjk, iKdPemb, provisionalNoBukti()};
         for (QLatin1StringView f : kCollectedSspForms) p << QString(f);
         // An SSP window open on a new SSP holds it under "-": no payment yet.
-        return cn_
+        return core_.connection()
             .scalar(
                 QStringLiteral("SELECT COUNT(*) FROM DAT_SSP_PPh22 WHERE NPWP = ? AND MS_PAJAK = ? AND "
                                "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI <> ? AND KD_FORM IN (%1)")
@@ -692,45 +592,27 @@ std::optional<double> CF113202::aJumlahSSPMigasImpor(const QString& sNPWP, int i
     }
 }
 
-std::optional<double> CF113202::aJumlahPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk) {
-    return PaymentCounts::transfers(cn_, sNPWP, iPasal, iMsPjk, iThPjk, false);
-}
-
-std::optional<double> CF113202::aJumlahSSP(const QString& sNPWP, const QString& sMsPjk,
-                                           const QString& sThPjk) {
-    return PaymentCounts::paymentSlips(cn_, article(), sNPWP, sMsPjk, sThPjk, false);
-}
-
-std::optional<double> CF113202::aTotalNominalSSP(const QString& sNPWP, const QString& sMsPjk,
-                                                 const QString& sThPjk) {
-    return PaymentCounts::paymentSlips(cn_, article(), sNPWP, sMsPjk, sThPjk, true);
-}
-
-std::optional<double> CF113202::aTotalNominalPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk) {
-    return PaymentCounts::transfers(cn_, sNPWP, iPasal, iMsPjk, iThPjk, true);
-}
-
 double CF113202::aB15() const {
-    return number("B15");
+    return core_.number("B15");
 }
 double CF113202::aB25() const {
-    return number("B25");
+    return core_.number("B25");
 }
 double CF113202::aB35() const {
-    return number("B35");
+    return core_.number("B35");
 }
 double CF113202::aB4a5() const {
-    return number("B4a5");
+    return core_.number("B4a5");
 }
 double CF113202::aB4b5() const {
-    return number("B4b5");
+    return core_.number("B4b5");
 }
 double CF113202::aB55() const {
-    return number("B55");
+    return core_.number("B55");
 }
 double CF113202::aB6a5() const {
-    return number("B6a5");
+    return core_.number("B6a5");
 }
 double CF113202::aB6b5() const {
-    return number("B6b5");
+    return core_.number("B6b5");
 }

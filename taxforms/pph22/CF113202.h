@@ -5,7 +5,9 @@
 // its form record, reaches its cells, normalises and totals it, fills its
 // default rates, stores it, copies the family into the next correction
 // (also from the NPWP held before a move) and counts the period's payment
-// documents. Members stand in the order of the class's interface.
+// documents. Members stand in the order of the class's interface; the store,
+// the default rate, the correction copies and the payment counts are those
+// of every family kept in both stores (TwoStoreReturn).
 //
 // Members that write or compute answer whether their work landed, values
 // answer nothing after a failed read; every failure has been shown (or
@@ -30,10 +32,10 @@
 #include <QVariant>
 #include <optional>
 
-#include "CSPTBuilder.h"
+#include "TwoStoreReturn.h"
 #include "mv/Database.h"
 
-class CF113202 {
+class CF113202 : public TwoStoreReturn {
   public:
     CF113202();
     ~CF113202();
@@ -41,14 +43,11 @@ class CF113202 {
     CF113202& operator=(const CF113202&) = delete;
 
     // The record of the loaded return and its stored row.
-    mv::Recordset rs22Form() const { return form_; }
-    void rs22Form(const mv::Recordset& rs) { form_ = rs; }
-    mv::Recordset rs22Hdr() const { return row_; }
-    void rs22Hdr(const mv::Recordset& rs);
+    mv::Recordset rs22Form() const { return core_.form(); }
+    void rs22Form(const mv::Recordset& rs) { core_.setForm(rs); }
+    mv::Recordset rs22Hdr() const { return core_.row(); }
+    void rs22Hdr(const mv::Recordset& rs) { core_.setRow(rs); }
 
-    // Stores the record; refused when another program changed or deleted the
-    // row since the load. Only DAT_FORM changes.
-    bool pUpdate();
     // Creates the return of a period (kept when it exists) with the headers
     // of its lists: D113204, D113203, DImporDbyrSdr and one D113202 per
     // PPh 22 commodity in the order of their codes (the six defaults first
@@ -67,10 +66,6 @@ class CF113202 {
     bool pGetF113202(const QString& sNPWP, int NBulan, const QString& NTahun, const QString& Pembetulan);
     // Defaults, whole rupiah and TotB. `nrec` is not used.
     bool pHitPjk3202(int nrec = 1);
-    // The first row's rate of the article, income item and form; 0 without a
-    // row, nothing when the read failed.
-    std::optional<double> pGetDefaultTaxRate(int iKdPasal, const QString& strKdPhsl,
-                                             const QString& strKdForm);
 
     // ---- Cells.
     QString aB11();
@@ -116,7 +111,6 @@ class CF113202 {
     QVariant gChk6() const;
     QVariant gChk7() const;
     QVariant gChk8() const;
-    QVariant aNPWP() const;
     QVariant aTGL_SETOR() const;
     void aTGL_SETOR(const QVariant& v);
     QVariant aTGL_LAPOR() const;
@@ -141,30 +135,12 @@ class CF113202 {
     // too. sNPWP is the loaded return's.
     bool pUpdF113202(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
 
-    // ---- Correction copy of the family's documents and list lines into
-    // correction iCorrSeq + 1: the document store's and DAT_SSP_PPh22's. Each
-    // refused (nothing written) when the target holds a document or line of
-    // the family, or the source holds none; provisional slips and SSP inputs
-    // ("-") stay behind.
-    bool pCopyAllData(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk, int iCorrSeq);
-    bool pCopyAllDataSSP(const QString& sNPWP, const QString& skdJnsPjk, int iMsPjk, int iThPjk,
-                         int iCorrSeq);
-
     // ---- Totals and counts. The counts need no loaded return; nothing after
     // a failed read or an empty amount.
     QVariant aTotB() const;
     // The oil and gas and import SSP inputs of the period and correction,
     // provisional ones left out (attachment C2).
     std::optional<double> aJumlahSSPMigasImpor(const QString& sNPWP, int iMsPjk, int iThPjk, int iKdPemb);
-    // The transfers of payment of the article received for the period, the
-    // provisional one left out.
-    std::optional<double> aJumlahPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk);
-    // The PPh 22 payment slips of the period ("3" and "03" alike): their
-    // number, and the sum of their amounts.
-    std::optional<double> aJumlahSSP(const QString& sNPWP, const QString& sMsPjk, const QString& sThPjk);
-    std::optional<double> aTotalNominalSSP(const QString& sNPWP, const QString& sMsPjk,
-                                           const QString& sThPjk);
-    std::optional<double> aTotalNominalPBK(const QString& sNPWP, int iPasal, int iMsPjk, int iThPjk);
     double aB15() const;
     double aB25() const;
     double aB35() const;
@@ -174,28 +150,8 @@ class CF113202 {
     double aB6a5() const;
     double aB6b5() const;
 
-    // ---- The move to a new NPWP: the copies above from the rows held under
-    // the old NPWP, stored under the new one, which the agent's NPWP items
-    // take (a list header's blank or other identity stays).
-    bool pCopyAllDataOldKPP(const QString& sOldNPWP, const QString& sNewNPWP, const QString& skdJnsPjk,
-                            int iMsPjk, int iThPjk, int iCorrSeq);
-    bool pCopyAllDataSSPOldKPP(const QString& sOldNPWP, const QString& sNewNPWP, const QString& skdJnsPjk,
-                               int iMsPjk, int iThPjk, int iCorrSeq);
-
   private:
-    void set(const char* cell, const QVariant& v);
-    double number(const char* cell) const;
-    QVariant value(const char* cell) const;
     // Stores a base or rate of a line of the return, then the line's tax
     // from its base and rate.
     void setLine(const char* cell, double v);
-    bool copy(const QString& sourceNpwp, const QString& targetNpwp, const QString& taxKind, int month,
-              int year, int correction, bool ssp);
-
-    mv::Connection cn_;
-    CSPTBuilder builder_;
-    mv::Recordset row_;
-    // What the stored row held when loaded, and what this object stored.
-    QStringList seen_;
-    mv::Recordset form_;
 };

@@ -6,8 +6,8 @@
 #include "CGeneralClass.h"
 #include "DocumentStore.h"
 #include "Family2326.h"
-#include "PaymentCounts.h"
 #include "RateSettings.h"
+#include "ReturnCells.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/StoredText.h"
@@ -15,25 +15,9 @@
 
 namespace vb = mv::vb;
 using namespace Family2326;
+using namespace returncells;
 
 namespace {
-
-QString name(const char* n) {
-    return QString::fromLatin1(n);
-}
-
-bool isEmpty(const QVariant& v) {
-    return vb::IsNull(v) || vb::IsEmpty(v);
-}
-
-// The cell's field, raising the data layer's "Item cannot be found" for a
-// cell the record lacks.
-int fieldOf(const mv::Recordset& rs, const char* cell) {
-    const QString n = name(cell);
-    const int i = rs.fieldIndex(n);
-    if (i < 0) rs.value(n);
-    return i;
-}
 
 void defaultIfEmpty(mv::Recordset& rs, int i, const QVariant& value) {
     if (isEmpty(rs.value(i))) rs.setValue(i, value);
@@ -52,10 +36,6 @@ QString periodText(int month, int year, int correction) {
         .arg(month)
         .arg(year)
         .arg(correction);
-}
-
-mv::Error dataError(const QString& text) {
-    return mv::Error(mv::err::DataError, text);
 }
 
 // The reference tables of services: the 2009 one from tax year 2009.
@@ -84,9 +64,7 @@ QString paymentCode(int taxYear) {
     return taxYear >= 2007 ? QStringLiteral("411124/104") : QStringLiteral("0114/104");
 }
 
-Return2326::Return2326(const Layout2326& layout) : layout_(layout) {
-    cn_ = store::openConnection();
-}
+Return2326::Return2326(const Layout2326& layout) : layout_(layout), core_(article()) {}
 
 Return2326::~Return2326() = default;
 
@@ -114,14 +92,14 @@ bool Return2326::create(const QString& npwp, const QString& kind, int month, int
                            {}};
         r.returnText = [&] {
             return store::composeText(
-                cn_, layout_.schema,
+                core_.connection(), layout_.schema,
                 {npwp, name, address, month, year, correction, depositDate, depositDate});
         };
         r.headerText = [&] {
-            return store::composeText(cn_, listForm(),
+            return store::composeText(core_.connection(), listForm(),
                                       {npwp, name, address, month, year, correction, 0, 0, 0, 0});
         };
-        store::createReturn(cn_, r);
+        store::createReturn(core_.connection(), r);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -131,40 +109,25 @@ bool Return2326::create(const QString& npwp, const QString& kind, int month, int
 
 bool Return2326::load(const QString& npwp, const QString& kind, int month, int year, int correction,
                       const QString& taxKind) {
-    row_ = {};
-    seen_.clear();
-    form_ = {};
     pmk244_ = year >= 2009;
-    try {
-        row_ = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
-                                        "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
-                                        "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
-                         {npwp, returnForm(), kind, month, year, correction, taxKind});
-        if (!row_.isEmpty()) row_.moveFirst();
-        form_ = builder_.pBuildSPT(layout_.schema, row_);
-        if (!row_.isEmpty()) row_.moveFirst();
-        if (form_.isNull())
-            throw dataError(QStringLiteral("Data ") + periodText(month, year, correction) +
-                            QStringLiteral(" Tidak Dapat Dibaca"));
-        if (!form_.isEmpty()) form_.moveFirst();
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return true;
+    return core_.load(
+        QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                       "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+                       "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
+        {npwp, returnForm(), kind, month, year, correction, taxKind}, layout_.schema,
+        QStringLiteral("Data ") + periodText(month, year, correction) + QStringLiteral(" Tidak Dapat Dibaca"),
+        false);
 }
 
 bool Return2326::store() {
-    mv::ActionScope scope;
-    if (!store::saveFormText(cn_, builder_, form_, row_, seen_)) return false;
-    return scope.commit();
+    return core_.store();
 }
 
 bool Return2326::remove(const QString& npwp, const QString& kind, int month, int year, int correction,
                         const QString& taxKind) {
     mv::ActionScope scope;
     try {
-        cn_.execute(
+        core_.connection().execute(
             QStringLiteral("DELETE FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? "
                            "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' "
                            "AND KD_JENIS_PAJAK = ?"),
@@ -180,22 +143,22 @@ bool Return2326::remove(const QString& npwp, const QString& kind, int month, int
 // Cells
 
 void Return2326::setValue(QStringView cell, const QVariant& v) {
-    store::setCell(form_, cell, v);
+    core_.set(cell, v);
 }
 
 void Return2326::setNumber(QStringView cell, const QVariant& v) {
     try {
-        form_.setValue(cell.toString(), vb::CDbl(v));
+        mv::Recordset& rs = core_.form();
+        rs.setValue(cell.toString(), vb::CDbl(v));
         for (const FactorLine& line : layout_.factorLines) {
             if (cell.compare(QLatin1StringView(line.gross), Qt::CaseInsensitive) != 0 &&
                 cell.compare(QLatin1StringView(line.net), Qt::CaseInsensitive) != 0 &&
                 cell.compare(QLatin1StringView(line.rate), Qt::CaseInsensitive) != 0)
                 continue;
             // Left to right, unrounded; a Null factor keeps the tax.
-            const double tax = vb::CDbl(form_.value(name(line.gross))) *
-                               vb::CDbl(form_.value(name(line.net))) *
-                               vb::CDbl(form_.value(name(line.rate))) * 0.01 * 0.01;
-            form_.setValue(name(line.tax), tax);
+            const double tax = vb::CDbl(rs.value(name(line.gross))) * vb::CDbl(rs.value(name(line.net))) *
+                               vb::CDbl(rs.value(name(line.rate))) * 0.01 * 0.01;
+            rs.setValue(name(line.tax), tax);
         }
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -203,20 +166,21 @@ void Return2326::setNumber(QStringView cell, const QVariant& v) {
 }
 
 QVariant Return2326::value(QStringView cell) const {
-    return store::variantCell(form_, cell);
+    return core_.value(cell);
 }
 
 double Return2326::number(QStringView cell) const {
-    return store::doubleCell(form_, cell);
+    return core_.number(cell);
 }
 
 // ---------------------------------------------------------------------------
 // Computation
 
 void Return2326::refreshCellIndex() {
-    if (indexed_.sameAs(form_) && indexedFields_ == form_.fieldCount()) return;
-    indexed_ = form_;
-    indexedFields_ = form_.fieldCount();
+    const mv::Recordset& form = core_.form();
+    if (indexed_.sameAs(form) && indexedFields_ == form.fieldCount()) return;
+    indexed_ = form;
+    indexedFields_ = form.fieldCount();
     cellIndex_.clear();
     computeFields_.clear();
 }
@@ -226,7 +190,7 @@ int Return2326::cellIndex(const char* cell) {
     // thousands of slips into the one record, each computed twice.
     refreshCellIndex();
     auto it = cellIndex_.constFind(cell);
-    if (it == cellIndex_.cend()) it = cellIndex_.insert(cell, fieldOf(form_, cell));
+    if (it == cellIndex_.cend()) it = cellIndex_.insert(cell, fieldOf(core_.form(), cell));
     return *it;
 }
 
@@ -240,7 +204,7 @@ bool Return2326::compute() {
             if (next == computeFields_.size()) computeFields_.push_back(cellIndex(cell));
             return computeFields_[next++];
         };
-        mv::Recordset& rs = form_;
+        mv::Recordset& rs = core_.form();
         const Layout2326& l = layout_;
         for (const char* c : l.serviceCodes) defaultIfEmpty(rs, at(c), QStringLiteral("00"));
         for (const char* c : l.texts) defaultIfEmpty(rs, at(c), QString(QLatin1StringView("")));
@@ -281,7 +245,7 @@ std::optional<QList<RateSettings::Row>> Return2326::rateRows(int article) {
         const auto it = heldRows_.constFind(article);
         if (it != heldRows_.cend()) return *it;
     }
-    auto rows = RateSettings::rowsOf(cn_, article);
+    auto rows = RateSettings::rowsOf(core_.connection(), article);
     if (rows && ratesHeld_) heldRows_.insert(article, *rows);
     return rows;
 }
@@ -305,11 +269,11 @@ std::optional<double> Return2326::serviceRate(int article, const QString& code) 
         if (it != heldServiceRates_.cend()) return *it;
     }
     try {
-        mv::Cursor c =
-            cn_.cursor(QStringLiteral("SELECT TARIF_NETTO FROM %1 WHERE PASAL = ? AND KODE_KOMODITI = ? "
-                                      "ORDER BY rowid LIMIT 1")
-                           .arg(serviceTable(pmk244_)),
-                       {article, code});
+        mv::Cursor c = core_.connection().cursor(
+            QStringLiteral("SELECT TARIF_NETTO FROM %1 WHERE PASAL = ? AND KODE_KOMODITI = ? "
+                           "ORDER BY rowid LIMIT 1")
+                .arg(serviceTable(pmk244_)),
+            {article, code});
         const double rate = c.next() ? vb::CDbl(c.value(0)) : 0.0;
         if (ratesHeld_) heldServiceRates_.insert(key, rate);
         return rate;
@@ -321,11 +285,11 @@ std::optional<double> Return2326::serviceRate(int article, const QString& code) 
 
 bool Return2326::readServiceNets() {
     try {
-        mv::Cursor c =
-            cn_.cursor(QStringLiteral("SELECT KODE_KOMODITI, TARIF_NETTO FROM %1 WHERE KODE_KOMODITI "
-                                      "IN (?, ?, ?) AND PASAL = ? ORDER BY KODE_KOMODITI, rowid")
-                           .arg(serviceTable(pmk244_)),
-                       {name(kServiceCodes[0]), name(kServiceCodes[1]), name(kServiceCodes[2]), article()});
+        mv::Cursor c = core_.connection().cursor(
+            QStringLiteral("SELECT KODE_KOMODITI, TARIF_NETTO FROM %1 WHERE KODE_KOMODITI "
+                           "IN (?, ?, ?) AND PASAL = ? ORDER BY KODE_KOMODITI, rowid")
+                .arg(serviceTable(pmk244_)),
+            {name(kServiceCodes[0]), name(kServiceCodes[1]), name(kServiceCodes[2]), article()});
         bool any = false;
         while (c.next()) {
             any = true;
@@ -363,7 +327,7 @@ bool Return2326::fillRates() {
         rows << *read;
     }
     try {
-        mv::Recordset& rs = form_;
+        mv::Recordset& rs = core_.form();
         if (!any) {
             for (const char* c : layout_.zeroedRates) rs.setValue(cellIndex(c), 0.0);
             return true;
@@ -395,10 +359,10 @@ bool Return2326::fillRates() {
 
 int Return2326::latestCorrection(const QString& npwp, const QString& form, int month, int year) {
     try {
-        const QVariant max =
-            cn_.scalar(QStringLiteral("SELECT MAX(KD_PEMBETULAN_KE) FROM DS_FORM_INDUK WHERE "
-                                      "NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"),
-                       {npwp, form, month, year});
+        const QVariant max = core_.connection().scalar(
+            QStringLiteral("SELECT MAX(KD_PEMBETULAN_KE) FROM DS_FORM_INDUK WHERE "
+                           "NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ?"),
+            {npwp, form, month, year});
         return vb::IsNull(max) ? -1 : max.toInt();
     } catch (const mv::Error& e) {
         mv::showError(e);
@@ -411,30 +375,23 @@ int Return2326::latestCorrection(const QString& npwp, const QString& form, int m
 
 bool Return2326::copy(const QString& sourceNpwp, const QString& targetNpwp, const QString& taxKind, int month,
                       int year, int correction) {
-    mv::ActionScope scope;
-    try {
-        store::CorrectionCopy c{sourceNpwp,
-                                targetNpwp,
-                                taxKind,
-                                month,
-                                year,
-                                correction,
-                                true,
-                                provisionalNoBukti(),
-                                QStringLiteral("SPT Zuvu PPh Pasal 23/26"),
-                                {}};
-        // Only slips and attachments numbered "-" are still being entered:
-        // the return, the list header and the services list carry it too.
-        const QStringList numbered = numberedForms();
-        for (const CopyForm& f : layout_.copyForms)
-            c.forms.append({name(f.form), name(f.schema), QStringLiteral("NPWP"),
-                            numbered.contains(name(f.form), Qt::CaseInsensitive)});
-        store::copyCorrection(cn_, builder_, c);
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return scope.commit();
+    store::CorrectionCopy c{sourceNpwp,
+                            targetNpwp,
+                            taxKind,
+                            month,
+                            year,
+                            correction,
+                            true,
+                            provisionalNoBukti(),
+                            QStringLiteral("SPT Zuvu PPh Pasal 23/26"),
+                            {}};
+    // Only slips and attachments numbered "-" are still being entered: the
+    // return, the list header and the services list carry it too.
+    const QStringList numbered = numberedForms();
+    for (const CopyForm& f : layout_.copyForms)
+        c.forms.append({name(f.form), name(f.schema), QStringLiteral("NPWP"),
+                        numbered.contains(name(f.form), Qt::CaseInsensitive)});
+    return core_.copy(c);
 }
 
 // ---------------------------------------------------------------------------
@@ -442,16 +399,16 @@ bool Return2326::copy(const QString& sourceNpwp, const QString& targetNpwp, cons
 
 std::optional<double> Return2326::paymentSlips(const QString& npwp, const QString& month, const QString& year,
                                                bool total) {
-    return PaymentCounts::paymentSlips(cn_, article(), npwp, month, year, total);
+    return core_.paymentSlips(npwp, month, year, total);
 }
 
 std::optional<double> Return2326::transfers(const QString& npwp, int art, int month, int year, bool total) {
-    return PaymentCounts::transfers(cn_, npwp, art, month, year, total);
+    return core_.transfers(npwp, art, month, year, total);
 }
 
 std::optional<double> Return2326::slips(const QString& npwp, int correction, int month, int year,
                                         const QStringList& forms) {
-    return PaymentCounts::savedSlips(cn_, npwp, correction, month, year, forms, provisionalNoBukti());
+    return core_.slips(npwp, correction, month, year, forms, provisionalNoBukti());
 }
 
 // ---------------------------------------------------------------------------
@@ -501,13 +458,12 @@ std::optional<QString> Return2326::reportText(const QString& npwp, const QString
     if (!load(npwp, kind, month, year, correction, taxKind)) return std::nullopt;
     std::optional<QString> text;
     try {
-        text = form_.isEmpty() ? QString() : foldedText(layout_, form_);
+        const mv::Recordset& form = core_.form();
+        text = form.isEmpty() ? QString() : foldedText(layout_, form);
     } catch (const mv::Error& e) {
         mv::showError(e);
     }
     // The object holds no loaded return afterwards.
-    row_ = {};
-    seen_.clear();
-    form_ = {};
+    core_.clear();
     return text;
 }

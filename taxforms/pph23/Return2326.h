@@ -24,8 +24,8 @@
 #include <span>
 #include <vector>
 
-#include "CSPTBuilder.h"
 #include "RateSettings.h"
+#include "ReturnCore.h"
 #include "mv/Database.h"
 
 // Cell names of a layout, in the order a step takes them.
@@ -142,8 +142,8 @@ class Return2326 {
     const Layout2326& layout() const { return layout_; }
 
     // The loaded return record.
-    mv::Recordset form() const { return form_; }
-    void form(const mv::Recordset& rs) { form_ = rs; }
+    mv::Recordset form() const { return core_.form(); }
+    void form(const mv::Recordset& rs) { core_.setForm(rs); }
     // Whether the loaded return is of tax year 2009 or later.
     bool pmk244() const { return pmk244_; }
 
@@ -239,12 +239,7 @@ class Return2326 {
     void refreshCellIndex();
 
     const Layout2326& layout_;
-    mv::Connection cn_;
-    CSPTBuilder builder_;
-    mv::Recordset row_;
-    // What the stored row held when loaded, and what this object stored.
-    QStringList seen_;
-    mv::Recordset form_;
+    ReturnCore core_;
     bool pmk244_ = false;
     // The reference rates of technical, management and consulting services.
     std::array<double, 3> serviceNets_{};

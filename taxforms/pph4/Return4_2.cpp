@@ -2,9 +2,9 @@
 
 #include "DocumentStore.h"
 #include "Family4_2.h"
-#include "PaymentCounts.h"
 #include "RateSettings.h"
 #include "Recompute4_2.h"
+#include "ReturnCells.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
@@ -12,37 +12,13 @@
 namespace vb = mv::vb;
 using namespace Family4_2;
 using namespace Return4_2Cells;
+using namespace returncells;
 
 namespace {
-
-QString name(const char* n) {
-    return QString::fromLatin1(n);
-}
-
-bool isEmpty(const QVariant& v) {
-    return vb::IsNull(v) || vb::IsEmpty(v);
-}
-
-// The cell's field, raising the data layer's "Item cannot be found" for a
-// cell the record lacks.
-int fieldOf(const mv::Recordset& rs, const QString& cell) {
-    const int i = rs.fieldIndex(cell);
-    if (i < 0) rs.value(cell);
-    return i;
-}
-
-mv::Error dataError(const QString& text) {
-    return mv::Error(mv::err::DataError, text);
-}
 
 QString periodText(int month, int year, int correction) {
     return QStringLiteral("%1 %2/%3 Pembetulan Ke-%4").arg(caption()).arg(month).arg(year).arg(correction);
 }
-
-const QString kDocuments = QStringLiteral("DS_FORM_INDUK");
-const QString kLines = QStringLiteral("DS_FORM_LAMPIRAN");
-const QString kSelfPaidDocuments = QStringLiteral("DAT_SSP_PPh22");
-const QString kSelfPaidLines = QStringLiteral("LAMPIRAN_SSP_PPh22");
 
 // The stock exchanges in the order of their ID; an empty table gets the two
 // exchanges every installation starts with.
@@ -59,15 +35,12 @@ QStringList exchanges(const mv::Connection& cn) {
 
 }  // namespace
 
-Return4_2::Return4_2(const Layout4_2& layout) : layout_(layout) {
-    cn_ = store::openConnection();
-}
+Return4_2::Return4_2(const Layout4_2& layout) : layout_(layout), core_(article()) {}
 
 Return4_2::~Return4_2() = default;
 
 void Return4_2::header(const mv::Recordset& rs) {
-    row_ = rs;
-    seen_.clear();
+    core_.setRow(rs);
     loadedRows_ = rs.isNull() ? 0 : rs.recordCount();
 }
 
@@ -83,25 +56,27 @@ bool Return4_2::create(const QString& npwp, const QString& kind, int month, int 
         store::NewReturn r{npwp, returnForm(), kind, taxKind,   month,    year, correction,
                            {},   {},           {},   caption(), recorded, {},   {}};
         r.returnText = [&] {
-            return store::composeText(cn_, layout_.schema,
+            return store::composeText(core_.connection(), layout_.schema,
                                       {npwp, nm, address, month, year, depositDate, depositDate, correction});
         };
         const QVariantList head{npwp, nm, address, month, year, correction};
         auto text = [&](QLatin1StringView form, const QVariantList& tail) {
-            return [&, form, tail] { return store::composeText(cn_, QString(form), head + tail); };
+            return [&, form, tail] {
+                return store::composeText(core_.connection(), QString(form), head + tail);
+            };
         };
         const QVariantList twoTotals{0, 0};
         const QVariantList fourTotals{0, 0, 0, 0};
         r.headers
-            << store::NewHeader{kSelfPaidDocuments,
-                                kSelfPaidLines,
+            << store::NewHeader{kSspDocuments,
+                                kSspLines,
                                 QString(kRentListForm),
                                 QString(kRentListKind),
                                 family,
                                 {},
                                 text(kRentListForm, twoTotals)}
-            << store::NewHeader{kSelfPaidDocuments,
-                                kSelfPaidLines,
+            << store::NewHeader{kSspDocuments,
+                                kSspLines,
                                 QString(kConstructionListForm),
                                 QString(kConstructionListKind),
                                 family,
@@ -112,7 +87,7 @@ bool Return4_2::create(const QString& npwp, const QString& kind, int month, int 
             << store::NewHeader{
                    kDocuments, kLines, QString(kBrokerListForm),         QString(kBrokerListKind),
                    family,     {},     text(kBrokerListForm, fourTotals)};
-        const QStringList names = exchanges(cn_);
+        const QStringList names = exchanges(core_.connection());
         for (qsizetype p = 0; p < names.size(); ++p) {
             const QString exchange = names[p].trimmed();
             r.headers << store::NewHeader{kDocuments,
@@ -123,7 +98,7 @@ bool Return4_2::create(const QString& npwp, const QString& kind, int month, int 
                                           exchange,
                                           text(kShareListForm, QVariantList{exchange} + fourTotals)};
         }
-        store::createReturn(cn_, r);
+        store::createReturn(core_.connection(), r);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -133,70 +108,44 @@ bool Return4_2::create(const QString& npwp, const QString& kind, int month, int 
 
 bool Return4_2::load(const QString& npwp, const QString& kind, int month, int year, int correction,
                      const QString& taxKind) {
-    row_ = {};
-    seen_.clear();
-    form_ = {};
-    loadedRows_ = 0;
-    try {
-        row_ = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
-                                        "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
-                                        "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
-                         {npwp, returnForm(), kind, month, year, correction, taxKind});
-        loadedRows_ = row_.recordCount();
-        if (!row_.isEmpty()) row_.moveFirst();
-        form_ = builder_.pBuildSPT(layout_.schema, row_);
-        if (!row_.isEmpty()) row_.moveFirst();
-        if (form_.isNull())
-            throw dataError(QStringLiteral("Data ") + periodText(month, year, correction) +
-                            QStringLiteral(" Tidak Dapat Dibaca"));
-        if (!form_.isEmpty()) form_.moveFirst();
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return true;
+    const bool loaded = core_.load(
+        QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                       "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+                       "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
+        {npwp, returnForm(), kind, month, year, correction, taxKind}, layout_.schema,
+        QStringLiteral("Data ") + periodText(month, year, correction) + QStringLiteral(" Tidak Dapat Dibaca"),
+        false);
+    loadedRows_ = core_.row().isNull() ? 0 : core_.row().recordCount();
+    return loaded;
 }
 
 bool Return4_2::loadNumbered(const QString& npwp, const QString& noBukti, const QString& correction) {
-    row_ = {};
-    seen_.clear();
-    form_ = {};
-    loadedRows_ = 0;
-    try {
-        row_ = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
-                                        "AND NOBUKTI = ? AND KD_PEMBETULAN_KE = ? ORDER BY rowid"),
-                         {npwp, returnForm(), noBukti, correction});
-        loadedRows_ = row_.recordCount();
-        if (!row_.isEmpty()) row_.moveFirst();
-        form_ = builder_.pBuildSPT(layout_.schema, row_);
-        if (!row_.isEmpty()) row_.moveFirst();
-        if (form_.isNull())
-            throw dataError(QStringLiteral("Data ") + caption() + QStringLiteral(" Tidak Dapat Dibaca"));
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return true;
+    const bool loaded =
+        core_.load(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                                  "AND NOBUKTI = ? AND KD_PEMBETULAN_KE = ? ORDER BY rowid"),
+                   {npwp, returnForm(), noBukti, correction}, layout_.schema,
+                   QStringLiteral("Data ") + caption() + QStringLiteral(" Tidak Dapat Dibaca"), false);
+    loadedRows_ = core_.row().isNull() ? 0 : core_.row().recordCount();
+    return loaded;
 }
 
 bool Return4_2::store() {
-    mv::ActionScope scope;
     // Never one return's text into another return's row.
     if (loadedRows_ > 1) {
         mv::showError(
             dataError(caption() + QStringLiteral(" Yang Dibuka Lebih Dari Satu, Data Tidak Disimpan")));
         return false;
     }
-    if (!store::saveFormText(cn_, builder_, form_, row_, seen_)) return false;
-    return scope.commit();
+    return core_.store();
 }
 
 bool Return4_2::removeFormRows(const QString& form, int month, int year, int correction) {
     mv::ActionScope scope;
     try {
-        cn_.execute(QStringLiteral("DELETE FROM DAT_FORM WHERE NmForm = ? AND MsPjk = ? AND ThPjk = ? AND "
-                                   "CorrSEQ = ?"),
-                    {form, month, year, correction});
+        core_.connection().execute(
+            QStringLiteral("DELETE FROM DAT_FORM WHERE NmForm = ? AND MsPjk = ? AND ThPjk = ? AND "
+                           "CorrSEQ = ?"),
+            {form, month, year, correction});
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -208,26 +157,27 @@ bool Return4_2::removeFormRows(const QString& form, int month, int year, int cor
 // Cells
 
 void Return4_2::setValue(QStringView cell, const QVariant& v) {
-    store::setCell(form_, cell, v);
+    core_.set(cell, v);
 }
 
 void Return4_2::setNumber(QStringView cell, double v) {
-    store::setCell(form_, cell, v);
+    core_.set(cell, v);
 }
 
 QVariant Return4_2::value(QStringView cell) const {
-    return store::variantCell(form_, cell);
+    return core_.value(cell);
 }
 
 double Return4_2::number(QStringView cell) const {
-    return store::doubleCell(form_, cell);
+    return core_.number(cell);
 }
 
 qint16 Return4_2::tick(QStringView cell) {
     try {
-        const int i = fieldOf(form_, cell.toString());
-        if (isEmpty(form_.value(i))) form_.setValue(i, qint16(1));
-        return vb::CInt(form_.value(i));
+        mv::Recordset& rs = core_.form();
+        const int i = fieldOf(rs, cell.toString());
+        if (isEmpty(rs.value(i))) rs.setValue(i, qint16(1));
+        return vb::CInt(rs.value(i));
     } catch (const mv::Error& e) {
         mv::showError(e);
         return 0;
@@ -246,7 +196,7 @@ void Return4_2::missing(QStringView cell) const {
 
 bool Return4_2::compute() {
     try {
-        mv::Recordset& rs = form_;
+        mv::Recordset& rs = core_.form();
         for (const Cell& c : layout_.cells) {
             const int i = fieldOf(rs, name(c.name));
             const QVariant v = rs.value(i);
@@ -269,11 +219,11 @@ bool Return4_2::compute() {
 // Rates
 
 std::optional<double> Return4_2::defaultRate(int art, const QString& item, const QString& form) {
-    return RateSettings::defaultRate(cn_, art, item, form);
+    return core_.defaultRate(art, item, form);
 }
 
 bool Return4_2::fillRates() {
-    return RateSettings::fill(cn_, article(), form_, layout_.rateEntries, layout_.zeroedRates);
+    return core_.fillRates(layout_.rateEntries, layout_.zeroedRates);
 }
 
 // ---------------------------------------------------------------------------
@@ -281,7 +231,7 @@ bool Return4_2::fillRates() {
 
 bool Return4_2::carry(const LineMap4_2::Placements& change, int slipCountChange) {
     try {
-        store::StoredCells cells(form_);
+        store::StoredCells cells(core_.form());
         for (const LineMap4_2::Placement& p : change) {
             const LineMap4_2::Line& line = *p.line;
             cells.add(line.base, p.base);
@@ -310,14 +260,15 @@ bool Return4_2::carry(const LineMap4_2::Placements& change, int slipCountChange)
 // store nothing.
 bool Return4_2::recompute(int month, int year, int correction) {
     try {
-        if (form_.isNull() || form_.isEmpty())
+        const mv::Recordset& form = core_.form();
+        if (form.isNull() || form.isEmpty())
             throw dataError(QStringLiteral("Data ") + periodText(month, year, correction) +
                             QStringLiteral(" Tidak Ada"));
-        const QVariant npwp = form_.value(QStringLiteral("NPWP"));
+        const QVariant npwp = form.value(QStringLiteral("NPWP"));
         if (vb::IsNull(npwp)) throw mv::invalidUseOfNullError();
-        const Recompute4_2::Sums sums =
-            Recompute4_2::read(cn_, builder_, vb::CStr(npwp), month, year, correction, layout_.layout2009);
-        store::StoredCells cells(form_);
+        const Recompute4_2::Sums sums = Recompute4_2::read(
+            core_.connection(), core_.builder(), vb::CStr(npwp), month, year, correction, layout_.layout2009);
+        store::StoredCells cells(core_.form());
         for (const Recompute4_2::LineSum& s : sums.lines) {
             cells.set(s.line->base, s.base);
             cells.set(s.line->tax, s.tax);
@@ -348,44 +299,30 @@ QStringList formsOf(std::span<const CopyForm> forms) {
 
 bool Return4_2::copy(const QString& sourceNpwp, const QString& targetNpwp, const QString& taxKind, int month,
                      int year, int correction) {
-    mv::ActionScope scope;
-    try {
-        store::CorrectionCopy c{
-            sourceNpwp,           targetNpwp, taxKind, month, year, correction, sourceNpwp != targetNpwp,
-            provisionalNoBukti(), caption(),  {}};
-        for (const CopyForm& f : layout_.copyForms)
-            c.forms.append({name(f.form), name(f.schema), QStringLiteral("NPWP"),
-                            isProvisional(name(f.form), provisionalNoBukti())});
-        // A correction spans both stores: the self-paid records of the
-        // target refuse the copy too.
-        c.alsoEmpty = {{kSelfPaidDocuments, formsOf(layout_.selfPaidForms)},
-                       {kSelfPaidLines, formsOf(layout_.selfPaidForms)}};
-        store::copyCorrection(cn_, builder_, c);
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return scope.commit();
+    store::CorrectionCopy c{
+        sourceNpwp,           targetNpwp, taxKind, month, year, correction, sourceNpwp != targetNpwp,
+        provisionalNoBukti(), caption(),  {}};
+    for (const CopyForm& f : layout_.copyForms)
+        c.forms.append({name(f.form), name(f.schema), QStringLiteral("NPWP"),
+                        isProvisional(name(f.form), provisionalNoBukti())});
+    // A correction spans both stores: the self-paid records of the target
+    // refuse the copy too.
+    c.alsoEmpty = {{kSspDocuments, formsOf(layout_.selfPaidForms)},
+                   {kSspLines, formsOf(layout_.selfPaidForms)}};
+    return core_.copy(c);
 }
 
 bool Return4_2::copySelfPaid(const QString& sourceNpwp, const QString& targetNpwp, const QString& taxKind,
                              int month, int year, int correction) {
-    mv::ActionScope scope;
-    try {
-        store::CorrectionCopy c{
-            sourceNpwp,           targetNpwp, taxKind, month, year, correction, sourceNpwp != targetNpwp,
-            provisionalNoBukti(), caption(),  {}};
-        for (const CopyForm& f : layout_.selfPaidForms)
-            c.forms.append({name(f.form), name(f.schema), QStringLiteral("npwp"),
-                            isProvisional(name(f.form), provisionalNoBukti())});
-        c.documents = kSelfPaidDocuments;
-        c.lines = kSelfPaidLines;
-        store::copyCorrection(cn_, builder_, c);
-    } catch (const mv::Error& e) {
-        mv::showError(e);
-        return false;
-    }
-    return scope.commit();
+    store::CorrectionCopy c{
+        sourceNpwp,           targetNpwp, taxKind, month, year, correction, sourceNpwp != targetNpwp,
+        provisionalNoBukti(), caption(),  {}};
+    for (const CopyForm& f : layout_.selfPaidForms)
+        c.forms.append({name(f.form), name(f.schema), QStringLiteral("npwp"),
+                        isProvisional(name(f.form), provisionalNoBukti())});
+    c.documents = kSspDocuments;
+    c.lines = kSspLines;
+    return core_.copy(c);
 }
 
 // ---------------------------------------------------------------------------
@@ -393,13 +330,13 @@ bool Return4_2::copySelfPaid(const QString& sourceNpwp, const QString& targetNpw
 
 std::optional<double> Return4_2::paymentSlips(const QString& npwp, const QString& month, const QString& year,
                                               bool total) {
-    return PaymentCounts::paymentSlips(cn_, article(), npwp, month, year, total);
+    return core_.paymentSlips(npwp, month, year, total);
 }
 
 std::optional<double> Return4_2::transfers(const QString& npwp, int art, int month, int year, bool total) {
-    return PaymentCounts::transfers(cn_, npwp, art, month, year, total);
+    return core_.transfers(npwp, art, month, year, total);
 }
 
 std::optional<double> Return4_2::slips(const QString& npwp, int correction, int month, int year) {
-    return PaymentCounts::savedSlips(cn_, npwp, correction, month, year, slipForms(), provisionalNoBukti());
+    return core_.slips(npwp, correction, month, year, slipForms(), provisionalNoBukti());
 }

@@ -24,9 +24,9 @@
 #include <span>
 #include <vector>
 
-#include "CSPTBuilder.h"
 #include "LineMap4_2.h"
 #include "RateSettings.h"
+#include "ReturnCore.h"
 #include "mv/Database.h"
 
 namespace Return4_2Cells {
@@ -94,10 +94,10 @@ class Return4_2 {
     const Layout4_2& layout() const { return layout_; }
 
     // The stored row and the record of the loaded return.
-    mv::Recordset header() const { return row_; }
+    mv::Recordset header() const { return core_.row(); }
     void header(const mv::Recordset& rs);
-    mv::Recordset form() const { return form_; }
-    void form(const mv::Recordset& rs) { form_ = rs; }
+    mv::Recordset form() const { return core_.form(); }
+    void form(const mv::Recordset& rs) { core_.setForm(rs); }
 
     // ---- Creation, loading, storing, deleting.
     // A missing return is inserted with the eight-item text NPWP; name;
@@ -182,12 +182,7 @@ class Return4_2 {
 
   private:
     const Layout4_2& layout_;
-    mv::Connection cn_;
-    CSPTBuilder builder_;
-    mv::Recordset row_;
-    // What the stored row held when loaded, and what this object stored.
-    QStringList seen_;
-    mv::Recordset form_;
+    ReturnCore core_;
     // Rows found by the last load (pGetBukti may find several).
     int loadedRows_ = 0;
 };

@@ -2,14 +2,20 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
+#include "forms/common/DatePicker.h"
 #include "mv/ActionScope.h"
 #include "mv/BusyCursor.h"
 #include "mv/Click.h"
 #include "mv/CloseQuery.h"
+#include "mv/Guarded.h"
+#include "mv/HelpService.h"
 #include "mv/MessageService.h"
 #include "mv/Services.h"
 #include "mv/Validation.h"
@@ -123,4 +129,52 @@ void ReturnFooter::closeMissing(QWidget* window, int month, int year, int correc
                    mv::Icon::Information);
     }
     QTimer::singleShot(0, window, [window] { mv::CloseQuery::closeWindow(window); });
+}
+
+QHBoxLayout* ReturnFooter::reportDateRow(const char* pickerName, QWidget* box, QDateEdit*& picker) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(new QLabel(QStringLiteral("Tanggal SPT"), box));
+    picker = DatePicker::create(pickerName, box);
+    row->addWidget(picker);
+    return row;
+}
+
+QHBoxLayout* ReturnFooter::tickRow(QCheckBox* tick, QLineEdit* count, int countWidth, QWidget* after) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(tick);
+    if (count) {
+        count->setMaximumWidth(countWidth);
+        row->addWidget(count);
+        row->addWidget(after);
+    }
+    row->addStretch();
+    return row;
+}
+
+std::optional<double> ReturnFooter::payments(const std::optional<double>& slips,
+                                             const std::function<std::optional<double>()>& transfers) {
+    if (!slips) return std::nullopt;
+    const std::optional<double> moved = transfers();
+    if (!moved) return std::nullopt;
+    return *slips + *moved;
+}
+
+void ReturnFooter::walkTicks() {
+    for (int i = 0; i + 1 < ticks_.size(); ++i)
+        mv::Validation::enterMovesTo(ticks_[i].box, ticks_[i + 1].box);
+    if (!ticks_.isEmpty()) mv::Validation::enterMovesTo(ticks_.last().box, dates_.report);
+}
+
+void ReturnFooter::connectButtons(const Buttons& b, int helpContext, const std::function<void()>& save,
+                                  const std::function<void()>& print) {
+    connect(b.save, &QPushButton::clicked, window_, [save] { mv::guarded(save); });
+    connect(b.print, &QPushButton::clicked, window_, [print] { mv::guarded(print); });
+    connect(b.close, &QPushButton::clicked, window_, [w = window_] { mv::CloseQuery::closeWindow(w); });
+    connect(b.help, &QPushButton::clicked, window_, [helpContext] { mv::Help::show(helpContext); });
+}
+
+void ReturnFooter::startEntry(QPushButton* save, QPushButton* close) {
+    mv::Validation::enterMovesTo(dates_.report, save->isEnabled() ? save : close);
+    dates_.deposit->setFocus(Qt::OtherFocusReason);
 }

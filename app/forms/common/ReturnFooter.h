@@ -28,7 +28,9 @@
 
 class QCheckBox;
 class QDateEdit;
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 class ReturnFooter : public QObject {
@@ -72,6 +74,39 @@ class ReturnFooter : public QObject {
 
     // The print previews of stored documents, in order.
     static void print(const QList<mv::PrintRequest>& requests);
+
+    // ---- What every return window builds and wires around the footer.
+    // The row under the ticks that holds the reporting date: "Tanggal SPT"
+    // and its picker `pickerName` (DatePicker::create), on the right.
+    static QHBoxLayout* reportDateRow(const char* pickerName, QWidget* box, QDateEdit*& picker);
+    // The row of a tick in a list of ticks: the tick, and for a tick with a
+    // count its box (at most `countWidth` wide) and the text after it, then
+    // the room left.
+    static QHBoxLayout* tickRow(QCheckBox* tick, QLineEdit* count = nullptr, int countWidth = 0,
+                                QWidget* after = nullptr);
+    // The count of the attached payment documents: the period's payment
+    // slips plus its transfers of payment, the transfers read only when the
+    // slips were; nothing when either failed (the member told why).
+    static std::optional<double> payments(const std::optional<double>& slips,
+                                          const std::function<std::optional<double>()>& transfers);
+    // Enter moves from each tick to the next, from the last to the
+    // reporting date.
+    void walkTicks();
+    // The buttons of the window: the save and the print run guarded, the
+    // close closes the window as its close box does, the help shows the
+    // window's page.
+    struct Buttons {
+        QPushButton* save = nullptr;
+        QPushButton* print = nullptr;
+        QPushButton* close = nullptr;
+        QPushButton* help = nullptr;
+    };
+    void connectButtons(const Buttons& buttons, int helpContext, const std::function<void()>& save,
+                        const std::function<void()>& print);
+    // The end of an activation: Enter on the reporting date goes to the
+    // save, or to the close while saving is off; the entry starts at the
+    // deposit date.
+    void startEntry(QPushButton* save, QPushButton* close);
 
     // The text of a return the set-up should have made ("SPT PPh Untuk Zuvu
     // Pajak: 1/2009 Tidak Ada, Silahkan Tentukan Pilihan Lain"), then the

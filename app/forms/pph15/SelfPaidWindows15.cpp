@@ -17,7 +17,7 @@ namespace {
 constexpr SelfPaidPeriod kPeriod15{CodeSets::Article::PPh15};
 
 const SelfPaidListTable kForeignFeesList{
-    .entry = selfpaid15::kForeignFeesEntry,
+    .entry = selfpaid15::foreignFeesEntry(),
     .period = kPeriod15,
     .objectName = QStringLiteral("frmDImbalanPelPenLN"),
     .caption = QStringLiteral("Daftar PPh Yang Dibayar Sendiri Atas Imbalan Yang Diterima Oleh Perusahaan "
@@ -27,7 +27,7 @@ const SelfPaidListTable kForeignFeesList{
     .grossLabel = QStringLiteral("Jumlah Bruto")};
 
 const SelfPaidEntryTable kForeignFeesEntry{
-    .entry = selfpaid15::kForeignFeesEntry,
+    .entry = selfpaid15::foreignFeesEntry(),
     .period = kPeriod15,
     .make = [] { return std::unique_ptr<selfpaid::SelfPaidEntry>(std::make_unique<CPPhImbalanPelPenLN>()); },
     .objectName = QStringLiteral("frmFImbalanPelPenLN"),
@@ -39,7 +39,7 @@ const SelfPaidEntryTable kForeignFeesEntry{
     .remarkField = "KETERANGAN"};
 
 const SelfPaidListTable kTradeOfficeList{
-    .entry = selfpaid15::kTradeOfficeEntry,
+    .entry = selfpaid15::tradeOfficeEntry(),
     .period = kPeriod15,
     .objectName = QStringLiteral("frmDWklDagang"),
     .caption = QStringLiteral("SPT PPh WP Luar Negeri Yang Mempunyai Kantor Perwakilan Dagang Di Indonesia"),
@@ -53,7 +53,7 @@ const SelfPaidListTable kTradeOfficeList{
     .taxLabel = QStringLiteral("Jumlah PPh Terutang"),
     .taxTitle = QStringLiteral("PPh Terutang (Rp.)"),
     .taxTwips = 2300,
-    .lineDate = selfpaid15::kTradeOfficeEntry.dateField,
+    .lineDate = selfpaid15::tradeOfficeEntry().dateField,
     .returnHeader = true,
     .helpPage = QStringLiteral("dwkldagang.html")};
 
@@ -61,7 +61,7 @@ const SelfPaidCounterparty kImporter{.agentTitle = QStringLiteral("Kantor Perwak
                                      .title = QStringLiteral("Importir :")};
 
 const SelfPaidEntryTable kTradeOfficeEntry{
-    .entry = selfpaid15::kTradeOfficeEntry,
+    .entry = selfpaid15::tradeOfficeEntry(),
     .period = kPeriod15,
     .make = [] { return std::unique_ptr<selfpaid::SelfPaidEntry>(std::make_unique<CFWklDagang>()); },
     .objectName = QStringLiteral("frmFWklDagang"),

@@ -114,15 +114,6 @@ QLabel* caption(const QString& text, QWidget* parent) {
     return l;
 }
 
-QDateEdit* datePicker(const char* name, QWidget* parent) {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QLatin1StringView(name));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    DatePicker::tabLeaves(d);
-    return d;
-}
-
 int number(const QString& text) {
     return text.trimmed().toInt();
 }
@@ -195,7 +186,7 @@ void frmF113205::build() {
     period->addWidget(corr);
     period->addStretch();
     period->addWidget(new QLabel(QStringLiteral("Tanggal Penyetoran"), head));
-    dtSetor_ = datePicker("DTPicker1", head);
+    dtSetor_ = DatePicker::create("DTPicker1", head);
     period->addWidget(dtSetor_);
     hg->addLayout(period, 3, 0, 1, 4);
     hg->setColumnStretch(1, 1);
@@ -297,12 +288,7 @@ void frmF113205::build() {
         }
         lv->addLayout(row);
     }
-    auto* lapor = new QHBoxLayout;
-    lapor->addStretch();
-    lapor->addWidget(new QLabel(QStringLiteral("Tanggal SPT"), lower));
-    dtLapor_ = datePicker("DTPicker2", lower);
-    lapor->addWidget(dtLapor_);
-    lv->addLayout(lapor);
+    lv->addLayout(ReturnFooter::reportDateRow("DTPicker2", lower, dtLapor_));
     outer->addWidget(lower);
 
     auto* buttons = new QHBoxLayout;
@@ -327,8 +313,6 @@ void frmF113205::wire() {
         mv::Validation::setTabActsAsEnter(b);
         order << b;
     }
-    for (int i = 0; i + 1 < chk_.size(); ++i) mv::Validation::enterMovesTo(chk_[i], chk_[i + 1]);
-    mv::Validation::enterMovesTo(chk_.last(), dtLapor_);
     mv::Validation::enterMovesTo(dtSetor_, fld_.value(6));
     order.append(QList<QWidget*>(chk_.cbegin(), chk_.cend()));
     order << dtLapor_ << cmdCetak_ << cmdSimpan_ << cmdTutup_ << cmdHelp_;
@@ -336,11 +320,9 @@ void frmF113205::wire() {
 
     const auto paymentCount = [this]() -> std::optional<double> {
         const Shell& s = shell();
-        const auto ssp = ret_->aJumlahSSP(s.gNPWP, s.period(CodeSets::Article::PPh15).month,
-                                          s.period(CodeSets::Article::PPh15).year);
-        const auto pbk = ssp ? ret_->aJumlahPBK(s.gNPWP, 15, month_, year_) : std::nullopt;
-        if (!ssp || !pbk) return std::nullopt;
-        return *ssp + *pbk;
+        return ReturnFooter::payments(ret_->aJumlahSSP(s.gNPWP, s.period(CodeSets::Article::PPh15).month,
+                                                       s.period(CodeSets::Article::PPh15).year),
+                                      [&] { return ret_->aJumlahPBK(s.gNPWP, 15, month_, year_); });
     };
     const auto slipCount = [this]() -> std::optional<double> {
         return ret_->aJumlahBP(shell().gNPWP, corr_, month_, year_);
@@ -369,12 +351,10 @@ void frmF113205::wire() {
                                {dtSetor_, dtLapor_, [this](const QDate& d) { ret_->aTgl(d); },
                                 [this](const QDate& d) { ret_->aTglL(d); }},
                                [this] { return ret_ != nullptr; });
+    footer_->walkTicks();
     footer_->setSaveQuestion(QStringLiteral("Apakah Data Tersebut Akan Disimpan?"));
-
-    connect(cmdSimpan_, &QPushButton::clicked, this, [this] { mv::guarded([this] { save(); }); });
-    connect(cmdCetak_, &QPushButton::clicked, this, [this] { mv::guarded([this] { print(); }); });
-    connect(cmdTutup_, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
-    connect(cmdHelp_, &QPushButton::clicked, this, [] { mv::Help::show(kHelpContext); });
+    footer_->connectButtons(
+        {cmdSimpan_, cmdCetak_, cmdTutup_, cmdHelp_}, kHelpContext, [this] { save(); }, [this] { print(); });
 }
 
 void frmF113205::activate() {
@@ -401,8 +381,7 @@ void frmF113205::activate() {
     footer_->setDates(ret_->aTgl(), ret_->aTglL());
     for (QLabel* code : std::as_const(codes_))
         code->setText(QString::fromLatin1(codeOf(code->objectName().section(u'_', 1).toInt(), year_)));
-    mv::Validation::enterMovesTo(dtLapor_, cmdSimpan_->isEnabled() ? cmdSimpan_ : cmdTutup_);
-    dtSetor_->setFocus(Qt::OtherFocusReason);
+    footer_->startEntry(cmdSimpan_, cmdTutup_);
 }
 
 // The total in words, without the currency.

@@ -394,25 +394,16 @@ QWidget* frmF113202::buildLower() {
         auto* tick = new QCheckBox(wrapped(QString::fromLatin1(t.caption), 120), box);
         tick->setObjectName(QStringLiteral("KCheck_%1").arg(i));
         chk_.append(tick);
-        auto* row = new QHBoxLayout;
-        row->addWidget(tick);
-        if (t.countBox >= 0) {
-            QLineEdit* count = makeBox(t.countBox, box);
-            count->setMaximumWidth(60);
-            row->addWidget(count);
-            auto* after = new QLabel(wrapped(QString::fromLatin1(t.captionAfter), 70), box);
-            after->setTextFormat(Qt::PlainText);
-            row->addWidget(after);
+        if (t.countBox < 0) {
+            g->addLayout(ReturnFooter::tickRow(tick));
+            continue;
         }
-        row->addStretch();
-        g->addLayout(row);
+        QLineEdit* count = makeBox(t.countBox, box);
+        auto* after = new QLabel(wrapped(QString::fromLatin1(t.captionAfter), 70), box);
+        after->setTextFormat(Qt::PlainText);
+        g->addLayout(ReturnFooter::tickRow(tick, count, 60, after));
     }
-    auto* lapor = new QHBoxLayout;
-    lapor->addStretch();
-    lapor->addWidget(new QLabel(QStringLiteral("Tanggal SPT"), box));
-    dtLapor_ = DatePicker::create("DTPicker1", box);
-    lapor->addWidget(dtLapor_);
-    g->addLayout(lapor);
+    g->addLayout(ReturnFooter::reportDateRow("DTPicker1", box, dtLapor_));
     return box;
 }
 
@@ -454,8 +445,6 @@ void frmF113202::wire() {
             mv::Validation::enterMovesTo(box, next);
     }
     for (int i : {22, 4, 7, 9, 10, 11, 13, 16, 18, 19, 20}) order << fld_.value(i);
-    for (int i = 0; i + 1 < chk_.size(); ++i) mv::Validation::enterMovesTo(chk_[i], chk_[i + 1]);
-    mv::Validation::enterMovesTo(chk_.last(), dtLapor_);
     mv::Validation::enterMovesTo(dtSetor_, fld_.value(22));
     order.append(QList<QWidget*>(chk_.cbegin(), chk_.cend()));
     order << dtLapor_ << cmdCetak_ << cmdUpd_ << cmdClose_ << cmdHelp_;
@@ -472,11 +461,9 @@ void frmF113202::wire() {
     // any correction.
     const auto ownPayments = [this]() -> std::optional<double> {
         const Shell& s = shell();
-        const auto ssp = ret_->aJumlahSSP(s.gNPWP, s.period(CodeSets::Article::PPh22).month,
-                                          s.period(CodeSets::Article::PPh22).year);
-        const auto pbk = ssp ? ret_->aJumlahPBK(s.gNPWP, 22, month_, year_) : std::nullopt;
-        if (!ssp || !pbk) return std::nullopt;
-        return *ssp + *pbk;
+        return ReturnFooter::payments(ret_->aJumlahSSP(s.gNPWP, s.period(CodeSets::Article::PPh22).month,
+                                                       s.period(CodeSets::Article::PPh22).year),
+                                      [&] { return ret_->aJumlahPBK(s.gNPWP, 22, month_, year_); });
     };
     QList<ReturnFooter::Tick> ticks;
     for (int i = 0; i < chk_.size(); ++i) {
@@ -494,11 +481,9 @@ void frmF113202::wire() {
                                {dtSetor_, dtLapor_, [this](const QDate& d) { ret_->aTGL_SETOR(d); },
                                 [this](const QDate& d) { ret_->aTGL_LAPOR(d); }},
                                [this] { return ret_ != nullptr; });
-
-    connect(cmdUpd_, &QPushButton::clicked, this, [this] { mv::guarded([this] { save(); }); });
-    connect(cmdCetak_, &QPushButton::clicked, this, [this] { mv::guarded([this] { print(); }); });
-    connect(cmdClose_, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
-    connect(cmdHelp_, &QPushButton::clicked, this, [] { mv::Help::show(kHelpContext); });
+    footer_->walkTicks();
+    footer_->connectButtons(
+        {cmdUpd_, cmdCetak_, cmdClose_, cmdHelp_}, kHelpContext, [this] { save(); }, [this] { print(); });
 }
 
 // ---- Activation ---------------------------------------------------------------
@@ -529,8 +514,7 @@ void frmF113202::activate() {
     footer_->setDates(ret_->aTGL_SETOR(), ret_->aTGL_LAPOR());
     for (const auto& [label, line] : std::as_const(map_))
         label->setText(QString::fromLatin1(year_ >= 2007 ? kLines[line].map2007 : kLines[line].mapBefore));
-    mv::Validation::enterMovesTo(dtLapor_, cmdUpd_->isEnabled() ? cmdUpd_ : cmdClose_);
-    dtSetor_->setFocus(Qt::OtherFocusReason);
+    footer_->startEntry(cmdUpd_, cmdClose_);
 }
 
 void frmF113202::recompute() {

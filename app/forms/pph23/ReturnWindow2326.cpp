@@ -389,16 +389,7 @@ QWidget* ReturnWindow2326::buildAttachments(QWidget* parent) {
         }
     }
     g->setColumnStretch(0, 1);
-    auto* lapor = new QHBoxLayout;
-    lapor->addStretch();
-    lapor->addWidget(new QLabel(QStringLiteral("Tanggal SPT"), box));
-    dtLapor_ = new QDateEdit(box);
-    dtLapor_->setObjectName(QStringLiteral("DTPicker2"));
-    dtLapor_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    dtLapor_->setCalendarPopup(true);
-    DatePicker::tabLeaves(dtLapor_);
-    lapor->addWidget(dtLapor_);
-    g->addLayout(lapor, 7, 0, 1, 3);
+    g->addLayout(ReturnFooter::reportDateRow("DTPicker2", box, dtLapor_), 7, 0, 1, 3);
     return box;
 }
 
@@ -444,9 +435,6 @@ void ReturnWindow2326::wire() {
             mv::Validation::attach(box, [this, c] { return check(c); });
         if (QWidget* next = nextOf(c.next)) mv::Validation::enterWalksTo(box, next);
     }
-    // The ticks lead to each other, the last to the reporting date.
-    for (int i = 0; i < 5; ++i) mv::Validation::enterMovesTo(chk_[i], chk_[i + 1]);
-    mv::Validation::enterMovesTo(chk_[5], dtLapor_);
     mv::Validation::enterWalksTo(dtSetor_, fld_.value(tables_.b115));
     mv::Validation::enterMovesTo(dtLapor_, cmdSimpan_);
 
@@ -472,13 +460,10 @@ void ReturnWindow2326::wire() {
     };
     const auto paymentCount = [this]() -> std::optional<double> {
         const Shell& s = shell();
-        const auto ssp = ret_->paymentSlips(s.gNPWP, s.period(CodeSets::Article::PPh23).month,
-                                            s.period(CodeSets::Article::PPh23).year);
-        const auto pbk = ssp ? ret_->transfers(s.gNPWP, number(s.period(CodeSets::Article::PPh23).month),
-                                               number(s.period(CodeSets::Article::PPh23).year))
-                             : std::nullopt;
-        if (!ssp || !pbk) return std::nullopt;
-        return *ssp + *pbk;
+        const Shell::Period& p = s.period(CodeSets::Article::PPh23);
+        return ReturnFooter::payments(ret_->paymentSlips(s.gNPWP, p.month, p.year), [&] {
+            return ret_->transfers(s.gNPWP, number(p.month), number(p.year));
+        });
     };
     const auto slipCount = [this](bool cooperative) {
         return [this, cooperative]() {
@@ -501,12 +486,12 @@ void ReturnWindow2326::wire() {
         {dtSetor_, dtLapor_, [this](const QDate& d) { ret_->store(QStringLiteral("TGL_SETOR"), d); },
          [this](const QDate& d) { ret_->store(QStringLiteral("TGL_LAPOR"), d); }},
         [this] { return ret_ != nullptr; });
+    // The ticks lead to each other, the last to the reporting date.
+    footer_->walkTicks();
 
-    connect(cmdSimpan_, &QPushButton::clicked, this, [this] { mv::guarded([this] { save(); }); });
-    connect(cmdCetak_, &QPushButton::clicked, this, [this] { mv::guarded([this] { print(); }); });
+    footer_->connectButtons(
+        {cmdSimpan_, cmdCetak_, cmdTutup_, cmdHelp_}, kHelpContext, [this] { save(); }, [this] { print(); });
     connect(cmdJasa_, &QPushButton::clicked, this, [this] { mv::guarded([this] { openServicesList(); }); });
-    connect(cmdTutup_, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
-    connect(cmdHelp_, &QPushButton::clicked, this, [] { mv::Help::show(kHelpContext); });
 }
 
 // ---- Activation ---------------------------------------------------------------
@@ -554,8 +539,7 @@ void ReturnWindow2326::activate() {
     s.gModeUbah = 0;
     if (row9_) row9_->setText(row9Caption(ninth));
     for (auto it = map_.cbegin(); it != map_.cend(); ++it) it.value()->setText(mapCaption(it.key(), year));
-    mv::Validation::enterMovesTo(dtLapor_, cmdSimpan_->isEnabled() ? cmdSimpan_ : cmdTutup_);
-    dtSetor_->setFocus(Qt::OtherFocusReason);
+    footer_->startEntry(cmdSimpan_, cmdTutup_);
 }
 
 void ReturnWindow2326::setServiceNames(int month, int year) {

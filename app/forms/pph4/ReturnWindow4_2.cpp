@@ -296,24 +296,16 @@ QWidget* ReturnWindow4_2::buildLower(QWidget* parent) {
         auto* tick = new QCheckBox(QString::fromLatin1(t.caption), box);
         tick->setObjectName(QLatin1StringView(t.name));
         chk_.append(tick);
-        auto* row = new QHBoxLayout;
-        row->addWidget(tick);
-        if (t.countBox >= 0) {
-            // The count stands inside the caption, where the caption leaves its blank.
-            QLineEdit* count = makeBox(t.countBox, box);
-            count->setMaximumWidth(80);
-            row->addWidget(count);
-            row->addWidget(new QLabel(QString::fromLatin1(t.captionAfter), box));
+        if (t.countBox < 0) {
+            g->addLayout(ReturnFooter::tickRow(tick));
+            continue;
         }
-        row->addStretch();
-        g->addLayout(row);
+        // The count stands inside the caption, where the caption leaves its blank.
+        QLineEdit* count = makeBox(t.countBox, box);
+        g->addLayout(
+            ReturnFooter::tickRow(tick, count, 80, new QLabel(QString::fromLatin1(t.captionAfter), box)));
     }
-    auto* lapor = new QHBoxLayout;
-    lapor->addStretch();
-    lapor->addWidget(new QLabel(QStringLiteral("Tanggal SPT"), box));
-    dtLapor_ = DatePicker::create("DTPicker1", box);
-    lapor->addWidget(dtLapor_);
-    g->addLayout(lapor);
+    g->addLayout(ReturnFooter::reportDateRow("DTPicker1", box, dtLapor_));
     v->addWidget(box);
     return w;
 }
@@ -416,8 +408,6 @@ void ReturnWindow4_2::wire() {
     // The boxes of a page are walked as Enter walks them; the last of a page
     // leaves with its check, whatever control follows it in the Tab chain.
     for (QWidget* w : std::as_const(order)) mv::Validation::setTabActsAsEnter(w);
-    for (int i = 0; i + 1 < chk_.size(); ++i) mv::Validation::enterMovesTo(chk_[i], chk_[i + 1]);
-    if (!chk_.isEmpty()) mv::Validation::enterMovesTo(chk_.last(), dtLapor_);
     mv::Validation::enterWalksTo(dtSetor_, fld_.value(tables_.afterDeposit));
     order.append(QList<QWidget*>(chk_.cbegin(), chk_.cend()));
     order << dtLapor_ << cmdSimpan_ << cmdCetak_ << cmdHelp_ << cmdTutup_;
@@ -428,11 +418,9 @@ void ReturnWindow4_2::wire() {
     };
     const auto paymentCount = [this]() -> std::optional<double> {
         const Shell& s = shell();
-        const auto ssp = ret_->paymentSlips(s.gNPWP, s.period(CodeSets::Article::PPh4_2).month,
-                                            s.period(CodeSets::Article::PPh4_2).year);
-        const auto pbk = ssp ? ret_->transfers(s.gNPWP, month_, year_) : std::nullopt;
-        if (!ssp || !pbk) return std::nullopt;
-        return *ssp + *pbk;
+        return ReturnFooter::payments(ret_->paymentSlips(s.gNPWP, s.period(CodeSets::Article::PPh4_2).month,
+                                                         s.period(CodeSets::Article::PPh4_2).year),
+                                      [&] { return ret_->transfers(s.gNPWP, month_, year_); });
     };
     const auto slipCount = [this]() -> std::optional<double> {
         const Shell& s = shell();
@@ -455,6 +443,7 @@ void ReturnWindow4_2::wire() {
         {dtSetor_, dtLapor_, [this](const QDate& d) { ret_->store(QStringLiteral("TGL_SETOR"), d); },
          [this](const QDate& d) { ret_->store(QStringLiteral("TGL_LAPOR"), d); }},
         [this] { return ret_ != nullptr; });
+    footer_->walkTicks();
     footer_->setSaveQuestion(QStringLiteral("Apakah Data Tersebut Akan Disimpan?"));
     if (tables_.datesOfPeriod) {
         // The 2009 layout checks each date as it is left.
@@ -462,10 +451,8 @@ void ReturnWindow4_2::wire() {
         mv::Validation::attach(dtLapor_, [this] { return checkReport(); });
     }
 
-    connect(cmdSimpan_, &QPushButton::clicked, this, [this] { mv::guarded([this] { save(); }); });
-    connect(cmdCetak_, &QPushButton::clicked, this, [this] { mv::guarded([this] { print(); }); });
-    connect(cmdTutup_, &QPushButton::clicked, this, [this] { mv::CloseQuery::closeWindow(this); });
-    connect(cmdHelp_, &QPushButton::clicked, this, [] { mv::Help::show(kHelpContext); });
+    footer_->connectButtons(
+        {cmdSimpan_, cmdCetak_, cmdTutup_, cmdHelp_}, kHelpContext, [this] { save(); }, [this] { print(); });
 }
 
 // ---- Activation ---------------------------------------------------------------
@@ -497,8 +484,7 @@ void ReturnWindow4_2::activate() {
     footer_->setDates(ret_->value(QStringLiteral("TGL_SETOR")), ret_->value(QStringLiteral("TGL_LAPOR")));
     for (const auto& [label, row] : std::as_const(map_))
         label->setText(QString::fromLatin1(year_ >= 2007 ? row->map2007 : row->mapBefore));
-    mv::Validation::enterMovesTo(dtLapor_, cmdSimpan_->isEnabled() ? cmdSimpan_ : cmdTutup_);
-    dtSetor_->setFocus(Qt::OtherFocusReason);
+    footer_->startEntry(cmdSimpan_, cmdTutup_);
 }
 
 void ReturnWindow4_2::refreshWords() {

@@ -3,6 +3,7 @@
 // moved to another column in one place shows here.
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 #include "Cells15.h"
@@ -216,18 +217,43 @@ TEST_F(Cells15Test, TheSelfPaidTablesHoldTheirSchemasAndTheCellsTheirEntriesName
         EXPECT_EQ(kindOf(lines, e.list.lineTax), cells::Kind::Amount);
         EXPECT_EQ(kindOf(lines, e.dateField), cells::Kind::Date);
     };
-    expectEntry(selfpaid15::kForeignFeesEntry, Family15::cellsFImblnPelPenLN(),
+    expectEntry(selfpaid15::foreignFeesEntry(), Family15::cellsFImblnPelPenLN(),
                 Family15::cellsDImblnPelPenLN(), Family15::cellsDImblnPelPenLNLines());
-    expectEntry(selfpaid15::kTradeOfficeEntry, Family15::cellsFWklDagang(), Family15::cellsDWklDagang(),
+    expectEntry(selfpaid15::tradeOfficeEntry(), Family15::cellsFWklDagang(), Family15::cellsDWklDagang(),
                 Family15::cellsDWklDagangLines());
     // A fees payment moves the gross and the tax of return row 4a; the
     // trade representative's moves no return.
     const auto& fees = Family15::cellsFImblnPelPenLN();
-    const Slip15::ReturnRow row4a =
-        Family15::returnLine(0, cells::cellNamed(fees, selfpaid15::kForeignFeesEntry.grossField)->returnCell);
+    const Slip15::ReturnRow row4a = Family15::returnLine(
+        0, cells::cellNamed(fees, selfpaid15::foreignFeesEntry().grossField)->returnCell);
     EXPECT_STREQ(row4a.gross, "B4a3");
-    EXPECT_STREQ(cells::cellNamed(fees, selfpaid15::kForeignFeesEntry.taxField)->returnCell, row4a.tax);
+    EXPECT_STREQ(cells::cellNamed(fees, selfpaid15::foreignFeesEntry().taxField)->returnCell, row4a.tax);
     for (const auto& cell : Family15::cellsFWklDagang()) EXPECT_EQ(cell.returnCell, nullptr) << cell.name;
+}
+
+// The payments' and lists' tables name the cells their tables hold in those
+// places (the date, then the gross and the tax in form order): a cell put
+// before them in a table would move another amount into the lists and the
+// return.
+TEST_F(Cells15Test, TheSelfPaidEntriesNameTheDateAndAmountsOfTheirTables) {
+    struct Case {
+        const selfpaid::EntryTable& entry;
+        std::array<const char*, 7> names;  // date, gross, tax; totals; line amounts
+    };
+    const Case cases[] = {
+        {selfpaid15::foreignFeesEntry(),
+         {"TGL_POTONG", "JMLBRUTO", "PPH", "JMLPHSL", "JmlPPh", "PHSL", "PPH"}},
+        {selfpaid15::tradeOfficeEntry(),
+         {"TGLBAYAR", "JMLPHSL", "JMLPPH", "TOTALPHSL", "TOTALPPH", "JMLPHSL", "JmlPPh"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry.form.data());
+        const selfpaid::ListTable& l = c.entry.list;
+        const std::array<const char*, 7> got{c.entry.dateField, c.entry.grossField, c.entry.taxField,
+                                             l.grossTotal,      l.taxTotal,         l.lineGross,
+                                             l.lineTax};
+        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_STREQ(got[i], c.names[i]) << i;
+    }
 }
 
 // The slip list's lines against their schemas: each of the header's seven
