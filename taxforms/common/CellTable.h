@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace cells {
@@ -185,15 +187,10 @@ void append(std::vector<Cell<Form, Value>>& t,
 }
 
 // A cell that moves the return cell `into` when its slip is saved or
-// deleted, or that copies `from`, the cell of another form.
+// deleted.
 template <class C>
 C moves(C cell, const char* into) {
     cell.returnCell = into;
-    return cell;
-}
-template <class C>
-C takes(C cell, const char* from) {
-    cell.source = from;
     return cell;
 }
 
@@ -213,8 +210,8 @@ void agentAndPeriod(std::vector<Cell<Form, Value>>& t, const char* npwp = "NPWP"
 }
 
 // A cell that copies the cell `from` of another form (see Cell::source).
-template <class Form, class Value>
-Cell<Form, Value> copying(Cell<Form, Value> cell, const char* from) {
+template <class C>
+C copying(C cell, const char* from) {
     cell.source = from;
     return cell;
 }
@@ -245,6 +242,52 @@ const char* sourceOf(const std::vector<Cell<Form, Value>>& table, const char* na
     const Cell<Form, Value>* cell = cellNamed(table, name);
     if (!cell || !cell->source) qFatal("A cell named as a copy copies no cell: %s", name);
     return cell->source;
+}
+
+// A layout's table made from another layout's of the same cells, where
+// its window numbers the boxes otherwise and its lines divide: the rows
+// stay in their order, since the stored text, the normalisation and the
+// export read a table in its order. A change that names a cell the table
+// lacks is a fault of the table, thrown at its building.
+struct MovedBox {
+    const char* name;
+    int box;
+};
+
+template <class Form, class Value>
+Cell<Form, Value>& rowNamed(std::vector<Cell<Form, Value>>& t, const char* name) {
+    for (Cell<Form, Value>& cell : t)
+        if (qstrcmp(cell.name, name) == 0) return cell;
+    throw std::logic_error(std::string("no cell ") + name + " in the table");
+}
+
+// Each named cell shown in another box.
+template <class Form, class Value>
+void moveBoxes(std::vector<Cell<Form, Value>>& t, std::initializer_list<MovedBox> moves) {
+    for (const MovedBox& m : moves) rowNamed(t, m.name).box = m.box;
+}
+
+// The boxes of the cells from `first` to `last` (in the table's order)
+// numbered `by` further on; a cell without a box keeps none.
+template <class Form, class Value>
+void shiftBoxes(std::vector<Cell<Form, Value>>& t, const char* first, const char* last, int by) {
+    auto from = t.begin() + (&rowNamed(t, first) - t.data());
+    auto to = t.begin() + (&rowNamed(t, last) - t.data());
+    if (to < from) throw std::logic_error(std::string(last) + " stands before " + first);
+    for (auto it = from; it <= to; ++it)
+        if (it->box >= 0) it->box += by;
+}
+
+// The rows put in after the cell `after`, in their order.
+template <class Form, class Value>
+void insertAfter(std::vector<Cell<Form, Value>>& t, const char* after,
+                 std::initializer_list<typename std::vector<Cell<Form, Value>>::value_type> rows) {
+    const std::ptrdiff_t at = &rowNamed(t, after) - t.data() + 1;
+    std::vector<Cell<Form, Value>> tail(t.begin() + at, t.end());
+    t.resize(static_cast<size_t>(at));
+    append(t, rows);
+    t.reserve(t.size() + tail.size());
+    for (const auto& c : tail) t.push_back(c);
 }
 
 // The name of the cell a box shows in a table; null for none.

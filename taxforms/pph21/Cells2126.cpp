@@ -10,7 +10,7 @@ using cells::Display;
 using cells::Kind;
 using cells::moves;
 using cells::Norm;
-using cells::takes;
+using cells::copying;
 
 // The return: part B rows (recipients, gross, tax), the totals, the final
 // rows, the attachment ticks and counts. The boxes the return window types
@@ -33,20 +33,20 @@ const std::vector<cells::Cell<CF113201>>& cellsF113201() {
         {"B34", Kind::Amount, Display::Amount, 9, &CF113201::aB34, 0},
         {"B35", Kind::Amount, Display::Amount, 10, &CF113201::aB35, 0},
         {"B43", Kind::Count, Display::Amount, 11, &CF113201::aB43, 0},
-        takes(C{"B44", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B13"),
-        takes(C{"B45", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B16"),
+        copying(C{"B44", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B13"),
+        copying(C{"B45", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B16"),
         {"B53", Kind::Count, Display::Amount, 14, &CF113201::aB53, 0},
-        takes(C{"B54", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B13"),
-        takes(C{"B55", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B16"),
+        copying(C{"B54", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B13"),
+        copying(C{"B55", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B16"),
         {"B63", Kind::Count, Display::Amount, 17, &CF113201::aB63, 0},
-        takes(C{"B64", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B13"),
-        takes(C{"B65", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B16"),
+        copying(C{"B64", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B13"),
+        copying(C{"B65", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B16"),
         {"B73", Kind::Count, Display::Amount, 20, &CF113201::aB73, 0},
-        takes(C{"B74", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B83"),
-        takes(C{"B75", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B86"),
+        copying(C{"B74", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B83"),
+        copying(C{"B75", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B86"),
         {"B83", Kind::Count, Display::Amount, 23, &CF113201::aB83, 0},
-        takes(C{"B84", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B83"),
-        takes(C{"B85", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B86"),
+        copying(C{"B84", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B83"),
+        copying(C{"B85", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B86"),
         {"B93", Kind::Count, Display::Amount, 26, &CF113201::aB93, 0},
         {"B94", Kind::Amount, Display::Amount, -1, nullptr, 0},
         {"B95", Kind::Amount, Display::Amount, -1, nullptr, 0},
@@ -63,8 +63,8 @@ const std::vector<cells::Cell<CF113201>>& cellsF113201() {
         {"B134", Kind::Amount, Display::Amount, -1, nullptr, 0},
         {"B135", Kind::Amount, Display::Amount, -1, nullptr, 0},
         {"B143", Kind::Count, Display::Amount, 41, &CF113201::aB143, 0},
-        takes(C{"B144", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B83"),
-        takes(C{"B145", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B86"),
+        copying(C{"B144", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B83"),
+        copying(C{"B145", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B86"),
         {"B153", Kind::Count, Display::Amount, 44, &CF113201::aB153, 0},
         {"B154", Kind::Amount, Display::Amount, -1, nullptr, 0},
         {"B155", Kind::Amount, Display::Amount, -1, nullptr, 0},
@@ -125,10 +125,10 @@ const std::vector<cells::Cell<CD113201>>& cellsD113201() {
         std::vector<C> t;
         cells::agentAndPeriod(t, "NPWP", "NmWP", "ALMWP");
         cells::append(t, {
-                             takes(C{"TOTA6", Kind::Amount, Display::Amount, -1, nullptr, 0}, "A6Details"),
-                             takes(C{"TOTA7", Kind::Amount, Display::Amount, -1, nullptr, 0}, "A7Details"),
-                             takes(C{"TOTB6", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B6Details"),
-                             takes(C{"TOTB7", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B7Details"),
+                             copying(C{"TOTA6", Kind::Amount, Display::Amount, -1, nullptr, 0}, "A6Details"),
+                             copying(C{"TOTA7", Kind::Amount, Display::Amount, -1, nullptr, 0}, "A7Details"),
+                             copying(C{"TOTB6", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B6Details"),
+                             copying(C{"TOTB7", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B7Details"),
                              {"TOTAB6", Kind::Amount, Display::Amount, -1, nullptr, 0},
                              {"TOTAB7", Kind::Amount, Display::Amount, -1, nullptr, 0},
                          });

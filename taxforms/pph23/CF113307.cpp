@@ -14,7 +14,6 @@ namespace {
 
 const QString kForm = QStringLiteral("F113307");
 const QString kItem = QStringLiteral("TARIFPHSL");
-const QString kUnreadable = QStringLiteral("Data Bukti Potong PPh Pasal 23 Tidak Dapat Dibaca");
 
 }  // namespace
 
@@ -31,31 +30,15 @@ CF113307::CF113307() : SlipCarry2326(Family2326::taxKind(), Family2326::descript
 // ---------------------------------------------------------------------------
 // Provisional slip and loading
 
-bool CF113307::pCreateF113307Hdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
-                                 int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
-                                 const QString& sJnsPjk, const QString& sUserName, const QString& sNmWP,
-                                 const QString& sAlamat, const QDate& dTgl_Setor) {
-    Q_UNUSED(snmForm);
-    Q_UNUSED(sJnsDok);
-    Q_UNUSED(sJnsPjk);
-    Q_UNUSED(sUserName);
-    return startSlip(
-        sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, ProvisionalMatch::SameKind,
-        [&] { return QVariantList{sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor}; },
-        dTgl_Setor);
+bool CF113307::pCreateF113307Hdr(const QString& sNPWP, const QString&, const QString&, int iMsPjk, int iThPjk,
+                                 int iCorrSeq, const QString& sNoBukti, const QString&, const QString&,
+                                 const QString& sNmWP, const QString& sAlamat, const QDate& dTgl_Setor) {
+    return startWithHeader(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sNmWP, sAlamat, dTgl_Setor);
 }
 
-bool CF113307::pGetF113307(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
-                           int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
-                           const QString& sUserName, const QString& sNmWP, const QString& sAlamat,
-                           const QDate& dTgl_Setor) {
-    Q_UNUSED(snmForm);
-    Q_UNUSED(sJnsDok);
-    Q_UNUSED(sJnsPjk);
-    Q_UNUSED(sUserName);
-    Q_UNUSED(sNmWP);
-    Q_UNUSED(sAlamat);
-    Q_UNUSED(dTgl_Setor);
+bool CF113307::pGetF113307(const QString& sNPWP, const QString&, const QString&, int iMsPjk, int iThPjk,
+                           int iCorrSeq, const QString& sNoBukti, const QString&, const QString&,
+                           const QString&, const QString&, const QDate&) {
     if (!loadSlips(sNPWP, iMsPjk, iThPjk, iCorrSeq, &sNoBukti)) return false;
     // A stored slip of a payee without NPWP keeps its doubling when only its
     // interest is edited.
@@ -65,10 +48,6 @@ bool CF113307::pGetF113307(const QString& sNPWP, const QString& snmForm, const Q
         if (!vb::IsNull(npwp)) payeeNpwp_ = vb::CStr(npwp);
     }
     return true;
-}
-
-SlipDocument::Unreadable CF113307::unreadable(int, int, int) const {
-    return {mv::err::ObjectRequired, kUnreadable};
 }
 
 bool CF113307::pAssignOldValues() {
@@ -127,39 +106,25 @@ bool CF113307::moveTotals(CD113205& list, double gross, double tax) {
     return list.pHitDaftar23(gross, tax);
 }
 
-// Line 3 of the return (B133 interest, B135 tariff, B136 tax) and C5.
-bool CF113307::updateReturn(SlipReturn2326& ret) {
-    bool done = false;
-    if (!shown([&] {
-            store::StoredCells cells = ret.cells();
-            if (bAddData_ || bEditData_) {
-                cells.add("B133", gross() - oldGross());
-                cells.add("B136", tax() - oldTax());
-            } else if (bDeleteData_) {
-                cells.sub("B133", old("JMLPHSL"));
-                cells.sub("B136", old("PPHDIPTG"));
-            }
-            const double interest = cells.get("B133");
-            if (interest == 0) {
-                const std::optional<double> rate = ret.defaultRate(Family2326::article(), kItem);
-                if (!rate) return;  // the lookup's failure is shown
-                cells.set("B135", vb::RoundAsFormat(*rate, 2));
-            } else if (store::amount(record_.value(QStringLiteral("TARIFPHSL"))) != cells.get("B135")) {
-                cells.set("B135", vb::RoundAsFormat(100 * cells.get("B136") / interest, 2));
-            }
-            if (bAddData_)
-                cells.add("C5", 1);
-            else if (bDeleteData_)
-                cells.sub("C5", 1);
-            done = ret.computeAndStore();
-        }))
-        return false;
-    return done;
-}
-
-DocumentStore::DeleteTexts CF113307::deleteTexts(const QString& sNoBukti) const {
-    return {kUnreadable, mv::err::ObjectRequired,
-            QStringLiteral("Bukti Potong PPh Pasal 23 Nomor %1 Tidak Ditemukan").arg(sNoBukti)};
+// Line 3 of the return (B133 interest, B135 tariff, B136 tax); the slip
+// counts in C5.
+bool CF113307::moveCells(SlipReturn2326& ret, store::StoredCells& cells) {
+    if (bAddData_ || bEditData_) {
+        cells.add("B133", gross() - oldGross());
+        cells.add("B136", tax() - oldTax());
+    } else if (bDeleteData_) {
+        cells.sub("B133", old("JMLPHSL"));
+        cells.sub("B136", old("PPHDIPTG"));
+    }
+    const double interest = cells.get("B133");
+    if (interest == 0) {
+        const std::optional<double> rate = ret.defaultRate(Family2326::article(), kItem);
+        if (!rate) return false;  // the lookup's failure is shown
+        cells.set("B135", vb::RoundAsFormat(*rate, 2));
+    } else if (store::amount(record_.value(QStringLiteral("TARIFPHSL"))) != cells.get("B135")) {
+        cells.set("B135", vb::RoundAsFormat(100 * cells.get("B136") / interest, 2));
+    }
+    return true;
 }
 
 namespace {

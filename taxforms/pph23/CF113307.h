@@ -84,15 +84,14 @@ class CF113307 : public SlipCarry2326 {
     double pGetMinPhsl() const { return minPhsl_; }
 
   private:
-    DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;
-    Unreadable unreadable(int, int, int) const override;
     LineCells lineCells() const override { return {"NoBukti", "NPWPLT", "NmWPLT", "ALMLT", "Tgl_Potong"}; }
     double gross() const override { return store::amount(record_.value(QStringLiteral("JMLPHSL"))); }
     double tax() const override { return store::amount(record_.value(QStringLiteral("PPHDIPTG"))); }
     double oldGross() const override { return old("JMLPHSL"); }
     double oldTax() const override { return old("PPHDIPTG"); }
     bool moveTotals(CD113205& list, double gross, double tax) override;
-    bool updateReturn(SlipReturn2326& ret) override;
+    bool moveCells(SlipReturn2326& ret, store::StoredCells& cells) override;
+    const char* countCell() const override { return "C5"; }
     void setComputing(QStringView cell, const QVariant& v);
 
     double minPhsl_ = 0;

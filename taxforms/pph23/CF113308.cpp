@@ -16,7 +16,6 @@ namespace vb = mv::vb;
 namespace {
 
 const QString kForm = QStringLiteral("F113308");
-const QString kUnreadable = QStringLiteral("Data Bukti Potong PPh Pasal 26 Tidak Dapat Dibaca");
 constexpr int kRateArticle = 26;
 
 // The cells of each line in form order: gross, net income % (lines 8 and
@@ -64,39 +63,19 @@ CF113308::CF113308() : SlipCarry2326(Family2326::taxKind(), Family2326::descript
 // ---------------------------------------------------------------------------
 // Provisional slip and loading
 
-bool CF113308::pCreateF113308Hdr(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok,
-                                 int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
-                                 const QString& sJnsPjk, const QString& sUserName, const QString& sNmWP,
-                                 const QString& sAlamat, const QDate& dTgl_Setor) {
-    Q_UNUSED(snmForm);
-    Q_UNUSED(sJnsDok);
-    Q_UNUSED(sJnsPjk);
-    Q_UNUSED(sUserName);
+bool CF113308::pCreateF113308Hdr(const QString& sNPWP, const QString&, const QString&, int iMsPjk, int iThPjk,
+                                 int iCorrSeq, const QString& sNoBukti, const QString&, const QString&,
+                                 const QString& sNmWP, const QString& sAlamat, const QDate& dTgl_Setor) {
     // A leftover slip being entered goes with the attachment it may have.
     if (sNoBukti == provisionalNoBukti() && !CF113318::clearLeftover(sNPWP, iMsPjk, iThPjk, iCorrSeq))
         return false;
-    return startSlip(
-        sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, ProvisionalMatch::SameKind,
-        [&] { return QVariantList{sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor}; },
-        dTgl_Setor);
+    return startWithHeader(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, sNmWP, sAlamat, dTgl_Setor);
 }
 
-bool CF113308::pGetF113308(const QString& sNPWP, const QString& snmForm, const QString& sJnsDok, int iMsPjk,
-                           int iThPjk, int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk,
-                           const QString& sUserName, const QString& sNmWP, const QString& sAlamat,
-                           const QDate& dTgl_Setor) {
-    Q_UNUSED(snmForm);
-    Q_UNUSED(sJnsDok);
-    Q_UNUSED(sJnsPjk);
-    Q_UNUSED(sUserName);
-    Q_UNUSED(sNmWP);
-    Q_UNUSED(sAlamat);
-    Q_UNUSED(dTgl_Setor);
+bool CF113308::pGetF113308(const QString& sNPWP, const QString&, const QString&, int iMsPjk, int iThPjk,
+                           int iCorrSeq, const QString& sNoBukti, const QString&, const QString&,
+                           const QString&, const QString&, const QDate&) {
     return loadSlips(sNPWP, iMsPjk, iThPjk, iCorrSeq, &sNoBukti);
-}
-
-SlipDocument::Unreadable CF113308::unreadable(int, int, int) const {
-    return {mv::err::ObjectRequired, kUnreadable};
 }
 
 bool CF113308::pAssignOldValues() {
@@ -171,77 +150,61 @@ bool CF113308::afterDelete(const Period& p) {
                                  {});
 }
 
-bool CF113308::updateReturn(SlipReturn2326& ret) {
+bool CF113308::moveCells(SlipReturn2326& ret, store::StoredCells& cells) {
     // Return section 2: slip line n into line n, gross (column 3), net
     // income % (column 4, lines 8 and 9), tariff (column 5), tax (column 6);
-    // in this order.
+    // in this order. The slip counts in C4.
     static constexpr int kOrder[] = {1, 2, 3, 4, 5, 6, 7, 10, 8, 9};
-    bool done = false;
-    if (!shown([&] {
-            store::StoredCells cells = ret.cells();
-            const auto slipCell = [&](const char* name) {
-                return store::amount(record_.value(QString::fromLatin1(name)));
-            };
-            const auto twoDecimals = [](double x) { return vb::RoundAsFormat(x, 2); };
-            for (const int n : kOrder) {
-                const Family2326::Line& l = lines().at(static_cast<size_t>(n - 1));
-                const Family2326::Line& r = returnLines().at(static_cast<size_t>(n - 1));
-                // The amounts.
-                if (bAddData_ || bEditData_) {
-                    cells.add(r.gross, slipCell(l.gross) - old(l.gross));
-                    cells.add(r.tax, slipCell(l.tax) - old(l.tax));
-                } else if (bDeleteData_) {
-                    cells.sub(r.gross, old(l.gross));
-                    cells.sub(r.tax, old(l.tax));
-                }
-                // The rates.
-                const double gross = cells.get(r.gross);
-                const double tax = cells.get(r.tax);
-                const double slipTariff = slipCell(l.rate);
-                if (gross == 0) {
-                    const std::optional<double> rate =
-                        ret.defaultRate(kRateArticle, QString::fromLatin1(l.rate));
-                    if (!rate) return;  // the lookup's failure is shown
-                    if (r.net) cells.set(r.net, 0);
-                    cells.set(r.rate, twoDecimals(*rate));
-                    continue;
-                }
-                const double tariff = cells.get(r.rate);
-                if (!r.net) {
-                    if (tariff != slipTariff) cells.set(r.rate, twoDecimals(tax * 100 / gross));
-                    continue;
-                }
-                // Lines 8 and 9: a line the slip has no gross on keeps its
-                // merged rates; a re-derivation without its divisor keeps
-                // the rate it would replace.
-                const double net = cells.get(r.net);
-                const double slipNet = slipCell(l.net);
-                const bool netDiffers = net != slipNet;
-                const bool tariffDiffers = tariff != slipTariff;
-                if (netDiffers && tariffDiffers) {
-                    if (slipCell(l.gross) != 0) {
-                        cells.set(r.net, Family2326::mergedRate(net, slipNet));
-                        cells.set(r.rate, Family2326::mergedRate(tariff, slipTariff));
-                    }
-                } else if (netDiffers) {
-                    if (tariff * gross != 0) cells.set(r.net, twoDecimals(tax * 10000 / (tariff * gross)));
-                } else if (tariffDiffers) {
-                    if (net * gross != 0) cells.set(r.rate, twoDecimals(tax * 10000 / (net * gross)));
-                }
+    const auto slipCell = [&](const char* name) {
+        return store::amount(record_.value(QString::fromLatin1(name)));
+    };
+    const auto twoDecimals = [](double x) { return vb::RoundAsFormat(x, 2); };
+    for (const int n : kOrder) {
+        const Family2326::Line& l = lines().at(static_cast<size_t>(n - 1));
+        const Family2326::Line& r = returnLines().at(static_cast<size_t>(n - 1));
+        // The amounts.
+        if (bAddData_ || bEditData_) {
+            cells.add(r.gross, slipCell(l.gross) - old(l.gross));
+            cells.add(r.tax, slipCell(l.tax) - old(l.tax));
+        } else if (bDeleteData_) {
+            cells.sub(r.gross, old(l.gross));
+            cells.sub(r.tax, old(l.tax));
+        }
+        // The rates.
+        const double gross = cells.get(r.gross);
+        const double tax = cells.get(r.tax);
+        const double slipTariff = slipCell(l.rate);
+        if (gross == 0) {
+            const std::optional<double> rate = ret.defaultRate(kRateArticle, QString::fromLatin1(l.rate));
+            if (!rate) return false;  // the lookup's failure is shown
+            if (r.net) cells.set(r.net, 0);
+            cells.set(r.rate, twoDecimals(*rate));
+            continue;
+        }
+        const double tariff = cells.get(r.rate);
+        if (!r.net) {
+            if (tariff != slipTariff) cells.set(r.rate, twoDecimals(tax * 100 / gross));
+            continue;
+        }
+        // Lines 8 and 9: a line the slip has no gross on keeps its
+        // merged rates; a re-derivation without its divisor keeps
+        // the rate it would replace.
+        const double net = cells.get(r.net);
+        const double slipNet = slipCell(l.net);
+        const bool netDiffers = net != slipNet;
+        const bool tariffDiffers = tariff != slipTariff;
+        if (netDiffers && tariffDiffers) {
+            if (slipCell(l.gross) != 0) {
+                cells.set(r.net, Family2326::mergedRate(net, slipNet));
+                cells.set(r.rate, Family2326::mergedRate(tariff, slipTariff));
             }
-            if (bAddData_)
-                cells.add("C4", 1);
-            else if (bDeleteData_)
-                cells.sub("C4", 1);
-            done = ret.computeAndStore();
-        }))
-        return false;
-    return done;
-}
-
-DocumentStore::DeleteTexts CF113308::deleteTexts(const QString& sNoBukti) const {
-    return {kUnreadable, mv::err::ObjectRequired,
-            QStringLiteral("Bukti Potong PPh Pasal 26 Nomor %1 Tidak Ditemukan").arg(sNoBukti)};
+        } else if (netDiffers) {
+            if (tariff * gross != 0) cells.set(r.net, twoDecimals(tax * 10000 / (tariff * gross)));
+        } else if (tariffDiffers) {
+            if (net * gross != 0) cells.set(r.rate, twoDecimals(tax * 10000 / (net * gross)));
+        }
+    }
+    return true;
 }
 
 namespace {

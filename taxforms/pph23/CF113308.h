@@ -118,15 +118,14 @@ class CF113308 : public SlipCarry2326 {
     bool getTaxRate();
 
   private:
-    DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;
-    Unreadable unreadable(int, int, int) const override;
     LineCells lineCells() const override { return {"NOBUKTI", "NPWPLT", "NMWPLT", "ALMLT", "TGL_POTONG"}; }
     double gross() const override;
     double tax() const override { return store::amount(record_.value(QStringLiteral("JMLA5"))); }
     double oldGross() const override;
     double oldTax() const override { return old("JMLA5"); }
     bool moveTotals(CD113205& list, double gross, double tax) override;
-    bool updateReturn(SlipReturn2326& ret) override;
+    bool moveCells(SlipReturn2326& ret, store::StoredCells& cells) override;
+    const char* countCell() const override { return "C4"; }
     bool afterSave(const Period& p) override;
     bool afterDelete(const Period& p) override;
     void setOperand(int line, QStringView cell, const QVariant& v);

@@ -3,6 +3,7 @@
 #include "CD113205.h"
 #include "Family2326.h"
 #include "SlipReturn2326.h"
+#include "mv/MessageService.h"
 #include "mv/Vb.h"
 
 namespace vb = mv::vb;
@@ -25,6 +26,15 @@ bool SlipCarry2326::pDelete(const QString& sNPWP, const QString& snmForm, const 
     Q_UNUSED(sAlamat);
     Q_UNUSED(dTgl_Setor);
     return removeSlip(sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti);
+}
+
+bool SlipCarry2326::startWithHeader(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
+                                    const QString& sNoBukti, const QString& sNmWP, const QString& sAlamat,
+                                    const QDate& dTgl_Setor) {
+    return startSlip(
+        sNPWP, iMsPjk, iThPjk, iCorrSeq, sNoBukti, ProvisionalMatch::SameKind,
+        [&] { return QVariantList{sNPWP, sNmWP, sAlamat, iMsPjk, iThPjk, iCorrSeq, dTgl_Setor}; },
+        dTgl_Setor);
 }
 
 bool SlipCarry2326::carry() {
@@ -81,4 +91,35 @@ bool SlipCarry2326::pUpdF113203() {
         }))
         return false;
     return done;
+}
+
+bool SlipCarry2326::updateReturn(SlipReturn2326& ret) {
+    bool done = false;
+    if (!shown([&] {
+            store::StoredCells cells = ret.cells();
+            if (!moveCells(ret, cells)) return;
+            if (bAddData_)
+                cells.add(countCell(), 1);
+            else if (bDeleteData_)
+                cells.sub(countCell(), 1);
+            done = ret.computeAndStore();
+        }))
+        return false;
+    return done;
+}
+
+QString SlipCarry2326::unreadableText() const {
+    return slipForm().chapter == Family2326::kChapter26
+               ? QStringLiteral("Data Bukti Potong PPh Pasal 26 Tidak Dapat Dibaca")
+               : QStringLiteral("Data Bukti Potong PPh Pasal 23 Tidak Dapat Dibaca");
+}
+
+SlipDocument::Unreadable SlipCarry2326::unreadable(int, int, int) const {
+    return {mv::err::ObjectRequired, unreadableText()};
+}
+
+DocumentStore::DeleteTexts SlipCarry2326::deleteTexts(const QString& sNoBukti) const {
+    const int pasal = slipForm().chapter == Family2326::kChapter26 ? 26 : 23;
+    return {unreadableText(), mv::err::ObjectRequired,
+            QStringLiteral("Bukti Potong PPh Pasal %1 Nomor %2 Tidak Ditemukan").arg(pasal).arg(sNoBukti)};
 }

@@ -12,6 +12,10 @@
 //             attachments), the chapter's totals summed again from the
 //             lines the store left, the return's cells.
 //
+// The return's cells: the slip's lines moved (moveCells), the slip counted
+// in or out of its count cell (a new slip adds one, a deleted one takes one
+// away, an edit neither), then the return computed and stored.
+//
 // Each step stops the action at its first failure, already shown or
 // recorded on the caller's ActionScope.
 
@@ -22,6 +26,9 @@
 
 class CD113205;
 class SlipReturn2326;
+namespace store {
+class StoredCells;
+}
 
 class SlipCarry2326 : public SlipDocument {
   public:
@@ -42,6 +49,12 @@ class SlipCarry2326 : public SlipDocument {
   protected:
     using SlipDocument::SlipDocument;
 
+    // A provisional slip started (one of its kind being entered is taken
+    // up) with its header: the agent's NPWP, name and address, the period
+    // and the deposit date.
+    bool startWithHeader(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti,
+                         const QString& sNmWP, const QString& sAlamat, const QDate& dTgl_Setor);
+
     // ---- The slip's own facts.
     // The list line's number, payee, date cells and amounts.
     struct LineCells {
@@ -59,11 +72,21 @@ class SlipCarry2326 : public SlipDocument {
     virtual double oldTax() const = 0;
     // The chapter's totals moved by a change.
     virtual bool moveTotals(CD113205& list, double gross, double tax) = 0;
-    // The slip's cells of the opened return, then its computation and save.
-    virtual bool updateReturn(SlipReturn2326& ret) = 0;
+    // The slip's lines moved into the opened return's cells; false after a
+    // failure already shown (a tariff's lookup).
+    virtual bool moveCells(SlipReturn2326& ret, store::StoredCells& cells) = 0;
+    // The return's cell that counts the slips of this form.
+    virtual const char* countCell() const = 0;
     virtual bool afterSave(const Period&) { return true; }
     virtual bool afterDelete(const Period&) { return true; }
 
   private:
     bool carry() override;
+    // The slip's cells of the opened return, then its computation and save.
+    bool updateReturn(SlipReturn2326& ret);
+    // What the load and the deletion say of a slip of the chapter's article
+    // they cannot read or find.
+    Unreadable unreadable(int month, int year, int corr) const override;
+    DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;
+    QString unreadableText() const;
 };

@@ -383,6 +383,18 @@ void PayeeSlipWindow::check(QWidget* box, std::function<bool()> rule, bool recom
     });
 }
 
+bool PayeeSlipWindow::startProvisional(const std::function<bool()>& create, const std::function<bool()>& load,
+                                       const std::function<bool()>& discard) {
+    {
+        mv::ActionScope scope;
+        if (!create() || !scope.commit()) return false;
+    }
+    if (load()) return true;
+    mv::ActionScope scope;
+    if (discard()) scope.commit();
+    return false;
+}
+
 void PayeeSlipWindow::rebind() {
     binding_->setRecord(hasSlip() ? slipRecord() : mv::Recordset());
 }

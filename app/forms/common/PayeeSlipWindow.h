@@ -158,6 +158,11 @@ class PayeeSlipWindow : public QWidget, public PartnerReceiver {
     virtual void saveDidNotLand() {}
     // The boxes follow the slip's record anew (after saveDidNotLand).
     void rebind();
+    // A new slip's provisional row: made and committed in an action of its
+    // own, then loaded; a row that does not load is taken away again in
+    // another action (`discard`, true when it went). True when it loaded.
+    static bool startProvisional(const std::function<bool()>& create, const std::function<bool()>& load,
+                                 const std::function<bool()>& discard);
 
     // ---- Building.
     // Gives the agent's group an NPWP box of its own and a "Tabel &WP", and
@@ -315,6 +320,15 @@ class PayeeSlipWindowOf : public PayeeSlipWindow {
     }
     std::optional<QString> proposedNumber() override { return slip_->getNoBuktiHdr(year(), correction()); }
     bool storeSlip() override { return slip_->pUpdate(); }
+    // The loaded slip made ready for entry: a new one (`fresh`) takes its
+    // default tariffs first; then its status, its values before the edit,
+    // and its computation.
+    void readyForEntry(bool fresh) {
+        if (fresh) slip_->getTaxRate();
+        slip_->pAssignStatus(fresh, !fresh, false);
+        slip_->pAssignOldValues();
+        slip_->pHitPjk(1);
+    }
 
     std::unique_ptr<Slip> slip_;
 };

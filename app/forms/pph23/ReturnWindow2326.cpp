@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <map>
 
 #include "CGeneralClass.h"
 #include "CListJasaPs23.h"
@@ -94,6 +95,100 @@ std::array<return2326::Row, 12> return2326::pasal26Rows(int shift) {
         for (int* box : {&row.name, &row.code, &row.gross, &row.net, &row.rate, &row.tax})
             if (*box >= 0) *box += shift;
     return rows;
+}
+
+std::vector<return2326::Row> return2326::pasal23Rows(const std::array<int, 6>& rates,
+                                                     std::initializer_list<Row> rest) {
+    std::vector<Row> rows{
+        {"1.         Dividen", 9, -1, -1, 7, -1, rates[0], 8},
+        {"2.         Bunga", 10, -1, -1, 9, -1, rates[1], 10},
+        {"3.         Bunga Simpanan yang dibayarkan oleh Koperasi", 11, -1, -1, 11, -1, rates[2], 12},
+        {"4.         Bunga/Diskonto Obligasi", 25, -1, -1, 13, -1, rates[3], 14},
+        {"5.         Royalti", 26, -1, -1, 15, -1, rates[4], 16},
+        {"6.         Hadiah dan Penghargaan", 27, -1, -1, 17, -1, rates[5], 18},
+    };
+    rows.insert(rows.end(), rest.begin(), rest.end());
+    return rows;
+}
+
+std::vector<return2326::Cell> return2326::rowCells(std::span<const Row> rows, Walk walk, Group net, int end) {
+    std::vector<const Row*> lines;
+    for (const Row& r : rows)
+        if (r.name >= 0 || r.code >= 0 || r.gross >= 0 || r.net >= 0 || r.rate >= 0 || r.tax >= 0)
+            lines.push_back(&r);
+    const auto boxesOf = [](const Row& r) {
+        std::vector<int> out;
+        for (const int b : {r.name, r.code, r.gross, r.net, r.rate, r.tax})
+            if (b >= 0) out.push_back(b);
+        return out;
+    };
+    const auto groupOf = [&](const Row& r, int box) {
+        if (box == r.name) return Group::ServiceName;
+        if (box == r.code) return Group::Code;
+        if (box == r.net) return net;
+        if (box == r.rate) return Group::Rate;
+        return Group::Amount;
+    };
+    std::vector<Cell> out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Row& r = *lines[i];
+        const Row* next = i + 1 < lines.size() ? lines[i + 1] : nullptr;
+        const std::vector<int> boxes = boxesOf(r);
+        for (size_t k = 0; k < boxes.size(); ++k) {
+            const int box = boxes[k];
+            int to = end;
+            if (walk == Walk::InTurn) {
+                if (k + 1 < boxes.size())
+                    to = boxes[k + 1];
+                else if (next)
+                    to = boxesOf(*next).front();
+            } else if (box == r.gross) {
+                to = r.net >= 0 ? r.net : r.rate;
+            } else if (box == r.net) {
+                to = r.rate;
+            } else if (box == r.rate) {
+                to = !next ? kCheck1 : next->net >= 0 ? next->net : next->rate;
+            } else if (box == r.tax && next) {
+                to = next->gross;
+            }
+            out.push_back({box, groupOf(r, box), to});
+        }
+    }
+    return out;
+}
+
+std::vector<return2326::Cell> return2326::headerCells(std::initializer_list<int> boxes) {
+    std::vector<Cell> out;
+    for (const int b : boxes) out.push_back({b, Group::Header, kNoNext});
+    return out;
+}
+
+std::vector<return2326::Cell> return2326::countCells(const std::array<int, 3>& counts) {
+    return {{counts[0], Group::Amount, counts[1]},
+            {counts[1], Group::Amount, counts[2]},
+            {counts[2], Group::Amount, kDTPicker2}};
+}
+
+std::vector<int> return2326::tabOrderOf(std::initializer_list<int> pasal23, int shift) {
+    std::vector<int> out(pasal23);
+    for (const Row& r : pasal26Rows(shift)) {
+        if (r.gross < 0) continue;
+        if (r.net >= 0) out.push_back(r.net);
+        out.push_back(r.rate);
+    }
+    return out;
+}
+
+std::vector<return2326::Cell> return2326::cellsOf(std::initializer_list<std::vector<Cell>> parts,
+                                                  std::initializer_list<Cell> own) {
+    std::map<int, Cell> byBox;
+    for (const std::vector<Cell>& part : parts)
+        for (const Cell& c : part) byBox.insert_or_assign(c.box, c);
+    for (const Cell& c : own) byBox.insert_or_assign(c.box, c);
+    std::vector<Cell> out;
+    out.reserve(byBox.size());
+    for (const auto& [box, c] : byBox) out.push_back(c);
+    return out;
 }
 
 ReturnWindow2326::ReturnWindow2326(const Tables& tables, bool layout2009, QWidget* parent)

@@ -17,9 +17,11 @@
 #include <QVariant>
 #include <QWidget>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "mv/Database.h"
 
@@ -88,6 +90,36 @@ struct FreeRow {
 // window's box numbers differ. Its rows, each box moved by `shift` from the
 // older window's boxes (the labels of the MAP/KJS column stay).
 std::array<Row, 12> pasal26Rows(int shift);
+// Its grey boxes in the net income column, the same in both layouts.
+inline constexpr Blank kPasal26Blanks[] = {{"Text64", 0, 6}, {"Text67", 9, 9}};
+
+// The Pasal 23 tab: lines 1 to 6 are the same lines, captions and boxes in
+// both layouts but for the boxes of their tariffs (`rates`); `rest` are the
+// layout's own rows after them.
+std::vector<Row> pasal23Rows(const std::array<int, 6>& rates, std::initializer_list<Row> rest);
+
+// How Enter walks a run of rows. In turn: through each row's boxes (its
+// services kind or description and code, gross, net income, tariff, tax)
+// and on to the next row's first box; past the run's last box to `end`.
+// Tariff to tariff (the older layout): from a gross to its net income or
+// tariff, from a net income to its tariff, from a tariff on to the next
+// row's net income or tariff, from a tax to the next row's gross; past the
+// run, the last tariff goes to Check1 and the last tax to `end`.
+enum class Walk { InTurn, TariffToTariff };
+// The editing rule of each box of the rows (rows without boxes are passed
+// over); a net income is checked as `net`.
+std::vector<Cell> rowCells(std::span<const Row> rows, Walk walk, Group net, int end);
+// The boxes that only show (the taxpayer, the period, totals, words).
+std::vector<Cell> headerCells(std::initializer_list<int> boxes);
+// The attachment counts, Enter on from each to the next, the last to the
+// reporting date.
+std::vector<Cell> countCells(const std::array<int, 3>& counts);
+// The Tab order: the Pasal 23 tab's boxes, then each Pasal 26 line's net
+// income and tariff (the rows of pasal26Rows(shift)).
+std::vector<int> tabOrderOf(std::initializer_list<int> pasal23, int shift);
+// A layout's cells in the order of their boxes: the parts, and `own`,
+// which also states where a box of the parts is edited or left otherwise.
+std::vector<Cell> cellsOf(std::initializer_list<std::vector<Cell>> parts, std::initializer_list<Cell> own);
 
 struct Tables {
     const char* name;

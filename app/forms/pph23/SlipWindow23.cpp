@@ -393,19 +393,11 @@ bool SlipWindow23<Slip>::startNewSlip(const QString& provisional) {
     slip_ = std::make_unique<Slip>();
     attachment_ = std::make_unique<CF113318>();
     attachmentUsed_ = false;
-    {
-        mv::ActionScope scope;
-        if (!createSlip(provisional) || !scope.commit()) return false;
-    }
-    if (!loadSlip(provisional)) {
-        mv::ActionScope scope;
-        if (deleteProvisional(provisional) && discardBeside(provisional)) scope.commit();
+    if (!this->startProvisional([&] { return createSlip(provisional); },
+                                [&] { return loadSlip(provisional); },
+                                [&] { return deleteProvisional(provisional) && discardBeside(provisional); }))
         return false;
-    }
-    slip_->getTaxRate();
-    slip_->pAssignStatus(true, false, false);
-    slip_->pAssignOldValues();
-    slip_->pHitPjk(1);
+    this->readyForEntry(true);
     return afterLoad();
 }
 
@@ -415,9 +407,7 @@ bool SlipWindow23<Slip>::openStoredSlip(const QString& number) {
     attachment_ = std::make_unique<CF113318>();
     attachmentUsed_ = false;
     if (!loadSlip(number)) return false;
-    slip_->pAssignStatus(false, true, false);
-    slip_->pAssignOldValues();
-    slip_->pHitPjk(1);
+    this->readyForEntry(false);
     return afterLoad();
 }
 

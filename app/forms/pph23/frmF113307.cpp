@@ -6,7 +6,6 @@
 #include <QPushButton>
 
 #include "Cells2326.h"
-#include "mv/ActionScope.h"
 #include "mv/AmountBox.h"
 #include "mv/MessageService.h"
 #include "mv/Validation.h"
@@ -131,22 +130,19 @@ bool frmF113307::checkTax() {
 bool frmF113307::startNewSlip(const QString& provisional) {
     const Shell& s = shell();
     slip_ = std::make_unique<CF113307>();
-    {
-        mv::ActionScope scope;
-        if (!slip_->pCreateF113307Hdr(s.gNPWP, kForm, kKind, month(), year(), correction(), provisional,
-                                      kTaxKind, s.gUserName, s.gNamaWP, s.gAlamatWP, s.gTglSetor) ||
-            !scope.commit())
-            return false;
-    }
-    if (!slip_->pGetF113307(s.gNPWP, kForm, kKind, month(), year(), correction(), provisional, kTaxKind)) {
-        mv::ActionScope scope;
-        if (deleteProvisional(provisional)) scope.commit();
+    if (!startProvisional(
+            [&] {
+                return slip_->pCreateF113307Hdr(s.gNPWP, kForm, kKind, month(), year(), correction(),
+                                                provisional, kTaxKind, s.gUserName, s.gNamaWP, s.gAlamatWP,
+                                                s.gTglSetor);
+            },
+            [&] {
+                return slip_->pGetF113307(s.gNPWP, kForm, kKind, month(), year(), correction(), provisional,
+                                          kTaxKind);
+            },
+            [&] { return deleteProvisional(provisional); }))
         return false;
-    }
-    slip_->getTaxRate();
-    slip_->pAssignStatus(true, false, false);
-    slip_->pAssignOldValues();
-    slip_->pHitPjk(1);
+    readyForEntry(true);
     return afterLoad();
 }
 
@@ -155,9 +151,7 @@ bool frmF113307::openStoredSlip(const QString& number) {
     slip_ = std::make_unique<CF113307>();
     if (!slip_->pGetF113307(s.gNPWP, kForm, kKind, month(), year(), correction(), number, kTaxKind))
         return false;
-    slip_->pAssignStatus(false, true, false);
-    slip_->pAssignOldValues();
-    slip_->pHitPjk(1);
+    readyForEntry(false);
     return afterLoad();
 }
 

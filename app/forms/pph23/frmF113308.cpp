@@ -244,22 +244,19 @@ bool frmF113308::startNewSlip(const QString& provisional) {
     slip_ = std::make_unique<CF113308>();
     objF113318 = std::make_unique<CF113318>();
     lampiran_ = false;
-    {
-        mv::ActionScope scope;
-        if (!slip_->pCreateF113308Hdr(s.gNPWP, kForm, kKind, month(), year(), correction(), provisional,
-                                      kTaxKind, s.gUserName, s.gNamaWP, s.gAlamatWP, s.gTglSetor) ||
-            !scope.commit())
-            return false;
-    }
-    if (!slip_->pGetF113308(s.gNPWP, kForm, kKind, month(), year(), correction(), provisional, kTaxKind)) {
-        mv::ActionScope scope;
-        if (deleteProvisional(provisional)) scope.commit();
+    if (!startProvisional(
+            [&] {
+                return slip_->pCreateF113308Hdr(s.gNPWP, kForm, kKind, month(), year(), correction(),
+                                                provisional, kTaxKind, s.gUserName, s.gNamaWP, s.gAlamatWP,
+                                                s.gTglSetor);
+            },
+            [&] {
+                return slip_->pGetF113308(s.gNPWP, kForm, kKind, month(), year(), correction(), provisional,
+                                          kTaxKind);
+            },
+            [&] { return deleteProvisional(provisional); }))
         return false;
-    }
-    slip_->getTaxRate();
-    slip_->pAssignStatus(true, false, false);
-    slip_->pAssignOldValues();
-    slip_->pHitPjk(1);
+    readyForEntry(true);
     return afterLoad();
 }
 
@@ -270,9 +267,7 @@ bool frmF113308::openStoredSlip(const QString& number) {
     lampiran_ = false;
     if (!slip_->pGetF113308(s.gNPWP, kForm, kKind, month(), year(), correction(), number, kTaxKind))
         return false;
-    slip_->pAssignStatus(false, true, false);
-    slip_->pAssignOldValues();
-    slip_->pHitPjk(1);
+    readyForEntry(false);
     return afterLoad();
 }
 

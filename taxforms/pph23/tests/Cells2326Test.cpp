@@ -383,3 +383,51 @@ TEST_F(Cells2326Test, EveryLayoutFieldIsACellOfItsFormOrOneThePrintoutFills) {
 }
 
 }  // namespace
+
+namespace {
+
+// A layout's table built from another's: the rows keep their order, a
+// moved box lands on its own cell, a shift stops at its last cell and
+// passes over a cell without a box, and a change naming a cell the table
+// lacks fails the building.
+struct Form {
+    void set(const QVariant&) {}
+};
+using FormCell = cells::Cell<Form, const QVariant&>;
+
+TEST(CellTableChanges, ATableBuiltFromAnotherIsTheOneWrittenRowByRow) {
+    using cells::Display;
+    using cells::Kind;
+    using cells::Norm;
+    const std::vector<FormCell> older{
+        {"G1", Kind::Amount, Display::Amount, 7, &Form::set, 11, Norm::Gross},
+        {"R1", Kind::Rate, Display::Rate, 26, &Form::set, 12, Norm::Rate},
+        {"T1", Kind::Amount, Display::Amount, 8, &Form::set, 13, Norm::Tax},
+        {"SUM", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"G2", Kind::Amount, Display::Amount, 48, &Form::set, 0, Norm::Gross},
+        {"T2", Kind::Amount, Display::Amount, 50, &Form::set, 0, Norm::Tax},
+        {"C1", Kind::Amount, Display::Whole, 82, nullptr, 0},
+    };
+    std::vector<FormCell> built = older;
+    cells::moveBoxes(built, {{"R1", 61}});
+    cells::shiftBoxes(built, "SUM", "T2", 28);
+    cells::insertAfter(built, "T1", {{"N1", Kind::Rate, Display::Rate, 9, &Form::set, 0, Norm::Net}});
+    const std::vector<FormCell> written{
+        {"G1", Kind::Amount, Display::Amount, 7, &Form::set, 11, Norm::Gross},
+        {"R1", Kind::Rate, Display::Rate, 61, &Form::set, 12, Norm::Rate},
+        {"T1", Kind::Amount, Display::Amount, 8, &Form::set, 13, Norm::Tax},
+        {"N1", Kind::Rate, Display::Rate, 9, &Form::set, 0, Norm::Net},
+        {"SUM", Kind::Amount, Display::Amount, -1, nullptr, 0},
+        {"G2", Kind::Amount, Display::Amount, 76, &Form::set, 0, Norm::Gross},
+        {"T2", Kind::Amount, Display::Amount, 78, &Form::set, 0, Norm::Tax},
+        {"C1", Kind::Amount, Display::Whole, 82, nullptr, 0},
+    };
+    mv::test::expectSameRows(built, written);
+
+    std::vector<FormCell> t = older;
+    EXPECT_THROW(cells::moveBoxes(t, {{"R9", 1}}), std::logic_error);
+    EXPECT_THROW(cells::shiftBoxes(t, "T2", "G1", 1), std::logic_error);
+    EXPECT_THROW(cells::insertAfter(t, "R9", {}), std::logic_error);
+}
+
+}  // namespace

@@ -180,4 +180,39 @@ void expectLayoutShowsCells(const QString& path, const std::vector<cells::Cell<F
         EXPECT_TRUE(names.contains(f.toUpper()) || filled.contains(f)) << f.toStdString();
 }
 
+// A table built from another against the table as it was written: row by
+// row in the same order, each field the same (the setter the same member).
+template <class Form, class Value>
+void expectSameRows(const std::vector<cells::Cell<Form, Value>>& built,
+                    const std::vector<cells::Cell<Form, Value>>& was) {
+    const auto text = [](const char* s) { return std::string(s ? s : "(none)"); };
+    ASSERT_EQ(built.size(), was.size());
+    for (size_t i = 0; i < was.size(); ++i) {
+        const cells::Cell<Form, Value>& b = built[i];
+        const cells::Cell<Form, Value>& w = was[i];
+        SCOPED_TRACE(testing::Message() << "row " << i << " " << w.name);
+        EXPECT_EQ(text(b.name), text(w.name));
+        EXPECT_EQ(b.kind, w.kind);
+        EXPECT_EQ(b.display, w.display);
+        EXPECT_EQ(b.box, w.box);
+        EXPECT_TRUE(b.setter == w.setter);
+        EXPECT_EQ(b.exportColumn, w.exportColumn);
+        EXPECT_EQ(b.norm, w.norm);
+        EXPECT_EQ(b.limits.most, w.limits.most);
+        EXPECT_EQ(b.limits.sign, w.limits.sign);
+        EXPECT_EQ(b.limits.decimals, w.limits.decimals);
+        EXPECT_EQ(b.limits.length, w.limits.length);
+        EXPECT_EQ(b.whenEmpty, w.whenEmpty);
+        EXPECT_EQ(text(b.returnCell), text(w.returnCell));
+        EXPECT_EQ(text(b.rateItem), text(w.rateItem));
+        EXPECT_EQ(text(b.servicesCode), text(w.servicesCode));
+        EXPECT_EQ(text(b.partOf), text(w.partOf));
+        EXPECT_EQ(b.reportItem, w.reportItem);
+        EXPECT_EQ(b.weigh, w.weigh);
+        EXPECT_EQ(b.weighGroup, w.weighGroup);
+        EXPECT_EQ(text(b.paymentType), text(w.paymentType));
+        EXPECT_EQ(text(b.source), text(w.source));
+    }
+}
+
 }  // namespace mv::test
