@@ -16,6 +16,7 @@
 
 #include "CellTable.h"
 #include "mv/Database.h"
+#include "mv/Vb.h"
 
 namespace mv::test {
 
@@ -129,6 +130,39 @@ void expectBoxesShowTheirCells(mv::Recordset record, const std::vector<cells::Ce
         EXPECT_EQ(digits, whole + decimals) << box->text().toStdString();
     }
     EXPECT_GT(n, 0);
+}
+
+// A list window's header boxes against the header's cell table: each cell
+// with a box is in the window (`boxOf(index)`, a line edit or null) and
+// shows what `header` stores in the cell, in its display: the NPWP masked,
+// the period and the correction whole, an amount by its digits, a text as
+// it stands. Gives how many boxes it saw.
+template <class Form, class Value, class BoxOf>
+int expectHeaderBoxesShowTheirCells(const mv::Recordset& header,
+                                    const std::vector<cells::Cell<Form, Value>>& table, BoxOf boxOf) {
+    int shown = 0;
+    for (const cells::Cell<Form, Value>& cell : table) {
+        if (cell.box < 0) continue;
+        SCOPED_TRACE(cell.name);
+        const auto* box = boxOf(cell.box);
+        if (!box) {
+            ADD_FAILURE() << "no box " << cell.box;
+            continue;
+        }
+        const QVariant stored = header.value(cell.field());
+        QString text = box->text();
+        QString expected = stored.toString();
+        if (cell.display == cells::Display::Npwp)
+            expected = mv::vb::Format(stored, QStringLiteral("@@.@@@.@@@.@-@@@.@@@"));
+        if (cell.display == cells::Display::Whole) expected = QString::number(stored.toInt());
+        if (cell.display == cells::Display::Amount) {
+            text.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+            expected = QString::number(qint64(stored.toDouble()));
+        }
+        EXPECT_EQ(text, expected);
+        ++shown;
+    }
+    return shown;
 }
 
 // The field names of a printout layout file, as written.
