@@ -11,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -174,16 +173,6 @@ template <class Form, class Value>
 QString fieldOfBox(const std::vector<Cell<Form, Value>>& table, int box) {
     const Cell<Form, Value>* cell = cellOfBox(table, box);
     return cell ? cell->field() : QString();
-}
-
-// The window boxes of the agent and period cells that open a list header's
-// table (agentAndPeriod), in their order: the NPWP, name and address, the
-// month, the year and the correction; -1 where the window binds a cell
-// itself.
-using AgentBoxes = std::array<int, 6>;
-template <class Form, class Value>
-void showAgentIn(std::vector<Cell<Form, Value>>& t, const AgentBoxes& boxes) {
-    for (size_t i = 0; i < boxes.size(); ++i) t.at(i).box = boxes[i];
 }
 
 // Cells added one by one: GCC 12 at -O3 takes a vector's insertion of a

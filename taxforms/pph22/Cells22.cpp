@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ListHeaderBoxes.h"
 #include "SspInput22.h"
 #include "StoredValues.h"
 

@@ -1,5 +1,6 @@
 #include "Cells2326.h"
 
+#include "ListHeaderBoxes.h"
 #include "StoredValues.h"
 
 namespace Family2326 {

@@ -1,5 +1,6 @@
 #include "Cells4_2.h"
 
+#include "ListHeaderBoxes.h"
 #include "StoredValues.h"
 
 namespace Family4_2 {

@@ -13,7 +13,6 @@
 #include "forms/pph4/frmF113312.h"
 #include "forms/pph4/frmF113316.h"
 #include "forms/pph4/frmF113317.h"
-#include "mv/Vb.h"
 #include "mv/test/CellTables.h"
 
 namespace {
