@@ -72,17 +72,16 @@ class SlipList23 : public ::testing::Test {
         // The list header as the return stores it.
         mv::test::addDocument(cn(), {kAgent, QStringLiteral("D113205"), 1, 2009, 0, QStringLiteral("-")},
                               QStringLiteral("08"), QStringLiteral("114"),
-                              mv::test::textOf(cn(), QStringLiteral("D113205"),
-                                               {{QStringLiteral("NPWP"), kAgent},
-                                                {QStringLiteral("NMWP"), s.gNamaWP},
-                                                {QStringLiteral("ALM"), s.gAlamatWP},
-                                                {QStringLiteral("MS_PAJAK"), 1},
-                                                {QStringLiteral("TH_PAJAK"), 2009},
-                                                {QStringLiteral("KD_PEMBETULAN_KE"), 0},
-                                                {QStringLiteral("TOTA6"), 1234567},
-                                                {QStringLiteral("TOTA7"), 24691},
-                                                {QStringLiteral("TOTB6"), 0},
-                                                {QStringLiteral("TOTB7"), 0}}));
+                              mv::test::textOf(cn(), QStringLiteral("D113205"), headerCells()));
+    }
+    // The list header's cells: the agent of the shell and period 1/2009.
+    static QVariantMap headerCells() {
+        const Shell& s = shell();
+        return {{QStringLiteral("NPWP"), kAgent},     {QStringLiteral("NMWP"), s.gNamaWP},
+                {QStringLiteral("ALM"), s.gAlamatWP}, {QStringLiteral("MS_PAJAK"), 1},
+                {QStringLiteral("TH_PAJAK"), 2009},   {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                {QStringLiteral("TOTA6"), 1234567},   {QStringLiteral("TOTA7"), 24691},
+                {QStringLiteral("TOTB6"), 0},         {QStringLiteral("TOTB7"), 0}};
     }
     void TearDown() override {
         mv::FaultInjection::clear();
@@ -777,19 +776,11 @@ TEST_F(SlipList23, APeriodWithoutItsListHeaderSaysSoOnce) {
 // Each agent and total box of the list shows the header cell its table
 // gives it: both chapters' totals, each an amount of its own.
 TEST_F(SlipList23, EveryTotalAndAgentBoxShowsItsCell) {
-    const Shell& s = shell();
+    QVariantMap cells = headerCells();
+    cells[QStringLiteral("TOTB6")] = 7654321;
+    cells[QStringLiteral("TOTB7")] = 153086;
     cn().execute(QStringLiteral("UPDATE DS_FORM_INDUK SET DAT_FORM = ? WHERE KD_FORM = 'D113205'"),
-                 {mv::test::textOf(cn(), QStringLiteral("D113205"),
-                                   {{QStringLiteral("NPWP"), kAgent},
-                                    {QStringLiteral("NMWP"), s.gNamaWP},
-                                    {QStringLiteral("ALM"), s.gAlamatWP},
-                                    {QStringLiteral("MS_PAJAK"), 1},
-                                    {QStringLiteral("TH_PAJAK"), 2009},
-                                    {QStringLiteral("KD_PEMBETULAN_KE"), 0},
-                                    {QStringLiteral("TOTA6"), 1234567},
-                                    {QStringLiteral("TOTA7"), 24691},
-                                    {QStringLiteral("TOTB6"), 7654321},
-                                    {QStringLiteral("TOTB7"), 153086}})});
+                 {mv::test::textOf(cn(), QStringLiteral("D113205"), cells)});
     auto w = open();
     CD113205 list;
     ASSERT_TRUE(list.pGetD113205(kAgent, 1, 2009, 0));
