@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Family22.h"
+#include "ListHeaderBoxes.h"
 #include "SspInput22.h"
 #include "StoredValues.h"
 
@@ -353,6 +354,7 @@ const Cells<cd113204>& cellsD113204() {
     static const Cells<cd113204> table = [] {
         Cells<cd113204> t;
         agentAndPeriod(t, "NPWP", "NmWP");
+        cells::showAgentIn(t, {6, 7, 4, 2, 3, 28});
         append(t, {
                       {"TotObjPPh22", Kind::Amount, Display::Amount, 0, nullptr, 0, Norm::Gross},
                       {"TotPPh22", Kind::Amount, Display::Amount, 1, nullptr, 0, Norm::Tax},

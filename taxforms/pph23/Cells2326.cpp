@@ -1,5 +1,6 @@
 #include "Cells2326.h"
 
+#include "ListHeaderBoxes.h"
 #include "StoredValues.h"
 
 namespace Family2326 {
@@ -425,13 +426,14 @@ const std::vector<cells::Cell<CD113205, const QVariant&>>& cellsD113205() {
     static const std::vector<cells::Cell<CD113205, const QVariant&>> table = [] {
         std::vector<cells::Cell<CD113205, const QVariant&>> t;
         agentAndPeriod(t);
+        cells::showAgentIn(t, {0, 1, 2, 3, 4, 5});
         // The Pasal 23 gross and tax, then the Pasal 26 ones: a line of
         // totals for each chapter.
         append(t, {
-                      {"TOTA6", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
-                      {"TOTA7", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
-                      {"TOTB6", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Gross},
-                      {"TOTB7", Kind::Amount, Display::Amount, -1, nullptr, 0, Norm::Tax},
+                      {"TOTA6", Kind::Amount, Display::Amount, 6, nullptr, 0, Norm::Gross},
+                      {"TOTA7", Kind::Amount, Display::Amount, 7, nullptr, 0, Norm::Tax},
+                      {"TOTB6", Kind::Amount, Display::Amount, 8, nullptr, 0, Norm::Gross},
+                      {"TOTB7", Kind::Amount, Display::Amount, 9, nullptr, 0, Norm::Tax},
                   });
         return t;
     }();

@@ -1,8 +1,7 @@
 #include "Cells4_2.h"
 
+#include "ListHeaderBoxes.h"
 #include "StoredValues.h"
-
-#include <array>
 
 namespace Family4_2 {
 
@@ -337,10 +336,10 @@ namespace {
 // where the window binds them itself.
 template <class List>
 Cells<List> listHeader(std::initializer_list<cells::Cell<List, const QVariant&>> totals,
-                       std::array<int, 6> boxes = {-1, -1, -1, -1, -1, -1}) {
+                       const cells::AgentBoxes& boxes = {-1, -1, -1, -1, -1, -1}) {
     Cells<List> t;
     agentAndPeriod(t, "NPWP", "NMWP");
-    for (size_t i = 0; i < boxes.size(); ++i) t[i].box = boxes[i];
+    cells::showAgentIn(t, boxes);
     append(t, totals);
     return t;
 }

@@ -86,6 +86,12 @@ SlipListWindow::SlipListWindow(SlipListTable table, QWidget* parent)
 
 SlipListWindow::~SlipListWindow() = default;
 
+SlipListTable::Period SlipListTable::periodOf(int article) {
+    const Shell& sh = shell();
+    return {sh.gNPWP, sh.period(article).month.toInt(), sh.period(article).year.toInt(),
+            sh.period(article).correction.toInt()};
+}
+
 int SlipListWindow::month() const {
     return shell().period(table_.article).month.toInt();
 }

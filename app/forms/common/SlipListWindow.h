@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "CellTable.h"
 #include "forms/common/CheckListPager.h"
 #include "mv/Database.h"
 #include "mv/RecordBinding.h"
@@ -180,6 +181,48 @@ struct SlipListTable {
                                                       : QStringLiteral("txt") + cell.field(),
                         cell.field()};
         }
+    }
+    // Each chapter's gross and tax totals from a list header's cell table:
+    // its amount cells in their order, a pair a chapter, each shown in the
+    // box ("txtfld_<box>") the table gives.
+    template <class Header>
+    void totalsFrom(const Header& header) {
+        int n = 0;
+        for (const auto& cell : header) {
+            if (cell.kind != cells::Kind::Amount) continue;
+            Chapter& c = chapters[n / 2];
+            (n % 2 ? c.taxField : c.grossField) = cell.field();
+            (n % 2 ? c.taxBox : c.grossBox) = QStringLiteral("txtfld_%1").arg(cell.box);
+            ++n;
+        }
+    }
+    // The agent and the period a list is read for: the agent's NPWP and the
+    // period of the list's article.
+    struct Period {
+        QString npwp;
+        int month = 0, year = 0, correction = 0;
+    };
+    static Period periodOf(int article);
+    // The load of a list class: `get` (its pGet…) reads the list of the
+    // period of the article the table names by then, and `take` hands over
+    // its header and chapters' lines; nothing when the read failed (the
+    // class has said why).
+    template <class List>
+    using Getter = bool (List::*)(const QString&, int, int, int);
+    template <class List, class Take>
+    std::function<Loaded()> loadOf(Getter<List> get, Take take) const {
+        return [article = article, get, take] { return read<List>(article, get, take); };
+    }
+    template <class List, class Take>
+    static Loaded read(int article, Getter<List> get, const Take& take) {
+        const Period p = periodOf(article);
+        List list;
+        Loaded out;
+        if (std::invoke(get, list, p.npwp, p.month, p.year, p.correction)) {
+            out = take(list);
+            out.ok = true;
+        }
+        return out;
     }
     QString npwpLabel = QStringLiteral("NPWP");
     // The boxes below the last chapter; gets the window's header-box maker.

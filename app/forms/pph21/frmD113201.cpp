@@ -79,20 +79,10 @@ SlipListTable table() {
         }
         return ok ? SlipListTable::Deleted::Done : SlipListTable::Deleted::Failed;
     };
-    t.load = [] {
-        const Shell& sh = shell();
-        SlipListTable::Loaded out;
-        CD113201 list;
-        out.ok = list.pGetD113201(sh.gNPWP, sh.period(CodeSets::Article::PPh21).month.toInt(),
-                                  sh.period(CodeSets::Article::PPh21).year.toInt(),
-                                  sh.period(CodeSets::Article::PPh21).correction.toInt());
-        if (out.ok) {
-            out.header = list.rs2126Form();
-            out.lines[0] = list.rs2126FormColl1();
-            out.lines[1] = list.rs2126FormColl2();
-        }
-        return out;
-    };
+    t.load = t.loadOf(&CD113201::pGetD113201, [](const CD113201& list) {
+        return SlipListTable::Loaded{.header = list.rs2126Form(),
+                                     .lines = {list.rs2126FormColl1(), list.rs2126FormColl2()}};
+    });
     t.npwpLabel = QStringLiteral("N.P.W.P");
     t.agentFrom(Family2126::cellsD113201(), SlipListTable::AgentBoxes::NamedAfterCell);
     // The totals of both chapters: the gross, then the tax.

@@ -57,13 +57,9 @@ SlipListTable table() {
     t.helpContext = frmD113204::kHelpContext;
     t.article = 22;
     t.chapterCount = 1;
-    t.chapters[0] = {QString(),
-                     QStringLiteral("lvFinal"),
-                     cells::fieldOfBox(Family22::cellsD113204(), 0),
-                     QStringLiteral("txtfld_0"),
-                     cells::fieldOfBox(Family22::cellsD113204(), 1),
-                     QStringLiteral("txtfld_1"),
-                     lineColumns()};
+    t.chapters[0].listName = QStringLiteral("lvFinal");
+    t.chapters[0].fields = lineColumns();
+    t.totalsFrom(Family22::cellsD113204());
     t.titles = {QStringLiteral("No."),
                 QStringLiteral("NPWP / Alamat WP"),
                 QStringLiteral("Nama Wajib Pajak"),
@@ -106,13 +102,7 @@ SlipListTable table() {
         }
         return out;
     };
-    const struct {
-        int box;
-        const char* field;
-    } agent[] = {{6, "NPWP"}, {2, "MS_PAJAK"}, {3, "TH_PAJAK"}, {28, "KD_PEMBETULAN_KE"},
-                 {7, "NmWP"}, {4, "ALM"}};
-    for (int i = 0; i < 6; ++i)
-        t.agent[i] = {QStringLiteral("txtfld_%1").arg(agent[i].box), QString::fromLatin1(agent[i].field)};
+    t.agentFrom(Family22::cellsD113204());
     return t;
 }
 

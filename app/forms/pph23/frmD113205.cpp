@@ -38,22 +38,14 @@ SlipListTable table() {
     t.article = 23;
     // Each chapter's gross and tax totals and the line's columns: the payee,
     // the slip's number and date, its gross and tax, and the remark.
-    const QStringList totals = cells::fieldsOf(Family2326::cellsD113205(), {cells::Kind::Amount});
     const QStringList fields = cells::fieldsOf(Family2326::cellsD113205Line(),
                                                {cells::Kind::Text, cells::Kind::Date, cells::Kind::Amount});
-    const auto chapter = [&](int n, const char* caption, const char* listName, const char* grossBox,
-                             const char* taxBox) {
-        return SlipListTable::Chapter{QString::fromLatin1(caption),
-                                      QString::fromLatin1(listName),
-                                      totals.at(2 * n),
-                                      QString::fromLatin1(grossBox),
-                                      totals.at(2 * n + 1),
-                                      QString::fromLatin1(taxBox),
-                                      fields};
-    };
-    t.chapters[0] = chapter(0, "A.  PPh Pasal 23", "lvPasal23", "txtfld_6", "txtfld_7");
-    t.chapters[1] = chapter(1, "B.  PPh Pasal 26", "lvPasal26", "txtfld_8", "txtfld_9");
-    t.chapters[2].fields = fields;
+    t.chapters[0].caption = QStringLiteral("A.  PPh Pasal 23");
+    t.chapters[0].listName = QStringLiteral("lvPasal23");
+    t.chapters[1].caption = QStringLiteral("B.  PPh Pasal 26");
+    t.chapters[1].listName = QStringLiteral("lvPasal26");
+    t.totalsFrom(Family2326::cellsD113205());
+    for (SlipListTable::Chapter& c : t.chapters) c.fields = fields;
     t.titles = {QStringLiteral("No."),
                 QStringLiteral("NPWP / Alamat WP"),
                 QStringLiteral("Nama Wajib Pajak"),
@@ -112,28 +104,11 @@ SlipListTable table() {
         }
         return ok ? Deleted::Done : Deleted::Failed;
     };
-    t.load = [] {
-        const Shell& sh = shell();
-        SlipListTable::Loaded out;
-        CD113205 list;
-        out.ok = list.pGetD113205(sh.gNPWP, sh.period(CodeSets::Article::PPh23).month.toInt(),
-                                  sh.period(CodeSets::Article::PPh23).year.toInt(),
-                                  sh.period(CodeSets::Article::PPh23).correction.toInt());
-        if (out.ok) {
-            out.header = list.rs2326Form();
-            out.lines[0] = list.rs2326FormColl1();
-            out.lines[1] = list.rs2326FormColl2();
-        }
-        return out;
-    };
-    // The boxes keep the order of their header fields.
-    const struct {
-        int box;
-        const char* field;
-    } agent[] = {{0, "NPWP"}, {3, "MS_PAJAK"}, {4, "TH_PAJAK"}, {5, "KD_PEMBETULAN_KE"},
-                 {1, "NmWP"}, {2, "ALM"}};
-    for (int i = 0; i < 6; ++i)
-        t.agent[i] = {QStringLiteral("txtfld_%1").arg(agent[i].box), QString::fromLatin1(agent[i].field)};
+    t.load = t.loadOf(&CD113205::pGetD113205, [](const CD113205& list) {
+        return SlipListTable::Loaded{.header = list.rs2326Form(),
+                                     .lines = {list.rs2326FormColl1(), list.rs2326FormColl2()}};
+    });
+    t.agentFrom(Family2326::cellsD113205());
     return t;
 }
 

@@ -101,20 +101,10 @@ SlipListTable table() {
             sh.period(CodeSets::Article::PPh4_2).correction.toInt(), number, QStringLiteral("113"));
         return ok ? Deleted::Done : Deleted::Failed;
     };
-    t.load = [] {
-        const Shell& sh = shell();
-        SlipListTable::Loaded out;
-        CD113206 list;
-        out.ok = list.pGetD113206(sh.gNPWP, sh.period(CodeSets::Article::PPh4_2).month.toInt(),
-                                  sh.period(CodeSets::Article::PPh4_2).year.toInt(),
-                                  sh.period(CodeSets::Article::PPh4_2).correction.toInt());
-        if (out.ok) {
-            out.header = list.rs4_2Form();
-            out.lines[0] = list.rs4_2FormColl1();
-            out.lines[1] = list.rs4_2FormColl2();
-        }
-        return out;
-    };
+    t.load = t.loadOf(&CD113206::pGetD113206, [](const CD113206& list) {
+        return SlipListTable::Loaded{.header = list.rs4_2Form(),
+                                     .lines = {list.rs4_2FormColl1(), list.rs4_2FormColl2()}};
+    });
     t.agentFrom(Family4_2::cellsD113206());
     return t;
 }

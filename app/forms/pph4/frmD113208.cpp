@@ -80,19 +80,9 @@ SlipListTable table() {
                                             QStringLiteral("113"), exchange.trimmed());
         return ok ? Deleted::Done : Deleted::Failed;
     };
-    t.load = [] {
-        const Shell& sh = shell();
-        SlipListTable::Loaded out;
-        CD113208 list;
-        out.ok = list.pGetD113208(sh.gNPWP, sh.period(CodeSets::Article::PPh4_2).month.toInt(),
-                                  sh.period(CodeSets::Article::PPh4_2).year.toInt(),
-                                  sh.period(CodeSets::Article::PPh4_2).correction.toInt());
-        if (out.ok) {
-            out.header = list.rs4_2Form();
-            out.lines[0] = list.rs4_2FormColl1();
-        }
-        return out;
-    };
+    t.load = t.loadOf(&CD113208::pGetD113208, [](const CD113208& list) {
+        return SlipListTable::Loaded{.header = list.rs4_2Form(), .lines = {list.rs4_2FormColl1()}};
+    });
     t.agentFrom(Family4_2::cellsD113208());
     return t;
 }

@@ -7,12 +7,15 @@
 #include <QHeaderView>
 #include <QRadioButton>
 
+#include "Cells22.h"
 #include "SlipWindowFixture22.h"
 #include "cd113204.h"
 #include "forms/pph22/frmD113204.h"
 #include "frmMenu.h"
 #include "mv/CheckListView.h"
 #include "mv/StoredText.h"
+#include "mv/test/CellBoxes.h"
+#include "mv/test/CellTables.h"
 
 namespace {
 
@@ -349,6 +352,25 @@ TEST_F(SlipList22, AnImportSlipsNumberShowsWhole) {
     openList();
     const QFontMetrics fm(list()->font());
     EXPECT_GT(list()->columnWidth(4), fm.horizontalAdvance(QStringLiteral("PIB-0001/03/2009")) + 8);
+}
+
+// Each agent and total box of the list shows the header cell its table
+// gives it, the totals summed from the lines.
+TEST_F(SlipList22, EveryTotalAndAgentBoxShowsItsCell) {
+    addListed(1, QStringLiteral("PT A"));
+    addListed(2, QStringLiteral("PT B"));
+    cd113204 sums;
+    ASSERT_TRUE(sums.pGetD113204Induk(kNpwp, 3, QStringLiteral("2009"), QStringLiteral("0")));
+    ASSERT_TRUE(sums.sumStored());
+    ASSERT_TRUE(sums.pUpdate());
+    openList();
+    cd113204 l;
+    ASSERT_TRUE(l.pGetD113204(kNpwp, 3, QStringLiteral("2009"), QStringLiteral("0")));
+    EXPECT_EQ(mv::test::expectHeaderBoxesShowTheirCells(l.rs22Form(), Family22::cellsD113204(),
+                                                        [this](int index) { return box(index); }),
+              8);
+    EXPECT_EQ(field("txtfld_0")->text(), QStringLiteral("3.000"));
+    EXPECT_EQ(field("txtfld_1")->text(), QStringLiteral("30"));
 }
 
 }  // namespace

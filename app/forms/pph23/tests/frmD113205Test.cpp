@@ -13,10 +13,12 @@
 #include <QTimer>
 #include <memory>
 
+#include "CD113205.h"
 #include "CF113306.h"
 #include "CF113306_2009.h"
 #include "CF113307.h"
 #include "CF113308.h"
+#include "Cells2326.h"
 #include "ReferenceFile.h"
 #include "Shell.h"
 #include "cf113203.h"
@@ -32,6 +34,8 @@
 #include "mv/Services.h"
 #include "mv/Vb.h"
 #include "mv/WindowRegistry.h"
+#include "mv/test/CellBoxes.h"
+#include "mv/test/CellTables.h"
 #include "mv/test/DocumentStore.h"
 #include "mv/test/Faults.h"
 #include "mv/test/TestDatabase.h"
@@ -69,17 +73,16 @@ class SlipList23 : public ::testing::Test {
         // The list header as the return stores it.
         mv::test::addDocument(cn(), {kAgent, QStringLiteral("D113205"), 1, 2009, 0, QStringLiteral("-")},
                               QStringLiteral("08"), QStringLiteral("114"),
-                              mv::test::textOf(cn(), QStringLiteral("D113205"),
-                                               {{QStringLiteral("NPWP"), kAgent},
-                                                {QStringLiteral("NMWP"), s.gNamaWP},
-                                                {QStringLiteral("ALM"), s.gAlamatWP},
-                                                {QStringLiteral("MS_PAJAK"), 1},
-                                                {QStringLiteral("TH_PAJAK"), 2009},
-                                                {QStringLiteral("KD_PEMBETULAN_KE"), 0},
-                                                {QStringLiteral("TOTA6"), 1234567},
-                                                {QStringLiteral("TOTA7"), 24691},
-                                                {QStringLiteral("TOTB6"), 0},
-                                                {QStringLiteral("TOTB7"), 0}}));
+                              mv::test::textOf(cn(), QStringLiteral("D113205"), headerCells()));
+    }
+    // The list header's cells: the agent of the shell and period 1/2009.
+    static QVariantMap headerCells() {
+        const Shell& s = shell();
+        return {{QStringLiteral("NPWP"), kAgent},     {QStringLiteral("NMWP"), s.gNamaWP},
+                {QStringLiteral("ALM"), s.gAlamatWP}, {QStringLiteral("MS_PAJAK"), 1},
+                {QStringLiteral("TH_PAJAK"), 2009},   {QStringLiteral("KD_PEMBETULAN_KE"), 0},
+                {QStringLiteral("TOTA6"), 1234567},   {QStringLiteral("TOTA7"), 24691},
+                {QStringLiteral("TOTB6"), 0},         {QStringLiteral("TOTB7"), 0}};
     }
     void TearDown() override {
         mv::FaultInjection::clear();
@@ -769,6 +772,27 @@ TEST_F(SlipList23, APeriodWithoutItsListHeaderSaysSoOnce) {
     EXPECT_EQ(messages->shown().size(), 1);
     EXPECT_EQ(listA(w.get())->rowTotal(), 0);
     EXPECT_EQ(listB(w.get())->rowTotal(), 0);
+}
+
+// Each agent and total box of the list shows the header cell its table
+// gives it: both chapters' totals, each an amount of its own.
+TEST_F(SlipList23, EveryTotalAndAgentBoxShowsItsCell) {
+    QVariantMap cells = headerCells();
+    cells[QStringLiteral("TOTB6")] = 7654321;
+    cells[QStringLiteral("TOTB7")] = 153086;
+    cn().execute(QStringLiteral("UPDATE DS_FORM_INDUK SET DAT_FORM = ? WHERE KD_FORM = 'D113205'"),
+                 {mv::test::textOf(cn(), QStringLiteral("D113205"), cells)});
+    auto w = open();
+    CD113205 list;
+    ASSERT_TRUE(list.pGetD113205(kAgent, 1, 2009, 0));
+    const auto box = [&w](int index) {
+        return child<QLineEdit>(w.get(), QStringLiteral("txtfld_%1").arg(index));
+    };
+    EXPECT_EQ(mv::test::expectHeaderBoxesShowTheirCells(list.rs2326Form(), Family2326::cellsD113205(), box),
+              10);
+    for (const auto& [index, text] :
+         {std::pair{2, "JL PEMOTONG"}, {3, "1"}, {4, "2009"}, {5, "0"}, {8, "7.654.321"}, {9, "153.086"}})
+        EXPECT_EQ(box(index)->text(), QLatin1StringView(text)) << "txtfld_" << index;
 }
 
 }  // namespace

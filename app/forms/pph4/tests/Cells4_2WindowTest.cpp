@@ -37,9 +37,8 @@ class Cells4_2WindowTest : public SlipWindowTest {
                                             [this](int index) { return box(index); });
     }
 
-    // Each header cell with a box is in the list window and shows what the
-    // header stores in its cell's display: the NPWP masked, the period and
-    // the correction whole, the name and address as they stand.
+    // Each of the six agent cells has a box in the list window, which shows
+    // what the header stores in it.
     template <class List>
     void expectAgentBoxes(const char* window, const mv::Recordset& header,
                           const Family4_2::Cells<List>& table) {
@@ -47,13 +46,9 @@ class Cells4_2WindowTest : public SlipWindowTest {
         w.reset();
         w = open(QString::fromLatin1(window));
         ASSERT_TRUE(w);
-        int shown = 0;
-        for (const auto& cell : table) {
-            if (cell.box < 0) continue;
-            mv::test::expectBoxShowsCell(box(cell.box), header, cell);
-            ++shown;
-        }
-        EXPECT_EQ(shown, 6);
+        EXPECT_EQ(mv::test::expectHeaderBoxesShowTheirCells(header, table,
+                                                            [this](int index) { return box(index); }),
+                  6);
     }
 };
 
