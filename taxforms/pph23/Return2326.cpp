@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <memory>
 
 #include "CGeneralClass.h"
 #include "DocumentStore.h"
@@ -176,33 +177,52 @@ double Return2326::number(QStringView cell) const {
 // ---------------------------------------------------------------------------
 // Computation
 
-void Return2326::refreshCellIndex() {
-    const mv::Recordset& form = core_.form();
-    if (indexed_.sameAs(form) && indexedFields_ == form.fieldCount()) return;
-    indexed_ = form;
-    indexedFields_ = form.fieldCount();
-    cellIndex_.clear();
-    computeFields_.clear();
+// Every save loads the return afresh, and each load of one schema gives a
+// record with the same field list: the places of the layout's cells are
+// found once per layout and list, not once per load. The entry keeps a copy
+// of the list, so that its buffer (the key) cannot be freed and handed to
+// another list while the entry stands.
+struct Return2326::KeptCells {
+    const Layout2326* layout;
+    QList<mv::Field> fields;
+    QHash<const char*, int> index;
+    // The fields of the computation's cells, in the one order it visits them.
+    std::vector<int> computeFields;
+};
+
+std::shared_ptr<Return2326::KeptCells> Return2326::keptCells() {
+    thread_local std::vector<std::shared_ptr<KeptCells>> kept;
+    const QList<mv::Field>& fields = core_.form().fields();
+    for (const auto& k : kept)
+        if (k->layout == &layout_ && k->fields.constData() == fields.constData() &&
+            k->fields.size() == fields.size())
+            return k;
+    if (kept.size() >= 16) kept.erase(kept.begin());
+    kept.push_back(std::make_shared<KeptCells>(KeptCells{&layout_, fields, {}, {}}));
+    return kept.back();
 }
 
 int Return2326::cellIndex(const char* cell) {
-    // The layout's cells are found once per loaded record: an import adds
-    // thousands of slips into the one record, each computed twice.
-    refreshCellIndex();
-    auto it = cellIndex_.constFind(cell);
-    if (it == cellIndex_.cend()) it = cellIndex_.insert(cell, fieldOf(core_.form(), cell));
+    const std::shared_ptr<KeptCells> k = keptCells();
+    auto it = k->index.constFind(cell);
+    if (it == k->index.cend()) it = k->index.insert(cell, fieldOf(core_.form(), cell));
     return *it;
 }
 
 bool Return2326::compute() {
     try {
-        refreshCellIndex();
         // The cells come in the same order every time: the first computation
-        // of a record finds their fields, the others read them in turn.
+        // of a schema's records finds their fields, the others read them in
+        // turn.
+        const std::shared_ptr<KeptCells> kept = keptCells();
+        std::vector<int>& fields = kept->computeFields;
         std::size_t next = 0;
         const auto at = [&](const char* cell) {
-            if (next == computeFields_.size()) computeFields_.push_back(cellIndex(cell));
-            return computeFields_[next++];
+            if (next == fields.size()) {
+                const int f = cellIndex(cell);
+                fields.push_back(f);
+            }
+            return fields[next++];
         };
         mv::Recordset& rs = core_.form();
         const Layout2326& l = layout_;

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -232,11 +233,13 @@ class Return2326 {
 
   private:
     // The field of a layout cell in the loaded record (the data layer's
-    // "Item cannot be found" for one it lacks), kept while the record is the
-    // same; keyed by the layout table's own names.
+    // "Item cannot be found" for one it lacks); keyed by the layout table's
+    // own names.
     int cellIndex(const char* cell);
-    // Forgets the fields found when the record is another one.
-    void refreshCellIndex();
+    // The fields found so far for the layout in records of the loaded
+    // record's schema.
+    struct KeptCells;
+    std::shared_ptr<KeptCells> keptCells();
 
     const Layout2326& layout_;
     ReturnCore core_;
@@ -250,9 +253,4 @@ class Return2326 {
     bool netsHeld_ = false;
     QHash<int, QList<RateSettings::Row>> heldRows_;
     QHash<QString, double> heldServiceRates_;
-    mv::Recordset indexed_;
-    int indexedFields_ = 0;
-    QHash<const char*, int> cellIndex_;
-    // The fields of the computation's cells, in the one order it visits them.
-    std::vector<int> computeFields_;
 };

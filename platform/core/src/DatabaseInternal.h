@@ -47,6 +47,22 @@ std::shared_ptr<const FieldIndex> sharedIndex(const QList<Field>& fields);
 
 struct Handle;
 
+// The fields a select text reads, once its columns are all typed from the
+// tables (by the text run).
+struct ReadLayout {
+    QList<Field> fields;
+    std::shared_ptr<const FieldIndex> index;
+};
+
+// Whether `text`, found under the address of the kept copy `kept` of a text,
+// is that text: a text with a buffer of its own at the kept copy's address
+// shares that buffer, which cannot change while shared; a text over someone
+// else's characters (fromRawData) is compared.
+inline bool keptAt(const QString& kept, const QString& text) {
+    return kept.size() == text.size() &&
+           (text.data_ptr().isMutable() || QStringView(kept) == QStringView(text));
+}
+
 // What a select text reads, as SQLite compiled it on a handle; decided once
 // per text and layout.
 struct ReadPlan {
@@ -60,6 +76,18 @@ struct ReadPlan {
     QString rewritten;          // with the hidden row identity as the first column
     std::vector<bool> columns;  // by field: a column of the table under its own name
     int rowidField = -1;        // the field of the table's INTEGER PRIMARY KEY
+    // The fields it reads, found by its first run that typed them all: run
+    // as written [0] and rewritten [1]. Kept with the plan, so that a read
+    // finds them without looking its text up again.
+    mutable std::shared_ptr<const ReadLayout> layouts[2];
+    // The texts that write a record back, by the fields they write: a save
+    // writes the same fields of a record each time.
+    struct WriteText {
+        bool insert;
+        std::vector<int> fields;
+        QString sql;
+    };
+    mutable std::vector<WriteText> writeTexts;
 };
 
 // A statement prepared on a handle's connection.
@@ -139,14 +167,14 @@ struct Handle : std::enable_shared_from_this<Handle> {
     // Advances whenever the layout may have changed: a statement prepared
     // before then is not kept.
     quint64 layoutGeneration = 0;
-    // The fields a select text reads, once its columns are all typed from
-    // the tables (by the text run).
-    struct ReadLayout {
-        QList<Field> fields;
-        std::shared_ptr<const FieldIndex> index;
-    };
-    std::unordered_map<QString, ReadLayout> readLayouts;
     std::unordered_map<QString, std::shared_ptr<const ReadPlan>> readPlans;  // by select text
+    // The same plans by the address of the text a call site passed (as
+    // `preparedByAddress`), each with a copy of its text.
+    struct PlanByAddress {
+        QString text;
+        std::shared_ptr<const ReadPlan> plan;
+    };
+    std::unordered_map<const QChar*, PlanByAddress> readPlansByAddress;
     void* noting = nullptr;  // what the select being planned reads (see noteReads)
 
     QSqlDatabase db() const { return QSqlDatabase::database(connectionName, false); }
@@ -164,8 +192,8 @@ struct Handle : std::enable_shared_from_this<Handle> {
     void loadSchema();
     void invalidateSchema() {
         dropPrepared();
-        readLayouts.clear();
         readPlans.clear();
+        readPlansByAddress.clear();
         ++layoutGeneration;
         schemaLoaded = false;
         tableFields.clear();

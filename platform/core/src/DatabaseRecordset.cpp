@@ -100,10 +100,10 @@ void load(RecordsetData& d) {
         throw Error(err::DataError, QStringLiteral("row identity missing"));
 
     const bool fresh = d.fields.isEmpty();
-    const QString& executed = writable ? plan->rewritten : d.sql;
-    if (const auto known = h.readLayouts.find(executed); fresh && known != h.readLayouts.end()) {
-        d.fields = known->second.fields;
-        d.index = known->second.index;
+    std::shared_ptr<const ReadLayout>& known = plan->layouts[writable ? 1 : 0];
+    if (fresh && known) {
+        d.fields = known->fields;
+        d.index = known->index;
     } else if (fresh) {
         for (int c = first; c < q.columnCount(); ++c) {
             Field f;
@@ -133,10 +133,8 @@ void load(RecordsetData& d) {
             d.fields << f;
         }
         d.buildIndex();
-        if (std::none_of(d.untyped.begin(), d.untyped.end(), [](bool u) { return u; })) {
-            if (h.readLayouts.size() >= 256) h.readLayouts.clear();
-            h.readLayouts.insert_or_assign(executed, Handle::ReadLayout{d.fields, d.index});
-        }
+        if (std::none_of(d.untyped.begin(), d.untyped.end(), [](bool u) { return u; }))
+            known = std::make_shared<const ReadLayout>(ReadLayout{d.fields, d.index});
     }
     d.untyped.resize(d.fields.size(), false);
     d.rows.clear();
@@ -149,7 +147,7 @@ void load(RecordsetData& d) {
             if (d.untyped[c]) {
                 r.values[c] = raw.isNull() ? QVariant() : raw;
             } else {
-                r.values[c] = detail::fromDb(raw, d.fields[c].type);
+                r.values[c] = detail::fromDb(raw, d.fields.at(c).type);
             }
         }
         d.rows.push_back(std::move(r));
@@ -165,7 +163,7 @@ void load(RecordsetData& d) {
                 break;
             }
         }
-        for (auto& r : d.rows) r.values[c] = detail::fromDb(r.values[c], d.fields[c].type);
+        for (auto& r : d.rows) r.values[c] = detail::fromDb(r.values[c], d.fields.at(c).type);
     }
     if (writable) {
         d.table = plan->table;
@@ -206,7 +204,7 @@ const QList<Field>& Recordset::fields() const {
 const Field& Recordset::field(int i) const {
     auto& d = data();
     if (i < 0 || i >= d.fields.size()) throw itemNotFound(QString::number(i));
-    return d.fields[i];
+    return d.fields.at(i);
 }
 int Recordset::fieldIndex(const QString& name) const {
     return data().find(name);

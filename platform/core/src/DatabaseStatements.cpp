@@ -293,13 +293,7 @@ void Compiled::finalize() {
 std::unique_ptr<Compiled>* Handle::preparedEntry(const QString& sql, bool make) {
     const QChar* at = sql.constData();
     if (const auto a = preparedByAddress.find(at); a != preparedByAddress.end()) {
-        const QString& kept = a->second.text;
-        // A text with a buffer of its own at the kept copy's address shares
-        // that buffer, which cannot change while shared; a text over someone
-        // else's characters (fromRawData) is compared.
-        if (kept.size() == sql.size() &&
-            (sql.data_ptr().isMutable() || QStringView(kept) == QStringView(sql)))
-            return a->second.entry;
+        if (keptAt(a->second.text, sql)) return a->second.entry;
     }
     auto it = prepared.find(sql);
     if (it == prepared.end()) {
@@ -644,7 +638,7 @@ QVariant Cursor::value(const QString& name) const {
     // A cursor reads a few columns: the first of the name, in any case,
     // found without making a lower-case copy of it.
     for (int i = 0; i < d_->fields.size(); ++i)
-        if (d_->fields[i].name.compare(name, Qt::CaseInsensitive) == 0) return value(i);
+        if (d_->fields.at(i).name.compare(name, Qt::CaseInsensitive) == 0) return value(i);
     throw Error(
         err::ItemNotFound,
         QStringLiteral(

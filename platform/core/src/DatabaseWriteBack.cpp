@@ -116,7 +116,12 @@ void noteReads(Handle& h) {
     sqlite3_set_authorizer(h.connection, noteRead, &h);
 }
 
-std::shared_ptr<const ReadPlan> readPlan(Handle& h, const QString& sql) {
+namespace {
+
+// The plan of a text, from the plans kept by text or made now; `kept` says
+// whether it is kept.
+std::shared_ptr<const ReadPlan> planOf(Handle& h, const QString& sql, bool* kept) {
+    *kept = true;
     if (const auto it = h.readPlans.find(sql); it != h.readPlans.end()) return it->second;
     auto plan = std::make_shared<ReadPlan>();
     const QStringList w = words(sql);
@@ -167,9 +172,30 @@ std::shared_ptr<const ReadPlan> readPlan(Handle& h, const QString& sql) {
             plan->rewritten = rewritten;
         }
     }
+    *kept = keep;
     if (!keep) return plan;
-    if (h.readPlans.size() >= 512) h.readPlans.clear();
+    if (h.readPlans.size() >= 512) {
+        h.readPlans.clear();
+        h.readPlansByAddress.clear();
+    }
     h.readPlans.insert_or_assign(sql, plan);
+    return plan;
+}
+
+}  // namespace
+
+std::shared_ptr<const ReadPlan> readPlan(Handle& h, const QString& sql) {
+    // A call site mostly passes the same text again: found by its address
+    // first, without hashing the whole text.
+    const QChar* at = sql.constData();
+    if (const auto a = h.readPlansByAddress.find(at);
+        a != h.readPlansByAddress.end() && keptAt(a->second.text, sql))
+        return a->second.plan;
+    bool kept = false;
+    auto plan = planOf(h, sql, &kept);
+    if (!kept) return plan;
+    if (h.readPlansByAddress.size() >= 1024) h.readPlansByAddress.clear();
+    h.readPlansByAddress.insert_or_assign(at, Handle::PlanByAddress{sql, plan});
     return plan;
 }
 
@@ -221,7 +247,28 @@ void checkWritable(const RecordsetData& d) {
 void checkWritable(const RecordsetData& d, int field) {
     checkWritable(d);
     if (d.handle && !d.writesBack(field))
-        throw notUpdatable(QStringLiteral("the field %1").arg(d.fields[field].name));
+        throw notUpdatable(QStringLiteral("the field %1").arg(d.fields.at(field).name));
+}
+
+// The text that inserts (or updates by row identity) the fields `set` of
+// the plan's table, made once per plan and set of fields.
+const QString& writeText(const ReadPlan& plan, const QList<Field>& fields, bool insert,
+                         const std::vector<int>& set) {
+    for (const ReadPlan::WriteText& t : plan.writeTexts)
+        if (t.insert == insert && t.fields == set) return t.sql;
+    QStringList cols;
+    for (int i : set)
+        cols << (insert ? detail::quoted(fields.at(i).name)
+                        : detail::quoted(fields.at(i).name) + QStringLiteral("=?"));
+    const QString table = detail::quoted(plan.table);
+    QString sql = !insert ? QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(table, cols.join(u','))
+                  : cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                                   : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                         .arg(table, cols.join(u','),
+                                              QStringList(cols.size(), QStringLiteral("?")).join(u','));
+    if (plan.writeTexts.size() >= 64) plan.writeTexts.clear();
+    plan.writeTexts.push_back({insert, set, std::move(sql)});
+    return plan.writeTexts.back().sql;
 }
 
 }  // namespace
@@ -234,20 +281,15 @@ void RecordsetData::writeBack() {
         if (handle->closed)
             throw Error(err::ObjectClosed,
                         QStringLiteral("Operation is not allowed when the object is closed."));
-        QStringList cols;
+        std::vector<int> set;
         Params params;
         if (mode == Mode::Add) {
             for (int i = 0; i < fields.size(); ++i) {
                 if (!writesBack(i) || vb::IsNull(r->values[i])) continue;
-                cols << detail::quoted(fields[i].name);
+                set.push_back(i);
                 params << r->values[i];
             }
-            QString sql = cols.isEmpty()
-                              ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(detail::quoted(table))
-                              : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(detail::quoted(table), cols.join(u','),
-                                         QStringList(cols.size(), QStringLiteral("?")).join(u','));
-            const auto q = runStatement(*handle, sql, params);
+            const auto q = runStatement(*handle, writeText(*plan, fields, true, set), params);
             r->rowid = q.lastInsertId().toLongLong();
             // The key the database gave the row, as the record's own value.
             if (rowidField >= 0 && vb::IsNull(r->values[rowidField]))
@@ -255,15 +297,12 @@ void RecordsetData::writeBack() {
         } else {
             for (int i = 0; i < fields.size(); ++i) {
                 if (i >= dirty.size() || !dirty[i] || !writesBack(i)) continue;
-                cols << detail::quoted(fields[i].name) + QStringLiteral("=?");
+                set.push_back(i);
                 params << r->values[i];
             }
-            if (!cols.isEmpty()) {
+            if (!set.empty()) {
                 params << r->rowid;
-                const auto q = runStatement(*handle,
-                                            QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
-                                                .arg(detail::quoted(table), cols.join(u',')),
-                                            params);
+                const auto q = runStatement(*handle, writeText(*plan, fields, false, set), params);
                 // A row that is gone (deleted by another member, or by a
                 // rolled-back action) must not read as saved.
                 if (q.rowsAffected() != 1) throw rowNotFound();
@@ -294,7 +333,7 @@ void Recordset::setValue(int i, const QVariant& v) {
     detail::Row* r = d.current();
     if (!r || r->deleted) throw noCurrentRecord();
     checkWritable(d, i);
-    const QVariant converted = convertTo(d.fields[i], v);
+    const QVariant converted = convertTo(d.fields.at(i), v);
     if (d.mode == RecordsetData::Mode::None) {
         d.mode = RecordsetData::Mode::Edit;
         d.saved = r->values;

@@ -127,6 +127,57 @@ TEST_F(DataLayer, RecordsetWritesBackAndFindsFieldsWithoutCase) {
     EXPECT_EQ(db.connection().scalar(QStringLiteral("SELECT N FROM T WHERE CODE='A'")).toInt(), 9);
 }
 
+// Saves of one select write the same fields again and again, so their texts
+// are kept: each write must still write exactly the fields it changed (or,
+// for a new record, the fields it gave), whichever came before it.
+TEST_F(DataLayer, EachWriteBackWritesTheFieldsItChanged) {
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, NAME, AMOUNT, N) VALUES ('a', 'one', 1, 1)"));
+    const QString select = QStringLiteral("SELECT * FROM T WHERE CODE = 'a'");
+    struct Change {
+        std::vector<std::pair<QString, QVariant>> values;
+        const char* stored;
+    };
+    const Change changes[] = {
+        {{{QStringLiteral("NAME"), QStringLiteral("two")}}, "NAME = 'two' AND AMOUNT = 1 AND N = 1"},
+        {{{QStringLiteral("AMOUNT"), 2.5}}, "NAME = 'two' AND AMOUNT = 2.5 AND N = 1"},
+        {{{QStringLiteral("NAME"), QStringLiteral("three")}}, "NAME = 'three' AND AMOUNT = 2.5 AND N = 1"},
+        {{{QStringLiteral("N"), 4}, {QStringLiteral("NAME"), QStringLiteral("four")}},
+         "NAME = 'four' AND AMOUNT = 2.5 AND N = 4"},
+        {{{QStringLiteral("N"), 5}}, "NAME = 'four' AND AMOUNT = 2.5 AND N = 5"},
+    };
+    for (const Change& c : changes) {
+        Recordset rs = conn.query(select);
+        for (const auto& [field, value] : c.values) rs.setValue(field, value);
+        rs.update();
+        EXPECT_EQ(count(QStringLiteral("CODE = 'a' AND ") + QLatin1StringView(c.stored)), 1) << c.stored;
+    }
+
+    Recordset rs = conn.query(QStringLiteral("SELECT * FROM T"));
+    const std::vector<std::pair<QString, QVariant>> added[] = {
+        {{QStringLiteral("CODE"), QStringLiteral("b")}, {QStringLiteral("N"), 7}},
+        {{QStringLiteral("CODE"), QStringLiteral("c")}, {QStringLiteral("NAME"), QStringLiteral("sea")}},
+        {{QStringLiteral("CODE"), QStringLiteral("d")}},
+        {{QStringLiteral("CODE"), QStringLiteral("e")}, {QStringLiteral("N"), 8}},
+    };
+    for (const auto& values : added) {
+        rs.addNew();
+        for (const auto& [field, value] : values) rs.setValue(field, value);
+        rs.update();
+    }
+    EXPECT_EQ(count(QStringLiteral("CODE = 'b' AND N = 7 AND NAME IS NULL")), 1);
+    EXPECT_EQ(count(QStringLiteral("CODE = 'c' AND NAME = 'sea' AND N IS NULL")), 1);
+    EXPECT_EQ(count(QStringLiteral("CODE = 'd' AND NAME IS NULL AND N IS NULL")), 1);
+    EXPECT_EQ(count(QStringLiteral("CODE = 'e' AND N = 8 AND NAME IS NULL")), 1);
+
+    // A column added since is written under the same select.
+    conn.execute(QStringLiteral("ALTER TABLE T ADD COLUMN EXTRA TEXT"));
+    Recordset again = conn.query(select);
+    again.setValue(QStringLiteral("EXTRA"), QStringLiteral("x"));
+    again.setValue(QStringLiteral("N"), 6);
+    again.update();
+    EXPECT_EQ(count(QStringLiteral("CODE = 'a' AND EXTRA = 'x' AND N = 6 AND NAME = 'four'")), 1);
+}
+
 TEST_F(DataLayer, DeleteThenMoveNextVisitsEveryRecord) {
     for (int i = 0; i < 5; ++i)
         conn.execute(QStringLiteral("INSERT INTO T (CODE, N) VALUES (?, ?)"), {QString::number(i), i});
