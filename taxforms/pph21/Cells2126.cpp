@@ -6,11 +6,11 @@
 
 namespace Family2126 {
 
+using cells::copying;
 using cells::Display;
 using cells::Kind;
 using cells::moves;
 using cells::Norm;
-using cells::copying;
 
 // The return: part B rows (recipients, gross, tax), the totals, the final
 // rows, the attachment ticks and counts. The boxes the return window types

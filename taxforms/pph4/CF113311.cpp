@@ -240,8 +240,8 @@ bool CF113311::pUpdD113208() {
             CD113208 list;
             if (!list.pCreateD113208Hdr(p.month, p.year, p.corr, 0, vb::CStr(slipNo),
                                         copiedText(line, "NPWPdetails"), copiedText(line, "ALMdetails"),
-                                        copiedText(line, "NMdetails"), date.toDate(), vb::CStr(bursa), founder,
-                                        other, 0, total))
+                                        copiedText(line, "NMdetails"), date.toDate(), vb::CStr(bursa),
+                                        founder, other, 0, total))
                 return;
             list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
             if (!list.pGetInduk(p.npwp, period().month, period().year, period().corr)) return;
@@ -285,7 +285,8 @@ bool CF113311::pUpdD113207() {
                 return;
             // The daily list's line keeps no payee.
             if (!list.pCreateD113207Hdr(p.month, p.year, p.corr, 0, vb::CStr(slipNo), QString(), QString(),
-                                        QString(), date.toDate(), exchange, founder, other, 0, founder + other))
+                                        QString(), date.toDate(), exchange, founder, other, 0,
+                                        founder + other))
                 return;
             list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
             if (!list.pGetInduk(p.npwp, at.month, at.year, at.corr, exchange)) return;

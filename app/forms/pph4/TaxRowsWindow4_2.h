@@ -127,8 +127,8 @@ class TaxRowsWindow4_2 : public Window {
         if (!this->taxAccepted(
                 this->valueOf(amount(row.gross)), this->enteredOf(box),
                 QStringLiteral("PPh Yang Dipotong/Dipungut Tidak Boleh Lebih Kecil Atau Sama Dengan Nol"),
-                QStringLiteral(
-                    "PPh Yang Dipotong/Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah Nilai Bruto")))
+                QStringLiteral("PPh Yang Dipotong/Dipungut Tidak Boleh Lebih Besar Atau Sama Dengan Jumlah "
+                               "Nilai Bruto")))
             return false;
         set(row.tax, box->enteredValue());
         return true;

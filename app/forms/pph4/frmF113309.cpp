@@ -27,11 +27,17 @@ constexpr int kRemarks = 24;
 frmF113309::frmF113309(QWidget* parent)
     : TaxRowsWindow4_2(kForm, QStringLiteral("02"),
                        QStringLiteral("BUKTI PEMOTONGAN/PEMUNGUTAN PPh HADIAH UNDIAN"), kHelpContext,
-                       Boxes{33, 32, 35, 26, 27, 28, 2, 3, 0, 22, kRemarks, QStringLiteral("JmlB5")}, parent) {
+                       Boxes{33, 32, 35, 26, 27, 28, 2, 3, 0, 22, kRemarks, QStringLiteral("JmlB5")},
+                       parent) {
     layTaxRows(Family4_2::cellsF113309(),
                {"No.", "Jenis Hadiah Undian", "Jumlah Nilai Bruto\n(Rp.)", "Tarif\n(%)",
                 "PPh yang dipotong/dipungut\n(Rp.)"},
-               {{4, 5, 40, 6}, {7, 8, 34, 9}, {10, 11, 36, 12}, {13, 14, 37, 15}, {16, 17, 38, 18}, {19, 20, 39, 21}},
+               {{4, 5, 40, 6},
+                {7, 8, 34, 9},
+                {10, 11, 36, 12},
+                {13, 14, 37, 15},
+                {16, 17, 38, 18},
+                {19, 20, 39, 21}},
                {}, 4, kRemarks);
 }
 

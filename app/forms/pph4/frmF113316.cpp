@@ -24,17 +24,17 @@ constexpr int kRemarks = 12;
 }  // namespace
 
 frmF113316::frmF113316(QWidget* parent)
-    : TaxRowsWindow4_2(
-          kForm, QStringLiteral("06"),
-          QStringLiteral("BUKTI PEMOTONGAN PEMUNGUTAN PPh JASA KONSTRUKSI (FINAL)"), kHelpContext,
-          shell().gJenisBP2, Groups{2, 3, 32, 35},
-          Boxes{33, 0, 0, 26, 27, 28, 0, 0, kNumber, kTotal, kRemarks, QStringLiteral("JmlB5")},
-          QStringLiteral("cmdNext"), parent) {
-    layTaxRows(Family4_2::cellsF113316(),
-               {"No.", "Uraian", "Jumlah Nilai Bruto\n(Rp.)", "Tarif\n(%)", "PPh yang dipotong/dipungut\n(Rp.)"},
-               {{-1, 4, 5, 36}, {-1, 6, 7, 37}, {-1, 8, 9, 10}},
-               {"Jasa Pelaksanaan Konstruksi", "Jasa Perencanaan Konstruksi", "Jasa Pengawasan Konstruksi"}, 3,
-               kRemarks);
+    : TaxRowsWindow4_2(kForm, QStringLiteral("06"),
+                       QStringLiteral("BUKTI PEMOTONGAN PEMUNGUTAN PPh JASA KONSTRUKSI (FINAL)"),
+                       kHelpContext, shell().gJenisBP2, Groups{2, 3, 32, 35},
+                       Boxes{33, 0, 0, 26, 27, 28, 0, 0, kNumber, kTotal, kRemarks, QStringLiteral("JmlB5")},
+                       QStringLiteral("cmdNext"), parent) {
+    layTaxRows(
+        Family4_2::cellsF113316(),
+        {"No.", "Uraian", "Jumlah Nilai Bruto\n(Rp.)", "Tarif\n(%)", "PPh yang dipotong/dipungut\n(Rp.)"},
+        {{-1, 4, 5, 36}, {-1, 6, 7, 37}, {-1, 8, 9, 10}},
+        {"Jasa Pelaksanaan Konstruksi", "Jasa Perencanaan Konstruksi", "Jasa Pengawasan Konstruksi"}, 3,
+        kRemarks);
 }
 
 frmF113316::~frmF113316() = default;

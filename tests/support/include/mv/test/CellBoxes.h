@@ -42,8 +42,8 @@ void expectBoxShowsCell(const QLineEdit* box, const mv::Recordset& record, const
 // with a box is in the window (`boxOf(index)`, a line edit or null) and
 // shows what `header` stores in the cell. Gives how many boxes it saw.
 template <class Form, class Value, class BoxOf>
-int expectHeaderBoxesShowTheirCells(const mv::Recordset& header, const std::vector<cells::Cell<Form, Value>>& table,
-                                    BoxOf boxOf) {
+int expectHeaderBoxesShowTheirCells(const mv::Recordset& header,
+                                    const std::vector<cells::Cell<Form, Value>>& table, BoxOf boxOf) {
     int shown = 0;
     for (const cells::Cell<Form, Value>& cell : table) {
         if (cell.box < 0) continue;
