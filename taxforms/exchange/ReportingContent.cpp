@@ -3,6 +3,15 @@
 #include "mv/Error.h"
 #include "mv/StoredText.h"
 
+QString ReportingContent::kindsOf(const QString& documents) {
+    // A DISTINCT with an ORDER BY of its own is run as a sort of every
+    // document's kind before the repeats are dropped: at 100,000 documents
+    // the sorter holds megabytes. The kinds are made distinct first, in a
+    // table of their own that holds a few rows, and only those are sorted.
+    return QStringLiteral("WITH kinds AS MATERIALIZED (SELECT DISTINCT JENIS_DOKUMEN AS kind") + documents +
+           QStringLiteral(") SELECT kind FROM kinds ORDER BY 1");
+}
+
 namespace ReportingLines {
 
 QString trimBlanks(QStringView text) {

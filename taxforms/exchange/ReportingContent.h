@@ -46,6 +46,9 @@ class ReportingContent {
         QString kindsSql = {};
         QString kindSql = {};
     };
+    // The kinds query of the documents `documents` (" FROM ... WHERE ...")
+    // selects, distinct and in file order.
+    static QString kindsOf(const QString& documents);
     virtual ~ReportingContent() = default;
 
     // The documents of the file, in file order.

@@ -22,7 +22,7 @@ ReportingContent::Query Reporting2126::documentQuery(const ReportingRequest& r) 
              Family2126::slip21().form(), Family2126::slipFinal().form(), Family2126::slip26().form(),
              Family2126::provisionalNoBukti()},
             QStringLiteral("SELECT COUNT(*)") + documents,
-            QStringLiteral("SELECT DISTINCT JENIS_DOKUMEN") + documents + QStringLiteral(" ORDER BY 1"),
+            kindsOf(documents),
             columns + documents + QStringLiteral(" AND JENIS_DOKUMEN = ? ORDER BY rowid")};
 }
 

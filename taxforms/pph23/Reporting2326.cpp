@@ -66,7 +66,7 @@ ReportingContent::Query Reporting2326::documentQuery(const ReportingRequest& r) 
     const QString columns = QStringLiteral("SELECT JENIS_DOKUMEN, KD_FORM, NOBUKTI, DAT_FORM");
     return {columns + documents + QStringLiteral(" ORDER BY JENIS_DOKUMEN, rowid"), p,
             QStringLiteral("SELECT COUNT(*)") + documents,
-            QStringLiteral("SELECT DISTINCT JENIS_DOKUMEN") + documents + QStringLiteral(" ORDER BY 1"),
+            kindsOf(documents),
             columns + documents + QStringLiteral(" AND JENIS_DOKUMEN = ? ORDER BY rowid")};
 }
 

@@ -442,6 +442,48 @@ TEST_F(Reporting2126Test, TheProgressCountsTheDocumentsOfTheFile) {
     EXPECT_EQ(progress.runs[0].lastStep, 2);
 }
 
+// A period's kinds are made distinct before they are sorted: a DISTINCT
+// with an ORDER BY of its own sorts the kind of every document first, which
+// held megabytes at 100,000 slips. Where a family reads its documents kind
+// by kind, the documents are read only in a step below the sort's.
+TEST_F(Reporting2126Test, TheKindsOfAPeriodAreMadeDistinctBeforeTheyAreSorted) {
+    const QString slip = itemsText(47, {});
+    addReturn();
+    addDocument(QStringLiteral("F113301"), QStringLiteral("02"), QStringLiteral("000002"), slip);
+    addDocument(QStringLiteral("F113302"), QStringLiteral("03"), QStringLiteral("000003"), itemsText(19, {}));
+    addDocument(QStringLiteral("F113301"), QStringLiteral("02"), QStringLiteral("000001"), slip);
+    ReportingRequest r;
+    r.month = 3;
+    r.year = 2009;
+    r.sNPWP = kNpwp;
+    r.taxKind = Family2126::taxKind();
+    r.returnForm = Family2126::returnForm();
+    const auto kindsQuery = [&](const QString& code) {
+        return ReportingContents::instance().create(code)->documentQuery(r);
+    };
+    QStringList kinds;
+    const ReportingContent::Query own = kindsQuery(Family2126::returnForm());
+    for (mv::Cursor c = cn.cursor(own.kindsSql, own.params); c.next();) kinds << c.value(0).toString();
+    EXPECT_EQ(kinds, (QStringList{q("01"), q("02"), q("03")}));
+
+    int checked = 0;
+    for (const QString& code : ReportingContents::instance().codes()) {
+        const ReportingContent::Query query = kindsQuery(code);
+        if (query.kindsSql.isEmpty()) continue;
+        SCOPED_TRACE(code.toStdString());
+        ++checked;
+        mv::Recordset plan = cn.query(q("EXPLAIN QUERY PLAN ") + query.kindsSql, query.params);
+        for (int i = 0; i < plan.recordCount(); ++i) {
+            plan.setPosition(i);
+            const QString detail = plan.value(q("detail")).toString();
+            if (detail.contains(q("DS_FORM_INDUK"))) {
+                EXPECT_NE(plan.value(q("parent")).toInt(), 0) << detail.toStdString();
+            }
+        }
+    }
+    EXPECT_GE(checked, 2);
+}
+
 // The file is made from two readings of the period: a payment stored
 // between them would make a file whose length does not match its lines.
 // The writer refuses it, and no file is left.

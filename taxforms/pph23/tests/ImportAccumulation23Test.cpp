@@ -1103,13 +1103,20 @@ TEST_P(ImportAccumulationTest, ABatchStoresWhatItsRowsStoreOneByOne) {
         // Sixteen digits: the stored text keeps fifteen of them.
         {"F113306", "12", "100", "0,1234567890123454"},
         {"F113306", "12", "100", "0,0000000000000002"},
+        // PPh 26 on a net income, in the return's second section.
+        {"F113308", "00", "1000,5", "80,4"},
+        {"F113308", "00", "2000", "160,7"},
     };
     const auto row = [](const Slip& sl, int month) {
-        const bool service = QLatin1StringView(sl.form) == QLatin1StringView("F113306");
-        return importRow(q(sl.form), true,
-                         service ? at({{46, q(sl.code)}, {47, q(sl.gross)}, {49, q("2")}, {50, q(sl.tax)}})
-                                 : at({{10, q(sl.gross)}, {11, q("15")}, {12, q("75")}}),
-                         month);
+        const QLatin1StringView form(sl.form);
+        return importRow(
+            q(sl.form), true,
+            form == QLatin1StringView("F113306")
+                ? at({{46, q(sl.code)}, {47, q(sl.gross)}, {49, q("2")}, {50, q(sl.tax)}})
+            : form == QLatin1StringView("F113308")
+                ? at({{47, q(sl.gross)}, {48, q("40")}, {49, q("20")}, {50, q(sl.tax)}})
+                : at({{10, q(sl.gross)}, {11, q("15")}, {12, q("75")}}),
+            month);
     };
     setUpFace<cf113203_2009>(5, 2009);
     setUpFace<cf113203_2009>(6, 2009);
