@@ -321,13 +321,13 @@ double doubleCell(const mv::Recordset& form, QStringView name) {
 }
 
 double StoredCells::get(const char* name) const {
-    const QVariant v = rs_.value(QString::fromLatin1(name));
+    const QVariant v = rs_.value(name);
     if (vb::IsNull(v) || vb::IsEmpty(v)) throw mv::invalidUseOfNullError();
     return vb::CDbl(v);
 }
 
 void StoredCells::set(const char* name, double value) {
-    rs_.setValue(QString::fromLatin1(name), value);
+    rs_.setValue(name, value);
 }
 
 void cancelPendingEdit(mv::Recordset& row) {
@@ -362,7 +362,7 @@ void refuseChanged(const mv::Connection& connection, const mv::Recordset& row, Q
                             .arg(CodeSets::tableName(code ? code->table : CodeSets::DocTable::DsFormInduk)) +
                         where;
     mv::Params key;
-    for (const char* column : kDocumentKey) key << row.value(QString::fromLatin1(column));
+    for (const char* column : kDocumentKey) key << row.value(column);
     const mv::Recordset now = connection.query(sql, key);
     if (now.recordCount() != 1 || !seen.contains(now.value(0).toString()))
         throw mv::Error(mv::err::DataError, DocumentStore::changedByOtherText());

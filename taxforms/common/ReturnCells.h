@@ -34,7 +34,9 @@ inline int fieldOf(const mv::Recordset& rs, const QString& cell) {
     return i;
 }
 inline int fieldOf(const mv::Recordset& rs, const char* cell) {
-    return fieldOf(rs, name(cell));
+    const int i = rs.fieldIndex(cell);
+    if (i < 0) rs.value(name(cell));
+    return i;
 }
 
 // The document store's documents and list lines, and those of the payment

@@ -61,7 +61,7 @@ QString SlipDocument::textCell(QStringView name) const {
 }
 
 double SlipDocument::number(const char* name) const {
-    return vb::CDbl(record_.value(QString::fromLatin1(name)));
+    return vb::CDbl(record_.value(name));
 }
 
 bool SlipDocument::shown(const std::function<void()>& step) {
@@ -208,7 +208,7 @@ SlipDocument::Period SlipDocument::recordPeriod() const {
 }
 
 QString SlipDocument::textOrEmpty(const char* name) const {
-    const QVariant v = record_.value(QString::fromLatin1(name));
+    const QVariant v = record_.value(name);
     return vb::IsNull(v) ? QString() : vb::CStr(v);
 }
 

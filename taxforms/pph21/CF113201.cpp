@@ -16,12 +16,8 @@ using namespace store;
 
 namespace {
 
-QString name(const char* n) {
-    return QString::fromLatin1(n);
-}
-
 // An empty cell becomes 0, any other its floor. The cell is looked up once.
-void floorCell(mv::Recordset& rs, const QString& cell) {
+void floorCell(mv::Recordset& rs, const char* cell) {
     const int i = rs.fieldIndex(cell);
     if (i < 0) rs.value(cell);  // raises "Item cannot be found"
     const QVariant v = rs.value(i);
@@ -180,19 +176,19 @@ bool CF113201::pHitPjk(int nrec) {
         const ReturnRows& rows = returnRows();
         for (const auto* part : {&rows.partB, &rows.finals})
             for (size_t cell = 0; cell < 3; ++cell)
-                for (const ReturnRows::Row& row : *part) floorCell(rs, name(row[cell]));
+                for (const ReturnRows::Row& row : *part) floorCell(rs, row[cell]);
         // The payment and slip counts are taken as they stand.
         zeroIfEmpty(rs, QStringLiteral("C1"));
         zeroIfEmpty(rs, QStringLiteral("C4"));
-        for (const char* cell : rows.totals) floorCell(rs, name(cell));
+        for (const char* cell : rows.totals) floorCell(rs, cell);
         zeroIfEmpty(rs, QStringLiteral("CHKC1"), 1);
         zeroIfEmpty(rs, QStringLiteral("CHKC2"), 0);
         zeroIfEmpty(rs, QStringLiteral("CHKC3"), 1);
         zeroIfEmpty(rs, QStringLiteral("CHKC4"), 1);
 
         double gross = 0, tax = 0;
-        for (const ReturnRows::Row& row : rows.partB) gross += vb::CDbl(rs.value(name(row[1])));
-        for (const ReturnRows::Row& row : rows.partB) tax += vb::CDbl(rs.value(name(row[2])));
+        for (const ReturnRows::Row& row : rows.partB) gross += vb::CDbl(rs.value(row[1]));
+        for (const ReturnRows::Row& row : rows.partB) tax += vb::CDbl(rs.value(row[2]));
         rs.setValue(QStringLiteral("JmlB164"), gross);
         rs.setValue(QStringLiteral("JmlB165"), tax);
         rs.setValue(QStringLiteral("JmlB214"),

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "CGeneralClass.h"
@@ -24,9 +25,16 @@ void defaultIfEmpty(mv::Recordset& rs, int i, const QVariant& value) {
     if (isEmpty(rs.value(i))) rs.setValue(i, value);
 }
 
-// An empty cell becomes 0, any other its floor.
+// An empty cell becomes 0, any other its floor. A number cell that
+// already holds a whole amount from an earlier write is left alone when no
+// window listens to the record: the write would store the same number, and
+// an import computes its one record after every row.
 void floorCell(mv::Recordset& rs, int i) {
     const QVariant v = rs.value(i);
+    if (v.typeId() == QMetaType::Double && rs.field(i).type == mv::FieldType::Double) {
+        const double d = v.toDouble();
+        if (std::isfinite(d) && vb::Int(d) == d && rs.quietlyEdited(i)) return;
+    }
     rs.setValue(i, isEmpty(v) ? 0.0 : vb::Int(vb::CDbl(v)));
 }
 

@@ -35,7 +35,7 @@ const std::vector<slips::NormCell>& normalisation() {
 
 // A cell of the slip that a save carries: an empty one stops it.
 double carried(const mv::Recordset& record, const char* name) {
-    const QVariant v = record.value(QString::fromLatin1(name));
+    const QVariant v = record.value(name);
     if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
     return vb::CDbl(v);
 }

@@ -50,7 +50,7 @@ QString name(const char* cell) {
 
 // A cell of the slip that a save carries: an empty one stops it.
 double carried(const mv::Recordset& record, const char* cell) {
-    const QVariant v = record.value(name(cell));
+    const QVariant v = record.value(cell);
     if (vb::IsNull(v)) throw mv::invalidUseOfNullError();
     return vb::CDbl(v);
 }
@@ -58,7 +58,7 @@ double carried(const mv::Recordset& record, const char* cell) {
 // A tick counts when it holds 1.
 bool ticked(const mv::Recordset& record, const char* cell) {
     if (!cell) return false;
-    const QVariant v = record.value(name(cell));
+    const QVariant v = record.value(cell);
     return !vb::IsNull(v) && vb::CDbl(v) == 1;
 }
 

@@ -198,7 +198,7 @@ bool Return4_2::compute() {
     try {
         mv::Recordset& rs = core_.form();
         for (const Cell& c : layout_.cells) {
-            const int i = fieldOf(rs, name(c.name));
+            const int i = fieldOf(rs, c.name);
             const QVariant v = rs.value(i);
             if (isEmpty(v))
                 rs.setValue(i, c.empty);
@@ -206,7 +206,7 @@ bool Return4_2::compute() {
                 rs.setValue(i, vb::Int(vb::CDbl(v)));
         }
         double sum = 0;
-        for (const char* c : layout_.totalTerms) sum += vb::CDbl(rs.value(name(c)));
+        for (const char* c : layout_.totalTerms) sum += vb::CDbl(rs.value(c));
         rs.setValue(QStringLiteral("JmlB5"), sum);
     } catch (const mv::Error& e) {
         mv::showError(e);

@@ -39,6 +39,24 @@ struct FieldIndex {
         if (const auto it = exact.constFind(name); it != exact.constEnd()) return *it;
         return lower.value(name.toLower(), -1);
     }
+
+    // Names given as Latin-1 texts (a cell table's own names), by the
+    // address of their characters, so that a form's computation does not
+    // make a text of every cell's name each time. The field found there is
+    // checked against the name each time: another text may come to stand at
+    // an address. An index serves the sets of one thread.
+    mutable std::unordered_map<const char*, int> latin1;
+    int find(const char* name, const QList<Field>& fields) const {
+        if (const auto it = latin1.find(name);
+            it != latin1.end() &&
+            QLatin1StringView(name).compare(fields.at(it->second).name, Qt::CaseInsensitive) == 0)
+            return it->second;
+        const int i = find(QString::fromLatin1(name));
+        if (i < 0) return i;
+        if (latin1.size() >= 4096) latin1.clear();
+        latin1.insert_or_assign(name, i);
+        return i;
+    }
 };
 
 // The index of a field list, shared by every set made from the same list
@@ -343,6 +361,7 @@ struct RecordsetData {
 
     void buildIndex() { index = sharedIndex(fields); }
     int find(const QString& name) const { return index ? index->find(name) : -1; }
+    int find(const char* name) const { return index ? index->find(name, fields) : -1; }
 
     void notify(RecordsetEvent::Kind kind, int field = -1) {
         if (observers.isEmpty()) return;

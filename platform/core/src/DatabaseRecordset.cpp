@@ -209,6 +209,9 @@ const Field& Recordset::field(int i) const {
 int Recordset::fieldIndex(const QString& name) const {
     return data().find(name);
 }
+int Recordset::fieldIndex(const char* name) const {
+    return data().find(name);
+}
 
 QVariant Recordset::value(int i) const {
     auto& d = data();
@@ -227,6 +230,12 @@ const QVariantList& Recordset::currentValues() const {
 QVariant Recordset::value(const QString& name) const {
     const int i = fieldIndex(name);
     if (i < 0) throw itemNotFound(name);
+    return value(i);
+}
+
+QVariant Recordset::value(const char* name) const {
+    const int i = fieldIndex(name);
+    if (i < 0) throw itemNotFound(QString::fromLatin1(name));
     return value(i);
 }
 

@@ -351,6 +351,12 @@ void Recordset::setValue(const QString& name, const QVariant& v) {
     setValue(i, v);
 }
 
+void Recordset::setValue(const char* name, const QVariant& v) {
+    const int i = fieldIndex(name);
+    if (i < 0) throw itemNotFound(QString::fromLatin1(name));
+    setValue(i, v);
+}
+
 void Recordset::update() {
     auto& d = data();
     if (d.mode == RecordsetData::Mode::None) return;
@@ -361,6 +367,13 @@ void Recordset::update() {
 bool Recordset::editing() const {
     return data().mode != RecordsetData::Mode::None;
 }
+bool Recordset::quietlyEdited(int i) const {
+    auto& d = data();
+    const detail::Row* r = d.current();
+    return d.observers.isEmpty() && d.mode == RecordsetData::Mode::Edit && r && !r->deleted && i >= 0 &&
+           i < d.fields.size() && d.dirty.size() == d.fields.size() && d.dirty[i];
+}
+
 bool Recordset::isUpdatable() const {
     auto& d = data();
     return !d.handle || !d.table.isEmpty();

@@ -251,6 +251,26 @@ TEST_F(DataLayer, SortFilterRequeryAndNotifications) {
     EXPECT_EQ(rs.recordCount(), 5);
 }
 
+// A field may be left alone instead of written again only while nothing
+// could tell: the edit is in progress, the field is changed in it, and no
+// bound window listens.
+TEST_F(DataLayer, AFieldIsQuietlyEditedOnlyWhileNoOneCouldTell) {
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, N, AMOUNT) VALUES ('a', 1, 10)"));
+    Recordset rs = conn.query(QStringLiteral("SELECT CODE, N, AMOUNT FROM T"));
+    rs.moveFirst();
+    EXPECT_FALSE(rs.quietlyEdited(2));  // no edit yet
+    rs.setValue(2, 20.0);
+    EXPECT_TRUE(rs.quietlyEdited(2));
+    EXPECT_FALSE(rs.quietlyEdited(1));  // not changed in the edit
+    EXPECT_FALSE(rs.quietlyEdited(7));
+    const int token = rs.subscribe([](const RecordsetEvent&) {});
+    EXPECT_FALSE(rs.quietlyEdited(2));
+    rs.unsubscribe(token);
+    EXPECT_TRUE(rs.quietlyEdited(2));
+    rs.update();
+    EXPECT_FALSE(rs.quietlyEdited(2));  // written back: a new edit begins afresh
+}
+
 TEST_F(DataLayer, JoinsAndExpressionsAreReadOnlyButTyped) {
     conn.execute(QStringLiteral("INSERT INTO T (CODE, N, AMOUNT) VALUES ('a', 2, 2.5)"));
     const Recordset rs = conn.query(QStringLiteral("SELECT COUNT(*) AS C, SUM(AMOUNT) AS S FROM T"));
@@ -664,6 +684,38 @@ TEST_F(DataLayer, ARepeatedFieldNameFindsTheFirstField) {
     Cursor c = conn.cursor(QStringLiteral("SELECT T.NAME, U.NAME FROM T JOIN U ON U.CODE = T.CODE"));
     ASSERT_TRUE(c.next());
     EXPECT_EQ(c.value(QStringLiteral("NAME")).toString(), QStringLiteral("from T"));
+
+    // A Latin-1 name finds the same field; a repeated name, the first.
+    EXPECT_EQ(rs.fieldIndex("name"), 0);
+    EXPECT_EQ(rs.value("NAME").toString(), QStringLiteral("from T"));
+}
+
+// Names given as Latin-1 texts are remembered by where their characters
+// lie: a buffer that later holds another name finds that name's field.
+TEST_F(DataLayer, ALatin1NameIsFoundAsItNowReads) {
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, NAME, N) VALUES ('a', 'one', 3)"));
+    Recordset rs = conn.query(QStringLiteral("SELECT * FROM T"));
+    rs.moveFirst();
+    char name[8] = "NAME";
+    const struct {
+        const char* text;
+        int field;
+    } names[] = {{"NAME", 1}, {"CODE", 0}, {"code", 0}, {"N", 3}, {"NOPE", -1}, {"DAY", 4}};
+    for (const auto& n : names) {
+        std::snprintf(name, sizeof name, "%s", n.text);
+        EXPECT_EQ(rs.fieldIndex(name), n.field) << n.text;
+        if (n.field >= 0) continue;
+        try {
+            rs.value(name);
+            ADD_FAILURE() << "no error for " << n.text;
+        } catch (const Error& e) {
+            EXPECT_TRUE(e.description().contains(QStringLiteral("NOPE"))) << e.description().toStdString();
+        }
+        EXPECT_THROW(rs.setValue(name, 1), Error);
+    }
+    rs.setValue("N", 5);
+    rs.update();
+    EXPECT_EQ(count(QStringLiteral("N = 5")), 1);
 }
 
 TEST_F(DataLayer, ClosingAFileThatWasMovedAwayClosesItsConnections) {

@@ -148,12 +148,16 @@ class Recordset {
     const QList<Field>& fields() const;
     const Field& field(int i) const;
     int fieldIndex(const QString& name) const;  // -1 when absent
+    // The same for a plain Latin-1 name (a cell table's own), found without
+    // making a text of it each time.
+    int fieldIndex(const char* name) const;
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
 
     // Values of the current record. A name not among the fields raises
     // "Item cannot be found"; no current record raises "No current record".
     QVariant value(int i) const;
     QVariant value(const QString& name) const;
+    QVariant value(const char* name) const;
     QVariant operator[](const QString& name) const { return value(name); }
     // Converts to the field's type; a text longer than the field's width is
     // refused, never cut. On a set read from the database, a field it cannot
@@ -161,6 +165,7 @@ class Recordset {
     // (err::NotUpdatable), so no change is lost silently.
     void setValue(int i, const QVariant& v);
     void setValue(const QString& name, const QVariant& v);
+    void setValue(const char* name, const QVariant& v);
     // Every value of the current record, in field order (a form record
     // converted whole into its stored text).
     const QVariantList& currentValues() const;
@@ -194,6 +199,10 @@ class Recordset {
     void deleteRecord();
     bool isUpdatable() const;
     bool editing() const;
+    // Whether field i of the current record is already changed in the edit
+    // in progress while no one listens to the set's notifications: writing
+    // the value it holds into it again would change nothing anyone sees.
+    bool quietlyEdited(int i) const;
 
     // "FIELD [ASC|DESC], ..."; an empty text restores the read order.
     void setSort(const QString& sort);
