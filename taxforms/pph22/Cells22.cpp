@@ -441,6 +441,15 @@ const Cells<CD113202>& cellsD113202Line(int chapter) {
                       {"NTPP", Kind::Text, Display::Text, -1, nullptr, 0},
                   });
         movesInto(t, {{base, baseTotal}, {tax, taxTotal}});
+        // A line copies its SSP: the gross and PPh under its chapter's
+        // names, its number as NTPP.
+        copies(t, {{"PENJUALAN", "PENJUALAN"},
+                   {"NPWPLT", "NPWPLT"},
+                   {"NMWPLT", "NMWPLT"},
+                   {"TGL_PUNGUT", "TGL_PUNGUT"},
+                   {base, "JMLBRUTO"},
+                   {tax, "PPH"},
+                   {"NTPP", "NTTP"}});
         return t;
     };
     static const Cells<CD113202> finalSales = line("A5", "A6", "I5", "I6");
@@ -471,6 +480,13 @@ const Cells<CD113203>& cellsD113203Line() {
                       {"Keterangan", Kind::Text, Display::Text, -1, nullptr, 0},
                   });
         movesInto(t, {{"PPh", "JmlPPh"}});
+        // A line copies its import SSP, its number as NTPP.
+        copies(t, {{"NPWPLT", "NPWPLT"},
+                   {"ALMLT", "ALMLT"},
+                   {"NMWPLT", "NMWPLT"},
+                   {"PPh", "PPH"},
+                   {"NTPP", "NTTP"},
+                   {"Keterangan", "keterangan"}});
         return t;
     }();
     return table;
