@@ -121,8 +121,8 @@ struct Cell {
     // weighed with as their sum (0: the cell alone).
     Weigh weigh = Weigh::None;
     int weighGroup = 0;
-    // The payment type (KJS) of the due line a return's tax cell is paid
-    // in, or none.
+    // The payment type (KJS) of the due line a return's tax cell is paid in,
+    // or its whole old pair where a family pays one KJS under two MAP codes.
     const char* paymentType = nullptr;
     // The cell of another form this one copies, where it takes that cell's
     // value under a name of its own: a list line's amount from its slip, a

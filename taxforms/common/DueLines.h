@@ -6,7 +6,9 @@
 // holds in a text cell (PPh 23/26). The rules that make a list of them are
 // the payment list's (`SspDueList`).
 
+#include <QByteArray>
 #include <QString>
+#include <cstring>
 #include <span>
 #include <utility>
 #include <vector>
@@ -18,6 +20,31 @@ struct Line {
     const char* oldPair;
     const char* newPair;
 };
+
+// The code pairs of a due line whose cells the return's table names.
+struct Pairs {
+    const char* oldPair;
+    const char* newPair;
+};
+
+// The due lines of `pairs`, in their order, each the tax cells of the
+// return's `table` paid in it (Cell::paymentType), in the table's order: a
+// cell names the KJS of its line's old pair, or the whole old pair where
+// its family pays one KJS under two MAP codes.
+template <class Cells>
+std::vector<Line> paidIn(const Cells& table, std::span<const Pairs> pairs) {
+    std::vector<Line> lines;
+    for (const Pairs& p : pairs) {
+        const char* kjs = std::strchr(p.oldPair, '/');
+        Line line{{}, p.oldPair, p.newPair};
+        for (const auto& c : table)
+            if (c.paymentType &&
+                (qstrcmp(c.paymentType, p.oldPair) == 0 || (kjs && qstrcmp(c.paymentType, kjs + 1) == 0)))
+                line.cells.push_back(c.name);
+        lines.push_back(line);
+    }
+    return lines;
+}
 
 // A free line: the cell of its code and the cell of its amount.
 using FreeLine = std::pair<const char*, const char*>;

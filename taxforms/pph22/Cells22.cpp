@@ -49,6 +49,12 @@ void copies(Cells<Form>& t, std::initializer_list<std::pair<const char*, const c
     setEach(t, &cells::Cell<Form, const QVariant&>::source, sources);
 }
 
+// The due lines a return's tax cells are paid in (Cell::paymentType).
+template <class Form>
+void paidIn(Cells<Form>& t, std::initializer_list<std::pair<const char*, const char*>> types) {
+    setEach(t, &cells::Cell<Form, const QVariant&>::paymentType, types);
+}
+
 // The period and place of a list's line.
 template <class List>
 void lineKey(Cells<List>& t) {
@@ -304,6 +310,17 @@ const Cells<CF113202>& cellsF113202() {
         // The total sums the taxes of the eight lines.
         for (auto& cell : t)
             if (cell.norm == Norm::Tax) cell.returnCell = "TotB";
+        // The due line each line's tax is paid in, by its whole code pair:
+        // the imports' KJS 100 is paid under MAP code 0113, the others'
+        // under 0112.
+        paidIn(t, {{"B15", "0112/100"},
+                   {"B25", "0112/402"},
+                   {"B35", "0112/100"},
+                   {"B4a5", "0113/100"},
+                   {"B4b5", "0113/100"},
+                   {"B55", "0112/100"},
+                   {"B6a5", "0112/401"},
+                   {"B6b5", "0112/100"}});
         // The count of SSP inputs the return lists: one for each input's
         // number.
         copies(t, {{"C2", "NTTP"}});
@@ -441,6 +458,15 @@ const Cells<CD113202>& cellsD113202Line(int chapter) {
                       {"NTPP", Kind::Text, Display::Text, -1, nullptr, 0},
                   });
         movesInto(t, {{base, baseTotal}, {tax, taxTotal}});
+        // A line copies its SSP: the gross and PPh under its chapter's
+        // names, its number as NTPP.
+        copies(t, {{"PENJUALAN", "PENJUALAN"},
+                   {"NPWPLT", "NPWPLT"},
+                   {"NMWPLT", "NMWPLT"},
+                   {"TGL_PUNGUT", "TGL_PUNGUT"},
+                   {base, "JMLBRUTO"},
+                   {tax, "PPH"},
+                   {"NTPP", "NTTP"}});
         return t;
     };
     static const Cells<CD113202> finalSales = line("A5", "A6", "I5", "I6");
@@ -471,6 +497,13 @@ const Cells<CD113203>& cellsD113203Line() {
                       {"Keterangan", Kind::Text, Display::Text, -1, nullptr, 0},
                   });
         movesInto(t, {{"PPh", "JmlPPh"}});
+        // A line copies its import SSP, its number as NTPP.
+        copies(t, {{"NPWPLT", "NPWPLT"},
+                   {"ALMLT", "ALMLT"},
+                   {"NMWPLT", "NMWPLT"},
+                   {"PPh", "PPH"},
+                   {"NTPP", "NTTP"},
+                   {"Keterangan", "keterangan"}});
         return t;
     }();
     return table;

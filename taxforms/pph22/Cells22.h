@@ -59,12 +59,14 @@ const std::vector<const char*>& slipListBase(QAnyStringView slip);
 const Cells<CD113202>& cellsD113202();
 // A line of chapter 0 (final) or 1 of the oil and gas list: its period and
 // commodity, its place in the list, the buyer, the payment's date, its base
-// and PPh, each moving the chapter's total of it, and the payment's number.
+// and PPh, each moving the chapter's total of it, and the payment's number;
+// all but the period and place copy the cells of its SSP (cellsSspInput).
 const Cells<CD113202>& cellsD113202Line(int chapter);
 // The import list: the agent, the period and the total of its lines' PPh.
 const Cells<CD113203>& cellsD113203();
 // A line of the import list: its period and place, the importer, its PPh
-// (moving the list's total), the payment's number and the remark.
+// (moving the list's total), the payment's number and the remark, each
+// copying the cell of its SSP (cellsSspInput).
 const Cells<CD113203>& cellsD113203Line();
 // The self-paid import list: the importer, the period and the totals of
 // its lines' base and PPh.

@@ -15,6 +15,7 @@
 #include "SlipImportStore.h"
 #include "SlipRowChecks.h"
 #include "SlipRowChecks22.h"
+#include "SspInput22.h"
 #include "SspLists22.h"
 #include "cd113204.h"
 #include "mv/StoredText.h"
@@ -62,8 +63,9 @@ Form slip22(QLatin1StringView slip, const char* kind, const Family22::Cells<Slip
     return form22("DS_FORM_INDUK", slip.data(), kind, items, line22(slip, table, items));
 }
 
-Line paymentLine22(const char* list, int collection, const char* schema, QList<Item> items) {
-    Line l{QString::fromLatin1(list), collection, QString::fromLatin1(schema), std::move(items), {}, 16};
+// An SSP's list line, in the SSP's collection of the list.
+Line paymentLine22(const char* list, const ssp22::SspTable& ssp, const char* schema, QList<Item> items) {
+    Line l{QString::fromLatin1(list), ssp.collNo, QString::fromLatin1(schema), std::move(items), {}, 16};
     l.table = QStringLiteral("LAMPIRAN_SSP_PPh22");
     return l;
 }
@@ -81,23 +83,28 @@ QList<Form> forms22(bool collector) {
     t << slip22(Family22::kCigaretteSlip, "04", Family22::cellsF113305());
 
     const QList<Item> parties{party(0), party(1), party(2), M(0), M(1), M(2)};
-    for (const bool final : {true, false}) {
+    // An oil and gas or import SSP's list line reads the SSP's cells it
+    // copies.
+    const auto copying = [](const ssp22::SspTable& ssp, const auto& line, const QList<Item>& items) {
+        return lineItems(line, Family22::cellsSspInput(ssp.form), items);
+    };
+    for (const ssp22::SspTable* ssp : {&ssp22::kMigasFinal, &ssp22::kMigasTdkFinal}) {
+        const bool final = ssp == &ssp22::kMigasFinal;
         QList<Item> items = parties;
         items << QList<Item>{C(10), D(9), C(8), kSeq, other(0), other(1), other(2), W(14), W(16), C(39)};
-        t << form22("DAT_SSP_PPh22", final ? "PPh22MigasFinal" : "PPh22MigasTdkFinal", final ? "05" : "06",
-                    items,
-                    paymentLine22("D113202", final ? 0 : 1, final ? "D113202-CollA" : "D113202-CollB",
-                                  {M(0), M(1), C(10), kSeq, other(0), other(1), D(9), W(14), W(16), C(8)}));
+        t << form22("DAT_SSP_PPh22", ssp->form.data(), ssp->kind.data(), items,
+                    paymentLine22("D113202", *ssp, final ? "D113202-CollA" : "D113202-CollB",
+                                  copying(*ssp, Family22::cellsD113202Line(ssp->collNo), items)));
     }
     QList<Item> imported = parties;
     imported << QList<Item>{D(9), C(8), kSeq, other(0), other(1), other(2), W(14), W(16), C(39)};
-    t << form22("DAT_SSP_PPh22", "PPh22Impor", "10", imported,
-                paymentLine22("D113203", 0, "D113203-Coll",
-                              {M(0), M(1), kSeq, other(0), other(2), other(1), W(16), C(8), C(39)}));
+    t << form22("DAT_SSP_PPh22", ssp22::kImpor.form.data(), ssp22::kImpor.kind.data(), imported,
+                paymentLine22("D113203", ssp22::kImpor, "D113203-Coll",
+                              copying(ssp22::kImpor, Family22::cellsD113203Line(), imported)));
     // The self-paid import: the agent paid its own tax, whatever it is.
-    t << form22("DAT_SSP_PPh22", "PPh22ImporDbyrSdr", "11",
+    t << form22("DAT_SSP_PPh22", ssp22::kDbyrSdr.form.data(), ssp22::kDbyrSdr.kind.data(),
                 {P(0), P(1), P(2), M(0), M(1), M(2), D(9), C(8), kSeq, W(14), W(16), C(39)},
-                paymentLine22("DImporDbyrSdr", 0, "DImporDbyrSdr-Coll",
+                paymentLine22("DImporDbyrSdr", ssp22::kDbyrSdr, "DImporDbyrSdr-Coll",
                               {M(0), M(1), kSeq, N(14), W(16), C(8), D(9), C(39)}));
     return t;
 }

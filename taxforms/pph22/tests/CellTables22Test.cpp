@@ -123,6 +123,29 @@ TEST_F(CellTables22Test, EachSspListsLinesMoveItsHeadersTotals) {
               q("JMLPHSL<PHSL JmlPPh<PPH"));
 }
 
+// An SSP list's line copies its SSP's cells, each a cell of the same kind:
+// its gross and PPh under the chapter's names, the SSP's number as NTPP.
+TEST_F(CellTables22Test, EachSspListsLineCopiesItsSspsCells) {
+    const auto copies = [](const auto& line, const ssp22::SspTable& ssp) {
+        const auto& input = Family22::cellsSspInput(ssp.form);
+        QStringList out;
+        for (const auto& cell : line) {
+            if (!cell.source) continue;
+            const auto* from = cells::cellNamed(input, cell.source);
+            EXPECT_TRUE(from && from->kind == cell.kind) << cell.name;
+            out << q(cell.name) + u'<' + q(cell.source);
+        }
+        return out.join(u' ');
+    };
+    const QString head = q("PENJUALAN<PENJUALAN NPWPLT<NPWPLT NMWPLT<NMWPLT TGL_PUNGUT<TGL_PUNGUT ");
+    EXPECT_EQ(copies(Family22::cellsD113202Line(0), ssp22::kMigasFinal),
+              head + q("A5<JMLBRUTO A6<PPH NTPP<NTTP"));
+    EXPECT_EQ(copies(Family22::cellsD113202Line(1), ssp22::kMigasTdkFinal),
+              head + q("B5<JMLBRUTO B6<PPH NTPP<NTTP"));
+    EXPECT_EQ(copies(Family22::cellsD113203Line(), ssp22::kImpor),
+              q("NPWPLT<NPWPLT ALMLT<ALMLT NMWPLT<NMWPLT PPh<PPH NTPP<NTTP Keterangan<keterangan"));
+}
+
 // The list's header totals sum its lines' base and PPh, the cells a slip's
 // list base and tax go into; the list window shows a line's cells from the
 // collectee on, each once.

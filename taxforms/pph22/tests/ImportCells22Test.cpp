@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Cells22.h"
+#include "SspInput22.h"
 #include "mv/test/ImportCells.h"
 
 using mv::test::expectFormReadsCells;
@@ -34,4 +35,21 @@ TEST(ImportCells22Test, EachSlipsListLineReadsTheSlipCellsItCopies) {
     expectLine(Family22::kImportSlip, Family22::cellsF113303());
     expectLine(Family22::kIndustrySlip, Family22::cellsF113304());
     expectLine(Family22::kCigaretteSlip, Family22::cellsF113305());
+}
+
+// Each oil and gas or import SSP's list line reads the columns of the SSP's
+// cells it copies, its tax the SSP's PPh.
+TEST(ImportCells22Test, EachSspsListLineReadsTheSspCellsItCopies) {
+    const auto expectLine = [](const ssp22::SspTable& ssp, const auto& line) {
+        SCOPED_TRACE(QString(ssp.form).toStdString());
+        const QByteArray code = QString(ssp.form).toLatin1();
+        for (const bool collector : {false, true}) {
+            expectLineReadsCells("22", 39, code.constData(), line, collector);
+            expectLineCopiesItsSlip("22", 39, code.constData(), line, Family22::cellsSspInput(ssp.form), {},
+                                    collector);
+        }
+    };
+    expectLine(ssp22::kMigasFinal, Family22::cellsD113202Line(0));
+    expectLine(ssp22::kMigasTdkFinal, Family22::cellsD113202Line(1));
+    expectLine(ssp22::kImpor, Family22::cellsD113203Line());
 }

@@ -121,8 +121,8 @@ void expectLineReadsCells(const char* article, int width, const char* code,
 
 // Each cell of the list line of the slip form `code` that copies a cell of
 // the slip (Cell::source) reads what the slip's cell reads, its tax the
-// line's tax column; a gross that copies none sums the line's gross
-// columns, those of the slip's cells `gross` names.
+// column the line takes its tax from; a gross that copies none sums the
+// line's gross columns, those of the slip's cells `gross` names.
 template <class List, class LV, class Slip, class SV>
 void expectLineCopiesItsSlip(const char* article, int width, const char* code,
                              const std::vector<cells::Cell<List, LV>>& line,
@@ -149,7 +149,7 @@ void expectLineCopiesItsSlip(const char* article, int width, const char* code,
         EXPECT_EQ(item.source, copied.source);
         EXPECT_EQ(item.arg, copied.arg);
         if (line[i].norm == cells::Norm::Tax) {
-            EXPECT_EQ(f->line->tax, at->exportColumn) << "the line's tax";
+            EXPECT_EQ(f->line->tax, copied.arg) << "the line's tax";
         }
     }
     QList<int> columns;
