@@ -493,17 +493,7 @@ void CD113201::pHitPjkSpt() {
     zero("C4");
     for (const char* c : rows.totals) zero(c);
 
-    const auto value = [&ret](const char* cell) { return vb::CDbl(ret.value(field(ret, cell))); };
-    double gross = 0, tax = 0;
-    for (const auto& row : rows.partB) {
-        gross += value(row[1]);
-        tax += value(row[2]);
-    }
-    ret.setValue(field(ret, "JmlB164"), gross);
-    ret.setValue(field(ret, "JmlB165"), tax);
-    ret.setValue(field(ret, "JmlB214"), value("B194") + value("B204"));
-    ret.setValue(field(ret, "JmlB215"), value("B195") + value("B205"));
-    ret.setValue(field(ret, "JmlB185"), tax - value("JmlB175"));
+    sumReturnTotals(ret);
 }
 
 bool CD113201::pUpdF113201(const QString& sNPWP, int iMsPjk, int iThPjk, int Pembetulan) {

@@ -186,16 +186,7 @@ bool CF113201::pHitPjk(int nrec) {
         zeroIfEmpty(rs, QStringLiteral("CHKC3"), 1);
         zeroIfEmpty(rs, QStringLiteral("CHKC4"), 1);
 
-        double gross = 0, tax = 0;
-        for (const ReturnRows::Row& row : rows.partB) gross += vb::CDbl(rs.value(row[1]));
-        for (const ReturnRows::Row& row : rows.partB) tax += vb::CDbl(rs.value(row[2]));
-        rs.setValue(QStringLiteral("JmlB164"), gross);
-        rs.setValue(QStringLiteral("JmlB165"), tax);
-        rs.setValue(QStringLiteral("JmlB214"),
-                    vb::CDbl(rs.value(QStringLiteral("B194"))) + vb::CDbl(rs.value(QStringLiteral("B204"))));
-        rs.setValue(QStringLiteral("JmlB215"),
-                    vb::CDbl(rs.value(QStringLiteral("B195"))) + vb::CDbl(rs.value(QStringLiteral("B205"))));
-        rs.setValue(QStringLiteral("JmlB185"), tax - vb::CDbl(rs.value(QStringLiteral("JmlB175"))));
+        sumReturnTotals(rs);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "StoredValues.h"
+#include "mv/Vb.h"
 
 namespace Family2126 {
 
@@ -12,81 +13,104 @@ using cells::Kind;
 using cells::moves;
 using cells::Norm;
 
+namespace {
+
+// The gross and the tax of the return's rows from the row counted in
+// `first` to that counted in `last` add into the totals `gross` and `tax`.
+void sumRowsInto(std::vector<cells::Cell<CF113201>>& t, const char* first, const char* last,
+                 const char* gross, const char* tax) {
+    auto row =
+        std::find_if(t.begin(), t.end(), [first](const auto& c) { return qstricmp(c.name, first) == 0; });
+    for (bool more = row != t.end(); more && row + 2 < t.end(); row += 3) {
+        more = qstricmp(row->name, last) != 0;
+        (row + 1)->returnCell = gross;
+        (row + 2)->returnCell = tax;
+    }
+}
+
+}  // namespace
+
 // The return: part B rows (recipients, gross, tax), the totals, the final
 // rows, the attachment ticks and counts. The boxes the return window types
-// into take the class's setters.
+// into take the class's setters. Part B's rows and the final rows each add
+// into totals of their own (their returnCell).
 const std::vector<cells::Cell<CF113201>>& cellsF113201() {
     using C = cells::Cell<CF113201>;
-    static const std::vector<cells::Cell<CF113201>> table{
-        {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 0},
-        {"NmWPLT", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
-        {"dtb", Kind::Date, Display::Date, -1, nullptr, 0},
-        {"TGL_LAPOR", Kind::Date, Display::Date, -1, nullptr, 0},
-        {"B13", Kind::Count, Display::Amount, 3, &CF113201::aB13, 0},
-        {"B14", Kind::Amount, Display::Amount, 4, &CF113201::aB14, 0},
-        {"B15", Kind::Amount, Display::Amount, 5, &CF113201::aB15, 0},
-        {"B33", Kind::Count, Display::Amount, 8, &CF113201::aB33, 0},
-        {"B34", Kind::Amount, Display::Amount, 9, &CF113201::aB34, 0},
-        {"B35", Kind::Amount, Display::Amount, 10, &CF113201::aB35, 0},
-        {"B43", Kind::Count, Display::Amount, 11, &CF113201::aB43, 0},
-        copying(C{"B44", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B13"),
-        copying(C{"B45", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B16"),
-        {"B53", Kind::Count, Display::Amount, 14, &CF113201::aB53, 0},
-        copying(C{"B54", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B13"),
-        copying(C{"B55", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B16"),
-        {"B63", Kind::Count, Display::Amount, 17, &CF113201::aB63, 0},
-        copying(C{"B64", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B13"),
-        copying(C{"B65", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B16"),
-        {"B73", Kind::Count, Display::Amount, 20, &CF113201::aB73, 0},
-        copying(C{"B74", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B83"),
-        copying(C{"B75", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B86"),
-        {"B83", Kind::Count, Display::Amount, 23, &CF113201::aB83, 0},
-        copying(C{"B84", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B83"),
-        copying(C{"B85", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B86"),
-        {"B93", Kind::Count, Display::Amount, 26, &CF113201::aB93, 0},
-        {"B94", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B95", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B103", Kind::Count, Display::Amount, 29, &CF113201::aB103, 0},
-        {"B104", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B105", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B113", Kind::Count, Display::Amount, 32, &CF113201::aB113, 0},
-        {"B114", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B115", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B123", Kind::Count, Display::Amount, 35, &CF113201::aB123, 0},
-        {"B124", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B125", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B133", Kind::Count, Display::Amount, 38, &CF113201::aB133, 0},
-        {"B134", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B135", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B143", Kind::Count, Display::Amount, 41, &CF113201::aB143, 0},
-        copying(C{"B144", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B83"),
-        copying(C{"B145", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B86"),
-        {"B153", Kind::Count, Display::Amount, 44, &CF113201::aB153, 0},
-        {"B154", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B155", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"JmlB164", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"JmlB165", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"JmlB175", Kind::Amount, Display::Amount, 49, &CF113201::aJmlB175, 0},
-        {"JmlB185", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B193", Kind::Count, Display::Amount, 52, &CF113201::aB193, 0},
-        {"B194", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B195", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B203", Kind::Count, Display::Amount, 55, &CF113201::aB203, 0},
-        {"B204", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"B205", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"JmlB214", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"JmlB215", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"CHKC1", Kind::Count, Display::Amount, -1, nullptr, 0},
-        {"C1", Kind::Count, Display::Amount, -1, nullptr, 0},
-        {"CHKC2", Kind::Count, Display::Amount, -1, nullptr, 0},
-        {"CHKC3", Kind::Count, Display::Amount, -1, nullptr, 0},
-        {"CHKC4", Kind::Count, Display::Amount, -1, nullptr, 0},
-        {"C4", Kind::Count, Display::Amount, -1, nullptr, 0},
-    };
+    static const std::vector<cells::Cell<CF113201>> table = [] {
+        std::vector<C> t{
+            {"NPWPLT", Kind::Text, Display::Npwp, -1, nullptr, 0},
+            {"NmWPLT", Kind::Text, Display::Text, -1, nullptr, 0},
+            {"ALMLT", Kind::Text, Display::Text, -1, nullptr, 0},
+            {"MS_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+            {"TH_PAJAK", Kind::Count, Display::Whole, -1, nullptr, 0},
+            {"KD_PEMBETULAN_KE", Kind::Count, Display::Whole, -1, nullptr, 0},
+            {"dtb", Kind::Date, Display::Date, -1, nullptr, 0},
+            {"TGL_LAPOR", Kind::Date, Display::Date, -1, nullptr, 0},
+            {"B13", Kind::Count, Display::Amount, 3, &CF113201::aB13, 0},
+            {"B14", Kind::Amount, Display::Amount, 4, &CF113201::aB14, 0},
+            {"B15", Kind::Amount, Display::Amount, 5, &CF113201::aB15, 0},
+            {"B33", Kind::Count, Display::Amount, 8, &CF113201::aB33, 0},
+            {"B34", Kind::Amount, Display::Amount, 9, &CF113201::aB34, 0},
+            {"B35", Kind::Amount, Display::Amount, 10, &CF113201::aB35, 0},
+            {"B43", Kind::Count, Display::Amount, 11, &CF113201::aB43, 0},
+            copying(C{"B44", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B13"),
+            copying(C{"B45", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B16"),
+            {"B53", Kind::Count, Display::Amount, 14, &CF113201::aB53, 0},
+            copying(C{"B54", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B13"),
+            copying(C{"B55", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B16"),
+            {"B63", Kind::Count, Display::Amount, 17, &CF113201::aB63, 0},
+            copying(C{"B64", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B13"),
+            copying(C{"B65", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B16"),
+            {"B73", Kind::Count, Display::Amount, 20, &CF113201::aB73, 0},
+            copying(C{"B74", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B83"),
+            copying(C{"B75", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B86"),
+            {"B83", Kind::Count, Display::Amount, 23, &CF113201::aB83, 0},
+            copying(C{"B84", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B83"),
+            copying(C{"B85", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B86"),
+            {"B93", Kind::Count, Display::Amount, 26, &CF113201::aB93, 0},
+            {"B94", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"B95", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"B103", Kind::Count, Display::Amount, 29, &CF113201::aB103, 0},
+            {"B104", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"B105", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"B113", Kind::Count, Display::Amount, 32, &CF113201::aB113, 0},
+            {"B114", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"B115", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"B123", Kind::Count, Display::Amount, 35, &CF113201::aB123, 0},
+            {"B124", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"B125", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"B133", Kind::Count, Display::Amount, 38, &CF113201::aB133, 0},
+            {"B134", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"B135", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"B143", Kind::Count, Display::Amount, 41, &CF113201::aB143, 0},
+            copying(C{"B144", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B83"),
+            copying(C{"B145", Kind::Amount, Display::Amount, -1, nullptr, 0}, "B86"),
+            {"B153", Kind::Count, Display::Amount, 44, &CF113201::aB153, 0},
+            {"B154", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"B155", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"JmlB164", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"JmlB165", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"JmlB175", Kind::Amount, Display::Amount, 49, &CF113201::aJmlB175, 0},
+            {"JmlB185", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"B193", Kind::Count, Display::Amount, 52, &CF113201::aB193, 0},
+            {"B194", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"B195", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"B203", Kind::Count, Display::Amount, 55, &CF113201::aB203, 0},
+            {"B204", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"B205", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"JmlB214", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"JmlB215", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"CHKC1", Kind::Count, Display::Amount, -1, nullptr, 0},
+            {"C1", Kind::Count, Display::Amount, -1, nullptr, 0},
+            {"CHKC2", Kind::Count, Display::Amount, -1, nullptr, 0},
+            {"CHKC3", Kind::Count, Display::Amount, -1, nullptr, 0},
+            {"CHKC4", Kind::Count, Display::Amount, -1, nullptr, 0},
+            {"C4", Kind::Count, Display::Amount, -1, nullptr, 0},
+        };
+        sumRowsInto(t, "B13", "B153", "JmlB164", "JmlB165");
+        sumRowsInto(t, "B193", "B203", "JmlB214", "JmlB215");
+        return t;
+    }();
     return table;
 }
 
@@ -111,9 +135,31 @@ const ReturnRows& returnRows() {
                 out.totals.push_back(t[i].name);
             }
         }
+        for (const auto& cell : t) {
+            if (!cell.returnCell) continue;
+            auto sum = std::find_if(out.sums.begin(), out.sums.end(), [&](const ReturnRows::Sum& s) {
+                return qstricmp(s.total, cell.returnCell) == 0;
+            });
+            if (sum == out.sums.end()) sum = out.sums.insert(sum, {cell.returnCell, {}});
+            sum->cells.push_back(cell.name);
+        }
         return out;
     }();
     return rows;
+}
+
+void sumReturnTotals(mv::Recordset& ret) {
+    const auto value = [&ret](const char* cell) {
+        return mv::vb::CDbl(ret.value(QString::fromLatin1(cell)));
+    };
+    double tax = 0;
+    for (const ReturnRows::Sum& sum : returnRows().sums) {
+        double total = 0;
+        for (const char* cell : sum.cells) total += value(cell);
+        ret.setValue(QString::fromLatin1(sum.total), total);
+        if (qstricmp(sum.total, "JmlB165") == 0) tax = total;
+    }
+    ret.setValue(QStringLiteral("JmlB185"), tax - value("JmlB175"));
 }
 
 // The slip list's header: the agent and the period, then each chapter's

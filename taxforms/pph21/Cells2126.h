@@ -34,8 +34,20 @@ struct ReturnRows {
     size_t typed = 0;
     std::vector<Row> finals;
     std::vector<const char*> totals;
+    // The totals that sum rows, each with the cells its table adds into it
+    // (their returnCell), in the order of the table.
+    struct Sum {
+        const char* total;
+        std::vector<const char*> cells;
+    };
+    std::vector<Sum> sums;
 };
 const ReturnRows& returnRows();
+
+// Sets the return's totals from its rows: each total of `sums` the sum of
+// its cells as they stand, and the tax left due (JmlB185) part B's tax less
+// the tax credited (JmlB175).
+void sumReturnTotals(mv::Recordset& ret);
 
 // The slip list's totals as its header's table gives them: each chapter's,
 // each with the line cell it sums (gross first, then tax), and the totals

@@ -347,14 +347,15 @@ Cells<List> listHeader(std::initializer_list<cells::Cell<List, const QVariant&>>
 }  // namespace
 
 // The slip list: the totals of collection A (the agent withheld) and B
-// (another party withheld the agent's tax).
+// (another party withheld the agent's tax), each pair the gross and the
+// tax under its chapter's caption in the list window.
 const Cells<CD113206>& cellsD113206() {
     static const Cells<CD113206> table = listHeader<CD113206>(
         {
-            {"A6", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"A7", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"B6", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"B7", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"A6", Kind::Amount, Display::Amount, 6, nullptr, 0},
+            {"A7", Kind::Amount, Display::Amount, 7, nullptr, 0},
+            {"B6", Kind::Amount, Display::Amount, 8, nullptr, 0},
+            {"B7", Kind::Amount, Display::Amount, 9, nullptr, 0},
         },
         {0, 1, 2, 3, 4, 5});
     return table;
@@ -372,14 +373,15 @@ const Cells<CD113207>& cellsD113207() {
     return table;
 }
 
-// The securities-broker list.
+// The securities-broker list: its totals under the lines, in the order of
+// the line's amounts.
 const Cells<CD113208>& cellsD113208() {
     static const Cells<CD113208> table = listHeader<CD113208>(
         {
-            {"TotSP", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"TotBSP", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"TotObl", Kind::Amount, Display::Amount, -1, nullptr, 0},
-            {"TotPPh", Kind::Amount, Display::Amount, -1, nullptr, 0},
+            {"TotSP", Kind::Amount, Display::Amount, 3, nullptr, 0},
+            {"TotBSP", Kind::Amount, Display::Amount, 4, nullptr, 0},
+            {"TotObl", Kind::Amount, Display::Amount, 5, nullptr, 0},
+            {"TotPPh", Kind::Amount, Display::Amount, 6, nullptr, 0},
         },
         {2, 9, 8, 1, 0, 7});
     return table;

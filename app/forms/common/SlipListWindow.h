@@ -187,14 +187,29 @@ struct SlipListTable {
     // box ("txtfld_<box>") the table gives.
     template <class Header>
     void totalsFrom(const Header& header) {
-        int n = 0;
-        for (const auto& cell : header) {
-            if (cell.kind != cells::Kind::Amount) continue;
+        eachTotal(header, [this](int n, const QString& field, const QString& box) {
             Chapter& c = chapters[n / 2];
-            (n % 2 ? c.taxField : c.grossField) = cell.field();
-            (n % 2 ? c.taxBox : c.grossBox) = QStringLiteral("txtfld_%1").arg(cell.box);
-            ++n;
-        }
+            (n % 2 ? c.taxField : c.grossField) = field;
+            (n % 2 ? c.taxBox : c.grossBox) = box;
+        });
+    }
+    // The totals of a list of amounts alone (see `amounts`) from its
+    // header's cell table: its amount cells in their order, each under its
+    // label and shown in the box the table gives.
+    template <class Header>
+    void totalsFrom(const Header& header, const QStringList& labels) {
+        eachTotal(header, [&](int n, const QString& field, const QString& box) {
+            totals.append({labels.value(n), field, box});
+        });
+    }
+    // Hands each amount cell of a header's table to `take`: its rank among
+    // the amounts, its field and its box's name ("txtfld_<box>").
+    template <class Header, class Take>
+    static void eachTotal(const Header& header, Take take) {
+        int n = 0;
+        for (const auto& cell : header)
+            if (cell.kind == cells::Kind::Amount)
+                take(n++, cell.field(), QStringLiteral("txtfld_%1").arg(cell.box));
     }
     // The agent and the period a list is read for: the agent's NPWP and the
     // period of the list's article.

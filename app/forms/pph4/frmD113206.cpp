@@ -33,26 +33,16 @@ SlipListTable table() {
     t.caption = QStringLiteral("DAFTAR BUKTI PEMOTONGAN/PEMUNGUTAN PPh PASAL 4 AYAT (2)");
     t.helpContext = frmD113206::kHelpContext;
     t.article = 4;
-    // Each collection's gross and tax totals and the line's columns: its
-    // payee, the slip's number and date, its gross and its tax.
-    const Family4_2::Cells<CD113206>& line = Family4_2::cellsD113206Coll();
-    const QStringList fields =
-        cells::fieldsOf(line, {cells::Kind::Text, cells::Kind::Date, cells::Kind::Amount});
-    const auto chapter = [&](int collection, const char* caption, const char* listName, const char* grossBox,
-                             const char* taxBox) {
-        const std::vector<lists::TotalColumn> totals =
-            Family4_2::totalsOf(Family4_2::cellsD113206(), line, collection);
-        return SlipListTable::Chapter{QString::fromLatin1(caption),
-                                      QString::fromLatin1(listName),
-                                      QString::fromLatin1(totals.at(0).header),
-                                      QString::fromLatin1(grossBox),
-                                      QString::fromLatin1(totals.at(1).header),
-                                      QString::fromLatin1(taxBox),
-                                      fields};
-    };
-    t.chapters[0] = chapter(0, "A.  PPh Pihak Lain  Yang Dipotong", "LvFinal", "txtfld_6", "txtfld_7");
-    t.chapters[1] = chapter(1, "B.  PPh Yang Dipotong Pihak Lain", "LvFinal2", "txtfld_8", "txtfld_9");
-    t.chapters[2].fields = fields;
+    // Each collection's line columns: its payee, the slip's number and date,
+    // its gross and its tax; the header's totals of them above each.
+    const QStringList fields = cells::fieldsOf(Family4_2::cellsD113206Coll(),
+                                               {cells::Kind::Text, cells::Kind::Date, cells::Kind::Amount});
+    t.chapters[0].caption = QStringLiteral("A.  PPh Pihak Lain  Yang Dipotong");
+    t.chapters[0].listName = QStringLiteral("LvFinal");
+    t.chapters[1].caption = QStringLiteral("B.  PPh Yang Dipotong Pihak Lain");
+    t.chapters[1].listName = QStringLiteral("LvFinal2");
+    for (SlipListTable::Chapter& c : t.chapters) c.fields = fields;
+    t.totalsFrom(Family4_2::cellsD113206());
     t.titles = {QStringLiteral("No."),
                 QStringLiteral("NPWP / Alamat"),
                 QStringLiteral("N a m a "),

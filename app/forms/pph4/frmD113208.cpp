@@ -37,17 +37,9 @@ SlipListTable table() {
     c.fields = cells::fieldsOf(line, {cells::Kind::Text, cells::Kind::Date});
     c.fields[1] = c.fields.takeLast();
     t.amounts = cells::fieldsOf(line, {cells::Kind::Amount});
-    const std::vector<lists::TotalColumn> totals = Family4_2::totalsOf(Family4_2::cellsD113208(), line);
-    const struct {
-        const char* label;
-        const char* box;
-    } shown[] = {{"Jumlah Saham Pendiri", "txtfld_3"},
-                 {"Jumlah Bukan Saham Pendiri", "txtfld_4"},
-                 {"Jumlah Obligasi", "txtfld_5"},
-                 {"Jumlah PPh", "txtfld_6"}};
-    for (size_t i = 0; i < std::size(shown); ++i)
-        t.totals.append({QString::fromLatin1(shown[i].label), QString::fromLatin1(totals.at(i).header),
-                         QString::fromLatin1(shown[i].box)});
+    t.totalsFrom(Family4_2::cellsD113208(),
+                 {QStringLiteral("Jumlah Saham Pendiri"), QStringLiteral("Jumlah Bukan Saham Pendiri"),
+                  QStringLiteral("Jumlah Obligasi"), QStringLiteral("Jumlah PPh")});
     // The row's key: its slip number and the exchange of its line.
     t.keyField = QStringLiteral("BURSA");
     t.titles = {QStringLiteral("No."),

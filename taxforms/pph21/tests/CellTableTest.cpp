@@ -66,6 +66,49 @@ TEST_F(CellTableTest, TheReturnsRowsAreItsCountsEachWithItsGrossAndTax) {
               "JmlB164 JmlB165 JmlB175 JmlB185 JmlB214 JmlB215");
 }
 
+// The return's totals are the sums of the rows its table adds into them:
+// each total names the gross or the tax of existing rows, and on a return
+// whose amounts are each a power of two of its own, a cell summed twice,
+// missed or taken from another row changes the total.
+TEST_F(CellTableTest, EachReturnTotalSumsTheRowsItsTableNames) {
+    const struct {
+        const char* total;
+        const char* cells;
+    } cases[] = {
+        {"JmlB164", "B14 B34 B44 B54 B64 B74 B84 B94 B104 B114 B124 B134 B144 B154"},
+        {"JmlB165", "B15 B35 B45 B55 B65 B75 B85 B95 B105 B115 B125 B135 B145 B155"},
+        {"JmlB214", "B194 B204"},
+        {"JmlB215", "B195 B205"},
+    };
+    const Family2126::ReturnRows& rows = Family2126::returnRows();
+    ASSERT_EQ(rows.sums.size(), std::size(cases));
+    mv::Recordset ret = mv::Recordset::fromFields(FormSchema::fields(cn, q("F113201")));
+    ret.addNew();
+    QHash<QString, double> amounts;
+    for (const auto& cell : Family2126::cellsF113201())
+        if (cell.kind == cells::Kind::Amount) {
+            amounts.insert(cell.field(), double(1LL << amounts.size()));
+            ret.setValue(cell.field(), amounts.value(cell.field()));
+        }
+    Family2126::sumReturnTotals(ret);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].total);
+        const Family2126::ReturnRows::Sum& sum = rows.sums[i];
+        EXPECT_STREQ(sum.total, cases[i].total);
+        EXPECT_EQ(QStringList(sum.cells.begin(), sum.cells.end()).join(u' '), cases[i].cells);
+        double expected = 0;
+        for (const char* cell : sum.cells) {
+            const auto* in = cells::cellNamed(Family2126::cellsF113201(), cell);
+            ASSERT_TRUE(in) << cell;
+            EXPECT_EQ(in->kind, cells::Kind::Amount) << cell;
+            expected += amounts.value(in->field());
+        }
+        EXPECT_EQ(ret.value(q(cases[i].total)).toDouble(), expected);
+    }
+    EXPECT_EQ(ret.value(q("JmlB185")).toDouble(),
+              ret.value(q("JmlB165")).toDouble() - amounts.value(q("JmlB175")));
+}
+
 // The list's recount, re-sum and window read its totals from the header's
 // table: a chapter's total names an amount of its own chapter's line, and
 // each total of both chapters sums the chapter totals in its place.

@@ -1,7 +1,8 @@
 // The PPh 4(2) slip windows against their forms' cell tables: every box of
 // a table is in its window and shows its own cell, amounts whole and rates
 // with their two decimals; a box that shows another cell shows here. The
-// list windows' agent boxes show the header cells their tables give them.
+// list windows' agent and total boxes show the header cells their tables
+// give them.
 
 #include "CD113206.h"
 #include "CD113208.h"
@@ -15,6 +16,7 @@
 #include "forms/pph4/frmF113317.h"
 #include "mv/test/CellBoxes.h"
 #include "mv/test/CellTables.h"
+#include "mv/test/DocumentStore.h"
 
 namespace {
 
@@ -37,18 +39,36 @@ class Cells4_2WindowTest : public SlipWindowTest {
                                             [this](int index) { return box(index); });
     }
 
-    // Each of the six agent cells has a box in the list window, which shows
-    // what the header stores in it.
+    // Each of the six agent cells and each total has a box in the list
+    // window, which shows what the header stores in it. The header is
+    // stored again first with totals 1.111, 2.222, ... (each its own, so a
+    // total shown in another's box shows here).
     template <class List>
-    void expectAgentBoxes(const char* window, const mv::Recordset& header,
-                          const Family4_2::Cells<List>& table) {
+    void expectHeaderBoxes(const char* window, const Family4_2::Cells<List>& table, int firstTotal,
+                           const std::function<mv::Recordset()>& header) {
         SCOPED_TRACE(window);
+        const QString form = QString::fromLatin1(window).mid(3);
+        const mv::Recordset stored = header();
+        QVariantMap values;
+        int totals = 0;
+        for (const auto& cell : table)
+            values.insert(cell.field(), cell.kind == cells::Kind::Amount ? QVariant(1111 * ++totals)
+                                                                         : stored.value(cell.field()));
+        cn.execute(QStringLiteral("UPDATE DS_FORM_INDUK SET DAT_FORM = ? WHERE KD_FORM = ?"),
+                   {mv::test::textOf(cn, form, values), form});
         w.reset();
         w = open(QString::fromLatin1(window));
         ASSERT_TRUE(w);
-        EXPECT_EQ(mv::test::expectHeaderBoxesShowTheirCells(header, table,
-                                                            [this](int index) { return box(index); }),
-                  6);
+        const mv::Recordset shown = header();
+        EXPECT_EQ(
+            mv::test::expectHeaderBoxesShowTheirCells(shown, table, [this](int index) { return box(index); }),
+            6 + totals);
+        EXPECT_EQ(totals, 4);
+        // The totals stand in the window's boxes from `firstTotal` on, in the
+        // order of the table.
+        for (int n = 0; n < totals; ++n)
+            EXPECT_EQ(box(firstTotal + n)->text(), QStringLiteral("%1.%1%1%1").arg(n + 1))
+                << "txtfld_" << firstTotal + n;
     }
 };
 
@@ -63,19 +83,25 @@ TEST_F(Cells4_2WindowTest, EverySlipBoxShowsItsCell) {
     expectBoxes<frmF113317>("frmF113317", Family4_2::cellsF113317());
 }
 
-TEST_F(Cells4_2WindowTest, EveryListAgentBoxShowsItsCell) {
+TEST_F(Cells4_2WindowTest, EveryListAgentAndTotalBoxShowsItsCell) {
     CD113206 slips;
     ASSERT_TRUE(slips.pCreateD113206Hdr(3, 2009, 0, 0, QStringLiteral("000001/PPH4"), kPartner,
                                         QStringLiteral("JL TEST"), QStringLiteral("PT TEST"),
                                         QDate(2009, 3, 2), 1000.0, 100.0));
-    ASSERT_TRUE(slips.pGetD113206(kNpwp, 3, 2009, 0));
-    expectAgentBoxes("frmD113206", slips.rs4_2Form(), Family4_2::cellsD113206());
+    expectHeaderBoxes("frmD113206", Family4_2::cellsD113206(), 6, [] {
+        CD113206 list;
+        EXPECT_TRUE(list.pGetD113206(kNpwp, 3, 2009, 0));
+        return list.rs4_2Form();
+    });
     CD113208 brokers;
     ASSERT_TRUE(brokers.pCreateD113208Hdr(3, 2009, 0, 0, QStringLiteral("000002/PPH4"), kPartner,
                                           QStringLiteral("JL TEST"), QStringLiteral("PT TEST"),
                                           QDate(2009, 3, 2), QStringLiteral("BEI"), 1000.0, 0, 0, 5.0));
-    ASSERT_TRUE(brokers.pGetD113208(kNpwp, 3, 2009, 0));
-    expectAgentBoxes("frmD113208", brokers.rs4_2Form(), Family4_2::cellsD113208());
+    expectHeaderBoxes("frmD113208", Family4_2::cellsD113208(), 3, [] {
+        CD113208 list;
+        EXPECT_TRUE(list.pGetD113208(kNpwp, 3, 2009, 0));
+        return list.rs4_2Form();
+    });
 }
 
 }  // namespace
