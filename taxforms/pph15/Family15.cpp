@@ -1,6 +1,7 @@
 #include "Family15.h"
 
 #include "DocumentStore.h"
+#include "FamilyAccess.h"
 #include "RateSettings.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
@@ -8,25 +9,26 @@
 
 namespace Family15 {
 
+using Access = FamilyAccess<CodeSets::TaxKind::PPh15>;
+
 const FamilyDescriptor& descriptor() {
-    static const FamilyDescriptor& family = FamilyDescriptor::of(CodeSets::TaxKind::PPh15);
-    return family;
+    return Access::descriptor();
 }
 
 QString taxKind() {
-    return descriptor().taxKind;
+    return Access::taxKind();
 }
 
 int article() {
-    return descriptor().article;
+    return Access::article();
 }
 
 QString returnForm() {
-    return descriptor().returnForm->form;
+    return Access::returnForm();
 }
 
 QString returnKind() {
-    return descriptor().returnForm->kind;
+    return Access::returnKind();
 }
 
 QString caption() {
@@ -34,7 +36,7 @@ QString caption() {
 }
 
 QString provisionalNoBukti() {
-    return descriptor().provisionalNoBukti;
+    return Access::provisionalNoBukti();
 }
 
 QString provisionalSelfPaidNoBukti() {

@@ -2,6 +2,7 @@
 
 #include "CD113201.h"
 #include "CF113201.h"
+#include "FamilyAccess.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
@@ -10,33 +11,34 @@ namespace vb = mv::vb;
 
 namespace Family2126 {
 
+using Access = FamilyAccess<CodeSets::TaxKind::PPh2126>;
+
 const FamilyDescriptor& descriptor() {
-    static const FamilyDescriptor& family = FamilyDescriptor::of(CodeSets::TaxKind::PPh2126);
-    return family;
+    return Access::descriptor();
 }
 
 QString taxKind() {
-    return descriptor().taxKind;
+    return Access::taxKind();
 }
 
 int article() {
-    return descriptor().article;
+    return Access::article();
 }
 
 QString returnForm() {
-    return descriptor().returnForm->form;
+    return Access::returnForm();
 }
 
 QString returnKind() {
-    return descriptor().returnForm->kind;
+    return Access::returnKind();
 }
 
 QString listForm() {
-    return descriptor().listForms.first()->form;
+    return Access::listForm();
 }
 
 QString listKind() {
-    return descriptor().listForms.first()->kind;
+    return Access::listKind();
 }
 
 const SlipForm& slip21() {
@@ -52,15 +54,15 @@ const SlipForm& slip26() {
 }
 
 QString provisionalNoBukti() {
-    return descriptor().provisionalNoBukti;
+    return Access::provisionalNoBukti();
 }
 
 QStringList slipForms() {
-    return descriptor().slipFormCodes();
+    return Access::slipForms();
 }
 
 QStringList familyForms() {
-    return descriptor().formCodes();
+    return Access::familyForms();
 }
 
 bool carryIntoList(const mv::Connection& connection, const SlipForm& form, const mv::Recordset& slip,

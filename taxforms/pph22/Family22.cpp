@@ -1,28 +1,30 @@
 #include "Family22.h"
 
+#include "FamilyAccess.h"
 #include "mv/StoredText.h"
 
 namespace Family22 {
 
+using Access = FamilyAccess<CodeSets::TaxKind::PPh22>;
+
 const FamilyDescriptor& descriptor() {
-    static const FamilyDescriptor& family = FamilyDescriptor::of(CodeSets::TaxKind::PPh22);
-    return family;
+    return Access::descriptor();
 }
 
 QString taxKind() {
-    return descriptor().taxKind;
+    return Access::taxKind();
 }
 
 int article() {
-    return descriptor().article;
+    return Access::article();
 }
 
 QString returnForm() {
-    return descriptor().returnForm->form;
+    return Access::returnForm();
 }
 
 QString returnKind() {
-    return descriptor().returnForm->kind;
+    return Access::returnKind();
 }
 
 QString caption() {
@@ -30,7 +32,7 @@ QString caption() {
 }
 
 QString provisionalNoBukti() {
-    return descriptor().provisionalNoBukti;
+    return Access::provisionalNoBukti();
 }
 
 QStringList numberedForms() {
@@ -40,7 +42,7 @@ QStringList numberedForms() {
 }
 
 bool isProvisional(const QString& form, const QString& noBukti) {
-    return noBukti == provisionalNoBukti() && numberedForms().contains(form, Qt::CaseInsensitive);
+    return Access::isProvisional(numberedForms(), form, noBukti);
 }
 
 bool sspMatch(const QString& text, const SspKey& key) {

@@ -1,44 +1,46 @@
 #include "Family2326.h"
 
+#include "FamilyAccess.h"
 #include "mv/Vb.h"
 
 namespace Family2326 {
 
+using Access = FamilyAccess<CodeSets::TaxKind::PPh2326>;
+
 const FamilyDescriptor& descriptor() {
-    static const FamilyDescriptor& family = FamilyDescriptor::of(CodeSets::TaxKind::PPh2326);
-    return family;
+    return Access::descriptor();
 }
 
 QString taxKind() {
-    return descriptor().taxKind;
+    return Access::taxKind();
 }
 
 int article() {
-    return descriptor().article;
+    return Access::article();
 }
 
 QString returnForm() {
-    return descriptor().returnForm->form;
+    return Access::returnForm();
 }
 
 QString returnKind() {
-    return descriptor().returnForm->kind;
+    return Access::returnKind();
 }
 
 QString listForm() {
-    return descriptor().listForms.first()->form;
+    return Access::listForm();
 }
 
 QString listKind() {
-    return descriptor().listForms.first()->kind;
+    return Access::listKind();
 }
 
 QString provisionalNoBukti() {
-    return descriptor().provisionalNoBukti;
+    return Access::provisionalNoBukti();
 }
 
 QStringList slipForms() {
-    return descriptor().slipFormCodes();
+    return Access::slipForms();
 }
 
 QStringList numberedForms() {
@@ -48,11 +50,11 @@ QStringList numberedForms() {
 }
 
 bool isProvisional(const QString& form, const QString& noBukti) {
-    return noBukti == provisionalNoBukti() && numberedForms().contains(form, Qt::CaseInsensitive);
+    return Access::isProvisional(numberedForms(), form, noBukti);
 }
 
 QStringList familyForms() {
-    return descriptor().formCodes();
+    return Access::familyForms();
 }
 
 double mergedRate(double a, double b) {

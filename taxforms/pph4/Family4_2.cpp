@@ -1,26 +1,29 @@
 #include "Family4_2.h"
 
+#include "FamilyAccess.h"
+
 namespace Family4_2 {
 
+using Access = FamilyAccess<CodeSets::TaxKind::PPh4_2>;
+
 const FamilyDescriptor& descriptor() {
-    static const FamilyDescriptor& family = FamilyDescriptor::of(CodeSets::TaxKind::PPh4_2);
-    return family;
+    return Access::descriptor();
 }
 
 QString taxKind() {
-    return descriptor().taxKind;
+    return Access::taxKind();
 }
 
 int article() {
-    return descriptor().article;
+    return Access::article();
 }
 
 QString returnForm() {
-    return descriptor().returnForm->form;
+    return Access::returnForm();
 }
 
 QString returnKind() {
-    return descriptor().returnForm->kind;
+    return Access::returnKind();
 }
 
 QString caption() {
@@ -28,11 +31,11 @@ QString caption() {
 }
 
 QString provisionalNoBukti() {
-    return descriptor().provisionalNoBukti;
+    return Access::provisionalNoBukti();
 }
 
 QStringList slipForms() {
-    return descriptor().slipFormCodes();
+    return Access::slipForms();
 }
 
 QStringList numberedForms() {
@@ -42,7 +45,7 @@ QStringList numberedForms() {
 }
 
 bool isProvisional(const QString& form, const QString& noBukti) {
-    return noBukti == provisionalNoBukti() && numberedForms().contains(form, Qt::CaseInsensitive);
+    return Access::isProvisional(numberedForms(), form, noBukti);
 }
 
 QString exchangeKind(int position) {

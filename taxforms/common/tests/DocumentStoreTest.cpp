@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "DocumentStore.h"
+#include "Family15.h"
+#include "Family2126.h"
+#include "Family22.h"
+#include "Family2326.h"
+#include "Family4_2.h"
 #include "FamilyDescriptor.h"
 #include "mv/Vb.h"
 #include "mv/test/Text.h"
@@ -82,6 +89,54 @@ TEST(FamilyDescriptorTest, EachFamilyAsTheCodeTablesHoldIt) {
     // A PPh 24 credit entry bears no slip number of the family's numbering.
     EXPECT_EQ(FamilyDescriptor::of(q("118")).numberedSlipCodes(),
               (QStringList{q("F113313"), q("F113314"), q("F113315")}));
+}
+
+// Each family's namespace reads its own family's descriptor, not another's.
+TEST(FamilyDescriptorTest, EachFamilysAccessorsReadItsOwnDescriptor) {
+    struct Case {
+        const char* taxKind;
+        const FamilyDescriptor& (*descriptor)();
+        QString (*taxKindOf)();
+        int (*article)();
+        QString (*returnForm)();
+        QString (*returnKind)();
+        QString (*provisionalNoBukti)();
+    } cases[] = {
+        {"111", Family2126::descriptor, Family2126::taxKind, Family2126::article, Family2126::returnForm,
+         Family2126::returnKind, Family2126::provisionalNoBukti},
+        {"112", Family22::descriptor, Family22::taxKind, Family22::article, Family22::returnForm,
+         Family22::returnKind, Family22::provisionalNoBukti},
+        {"113", Family4_2::descriptor, Family4_2::taxKind, Family4_2::article, Family4_2::returnForm,
+         Family4_2::returnKind, Family4_2::provisionalNoBukti},
+        {"114", Family2326::descriptor, Family2326::taxKind, Family2326::article, Family2326::returnForm,
+         Family2326::returnKind, Family2326::provisionalNoBukti},
+        {"118", Family15::descriptor, Family15::taxKind, Family15::article, Family15::returnForm,
+         Family15::returnKind, Family15::provisionalNoBukti},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taxKind);
+        const FamilyDescriptor& f = FamilyDescriptor::of(q(c.taxKind));
+        EXPECT_EQ(&c.descriptor(), &f);
+        EXPECT_EQ(c.taxKindOf(), f.taxKind);
+        EXPECT_EQ(c.article(), f.article);
+        EXPECT_EQ(c.returnForm(), QString(f.returnForm->form));
+        EXPECT_EQ(c.returnKind(), QString(f.returnForm->kind));
+        EXPECT_EQ(c.provisionalNoBukti(), f.provisionalNoBukti);
+    }
+    // The families with one list of every slip read it, and their slip and
+    // family forms, from the descriptor too.
+    for (const auto& [family, listForm, listKind, slipForms, familyForms] :
+         {std::tuple{&Family2126::descriptor(), Family2126::listForm(), Family2126::listKind(),
+                     Family2126::slipForms(), Family2126::familyForms()},
+          std::tuple{&Family2326::descriptor(), Family2326::listForm(), Family2326::listKind(),
+                     Family2326::slipForms(), Family2326::familyForms()}}) {
+        SCOPED_TRACE(family->taxKind.toStdString());
+        EXPECT_EQ(listForm, QString(family->listForms.first()->form));
+        EXPECT_EQ(listKind, QString(family->listForms.first()->kind));
+        EXPECT_EQ(slipForms, family->slipFormCodes());
+        EXPECT_EQ(familyForms, family->formCodes());
+    }
+    EXPECT_EQ(Family4_2::slipForms(), Family4_2::descriptor().slipFormCodes());
 }
 
 // A stored return or list header has been totalled: an empty amount cell
