@@ -354,7 +354,8 @@ void frmF113205::wire() {
     footer_->walkTicks();
     footer_->setSaveQuestion(QStringLiteral("Apakah Data Tersebut Akan Disimpan?"));
     footer_->connectButtons(
-        {cmdSimpan_, cmdCetak_, cmdTutup_, cmdHelp_}, kHelpContext, [this] { save(); }, [this] { print(); });
+        {cmdSimpan_, cmdCetak_, cmdTutup_, cmdHelp_}, kHelpContext,
+        [this] { footer_->save([this] { return ret_->pUpdate(); }, cmdSimpan_); }, [this] { print(); });
 }
 
 void frmF113205::activate() {
@@ -367,13 +368,8 @@ void frmF113205::activate() {
 
     auto ret = std::make_unique<CF113205>();
     const bool loaded = ret->pGetF113205(s.gNPWP, month_, year_, corr_);
-    if (!loaded || ret->rs15Form().position() < 0) {
-        ret_.reset();
-        binding_->setRecord(mv::Recordset());
-        ReturnFooter::closeMissing(this, month_, year_, corr_, loaded);
+    if (!footer_->take(ret_, std::move(ret), loaded, &CF113205::rs15Form, binding_, month_, year_, corr_))
         return;
-    }
-    ret_ = std::move(ret);
     ret_->pHitPjk(1);
     binding_->setRecord(ret_->rs15Form());
     refreshWords();
@@ -409,11 +405,6 @@ bool frmF113205::checkRate(int index) {
     ret_->pHitPjk(1);
     refreshWords();
     return true;
-}
-
-void frmF113205::save() {
-    if (!ret_) return;
-    if (footer_->save([this] { return ret_->pUpdate(); })) cmdSimpan_->setFocus(Qt::OtherFocusReason);
 }
 
 void frmF113205::print() {

@@ -499,13 +499,8 @@ void frmF113202::activate() {
     auto ret = std::make_unique<CF113202>();
     const bool loaded = ret->pGetF113202(s.gNPWP, month_, s.period(CodeSets::Article::PPh22).year,
                                          s.period(CodeSets::Article::PPh22).correction);
-    if (!loaded || ret->rs22Form().position() < 0) {
-        ret_.reset();
-        binding_->setRecord(mv::Recordset());
-        ReturnFooter::closeMissing(this, month_, year_, corr_, loaded);
+    if (!footer_->take(ret_, std::move(ret), loaded, &CF113202::rs22Form, binding_, month_, year_, corr_))
         return;
-    }
-    ret_ = std::move(ret);
     ret_->pHitPjk3202(1);
     binding_->setRecord(ret_->rs22Form());
     refreshWords();
