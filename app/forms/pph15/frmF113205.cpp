@@ -23,7 +23,6 @@
 #include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
-#include "mv/RateBox.h"
 #include "mv/RecordBinding.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/Validation.h"
@@ -138,11 +137,7 @@ QLineEdit* frmF113205::box(int index, int format, QWidget* parent) {
     const QString field = QString::fromLatin1(Family15::cellAt(cellsOfReturn(), index));
     QLineEdit* b = nullptr;
     if (format == mv::RecordBinding::Rate) {
-        auto* rate = new mv::RateBox(parent);
-        rate->setSignAllowed(false);
-        rate->setEditLength(5);
-        rate->setAlignment(Qt::AlignCenter);
-        b = rate;
+        b = EntryBoxes::rateBox(parent);
     } else if (format == mv::RecordBinding::Amount) {
         auto* amount = new mv::AmountBox(parent);
         amount->setEditLength(15);

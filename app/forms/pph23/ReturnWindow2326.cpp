@@ -18,6 +18,7 @@
 #include "ServiceNames.h"
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
+#include "forms/common/EntryBoxes.h"
 #include "forms/common/PageKeys.h"
 #include "forms/common/ReturnFooter.h"
 #include "forms/common/SlipEntry.h"
@@ -32,7 +33,6 @@
 #include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
-#include "mv/RateBox.h"
 #include "mv/RecordBinding.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/Validation.h"
@@ -260,26 +260,16 @@ QLineEdit* ReturnWindow2326::makeBox(int index, QWidget* parent) {
     QLineEdit* box = nullptr;
     mv::RecordBinding::Format format = mv::RecordBinding::Text;
     switch (group) {
-        case Group::Amount: {
-            auto* a = new mv::AmountBox(parent);
-            a->setSignAllowed(false);
-            a->setEditLength(15);
-            a->setMaxLength(19);
-            box = a;
+        case Group::Amount:
+            box = EntryBoxes::amountBox(parent, 15);
             format = mv::RecordBinding::Amount;
             break;
-        }
         case Group::NetPct:
         case Group::Rate:
-        case Group::FreeRate: {
-            auto* r = new mv::RateBox(parent);
-            r->setSignAllowed(false);
-            r->setEditLength(5);
-            r->setAlignment(Qt::AlignCenter);
-            box = r;
+        case Group::FreeRate:
+            box = EntryBoxes::rateBox(parent);
             format = mv::RecordBinding::Rate;
             break;
-        }
         case Group::Code:
             box = new QLineEdit(parent);
             box->setAlignment(Qt::AlignCenter);

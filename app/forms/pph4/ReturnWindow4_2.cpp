@@ -30,7 +30,6 @@
 #include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
-#include "mv/RateBox.h"
 #include "mv/RecordBinding.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/Validation.h"
@@ -133,24 +132,14 @@ QLineEdit* ReturnWindow4_2::makeBox(int index, QWidget* parent) {
     switch (kind) {
         case Kind::Amount:
         case Kind::Shown:
-        case Kind::Total: {
-            auto* a = new mv::AmountBox(parent);
-            a->setSignAllowed(false);
-            a->setEditLength(19);
-            a->setMaxLength(19);
-            box = a;
+        case Kind::Total:
+            box = EntryBoxes::amountBox(parent, 19);
             format = mv::RecordBinding::Amount;
             break;
-        }
-        case Kind::Rate: {
-            auto* r = new mv::RateBox(parent);
-            r->setSignAllowed(false);
-            r->setEditLength(5);
-            r->setAlignment(Qt::AlignCenter);
-            box = r;
+        case Kind::Rate:
+            box = EntryBoxes::rateBox(parent);
             format = mv::RecordBinding::Rate;
             break;
-        }
         case Kind::Description:
             box = new QLineEdit(parent);
             SlipEntry::textFilter(100).apply(box);
