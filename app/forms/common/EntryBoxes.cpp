@@ -4,6 +4,7 @@
 
 #include "mv/AmountBox.h"
 #include "mv/MessageService.h"
+#include "mv/RateBox.h"
 
 namespace EntryBoxes {
 
@@ -26,6 +27,22 @@ double shown(const mv::AmountBox* box) {
 double entered(const mv::AmountBox* box) {
     const QVariant v = box->enteredValue();
     return v.isValid() ? v.toDouble() : 0;
+}
+
+mv::AmountBox* rateBox(QWidget* parent) {
+    auto* r = new mv::RateBox(parent);
+    r->setSignAllowed(false);
+    r->setEditLength(5);
+    r->setAlignment(Qt::AlignCenter);
+    return r;
+}
+
+mv::AmountBox* amountBox(QWidget* parent, int editLength) {
+    auto* a = new mv::AmountBox(parent);
+    a->setSignAllowed(false);
+    a->setEditLength(editLength);
+    a->setMaxLength(19);
+    return a;
 }
 
 }  // namespace EntryBoxes

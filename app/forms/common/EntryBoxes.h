@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace mv {
 class AmountBox;
 }
@@ -21,5 +23,11 @@ bool refusedAsNumber(const mv::AmountBox* box);
 double shown(const mv::AmountBox* box);
 // The box's amount as typed, 0 when empty.
 double entered(const mv::AmountBox* box);
+
+// The boxes of a return's lines; neither takes a sign. A rate shows five
+// places, centred; an amount takes `editLength` places typed and shows up
+// to 19 with its separators.
+mv::AmountBox* rateBox(QWidget* parent);
+mv::AmountBox* amountBox(QWidget* parent, int editLength);
 
 }  // namespace EntryBoxes

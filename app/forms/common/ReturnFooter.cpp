@@ -17,6 +17,7 @@
 #include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
+#include "mv/RecordBinding.h"
 #include "mv/Services.h"
 #include "mv/Validation.h"
 #include "mv/Vb.h"
@@ -87,7 +88,16 @@ void ReturnFooter::writeTicksAndDates() {
     dates_.setReport(dates_.report->date());
 }
 
-bool ReturnFooter::save(const std::function<bool()>& update) {
+std::function<void(const QVariant&)> ReturnFooter::cellSetter(const Store& store, const char* cell) {
+    return [store, cell](const QVariant& v) { store(QString::fromLatin1(cell), v); };
+}
+
+ReturnFooter::Dates ReturnFooter::storedDates(QDateEdit* deposit, QDateEdit* report, const Store& store) {
+    return {deposit, report, [store](const QDate& d) { store(QStringLiteral("TGL_SETOR"), d); },
+            [store](const QDate& d) { store(QStringLiteral("TGL_LAPOR"), d); }};
+}
+
+bool ReturnFooter::save(const std::function<bool()>& update, QWidget* landedFocus) {
     if (!active_()) return false;
     if (!datesInOrder()) {
         mv::info(
@@ -107,8 +117,10 @@ bool ReturnFooter::save(const std::function<bool()>& update) {
         // A failed store rolls back at the end of the scope with its one message.
         landed = update() && scope.commit();
     }
-    if (landed) mv::info(QStringLiteral("Data Berhasil Disimpan"));
-    return landed;
+    if (!landed) return false;
+    mv::info(QStringLiteral("Data Berhasil Disimpan"));
+    if (landedFocus) landedFocus->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void ReturnFooter::print(const QList<mv::PrintRequest>& requests) {
@@ -129,6 +141,11 @@ void ReturnFooter::closeMissing(QWidget* window, int month, int year, int correc
                    mv::Icon::Information);
     }
     QTimer::singleShot(0, window, [window] { mv::CloseQuery::closeWindow(window); });
+}
+
+void ReturnFooter::closeEmpty(mv::RecordBinding* binding, int month, int year, int correction, bool tell) {
+    binding->setRecord(mv::Recordset());
+    closeMissing(window_, month, year, correction, tell);
 }
 
 QHBoxLayout* ReturnFooter::reportDateRow(const char* pickerName, QWidget* box, QDateEdit*& picker) {

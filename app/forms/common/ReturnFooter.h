@@ -22,6 +22,7 @@
 #include <QObject>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "mv/ReportDispatcher.h"
@@ -32,6 +33,10 @@ class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+
+namespace mv {
+class RecordBinding;
+}
 
 class ReturnFooter : public QObject {
     Q_OBJECT
@@ -53,6 +58,13 @@ class ReturnFooter : public QObject {
         std::function<void(const QDate&)> setReport;
     };
 
+    // A return object that writes its cells by name.
+    using Store = std::function<void(const QString& cell, const QVariant& value)>;
+    // The setter of one named cell of such an object.
+    static std::function<void(const QVariant&)> cellSetter(const Store& store, const char* cell);
+    // The pickers of such an object: "TGL_SETOR" and "TGL_LAPOR".
+    static Dates storedDates(QDateEdit* deposit, QDateEdit* report, const Store& store);
+
     // `active` tells whether the window holds a return object now.
     ReturnFooter(QWidget* window, QList<Tick> ticks, Dates dates, std::function<bool()> active);
 
@@ -69,8 +81,8 @@ class ReturnFooter : public QObject {
     // Whether the reporting date is not before the deposit date.
     bool datesInOrder() const;
     // The whole save; `update` stores the return object's record. True when
-    // the save landed.
-    bool save(const std::function<bool()>& update);
+    // the save landed; then the focus goes to `landedFocus` when one is given.
+    bool save(const std::function<bool()>& update, QWidget* landedFocus = nullptr);
 
     // The print previews of stored documents, in order.
     static void print(const QList<mv::PrintRequest>& requests);
@@ -114,7 +126,26 @@ class ReturnFooter : public QObject {
     // told its failure already (`tell` false).
     static void closeMissing(QWidget* window, int month, int year, int correction, bool tell = true);
 
+    // The return an activation has loaded (`loaded`: whether its load
+    // succeeded). One that loaded and is stored (its `recordOf` stands on a
+    // row) becomes the window's `current` object: true. Otherwise the window
+    // lets go of its object, `binding` shows no record and the window closes
+    // (closeMissing): false, and the activation ends there.
+    template <class Return, class Record>
+    bool take(std::unique_ptr<Return>& current, std::unique_ptr<Return> ret, bool loaded,
+              Record (Return::*recordOf)() const, mv::RecordBinding* binding, int month, int year,
+              int correction) {
+        if (loaded && ((*ret).*recordOf)().position() >= 0) {
+            current = std::move(ret);
+            return true;
+        }
+        current.reset();
+        closeEmpty(binding, month, year, correction, loaded);
+        return false;
+    }
+
   private:
+    void closeEmpty(mv::RecordBinding* binding, int month, int year, int correction, bool tell);
     void changed(int which);
     void writeTicksAndDates();
 

@@ -23,7 +23,6 @@
 #include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
-#include "mv/RateBox.h"
 #include "mv/RecordBinding.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/Validation.h"
@@ -138,11 +137,7 @@ QLineEdit* frmF113205::box(int index, int format, QWidget* parent) {
     const QString field = QString::fromLatin1(Family15::cellAt(cellsOfReturn(), index));
     QLineEdit* b = nullptr;
     if (format == mv::RecordBinding::Rate) {
-        auto* rate = new mv::RateBox(parent);
-        rate->setSignAllowed(false);
-        rate->setEditLength(5);
-        rate->setAlignment(Qt::AlignCenter);
-        b = rate;
+        b = EntryBoxes::rateBox(parent);
     } else if (format == mv::RecordBinding::Amount) {
         auto* amount = new mv::AmountBox(parent);
         amount->setEditLength(15);
@@ -354,7 +349,8 @@ void frmF113205::wire() {
     footer_->walkTicks();
     footer_->setSaveQuestion(QStringLiteral("Apakah Data Tersebut Akan Disimpan?"));
     footer_->connectButtons(
-        {cmdSimpan_, cmdCetak_, cmdTutup_, cmdHelp_}, kHelpContext, [this] { save(); }, [this] { print(); });
+        {cmdSimpan_, cmdCetak_, cmdTutup_, cmdHelp_}, kHelpContext,
+        [this] { footer_->save([this] { return ret_->pUpdate(); }, cmdSimpan_); }, [this] { print(); });
 }
 
 void frmF113205::activate() {
@@ -367,13 +363,8 @@ void frmF113205::activate() {
 
     auto ret = std::make_unique<CF113205>();
     const bool loaded = ret->pGetF113205(s.gNPWP, month_, year_, corr_);
-    if (!loaded || ret->rs15Form().position() < 0) {
-        ret_.reset();
-        binding_->setRecord(mv::Recordset());
-        ReturnFooter::closeMissing(this, month_, year_, corr_, loaded);
+    if (!footer_->take(ret_, std::move(ret), loaded, &CF113205::rs15Form, binding_, month_, year_, corr_))
         return;
-    }
-    ret_ = std::move(ret);
     ret_->pHitPjk(1);
     binding_->setRecord(ret_->rs15Form());
     refreshWords();
@@ -409,11 +400,6 @@ bool frmF113205::checkRate(int index) {
     ret_->pHitPjk(1);
     refreshWords();
     return true;
-}
-
-void frmF113205::save() {
-    if (!ret_) return;
-    if (footer_->save([this] { return ret_->pUpdate(); })) cmdSimpan_->setFocus(Qt::OtherFocusReason);
 }
 
 void frmF113205::print() {

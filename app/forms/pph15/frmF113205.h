@@ -39,7 +39,6 @@ class frmF113205 : public QWidget {
     void activate();
     bool checkRate(int index);
     void refreshWords();
-    void save();
     void print();
 
     std::unique_ptr<CF113205> ret_;

@@ -413,13 +413,8 @@ void frmF113201::activate() {
               corr = number(s.period(CodeSets::Article::PPh21).correction);
     auto ret = std::make_unique<CF113201>();
     const bool loaded = ret->pGetF113201(s.gNPWP, month, year, corr);
-    if (!loaded || ret->rs2126Form().position() < 0) {
-        ret_.reset();
-        binding_->setRecord(mv::Recordset());
-        ReturnFooter::closeMissing(this, month, year, corr, loaded);
+    if (!footer_->take(ret_, std::move(ret), loaded, &CF113201::rs2126Form, binding_, month, year, corr))
         return;
-    }
-    ret_ = std::move(ret);
     ret_->pHitPjk(1);
     binding_->setRecord(ret_->rs2126Form());
 

@@ -27,7 +27,6 @@
 #include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
-#include "mv/RateBox.h"
 #include "mv/RecordBinding.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/Validation.h"
@@ -246,17 +245,10 @@ QLineEdit* frmF113202::makeBox(int index, QWidget* parent) {
     const Group group = cell ? cell->group : Group::Header;
     QLineEdit* box = nullptr;
     if (group == Group::Tariff) {
-        auto* r = new mv::RateBox(parent);
-        r->setSignAllowed(false);
-        r->setEditLength(5);
-        r->setAlignment(Qt::AlignCenter);
-        box = r;
+        box = EntryBoxes::rateBox(parent);
     } else if (group == Group::Amount || group == Group::Tax || group == Group::Shown ||
                group == Group::Total) {
-        auto* a = new mv::AmountBox(parent);
-        a->setSignAllowed(false);
-        a->setEditLength(15);
-        a->setMaxLength(19);
+        mv::AmountBox* a = EntryBoxes::amountBox(parent, 15);
         box = a;
         if (group == Group::Amount || group == Group::Tax) a->installEventFilter(new ZeroOnEntry(a));
     } else {
@@ -499,13 +491,8 @@ void frmF113202::activate() {
     auto ret = std::make_unique<CF113202>();
     const bool loaded = ret->pGetF113202(s.gNPWP, month_, s.period(CodeSets::Article::PPh22).year,
                                          s.period(CodeSets::Article::PPh22).correction);
-    if (!loaded || ret->rs22Form().position() < 0) {
-        ret_.reset();
-        binding_->setRecord(mv::Recordset());
-        ReturnFooter::closeMissing(this, month_, year_, corr_, loaded);
+    if (!footer_->take(ret_, std::move(ret), loaded, &CF113202::rs22Form, binding_, month_, year_, corr_))
         return;
-    }
-    ret_ = std::move(ret);
     ret_->pHitPjk3202(1);
     binding_->setRecord(ret_->rs22Form());
     refreshWords();

@@ -18,6 +18,7 @@
 #include "ServiceNames.h"
 #include "Shell.h"
 #include "forms/common/DatePicker.h"
+#include "forms/common/EntryBoxes.h"
 #include "forms/common/PageKeys.h"
 #include "forms/common/ReturnFooter.h"
 #include "forms/common/SlipEntry.h"
@@ -32,7 +33,6 @@
 #include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
-#include "mv/RateBox.h"
 #include "mv/RecordBinding.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/Validation.h"
@@ -260,26 +260,16 @@ QLineEdit* ReturnWindow2326::makeBox(int index, QWidget* parent) {
     QLineEdit* box = nullptr;
     mv::RecordBinding::Format format = mv::RecordBinding::Text;
     switch (group) {
-        case Group::Amount: {
-            auto* a = new mv::AmountBox(parent);
-            a->setSignAllowed(false);
-            a->setEditLength(15);
-            a->setMaxLength(19);
-            box = a;
+        case Group::Amount:
+            box = EntryBoxes::amountBox(parent, 15);
             format = mv::RecordBinding::Amount;
             break;
-        }
         case Group::NetPct:
         case Group::Rate:
-        case Group::FreeRate: {
-            auto* r = new mv::RateBox(parent);
-            r->setSignAllowed(false);
-            r->setEditLength(5);
-            r->setAlignment(Qt::AlignCenter);
-            box = r;
+        case Group::FreeRate:
+            box = EntryBoxes::rateBox(parent);
             format = mv::RecordBinding::Rate;
             break;
-        }
         case Group::Code:
             box = new QLineEdit(parent);
             box->setAlignment(Qt::AlignCenter);
@@ -550,9 +540,10 @@ void ReturnWindow2326::wire() {
         if (QWidget* w = fld_.value(i); w && tabs_->widget(0)->isAncestorOf(w)) lastOfFirstTab = w;
     if (lastOfFirstTab) mv::Validation::setTabActsAsEnter(lastOfFirstTab);
 
-    const auto tickCell = [this](const char* cell) {
-        return [this, cell](const QVariant& v) { ret_->store(QString::fromLatin1(cell), v); };
+    const ReturnFooter::Store store = [this](const QString& cell, const QVariant& v) {
+        ret_->store(cell, v);
     };
+    const auto tickCell = [&store](const char* cell) { return ReturnFooter::cellSetter(store, cell); };
     const auto paymentCount = [this]() -> std::optional<double> {
         const Shell& s = shell();
         const Shell::Period& p = s.period(CodeSets::Article::PPh23);
@@ -578,14 +569,13 @@ void ReturnWindow2326::wire() {
          {chk_[3], tickCell("CHKC4"), tickCell("C4"), fld_.value(tables_.counts[1]), slipCount(false)},
          {chk_[4], tickCell("CHKC5"), tickCell("C5"), fld_.value(tables_.counts[2]), slipCount(true)},
          {chk_[5], tickCell("CHKC6"), {}, nullptr, {}}},
-        {dtSetor_, dtLapor_, [this](const QDate& d) { ret_->store(QStringLiteral("TGL_SETOR"), d); },
-         [this](const QDate& d) { ret_->store(QStringLiteral("TGL_LAPOR"), d); }},
-        [this] { return ret_ != nullptr; });
+        ReturnFooter::storedDates(dtSetor_, dtLapor_, store), [this] { return ret_ != nullptr; });
     // The ticks lead to each other, the last to the reporting date.
     footer_->walkTicks();
 
     footer_->connectButtons(
-        {cmdSimpan_, cmdCetak_, cmdTutup_, cmdHelp_}, kHelpContext, [this] { save(); }, [this] { print(); });
+        {cmdSimpan_, cmdCetak_, cmdTutup_, cmdHelp_}, kHelpContext,
+        [this] { footer_->save([this] { return ret_->update(); }, cmdSimpan_); }, [this] { print(); });
     connect(cmdJasa_, &QPushButton::clicked, this, [this] { mv::guarded([this] { openServicesList(); }); });
 }
 
@@ -603,13 +593,8 @@ void ReturnWindow2326::activate() {
 
     auto ret = newReturn();
     const bool loaded = ret->load(s.gNPWP, s.gKdForm, month, year, corr, s.gNoBukti);
-    if (!loaded || ret->record().position() < 0) {
-        ret_.reset();
-        binding_->setRecord(mv::Recordset());
-        ReturnFooter::closeMissing(this, month, year, corr, loaded);
+    if (!footer_->take(ret_, std::move(ret), loaded, &ReturnAccess::record, binding_, month, year, corr))
         return;
-    }
-    ret_ = std::move(ret);
 
     // The services list: its button, shown only when the period has one.
     hasList_ = servicesListExists(s.gNPWP, month, year, corr);
@@ -786,20 +771,14 @@ bool ReturnWindow2326::checkFreeTax(QLineEdit* box) {
     return true;
 }
 
-// ---- Save, print, services list ---------------------------------------------
-
-void ReturnWindow2326::save() {
-    if (!ret_) return;
-    if (footer_->save([this] { return ret_->update(); })) cmdSimpan_->setFocus(Qt::OtherFocusReason);
-}
+// ---- Print, services list -----------------------------------------------------
 
 void ReturnWindow2326::print() {
     const Shell& s = shell();
     const int month = number(s.period(CodeSets::Article::PPh23).month),
               year = number(s.period(CodeSets::Article::PPh23).year),
               corr = number(s.period(CodeSets::Article::PPh23).correction);
-    // Only stored documents print; a list whose existence could not be told
-    // prints nothing at all.
+    // Only stored documents print.
     if (!ret_) return;
     // A list whose existence could not be told prints nothing at all.
     const std::optional<bool> exists = CListJasaPs23().pCheckRecord(ret_->record());

@@ -204,7 +204,6 @@ class ReturnWindow2326 : public QWidget {
     bool checkFreeTax(QLineEdit* box);
     void refreshWords();
     void setServiceNames(int month, int year);
-    void save();
     void print();
     void openServicesList();
     QWidget* nextOf(int next) const;

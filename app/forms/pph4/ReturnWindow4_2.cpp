@@ -30,7 +30,6 @@
 #include "mv/Guarded.h"
 #include "mv/HelpService.h"
 #include "mv/MessageService.h"
-#include "mv/RateBox.h"
 #include "mv/RecordBinding.h"
 #include "mv/ReportDispatcher.h"
 #include "mv/Validation.h"
@@ -133,24 +132,14 @@ QLineEdit* ReturnWindow4_2::makeBox(int index, QWidget* parent) {
     switch (kind) {
         case Kind::Amount:
         case Kind::Shown:
-        case Kind::Total: {
-            auto* a = new mv::AmountBox(parent);
-            a->setSignAllowed(false);
-            a->setEditLength(19);
-            a->setMaxLength(19);
-            box = a;
+        case Kind::Total:
+            box = EntryBoxes::amountBox(parent, 19);
             format = mv::RecordBinding::Amount;
             break;
-        }
-        case Kind::Rate: {
-            auto* r = new mv::RateBox(parent);
-            r->setSignAllowed(false);
-            r->setEditLength(5);
-            r->setAlignment(Qt::AlignCenter);
-            box = r;
+        case Kind::Rate:
+            box = EntryBoxes::rateBox(parent);
             format = mv::RecordBinding::Rate;
             break;
-        }
         case Kind::Description:
             box = new QLineEdit(parent);
             SlipEntry::textFilter(100).apply(box);
@@ -413,9 +402,10 @@ void ReturnWindow4_2::wire() {
     order << dtLapor_ << cmdSimpan_ << cmdCetak_ << cmdHelp_ << cmdTutup_;
     for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
-    const auto cellSetter = [this](const char* cell) {
-        return [this, cell](const QVariant& v) { ret_->store(QString::fromLatin1(cell), v); };
+    const ReturnFooter::Store store = [this](const QString& cell, const QVariant& v) {
+        ret_->store(cell, v);
     };
+    const auto cellSetter = [&store](const char* cell) { return ReturnFooter::cellSetter(store, cell); };
     const auto paymentCount = [this]() -> std::optional<double> {
         const Shell& s = shell();
         return ReturnFooter::payments(ret_->paymentSlips(s.gNPWP, s.period(CodeSets::Article::PPh4_2).month,
@@ -438,11 +428,8 @@ void ReturnWindow4_2::wire() {
         }
         ticks.append(tick);
     }
-    footer_ = new ReturnFooter(
-        this, ticks,
-        {dtSetor_, dtLapor_, [this](const QDate& d) { ret_->store(QStringLiteral("TGL_SETOR"), d); },
-         [this](const QDate& d) { ret_->store(QStringLiteral("TGL_LAPOR"), d); }},
-        [this] { return ret_ != nullptr; });
+    footer_ = new ReturnFooter(this, ticks, ReturnFooter::storedDates(dtSetor_, dtLapor_, store),
+                               [this] { return ret_ != nullptr; });
     footer_->walkTicks();
     footer_->setSaveQuestion(QStringLiteral("Apakah Data Tersebut Akan Disimpan?"));
     if (tables_.datesOfPeriod) {
@@ -452,7 +439,8 @@ void ReturnWindow4_2::wire() {
     }
 
     footer_->connectButtons(
-        {cmdSimpan_, cmdCetak_, cmdTutup_, cmdHelp_}, kHelpContext, [this] { save(); }, [this] { print(); });
+        {cmdSimpan_, cmdCetak_, cmdTutup_, cmdHelp_}, kHelpContext,
+        [this] { footer_->save([this] { return ret_->update(); }, cmdSimpan_); }, [this] { print(); });
 }
 
 // ---- Activation ---------------------------------------------------------------
@@ -468,13 +456,8 @@ void ReturnWindow4_2::activate() {
 
     auto ret = newReturn();
     const bool loaded = ret->load(s.gNPWP, kFormCode, month_, year_, corr, s.gNoBukti);
-    if (!loaded || ret->record().position() < 0) {
-        ret_.reset();
-        binding_->setRecord(mv::Recordset());
-        ReturnFooter::closeMissing(this, month_, year_, corr, loaded);
+    if (!footer_->take(ret_, std::move(ret), loaded, &ReturnAccess::record, binding_, month_, year_, corr))
         return;
-    }
-    ret_ = std::move(ret);
     ret_->recompute();
     binding_->setRecord(ret_->record());
     refreshWords();
@@ -571,12 +554,7 @@ bool ReturnWindow4_2::checkReport() {
     return true;
 }
 
-// ---- Save and print -----------------------------------------------------------
-
-void ReturnWindow4_2::save() {
-    if (!ret_) return;
-    if (footer_->save([this] { return ret_->update(); })) cmdSimpan_->setFocus(Qt::OtherFocusReason);
-}
+// ---- Print --------------------------------------------------------------------
 
 void ReturnWindow4_2::print() {
     const Shell& s = shell();

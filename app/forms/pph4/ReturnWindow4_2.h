@@ -203,7 +203,6 @@ class ReturnWindow4_2 : public QWidget {
     bool checkDeposit();
     bool checkReport();
     void refreshWords();
-    void save();
     void print();
     QWidget* nextOf(int next) const;
 

@@ -345,6 +345,35 @@ TEST_F(Return2009Window, SaveStoresEverythingInOneStepOrNothing) {
     EXPECT_EQ(returnRow(), changed);
 }
 
+// The focus goes to the save button only once a save landed; a save
+// declined or refused leaves it where the user was.
+TEST_F(Return2009Window, OnlyALandedSaveTakesTheFocusToItsButton) {
+    const struct {
+        Answer answer;
+        QDate report;
+        bool landed;
+    } cases[] = {
+        {Answer::Yes, QDate(2009, 4, 12), true},
+        {Answer::No, QDate(2009, 4, 12), false},
+        {Answer::Yes, QDate(2009, 4, 1), false},  // before the deposit
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report.toString().toStdString());
+        reopen();
+        picker("dtTglPsl2126")->setDate(QDate(2009, 4, 10));
+        picker("DTPicker1")->setDate(c.report);
+        box(16)->setFocus();
+        messages->clear();
+        messages->answer(c.answer);
+        button("cmdSimpan")->click();
+        EXPECT_EQ(texts().contains(kSaved), c.landed);
+        if (c.landed)
+            EXPECT_EQ(focusName(), QStringLiteral("cmdSimpan"));
+        else
+            EXPECT_NE(focusName(), QStringLiteral("cmdSimpan"));
+    }
+}
+
 TEST_F(Return2009Window, PrintSendsTheStoredReturnAndKeepsWhatWasTyped) {
     reopen();
     type(box(16), QStringLiteral("12"));
