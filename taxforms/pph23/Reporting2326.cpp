@@ -65,8 +65,7 @@ ReportingContent::Query Reporting2326::documentQuery(const ReportingRequest& r) 
     for (const QString& f : Family2326::numberedForms()) p << f;
     const QString columns = QStringLiteral("SELECT JENIS_DOKUMEN, KD_FORM, NOBUKTI, DAT_FORM");
     return {columns + documents + QStringLiteral(" ORDER BY JENIS_DOKUMEN, rowid"), p,
-            QStringLiteral("SELECT COUNT(*)") + documents,
-            kindsOf(documents),
+            QStringLiteral("SELECT COUNT(*)") + documents, kindsOf(documents),
             columns + documents + QStringLiteral(" AND JENIS_DOKUMEN = ? ORDER BY rowid")};
 }
 

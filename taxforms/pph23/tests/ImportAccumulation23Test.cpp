@@ -1109,14 +1109,13 @@ TEST_P(ImportAccumulationTest, ABatchStoresWhatItsRowsStoreOneByOne) {
     };
     const auto row = [](const Slip& sl, int month) {
         const QLatin1StringView form(sl.form);
-        return importRow(
-            q(sl.form), true,
-            form == QLatin1StringView("F113306")
-                ? at({{46, q(sl.code)}, {47, q(sl.gross)}, {49, q("2")}, {50, q(sl.tax)}})
-            : form == QLatin1StringView("F113308")
-                ? at({{47, q(sl.gross)}, {48, q("40")}, {49, q("20")}, {50, q(sl.tax)}})
-                : at({{10, q(sl.gross)}, {11, q("15")}, {12, q("75")}}),
-            month);
+        return importRow(q(sl.form), true,
+                         form == QLatin1StringView("F113306")
+                             ? at({{46, q(sl.code)}, {47, q(sl.gross)}, {49, q("2")}, {50, q(sl.tax)}})
+                         : form == QLatin1StringView("F113308")
+                             ? at({{47, q(sl.gross)}, {48, q("40")}, {49, q("20")}, {50, q(sl.tax)}})
+                             : at({{10, q(sl.gross)}, {11, q("15")}, {12, q("75")}}),
+                         month);
     };
     setUpFace<cf113203_2009>(5, 2009);
     setUpFace<cf113203_2009>(6, 2009);
