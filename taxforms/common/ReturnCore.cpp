@@ -42,6 +42,15 @@ bool ReturnCore::load(const QString& query, const mv::Params& key, const QString
     return true;
 }
 
+bool ReturnCore::loadPeriod(const QString& npwp, const QString& form, const QString& kind, int month,
+                            int year, int correction, const QString& taxKind, const QString& schema,
+                            const QString& unreadable) {
+    return load(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+                               "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+                               "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
+                {npwp, form, kind, month, year, correction, taxKind}, schema, unreadable, false);
+}
+
 bool ReturnCore::store() {
     mv::ActionScope scope;
     if (!store::saveFormText(cn_, builder_, form_, row_, seen_)) return false;

@@ -60,6 +60,11 @@ class ReturnCore {
     // record). A failure is shown and gives false.
     bool load(const QString& query, const mv::Params& key, const QString& schema, const QString& unreadable,
               bool rowNeeded);
+    // The return of a period as `load` gives it: the row of the agent's
+    // form and kind, period, correction and tax kind numbered "-", or an
+    // empty record where none is stored.
+    bool loadPeriod(const QString& npwp, const QString& form, const QString& kind, int month, int year,
+                    int correction, const QString& taxKind, const QString& schema, const QString& unreadable);
     // The form record's text into the stored row (store::saveFormText).
     bool store();
 

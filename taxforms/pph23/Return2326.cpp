@@ -119,13 +119,9 @@ bool Return2326::create(const QString& npwp, const QString& kind, int month, int
 bool Return2326::load(const QString& npwp, const QString& kind, int month, int year, int correction,
                       const QString& taxKind) {
     pmk244_ = year >= 2009;
-    return core_.load(
-        QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
-                       "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
-                       "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
-        {npwp, returnForm(), kind, month, year, correction, taxKind}, layout_.schema,
-        QStringLiteral("Data ") + periodText(month, year, correction) + QStringLiteral(" Tidak Dapat Dibaca"),
-        false);
+    return core_.loadPeriod(npwp, returnForm(), kind, month, year, correction, taxKind, layout_.schema,
+                            QStringLiteral("Data ") + periodText(month, year, correction) +
+                                QStringLiteral(" Tidak Dapat Dibaca"));
 }
 
 bool Return2326::store() {

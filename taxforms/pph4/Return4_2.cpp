@@ -108,13 +108,10 @@ bool Return4_2::create(const QString& npwp, const QString& kind, int month, int 
 
 bool Return4_2::load(const QString& npwp, const QString& kind, int month, int year, int correction,
                      const QString& taxKind) {
-    const bool loaded = core_.load(
-        QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
-                       "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
-                       "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
-        {npwp, returnForm(), kind, month, year, correction, taxKind}, layout_.schema,
-        QStringLiteral("Data ") + periodText(month, year, correction) + QStringLiteral(" Tidak Dapat Dibaca"),
-        false);
+    const bool loaded =
+        core_.loadPeriod(npwp, returnForm(), kind, month, year, correction, taxKind, layout_.schema,
+                         QStringLiteral("Data ") + periodText(month, year, correction) +
+                             QStringLiteral(" Tidak Dapat Dibaca"));
     loadedRows_ = core_.row().isNull() ? 0 : core_.row().recordCount();
     return loaded;
 }
