@@ -201,9 +201,7 @@ bool CF113202::pGetF113202(const QString& sNPWP, int NBulan, const QString& NTah
                                      "TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND MS_PAJAK = ?"),
                       key, returnForm(),
                       QStringLiteral("Data %1 %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca")
-                          .arg(caption())
-                          .arg(NBulan)
-                          .arg(NTahun, Pembetulan),
+                          .arg(caption(), QString::number(NBulan), NTahun, Pembetulan),
                       true);
 }
 
@@ -214,7 +212,7 @@ bool CF113202::pHitPjk3202(int) {
     try {
         mv::Recordset& rs = core_.form();
         for (const Cell& c : normalisedCells()) {
-            const int i = fieldOf(rs, name(c.name));
+            const int i = fieldOf(rs, c.name);
             const QVariant v = rs.value(i);
             switch (c.kind) {
                 case Kind::Text:
@@ -232,10 +230,11 @@ bool CF113202::pHitPjk3202(int) {
             }
         }
         // The total, the sum of the cells that move it.
-        for (const Carry& c : carries(cellsF113202())) {
+        static const std::vector<Carry> totals = carries(cellsF113202());
+        for (const Carry& c : totals) {
             double sum = 0;
-            for (const char* cell : c.slipCells) sum += vb::CDbl(rs.value(name(cell)));
-            rs.setValue(name(c.returnCell), sum);
+            for (const char* cell : c.slipCells) sum += vb::CDbl(rs.value(cell));
+            rs.setValue(c.returnCell, sum);
         }
     } catch (const mv::Error& e) {
         mv::showError(e);

@@ -169,10 +169,10 @@ bool Slip22::pUpdate(int ZuvuPajak, const QString& TahunPajak, const QString& Pe
     // Whether it landed is known once the caller's action ends: until the
     // next save, the object keeps the slip, so that a save the action rolled
     // back is made again on the same object.
+    // The stored row holds the text the save stored: it is not made again.
     shown([&] {
-        const Period p = recordPeriod();
-        saved_ =
-            Saved{p, vb::CStr(record_.value(QStringLiteral("NoBukti"))), builder_.pConvertToString(record_)};
+        saved_ = Saved{recordPeriod(), vb::CStr(record_.value(QStringLiteral("NoBukti"))),
+                       row_.value(QStringLiteral("DAT_FORM")).toString()};
     });
     return true;
 }
@@ -195,27 +195,30 @@ bool Slip22::saveLanded() const {
 }
 
 bool Slip22::carry() {
+    // The period is the record's for every step of the save: read once.
+    std::optional<Period> p;
+    if (!shown([&] { p = recordPeriod(); })) return false;
+    cd113204 list;
     if (!deleting()) {
         // The slip's line under the number it was loaded with: a renumbered
         // slip leaves none behind, and its new line goes to the end.
-        bool removed = false;
-        if (!shown([&] {
-                const Period p = recordPeriod();
-                cd113204 list;
-                removed = list.pDeleteD113204Coll(QString(Family22::kSlipListForm), p.month, p.year, p.corr,
-                                                  oldNoBukti(), kCollection);
-            }))
+        if (!list.pDeleteD113204Coll(QString(Family22::kSlipListForm), p->month, p->year, p->corr,
+                                     oldNoBukti(), kCollection))
             return false;
-        if (!removed) return false;
     }
-    return pUpdD113204() && pUpdF113202();
+    return listStep(list, *p) && returnStep(*p);
 }
 
 bool Slip22::pUpdD113204() {
+    std::optional<Period> p;
+    if (!shown([&] { p = recordPeriod(); })) return false;
+    cd113204 list;
+    return listStep(list, *p);
+}
+
+bool Slip22::listStep(cd113204& list, const Period& p) {
     bool done = false;
     if (!shown([&] {
-            const Period p = recordPeriod();
-            cd113204 list;
             if (!deleting()) {
                 const QString first = mv::stored::join({p.month, p.year});
                 // The line's cells after its key, each the slip's cell it
@@ -225,9 +228,9 @@ bool Slip22::pUpdD113204() {
                     if (cell.source && cell.kind == cells::Kind::Text)
                         items << textOrEmpty(cell.source);
                     else if (cell.source && cell.kind == cells::Kind::Amount)
-                        items << store::amount(record_.value(QString::fromLatin1(cell.source)));
+                        items << store::amount(record_.value(cell.source));
                     else if (cell.source)
-                        items << record_.value(QString::fromLatin1(cell.source));
+                        items << record_.value(cell.source);
                     else if (cell.norm == cells::Norm::Gross)
                         items << listBase();
                 }
@@ -255,7 +258,7 @@ bool Slip22::pUpdD113204() {
 double Slip22::listBase() const {
     double sum = 0;
     for (const char* cell : Family22::slipListBase(slipForm().form()))
-        sum += store::amount(record_.value(QString::fromLatin1(cell)));
+        sum += store::amount(record_.value(cell));
     return sum;
 }
 
@@ -266,7 +269,7 @@ double Slip22::oldListBase() const {
 }
 
 double Slip22::listTax() const {
-    return store::amount(record_.value(QString::fromLatin1(Family22::slipTotal(slipForm().form()))));
+    return store::amount(record_.value(Family22::slipTotal(slipForm().form())));
 }
 
 double Slip22::oldListTax() const {
@@ -274,9 +277,14 @@ double Slip22::oldListTax() const {
 }
 
 bool Slip22::pUpdF113202() {
+    std::optional<Period> p;
+    if (!shown([&] { p = recordPeriod(); })) return false;
+    return returnStep(*p);
+}
+
+bool Slip22::returnStep(const Period& p) {
     bool done = false;
     if (!shown([&] {
-            const Period p = recordPeriod();
             CF113202 ret;
             if (!ret.pGetF113202(p.npwp, p.month, QString::number(p.year), QString::number(p.corr))) return;
             store::StoredCells cells(ret.rs22Form());
@@ -305,7 +313,7 @@ void Slip22::carrySum(store::StoredCells& cells, const char* returnCell,
     double now = 0;
     double before = 0;
     for (const char* cell : slipCells) {
-        now += store::amount(record_.value(QString::fromLatin1(cell)));
+        now += store::amount(record_.value(cell));
         before += old(cell);
     }
     if (changing())

@@ -46,6 +46,7 @@
 #include "SlipDocument.h"
 
 class CF113202;
+class cd113204;
 
 namespace store {
 class StoredCells;
@@ -177,6 +178,9 @@ class Slip22 : public SlipDocument {
     DocumentStore::DeleteTexts deleteTexts(const QString& sNoBukti) const override;
     bool carry() override;
     bool load(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq, const QString& sNoBukti);
+    // The list step and the return step of the slip's period.
+    bool listStep(cd113204& list, const Period& p);
+    bool returnStep(const Period& p);
     void followRecord();
 
     // Whether the last save of this object is stored, as it stored it.

@@ -39,6 +39,10 @@ const QString kHighestSeq = QStringLiteral(
 
 const QString kHeaderKey = QStringLiteral(
     "WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?");
+// The period's header row. One text kept for every load: the data layer
+// finds the statement of a text it has seen at the same address at once.
+const QString kHeaderRow =
+    QStringLiteral("SELECT * FROM DS_FORM_INDUK ") + kHeaderKey + QStringLiteral(" ORDER BY rowid LIMIT 1");
 
 // The base and the PPh of a line, and the header's totals of them.
 const Family22::Line& lineAmounts() {
@@ -151,9 +155,7 @@ bool cd113204::pGetD113204Induk(const QString& sNPWP, int bulan, const QString& 
         month_ = bulan;
         year_ = vb::CInt(tahun);
         corr_ = vb::CInt(Pembetulan);
-        mv::Recordset row = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK ") + kHeaderKey +
-                                          QStringLiteral(" ORDER BY rowid LIMIT 1"),
-                                      {sNPWP, kForm, month_, year_, corr_});
+        mv::Recordset row = cn_.query(kHeaderRow, {sNPWP, kForm, month_, year_, corr_});
         if (!row.isEmpty()) row.moveFirst();
         mv::Recordset form = builder_.pBuildSPT(kForm, row);
         if (form.isNull()) throw unreadable(kForm);
@@ -175,9 +177,7 @@ bool cd113204::pGetD113204(const QString& sNPWP, int bulan, const QString& tahun
     try {
         const int year = vb::CInt(tahun);
         const int corr = vb::CInt(Pembetulan);
-        mv::Recordset row = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK ") + kHeaderKey +
-                                          QStringLiteral(" ORDER BY rowid LIMIT 1"),
-                                      {sNPWP, kForm, bulan, year, corr});
+        mv::Recordset row = cn_.query(kHeaderRow, {sNPWP, kForm, bulan, year, corr});
         if (row.isEmpty()) throw mv::Error(mv::err::NoCurrentRecord, noHeaderText(bulan, year, corr));
         row.moveFirst();
         mv::Recordset form = builder_.pBuildSPT(kForm, row);
