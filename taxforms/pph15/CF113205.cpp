@@ -117,15 +117,13 @@ bool CF113205::pCreateF113205Hdr(const QString& sNPWP, const QString& sNmWP, int
 }
 
 bool CF113205::pGetF113205(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq) {
-    return core_.load(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND "
-                                     "MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
-                      {sNPWP, returnForm(), iMsPjk, iThPjk, iCorrSeq}, returnForm(),
-                      QStringLiteral("Data %1 %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca")
-                          .arg(caption())
-                          .arg(iMsPjk)
-                          .arg(iThPjk)
-                          .arg(iCorrSeq),
-                      true);
+    return core_.load(
+        QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND "
+                       "MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
+        {sNPWP, returnForm(), iMsPjk, iThPjk, iCorrSeq}, returnForm(),
+        QStringLiteral("Data %1 %2/%3 Pembetulan Ke-%4 Tidak Dapat Dibaca")
+            .arg(caption(), QString::number(iMsPjk), QString::number(iThPjk), QString::number(iCorrSeq)),
+        true);
 }
 
 // ---------------------------------------------------------------------------
@@ -138,7 +136,7 @@ bool CF113205::pHitPjk(int) {
         // each empty one as 0; then the ticks.
         for (const auto& c : Family15::cellsF113205()) {
             if (c.norm == cells::Norm::None) continue;
-            const int i = fieldOf(rs, name(c.name));
+            const int i = fieldOf(rs, c.name);
             const QVariant v = rs.value(i);
             if (isEmpty(v))
                 rs.setValue(i, 0.0);
@@ -146,10 +144,10 @@ bool CF113205::pHitPjk(int) {
                 rs.setValue(i, vb::Int(vb::CDbl(v)));
         }
         for (const Tick& t : kTicks) {
-            const int i = fieldOf(rs, name(t.name));
+            const int i = fieldOf(rs, t.name);
             if (isEmpty(rs.value(i))) rs.setValue(i, t.empty);
         }
-        const auto n = [&](const char* c) { return vb::CDbl(rs.value(name(c))); };
+        const auto n = [&](const char* c) { return vb::CDbl(rs.value(c)); };
         rs.setValue(QStringLiteral("B2D1"), (n("B2A5") + n("B2B5")) - (n("B2C5") + n("B2D5")));
         // Row 2 enters the total through B2D1 alone, in its place among the
         // other rows' taxes.

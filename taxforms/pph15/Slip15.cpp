@@ -127,16 +127,17 @@ bool Slip15::getTaxRate() {
 
 bool Slip15::pUpdate() {
     if (!settleLastSave()) return false;
-    std::optional<Saved> saving;
+    if (!saveWithStatus()) return false;
+    // The save leaves the record as it stored it, and the stored row holds
+    // the text it stored: that text is not made again.
     try {
-        saving = Saved{vb::CStr(record_.value(QStringLiteral("NoBukti"))), builder_.pConvertToString(record_),
+        saved_ = Saved{vb::CStr(record_.value(QStringLiteral("NoBukti"))),
+                       row_.value(QStringLiteral("DAT_FORM")).toString(),
                        store::amount(record_.value(QStringLiteral("JMLBRUTO"))),
                        store::amount(record_.value(QStringLiteral("PPHDIPTG")))};
     } catch (const mv::Error&) {
-        // The save refuses the slip with its own message.
+        // Not known: the next save does not take the slip as saved.
     }
-    if (!saveWithStatus()) return false;
-    saved_ = saving;
     return true;
 }
 
