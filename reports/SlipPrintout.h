@@ -14,9 +14,12 @@
 // words), then the form's own steps.
 
 #include <QStringList>
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
+#include "CellTable.h"
 #include "CprofileWP.h"
 #include "Printout.h"
 #include "clsUtility.h"
@@ -84,6 +87,29 @@ class SlipPrintout : public Printout {
     };
     // Every field a fill of that shape writes.
     static QStringList filledFields(const Shape& shape);
+
+    // A slip's rows as its cell table gives them: a row opens with each
+    // gross cell and takes, up to its tax, the cells whose rule is among
+    // `printed`, a tariff or a net share as a rate. Each prints into the
+    // field of its cell's name.
+    template <class Form, class Value>
+    static std::vector<Row> rowsOf(const std::vector<cells::Cell<Form, Value>>& table,
+                                   std::initializer_list<cells::Norm> printed) {
+        std::vector<Row> rows;
+        bool open = false;
+        for (const auto& cell : table) {
+            if (cell.norm == cells::Norm::Gross) {
+                rows.push_back({cell.name, {}});
+                open = true;
+            }
+            if (open && std::find(printed.begin(), printed.end(), cell.norm) != printed.end()) {
+                const bool rate = cell.norm == cells::Norm::Rate || cell.norm == cells::Norm::Net;
+                rows.back().cells.push_back({cell.name, cell.name, rate ? Format::Rate : Format::Amount});
+            }
+            if (cell.norm == cells::Norm::Tax) open = false;
+        }
+        return rows;
+    }
 
   protected:
     explicit SlipPrintout(std::shared_ptr<mv::report::Report> designer, const Shape& shape);

@@ -1,6 +1,7 @@
 #include "COutF113201.h"
 
 #include "CF113201.h"
+#include "Cells2126.h"
 #include "CprofileWP.h"
 #include "FillFormats.h"
 #include "FillRunner.h"
@@ -154,8 +155,8 @@ void COutF113201::entry(Mode mode, qint16 iMsPjk, qint16 iThPjk, qint16 iCorrSeq
         step([&] { tick("chkC2", "CHKC2"); });
         step([&] { tick("chkC3", "CHKC3"); });
         step([&] { tick("chkC4", "CHKC4"); });
-        step([&] { set(QStringLiteral("C1"), fill::text(cell(QStringLiteral("C1")))); });
-        step([&] { set(QStringLiteral("C4"), fill::text(cell(QStringLiteral("C4")))); });
+        for (const char* count : {Family2126::returnCounts().payments, Family2126::returnCounts().slips})
+            step([&] { set(QLatin1String(count), fill::text(cell(QLatin1String(count)))); });
 
         if (mode == Mode::Print && !step.ended()) run([&] { mv::report::output().print(designer_); });
     }

@@ -1,25 +1,27 @@
 #include "COutF113302.h"
 
+#include "Cells2126.h"
 #include "mdlGeneral.h"
 #include "rptF113302.h"
 
 namespace {
-using F = SlipPrintout::Format;
 const mv::Registration<PrintoutClasses> kRegistration(QStringLiteral("F113302"),
                                                       [] { return std::make_unique<COutF113302>(); });
+
+// The slip's rows, but row 1's rate column prints its fixed "*)", whatever
+// its tariff holds.
+std::vector<SlipPrintout::Row> printedRows() {
+    std::vector<SlipPrintout::Row> rows = SlipPrintout::rowsOf(
+        Family2126::cellsF113302(), {cells::Norm::Gross, cells::Norm::Rate, cells::Norm::Tax});
+    auto& first = rows.front().cells;
+    first.erase(first.begin() + 1);
+    return rows;
+}
+
 }  // namespace
 
 const SlipPrintout::Shape& COutF113302::shape() {
-    // Row 1's rate column prints its fixed "*)", whatever B14 holds.
-    static const Shape s{
-        {{"B13", {{"B13", "B13", F::Amount}, {"B15", "B15", F::Amount}}},
-         {"B23", {{"B23", "B23", F::Amount}, {"B24", "B24", F::Rate}, {"b25", "B25", F::Amount}}}},
-        "JmlB5",
-        "JmlB5",
-        "terbilang",
-        21,
-        "DtP",
-        " Rupiah "};
+    static const Shape s{printedRows(), "JmlB5", "JmlB5", "terbilang", 21, "DtP", " Rupiah "};
     return s;
 }
 

@@ -1,19 +1,17 @@
 #include "COutF113308_A.h"
 
+#include "Cells2126.h"
 #include "mdlGeneral.h"
 #include "rptF113308.h"
 
 namespace {
-using F = SlipPrintout::Format;
 const mv::Registration<PrintoutClasses> kRegistration(QStringLiteral("F113308_A"),
                                                       [] { return std::make_unique<COutF113308_A>(); });
 }  // namespace
 
 const SlipPrintout::Shape& COutF113308_A::shape() {
     static const Shape s{
-        {{"A52", {{"A52", "A52", F::Amount}, {"A54", "A54", F::Rate}, {"A55", "A55", F::Amount}}},
-         {"A62", {{"A62", "A62", F::Amount}, {"A64", "A64", F::Rate}, {"A65", "A65", F::Amount}}},
-         {"A72", {{"A72", "A72", F::Amount}, {"A74", "A74", F::Rate}, {"A75", "A75", F::Amount}}}},
+        rowsOf(Family2126::cellsF113308_A(), {cells::Norm::Gross, cells::Norm::Rate, cells::Norm::Tax}),
         "JmlA5",
         "JMLA5",
         "terbilang",

@@ -32,6 +32,11 @@ bool sectorPrinted(const QVariant& v) {
     return !vb::IsNumeric(v) || vb::CDbl(v) != 0;
 }
 
+// The count of payment slips the return attaches.
+const char* paymentCount() {
+    return cells::attachedCell(Family22::cellsF113202(), cells::Attached::Payments);
+}
+
 }  // namespace
 
 const QStringList& COutF113202::codeLabels() {
@@ -68,7 +73,8 @@ QStringList COutF113202::writtenNames() {
     }
     names << QLatin1String(Family22::returnTotal());
     for (int i = 1; i <= 8; ++i) names << QStringLiteral("chkC%1").arg(i);
-    names << QLatin1String(Family22::sspCount()) << QStringLiteral("C3") << QStringLiteral("terbilang");
+    names << QLatin1String(Family22::sspCount()) << QLatin1String(paymentCount())
+          << QStringLiteral("terbilang");
     return names;
 }
 
@@ -125,7 +131,7 @@ void COutF113202::entry(const ReturnCall& call) {
                         fill::notZero(present(cell(("CHKC" + QByteArray::number(i)).constData())));
                 });
             step([&] { write(Family22::sspCount(), fill::amount(cell(Family22::sspCount()))); });
-            step([&] { write("C3", fill::amount(cell("C3"))); });
+            step([&] { write(paymentCount(), fill::amount(cell(paymentCount()))); });
             step([&] {
                 const QVariant sum = cell(total);
                 if (fill::notZero(sum)) write("terbilang", fill::words(*s.util, sum));

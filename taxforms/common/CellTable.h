@@ -15,6 +15,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cells {
@@ -40,6 +41,14 @@ enum class Weigh {
     Withheld,  // withheld by the agent: the return is nil only when each such tax is 0
     ByOthers,  // withheld by other parties: left out of the tax the return leaves due
 };
+
+// What a return's attachment cell stands for, where the program fills or
+// reads it by that meaning rather than by its name: the count of payment
+// slips (SSP and PBK) that the payment recount and the import write, the
+// tick beside that count, the count of withholding slips that the slips'
+// rebuild writes, and the tick of the special power of attorney, which
+// tells the printout that someone signed for the agent.
+enum class Attached { None, Payments, PaymentsTick, Slips, Proxy };
 
 // The code page a text is stored, exported and reported in.
 enum class CodePage { Windows1252 };
@@ -128,6 +137,8 @@ struct Cell {
     // value under a name of its own: a list line's amount from its slip, a
     // return's count from its list. None where the cell is its own.
     const char* source = nullptr;
+    // What the cell stands for among the return's attachments, if anything.
+    Attached attached = Attached::None;
 
     QString field() const { return QString::fromLatin1(name); }
 };
@@ -288,6 +299,24 @@ void insertAfter(std::vector<Cell<Form, Value>>& t, const char* after,
     append(t, rows);
     t.reserve(t.size() + tail.size());
     for (const auto& c : tail) t.push_back(c);
+}
+
+// The cells of a return's table that stand for its attachments, each named
+// with what it stands for. A name the table lacks is a fault of the table,
+// thrown at its building.
+template <class Form, class Value>
+void attach(std::vector<Cell<Form, Value>>& t,
+            std::initializer_list<std::pair<const char*, Attached>> cells) {
+    for (const auto& [name, what] : cells) rowNamed(t, name).attached = what;
+}
+
+// The cell of a return's table that stands for an attachment. A table
+// without one is a fault of the caller.
+template <class Form, class Value>
+const char* attachedCell(const std::vector<Cell<Form, Value>>& table, Attached what) {
+    for (const Cell<Form, Value>& cell : table)
+        if (cell.attached == what) return cell.name;
+    qFatal("The table has no cell for the attachment %d", int(what));
 }
 
 // The name of the cell a box shows in a table; null for none.

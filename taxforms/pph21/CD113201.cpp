@@ -489,8 +489,8 @@ void CD113201::pHitPjkSpt() {
         for (const char* c : row) zero(c);
     for (const auto& row : rows.finals)
         for (const char* c : row) zero(c);
-    zero("C1");
-    zero("C4");
+    zero(returnCounts().payments);
+    zero(returnCounts().slips);
     for (const char* c : rows.totals) zero(c);
 
     sumReturnTotals(ret);
@@ -515,7 +515,7 @@ bool CD113201::pUpdF113201(const QString& sNPWP, int iMsPjk, int iThPjk, int Pem
             for (const char* c : rows.partB[r]) update_.setValue(field(update_, c), 0.0);
         for (const auto& row : rows.finals)
             for (const char* c : row) update_.setValue(field(update_, c), 0.0);
-        update_.setValue(field(update_, "C4"), 0.0);
+        update_.setValue(field(update_, returnCounts().slips), 0.0);
 
         // The slips of each kind are read forward and added a page at a
         // time, so that a period of any size is rebuilt in the memory of one
@@ -542,7 +542,7 @@ bool CD113201::pUpdF113201(const QString& sNPWP, int iMsPjk, int iThPjk, int Pem
             // As the slips' record did, which the rebuild held in rs2126Form.
             rs2126Form_ = {};
         }
-        update_.setValue(field(update_, "C4"), slips);
+        update_.setValue(field(update_, returnCounts().slips), slips);
         pHitPjkSpt();
         if (!pUpdateF113201(sNPWP, iMsPjk, iThPjk, Pembetulan)) return false;
     } catch (const mv::Error& e) {

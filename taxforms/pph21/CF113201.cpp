@@ -178,13 +178,11 @@ bool CF113201::pHitPjk(int nrec) {
             for (size_t cell = 0; cell < 3; ++cell)
                 for (const ReturnRows::Row& row : *part) floorCell(rs, row[cell]);
         // The payment and slip counts are taken as they stand.
-        zeroIfEmpty(rs, QStringLiteral("C1"));
-        zeroIfEmpty(rs, QStringLiteral("C4"));
+        for (const char* count : {returnCounts().payments, returnCounts().slips})
+            zeroIfEmpty(rs, QLatin1String(count));
         for (const char* cell : rows.totals) floorCell(rs, cell);
-        zeroIfEmpty(rs, QStringLiteral("CHKC1"), 1);
-        zeroIfEmpty(rs, QStringLiteral("CHKC2"), 0);
-        zeroIfEmpty(rs, QStringLiteral("CHKC3"), 1);
-        zeroIfEmpty(rs, QStringLiteral("CHKC4"), 1);
+        for (const auto& cell : cellsF113201())
+            if (cell.whenEmpty) zeroIfEmpty(rs, cell.field(), *cell.whenEmpty);
 
         sumReturnTotals(rs);
     } catch (const mv::Error& e) {
@@ -302,7 +300,8 @@ class Return2126 final : public ReturnClass {
     bool total() override { return ret_.pHitPjk(1); }
     bool store() override { return ret_.pUpdate(); }
     mv::Recordset record() const override { return ret_.rs2126Form(); }
-    QString paymentCountCell() const override { return QStringLiteral("C1"); }
+    QString paymentCountCell() const override { return attached(cells::Attached::Payments); }
+    QString paymentCountTickCell() const override { return attached(cells::Attached::PaymentsTick); }
     std::optional<double> paymentDocuments(const QString& npwp, int month, int year) override {
         const auto ssp = ret_.aJumlahSSP(npwp, QString::number(month), QString::number(year));
         if (!ssp) return std::nullopt;
@@ -310,10 +309,13 @@ class Return2126 final : public ReturnClass {
         if (!pbk) return std::nullopt;
         return *ssp + *pbk;
     }
-    QString proxyTickCell() const override { return QStringLiteral("CHKC2"); }
+    QString proxyTickCell() const override { return attached(cells::Attached::Proxy); }
     QString reportDateCell() const override { return QStringLiteral("TGL_LAPOR"); }
 
   private:
+    static QString attached(cells::Attached what) {
+        return QLatin1String(cells::attachedCell(cellsF113201(), what));
+    }
     CF113201 ret_;
 };
 

@@ -101,14 +101,25 @@ const std::vector<cells::Cell<CF113201>>& cellsF113201() {
             {"JmlB214", Kind::Amount, Display::Amount, -1, nullptr, 0},
             {"JmlB215", Kind::Amount, Display::Amount, -1, nullptr, 0},
             {"CHKC1", Kind::Count, Display::Amount, -1, nullptr, 0},
-            {"C1", Kind::Count, Display::Amount, -1, nullptr, 0},
+            {"C1", Kind::Count, Display::Amount, 61, nullptr, 0},
             {"CHKC2", Kind::Count, Display::Amount, -1, nullptr, 0},
             {"CHKC3", Kind::Count, Display::Amount, -1, nullptr, 0},
             {"CHKC4", Kind::Count, Display::Amount, -1, nullptr, 0},
-            {"C4", Kind::Count, Display::Amount, -1, nullptr, 0},
+            {"C4", Kind::Count, Display::Amount, 62, nullptr, 0},
         };
         sumRowsInto(t, "B13", "B153", "JmlB164", "JmlB165");
         sumRowsInto(t, "B193", "B203", "JmlB214", "JmlB215");
+        // The count of payment slips beside the first tick, that of the
+        // slips beside the fourth; the second is the power of attorney's.
+        cells::attach(t, {{"C1", cells::Attached::Payments},
+                          {"CHKC1", cells::Attached::PaymentsTick},
+                          {"CHKC2", cells::Attached::Proxy},
+                          {"C4", cells::Attached::Slips}});
+        // A return computed before its ticks were stored has the
+        // attachments every return has ticked.
+        for (const auto& [tick, empty] :
+             {std::pair{"CHKC1", 1.0}, {"CHKC2", 0.0}, {"CHKC3", 1.0}, {"CHKC4", 1.0}})
+            cells::rowNamed(t, tick).whenEmpty = empty;
         return t;
     }();
     return table;
@@ -146,6 +157,12 @@ const ReturnRows& returnRows() {
         return out;
     }();
     return rows;
+}
+
+const ReturnCounts& returnCounts() {
+    static const ReturnCounts counts{cells::attachedCell(cellsF113201(), cells::Attached::Payments),
+                                     cells::attachedCell(cellsF113201(), cells::Attached::Slips)};
+    return counts;
 }
 
 void sumReturnTotals(mv::Recordset& ret) {

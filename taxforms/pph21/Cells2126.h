@@ -44,6 +44,14 @@ struct ReturnRows {
 };
 const ReturnRows& returnRows();
 
+// The return's attachment counts as its table names them: that of the
+// payment slips and that of the withholding slips.
+struct ReturnCounts {
+    const char* payments;
+    const char* slips;
+};
+const ReturnCounts& returnCounts();
+
 // Sets the return's totals from its rows: each total of `sums` the sum of
 // its cells as they stand, and the tax left due (JmlB185) part B's tax less
 // the tax credited (JmlB175).

@@ -324,6 +324,11 @@ const Cells<CF113202>& cellsF113202() {
         // The count of SSP inputs the return lists: one for each input's
         // number.
         copies(t, {{"C2", "NTTP"}});
+        // The count of payment slips and its tick; the power of attorney's
+        // tick is the fourth.
+        cells::attach(t, {{"C3", cells::Attached::Payments},
+                          {"CHKC3", cells::Attached::PaymentsTick},
+                          {"CHKC4", cells::Attached::Proxy}});
         // No payment slip counted yet; an attachment every return has is
         // ticked, one it may lack is not.
         whenEmpty(t, {{"C2", 0},

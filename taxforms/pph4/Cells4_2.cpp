@@ -363,13 +363,15 @@ const Cells<CD113206>& cellsD113206() {
 
 // The daily share-sale list of one stock exchange.
 const Cells<CD113207>& cellsD113207() {
-    static const Cells<CD113207> table = listHeader<CD113207>({
-        {"BURSA", Kind::Text, Display::Text, -1, nullptr, 0},
-        {"TotShmPdr", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"TotBkShmPdr", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"TotObl", Kind::Amount, Display::Amount, -1, nullptr, 0},
-        {"Total", Kind::Amount, Display::Amount, -1, nullptr, 0},
-    });
+    static const Cells<CD113207> table = listHeader<CD113207>(
+        {
+            {"BURSA", Kind::Text, Display::Text, -1, nullptr, 0},
+            {"TotShmPdr", Kind::Amount, Display::Amount, 2, nullptr, 0},
+            {"TotBkShmPdr", Kind::Amount, Display::Amount, 3, nullptr, 0},
+            {"TotObl", Kind::Amount, Display::Amount, 4, nullptr, 0},
+            {"Total", Kind::Amount, Display::Amount, 5, nullptr, 0},
+        },
+        {11, 1, 10, 0, 6, 7});
     return table;
 }
 

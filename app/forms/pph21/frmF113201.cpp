@@ -292,9 +292,14 @@ void frmF113201::build() {
         chk_[i] = new QCheckBox(QString::fromLatin1(captions[i]), lampiran);
         chk_[i]->setObjectName(QStringLiteral("chkF113201C%1").arg(i + 1));
         lg->addWidget(chk_[i], i, 0);
-        if (i == 0 || i == 3) {
-            auto* count = amount(lampiran, i == 0 ? 61 : 62,
-                                 i == 0 ? QStringLiteral("C1") : QStringLiteral("C4"), false);
+        // The payment slips' count beside the first tick, the slips' beside
+        // the fourth.
+        const char* counted = i == 0   ? Family2126::returnCounts().payments
+                              : i == 3 ? Family2126::returnCounts().slips
+                                       : nullptr;
+        if (counted) {
+            const auto* cell = cells::cellNamed(Family2126::cellsF113201(), counted);
+            auto* count = amount(lampiran, cell->box, cell->field(), false);
             count->setMaximumWidth(80);
             lg->addWidget(count, i, 1);
             lg->addWidget(new QLabel(QStringLiteral("lembar"), lampiran), i, 2);

@@ -13,7 +13,9 @@
 
 #include "CD113207.h"
 #include "CGeneralClass.h"
+#include "Cells4_2.h"
 #include "Shell.h"
+#include "forms/common/CellBinding.h"
 #include "forms/common/WorkWindow.h"
 #include "mv/ChildPlacement.h"
 #include "mv/CloseQuery.h"
@@ -100,29 +102,25 @@ void frmD113207::build() {
     place(new QLabel(QStringLiteral("Kode Pembetulan"), this), 11430, 338, 1350, 195);
     place(new QLabel(QStringLiteral("Alamat"), this), 120, 608, 480, 195);
     place(new QLabel(QStringLiteral("B u r s a"), this), 120, 1170, 585, 195);
+    // The design's place of each box of the header's table (its cell and
+    // format the table's), in the design's order, which is the Tab order.
     const struct {
         int index;
-        const char* field;
-        mv::RecordBinding::Format format;
         int left, top, width, height;
         Qt::Alignment align;
     } boxes[] = {
-        {11, "NPWP", mv::RecordBinding::Npwp, 870, 315, 1755, 240, Qt::AlignLeft},
-        {1, "NmWP", mv::RecordBinding::Text, 3690, 315, 5310, 240, Qt::AlignLeft},
-        {0, "MS_PAJAK", mv::RecordBinding::Whole, 10335, 315, 345, 240, Qt::AlignCenter},
-        {6, "TH_PAJAK", mv::RecordBinding::Whole, 10695, 315, 540, 240, Qt::AlignCenter},
-        {7, "KD_PEMBETULAN_KE", mv::RecordBinding::Whole, 12885, 315, 435, 240, Qt::AlignCenter},
-        {10, "ALM", mv::RecordBinding::Text, 870, 585, 8130, 240, Qt::AlignLeft},
-        {2, "TotShmPdr", mv::RecordBinding::Amount, 1695, 8100, 2490, 315, Qt::AlignRight},
-        {3, "TotBkShmPdr", mv::RecordBinding::Amount, 4170, 8100, 2580, 315, Qt::AlignRight},
-        {4, "TotObl", mv::RecordBinding::Amount, 6720, 8100, 2505, 315, Qt::AlignRight},
-        {5, "Total", mv::RecordBinding::Amount, 9195, 8100, 2550, 315, Qt::AlignRight},
+        {11, 870, 315, 1755, 240, Qt::AlignLeft},   {1, 3690, 315, 5310, 240, Qt::AlignLeft},
+        {0, 10335, 315, 345, 240, Qt::AlignCenter}, {6, 10695, 315, 540, 240, Qt::AlignCenter},
+        {7, 12885, 315, 435, 240, Qt::AlignCenter}, {10, 870, 585, 8130, 240, Qt::AlignLeft},
+        {2, 1695, 8100, 2490, 315, Qt::AlignRight}, {3, 4170, 8100, 2580, 315, Qt::AlignRight},
+        {4, 6720, 8100, 2505, 315, Qt::AlignRight}, {5, 9195, 8100, 2550, 315, Qt::AlignRight},
     };
     for (const auto& b : boxes) {
+        const auto* cell = cells::cellOfBox(Family4_2::cellsD113207(), b.index);
         auto* box = place(new QLineEdit(this), b.left, b.top, b.width, b.height);
         box->setObjectName(QStringLiteral("txtfld_%1").arg(b.index));
         box->setAlignment(b.align | Qt::AlignVCenter);
-        if (b.index == 11) {
+        if (cell->display == cells::Display::Npwp) {
             box->setMaxLength(20);
             // The masked NPWP whole, in the room before "Nama".
             const int need =
@@ -133,7 +131,7 @@ void frmD113207::build() {
         p.setColor(QPalette::Text, Qt::blue);
         box->setPalette(p);
         mv::setEntryLocked(box, true);
-        binding_->bind(box, QString::fromLatin1(b.field), b.format);
+        binding_->bind(box, cell->field(), boxFormat(cell->display));
         txtfld_.insert(b.index, box);
     }
     Combo1_ = place(new QComboBox(this), 870, 1110, 3510, 315);
@@ -245,12 +243,14 @@ void frmD113207::showDailyList() {
         // No list of that exchange: the agent and the period, with no totals.
         binding_->setRecord(mv::Recordset());
         for (QLineEdit* box : std::as_const(txtfld_)) box->setText(QStringLiteral("0"));
-        txtfld_.value(11)->setText(mv::vb::Format(s.gNPWP, QStringLiteral("@@.@@@.@@@.@-@@@.@@@")));
-        txtfld_.value(1)->setText(s.gNamaWP);
-        txtfld_.value(10)->setText(s.gAlamatWP);
-        txtfld_.value(0)->setText(QString::number(month));
-        txtfld_.value(6)->setText(QString::number(year));
-        txtfld_.value(7)->setText(QString::number(corr));
+        // In the order of the table's agent cells.
+        const QString agent[] = {mv::vb::Format(s.gNPWP, QStringLiteral("@@.@@@.@@@.@-@@@.@@@")),
+                                 s.gNamaWP,
+                                 s.gAlamatWP,
+                                 QString::number(month),
+                                 QString::number(year),
+                                 QString::number(corr)};
+        for (int i = 0; i < 6; ++i) txtfld_.value(Family4_2::cellsD113207().at(i).box)->setText(agent[i]);
     } else {
         binding_->setRecord(header);
     }

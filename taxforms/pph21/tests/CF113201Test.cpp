@@ -324,6 +324,8 @@ TEST_F(ReturnTest, TheReturnClassOfArticle21IsRegistered) {
         ASSERT_TRUE(ret) << code;
         EXPECT_EQ(ret->formCode(), u"F113201");
         EXPECT_EQ(ret->paymentCountCell(), u"C1");
+        EXPECT_EQ(ret->paymentCountTickCell(), u"CHKC1");
+        EXPECT_EQ(ret->proxyTickCell(), u"CHKC2");
     }
     // A registry of forms is keyed by the form code only.
     EXPECT_FALSE(ReturnClasses::instance().contains(QStringLiteral("21")));

@@ -5,6 +5,7 @@
 // give them.
 
 #include "CD113206.h"
+#include "CD113207.h"
 #include "CD113208.h"
 #include "Cells4_2.h"
 #include "SlipWindowFixture4_2.h"
@@ -100,6 +101,14 @@ TEST_F(Cells4_2WindowTest, EveryListAgentAndTotalBoxShowsItsCell) {
     expectHeaderBoxes("frmD113208", Family4_2::cellsD113208(), 3, [] {
         CD113208 list;
         EXPECT_TRUE(list.pGetD113208(kNpwp, 3, 2009, 0));
+        return list.rs4_2Form();
+    });
+    CD113207 daily;
+    ASSERT_TRUE(
+        daily.pCreateHdrInduk(3, 2009, 0, QStringLiteral("BEI"), kNpwp, kAddress, kName, QDate(2009, 4, 1)));
+    expectHeaderBoxes("frmD113207", Family4_2::cellsD113207(), 2, [] {
+        CD113207 list;
+        EXPECT_TRUE(list.pGetD113207(kNpwp, 3, 2009, 0, QStringLiteral("BEI")));
         return list.rs4_2Form();
     });
 }
