@@ -45,16 +45,21 @@ struct FieldIndex {
     // make a text of every cell's name each time. The field found there is
     // checked against the name each time: another text may come to stand at
     // an address. An index serves the sets of one thread.
-    mutable std::unordered_map<const char*, int> latin1;
-    int find(const char* name, const QList<Field>& fields) const {
-        if (const auto it = latin1.find(name);
-            it != latin1.end() &&
-            QLatin1StringView(name).compare(fields.at(it->second).name, Qt::CaseInsensitive) == 0)
-            return it->second;
+    // The name found is kept as it was spelled there, and compared byte for
+    // byte: a name of a cell is a few characters, while a comparison without
+    // regard to case against the field's text costs more than the rest.
+    struct Latin1Entry {
+        std::string name;
+        int field;
+    };
+    mutable std::unordered_map<const char*, Latin1Entry> latin1;
+    int find(const char* name) const {
+        if (const auto it = latin1.find(name); it != latin1.end() && it->second.name == name)
+            return it->second.field;
         const int i = find(QString::fromLatin1(name));
         if (i < 0) return i;
         if (latin1.size() >= 4096) latin1.clear();
-        latin1.insert_or_assign(name, i);
+        latin1.insert_or_assign(name, Latin1Entry{name, i});
         return i;
     }
 };
@@ -225,8 +230,7 @@ struct Handle : std::enable_shared_from_this<Handle> {
 // bind and read as Qt's SQLite driver binds and reads them.
 class PreparedQuery {
   public:
-    enum class Keep { Yes, No };  // No: a reader that keeps its result open
-    PreparedQuery(Handle& h, const QString& sql, Keep keep = Keep::Yes);
+    PreparedQuery(Handle& h, const QString& sql);
     ~PreparedQuery();
     PreparedQuery(PreparedQuery&& other) noexcept;
     PreparedQuery& operator=(PreparedQuery&&) = delete;
@@ -234,6 +238,9 @@ class PreparedQuery {
     // Binds the values and runs the statement to its first row; throws the
     // database's error.
     void exec(const Params& params);
+    // Resets the statement after a run whose rows are not read, so that it
+    // holds no read open until its next run.
+    void finish();
     // Onto the next row (the first, after exec); false at the end, or when
     // the statement was finalised because its connection closed.
     bool next();
@@ -243,6 +250,10 @@ class PreparedQuery {
     // Whether column i is named `name` (plain ASCII), as columnName reads it.
     bool columnNamed(int i, QLatin1StringView name) const;
     QVariant value(int i) const;
+    // The same, in the type of a field: fromDb(value(i), type), read from
+    // the column without a value in between for the kinds a record mostly
+    // holds.
+    QVariant value(int i, FieldType type) const;
     // Rows the last write of the connection changed, and the row identity it
     // gave a new row (Null when none).
     int rowsAffected() const;
@@ -259,7 +270,6 @@ class PreparedQuery {
     sqlite3_stmt* stmt() const { return c_ ? c_->stmt : nullptr; }
     Handle* h_;
     std::unique_ptr<Compiled> c_;
-    Keep keep_;
     quint64 generation_;
     quint64 epoch_;                               // of the kept statements when `entry_` was found
     std::unique_ptr<Compiled>* entry_ = nullptr;  // where the statement goes back
@@ -308,8 +318,7 @@ void noteContentsReplaced();
 
 // Runs a statement of the layer: enlisted in the current action, counted by
 // the fault injection, and read forward only.
-PreparedQuery runStatement(Handle& h, const QString& sql, const Params& params,
-                           PreparedQuery::Keep keep = PreparedQuery::Keep::Yes);
+PreparedQuery runStatement(Handle& h, const QString& sql, const Params& params);
 
 // ---------------------------------------------------------------------------
 // Faults.
@@ -339,7 +348,14 @@ struct RecordsetData {
     int probe = -1;         // row index a filter predicate is looking at
 
     enum class Mode { None, Edit, Add } mode = Mode::None;
-    QVector<QVariant> saved;  // values before the edit
+    // The values the edit changed, as they were before it, by field (the
+    // others stay Null): an edit changes a few fields of a record, which
+    // then need no copy of the whole record.
+    QVector<QVariant> saved;
+    void restoreSaved(Row& r) const {
+        for (qsizetype i = 0; i < dirty.size() && i < saved.size(); ++i)
+            if (dirty[i]) r.values[i] = saved[i];
+    }
     QVector<bool> dirty;
 
     // Write-back and requery.
@@ -361,7 +377,7 @@ struct RecordsetData {
 
     void buildIndex() { index = sharedIndex(fields); }
     int find(const QString& name) const { return index ? index->find(name) : -1; }
-    int find(const char* name) const { return index ? index->find(name, fields) : -1; }
+    int find(const char* name) const { return index ? index->find(name) : -1; }
 
     void notify(RecordsetEvent::Kind kind, int field = -1) {
         if (observers.isEmpty()) return;

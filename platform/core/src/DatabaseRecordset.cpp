@@ -91,9 +91,11 @@ void load(RecordsetData& d) {
     h.loadSchema();
     const auto plan = readPlan(h, d.sql);
     const bool single = !plan->source.isEmpty();
-    QList<Field> tableFields;
-    if (single) tableFields = h.tableFields.value(plan->source);
-    const bool writable = !plan->table.isEmpty() && !tableFields.isEmpty();
+    // The table's fields are looked at only when the text's fields are not
+    // known yet; whether there are any is all a read needs otherwise.
+    const auto tableFieldsAt = single ? h.tableFields.constFind(plan->source) : h.tableFields.constEnd();
+    const bool writable = !plan->table.isEmpty() && tableFieldsAt != h.tableFields.constEnd() &&
+                          !tableFieldsAt->isEmpty();
     auto q = runStatement(h, writable ? plan->rewritten : d.sql, d.params);
     const int first = writable ? 1 : 0;
     if (writable && !q.columnNamed(0, QLatin1StringView(kRowidColumn)))
@@ -105,6 +107,8 @@ void load(RecordsetData& d) {
         d.fields = known->fields;
         d.index = known->index;
     } else if (fresh) {
+        const QList<Field> tableFields =
+            tableFieldsAt != h.tableFields.constEnd() ? *tableFieldsAt : QList<Field>();
         for (int c = first; c < q.columnCount(); ++c) {
             Field f;
             f.name = q.columnName(c);
@@ -143,11 +147,11 @@ void load(RecordsetData& d) {
         r.values.resize(d.fields.size());
         if (writable) r.rowid = q.value(0).toLongLong();
         for (int c = 0; c < d.fields.size(); ++c) {
-            const QVariant raw = q.value(c + first);
             if (d.untyped[c]) {
+                const QVariant raw = q.value(c + first);
                 r.values[c] = raw.isNull() ? QVariant() : raw;
             } else {
-                r.values[c] = detail::fromDb(raw, d.fields.at(c).type);
+                r.values[c] = q.value(c + first, d.fields.at(c).type);
             }
         }
         d.rows.push_back(std::move(r));
@@ -218,7 +222,9 @@ QVariant Recordset::value(int i) const {
     if (i < 0 || i >= d.fields.size()) throw itemNotFound(QString::number(i));
     detail::Row* r = d.current();
     if (!r || r->deleted) throw noCurrentRecord();
-    return r->values[i];
+    // Read without a look at whether the values are shared: a read never
+    // needs a copy of its own.
+    return r->values.at(i);
 }
 
 const QVariantList& Recordset::currentValues() const {

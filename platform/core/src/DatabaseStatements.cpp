@@ -306,9 +306,9 @@ std::unique_ptr<Compiled>* Handle::preparedEntry(const QString& sql, bool make) 
     return &it->second;
 }
 
-PreparedQuery::PreparedQuery(Handle& h, const QString& sql, Keep keep)
-    : h_(&h), keep_(keep), generation_(h.layoutGeneration), epoch_(h.preparedEpoch) {
-    entry_ = h.preparedEntry(sql, keep == Keep::Yes);
+PreparedQuery::PreparedQuery(Handle& h, const QString& sql)
+    : h_(&h), generation_(h.layoutGeneration), epoch_(h.preparedEpoch) {
+    entry_ = h.preparedEntry(sql, true);
     epoch_ = h.preparedEpoch;
     if (entry_) c_ = std::move(*entry_);
     if (!c_) c_ = std::make_unique<Compiled>(h, sql);
@@ -317,7 +317,6 @@ PreparedQuery::PreparedQuery(Handle& h, const QString& sql, Keep keep)
 PreparedQuery::PreparedQuery(PreparedQuery&& other) noexcept
     : h_(other.h_),
       c_(std::move(other.c_)),
-      keep_(other.keep_),
       generation_(other.generation_),
       epoch_(other.epoch_),
       entry_(other.entry_),
@@ -333,7 +332,7 @@ PreparedQuery::~PreparedQuery() {
     // Reset: a statement left stepping would hold a read snapshot open.
     sqlite3_reset(c_->stmt);
     sqlite3_clear_bindings(c_->stmt);
-    if (!ran_ || keep_ == Keep::No || h_->closed || generation_ != h_->layoutGeneration || c_->schema) return;
+    if (!ran_ || h_->closed || generation_ != h_->layoutGeneration || c_->schema) return;
     std::unique_ptr<Compiled>* entry =
         entry_ && epoch_ == h_->preparedEpoch ? entry_ : h_->preparedEntry(c_->sql, true);
     *entry = std::move(c_);
@@ -365,6 +364,33 @@ void PreparedQuery::exec(const Params& params) {
     for (int i = 0; i < params.size(); ++i) {
         const int at = i + 1;
         int rc = SQLITE_OK;
+        const QVariant::Private& held = params[i].data_ptr();
+        // Numbers as they are held, without a converted copy: a typed Null
+        // binds Null, as below.
+        switch (vb::detail::typeIdOf(params[i])) {
+            case QMetaType::Int:
+                rc = held.is_null ? sqlite3_bind_null(s, at) : sqlite3_bind_int(s, at, held.get<int>());
+                break;
+            case QMetaType::Bool:
+                rc = held.is_null ? sqlite3_bind_null(s, at)
+                                  : sqlite3_bind_int(s, at, held.get<bool>() ? 1 : 0);
+                break;
+            case QMetaType::Double:
+                rc = held.is_null ? sqlite3_bind_null(s, at)
+                                  : sqlite3_bind_double(s, at, held.get<double>());
+                break;
+            case QMetaType::LongLong:
+                rc = held.is_null ? sqlite3_bind_null(s, at)
+                                  : sqlite3_bind_int64(s, at, held.get<qlonglong>());
+                break;
+            default:
+                rc = -1;
+        }
+        if (rc != -1) {
+            if (rc != SQLITE_OK) throw sqliteError(h_->connection, rc, c_->sql);
+            continue;
+        }
+        rc = SQLITE_OK;
         // A text, the most of what is bound, without a converted copy.
         if (params[i].typeId() == QMetaType::QString) {
             const QString& t = *static_cast<const QString*>(params[i].constData());
@@ -441,6 +467,12 @@ void PreparedQuery::exec(const Params& params) {
     ran_ = true;
 }
 
+void PreparedQuery::finish() {
+    if (sqlite3_stmt* s = stmt()) sqlite3_reset(s);
+    firstPending_ = onRow_ = false;
+    done_ = true;
+}
+
 bool PreparedQuery::next() {
     sqlite3_stmt* s = stmt();
     onRow_ = false;
@@ -496,6 +528,40 @@ QVariant PreparedQuery::value(int i) const {
     }
 }
 
+QVariant PreparedQuery::value(int i, FieldType type) const {
+    sqlite3_stmt* s = stmt();
+    if (!s || !onRow_ || i < 0 || i >= sqlite3_column_count(s)) return QVariant();
+    switch (sqlite3_column_type(s, i)) {
+        case SQLITE_NULL:
+            return QVariant();
+        case SQLITE_INTEGER: {
+            const qint64 n = sqlite3_column_int64(s, i);
+            switch (type) {
+                case FieldType::Integer:
+                    if (n >= INT_MIN && n <= INT_MAX) return static_cast<int>(n);
+                    return QVariant(qlonglong(n));
+                case FieldType::Double:
+                    return static_cast<double>(n);
+                case FieldType::Boolean:
+                    return n != 0;
+                default:
+                    break;
+            }
+            break;
+        }
+        case SQLITE_FLOAT:
+            if (type == FieldType::Double) return sqlite3_column_double(s, i);
+            break;
+        case SQLITE_TEXT:
+            // A text the column kept as it came stays a text in a number field.
+            if (type == FieldType::Text || type == FieldType::Double) return value(i);
+            break;
+        default:
+            break;
+    }
+    return fromDb(value(i), type);
+}
+
 int PreparedQuery::rowsAffected() const {
     return h_->connection ? sqlite3_changes(h_->connection) : -1;
 }
@@ -507,10 +573,10 @@ QVariant PreparedQuery::lastInsertId() const {
 }
 
 // Every statement the layer runs is read forward only.
-PreparedQuery runStatement(Handle& h, const QString& sql, const Params& params, PreparedQuery::Keep keep) {
+PreparedQuery runStatement(Handle& h, const QString& sql, const Params& params) {
     ActionScope::enlist(h);
     checkFault(sql);
-    PreparedQuery q(h, sql, keep);
+    PreparedQuery q(h, sql);
     q.noteWrite();
     q.exec(params);
     if (q.schemaStatement()) h.invalidateSchema();
@@ -528,7 +594,9 @@ using detail::runStatement;
 struct Statement::Impl {
     std::shared_ptr<Handle> h;
     QString sql;
-    std::optional<QSqlQuery> q;
+    // Prepared on the first run and kept for the statement's life: an
+    // import runs one text for every row.
+    std::optional<detail::PreparedQuery> q;
 };
 
 Statement Connection::prepare(const QString& sql) const {
@@ -545,20 +613,21 @@ int Statement::exec(const Params& params) {
         throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
     ActionScope::enlist(*d_->h);
     detail::checkFault(d_->sql);
-    detail::noteWrite(d_->sql);
-    if (!d_->q) {
-        d_->q.emplace(d_->h->db());
-        if (!d_->q->prepare(d_->sql)) {
-            const Error e = detail::toError(d_->q->lastError(), d_->sql);
-            d_->q.reset();
-            throw e;
-        }
+    if (d_->q) {
+        // Whether the text writes a watched table is decided once.
+        d_->q->noteWrite();
+    } else {
+        detail::noteWrite(d_->sql);
+        d_->q.emplace(*d_->h, d_->sql);
     }
-    for (int i = 0; i < params.size(); ++i) d_->q->bindValue(i, detail::toDb(params[i]));
-    if (!d_->q->exec()) throw detail::toError(d_->q->lastError(), d_->sql);
-    const int n = d_->q->numRowsAffected();
+    d_->q->exec(params);
+    const int n = d_->q->rowsAffected();
     d_->q->finish();
-    if (detail::isSchemaStatement(d_->sql)) d_->h->invalidateSchema();
+    if (d_->q->schemaStatement()) {
+        // The layout changed: the next run prepares the text anew.
+        d_->q.reset();
+        d_->h->invalidateSchema();
+    }
     return n;
 }
 
@@ -587,7 +656,9 @@ Cursor Connection::cursor(const QString& sql, const Params& params) const {
     c.d_->h = h_;
     Handle& h = handle();
     h.loadSchema();
-    c.d_->q.emplace(runStatement(h, sql, params, detail::PreparedQuery::Keep::No));
+    // Kept as any other statement: reset when the cursor ends, and given
+    // back for the next cursor on the same text.
+    c.d_->q.emplace(runStatement(h, sql, params));
     for (int i = 0; i < c.d_->q->columnCount(); ++i) {
         Field f{c.d_->q->columnName(i), FieldType::Text, 0};
         const auto it = h.columnTypes.constFind(f.name.toLower());

@@ -336,10 +336,14 @@ void Recordset::setValue(int i, const QVariant& v) {
     const QVariant converted = convertTo(d.fields.at(i), v);
     if (d.mode == RecordsetData::Mode::None) {
         d.mode = RecordsetData::Mode::Edit;
-        d.saved = r->values;
+        d.saved = QVector<QVariant>(d.fields.size());
         d.dirty = QVector<bool>(d.fields.size(), false);
     }
     if (d.dirty.size() != d.fields.size()) d.dirty = QVector<bool>(d.fields.size(), false);
+    if (d.mode == RecordsetData::Mode::Edit && !d.dirty[i]) {
+        if (d.saved.size() != d.fields.size()) d.saved.resize(d.fields.size());
+        d.saved[i] = r->values[i];
+    }
     r->values[i] = converted;
     d.dirty[i] = true;
     d.notify(RecordsetEvent::FieldChanged, i);
@@ -391,7 +395,7 @@ void Recordset::cancelUpdate() {
         d.pos = std::clamp(d.addedFrom, 0, static_cast<int>(d.view.size()));
         d.notify(RecordsetEvent::RecordDeleted);
     } else if (d.mode == RecordsetData::Mode::Edit) {
-        if (detail::Row* r = d.current()) r->values = d.saved;
+        if (detail::Row* r = d.current()) d.restoreSaved(*r);
         d.mode = RecordsetData::Mode::None;
         d.notify(RecordsetEvent::Moved);
     }
@@ -441,7 +445,7 @@ void Recordset::deleteRecord() {
     if (!r || r->deleted) throw noCurrentRecord();
     checkWritable(d);
     if (d.mode == RecordsetData::Mode::Edit) {
-        r->values = d.saved;
+        d.restoreSaved(*r);
         d.mode = RecordsetData::Mode::None;
     }
     if (d.handle && !d.table.isEmpty()) {

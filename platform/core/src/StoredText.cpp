@@ -92,18 +92,30 @@ QString dateText(const QDateTime& dateTime) {
     return dateText(dateTime.date()) + u' ' + t.toString(QStringLiteral("HH:mm:ss"));
 }
 
+namespace {
+// Whether a text can stand as an item: one look at each character.
+bool fitsAnItem(QStringView text) {
+    for (const QChar c : text)
+        if (c == u';' || c == u'\r' || c == u'\n') return false;
+    return true;
+}
+}  // namespace
+
 QString itemText(const QVariant& value) {
     if (vb::IsNull(value) || vb::IsEmpty(value)) return QString();
     QString text;
-    switch (value.typeId()) {
+    switch (vb::detail::typeIdOf(value)) {
         case QMetaType::QDate:
             return dateText(value.toDate());
         case QMetaType::QDateTime:
             return dateText(value.toDateTime());
+        case QMetaType::QString:
+            text = value.data_ptr().get<QString>();
+            break;
         default:
             text = vb::CStr(value);
     }
-    if (text.contains(u';') || text.contains(u'\r') || text.contains(u'\n')) throw invalidItem(text);
+    if (!fitsAnItem(text)) throw invalidItem(text);
     return text;
 }
 
@@ -115,11 +127,17 @@ QString join(const QVariantList& values) {
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (i > 0) out += u';';
         const QVariant& v = values[i];
-        if (v.typeId() == QMetaType::Double && !v.isNull()) {
-            const double x = v.toDouble();
+        const int type = vb::detail::typeIdOf(v);
+        if (type == QMetaType::Double && !v.data_ptr().is_null) {
+            const double x = v.data_ptr().get<double>();
             if (std::fabs(x) >= kStoredLimit) throw amountTooLarge(x);
             vb::detail::appendGeneralNumber(out, x);
-        } else if (v.typeId() == QMetaType::LongLong &&
+        } else if (type == QMetaType::QString && !v.data_ptr().is_null) {
+            // A text goes in as it is, once it is known to fit.
+            const QString& text = v.data_ptr().get<QString>();
+            if (!fitsAnItem(text)) throw invalidItem(text);
+            out += text;
+        } else if (type == QMetaType::LongLong &&
                    std::llabs(v.toLongLong()) >= 1'000'000'000'000'000LL) {
             throw amountTooLarge(static_cast<double>(v.toLongLong()));
         } else

@@ -490,6 +490,20 @@ NumberScan scanStoredNumber(QStringView text, double* value) {
     }
     if (i != n) return NumberScan::NotNumber;
 
+    // Most stored numbers are amounts of a few digits: with at most 15 of
+    // them the digits make an exact integer, and one division by an exact
+    // power of ten rounds it as from_chars would round the text.
+    if (expFrom == expTo && (wholeTo - wholeFrom) + (fracTo - fracFrom) <= 15) {
+        static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        qint64 digits = 0;
+        for (qsizetype k = wholeFrom; k < wholeTo; ++k) digits = digits * 10 + (t[k].unicode() - u'0');
+        for (qsizetype k = fracFrom; k < fracTo; ++k) digits = digits * 10 + (t[k].unicode() - u'0');
+        const double x = static_cast<double>(digits) / kTens[fracTo - fracFrom];
+        if (value) *value = negative ? -x : x;
+        return NumberScan::Ok;
+    }
+
     // The number in the form from_chars reads: [-]whole.frac[e[-]exp]. It is
     // composed on the stack; only an unusually long text needs the heap.
     const qsizetype length = (wholeTo - wholeFrom) + (fracTo - fracFrom) + (expTo - expFrom) + 6;
@@ -545,14 +559,13 @@ QVariant Empty() {
     return QVariant::fromValue(EmptyTag{});
 }
 
-bool IsEmpty(const QVariant& v) {
+bool detail::isEmptyTag(const QVariant& v) {
     return v.metaType() == QMetaType::fromType<EmptyTag>();
 }
 
-bool IsNull(const QVariant& v) {
-    // QVariant::isNull() read in place: the cells of a record are asked
-    // this for every value they read or set. A typed Null holds no value; a
-    // pointer type is Null when it points nowhere.
+bool detail::isNullOfItsType(const QVariant& v) {
+    // A pointer type is Null when it points nowhere; a date when it is not
+    // a valid one.
     const QVariant::Private& d = v.data_ptr();
     if (d.is_null) return true;
     const QMetaType type = v.metaType();
@@ -571,6 +584,9 @@ bool IsNull(const QVariant& v) {
 }
 
 double CDbl(const QVariant& v) {
+    // Most of what a computation converts is an amount already.
+    if (detail::typeIdOf(v) == QMetaType::Double && !v.data_ptr().is_null)
+        return checked(v.data_ptr().get<double>());
     switch (kindOf(v)) {
         case Kind::Null:
             throw invalidUseOfNullError();
@@ -580,7 +596,12 @@ double CDbl(const QVariant& v) {
             return checked(numberOf(v));
         case Kind::Text: {
             double x = 0;
-            switch (detail::scanStoredNumber(v.toString(), &x)) {
+            // A text is read where it lies; only a character is made one.
+            const QString made = v.typeId() == QMetaType::QString ? QString() : v.toString();
+            const QStringView text = v.typeId() == QMetaType::QString
+                                         ? QStringView(v.data_ptr().get<QString>())
+                                         : QStringView(made);
+            switch (detail::scanStoredNumber(text, &x)) {
                 case detail::NumberScan::Ok:
                     return x;
                 case detail::NumberScan::Overflow:

@@ -203,6 +203,46 @@ TEST_F(DataLayer, DuplicateKeyKeepsItsNumber) {
     }
 }
 
+// Statements and cursors keep their prepared text from run to run: each run
+// starts afresh after a failed one, reads the rows and the layout as they
+// now are, and holds no read open once it is done.
+TEST_F(DataLayer, AKeptStatementRunsAfreshEachTime) {
+    const auto noReadOpen = [&] {
+        // A read left open keeps the journal from being emptied.
+        return conn.query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).value(0).toInt() == 0;
+    };
+    Statement insert = conn.prepare(QStringLiteral("INSERT INTO T (CODE, N) VALUES (?, ?)"));
+    EXPECT_EQ(insert.exec({QStringLiteral("a"), 1}), 1);
+    try {
+        insert.exec({QStringLiteral("A"), 2});
+        ADD_FAILURE() << "a duplicate code was stored";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), err::DuplicateKey);
+    }
+    EXPECT_THROW(insert.exec({QStringLiteral("b")}), Error);
+    EXPECT_EQ(insert.exec({QStringLiteral("b"), 2}), 1);
+    EXPECT_EQ(count(), 2);
+
+    const QString all = QStringLiteral("SELECT * FROM T ORDER BY CODE");
+    {
+        Cursor c = conn.cursor(all);
+        ASSERT_TRUE(c.next());  // left after its first row
+        EXPECT_EQ(c.value(QStringLiteral("CODE")).toString(), QStringLiteral("a"));
+    }
+    EXPECT_TRUE(noReadOpen());
+    Statement select = conn.prepare(all);
+    select.exec();
+    EXPECT_TRUE(noReadOpen());
+
+    conn.execute(QStringLiteral("ALTER TABLE T ADD COLUMN NOTE TEXT"));
+    EXPECT_EQ(insert.exec({QStringLiteral("c"), 3}), 1);
+    Cursor c = conn.cursor(all);
+    EXPECT_EQ(c.fieldCount(), 6);
+    QStringList codes;
+    while (c.next()) codes << c.value(QStringLiteral("CODE")).toString();
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+}
+
 TEST_F(DataLayer, DatesAreStoredAsIsoTextAndReadBackAsDates) {
     conn.execute(QStringLiteral("INSERT INTO T (CODE, DAY) VALUES ('a', ?), ('b', ?)"),
                  {QDate(2009, 1, 31), QDate(2008, 12, 1)});
@@ -646,6 +686,31 @@ TEST_F(DataLayer, RowIdentityFollowsTheIntegerKey) {
     EXPECT_EQ(conn.scalar(QStringLiteral("SELECT NAME FROM P WHERE ID = 6")).toString(), QStringLiteral("d"));
 }
 
+TEST_F(DataLayer, CancellingAnEditPutsBackEveryValueItChanged) {
+    conn.execute(QStringLiteral("INSERT INTO T (CODE, NAME, AMOUNT, N) VALUES ('a', 'first', 1.5, 1)"));
+    Recordset stored = conn.query(QStringLiteral("SELECT CODE, NAME, AMOUNT, N FROM T"));
+    Recordset inMemory = Recordset::fromFields(stored.fields());
+    inMemory.appendRecord({QStringLiteral("a"), QStringLiteral("first"), 1.5, 1});
+    for (Recordset* rs : {&stored, &inMemory}) {
+        SCOPED_TRACE(rs == &stored ? "read from the table" : "in memory");
+        rs->moveFirst();
+        rs->setValue(QStringLiteral("N"), 2);
+        rs->setValue(QStringLiteral("NAME"), QStringLiteral("second"));
+        rs->setValue(QStringLiteral("N"), 3);  // a field changed twice goes back to its first value
+        EXPECT_EQ(rs->value(QStringLiteral("N")).toInt(), 3);
+        rs->cancelUpdate();
+        EXPECT_FALSE(rs->editing());
+        EXPECT_EQ(rs->currentValues(),
+                  (QVariantList{QStringLiteral("a"), QStringLiteral("first"), 1.5, 1}));
+        // The next edit starts from the values as they are.
+        rs->setValue(QStringLiteral("AMOUNT"), 4.0);
+        rs->update();
+        EXPECT_EQ(rs->currentValues(),
+                  (QVariantList{QStringLiteral("a"), QStringLiteral("first"), 4.0, 1}));
+    }
+    EXPECT_EQ(count(QStringLiteral("AMOUNT = 4 AND N = 1 AND NAME = 'first'")), 1);
+}
+
 TEST_F(DataLayer, CancellingANewRecordReturnsToTheRecordBefore) {
     for (int i = 0; i < 3; ++i)
         conn.execute(QStringLiteral("INSERT INTO T (CODE, N) VALUES (?, ?)"), {QString::number(i), i});
@@ -688,6 +753,48 @@ TEST_F(DataLayer, ARepeatedFieldNameFindsTheFirstField) {
     // A Latin-1 name finds the same field; a repeated name, the first.
     EXPECT_EQ(rs.fieldIndex("name"), 0);
     EXPECT_EQ(rs.value("NAME").toString(), QStringLiteral("from T"));
+}
+
+// A value read takes its field's type whatever the column stored it as: a
+// whole number in an amount column is an amount, a text it kept stays text.
+TEST_F(DataLayer, EachStoredValueReadsInItsFieldsType) {
+    conn.execute(
+        QStringLiteral("CREATE TABLE V (AMOUNT DOUBLE, N INTEGER, FLAG BOOLEAN, NAME TEXT, DAY DATE)"));
+    const struct {
+        const char* column;
+        const char* stored;
+        int type;  // QMetaType id; 0 for Null
+        QVariant value;
+    } cases[] = {
+        {"AMOUNT", "3", QMetaType::Double, 3.0},
+        {"AMOUNT", "2.5", QMetaType::Double, 2.5},
+        {"AMOUNT", "'abc'", QMetaType::QString, QStringLiteral("abc")},
+        {"AMOUNT", "NULL", 0, {}},
+        {"N", "7", QMetaType::Int, 7},
+        {"N", "-2147483648", QMetaType::Int, INT_MIN},
+        {"N", "4294967296", QMetaType::LongLong, qlonglong(4294967296LL)},
+        {"N", "3.5", QMetaType::Double, 3.5},
+        {"N", "'x'", QMetaType::QString, QStringLiteral("x")},
+        {"FLAG", "2", QMetaType::Bool, true},
+        {"FLAG", "0", QMetaType::Bool, false},
+        {"NAME", "5", QMetaType::QString, QStringLiteral("5")},
+        {"NAME", "''", QMetaType::QString, QStringLiteral("")},
+        {"NAME", "'Pajak Penghasilan ditanggung Pemerintah \u00e9'", QMetaType::QString,
+         QStringLiteral("Pajak Penghasilan ditanggung Pemerintah \u00e9")},
+        {"DAY", "'2009-03-31'", QMetaType::QDateTime, QDateTime(QDate(2009, 3, 31), QTime(0, 0), Qt::UTC)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = " + c.stored);
+        conn.execute(QStringLiteral("DELETE FROM V"));
+        conn.execute(QStringLiteral("INSERT INTO V (%1) VALUES (%2)")
+                         .arg(QLatin1StringView(c.column), QString::fromUtf8(c.stored)));
+        const Recordset rs = conn.query(QStringLiteral("SELECT * FROM V"));
+        const QVariant got = rs.value(c.column);
+        EXPECT_EQ(got.typeId(), c.type);
+        if (c.type != 0) {
+            EXPECT_EQ(got, c.value);
+        }
+    }
 }
 
 // Names given as Latin-1 texts are remembered by where their characters

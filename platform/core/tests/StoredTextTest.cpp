@@ -3,7 +3,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -195,6 +197,38 @@ TEST_P(StoredText, ReadsNumbersWithEitherDecimalSeparator) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(stored::parseNumber(QString::fromLatin1(c.text)), c.number);
     }
+}
+
+// Amounts of up to fifteen digits are read by a shorter way than longer
+// numbers: each must still read as the nearest double, as the library's own
+// reader finds it, with either separator and either sign.
+TEST_P(StoredText, ShortNumbersReadAsTheNearestDouble) {
+    const std::string patterns[] = {"999999999999999", "123456789012345", "100000000000001",
+                                    "000000000000007", "333333333333333", "675000000000005",
+                                    "500000000000000"};
+    int checked = 0;
+    for (const std::string& pattern : patterns) {
+        for (std::size_t digits = 1; digits <= pattern.size(); ++digits) {
+            for (std::size_t fraction = 0; fraction <= digits; ++fraction) {
+                const std::string all = pattern.substr(0, digits);
+                const std::string whole = all.substr(0, digits - fraction);
+                const std::string text = whole + (fraction ? "." + all.substr(digits - fraction) : "");
+                double expected = 0;
+                std::from_chars(text.data(), text.data() + text.size(), expected);
+                for (const char* sign : {"", "-"}) {
+                    QString stored = QLatin1StringView(sign) + QString::fromStdString(text);
+                    SCOPED_TRACE(stored.toStdString());
+                    const double want = *sign ? -expected : expected;
+                    EXPECT_EQ(stored::parseNumber(stored), want);
+                    EXPECT_EQ(vb::CDbl(stored.replace(u'.', u',')), want);
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
+    EXPECT_TRUE(std::signbit(*stored::parseNumber(u"-0")));
+    EXPECT_TRUE(std::signbit(vb::CDbl(QStringLiteral("-0.00"))));
 }
 
 TEST_P(StoredText, NumbersAndDatesSurviveTheRoundTrip) {

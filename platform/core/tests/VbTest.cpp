@@ -103,6 +103,12 @@ TEST(VbValues, NullAndEmptyAreDistinct) {
         {"Empty", Empty(), false, true},
         {"empty text", QVariant(QString()), false, false},
         {"zero", QVariant(0), false, false},
+        {"amount", QVariant(2.5), false, false},
+        {"typed null amount", typedNull(QMetaType::fromType<double>()), true, false},
+        {"invalid date and time", QVariant(QDateTime()), true, false},
+        {"date", QVariant(QDate(2009, 3, 31)), false, false},
+        {"pointer to nothing", QVariant::fromValue(static_cast<void*>(nullptr)), true, false},
+        {"False", QVariant(false), false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -29,8 +29,8 @@ struct EmptyTag {
 };
 
 QVariant Empty();
-bool IsEmpty(const QVariant& v);
-bool IsNull(const QVariant& v);
+inline bool IsEmpty(const QVariant& v);
+inline bool IsNull(const QVariant& v);
 
 // Conversions. Text is read in the stored form: "." or "," as the decimal
 // separator, optional sign, no grouping, blanks around it ignored, exponent
@@ -121,7 +121,44 @@ enum class NumberScan { Ok, NotNumber, Overflow };
 NumberScan scanStoredNumber(QStringView text, double* value);
 // Appends the general number form of x (CStr of a double) to out.
 void appendGeneralNumber(QString& out, double x, int significant = 15);
+
+// The type id a value holds, read in place (0 for none, and for a type not
+// registered yet, which no built-in type is). The cells of a record are
+// asked their kind for every value a form's computation reads or sets.
+inline int typeIdOf(const QVariant& v) {
+    const QtPrivate::QMetaTypeInterface* type = v.data_ptr().typeInterface();
+    return type ? type->typeId.loadRelaxed() : 0;
+}
+// Whether the value holds a type that is not one of Qt's own: only such a
+// value can be Empty.
+inline bool holdsOwnType(const QVariant& v) {
+    const int id = typeIdOf(v);
+    return id == 0 || id >= QMetaType::User;
+}
+bool isEmptyTag(const QVariant& v);
+// IsNull for the types that may hold a Null of their own (dates, pointers).
+bool isNullOfItsType(const QVariant& v);
 }  // namespace detail
+
+inline bool IsEmpty(const QVariant& v) {
+    return detail::holdsOwnType(v) && v.data_ptr().typeInterface() && detail::isEmptyTag(v);
+}
+
+inline bool IsNull(const QVariant& v) {
+    // QVariant::isNull() read in place. A typed Null holds no value.
+    const QVariant::Private& d = v.data_ptr();
+    if (d.is_null || !d.typeInterface()) return true;
+    switch (detail::typeIdOf(v)) {
+        case QMetaType::Double:
+        case QMetaType::QString:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Bool:
+            return false;
+        default:
+            return detail::isNullOfItsType(v);
+    }
+}
 
 }  // namespace mv::vb
 
