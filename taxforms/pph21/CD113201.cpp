@@ -291,30 +291,32 @@ bool CD113201::pDeleteD113201Coll(const QString& snmForm, int iMsPjk, int iThPjk
 // Totals
 
 void CD113201::pHitTotAB() {
-    mv::Recordset& h = rs2126Form_;
+    CellPlaces h(rs2126Form_);
     for (const auto& cell : cellsD113201())
-        if (cell.kind == cells::Kind::Amount && vb::IsNull(h.value(cell.field())))
-            h.setValue(cell.field(), 0.0);
+        if (cell.kind == cells::Kind::Amount && vb::IsNull(h.record().value(h.at(cell.name))))
+            h.record().setValue(h.at(cell.name), 0.0);
     const ListTotals& totals = listTotals();
-    const auto value = [&h](const char* cell) { return vb::CDbl(h.value(QString::fromLatin1(cell))); };
+    const auto value = [&h](const char* cell) { return vb::CDbl(h.record().value(h.at(cell))); };
     for (size_t i = 0; i < totals.both.size(); ++i)
-        h.setValue(QString::fromLatin1(totals.both[i]),
-                   value(totals.chapters[0][i].total) + value(totals.chapters[1][i].total));
+        h.record().setValue(h.at(totals.both[i]),
+                            value(totals.chapters[0][i].total) + value(totals.chapters[1][i].total));
 }
 
 bool CD113201::addToChapter(int chapter, double jObjPPh, double jPPh) {
     try {
-        mv::Recordset& h = rs2126Form_;
+        CellPlaces h(rs2126Form_);
         const auto& sums = listTotals().chapters[size_t(chapter)];
-        const QString g = QString::fromLatin1(sums[0].total), t = QString::fromLatin1(sums[1].total);
         double sign = 0;
         if (bAddData_ || bEditData_)
             sign = 1;
         else if (bDeleteData_)
             sign = -1;
         if (sign != 0) {
-            h.setValue(g, amount(h.value(g)) + sign * jObjPPh);
-            h.setValue(t, amount(h.value(t)) + sign * jPPh);
+            mv::Recordset& rs = h.record();
+            const int g = h.at(sums[0].total);
+            rs.setValue(g, amount(rs.value(g)) + sign * jObjPPh);
+            const int t = h.at(sums[1].total);
+            rs.setValue(t, amount(rs.value(t)) + sign * jPPh);
         }
         pHitTotAB();
     } catch (const mv::Error& e) {

@@ -1,5 +1,7 @@
 #include "CF113201.h"
 
+#include <cmath>
+
 #include "Cells2126.h"
 #include "DocumentStore.h"
 #include "Family2126.h"
@@ -16,16 +18,25 @@ using namespace store;
 
 namespace {
 
-// An empty cell becomes 0, any other its floor. The cell is looked up once.
-void floorCell(mv::Recordset& rs, const char* cell) {
-    const int i = rs.fieldIndex(cell);
-    if (i < 0) rs.value(cell);  // raises "Item cannot be found"
+// An empty cell becomes 0, any other its floor. A whole amount is left as
+// it is where writing it again would change nothing anyone sees: in a record
+// no one watches, or in a cell already written in the edit in progress while
+// no one listens.
+void floorCell(CellPlaces& cells, const char* cell, bool watched) {
+    mv::Recordset& rs = cells.record();
+    const int i = cells.at(cell);
     const QVariant v = rs.value(i);
+    if (v.typeId() == QMetaType::Double && rs.field(i).type == mv::FieldType::Double) {
+        const double d = v.toDouble();
+        if (std::isfinite(d) && vb::Int(d) == d && (!watched || rs.quietlyEdited(i))) return;
+    }
     rs.setValue(i, vb::IsNull(v) ? 0.0 : vb::Int(vb::CDbl(v)));
 }
 
-void zeroIfEmpty(mv::Recordset& rs, const QString& cell, double value = 0) {
-    if (vb::IsNull(rs.value(cell))) rs.setValue(cell, value);
+void zeroIfEmpty(CellPlaces& cells, const char* cell, double value = 0) {
+    mv::Recordset& rs = cells.record();
+    const int i = cells.at(cell);
+    if (vb::IsNull(rs.value(i))) rs.setValue(i, value);
 }
 
 const QDate kZeroDate(1899, 12, 30);
@@ -169,22 +180,25 @@ bool CF113201::pGetF113201(const QString& sNPWP, int bulan, int tahun, int Pembe
 
 bool CF113201::pHitPjk(int nrec) {
     Q_UNUSED(nrec);
+    return total(true);
+}
+
+bool CF113201::total(bool watched) {
     try {
-        mv::Recordset& rs = rs2126Form_;
+        CellPlaces cells(rs2126Form_);
         // Part B's counts, then its gross, then its taxes; the final rows
         // likewise.
         const ReturnRows& rows = returnRows();
         for (const auto* part : {&rows.partB, &rows.finals})
             for (size_t cell = 0; cell < 3; ++cell)
-                for (const ReturnRows::Row& row : *part) floorCell(rs, row[cell]);
+                for (const ReturnRows::Row& row : *part) floorCell(cells, row[cell], watched);
         // The payment and slip counts are taken as they stand.
-        for (const char* count : {returnCounts().payments, returnCounts().slips})
-            zeroIfEmpty(rs, QLatin1String(count));
-        for (const char* cell : rows.totals) floorCell(rs, cell);
+        for (const char* count : {returnCounts().payments, returnCounts().slips}) zeroIfEmpty(cells, count);
+        for (const char* cell : rows.totals) floorCell(cells, cell, watched);
         for (const auto& cell : cellsF113201())
-            if (cell.whenEmpty) zeroIfEmpty(rs, cell.field(), *cell.whenEmpty);
+            if (cell.whenEmpty) zeroIfEmpty(cells, cell.name, *cell.whenEmpty);
 
-        sumReturnTotals(rs);
+        sumReturnTotals(rs2126Form_);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

@@ -70,6 +70,10 @@ class CF113201 {
     // defaults (CHKC1, CHKC3, CHKC4 1; CHKC2 0), then JmlB164, JmlB165,
     // JmlB214, JmlB215 and JmlB185 = JmlB165 - JmlB175. `nrec` is not used.
     bool pHitPjk(int nrec = 1);
+    // The same for a return no window shows (the one a slip's save or
+    // deletion carries into): an amount already whole is not written again,
+    // since that would change nothing and no one watches the record.
+    bool totalUnwatched() { return total(false); }
 
     // ---- Cells (in memory until pUpdate; a failure shows and leaves the
     // cell as it was). The value goes into the cell unchanged.
@@ -203,6 +207,7 @@ class CF113201 {
                             int iMsPjk, int iThPjk, int iCorrSeq);
 
   private:
+    bool total(bool watched);
     void setCell(QStringView name, const QVariant& v);
     QVariant variantCell(QStringView name) const;
     double doubleCell(QStringView name) const;

@@ -1,6 +1,8 @@
 #include "Cells2126.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "StoredValues.h"
 #include "mv/Vb.h"
@@ -165,18 +167,59 @@ const ReturnCounts& returnCounts() {
     return counts;
 }
 
-void sumReturnTotals(mv::Recordset& ret) {
-    const auto value = [&ret](const char* cell) {
-        return mv::vb::CDbl(ret.value(QString::fromLatin1(cell)));
+// The places found so far in records of one field list. The entry keeps a
+// copy of the list, so that its buffer (the key) is neither freed nor handed
+// to another list while the entry stands. A name is found by its address
+// (the cell tables' names stay put) and its text checked, so that a name in
+// a buffer later reused for another finds its own field.
+struct CellPlaces::Places {
+    struct Known {
+        std::string name;
+        int field;
     };
+    QList<mv::Field> fields;
+    std::unordered_map<const char*, Known> index;
+};
+
+namespace {
+
+std::shared_ptr<CellPlaces::Places> placesOf(const mv::Recordset& rs) {
+    using Places = CellPlaces::Places;
+    thread_local std::vector<std::shared_ptr<Places>> kept;
+    const QList<mv::Field>& fields = rs.fields();
+    for (const auto& k : kept)
+        if (k->fields.constData() == fields.constData() && k->fields.size() == fields.size()) return k;
+    if (kept.size() >= 16) kept.erase(kept.begin());
+    kept.push_back(std::make_shared<Places>(Places{fields, {}}));
+    return kept.back();
+}
+
+}  // namespace
+
+CellPlaces::CellPlaces(mv::Recordset record) : rs_(std::move(record)), places_(placesOf(rs_)) {}
+
+int CellPlaces::at(const char* cell) const {
+    auto& index = places_->index;
+    auto it = index.find(cell);
+    if (it == index.end() || it->second.name != cell) {
+        if (index.size() >= 4096) index.clear();
+        it = index.insert_or_assign(cell, Places::Known{cell, rs_.fieldIndex(cell)}).first;
+    }
+    if (it->second.field < 0) rs_.value(cell);  // raises "Item cannot be found"
+    return it->second.field;
+}
+
+void sumReturnTotals(mv::Recordset& ret) {
+    const CellPlaces cells(ret);
+    const auto value = [&](const char* cell) { return mv::vb::CDbl(ret.value(cells.at(cell))); };
     double tax = 0;
     for (const ReturnRows::Sum& sum : returnRows().sums) {
         double total = 0;
         for (const char* cell : sum.cells) total += value(cell);
-        ret.setValue(QString::fromLatin1(sum.total), total);
+        ret.setValue(cells.at(sum.total), total);
         if (qstricmp(sum.total, "JmlB165") == 0) tax = total;
     }
-    ret.setValue(QStringLiteral("JmlB185"), tax - value("JmlB175"));
+    ret.setValue(cells.at("JmlB185"), tax - value("JmlB175"));
 }
 
 // The slip list's header: the agent and the period, then each chapter's

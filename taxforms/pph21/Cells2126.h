@@ -3,6 +3,7 @@
 // slip list header and the three slips.
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "CD113201.h"
@@ -51,6 +52,27 @@ struct ReturnCounts {
     const char* slips;
 };
 const ReturnCounts& returnCounts();
+
+// The fields of a form record's cells, each found by its name once for
+// every record of one field list (the records of a schema share theirs): a
+// slip's save normalises and totals its return and its list header each
+// time, and a name sought among their hundred-odd fields each time cost more
+// than the sums. The cells a slip moves are read and written through
+// store::StoredCells.
+class CellPlaces {
+  public:
+    explicit CellPlaces(mv::Recordset record);
+    // The field of `cell`; a record without it raises the data layer's
+    // "Item cannot be found".
+    int at(const char* cell) const;
+    mv::Recordset& record() { return rs_; }
+
+    struct Places;
+
+  private:
+    mv::Recordset rs_;
+    std::shared_ptr<Places> places_;
+};
 
 // Sets the return's totals from its rows: each total of `sums` the sum of
 // its cells as they stand, and the tax left due (JmlB185) part B's tax less

@@ -70,7 +70,7 @@ bool carryIntoList(const mv::Connection& connection, const SlipForm& form, const
     store::StepScope scope;
     try {
         if (!change.add && !change.edit && !change.del) throw mv::Error(mv::err::DataError, unsetStatus);
-        const auto field = [&](const char* name) { return slip.value(QString::fromLatin1(name)); };
+        const auto field = [&](const char* name) { return slip.value(name); };
         const int month = vb::CInt(field("MS_PAJAK"));
         const int year = vb::CInt(field("TH_PAJAK"));
         const int corr = vb::CInt(field("KD_PEMBETULAN_KE"));
@@ -119,7 +119,7 @@ bool carryIntoReturn(const mv::Recordset& slip, const std::function<void(store::
             return false;
         store::StoredCells cells(ret.rs2126Form());
         move(cells);
-        if (!ret.pHitPjk(1)) return false;
+        if (!ret.totalUnwatched()) return false;
         if (!ret.pUpdate()) return false;
     } catch (const mv::Error& e) {
         mv::showError(e);

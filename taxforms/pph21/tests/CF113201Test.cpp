@@ -195,21 +195,30 @@ TEST_F(ReturnTest, TotalsNormaliseEveryCellAsOneTable) {
     addDocument(QStringLiteral("F113201"), QStringLiteral("01"), QStringLiteral("-"),
                 textOf(QStringLiteral("F113201"), values));
 
-    CF113201 ret;
-    ASSERT_TRUE(ret.pGetF113201(kNpwp, 3, 2009, 0));
-    for (int run = 1; run <= 2; ++run) {  // a second run changes nothing
-        SCOPED_TRACE(run);
-        ASSERT_TRUE(ret.pHitPjk(1));
-        for (const Cell& c : cells) {
-            SCOPED_TRACE(c.name);
-            const QVariant v = ret.rs2126Form().value(QString::fromLatin1(c.name));
-            ASSERT_FALSE(mv::vb::IsNull(v));
-            EXPECT_EQ(v.toDouble(), c.expected.toDouble());
+    // The return a slip's save carries into is totalled unwatched, and ends
+    // as the watched one does, item for item.
+    QVariantList totalled[2];
+    for (const bool watched : {true, false}) {
+        SCOPED_TRACE(watched ? "watched" : "unwatched");
+        CF113201 ret;
+        ASSERT_TRUE(ret.pGetF113201(kNpwp, 3, 2009, 0));
+        for (int run = 1; run <= 2; ++run) {  // a second run changes nothing
+            SCOPED_TRACE(run);
+            ASSERT_TRUE(watched ? ret.pHitPjk(1) : ret.totalUnwatched());
+            for (const Cell& c : cells) {
+                SCOPED_TRACE(c.name);
+                const QVariant v = ret.rs2126Form().value(QString::fromLatin1(c.name));
+                ASSERT_FALSE(mv::vb::IsNull(v));
+                EXPECT_EQ(v.toDouble(), c.expected.toDouble());
+            }
         }
+        totalled[watched] = ret.rs2126Form().currentValues();
+        if (!watched) continue;
+        // Line 2 of the form has no cells to take part.
+        ret.aB23(5);
+        EXPECT_EQ(messages->shown().size(), 1);
     }
-    // Line 2 of the form has no cells to take part.
-    ret.aB23(5);
-    EXPECT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(totalled[0], totalled[1]);
 }
 
 TEST_F(ReturnTest, AFreshReturnTotalsToZerosWithTheDefaultTicksAndStoresEveryItem) {

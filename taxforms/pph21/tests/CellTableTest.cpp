@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QSet>
+#include <cstring>
 
 #include "Cells2126.h"
 #include "FormSchema.h"
@@ -232,6 +233,41 @@ TEST_F(CellTableTest, EveryLayoutFieldIsACellOfItsFormOrOneThePrintoutFills) {
     present.sort();
     seen.sort();
     EXPECT_EQ(present, seen);
+}
+
+// The places of a cell are kept per field list: each list finds its own
+// field for the same name, a name is found without regard to case, a buffer
+// reused for another name finds that name's field, and a cell the record
+// lacks fails as the record itself would.
+TEST(CellPlacesTest, EachFieldListFindsItsOwnFieldOfAName) {
+    const auto record = [](const QStringList& names) {
+        QList<mv::Field> fields;
+        for (const QString& n : names) fields.append({n, mv::FieldType::Double, 0});
+        return mv::Recordset::fromFields(fields);
+    };
+    const Family2126::CellPlaces first(record({q("B13"), q("JmlB6"), q("C4")}));
+    const Family2126::CellPlaces second(record({q("C4"), q("B13")}));
+    struct Case {
+        const Family2126::CellPlaces* places;
+        const char* name;
+        int field;
+    } cases[] = {
+        {&first, "B13", 0}, {&second, "B13", 1}, {&first, "jmlb6", 1}, {&second, "C4", 0}, {&first, "C4", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.places->at(c.name), c.field);
+    }
+    char reused[8] = "B13";
+    EXPECT_EQ(first.at(reused), 0);
+    std::strcpy(reused, "C4");
+    EXPECT_EQ(first.at(reused), 2);
+    try {
+        second.at("JmlB6");
+        ADD_FAILURE() << "a missing cell was found";
+    } catch (const mv::Error& e) {
+        EXPECT_EQ(e.number(), mv::err::ItemNotFound);
+    }
 }
 
 }  // namespace
