@@ -122,8 +122,7 @@ bool CF113308::getTaxRate() {
 
 double CF113308::gross() const {
     double sum = 0;
-    for (const Family2326::Line& l : lines())
-        sum += store::amount(record_.value(QString::fromLatin1(l.gross)));
+    for (const Family2326::Line& l : lines()) sum += store::amount(record_.value(l.gross));
     return sum;
 }
 
@@ -155,9 +154,7 @@ bool CF113308::moveCells(SlipReturn2326& ret, store::StoredCells& cells) {
     // income % (column 4, lines 8 and 9), tariff (column 5), tax (column 6);
     // in this order. The slip counts in C4.
     static constexpr int kOrder[] = {1, 2, 3, 4, 5, 6, 7, 10, 8, 9};
-    const auto slipCell = [&](const char* name) {
-        return store::amount(record_.value(QString::fromLatin1(name)));
-    };
+    const auto slipCell = [&](const char* name) { return store::amount(record_.value(name)); };
     const auto twoDecimals = [](double x) { return vb::RoundAsFormat(x, 2); };
     for (const int n : kOrder) {
         const Family2326::Line& l = lines().at(static_cast<size_t>(n - 1));
