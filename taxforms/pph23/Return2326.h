@@ -255,12 +255,13 @@ class Return2326 {
     const Layout2326& layout_;
     ReturnCore core_;
     bool pmk244_ = false;
+    // No window shows the record (setUnseen).
+    bool unseen_ = false;
     // The reference rates of technical, management and consulting services.
     std::array<double, 3> serviceNets_{};
     // The rates kept while held: the settings rows by article, the services'
     // rates by article and code, and whether serviceNets_ was read.
     std::optional<QList<RateSettings::Row>> rateRows(int article);
-    bool unseen_ = false;
     bool ratesHeld_ = false;
     bool netsHeld_ = false;
     QHash<int, QList<RateSettings::Row>> heldRows_;
