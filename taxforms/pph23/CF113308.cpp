@@ -1,5 +1,8 @@
 #include "CF113308.h"
 
+#include <bit>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "CD113205.h"
@@ -122,8 +125,7 @@ bool CF113308::getTaxRate() {
 
 double CF113308::gross() const {
     double sum = 0;
-    for (const Family2326::Line& l : lines())
-        sum += store::amount(record_.value(QString::fromLatin1(l.gross)));
+    for (const Family2326::Line& l : lines()) sum += store::amount(record_.value(l.gross));
     return sum;
 }
 
@@ -155,10 +157,16 @@ bool CF113308::moveCells(SlipReturn2326& ret, store::StoredCells& cells) {
     // income % (column 4, lines 8 and 9), tariff (column 5), tax (column 6);
     // in this order. The slip counts in C4.
     static constexpr int kOrder[] = {1, 2, 3, 4, 5, 6, 7, 10, 8, 9};
-    const auto slipCell = [&](const char* name) {
-        return store::amount(record_.value(QString::fromLatin1(name)));
+    const auto slipCell = [&](const char* name) { return store::amount(record_.value(name)); };
+    // The lines at nought mostly take one and the same default rate: a
+    // value is rounded once for as long as the next one is the same number,
+    // bit for bit.
+    std::optional<std::pair<double, double>> rounded;
+    const auto twoDecimals = [&](double x) {
+        if (!rounded || std::bit_cast<quint64>(rounded->first) != std::bit_cast<quint64>(x))
+            rounded = std::pair{x, vb::RoundAsFormat(x, 2)};
+        return rounded->second;
     };
-    const auto twoDecimals = [](double x) { return vb::RoundAsFormat(x, 2); };
     for (const int n : kOrder) {
         const Family2326::Line& l = lines().at(static_cast<size_t>(n - 1));
         const Family2326::Line& r = returnLines().at(static_cast<size_t>(n - 1));

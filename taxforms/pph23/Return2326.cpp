@@ -26,14 +26,16 @@ void defaultIfEmpty(mv::Recordset& rs, int i, const QVariant& value) {
 }
 
 // An empty cell becomes 0, any other its floor. A number cell that
-// already holds a whole amount from an earlier write is left alone when no
-// window listens to the record: the write would store the same number, and
-// an import computes its one record after every row.
-void floorCell(mv::Recordset& rs, int i) {
+// already holds a whole amount is left alone when no window could see the
+// write, which would store the same number: the record is one no window
+// shows (`unseen`), or the cell is already changed in the edit in progress
+// and nothing listens to the record. An import computes its one record after
+// every row; a slip's save computes a return it alone holds.
+void floorCell(mv::Recordset& rs, int i, bool unseen) {
     const QVariant v = rs.value(i);
     if (v.typeId() == QMetaType::Double && rs.field(i).type == mv::FieldType::Double) {
         const double d = v.toDouble();
-        if (std::isfinite(d) && vb::Int(d) == d && rs.quietlyEdited(i)) return;
+        if (std::isfinite(d) && vb::Int(d) == d && (unseen || rs.quietlyEdited(i))) return;
     }
     rs.setValue(i, isEmpty(v) ? 0.0 : vb::Int(vb::CDbl(v)));
 }
@@ -45,6 +47,11 @@ QString periodText(int month, int year, int correction) {
         .arg(month)
         .arg(year)
         .arg(correction);
+}
+
+QString unreadableText(int month, int year, int correction) {
+    return QStringLiteral("Data ") + periodText(month, year, correction) +
+           QStringLiteral(" Tidak Dapat Dibaca");
 }
 
 // The reference tables of services: the 2009 one from tax year 2009.
@@ -120,8 +127,36 @@ bool Return2326::load(const QString& npwp, const QString& kind, int month, int y
                       const QString& taxKind) {
     pmk244_ = year >= 2009;
     return core_.loadPeriod(npwp, returnForm(), kind, month, year, correction, taxKind, layout_.schema,
-                            QStringLiteral("Data ") + periodText(month, year, correction) +
-                                QStringLiteral(" Tidak Dapat Dibaca"));
+                            unreadableText(month, year, correction));
+}
+
+const QString& Return2326::periodQuery() {
+    // Word for word the text of ReturnCore::loadPeriod, so that the
+    // connection keeps one statement for both.
+    static const QString sql = QStringLiteral(
+        "SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
+        "AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
+        "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND KD_JENIS_PAJAK = ?");
+    return sql;
+}
+
+bool Return2326::loadRow(const mv::Recordset& row, int month, int year, int correction) {
+    pmk244_ = year >= 2009;
+    core_.clear();
+    try {
+        mv::Recordset stored = row;
+        if (!stored.isEmpty()) stored.moveFirst();
+        core_.setRow(stored);
+        mv::Recordset form = core_.builder().pBuildSPT(layout_.schema, stored);
+        if (form.isNull()) throw mv::Error(mv::err::DataError, unreadableText(month, year, correction));
+        if (!stored.isEmpty()) stored.moveFirst();
+        if (!form.isEmpty()) form.moveFirst();
+        core_.setForm(form);
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
 }
 
 bool Return2326::store() {
@@ -236,10 +271,10 @@ bool Return2326::compute() {
         defaultIfEmpty(rs, year, 0);
         const QString code = paymentCode(vb::CLng(rs.value(year)));
         for (const char* c : l.paymentCodes) defaultIfEmpty(rs, at(c), code);
-        for (const char* c : l.gross) floorCell(rs, at(c));
+        for (const char* c : l.gross) floorCell(rs, at(c), unseen_);
         for (const char* c : l.nets) defaultIfEmpty(rs, at(c), 0.0);
         for (const char* c : l.rates) defaultIfEmpty(rs, at(c), 0.0);
-        for (const char* c : l.taxes) floorCell(rs, at(c));
+        for (const char* c : l.taxes) floorCell(rs, at(c), unseen_);
         for (const char* c : l.counts) defaultIfEmpty(rs, at(c), 0.0);
         for (const TickDefault& t : l.ticks) defaultIfEmpty(rs, at(t.cell), t.value);
         for (const TotalCell& t : l.totals) {

@@ -162,6 +162,13 @@ class Return2326 {
     // only when the load itself failed.
     bool load(const QString& npwp, const QString& kind, int month, int year, int correction,
               const QString& taxKind);
+    // The text `load` reads the period's row with (the NPWP, form, kind,
+    // month, year, correction and tax kind bound in that order), and the
+    // same load from a row already read with it (a caller that needed the
+    // row's text first): false, after the message, when its text cannot be
+    // read in the layout.
+    static const QString& periodQuery();
+    bool loadRow(const mv::Recordset& row, int month, int year, int correction);
     // The record back into the stored row, refused when another program
     // changed or deleted the row since the load.
     bool store();
@@ -185,6 +192,10 @@ class Return2326 {
     // ---- Computation: defaults, whole rupiah and the totals, on the record
     // in memory.
     bool compute();
+    // The record is one no window shows nor listens to (a slip's save holds
+    // it for one action): the computation leaves out writes that would store
+    // what a cell already holds.
+    void setUnseen(bool unseen) { unseen_ = unseen; }
 
     // ---- Rates.
     // The first row's rate of an item of the article; 0 without a row,
@@ -244,6 +255,8 @@ class Return2326 {
     const Layout2326& layout_;
     ReturnCore core_;
     bool pmk244_ = false;
+    // No window shows the record (setUnseen).
+    bool unseen_ = false;
     // The reference rates of technical, management and consulting services.
     std::array<double, 3> serviceNets_{};
     // The rates kept while held: the settings rows by article, the services'

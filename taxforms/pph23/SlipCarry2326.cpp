@@ -66,16 +66,15 @@ bool SlipCarry2326::pUpdD113205() {
             const Period p = recordPeriod();
             const LineCells c = lineCells();
             const bool change = bAddData_ || bEditData_;
+            const double g = gross(), t = tax();
             CD113205 list;
-            done = list.pCreateD113205Hdr(
-                slipForm().form(), p.month, p.year, p.corr, slipForm().chapter, textOrEmpty(c.number),
-                textOrEmpty(c.npwp), textOrEmpty(c.address), textOrEmpty(c.name),
-                record_.value(QString::fromLatin1(c.date)).toDate(), gross(), tax());
+            done = list.pCreateD113205Hdr(slipForm().form(), p.month, p.year, p.corr, slipForm().chapter,
+                                          textOrEmpty(c.number), textOrEmpty(c.npwp), textOrEmpty(c.address),
+                                          textOrEmpty(c.name), record_.value(c.date).toDate(), g, t);
             if (!done) return;
             list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
             done = list.pGetInduk(p.npwp, p.month, p.year, p.corr) &&
-                   moveTotals(list, change ? gross() - oldGross() : oldGross(),
-                              change ? tax() - oldTax() : oldTax()) &&
+                   moveTotals(list, change ? g - oldGross() : oldGross(), change ? t - oldTax() : oldTax()) &&
                    list.pUpdate();
         }))
         return false;

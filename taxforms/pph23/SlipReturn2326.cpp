@@ -12,17 +12,17 @@ SlipReturn2326::~SlipReturn2326() = default;
 
 bool SlipReturn2326::open(const QString& npwp, int month, int year, int corr) {
     core_.reset();
+    mv::Recordset row;
     try {
+        // The row is read once, whole: its text tells the layout, and the
+        // return is then built from the same row.
         const mv::Connection cn = mv::Connection::current();
-        const mv::Recordset row = cn.query(
-            QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND "
-                           "JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND "
-                           "NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
-            {npwp, Family2326::returnForm(), Family2326::returnKind(), month, year, corr,
-             Family2326::taxKind()});
+        row = cn.query(Return2326::periodQuery(), {npwp, Family2326::returnForm(), Family2326::returnKind(),
+                                                   month, year, corr, Family2326::taxKind()});
         if (row.isEmpty())
             throw mv::Error(mv::err::DataError, Family2326::missingReturnText(month, year, corr));
-        const QVariant text = row.value(0);
+        row.moveFirst();
+        const QVariant text = row.value("DAT_FORM");
         if (mv::vb::IsNull(text)) throw mv::invalidUseOfNullError();
         layout2009_ =
             CodeSets::isLayout2009(Family2326::returnForm(), month, year, text.toString().count(u';') + 1);
@@ -31,11 +31,16 @@ bool SlipReturn2326::open(const QString& npwp, int month, int year, int corr) {
             throw mv::Error(mv::err::DataError,
                             QStringLiteral("SPT PPh Pasal 23/26 Bentuk Lama Belum Tersedia"));
         core_ = std::make_unique<Return2326>(*layout);
+        // A slip's save or deletion writes no rate settings: each rate is
+        // read once for all the lines it fills.
+        core_->holdRates(true);
+        // Nothing but this object holds the return's record.
+        core_->setUnseen(true);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
     }
-    return core_->load(npwp, Family2326::returnKind(), month, year, corr, Family2326::taxKind());
+    return core_->loadRow(row, month, year, corr);
 }
 
 store::StoredCells SlipReturn2326::cells() const {

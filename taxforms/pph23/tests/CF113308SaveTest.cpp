@@ -274,6 +274,13 @@ TEST_F(Pph26SaveTest, TheDefaultRateOfALineAtNought) {
     ASSERT_TRUE(save(*slip)) << messages->texts().join(u'\n').toStdString();
     EXPECT_EQ(ret("B225"), 0);
     EXPECT_EQ(ret("B235"), 20);
+
+    // Every save reads the rates as the settings hold them then.
+    cn.execute(
+        q("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = 7 WHERE PASAL = 26 AND ITEM_PENGHASILAN = 'A34'"));
+    ASSERT_TRUE(saveNew(q("000044/PPH23"), {{"A12", 1000000.0}, {"A15", 200000.0}}))
+        << messages->texts().join(u'\n').toStdString();
+    EXPECT_EQ(ret("B235"), 7);
 }
 
 // The return is read in the layout it is stored in: a period from
