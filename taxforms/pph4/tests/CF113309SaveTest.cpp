@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "CF113204_2009.h"
 #include "SaveFixture4_2.h"
 #include "mv/test/Locale.h"
 
@@ -117,6 +118,39 @@ TEST_F(PrizeSaveTest, ReturnsOfTheOlderLayoutKeepTheirItems) {
     EXPECT_EQ(returnItems(12, 2008), 56);
     EXPECT_EQ(ret("B43", 12, 2008), 1000);
     EXPECT_EQ(ret("B45", 12, 2008), 250);
+}
+
+// The save totals the stored return as the return's own computation does:
+// an untouched amount with a fraction is floored, a rate keeps its fraction,
+// and computing the return again afterwards changes nothing.
+TEST_F(PrizeSaveTest, TheSaveTotalsTheReturnAsItsOwnComputationDoes) {
+    {
+        mv::ActionScope scope;
+        CF113204_2009 r;
+        ASSERT_TRUE(r.pGetF113204(kNpwp, q("F113204"), q("01"), 3, 2009, 0, q("-"), q("113")));
+        r.aB33(1000.7);
+        r.aB34(12.5);
+        r.aB35(250.5);
+        ASSERT_TRUE(r.pUpdate());
+        ASSERT_TRUE(scope.commit()) << shown().toStdString();
+    }
+    ASSERT_EQ(ret("B33"), 1000.7);
+    ASSERT_TRUE(saveNew(q("000042/PPH4"), 5000000)) << shown().toStdString();
+    EXPECT_EQ(ret("B33"), 1000);
+    EXPECT_EQ(ret("B34"), 12.5);
+    EXPECT_EQ(ret("B35"), 250);
+    EXPECT_EQ(ret("B43"), 5000000);
+    const QString saved = datForm(q("F113204"));
+    {
+        mv::ActionScope scope;
+        CF113204_2009 r;
+        ASSERT_TRUE(r.pGetF113204(kNpwp, q("F113204"), q("01"), 3, 2009, 0, q("-"), q("113")));
+        ASSERT_TRUE(r.pHitPjk3204(1));
+        ASSERT_TRUE(r.pUpdate());
+        ASSERT_TRUE(scope.commit()) << shown().toStdString();
+    }
+    EXPECT_EQ(datForm(q("F113204")), saved);
+    EXPECT_TRUE(messages->shown().isEmpty()) << shown().toStdString();
 }
 
 // A leftover provisional slip's amounts never reach the list or the return;
