@@ -1,5 +1,6 @@
 #include "Return4_2.h"
 
+#include <QHash>
 #include <cmath>
 #include <memory>
 
@@ -229,8 +230,9 @@ void Return4_2::missing(QStringView cell) const {
 // Computation
 
 // A slip's save loads the return afresh, and each load of a layout's schema
-// gives a record with the same field list: the fields of the computation's
-// cells are found once per layout and list, not once per load. The entry
+// gives a record with the same field list: the fields of the cells the
+// computation and the carry reach are found once per layout and list, not
+// once per load and value. The entry
 // keeps a copy of the list, so that its buffer (the key) cannot be freed and
 // handed to another list while the entry stands.
 struct Return4_2::KeptFields {
@@ -238,6 +240,8 @@ struct Return4_2::KeptFields {
     QList<mv::Field> fields;
     // In the one order the computation visits its cells.
     std::vector<int> places;
+    // The cells a carry moves, by their names in the line map's tables.
+    QHash<const char*, int> index;
 };
 
 Return4_2::KeptFields& Return4_2::keptFields() {
@@ -248,7 +252,7 @@ Return4_2::KeptFields& Return4_2::keptFields() {
             k->fields.size() == fields.size())
             return *k;
     if (kept.size() >= 8) kept.erase(kept.begin());
-    kept.push_back(std::make_unique<KeptFields>(KeptFields{&layout_, fields, {}}));
+    kept.push_back(std::make_unique<KeptFields>(KeptFields{&layout_, fields, {}, {}}));
     return *kept.back();
 }
 
@@ -298,22 +302,38 @@ bool Return4_2::fillRates() {
 
 bool Return4_2::carry(const LineMap4_2::Placements& change, int slipCountChange) {
     try {
-        store::StoredCells cells(core_.form());
+        mv::Recordset& rs = core_.form();
+        KeptFields& kept = keptFields();
+        const auto field = [&](const char* cell) {
+            auto it = kept.index.constFind(cell);
+            if (it == kept.index.cend()) it = kept.index.insert(cell, fieldOf(rs, cell));
+            return *it;
+        };
+        // An empty amount stops the carry.
+        const auto get = [&](const char* cell) {
+            const QVariant v = rs.value(field(cell));
+            if (isEmpty(v)) throw mv::invalidUseOfNullError();
+            return vb::CDbl(v);
+        };
+        const auto add = [&](const char* cell, double by) {
+            const double sum = get(cell) + by;
+            rs.setValue(field(cell), sum);
+        };
         for (const LineMap4_2::Placement& p : change) {
             const LineMap4_2::Line& line = *p.line;
-            cells.add(line.base, p.base);
-            cells.add(line.tax, p.tax);
-            const double base = cells.get(line.base);
-            const double tax = cells.get(line.tax);
+            add(line.base, p.base);
+            add(line.tax, p.tax);
+            const double base = get(line.base);
+            const double tax = get(line.tax);
             double fallback = 0;
             if (LineMap4_2::needsDefaultRate(line, base)) {
                 const auto rate = defaultRate(article(), name(p.rateItem), name(p.rateForm));
                 if (!rate) return false;
                 fallback = *rate;
             }
-            cells.set(line.rate, LineMap4_2::rateOf(line, base, tax, fallback));
+            rs.setValue(field(line.rate), LineMap4_2::rateOf(line, base, tax, fallback));
         }
-        if (slipCountChange != 0) cells.add("C4", slipCountChange);
+        if (slipCountChange != 0) add("C4", slipCountChange);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
