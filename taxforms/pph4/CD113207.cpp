@@ -72,13 +72,16 @@ bool CD113207::pCreateHdrInduk(int iMsPjk, int iThPjk, int iCorrSeq, const QStri
 std::optional<bool> CD113207::pCheckHdr(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
                                         const QString& sBursa) {
     try {
-        mv::Cursor c = list_.connection().cursor(
+        // A period holds a header per exchange, a few rows: read on the kept
+        // statement every share-sale save asks it again.
+        mv::Recordset headers = list_.connection().query(
             QStringLiteral(
                 "SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? "
                 "AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?"),
             {sNPWP, QString(kForm), iMsPjk, iThPjk, iCorrSeq});
-        while (c.next())
-            if (sameName(itemAt(c.value(0).toString().split(u';'), bursaItem()), sBursa)) return true;
+        if (headers.isEmpty()) return false;
+        for (headers.moveFirst(); !headers.eof(); headers.moveNext())
+            if (sameName(itemAt(headers.value(0).toString().split(u';'), bursaItem()), sBursa)) return true;
         return false;
     } catch (const mv::Error& e) {
         mv::showError(e);

@@ -12,14 +12,16 @@
 // the number it was opened with):
 //
 //     CD113207 list;
-//     auto has = list.pCheckHdr(npwp, month, year, corr, exchange);
-//     if (!has) stop;  if (!*has) list.pCreateHdrInduk(month, year, corr, exchange, npwp, address, name,
-//     today); list.pCreateD113207Hdr(month, year, corr, 0, number, npwpLT, addressLT, nameLT, date, exchange,
+//     list.pGetInduk(npwp, month, year, corr, exchange);   // an empty rs4_2Form: no header
+//     if none: list.pCreateHdrInduk(month, year, corr, exchange, npwp, address, name, today),
+//              then list.pGetInduk(npwp, month, year, corr, exchange) again;
+//     list.pCreateD113207Hdr(month, year, corr, 0, number, npwpLT, addressLT, nameLT, date, exchange,
 //                            founder, nonFounder, 0, founder + nonFounder);
 //     list.pAssignStatus(add, edit, del);
-//     list.pGetInduk(npwp, month, year, corr, exchange);
 //     list.pHitDaftar(founderChange, nonFounderChange, 0, totalChange);
 //     list.pUpdate();
+//
+// (pCheckHdr alone tells whether an exchange has its header in a period.)
 //
 // and, when the slip moved from another exchange, pGetInduk of the old
 // exchange, pAssignStatus(false, false, true), pHitDaftar with the old

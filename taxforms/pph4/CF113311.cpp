@@ -277,19 +277,30 @@ bool CF113311::pUpdD113207() {
             const double other = number(otherCell);
             CD113207 list;
             // The first slip of an exchange without a header in the period
-            // makes it, with the agent of the slip and today's date.
-            const std::optional<bool> has = list.pCheckHdr(p.npwp, p.month, p.year, p.corr, exchange);
+            // makes it, with the agent of the slip and today's date. The
+            // header is loaded before the line is written (the line touches
+            // no header): when the carry period is the slip's, as in a save,
+            // that one read also tells whether the header is there.
+            const bool samePeriod = at.month == p.month && at.year == p.year && at.corr == p.corr;
+            if (!list.pGetInduk(p.npwp, at.month, at.year, at.corr, exchange)) return;
+            std::optional<bool> has;
+            if (samePeriod)
+                has = !list.rs4_2Form().isEmpty();
+            else
+                has = list.pCheckHdr(p.npwp, p.month, p.year, p.corr, exchange);
             if (!has) return;
-            if (!*has && !list.pCreateHdrInduk(p.month, p.year, p.corr, exchange, p.npwp, textOrEmpty("ALM"),
-                                               textOrEmpty("NmWP"), mv::clock().today()))
-                return;
+            if (!*has) {
+                if (!list.pCreateHdrInduk(p.month, p.year, p.corr, exchange, p.npwp, textOrEmpty("ALM"),
+                                          textOrEmpty("NmWP"), mv::clock().today()))
+                    return;
+                if (samePeriod && !list.pGetInduk(p.npwp, at.month, at.year, at.corr, exchange)) return;
+            }
             // The daily list's line keeps no payee.
             if (!list.pCreateD113207Hdr(p.month, p.year, p.corr, 0, vb::CStr(slipNo), QString(), QString(),
                                         QString(), date.toDate(), exchange, founder, other, 0,
                                         founder + other))
                 return;
             list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
-            if (!list.pGetInduk(p.npwp, at.month, at.year, at.corr, exchange)) return;
             const bool moved = exchangeChanged();
             bool added = false;
             if (changing() && !moved) {

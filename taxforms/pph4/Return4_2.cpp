@@ -1,5 +1,9 @@
 #include "Return4_2.h"
 
+#include <QHash>
+#include <cmath>
+#include <memory>
+
 #include "DocumentStore.h"
 #include "Family4_2.h"
 #include "RateSettings.h"
@@ -18,6 +22,18 @@ namespace {
 
 QString periodText(int month, int year, int correction) {
     return QStringLiteral("%1 %2/%3 Pembetulan Ke-%4").arg(caption()).arg(month).arg(year).arg(correction);
+}
+
+// A number cell that holds a whole amount: its floor is the number it holds.
+bool holdsWhole(const mv::Recordset& rs, int i, const QVariant& v) {
+    if (v.typeId() != QMetaType::Double || rs.field(i).type != mv::FieldType::Double) return false;
+    const double d = v.toDouble();
+    return std::isfinite(d) && vb::Int(d) == d;
+}
+
+QString unreadableText(int month, int year, int correction) {
+    return QStringLiteral("Data ") + periodText(month, year, correction) +
+           QStringLiteral(" Tidak Dapat Dibaca");
 }
 
 // The stock exchanges in the order of their ID; an empty table gets the two
@@ -108,15 +124,37 @@ bool Return4_2::create(const QString& npwp, const QString& kind, int month, int 
 
 bool Return4_2::load(const QString& npwp, const QString& kind, int month, int year, int correction,
                      const QString& taxKind) {
-    const bool loaded =
-        core_.loadPeriod(npwp, returnForm(), kind, month, year, correction, taxKind, layout_.schema,
-                         QStringLiteral("Data ") + periodText(month, year, correction) +
-                             QStringLiteral(" Tidak Dapat Dibaca"));
+    ownRecord_ = false;
+    const bool loaded = core_.loadPeriod(npwp, returnForm(), kind, month, year, correction, taxKind,
+                                         layout_.schema, unreadableText(month, year, correction));
     loadedRows_ = core_.row().isNull() ? 0 : core_.row().recordCount();
     return loaded;
 }
 
+bool Return4_2::loadRow(const mv::Recordset& stored, int month, int year, int correction) {
+    core_.clear();
+    loadedRows_ = 0;
+    ownRecord_ = false;
+    try {
+        mv::Recordset row = stored;
+        if (!row.isEmpty()) row.moveFirst();
+        mv::Recordset form = core_.builder().pBuildSPT(layout_.schema, row);
+        if (form.isNull()) throw dataError(unreadableText(month, year, correction));
+        if (!row.isEmpty()) row.moveFirst();
+        if (!form.isEmpty()) form.moveFirst();
+        core_.setRow(row);
+        core_.setForm(form);
+        loadedRows_ = row.recordCount();
+        ownRecord_ = true;
+    } catch (const mv::Error& e) {
+        mv::showError(e);
+        return false;
+    }
+    return true;
+}
+
 bool Return4_2::loadNumbered(const QString& npwp, const QString& noBukti, const QString& correction) {
+    ownRecord_ = false;
     const bool loaded =
         core_.load(QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? "
                                   "AND NOBUKTI = ? AND KD_PEMBETULAN_KE = ? ORDER BY rowid"),
@@ -191,20 +229,56 @@ void Return4_2::missing(QStringView cell) const {
 // ---------------------------------------------------------------------------
 // Computation
 
+// A slip's save loads the return afresh, and each load of a layout's schema
+// gives a record with the same field list: the fields of the cells the
+// computation and the carry reach are found once per layout and list, not
+// once per load and value. The entry
+// keeps a copy of the list, so that its buffer (the key) cannot be freed and
+// handed to another list while the entry stands.
+struct Return4_2::KeptFields {
+    const Layout4_2* layout;
+    QList<mv::Field> fields;
+    // In the one order the computation visits its cells.
+    std::vector<int> places;
+    // The cells a carry moves, by their names in the line map's tables.
+    QHash<const char*, int> index;
+};
+
+Return4_2::KeptFields& Return4_2::keptFields() {
+    thread_local std::vector<std::unique_ptr<KeptFields>> kept;
+    const QList<mv::Field>& fields = core_.form().fields();
+    for (const auto& k : kept)
+        if (k->layout == &layout_ && k->fields.constData() == fields.constData() &&
+            k->fields.size() == fields.size())
+            return *k;
+    if (kept.size() >= 8) kept.erase(kept.begin());
+    kept.push_back(std::make_unique<KeptFields>(KeptFields{&layout_, fields, {}, {}}));
+    return *kept.back();
+}
+
 bool Return4_2::compute() {
     try {
         mv::Recordset& rs = core_.form();
+        // The first computation of a list finds each cell's field as it
+        // comes to it (a cell the record lacks stops it there, as it stops
+        // every later one), the others read them in turn.
+        std::vector<int>& places = keptFields().places;
+        std::size_t next = 0;
+        const auto at = [&](const char* cell) {
+            if (next == places.size()) places.push_back(fieldOf(rs, cell));
+            return places[next++];
+        };
         for (const Cell& c : layout_.cells) {
-            const int i = fieldOf(rs, c.name);
+            const int i = at(c.name);
             const QVariant v = rs.value(i);
             if (isEmpty(v))
                 rs.setValue(i, c.empty);
-            else if (c.whole)
+            else if (c.whole && !(ownRecord_ && holdsWhole(rs, i, v)))
                 rs.setValue(i, vb::Int(vb::CDbl(v)));
         }
         double sum = 0;
-        for (const char* c : layout_.totalTerms) sum += vb::CDbl(rs.value(c));
-        rs.setValue(QStringLiteral("JmlB5"), sum);
+        for (const char* c : layout_.totalTerms) sum += vb::CDbl(rs.value(at(c)));
+        rs.setValue(at("JmlB5"), sum);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -228,22 +302,38 @@ bool Return4_2::fillRates() {
 
 bool Return4_2::carry(const LineMap4_2::Placements& change, int slipCountChange) {
     try {
-        store::StoredCells cells(core_.form());
+        mv::Recordset& rs = core_.form();
+        KeptFields& kept = keptFields();
+        const auto field = [&](const char* cell) {
+            auto it = kept.index.constFind(cell);
+            if (it == kept.index.cend()) it = kept.index.insert(cell, fieldOf(rs, cell));
+            return *it;
+        };
+        // An empty amount stops the carry.
+        const auto get = [&](const char* cell) {
+            const QVariant v = rs.value(field(cell));
+            if (isEmpty(v)) throw mv::invalidUseOfNullError();
+            return vb::CDbl(v);
+        };
+        const auto add = [&](const char* cell, double by) {
+            const double sum = get(cell) + by;
+            rs.setValue(field(cell), sum);
+        };
         for (const LineMap4_2::Placement& p : change) {
             const LineMap4_2::Line& line = *p.line;
-            cells.add(line.base, p.base);
-            cells.add(line.tax, p.tax);
-            const double base = cells.get(line.base);
-            const double tax = cells.get(line.tax);
+            add(line.base, p.base);
+            add(line.tax, p.tax);
+            const double base = get(line.base);
+            const double tax = get(line.tax);
             double fallback = 0;
             if (LineMap4_2::needsDefaultRate(line, base)) {
                 const auto rate = defaultRate(article(), name(p.rateItem), name(p.rateForm));
                 if (!rate) return false;
                 fallback = *rate;
             }
-            cells.set(line.rate, LineMap4_2::rateOf(line, base, tax, fallback));
+            rs.setValue(field(line.rate), LineMap4_2::rateOf(line, base, tax, fallback));
         }
-        if (slipCountChange != 0) cells.add("C4", slipCountChange);
+        if (slipCountChange != 0) add("C4", slipCountChange);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

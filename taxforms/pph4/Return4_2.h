@@ -97,7 +97,10 @@ class Return4_2 {
     mv::Recordset header() const { return core_.row(); }
     void header(const mv::Recordset& rs);
     mv::Recordset form() const { return core_.form(); }
-    void form(const mv::Recordset& rs) { core_.setForm(rs); }
+    void form(const mv::Recordset& rs) {
+        core_.setForm(rs);
+        ownRecord_ = false;
+    }
 
     // ---- Creation, loading, storing, deleting.
     // A missing return is inserted with the eight-item text NPWP; name;
@@ -114,6 +117,12 @@ class Return4_2 {
     // only when the load itself failed.
     bool load(const QString& npwp, const QString& kind, int month, int year, int correction,
               const QString& taxKind);
+    // Loads the return from its stored row, read by the caller (a slip's
+    // save reads the period's row once, to learn its layout and to load it).
+    // The record is the caller's alone: nothing listens to it, so the
+    // computation leaves alone an amount that is already whole. False only
+    // when the record cannot be built.
+    bool loadRow(const mv::Recordset& row, int month, int year, int correction);
     // Loads every return of the NPWP numbered `noBukti` in the correction,
     // one record each; a store after it is refused unless exactly one was
     // found.
@@ -181,8 +190,14 @@ class Return4_2 {
     std::optional<double> slips(const QString& npwp, int correction, int month, int year);
 
   private:
+    // The fields of the computation's cells in a record of the layout.
+    struct KeptFields;
+    KeptFields& keptFields();
+
     const Layout4_2& layout_;
     ReturnCore core_;
     // Rows found by the last load (pGetBukti may find several).
     int loadedRows_ = 0;
+    // Whether the record was loaded by loadRow and is still the one it built.
+    bool ownRecord_ = false;
 };

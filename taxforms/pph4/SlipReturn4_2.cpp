@@ -4,6 +4,7 @@
 #include "CF113204_2009.h"
 #include "CodeSets.h"
 #include "Family4_2.h"
+#include "Return4_2.h"
 #include "mv/MessageService.h"
 #include "mv/Vb.h"
 
@@ -30,18 +31,21 @@ QString SlipReturn4_2::layoutMismatchText(int month, int year, int corr) {
 }
 
 bool SlipReturn4_2::open(const QString& npwp, int month, int year, int corr, std::optional<bool> layout) {
-    older_.reset();
-    new_.reset();
+    return_.reset();
     const QString form = Family4_2::returnForm();
+    // The period's row is read once: its text tells the layout, and the
+    // return of that layout is built from it.
+    mv::Recordset row;
     try {
         const mv::Connection cn = mv::Connection::current();
-        const mv::Recordset row = cn.query(
-            QStringLiteral("SELECT DAT_FORM FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND "
-                           "JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND "
-                           "NOBUKTI = '-' AND KD_JENIS_PAJAK = ?"),
+        row = cn.query(
+            QStringLiteral("SELECT * FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? "
+                           "AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND NOBUKTI = '-' AND "
+                           "KD_JENIS_PAJAK = ?"),
             {npwp, form, Family4_2::returnKind(), month, year, corr, Family4_2::taxKind()});
         if (row.isEmpty()) throw mv::Error(mv::err::DataError, missingReturnText(month, year, corr));
-        const QVariant text = row.value(0);
+        row.moveFirst();
+        const QVariant text = row.value(QStringLiteral("DAT_FORM"));
         if (vb::IsNull(text)) throw mv::invalidUseOfNullError();
         layout2009_ = CodeSets::isLayout2009(form, month, year, text.toString().count(u';') + 1);
         if (layout && *layout != layout2009_)
@@ -50,22 +54,14 @@ bool SlipReturn4_2::open(const QString& npwp, int month, int year, int corr, std
         mv::showError(e);
         return false;
     }
-    const QString kind = Family4_2::returnKind();
-    const QString taxKind = Family4_2::taxKind();
-    const QString none = Family4_2::provisionalNoBukti();
-    if (layout2009_) {
-        new_ = std::make_unique<CF113204_2009>();
-        return new_->pGetF113204(npwp, form, kind, month, year, corr, none, taxKind);
-    }
-    older_ = std::make_unique<CF113204>();
-    return older_->pGetF113204(npwp, form, kind, month, year, corr, none, taxKind);
+    return_ = std::make_unique<Return4_2>(layout2009_ ? CF113204_2009::layout() : CF113204::layout());
+    return return_->loadRow(row, month, year, corr);
 }
 
 bool SlipReturn4_2::carry(const LineMap4_2::Placements& change, int slipCountChange) {
-    return new_ ? new_->carrySlip(change, slipCountChange) : older_->carrySlip(change, slipCountChange);
+    return return_->carry(change, slipCountChange);
 }
 
 bool SlipReturn4_2::computeAndStore() {
-    if (new_) return new_->pHitPjk3204(1) && new_->pUpdate();
-    return older_->pHitPjk3204(1) && older_->pUpdate();
+    return return_->compute() && return_->store();
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The stored PPh 4(2) return of a slip's NPWP and period, as a slip's save
-// or deletion moves it: read through the return class of the layout its
-// stored text has (CodeSets::isLayout2009 over the period and the item
-// count, the rule of CGeneralClass::IsNewSchema), never the period alone, so
-// an older-layout return of a 2009 period keeps its 56 items. The slip's
-// change (LineMap4_2 placements) is carried into it by the class, then it is
-// totalled and stored. Every PPh 4(2) slip that carries into the return
+// or deletion moves it: its row read once and built by the return core
+// (Return4_2) of the layout its stored text has (CodeSets::isLayout2009 over
+// the period and the item count, the rule of CGeneralClass::IsNewSchema),
+// never the period alone, so an older-layout return of a 2009 period keeps
+// its 56 items. The slip's change (LineMap4_2 placements) is carried into it
+// as the return class carries it (carrySlip), then it is totalled and
+// stored. Every PPh 4(2) slip that carries into the return
 // opens it here.
 //
 //     SlipReturn4_2 ret;
@@ -21,8 +22,7 @@
 
 #include "LineMap4_2.h"
 
-class CF113204;
-class CF113204_2009;
+class Return4_2;
 
 class SlipReturn4_2 {
   public:
@@ -48,7 +48,7 @@ class SlipReturn4_2 {
     static QString layoutMismatchText(int month, int year, int corr);
 
   private:
-    std::unique_ptr<CF113204> older_;
-    std::unique_ptr<CF113204_2009> new_;
+    // The return in the core of its layout's class.
+    std::unique_ptr<Return4_2> return_;
     bool layout2009_ = false;
 };

@@ -4,7 +4,9 @@
 
 #include <tuple>
 
+#include "CF113204_2009.h"
 #include "SaveFixture4_2.h"
+#include "SlipReturn4_2.h"
 #include "mv/test/Locale.h"
 
 using namespace slipfixture4_2;
@@ -117,6 +119,73 @@ TEST_F(PrizeSaveTest, ReturnsOfTheOlderLayoutKeepTheirItems) {
     EXPECT_EQ(returnItems(12, 2008), 56);
     EXPECT_EQ(ret("B43", 12, 2008), 1000);
     EXPECT_EQ(ret("B45", 12, 2008), 250);
+}
+
+// The save totals the stored return as the return's own computation does:
+// an untouched amount with a fraction is floored, a rate keeps its fraction,
+// and computing the return again afterwards changes nothing.
+TEST_F(PrizeSaveTest, TheSaveTotalsTheReturnAsItsOwnComputationDoes) {
+    {
+        mv::ActionScope scope;
+        CF113204_2009 r;
+        ASSERT_TRUE(r.pGetF113204(kNpwp, q("F113204"), q("01"), 3, 2009, 0, q("-"), q("113")));
+        r.aB33(1000.7);
+        r.aB34(12.5);
+        r.aB35(250.5);
+        ASSERT_TRUE(r.pUpdate());
+        ASSERT_TRUE(scope.commit()) << shown().toStdString();
+    }
+    ASSERT_EQ(ret("B33"), 1000.7);
+    ASSERT_TRUE(saveNew(q("000042/PPH4"), 5000000)) << shown().toStdString();
+    EXPECT_EQ(ret("B33"), 1000);
+    EXPECT_EQ(ret("B34"), 12.5);
+    EXPECT_EQ(ret("B35"), 250);
+    EXPECT_EQ(ret("B43"), 5000000);
+    const QString saved = datForm(q("F113204"));
+    {
+        mv::ActionScope scope;
+        CF113204_2009 r;
+        ASSERT_TRUE(r.pGetF113204(kNpwp, q("F113204"), q("01"), 3, 2009, 0, q("-"), q("113")));
+        ASSERT_TRUE(r.pHitPjk3204(1));
+        ASSERT_TRUE(r.pUpdate());
+        ASSERT_TRUE(scope.commit()) << shown().toStdString();
+    }
+    EXPECT_EQ(datForm(q("F113204")), saved);
+    EXPECT_TRUE(messages->shown().isEmpty()) << shown().toStdString();
+}
+
+// The return step called alone refuses a return stored in the other layout
+// and a period without a return, writing nothing; the layout the return is
+// stored in takes it.
+TEST_F(PrizeSaveTest, TheReturnStepAloneTakesOnlyTheLayoutTheReturnIsStoredIn) {
+    struct Case {
+        int month, year;
+        bool layout2009;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {3, 2009, false, SlipReturn4_2::layoutMismatchText(3, 2009, 0)},
+        {10, 2008, true, SlipReturn4_2::layoutMismatchText(10, 2008, 0)},
+        {11, 2009, true, SlipReturn4_2::missingReturnText(11, 2009, 0)},
+        {3, 2009, true, {}},
+        {10, 2008, false, {}},
+    };
+    for (const Case& c : cases) {
+        auto slip = startPrize(c.month, c.year);
+        payee(*slip, q("000042/PPH4"));
+        const QStringList before = snapshot();
+        messages->clear();
+        const bool done = c.layout2009 ? slip->pUpdF113204_2009() : slip->pUpdF113204();
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(done) << c.month << '/' << c.year << ' ' << shown().toStdString();
+            EXPECT_TRUE(messages->shown().isEmpty()) << c.month << '/' << c.year;
+        } else {
+            EXPECT_FALSE(done) << c.month << '/' << c.year;
+            EXPECT_EQ(messages->texts(), QStringList{c.refusal}) << c.month << '/' << c.year;
+            EXPECT_EQ(snapshot(), before) << c.month << '/' << c.year;
+        }
+        ASSERT_TRUE(slip->pDelete(kNpwp, q("F113309"), q("02"), c.month, c.year, 0, q("-"), q("113")));
+    }
 }
 
 // A leftover provisional slip's amounts never reach the list or the return;

@@ -4,6 +4,7 @@
 // exchange. The founder rate is the shipped 0.5.
 
 #include "SaleRentFixture4_2.h"
+#include "mv/test/Faults.h"
 #include "mv/test/Locale.h"
 
 using namespace slipfixture4_2;
@@ -121,7 +122,12 @@ TEST_P(ShareSaveTest, TheFirstSlipOfAnExchangeWithoutAHeaderMakesIt) {
     CF113311 exchanges;
     ASSERT_TRUE(exchanges.addBursa(q("MEDAN")));
     EXPECT_EQ(exchanges.pGetIndexBursa(q("MEDAN")), 3);
-    ASSERT_TRUE(save(*newShare(q("000043/PPH4"), q("MEDAN")))) << shown().toStdString();
+    // A failure at any statement, the header's making among them, leaves
+    // everything as it was; the same slip then saves and makes it once.
+    auto slip = newShare(q("000043/PPH4"), q("MEDAN"));
+    EXPECT_GT(mv::test::sweepFaults(
+                  *messages, [&] { return snapshot(); }, [&] { return save(*slip); }),
+              5);
     QString kind;
     EXPECT_EQ(totalsOf(q("D113207"), 6, 2008, q("MEDAN"), &kind), q("2000000000;500000000;0;2500000000"));
     EXPECT_EQ(kind, q("11"));
