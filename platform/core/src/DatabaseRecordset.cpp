@@ -94,8 +94,8 @@ void load(RecordsetData& d) {
     // The table's fields are looked at only when the text's fields are not
     // known yet; whether there are any is all a read needs otherwise.
     const auto tableFieldsAt = single ? h.tableFields.constFind(plan->source) : h.tableFields.constEnd();
-    const bool writable = !plan->table.isEmpty() && tableFieldsAt != h.tableFields.constEnd() &&
-                          !tableFieldsAt->isEmpty();
+    const bool writable =
+        !plan->table.isEmpty() && tableFieldsAt != h.tableFields.constEnd() && !tableFieldsAt->isEmpty();
     auto q = runStatement(h, writable ? plan->rewritten : d.sql, d.params);
     const int first = writable ? 1 : 0;
     if (writable && !q.columnNamed(0, QLatin1StringView(kRowidColumn)))

@@ -376,8 +376,7 @@ void PreparedQuery::exec(const Params& params) {
                                   : sqlite3_bind_int(s, at, held.get<bool>() ? 1 : 0);
                 break;
             case QMetaType::Double:
-                rc = held.is_null ? sqlite3_bind_null(s, at)
-                                  : sqlite3_bind_double(s, at, held.get<double>());
+                rc = held.is_null ? sqlite3_bind_null(s, at) : sqlite3_bind_double(s, at, held.get<double>());
                 break;
             case QMetaType::LongLong:
                 rc = held.is_null ? sqlite3_bind_null(s, at)

@@ -137,8 +137,7 @@ QString join(const QVariantList& values) {
             const QString& text = v.data_ptr().get<QString>();
             if (!fitsAnItem(text)) throw invalidItem(text);
             out += text;
-        } else if (type == QMetaType::LongLong &&
-                   std::llabs(v.toLongLong()) >= 1'000'000'000'000'000LL) {
+        } else if (type == QMetaType::LongLong && std::llabs(v.toLongLong()) >= 1'000'000'000'000'000LL) {
             throw amountTooLarge(static_cast<double>(v.toLongLong()));
         } else
             out += itemText(v);

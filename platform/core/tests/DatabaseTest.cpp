@@ -700,13 +700,11 @@ TEST_F(DataLayer, CancellingAnEditPutsBackEveryValueItChanged) {
         EXPECT_EQ(rs->value(QStringLiteral("N")).toInt(), 3);
         rs->cancelUpdate();
         EXPECT_FALSE(rs->editing());
-        EXPECT_EQ(rs->currentValues(),
-                  (QVariantList{QStringLiteral("a"), QStringLiteral("first"), 1.5, 1}));
+        EXPECT_EQ(rs->currentValues(), (QVariantList{QStringLiteral("a"), QStringLiteral("first"), 1.5, 1}));
         // The next edit starts from the values as they are.
         rs->setValue(QStringLiteral("AMOUNT"), 4.0);
         rs->update();
-        EXPECT_EQ(rs->currentValues(),
-                  (QVariantList{QStringLiteral("a"), QStringLiteral("first"), 4.0, 1}));
+        EXPECT_EQ(rs->currentValues(), (QVariantList{QStringLiteral("a"), QStringLiteral("first"), 4.0, 1}));
     }
     EXPECT_EQ(count(QStringLiteral("AMOUNT = 4 AND N = 1 AND NAME = 'first'")), 1);
 }
