@@ -42,11 +42,12 @@ double amount(const QVariant& value) {
 }
 
 QString composeText(const mv::Connection& connection, const QString& schemaName, const QVariantList& values) {
-    const QString schema = FormSchema::text(connection, schemaName);
-    if (schema.isEmpty())
+    // The parsed fields are kept with the schema's text: a save composes a
+    // line or a new slip every time.
+    const QList<mv::Field> fields = FormSchema::fields(connection, schemaName);
+    if (fields.isEmpty() && FormSchema::text(connection, schemaName).isEmpty())
         throw mv::Error(mv::err::DataError,
                         QStringLiteral("The form schema \"%1\" cannot be found.").arg(schemaName));
-    const QList<mv::Field> fields = FormSchema::parse(schema);
     for (qsizetype i = 0; i < values.size() && i < fields.size(); ++i) {
         const mv::Field& f = fields[i];
         if (f.type != mv::FieldType::Text || f.size <= 0) continue;
