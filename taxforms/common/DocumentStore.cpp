@@ -9,6 +9,7 @@
 #include <QSet>
 #include <array>
 #include <iterator>
+#include <unordered_map>
 
 #include "CGeneralClass.h"
 #include "CSPTBuilder.h"
@@ -379,7 +380,8 @@ QVariant columnAt(const mv::Recordset& row, int place, const char* column) {
 // table its form is kept in (the self-paid lists and payments are kept in
 // DAT_SSP_PPh22); one text per table, kept at one address, found by form.
 const QString& rereadText(const QString& form) {
-    thread_local QHash<QString, QString> byTable;
+    // Node-based: the address of each text stays while others are added.
+    thread_local std::unordered_map<QString, QString> byTable;
     thread_local QHash<QString, const QString*> byForm;
     if (const auto it = byForm.constFind(form); it != byForm.cend()) return **it;
     static const QString where = [] {
@@ -392,10 +394,10 @@ const QString& rereadText(const QString& form) {
     const QString table = CodeSets::tableName(code ? code->table : CodeSets::DocTable::DsFormInduk);
     auto text = byTable.find(table);
     if (text == byTable.end())
-        text = byTable.insert(table, QStringLiteral("SELECT DAT_FORM FROM %1 WHERE ").arg(table) + where);
-    // The texts are never removed: the address of each stays.
-    byForm.insert(form, &*text);
-    return *text;
+        text =
+            byTable.emplace(table, QStringLiteral("SELECT DAT_FORM FROM %1 WHERE ").arg(table) + where).first;
+    byForm.insert(form, &text->second);
+    return text->second;
 }
 
 // The stored row must still hold a text the object knows: the one it read,

@@ -38,24 +38,25 @@ QVariant dataVersion(const mv::Connection& connection) {
 
 // Whether the held rows are still those stored; otherwise they are dropped
 // and the current state noted, so that what is read next is held under it.
+// A failed look at the data version leaves nothing held.
 bool stillHeld(const mv::Connection& connection, quint64 action) {
     Held& h = held();
     const quint64 generation = mv::tableWriteGeneration();
-    if (h.generation == generation && h.file == connection.databaseFile()) {
-        if (h.confirmedIn == action) return true;
-        const QVariant version = dataVersion(connection);
-        if (version == h.dataVersion) {
-            h.confirmedIn = action;
-            return true;
-        }
-        h.dataVersion = version;
-    } else {
-        h.generation = generation;
-        h.file = connection.databaseFile();
-        h.dataVersion = dataVersion(connection);
+    const QString file = connection.databaseFile();
+    const bool same = h.generation == generation && h.file == file;
+    if (same && h.confirmedIn == action) return true;
+    QVariant version;
+    try {
+        version = dataVersion(connection);
+    } catch (const mv::Error&) {
+        h = Held{};
+        throw;
     }
-    h.confirmedIn = action;
-    h.rows.clear();
+    if (same && version == h.dataVersion) {
+        h.confirmedIn = action;
+        return true;
+    }
+    h = Held{generation, file, version, action, {}};
     return false;
 }
 
