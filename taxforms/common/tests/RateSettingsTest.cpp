@@ -145,6 +145,17 @@ TEST_F(RateSettingsTest, AChangedRateIsSeenByTheNextAction) {
     EXPECT_EQ(reads(q("A15=4@F113306")), 1);
     EXPECT_EQ(reads(q("A15=4@F113306")), 0);
     EXPECT_TRUE(messages->shown().isEmpty());
+
+    // A change whose look fails is not missed by the action after it.
+    cn.execute(q("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = 5"));
+    {
+        mv::ActionScope scope;
+        mv::FaultInjection::failStatement(1);
+        EXPECT_FALSE(RateSettings::rowsOf(cn, 23));
+    }
+    mv::FaultInjection::clear();
+    EXPECT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(reads(q("A15=5@F113306")), 1);
 }
 
 TEST_F(RateSettingsTest, AFailedQueryGivesNothingAfterOneMessage) {
