@@ -7,6 +7,9 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QSet>
+#include <array>
+#include <iterator>
+#include <unordered_map>
 
 #include "CGeneralClass.h"
 #include "CSPTBuilder.h"
@@ -40,11 +43,12 @@ double amount(const QVariant& value) {
 }
 
 QString composeText(const mv::Connection& connection, const QString& schemaName, const QVariantList& values) {
-    const QString schema = FormSchema::text(connection, schemaName);
-    if (schema.isEmpty())
+    // The parsed fields are kept with the schema's text: a save composes a
+    // line or a new slip every time.
+    const QList<mv::Field> fields = FormSchema::fields(connection, schemaName);
+    if (fields.isEmpty() && FormSchema::text(connection, schemaName).isEmpty())
         throw mv::Error(mv::err::DataError,
                         QStringLiteral("The form schema \"%1\" cannot be found.").arg(schemaName));
-    const QList<mv::Field> fields = FormSchema::parse(schema);
     for (qsizetype i = 0; i < values.size() && i < fields.size(); ++i) {
         const mv::Field& f = fields[i];
         if (f.type != mv::FieldType::Text || f.size <= 0) continue;
@@ -343,27 +347,72 @@ namespace {
 constexpr const char* kDocumentKey[] = {"NPWP",     "KD_FORM",          "JENIS_DOKUMEN", "MS_PAJAK",
                                         "TH_PAJAK", "KD_PEMBETULAN_KE", "NOBUKTI",       "KD_JENIS_PAJAK"};
 
-// The stored row must still hold a text the object knows: the one it read,
-// or one its own saves stored. A row another window or program saved or
-// deleted meanwhile is refused, so that its save is never overwritten by a
-// whole text made from older totals.
-void refuseChanged(const mv::Connection& connection, const mv::Recordset& row, QStringList& seen) {
-    if (row.isNull() || row.position() < 0) return;  // the write below reports the missing row
-    if (seen.isEmpty()) seen << row.value(QStringLiteral("DAT_FORM")).toString();
+// The places of the key columns and of DAT_FORM in a stored row's fields,
+// found once per field list (the rows a select text reads share theirs):
+// every save checks a list header and a return this way.
+struct KeyPlaces {
+    QList<mv::Field> fields;  // held, so that its address names no other list
+    std::array<int, std::size(kDocumentKey)> key{};
+    int datForm = -1;
+};
+
+const KeyPlaces& keyPlaces(const mv::Recordset& row) {
+    thread_local std::array<KeyPlaces, 4> kept;
+    thread_local size_t next = 0;
+    const QList<mv::Field>& fields = row.fields();
+    for (const KeyPlaces& k : kept)
+        if (k.fields.constData() == fields.constData() && k.fields.size() == fields.size()) return k;
+    KeyPlaces& k = kept[next];
+    next = (next + 1) % kept.size();
+    k.fields = fields;
+    for (size_t i = 0; i < std::size(kDocumentKey); ++i) k.key[i] = row.fieldIndex(kDocumentKey[i]);
+    k.datForm = row.fieldIndex("DAT_FORM");
+    return k;
+}
+
+// A column of the row by its place; a column the row lacks raises the
+// record's own "Item cannot be found".
+QVariant columnAt(const mv::Recordset& row, int place, const char* column) {
+    return place < 0 ? row.value(column) : row.value(place);
+}
+
+// The text that reads a document's stored text again by its key, in the
+// table its form is kept in (the self-paid lists and payments are kept in
+// DAT_SSP_PPh22); one text per table, kept at one address, found by form.
+const QString& rereadText(const QString& form) {
+    // Node-based: the address of each text stays while others are added.
+    thread_local std::unordered_map<QString, QString> byTable;
+    thread_local QHash<QString, const QString*> byForm;
+    if (const auto it = byForm.constFind(form); it != byForm.cend()) return **it;
     static const QString where = [] {
         QStringList where;
         for (const char* column : kDocumentKey)
             where << QStringLiteral("%1 = ?").arg(QLatin1StringView(column));
         return where.join(QStringLiteral(" AND "));
     }();
-    // The self-paid lists and payments are kept in DAT_SSP_PPh22.
-    const CodeSets::FormCode* code = CodeSets::findForm(row.value(QStringLiteral("KD_FORM")).toString());
-    const QString sql = QStringLiteral("SELECT DAT_FORM FROM %1 WHERE ")
-                            .arg(CodeSets::tableName(code ? code->table : CodeSets::DocTable::DsFormInduk)) +
-                        where;
+    const CodeSets::FormCode* code = CodeSets::findForm(form);
+    const QString table = CodeSets::tableName(code ? code->table : CodeSets::DocTable::DsFormInduk);
+    auto text = byTable.find(table);
+    if (text == byTable.end())
+        text =
+            byTable.emplace(table, QStringLiteral("SELECT DAT_FORM FROM %1 WHERE ").arg(table) + where).first;
+    byForm.insert(form, &text->second);
+    return text->second;
+}
+
+// The stored row must still hold a text the object knows: the one it read,
+// or one its own saves stored. A row another window or program saved or
+// deleted meanwhile is refused, so that its save is never overwritten by a
+// whole text made from older totals.
+void refuseChanged(const mv::Connection& connection, const mv::Recordset& row, QStringList& seen) {
+    if (row.isNull() || row.position() < 0) return;  // the write below reports the missing row
+    const KeyPlaces& places = keyPlaces(row);
+    if (seen.isEmpty()) seen << columnAt(row, places.datForm, "DAT_FORM").toString();
     mv::Params key;
-    for (const char* column : kDocumentKey) key << row.value(column);
-    const mv::Recordset now = connection.query(sql, key);
+    key.reserve(qsizetype(std::size(kDocumentKey)));
+    for (size_t i = 0; i < std::size(kDocumentKey); ++i) key << columnAt(row, places.key[i], kDocumentKey[i]);
+    // KD_FORM is the second column of the key.
+    const mv::Recordset now = connection.query(rereadText(key[1].toString()), key);
     if (now.recordCount() != 1 || !seen.contains(now.value(0).toString()))
         throw mv::Error(mv::err::DataError, DocumentStore::changedByOtherText());
 }
@@ -413,6 +462,9 @@ off_t lockOffset(const QString& identity) {
 const QString kSlipKey = QStringLiteral(
     "WHERE NPWP = ? AND KD_FORM = ? AND JENIS_DOKUMEN = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
     "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND KD_JENIS_PAJAK = ?");
+// The stored row of a slip, by its key; one text at one address, which the
+// connection finds its statement by.
+const QString kSlipRow = QStringLiteral("SELECT * FROM DS_FORM_INDUK ") + kSlipKey;
 
 }  // namespace
 
@@ -496,11 +548,16 @@ mv::Recordset DocumentStore::slipsNumbered(const QString& sNPWP, int iThPjk, con
     mv::Params p{sNPWP, strBukti, iKdPembetulan, iThPjk, family_.taxKind};
     const QStringList& forms = family_.numberedSlipCodes();
     for (const QString& f : forms) p << f;
-    return cn_.query(QStringLiteral("SELECT NOBUKTI FROM DS_FORM_INDUK WHERE NPWP = ? AND NOBUKTI = ? "
-                                    "AND KD_PEMBETULAN_KE = ? AND TH_PAJAK = ? AND KD_JENIS_PAJAK = ? "
-                                    "AND KD_FORM IN (%1)")
-                         .arg(mv::placeholders(forms.size())),
-                     p);
+    // One text per number of forms, kept at one address: every save asks.
+    thread_local QHash<qsizetype, QString> texts;
+    auto text = texts.constFind(forms.size());
+    if (text == texts.cend())
+        text = texts.insert(forms.size(),
+                            QStringLiteral("SELECT NOBUKTI FROM DS_FORM_INDUK WHERE NPWP = ? AND NOBUKTI = ? "
+                                           "AND KD_PEMBETULAN_KE = ? AND TH_PAJAK = ? AND KD_JENIS_PAJAK = ? "
+                                           "AND KD_FORM IN (%1)")
+                                .arg(mv::placeholders(forms.size())));
+    return cn_.query(*text, p);
 }
 
 QString DocumentStore::numberTakenText(const QString& number) {
@@ -678,8 +735,7 @@ bool DocumentStore::loadSlips(CSPTBuilder& builder, const SlipForm& form, mv::Re
 mv::Recordset DocumentStore::slipRow(const SlipForm& form, const QString& sNPWP, int iMsPjk, int iThPjk,
                                      int iCorrSeq, const QString& sNoBukti, const QString& sJnsPjk) {
     mv::Recordset row =
-        cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK ") + kSlipKey,
-                  {sNPWP, form.form(), form.kind(), iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk});
+        cn_.query(kSlipRow, {sNPWP, form.form(), form.kind(), iMsPjk, iThPjk, iCorrSeq, sNoBukti, sJnsPjk});
     remember(row);
     return row;
 }
@@ -724,9 +780,8 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
     const bool unstored = provisional && !unstored_.isEmpty() && identity == unstored_;
     // Read inside the save's own transaction, so that what is compared here
     // is what the differences are carried against.
-    row = cn_.query(QStringLiteral("SELECT * FROM DS_FORM_INDUK ") + kSlipKey,
-                    {npwp, form.form(), form.kind(), month, year, corr,
-                     unstored ? vb::CStr(number) : oldNoBukti, family_.taxKind});
+    row = cn_.query(kSlipRow, {npwp, form.form(), form.kind(), month, year, corr,
+                               unstored ? vb::CStr(number) : oldNoBukti, family_.taxKind});
     if (unstored && !row.isEmpty()) throw mv::Error(mv::err::DuplicateKey, numberTakenText(vb::CStr(number)));
     // The window's check ran before its question, outside this action:
     // another window or program may have saved a slip under the number since.

@@ -1,6 +1,7 @@
 #include "ListCore.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "FormSchema.h"
 #include "mv/ActionScope.h"
@@ -17,6 +18,46 @@ namespace {
 const QString kPeriod =
     QStringLiteral("KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?");
 
+// The texts of the statements a slip's save runs on a list, made once per
+// list form: each save runs them again, and a text kept at one address is
+// found by the connection without being hashed or compared.
+struct SaveTexts {
+    QString documentTable;
+    QString lineTable;
+    QString insertLine;
+    QString keptSeq;         // the first line of a slip's number
+    QString deleteNumbered;  // every line of a slip's number
+    QString nextSeq;         // the highest number of the chapter
+    QString deleteSeq;       // the line of a slip's number and SEQ
+    QString header;          // the period's header rows
+};
+
+const SaveTexts& saveTexts(QLatin1StringView form) {
+    // Node-based, so that a list's texts stay where they are.
+    thread_local std::unordered_map<QString, SaveTexts> made;
+    const QString key(form);
+    if (const auto it = made.find(key); it != made.end()) return it->second;
+    SaveTexts t;
+    const CodeSets::FormCode* code = CodeSets::findForm(key);
+    t.documentTable = QString(CodeSets::tableName(code ? code->table : CodeSets::DocTable::DsFormInduk));
+    const CodeSets::ListCollections* list = CodeSets::findList(key);
+    t.lineTable = QString(CodeSets::tableName(list ? list->table : CodeSets::LineTable::DsFormLampiran));
+    t.insertLine = QStringLiteral("INSERT INTO ") + t.lineTable +
+                   QStringLiteral(
+                       " (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, COLLNO, SEQ, NOBUKTI, "
+                       "DAT_FORM) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    const QString collection = QStringLiteral(" WHERE ") + kPeriod + QStringLiteral(" AND COLLNO = ?");
+    t.keptSeq = QStringLiteral("SELECT SEQ FROM ") + t.lineTable + collection +
+                QStringLiteral(" AND NOBUKTI = ? ORDER BY rowid LIMIT 1");
+    t.deleteNumbered =
+        QStringLiteral("DELETE FROM ") + t.lineTable + collection + QStringLiteral(" AND NOBUKTI = ?");
+    t.nextSeq = QStringLiteral("SELECT MAX(SEQ) FROM ") + t.lineTable + collection;
+    t.deleteSeq = t.deleteNumbered + QStringLiteral(" AND SEQ = ?");
+    t.header = QStringLiteral("SELECT * FROM ") + t.documentTable + QStringLiteral(" WHERE NPWP = ? AND ") +
+               kPeriod + QStringLiteral(" ORDER BY rowid");
+    return made.emplace(key, std::move(t)).first->second;
+}
+
 }  // namespace
 
 QString itemAt(const QStringList& items, int position) {
@@ -31,13 +72,11 @@ ListCore::ListCore(QLatin1StringView form, QString caption, const QString& taxKi
     : form_(form), caption_(std::move(caption)), store_(taxKind) {}
 
 QString ListCore::documentTable() const {
-    const CodeSets::FormCode* code = CodeSets::findForm(form());
-    return QString(CodeSets::tableName(code ? code->table : CodeSets::DocTable::DsFormInduk));
+    return saveTexts(form_).documentTable;
 }
 
 QString ListCore::lineTable() const {
-    const CodeSets::ListCollections* list = CodeSets::findList(form());
-    return QString(CodeSets::tableName(list ? list->table : CodeSets::LineTable::DsFormLampiran));
+    return saveTexts(form_).lineTable;
 }
 
 mv::Error ListCore::noHeader() const {
@@ -57,11 +96,7 @@ mv::Error ListCore::unreadable(const QString& schema) const {
 
 void ListCore::insertLine(int month, int year, int corr, int collNo, const QVariant& seq,
                           const QString& number, const QString& text) {
-    connection().execute(
-        QStringLiteral("INSERT INTO ") + lineTable() +
-            QStringLiteral(" (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, COLLNO, SEQ, NOBUKTI, "
-                           "DAT_FORM) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        {form(), month, year, corr, collNo, seq, number, text});
+    connection().execute(saveTexts(form_).insertLine, {form(), month, year, corr, collNo, seq, number, text});
 }
 
 void ListCore::insertHeader(const QString& npwp, const QString& kind, int month, int year, int corr,
@@ -81,7 +116,7 @@ bool ListCore::writeSlipLine(int month, int year, int corr, int collNo, const QS
     try {
         const QString schema = CodeSets::collectionSchema(form(), collNo);
         if (schema.isEmpty()) throw unreadable(form());
-        const QString where = QStringLiteral(" WHERE ") + kPeriod + QStringLiteral(" AND COLLNO = ?");
+        const SaveTexts& texts = saveTexts(form_);
         const mv::Params collection{form(), month, year, corr, collNo};
         mv::Params numbered = collection;
         numbered << number;
@@ -89,23 +124,17 @@ bool ListCore::writeSlipLine(int month, int year, int corr, int collNo, const QS
         // A slip has one line: every line of its number goes (an earlier
         // fault may have left two, which would be counted twice), and the
         // first one's SEQ stays with the slip.
-        const mv::Recordset kept = cn.query(QStringLiteral("SELECT SEQ FROM ") + lineTable() + where +
-                                                QStringLiteral(" AND NOBUKTI = ? ORDER BY rowid LIMIT 1"),
-                                            numbered);
+        const mv::Recordset kept = cn.query(texts.keptSeq, numbered);
         QVariant seq;
         if (!kept.isEmpty()) {
             mv::Recordset first = kept;
             first.moveFirst();
             seq = first.value(0);
-            cn.execute(
-                QStringLiteral("DELETE FROM ") + lineTable() + where + QStringLiteral(" AND NOBUKTI = ?"),
-                numbered);
+            cn.execute(texts.deleteNumbered, numbered);
         } else {
             // One past the highest, from the index's end: counting the lines
             // walks them all and, after a deletion, repeats a number in use.
-            seq = cn.scalar(QStringLiteral("SELECT MAX(SEQ) FROM ") + lineTable() + where, collection)
-                      .toLongLong() +
-                  1;
+            seq = cn.scalar(texts.nextSeq, collection).toLongLong() + 1;
         }
         const QString text = store::composeText(cn, schema, items(seq));
         insertLine(month, year, corr, collNo, seq, number, text);
@@ -138,13 +167,9 @@ bool ListCore::removeLines(int month, int year, int corr, int collNo, const QStr
     mv::ActionScope scope;
     try {
         mv::Params key{form(), month, year, corr, collNo, number};
-        QString sql = QStringLiteral("DELETE FROM ") + lineTable() + QStringLiteral(" WHERE ") + kPeriod +
-                      QStringLiteral(" AND COLLNO = ? AND NOBUKTI = ?");
-        if (seq) {
-            sql += QStringLiteral(" AND SEQ = ?");
-            key << *seq;
-        }
-        connection().execute(sql, key);
+        if (seq) key << *seq;
+        const SaveTexts& texts = saveTexts(form_);
+        connection().execute(seq ? texts.deleteSeq : texts.deleteNumbered, key);
     } catch (const mv::Error& e) {
         return scope.fail(e);
     }
@@ -182,9 +207,7 @@ bool ListCore::loadHeader(const QString& npwp, int month, int year, int corr, co
                 QStringLiteral("SELECT * FROM ") + documentTable() + QStringLiteral(" WHERE rowid = ?"),
                 {found.isValid() ? found : QVariant(qint64(-1))});
         } else {
-            row_ = cn.query(QStringLiteral("SELECT * FROM ") + documentTable() + where +
-                                QStringLiteral(" ORDER BY rowid"),
-                            key);
+            row_ = cn.query(saveTexts(form_).header, key);
         }
         if (!row_.isEmpty()) row_.moveFirst();
         formRecord_ = builder_.pBuildSPT(form(), row_);

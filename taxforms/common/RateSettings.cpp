@@ -12,19 +12,52 @@ namespace RateSettings {
 
 namespace {
 
-// The rows read in the action now running: a save computes its slip, its
-// list and its return, each asking for the same rates, and nothing in the
-// action changes them unless it writes the settings (which starts afresh).
+// The rows read once and held for the actions that follow: a save computes
+// its slip, its list and its return, each asking for the same rates, and the
+// next save asks for them again. They hold while nothing could have changed
+// them: no write of this program to the settings and no rollback (the write
+// generation), no commit of another program or connection since they were
+// read (SQLite's data version, asked once per action), the same database.
+// Outside any action every call reads afresh.
 struct Held {
-    quint64 action = 0;
     quint64 generation = 0;
     QString file;
+    QVariant dataVersion;
+    quint64 confirmedIn = 0;          // the action that last found them holding
     QHash<QString, QList<Row>> rows;  // by article and form
 };
 
 Held& held() {
     thread_local Held h;
     return h;
+}
+
+QVariant dataVersion(const mv::Connection& connection) {
+    return connection.scalar(QStringLiteral("PRAGMA data_version"));
+}
+
+// Whether the held rows are still those stored; otherwise they are dropped
+// and the current state noted, so that what is read next is held under it.
+// A failed look at the data version leaves nothing held.
+bool stillHeld(const mv::Connection& connection, quint64 action) {
+    Held& h = held();
+    const quint64 generation = mv::tableWriteGeneration();
+    const QString file = connection.databaseFile();
+    const bool same = h.generation == generation && h.file == file;
+    if (same && h.confirmedIn == action) return true;
+    QVariant version;
+    try {
+        version = dataVersion(connection);
+    } catch (const mv::Error&) {
+        h = Held{};
+        throw;
+    }
+    if (same && version == h.dataVersion) {
+        h.confirmedIn = action;
+        return true;
+    }
+    h = Held{generation, file, version, action, {}};
+    return false;
 }
 
 }  // namespace
@@ -34,31 +67,28 @@ std::optional<QList<Row>> rowsOf(const mv::Connection& connection, int article, 
     Q_UNUSED(watching);
     const quint64 action = mv::currentAction();
     const QString key = QString::number(article) + u'|' + form;
-    Held& h = held();
-    if (action != 0 && h.action == action && h.generation == mv::tableWriteGeneration() &&
-        h.file == connection.databaseFile()) {
-        if (const auto it = h.rows.constFind(key); it != h.rows.cend()) return *it;
-    } else {
-        h = Held{action, mv::tableWriteGeneration(), connection.databaseFile(), {}};
-    }
     try {
-        mv::Params p{article};
-        QString sql = QStringLiteral(
-            "SELECT ITEM_PENGHASILAN, TARIF_JML_BRUTO, TARIF_PERKIRAAN_NETTO, KODE_FORM FROM "
-            "SETTING_TARIF_PPH WHERE PASAL = ?");
-        if (!form.isEmpty()) {
-            sql += QStringLiteral(" AND KODE_FORM = ?");
-            p << form;
+        if (action != 0 && stillHeld(connection, action)) {
+            if (const auto it = held().rows.constFind(key); it != held().rows.cend()) return *it;
         }
-        sql += QStringLiteral(" ORDER BY ITEM_PENGHASILAN, rowid");
+        mv::Params p{article};
+        // One text per shape, kept at one address: the connection finds its
+        // statement again without comparing texts.
+        static const QString byArticle = QStringLiteral(
+            "SELECT ITEM_PENGHASILAN, TARIF_JML_BRUTO, TARIF_PERKIRAAN_NETTO, KODE_FORM FROM "
+            "SETTING_TARIF_PPH WHERE PASAL = ? ORDER BY ITEM_PENGHASILAN, rowid");
+        static const QString byForm = QStringLiteral(
+            "SELECT ITEM_PENGHASILAN, TARIF_JML_BRUTO, TARIF_PERKIRAAN_NETTO, KODE_FORM FROM "
+            "SETTING_TARIF_PPH WHERE PASAL = ? AND KODE_FORM = ? ORDER BY ITEM_PENGHASILAN, rowid");
+        if (!form.isEmpty()) p << form;
         QList<Row> rows;
         // A record set, whose statement the connection keeps for the next
         // save; the rates are a handful of rows.
-        mv::Recordset rs = connection.query(sql, p);
+        mv::Recordset rs = connection.query(form.isEmpty() ? byArticle : byForm, p);
         if (!rs.isEmpty())
             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
                 rows.append({rs.value(0).toString(), rs.value(1), rs.value(2), rs.value(3).toString()});
-        if (action != 0) h.rows.insert(key, rows);
+        if (action != 0) held().rows.insert(key, rows);
         return rows;
     } catch (const mv::Error& e) {
         mv::showError(e);

@@ -169,17 +169,20 @@ bool SlipDocument::loadSlips(const QString& sNPWP, int month, int year, int corr
 std::optional<QString> SlipDocument::refusal() const {
     if (!record_ || record_.isEmpty()) return std::nullopt;
     const std::vector<QString> signs = signedCells();
-    const QString schema = form_.schemaName();
-    for (const mv::Field& f : record_.fields()) {
-        const QVariant v = record_.value(f.name);
-        const bool payee = f.name.compare(u"NPWPLT", Qt::CaseInsensitive) == 0;
+    const QList<mv::Field>& fields = record_.fields();
+    const storedValues::FieldLimits& kept = storedValues::limitsOfFields(form_.schemaName(), fields);
+    const QVariantList& values = record_.currentValues();
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const mv::Field& f = fields[i];
+        const QVariant& v = values[kept.firstOfName[size_t(i)]];
+        const bool payee = kept.payee[size_t(i)];
         if (vb::IsNull(v) || vb::IsEmpty(v)) {
             if (payee) return storedValues::npwpEmpty();
             continue;
         }
         if (payee && f.type == mv::FieldType::Text && v.toString().trimmed().isEmpty())
             return storedValues::npwpEmpty();
-        cells::Limits limits = storedValues::limitsOf(schema, f);
+        cells::Limits limits = kept.limits[size_t(i)];
         if (std::find(signs.begin(), signs.end(), f.name) != signs.end()) limits.sign = true;
         if (auto refused = storedValues::beyond(f.name, f.type, limits, v)) return refused;
     }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <atomic>
 #include <cmath>
+#include <unordered_map>
 
 #include "mv/AnsiText.h"
 
@@ -72,6 +73,33 @@ cells::Limits limitsOf(const QString& schema, const mv::Field& field) {
     auto it = table.constFind(field.name);
     if (it == table.constEnd()) it = table.insert(field.name, registeredCell(schema, field));
     return it->value_or(limitsOf(field.type));
+}
+
+const FieldLimits& limitsOfFields(const QString& schema, const QList<mv::Field>& fields) {
+    struct Entry {
+        quint64 registrations = 0;
+        QList<mv::Field> fields;  // held, so that its address names no other list
+        FieldLimits limits;
+    };
+    // Node-based, so that an answer stays where it is while others are added.
+    thread_local std::unordered_map<QString, Entry> kept;
+    const quint64 registrations = gRegistrations.load(std::memory_order_acquire);
+    Entry& e = kept[schema];
+    if (e.registrations == registrations && e.fields.constData() == fields.constData() &&
+        e.fields.size() == fields.size())
+        return e.limits;
+    e = Entry{registrations, fields, {}};
+    e.limits.limits.reserve(size_t(fields.size()));
+    e.limits.firstOfName.reserve(size_t(fields.size()));
+    e.limits.payee.reserve(size_t(fields.size()));
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        e.limits.limits.push_back(limitsOf(schema, fields[i]));
+        qsizetype first = 0;
+        while (fields[first].name.compare(fields[i].name, Qt::CaseInsensitive) != 0) ++first;
+        e.limits.firstOfName.push_back(int(first));
+        e.limits.payee.push_back(fields[i].name.compare(u"NPWPLT", Qt::CaseInsensitive) == 0);
+    }
+    return e.limits;
 }
 
 void registerLimits(const QString& schema, std::vector<std::pair<QString, cells::Limits>> cells) {

@@ -34,6 +34,17 @@ cells::Limits limitsOf(QStringView schema, const mv::Field& field);
 // The same; an import asks for the fields of a few schemas on every row, so
 // the answer is kept per schema and field name as given.
 cells::Limits limitsOf(const QString& schema, const mv::Field& field);
+// The limits of every field of a record built with the schema, in field
+// order, for each field the first field of its name (where a name repeats,
+// the record's cell of that name is the first one's), and whether it is the
+// payee's NPWP (NPWPLT). A save asks for them on every slip: they are made
+// once per schema and field list.
+struct FieldLimits {
+    std::vector<cells::Limits> limits;
+    std::vector<int> firstOfName;
+    std::vector<bool> payee;
+};
+const FieldLimits& limitsOfFields(const QString& schema, const QList<mv::Field>& fields);
 
 // A form's cell table, registered once under the schema its records are
 // built with.

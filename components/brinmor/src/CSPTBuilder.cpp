@@ -94,14 +94,17 @@ mv::Recordset CSPTBuilder::pFillFromDatForm(mv::Recordset rsNew, mv::Recordset& 
             if (mv::vb::IsNull(dat)) return {};  // no message: the caller sees no object
             const QString text = dat.toString();
             QVector<QVariant> values(n);
-            qsizetype start = 0;
+            // The items are short: the separators are found in one pass
+            // over the text rather than by a search from each item on.
+            const QChar* at = text.constData();
+            const QChar* const end = at + text.size();
             for (int i = 0; i < n; ++i) {
-                const qsizetype sep = text.indexOf(u';', start);
-                const QStringView item =
-                    sep < 0 ? QStringView(text).mid(start) : QStringView(text).mid(start, sep - start);
+                const QChar* sep = at;
+                while (sep != end && *sep != u';') ++sep;
+                const QStringView item(at, sep - at);
                 if (!item.isEmpty()) values[i] = readItem(fields[i], item);
-                if (sep < 0) break;
-                start = sep + 1;
+                if (sep == end) break;
+                at = sep + 1;
             }
             rsNew.appendRecord(std::move(values));
             rsSrc.moveNext();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <thread>
 
 #include "RateSettings.h"
 #include "mv/ActionScope.h"
@@ -77,7 +78,7 @@ TEST_F(RateSettingsTest, RowsOfAnArticleByItemThenByStoring) {
 }
 
 // A save asks for the same rates from its slip, its list and its return:
-// each is read once per action, yet a write of the settings is seen at once.
+// each is read once, yet a write of the settings is seen at once.
 TEST_F(RateSettingsTest, AnActionReadsEachArticleOnceAndSeesTheSettingsItWrites) {
     add(23, "A15", 15, "F113306");
     const auto rate = [&](const char* form) { return listed(*RateSettings::rowsOf(cn, 23, q(form))); };
@@ -93,6 +94,7 @@ TEST_F(RateSettingsTest, AnActionReadsEachArticleOnceAndSeesTheSettingsItWrites)
                   scope.commit();
               }),
               2);
+    // The next action is served what the first read, until it writes.
     EXPECT_EQ(reads([&] {
                   mv::ActionScope scope;
                   EXPECT_EQ(rate(""), q("A15=15@F113306"));
@@ -100,8 +102,9 @@ TEST_F(RateSettingsTest, AnActionReadsEachArticleOnceAndSeesTheSettingsItWrites)
                   EXPECT_EQ(rate(""), q("A15=2@F113306"));
                   scope.rollback();
               }),
-              2);
-    // The next action reads afresh, and outside any action each call reads.
+              1);
+    // After the rollback the next action reads afresh, and outside any
+    // action each call reads.
     EXPECT_EQ(reads([&] {
                   mv::ActionScope scope;
                   EXPECT_EQ(rate(""), q("A15=15@F113306"));
@@ -113,6 +116,46 @@ TEST_F(RateSettingsTest, AnActionReadsEachArticleOnceAndSeesTheSettingsItWrites)
               }),
               2);
     EXPECT_TRUE(messages->shown().isEmpty());
+}
+
+// The rates held from one save serve the next, but never once they may have
+// changed: a write of this program, or a commit of another connection
+// between the two (here another thread's, which has a handle of its own).
+TEST_F(RateSettingsTest, AChangedRateIsSeenByTheNextAction) {
+    add(23, "A15", 15, "F113306");
+    const auto inAction = [&] {
+        mv::ActionScope scope;
+        const QString rows = listed(*RateSettings::rowsOf(cn, 23));
+        scope.commit();
+        return rows;
+    };
+    const auto reads = [&](const QString& expected) {
+        return mv::test::readsOf(q("SETTING_TARIF_PPH"), [&] { EXPECT_EQ(inAction(), expected); });
+    };
+    EXPECT_EQ(reads(q("A15=15@F113306")), 1);
+    EXPECT_EQ(reads(q("A15=15@F113306")), 0);
+
+    std::thread other([file = db.file()] {
+        mv::Connection::openFile(file).execute(q("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = 3"));
+    });
+    other.join();
+    EXPECT_EQ(reads(q("A15=3@F113306")), 1);
+
+    cn.execute(q("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = 4"));
+    EXPECT_EQ(reads(q("A15=4@F113306")), 1);
+    EXPECT_EQ(reads(q("A15=4@F113306")), 0);
+    EXPECT_TRUE(messages->shown().isEmpty());
+
+    // A change whose look fails is not missed by the action after it.
+    cn.execute(q("UPDATE SETTING_TARIF_PPH SET TARIF_JML_BRUTO = 5"));
+    {
+        mv::ActionScope scope;
+        mv::FaultInjection::failStatement(1);
+        EXPECT_FALSE(RateSettings::rowsOf(cn, 23));
+    }
+    mv::FaultInjection::clear();
+    EXPECT_EQ(messages->shown().size(), 1);
+    EXPECT_EQ(reads(q("A15=5@F113306")), 1);
 }
 
 TEST_F(RateSettingsTest, AFailedQueryGivesNothingAfterOneMessage) {
