@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,8 +33,25 @@ struct FieldIndex {
     QHash<QString, int> lower;  // lower-case name -> field; a repeated name finds its first field
     QHash<QString, int> exact;  // each name as spelled -> what `lower` finds for it
 
+    // The names' own texts, kept so that their buffers stay where they are,
+    // and each buffer's field: a caller that walks a record's fields asks
+    // for each by the field's own name, found then by the buffer's address.
+    // A text with a buffer of its own at such an address shares that
+    // buffer (see keptAt), so it is that name when its length is.
+    QList<Field> names;
+    struct Named {
+        qsizetype size;
+        int field;
+    };
+    std::unordered_map<const QChar*, Named> byBuffer;
+
     explicit FieldIndex(const QList<Field>& fields);
     int find(const QString& name) const {
+        if (name.data_ptr().isMutable()) {
+            if (const auto it = byBuffer.find(name.constData());
+                it != byBuffer.end() && it->second.size == name.size())
+                return it->second.field;
+        }
         // Callers mostly spell a name as its field does: found without
         // making a lower-case copy first.
         if (const auto it = exact.constFind(name); it != exact.constEnd()) return *it;
@@ -54,7 +72,8 @@ struct FieldIndex {
     };
     mutable std::unordered_map<const char*, Latin1Entry> latin1;
     int find(const char* name) const {
-        if (const auto it = latin1.find(name); it != latin1.end() && it->second.name == name)
+        if (const auto it = latin1.find(name);
+            it != latin1.end() && std::strcmp(it->second.name.c_str(), name) == 0)
             return it->second.field;
         const int i = find(QString::fromLatin1(name));
         if (i < 0) return i;
@@ -96,6 +115,11 @@ struct ReadPlan {
     // The table the records write back to: the source when it is a table
     // with row identities on a writable handle. Empty when read-only.
     QString table;
+    // The text as written, kept here: a read runs this copy, whose address
+    // finds its prepared statement at once, rather than the caller's text,
+    // which a caller that makes its text anew for each read would have
+    // looked up by its characters twice.
+    QString text;
     QString rewritten;          // with the hidden row identity as the first column
     std::vector<bool> columns;  // by field: a column of the table under its own name
     int rowidField = -1;        // the field of the table's INTEGER PRIMARY KEY

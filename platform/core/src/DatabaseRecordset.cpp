@@ -10,9 +10,12 @@ namespace mv {
 
 namespace detail {
 
-FieldIndex::FieldIndex(const QList<Field>& fields) {
+FieldIndex::FieldIndex(const QList<Field>& fields) : names(fields) {
     for (int i = fields.size() - 1; i >= 0; --i) lower.insert(fields[i].name.toLower(), i);
     for (const Field& f : fields) exact.insert(f.name, lower.value(f.name.toLower()));
+    for (const Field& f : names)
+        if (f.name.data_ptr().isMutable())
+            byBuffer.try_emplace(f.name.constData(), Named{f.name.size(), exact.value(f.name)});
 }
 
 std::shared_ptr<const FieldIndex> sharedIndex(const QList<Field>& fields) {
@@ -96,7 +99,7 @@ void load(RecordsetData& d) {
     const auto tableFieldsAt = single ? h.tableFields.constFind(plan->source) : h.tableFields.constEnd();
     const bool writable =
         !plan->table.isEmpty() && tableFieldsAt != h.tableFields.constEnd() && !tableFieldsAt->isEmpty();
-    auto q = runStatement(h, writable ? plan->rewritten : d.sql, d.params);
+    auto q = runStatement(h, writable ? plan->rewritten : plan->text, d.params);
     const int first = writable ? 1 : 0;
     if (writable && !q.columnNamed(0, QLatin1StringView(kRowidColumn)))
         throw Error(err::DataError, QStringLiteral("row identity missing"));

@@ -243,12 +243,17 @@ bool isNullForBinding(const QVariant& v) {
 bool narrowAscii(QStringView text, std::string& out) {
     const char16_t* u = text.utf16();
     const qsizetype n = text.size();
-    char16_t any = 0;
-    for (qsizetype i = 0; i < n; ++i) any |= u[i];
-    if (any >= 0x80) return false;
+    // Narrowed as it is looked at, in one pass over a text that may be a
+    // whole form's data; what was narrowed of a text that is not ASCII is
+    // left unused.
     out.resize(std::size_t(n));
-    for (qsizetype i = 0; i < n; ++i) out[std::size_t(i)] = char(u[i]);
-    return true;
+    char* to = out.data();
+    char16_t any = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        any |= u[i];
+        to[i] = char(u[i]);
+    }
+    return any < 0x80;
 }
 
 // The same for a text read: stored bytes below 0x80 are the characters
@@ -257,6 +262,15 @@ bool isAsciiBytes(const unsigned char* p, int n) {
     unsigned char any = 0;
     for (int i = 0; i < n; ++i) any |= p[i];
     return any < 0x80;
+}
+
+// The text of column i of the row, as value() reads a text.
+QString textAt(sqlite3_stmt* s, int i) {
+    const unsigned char* bytes = sqlite3_column_text(s, i);
+    const int n = sqlite3_column_bytes(s, i);
+    if (bytes && isAsciiBytes(bytes, n)) return QString::fromLatin1(reinterpret_cast<const char*>(bytes), n);
+    return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(s, i)),
+                   sqlite3_column_bytes16(s, i) / qsizetype(sizeof(QChar)));
 }
 
 }  // namespace
@@ -516,14 +530,8 @@ QVariant PreparedQuery::value(int i) const {
         case SQLITE_BLOB:
             return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)),
                               sqlite3_column_bytes(s, i));
-        default: {
-            const unsigned char* bytes = sqlite3_column_text(s, i);
-            const int n = sqlite3_column_bytes(s, i);
-            if (bytes && isAsciiBytes(bytes, n))
-                return QString::fromLatin1(reinterpret_cast<const char*>(bytes), n);
-            return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(s, i)),
-                           sqlite3_column_bytes16(s, i) / qsizetype(sizeof(QChar)));
-        }
+        default:
+            return textAt(s, i);
     }
 }
 
@@ -553,7 +561,7 @@ QVariant PreparedQuery::value(int i, FieldType type) const {
             break;
         case SQLITE_TEXT:
             // A text the column kept as it came stays a text in a number field.
-            if (type == FieldType::Text || type == FieldType::Double) return value(i);
+            if (type == FieldType::Text || type == FieldType::Double) return textAt(s, i);
             break;
         default:
             break;

@@ -124,6 +124,8 @@ std::shared_ptr<const ReadPlan> planOf(Handle& h, const QString& sql, bool* kept
     *kept = true;
     if (const auto it = h.readPlans.find(sql); it != h.readPlans.end()) return it->second;
     auto plan = std::make_shared<ReadPlan>();
+    // A buffer of its own, which stays as it is while the plan holds it.
+    plan->text = sql.data_ptr().isMutable() ? sql : QString(sql.constData(), sql.size());
     const QStringList w = words(sql);
     Reads reads;
     const Probe original(h, sql, &reads);

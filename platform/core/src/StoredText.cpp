@@ -2,9 +2,12 @@
 
 #include <QStringList>
 #include <QTime>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
+#include "GeneralNumber.h"
 #include "mv/Error.h"
 #include "mv/Vb.h"
 
@@ -119,30 +122,91 @@ QString itemText(const QVariant& value) {
     return text;
 }
 
-QString join(const QVariantList& values) {
-    // Written straight into one text: a form record is converted on every
-    // save and every slip of a rebuilt list.
-    QString out;
-    out.reserve(values.size() * 12);
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        if (i > 0) out += u';';
-        const QVariant& v = values[i];
-        const int type = vb::detail::typeIdOf(v);
-        if (type == QMetaType::Double && !v.data_ptr().is_null) {
-            const double x = v.data_ptr().get<double>();
-            if (std::fabs(x) >= kStoredLimit) throw amountTooLarge(x);
-            vb::detail::appendGeneralNumber(out, x);
-        } else if (type == QMetaType::QString && !v.data_ptr().is_null) {
-            // A text goes in as it is, once it is known to fit.
-            const QString& text = v.data_ptr().get<QString>();
-            if (!fitsAnItem(text)) throw invalidItem(text);
-            out += text;
-        } else if (type == QMetaType::LongLong && std::llabs(v.toLongLong()) >= 1'000'000'000'000'000LL) {
-            throw amountTooLarge(static_cast<double>(v.toLongLong()));
-        } else
-            out += itemText(v);
+namespace {
+// A joined text written in place, character by character into its own
+// buffer: a form record of a few hundred items is joined on every save and
+// for every slip of a rebuilt list.
+class Joined {
+  public:
+    explicit Joined(qsizetype guess) : text_(std::max<qsizetype>(guess, 16), Qt::Uninitialized) {
+        at_ = text_.data();
+        end_ = at_ + text_.size();
     }
-    return out;
+    void put(QChar c) {
+        room(1);
+        *at_++ = c;
+    }
+    // A text, refused when it holds what would shift the items after it;
+    // checked as it is copied.
+    void putItem(const QString& text) {
+        room(text.size());
+        const QChar* from = text.constData();
+        const QChar* const to = from + text.size();
+        for (QChar* out = at_; from != to; ++from, ++out) {
+            const QChar c = *from;
+            if (c == u';' || c == u'\r' || c == u'\n') throw invalidItem(text);
+            *out = c;
+        }
+        at_ += text.size();
+    }
+    void putAscii(const char* from, qsizetype n) {
+        room(n);
+        for (qsizetype i = 0; i < n; ++i) at_[i] = QChar(static_cast<uchar>(from[i]));
+        at_ += n;
+    }
+    QString take() && {
+        text_.truncate(at_ - text_.constData());
+        return std::move(text_);
+    }
+
+  private:
+    void room(qsizetype n) {
+        if (end_ - at_ >= n) return;
+        const qsizetype used = at_ - text_.constData();
+        text_.resize(std::max(2 * text_.size(), used + n));
+        at_ = text_.data() + used;
+        end_ = text_.data() + text_.size();
+    }
+    QString text_;
+    QChar* at_;
+    QChar* end_;
+};
+}  // namespace
+
+QString join(const QVariantList& values) {
+    Joined out(values.size() * 12);
+    char digits[vb::detail::kGeneralNumberChars];
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0) out.put(u';');
+        const QVariant& v = values[i];
+        const QVariant::Private& held = v.data_ptr();
+        switch (held.is_null ? 0 : vb::detail::typeIdOf(v)) {
+            case QMetaType::Double: {
+                const double x = held.get<double>();
+                if (std::fabs(x) >= kStoredLimit) throw amountTooLarge(x);
+                out.putAscii(digits, vb::detail::generalNumberChars(digits, x));
+                continue;
+            }
+            case QMetaType::QString:
+                // A text goes in as it is, checked as it is copied.
+                out.putItem(held.get<QString>());
+                continue;
+            case QMetaType::Int: {
+                const auto end = std::to_chars(digits, digits + sizeof digits, held.get<int>()).ptr;
+                out.putAscii(digits, end - digits);
+                continue;
+            }
+            case QMetaType::LongLong:
+                if (std::llabs(held.get<qlonglong>()) >= 1'000'000'000'000'000LL)
+                    throw amountTooLarge(static_cast<double>(held.get<qlonglong>()));
+                break;
+            default:
+                break;
+        }
+        const QString item = itemText(v);
+        out.putItem(item);
+    }
+    return std::move(out).take();
 }
 
 std::optional<double> parseNumber(QStringView text) {

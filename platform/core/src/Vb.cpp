@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 
+#include "GeneralNumber.h"
 #include "mv/Error.h"
 #include "mv/StoredText.h"
 
@@ -438,27 +439,29 @@ QVariant arithmetic(const QVariant& a, const QVariant& b, Op op) {
 
 namespace detail {
 
-void appendGeneralNumber(QString& out, double x, int significant) {
+int generalNumberChars(char* buf, double x, int significant) {
     if (!std::isfinite(x)) throw overflowError();
     if (x == 0.0) {
-        out += u'0';
-        return;
+        buf[0] = '0';
+        return 1;
     }
     // printf's %g has the shape of the general number form: exponent form
     // below 1E-04 and from 10^significant up, no trailing zeros, an exponent
     // of two digits at least.
-    char buf[40];
     // A whole number of fewer digits than `significant` reads the same in
     // that form; most stored amounts are whole.
-    if (significant >= 15 && std::fabs(x) < 1e15 && x == std::trunc(x)) {
-        const auto w = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(x));
-        out += QLatin1StringView(buf, w.ptr - buf);
-        return;
-    }
-    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, significant);
+    if (significant >= 15 && std::fabs(x) < 1e15 && x == std::trunc(x))
+        return static_cast<int>(std::to_chars(buf, buf + kGeneralNumberChars, static_cast<long long>(x)).ptr -
+                                buf);
+    const auto r = std::to_chars(buf, buf + kGeneralNumberChars, x, std::chars_format::general, significant);
     for (char* c = buf; c != r.ptr; ++c)
         if (*c == 'e') *c = 'E';
-    out += QLatin1StringView(buf, r.ptr - buf);
+    return static_cast<int>(r.ptr - buf);
+}
+
+void appendGeneralNumber(QString& out, double x, int significant) {
+    char buf[kGeneralNumberChars];
+    out += QLatin1StringView(buf, generalNumberChars(buf, x, significant));
 }
 
 NumberScan scanStoredNumber(QStringView text, double* value) {

@@ -751,6 +751,14 @@ TEST_F(DataLayer, ARepeatedFieldNameFindsTheFirstField) {
     // A Latin-1 name finds the same field; a repeated name, the first.
     EXPECT_EQ(rs.fieldIndex("name"), 0);
     EXPECT_EQ(rs.value("NAME").toString(), QStringLiteral("from T"));
+
+    // So does each field's own name text, as a walk over the fields asks
+    // for them, and a text over a name's characters reads as what it spells.
+    for (const Field& f : rs.fields()) {
+        EXPECT_EQ(rs.fieldIndex(f.name), 0);
+        EXPECT_EQ(rs.fieldIndex(QString::fromRawData(f.name.constData(), 2)), -1);
+    }
+    EXPECT_EQ(rs.fieldIndex(QStringLiteral("name").replace(u'm', u'M')), 0);
 }
 
 // A value read takes its field's type whatever the column stored it as: a

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <charconv>
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <ostream>
@@ -119,6 +120,13 @@ TEST_P(StoredText, JoinPutsOneSeparatorBetweenItems) {
          QStringLiteral(";2")},
         {"one field", {12.25}, QStringLiteral("12.25")},
         {"no field", {}, QString()},
+        {"whole numbers",
+         {INT_MIN, -7, 0, qlonglong(-999999999999999LL)},
+         QStringLiteral("-2147483648;-7;0;-999999999999999")},
+        {"a Null whole number", {QVariant(QMetaType::fromType<int>()), 3}, QStringLiteral(";3")},
+        {"a text longer than the room first made for it",
+         {QString(300, u'x'), QStringLiteral("Rp. é"), 2.5},
+         QString(300, u'x') + QStringLiteral(";Rp. é;2.5")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
