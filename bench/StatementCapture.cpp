@@ -90,21 +90,21 @@ class StatementTable {
         live_ = 0;
         forget();
     }
-    StatementState* find(sqlite3_stmt* s) {
-        if (s == lastKey_) return last_;
+    StatementState* find(sqlite3_stmt* s) { return s == lastKey_ ? last_ : look(s); }
+    StatementState& at(sqlite3_stmt* s) { return s == lastKey_ ? *last_ : add(s); }
+    [[gnu::noinline]] StatementState* look(sqlite3_stmt* s) {
         for (std::size_t i = home(s);; i = (i + 1) & mask_) {
             if (slots_[i].key == s) return remember(&slots_[i]);
             if (!slots_[i].key) return nullptr;
         }
     }
-    StatementState& at(sqlite3_stmt* s) {
-        if (s == lastKey_) return *last_;
+    [[gnu::noinline]] StatementState& add(sqlite3_stmt* s) {
         for (std::size_t i = home(s);; i = (i + 1) & mask_) {
             if (slots_[i].key == s) return *remember(&slots_[i]);
             if (!slots_[i].key) {
                 if (2 * (live_ + 1) > slots_.size()) {
                     grow();
-                    return at(s);
+                    return add(s);
                 }
                 ++live_;
                 slots_[i].key = s;
@@ -236,12 +236,23 @@ F real(const char* name) {
     return reinterpret_cast<F>(f);
 }
 
-Value* slot(sqlite3_stmt* s, int i) {
-    if (!gActive || i < 1) return nullptr;
+[[gnu::noinline]] void widen(std::vector<Value>& values, std::uint32_t n) {
+    values.resize(std::max<std::size_t>(n, 2 * values.size()));
+}
+
+// Whether a call on `s` is noted: SQLite takes a null statement as a
+// harmless no-op, and the table keeps no state for it.
+inline bool watching(sqlite3_stmt* s) {
+    return gActive && s;
+}
+
+inline Value* slot(sqlite3_stmt* s, int i) {
+    if (!watching(s) || i < 1) return nullptr;
     StatementState& st = gActive->statements.at(s);
     const auto n = std::uint32_t(i);
     if (st.bound < n) {
-        if (st.values.size() < n) st.values.resize(std::max<std::size_t>(n, 2 * st.values.size()));
+        if (st.values.size() < n) [[unlikely]]
+            widen(st.values, n);
         // Parameters skipped over are NULL, as SQLite holds them.
         for (std::uint32_t k = st.bound; k + 1 < n; ++k) st.values[k] = {};
         st.bound = n;
@@ -362,12 +373,13 @@ qint64 Capture::replayNs(const QString& file, qint64* cpuNs) const {
 using bench::gActive;
 using bench::keepBytes;
 using bench::slot;
+using bench::watching;
 
 extern "C" {
 
 int sqlite3_step(sqlite3_stmt* s) {
     static const auto next = bench::real<int (*)(sqlite3_stmt*)>("sqlite3_step");
-    if (!gActive) return next(s);
+    if (!watching(s)) return next(s);
     bench::StatementState& st = gActive->statements.at(s);
     if (st.fresh) {
         if (st.sql < 0) st.sql = gActive->noteText(sqlite3_sql(s));
@@ -376,26 +388,26 @@ int sqlite3_step(sqlite3_stmt* s) {
     }
     const int rc = next(s);
     // The step may have moved the table's entries; find the statement again.
-    if (rc != SQLITE_ROW && gActive)
+    if (rc != SQLITE_ROW && watching(s))
         if (bench::StatementState* again = gActive->statements.find(s)) again->fresh = true;
     return rc;
 }
 
 int sqlite3_reset(sqlite3_stmt* s) {
     static const auto next = bench::real<int (*)(sqlite3_stmt*)>("sqlite3_reset");
-    if (gActive) gActive->statements.at(s).fresh = true;
+    if (watching(s)) gActive->statements.at(s).fresh = true;
     return next(s);
 }
 
 int sqlite3_clear_bindings(sqlite3_stmt* s) {
     static const auto next = bench::real<int (*)(sqlite3_stmt*)>("sqlite3_clear_bindings");
-    if (gActive) gActive->statements.at(s).bound = 0;
+    if (watching(s)) gActive->statements.at(s).bound = 0;
     return next(s);
 }
 
 int sqlite3_finalize(sqlite3_stmt* s) {
     static const auto next = bench::real<int (*)(sqlite3_stmt*)>("sqlite3_finalize");
-    if (gActive) gActive->statements.erase(s);
+    if (watching(s)) gActive->statements.erase(s);
     return next(s);
 }
 
