@@ -4,47 +4,226 @@
 #include <sqlite3.h>
 
 #include <QElapsedTimer>
-#include <QHash>
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "RawSqlite.h"
 #include "TimedAction.h"
 
+// The capture runs inside the timed actions, so what it does on each call is
+// charged to the save and not to the replay: every call finds its
+// statement's state by one probe of a table keyed by the statement's
+// address, a bound value is a few words with its bytes appended to one arena
+// made ready before the saves, and the statements' texts are matched and
+// UTF-16 texts turned into UTF-8 only when the capture stops.
+
 namespace bench {
 
 namespace {
 
+// Text bound as UTF-16, kept as it came until the capture stops.
+constexpr int kText16 = 0x100;
+
 struct Value {
     int type = SQLITE_NULL;
-    sqlite3_int64 integer = 0;
-    double real = 0;
-    std::string bytes;  // text as UTF-8, or a blob
+    std::uint32_t size = 0;  // bytes of a text or blob
+    union {
+        sqlite3_int64 integer = 0;
+        double real;
+        std::size_t at;  // where a text's or blob's bytes begin in the arena
+    };
 };
 
 struct Record {
-    int sql;  // index into Data::texts
-    std::vector<Value> values;
+    int sql;              // while capturing, the statement's text as noted; then index into Data::texts
+    std::uint32_t first;  // its values in Data::values
+    std::uint32_t count;
     bool timed;
 };
 
+// A growing store whose room is made (and touched) ahead, so that taking
+// from it within a timed action neither allocates nor faults a page.
+template <typename T>
+struct Arena {
+    std::vector<T> items;
+    std::size_t used = 0;
+    explicit Arena(std::size_t room) : items(room) {}
+    T* take(std::size_t n) {
+        if (used + n > items.size()) items.resize(std::max(items.size() * 2, used + n));
+        T* p = items.data() + used;
+        used += n;
+        return p;
+    }
+    std::size_t put(const T* from, std::size_t n) {
+        const std::size_t at = used;
+        if (n) std::memcpy(take(n), from, n * sizeof(T));
+        return at;
+    }
+};
+
 struct StatementState {
+    sqlite3_stmt* key = nullptr;
     int sql = -1;
-    std::vector<Value> values;
     bool fresh = true;  // the next step begins a run of the statement
+    std::uint32_t bound = 0;
+    std::vector<Value> values;  // the first `bound` are the statement's bindings
+};
+
+// The live statements by address: open addressing, linear probing, and
+// deletion by shifting back, so that a finalised statement leaves no trace.
+// The statement last found is kept aside, since a statement's binds, step
+// and reset come one after another.
+class StatementTable {
+  public:
+    StatementTable() { clear(); }
+    void clear() {
+        slots_.assign(std::size_t(1) << 10, {});
+        bits_ = 10;
+        mask_ = slots_.size() - 1;
+        live_ = 0;
+        forget();
+    }
+    StatementState* find(sqlite3_stmt* s) { return s == lastKey_ ? last_ : look(s); }
+    StatementState& at(sqlite3_stmt* s) { return s == lastKey_ ? *last_ : add(s); }
+    [[gnu::noinline]] StatementState* look(sqlite3_stmt* s) {
+        for (std::size_t i = home(s);; i = (i + 1) & mask_) {
+            if (slots_[i].key == s) return remember(&slots_[i]);
+            if (!slots_[i].key) return nullptr;
+        }
+    }
+    [[gnu::noinline]] StatementState& add(sqlite3_stmt* s) {
+        for (std::size_t i = home(s);; i = (i + 1) & mask_) {
+            if (slots_[i].key == s) return *remember(&slots_[i]);
+            if (!slots_[i].key) {
+                if (2 * (live_ + 1) > slots_.size()) {
+                    grow();
+                    return add(s);
+                }
+                ++live_;
+                slots_[i].key = s;
+                slots_[i].values.reserve(16);
+                return *remember(&slots_[i]);
+            }
+        }
+    }
+    void erase(sqlite3_stmt* s) {
+        forget();
+        std::size_t hole = home(s);
+        while (slots_[hole].key != s) {
+            if (!slots_[hole].key) return;
+            hole = (hole + 1) & mask_;
+        }
+        --live_;
+        for (std::size_t i = (hole + 1) & mask_; slots_[i].key; i = (i + 1) & mask_) {
+            // An entry moves back into the hole unless its home lies after
+            // the hole, up to the entry itself.
+            const std::size_t h = home(slots_[i].key);
+            const bool stays = hole < i ? (hole < h && h <= i) : (hole < h || h <= i);
+            if (stays) continue;
+            slots_[hole] = std::move(slots_[i]);
+            hole = i;
+        }
+        slots_[hole] = {};
+    }
+
+  private:
+    std::size_t home(sqlite3_stmt* s) const {
+        return std::size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(s)) * 0x9E3779B97F4A7C15ull) >>
+                           (64 - bits_));
+    }
+    StatementState* remember(StatementState* st) {
+        lastKey_ = st->key;
+        last_ = st;
+        return st;
+    }
+    void forget() {
+        lastKey_ = nullptr;
+        last_ = nullptr;
+    }
+    void grow() {
+        std::vector<StatementState> old(std::size_t(1) << ++bits_);
+        old.swap(slots_);
+        mask_ = slots_.size() - 1;
+        live_ = 0;
+        forget();
+        for (StatementState& e : old)
+            if (e.key) at(e.key) = std::move(e);
+    }
+
+    std::vector<StatementState> slots_;
+    int bits_ = 10;
+    std::size_t mask_ = 0;
+    std::size_t live_ = 0;
+    sqlite3_stmt* lastKey_ = nullptr;
+    StatementState* last_ = nullptr;
+};
+
+struct NotedText {
+    std::size_t at;
+    std::size_t size;
 };
 
 }  // namespace
 
 struct Capture::Data {
+    // Room for the statements of a thousand saves or so, made before they
+    // run; a longer capture doubles it.
+    Arena<Record> records{std::size_t(1) << 15};
+    Arena<Value> values{std::size_t(1) << 18};
+    Arena<char> bytes{std::size_t(1) << 22};
+    std::vector<NotedText> noted;  // each statement's text, once per statement prepared
     std::vector<std::string> texts;
-    std::unordered_map<std::string, int> textIndex;
-    std::unordered_map<sqlite3_stmt*, StatementState> statements;
-    std::vector<Record> records;
+    StatementTable statements;
     qsizetype timed = 0;
+    bool finished = false;
+
+    int noteText(const char* sql) {
+        const std::size_t n = sql ? std::strlen(sql) : 0;
+        noted.push_back({bytes.put(sql, n), n});
+        return int(noted.size()) - 1;
+    }
+    void record(const StatementState& st) {
+        const std::size_t first = values.used;
+        std::copy_n(st.values.data(), st.bound, values.take(st.bound));
+        *records.take(1) = {st.sql, std::uint32_t(first), st.bound, capture::timed};
+        if (capture::timed) ++timed;
+    }
+    void finish();
 };
+
+// Each distinct text is kept once, and the records point at it; UTF-16
+// texts become the UTF-8 the replay binds.
+void Capture::Data::finish() {
+    std::unordered_map<std::string_view, int> index;
+    std::vector<int> textOf(noted.size());
+    texts.reserve(noted.size());
+    for (std::size_t i = 0; i < noted.size(); ++i) {
+        const std::string_view text(bytes.items.data() + noted[i].at, noted[i].size);
+        auto [it, added] = index.emplace(text, int(texts.size()));
+        if (added) texts.emplace_back(text);
+        textOf[i] = it->second;
+    }
+    for (std::size_t r = 0; r < records.used; ++r)
+        records.items[r].sql = textOf[size_t(records.items[r].sql)];
+    for (std::size_t i = 0; i < values.used; ++i) {
+        Value& v = values.items[i];
+        if (v.type != kText16) continue;
+        QString q(qsizetype(v.size / 2), Qt::Uninitialized);
+        if (v.size) std::memcpy(q.data(), bytes.items.data() + v.at, v.size);
+        const QByteArray utf8 = q.toUtf8();
+        v.type = SQLITE_TEXT;
+        v.size = std::uint32_t(utf8.size());
+        v.at = bytes.put(utf8.constData(), std::size_t(utf8.size()));
+    }
+    noted.clear();
+}
 
 namespace {
 
@@ -57,11 +236,39 @@ F real(const char* name) {
     return reinterpret_cast<F>(f);
 }
 
-Value* slot(sqlite3_stmt* s, int i) {
-    if (!gActive || i < 1) return nullptr;
-    std::vector<Value>& v = gActive->statements[s].values;
-    if (v.size() < size_t(i)) v.resize(size_t(i));
-    return &v[size_t(i) - 1];
+[[gnu::noinline]] void widen(std::vector<Value>& values, std::uint32_t n) {
+    values.resize(std::max<std::size_t>(n, 2 * values.size()));
+}
+
+// Whether a call on `s` is noted: SQLite takes a null statement as a
+// harmless no-op, and the table keeps no state for it.
+inline bool watching(sqlite3_stmt* s) {
+    return gActive && s;
+}
+
+inline Value* slot(sqlite3_stmt* s, int i) {
+    if (!watching(s) || i < 1) return nullptr;
+    StatementState& st = gActive->statements.at(s);
+    const auto n = std::uint32_t(i);
+    if (st.bound < n) {
+        if (st.values.size() < n) [[unlikely]]
+            widen(st.values, n);
+        // Parameters skipped over are NULL, as SQLite holds them.
+        for (std::uint32_t k = st.bound; k + 1 < n; ++k) st.values[k] = {};
+        st.bound = n;
+    }
+    return &st.values[n - 1];
+}
+
+// SQLite binds NULL for a text or blob without bytes, and so does the replay.
+void keepBytes(Value* v, int type, const void* data, std::size_t n) {
+    if (!data) {
+        *v = {};
+        return;
+    }
+    v->type = type;
+    v->size = std::uint32_t(n);
+    v->at = gActive->bytes.put(static_cast<const char*>(data), n);
 }
 
 }  // namespace
@@ -79,10 +286,12 @@ void Capture::stop() {
     if (gActive == d_.get()) gActive = nullptr;
     capture::on = false;
     d_->statements.clear();
+    if (!d_->finished) d_->finish();
+    d_->finished = true;
 }
 
 qsizetype Capture::statements() const {
-    return qsizetype(d_->records.size());
+    return qsizetype(d_->records.used);
 }
 
 qsizetype Capture::timedStatements() const {
@@ -96,7 +305,9 @@ qint64 Capture::replayNs(const QString& file, qint64* cpuNs) const {
     qint64 ns = 0, cpu = 0, cpuFrom = 0;
     QElapsedTimer t;
     bool timing = false;
-    for (const Record& r : d_->records) {
+    const char* bytes = d_->bytes.items.data();
+    for (std::size_t k = 0; k < d_->records.used; ++k) {
+        const Record& r = d_->records.items[k];
         if (r.timed != timing) {
             if (timing) {
                 ns += t.nsecsElapsed();
@@ -112,8 +323,9 @@ qint64 Capture::replayNs(const QString& file, qint64* cpuNs) const {
         if (!s) continue;  // a text without a statement
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
-        for (size_t i = 0; i < r.values.size(); ++i) {
-            const Value& v = r.values[i];
+        const Value* values = d_->values.items.data() + r.first;
+        for (std::uint32_t i = 0; i < r.count; ++i) {
+            const Value& v = values[i];
             const int at = int(i) + 1;
             switch (v.type) {
                 case SQLITE_INTEGER:
@@ -123,10 +335,10 @@ qint64 Capture::replayNs(const QString& file, qint64* cpuNs) const {
                     sqlite3_bind_double(s, at, v.real);
                     break;
                 case SQLITE_TEXT:
-                    sqlite3_bind_text(s, at, v.bytes.data(), int(v.bytes.size()), SQLITE_STATIC);
+                    sqlite3_bind_text(s, at, bytes + v.at, int(v.size), SQLITE_STATIC);
                     break;
                 case SQLITE_BLOB:
-                    sqlite3_bind_blob(s, at, v.bytes.data(), int(v.bytes.size()), SQLITE_STATIC);
+                    sqlite3_bind_blob(s, at, bytes + v.at, int(v.size), SQLITE_STATIC);
                     break;
                 default:
                     sqlite3_bind_null(s, at);
@@ -159,45 +371,43 @@ qint64 Capture::replayNs(const QString& file, qint64* cpuNs) const {
 // SQLite's entry points, passed on to the library after noting what they do.
 
 using bench::gActive;
+using bench::keepBytes;
 using bench::slot;
+using bench::watching;
 
 extern "C" {
 
 int sqlite3_step(sqlite3_stmt* s) {
     static const auto next = bench::real<int (*)(sqlite3_stmt*)>("sqlite3_step");
-    if (!gActive) return next(s);
-    bench::StatementState& st = gActive->statements[s];
+    if (!watching(s)) return next(s);
+    bench::StatementState& st = gActive->statements.at(s);
     if (st.fresh) {
-        if (st.sql < 0) {
-            const std::string text = sqlite3_sql(s) ? sqlite3_sql(s) : "";
-            auto [it, added] = gActive->textIndex.emplace(text, int(gActive->texts.size()));
-            if (added) gActive->texts.push_back(text);
-            st.sql = it->second;
-        }
-        gActive->records.push_back({st.sql, st.values, bench::capture::timed});
-        if (bench::capture::timed) ++gActive->timed;
+        if (st.sql < 0) st.sql = gActive->noteText(sqlite3_sql(s));
+        gActive->record(st);
         st.fresh = false;
     }
     const int rc = next(s);
-    if (rc != SQLITE_ROW) st.fresh = true;
+    // The step may have moved the table's entries; find the statement again.
+    if (rc != SQLITE_ROW && watching(s))
+        if (bench::StatementState* again = gActive->statements.find(s)) again->fresh = true;
     return rc;
 }
 
 int sqlite3_reset(sqlite3_stmt* s) {
     static const auto next = bench::real<int (*)(sqlite3_stmt*)>("sqlite3_reset");
-    if (gActive) gActive->statements[s].fresh = true;
+    if (watching(s)) gActive->statements.at(s).fresh = true;
     return next(s);
 }
 
 int sqlite3_clear_bindings(sqlite3_stmt* s) {
     static const auto next = bench::real<int (*)(sqlite3_stmt*)>("sqlite3_clear_bindings");
-    if (gActive) gActive->statements[s].values.clear();
+    if (watching(s)) gActive->statements.at(s).bound = 0;
     return next(s);
 }
 
 int sqlite3_finalize(sqlite3_stmt* s) {
     static const auto next = bench::real<int (*)(sqlite3_stmt*)>("sqlite3_finalize");
-    if (gActive) gActive->statements.erase(s);
+    if (watching(s)) gActive->statements.erase(s);
     return next(s);
 }
 
@@ -209,19 +419,28 @@ int sqlite3_bind_null(sqlite3_stmt* s, int i) {
 
 int sqlite3_bind_int(sqlite3_stmt* s, int i, int value) {
     static const auto next = bench::real<int (*)(sqlite3_stmt*, int, int)>("sqlite3_bind_int");
-    if (bench::Value* v = slot(s, i)) *v = {SQLITE_INTEGER, value, 0, {}};
+    if (bench::Value* v = slot(s, i)) {
+        v->type = SQLITE_INTEGER;
+        v->integer = value;
+    }
     return next(s, i, value);
 }
 
 int sqlite3_bind_int64(sqlite3_stmt* s, int i, sqlite3_int64 value) {
     static const auto next = bench::real<int (*)(sqlite3_stmt*, int, sqlite3_int64)>("sqlite3_bind_int64");
-    if (bench::Value* v = slot(s, i)) *v = {SQLITE_INTEGER, value, 0, {}};
+    if (bench::Value* v = slot(s, i)) {
+        v->type = SQLITE_INTEGER;
+        v->integer = value;
+    }
     return next(s, i, value);
 }
 
 int sqlite3_bind_double(sqlite3_stmt* s, int i, double value) {
     static const auto next = bench::real<int (*)(sqlite3_stmt*, int, double)>("sqlite3_bind_double");
-    if (bench::Value* v = slot(s, i)) *v = {SQLITE_FLOAT, 0, value, {}};
+    if (bench::Value* v = slot(s, i)) {
+        v->type = SQLITE_FLOAT;
+        v->real = value;
+    }
     return next(s, i, value);
 }
 
@@ -229,7 +448,7 @@ int sqlite3_bind_text(sqlite3_stmt* s, int i, const char* text, int n, void (*de
     static const auto next =
         bench::real<int (*)(sqlite3_stmt*, int, const char*, int, void (*)(void*))>("sqlite3_bind_text");
     if (bench::Value* v = slot(s, i))
-        *v = {SQLITE_TEXT, 0, 0, n < 0 ? std::string(text) : std::string(text, size_t(n))};
+        keepBytes(v, SQLITE_TEXT, text, n < 0 && text ? std::strlen(text) : size_t(std::max(n, 0)));
     return next(s, i, text, n, del);
 }
 
@@ -237,10 +456,10 @@ int sqlite3_bind_text16(sqlite3_stmt* s, int i, const void* text, int n, void (*
     static const auto next =
         bench::real<int (*)(sqlite3_stmt*, int, const void*, int, void (*)(void*))>("sqlite3_bind_text16");
     if (bench::Value* v = slot(s, i)) {
-        const auto* u = static_cast<const char16_t*>(text);
-        const QString q = n < 0 ? QString::fromUtf16(u) : QString::fromUtf16(u, n / 2);
-        const QByteArray utf8 = q.toUtf8();
-        *v = {SQLITE_TEXT, 0, 0, std::string(utf8.constData(), size_t(utf8.size()))};
+        const std::size_t units =
+            n < 0 ? (text ? std::char_traits<char16_t>::length(static_cast<const char16_t*>(text)) : 0)
+                  : size_t(n / 2);
+        keepBytes(v, bench::kText16, text, units * 2);
     }
     return next(s, i, text, n, del);
 }
@@ -248,8 +467,7 @@ int sqlite3_bind_text16(sqlite3_stmt* s, int i, const void* text, int n, void (*
 int sqlite3_bind_blob(sqlite3_stmt* s, int i, const void* data, int n, void (*del)(void*)) {
     static const auto next =
         bench::real<int (*)(sqlite3_stmt*, int, const void*, int, void (*)(void*))>("sqlite3_bind_blob");
-    if (bench::Value* v = slot(s, i))
-        *v = {SQLITE_BLOB, 0, 0, std::string(static_cast<const char*>(data), size_t(n))};
+    if (bench::Value* v = slot(s, i)) keepBytes(v, SQLITE_BLOB, data, n < 0 ? 0 : size_t(n));
     return next(s, i, data, n, del);
 }
 
