@@ -18,6 +18,7 @@
 #include <QString>
 #include <optional>
 
+#include "CellTable.h"
 #include "mv/Database.h"
 #include "mv/Registry.h"
 
@@ -60,13 +61,21 @@ class ReturnClass {
     // number for the period: payment slips plus transfers of payment.
     virtual QString paymentCountCell() const = 0;
     virtual std::optional<double> paymentDocuments(const QString& npwp, int month, int year) = 0;
-    // The tick beside that cell; the PPh 22 return names it "CHKC3".
-    virtual QString paymentCountTickCell() const { return QStringLiteral("CHKC1"); }
+    // The tick beside that cell.
+    virtual QString paymentCountTickCell() const = 0;
 
     // The attachment tick that names the proxy as the signer when set.
     virtual QString proxyTickCell() const = 0;
     // The cell that holds the date the return was reported.
     virtual QString reportDateCell() const { return QStringLiteral("TGL_LAPOR"); }
+
+  protected:
+    // The cell of a family's return table that stands for an attachment:
+    // each family's table marks its counts and ticks (cells::attach).
+    template <class Form, class Value>
+    static QString attachedIn(const std::vector<cells::Cell<Form, Value>>& table, cells::Attached what) {
+        return QLatin1String(cells::attachedCell(table, what));
+    }
 };
 
 using ReturnClasses = mv::Registry<ReturnClass>;

@@ -3,6 +3,7 @@
 // reporting-date helpers reach it there.
 
 #include "CF113205.h"
+#include "Cells15.h"
 #include "Family15.h"
 #include "ReturnClasses.h"
 #include "mv/ActionScope.h"
@@ -41,7 +42,7 @@ class ReturnEntry15 final : public ReturnClass {
     bool total() override { return ret_.pHitPjk(1); }
     bool store() override { return ret_.pUpdate(); }
     mv::Recordset record() const override { return ret_.rs15Form(); }
-    QString paymentCountCell() const override { return QStringLiteral("C1"); }
+    QString paymentCountCell() const override { return attached(cells::Attached::Payments); }
     std::optional<double> paymentDocuments(const QString& npwp, int month, int year) override {
         const auto ssp = ret_.aJumlahSSP(npwp, QString::number(month), QString::number(year));
         if (!ssp) return std::nullopt;
@@ -49,10 +50,12 @@ class ReturnEntry15 final : public ReturnClass {
         if (!pbk) return std::nullopt;
         return *ssp + *pbk;
     }
-    QString proxyTickCell() const override { return QStringLiteral("CHKC2"); }
+    QString paymentCountTickCell() const override { return attached(cells::Attached::PaymentsTick); }
+    QString proxyTickCell() const override { return attached(cells::Attached::Proxy); }
     QString reportDateCell() const override { return QStringLiteral("DtL"); }
 
   private:
+    static QString attached(cells::Attached what) { return attachedIn(Family15::cellsF113205(), what); }
     CF113205 ret_;
 };
 

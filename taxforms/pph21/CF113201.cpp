@@ -313,9 +313,7 @@ class Return2126 final : public ReturnClass {
     QString reportDateCell() const override { return QStringLiteral("TGL_LAPOR"); }
 
   private:
-    static QString attached(cells::Attached what) {
-        return QLatin1String(cells::attachedCell(cellsF113201(), what));
-    }
+    static QString attached(cells::Attached what) { return attachedIn(cellsF113201(), what); }
     CF113201 ret_;
 };
 

@@ -62,9 +62,7 @@ class ReturnEntry22 final : public ReturnClass {
     QString proxyTickCell() const override { return attached(cells::Attached::Proxy); }
 
   private:
-    static QString attached(cells::Attached what) {
-        return QLatin1String(cells::attachedCell(Family22::cellsF113202(), what));
-    }
+    static QString attached(cells::Attached what) { return attachedIn(Family22::cellsF113202(), what); }
 
     CF113202 ret_;
     QString agentKind_;

@@ -5,6 +5,9 @@
 // layout through it. Each face registers it under its layout's key
 // (`CodeSets::formKey`: "F113203", "F113203_2009").
 
+#include <type_traits>
+
+#include "Cells2326.h"
 #include "Family2326.h"
 #include "ReturnClasses.h"
 
@@ -34,7 +37,7 @@ class ReturnEntry2326 final : public ReturnClass {
     bool total() override { return ret_.pHitPjk3203(1); }
     bool store() override { return ret_.pUpdate(); }
     mv::Recordset record() const override { return ret_.rs2326Form(); }
-    QString paymentCountCell() const override { return QStringLiteral("C1"); }
+    QString paymentCountCell() const override { return attached(cells::Attached::Payments); }
     std::optional<double> paymentDocuments(const QString& npwp, int month, int year) override {
         const auto ssp = ret_.aJumlahSSP(npwp, QString::number(month), QString::number(year));
         if (!ssp) return std::nullopt;
@@ -42,8 +45,17 @@ class ReturnEntry2326 final : public ReturnClass {
         if (!pbk) return std::nullopt;
         return *ssp + *pbk;
     }
-    QString proxyTickCell() const override { return QStringLiteral("CHKC2"); }
+    QString paymentCountTickCell() const override { return attached(cells::Attached::PaymentsTick); }
+    QString proxyTickCell() const override { return attached(cells::Attached::Proxy); }
 
   private:
+    static QString attached(cells::Attached what) { return attachedIn(table(), what); }
+    // The cell table of the face's layout.
+    static const auto& table() {
+        if constexpr (std::is_same_v<Face, cf113203_2009>)
+            return Family2326::cellsF113203_2009();
+        else
+            return Family2326::cellsF113203();
+    }
     Face ret_;
 };

@@ -121,6 +121,12 @@ ReturnCells<Form> olderCells() {
     tick<Form>(t, "CHKC6", &F::aCHKC6, 0);
     count<Form>(t, "C1", 12, &F::aC1, 0);
     count<Form>(t, "C4", 13, &F::aC4, 0);
+    // The count of payment slips beside the first tick, that of the slips
+    // beside the fourth; the second is the power of attorney's.
+    cells::attach(t.cells, {{"C1", cells::Attached::Payments},
+                            {"CHKC1", cells::Attached::PaymentsTick},
+                            {"CHKC2", cells::Attached::Proxy},
+                            {"C4", cells::Attached::Slips}});
     return t;
 }
 

@@ -5,6 +5,9 @@
 // layout through it. Each face registers it under its layout's key
 // (`CodeSets::formKey`: "F113204", "F113204_2009").
 
+#include <type_traits>
+
+#include "CellsF113204.h"
 #include "Family4_2.h"
 #include "ReturnClasses.h"
 #include "mv/ActionScope.h"
@@ -45,7 +48,7 @@ class ReturnEntry4_2 final : public ReturnClass {
     bool total() override { return ret_.pHitPjk3204(1); }
     bool store() override { return ret_.pUpdate(); }
     mv::Recordset record() const override { return ret_.rs4_2Form(); }
-    QString paymentCountCell() const override { return QStringLiteral("C1"); }
+    QString paymentCountCell() const override { return attached(cells::Attached::Payments); }
     std::optional<double> paymentDocuments(const QString& npwp, int month, int year) override {
         const auto ssp = ret_.aJumlahSSP(npwp, QString::number(month), QString::number(year));
         if (!ssp) return std::nullopt;
@@ -53,8 +56,17 @@ class ReturnEntry4_2 final : public ReturnClass {
         if (!pbk) return std::nullopt;
         return *ssp + *pbk;
     }
-    QString proxyTickCell() const override { return QStringLiteral("CHKC2"); }
+    QString paymentCountTickCell() const override { return attached(cells::Attached::PaymentsTick); }
+    QString proxyTickCell() const override { return attached(cells::Attached::Proxy); }
 
   private:
+    static QString attached(cells::Attached what) { return attachedIn(table(), what); }
+    // The cell table of the face's layout.
+    static const auto& table() {
+        if constexpr (std::is_same_v<Face, CF113204_2009>)
+            return Family4_2::cellsF113204_2009().cells;
+        else
+            return Family4_2::cellsF113204().cells;
+    }
     Face ret_;
 };
