@@ -1,5 +1,6 @@
 #include "ReturnFill4_2.h"
 
+#include "CellsF113204.h"
 #include "FillFormats.h"
 #include "FillRunner.h"
 #include "ReturnHeading.h"
@@ -148,8 +149,14 @@ void fillOlder(mv::report::Report& r, Sources& s, FillRunner& step) {
     for (const Line& l : kOlderLines) f.line(l);
     f.total();
     for (const Tick& t : kOlderTicks) f.tick(t);
-    for (const auto& [label, count] : {std::pair{"IsiChk1", "C1"}, {"IsiChk4", "C4"}})
-        step([&] { r.label(QLatin1String(label)).text = fill::text(f.cell(count)); });
+    // The counts of payment slips and of withholding slips, beside the
+    // first and the fourth tick.
+    const auto& table = Family4_2::cellsF113204().cells;
+    for (const auto& [label, count] :
+         {std::pair{"IsiChk1", cells::Attached::Payments}, {"IsiChk4", cells::Attached::Slips}})
+        step([&] {
+            r.label(QLatin1String(label)).text = fill::text(f.cell(cells::attachedCell(table, count)));
+        });
 }
 
 void fill2009(mv::report::Report& r, Sources& s, FillRunner& step) {
