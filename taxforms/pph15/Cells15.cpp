@@ -159,6 +159,10 @@ const FormCells<CF113205>& cellsF113205() {
     return table;
 }
 
+const char* returnSlipCount() {
+    return cells::attachedCell(cellsF113205(), cells::Attached::Slips);
+}
+
 Slip15::ReturnRow returnLine(int variant, const char* gross) {
     const FormCells<CF113205>& t = cellsF113205();
     for (std::size_t i = 0; i + 2 < t.size(); ++i)

@@ -245,6 +245,7 @@ Layout4_2 returnLayout(const ReturnCells<Form>& table, QLatin1StringView schema,
     l.schema = schema;
     l.items = int(table.cells.size());
     l.layout2009 = layout2009;
+    l.slipCount = cells::attachedCell(table.cells, cells::Attached::Slips);
     l.copyForms = copyForms;
     l.selfPaidForms = selfPaidForms;
     std::vector<const cells::Cell<Form, double>*> terms;
