@@ -45,12 +45,8 @@ QStringList COutF113205::paymentCodes(qint16 taxYear) {
 }
 
 QStringList COutF113205::writtenNames() {
-    QStringList names = {QStringLiteral("TGLCTK"),   QStringLiteral("BLNCTK"),   QStringLiteral("THNCTK"),
-                         QStringLiteral("TH_PAJAK"), QStringLiteral("MS_PAJAK"), QStringLiteral("NPWP"),
-                         QStringLiteral("NMWP"),     QStringLiteral("ALAMAT"),   QStringLiteral("KOTA_WP"),
-                         QStringLiteral("ttdPJBT"),  QStringLiteral("JbtnPjbt"), QStringLiteral("ALAMATKPP"),
-                         QStringLiteral("NM_KPP"),   QStringLiteral("DtB"),      QStringLiteral("JmlB5"),
-                         QStringLiteral("Terbilang")};
+    QStringList names = returnHeadingFields();
+    names << QStringLiteral("DtB") << QStringLiteral("JmlB5") << QStringLiteral("Terbilang");
     for (const char* count : counts()) names << QLatin1String(count);
     for (const char* label : kCodeLabels) names << QLatin1String(label);
     for (const Family15::ReturnRow15& row : Family15::returnRowsF113205())

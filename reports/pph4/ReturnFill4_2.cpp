@@ -179,12 +179,8 @@ void fill2009(mv::report::Report& r, Sources& s, FillRunner& step) {
 }
 
 QStringList writtenNames(bool layout2009) {
-    QStringList names = {QStringLiteral("TGLCTK"),   QStringLiteral("BLNCTK"),   QStringLiteral("THNCTK"),
-                         QStringLiteral("TH_PAJAK"), QStringLiteral("MS_PAJAK"), QStringLiteral("NPWP"),
-                         QStringLiteral("NMWP"),     QStringLiteral("ALAMAT"),   QStringLiteral("KOTA_WP"),
-                         QStringLiteral("ttdPJBT"),  QStringLiteral("JbtnPjbt"), QStringLiteral("ALAMATKPP"),
-                         QStringLiteral("NM_KPP"),   QStringLiteral("DTB"),      QStringLiteral("JMLB5"),
-                         QStringLiteral("Terbilang")};
+    QStringList names = returnHeadingFields();
+    names << QStringLiteral("DTB") << QStringLiteral("JMLB5") << QStringLiteral("Terbilang");
     const auto addLines = [&](const auto& lines) {
         for (const Line& l : lines)
             names << QLatin1String(l.base) << QLatin1String(l.rate) << QLatin1String(l.tax);
