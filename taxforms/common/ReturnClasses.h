@@ -68,13 +68,21 @@ class ReturnClass {
     virtual QString proxyTickCell() const = 0;
     // The cell that holds the date the return was reported.
     virtual QString reportDateCell() const { return QStringLiteral("TGL_LAPOR"); }
+};
 
-  protected:
-    // The cell of a family's return table that stands for an attachment:
-    // each family's table marks its counts and ticks (cells::attach).
-    template <class Form, class Value>
-    static QString attachedIn(const std::vector<cells::Cell<Form, Value>>& table, cells::Attached what) {
-        return QLatin1String(cells::attachedCell(table, what));
+// A return class whose payment count, that count's tick and the power of
+// attorney's tick are the cells its return table marks (cells::attach);
+// `table` gives that table.
+template <auto table>
+class MarkedReturnClass : public ReturnClass {
+  public:
+    QString paymentCountCell() const final { return attached(cells::Attached::Payments); }
+    QString paymentCountTickCell() const final { return attached(cells::Attached::PaymentsTick); }
+    QString proxyTickCell() const final { return attached(cells::Attached::Proxy); }
+
+  private:
+    static QString attached(cells::Attached what) {
+        return QLatin1String(cells::attachedCell(table(), what));
     }
 };
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-class ReturnEntry15 final : public ReturnClass {
+class ReturnEntry15 final : public MarkedReturnClass<&Family15::cellsF113205> {
   public:
     QString formCode() const override { return Family15::returnForm(); }
     QString taxKind() const override { return Family15::taxKind(); }
@@ -42,7 +42,6 @@ class ReturnEntry15 final : public ReturnClass {
     bool total() override { return ret_.pHitPjk(1); }
     bool store() override { return ret_.pUpdate(); }
     mv::Recordset record() const override { return ret_.rs15Form(); }
-    QString paymentCountCell() const override { return attached(cells::Attached::Payments); }
     std::optional<double> paymentDocuments(const QString& npwp, int month, int year) override {
         const auto ssp = ret_.aJumlahSSP(npwp, QString::number(month), QString::number(year));
         if (!ssp) return std::nullopt;
@@ -50,12 +49,9 @@ class ReturnEntry15 final : public ReturnClass {
         if (!pbk) return std::nullopt;
         return *ssp + *pbk;
     }
-    QString paymentCountTickCell() const override { return attached(cells::Attached::PaymentsTick); }
-    QString proxyTickCell() const override { return attached(cells::Attached::Proxy); }
     QString reportDateCell() const override { return QStringLiteral("DtL"); }
 
   private:
-    static QString attached(cells::Attached what) { return attachedIn(Family15::cellsF113205(), what); }
     CF113205 ret_;
 };
 

@@ -11,8 +11,17 @@
 #include "Family2326.h"
 #include "ReturnClasses.h"
 
+// The cell table of a face's layout.
 template <class Face>
-class ReturnEntry2326 final : public ReturnClass {
+const auto& layoutCells2326() {
+    if constexpr (std::is_same_v<Face, cf113203_2009>)
+        return Family2326::cellsF113203_2009();
+    else
+        return Family2326::cellsF113203();
+}
+
+template <class Face>
+class ReturnEntry2326 final : public MarkedReturnClass<&layoutCells2326<Face>> {
   public:
     QString formCode() const override { return Family2326::returnForm(); }
     QString taxKind() const override { return Family2326::taxKind(); }
@@ -37,7 +46,6 @@ class ReturnEntry2326 final : public ReturnClass {
     bool total() override { return ret_.pHitPjk3203(1); }
     bool store() override { return ret_.pUpdate(); }
     mv::Recordset record() const override { return ret_.rs2326Form(); }
-    QString paymentCountCell() const override { return attached(cells::Attached::Payments); }
     std::optional<double> paymentDocuments(const QString& npwp, int month, int year) override {
         const auto ssp = ret_.aJumlahSSP(npwp, QString::number(month), QString::number(year));
         if (!ssp) return std::nullopt;
@@ -45,17 +53,7 @@ class ReturnEntry2326 final : public ReturnClass {
         if (!pbk) return std::nullopt;
         return *ssp + *pbk;
     }
-    QString paymentCountTickCell() const override { return attached(cells::Attached::PaymentsTick); }
-    QString proxyTickCell() const override { return attached(cells::Attached::Proxy); }
 
   private:
-    static QString attached(cells::Attached what) { return attachedIn(table(), what); }
-    // The cell table of the face's layout.
-    static const auto& table() {
-        if constexpr (std::is_same_v<Face, cf113203_2009>)
-            return Family2326::cellsF113203_2009();
-        else
-            return Family2326::cellsF113203();
-    }
     Face ret_;
 };

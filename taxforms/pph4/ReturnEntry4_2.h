@@ -12,8 +12,17 @@
 #include "ReturnClasses.h"
 #include "mv/ActionScope.h"
 
+// The cell table of a face's layout.
 template <class Face>
-class ReturnEntry4_2 final : public ReturnClass {
+const auto& layoutCells4_2() {
+    if constexpr (std::is_same_v<Face, CF113204_2009>)
+        return Family4_2::cellsF113204_2009().cells;
+    else
+        return Family4_2::cellsF113204().cells;
+}
+
+template <class Face>
+class ReturnEntry4_2 final : public MarkedReturnClass<&layoutCells4_2<Face>> {
   public:
     QString formCode() const override { return Family4_2::returnForm(); }
     QString taxKind() const override { return Family4_2::taxKind(); }
@@ -48,7 +57,6 @@ class ReturnEntry4_2 final : public ReturnClass {
     bool total() override { return ret_.pHitPjk3204(1); }
     bool store() override { return ret_.pUpdate(); }
     mv::Recordset record() const override { return ret_.rs4_2Form(); }
-    QString paymentCountCell() const override { return attached(cells::Attached::Payments); }
     std::optional<double> paymentDocuments(const QString& npwp, int month, int year) override {
         const auto ssp = ret_.aJumlahSSP(npwp, QString::number(month), QString::number(year));
         if (!ssp) return std::nullopt;
@@ -56,17 +64,7 @@ class ReturnEntry4_2 final : public ReturnClass {
         if (!pbk) return std::nullopt;
         return *ssp + *pbk;
     }
-    QString paymentCountTickCell() const override { return attached(cells::Attached::PaymentsTick); }
-    QString proxyTickCell() const override { return attached(cells::Attached::Proxy); }
 
   private:
-    static QString attached(cells::Attached what) { return attachedIn(table(), what); }
-    // The cell table of the face's layout.
-    static const auto& table() {
-        if constexpr (std::is_same_v<Face, CF113204_2009>)
-            return Family4_2::cellsF113204_2009().cells;
-        else
-            return Family4_2::cellsF113204().cells;
-    }
     Face ret_;
 };
