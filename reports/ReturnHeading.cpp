@@ -43,3 +43,11 @@ void fillReturnHeading(mv::report::Report& r, const ReturnSources& h, qint16 art
     // The office code stands in digits 10 to 12 of an unformatted NPWP.
     step([&] { h.taxOffice(fill::text(prof("NPWP")).mid(9, 3)); });
 }
+
+QStringList returnHeadingFields() {
+    QStringList fields;
+    for (const char* f : {"TGLCTK", "BLNCTK", "THNCTK", "TH_PAJAK", "MS_PAJAK", "NPWP", "NMWP", "ALAMAT",
+                          "KOTA_WP", "ttdPJBT", "JbtnPjbt", "ALAMATKPP", "NM_KPP"})
+        fields << QLatin1String(f);
+    return fields;
+}

@@ -10,6 +10,7 @@
 // NPWP (not looked up for an empty one).
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 struct ReturnSources;
@@ -34,3 +35,6 @@ using SignerLookup = QString (*)(qint16 article, qint16 month, qint16 year, qint
 
 void fillReturnHeading(mv::report::Report& r, const ReturnSources& s, qint16 article, SignerLookup name,
                        SignerLookup position, FillRunner& step, const char* dateCell = "TGL_LAPOR");
+
+// The fields the head writes, the tax office's name and address among them.
+QStringList returnHeadingFields();

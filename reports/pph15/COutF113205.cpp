@@ -1,5 +1,7 @@
 #include "COutF113205.h"
 
+#include <array>
+
 #include "Cells15.h"
 #include "FillFormats.h"
 #include "FillRunner.h"
@@ -23,6 +25,14 @@ const QVariant& present(const QVariant& v) {
     return v;
 }
 
+// The counts of payment slips and of withholding slips, each printed into
+// the field of its name.
+std::array<const char*, 2> counts() {
+    const auto& t = Family15::cellsF113205();
+    return {cells::attachedCell(t, cells::Attached::Payments),
+            cells::attachedCell(t, cells::Attached::Slips)};
+}
+
 }  // namespace
 
 QStringList COutF113205::paymentCodes(qint16 taxYear) {
@@ -35,12 +45,9 @@ QStringList COutF113205::paymentCodes(qint16 taxYear) {
 }
 
 QStringList COutF113205::writtenNames() {
-    QStringList names = {QStringLiteral("TGLCTK"),    QStringLiteral("BLNCTK"),   QStringLiteral("THNCTK"),
-                         QStringLiteral("TH_PAJAK"),  QStringLiteral("MS_PAJAK"), QStringLiteral("NPWP"),
-                         QStringLiteral("NMWP"),      QStringLiteral("ALAMAT"),   QStringLiteral("KOTA_WP"),
-                         QStringLiteral("ttdPJBT"),   QStringLiteral("JbtnPjbt"), QStringLiteral("ALAMATKPP"),
-                         QStringLiteral("NM_KPP"),    QStringLiteral("DtB"),      QStringLiteral("JmlB5"),
-                         QStringLiteral("Terbilang"), QStringLiteral("C1"),       QStringLiteral("C4")};
+    QStringList names = returnHeadingFields();
+    names << QStringLiteral("DtB") << QStringLiteral("JmlB5") << QStringLiteral("Terbilang");
+    for (const char* count : counts()) names << QLatin1String(count);
     for (const char* label : kCodeLabels) names << QLatin1String(label);
     for (const Family15::ReturnRow15& row : Family15::returnRowsF113205())
         for (const char* f : {row.gross, row.rate, row.tax})
@@ -102,7 +109,6 @@ void COutF113205::entry(const ReturnCall& call) {
                     r.checkBox(QStringLiteral("chkC%1").arg(i)).checked =
                         fill::notZero(present(cell(tick.constData())));
                 });
-            write("C1", "C1", fill::text);
-            write("C4", "C4", fill::text);
+            for (const char* count : counts()) write(count, count, fill::text);
         });
 }

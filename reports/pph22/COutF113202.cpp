@@ -61,11 +61,7 @@ QStringList COutF113202::paymentCodes(qint16 taxYear) {
 
 QStringList COutF113202::writtenNames() {
     QStringList names = codeLabels();
-    names << QStringList{QStringLiteral("TGLCTK"),   QStringLiteral("BLNCTK"),   QStringLiteral("THNCTK"),
-                         QStringLiteral("TH_PAJAK"), QStringLiteral("MS_PAJAK"), QStringLiteral("NPWP"),
-                         QStringLiteral("NMWP"),     QStringLiteral("ALAMAT"),   QStringLiteral("KOTA_WP"),
-                         QStringLiteral("ttdPJBT"),  QStringLiteral("JbtnPjbt"), QStringLiteral("ALAMATKPP"),
-                         QStringLiteral("NM_KPP"),   QStringLiteral("DtB"),      QStringLiteral("B12")};
+    names << returnHeadingFields() << QStringLiteral("DtB") << QStringLiteral("B12");
     for (const Line& l : Family22::returnLines()) {
         names << QLatin1String(l.base);
         if (l.rate) names << QLatin1String(l.rate);

@@ -1,6 +1,7 @@
 #include "COutF113306.h"
 
 #include "CGeneralClass.h"
+#include "Cells2326.h"
 #include "FillFormats.h"
 #include "FillRunner.h"
 #include "SlipServiceNames.h"
@@ -11,7 +12,6 @@
 namespace vb = mv::vb;
 
 namespace {
-using F = SlipPrintout::Format;
 const mv::Registration<PrintoutClasses> kRegistration(QStringLiteral("F113306"),
                                                       [] { return std::make_unique<COutF113306>(); });
 
@@ -43,16 +43,7 @@ void captionsAndServices(SlipPrintout::FillSteps& s) {
 
 const SlipPrintout::Shape& COutF113306::shape() {
     static const Shape s{
-        {{"A13", {{"A13", "A13", F::Amount}, {"A16", "A16", F::Amount}}},
-         {"A23", {{"A23", "A23", F::Amount}, {"A26", "A26", F::Amount}}},
-         {"A33", {{"A33", "A33", F::Amount}, {"A36", "A36", F::Amount}}},
-         {"A43", {{"A43", "A43", F::Amount}, {"A46", "A46", F::Amount}}},
-         {"A53", {{"A53", "A53", F::Amount}, {"A56", "A56", F::Amount}}},
-         {"A63", {{"A63", "A63", F::Amount}, {"A64", "A64", F::Rate}, {"A66", "A66", F::Amount}}},
-         {"A73", {{"A73", "A73", F::Amount}, {"A74", "A74", F::Rate}, {"A76", "A76", F::Amount}}},
-         {"A8a3", {{"A8a3", "A8a3", F::Amount}, {"A8a4", "A8a4", F::Rate}, {"A8a6", "A8a6", F::Amount}}},
-         {"A8b3", {{"A8b3", "A8b3", F::Amount}, {"A8b4", "A8b4", F::Rate}, {"A8b6", "A8b6", F::Amount}}},
-         {"A8c3", {{"A8c3", "A8c3", F::Amount}, {"A8c4", "A8c4", F::Rate}, {"A8c6", "A8c6", F::Amount}}}},
+        rowsOf(Family2326::cellsF113306(), {cells::Norm::Gross, cells::Norm::Net, cells::Norm::Tax}),
         "A6",
         "JMLA6",
         "Terbilang",

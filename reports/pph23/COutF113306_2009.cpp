@@ -2,6 +2,7 @@
 
 #include "CGeneralClass.h"
 #include "COutF113306.h"
+#include "Cells2326.h"
 #include "FillFormats.h"
 #include "FillRunner.h"
 #include "SlipServiceNames.h"
@@ -12,7 +13,6 @@
 namespace vb = mv::vb;
 
 namespace {
-using F = SlipPrintout::Format;
 const mv::Registration<PrintoutClasses> kRegistration(QStringLiteral("F113306_2009"),
                                                       [] { return std::make_unique<COutF113306_2009>(); });
 
@@ -34,20 +34,14 @@ void servicesAndTariffs(SlipPrintout::FillSteps& s) {
 
 }  // namespace
 
-// The older slip's shape, but lines 6 and 7 divided: 6a and 6b (rent), 7a to
-// 7c (services), and the services' names and the tariffs as its own steps.
+// The older slip's shape, but its rows those of the 2009 slip (lines 6 and 7
+// divided: 6a and 6b, rent, and 7a to 7c, services), and the services'
+// names and the tariffs as its own steps.
 const SlipPrintout::Shape& COutF113306_2009::shape() {
     static const Shape s = [] {
         Shape shape = COutF113306::shape();
-        const auto line6 = shape.rows.erase(shape.rows.begin() + 5, shape.rows.begin() + 7);
-        shape.rows.insert(
-            line6,
-            {{"A63a", {{"A63a", "A63a", F::Amount}, {"A64a", "A64a", F::Rate}, {"A66a", "A66a", F::Amount}}},
-             {"A63b", {{"A63b", "A63b", F::Amount}, {"A64b", "A64b", F::Rate}, {"A66b", "A66b", F::Amount}}},
-             {"A73a", {{"A73a", "A73a", F::Amount}, {"A74a", "A74a", F::Rate}, {"A76a", "A76a", F::Amount}}},
-             {"A73b", {{"A73b", "A73b", F::Amount}, {"A74b", "A74b", F::Rate}, {"A76b", "A76b", F::Amount}}},
-             {"A73c",
-              {{"A73c", "A73c", F::Amount}, {"A74c", "A74c", F::Rate}, {"A76c", "A76c", F::Amount}}}});
+        shape.rows =
+            rowsOf(Family2326::cellsF113306_2009(), {cells::Norm::Gross, cells::Norm::Net, cells::Norm::Tax});
         shape.extra = servicesAndTariffs;
         return shape;
     }();

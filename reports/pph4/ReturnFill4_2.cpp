@@ -1,5 +1,6 @@
 #include "ReturnFill4_2.h"
 
+#include "CellsF113204.h"
 #include "FillFormats.h"
 #include "FillRunner.h"
 #include "ReturnHeading.h"
@@ -148,8 +149,14 @@ void fillOlder(mv::report::Report& r, Sources& s, FillRunner& step) {
     for (const Line& l : kOlderLines) f.line(l);
     f.total();
     for (const Tick& t : kOlderTicks) f.tick(t);
-    for (const auto& [label, count] : {std::pair{"IsiChk1", "C1"}, {"IsiChk4", "C4"}})
-        step([&] { r.label(QLatin1String(label)).text = fill::text(f.cell(count)); });
+    // The counts of payment slips and of withholding slips, beside the
+    // first and the fourth tick.
+    const auto& table = Family4_2::cellsF113204().cells;
+    for (const auto& [label, count] :
+         {std::pair{"IsiChk1", cells::Attached::Payments}, {"IsiChk4", cells::Attached::Slips}})
+        step([&] {
+            r.label(QLatin1String(label)).text = fill::text(f.cell(cells::attachedCell(table, count)));
+        });
 }
 
 void fill2009(mv::report::Report& r, Sources& s, FillRunner& step) {
@@ -172,12 +179,8 @@ void fill2009(mv::report::Report& r, Sources& s, FillRunner& step) {
 }
 
 QStringList writtenNames(bool layout2009) {
-    QStringList names = {QStringLiteral("TGLCTK"),   QStringLiteral("BLNCTK"),   QStringLiteral("THNCTK"),
-                         QStringLiteral("TH_PAJAK"), QStringLiteral("MS_PAJAK"), QStringLiteral("NPWP"),
-                         QStringLiteral("NMWP"),     QStringLiteral("ALAMAT"),   QStringLiteral("KOTA_WP"),
-                         QStringLiteral("ttdPJBT"),  QStringLiteral("JbtnPjbt"), QStringLiteral("ALAMATKPP"),
-                         QStringLiteral("NM_KPP"),   QStringLiteral("DTB"),      QStringLiteral("JMLB5"),
-                         QStringLiteral("Terbilang")};
+    QStringList names = returnHeadingFields();
+    names << QStringLiteral("DTB") << QStringLiteral("JMLB5") << QStringLiteral("Terbilang");
     const auto addLines = [&](const auto& lines) {
         for (const Line& l : lines)
             names << QLatin1String(l.base) << QLatin1String(l.rate) << QLatin1String(l.tax);

@@ -18,6 +18,7 @@
 #include <QString>
 #include <optional>
 
+#include "CellTable.h"
 #include "mv/Database.h"
 #include "mv/Registry.h"
 
@@ -60,13 +61,29 @@ class ReturnClass {
     // number for the period: payment slips plus transfers of payment.
     virtual QString paymentCountCell() const = 0;
     virtual std::optional<double> paymentDocuments(const QString& npwp, int month, int year) = 0;
-    // The tick beside that cell; the PPh 22 return names it "CHKC3".
-    virtual QString paymentCountTickCell() const { return QStringLiteral("CHKC1"); }
+    // The tick beside that cell.
+    virtual QString paymentCountTickCell() const = 0;
 
     // The attachment tick that names the proxy as the signer when set.
     virtual QString proxyTickCell() const = 0;
     // The cell that holds the date the return was reported.
     virtual QString reportDateCell() const { return QStringLiteral("TGL_LAPOR"); }
+};
+
+// A return class whose payment count, that count's tick and the power of
+// attorney's tick are the cells its return table marks (cells::attach);
+// `table` gives that table.
+template <auto table>
+class MarkedReturnClass : public ReturnClass {
+  public:
+    QString paymentCountCell() const final { return attached(cells::Attached::Payments); }
+    QString paymentCountTickCell() const final { return attached(cells::Attached::PaymentsTick); }
+    QString proxyTickCell() const final { return attached(cells::Attached::Proxy); }
+
+  private:
+    static QString attached(cells::Attached what) {
+        return QLatin1String(cells::attachedCell(table(), what));
+    }
 };
 
 using ReturnClasses = mv::Registry<ReturnClass>;

@@ -486,7 +486,7 @@ bool CF113205::pUpdF113205(int iMsPjk, int iThPjk, int iKdPemb) {
         }
         rs.setValue(fieldOf(rs, QStringLiteral("B2C5")), credit);
         rs.setValue(fieldOf(rs, QStringLiteral("B2D5")), otherParty);
-        rs.setValue(fieldOf(rs, QStringLiteral("C4")), slips);
+        rs.setValue(fieldOf(rs, name(returnSlipCount())), slips);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

@@ -209,9 +209,9 @@ bool CFPPh24::pUpdF113205() {
         else if (bDeleteData_)
             cells.sub("B2C5", oldCredit_);
         if (bAddData_)
-            cells.add("C4", 1);
+            cells.add(Family15::returnSlipCount(), 1);
         else if (bDeleteData_)
-            cells.sub("C4", 1);
+            cells.sub(Family15::returnSlipCount(), 1);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

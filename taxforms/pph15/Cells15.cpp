@@ -148,9 +148,19 @@ const FormCells<CF113205>& cellsF113205() {
                       {"CHKC5", Kind::Count, Display::Whole, -1, &R::aCHKC5, 0},
                       {"Tanggal", Kind::Date, Display::Date, -1, &R::aTglPsl15, 0},
                   });
+        // The count of payment slips beside the first tick, that of the
+        // slips beside the fourth; the second is the power of attorney's.
+        cells::attach(t, {{"C1", cells::Attached::Payments},
+                          {"CHKC1", cells::Attached::PaymentsTick},
+                          {"CHKC2", cells::Attached::Proxy},
+                          {"C4", cells::Attached::Slips}});
         return t;
     }();
     return table;
+}
+
+const char* returnSlipCount() {
+    return cells::attachedCell(cellsF113205(), cells::Attached::Slips);
 }
 
 Slip15::ReturnRow returnLine(int variant, const char* gross) {

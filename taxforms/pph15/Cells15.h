@@ -37,6 +37,9 @@ const FormCells<cf113315>& cellsF113315();
 // taxes of rows 1 and 3 to 5 (Tax) are added into JmlB5 with B2D1, what
 // row 2 leaves to pay; the taxes of row 2 (Gross) are floored only.
 const FormCells<CF113205>& cellsF113205();
+// The return's count of withholding slips, as its table marks it: each slip
+// saved adds one to it, each deleted takes one off.
+const char* returnSlipCount();
 
 // A line of the return that slips move, named by its gross cell: that cell
 // and the rate and the tax that follow it in the return's table, taken by

@@ -3,13 +3,14 @@
 // reporting-date helpers reach it there.
 
 #include "CF113205.h"
+#include "Cells15.h"
 #include "Family15.h"
 #include "ReturnClasses.h"
 #include "mv/ActionScope.h"
 
 namespace {
 
-class ReturnEntry15 final : public ReturnClass {
+class ReturnEntry15 final : public MarkedReturnClass<&Family15::cellsF113205> {
   public:
     QString formCode() const override { return Family15::returnForm(); }
     QString taxKind() const override { return Family15::taxKind(); }
@@ -41,7 +42,6 @@ class ReturnEntry15 final : public ReturnClass {
     bool total() override { return ret_.pHitPjk(1); }
     bool store() override { return ret_.pUpdate(); }
     mv::Recordset record() const override { return ret_.rs15Form(); }
-    QString paymentCountCell() const override { return QStringLiteral("C1"); }
     std::optional<double> paymentDocuments(const QString& npwp, int month, int year) override {
         const auto ssp = ret_.aJumlahSSP(npwp, QString::number(month), QString::number(year));
         if (!ssp) return std::nullopt;
@@ -49,7 +49,6 @@ class ReturnEntry15 final : public ReturnClass {
         if (!pbk) return std::nullopt;
         return *ssp + *pbk;
     }
-    QString proxyTickCell() const override { return QStringLiteral("CHKC2"); }
     QString reportDateCell() const override { return QStringLiteral("DtL"); }
 
   private:

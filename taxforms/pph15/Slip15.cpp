@@ -2,6 +2,7 @@
 
 #include "CD113209.h"
 #include "CF113205.h"
+#include "Cells15.h"
 #include "Family15.h"
 #include "SlipRules.h"
 #include "mv/ActionScope.h"
@@ -211,9 +212,9 @@ bool Slip15::pUpdF113205() {
                 cells.set(row.rate, *rate);
             }
             if (bAddData_)
-                cells.add("C4", 1);
+                cells.add(Family15::returnSlipCount(), 1);
             else if (bDeleteData_)
-                cells.sub("C4", 1);
+                cells.sub(Family15::returnSlipCount(), 1);
             done = ret.pHitPjk(1) && ret.pUpdate();
         }))
         return false;

@@ -291,7 +291,7 @@ std::optional<double> CF113201::aJumlahBP(const QString& sNPWP, int iKdPemb, int
 
 namespace {
 
-class Return2126 final : public ReturnClass {
+class Return2126 final : public MarkedReturnClass<&cellsF113201> {
   public:
     QString formCode() const override { return returnForm(); }
     QString taxKind() const override { return Family2126::taxKind(); }
@@ -314,8 +314,6 @@ class Return2126 final : public ReturnClass {
     bool total() override { return ret_.pHitPjk(1); }
     bool store() override { return ret_.pUpdate(); }
     mv::Recordset record() const override { return ret_.rs2126Form(); }
-    QString paymentCountCell() const override { return attached(cells::Attached::Payments); }
-    QString paymentCountTickCell() const override { return attached(cells::Attached::PaymentsTick); }
     std::optional<double> paymentDocuments(const QString& npwp, int month, int year) override {
         const auto ssp = ret_.aJumlahSSP(npwp, QString::number(month), QString::number(year));
         if (!ssp) return std::nullopt;
@@ -323,13 +321,9 @@ class Return2126 final : public ReturnClass {
         if (!pbk) return std::nullopt;
         return *ssp + *pbk;
     }
-    QString proxyTickCell() const override { return attached(cells::Attached::Proxy); }
     QString reportDateCell() const override { return QStringLiteral("TGL_LAPOR"); }
 
   private:
-    static QString attached(cells::Attached what) {
-        return QLatin1String(cells::attachedCell(cellsF113201(), what));
-    }
     CF113201 ret_;
 };
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-class ReturnEntry22 final : public ReturnClass {
+class ReturnEntry22 final : public MarkedReturnClass<&Family22::cellsF113202> {
   public:
     QString formCode() const override { return Family22::returnForm(); }
     QString taxKind() const override { return Family22::taxKind(); }
@@ -50,7 +50,6 @@ class ReturnEntry22 final : public ReturnClass {
     bool total() override { return ret_.pHitPjk3202(1); }
     bool store() override { return ret_.pUpdate(); }
     mv::Recordset record() const override { return ret_.rs22Form(); }
-    QString paymentCountCell() const override { return attached(cells::Attached::Payments); }
     std::optional<double> paymentDocuments(const QString& npwp, int month, int year) override {
         const auto ssp = ret_.aJumlahSSP(npwp, QString::number(month), QString::number(year));
         if (!ssp) return std::nullopt;
@@ -58,14 +57,8 @@ class ReturnEntry22 final : public ReturnClass {
         if (!pbk) return std::nullopt;
         return *ssp + *pbk;
     }
-    QString paymentCountTickCell() const override { return attached(cells::Attached::PaymentsTick); }
-    QString proxyTickCell() const override { return attached(cells::Attached::Proxy); }
 
   private:
-    static QString attached(cells::Attached what) {
-        return QLatin1String(cells::attachedCell(Family22::cellsF113202(), what));
-    }
-
     CF113202 ret_;
     QString agentKind_;
 };

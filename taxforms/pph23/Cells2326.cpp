@@ -116,7 +116,7 @@ void footer(SlipCells<Slip>& t) {
 // 8 after line 6.
 template <class R>
 std::vector<cells::Cell<R, const QVariant&>> returnCells() {
-    return {
+    std::vector<cells::Cell<R, const QVariant&>> t{
         {"NPWP", Kind::Text, Display::Npwp, 1, nullptr, 0},
         {"NMWP", Kind::Text, Display::Text, 2, nullptr, 0},
         {"ALM", Kind::Text, Display::Text, 3, nullptr, 0},
@@ -211,6 +211,12 @@ std::vector<cells::Cell<R, const QVariant&>> returnCells() {
         {"C5", Kind::Amount, Display::Whole, 84, &R::aC5, 0},
         {"CHKC6", Kind::Amount, Display::Amount, -1, &R::aCHKC6, 0},
     };
+    // The count of payment slips beside the first tick; the second is the
+    // power of attorney's.
+    cells::attach(t, {{"C1", cells::Attached::Payments},
+                      {"CHKC1", cells::Attached::PaymentsTick},
+                      {"CHKC2", cells::Attached::Proxy}});
+    return t;
 }
 
 }  // namespace

@@ -5,11 +5,23 @@
 // layout through it. Each face registers it under its layout's key
 // (`CodeSets::formKey`: "F113203", "F113203_2009").
 
+#include <type_traits>
+
+#include "Cells2326.h"
 #include "Family2326.h"
 #include "ReturnClasses.h"
 
+// The cell table of a face's layout.
 template <class Face>
-class ReturnEntry2326 final : public ReturnClass {
+const auto& layoutCells2326() {
+    if constexpr (std::is_same_v<Face, cf113203_2009>)
+        return Family2326::cellsF113203_2009();
+    else
+        return Family2326::cellsF113203();
+}
+
+template <class Face>
+class ReturnEntry2326 final : public MarkedReturnClass<&layoutCells2326<Face>> {
   public:
     QString formCode() const override { return Family2326::returnForm(); }
     QString taxKind() const override { return Family2326::taxKind(); }
@@ -34,7 +46,6 @@ class ReturnEntry2326 final : public ReturnClass {
     bool total() override { return ret_.pHitPjk3203(1); }
     bool store() override { return ret_.pUpdate(); }
     mv::Recordset record() const override { return ret_.rs2326Form(); }
-    QString paymentCountCell() const override { return QStringLiteral("C1"); }
     std::optional<double> paymentDocuments(const QString& npwp, int month, int year) override {
         const auto ssp = ret_.aJumlahSSP(npwp, QString::number(month), QString::number(year));
         if (!ssp) return std::nullopt;
@@ -42,7 +53,6 @@ class ReturnEntry2326 final : public ReturnClass {
         if (!pbk) return std::nullopt;
         return *ssp + *pbk;
     }
-    QString proxyTickCell() const override { return QStringLiteral("CHKC2"); }
 
   private:
     Face ret_;

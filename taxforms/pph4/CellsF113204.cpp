@@ -121,6 +121,12 @@ ReturnCells<Form> olderCells() {
     tick<Form>(t, "CHKC6", &F::aCHKC6, 0);
     count<Form>(t, "C1", 12, &F::aC1, 0);
     count<Form>(t, "C4", 13, &F::aC4, 0);
+    // The count of payment slips beside the first tick, that of the slips
+    // beside the fourth; the second is the power of attorney's.
+    cells::attach(t.cells, {{"C1", cells::Attached::Payments},
+                            {"CHKC1", cells::Attached::PaymentsTick},
+                            {"CHKC2", cells::Attached::Proxy},
+                            {"C4", cells::Attached::Slips}});
     return t;
 }
 
@@ -239,6 +245,7 @@ Layout4_2 returnLayout(const ReturnCells<Form>& table, QLatin1StringView schema,
     l.schema = schema;
     l.items = int(table.cells.size());
     l.layout2009 = layout2009;
+    l.slipCount = cells::attachedCell(table.cells, cells::Attached::Slips);
     l.copyForms = copyForms;
     l.selfPaidForms = selfPaidForms;
     std::vector<const cells::Cell<Form, double>*> terms;

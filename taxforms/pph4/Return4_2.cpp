@@ -333,7 +333,7 @@ bool Return4_2::carry(const LineMap4_2::Placements& change, int slipCountChange)
             }
             rs.setValue(field(line.rate), LineMap4_2::rateOf(line, base, tax, fallback));
         }
-        if (slipCountChange != 0) add("C4", slipCountChange);
+        if (slipCountChange != 0) add(layout_.slipCount, slipCountChange);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -342,9 +342,9 @@ bool Return4_2::carry(const LineMap4_2::Placements& change, int slipCountChange)
 }
 
 // Every slip-fed line from its stored documents (Recompute4_2), rates the
-// plain quotient where the base is not 0, C4 the count of slips. The record
-// is neither normalised nor stored; a failure leaves it to the caller to
-// store nothing.
+// plain quotient where the base is not 0, the count of slips that of its
+// documents. The record is neither normalised nor stored; a failure leaves
+// it to the caller to store nothing.
 bool Return4_2::recompute(int month, int year, int correction) {
     try {
         const mv::Recordset& form = core_.form();
@@ -361,7 +361,7 @@ bool Return4_2::recompute(int month, int year, int correction) {
             cells.set(s.line->tax, s.tax);
             if (const auto rate = Recompute4_2::rateOf(s.base, s.tax)) cells.set(s.line->rate, *rate);
         }
-        cells.set("C4", sums.slips);
+        cells.set(layout_.slipCount, sums.slips);
     } catch (const Recompute4_2::BuildFailed&) {
         return false;  // the builder has shown why
     } catch (const mv::Error& e) {

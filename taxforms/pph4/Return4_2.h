@@ -66,6 +66,9 @@ struct Layout4_2 {
     QLatin1StringView schema;
     int items = 0;
     bool layout2009 = false;
+    // The count of withholding slips its table marks: the slips' saves and
+    // the recomputation write it.
+    const char* slipCount = nullptr;
 
     // ---- Normalisation, in the order of the stored text; then JmlB5 as the
     // sum of its addends.

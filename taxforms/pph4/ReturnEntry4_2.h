@@ -5,12 +5,24 @@
 // layout through it. Each face registers it under its layout's key
 // (`CodeSets::formKey`: "F113204", "F113204_2009").
 
+#include <type_traits>
+
+#include "CellsF113204.h"
 #include "Family4_2.h"
 #include "ReturnClasses.h"
 #include "mv/ActionScope.h"
 
+// The cell table of a face's layout.
 template <class Face>
-class ReturnEntry4_2 final : public ReturnClass {
+const auto& layoutCells4_2() {
+    if constexpr (std::is_same_v<Face, CF113204_2009>)
+        return Family4_2::cellsF113204_2009().cells;
+    else
+        return Family4_2::cellsF113204().cells;
+}
+
+template <class Face>
+class ReturnEntry4_2 final : public MarkedReturnClass<&layoutCells4_2<Face>> {
   public:
     QString formCode() const override { return Family4_2::returnForm(); }
     QString taxKind() const override { return Family4_2::taxKind(); }
@@ -45,7 +57,6 @@ class ReturnEntry4_2 final : public ReturnClass {
     bool total() override { return ret_.pHitPjk3204(1); }
     bool store() override { return ret_.pUpdate(); }
     mv::Recordset record() const override { return ret_.rs4_2Form(); }
-    QString paymentCountCell() const override { return QStringLiteral("C1"); }
     std::optional<double> paymentDocuments(const QString& npwp, int month, int year) override {
         const auto ssp = ret_.aJumlahSSP(npwp, QString::number(month), QString::number(year));
         if (!ssp) return std::nullopt;
@@ -53,7 +64,6 @@ class ReturnEntry4_2 final : public ReturnClass {
         if (!pbk) return std::nullopt;
         return *ssp + *pbk;
     }
-    QString proxyTickCell() const override { return QStringLiteral("CHKC2"); }
 
   private:
     Face ret_;

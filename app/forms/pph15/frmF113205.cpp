@@ -57,6 +57,27 @@ auto setterAt(int box) {
     return cell->setter;
 }
 
+// The attachment ticks, each setting the cell CHKC<n> of its place, and the
+// count beside a tick, if any: the cell the return's table marks for it.
+const struct {
+    const char* caption;
+    cells::Attached count;
+} kTicks[] = {
+    {"Surat Setoran Pajak sebanyak", cells::Attached::Payments},
+    {"Surat Kuasa Khusus,", cells::Attached::None},
+    {"Daftar Bukti Pemotongan PPh Pasal 15,", cells::Attached::None},
+    {"Bukti Pemotongan PPh Pasal 15 sebanyak", cells::Attached::Slips},
+    {"Fotokopi Surat Keterangan Domisili/Certificate Of Residence (COR) yang berlaku tidak lebih dari 1 "
+     "(satu) tahun dari tanggal pemotongan apabila pemotongan pajak dihitung dengan mempertimbangkan "
+     "Perjanjian Penghindaran Pajak Berganda (P3B)",
+     cells::Attached::None},
+};
+
+// The box of the count the return's table marks as `what`.
+int countBox(cells::Attached what) {
+    return cells::cellNamed(cellsOfReturn(), cells::attachedCell(cellsOfReturn(), what))->box;
+}
+
 // A body row: its number and caption, its code label (-1: none) and its
 // gross, rate and tax boxes (-1: none).
 struct Row {
@@ -250,32 +271,20 @@ void frmF113205::build() {
     auto* lower = new QGroupBox(QStringLiteral("Lampiran :"), this);
     auto* lv = new QVBoxLayout(lower);
     lv->setSpacing(2);
-    const struct {
-        const char* caption;
-        int count;
-    } ticks[] = {
-        {"Surat Setoran Pajak sebanyak", 31},
-        {"Surat Kuasa Khusus,", -1},
-        {"Daftar Bukti Pemotongan PPh Pasal 15,", -1},
-        {"Bukti Pemotongan PPh Pasal 15 sebanyak", 32},
-        {"Fotokopi Surat Keterangan Domisili/Certificate Of Residence (COR) yang berlaku tidak lebih dari 1 "
-         "(satu) tahun dari tanggal pemotongan apabila pemotongan pajak dihitung dengan mempertimbangkan "
-         "Perjanjian Penghindaran Pajak Berganda (P3B)",
-         -1},
-    };
-    for (int i = 0; i < 5; ++i) {
+    for (const auto& t : kTicks) {
         auto* row = new QHBoxLayout;
         auto* tick = new QCheckBox(lower);
-        tick->setObjectName(QStringLiteral("Chk_%1").arg(i));
+        tick->setObjectName(QStringLiteral("Chk_%1").arg(chk_.size()));
         chk_ << tick;
         row->addWidget(tick, 0, Qt::AlignTop);
-        QLabel* text = caption(QString::fromLatin1(ticks[i].caption), lower);
+        QLabel* text = caption(QString::fromLatin1(t.caption), lower);
+        const bool counted = t.count != cells::Attached::None;
         // A caption with its count stays on one line before the count.
-        if (ticks[i].count >= 0) text->setWordWrap(false);
+        if (counted) text->setWordWrap(false);
         text->setBuddy(tick);
-        row->addWidget(text, ticks[i].count < 0 ? 1 : 0);
-        if (ticks[i].count >= 0) {
-            QLineEdit* count = box(ticks[i].count, mv::RecordBinding::Amount, lower);
+        row->addWidget(text, counted ? 0 : 1);
+        if (counted) {
+            QLineEdit* count = box(countBox(t.count), mv::RecordBinding::Amount, lower);
             count->setMaximumWidth(80);
             row->addWidget(count);
             row->addWidget(new QLabel(QStringLiteral("lembar,"), lower));
@@ -322,10 +331,8 @@ void frmF113205::wire() {
     const auto slipCount = [this]() -> std::optional<double> {
         return ret_->aJumlahBP(shell().gNPWP, corr_, month_, year_);
     };
-    // Tick i sets the cell CHKC<i + 1>; the first and the fourth have the
-    // count boxes of the payment slips and the withholding slips.
     QList<ReturnFooter::Tick> ticks;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < int(std::size(kTicks)); ++i) {
         const auto* tickCell = Family15::cellNamed(cellsOfReturn(), QStringLiteral("CHKC%1").arg(i + 1));
         Q_ASSERT(tickCell && tickCell->setter);
         ReturnFooter::Tick tick{chk_[i],
@@ -333,12 +340,13 @@ void frmF113205::wire() {
                                 {},
                                 nullptr,
                                 {}};
-        if (i == 0 || i == 3) {
-            const int countBox = i == 0 ? 31 : 32;
-            tick.setCount = [this, set = setterAt(countBox)](const QVariant& v) { (ret_.get()->*set)(v); };
-            tick.countBox = fld_.value(countBox);
-            tick.count = i == 0 ? std::function<std::optional<double>()>(paymentCount)
-                                : std::function<std::optional<double>()>(slipCount);
+        if (const cells::Attached count = kTicks[i].count; count != cells::Attached::None) {
+            const int box = countBox(count);
+            tick.setCount = [this, set = setterAt(box)](const QVariant& v) { (ret_.get()->*set)(v); };
+            tick.countBox = fld_.value(box);
+            tick.count = count == cells::Attached::Payments
+                             ? std::function<std::optional<double>()>(paymentCount)
+                             : std::function<std::optional<double>()>(slipCount);
         }
         ticks << tick;
     }

@@ -285,12 +285,13 @@ QWidget* ReturnWindow4_2::buildLower(QWidget* parent) {
         auto* tick = new QCheckBox(QString::fromLatin1(t.caption), box);
         tick->setObjectName(QLatin1StringView(t.name));
         chk_.append(tick);
-        if (t.countBox < 0) {
+        const int countBox = t.count == cells::Attached::None ? -1 : tables_.countOf(t.count).box;
+        if (countBox < 0) {
             g->addLayout(ReturnFooter::tickRow(tick));
             continue;
         }
         // The count stands inside the caption, where the caption leaves its blank.
-        QLineEdit* count = makeBox(t.countBox, box);
+        QLineEdit* count = makeBox(countBox, box);
         g->addLayout(
             ReturnFooter::tickRow(tick, count, 80, new QLabel(QString::fromLatin1(t.captionAfter), box)));
     }
@@ -420,11 +421,13 @@ void ReturnWindow4_2::wire() {
     for (int i = 0; i < static_cast<int>(tables_.ticks.size()); ++i) {
         const Tick& t = tables_.ticks[i];
         ReturnFooter::Tick tick{chk_[i], cellSetter(t.tickCell), {}, nullptr, {}};
-        if (t.count != Count::None) {
-            tick.setCount = cellSetter(t.countCell);
-            tick.countBox = fld_.value(t.countBox);
-            tick.count = t.count == Count::Payments ? std::function<std::optional<double>()>(paymentCount)
-                                                    : std::function<std::optional<double>()>(slipCount);
+        if (t.count != cells::Attached::None) {
+            const CountCell count = tables_.countOf(t.count);
+            tick.setCount = cellSetter(count.cell);
+            tick.countBox = fld_.value(count.box);
+            tick.count = t.count == cells::Attached::Payments
+                             ? std::function<std::optional<double>()>(paymentCount)
+                             : std::function<std::optional<double>()>(slipCount);
         }
         ticks.append(tick);
     }

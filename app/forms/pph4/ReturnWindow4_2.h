@@ -92,18 +92,29 @@ struct Row {
     int description = -1, amount = -1, rate = -1, tax = -1;
 };
 
-enum class Count { None, Payments, Slips };
-
-// An attachment tick; a count box (-1: none shown) stands inside its caption.
+// An attachment tick and the count beside it, if any (cells::Attached::
+// Payments or Slips): the cell the return's table marks for that count. The
+// count's box, where the layout shows one, stands inside the caption.
 struct Tick {
     const char* name;
     const char* caption;
     const char* captionAfter;  // after the count box
     const char* tickCell;
-    const char* countCell;
-    int countBox;
-    Count count;
+    cells::Attached count = cells::Attached::None;
 };
+
+// The cell a return's table marks for an attachment count, and its box
+// (-1: none shown).
+struct CountCell {
+    const char* cell;
+    int box;
+};
+
+template <class Form>
+CountCell countCell(const Family4_2::ReturnCells<Form>& t, cells::Attached what) {
+    const auto* c = cells::cellNamed(t.cells, cells::attachedCell(t.cells, what));
+    return {c->name, c->box};
+}
 
 struct Tables {
     const char* name;
@@ -120,6 +131,8 @@ struct Tables {
     bool datesOfPeriod;
     // The cell a box shows, from the form's cell table.
     BoxCell (*cellOf)(int box);
+    // The count cell of an attachment, from the same table.
+    CountCell (*countOf)(cells::Attached what);
 };
 
 // The stored returns' class, as the window uses it; one object per

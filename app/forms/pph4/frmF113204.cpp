@@ -55,29 +55,32 @@ const Walk kWalk[] = {
 };
 
 const Tick kTicks[] = {
-    {"Check1", "Surat Setoran Pajak Sebanyak", "Lembar", "CHKC1", "C1", 12, Count::Payments},
-    {"Check2", "Surat Kuasa Khusus", nullptr, "CHKC2", nullptr, -1, Count::None},
-    {"Check4", "Bukti Pemotongan/Pemungutan PPh Pasal 4 Ayat (2) Sebanyak", "Lembar", "CHKC4", "C4", 13,
-     Count::Slips},
-    {"Check3", "Daftar Bukti Pemotongan/Pemungutan PPh Pasal 4 ayat (2)", nullptr, "CHKC3", nullptr, -1,
-     Count::None},
+    {"Check1", "Surat Setoran Pajak Sebanyak", "Lembar", "CHKC1", cells::Attached::Payments},
+    {"Check2", "Surat Kuasa Khusus", nullptr, "CHKC2"},
+    {"Check4", "Bukti Pemotongan/Pemungutan PPh Pasal 4 Ayat (2) Sebanyak", "Lembar", "CHKC4",
+     cells::Attached::Slips},
+    {"Check3", "Daftar Bukti Pemotongan/Pemungutan PPh Pasal 4 ayat (2)", nullptr, "CHKC3"},
     {"Check6",
      "Daftar Perantara Perdagangan Efek, Pemungutan PPh Final Atas Penghasilan "
      "Dari Penjualan Saham dan atau "
      "Obligasi Yang Diperdagangkan di Bursa Efek",
-     nullptr, "CHKC6", nullptr, -1, Count::None},
+     nullptr, "CHKC6"},
     {"Check5",
      "Daftar Jumlah Bruto Nilai Transaksi Penjualan Saham dan/atau Obligasi "
      "Per Hari",
-     nullptr, "CHKC5", nullptr, -1, Count::None},
+     nullptr, "CHKC5"},
 };
 
 BoxCell cellOfBox(int box) {
     return boxCell(Family4_2::cellsF113204(), box);
 }
 
-const Tables kTables{"frmF113204", kLines, {}, kWalk,          kTicks, 0,     1,     2,        63,
-                     64,           51,     45, "txtterbilang", 4,      false, false, cellOfBox};
+CountCell countOf(cells::Attached what) {
+    return countCell(Family4_2::cellsF113204(), what);
+}
+
+const Tables kTables{"frmF113204", kLines, {}, kWalk,          kTicks, 0,     1,     2,         63,
+                     64,           51,     45, "txtterbilang", 4,      false, false, cellOfBox, countOf};
 
 using R = CF113204;
 

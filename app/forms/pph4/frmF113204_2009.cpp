@@ -74,18 +74,22 @@ const Walk kWalk[] = {
 };
 
 const Tick kTicks[] = {
-    {"Check1", "Surat Setoran Pajak (SSP) lembar ke-3.", nullptr, "CHKC1", "C1", -1, Count::Payments},
-    {"Check4", "Daftar Bukti Pemotongan PPh Final Pasal 4 ayat (2).", nullptr, "CHKC4", "C4", -1,
-     Count::Slips},
-    {"Check2", "Surat Kuasa Khusus.", nullptr, "CHKC2", nullptr, -1, Count::None},
+    {"Check1", "Surat Setoran Pajak (SSP) lembar ke-3.", nullptr, "CHKC1", cells::Attached::Payments},
+    {"Check4", "Daftar Bukti Pemotongan PPh Final Pasal 4 ayat (2).", nullptr, "CHKC4",
+     cells::Attached::Slips},
+    {"Check2", "Surat Kuasa Khusus.", nullptr, "CHKC2"},
 };
 
 BoxCell cellOfBox(int box) {
     return boxCell(Family4_2::cellsF113204_2009(), box);
 }
 
-const Tables kTables{"frmF113204_2009", kPage1, kPage2, kWalk, kTicks,   0, 1, 2, 630, 640, 510, 75,
-                     "txtTerbilang2",   4,      true,   true,  cellOfBox};
+CountCell countOf(cells::Attached what) {
+    return countCell(Family4_2::cellsF113204_2009(), what);
+}
+
+const Tables kTables{"frmF113204_2009", kPage1, kPage2, kWalk, kTicks,    0,      1, 2, 630, 640, 510, 75,
+                     "txtTerbilang2",   4,      true,   true,  cellOfBox, countOf};
 
 using R = CF113204_2009;
 

@@ -369,6 +369,7 @@ class Fixture23 final : public ReturnClass {
     mv::Recordset record() const override { return record_; }
     QString paymentCountCell() const override { return QStringLiteral("C1"); }
     std::optional<double> paymentDocuments(const QString&, int, int) override { return 0.0; }
+    QString paymentCountTickCell() const override { return QStringLiteral("CHKC1"); }
     QString proxyTickCell() const override { return QString(); }
 
   private:

@@ -75,6 +75,17 @@ TEST_F(Create4_2, TheSetUpCreatesTheReturnAndTheHeadersOfEveryList) {
     EXPECT_FALSE(isNewSchema(3, 2009));
 }
 
+// The payment recount, the import and the signer lookup find the same
+// attachment cells in the older layout as in the 2009 one.
+TEST_F(Create4_2, TheOlderLayoutsReturnClassNamesTheSameAttachmentCells) {
+    const auto older = ReturnClasses::instance().create(q("F113204"));
+    const auto newer = ReturnClasses::instance().create(q("F113204_2009"));
+    ASSERT_TRUE(older && newer);
+    EXPECT_EQ(older->paymentCountCell(), newer->paymentCountCell());
+    EXPECT_EQ(older->paymentCountTickCell(), newer->paymentCountTickCell());
+    EXPECT_EQ(older->proxyTickCell(), newer->proxyTickCell());
+}
+
 TEST_F(Create4_2, TheWholeSetUpGivesTheFullRecordWithItsRatesInEitherLayout) {
     struct Case {
         const char* key;
