@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -210,6 +212,26 @@ TEST_F(ReturnWindowTest, TabFromTheOverpaymentStoresItWhenPrintingIsAvailable) {
     EXPECT_EQ(mv::test::child<QTabWidget>(w.get(), "SSTab1")->currentIndex(), 1);
     EXPECT_EQ(focusName(), QStringLiteral("txtfld_52"));
     EXPECT_TRUE(recording.calls().isEmpty());
+}
+
+// Opened in the main window's area of a 1280 x 800 screen, then made
+// narrower and wider there, the window shows every wrapped caption of both
+// tabs whole, clear of the boxes, the codes and the rows beside it.
+TEST_F(ReturnWindowTest, WrappedCaptionsStayClearOfTheirNeighboursInTheMainWindowsArea) {
+    w.reset();
+    QMdiArea area;
+    area.resize(1280, 741);
+    ASSERT_TRUE(mv::test::showActive(area));
+    mCommon::InitFormMode();
+    shell().gNoBukti = QStringLiteral("-");
+    QWidget* open = mv::WindowRegistry::open(QStringLiteral("frmF113201"), &area);
+    ASSERT_TRUE(open);
+    auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget());
+    ASSERT_TRUE(frame);
+    for (int width : {0, 600, 1200}) {
+        if (width) frame->resize(width, frame->height());
+        EXPECT_EQ(mv::test::wrappedCaptionFaults(open).join(u'\n'), QString()) << width << " px wide";
+    }
 }
 
 TEST_F(ReturnWindowTest, EnterWalksTheEditableCellsAcrossBothTabs) {

@@ -27,7 +27,8 @@ QPoint childPosition(const QSize& main, const QSize& own);
 
 // Places `child` by childPosition, with the size of the main window that
 // holds its area, after fitting a child larger than the area into it (never
-// below its minimum size).
+// below its minimum size). From then on the child grows to its minimum size
+// whenever its content asks for more room.
 void placeChild(QMdiSubWindow* child);
 
 }  // namespace mv

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -151,6 +152,43 @@ inline int expectCaptionsWhole(QWidget* w) {
         }
     });
     return int(seen.size());
+}
+
+// Every wrapped caption that a grid of `w` places, as `w` shows it: as high
+// as its lines take at its width, and clear of every other control of its
+// grid, where a row or a column short of what the caption needs would draw
+// it over its neighbour. The faults, one a line, each on the page it shows.
+inline QStringList wrappedCaptionFaults(QWidget* w) {
+    QStringList faults;
+    const auto what = [](const QWidget* c) {
+        const auto* l = qobject_cast<const QLabel*>(c);
+        return (c->objectName() + QLatin1Char(' ') + (l ? l->text().simplified() : QString())).trimmed();
+    };
+    onEveryPage(w, [&] {
+        // A frame that grows to what its content needs does so after the
+        // pass that laid the content out.
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        for (QGridLayout* grid : w->findChildren<QGridLayout*>()) {
+            QList<QWidget*> placed;
+            for (int i = 0; i < grid->count(); ++i)
+                if (QWidget* c = grid->itemAt(i)->widget(); c && c->isVisible()) placed << c;
+            for (const QWidget* c : placed) {
+                const auto* l = qobject_cast<const QLabel*>(c);
+                if (!l || !l->wordWrap() || l->text().trimmed().isEmpty()) continue;
+                const int needs = l->heightForWidth(l->width());
+                if (l->height() < needs)
+                    faults << QStringLiteral("%1: %2 px high at %3 px wide where its lines take %4")
+                                  .arg(what(l))
+                                  .arg(l->height())
+                                  .arg(l->width())
+                                  .arg(needs);
+                for (const QWidget* other : placed)
+                    if (other != l && l->geometry().intersects(other->geometry()))
+                        faults << QStringLiteral("%1 runs into %2").arg(what(l), what(other));
+            }
+        }
+    });
+    return faults;
 }
 
 // The objectName of the control with the focus ("" for none).
