@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSet>
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <unordered_map>
 
@@ -313,6 +314,12 @@ QVariant variantCell(const mv::Recordset& form, QStringView name) {
         mv::showError(e);
         return vb::Empty();
     }
+}
+
+bool holdsWholeAmount(const mv::Recordset& form, int i, const QVariant& v) {
+    if (v.typeId() != QMetaType::Double || form.field(i).type != mv::FieldType::Double) return false;
+    const double d = v.toDouble();
+    return std::isfinite(d) && vb::Int(d) == d;
 }
 
 double doubleCell(const mv::Recordset& form, QStringView name) {

@@ -158,6 +158,12 @@ void setCell(mv::Recordset& form, QStringView name, const QVariant& v);
 QVariant variantCell(const mv::Recordset& form, QStringView name);
 double doubleCell(const mv::Recordset& form, QStringView name);
 
+// Whether field `i` of the current record is a number cell holding a whole
+// amount `v` (its value), so that its floor is the number it holds: a
+// computation that floors its cells may leave such a cell alone where
+// writing it again would change nothing anyone sees.
+bool holdsWholeAmount(const mv::Recordset& form, int i, const QVariant& v);
+
 // The cells of a stored return or list header that a slip's save or
 // deletion moves. Every stored return and list header has been totalled
 // before it is stored, so none of its amount cells is empty: an empty cell

@@ -26,10 +26,7 @@ void floorCell(CellPlaces& cells, const char* cell, bool watched) {
     mv::Recordset& rs = cells.record();
     const int i = cells.at(cell);
     const QVariant v = rs.value(i);
-    if (v.typeId() == QMetaType::Double && rs.field(i).type == mv::FieldType::Double) {
-        const double d = v.toDouble();
-        if (std::isfinite(d) && vb::Int(d) == d && (!watched || rs.quietlyEdited(i))) return;
-    }
+    if (store::holdsWholeAmount(rs, i, v) && (!watched || rs.quietlyEdited(i))) return;
     rs.setValue(i, vb::IsNull(v) ? 0.0 : vb::Int(vb::CDbl(v)));
 }
 

@@ -33,10 +33,7 @@ void defaultIfEmpty(mv::Recordset& rs, int i, const QVariant& value) {
 // every row; a slip's save computes a return it alone holds.
 void floorCell(mv::Recordset& rs, int i, bool unseen) {
     const QVariant v = rs.value(i);
-    if (v.typeId() == QMetaType::Double && rs.field(i).type == mv::FieldType::Double) {
-        const double d = v.toDouble();
-        if (std::isfinite(d) && vb::Int(d) == d && (unseen || rs.quietlyEdited(i))) return;
-    }
+    if (store::holdsWholeAmount(rs, i, v) && (unseen || rs.quietlyEdited(i))) return;
     rs.setValue(i, isEmpty(v) ? 0.0 : vb::Int(vb::CDbl(v)));
 }
 

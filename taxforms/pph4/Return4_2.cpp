@@ -24,13 +24,6 @@ QString periodText(int month, int year, int correction) {
     return QStringLiteral("%1 %2/%3 Pembetulan Ke-%4").arg(caption()).arg(month).arg(year).arg(correction);
 }
 
-// A number cell that holds a whole amount: its floor is the number it holds.
-bool holdsWhole(const mv::Recordset& rs, int i, const QVariant& v) {
-    if (v.typeId() != QMetaType::Double || rs.field(i).type != mv::FieldType::Double) return false;
-    const double d = v.toDouble();
-    return std::isfinite(d) && vb::Int(d) == d;
-}
-
 QString unreadableText(int month, int year, int correction) {
     return QStringLiteral("Data ") + periodText(month, year, correction) +
            QStringLiteral(" Tidak Dapat Dibaca");
@@ -273,7 +266,7 @@ bool Return4_2::compute() {
             const QVariant v = rs.value(i);
             if (isEmpty(v))
                 rs.setValue(i, c.empty);
-            else if (c.whole && !(ownRecord_ && holdsWhole(rs, i, v)))
+            else if (c.whole && !(ownRecord_ && store::holdsWholeAmount(rs, i, v)))
                 rs.setValue(i, vb::Int(vb::CDbl(v)));
         }
         double sum = 0;
