@@ -679,6 +679,9 @@ double roundTo(double x, int digits, bool halfEven) {
     if (digits < 0) throw invalidProcedureCall();
     if (x == 0.0) return 0.0;
     if (!std::isfinite(x) || digits > 400) return x;
+    // A whole number has no digits after its point to round away, whatever
+    // its size: the decimal path below would hand it back as it is.
+    if (x == std::trunc(x)) return x;
     const Decimal d = decimalOf(x);
     if (d.exp + 1 + digits >= static_cast<int>(d.digits.size())) return x;
     const std::string k = roundedDigits(x, digits, halfEven);

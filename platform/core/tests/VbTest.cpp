@@ -241,6 +241,28 @@ TEST(VbValues, RoundAsFormatIsTheFormattedValueReadBack) {
     EXPECT_EQ(errorOf([] { RoundAsFormat(1.5, -1); }), 5);
 }
 
+TEST(VbValues, AWholeNumberRoundsToItselfAtAnyDigits) {
+    const double wholes[] = {1,
+                             -1,
+                             62,
+                             -1234567,
+                             999999999999999,
+                             1e15 + 1,
+                             9007199254740992.0,
+                             9007199254740994.0,
+                             123456789012345678.0,
+                             -1e300,
+                             4.0e22};
+    for (const double x : wholes) {
+        for (const int digits : {0, 2, 15}) {
+            SCOPED_TRACE(testing::Message() << x << " to " << digits);
+            EXPECT_EQ(Round(x, digits), x);
+            EXPECT_EQ(RoundAsFormat(x, digits), x);
+        }
+    }
+    EXPECT_FALSE(std::signbit(Round(-0.0, 2)));
+}
+
 TEST(VbValues, WholeNumberConversionsOverflow) {
     struct Case {
         QVariant value;
