@@ -166,8 +166,7 @@ TEST_F(PrizeSaveTest, ASlipSavedAgainMovesFromTheOldValuesTakenLast) {
     slip->aB13(5000000);
     ASSERT_TRUE(slip->pHitPjk(1));
     ASSERT_TRUE(save(*slip)) << shown().toStdString();
-    slip->pAssignStatus(false, true, false);
-    ASSERT_TRUE(slip->pAssignOldValues());
+    ASSERT_TRUE(keepEditing(*slip));
     slip->aB13(6000000);
     ASSERT_TRUE(slip->pHitPjk(1));
     ASSERT_TRUE(save(*slip)) << shown().toStdString();

@@ -120,8 +120,7 @@ TEST_F(InterestSaveTest, ASlipSavedAgainMovesFromTheOldValuesTakenLast) {
     slip->aB1A3(1000000);
     ASSERT_TRUE(slip->pHitPjk(1));
     ASSERT_TRUE(save(*slip)) << shown().toStdString();
-    slip->pAssignStatus(false, true, false);
-    ASSERT_TRUE(slip->pAssignOldValues());
+    ASSERT_TRUE(keepEditing(*slip));
     slip->aB1A3(2000000);
     ASSERT_TRUE(slip->pHitPjk(1));
     ASSERT_TRUE(save(*slip)) << shown().toStdString();
@@ -129,7 +128,7 @@ TEST_F(InterestSaveTest, ASlipSavedAgainMovesFromTheOldValuesTakenLast) {
     EXPECT_EQ(ret("B1a31"), 2000000);
     EXPECT_EQ(ret("B1a31_2"), 2000000);
 
-    ASSERT_TRUE(slip->pAssignOldValues());
+    ASSERT_TRUE(keepEditing(*slip));
     slip->aB1A3(2500000);
     ASSERT_TRUE(slip->pHitPjk(1));
     {
