@@ -72,8 +72,15 @@ bool CF113309::pGetF113309(const QString& sNPWP, const QString& snmForm, const Q
 }
 
 bool CF113309::pAssignOldValues() {
-    return takeOld(
-        {"B13", "B23", "B33", "B43", "B53", "B63", "B15", "B25", "B35", "B45", "B55", "B65", "JmlB5"});
+    if (!takeOld({"B13", "B23", "B33", "B43", "B53", "B63", "B15", "B25", "B35", "B45", "B55", "B65", "JmlB5"}))
+        return false;
+    oldGross_ = 0;
+    oldTaxes_ = 0;
+    for (const Row& r : kRows) {
+        oldGross_ = oldGross_ + old(r.gross);
+        oldTaxes_ = oldTaxes_ + old(r.tax);
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -128,24 +135,19 @@ double CF113309::gross() const {
     return sum;
 }
 
-double CF113309::oldGross() const {
-    double sum = 0;
-    for (const Row& r : kRows) sum = sum + old(r.gross);
-    return sum;
-}
-
 bool CF113309::pUpdD113206() {
     std::optional<std::pair<double, double>> amounts;
     if (!shown([&] { amounts = std::pair{gross(), carried(record_, "JmlB5")}; })) return false;
-    return writeListLine(0, amounts->first, amounts->second, oldGross(), old("JmlB5"));
+    return writeListLine(0, amounts->first, amounts->second, oldGross_, old("JmlB5"));
 }
 
 // Line 4 of either layout with the six grosses and the six taxes (whose sum
 // is JmlB5 once normalised); its rate by the line rule with item "B14".
 LineMap4_2::Placements CF113309::placements(bool layout2009, bool asLoaded) const {
+    if (asLoaded) return LineMap4_2::lotterySlip(oldGross_, oldTaxes_, layout2009);
     double taxes = 0;
-    for (const Row& r : kRows) taxes = taxes + (asLoaded ? old(r.tax) : carried(record_, r.tax));
-    return LineMap4_2::lotterySlip(asLoaded ? oldGross() : gross(), taxes, layout2009);
+    for (const Row& r : kRows) taxes = taxes + carried(record_, r.tax);
+    return LineMap4_2::lotterySlip(gross(), taxes, layout2009);
 }
 
 namespace {

@@ -94,5 +94,9 @@ class CF113309 : public Slip4_2 {
     void setOperand(int row, const char* cell, const QVariant& v);
     void setTax(const char* cell, const QVariant& v);
     double gross() const;
-    double oldGross() const;
+
+    // The sums of the six grosses and of the six taxes as loaded, taken with
+    // the old values: a save reads them twice.
+    double oldGross_ = 0;
+    double oldTaxes_ = 0;
 };

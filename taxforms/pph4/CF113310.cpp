@@ -108,19 +108,20 @@ bool CF113310::pGetF113310(const QString& sNPWP, const QString& snmForm, const Q
 }
 
 LineMap4_2::InterestSlip CF113310::interestSlip(bool asLoaded) const {
-    LineMap4_2::InterestSlip s;
+    LineMap4_2::InterestSlip s = asLoaded ? loaded_ : LineMap4_2::InterestSlip{};
     const QVariant kind = record_.value(QStringLiteral("OPTWP"));
     s.payee = vb::IsNull(kind) ? 0 : vb::CInt(kind);
+    if (asLoaded) return s;
     for (std::size_t i = 0; i < 8; ++i) {
         const Row& r = kRows[i];
-        s.gross[i] = asLoaded ? old(r.gross) : carried(record_, r.gross);
-        s.tax[i] = asLoaded ? old(r.tax) : carried(record_, r.tax);
+        s.gross[i] = carried(record_, r.gross);
+        s.tax[i] = carried(record_, r.tax);
         if (i < 5) {
-            s.domestic[i] = asLoaded ? oldDomestic_[i] : (ticked(record_, r.domestic) ? 1 : 0);
-            s.abroad[i] = asLoaded ? oldAbroad_[i] : (ticked(record_, r.abroad) ? 1 : 0);
+            s.domestic[i] = ticked(record_, r.domestic) ? 1 : 0;
+            s.abroad[i] = ticked(record_, r.abroad) ? 1 : 0;
         }
     }
-    s.total = asLoaded ? old("JmlB5") : carried(record_, "JmlB5");
+    s.total = carried(record_, "JmlB5");
     return s;
 }
 
@@ -133,10 +134,15 @@ bool CF113310::pAssignOldValues() {
     }
     cells.push_back("JmlB5");
     if (!takeOld(cells)) return false;
+    for (std::size_t i = 0; i < 8; ++i) {
+        loaded_.gross[i] = old(kRows[i].gross);
+        loaded_.tax[i] = old(kRows[i].tax);
+    }
+    loaded_.total = old("JmlB5");
     return shown([&] {
         for (std::size_t i = 0; i < 5; ++i) {
-            oldDomestic_[i] = ticked(record_, kRows[i].domestic) ? 1 : 0;
-            oldAbroad_[i] = ticked(record_, kRows[i].abroad) ? 1 : 0;
+            loaded_.domestic[i] = ticked(record_, kRows[i].domestic) ? 1 : 0;
+            loaded_.abroad[i] = ticked(record_, kRows[i].abroad) ? 1 : 0;
         }
         // The sums of the cells as loaded: an empty one fails.
         oldSums_ = LineMap4_2::interestSums(interestSlip(false));
@@ -145,7 +151,10 @@ bool CF113310::pAssignOldValues() {
 
 bool CF113310::pHitJmlDNLN() {
     present_ = {};
-    return shown([&] { present_ = LineMap4_2::interestSums(interestSlip(false)); });
+    return shown([&] {
+        standing_ = interestSlip(false);
+        present_ = LineMap4_2::interestSums(standing_);
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -252,6 +261,8 @@ bool CF113310::pUpdD113206() {
 // 2009 line 1 by row (LineMap4_2::interestSlip).
 LineMap4_2::Placements CF113310::placements(bool layout2009, bool asLoaded) const {
     payeeKind();
+    // A save's return step reads the slip as its checks read it.
+    if (!asLoaded && carrying()) return LineMap4_2::interestSlip(standing_, layout2009);
     return LineMap4_2::interestSlip(interestSlip(asLoaded), layout2009);
 }
 

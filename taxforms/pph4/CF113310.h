@@ -168,8 +168,11 @@ class CF113310 : public Slip4_2 {
     LineMap4_2::Placements placements(bool layout2009, bool asLoaded) const override;
 
     LineMap4_2::InterestSums present_;
+    // The slip as it stood at pHitJmlDNLN.
+    LineMap4_2::InterestSlip standing_;
     LineMap4_2::InterestSums oldSums_;
-    // The ticks of rows 1a to 3 as loaded (1 counts).
-    std::array<int, 5> oldDomestic_{};
-    std::array<int, 5> oldAbroad_{};
+    // The slip as loaded, taken with the old values (its payee kind is the
+    // record's, read at each use): its amounts and the ticks of rows 1a to 3
+    // (1 counts).
+    LineMap4_2::InterestSlip loaded_;
 };

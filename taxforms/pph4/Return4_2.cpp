@@ -1,6 +1,7 @@
 #include "Return4_2.h"
 
 #include <QHash>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -235,6 +236,8 @@ struct Return4_2::KeptFields {
     std::vector<int> places;
     // The cells a carry moves, by their names in the line map's tables.
     QHash<const char*, int> index;
+    // The base, rate and tax of each line a carry reaches.
+    QHash<const LineMap4_2::Line*, std::array<int, 3>> lines;
 };
 
 Return4_2::KeptFields& Return4_2::keptFields() {
@@ -245,7 +248,7 @@ Return4_2::KeptFields& Return4_2::keptFields() {
             k->fields.size() == fields.size())
             return *k;
     if (kept.size() >= 8) kept.erase(kept.begin());
-    kept.push_back(std::make_unique<KeptFields>(KeptFields{&layout_, fields, {}, {}}));
+    kept.push_back(std::make_unique<KeptFields>(KeptFields{&layout_, fields, {}, {}, {}}));
     return *kept.back();
 }
 
@@ -302,31 +305,38 @@ bool Return4_2::carry(const LineMap4_2::Placements& change, int slipCountChange)
             if (it == kept.index.cend()) it = kept.index.insert(cell, fieldOf(rs, cell));
             return *it;
         };
+        const auto fieldsOf = [&](const LineMap4_2::Line& line) {
+            auto it = kept.lines.constFind(&line);
+            if (it == kept.lines.cend())
+                it = kept.lines.insert(&line, {field(line.base), field(line.rate), field(line.tax)});
+            return *it;
+        };
         // An empty amount stops the carry.
-        const auto get = [&](const char* cell) {
-            const QVariant v = rs.value(field(cell));
+        const auto get = [&](int i) {
+            const QVariant v = rs.value(i);
             if (isEmpty(v)) throw mv::invalidUseOfNullError();
             return vb::CDbl(v);
         };
-        const auto add = [&](const char* cell, double by) {
-            const double sum = get(cell) + by;
-            rs.setValue(field(cell), sum);
+        const auto add = [&](int i, double by) {
+            const double sum = get(i) + by;
+            rs.setValue(i, sum);
         };
         for (const LineMap4_2::Placement& p : change) {
             const LineMap4_2::Line& line = *p.line;
-            add(line.base, p.base);
-            add(line.tax, p.tax);
-            const double base = get(line.base);
-            const double tax = get(line.tax);
+            const auto [baseCell, rateCell, taxCell] = fieldsOf(line);
+            add(baseCell, p.base);
+            add(taxCell, p.tax);
+            const double base = get(baseCell);
+            const double tax = get(taxCell);
             double fallback = 0;
             if (LineMap4_2::needsDefaultRate(line, base)) {
                 const auto rate = defaultRate(article(), name(p.rateItem), name(p.rateForm));
                 if (!rate) return false;
                 fallback = *rate;
             }
-            rs.setValue(field(line.rate), LineMap4_2::rateOf(line, base, tax, fallback));
+            rs.setValue(rateCell, LineMap4_2::rateOf(line, base, tax, fallback));
         }
-        if (slipCountChange != 0) add(layout_.slipCount, slipCountChange);
+        if (slipCountChange != 0) add(field(layout_.slipCount), slipCountChange);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

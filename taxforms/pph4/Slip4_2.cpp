@@ -1,5 +1,7 @@
 #include "Slip4_2.h"
 
+#include <QScopeGuard>
+
 #include "CD113206.h"
 #include "Cells4_2.h"
 #include "mv/MessageService.h"
@@ -12,6 +14,26 @@ namespace {
 const QString kTaxKind = QStringLiteral("113");
 const QString kListForm = QStringLiteral("D113206");
 const QString kUnreadable = QStringLiteral("Data Bukti Potong PPh Pasal 4 Ayat (2) Tidak Dapat Dibaca");
+
+// The slip's cells a line of D113206 copies, as the line's table names
+// them: found once, not on every save.
+struct LineSources {
+    QString date;
+    QString number;
+    QString npwp;
+    QString address;
+    QString name;
+};
+
+const LineSources& lineSources() {
+    static const LineSources sources = [] {
+        const auto& line = Family4_2::cellsD113206Coll();
+        const auto source = [&](const char* cell) { return QString::fromLatin1(cells::sourceOf(line, cell)); };
+        return LineSources{source("TGL_POTONG"), source("NOBUKTI"), source("NPWPLT"), source("ALMLT"),
+                           source("NMWPLT")};
+    }();
+    return sources;
+}
 
 }  // namespace
 
@@ -69,6 +91,8 @@ bool Slip4_2::pUpdate() {
 }
 
 bool Slip4_2::carry() {
+    carrying_ = true;
+    const auto carried = qScopeGuard([&] { carrying_ = false; });
     if (!shown([&] { period_ = recordPeriod(); })) return false;
     if (!beforeCarry()) return false;
     if (deleting()) return listDeletion() && returnStep(std::nullopt);
@@ -103,15 +127,20 @@ bool Slip4_2::listDeletion() {
 bool Slip4_2::writeListLine(int collNo, double gross, double tax, double oldGross, double oldTax) {
     bool done = false;
     if (!shown([&] {
-            const Period p = recordPeriod();
-            const auto& line = Family4_2::cellsD113206Coll();
-            const QVariant date = copied(line, "TGL_POTONG");
-            const QVariant number = copied(line, "NOBUKTI");
+            // A save's carry took the record's period as it began.
+            const Period p = carrying() ? period_ : recordPeriod();
+            const LineSources& from = lineSources();
+            // An empty payee item is an empty text.
+            const auto textOf = [&](const QString& cell) {
+                const QVariant v = record_.value(cell);
+                return vb::IsNull(v) ? QString() : vb::CStr(v);
+            };
+            const QVariant date = record_.value(from.date);
+            const QVariant number = record_.value(from.number);
             if (vb::IsNull(date) || vb::IsNull(number)) throw mv::invalidUseOfNullError();
             CD113206 list;
-            if (!list.pCreateD113206Hdr(p.month, p.year, p.corr, collNo, vb::CStr(number),
-                                        copiedText(line, "NPWPLT"), copiedText(line, "ALMLT"),
-                                        copiedText(line, "NMWPLT"), date.toDate(), gross, tax))
+            if (!list.pCreateD113206Hdr(p.month, p.year, p.corr, collNo, vb::CStr(number), textOf(from.npwp),
+                                        textOf(from.address), textOf(from.name), date.toDate(), gross, tax))
                 return;
             list.pAssignStatus(bAddData_, bEditData_, bDeleteData_);
             // The carry period of a save; the record's when called alone.

@@ -130,6 +130,9 @@ class Slip4_2 : public SlipDocument {
     bool deleting() const { return bDeleteData_ && !bAddData_ && !bEditData_; }
     // An add or an edit: the differences are new minus old.
     bool changing() const { return bAddData_ || bEditData_; }
+    // Whether a save or a deletion is being carried: from its checks to its
+    // return step nothing writes the slip's record.
+    bool carrying() const { return carrying_; }
 
     // ---- The list step. The collections of D113206 the slip has its line
     // in (0 A, 1 B): its old line is removed from each before its list
@@ -175,4 +178,5 @@ class Slip4_2 : public SlipDocument {
     bool returnStep(std::optional<bool> layout2009);
 
     Period period_;
+    bool carrying_ = false;
 };

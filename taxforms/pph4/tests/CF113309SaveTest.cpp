@@ -157,6 +157,26 @@ TEST_F(PrizeSaveTest, TheSaveTotalsTheReturnAsItsOwnComputationDoes) {
 // The return step called alone refuses a return stored in the other layout
 // and a period without a return, writing nothing; the layout the return is
 // stored in takes it.
+// The window keeps its slip after a save and takes the old values again:
+// the next save moves the list and the return from those, not from the
+// amounts the object first loaded.
+TEST_F(PrizeSaveTest, ASlipSavedAgainMovesFromTheOldValuesTakenLast) {
+    auto slip = startPrize();
+    payee(*slip, q("000042/PPH4"));
+    slip->aB13(5000000);
+    ASSERT_TRUE(slip->pHitPjk(1));
+    ASSERT_TRUE(save(*slip)) << shown().toStdString();
+    ASSERT_TRUE(keepEditing(*slip));
+    slip->aB13(6000000);
+    ASSERT_TRUE(slip->pHitPjk(1));
+    ASSERT_TRUE(save(*slip)) << shown().toStdString();
+    EXPECT_EQ(list("A6"), 6000000);
+    EXPECT_EQ(list("A7"), 1500000);
+    EXPECT_EQ(ret("B43"), 6000000);
+    EXPECT_EQ(ret("B45"), 1500000);
+    EXPECT_EQ(ret("C4"), 1);
+}
+
 TEST_F(PrizeSaveTest, TheReturnStepAloneTakesOnlyTheLayoutTheReturnIsStoredIn) {
     struct Case {
         int month, year;

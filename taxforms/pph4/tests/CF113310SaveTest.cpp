@@ -111,6 +111,36 @@ TEST_F(InterestSaveTest, AResidentSlipReachesThe2009Line1) {
     EXPECT_EQ(ret("JmlB5"), jmlB5);
 }
 
+// The window keeps its slip after a save and takes the old values again:
+// the next save moves the return from those, and the return step alone
+// reads the slip as it stands, not as the last save read it.
+TEST_F(InterestSaveTest, ASlipSavedAgainMovesFromTheOldValuesTakenLast) {
+    auto slip = startInterest();
+    payee(*slip, q("000042/PPH4"));
+    slip->aB1A3(1000000);
+    ASSERT_TRUE(slip->pHitPjk(1));
+    ASSERT_TRUE(save(*slip)) << shown().toStdString();
+    ASSERT_TRUE(keepEditing(*slip));
+    slip->aB1A3(2000000);
+    ASSERT_TRUE(slip->pHitPjk(1));
+    ASSERT_TRUE(save(*slip)) << shown().toStdString();
+    EXPECT_EQ(list("A6"), 2000000);
+    EXPECT_EQ(ret("B1a31"), 2000000);
+    EXPECT_EQ(ret("B1a31_2"), 2000000);
+
+    ASSERT_TRUE(keepEditing(*slip));
+    slip->aB1A3(2500000);
+    ASSERT_TRUE(slip->pHitPjk(1));
+    {
+        mv::ActionScope scope;
+        ASSERT_TRUE(slip->pUpdF113204_2009()) << shown().toStdString();
+        ASSERT_TRUE(scope.commit());
+    }
+    EXPECT_EQ(ret("B1a31"), 2500000);
+    EXPECT_EQ(ret("B1a31_2"), 2500000);
+    EXPECT_EQ(ret("C4"), 1);
+}
+
 TEST_F(InterestSaveTest, ANonResidentSlipGoesToLine1b) {
     for (const auto& [month, year] : {std::pair{10, 2008}, std::pair{3, 2009}}) {
         auto slip = startInterest(2, month, year);

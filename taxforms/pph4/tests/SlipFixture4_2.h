@@ -125,6 +125,13 @@ class SlipTest4_2 : public ::testing::Test {
         const bool saved = slip.pUpdate();
         return scope.commit() && saved;
     }
+    // What the window does with its slip after a save: an edit from here,
+    // against the slip as it now stands.
+    template <class Slip>
+    static bool keepEditing(Slip& slip) {
+        slip.pAssignStatus(false, true, false);
+        return slip.pAssignOldValues();
+    }
     QStringList snapshot() {
         return mv::test::snapshot(cn, {QStringLiteral("DS_FORM_INDUK"), QStringLiteral("DS_FORM_LAMPIRAN"),
                                        QStringLiteral("SETTING_NOBUKTI_PPH")});
