@@ -2,6 +2,27 @@
 
 namespace CodeSets {
 
+namespace {
+
+// Whether a code is the table's, without regard to case. The tables are
+// searched on every save and their codes are plain ASCII: letters are
+// folded here, and only a character beyond ASCII is left to the library's
+// comparison, which folds it as it always did.
+bool isCode(const QString& code, QLatin1StringView tableCode) {
+    if (code.size() != tableCode.size()) return false;
+    const auto folded = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const char16_t c = code.at(i).unicode();
+        const char16_t t = tableCode.at(i).unicode();
+        if (c == t) continue;
+        if (c >= 0x80 || t >= 0x80) return code.compare(tableCode, Qt::CaseInsensitive) == 0;
+        if (folded(c) != folded(t)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 const Family* familyOfTaxKind(const QString& taxKind) {
     for (const auto& f : kFamilyRecords)
         if (taxKind == f.taxKind) return &f;
@@ -16,7 +37,7 @@ const Family* familyOfArticle(int article) {
 
 const Family* familyOfReturnForm(const QString& formCode) {
     for (const auto& f : kFamilyRecords)
-        if (formCode.compare(f.returnForm, Qt::CaseInsensitive) == 0) return &f;
+        if (isCode(formCode, f.returnForm)) return &f;
     return nullptr;
 }
 
@@ -99,7 +120,7 @@ bool isLayout2009(const QString& returnForm, int month, int year, std::optional<
 QString layoutReturnOf(const QString& formCode) {
     for (const auto& f : kFamilyRecords)
         for (const QLatin1StringView form : f.forms2009)
-            if (!form.isEmpty() && formCode.compare(form, Qt::CaseInsensitive) == 0) return f.returnForm;
+            if (!form.isEmpty() && isCode(formCode, form)) return f.returnForm;
     return {};
 }
 
@@ -115,7 +136,7 @@ QLatin1StringView tableName(LineTable table) {
 
 const FormCode* findForm(const QString& formCode) {
     for (const auto& f : kForms)
-        if (formCode.compare(f.form, Qt::CaseInsensitive) == 0) return &f;
+        if (isCode(formCode, f.form)) return &f;
     return nullptr;
 }
 
@@ -128,20 +149,23 @@ QString exchangeHeaderKind(int i) {
 
 const ListCollections* findList(const QString& listCode) {
     for (const auto& l : kLists)
-        if (listCode.compare(l.list, Qt::CaseInsensitive) == 0) return &l;
+        if (isCode(listCode, l.list)) return &l;
     return nullptr;
 }
 
 QString collectionSchema(const QString& listCode, int collNo) {
     const ListCollections* l = findList(listCode);
     if (!l || collNo < 0 || collNo >= l->count) return {};
-    return QString(l->list) + u'-' + QString(l->suffixes[static_cast<size_t>(collNo)]);
+    const QLatin1StringView suffix = l->suffixes[static_cast<size_t>(collNo)];
+    QString schema;
+    schema.reserve(l->list.size() + 1 + suffix.size());
+    return schema.append(l->list).append(u'-').append(suffix);
 }
 
 QList<SlipChapter> chaptersOf(const QString& slipForm) {
     QList<SlipChapter> chapters;
     for (const SlipChapter& c : kSlipChapters)
-        if (slipForm.compare(c.slip, Qt::CaseInsensitive) == 0) chapters << c;
+        if (isCode(slipForm, c.slip)) chapters << c;
     return chapters;
 }
 

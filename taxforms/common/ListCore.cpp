@@ -1,6 +1,10 @@
 #include "ListCore.h"
 
+#include <QByteArray>
 #include <algorithm>
+#include <array>
+#include <mutex>
+#include <tuple>
 #include <unordered_map>
 
 #include "FormSchema.h"
@@ -18,10 +22,15 @@ namespace {
 const QString kPeriod =
     QStringLiteral("KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ?");
 
-// The texts of the statements a slip's save runs on a list, made once per
-// list form: each save runs them again, and a text kept at one address is
-// found by the connection without being hashed or compared.
-struct SaveTexts {
+}  // namespace
+
+// The texts of the statements a slip's save runs on a list, and the schemas
+// of its collections, made once per list form: each save runs them again,
+// and a text kept at one address is found by the connection without being
+// hashed or compared. A list finds its own once, as it is made.
+struct ListCore::Texts {
+    QByteArray latin1;  // the form as the list was made with it
+    QString form;
     QString documentTable;
     QString lineTable;
     QString insertLine;
@@ -30,14 +39,24 @@ struct SaveTexts {
     QString nextSeq;         // the highest number of the chapter
     QString deleteSeq;       // the line of a slip's number and SEQ
     QString header;          // the period's header rows
+    // By COLLNO; empty past the list's collections.
+    std::array<QString, std::tuple_size_v<decltype(CodeSets::ListCollections::suffixes)>> schemas;
 };
 
-const SaveTexts& saveTexts(QLatin1StringView form) {
-    // Node-based, so that a list's texts stay where they are.
-    thread_local std::unordered_map<QString, SaveTexts> made;
+namespace {
+
+const ListCore::Texts& madeTexts(QLatin1StringView form) {
+    // Node-based, so that a list's texts stay where they are for as long as
+    // the program runs; made under the lock, read afterwards by whichever
+    // thread holds the list.
+    static std::mutex lock;
+    static std::unordered_map<QString, ListCore::Texts> made;
+    const std::lock_guard<std::mutex> guard(lock);
     const QString key(form);
     if (const auto it = made.find(key); it != made.end()) return it->second;
-    SaveTexts t;
+    ListCore::Texts t;
+    t.latin1 = QByteArray(form.data(), form.size());
+    t.form = key;
     const CodeSets::FormCode* code = CodeSets::findForm(key);
     t.documentTable = QString(CodeSets::tableName(code ? code->table : CodeSets::DocTable::DsFormInduk));
     const CodeSets::ListCollections* list = CodeSets::findList(key);
@@ -55,7 +74,22 @@ const SaveTexts& saveTexts(QLatin1StringView form) {
     t.deleteSeq = t.deleteNumbered + QStringLiteral(" AND SEQ = ?");
     t.header = QStringLiteral("SELECT * FROM ") + t.documentTable + QStringLiteral(" WHERE NPWP = ? AND ") +
                kPeriod + QStringLiteral(" ORDER BY rowid");
+    for (size_t c = 0; c < t.schemas.size(); ++c)
+        t.schemas[c] = CodeSets::collectionSchema(key, static_cast<int>(c));
     return made.emplace(key, std::move(t)).first->second;
+}
+
+// A save makes its lists anew, of a few forms: the thread remembers the
+// texts it found last, by the form's characters.
+const ListCore::Texts& textsOf(QLatin1StringView form) {
+    thread_local std::array<const ListCore::Texts*, 8> recent{};
+    thread_local size_t next = 0;
+    for (const ListCore::Texts* t : recent)
+        if (t && QLatin1StringView(t->latin1) == form) return *t;
+    const ListCore::Texts& t = madeTexts(form);
+    recent[next] = &t;
+    next = (next + 1) % recent.size();
+    return t;
 }
 
 }  // namespace
@@ -69,14 +103,23 @@ bool sameName(const QString& a, const QString& b) {
 }
 
 ListCore::ListCore(QLatin1StringView form, QString caption, const QString& taxKind)
-    : form_(form), caption_(std::move(caption)), store_(taxKind) {}
+    : texts_(&textsOf(form)), caption_(std::move(caption)), store_(taxKind) {}
+
+QString ListCore::form() const {
+    return texts_->form;
+}
 
 QString ListCore::documentTable() const {
-    return saveTexts(form_).documentTable;
+    return texts_->documentTable;
 }
 
 QString ListCore::lineTable() const {
-    return saveTexts(form_).lineTable;
+    return texts_->lineTable;
+}
+
+const QString& ListCore::schemaOf(int collNo) const {
+    static const QString none;
+    return collNo >= 0 && size_t(collNo) < texts_->schemas.size() ? texts_->schemas[size_t(collNo)] : none;
 }
 
 mv::Error ListCore::noHeader() const {
@@ -96,7 +139,7 @@ mv::Error ListCore::unreadable(const QString& schema) const {
 
 void ListCore::insertLine(int month, int year, int corr, int collNo, const QVariant& seq,
                           const QString& number, const QString& text) {
-    connection().execute(saveTexts(form_).insertLine, {form(), month, year, corr, collNo, seq, number, text});
+    connection().execute(texts_->insertLine, {form(), month, year, corr, collNo, seq, number, text});
 }
 
 void ListCore::insertHeader(const QString& npwp, const QString& kind, int month, int year, int corr,
@@ -114,9 +157,9 @@ bool ListCore::writeSlipLine(int month, int year, int corr, int collNo, const QS
                              const LineItems& items) {
     mv::ActionScope scope;
     try {
-        const QString schema = CodeSets::collectionSchema(form(), collNo);
+        const QString& schema = schemaOf(collNo);
         if (schema.isEmpty()) throw unreadable(form());
-        const SaveTexts& texts = saveTexts(form_);
+        const Texts& texts = *texts_;
         const mv::Params collection{form(), month, year, corr, collNo};
         mv::Params numbered = collection;
         numbered << number;
@@ -148,7 +191,7 @@ bool ListCore::writeNumberedLine(int month, int year, int corr, int collNo, cons
                                  const QVariantList& items) {
     mv::ActionScope scope;
     try {
-        const QString schema = CodeSets::collectionSchema(form(), collNo);
+        const QString& schema = schemaOf(collNo);
         if (schema.isEmpty()) throw unreadable(form());
         const mv::Connection& cn = connection();
         const QString text = store::composeText(cn, schema, items);
@@ -168,7 +211,7 @@ bool ListCore::removeLines(int month, int year, int corr, int collNo, const QStr
     try {
         mv::Params key{form(), month, year, corr, collNo, number};
         if (seq) key << *seq;
-        const SaveTexts& texts = saveTexts(form_);
+        const Texts& texts = *texts_;
         connection().execute(seq ? texts.deleteSeq : texts.deleteNumbered, key);
     } catch (const mv::Error& e) {
         return scope.fail(e);
@@ -207,7 +250,7 @@ bool ListCore::loadHeader(const QString& npwp, int month, int year, int corr, co
                 QStringLiteral("SELECT * FROM ") + documentTable() + QStringLiteral(" WHERE rowid = ?"),
                 {found.isValid() ? found : QVariant(qint64(-1))});
         } else {
-            row_ = cn.query(saveTexts(form_).header, key);
+            row_ = cn.query(texts_->header, key);
         }
         if (!row_.isEmpty()) row_.moveFirst();
         formRecord_ = builder_.pBuildSPT(form(), row_);
@@ -231,7 +274,7 @@ mv::Recordset ListCore::loadLines(int collNo, const QString& prefix) {
 
 mv::Recordset ListCore::loadLines(int month, int year, int corr, int collNo, const QString& prefix) {
     try {
-        const QString schema = CodeSets::collectionSchema(form(), collNo);
+        const QString& schema = schemaOf(collNo);
         if (schema.isEmpty()) throw unreadable(form());
         mv::Params key{form(), month, year, corr, collNo};
         QString sql = QStringLiteral("SELECT * FROM ") + lineTable() + QStringLiteral(" WHERE ") + kPeriod +
@@ -256,7 +299,7 @@ bool ListCore::loadNumberLines(const QString& number, int corr) {
     release();
     formRecord_ = {};
     try {
-        const QString schema = CodeSets::collectionSchema(form(), 0);
+        const QString& schema = schemaOf(0);
         mv::Recordset lines = connection().query(QStringLiteral("SELECT * FROM ") + lineTable() +
                                                      QStringLiteral(" WHERE NOBUKTI = ? AND KD_FORM = ? AND "
                                                                     "KD_PEMBETULAN_KE = ? ORDER BY rowid"),
@@ -296,8 +339,7 @@ QVariant ListCore::headerCell(const QString& name) const {
 
 void ListCore::setHeaderCell(const QString& name, const QVariant& value) {
     try {
-        mv::Recordset form = formRecord_;
-        form.setValue(name, value);
+        formRecord_.setValue(name, value);
     } catch (const mv::Error& e) {
         mv::showError(e);
     }
@@ -412,7 +454,7 @@ bool ListCore::recompute(const mv::Recordset& loaded, std::span<const TotalColum
 bool ListCore::recomputeStored(int collNo, std::span<const TotalColumn> columns, const QString& prefix) {
     try {
         requireHeader();
-        const QString schema = CodeSets::collectionSchema(form(), collNo);
+        const QString& schema = schemaOf(collNo);
         if (schema.isEmpty()) throw unreadable(form());
         const mv::Connection& cn = connection();
         const QList<mv::Field> fields = FormSchema::fields(cn, schema);

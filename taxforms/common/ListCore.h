@@ -61,7 +61,11 @@ class ListCore {
     ListCore(const ListCore&) = delete;
     ListCore& operator=(const ListCore&) = delete;
 
-    QString form() const { return QString(form_); }
+    // The statement texts and collection schemas of a list form, made once
+    // per form and shared by every list of it.
+    struct Texts;
+
+    QString form() const;
     const mv::Connection& connection() const { return store_.connection(); }
     CSPTBuilder& builder() { return builder_; }
     // The table of the header rows and the table of the lines.
@@ -182,10 +186,12 @@ class ListCore {
     mv::Error unreadable(const QString& schema) const;
 
   private:
+    // The schema of a collection's lines; empty for one the list lacks.
+    const QString& schemaOf(int collNo) const;
     void insertLine(int month, int year, int corr, int collNo, const QVariant& seq, const QString& number,
                     const QString& text);
 
-    QLatin1StringView form_;
+    const Texts* texts_;
     QString caption_;
     DocumentStore store_;
     CSPTBuilder builder_;

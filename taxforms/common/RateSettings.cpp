@@ -23,8 +23,9 @@ struct Held {
     quint64 generation = 0;
     QString file;
     QVariant dataVersion;
-    quint64 confirmedIn = 0;          // the action that last found them holding
-    QHash<QString, QList<Row>> rows;  // by article and form
+    quint64 confirmedIn = 0;  // the action that last found them holding
+    // By article, then form: found without making a key on every look.
+    QHash<int, QHash<QString, QList<Row>>> rows;
 };
 
 Held& held() {
@@ -66,10 +67,11 @@ std::optional<QList<Row>> rowsOf(const mv::Connection& connection, int article, 
     static const bool watching = (mv::watchTableWrites(QStringLiteral("SETTING_TARIF_PPH")), true);
     Q_UNUSED(watching);
     const quint64 action = mv::currentAction();
-    const QString key = QString::number(article) + u'|' + form;
     try {
         if (action != 0 && stillHeld(connection, action)) {
-            if (const auto it = held().rows.constFind(key); it != held().rows.cend()) return *it;
+            const auto& byArticle = held().rows;
+            if (const auto a = byArticle.constFind(article); a != byArticle.cend())
+                if (const auto it = a->constFind(form); it != a->cend()) return *it;
         }
         mv::Params p{article};
         // One text per shape, kept at one address: the connection finds its
@@ -88,7 +90,7 @@ std::optional<QList<Row>> rowsOf(const mv::Connection& connection, int article, 
         if (!rs.isEmpty())
             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
                 rows.append({rs.value(0).toString(), rs.value(1), rs.value(2), rs.value(3).toString()});
-        if (action != 0) held().rows.insert(key, rows);
+        if (action != 0) held().rows[article].insert(form, rows);
         return rows;
     } catch (const mv::Error& e) {
         mv::showError(e);

@@ -112,8 +112,10 @@ std::optional<QString> beyond(const QString& what, mv::FieldType type, const cel
                               const QVariant& value) {
     if (type == mv::FieldType::Text) return unstorable(what, value.toString());
     if (type != mv::FieldType::Double && type != mv::FieldType::Integer) return std::nullopt;
-    bool ok = false;
-    const double n = value.toDouble(&ok);
+    // A save asks this of every number cell of a slip, nearly all of which
+    // hold a double already: read it where it lies.
+    bool ok = value.typeId() == QMetaType::Double;
+    const double n = ok ? *static_cast<const double*>(value.constData()) : value.toDouble(&ok);
     if (!ok) return std::nullopt;
     if (limits.most > 0 && std::fabs(n) > limits.most) return tooLarge(what, QString::number(n, 'f', 0));
     if (n < 0 && !limits.sign) return negative(what);

@@ -71,6 +71,46 @@ TEST(CodeSetsTest, RepeatingHeadersAndCollectionsAreNamedByTheirPosition) {
     EXPECT_EQ(CodeSets::provisionalNoBukti(CodeSets::TaxKind::PPh4_2), q("-"));
 }
 
+// A code is found in any case, as the store compares it, and only whole: a
+// code one character short or long of a table's, or with a blank, is none.
+TEST(CodeSetsTest, ACodeIsFoundInAnyCaseAndOnlyWhole) {
+    struct Case {
+        const char* code;
+        const char* form;        // the form table's entry found, or none
+        const char* list;        // the list table's
+        const char* returnForm;  // the family whose return it is
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"D113201", "D113201", "D113201", nullptr},
+        {"d113201", "D113201", "D113201", nullptr},
+        {"D11320", nullptr, nullptr, nullptr},
+        {"D1132011", nullptr, nullptr, nullptr},
+        {"D113201 ", nullptr, nullptr, nullptr},
+        {"dwkldagang", "DWklDagang", "DWklDagang", nullptr},
+        {"f113201", "F113201", nullptr, "F113201"},
+        {"F11320", nullptr, nullptr, nullptr},
+        {"F1132011", nullptr, nullptr, nullptr},
+        {"", nullptr, nullptr, nullptr},
+    };
+    // clang-format on
+    const auto nameOf = [](const auto* entry, auto member) {
+        return entry ? QString(entry->*member) : QString();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(nameOf(CodeSets::findForm(q(c.code)), &CodeSets::FormCode::form), q(c.form ? c.form : ""));
+        EXPECT_EQ(nameOf(CodeSets::findList(q(c.code)), &CodeSets::ListCollections::list),
+                  q(c.list ? c.list : ""));
+        EXPECT_EQ(nameOf(CodeSets::familyOfReturnForm(q(c.code)), &CodeSets::Family::returnForm),
+                  q(c.returnForm ? c.returnForm : ""));
+    }
+    EXPECT_EQ(CodeSets::collectionSchema(q("d113206"), 1), q("D113206-CollB"));
+    EXPECT_EQ(CodeSets::collectionSchema(q("D11320"), 0), QString());
+    EXPECT_EQ(CodeSets::layoutReturnOf(q("f113306")), q("F113203"));
+    EXPECT_EQ(CodeSets::layoutReturnOf(q("F1133066")), QString());
+}
+
 // The one choice between the older and the 2009 layout, from the period and
 // the item count of the stored return.
 TEST(CodeSetsTest, LayoutOfAReturnByPeriodAndStoredItems) {

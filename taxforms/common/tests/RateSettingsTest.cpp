@@ -81,19 +81,23 @@ TEST_F(RateSettingsTest, RowsOfAnArticleByItemThenByStoring) {
 // each is read once, yet a write of the settings is seen at once.
 TEST_F(RateSettingsTest, AnActionReadsEachArticleOnceAndSeesTheSettingsItWrites) {
     add(23, "A15", 15, "F113306");
+    add(4, "B14", 25, "F113309");
     const auto rate = [&](const char* form) { return listed(*RateSettings::rowsOf(cn, 23, q(form))); };
     const auto reads = [&](const std::function<void()>& step) {
         return mv::test::readsOf(q("SETTING_TARIF_PPH"), step);
     };
+    // Each article and form is held apart from the others.
     EXPECT_EQ(reads([&] {
                   mv::ActionScope scope;
                   for (int i = 0; i < 3; ++i) {
                       EXPECT_EQ(rate(""), q("A15=15@F113306"));
                       EXPECT_EQ(rate("F113306"), q("A15=15@F113306"));
+                      EXPECT_EQ(listed(*RateSettings::rowsOf(cn, 4)), q("B14=25@F113309"));
+                      EXPECT_EQ(listed(*RateSettings::rowsOf(cn, 4, q("F113306"))), QString());
                   }
                   scope.commit();
               }),
-              2);
+              4);
     // The next action is served what the first read, until it writes.
     EXPECT_EQ(reads([&] {
                   mv::ActionScope scope;

@@ -62,6 +62,17 @@ TEST(StoredValues, AValuePastItsLimitsIsRefusedWithItsText) {
         {mv::FieldType::Double, signedUpTo10, -11.0, QStringLiteral("A13 Melebihi Batas Nilai: \"-11\"")},
         {mv::FieldType::Integer, cells::limitsOf(Kind::Count), 2147483648.0,
          QStringLiteral("A13 Melebihi Batas Nilai: \"2147483648\"")},
+        // A number of another type, or a text that reads as one, is held
+        // to the same limits as a double.
+        {mv::FieldType::Integer, cells::limitsOf(Kind::Count), -5,
+         QStringLiteral("A13 Harus Lebih Besar Atau Sama Dengan Nol")},
+        {mv::FieldType::Integer, cells::limitsOf(Kind::Count), qlonglong(2147483648LL),
+         QStringLiteral("A13 Melebihi Batas Nilai: \"2147483648\"")},
+        {mv::FieldType::Double, amount, QStringLiteral("-3"),
+         QStringLiteral("A13 Harus Lebih Besar Atau Sama Dengan Nol")},
+        {mv::FieldType::Double, amount, QStringLiteral("1e16"),
+         QStringLiteral("A13 Melebihi Batas Nilai: \"10000000000000000\"")},
+        {mv::FieldType::Double, amount, 0.0, std::nullopt},
         // What is no number is left to the normalisation.
         {mv::FieldType::Double, amount, QStringLiteral("abc"), std::nullopt},
         {mv::FieldType::Text, {}, QStringLiteral("PT \u00C9"), std::nullopt},
