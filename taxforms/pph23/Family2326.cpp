@@ -19,20 +19,26 @@ int article() {
     return Access::article();
 }
 
+// The forms' codes are Latin-1 texts in the code tables: each is made a
+// QString once, as every save asks for them many times.
 QString returnForm() {
-    return Access::returnForm();
+    static const QString form = Access::returnForm();
+    return form;
 }
 
 QString returnKind() {
-    return Access::returnKind();
+    static const QString kind = Access::returnKind();
+    return kind;
 }
 
-QString listForm() {
-    return Access::listForm();
+const QString& listForm() {
+    static const QString form = Access::listForm();
+    return form;
 }
 
-QString listKind() {
-    return Access::listKind();
+const QString& listKind() {
+    static const QString kind = Access::listKind();
+    return kind;
 }
 
 QString provisionalNoBukti() {

@@ -23,8 +23,8 @@ QString taxKind();
 int article();
 QString returnForm();
 QString returnKind();
-QString listForm();
-QString listKind();
+const QString& listForm();
+const QString& listKind();
 
 // The services list of a return (one document of the period and correction).
 inline constexpr QLatin1StringView kServicesForm{"frmListJasa"};
