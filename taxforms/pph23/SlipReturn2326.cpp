@@ -1,5 +1,7 @@
 #include "SlipReturn2326.h"
 
+#include <bit>
+
 #include "CodeSets.h"
 #include "Family2326.h"
 #include "Return2326.h"
@@ -12,6 +14,7 @@ SlipReturn2326::~SlipReturn2326() = default;
 
 bool SlipReturn2326::open(const QString& npwp, int month, int year, int corr) {
     core_.reset();
+    record_ = {};
     mv::Recordset row;
     try {
         // The row is read once, whole: its text tells the layout, and the
@@ -40,11 +43,24 @@ bool SlipReturn2326::open(const QString& npwp, int month, int year, int corr) {
         mv::showError(e);
         return false;
     }
-    return core_->loadRow(row, month, year, corr);
+    if (!core_->loadRow(row, month, year, corr)) return false;
+    record_ = core_->form();
+    return true;
 }
 
 store::StoredCells SlipReturn2326::cells() const {
     return store::StoredCells(core_->form());
+}
+
+void SlipReturn2326::setNumber(store::StoredCells& cells, const char* cell, double value) const {
+    const int i = record_.fieldIndex(cell);
+    if (i >= 0 && record_.field(i).type == mv::FieldType::Double) {
+        const QVariant& now = record_.currentValues().at(i);
+        if (now.typeId() == QMetaType::Double &&
+            std::bit_cast<quint64>(now.toDouble()) == std::bit_cast<quint64>(value))
+            return;
+    }
+    cells.set(cell, value);
 }
 
 mv::Recordset SlipReturn2326::record() const {
