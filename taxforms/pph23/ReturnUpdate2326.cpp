@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cmath>
 
 #include "Cells2326.h"
 #include "DocumentStore.h"
@@ -601,11 +602,11 @@ namespace {
 class SlipSource final : public Source {
   public:
     explicit SlipSource(Slip2326& slip) : slip_(slip), record_(slip.rs2326Form()) {}
-    double amount(const char* cell) const override {
-        return store::amount(record_.value(QString::fromLatin1(cell)));
-    }
+    // The cells are found by the tables' own names, without a text made of
+    // each: the update reads every cell of the slip's lines.
+    double amount(const char* cell) const override { return store::amount(record_.value(cell)); }
     QString code(const char* cell) const override {
-        const QVariant v = record_.value(QString::fromLatin1(cell));
+        const QVariant v = record_.value(cell);
         return vb::IsNull(v) || vb::IsEmpty(v) ? QStringLiteral("00") : vb::CStr(v);
     }
     double oldAmount(const char* cell) const override { return slip_.oldValue(cell); }
@@ -713,11 +714,16 @@ std::optional<Slots> ListAccess::readSlots() {
 }
 
 bool ListAccess::writeSlots(const Slots& values) {
+    // Most slots of a period's list hold nothing: the text of nought is
+    // made once.
+    static const QString nought = mv::stored::numberText(0.0);
+    const auto text = [](double x) {
+        return x == 0 && !std::signbit(x) ? nought : mv::stored::numberText(x);
+    };
     Slip2326::ServicesRows rows;
     for (int i = 0; i <= 37; ++i) {
         const Slot& s = values[static_cast<size_t>(i)];
-        rows[static_cast<size_t>(i)] = {s.code, mv::stored::numberText(s.gross),
-                                        mv::stored::numberText(s.tax)};
+        rows[static_cast<size_t>(i)] = {s.code, text(s.gross), text(s.tax)};
     }
     return write(rows);
 }

@@ -1,7 +1,5 @@
 #include "SlipReturn2326.h"
 
-#include <bit>
-
 #include "CodeSets.h"
 #include "Family2326.h"
 #include "Return2326.h"
@@ -54,12 +52,7 @@ store::StoredCells SlipReturn2326::cells() const {
 
 void SlipReturn2326::setNumber(store::StoredCells& cells, const char* cell, double value) const {
     const int i = record_.fieldIndex(cell);
-    if (i >= 0 && record_.field(i).type == mv::FieldType::Double) {
-        const QVariant& now = record_.currentValues().at(i);
-        if (now.typeId() == QMetaType::Double &&
-            std::bit_cast<quint64>(now.toDouble()) == std::bit_cast<quint64>(value))
-            return;
-    }
+    if (i >= 0 && Family2326::holdsAlready(record_, i, value)) return;
     cells.set(cell, value);
 }
 
