@@ -88,6 +88,16 @@ bool holdsAlready(const mv::Recordset& rs, int i, const QString& value) {
     return now.typeId() == QMetaType::QString && now.toString() == value;
 }
 
+bool holdsAlready(const mv::Recordset& rs, const char* cell, double value) {
+    const int i = rs.fieldIndex(cell);
+    return i >= 0 && holdsAlready(rs, i, value);
+}
+
+bool holdsAlready(const mv::Recordset& rs, const char* cell, const QString& value) {
+    const int i = rs.fieldIndex(cell);
+    return i >= 0 && holdsAlready(rs, i, value);
+}
+
 QString missingReturnText(int month, int year, int corr) {
     QString period = QString::number(month) + u'/' + QString::number(year);
     if (corr != 0) period += QStringLiteral(" & Pembetulan Ke: ") + QString::number(corr);

@@ -86,6 +86,9 @@ LineRates describingRates(double gross, double tax, LineRates line, LineRates sl
 // they already hold.
 bool holdsAlready(const mv::Recordset& rs, int i, double value);
 bool holdsAlready(const mv::Recordset& rs, int i, const QString& value);
+// The same for a cell by its name; false for a name the record lacks.
+bool holdsAlready(const mv::Recordset& rs, const char* cell, double value);
+bool holdsAlready(const mv::Recordset& rs, const char* cell, const QString& value);
 
 // The refusal of a slip's save or deletion when its period has no return:
 // "SPT PPh Untuk Zuvu Pajak: 3/2009 Tidak Ada, Silahkan Tentukan Pilihan

@@ -76,19 +76,25 @@ bool hasCode(const QString& code) {
     return !code.isEmpty() && code != u"00";
 }
 
-// The update's view of the loaded return record.
+// The update's view of the loaded return record, which no window shows (a
+// slip's save reads it for itself): a write of what a cell already holds is
+// left out, as most of the lines a slip does not touch are written again.
 class Cells {
   public:
     explicit Cells(const mv::Recordset& rs) : rs_(rs), stored_(rs) {}
     double get(const char* name) const { return stored_.get(name); }
-    void set(const char* name, double v) { stored_.set(name, v); }
+    void set(const char* name, double v) {
+        if (!Family2326::holdsAlready(rs_, name, v)) stored_.set(name, v);
+    }
     QVariant text(const char* name) const { return store::variantCell(rs_, QString::fromLatin1(name)); }
     QString code(const char* name) const {
-        const QVariant v = rs_.value(QString::fromLatin1(name));
+        const QVariant v = rs_.value(name);
         if (vb::IsNull(v) || vb::IsEmpty(v)) throw mv::invalidUseOfNullError();
         return vb::CStr(v);
     }
-    void setText(const char* name, const QString& v) { rs_.setValue(QString::fromLatin1(name), v); }
+    void setText(const char* name, const QString& v) {
+        if (!Family2326::holdsAlready(rs_, name, v)) rs_.setValue(name, v);
+    }
 
   private:
     mv::Recordset rs_;

@@ -132,12 +132,21 @@ Loaded load(const mv::Connection& cn, CSPTBuilder& builder, const QString& npwp,
 }
 
 Slots slotsOf(const mv::Recordset& form) {
+    // Read where the record holds them; a place the record lacks raises
+    // "Item cannot be found" before a missing current record is told, as a
+    // read by place does.
+    const QVariantList* values = nullptr;
+    const auto at = [&](int f) -> const QVariant& {
+        form.field(f);
+        if (!values) values = &form.currentValues();
+        return values->at(f);
+    };
     Slots out;
     for (int i = 1; i <= kSlots; ++i) {
         Slot& s = out[static_cast<size_t>(i - 1)];
-        s.code = vb::CStr(form.value(codeField(i)));
-        s.gross = store::amount(form.value(grossField(i)));
-        s.tax = store::amount(form.value(taxField(i)));
+        s.code = vb::CStr(at(codeField(i)));
+        s.gross = store::amount(at(grossField(i)));
+        s.tax = store::amount(at(taxField(i)));
     }
     return out;
 }
@@ -171,10 +180,12 @@ void rewrite(Loaded& list, const SlotTexts& rows) {
     if (!list.found())
         throw mv::Error(mv::err::NoCurrentRecord,
                         QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    // Most slots hold nothing: "0" is read without the number parser.
+    const auto amount = [](const QString& text) { return text == u"0" ? 0.0 : vb::CDbl(text); };
     Slots values;
     for (int i = 1; i <= kSlots; ++i) {
         const SlotText& r = rows[static_cast<size_t>(i)];
-        values[static_cast<size_t>(i - 1)] = {r.code, vb::CDbl(r.gross), vb::CDbl(r.tax)};
+        values[static_cast<size_t>(i - 1)] = {r.code, amount(r.gross), amount(r.tax)};
     }
     writeSlots(list.form, values);
 }
