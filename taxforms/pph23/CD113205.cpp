@@ -58,11 +58,13 @@ const QString kLineKey = QStringLiteral(
 
 // The statements of a slip's line, each text made once: every save runs
 // them, and the connection finds its kept statement by the text.
-const QString kFirstSeq =
-    QStringLiteral("SELECT SEQ FROM DS_FORM_LAMPIRAN ") + kLineKey + QStringLiteral(" AND NOBUKTI = ? ORDER BY rowid LIMIT 1");
-const QString kDeleteNumbered = QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN ") + kLineKey + QStringLiteral(" AND NOBUKTI = ?");
+const QString kFirstSeq = QStringLiteral("SELECT SEQ FROM DS_FORM_LAMPIRAN ") + kLineKey +
+                          QStringLiteral(" AND NOBUKTI = ? ORDER BY rowid LIMIT 1");
+const QString kDeleteNumbered =
+    QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN ") + kLineKey + QStringLiteral(" AND NOBUKTI = ?");
 const QString kHighestSeq = QStringLiteral("SELECT MAX(SEQ) FROM DS_FORM_LAMPIRAN ") + kLineKey;
-const QString kLineTexts = QStringLiteral("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN ") + kLineKey + QStringLiteral(" ORDER BY rowid");
+const QString kLineTexts =
+    QStringLiteral("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN ") + kLineKey + QStringLiteral(" ORDER BY rowid");
 
 // The line schema of a chapter of the list, found once for each of the two.
 QString chapterSchema(int collNo) {

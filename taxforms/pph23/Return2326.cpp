@@ -337,8 +337,9 @@ std::optional<double> Return2326::serviceRate(int article, const QString& code) 
         // One text for each table, made once: a save reads a rate for each
         // of its services.
         const auto text = [](bool pmk244) {
-            return QStringLiteral("SELECT TARIF_NETTO FROM %1 WHERE PASAL = ? AND KODE_KOMODITI = ? "
-                                  "ORDER BY rowid LIMIT 1")
+            return QStringLiteral(
+                       "SELECT TARIF_NETTO FROM %1 WHERE PASAL = ? AND KODE_KOMODITI = ? "
+                       "ORDER BY rowid LIMIT 1")
                 .arg(serviceTable(pmk244));
         };
         static const QString texts[] = {text(false), text(true)};
