@@ -82,7 +82,10 @@ bool CF113308::pGetF113308(const QString& sNPWP, const QString&, const QString&,
 }
 
 bool CF113308::pAssignOldValues() {
-    return takeOld(oldCells());
+    if (!takeOld(oldCells())) return false;
+    for (size_t n = 0; n < oldLines_.size(); ++n)
+        oldLines_[n] = {old(lines().at(n).gross), old(lines().at(n).tax)};
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -131,7 +134,7 @@ double CF113308::gross() const {
 
 double CF113308::oldGross() const {
     double sum = 0;
-    for (const Family2326::Line& l : lines()) sum += old(l.gross);
+    for (const OldLine& l : oldLines_) sum += l.gross;
     return sum;
 }
 
@@ -180,11 +183,11 @@ bool CF113308::moveCells(SlipReturn2326& ret, store::StoredCells& cells) {
         const Family2326::Line& r = returnLines().at(at);
         // The amounts.
         if (bAddData_ || bEditData_) {
-            set(r.gross, cells.get(r.gross) + (slipCell(l.gross) - old(l.gross)));
-            set(r.tax, cells.get(r.tax) + (slipCell(l.tax) - old(l.tax)));
+            set(r.gross, cells.get(r.gross) + (slipCell(l.gross) - oldLines_[at].gross));
+            set(r.tax, cells.get(r.tax) + (slipCell(l.tax) - oldLines_[at].tax));
         } else if (bDeleteData_) {
-            set(r.gross, cells.get(r.gross) - old(l.gross));
-            set(r.tax, cells.get(r.tax) - old(l.tax));
+            set(r.gross, cells.get(r.gross) - oldLines_[at].gross);
+            set(r.tax, cells.get(r.tax) - oldLines_[at].tax);
         }
         // The rates.
         const double gross = cells.get(r.gross);
