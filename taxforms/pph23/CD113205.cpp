@@ -56,6 +56,24 @@ int lineItem(const char* cell) {
 const QString kLineKey = QStringLiteral(
     "WHERE KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? AND KD_PEMBETULAN_KE = ? AND COLLNO = ?");
 
+// The statements of a slip's line, each text made once: every save runs
+// them, and the connection finds its kept statement by the text.
+const QString kFirstSeq = QStringLiteral("SELECT SEQ FROM DS_FORM_LAMPIRAN ") + kLineKey +
+                          QStringLiteral(" AND NOBUKTI = ? ORDER BY rowid LIMIT 1");
+const QString kDeleteNumbered =
+    QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN ") + kLineKey + QStringLiteral(" AND NOBUKTI = ?");
+const QString kHighestSeq = QStringLiteral("SELECT MAX(SEQ) FROM DS_FORM_LAMPIRAN ") + kLineKey;
+const QString kLineTexts =
+    QStringLiteral("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN ") + kLineKey + QStringLiteral(" ORDER BY rowid");
+
+// The line schema of a chapter of the list, found once for each of the two.
+QString chapterSchema(int collNo) {
+    static const QString schemas[] = {CodeSets::collectionSchema(listForm(), kChapter23),
+                                      CodeSets::collectionSchema(listForm(), kChapter26)};
+    if (collNo == kChapter23 || collNo == kChapter26) return schemas[collNo];
+    return CodeSets::collectionSchema(listForm(), collNo);
+}
+
 }  // namespace
 
 CD113205::CD113205() {
@@ -83,7 +101,7 @@ bool CD113205::pCreateD113205Hdr(const QString& sForm, int iMsPjk, int iThPjk, i
                                  double dPphDiptg) {
     StepScope scope;
     try {
-        const QString schema = CodeSets::collectionSchema(listForm(), iCollNo);
+        const QString schema = chapterSchema(iCollNo);
         if (schema.isEmpty()) throw unreadable(listForm());
         const mv::Params collection{listForm(), iMsPjk, iThPjk, iCorrSeq, iCollNo};
         mv::Params numbered = collection;
@@ -91,23 +109,17 @@ bool CD113205::pCreateD113205Hdr(const QString& sForm, int iMsPjk, int iThPjk, i
         // A slip has one line: every line of its number goes (an earlier
         // fault may have left two, which would be counted and printed
         // twice), and the first one's SEQ stays with the slip.
-        mv::Recordset kept = cn_.query(QStringLiteral("SELECT SEQ FROM DS_FORM_LAMPIRAN ") + kLineKey +
-                                           QStringLiteral(" AND NOBUKTI = ? ORDER BY rowid LIMIT 1"),
-                                       numbered);
+        mv::Recordset kept = cn_.query(kFirstSeq, numbered);
         QVariant seq;
         if (!kept.isEmpty()) {
             kept.moveFirst();
             seq = kept.value(0);
-            cn_.execute(QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN ") + kLineKey +
-                            QStringLiteral(" AND NOBUKTI = ?"),
-                        numbered);
+            cn_.execute(kDeleteNumbered, numbered);
         } else {
             // The next number after the highest, read from the index's end:
             // a count of the lines would repeat a number still in use once a
             // deletion has left a gap, and would walk every line of the list.
-            seq = cn_.scalar(QStringLiteral("SELECT MAX(SEQ) FROM DS_FORM_LAMPIRAN ") + kLineKey, collection)
-                      .toLongLong() +
-                  1;
+            seq = cn_.scalar(kHighestSeq, collection).toLongLong() + 1;
         }
         // The line's items in the order of its cells (cellsD113205Line).
         const QString text = composeText(cn_, schema,
@@ -130,9 +142,7 @@ bool CD113205::pDeleteD113205Coll(const QString& snmForm, int iMsPjk, int iThPjk
     Q_UNUSED(snmForm);
     StepScope scope;
     try {
-        cn_.execute(
-            QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN ") + kLineKey + QStringLiteral(" AND NOBUKTI = ?"),
-            {listForm(), iMsPjk, iThPjk, iCorrSeq, iCollNo, sNoBukti});
+        cn_.execute(kDeleteNumbered, {listForm(), iMsPjk, iThPjk, iCorrSeq, iCollNo, sNoBukti});
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;
@@ -178,7 +188,7 @@ bool CD113205::pGetD113205(const QString& sNPWP, int iMsPjk, int iThPjk, int iCo
                                                 QStringLiteral(" ORDER BY rowid"),
                                             {listForm(), iMsPjk, iThPjk, iCorrSeq, collNo});
             if (!lines.isEmpty()) lines.moveFirst();
-            const QString schema = CodeSets::collectionSchema(listForm(), collNo);
+            const QString schema = chapterSchema(collNo);
             mv::Recordset records = builder_.pBuildSPT(schema, lines);
             if (records.isNull()) throw unreadable(schema);
             if (!records.isEmpty()) records.moveFirst();
@@ -292,7 +302,7 @@ bool CD113205::sumStored(int iCollNo) {
     static const int taxItem = lineItem(lineAmounts().tax);
     try {
         requireHeader();
-        const QString schema = CodeSets::collectionSchema(listForm(), iCollNo);
+        const QString schema = chapterSchema(iCollNo);
         if (schema.isEmpty()) throw unreadable(listForm());
         const auto counted = [](QStringView item) {
             if (item.isEmpty()) return 0.0;
@@ -300,9 +310,7 @@ bool CD113205::sumStored(int iCollNo) {
             return v >= 0 ? v : 0.0;
         };
         double g = 0, t = 0;
-        mv::Cursor lines = cn_.cursor(QStringLiteral("SELECT DAT_FORM FROM DS_FORM_LAMPIRAN ") + kLineKey +
-                                          QStringLiteral(" ORDER BY rowid"),
-                                      {listForm(), month_, year_, corr_, iCollNo});
+        mv::Cursor lines = cn_.cursor(kLineTexts, {listForm(), month_, year_, corr_, iCollNo});
         // The start of the item `n` items after the one at `from`, -1 past
         // the text's end.
         const auto skip = [](QStringView v, qsizetype from, int n) {

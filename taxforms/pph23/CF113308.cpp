@@ -82,7 +82,10 @@ bool CF113308::pGetF113308(const QString& sNPWP, const QString&, const QString&,
 }
 
 bool CF113308::pAssignOldValues() {
-    return takeOld(oldCells());
+    if (!takeOld(oldCells())) return false;
+    for (size_t n = 0; n < oldLines_.size(); ++n)
+        oldLines_[n] = {old(lines().at(n).gross), old(lines().at(n).tax)};
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -131,7 +134,7 @@ double CF113308::gross() const {
 
 double CF113308::oldGross() const {
     double sum = 0;
-    for (const Family2326::Line& l : lines()) sum += old(l.gross);
+    for (const OldLine& l : oldLines_) sum += l.gross;
     return sum;
 }
 
@@ -157,7 +160,14 @@ bool CF113308::moveCells(SlipReturn2326& ret, store::StoredCells& cells) {
     // income % (column 4, lines 8 and 9), tariff (column 5), tax (column 6);
     // in this order. The slip counts in C4.
     static constexpr int kOrder[] = {1, 2, 3, 4, 5, 6, 7, 10, 8, 9};
+    // The rate items of the lines, named as the slip's tariff cells.
+    static const std::vector<QString> rateItems = [] {
+        std::vector<QString> items;
+        for (const Family2326::Line& l : lines()) items.push_back(QString::fromLatin1(l.rate));
+        return items;
+    }();
     const auto slipCell = [&](const char* name) { return store::amount(record_.value(name)); };
+    const auto set = [&](const char* cell, double value) { ret.setNumber(cells, cell, value); };
     // The lines at nought mostly take one and the same default rate: a
     // value is rounded once for as long as the next one is the same number,
     // bit for bit.
@@ -168,30 +178,31 @@ bool CF113308::moveCells(SlipReturn2326& ret, store::StoredCells& cells) {
         return rounded->second;
     };
     for (const int n : kOrder) {
-        const Family2326::Line& l = lines().at(static_cast<size_t>(n - 1));
-        const Family2326::Line& r = returnLines().at(static_cast<size_t>(n - 1));
+        const size_t at = static_cast<size_t>(n - 1);
+        const Family2326::Line& l = lines().at(at);
+        const Family2326::Line& r = returnLines().at(at);
         // The amounts.
         if (bAddData_ || bEditData_) {
-            cells.add(r.gross, slipCell(l.gross) - old(l.gross));
-            cells.add(r.tax, slipCell(l.tax) - old(l.tax));
+            set(r.gross, cells.get(r.gross) + (slipCell(l.gross) - oldLines_[at].gross));
+            set(r.tax, cells.get(r.tax) + (slipCell(l.tax) - oldLines_[at].tax));
         } else if (bDeleteData_) {
-            cells.sub(r.gross, old(l.gross));
-            cells.sub(r.tax, old(l.tax));
+            set(r.gross, cells.get(r.gross) - oldLines_[at].gross);
+            set(r.tax, cells.get(r.tax) - oldLines_[at].tax);
         }
         // The rates.
         const double gross = cells.get(r.gross);
         const double tax = cells.get(r.tax);
         const double slipTariff = slipCell(l.rate);
         if (gross == 0) {
-            const std::optional<double> rate = ret.defaultRate(kRateArticle, QString::fromLatin1(l.rate));
+            const std::optional<double> rate = ret.defaultRate(kRateArticle, rateItems.at(at));
             if (!rate) return false;  // the lookup's failure is shown
-            if (r.net) cells.set(r.net, 0);
-            cells.set(r.rate, twoDecimals(*rate));
+            if (r.net) set(r.net, 0);
+            set(r.rate, twoDecimals(*rate));
             continue;
         }
         const double tariff = cells.get(r.rate);
         if (!r.net) {
-            if (tariff != slipTariff) cells.set(r.rate, twoDecimals(tax * 100 / gross));
+            if (tariff != slipTariff) set(r.rate, twoDecimals(tax * 100 / gross));
             continue;
         }
         // Lines 8 and 9: a line the slip has no gross on keeps its
@@ -203,13 +214,13 @@ bool CF113308::moveCells(SlipReturn2326& ret, store::StoredCells& cells) {
         const bool tariffDiffers = tariff != slipTariff;
         if (netDiffers && tariffDiffers) {
             if (slipCell(l.gross) != 0) {
-                cells.set(r.net, Family2326::mergedRate(net, slipNet));
-                cells.set(r.rate, Family2326::mergedRate(tariff, slipTariff));
+                set(r.net, Family2326::mergedRate(net, slipNet));
+                set(r.rate, Family2326::mergedRate(tariff, slipTariff));
             }
         } else if (netDiffers) {
-            if (tariff * gross != 0) cells.set(r.net, twoDecimals(tax * 10000 / (tariff * gross)));
+            if (tariff * gross != 0) set(r.net, twoDecimals(tax * 10000 / (tariff * gross)));
         } else if (tariffDiffers) {
-            if (net * gross != 0) cells.set(r.rate, twoDecimals(tax * 10000 / (net * gross)));
+            if (net * gross != 0) set(r.rate, twoDecimals(tax * 10000 / (net * gross)));
         }
     }
     return true;

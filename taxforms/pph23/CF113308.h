@@ -23,6 +23,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <array>
 
 #include "SlipCarry2326.h"
 
@@ -130,4 +131,11 @@ class CF113308 : public SlipCarry2326 {
     bool afterDelete(const Period& p) override;
     void setOperand(int line, QStringView cell, const QVariant& v);
     void setTax(QStringView cell, const QVariant& v);
+
+    // Each line's gross and tax as the slip was loaded (old()), kept beside
+    // the old values by pAssignOldValues: a save reads each several times.
+    struct OldLine {
+        double gross = 0, tax = 0;
+    };
+    std::array<OldLine, 10> oldLines_{};
 };

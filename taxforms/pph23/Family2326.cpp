@@ -1,5 +1,7 @@
 #include "Family2326.h"
 
+#include <bit>
+
 #include "FamilyAccess.h"
 #include "mv/Vb.h"
 
@@ -19,20 +21,26 @@ int article() {
     return Access::article();
 }
 
+// The forms' codes are Latin-1 texts in the code tables: each is made a
+// QString once, as every save asks for them many times.
 QString returnForm() {
-    return Access::returnForm();
+    static const QString form = Access::returnForm();
+    return form;
 }
 
 QString returnKind() {
-    return Access::returnKind();
+    static const QString kind = Access::returnKind();
+    return kind;
 }
 
-QString listForm() {
-    return Access::listForm();
+const QString& listForm() {
+    static const QString form = Access::listForm();
+    return form;
 }
 
-QString listKind() {
-    return Access::listKind();
+const QString& listKind() {
+    static const QString kind = Access::listKind();
+    return kind;
 }
 
 QString provisionalNoBukti() {
@@ -65,6 +73,29 @@ LineRates describingRates(double gross, double tax, LineRates line, LineRates sl
     if (alone) return slip;
     if (line == slip) return line;
     return {0, mv::vb::RoundAsFormat(tax * 100 / gross, 2)};
+}
+
+bool holdsAlready(const mv::Recordset& rs, int i, double value) {
+    if (rs.field(i).type != mv::FieldType::Double) return false;
+    const QVariant& now = rs.currentValues().at(i);
+    return now.typeId() == QMetaType::Double &&
+           std::bit_cast<quint64>(now.toDouble()) == std::bit_cast<quint64>(value);
+}
+
+bool holdsAlready(const mv::Recordset& rs, int i, const QString& value) {
+    if (rs.field(i).type != mv::FieldType::Text || value.isEmpty()) return false;
+    const QVariant& now = rs.currentValues().at(i);
+    return now.typeId() == QMetaType::QString && now.toString() == value;
+}
+
+bool holdsAlready(const mv::Recordset& rs, const char* cell, double value) {
+    const int i = rs.fieldIndex(cell);
+    return i >= 0 && holdsAlready(rs, i, value);
+}
+
+bool holdsAlready(const mv::Recordset& rs, const char* cell, const QString& value) {
+    const int i = rs.fieldIndex(cell);
+    return i >= 0 && holdsAlready(rs, i, value);
 }
 
 QString missingReturnText(int month, int year, int corr) {

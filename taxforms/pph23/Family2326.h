@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include "FamilyDescriptor.h"
+#include "mv/Database.h"
 
 namespace Family2326 {
 
@@ -23,8 +24,8 @@ QString taxKind();
 int article();
 QString returnForm();
 QString returnKind();
-QString listForm();
-QString listKind();
+const QString& listForm();
+const QString& listKind();
 
 // The services list of a return (one document of the period and correction).
 inline constexpr QLatin1StringView kServicesForm{"frmListJasa"};
@@ -76,6 +77,18 @@ struct LineRates {
 // the tariff of its own amounts (the return update then gives a line left
 // with one slip that slip's rates).
 LineRates describingRates(double gross, double tax, LineRates line, LineRates slip, bool alone);
+
+// Whether writing `value` into field `i` of the current record of `rs`
+// would leave the record as it is: a number field holding that very double
+// (bit for bit), or a text field holding that same text, not empty. A record
+// no window shows may leave such a write out; most of what a slip's save
+// writes into the return and the services list it has just read is what
+// they already hold.
+bool holdsAlready(const mv::Recordset& rs, int i, double value);
+bool holdsAlready(const mv::Recordset& rs, int i, const QString& value);
+// The same for a cell by its name; false for a name the record lacks.
+bool holdsAlready(const mv::Recordset& rs, const char* cell, double value);
+bool holdsAlready(const mv::Recordset& rs, const char* cell, const QString& value);
 
 // The refusal of a slip's save or deletion when its period has no return:
 // "SPT PPh Untuk Zuvu Pajak: 3/2009 Tidak Ada, Silahkan Tentukan Pilihan

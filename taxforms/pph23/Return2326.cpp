@@ -21,8 +21,14 @@ using namespace returncells;
 
 namespace {
 
+// The cells are read where the record holds them: a computation visits
+// every cell of the return on each save.
+const QVariant& cellAt(const mv::Recordset& rs, int i) {
+    return rs.currentValues().at(i);
+}
+
 void defaultIfEmpty(mv::Recordset& rs, int i, const QVariant& value) {
-    if (isEmpty(rs.value(i))) rs.setValue(i, value);
+    if (isEmpty(cellAt(rs, i))) rs.setValue(i, value);
 }
 
 // An empty cell becomes 0, any other its floor. A number cell that
@@ -32,7 +38,7 @@ void defaultIfEmpty(mv::Recordset& rs, int i, const QVariant& value) {
 // and nothing listens to the record. An import computes its one record after
 // every row; a slip's save computes a return it alone holds.
 void floorCell(mv::Recordset& rs, int i, bool unseen) {
-    const QVariant v = rs.value(i);
+    const QVariant& v = cellAt(rs, i);
     if (store::holdsWholeAmount(rs, i, v) && (unseen || rs.quietlyEdited(i))) return;
     rs.setValue(i, isEmpty(v) ? 0.0 : vb::Int(vb::CDbl(v)));
 }
@@ -262,21 +268,24 @@ bool Return2326::compute() {
         };
         mv::Recordset& rs = core_.form();
         const Layout2326& l = layout_;
-        for (const char* c : l.serviceCodes) defaultIfEmpty(rs, at(c), QStringLiteral("00"));
-        for (const char* c : l.texts) defaultIfEmpty(rs, at(c), QString(QLatin1StringView("")));
+        static const QVariant noService = QStringLiteral("00");
+        static const QVariant noText = QString(QLatin1StringView(""));
+        static const QVariant nought = 0.0;
+        for (const char* c : l.serviceCodes) defaultIfEmpty(rs, at(c), noService);
+        for (const char* c : l.texts) defaultIfEmpty(rs, at(c), noText);
         const int year = at(l.yearCell);
         defaultIfEmpty(rs, year, 0);
-        const QString code = paymentCode(vb::CLng(rs.value(year)));
+        const QVariant code = paymentCode(vb::CLng(cellAt(rs, year)));
         for (const char* c : l.paymentCodes) defaultIfEmpty(rs, at(c), code);
         for (const char* c : l.gross) floorCell(rs, at(c), unseen_);
-        for (const char* c : l.nets) defaultIfEmpty(rs, at(c), 0.0);
-        for (const char* c : l.rates) defaultIfEmpty(rs, at(c), 0.0);
+        for (const char* c : l.nets) defaultIfEmpty(rs, at(c), nought);
+        for (const char* c : l.rates) defaultIfEmpty(rs, at(c), nought);
         for (const char* c : l.taxes) floorCell(rs, at(c), unseen_);
-        for (const char* c : l.counts) defaultIfEmpty(rs, at(c), 0.0);
+        for (const char* c : l.counts) defaultIfEmpty(rs, at(c), nought);
         for (const TickDefault& t : l.ticks) defaultIfEmpty(rs, at(t.cell), t.value);
         for (const TotalCell& t : l.totals) {
             double sum = 0;
-            for (const char* c : t.terms) sum += vb::CDbl(rs.value(at(c)));
+            for (const char* c : t.terms) sum += vb::CDbl(cellAt(rs, at(c)));
             rs.setValue(at(t.cell), sum);
         }
     } catch (const mv::Error& e) {
@@ -325,11 +334,16 @@ std::optional<double> Return2326::serviceRate(int article, const QString& code) 
         if (it != heldServiceRates_.cend()) return *it;
     }
     try {
-        mv::Cursor c = core_.connection().cursor(
-            QStringLiteral("SELECT TARIF_NETTO FROM %1 WHERE PASAL = ? AND KODE_KOMODITI = ? "
-                           "ORDER BY rowid LIMIT 1")
-                .arg(serviceTable(pmk244_)),
-            {article, code});
+        // One text for each table, made once: a save reads a rate for each
+        // of its services.
+        const auto text = [](bool pmk244) {
+            return QStringLiteral(
+                       "SELECT TARIF_NETTO FROM %1 WHERE PASAL = ? AND KODE_KOMODITI = ? "
+                       "ORDER BY rowid LIMIT 1")
+                .arg(serviceTable(pmk244));
+        };
+        static const QString texts[] = {text(false), text(true)};
+        mv::Cursor c = core_.connection().cursor(texts[pmk244_ ? 1 : 0], {article, code});
         const double rate = c.next() ? vb::CDbl(c.value(0)) : 0.0;
         if (ratesHeld_) heldServiceRates_.insert(key, rate);
         return rate;

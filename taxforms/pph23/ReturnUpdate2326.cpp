@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cmath>
 
 #include "Cells2326.h"
 #include "DocumentStore.h"
@@ -75,19 +76,25 @@ bool hasCode(const QString& code) {
     return !code.isEmpty() && code != u"00";
 }
 
-// The update's view of the loaded return record.
+// The update's view of the loaded return record, which no window shows (a
+// slip's save reads it for itself): a write of what a cell already holds is
+// left out, as most of the lines a slip does not touch are written again.
 class Cells {
   public:
     explicit Cells(const mv::Recordset& rs) : rs_(rs), stored_(rs) {}
     double get(const char* name) const { return stored_.get(name); }
-    void set(const char* name, double v) { stored_.set(name, v); }
+    void set(const char* name, double v) {
+        if (!Family2326::holdsAlready(rs_, name, v)) stored_.set(name, v);
+    }
     QVariant text(const char* name) const { return store::variantCell(rs_, QString::fromLatin1(name)); }
     QString code(const char* name) const {
-        const QVariant v = rs_.value(QString::fromLatin1(name));
+        const QVariant v = rs_.value(name);
         if (vb::IsNull(v) || vb::IsEmpty(v)) throw mv::invalidUseOfNullError();
         return vb::CStr(v);
     }
-    void setText(const char* name, const QString& v) { rs_.setValue(QString::fromLatin1(name), v); }
+    void setText(const char* name, const QString& v) {
+        if (!Family2326::holdsAlready(rs_, name, v)) rs_.setValue(name, v);
+    }
 
   private:
     mv::Recordset rs_;
@@ -601,11 +608,11 @@ namespace {
 class SlipSource final : public Source {
   public:
     explicit SlipSource(Slip2326& slip) : slip_(slip), record_(slip.rs2326Form()) {}
-    double amount(const char* cell) const override {
-        return store::amount(record_.value(QString::fromLatin1(cell)));
-    }
+    // The cells are found by the tables' own names, without a text made of
+    // each: the update reads every cell of the slip's lines.
+    double amount(const char* cell) const override { return store::amount(record_.value(cell)); }
     QString code(const char* cell) const override {
-        const QVariant v = record_.value(QString::fromLatin1(cell));
+        const QVariant v = record_.value(cell);
         return vb::IsNull(v) || vb::IsEmpty(v) ? QStringLiteral("00") : vb::CStr(v);
     }
     double oldAmount(const char* cell) const override { return slip_.oldValue(cell); }
@@ -713,11 +720,16 @@ std::optional<Slots> ListAccess::readSlots() {
 }
 
 bool ListAccess::writeSlots(const Slots& values) {
+    // Most slots of a period's list hold nothing: the text of nought is
+    // made once.
+    static const QString nought = mv::stored::numberText(0.0);
+    const auto text = [](double x) {
+        return x == 0 && !std::signbit(x) ? nought : mv::stored::numberText(x);
+    };
     Slip2326::ServicesRows rows;
     for (int i = 0; i <= 37; ++i) {
         const Slot& s = values[static_cast<size_t>(i)];
-        rows[static_cast<size_t>(i)] = {s.code, mv::stored::numberText(s.gross),
-                                        mv::stored::numberText(s.tax)};
+        rows[static_cast<size_t>(i)] = {s.code, text(s.gross), text(s.tax)};
     }
     return write(rows);
 }

@@ -19,9 +19,13 @@ const QString kFind = QStringLiteral(
     "FROM DS_FORM_INDUK WHERE NPWP = ? AND KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
     "AND KD_PEMBETULAN_KE = ?");
 
-QString form() {
-    return QString(Family2326::kServicesForm);
+// The form code and the statements of every save, each text made once.
+const QString& form() {
+    static const QString code(Family2326::kServicesForm);
+    return code;
 }
+const QString kExists = QStringLiteral("SELECT EXISTS (SELECT 1 ") + kFind + u')';
+const QString kLoad = QStringLiteral("SELECT * ") + kFind + QStringLiteral(" ORDER BY rowid");
 
 mv::Params key(const QString& npwp, int month, int year, int corr) {
     return {npwp, form(), month, year, corr};
@@ -82,8 +86,7 @@ Owner ownerOf(const mv::Recordset& record) {
 }
 
 bool exists(const mv::Connection& cn, const QString& npwp, int month, int year, int corr) {
-    return cn.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 ") + kFind + u')', key(npwp, month, year, corr))
-               .toLongLong() != 0;
+    return cn.scalar(kExists, key(npwp, month, year, corr)).toLongLong() != 0;
 }
 
 QString newText(const mv::Connection& cn, const Owner& owner) {
@@ -116,8 +119,7 @@ void insert(const mv::Connection& cn, const Owner& owner, const QVariant& record
 Loaded load(const mv::Connection& cn, CSPTBuilder& builder, const QString& npwp, int month, int year,
             int corr) {
     Loaded list;
-    list.row = cn.query(QStringLiteral("SELECT * ") + kFind + QStringLiteral(" ORDER BY rowid"),
-                        key(npwp, month, year, corr));
+    list.row = cn.query(kLoad, key(npwp, month, year, corr));
     if (!list.row.isEmpty()) list.row.moveFirst();
     list.form = builder.pBuildSPT(form(), list.row);
     if (list.form.isNull())
@@ -130,23 +132,37 @@ Loaded load(const mv::Connection& cn, CSPTBuilder& builder, const QString& npwp,
 }
 
 Slots slotsOf(const mv::Recordset& form) {
+    // Read where the record holds them; a place the record lacks raises
+    // "Item cannot be found" before a missing current record is told, as a
+    // read by place does.
+    const QVariantList* values = nullptr;
+    const auto at = [&](int f) -> const QVariant& {
+        form.field(f);
+        if (!values) values = &form.currentValues();
+        return values->at(f);
+    };
     Slots out;
     for (int i = 1; i <= kSlots; ++i) {
         Slot& s = out[static_cast<size_t>(i - 1)];
-        s.code = vb::CStr(form.value(codeField(i)));
-        s.gross = store::amount(form.value(grossField(i)));
-        s.tax = store::amount(form.value(taxField(i)));
+        s.code = vb::CStr(at(codeField(i)));
+        s.gross = store::amount(at(grossField(i)));
+        s.tax = store::amount(at(taxField(i)));
     }
     return out;
 }
 
 void writeSlots(mv::Recordset& form, const Slots& values) {
+    // The list is one its caller has just read, which no window shows: a
+    // slot is written where it changes.
+    const auto setNumber = [&](int f, double v) {
+        if (!Family2326::holdsAlready(form, f, v)) form.setValue(f, v);
+    };
     double gross = 0, tax = 0;
     for (int i = 1; i <= kSlots; ++i) {
         const Slot& s = values[static_cast<size_t>(i - 1)];
-        form.setValue(codeField(i), s.code);
-        form.setValue(grossField(i), s.gross);
-        form.setValue(taxField(i), s.tax);
+        if (!Family2326::holdsAlready(form, codeField(i), s.code)) form.setValue(codeField(i), s.code);
+        setNumber(grossField(i), s.gross);
+        setNumber(taxField(i), s.tax);
         gross += s.gross;
         tax += s.tax;
     }
@@ -164,17 +180,19 @@ void rewrite(Loaded& list, const SlotTexts& rows) {
     if (!list.found())
         throw mv::Error(mv::err::NoCurrentRecord,
                         QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    // Most slots hold nothing: "0" is read without the number parser.
+    const auto amount = [](const QString& text) { return text == u"0" ? 0.0 : vb::CDbl(text); };
     Slots values;
     for (int i = 1; i <= kSlots; ++i) {
         const SlotText& r = rows[static_cast<size_t>(i)];
-        values[static_cast<size_t>(i - 1)] = {r.code, vb::CDbl(r.gross), vb::CDbl(r.tax)};
+        values[static_cast<size_t>(i - 1)] = {r.code, amount(r.gross), amount(r.tax)};
     }
     writeSlots(list.form, values);
 }
 
 void setTotals(mv::Recordset& form, double gross, double tax) {
-    form.setValue(QString::fromLatin1(totals().gross), gross);
-    form.setValue(QString::fromLatin1(totals().tax), tax);
+    form.setValue(totals().gross, gross);
+    form.setValue(totals().tax, tax);
 }
 
 bool store(const mv::Connection& cn, CSPTBuilder& builder, Loaded& list) {

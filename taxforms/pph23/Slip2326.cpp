@@ -197,28 +197,35 @@ bool Slip2326::pUpdD113205() {
     QDate date;
     double gross = 0, tax = 0, grossChange = 0, taxChange = 0;
     const bool read = shown([&] {
+        // The cells by the tables' own names, each read once.
         const auto text = [&](const char* cell) {
-            const QVariant v = record_.value(QString::fromLatin1(cell));
+            const QVariant v = record_.value(cell);
             return vb::IsNull(v) ? QString() : vb::CStr(v);
         };
-        period = {vb::CInt(record_.value(QStringLiteral("MS_PAJAK"))),
-                  vb::CInt(record_.value(QStringLiteral("TH_PAJAK"))),
-                  vb::CInt(record_.value(QStringLiteral("KD_PEMBETULAN_KE")))};
-        npwp = vb::CStr(record_.value(QStringLiteral("NPWP")));
-        const QVariant n = record_.value(QStringLiteral("NOBUKTI"));
+        period = {vb::CInt(record_.value("MS_PAJAK")), vb::CInt(record_.value("TH_PAJAK")),
+                  vb::CInt(record_.value("KD_PEMBETULAN_KE"))};
+        npwp = vb::CStr(record_.value("NPWP"));
+        const QVariant n = record_.value("NOBUKTI");
         if (vb::IsNull(n)) throw mv::invalidUseOfNullError();
         slipNumber = vb::CStr(n);
         npwplt = text("NPWPLT");
         almlt = text("ALMLT");
         nmwplt = text("NMWPLT");
-        const QVariant d = record_.value(QStringLiteral("TGL_POTONG"));
+        const QVariant d = record_.value("TGL_POTONG");
         if (vb::IsNull(d)) throw mv::invalidUseOfNullError();
         date = d.toDateTime().date();
-        for (const char* cell : layout().gross) gross = gross + number(cell);
+        const std::vector<const char*>& grossCells = layout().gross;
+        std::vector<double> grossOf;
+        grossOf.reserve(grossCells.size());
+        for (const char* cell : grossCells) {
+            grossOf.push_back(number(cell));
+            gross = gross + grossOf.back();
+        }
         tax = number("JMLA6");
         if (bAddData_ || bEditData_) {
             taxChange = tax - old("JMLA6");
-            for (const char* cell : layout().gross) grossChange = grossChange + (number(cell) - old(cell));
+            for (size_t i = 0; i < grossCells.size(); ++i)
+                grossChange = grossChange + (grossOf[i] - old(grossCells[i]));
         } else {
             taxChange = tax;
             grossChange = gross;

@@ -12,6 +12,7 @@ SlipReturn2326::~SlipReturn2326() = default;
 
 bool SlipReturn2326::open(const QString& npwp, int month, int year, int corr) {
     core_.reset();
+    record_ = {};
     mv::Recordset row;
     try {
         // The row is read once, whole: its text tells the layout, and the
@@ -40,11 +41,17 @@ bool SlipReturn2326::open(const QString& npwp, int month, int year, int corr) {
         mv::showError(e);
         return false;
     }
-    return core_->loadRow(row, month, year, corr);
+    if (!core_->loadRow(row, month, year, corr)) return false;
+    record_ = core_->form();
+    return true;
 }
 
 store::StoredCells SlipReturn2326::cells() const {
     return store::StoredCells(core_->form());
+}
+
+void SlipReturn2326::setNumber(store::StoredCells& cells, const char* cell, double value) const {
+    if (!Family2326::holdsAlready(record_, cell, value)) cells.set(cell, value);
 }
 
 mv::Recordset SlipReturn2326::record() const {

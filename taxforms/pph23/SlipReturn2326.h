@@ -39,6 +39,11 @@ class SlipReturn2326 {
     bool layout2009() const { return layout2009_; }
     // The cells of the loaded return; an empty cell is an error.
     store::StoredCells cells() const;
+    // Sets a number cell of the loaded return through its `cells`, unless
+    // the cell already holds that very number (a double, bit for bit): no
+    // window shows the record, so that write would change nothing, and most
+    // of a slip's lines leave most of the return's cells as they are.
+    void setNumber(store::StoredCells& cells, const char* cell, double value) const;
     // The loaded return record (its text cells: the other-services codes).
     mv::Recordset record() const;
     // The default rate of an income item of the article (0 without a row);
@@ -52,5 +57,7 @@ class SlipReturn2326 {
 
   private:
     std::unique_ptr<Return2326> core_;
+    // The loaded return's record.
+    mv::Recordset record_;
     bool layout2009_ = false;
 };
