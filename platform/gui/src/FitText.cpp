@@ -73,10 +73,27 @@ class CaptionFit : public QObject {
 
   private:
     void fit() {
-        const int width = std::min(caption_->sizeHint().width(), caption_->maximumWidth());
-        // Until it is laid out the caption has no width of its own yet.
-        const int at = caption_->isVisible() ? std::max(width, caption_->width()) : width;
-        const QSize least(width, caption_->heightForWidth(at));
+        // Measured on a copy: a label's own answers are never below its
+        // least size, so a height once given (at a narrower width, or the
+        // two lines its own hint makes of a short text) was held for ever,
+        // rows stood open for lines the caption no longer had, and a frame
+        // of the area's size squeezed those rows into one another.
+        QLabel measure;
+        measure.setFont(caption_->font());
+        measure.setTextFormat(caption_->textFormat());
+        measure.setAlignment(caption_->alignment());
+        measure.setWordWrap(true);
+        measure.setMargin(caption_->margin());
+        measure.setIndent(caption_->indent());
+        measure.setContentsMargins(caption_->contentsMargins());
+        measure.setText(caption_->text());
+        const int width = std::min(measure.sizeHint().width(), caption_->maximumWidth());
+        // Until it is laid out the caption has no width of its own yet; one
+        // laid out on a page behind another has one all the same.
+        const int at = caption_->testAttribute(Qt::WA_Resized) ? std::max(width, caption_->width()) : width;
+        // An empty caption (a row without its number) asks for no room.
+        const int height = measure.heightForWidth(at);
+        const QSize least = height < 0 ? QSize(0, 0) : QSize(width, height);
         if (least != caption_->minimumSize()) caption_->setMinimumSize(least);
     }
 
