@@ -6,6 +6,8 @@
 
 #include <QDateEdit>
 #include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 
 #include "CF113318.h"
@@ -154,6 +156,26 @@ TEST_P(AttachmentTest, TheButtonOpensTheDialogOverItsSlip) {
     EXPECT_EQ(attachments(QStringLiteral("-")), 1);
     EXPECT_EQ(fld(w.get(), 16)->text(), QStringLiteral("12.000"));
     EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+}
+
+// Opened in the main window's area of a 1280 x 800 screen, then made
+// narrower and wider there, the button stands beside the bond interest's
+// caption and covers none of it, nor any other caption.
+TEST_P(AttachmentTest, TheButtonStandsBesideItsCaptionInTheMainWindowsArea) {
+    w.reset();
+    QMdiArea area;
+    area.resize(1280, 741);
+    ASSERT_TRUE(mv::test::showActive(area));
+    mCommon::InitFormMode();
+    shell().gNoBukti = QStringLiteral("-");
+    QWidget* open = mv::WindowRegistry::open(QString::fromLatin1(GetParam().window), &area);
+    ASSERT_TRUE(open);
+    auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget());
+    ASSERT_TRUE(frame);
+    for (int width : {0, 600, 1200}) {
+        if (width) frame->resize(width, frame->height());
+        EXPECT_EQ(mv::test::wrappedCaptionFaults(open).join(u'\n'), QString()) << width << " px wide";
+    }
 }
 
 TEST_P(AttachmentTest, WithoutTheDialogTheButtonIsDisabled) {

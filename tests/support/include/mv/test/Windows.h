@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSet>
 #include <QTabWidget>
@@ -154,6 +155,16 @@ inline int expectCaptionsWhole(QWidget* w) {
     return int(seen.size());
 }
 
+// The controls that `layout` places, and those of the layouts within it (a
+// caption and a button side by side in one cell of a grid).
+inline void placedBy(const QLayout* layout, QList<QWidget*>& placed) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QWidget* c = item->widget(); c && c->isVisible()) placed << c;
+        if (const QLayout* inner = item->layout()) placedBy(inner, placed);
+    }
+}
+
 // Every wrapped caption that a grid of `w` places, as `w` shows it: as high
 // as its lines take at its width, and clear of every other control of its
 // grid, where a row or a column short of what the caption needs would draw
@@ -170,8 +181,7 @@ inline QStringList wrappedCaptionFaults(QWidget* w) {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
         for (QGridLayout* grid : w->findChildren<QGridLayout*>()) {
             QList<QWidget*> placed;
-            for (int i = 0; i < grid->count(); ++i)
-                if (QWidget* c = grid->itemAt(i)->widget(); c && c->isVisible()) placed << c;
+            placedBy(grid, placed);
             for (const QWidget* c : placed) {
                 const auto* l = qobject_cast<const QLabel*>(c);
                 if (!l || !l->wordWrap() || l->text().trimmed().isEmpty()) continue;
@@ -188,6 +198,8 @@ inline QStringList wrappedCaptionFaults(QWidget* w) {
             }
         }
     });
+    // A grid within a grid is looked at on its own and with the outer one.
+    faults.removeDuplicates();
     return faults;
 }
 
