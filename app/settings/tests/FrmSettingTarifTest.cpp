@@ -547,9 +547,7 @@ TEST_F(SettingTarif, AServicesListButtonWithoutItsWindowIsDisabled) {
 // those of a narrower width it once had.
 TEST_F(SettingTarif, WrappedCaptionsStayClearOfTheirNeighboursInTheMainWindowsArea) {
     QMdiArea area;
-    area.resize(1280, 741);
-    ASSERT_TRUE(mv::test::showActive(area));
-    QWidget* open = mv::WindowRegistry::open(q("FrmSettingTarif"), &area);
+    QWidget* open = mv::test::openInArea(area, q("FrmSettingTarif"));
     ASSERT_TRUE(open);
     auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget());
     ASSERT_TRUE(frame);

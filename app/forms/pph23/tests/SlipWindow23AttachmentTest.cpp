@@ -164,11 +164,9 @@ TEST_P(AttachmentTest, TheButtonOpensTheDialogOverItsSlip) {
 TEST_P(AttachmentTest, TheButtonStandsBesideItsCaptionInTheMainWindowsArea) {
     w.reset();
     QMdiArea area;
-    area.resize(1280, 741);
-    ASSERT_TRUE(mv::test::showActive(area));
     mCommon::InitFormMode();
     shell().gNoBukti = QStringLiteral("-");
-    QWidget* open = mv::WindowRegistry::open(QString::fromLatin1(GetParam().window), &area);
+    QWidget* open = mv::test::openInArea(area, QString::fromLatin1(GetParam().window));
     ASSERT_TRUE(open);
     auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget());
     ASSERT_TRUE(frame);

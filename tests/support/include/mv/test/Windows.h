@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -23,7 +24,9 @@
 #include "mv/AmountBox.h"
 #include "mv/CheckListView.h"
 #include "mv/EntryState.h"
+#include "mv/FitText.h"
 #include "mv/MessageService.h"
+#include "mv/WindowRegistry.h"
 
 namespace mv::test {
 
@@ -168,7 +171,8 @@ inline void placedBy(const QLayout* layout, QList<QWidget*>& placed) {
 // Every wrapped caption that a grid of `w` places, as `w` shows it: as high
 // as its lines take at its width, and clear of every other control of its
 // grid, where a row or a column short of what the caption needs would draw
-// it over its neighbour. The faults, one a line, each on the page it shows.
+// it over its neighbour, and asking for no more than its lines take there.
+// The faults, one a line, each on the page it shows.
 inline QStringList wrappedCaptionFaults(QWidget* w) {
     QStringList faults;
     const auto what = [](const QWidget* c) {
@@ -192,6 +196,14 @@ inline QStringList wrappedCaptionFaults(QWidget* w) {
                                   .arg(l->height())
                                   .arg(l->width())
                                   .arg(needs);
+                // A caption that asks for lines it does not have holds its
+                // row open, and squeezes its neighbours in a frame of fixed size.
+                if (const int lines = mv::wrappedHeight(l, l->width()); l->minimumHeight() > lines)
+                    faults << QStringLiteral("%1: asks for %2 px at %3 px wide where its lines take %4")
+                                  .arg(what(l))
+                                  .arg(l->minimumHeight())
+                                  .arg(l->width())
+                                  .arg(lines);
                 for (const QWidget* other : placed)
                     if (other != l && l->geometry().intersects(other->geometry()))
                         faults << QStringLiteral("%1 runs into %2").arg(what(l), what(other));
@@ -201,6 +213,15 @@ inline QStringList wrappedCaptionFaults(QWidget* w) {
     // A grid within a grid is looked at on its own and with the outer one.
     faults.removeDuplicates();
     return faults;
+}
+
+// The work window `code` opened in `area` as the menu opens it, the area
+// the size of the main window's area on a 1280 x 800 screen; its frame is
+// the window's parent. Null where it does not open.
+inline QWidget* openInArea(QMdiArea& area, const QString& code) {
+    area.resize(1280, 741);
+    if (!showActive(area)) return nullptr;
+    return mv::WindowRegistry::open(code, &area);
 }
 
 // The objectName of the control with the focus ("" for none).
