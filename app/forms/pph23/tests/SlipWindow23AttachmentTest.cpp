@@ -7,7 +7,6 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTimer>
 
 #include "CF113318.h"
@@ -168,12 +167,7 @@ TEST_P(AttachmentTest, TheButtonStandsBesideItsCaptionInTheMainWindowsArea) {
     shell().gNoBukti = QStringLiteral("-");
     QWidget* open = mv::test::openInArea(area, QString::fromLatin1(GetParam().window));
     ASSERT_TRUE(open);
-    auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget());
-    ASSERT_TRUE(frame);
-    for (int width : {0, 600, 1200}) {
-        if (width) frame->resize(width, frame->height());
-        EXPECT_EQ(mv::test::wrappedCaptionFaults(open).join(u'\n'), QString()) << width << " px wide";
-    }
+    EXPECT_EQ(mv::test::wrappedCaptionFaultsAtWidths(open).join(u'\n'), QString());
 }
 
 TEST_P(AttachmentTest, WithoutTheDialogTheButtonIsDisabled) {

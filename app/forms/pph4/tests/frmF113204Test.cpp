@@ -119,9 +119,7 @@ TEST_F(OlderReturnWindow, WrappedCaptionsStayClearOfTheirNeighboursInTheMainWind
     setPeriod(3, 2009);
     createReturn("F113204", 3, 2009);
     QMdiArea area;
-    mCommon::InitFormMode();
-    shell().gNoBukti = QStringLiteral("-");
-    QWidget* open = mv::test::openInArea(area, QStringLiteral("frmF113204"));
+    QWidget* open = openInArea(area, QStringLiteral("frmF113204"));
     ASSERT_TRUE(open);
     EXPECT_EQ(mv::test::wrappedCaptionFaults(open).join(u'\n'), QString());
 }

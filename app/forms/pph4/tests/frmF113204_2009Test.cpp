@@ -2,7 +2,6 @@
 // checks of every typed box, the date rules, the Enter walk, the
 // attachments, the save and the print.
 
-#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -211,9 +210,7 @@ TEST_F(Return2009Window, TheTotalStandsUnderTheTaxColumnAndItsWordsShowWhole) {
 // beside it, and asking for no lines it does not have.
 TEST_F(Return2009Window, WrappedCaptionsStayClearOfTheirNeighboursInTheMainWindowsArea) {
     QMdiArea area;
-    mCommon::InitFormMode();
-    shell().gNoBukti = QStringLiteral("-");
-    QWidget* open = mv::test::openInArea(area, QStringLiteral("frmF113204_2009"));
+    QWidget* open = openInArea(area, QStringLiteral("frmF113204_2009"));
     ASSERT_TRUE(open);
     EXPECT_EQ(mv::test::wrappedCaptionFaults(open).join(u'\n'), QString());
 }

@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -20,6 +21,7 @@
 #include <QWidget>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 
 #include "mv/AmountBox.h"
 #include "mv/CheckListView.h"
@@ -222,6 +224,23 @@ inline QWidget* openInArea(QMdiArea& area, const QString& code) {
     area.resize(1280, 741);
     if (!showActive(area)) return nullptr;
     return mv::WindowRegistry::open(code, &area);
+}
+
+// The wrapped caption faults of the work window `open` as it opens in its
+// frame, then with the frame made each of `widths` wide in turn; each fault
+// says at which.
+inline QStringList wrappedCaptionFaultsAtWidths(QWidget* open, std::initializer_list<int> widths = {600, 1200}) {
+    QStringList faults;
+    const auto look = [&](const QString& when) {
+        for (const QString& f : wrappedCaptionFaults(open)) faults << when + QStringLiteral(": ") + f;
+    };
+    look(QStringLiteral("as it opens"));
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget()))
+        for (int width : widths) {
+            frame->resize(width, frame->height());
+            look(QStringLiteral("%1 px wide").arg(width));
+        }
+    return faults;
 }
 
 // The objectName of the control with the focus ("" for none).
