@@ -91,6 +91,8 @@ void SlipWindow23<Slip>::build() {
             ++r;
             continue;
         }
+        const bool attachmentRow = row.gross == layout_.attachmentGross;
+        QLabel* caption = nullptr;
         if (row.kind >= 0) {
             auto* cell = new QWidget(frame);
             auto* line = new QHBoxLayout(cell);
@@ -109,12 +111,11 @@ void SlipWindow23<Slip>::build() {
             kinds_[row.kind] = combo;
             g->addWidget(cell, r, 1);
         } else {
-            auto* caption = new QLabel(QString::fromLatin1(row.caption), frame);
+            caption = new QLabel(QString::fromLatin1(row.caption), frame);
             if (row.label) caption->setObjectName(QString::fromLatin1(row.label));
             caption->setWordWrap(true);
-            g->addWidget(caption, r, 1);
+            if (!attachmentRow) g->addWidget(caption, r, 1);
         }
-        const bool attachmentRow = row.gross == layout_.attachmentGross;
         if (attachmentRow) {
             // Made before the row's boxes: the button comes after row 2 in
             // the Tab order.
@@ -126,7 +127,14 @@ void SlipWindow23<Slip>::build() {
             cmdLampiran_->setEnabled(AttachmentHost::dialogAvailable());
             QObject::connect(cmdLampiran_, &QPushButton::clicked, this,
                              [this] { mv::guarded([this] { openAttachment(); }); });
-            g->addWidget(cmdLampiran_, r, 1, Qt::AlignRight);
+            // The button stands beside its caption, which wraps in the room
+            // the button leaves it: laid over the caption's cell, it covered
+            // the caption's end once the column grew narrow.
+            auto* line = new QHBoxLayout;
+            line->setContentsMargins(0, 0, 0, 0);
+            if (caption) line->addWidget(caption, 1);
+            line->addWidget(cmdLampiran_, 0, Qt::AlignRight);
+            g->addLayout(line, r, 1);
         }
         g->addWidget(this->amountBox(row.gross, field(row.gross), false, !attachmentRow), r, 2,
                      Qt::AlignBottom);

@@ -541,4 +541,20 @@ TEST_F(SettingTarif, AServicesListButtonWithoutItsWindowIsDisabled) {
     if (own) mv::WindowRegistry::add(target, own);
 }
 
+// In the main window's area of a 1280 x 800 screen, as the window opens and
+// maximised there, every wrapped caption of every tab stands clear of its
+// neighbours: a caption holds the lines of the width it is shown at, not
+// those of a narrower width it once had.
+TEST_F(SettingTarif, WrappedCaptionsStayClearOfTheirNeighboursInTheMainWindowsArea) {
+    QMdiArea area;
+    QWidget* open = mv::test::openInArea(area, q("FrmSettingTarif"));
+    ASSERT_TRUE(open);
+    auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget());
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(mv::test::wrappedCaptionFaults(open).join(u'\n'), QString()) << "as it opens";
+    frame->showMaximized();
+    EXPECT_EQ(mv::test::wrappedCaptionFaults(open).join(u'\n'), QString()) << "maximised";
+    closeFrame(open);
+}
+
 }  // namespace

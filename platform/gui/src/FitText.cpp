@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <memory>
 
 namespace mv {
 
@@ -51,6 +52,21 @@ class TextFit : public QObject {
     const double smallest_;
 };
 
+// A bare copy of `caption` that measures its text: a label's own answers
+// are never below its least size.
+std::unique_ptr<QLabel> copyOf(const QLabel* caption) {
+    auto measure = std::make_unique<QLabel>();
+    measure->setFont(caption->font());
+    measure->setTextFormat(caption->textFormat());
+    measure->setAlignment(caption->alignment());
+    measure->setWordWrap(true);
+    measure->setMargin(caption->margin());
+    measure->setIndent(caption->indent());
+    measure->setContentsMargins(caption->contentsMargins());
+    measure->setText(caption->text());
+    return measure;
+}
+
 // A wrapped caption's least size, kept to its text. It follows the
 // caption's own resizes and font, and the layout requests of its parent,
 // where a new text of the caption makes itself known.
@@ -73,10 +89,18 @@ class CaptionFit : public QObject {
 
   private:
     void fit() {
-        const int width = std::min(caption_->sizeHint().width(), caption_->maximumWidth());
-        // Until it is laid out the caption has no width of its own yet.
-        const int at = caption_->isVisible() ? std::max(width, caption_->width()) : width;
-        const QSize least(width, caption_->heightForWidth(at));
+        // Measured on a copy: a height once given (at a narrower width, or
+        // the two lines a label's own hint makes of a short text) was held
+        // for ever, rows stood open for lines the caption no longer had,
+        // and a frame of the area's size squeezed those rows into one another.
+        const std::unique_ptr<QLabel> measure = copyOf(caption_);
+        const int width = std::min(measure->sizeHint().width(), caption_->maximumWidth());
+        // Until it is laid out the caption has no width of its own yet; one
+        // laid out on a page behind another has one all the same.
+        const int at = caption_->testAttribute(Qt::WA_Resized) ? std::max(width, caption_->width()) : width;
+        // An empty caption (a row without its number) asks for no room.
+        const int height = measure->heightForWidth(at);
+        const QSize least = height < 0 ? QSize(0, 0) : QSize(width, height);
         if (least != caption_->minimumSize()) caption_->setMinimumSize(least);
     }
 
@@ -122,6 +146,10 @@ int textRoom(const QLineEdit* box) {
 
 void fitTextInBox(QLineEdit* box, double smallest) {
     new TextFit(box, smallest);
+}
+
+int wrappedHeight(const QLabel* caption, int width) {
+    return std::max(0, copyOf(caption)->heightForWidth(width));
 }
 
 void keepCaptionsWhole(QWidget* window) {

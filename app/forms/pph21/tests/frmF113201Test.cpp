@@ -220,18 +220,11 @@ TEST_F(ReturnWindowTest, TabFromTheOverpaymentStoresItWhenPrintingIsAvailable) {
 TEST_F(ReturnWindowTest, WrappedCaptionsStayClearOfTheirNeighboursInTheMainWindowsArea) {
     w.reset();
     QMdiArea area;
-    area.resize(1280, 741);
-    ASSERT_TRUE(mv::test::showActive(area));
     mCommon::InitFormMode();
     shell().gNoBukti = QStringLiteral("-");
-    QWidget* open = mv::WindowRegistry::open(QStringLiteral("frmF113201"), &area);
+    QWidget* open = mv::test::openInArea(area, QStringLiteral("frmF113201"));
     ASSERT_TRUE(open);
-    auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget());
-    ASSERT_TRUE(frame);
-    for (int width : {0, 600, 1200}) {
-        if (width) frame->resize(width, frame->height());
-        EXPECT_EQ(mv::test::wrappedCaptionFaults(open).join(u'\n'), QString()) << width << " px wide";
-    }
+    EXPECT_EQ(mv::test::wrappedCaptionFaultsAtWidths(open).join(u'\n'), QString());
 }
 
 TEST_F(ReturnWindowTest, EnterWalksTheEditableCellsAcrossBothTabs) {

@@ -6,6 +6,7 @@
 
 #include <QDateEdit>
 #include <QDialog>
+#include <QMdiArea>
 #include <QTimer>
 
 #include "CF113318.h"
@@ -154,6 +155,19 @@ TEST_P(AttachmentTest, TheButtonOpensTheDialogOverItsSlip) {
     EXPECT_EQ(attachments(QStringLiteral("-")), 1);
     EXPECT_EQ(fld(w.get(), 16)->text(), QStringLiteral("12.000"));
     EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+}
+
+// Opened in the main window's area of a 1280 x 800 screen, then made
+// narrower and wider there, the button stands beside the bond interest's
+// caption and covers none of it, nor any other caption.
+TEST_P(AttachmentTest, TheButtonStandsBesideItsCaptionInTheMainWindowsArea) {
+    w.reset();
+    QMdiArea area;
+    mCommon::InitFormMode();
+    shell().gNoBukti = QStringLiteral("-");
+    QWidget* open = mv::test::openInArea(area, QString::fromLatin1(GetParam().window));
+    ASSERT_TRUE(open);
+    EXPECT_EQ(mv::test::wrappedCaptionFaultsAtWidths(open).join(u'\n'), QString());
 }
 
 TEST_P(AttachmentTest, WithoutTheDialogTheButtonIsDisabled) {

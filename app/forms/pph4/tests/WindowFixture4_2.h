@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -207,6 +208,12 @@ class WindowTest : public ::testing::Test {
     }
 
     // The window as the menu item opens it.
+    // The window opened in a main window's area as the menu opens it.
+    static QWidget* openInArea(QMdiArea& area, const QString& window) {
+        mCommon::InitFormMode();
+        shell().gNoBukti = QStringLiteral("-");
+        return mv::test::openInArea(area, window);
+    }
     std::unique_ptr<QWidget> open(const QString& window) {
         mCommon::InitFormMode();
         shell().gNoBukti = QStringLiteral("-");

@@ -111,6 +111,19 @@ TEST_F(OlderReturnWindow, TheWindowFitsTheMainWindowsAreaAndItsPageScrolls) {
     }
 }
 
+// An older-layout return of March 2009, opened in the main window's area of
+// a 1280 x 800 screen: every wrapped caption of its scrolling page shows
+// whole, clear of the codes and boxes beside it, and holds its row open for
+// no lines it does not have.
+TEST_F(OlderReturnWindow, WrappedCaptionsStayClearOfTheirNeighboursInTheMainWindowsArea) {
+    setPeriod(3, 2009);
+    createReturn("F113204", 3, 2009);
+    QMdiArea area;
+    QWidget* open = openInArea(area, QStringLiteral("frmF113204"));
+    ASSERT_TRUE(open);
+    EXPECT_EQ(mv::test::wrappedCaptionFaults(open).join(u'\n'), QString());
+}
+
 TEST_F(OlderReturnWindow, ARateIsCheckedAndChangesNoTax) {
     reopen();
     const double total = number("JmlB5");

@@ -205,6 +205,16 @@ TEST_F(Return2009Window, TheTotalStandsUnderTheTaxColumnAndItsWordsShowWhole) {
     EXPECT_EQ(words->verticalScrollBar()->maximum(), 0);
 }
 
+// Opened in the main window's area of a 1280 x 800 screen, the window shows
+// every wrapped caption of both pages whole, clear of the codes and boxes
+// beside it, and asking for no lines it does not have.
+TEST_F(Return2009Window, WrappedCaptionsStayClearOfTheirNeighboursInTheMainWindowsArea) {
+    QMdiArea area;
+    QWidget* open = openInArea(area, QStringLiteral("frmF113204_2009"));
+    ASSERT_TRUE(open);
+    EXPECT_EQ(mv::test::wrappedCaptionFaults(open).join(u'\n'), QString());
+}
+
 TEST_F(Return2009Window, EnterWalksTheRatesOfTheShownLinesToTheTaxOfSevenC) {
     reopen();
     box(19)->setFocus(Qt::TabFocusReason);

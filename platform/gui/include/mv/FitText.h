@@ -6,6 +6,7 @@
 
 #include <QFont>
 
+class QLabel;
 class QLineEdit;
 class QString;
 class QWidget;
@@ -29,5 +30,9 @@ int textRoom(const QLineEdit* box);
 // the width of its longest word wherever its columns do. A window of a
 // fixed size keeps the captions it laid out at that size.
 void keepCaptionsWhole(QWidget* window);
+
+// The height that `caption`'s lines take at `width`, whatever least size it
+// was given (a label's own answer is never below that); 0 for no text.
+int wrappedHeight(const QLabel* caption, int width);
 
 }  // namespace mv

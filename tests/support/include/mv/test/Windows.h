@@ -9,7 +9,10 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -18,11 +21,14 @@
 #include <QWidget>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 
 #include "mv/AmountBox.h"
 #include "mv/CheckListView.h"
 #include "mv/EntryState.h"
+#include "mv/FitText.h"
 #include "mv/MessageService.h"
+#include "mv/WindowRegistry.h"
 
 namespace mv::test {
 
@@ -154,10 +160,21 @@ inline int expectCaptionsWhole(QWidget* w) {
     return int(seen.size());
 }
 
+// The controls that `layout` places, and those of the layouts within it (a
+// caption and a button side by side in one cell of a grid).
+inline void placedBy(const QLayout* layout, QList<QWidget*>& placed) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QWidget* c = item->widget(); c && c->isVisible()) placed << c;
+        if (const QLayout* inner = item->layout()) placedBy(inner, placed);
+    }
+}
+
 // Every wrapped caption that a grid of `w` places, as `w` shows it: as high
 // as its lines take at its width, and clear of every other control of its
 // grid, where a row or a column short of what the caption needs would draw
-// it over its neighbour. The faults, one a line, each on the page it shows.
+// it over its neighbour, and asking for no more than its lines take there.
+// The faults, one a line, each on the page it shows.
 inline QStringList wrappedCaptionFaults(QWidget* w) {
     QStringList faults;
     const auto what = [](const QWidget* c) {
@@ -170,8 +187,7 @@ inline QStringList wrappedCaptionFaults(QWidget* w) {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
         for (QGridLayout* grid : w->findChildren<QGridLayout*>()) {
             QList<QWidget*> placed;
-            for (int i = 0; i < grid->count(); ++i)
-                if (QWidget* c = grid->itemAt(i)->widget(); c && c->isVisible()) placed << c;
+            placedBy(grid, placed);
             for (const QWidget* c : placed) {
                 const auto* l = qobject_cast<const QLabel*>(c);
                 if (!l || !l->wordWrap() || l->text().trimmed().isEmpty()) continue;
@@ -182,12 +198,48 @@ inline QStringList wrappedCaptionFaults(QWidget* w) {
                                   .arg(l->height())
                                   .arg(l->width())
                                   .arg(needs);
+                // A caption that asks for lines it does not have holds its
+                // row open, and squeezes its neighbours in a frame of fixed size.
+                if (const int lines = mv::wrappedHeight(l, l->width()); l->minimumHeight() > lines)
+                    faults << QStringLiteral("%1: asks for %2 px at %3 px wide where its lines take %4")
+                                  .arg(what(l))
+                                  .arg(l->minimumHeight())
+                                  .arg(l->width())
+                                  .arg(lines);
                 for (const QWidget* other : placed)
                     if (other != l && l->geometry().intersects(other->geometry()))
                         faults << QStringLiteral("%1 runs into %2").arg(what(l), what(other));
             }
         }
     });
+    // A grid within a grid is looked at on its own and with the outer one.
+    faults.removeDuplicates();
+    return faults;
+}
+
+// The work window `code` opened in `area` as the menu opens it, the area
+// the size of the main window's area on a 1280 x 800 screen; its frame is
+// the window's parent. Null where it does not open.
+inline QWidget* openInArea(QMdiArea& area, const QString& code) {
+    area.resize(1280, 741);
+    if (!showActive(area)) return nullptr;
+    return mv::WindowRegistry::open(code, &area);
+}
+
+// The wrapped caption faults of the work window `open` as it opens in its
+// frame, then with the frame made each of `widths` wide in turn; each fault
+// says at which.
+inline QStringList wrappedCaptionFaultsAtWidths(QWidget* open, std::initializer_list<int> widths = {600, 1200}) {
+    QStringList faults;
+    const auto look = [&](const QString& when) {
+        for (const QString& f : wrappedCaptionFaults(open)) faults << when + QStringLiteral(": ") + f;
+    };
+    look(QStringLiteral("as it opens"));
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget()))
+        for (int width : widths) {
+            frame->resize(width, frame->height());
+            look(QStringLiteral("%1 px wide").arg(width));
+        }
     return faults;
 }
 
