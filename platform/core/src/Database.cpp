@@ -162,7 +162,8 @@ ReadMark readMark(const Handle& h) {
     return {h.era, h.writes(), qint64(sqlite3_total_changes64(h.connection))};
 }
 
-bool untouchedSince(const Handle& h, const ReadMark& mark, quint32 table, qint64 rowid, bool exact) {
+bool untouchedSince(const Handle& h, const ReadMark& mark, quint32 table, qint64 rowid, bool uniqueKey,
+                    bool exact) {
     if (h.closed || !h.connection || h.depth == 0 || mark.era == 0 || mark.era != h.era) return false;
     if (mark.writes < h.writtenBefore) return false;
     // A change the hook is not told of (a table emptied whole, a row of a
@@ -174,7 +175,8 @@ bool untouchedSince(const Handle& h, const ReadMark& mark, quint32 table, qint64
         // A new row may bear the record's key, and so may a row updated
         // where the table keeps no key of its own; a deletion of another
         // row changes nothing the record holds.
-        if (exact || w->rowid == rowid || w->op != SQLITE_DELETE) return false;
+        if (exact || w->rowid == rowid || w->op == SQLITE_INSERT || (w->op == SQLITE_UPDATE && !uniqueKey))
+            return false;
     }
     return true;
 }

@@ -121,6 +121,9 @@ struct ReadPlan {
     // looked up by its characters twice.
     QString text;
     quint32 tableKey = 0;       // of `table`
+    // The table keeps a key of its own (a unique index or constraint): no
+    // other row can come to bear a row's key while that row bears it.
+    bool uniqueKey = false;
     QString rewritten;          // with the hidden row identity as the first column
     std::vector<bool> columns;  // by field: a column of the table under its own name
     int rowidField = -1;        // the field of the table's INTEGER PRIMARY KEY
@@ -150,6 +153,10 @@ struct Compiled {
     sqlite3_stmt* stmt = nullptr;
     QString sql;
     bool schema;  // changes the layout: never kept
+    // May delete rows that conflict with the ones it writes, which SQLite
+    // tells no one of ("OR REPLACE", "REPLACE INTO"; also a call of the
+    // function of that name).
+    bool mayReplace;
     // The type of the first column, as the tables gave it at that layout.
     std::optional<FieldType> firstType;
     quint64 firstTypeLayout = 0;
@@ -351,7 +358,10 @@ ReadMark readMark(const Handle& h);
 // Whether nothing written since `mark` can have changed row `rowid` of the
 // table of key `table` or added a row to it. `exact` asks for more: that
 // nothing at all was written to that table since.
-bool untouchedSince(const Handle& h, const ReadMark& mark, quint32 table, qint64 rowid, bool exact = false);
+// Where the table keeps a key of its own (`uniqueKey`), an update of another
+// row cannot give it the row's key and does not count.
+bool untouchedSince(const Handle& h, const ReadMark& mark, quint32 table, qint64 rowid, bool uniqueKey,
+                    bool exact = false);
 
 // An action rolled back on the handle: what was read of the tables' layout
 // and contents since it began may no longer hold (cached table layouts,

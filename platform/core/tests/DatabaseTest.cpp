@@ -333,7 +333,7 @@ TEST_F(DataLayer, ARecordKnowsItsRowUnchangedOnlyWhileNothingCouldHaveChangedIt)
     };
     const Case cases[] = {
         {"nothing written since", [&] { return inAction([](Recordset&) {}); }, true},
-        {"another table written", [&] { return inAction(run(QStringLiteral("INSERT INTO U VALUES (1)"))); },
+        {"another table written", [&] { return inAction(run(QStringLiteral("INSERT INTO U VALUES (5)"))); },
          true},
         {"another row deleted", [&] { return inAction(run(QStringLiteral("DELETE FROM T WHERE CODE = 'b'"))); },
          true},
@@ -351,8 +351,27 @@ TEST_F(DataLayer, ARecordKnowsItsRowUnchangedOnlyWhileNothingCouldHaveChangedIt)
          [&] { return inAction(run(QStringLiteral("UPDATE T SET N = N + 1 WHERE CODE = 'a'"))); }, false},
         {"the row written to what it held",
          [&] { return inAction(run(QStringLiteral("UPDATE T SET N = N WHERE CODE = 'a'"))); }, false},
-        {"another row updated (it could take the row's key)",
-         [&] { return inAction(run(QStringLiteral("UPDATE T SET N = 9 WHERE CODE = 'b'"))); }, false},
+        {"another row updated, where no other row can take its key",
+         [&] { return inAction(run(QStringLiteral("UPDATE T SET N = 9 WHERE CODE = 'b'"))); }, true},
+        {"another row updated, in a table without a key of its own",
+         [&] {
+             ActionScope action;
+             Recordset rs = conn.query(QStringLiteral("SELECT * FROM U WHERE X = 1"));
+             rs.moveFirst();
+             conn.execute(QStringLiteral("UPDATE U SET X = 3 WHERE X = 2"));
+             return rs.unchangedSinceRead(conn, QStringLiteral("U"));
+         },
+         false},
+        {"a row of the table in a table without a key of its own, nothing written",
+         [&] {
+             ActionScope action;
+             Recordset rs = conn.query(QStringLiteral("SELECT * FROM U WHERE X = 1"));
+             rs.moveFirst();
+             return rs.unchangedSinceRead(conn, QStringLiteral("U"));
+         },
+         true},
+        {"another row replaced (which may delete it unseen)",
+         [&] { return inAction(run(QStringLiteral("UPDATE OR REPLACE T SET N = 9 WHERE CODE = 'b'"))); }, false},
         {"a row added to the table",
          [&] { return inAction(run(QStringLiteral("INSERT INTO T (CODE) VALUES ('c')"))); }, false},
         {"the table emptied whole", [&] { return inAction(run(QStringLiteral("DELETE FROM T"))); }, false},
@@ -436,6 +455,8 @@ TEST_F(DataLayer, ARecordKnowsItsRowUnchangedOnlyWhileNothingCouldHaveChangedIt)
     for (const Case& c : cases) {
         conn.execute(QStringLiteral("DELETE FROM T"));
         conn.execute(QStringLiteral("INSERT INTO T (CODE, N) VALUES ('a', 1), ('b', 2)"));
+        conn.execute(QStringLiteral("DELETE FROM U"));
+        conn.execute(QStringLiteral("INSERT INTO U VALUES (1), (2)"));
         EXPECT_EQ(c.ask(), c.unchanged) << c.what;
     }
 
