@@ -849,8 +849,10 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
     if (numberText.compare(oldNoBukti, Qt::CaseInsensitive) != 0 &&
         family_.numberedSlipCodes().contains(form.form(), Qt::CaseInsensitive)) {
         // Only whether one bears it: its first number is all that is read.
-        const auto [text, p] = numberedQuery(family_, vb::CStr(npwp), vb::CInt(year), numberText, vb::CInt(corr));
-        if (!cn_.scalar(text, p).isNull()) throw mv::Error(mv::err::DuplicateKey, numberTakenText(numberText));
+        const auto [text, p] =
+            numberedQuery(family_, vb::CStr(npwp), vb::CInt(year), numberText, vb::CInt(corr));
+        if (!cn_.scalar(text, p).isNull())
+            throw mv::Error(mv::err::DuplicateKey, numberTakenText(numberText));
     }
     // A slip being entered is saved only by the object that started it (and
     // still holds it): another one's is never taken over.

@@ -120,7 +120,7 @@ struct ReadPlan {
     // which a caller that makes its text anew for each read would have
     // looked up by its characters twice.
     QString text;
-    quint32 tableKey = 0;       // of `table`
+    quint32 tableKey = 0;  // of `table`
     // The table keeps a key of its own (a unique index or constraint): no
     // other row can come to bear a row's key while that row bears it.
     bool uniqueKey = false;

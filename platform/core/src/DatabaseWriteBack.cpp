@@ -333,8 +333,9 @@ void RecordsetData::writeBack() {
                 if (known) {
                     const ReadMark before = mark;
                     mark = readMark(*handle);
-                    const bool onlyThis = mark.writes == before.writes + 1 && mark.changes == before.changes + 1 &&
-                                          !handle->written.empty() && handle->written.back().rowid == r->rowid &&
+                    const bool onlyThis = mark.writes == before.writes + 1 &&
+                                          mark.changes == before.changes + 1 && !handle->written.empty() &&
+                                          handle->written.back().rowid == r->rowid &&
                                           handle->written.back().table == tableKey;
                     if (!onlyThis) mark = {};
                 }

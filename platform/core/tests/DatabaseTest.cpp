@@ -318,28 +318,44 @@ TEST_F(DataLayer, AFieldIsQuietlyEditedOnlyWhileNoOneCouldTell) {
 TEST_F(DataLayer, ARecordKnowsItsRowUnchangedOnlyWhileNothingCouldHaveChangedIt) {
     const QString readA = QStringLiteral("SELECT * FROM T WHERE CODE = 'a'");
     const QString table = QStringLiteral("T");
-    const auto inAction = [&](const std::function<void(Recordset&)>& between) {
+    const QString readU = QStringLiteral("SELECT * FROM U WHERE X = 1");  // U keeps no key of its own
+    const auto inAction = [&](const std::function<void(Recordset&)>& between, const QString& read,
+                              const QString& asked) {
         ActionScope action;
-        Recordset rs = conn.query(readA);
+        Recordset rs = conn.query(read);
         rs.moveFirst();
         between(rs);
-        return rs.unchangedSinceRead(conn, table);
+        return rs.unchangedSinceRead(conn, asked);
+    };
+    const auto onA = [&](const std::function<void(Recordset&)>& between) {
+        return inAction(between, readA, table);
     };
     const auto run = [&](const QString& sql) { return [&, sql](Recordset&) { conn.execute(sql); }; };
+    const auto askedInANewAction = [&](const Recordset& rs) {
+        ActionScope action;
+        conn.scalar(QStringLiteral("SELECT 1"));
+        return rs.unchangedSinceRead(conn, table);
+    };
+    const auto rolledBackStep = [&](const QString& sql) {
+        return onA([&, sql](Recordset&) {
+            ActionScope step;
+            conn.execute(sql);
+            step.rollback();
+        });
+    };
     struct Case {
         const char* what;
         std::function<bool()> ask;
         bool unchanged;
     };
     const Case cases[] = {
-        {"nothing written since", [&] { return inAction([](Recordset&) {}); }, true},
-        {"another table written", [&] { return inAction(run(QStringLiteral("INSERT INTO U VALUES (5)"))); },
-         true},
-        {"another row deleted", [&] { return inAction(run(QStringLiteral("DELETE FROM T WHERE CODE = 'b'"))); },
+        {"nothing written since", [&] { return onA([](Recordset&) {}); }, true},
+        {"another table written", [&] { return onA(run(QStringLiteral("INSERT INTO U VALUES (5)"))); }, true},
+        {"another row deleted", [&] { return onA(run(QStringLiteral("DELETE FROM T WHERE CODE = 'b'"))); },
          true},
         {"the row written by another object of the action",
          [&] {
-             return inAction([&](Recordset&) {
+             return onA([&](Recordset&) {
                  Recordset other = db.connection().query(readA);
                  other.moveFirst();
                  other.setValue(QStringLiteral("N"), 5);
@@ -348,56 +364,33 @@ TEST_F(DataLayer, ARecordKnowsItsRowUnchangedOnlyWhileNothingCouldHaveChangedIt)
          },
          false},
         {"the row written by a statement",
-         [&] { return inAction(run(QStringLiteral("UPDATE T SET N = N + 1 WHERE CODE = 'a'"))); }, false},
+         [&] { return onA(run(QStringLiteral("UPDATE T SET N = N + 1 WHERE CODE = 'a'"))); }, false},
         {"the row written to what it held",
-         [&] { return inAction(run(QStringLiteral("UPDATE T SET N = N WHERE CODE = 'a'"))); }, false},
+         [&] { return onA(run(QStringLiteral("UPDATE T SET N = N WHERE CODE = 'a'"))); }, false},
         {"another row updated, where no other row can take its key",
-         [&] { return inAction(run(QStringLiteral("UPDATE T SET N = 9 WHERE CODE = 'b'"))); }, true},
+         [&] { return onA(run(QStringLiteral("UPDATE T SET N = 9 WHERE CODE = 'b'"))); }, true},
         {"another row updated, in a table without a key of its own",
          [&] {
-             ActionScope action;
-             Recordset rs = conn.query(QStringLiteral("SELECT * FROM U WHERE X = 1"));
-             rs.moveFirst();
-             conn.execute(QStringLiteral("UPDATE U SET X = 3 WHERE X = 2"));
-             return rs.unchangedSinceRead(conn, QStringLiteral("U"));
+             return inAction(run(QStringLiteral("UPDATE U SET X = 3 WHERE X = 2")), readU,
+                             QStringLiteral("U"));
          },
          false},
-        {"a row of the table in a table without a key of its own, nothing written",
-         [&] {
-             ActionScope action;
-             Recordset rs = conn.query(QStringLiteral("SELECT * FROM U WHERE X = 1"));
-             rs.moveFirst();
-             return rs.unchangedSinceRead(conn, QStringLiteral("U"));
-         },
-         true},
+        {"a row of a table without a key of its own, nothing written",
+         [&] { return inAction([](Recordset&) {}, readU, QStringLiteral("U")); }, true},
         {"another row replaced (which may delete it unseen)",
-         [&] { return inAction(run(QStringLiteral("UPDATE OR REPLACE T SET N = 9 WHERE CODE = 'b'"))); }, false},
+         [&] { return onA(run(QStringLiteral("UPDATE OR REPLACE T SET N = 9 WHERE CODE = 'b'"))); }, false},
         {"a row added to the table",
-         [&] { return inAction(run(QStringLiteral("INSERT INTO T (CODE) VALUES ('c')"))); }, false},
-        {"the table emptied whole", [&] { return inAction(run(QStringLiteral("DELETE FROM T"))); }, false},
+         [&] { return onA(run(QStringLiteral("INSERT INTO T (CODE) VALUES ('c')"))); }, false},
+        {"the table emptied whole", [&] { return onA(run(QStringLiteral("DELETE FROM T"))); }, false},
         {"the row written and the step rolled back",
-         [&] {
-             return inAction([&](Recordset&) {
-                 ActionScope step;
-                 conn.execute(QStringLiteral("UPDATE T SET N = 7 WHERE CODE = 'a'"));
-                 step.rollback();
-             });
-         },
+         [&] { return rolledBackStep(QStringLiteral("UPDATE T SET N = 7 WHERE CODE = 'a'")); }, false},
+        {"a step rolled back that wrote nothing", [&] { return rolledBackStep(QStringLiteral("SELECT 1")); },
          false},
-        {"a step rolled back that wrote nothing",
-         [&] {
-             return inAction([&](Recordset&) {
-                 ActionScope step;
-                 conn.scalar(QStringLiteral("SELECT 1"));
-                 step.rollback();
-             });
-         },
-         false},
-        {"an edit of it pending", [&] { return inAction([](Recordset& rs) { rs.setValue(QStringLiteral("N"), 3); }); },
-         false},
+        {"an edit of it pending",
+         [&] { return onA([](Recordset& rs) { rs.setValue(QStringLiteral("N"), 3); }); }, false},
         {"its own write-back, with nothing else written",
          [&] {
-             return inAction([](Recordset& rs) {
+             return onA([](Recordset& rs) {
                  rs.setValue(QStringLiteral("N"), 3);
                  rs.update();
              });
@@ -405,19 +398,14 @@ TEST_F(DataLayer, ARecordKnowsItsRowUnchangedOnlyWhileNothingCouldHaveChangedIt)
          true},
         {"its own write-back after another row was added",
          [&] {
-             return inAction([&](Recordset& rs) {
+             return onA([&](Recordset& rs) {
                  conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('c')"));
                  rs.setValue(QStringLiteral("N"), 3);
                  rs.update();
              });
          },
          false},
-        {"asked of another table", [&] {
-             ActionScope action;
-             Recordset rs = conn.query(readA);
-             rs.moveFirst();
-             return rs.unchangedSinceRead(conn, QStringLiteral("U"));
-         },
+        {"asked of another table", [&] { return inAction([](Recordset&) {}, readA, QStringLiteral("U")); },
          false},
         {"read in an earlier action",
          [&] {
@@ -428,18 +416,14 @@ TEST_F(DataLayer, ARecordKnowsItsRowUnchangedOnlyWhileNothingCouldHaveChangedIt)
                  rs.moveFirst();
                  EXPECT_TRUE(first.commit());
              }
-             ActionScope next;
-             conn.scalar(QStringLiteral("SELECT 1"));
-             return rs.unchangedSinceRead(conn, table);
+             return askedInANewAction(rs);
          },
          false},
         {"read outside any action",
          [&] {
              Recordset rs = conn.query(readA);
              rs.moveFirst();
-             ActionScope action;
-             conn.scalar(QStringLiteral("SELECT 1"));
-             return rs.unchangedSinceRead(conn, table);
+             return askedInANewAction(rs);
          },
          false},
         {"asked through another connection on the file",
@@ -478,9 +462,7 @@ TEST_F(DataLayer, ARecordKnowsItsRowUnchangedOnlyWhileNothingCouldHaveChangedIt)
         raw.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("otherProgram"));
-    ActionScope next;
-    conn.scalar(QStringLiteral("SELECT 1"));
-    EXPECT_FALSE(rs.unchangedSinceRead(conn, table));
+    EXPECT_FALSE(askedInANewAction(rs));
 }
 
 TEST_F(DataLayer, JoinsAndExpressionsAreReadOnlyButTyped) {
