@@ -99,7 +99,8 @@ bool CGeneralClass::pUpdateNoNuktiHdr(int intPasal, const QString& strNoBukti) {
                 {intPasal, QStringLiteral("000000"), suffix.isEmpty() ? QVariant() : QVariant(suffix)});
             return true;
         }
-        const QVariant suffix = rs.value(QStringLiteral("FORMAT_STRING"));
+        // The columns as the select names them: NO_URUT, FORMAT_STRING.
+        const QVariant suffix = rs.value(1);
         std::optional<double> next;
         if (vb::IsNull(suffix)) {
             // Without a suffix a bare six-character sequence sets the counter,
@@ -107,8 +108,9 @@ bool CGeneralClass::pUpdateNoNuktiHdr(int intPasal, const QString& strNoBukti) {
             if (strNoBukti.size() == 6) next = sequenceOf(strNoBukti);
         } else {
             const auto number = strNoBukti.size() > 6 ? sequenceOf(strNoBukti.left(6)) : std::nullopt;
-            if (number && strNoBukti.mid(6).compare(suffix.toString().trimmed(), Qt::CaseSensitive) == 0) {
-                const QVariant noUrut = rs.value(QStringLiteral("NO_URUT"));
+            if (number &&
+                QStringView(strNoBukti).mid(6).compare(suffix.toString().trimmed(), Qt::CaseSensitive) == 0) {
+                const QVariant noUrut = rs.value(0);
                 if (vb::IsNull(noUrut)) throw mv::invalidUseOfNullError();
                 if (*number > vb::CDbl(noUrut.toString().trimmed())) next = number;
             }

@@ -383,13 +383,15 @@ QVariant columnAt(const mv::Recordset& row, int place, const char* column) {
     return place < 0 ? row.value(column) : row.value(place);
 }
 
-// The text that reads a document's stored text again by its key, in the
-// table its form is kept in (the self-paid lists and payments are kept in
-// DAT_SSP_PPh22); one text per table, kept at one address, found by form.
-const QString& rereadText(const QString& form) {
+// The table a document's form is kept in (the self-paid lists and payments
+// are kept in DAT_SSP_PPh22) and the text that reads its stored text again
+// by its key there; one text per table, kept at one address, found by form.
+using Reread = std::pair<const QString, QString>;  // table, text
+const QString kUniqueKeyTable = QStringLiteral("DS_FORM_INDUK");
+const Reread& reread(const QString& form) {
     // Node-based: the address of each text stays while others are added.
     thread_local std::unordered_map<QString, QString> byTable;
-    thread_local QHash<QString, const QString*> byForm;
+    thread_local QHash<QString, const Reread*> byForm;
     if (const auto it = byForm.constFind(form); it != byForm.cend()) return **it;
     static const QString where = [] {
         QStringList where;
@@ -403,8 +405,17 @@ const QString& rereadText(const QString& form) {
     if (text == byTable.end())
         text =
             byTable.emplace(table, QStringLiteral("SELECT DAT_FORM FROM %1 WHERE ").arg(table) + where).first;
-    byForm.insert(form, &text->second);
-    return text->second;
+    byForm.insert(form, &*text);
+    return *text;
+}
+
+// Whether `seen` holds `text`; the text a save just stored is the one it
+// holds last, and mostly the very same string.
+bool seenHolds(const QStringList& seen, const QString& text) {
+    if (!seen.isEmpty() && seen.constLast().constData() == text.constData() &&
+        seen.constLast().size() == text.size())
+        return true;
+    return seen.contains(text);
 }
 
 // The stored row must still hold a text the object knows: the one it read,
@@ -414,13 +425,24 @@ const QString& rereadText(const QString& form) {
 void refuseChanged(const mv::Connection& connection, const mv::Recordset& row, QStringList& seen) {
     if (row.isNull() || row.position() < 0) return;  // the write below reports the missing row
     const KeyPlaces& places = keyPlaces(row);
-    if (seen.isEmpty()) seen << columnAt(row, places.datForm, "DAT_FORM").toString();
+    const QString held = columnAt(row, places.datForm, "DAT_FORM").toString();
+    if (seen.isEmpty()) seen << held;
+    // KD_FORM is the second column of the key.
+    const Reread& table = reread(columnAt(row, places.key[1], kDocumentKey[1]).toString());
+    // A row read inside the action still open, which nothing has written
+    // since, still holds what the record holds: no one else can have
+    // changed it, so it need not be read again. Only where its key finds
+    // one row at most (DS_FORM_INDUK_KEY): elsewhere a second row of the
+    // key, stored before the action began, is refused as the read finds it.
+    if (table.first == kUniqueKeyTable && row.unchangedSinceRead(connection, table.first)) {
+        if (!seenHolds(seen, held)) throw mv::Error(mv::err::DataError, DocumentStore::changedByOtherText());
+        return;
+    }
     mv::Params key;
     key.reserve(qsizetype(std::size(kDocumentKey)));
     for (size_t i = 0; i < std::size(kDocumentKey); ++i) key << columnAt(row, places.key[i], kDocumentKey[i]);
-    // KD_FORM is the second column of the key.
-    const mv::Recordset now = connection.query(rereadText(key[1].toString()), key);
-    if (now.recordCount() != 1 || !seen.contains(now.value(0).toString()))
+    const mv::Recordset now = connection.query(table.second, key);
+    if (now.recordCount() != 1 || !seenHolds(seen, now.value(0).toString()))
         throw mv::Error(mv::err::DataError, DocumentStore::changedByOtherText());
 }
 
@@ -491,9 +513,20 @@ DocumentStore::~DocumentStore() {
 
 QString DocumentStore::provisionalIdentity(const SlipForm& form, const QString& sNPWP, int iMsPjk, int iThPjk,
                                            int iCorrSeq) const {
-    return QStringList{sNPWP.toUpper(), form.form().toUpper(), QString::number(iMsPjk),
-                       QString::number(iThPjk), QString::number(iCorrSeq)}
-        .join(u'|');
+    // "NPWP|FORM|month|year|correction", the agent and form without regard
+    // to case; every save of a slip being entered asks for it.
+    const QString& code = form.form();
+    QString identity;
+    identity.reserve(sNPWP.size() + code.size() + 20);
+    identity += sNPWP;
+    identity += u'|';
+    identity += code;
+    identity = std::move(identity).toUpper();
+    for (const int n : {iMsPjk, iThPjk, iCorrSeq}) {
+        identity += u'|';
+        identity += QString::number(n);
+    }
+    return identity;
 }
 
 int DocumentStore::lockProvisional(const QString& identity) const {
@@ -550,12 +583,19 @@ QString DocumentStore::proposeSlipNumber(int iThPjk, int iKdPembetulan) const {
     return number;
 }
 
-mv::Recordset DocumentStore::slipsNumbered(const QString& sNPWP, int iThPjk, const QString& strBukti,
-                                           int iKdPembetulan) const {
-    mv::Params p{sNPWP, strBukti, iKdPembetulan, iThPjk, family_.taxKind};
-    const QStringList& forms = family_.numberedSlipCodes();
+namespace {
+
+// The numbers of the family's numbered slips that bear one number, and
+// their values: one text per number of forms, kept at one address, as
+// every save asks.
+std::pair<const QString&, mv::Params> numberedQuery(const FamilyDescriptor& family, const QVariant& npwp,
+                                                    const QVariant& year, const QVariant& number,
+                                                    const QVariant& correction) {
+    const QStringList& forms = family.numberedSlipCodes();
+    mv::Params p;
+    p.reserve(5 + forms.size());
+    p << npwp << number << correction << year << family.taxKind;
     for (const QString& f : forms) p << f;
-    // One text per number of forms, kept at one address: every save asks.
     thread_local QHash<qsizetype, QString> texts;
     auto text = texts.constFind(forms.size());
     if (text == texts.cend())
@@ -564,7 +604,15 @@ mv::Recordset DocumentStore::slipsNumbered(const QString& sNPWP, int iThPjk, con
                                            "AND KD_PEMBETULAN_KE = ? AND TH_PAJAK = ? AND KD_JENIS_PAJAK = ? "
                                            "AND KD_FORM IN (%1)")
                                 .arg(mv::placeholders(forms.size())));
-    return cn_.query(*text, p);
+    return {*text, std::move(p)};
+}
+
+}  // namespace
+
+mv::Recordset DocumentStore::slipsNumbered(const QString& sNPWP, int iThPjk, const QString& strBukti,
+                                           int iKdPembetulan) const {
+    const auto [text, p] = numberedQuery(family_, sNPWP, iThPjk, strBukti, iKdPembetulan);
+    return cn_.query(text, p);
 }
 
 QString DocumentStore::numberTakenText(const QString& number) {
@@ -774,10 +822,11 @@ QVariant DocumentStore::slipNumberToSave(bool bAddData, bool bEditData, const mv
 
 bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const mv::Recordset& slip,
                                  const QString& oldNoBukti, const QString& text, const QVariant& number) {
-    const QVariant npwp = slip.value(QStringLiteral("NPWP"));
-    const QVariant month = slip.value(QStringLiteral("MS_PAJAK"));
-    const QVariant year = slip.value(QStringLiteral("TH_PAJAK"));
-    const QVariant corr = slip.value(QStringLiteral("KD_PEMBETULAN_KE"));
+    const QVariant npwp = slip.value("NPWP");
+    const QVariant month = slip.value("MS_PAJAK");
+    const QVariant year = slip.value("TH_PAJAK");
+    const QVariant corr = slip.value("KD_PEMBETULAN_KE");
+    const QString numberText = vb::CStr(number);
     const bool provisional = oldNoBukti == provisionalNoBukti();
     const QString identity = provisional ? provisionalIdentity(form, vb::CStr(npwp), vb::CInt(month),
                                                                vb::CInt(year), vb::CInt(corr))
@@ -788,8 +837,8 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
     // Read inside the save's own transaction, so that what is compared here
     // is what the differences are carried against.
     row = cn_.query(kSlipRow, {npwp, form.form(), form.kind(), month, year, corr,
-                               unstored ? vb::CStr(number) : oldNoBukti, family_.taxKind});
-    if (unstored && !row.isEmpty()) throw mv::Error(mv::err::DuplicateKey, numberTakenText(vb::CStr(number)));
+                               unstored ? numberText : oldNoBukti, family_.taxKind});
+    if (unstored && !row.isEmpty()) throw mv::Error(mv::err::DuplicateKey, numberTakenText(numberText));
     // The window's check ran before its question, outside this action:
     // another window or program may have saved a slip under the number since.
     // Asked again here, where no other save can come between the answer and
@@ -797,10 +846,14 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
     // saved again under the number it already bears is no new use of it,
     // nor is a document that follows its slip's number (the PPh 26 slip's
     // attachment).
-    if (family_.numberedSlipCodes().contains(form.form(), Qt::CaseInsensitive) &&
-        vb::CStr(number).compare(oldNoBukti, Qt::CaseInsensitive) != 0 &&
-        !slipsNumbered(vb::CStr(npwp), vb::CInt(year), vb::CStr(number), vb::CInt(corr)).isEmpty())
-        throw mv::Error(mv::err::DuplicateKey, numberTakenText(vb::CStr(number)));
+    if (numberText.compare(oldNoBukti, Qt::CaseInsensitive) != 0 &&
+        family_.numberedSlipCodes().contains(form.form(), Qt::CaseInsensitive)) {
+        // Only whether one bears it: its first number is all that is read.
+        const auto [text, p] =
+            numberedQuery(family_, vb::CStr(npwp), vb::CInt(year), numberText, vb::CInt(corr));
+        if (!cn_.scalar(text, p).isNull())
+            throw mv::Error(mv::err::DuplicateKey, numberTakenText(numberText));
+    }
     // A slip being entered is saved only by the object that started it (and
     // still holds it): another one's is never taken over.
     if (provisional && !unstored && !provisional_.isEmpty() && identity != provisional_)
@@ -811,7 +864,7 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
         ::close(fd);
     }
     if (const auto seen = loaded_.constFind(oldNoBukti); !unstored && seen != loaded_.constEnd()) {
-        if (row.isEmpty() || !seen->contains(row.value(QStringLiteral("DAT_FORM")).toString()))
+        if (row.isEmpty() || !seen->contains(row.value("DAT_FORM").toString()))
             throw mv::Error(mv::err::DataError, changedByOtherText());
     }
     if (row.isEmpty()) {
@@ -831,8 +884,8 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
     } else {
         row.moveFirst();
     }
-    row.setValue(QStringLiteral("DAT_FORM"), text);
-    row.setValue(QStringLiteral("NOBUKTI"), number);
+    row.setValue("DAT_FORM", text);
+    row.setValue("NOBUKTI", number);
     row.update();
     // A later save by this object is measured against what this one stored,
     // or, should the action that holds this save be rolled back, against
@@ -840,15 +893,15 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
     // as that row is gone.
     QStringList accepted = loaded_.value(oldNoBukti);
     accepted << text;
-    loaded_.insert(vb::CStr(number), accepted);
+    loaded_.insert(numberText, accepted);
     // The slip is no longer one being entered. A slip held in memory keeps
     // its place, so that a save rolled back by the caller can be repeated;
     // a document stored again under the provisional number (an attachment
     // of a slip still being entered) stays this object's.
-    if (provisional && !unstored && vb::CStr(number) != provisionalNoBukti()) releaseProvisional();
+    if (provisional && !unstored && numberText != provisionalNoBukti()) releaseProvisional();
 
     CGeneralClass general;
-    return general.pUpdateNoNuktiHdr(family_.counterArticle, vb::CStr(number));
+    return general.pUpdateNoNuktiHdr(family_.counterArticle, numberText);
 }
 
 bool DocumentStore::saveSlip(CSPTBuilder& builder, const SlipForm& form, mv::Recordset& row,

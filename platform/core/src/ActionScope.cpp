@@ -83,6 +83,7 @@ void ActionScope::enlist(detail::Handle& handle) {
         ActionScope* s = tScopes[handle.depth];
         handle.transaction(handle.depth == 0 ? QStringLiteral("BEGIN IMMEDIATE")
                                              : savepointStatement(SavepointVerb::Open, handle.depth));
+        if (handle.depth == 0) handle.beginEra();
         ++handle.depth;
         s->handles_.push_back(handle.shared_from_this());
     }

@@ -115,7 +115,70 @@ void Handle::loadSchema() {
 
 void noteRollback(Handle& handle) {
     handle.invalidateSchema();
+    // Rows written since a read may be back as they were before it, and the
+    // hook is not told of rows a rollback restores.
+    ++handle.era;
     noteContentsReplaced();
+}
+
+namespace {
+
+quint32 keyStep(quint32 key, char c) {
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return (key ^ quint8(c)) * 16777619u;
+}
+
+// Every row the connection inserts, updates or deletes, as SQLite tells it
+// (also those a trigger writes).
+void noteWritten(void* handle, int op, const char*, const char* table, sqlite3_int64 rowid) {
+    auto& h = *static_cast<Handle*>(handle);
+    // An import writes many rows in one action; what it writes is not kept
+    // beyond a bound, and a record read before the cut is read again.
+    if (h.written.size() >= 4096) {
+        h.writtenBefore += h.written.size();
+        h.written.clear();
+    }
+    h.written.push_back({tableKey(table), op, rowid});
+}
+
+}  // namespace
+
+quint32 tableKey(const char* name) {
+    quint32 key = 2166136261u;
+    for (; name && *name; ++name) key = keyStep(key, *name);
+    return key;
+}
+
+quint32 tableKey(const QString& name) {
+    quint32 key = 2166136261u;
+    // Names outside ASCII fold only their ASCII letters, as SQLite does.
+    const QByteArray utf8 = name.toUtf8();
+    for (const char c : utf8) key = keyStep(key, c);
+    return key;
+}
+
+ReadMark readMark(const Handle& h) {
+    if (h.closed || !h.connection || h.depth == 0) return {};
+    return {h.era, h.writes(), qint64(sqlite3_total_changes64(h.connection))};
+}
+
+bool untouchedSince(const Handle& h, const ReadMark& mark, quint32 table, qint64 rowid, bool uniqueKey,
+                    bool exact) {
+    if (h.closed || !h.connection || h.depth == 0 || mark.era == 0 || mark.era != h.era) return false;
+    if (mark.writes < h.writtenBefore) return false;
+    // A change the hook is not told of (a table emptied whole, a row of a
+    // table without row identities) still counts among the changed rows.
+    if (qint64(sqlite3_total_changes64(h.connection)) - mark.changes != qint64(h.writes() - mark.writes))
+        return false;
+    for (auto w = h.written.begin() + qsizetype(mark.writes - h.writtenBefore); w != h.written.end(); ++w) {
+        if (w->table != table) continue;
+        // A new row may bear the record's key, and so may a row updated
+        // where the table keeps no key of its own; a deletion of another
+        // row changes nothing the record holds.
+        if (exact || w->rowid == rowid || w->op == SQLITE_INSERT || (w->op == SQLITE_UPDATE && !uniqueKey))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace detail
@@ -255,6 +318,7 @@ Connection Connection::openCanonical(const QString& path, bool readOnly) {
                         QStringLiteral("The database \"%1\" cannot be opened.").arg(path));
         h->connection = *static_cast<sqlite3* const*>(native.constData());
         detail::noteReads(*h);
+        sqlite3_update_hook(h->connection, detail::noteWritten, h.get());
     }
     try {
         bool isOurs = false;

@@ -120,6 +120,10 @@ struct ReadPlan {
     // which a caller that makes its text anew for each read would have
     // looked up by its characters twice.
     QString text;
+    quint32 tableKey = 0;  // of `table`
+    // The table keeps a key of its own (a unique index or constraint): no
+    // other row can come to bear a row's key while that row bears it.
+    bool uniqueKey = false;
     QString rewritten;          // with the hidden row identity as the first column
     std::vector<bool> columns;  // by field: a column of the table under its own name
     int rowidField = -1;        // the field of the table's INTEGER PRIMARY KEY
@@ -149,6 +153,10 @@ struct Compiled {
     sqlite3_stmt* stmt = nullptr;
     QString sql;
     bool schema;  // changes the layout: never kept
+    // May delete rows that conflict with the ones it writes, which SQLite
+    // tells no one of ("OR REPLACE", "REPLACE INTO"; also a call of the
+    // function of that name).
+    bool mayReplace;
     // The type of the first column, as the tables gave it at that layout.
     std::optional<FieldType> firstType;
     quint64 firstTypeLayout = 0;
@@ -223,6 +231,29 @@ struct Handle : std::enable_shared_from_this<Handle> {
     };
     std::unordered_map<const QChar*, PlanByAddress> readPlansByAddress;
     void* noting = nullptr;  // what the select being planned reads (see noteReads)
+
+    // The rows written through the connection in the transaction open on
+    // it, as SQLite tells each one: a record read inside the transaction can
+    // then tell that its row is unchanged without reading it again. While
+    // the transaction is open no other connection can write the file.
+    struct Written {
+        quint32 table;  // tableKey of the table's name
+        int op;         // SQLITE_INSERT, SQLITE_UPDATE or SQLITE_DELETE
+        qint64 rowid;
+    };
+    // Advances as a transaction begins and whenever one is rolled back, in
+    // whole or to a savepoint: what was read before may be undone since.
+    quint64 era = 0;
+    std::vector<Written> written;
+    // Writes of the era no longer held (the list is cut when it grows long,
+    // as in an import); a record read before them is read again.
+    quint64 writtenBefore = 0;
+    quint64 writes() const { return writtenBefore + written.size(); }
+    void beginEra() {
+        ++era;
+        written.clear();
+        writtenBefore = 0;
+    }
 
     QSqlDatabase db() const { return QSqlDatabase::database(connectionName, false); }
     // Closes the database for good; connections still holding it fail on use.
@@ -311,6 +342,27 @@ Error toError(const QSqlError& e, const QString& sql = {});
 // Transaction statements name no table, so only the count can fail them.
 void checkFault(const QString& sql, bool transaction = false);
 
+// The key a table's name is found by among the written rows: the same for
+// every spelling of the name (SQLite's names compare without regard to
+// case). Two names may share a key; a write is then taken for both.
+quint32 tableKey(const char* name);
+quint32 tableKey(const QString& name);
+
+// Where a record read now stands among the handle's writes.
+struct ReadMark {
+    quint64 era = 0;  // 0: read outside a transaction
+    quint64 writes = 0;
+    qint64 changes = 0;  // the connection's count of changed rows
+};
+ReadMark readMark(const Handle& h);
+// Whether nothing written since `mark` can have changed row `rowid` of the
+// table of key `table` or added a row to it. `exact` asks for more: that
+// nothing at all was written to that table since.
+// Where the table keeps a key of its own (`uniqueKey`), an update of another
+// row cannot give it the row's key and does not count.
+bool untouchedSince(const Handle& h, const ReadMark& mark, quint32 table, qint64 rowid, bool uniqueKey,
+                    bool exact = false);
+
 // An action rolled back on the handle: what was read of the tables' layout
 // and contents since it began may no longer hold (cached table layouts,
 // cached form schemas).
@@ -389,6 +441,8 @@ struct RecordsetData {
     Params params;
     bool hasRowid = false;
     std::shared_ptr<const ReadPlan> plan;  // of the last read that could write back
+    quint32 tableKey = 0;                  // of `table`
+    ReadMark mark;                         // when the records were read, or last written back
     int rowidField = -1;                   // the field of the table's INTEGER PRIMARY KEY
     std::vector<bool> untyped;             // expression fields no value has typed yet
     int addedFrom = -1;                    // the position addNew left, for cancelUpdate

@@ -100,6 +100,7 @@ void load(RecordsetData& d) {
     const bool writable =
         !plan->table.isEmpty() && tableFieldsAt != h.tableFields.constEnd() && !tableFieldsAt->isEmpty();
     auto q = runStatement(h, writable ? plan->rewritten : plan->text, d.params);
+    d.mark = writable ? readMark(h) : ReadMark{};
     const int first = writable ? 1 : 0;
     if (writable && !q.columnNamed(0, QLatin1StringView(kRowidColumn)))
         throw Error(err::DataError, QStringLiteral("row identity missing"));
@@ -174,6 +175,7 @@ void load(RecordsetData& d) {
     }
     if (writable) {
         d.table = plan->table;
+        d.tableKey = plan->tableKey;
         d.hasRowid = true;
         d.plan = plan;
         d.rowidField = plan->rowidField;

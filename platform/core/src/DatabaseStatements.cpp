@@ -275,7 +275,11 @@ QString textAt(sqlite3_stmt* s, int i) {
 
 }  // namespace
 
-Compiled::Compiled(Handle& h, const QString& text) : handle(&h), sql(text), schema(isSchemaStatement(text)) {
+Compiled::Compiled(Handle& h, const QString& text)
+    : handle(&h),
+      sql(text),
+      schema(isSchemaStatement(text)),
+      mayReplace(text.contains(QLatin1StringView("REPLACE"), Qt::CaseInsensitive)) {
     if (!h.connection)
         throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
     const void* tail = nullptr;
@@ -368,6 +372,9 @@ void PreparedQuery::exec(const Params& params) {
     if (!s)
         throw Error(err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
     sqlite3_reset(s);
+    // Rows it deletes so are not among the rows written: what was read
+    // before is no longer known to stand.
+    if (c_->mayReplace) ++h_->era;
     ran_ = firstPending_ = onRow_ = done_ = false;
     texts_.clear();
     blobs_.clear();

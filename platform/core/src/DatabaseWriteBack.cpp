@@ -57,6 +57,22 @@ struct Probe {
     int rc = SQLITE_OK;
 };
 
+// Whether the table keeps a unique index or constraint (its row identity
+// aside); asked of the connection itself, as the layout is read.
+bool keepsUniqueKey(Handle& h, const QString& table) {
+    sqlite3_stmt* s = nullptr;
+    const QString sql = QStringLiteral("SELECT 1 FROM pragma_index_list(?) WHERE \"unique\" = 1");
+    if (sqlite3_prepare16_v2(h.connection, sql.utf16(), int(sql.size() * sizeof(QChar)), &s, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_finalize(s);
+        return false;
+    }
+    sqlite3_bind_text16(s, 1, table.utf16(), int(table.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    const bool unique = sqlite3_step(s) == SQLITE_ROW;
+    sqlite3_finalize(s);
+    return unique;
+}
+
 QString text16(const void* text) {
     return text ? QString(static_cast<const QChar*>(text)) : QString();
 }
@@ -171,6 +187,8 @@ std::shared_ptr<const ReadPlan> planOf(Handle& h, const QString& sql, bool* kept
             }
             plan->columns = std::move(columns);
             plan->table = plan->source;
+            plan->tableKey = tableKey(plan->table);
+            plan->uniqueKey = keepsUniqueKey(h, plan->table);
             plan->rewritten = rewritten;
         }
     }
@@ -304,10 +322,23 @@ void RecordsetData::writeBack() {
             }
             if (!set.empty()) {
                 params << r->rowid;
+                // Nothing has written the table since the records were read:
+                // once this write is the only one, they still hold what is
+                // stored.
+                const bool known = untouchedSince(*handle, mark, tableKey, r->rowid, plan->uniqueKey, true);
                 const auto q = runStatement(*handle, writeText(*plan, fields, false, set), params);
                 // A row that is gone (deleted by another member, or by a
                 // rolled-back action) must not read as saved.
                 if (q.rowsAffected() != 1) throw rowNotFound();
+                if (known) {
+                    const ReadMark before = mark;
+                    mark = readMark(*handle);
+                    const bool onlyThis = mark.writes == before.writes + 1 &&
+                                          mark.changes == before.changes + 1 && !handle->written.empty() &&
+                                          handle->written.back().rowid == r->rowid &&
+                                          handle->written.back().table == tableKey;
+                    if (!onlyThis) mark = {};
+                }
                 // A changed INTEGER PRIMARY KEY is the row's identity itself.
                 if (rowidField >= 0 && rowidField < dirty.size() && dirty[rowidField])
                     r->rowid = r->values[rowidField].toLongLong();
@@ -378,6 +409,17 @@ bool Recordset::quietlyEdited(int i) const {
     const detail::Row* r = d.current();
     return d.observers.isEmpty() && d.mode == RecordsetData::Mode::Edit && r && !r->deleted && i >= 0 &&
            i < d.fields.size() && d.dirty.size() == d.fields.size() && d.dirty[i];
+}
+
+bool Recordset::unchangedSinceRead(const Connection& connection, const QString& table) const {
+    if (!d_ || !connection.h_ || d_->handle != connection.h_) return false;
+    const RecordsetData& d = *d_;
+    if (d.mode != RecordsetData::Mode::None || !d.hasRowid || d.probe >= 0 || d.pos < 0 ||
+        d.pos >= static_cast<int>(d.view.size()))
+        return false;
+    const detail::Row& r = d.rows[size_t(d.view[size_t(d.pos)])];
+    if (r.deleted || r.rowid < 0 || d.table.compare(table, Qt::CaseInsensitive) != 0) return false;
+    return detail::untouchedSince(*d.handle, d.mark, d.tableKey, r.rowid, d.plan && d.plan->uniqueKey);
 }
 
 bool Recordset::isUpdatable() const {

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 
 #include "mv/ActionScope.h"
 #include "mv/Database.h"
@@ -309,6 +310,159 @@ TEST_F(DataLayer, AFieldIsQuietlyEditedOnlyWhileNoOneCouldTell) {
     EXPECT_TRUE(rs.quietlyEdited(2));
     rs.update();
     EXPECT_FALSE(rs.quietlyEdited(2));  // written back: a new edit begins afresh
+}
+
+// A record read inside an action knows its row unchanged only while nothing
+// could have changed it: each case reads row 'a' of T, does what it says,
+// and asks.
+TEST_F(DataLayer, ARecordKnowsItsRowUnchangedOnlyWhileNothingCouldHaveChangedIt) {
+    const QString readA = QStringLiteral("SELECT * FROM T WHERE CODE = 'a'");
+    const QString table = QStringLiteral("T");
+    const QString readU = QStringLiteral("SELECT * FROM U WHERE X = 1");  // U keeps no key of its own
+    const auto inAction = [&](const std::function<void(Recordset&)>& between, const QString& read,
+                              const QString& asked) {
+        ActionScope action;
+        Recordset rs = conn.query(read);
+        rs.moveFirst();
+        between(rs);
+        return rs.unchangedSinceRead(conn, asked);
+    };
+    const auto onA = [&](const std::function<void(Recordset&)>& between) {
+        return inAction(between, readA, table);
+    };
+    const auto run = [&](const QString& sql) { return [&, sql](Recordset&) { conn.execute(sql); }; };
+    const auto askedInANewAction = [&](const Recordset& rs) {
+        ActionScope action;
+        conn.scalar(QStringLiteral("SELECT 1"));
+        return rs.unchangedSinceRead(conn, table);
+    };
+    const auto rolledBackStep = [&](const QString& sql) {
+        return onA([&, sql](Recordset&) {
+            ActionScope step;
+            conn.execute(sql);
+            step.rollback();
+        });
+    };
+    struct Case {
+        const char* what;
+        std::function<bool()> ask;
+        bool unchanged;
+    };
+    const Case cases[] = {
+        {"nothing written since", [&] { return onA([](Recordset&) {}); }, true},
+        {"another table written", [&] { return onA(run(QStringLiteral("INSERT INTO U VALUES (5)"))); }, true},
+        {"another row deleted", [&] { return onA(run(QStringLiteral("DELETE FROM T WHERE CODE = 'b'"))); },
+         true},
+        {"the row written by another object of the action",
+         [&] {
+             return onA([&](Recordset&) {
+                 Recordset other = db.connection().query(readA);
+                 other.moveFirst();
+                 other.setValue(QStringLiteral("N"), 5);
+                 other.update();
+             });
+         },
+         false},
+        {"the row written by a statement",
+         [&] { return onA(run(QStringLiteral("UPDATE T SET N = N + 1 WHERE CODE = 'a'"))); }, false},
+        {"the row written to what it held",
+         [&] { return onA(run(QStringLiteral("UPDATE T SET N = N WHERE CODE = 'a'"))); }, false},
+        {"another row updated, where no other row can take its key",
+         [&] { return onA(run(QStringLiteral("UPDATE T SET N = 9 WHERE CODE = 'b'"))); }, true},
+        {"another row updated, in a table without a key of its own",
+         [&] {
+             return inAction(run(QStringLiteral("UPDATE U SET X = 3 WHERE X = 2")), readU,
+                             QStringLiteral("U"));
+         },
+         false},
+        {"a row of a table without a key of its own, nothing written",
+         [&] { return inAction([](Recordset&) {}, readU, QStringLiteral("U")); }, true},
+        {"another row replaced (which may delete it unseen)",
+         [&] { return onA(run(QStringLiteral("UPDATE OR REPLACE T SET N = 9 WHERE CODE = 'b'"))); }, false},
+        {"a row added to the table",
+         [&] { return onA(run(QStringLiteral("INSERT INTO T (CODE) VALUES ('c')"))); }, false},
+        {"the table emptied whole", [&] { return onA(run(QStringLiteral("DELETE FROM T"))); }, false},
+        {"the row written and the step rolled back",
+         [&] { return rolledBackStep(QStringLiteral("UPDATE T SET N = 7 WHERE CODE = 'a'")); }, false},
+        {"a step rolled back that wrote nothing", [&] { return rolledBackStep(QStringLiteral("SELECT 1")); },
+         false},
+        {"an edit of it pending",
+         [&] { return onA([](Recordset& rs) { rs.setValue(QStringLiteral("N"), 3); }); }, false},
+        {"its own write-back, with nothing else written",
+         [&] {
+             return onA([](Recordset& rs) {
+                 rs.setValue(QStringLiteral("N"), 3);
+                 rs.update();
+             });
+         },
+         true},
+        {"its own write-back after another row was added",
+         [&] {
+             return onA([&](Recordset& rs) {
+                 conn.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('c')"));
+                 rs.setValue(QStringLiteral("N"), 3);
+                 rs.update();
+             });
+         },
+         false},
+        {"asked of another table", [&] { return inAction([](Recordset&) {}, readA, QStringLiteral("U")); },
+         false},
+        {"read in an earlier action",
+         [&] {
+             Recordset rs;
+             {
+                 ActionScope first;
+                 rs = conn.query(readA);
+                 rs.moveFirst();
+                 EXPECT_TRUE(first.commit());
+             }
+             return askedInANewAction(rs);
+         },
+         false},
+        {"read outside any action",
+         [&] {
+             Recordset rs = conn.query(readA);
+             rs.moveFirst();
+             return askedInANewAction(rs);
+         },
+         false},
+        {"asked through another connection on the file",
+         [&] {
+             ActionScope action;
+             Recordset rs = conn.query(readA);
+             rs.moveFirst();
+             return rs.unchangedSinceRead(Connection::openFile(conn.databaseFile(), true), table);
+         },
+         false},
+    };
+    conn.execute(QStringLiteral("CREATE TABLE U (X)"));
+    for (const Case& c : cases) {
+        conn.execute(QStringLiteral("DELETE FROM T"));
+        conn.execute(QStringLiteral("INSERT INTO T (CODE, N) VALUES ('a', 1), ('b', 2)"));
+        conn.execute(QStringLiteral("DELETE FROM U"));
+        conn.execute(QStringLiteral("INSERT INTO U VALUES (1), (2)"));
+        EXPECT_EQ(c.ask(), c.unchanged) << c.what;
+    }
+
+    // While the action holds the file, another program cannot write it; once
+    // it has, the next action reads the row again.
+    Recordset rs;
+    ActionScope action;
+    rs = conn.query(readA);
+    rs.moveFirst();
+    {
+        auto raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("otherProgram"));
+        raw.setDatabaseName(conn.databaseFile());
+        raw.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        ASSERT_TRUE(raw.open());
+        EXPECT_FALSE(QSqlQuery(raw).exec(QStringLiteral("UPDATE T SET N = 8 WHERE CODE = 'a'")));
+        EXPECT_TRUE(rs.unchangedSinceRead(conn, table));
+        EXPECT_TRUE(action.commit());
+        EXPECT_TRUE(QSqlQuery(raw).exec(QStringLiteral("UPDATE T SET N = 8 WHERE CODE = 'a'")));
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("otherProgram"));
+    EXPECT_FALSE(askedInANewAction(rs));
 }
 
 TEST_F(DataLayer, JoinsAndExpressionsAreReadOnlyButTyped) {

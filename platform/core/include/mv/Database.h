@@ -199,6 +199,15 @@ class Recordset {
     void deleteRecord();
     bool isUpdatable() const;
     bool editing() const;
+    // Whether the current record is known to hold what its row of `table`
+    // stores now, without reading the row again: it was read (or written
+    // back) through the connection inside the transaction of the action
+    // still open there, no edit of it is pending, no savepoint has been
+    // rolled back since, and nothing written through the connection since
+    // can have changed the row or given another row of the table its key
+    // (other connections cannot write while the action holds the file).
+    // False whenever that is not known: the caller then reads the row.
+    bool unchangedSinceRead(const Connection& connection, const QString& table) const;
     // Whether field i of the current record is already changed in the edit
     // in progress while no one listens to the set's notifications: writing
     // the value it holds into it again would change nothing anyone sees.
