@@ -1,5 +1,8 @@
 #include "CSPTBuilder.h"
 
+#include <cmath>
+#include <vector>
+
 #include "FormSchema.h"
 #include "mv/MessageService.h"
 #include "mv/StoredText.h"
@@ -58,7 +61,163 @@ QVariant readItem(const mv::Field& f, QStringView item) {
     return item.toString();
 }
 
+// The last text of each schema read or written on this thread, with the
+// values reading it gives. A save reads its return and its list header back
+// as the save before it wrote them; the same text read by the same fields
+// always gives the same record, so it is read once. One text per schema (by
+// its parsed field list, which the keep holds so that its address stays its
+// own), a few dozen schemas at most: the keep does not grow with the data.
+struct Kept {
+    QList<mv::Field> fields;
+    QString text;
+    QVector<QVariant> values;
+};
+
+std::vector<Kept>& keep() {
+    thread_local std::vector<Kept> kept;
+    return kept;
+}
+
+Kept* keptOf(const QList<mv::Field>& fields) {
+    for (Kept& k : keep())
+        if (k.fields.constData() == fields.constData() && k.fields.size() == fields.size()) return &k;
+    return nullptr;
+}
+
+void keepText(const QList<mv::Field>& fields, QString text, QVector<QVariant> values) {
+    Kept* k = keptOf(fields);
+    if (!k) {
+        // Field lists no schema gives (made by hand) would otherwise pile up.
+        if (keep().size() >= 64) keep().erase(keep().begin());
+        k = &keep().emplace_back();
+        k->fields = fields;
+    }
+    k->text = std::move(text);
+    k->values = std::move(values);
+}
+
+// A record of its own: changing it must not change the keep.
+QVector<QVariant> ownCopy(const QVector<QVariant>& values) {
+    return QVector<QVariant>(values.cbegin(), values.cend());
+}
+
+thread_local quint64 textsReadHere = 0;
+
+// The items of `text` as the values of `fields`.
+QVector<QVariant> readText(const QList<mv::Field>& fields, const QString& text) {
+    ++textsReadHere;
+    const qsizetype n = fields.size();
+    QVector<QVariant> values(n);
+    // The items are short: the separators are found in one pass over the
+    // text rather than by a search from each item on.
+    const QChar* at = text.constData();
+    const QChar* const end = at + text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar* sep = at;
+        while (sep != end && *sep != u';') ++sep;
+        const QStringView item(at, sep - at);
+        if (!item.isEmpty()) values[i] = readItem(fields[i], item);
+        if (sep == end) break;
+        at = sep + 1;
+    }
+    return values;
+}
+
+// How the item `join` wrote for a value reads back in its field.
+enum class ReadsBack {
+    AsItIs,   // the very value
+    AsOther,  // the value given beside it
+    Unsure,   // not plainly known: the text is read when it comes back
+};
+
+// Most values read back as they are: whole amounts, nought, Null, whole
+// numbers and texts.
+ReadsBack readsBack(const mv::Field& f, const QVariant& v, QVariant& other) {
+    namespace vb = mv::vb;
+    if (vb::IsNull(v) || vb::IsEmpty(v)) {
+        // An empty item reads back as Null.
+        if (!v.data_ptr().typeInterface()) return ReadsBack::AsItIs;
+        other = QVariant();
+        return ReadsBack::AsOther;
+    }
+    const int type = vb::detail::typeIdOf(v);
+    switch (f.type) {
+        case mv::FieldType::Double: {
+            if (type != QMetaType::Double) return ReadsBack::Unsure;
+            const double x = v.data_ptr().get<double>();
+            // A whole amount (short of the stored limit, or the join refused
+            // it) is written digit for digit. A fraction, and a nought that
+            // may be -0, are written to fifteen digits and read back so.
+            if (std::isfinite(x) && std::trunc(x) == x && !(x == 0 && std::signbit(x)))
+                return ReadsBack::AsItIs;
+            const auto back = mv::stored::parseNumber(mv::stored::numberText(x));
+            if (!back) return ReadsBack::Unsure;
+            other = *back;
+            return ReadsBack::AsOther;
+        }
+        case mv::FieldType::Integer:
+            return type == QMetaType::Int ? ReadsBack::AsItIs : ReadsBack::Unsure;
+        case mv::FieldType::Boolean:
+            return type == QMetaType::Bool ? ReadsBack::AsItIs : ReadsBack::Unsure;
+        case mv::FieldType::Date: {
+            QDateTime at;
+            if (type == QMetaType::QDateTime)
+                at = v.data_ptr().get<QDateTime>();
+            else if (type == QMetaType::QDate)
+                at = QDateTime(v.data_ptr().get<QDate>(), QTime(0, 0));
+            else
+                return ReadsBack::Unsure;
+            // Written as its wall-clock day and second, read back as such.
+            const QDate date = at.date();
+            const QTime time = at.time();
+            if (!date.isValid() || !time.isValid() || date.year() < 1 || date.year() > 9999)
+                return ReadsBack::Unsure;
+            if (type == QMetaType::QDateTime && at.timeSpec() == Qt::UTC && time.msec() == 0)
+                return ReadsBack::AsItIs;
+            other = QDateTime(date, QTime(time.hour(), time.minute(), time.second()), Qt::UTC);
+            return ReadsBack::AsOther;
+        }
+        case mv::FieldType::Text:
+        case mv::FieldType::Binary: {
+            if (type != QMetaType::QString) return ReadsBack::Unsure;
+            const QString& s = v.data_ptr().get<QString>();
+            if (s.isEmpty()) {
+                other = QVariant();
+                return ReadsBack::AsOther;
+            }
+            // A text longer than its field is refused on reading.
+            if (f.type == mv::FieldType::Text && f.size > 0 && s.size() > f.size) return ReadsBack::Unsure;
+            return ReadsBack::AsItIs;
+        }
+    }
+    return ReadsBack::Unsure;
+}
+
+// Keeps a joined text with the record it reads back as, when every value
+// plainly reads back; otherwise the keep stays as it was.
+void keepJoined(const QList<mv::Field>& fields, const QString& text, const QVariantList& values) {
+    if (values.size() != fields.size()) return;
+    QVector<QVariant> read = values;  // shared until a value reads back as another
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        QVariant other;
+        switch (readsBack(fields[i], values[i], other)) {
+            case ReadsBack::AsItIs:
+                break;
+            case ReadsBack::AsOther:
+                read[i] = std::move(other);
+                break;
+            case ReadsBack::Unsure:
+                return;
+        }
+    }
+    keepText(fields, text, std::move(read));
+}
+
 }  // namespace
+
+quint64 CSPTBuilder::textsRead() {
+    return textsReadHere;
+}
 
 mv::Recordset CSPTBuilder::pBuildSPT(const QString& sNmFrm, mv::Recordset& rsSrcFld) {
     QList<mv::Field> fields;
@@ -88,25 +247,17 @@ mv::Recordset CSPTBuilder::pFillFromDatForm(mv::Recordset rsNew, mv::Recordset& 
         const int datForm = rsSrc.fieldIndex(QStringLiteral("DAT_FORM"));
         if (datForm < 0) rsSrc.value(QStringLiteral("DAT_FORM"));  // raises "Item cannot be found"
         const QList<mv::Field>& fields = rsNew.fields();
-        const int n = fields.size();
         while (!rsSrc.eof()) {
             const QVariant dat = rsSrc.value(datForm);
             if (mv::vb::IsNull(dat)) return {};  // no message: the caller sees no object
-            const QString text = dat.toString();
-            QVector<QVariant> values(n);
-            // The items are short: the separators are found in one pass
-            // over the text rather than by a search from each item on.
-            const QChar* at = text.constData();
-            const QChar* const end = at + text.size();
-            for (int i = 0; i < n; ++i) {
-                const QChar* sep = at;
-                while (sep != end && *sep != u';') ++sep;
-                const QStringView item(at, sep - at);
-                if (!item.isEmpty()) values[i] = readItem(fields[i], item);
-                if (sep == end) break;
-                at = sep + 1;
+            QString text = dat.toString();
+            if (const Kept* k = keptOf(fields); k && k->text == text) {
+                rsNew.appendRecord(ownCopy(k->values));
+            } else {
+                QVector<QVariant> values = readText(fields, text);
+                rsNew.appendRecord(ownCopy(values));
+                keepText(fields, std::move(text), std::move(values));
             }
-            rsNew.appendRecord(std::move(values));
             rsSrc.moveNext();
         }
         return rsNew;
@@ -119,5 +270,8 @@ mv::Recordset CSPTBuilder::pFillFromDatForm(mv::Recordset rsNew, mv::Recordset& 
 
 QString CSPTBuilder::pConvertToString(const mv::Recordset& rsSrc) {
     if (rsSrc.isNull()) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
-    return mv::stored::join(rsSrc.currentValues());
+    const QVariantList& values = rsSrc.currentValues();
+    QString text = mv::stored::join(values);
+    keepJoined(rsSrc.fields(), text, values);
+    return text;
 }
