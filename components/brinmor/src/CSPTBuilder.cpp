@@ -1,5 +1,6 @@
 #include "CSPTBuilder.h"
 
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -130,8 +131,8 @@ enum class ReadsBack {
     Unsure,   // not plainly known: the text is read when it comes back
 };
 
-// Most values read back as they are: whole amounts, nought, Null, whole
-// numbers and texts.
+// Null, whole numbers, truth values, texts and dates to the second read
+// back as they are. Amounts are told by the join (keepJoined).
 ReadsBack readsBack(const mv::Field& f, const QVariant& v, QVariant& other) {
     namespace vb = mv::vb;
     if (vb::IsNull(v) || vb::IsEmpty(v)) {
@@ -142,19 +143,8 @@ ReadsBack readsBack(const mv::Field& f, const QVariant& v, QVariant& other) {
     }
     const int type = vb::detail::typeIdOf(v);
     switch (f.type) {
-        case mv::FieldType::Double: {
-            if (type != QMetaType::Double) return ReadsBack::Unsure;
-            const double x = v.data_ptr().get<double>();
-            // A whole amount (short of the stored limit, or the join refused
-            // it) is written digit for digit. A fraction, and a nought that
-            // may be -0, are written to fifteen digits and read back so.
-            if (std::isfinite(x) && std::trunc(x) == x && !(x == 0 && std::signbit(x)))
-                return ReadsBack::AsItIs;
-            const auto back = mv::stored::parseNumber(mv::stored::numberText(x));
-            if (!back) return ReadsBack::Unsure;
-            other = *back;
-            return ReadsBack::AsOther;
-        }
+        case mv::FieldType::Double:
+            return ReadsBack::Unsure;  // an amount of another type than a number
         case mv::FieldType::Integer:
             return type == QMetaType::Int ? ReadsBack::AsItIs : ReadsBack::Unsure;
         case mv::FieldType::Boolean:
@@ -167,11 +157,12 @@ ReadsBack readsBack(const mv::Field& f, const QVariant& v, QVariant& other) {
                 at = QDateTime(v.data_ptr().get<QDate>(), QTime(0, 0));
             else
                 return ReadsBack::Unsure;
-            // Written as its wall-clock day and second, read back as such.
+            // Written as its wall-clock day and second (years of four
+            // digits), read back as such.
+            static const QDate first(1, 1, 1), last(9999, 12, 31);
             const QDate date = at.date();
             const QTime time = at.time();
-            if (!date.isValid() || !time.isValid() || date.year() < 1 || date.year() > 9999)
-                return ReadsBack::Unsure;
+            if (!date.isValid() || !time.isValid() || date < first || date > last) return ReadsBack::Unsure;
             if (type == QMetaType::QDateTime && at.timeSpec() == Qt::UTC && time.msec() == 0)
                 return ReadsBack::AsItIs;
             other = QDateTime(date, QTime(time.hour(), time.minute(), time.second()), Qt::UTC);
@@ -194,17 +185,40 @@ ReadsBack readsBack(const mv::Field& f, const QVariant& v, QVariant& other) {
 }
 
 // Keeps a joined text with the record it reads back as, when every value
-// plainly reads back; otherwise the keep stays as it was.
-void keepJoined(const QList<mv::Field>& fields, const QString& text, const QVariantList& values) {
+// plainly reads back; otherwise the keep stays as it was. `numbers` are the
+// join's own numbers that read back otherwise than as they are.
+void keepJoined(const QList<mv::Field>& fields, const QString& text, const QVariantList& values,
+                const std::vector<mv::stored::NumberReadBack>& numbers) {
     if (values.size() != fields.size()) return;
+    static const QtPrivate::QMetaTypeInterface* const doubles = QMetaType::fromType<double>().iface();
     QVector<QVariant> read = values;  // shared until a value reads back as another
+    auto number = numbers.cbegin();
+    const auto told = numbers.cend();
+    QVariant other;
     for (qsizetype i = 0; i < values.size(); ++i) {
-        QVariant other;
+        const QVariant::Private& held = values[i].data_ptr();
+        if (!held.typeInterface()) continue;  // Null
+        if (held.typeInterface() == doubles && !held.is_null && fields[i].type == mv::FieldType::Double) {
+            // The join tells the numbers whose digits read back otherwise
+            // than as they are; the rest are nought or whole amounts, save
+            // one whose digits do not read at all.
+            const double x = held.get<double>();
+            if (number != told && number->item == i) {
+                const double back = (number++)->value;
+                if (std::bit_cast<quint64>(back) != std::bit_cast<quint64>(x)) read[i] = back;
+                continue;
+            }
+            if (std::isfinite(x) && std::fabs(x) < 1e15 && static_cast<double>(static_cast<qint64>(x)) == x &&
+                !(x == 0 && std::signbit(x)))
+                continue;
+            return;
+        }
         switch (readsBack(fields[i], values[i], other)) {
             case ReadsBack::AsItIs:
                 break;
             case ReadsBack::AsOther:
                 read[i] = std::move(other);
+                other = QVariant();
                 break;
             case ReadsBack::Unsure:
                 return;
@@ -271,7 +285,8 @@ mv::Recordset CSPTBuilder::pFillFromDatForm(mv::Recordset rsNew, mv::Recordset& 
 QString CSPTBuilder::pConvertToString(const mv::Recordset& rsSrc) {
     if (rsSrc.isNull()) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
     const QVariantList& values = rsSrc.currentValues();
-    QString text = mv::stored::join(values);
-    keepJoined(rsSrc.fields(), text, values);
+    std::vector<mv::stored::NumberReadBack> numbers;  // takes memory only for a fraction
+    QString text = mv::stored::join(values, numbers);
+    keepJoined(rsSrc.fields(), text, values, numbers);
     return text;
 }
