@@ -21,11 +21,20 @@ class CSPTBuilder {
     // One record per row of `rsSrcFld` from its current row on, left on the
     // last; no object when a DAT_FORM is Null or an item cannot be read.
     // The source stands after its last row afterwards.
+    //
+    // A save reads back the text the save before it wrote: each schema keeps
+    // the last text it read or wrote with the record that text reads as, and
+    // a row holding that very text gets a copy of the kept record of its own
+    // (nothing it changes reaches the keep) instead of reading it again.
     mv::Recordset pBuildSPT(const QString& sNmFrm, mv::Recordset& rsSrcFld);
 
     // The form data text of the current record. Errors (no current record,
     // a value the text cannot hold) reach the caller.
     QString pConvertToString(const mv::Recordset& rsSrc);
+
+    // How many texts this thread has read item by item: the keep is proven
+    // by it, as a text it holds is not read again.
+    static quint64 textsRead();
 
   private:
     mv::Connection cn_;

@@ -1,5 +1,9 @@
 #include "CSPTBuilder.h"
 
+#include <bit>
+#include <cmath>
+#include <vector>
+
 #include "FormSchema.h"
 #include "mv/MessageService.h"
 #include "mv/StoredText.h"
@@ -58,7 +62,176 @@ QVariant readItem(const mv::Field& f, QStringView item) {
     return item.toString();
 }
 
+// The last text of each schema read or written on this thread, with the
+// values reading it gives. A save reads its return and its list header back
+// as the save before it wrote them; the same text read by the same fields
+// always gives the same record, so it is read once. One text per schema (by
+// its parsed field list, which the keep holds so that its address stays its
+// own), a few dozen schemas at most: the keep does not grow with the data.
+struct Kept {
+    QList<mv::Field> fields;
+    QString text;
+    QVector<QVariant> values;
+};
+
+std::vector<Kept>& keep() {
+    thread_local std::vector<Kept> kept;
+    return kept;
+}
+
+Kept* keptOf(const QList<mv::Field>& fields) {
+    for (Kept& k : keep())
+        if (k.fields.constData() == fields.constData() && k.fields.size() == fields.size()) return &k;
+    return nullptr;
+}
+
+void keepText(const QList<mv::Field>& fields, QString text, QVector<QVariant> values) {
+    Kept* k = keptOf(fields);
+    if (!k) {
+        // Field lists no schema gives (made by hand) would otherwise pile up.
+        if (keep().size() >= 64) keep().erase(keep().begin());
+        k = &keep().emplace_back();
+        k->fields = fields;
+    }
+    k->text = std::move(text);
+    k->values = std::move(values);
+}
+
+// A record of its own: changing it must not change the keep.
+QVector<QVariant> ownCopy(const QVector<QVariant>& values) {
+    return QVector<QVariant>(values.cbegin(), values.cend());
+}
+
+thread_local quint64 textsReadHere = 0;
+
+// The items of `text` as the values of `fields`.
+QVector<QVariant> readText(const QList<mv::Field>& fields, const QString& text) {
+    ++textsReadHere;
+    const qsizetype n = fields.size();
+    QVector<QVariant> values(n);
+    // The items are short: the separators are found in one pass over the
+    // text rather than by a search from each item on.
+    const QChar* at = text.constData();
+    const QChar* const end = at + text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar* sep = at;
+        while (sep != end && *sep != u';') ++sep;
+        const QStringView item(at, sep - at);
+        if (!item.isEmpty()) values[i] = readItem(fields[i], item);
+        if (sep == end) break;
+        at = sep + 1;
+    }
+    return values;
+}
+
+// How the item `join` wrote for a value reads back in its field.
+enum class ReadsBack {
+    AsItIs,   // the very value
+    AsOther,  // the value given beside it
+    Unsure,   // not plainly known: the text is read when it comes back
+};
+
+// Null, whole numbers, truth values, texts and dates to the second read
+// back as they are. Amounts are told by the join (keepJoined).
+ReadsBack readsBack(const mv::Field& f, const QVariant& v, QVariant& other) {
+    namespace vb = mv::vb;
+    if (vb::IsNull(v) || vb::IsEmpty(v)) {
+        // An empty item reads back as Null.
+        if (!v.data_ptr().typeInterface()) return ReadsBack::AsItIs;
+        other = QVariant();
+        return ReadsBack::AsOther;
+    }
+    const int type = vb::detail::typeIdOf(v);
+    switch (f.type) {
+        case mv::FieldType::Double:
+            return ReadsBack::Unsure;  // an amount of another type than a number
+        case mv::FieldType::Integer:
+            return type == QMetaType::Int ? ReadsBack::AsItIs : ReadsBack::Unsure;
+        case mv::FieldType::Boolean:
+            return type == QMetaType::Bool ? ReadsBack::AsItIs : ReadsBack::Unsure;
+        case mv::FieldType::Date: {
+            QDateTime at;
+            if (type == QMetaType::QDateTime)
+                at = v.data_ptr().get<QDateTime>();
+            else if (type == QMetaType::QDate)
+                at = QDateTime(v.data_ptr().get<QDate>(), QTime(0, 0));
+            else
+                return ReadsBack::Unsure;
+            // Written as its wall-clock day and second (years of four
+            // digits), read back as such.
+            static const QDate first(1, 1, 1), last(9999, 12, 31);
+            const QDate date = at.date();
+            const QTime time = at.time();
+            if (!date.isValid() || !time.isValid() || date < first || date > last) return ReadsBack::Unsure;
+            if (type == QMetaType::QDateTime && at.timeSpec() == Qt::UTC && time.msec() == 0)
+                return ReadsBack::AsItIs;
+            other = QDateTime(date, QTime(time.hour(), time.minute(), time.second()), Qt::UTC);
+            return ReadsBack::AsOther;
+        }
+        case mv::FieldType::Text:
+        case mv::FieldType::Binary: {
+            if (type != QMetaType::QString) return ReadsBack::Unsure;
+            const QString& s = v.data_ptr().get<QString>();
+            if (s.isEmpty()) {
+                other = QVariant();
+                return ReadsBack::AsOther;
+            }
+            // A text longer than its field is refused on reading.
+            if (f.type == mv::FieldType::Text && f.size > 0 && s.size() > f.size) return ReadsBack::Unsure;
+            return ReadsBack::AsItIs;
+        }
+    }
+    return ReadsBack::Unsure;
+}
+
+// Keeps a joined text with the record it reads back as, when every value
+// plainly reads back; otherwise the keep stays as it was. `numbers` are the
+// join's own numbers that read back otherwise than as they are.
+void keepJoined(const QList<mv::Field>& fields, const QString& text, const QVariantList& values,
+                const std::vector<mv::stored::NumberReadBack>& numbers) {
+    if (values.size() != fields.size()) return;
+    static const QtPrivate::QMetaTypeInterface* const doubles = QMetaType::fromType<double>().iface();
+    QVector<QVariant> read = values;  // shared until a value reads back as another
+    auto number = numbers.cbegin();
+    const auto told = numbers.cend();
+    QVariant other;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QVariant::Private& held = values[i].data_ptr();
+        if (!held.typeInterface()) continue;  // Null
+        if (held.typeInterface() == doubles && !held.is_null && fields[i].type == mv::FieldType::Double) {
+            // The join tells the numbers whose digits read back otherwise
+            // than as they are; the rest are nought or whole amounts, save
+            // one whose digits do not read at all.
+            const double x = held.get<double>();
+            if (number != told && number->item == i) {
+                const double back = (number++)->value;
+                if (std::bit_cast<quint64>(back) != std::bit_cast<quint64>(x)) read[i] = back;
+                continue;
+            }
+            if (std::isfinite(x) && std::fabs(x) < 1e15 && static_cast<double>(static_cast<qint64>(x)) == x &&
+                !(x == 0 && std::signbit(x)))
+                continue;
+            return;
+        }
+        switch (readsBack(fields[i], values[i], other)) {
+            case ReadsBack::AsItIs:
+                break;
+            case ReadsBack::AsOther:
+                read[i] = std::move(other);
+                other = QVariant();
+                break;
+            case ReadsBack::Unsure:
+                return;
+        }
+    }
+    keepText(fields, text, std::move(read));
+}
+
 }  // namespace
+
+quint64 CSPTBuilder::textsRead() {
+    return textsReadHere;
+}
 
 mv::Recordset CSPTBuilder::pBuildSPT(const QString& sNmFrm, mv::Recordset& rsSrcFld) {
     QList<mv::Field> fields;
@@ -88,25 +261,17 @@ mv::Recordset CSPTBuilder::pFillFromDatForm(mv::Recordset rsNew, mv::Recordset& 
         const int datForm = rsSrc.fieldIndex(QStringLiteral("DAT_FORM"));
         if (datForm < 0) rsSrc.value(QStringLiteral("DAT_FORM"));  // raises "Item cannot be found"
         const QList<mv::Field>& fields = rsNew.fields();
-        const int n = fields.size();
         while (!rsSrc.eof()) {
             const QVariant dat = rsSrc.value(datForm);
             if (mv::vb::IsNull(dat)) return {};  // no message: the caller sees no object
-            const QString text = dat.toString();
-            QVector<QVariant> values(n);
-            // The items are short: the separators are found in one pass
-            // over the text rather than by a search from each item on.
-            const QChar* at = text.constData();
-            const QChar* const end = at + text.size();
-            for (int i = 0; i < n; ++i) {
-                const QChar* sep = at;
-                while (sep != end && *sep != u';') ++sep;
-                const QStringView item(at, sep - at);
-                if (!item.isEmpty()) values[i] = readItem(fields[i], item);
-                if (sep == end) break;
-                at = sep + 1;
+            QString text = dat.toString();
+            if (const Kept* k = keptOf(fields); k && k->text == text) {
+                rsNew.appendRecord(ownCopy(k->values));
+            } else {
+                QVector<QVariant> values = readText(fields, text);
+                rsNew.appendRecord(ownCopy(values));
+                keepText(fields, std::move(text), std::move(values));
             }
-            rsNew.appendRecord(std::move(values));
             rsSrc.moveNext();
         }
         return rsNew;
@@ -119,5 +284,9 @@ mv::Recordset CSPTBuilder::pFillFromDatForm(mv::Recordset rsNew, mv::Recordset& 
 
 QString CSPTBuilder::pConvertToString(const mv::Recordset& rsSrc) {
     if (rsSrc.isNull()) throw mv::Error(mv::err::ObjectRequired, QStringLiteral("Object required"));
-    return mv::stored::join(rsSrc.currentValues());
+    const QVariantList& values = rsSrc.currentValues();
+    std::vector<mv::stored::NumberReadBack> numbers;  // takes memory only for a fraction
+    QString text = mv::stored::join(values, numbers);
+    keepJoined(rsSrc.fields(), text, values, numbers);
+    return text;
 }

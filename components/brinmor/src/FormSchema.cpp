@@ -50,24 +50,28 @@ struct CacheEntry {
     std::optional<QList<mv::Field>> fields;  // parsed on first use
 };
 
-QHash<QString, CacheEntry>& cache() {
-    static QHash<QString, CacheEntry> c;  // by database file and lower-case name
+// By database file, then by the name as the caller spells it: every save
+// asks for its schemas, and a name found as it is spelt needs no lower-case
+// copy of itself nor a key made of it. Another spelling of a name reads the
+// same row into an entry of its own.
+QHash<QString, QHash<QString, CacheEntry>>& cache() {
+    static QHash<QString, QHash<QString, CacheEntry>> c;
     return c;
 }
 
 CacheEntry& entry(const mv::Connection& connection, const QString& name) {
     static const bool watching = (mv::watchTableWrites(QStringLiteral("refSchForm")), true);
     Q_UNUSED(watching);
-    const QString key = connection.databaseFile() + u'|' + name.toLower();
     const quint64 generation = mv::tableWriteGeneration();
-    auto it = cache().find(key);
-    if (it != cache().end() && it->generation == generation) return *it;
+    QHash<QString, CacheEntry>& names = cache()[connection.databaseFile()];
+    auto it = names.find(name);
+    if (it != names.end() && it->generation == generation) return *it;
     const mv::Recordset rows =
         connection.query(QStringLiteral("SELECT FrmSchema FROM refSchForm WHERE NmForm = ?"), {name});
     CacheEntry e;
     e.text = rows.isEmpty() ? QString() : rows.value(0).toString();
     e.generation = generation;
-    return *cache().insert(key, e);
+    return *names.insert(name, e);
 }
 
 QList<mv::Field> parseText(const QString& schemaText);

@@ -2,13 +2,17 @@
 
 #include <QFile>
 #include <QLocale>
+#include <bit>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "CSPTBuilder.h"
 #include "FormSchema.h"
 #include "mv/ActionScope.h"
 #include "mv/MessageService.h"
+#include "mv/Vb.h"
 #include "mv/test/TestDatabase.h"
 
 using namespace mv;
@@ -189,6 +193,178 @@ TEST_F(Builder, SchemaCacheForgetsTheSchemasOfAReplacedFile) {
     ASSERT_EQ(std::rename(restored.toLocal8Bit().constData(), db.file().toLocal8Bit().constData()), 0);
     src.moveFirst();
     EXPECT_EQ(builder.pBuildSPT(QStringLiteral("T1"), src).fieldCount(), 2);
+}
+
+// A kept record handed out for a text must be the record reading the text
+// gives, down to the last bit: the save after it joins it back into what is
+// stored.
+class BuilderKeep : public Builder {
+  protected:
+    static constexpr const char* kSchema =
+        "Shape Append NEW adVarChar(15) AS NPWP, NEW adDouble AS A, NEW adDouble AS B, NEW adInteger AS N, "
+        "NEW adDate AS TGL, NEW adBoolean AS OK, NEW adVarChar(20) AS NM, NEW adDouble AS C";
+    void SetUp() override {
+        Builder::SetUp();
+        addSchema(QStringLiteral("K"), QString::fromLatin1(kSchema));
+    }
+    // The record of `text` as reading it gives: by a schema of the same
+    // fields whose field list no keep has seen (one more blank at its end).
+    Recordset read(const QString& text) {
+        static int twins = 0;
+        const QString name = QStringLiteral("P%1").arg(++twins);
+        addSchema(name, QString::fromLatin1(kSchema) + QString(twins, u' '));
+        Recordset src = source({text});
+        const quint64 before = CSPTBuilder::textsRead();
+        Recordset rs = builder.pBuildSPT(name, src);
+        EXPECT_EQ(CSPTBuilder::textsRead(), before + 1) << "the twin schema's text was not read";
+        return rs;
+    }
+    // The record of `text` by the kept schema, and whether it was read.
+    Recordset build(const QVariantList& texts, bool* wasRead = nullptr) {
+        Recordset src = source(texts);
+        const quint64 before = CSPTBuilder::textsRead();
+        Recordset rs = builder.pBuildSPT(QStringLiteral("K"), src);
+        if (wasRead) *wasRead = CSPTBuilder::textsRead() != before;
+        EXPECT_TRUE(rs.isNull() || src.eof());
+        return rs;
+    }
+    // Same records, fields, position, types, Null and Empty, numbers to
+    // their bits, dates to their millisecond and time spec.
+    static void expectSameRecords(Recordset got, Recordset want) {
+        ASSERT_EQ(got.isNull(), want.isNull());
+        if (got.isNull()) return;
+        ASSERT_EQ(got.recordCount(), want.recordCount());
+        ASSERT_EQ(got.fieldCount(), want.fieldCount());
+        EXPECT_EQ(got.position(), want.position());
+        EXPECT_EQ(got.bof(), want.bof());
+        EXPECT_EQ(got.eof(), want.eof());
+        EXPECT_EQ(got.editing(), want.editing());
+        const int at = got.position();
+        for (int r = 0; r < got.recordCount(); ++r) {
+            got.setPosition(r);
+            want.setPosition(r);
+            for (int i = 0; i < got.fieldCount(); ++i) {
+                SCOPED_TRACE(testing::Message() << "record " << r << ", field " << i);
+                EXPECT_EQ(got.field(i).name, want.field(i).name);
+                const QVariant g = got.value(i), w = want.value(i);
+                ASSERT_EQ(g.typeId(), w.typeId());
+                EXPECT_EQ(vb::IsNull(g), vb::IsNull(w));
+                EXPECT_EQ(vb::IsEmpty(g), vb::IsEmpty(w));
+                EXPECT_EQ(g.isValid(), w.isValid());
+                if (g.typeId() == QMetaType::Double)
+                    EXPECT_EQ(std::bit_cast<quint64>(g.toDouble()), std::bit_cast<quint64>(w.toDouble()))
+                        << g.toDouble() << " against " << w.toDouble();
+                else if (g.typeId() == QMetaType::QDateTime) {
+                    EXPECT_EQ(g.toDateTime(), w.toDateTime());
+                    EXPECT_EQ(g.toDateTime().timeSpec(), w.toDateTime().timeSpec());
+                    EXPECT_EQ(g.toDateTime().time().msec(), w.toDateTime().time().msec());
+                } else
+                    EXPECT_EQ(g, w);
+            }
+        }
+        if (at >= 0) got.setPosition(at);
+        if (at >= 0) want.setPosition(at);
+    }
+};
+
+TEST_F(BuilderKeep, AReadTextReadsAgainFromTheKeepAsItsReadingGives) {
+    const QString texts[] = {
+        QStringLiteral("012345678901000;1500.5;0;3;01/04/2009;True;nama;-2.75"),
+        QStringLiteral(";;;;;;;"),
+        QString(),
+        QStringLiteral("x;0,3;1E+14;-7;31/12/2008 23:59:01;False;;0.333333333333333"),
+        QStringLiteral("x;1500.5"),  // fewer items than fields
+        QStringLiteral("a;1;2;3;01/01/2009;0;b;4;more;items"),
+        QStringLiteral("x;-0;999999999999999;;01/02/2009 9:05:00;-1;;1.5E-05"),
+        QStringLiteral("012345678901000;1500.5;0;3;01/04/2009;True;nama;-2.74"),  // one digit from the first
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        bool wasRead = false;
+        const Recordset first = build({text}, &wasRead);
+        EXPECT_TRUE(wasRead) << "a text other than the kept one must be read";
+        const Recordset again = build({text}, &wasRead);
+        EXPECT_FALSE(wasRead) << "the kept text was read again";
+        EXPECT_FALSE(again.sameAs(first));
+        expectSameRecords(again, read(text));
+        expectSameRecords(first, read(text));
+    }
+    // Several rows of one text: each row gets a record of its own.
+    const QString one = texts[0];
+    expectSameRecords(build({one, one, texts[3], one}), [&] {
+        Recordset src = source({one, one, texts[3], one});
+        addSchema(QStringLiteral("ROWS"), QString::fromLatin1(kSchema) + QStringLiteral("   \t"));
+        return builder.pBuildSPT(QStringLiteral("ROWS"), src);
+    }());
+}
+
+TEST_F(BuilderKeep, AJoinedTextReadsBackFromTheKeepAsItsReadingGives) {
+    const QVariant N;  // Null
+    struct Case {
+        const char* why;
+        QVariantList values;  // set field by field on a record read from an empty text
+    };
+    const Case cases[] = {
+        {"whole amounts",
+         {QStringLiteral("012345678901000"), 1500000.0, 0.0, 3, QDate(2009, 4, 1), true,
+          QStringLiteral("nama"), 999999999999999.0}},
+        {"fractions", {N, 0.1 + 0.2, 1.0 / 3.0, 7, N, false, N, -2.75}},
+        {"tiny and negative nought", {N, 1.5e-5, -0.0, -12, N, N, N, 1e-300}},
+        {"empty texts and Nulls", {QString(), N, N, N, N, N, QStringLiteral(""), N}},
+        {"a time with milliseconds",
+         {N, N, N, N, QDateTime(QDate(2008, 12, 31), QTime(23, 59, 1, 500), Qt::UTC), N, N, N}},
+        {"a local time", {N, N, N, N, QDateTime(QDate(2009, 1, 2), QTime(9, 5), Qt::LocalTime), N, N, N}},
+        {"a date at midnight", {N, N, N, N, QDateTime(QDate(2009, 1, 2), QTime(0, 0), Qt::UTC), N, N, N}},
+        {"text as numbers", {QStringLiteral("1"), QStringLiteral("2,5"), 4, QStringLiteral("5"), N, 1, 7, N}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Recordset record = build({QString()});
+        for (int i = 0; i < c.values.size(); ++i) record.setValue(i, c.values[i]);
+        const QString text = builder.pConvertToString(record);
+        bool wasRead = true;
+        const Recordset back = build({text}, &wasRead);
+        EXPECT_FALSE(wasRead) << "the joined text was read again";
+        expectSameRecords(back, read(text));
+        EXPECT_EQ(builder.pConvertToString(back), text);
+    }
+}
+
+TEST_F(BuilderKeep, AJoinedTextTheReadingRefusesIsReadAgain) {
+    // A record made by hand may hold a text longer than its field: reading
+    // its text refuses it, and so must the build.
+    Recordset record = build({QString()});
+    Recordset made = Recordset::fromFields(record.fields());
+    made.appendRecord({QStringLiteral("0123456789012345678")});
+    const QString text = builder.pConvertToString(made);
+    bool wasRead = false;
+    EXPECT_TRUE(build({text}, &wasRead).isNull());
+    EXPECT_TRUE(wasRead);
+    EXPECT_EQ(messages->shown().size(), 2);
+}
+
+TEST_F(BuilderKeep, ARecordFromTheKeepSharesNothingWithIt) {
+    const QString text = QStringLiteral("x;1;2;3;01/04/2009;True;nama;4");
+    Recordset first = build({text});
+    Recordset second = build({text});
+    second.setValue(1, 99.0);
+    second.setValue(6, QStringLiteral("lain"));
+    second.setValue(4, QDate(2010, 1, 1));
+    second.update();
+    EXPECT_EQ(first.value(1).toDouble(), 1.0);
+    second.cancelUpdate();
+    Recordset third = build({text});
+    third.addNew();
+    third.cancelUpdate();
+    expectSameRecords(build({text}), read(text));
+    expectSameRecords(first, read(text));
+    // What the build's caller joins is kept: a record taken from the keep
+    // and changed afterwards leaves what was kept alone.
+    Recordset joined = build({text});
+    joined.setValue(1, 5.0);
+    const QString changed = builder.pConvertToString(joined);
+    joined.setValue(1, 6.0);
+    expectSameRecords(build({changed}), read(changed));
 }
 
 // The same text comes back whatever the machine's number settings.

@@ -154,6 +154,8 @@ class Joined {
         for (qsizetype i = 0; i < n; ++i) at_[i] = QChar(static_cast<uchar>(from[i]));
         at_ += n;
     }
+    // The last n characters put.
+    QStringView last(qsizetype n) const { return QStringView(at_ - n, n); }
     QString take() && {
         text_.truncate(at_ - text_.constData());
         return std::move(text_);
@@ -173,7 +175,8 @@ class Joined {
 };
 }  // namespace
 
-QString join(const QVariantList& values) {
+namespace {
+QString joinItems(const QVariantList& values, std::vector<NumberReadBack>* readBack) {
     Joined out(values.size() * 12);
     char digits[vb::detail::kGeneralNumberChars];
     for (qsizetype i = 0; i < values.size(); ++i) {
@@ -184,7 +187,13 @@ QString join(const QVariantList& values) {
             case QMetaType::Double: {
                 const double x = held.get<double>();
                 if (std::fabs(x) >= kStoredLimit) throw amountTooLarge(x);
-                out.putAscii(digits, vb::detail::generalNumberChars(digits, x));
+                const int n = vb::detail::generalNumberChars(digits, x);
+                out.putAscii(digits, n);
+                // Below the limit a whole amount is written digit for digit;
+                // -0 is left to its digits, which decide its sign.
+                if (readBack && !(std::isfinite(x) && static_cast<double>(static_cast<qint64>(x)) == x &&
+                                  !(x == 0 && std::signbit(x))))
+                    if (const auto back = parseNumber(out.last(n))) readBack->push_back({i, *back});
                 continue;
             }
             case QMetaType::QString:
@@ -207,6 +216,16 @@ QString join(const QVariantList& values) {
         out.putItem(item);
     }
     return std::move(out).take();
+}
+}  // namespace
+
+QString join(const QVariantList& values) {
+    return joinItems(values, nullptr);
+}
+
+QString join(const QVariantList& values, std::vector<NumberReadBack>& readBack) {
+    readBack.clear();
+    return joinItems(values, &readBack);
 }
 
 std::optional<double> parseNumber(QStringView text) {

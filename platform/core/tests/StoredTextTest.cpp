@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <clocale>
@@ -248,6 +249,47 @@ TEST_P(StoredText, NumbersAndDatesSurviveTheRoundTrip) {
     EXPECT_EQ(stored::parseNumber(stored::numberText(1.0 / 3)), 0.333333333333333);
     const QDateTime t(kDay, QTime(23, 59, 58), Qt::UTC);
     EXPECT_EQ(stored::parseDate(stored::dateText(t)), t);
+}
+
+TEST_P(StoredText, AJoinTellsTheNumbersThatReadBackOtherwise) {
+    const double values[] = {0,
+                             -0.0,
+                             1,
+                             -7,
+                             1500000,
+                             999999999999999,
+                             -999999999999999,
+                             0.1 + 0.2,
+                             1.0 / 3,
+                             2.5,
+                             -2.75,
+                             1.5e-5,
+                             1e-300,
+                             123456789012345.6,
+                             0.5e-323,
+                             99999999999999.99,
+                             562949953421311.9375};
+    QVariantList all;
+    for (const double x : values) all << x;
+    all << QStringLiteral("a") << QVariant() << 3;
+    std::vector<stored::NumberReadBack> told;
+    const QString text = stored::join(all, told);
+    EXPECT_EQ(text, stored::join(all));
+    const QStringList items = text.split(u';');
+    auto next = told.cbegin();
+    for (qsizetype i = 0; i < qsizetype(std::size(values)); ++i) {
+        SCOPED_TRACE(items[i].toStdString());
+        const auto read = stored::parseNumber(items[i]);
+        ASSERT_TRUE(read.has_value());
+        // Untold, the value itself; told, its digits' value. To the bit:
+        // -0 and +0 are told apart.
+        double back = values[i];
+        if (next != told.cend() && next->item == i) back = (next++)->value;
+        EXPECT_EQ(std::bit_cast<quint64>(back), std::bit_cast<quint64>(*read));
+    }
+    EXPECT_EQ(next, told.cend()) << "a told item that is not a number";
+    stored::join({2.5}, told);
+    EXPECT_EQ(told.size(), 1u) << "what an earlier join told is forgotten";
 }
 
 TEST_P(StoredText, ReadsDatesStrictly) {

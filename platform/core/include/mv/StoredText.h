@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <optional>
+#include <vector>
 
 namespace mv::stored {
 
@@ -27,10 +28,19 @@ QString itemText(const QVariant& value);
 // sign), which the form's 15 digits cannot hold, raises
 // err::StoredTextInvalid naming it: the save it belongs to stores nothing.
 QString join(const QVariantList& values);
+// The same, telling for each number item whose digits are not its value's
+// own (a fraction, -0) the number those digits read back as: a whole amount
+// reads back as itself.
+struct NumberReadBack {
+    qsizetype item;
+    double value;
+};
+QString join(const QVariantList& values, std::vector<NumberReadBack>& readBack);
 
 // Numbers in the stored form ("." or "," decimal, optional sign, exponent,
 // no grouping; blanks around them ignored).
 std::optional<double> parseNumber(QStringView text);
+
 // A whole number of 32 bits: optional sign and digits.
 std::optional<qint32> parseInteger(const QString& text);
 // Strictly "DD/MM/YYYY", optionally followed by " HH:mm:ss" (or " H:mm:ss").
