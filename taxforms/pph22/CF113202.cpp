@@ -209,6 +209,10 @@ bool CF113202::pGetF113202(const QString& sNPWP, int NBulan, const QString& NTah
 // Computation
 
 bool CF113202::pHitPjk3202(int) {
+    return compute(true);
+}
+
+bool CF113202::compute(bool watched) {
     try {
         mv::Recordset& rs = core_.form();
         for (const Cell& c : normalisedCells()) {
@@ -219,7 +223,8 @@ bool CF113202::pHitPjk3202(int) {
                     if (isEmpty(v)) rs.setValue(i, QString());
                     break;
                 case Kind::Floored:
-                    rs.setValue(i, isEmpty(v) ? 0.0 : vb::Int(vb::CDbl(v)));
+                    if (watched || isEmpty(v) || !store::holdsWholeAmount(rs, i, v))
+                        rs.setValue(i, isEmpty(v) ? 0.0 : vb::Int(vb::CDbl(v)));
                     break;
                 case Kind::Zero:
                     if (isEmpty(v)) rs.setValue(i, 0.0);
