@@ -244,12 +244,7 @@ TEST_F(Loaded15, TheUnwatchedComputationLeavesEveryCellAsTheWatchedOneDoes) {
     ASSERT_TRUE(ret.pHitPjk(1));
     ASSERT_TRUE(unwatched.computeUnwatched());
     const mv::Recordset a = ret.rs15Form(), b = unwatched.rs15Form();
-    ASSERT_EQ(a.fieldCount(), b.fieldCount());
-    for (int i = 0; i < a.fieldCount(); ++i) {
-        SCOPED_TRACE(a.field(i).name.toStdString());
-        EXPECT_EQ(a.value(i).typeId(), b.value(i).typeId());
-        EXPECT_EQ(a.value(i), b.value(i));
-    }
+    mv::test::expectSameValues(a, b);
     EXPECT_EQ(b.value(q("B13")).toDouble(), 1500);
     EXPECT_EQ(b.value(q("B14")).toDouble(), 1.2);
     EXPECT_TRUE(messages->shown().isEmpty());

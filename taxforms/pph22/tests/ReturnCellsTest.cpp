@@ -271,12 +271,7 @@ TEST_F(Cells22, TheUnwatchedComputationLeavesEveryCellAsTheWatchedOneDoes) {
     ASSERT_TRUE(watched.pHitPjk3202(1));
     ASSERT_TRUE(unwatched.computeUnwatched());
     const mv::Recordset a = watched.rs22Form(), b = unwatched.rs22Form();
-    ASSERT_EQ(a.fieldCount(), b.fieldCount());
-    for (int i = 0; i < a.fieldCount(); ++i) {
-        SCOPED_TRACE(a.field(i).name.toStdString());
-        EXPECT_EQ(a.value(i).typeId(), b.value(i).typeId());
-        EXPECT_EQ(a.value(i), b.value(i));
-    }
+    mv::test::expectSameValues(a, b);
     EXPECT_EQ(cell(unwatched, "B4a5"), -1'201);
     EXPECT_EQ(cell(unwatched, "B34"), 1.25);
     EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
