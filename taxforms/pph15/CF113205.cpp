@@ -168,7 +168,8 @@ bool CF113205::compute(bool watched) {
         // each empty one as 0; then the ticks.
         for (const Computed::Normalised& c : cells.normalised) {
             const int i = fieldOf(rs, c.name);
-            const QVariant v = rs.value(i);
+            // Read where it lies: the value is used before the cell is written.
+            const QVariant& v = rs.currentValues().at(i);
             if (isEmpty(v))
                 rs.setValue(i, 0.0);
             else if (!c.rate && (watched || !store::holdsWholeAmount(rs, i, v)))

@@ -217,7 +217,8 @@ bool CF113202::compute(bool watched) {
         mv::Recordset& rs = core_.form();
         for (const Cell& c : normalisedCells()) {
             const int i = fieldOf(rs, c.name);
-            const QVariant v = rs.value(i);
+            // Read where it lies: the value is used before the cell is written.
+            const QVariant& v = rs.currentValues().at(i);
             switch (c.kind) {
                 case Kind::Text:
                     if (isEmpty(v)) rs.setValue(i, QString());
