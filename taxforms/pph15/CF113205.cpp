@@ -35,6 +35,33 @@ const RateSettings::Entry kRates[] = {
     {"F113313", "Tarif", k13313}, {"F113314", "Tarif", k13314}, {"F113315", "Tarif", k13315}};
 const char* const kZeroedRates[] = {"B14", "B2a4", "B2b4", "B34", "B4a4", "B4b4", "B54"};
 
+// The cells the return's computation reads, as its table fixes them, in
+// form order: those it normalises (a rate is kept as it stands, any other
+// floored) and the taxes it totals. Row 2 enters the total through its tax
+// left due (B2D1) alone, in its place among the other rows' taxes.
+constexpr const char* kRow2Tax = "B2D1";
+struct Computed {
+    struct Normalised {
+        const char* name;
+        bool rate;
+    };
+    std::vector<Normalised> normalised;
+    std::vector<const char*> summed;
+};
+const Computed& computed() {
+    static const Computed c = [] {
+        Computed out;
+        for (const auto& cell : Family15::cellsF113205()) {
+            if (cell.norm != cells::Norm::None)
+                out.normalised.push_back({cell.name, cell.norm == cells::Norm::Rate});
+            if (cell.norm == cells::Norm::Tax || qstrcmp(cell.name, kRow2Tax) == 0)
+                out.summed.push_back(cell.name);
+        }
+        return out;
+    }();
+    return c;
+}
+
 // A row of the return the rebuild feeds: its gross, rate and tax cells.
 struct Row {
     const char* gross;
@@ -130,31 +157,33 @@ bool CF113205::pGetF113205(const QString& sNPWP, int iMsPjk, int iThPjk, int iCo
 // Computation
 
 bool CF113205::pHitPjk(int) {
+    return compute(true);
+}
+
+bool CF113205::compute(bool watched) {
     try {
         mv::Recordset& rs = core_.form();
+        const Computed& cells = computed();
         // The amounts floored and the rates and counts kept, in form order,
         // each empty one as 0; then the ticks.
-        for (const auto& c : Family15::cellsF113205()) {
-            if (c.norm == cells::Norm::None) continue;
+        for (const Computed::Normalised& c : cells.normalised) {
             const int i = fieldOf(rs, c.name);
-            const QVariant v = rs.value(i);
+            // Read where it lies: the value is used before the cell is written.
+            const QVariant& v = rs.currentValues().at(i);
             if (isEmpty(v))
                 rs.setValue(i, 0.0);
-            else if (c.norm != cells::Norm::Rate)
+            else if (!c.rate && (watched || !store::holdsWholeAmount(rs, i, v)))
                 rs.setValue(i, vb::Int(vb::CDbl(v)));
         }
         for (const Tick& t : kTicks) {
             const int i = fieldOf(rs, t.name);
             if (isEmpty(rs.value(i))) rs.setValue(i, t.empty);
         }
-        const auto n = [&](const char* c) { return vb::CDbl(rs.value(c)); };
-        rs.setValue(QStringLiteral("B2D1"), (n("B2A5") + n("B2B5")) - (n("B2C5") + n("B2D5")));
-        // Row 2 enters the total through B2D1 alone, in its place among the
-        // other rows' taxes.
+        const auto n = [&](const char* c) { return vb::CDbl(rs.value(fieldOf(rs, c))); };
+        rs.setValue(fieldOf(rs, kRow2Tax), (n("B2A5") + n("B2B5")) - (n("B2C5") + n("B2D5")));
         double sum = 0;
-        for (const auto& c : Family15::cellsF113205())
-            if (c.norm == cells::Norm::Tax || qstrcmp(c.name, "B2D1") == 0) sum += n(c.name);
-        rs.setValue(QStringLiteral("JmlB5"), sum);
+        for (const char* c : cells.summed) sum += n(c);
+        rs.setValue(fieldOf(rs, "JmlB5"), sum);
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

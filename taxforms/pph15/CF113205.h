@@ -61,6 +61,10 @@ class CF113205 : public TwoStoreReturn {
     bool pGetF113205(const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq);
     // Defaults, whole rupiah, B2D1 and JmlB5. `nrec` is not used.
     bool pHitPjk(int nrec = 1);
+    // The same for a return no window shows (the one a slip's save carries
+    // into): an amount already whole is not written again, since that would
+    // change nothing and no one watches the record.
+    bool computeUnwatched() { return compute(false); }
 
     // ---- Cells.
     QVariant aTgl() const;
@@ -152,5 +156,6 @@ class CF113205 : public TwoStoreReturn {
     double aB55() const;
 
   private:
+    bool compute(bool watched);
     void setNumber(const char* cell, const QVariant& v);
 };

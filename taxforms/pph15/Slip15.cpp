@@ -215,7 +215,7 @@ bool Slip15::pUpdF113205() {
                 cells.add(Family15::returnSlipCount(), 1);
             else if (bDeleteData_)
                 cells.sub(Family15::returnSlipCount(), 1);
-            done = ret.pHitPjk(1) && ret.pUpdate();
+            done = ret.computeUnwatched() && ret.pUpdate();
         }))
         return false;
     return done && scope.commit();

@@ -254,16 +254,17 @@ bool CD113201::replaceLine(int collNo, int iMsPjk, int iThPjk, int iCorrSeq, con
                            double iSeq, const QString& sDatForm, const QString& sNoBuktiBaru) {
     StepScope scope;
     try {
+        const QString form = listForm();
         // Every line under the old number goes, so that a slip never keeps
         // two lines whatever an earlier fault left behind.
         cn_.execute(
             QStringLiteral("DELETE FROM DS_FORM_LAMPIRAN WHERE KD_FORM = ? AND MS_PAJAK = ? AND TH_PAJAK = ? "
                            "AND KD_PEMBETULAN_KE = ? AND NOBUKTI = ? AND COLLNO = ?"),
-            {listForm(), iMsPjk, iThPjk, iCorrSeq, sNoBukti, collNo});
+            {form, iMsPjk, iThPjk, iCorrSeq, sNoBukti, collNo});
         cn_.execute(
             QStringLiteral("INSERT INTO DS_FORM_LAMPIRAN (KD_FORM, MS_PAJAK, TH_PAJAK, KD_PEMBETULAN_KE, "
                            "COLLNO, SEQ, NOBUKTI, DAT_FORM) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {listForm(), iMsPjk, iThPjk, iCorrSeq, collNo, iSeq, sNoBuktiBaru, sDatForm});
+            {form, iMsPjk, iThPjk, iCorrSeq, collNo, iSeq, sNoBuktiBaru, sDatForm});
     } catch (const mv::Error& e) {
         mv::showError(e);
         return false;

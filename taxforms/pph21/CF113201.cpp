@@ -22,18 +22,53 @@ namespace {
 // it is where writing it again would change nothing anyone sees: in a record
 // no one watches, or in a cell already written in the edit in progress while
 // no one listens.
-void floorCell(CellPlaces& cells, const char* cell, bool watched) {
+void floorCell(CellPlaces& cells, int field, const char* cell, bool watched) {
     mv::Recordset& rs = cells.record();
-    const int i = cells.at(cell);
-    const QVariant v = rs.value(i);
+    const int i = cells.checked(field, cell);
+    // Read where it lies: the value is used before the cell is written.
+    const QVariant& v = rs.currentValues().at(i);
     if (store::holdsWholeAmount(rs, i, v) && (!watched || rs.quietlyEdited(i))) return;
     rs.setValue(i, vb::IsNull(v) ? 0.0 : vb::Int(vb::CDbl(v)));
 }
 
-void zeroIfEmpty(CellPlaces& cells, const char* cell, double value = 0) {
+void zeroIfEmpty(CellPlaces& cells, int field, const char* cell, double value = 0) {
     mv::Recordset& rs = cells.record();
-    const int i = cells.at(cell);
+    const int i = cells.checked(field, cell);
     if (vb::IsNull(rs.value(i))) rs.setValue(i, value);
+}
+
+// The cells the return's total normalises, in its order, as its table fixes
+// them: part B's counts, then its gross, then its taxes, the final rows
+// likewise; the payment and slip counts, taken as they stand; the totals
+// outside any row; the cells that hold a value of their own when empty.
+struct Normalised {
+    std::vector<const char*> rows;
+    std::vector<const char*> counts;
+    std::vector<const char*> defaulted;
+    std::vector<double> defaults;
+};
+
+const Normalised& normalised() {
+    static const Normalised n = [] {
+        Normalised out;
+        const ReturnRows& rows = returnRows();
+        for (const auto* part : {&rows.partB, &rows.finals})
+            for (size_t cell = 0; cell < 3; ++cell)
+                for (const ReturnRows::Row& row : *part) out.rows.push_back(row[cell]);
+        out.counts = {returnCounts().payments, returnCounts().slips};
+        for (const auto& cell : cellsF113201())
+            if (cell.whenEmpty) {
+                out.defaulted.push_back(cell.name);
+                out.defaults.push_back(*cell.whenEmpty);
+            }
+        return out;
+    }();
+    return n;
+}
+
+void floorEach(CellPlaces& cells, const std::vector<const char*>& names, bool watched) {
+    const std::vector<int>& fields = cells.each(names);
+    for (size_t i = 0; i < names.size(); ++i) floorCell(cells, fields[i], names[i], watched);
 }
 
 const QDate kZeroDate(1899, 12, 30);
@@ -183,17 +218,14 @@ bool CF113201::pHitPjk(int nrec) {
 bool CF113201::total(bool watched) {
     try {
         CellPlaces cells(rs2126Form_);
-        // Part B's counts, then its gross, then its taxes; the final rows
-        // likewise.
-        const ReturnRows& rows = returnRows();
-        for (const auto* part : {&rows.partB, &rows.finals})
-            for (size_t cell = 0; cell < 3; ++cell)
-                for (const ReturnRows::Row& row : *part) floorCell(cells, row[cell], watched);
-        // The payment and slip counts are taken as they stand.
-        for (const char* count : {returnCounts().payments, returnCounts().slips}) zeroIfEmpty(cells, count);
-        for (const char* cell : rows.totals) floorCell(cells, cell, watched);
-        for (const auto& cell : cellsF113201())
-            if (cell.whenEmpty) zeroIfEmpty(cells, cell.name, *cell.whenEmpty);
+        const Normalised& n = normalised();
+        floorEach(cells, n.rows, watched);
+        const std::vector<int>& counts = cells.each(n.counts);
+        for (size_t i = 0; i < counts.size(); ++i) zeroIfEmpty(cells, counts[i], n.counts[i]);
+        floorEach(cells, returnRows().totals, watched);
+        const std::vector<int>& defaulted = cells.each(n.defaulted);
+        for (size_t i = 0; i < defaulted.size(); ++i)
+            zeroIfEmpty(cells, defaulted[i], n.defaulted[i], n.defaults[i]);
 
         sumReturnTotals(rs2126Form_);
     } catch (const mv::Error& e) {

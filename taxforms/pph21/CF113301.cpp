@@ -179,7 +179,7 @@ bool CF113301::pUpdD113201() {
     SlipChange change(bAddData_, bEditData_, bDeleteData_, oldNoBukti());
     if (bAddData_ || bEditData_ || bDeleteData_) {
         const std::vector<const char*> gross = cellsOfRule(table(), cells::Norm::Gross);
-        const QVariant tax = record_.value(s(kTotal));
+        const QVariant tax = record_.value(kTotal);
         change.gross = sum(gross);
         change.tax = vb::CDbl(tax);
         change.lineTax = vb::IsNull(tax) ? tax : QVariant(vb::CDbl(tax));
@@ -209,7 +209,7 @@ bool CF113301::pUpdF113201() {
         const bool del = !addOrEdit && bDeleteData_;
 
         // 1. The wages row, into the row of its kind.
-        if (const int k = kindOf(slip.value(s(wages.code))); k >= 0 && (addOrEdit || del)) {
+        if (const int k = kindOf(slip.value(wages.code)); k >= 0 && (addOrEdit || del)) {
             const ReturnRow& r = wagesRows[size_t(k)];
             const double g = cell(wages.gross), t = cell(wages.tax), g0 = old(wages.gross),
                          t0 = old(wages.tax);
@@ -238,7 +238,7 @@ bool CF113301::pUpdF113201() {
         // 2. The honoraria row into the row of its kind, and the prizes row
         // into row 13, which also takes honoraria kind 2; a slip of kind 2
         // counts once there.
-        if (const int k = kindOf(slip.value(s(honoraria.code))); k >= 0 && (addOrEdit || del)) {
+        if (const int k = kindOf(slip.value(honoraria.code)); k >= 0 && (addOrEdit || del)) {
             const ReturnRow& r = honorariaRows[k];
             const ReturnRow& r13 = honorariaRows[kRow13];
             const char *honorariaGross = honoraria.gross, *honorariaTax = honoraria.tax;

@@ -179,6 +179,7 @@ struct CellPlaces::Places {
     };
     QList<mv::Field> fields;
     std::unordered_map<const char*, Known> index;
+    std::unordered_map<const std::vector<const char*>*, std::vector<int>> lists;
 };
 
 namespace {
@@ -190,7 +191,7 @@ std::shared_ptr<CellPlaces::Places> placesOf(const mv::Recordset& rs) {
     for (const auto& k : kept)
         if (k->fields.constData() == fields.constData() && k->fields.size() == fields.size()) return k;
     if (kept.size() >= 16) kept.erase(kept.begin());
-    kept.push_back(std::make_shared<Places>(Places{fields, {}}));
+    kept.push_back(std::make_shared<Places>(Places{fields, {}, {}}));
     return kept.back();
 }
 
@@ -209,13 +210,32 @@ int CellPlaces::at(const char* cell) const {
     return it->second.field;
 }
 
+const std::vector<int>& CellPlaces::each(const std::vector<const char*>& cells) const {
+    auto& lists = places_->lists;
+    auto it = lists.find(&cells);
+    if (it == lists.end()) {
+        std::vector<int> fields;
+        fields.reserve(cells.size());
+        for (const char* cell : cells) fields.push_back(rs_.fieldIndex(cell));
+        it = lists.emplace(&cells, std::move(fields)).first;
+    }
+    return it->second;
+}
+
+int CellPlaces::checked(int field, const char* cell) const {
+    if (field < 0) rs_.value(cell);  // raises "Item cannot be found"
+    return field;
+}
+
 void sumReturnTotals(mv::Recordset& ret) {
     const CellPlaces cells(ret);
     const auto value = [&](const char* cell) { return mv::vb::CDbl(ret.value(cells.at(cell))); };
     double tax = 0;
     for (const ReturnRows::Sum& sum : returnRows().sums) {
+        const std::vector<int>& fields = cells.each(sum.cells);
         double total = 0;
-        for (const char* cell : sum.cells) total += value(cell);
+        for (size_t i = 0; i < fields.size(); ++i)
+            total += mv::vb::CDbl(ret.currentValues().at(cells.checked(fields[i], sum.cells[i])));
         ret.setValue(cells.at(sum.total), total);
         if (qstricmp(sum.total, "JmlB165") == 0) tax = total;
     }

@@ -65,6 +65,12 @@ class CellPlaces {
     // The field of `cell`; a record without it raises the data layer's
     // "Item cannot be found".
     int at(const char* cell) const;
+    // The fields of every cell of `cells`, in its order, found once for the
+    // records of one field list; `cells` is a table's list, which stays put
+    // and never changes. A cell the record lacks stands as -1, which
+    // checked() turns into the data layer's "Item cannot be found".
+    const std::vector<int>& each(const std::vector<const char*>& cells) const;
+    int checked(int field, const char* cell) const;
     mv::Recordset& record() { return rs_; }
 
     struct Places;

@@ -1,5 +1,7 @@
 #include "Family2126.h"
 
+#include <array>
+
 #include "CD113201.h"
 #include "CF113201.h"
 #include "FamilyAccess.h"
@@ -65,6 +67,18 @@ QStringList familyForms() {
     return Access::familyForms();
 }
 
+namespace {
+
+// The schema of a chapter's lines, as the code tables fix it: named once.
+QString lineSchema(int chapter) {
+    static const std::array<QString, 2> schemas{CodeSets::collectionSchema(listForm(), kChapterA),
+                                                CodeSets::collectionSchema(listForm(), kChapterB)};
+    if (chapter == kChapterA || chapter == kChapterB) return schemas[size_t(chapter)];
+    return CodeSets::collectionSchema(listForm(), chapter);
+}
+
+}  // namespace
+
 bool carryIntoList(const mv::Connection& connection, const SlipForm& form, const mv::Recordset& slip,
                    const SlipChange& change, const QString& unsetStatus) {
     store::StepScope scope;
@@ -78,7 +92,7 @@ bool carryIntoList(const mv::Connection& connection, const SlipForm& form, const
         CD113201 list;
         if (change.add || change.edit) {
             const QString line = store::composeText(
-                connection, CodeSets::collectionSchema(listForm(), form.chapter),
+                connection, lineSchema(form.chapter),
                 {field("MS_PAJAK"), field("TH_PAJAK"), 0, field("NPWPLT"), field("ALMLT"), field("NMWPLT"),
                  field("NoBukti"), field("DtP"), change.gross, change.lineTax});
             const QString number = vb::CStr(field("NoBukti"));

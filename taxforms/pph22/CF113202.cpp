@@ -209,17 +209,23 @@ bool CF113202::pGetF113202(const QString& sNPWP, int NBulan, const QString& NTah
 // Computation
 
 bool CF113202::pHitPjk3202(int) {
+    return compute(true);
+}
+
+bool CF113202::compute(bool watched) {
     try {
         mv::Recordset& rs = core_.form();
         for (const Cell& c : normalisedCells()) {
             const int i = fieldOf(rs, c.name);
-            const QVariant v = rs.value(i);
+            // Read where it lies: the value is used before the cell is written.
+            const QVariant& v = rs.currentValues().at(i);
             switch (c.kind) {
                 case Kind::Text:
                     if (isEmpty(v)) rs.setValue(i, QString());
                     break;
                 case Kind::Floored:
-                    rs.setValue(i, isEmpty(v) ? 0.0 : vb::Int(vb::CDbl(v)));
+                    if (watched || isEmpty(v) || !store::holdsWholeAmount(rs, i, v))
+                        rs.setValue(i, isEmpty(v) ? 0.0 : vb::Int(vb::CDbl(v)));
                     break;
                 case Kind::Zero:
                     if (isEmpty(v)) rs.setValue(i, 0.0);

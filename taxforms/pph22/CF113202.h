@@ -66,6 +66,10 @@ class CF113202 : public TwoStoreReturn {
     bool pGetF113202(const QString& sNPWP, int NBulan, const QString& NTahun, const QString& Pembetulan);
     // Defaults, whole rupiah and TotB. `nrec` is not used.
     bool pHitPjk3202(int nrec = 1);
+    // The same for a return no window shows (the one a slip's save carries
+    // into): an amount already whole is not written again, since that would
+    // change nothing and no one watches the record.
+    bool computeUnwatched() { return compute(false); }
 
     // ---- Cells.
     QString aB11();
@@ -151,6 +155,7 @@ class CF113202 : public TwoStoreReturn {
     double aB6b5() const;
 
   private:
+    bool compute(bool watched);
     // Stores a base or rate of a line of the return, then the line's tax
     // from its base and rate.
     void setLine(const char* cell, double v);

@@ -82,7 +82,7 @@ void CF113304::pGetSektor() {
     if (!changing() && !bDeleteData_) return;
     QString sector;
     for (const auto& l : lines()) {
-        const double tax = store::amount(record_.value(QString::fromLatin1(l.cells.tax)));
+        const double tax = store::amount(record_.value(l.cells.tax));
         const bool taxed = changing() ? tax != 0 : tax - old(l.cells.tax) > 0;
         if (!taxed) continue;
         const QString name =
@@ -93,20 +93,21 @@ void CF113304::pGetSektor() {
 }
 
 bool CF113304::returnLines(CF113202& ret, store::StoredCells& cells) {
-    for (const Family22::Carry& c : Family22::carries(Family22::cellsF113304()))
-        carrySum(cells, c.returnCell, c.slipCells);
+    static const auto moves = Family22::carries(Family22::cellsF113304());
+    static const auto moved = Family22::movedLines(Family22::cellsF113304());
+    for (const Family22::Carry& c : moves) carrySum(cells, c.returnCell, c.slipCells);
     pGetSektor();
     // The return's line the slip's prices move: named by the slip's sector,
     // its rate the share of its tax in its base.
     mv::Recordset r = ret.rs22Form();
-    for (const Family22::MovedLine& m : Family22::movedLines(Family22::cellsF113304())) {
+    for (const Family22::MovedLine& m : moved) {
         const Family22::Line& l = *m.line;
         const double base = cells.get(l.base);
         if (base == 0) {
-            r.setValue(QString::fromLatin1(l.sector), QString());
+            r.setValue(l.sector, QString());
             cells.set(l.rate, 0);
         } else {
-            r.setValue(QString::fromLatin1(l.sector), sektor_);
+            r.setValue(l.sector, sektor_);
             cells.set(l.rate, slips::lineRate(base, cells.get(l.tax), 0));
         }
     }

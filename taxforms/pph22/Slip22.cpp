@@ -219,12 +219,18 @@ bool Slip22::pUpdD113204() {
 bool Slip22::listStep(cd113204& list, const Period& p) {
     bool done = false;
     if (!shown([&] {
+            // The slip's base, summed once: a line is made of it and the
+            // header moved by it.
+            std::optional<double> base;
             if (!deleting()) {
+                base = listBase();
                 const QString first = mv::stored::join({p.month, p.year});
                 // The line's cells after its key, each the slip's cell it
                 // copies; the base the sum of the slip's.
+                const auto& line = Family22::cellsD113204Line(slipForm().form());
                 QVariantList items;
-                for (const auto& cell : Family22::cellsD113204Line(slipForm().form())) {
+                items.reserve(qsizetype(line.size()));
+                for (const auto& cell : line) {
                     if (cell.source && cell.kind == cells::Kind::Text)
                         items << textOrEmpty(cell.source);
                     else if (cell.source && cell.kind == cells::Kind::Amount)
@@ -232,7 +238,7 @@ bool Slip22::listStep(cd113204& list, const Period& p) {
                     else if (cell.source)
                         items << record_.value(cell.source);
                     else if (cell.norm == cells::Norm::Gross)
-                        items << listBase();
+                        items << *base;
                 }
                 if (!list.pCreateD113204Br(p.npwp, p.month, p.year, p.corr, first, mv::stored::join(items),
                                            vb::CStr(record_.value(QStringLiteral("NoBukti")))))
@@ -246,9 +252,10 @@ bool Slip22::listStep(cd113204& list, const Period& p) {
                 list.pAssignStatus(false, true, false);
             else
                 list.pAssignStatus(false, false, true);
-            const double base = changing() ? listBase() - oldListBase() : listBase();
+            if (!base) base = listBase();
+            const double moved = changing() ? *base - oldListBase() : *base;
             const double tax = changing() ? listTax() - oldListTax() : listTax();
-            if (!list.pHitungPajak(base, tax)) return;
+            if (!list.pHitungPajak(moved, tax)) return;
             done = list.pUpdate();
         }))
         return false;
@@ -289,7 +296,7 @@ bool Slip22::returnStep(const Period& p) {
             if (!ret.pGetF113202(p.npwp, p.month, QString::number(p.year), QString::number(p.corr))) return;
             store::StoredCells cells(ret.rs22Form());
             if (!returnLines(ret, cells)) return;
-            done = ret.pHitPjk3202(1) && ret.pUpdate();
+            done = ret.computeUnwatched() && ret.pUpdate();
         }))
         return false;
     return done;

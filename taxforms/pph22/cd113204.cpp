@@ -113,6 +113,7 @@ bool cd113204::pCreateD113204Br(const QString& sNPWP, int iMsPjk, int iThPjk, in
         // the period holds.
         const mv::Params period{kForm, iMsPjk, iThPjk};
         mv::Params p;
+        p.reserve(5 * period.size());
         for (int i = 0; i < 5; ++i) p << period;
         const QVariant highest = cn_.scalar(kHighestSeq, p);
         const qint64 seq = vb::IsNull(highest) ? 1 : qint64(vb::CDbl(highest)) + 1;

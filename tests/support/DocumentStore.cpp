@@ -1,5 +1,7 @@
 #include "mv/test/DocumentStore.h"
 
+#include <gtest/gtest.h>
+
 #include "FormSchema.h"
 #include "mv/StoredText.h"
 
@@ -49,6 +51,15 @@ Recordset stored(const Connection& cn, const DocumentKey& key, const QString& sc
     }
     rs.appendRecord(values);
     return rs;
+}
+
+void expectSameValues(const Recordset& a, const Recordset& b) {
+    ASSERT_EQ(a.fieldCount(), b.fieldCount());
+    for (int i = 0; i < a.fieldCount(); ++i) {
+        SCOPED_TRACE(a.field(i).name.toStdString());
+        EXPECT_EQ(a.value(i).typeId(), b.value(i).typeId());
+        EXPECT_EQ(a.value(i), b.value(i));
+    }
 }
 
 }  // namespace mv::test

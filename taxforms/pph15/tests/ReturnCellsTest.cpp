@@ -225,3 +225,27 @@ TEST_F(Loaded15, AFailureInTheStoreLeavesTheReturn) {
     EXPECT_GE(faults, 1);
     EXPECT_EQ(itemOf(storedReturn(), 9), q("1000"));
 }
+
+// The computation of a return no window shows (a slip's save) leaves every
+// cell as the window's computation does: fractions floored, empties filled,
+// rates kept, whole amounts as they were.
+TEST_F(Loaded15, TheUnwatchedComputationLeavesEveryCellAsTheWatchedOneDoes) {
+    CF113205 unwatched;
+    ASSERT_TRUE(load(unwatched));
+    const struct {
+        const char* cell;
+        QVariant value;
+    } cells[] = {{"B13", 1500.75}, {"B15", -0.5},   {"B14", 1.2}, {"B2a3", QVariant()},
+                 {"B33", 7.0},     {"B4b5", -10.5}, {"c1", 2.5},  {"B2A5", 100.0}};
+    for (CF113205* r : {&ret, &unwatched}) {
+        mv::Recordset rs = r->rs15Form();
+        for (const auto& c : cells) rs.setValue(q(c.cell), c.value);
+    }
+    ASSERT_TRUE(ret.pHitPjk(1));
+    ASSERT_TRUE(unwatched.computeUnwatched());
+    const mv::Recordset a = ret.rs15Form(), b = unwatched.rs15Form();
+    mv::test::expectSameValues(a, b);
+    EXPECT_EQ(b.value(q("B13")).toDouble(), 1500);
+    EXPECT_EQ(b.value(q("B14")).toDouble(), 1.2);
+    EXPECT_TRUE(messages->shown().isEmpty());
+}

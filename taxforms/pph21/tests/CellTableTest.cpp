@@ -268,6 +268,18 @@ TEST(CellPlacesTest, EachFieldListFindsItsOwnFieldOfAName) {
     } catch (const mv::Error& e) {
         EXPECT_EQ(e.number(), mv::err::ItemNotFound);
     }
+    // A table's list of cells is placed once per field list, each in its own.
+    static const std::vector<const char*> list{"C4", "JmlB6", "B13"};
+    EXPECT_EQ(first.each(list), (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(second.each(list), (std::vector<int>{0, -1, 1}));
+    EXPECT_EQ(first.each(list), (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(second.checked(second.each(list)[0], list[0]), 0);
+    try {
+        second.checked(second.each(list)[1], list[1]);
+        ADD_FAILURE() << "a missing cell was placed";
+    } catch (const mv::Error& e) {
+        EXPECT_EQ(e.number(), mv::err::ItemNotFound);
+    }
 }
 
 }  // namespace

@@ -250,3 +250,29 @@ TEST_F(Cells22, AFailureAtAnyStatementOfTheStoreWritesNothing) {
         });
     EXPECT_GE(swept, 1);
 }
+
+// The computation of a return no window shows (a slip's save) leaves every
+// cell as the window's computation does: fractions floored, empties filled,
+// rates kept, whole amounts as they were.
+TEST_F(Cells22, TheUnwatchedComputationLeavesEveryCellAsTheWatchedOneDoes) {
+    freshReturn();
+    CF113202 watched, unwatched;
+    ASSERT_TRUE(load(watched));
+    ASSERT_TRUE(load(unwatched));
+    const struct {
+        const char* cell;
+        QVariant value;
+    } cells[] = {{"B4a5", -1'200.25}, {"B4b5", 18'518.505}, {"B13", 7.0},   {"B33", QVariant()},
+                 {"B34", 1.25},       {"B6a5", 1000.0},     {"B6b3", -0.5}, {"C2", 3.0}};
+    for (CF113202* ret : {&watched, &unwatched}) {
+        mv::Recordset rs = ret->rs22Form();
+        for (const auto& c : cells) rs.setValue(q(c.cell), c.value);
+    }
+    ASSERT_TRUE(watched.pHitPjk3202(1));
+    ASSERT_TRUE(unwatched.computeUnwatched());
+    const mv::Recordset a = watched.rs22Form(), b = unwatched.rs22Form();
+    mv::test::expectSameValues(a, b);
+    EXPECT_EQ(cell(unwatched, "B4a5"), -1'201);
+    EXPECT_EQ(cell(unwatched, "B34"), 1.25);
+    EXPECT_TRUE(messages->shown().isEmpty()) << messages->texts().join(u'|').toStdString();
+}

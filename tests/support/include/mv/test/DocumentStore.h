@@ -36,4 +36,8 @@ QString datForm(const Connection& cn, const DocumentKey& key);
 // empty items Null), or of `schema` when given.
 Recordset stored(const Connection& cn, const DocumentKey& key, const QString& schema = {});
 
+// Fails the test where the current records of `a` and `b` (two computations
+// of one form record) differ in any field's value or its type.
+void expectSameValues(const Recordset& a, const Recordset& b);
+
 }  // namespace mv::test
