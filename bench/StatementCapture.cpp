@@ -298,6 +298,61 @@ qsizetype Capture::timedStatements() const {
     return d_->timed;
 }
 
+namespace {
+
+// One captured statement run on the copy: its values bound as captured, and
+// every column of every row read, as the layer reads them.
+inline void runRecord(sqlite3_stmt* s, const Value* values, std::uint32_t count, const char* bytes,
+                      const std::string& text) {
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const Value& v = values[i];
+        const int at = int(i) + 1;
+        switch (v.type) {
+            case SQLITE_INTEGER:
+                sqlite3_bind_int64(s, at, v.integer);
+                break;
+            case SQLITE_FLOAT:
+                sqlite3_bind_double(s, at, v.real);
+                break;
+            case SQLITE_TEXT:
+                sqlite3_bind_text(s, at, bytes + v.at, int(v.size), SQLITE_STATIC);
+                break;
+            case SQLITE_BLOB:
+                sqlite3_bind_blob(s, at, bytes + v.at, int(v.size), SQLITE_STATIC);
+                break;
+            default:
+                sqlite3_bind_null(s, at);
+        }
+    }
+    for (int rc; (rc = sqlite3_step(s)) != SQLITE_DONE;) {
+        if (rc != SQLITE_ROW)
+            throw std::runtime_error(std::string("replay: ") + sqlite3_errmsg(sqlite3_db_handle(s)) + " in " +
+                                     text);
+        for (int c = 0; c < sqlite3_column_count(s); ++c) {
+            if (sqlite3_column_type(s, c) == SQLITE_TEXT)
+                sqlite3_column_text(s, c);
+            else
+                sqlite3_column_int64(s, c);
+        }
+    }
+}
+
+// The statements of the timed actions and the others run through functions
+// of their own, so that a profiler can count the timed ones alone
+// (valgrind --toggle-collect='bench::*replayTimed*').
+[[gnu::noinline]] void replayTimed(sqlite3_stmt* s, const Value* values, std::uint32_t count,
+                                   const char* bytes, const std::string& text) {
+    runRecord(s, values, count, bytes, text);
+}
+[[gnu::noinline]] void replayUntimed(sqlite3_stmt* s, const Value* values, std::uint32_t count,
+                                     const char* bytes, const std::string& text) {
+    runRecord(s, values, count, bytes, text);
+}
+
+}  // namespace
+
 qint64 Capture::replayNs(const QString& file, qint64* cpuNs) const {
     if (gActive) throw std::runtime_error("replay: the capture still runs");
     RawSqlite raw(file);
@@ -321,41 +376,11 @@ qint64 Capture::replayNs(const QString& file, qint64* cpuNs) const {
         sqlite3_stmt*& s = prepared[size_t(r.sql)];
         if (!s) s = raw.prepare(d_->texts[size_t(r.sql)].c_str());
         if (!s) continue;  // a text without a statement
-        sqlite3_reset(s);
-        sqlite3_clear_bindings(s);
         const Value* values = d_->values.items.data() + r.first;
-        for (std::uint32_t i = 0; i < r.count; ++i) {
-            const Value& v = values[i];
-            const int at = int(i) + 1;
-            switch (v.type) {
-                case SQLITE_INTEGER:
-                    sqlite3_bind_int64(s, at, v.integer);
-                    break;
-                case SQLITE_FLOAT:
-                    sqlite3_bind_double(s, at, v.real);
-                    break;
-                case SQLITE_TEXT:
-                    sqlite3_bind_text(s, at, bytes + v.at, int(v.size), SQLITE_STATIC);
-                    break;
-                case SQLITE_BLOB:
-                    sqlite3_bind_blob(s, at, bytes + v.at, int(v.size), SQLITE_STATIC);
-                    break;
-                default:
-                    sqlite3_bind_null(s, at);
-            }
-        }
-        // Every column of every row is read, as the layer reads them.
-        for (int rc; (rc = sqlite3_step(s)) != SQLITE_DONE;) {
-            if (rc != SQLITE_ROW)
-                throw std::runtime_error(std::string("replay: ") + sqlite3_errmsg(sqlite3_db_handle(s)) +
-                                         " in " + d_->texts[size_t(r.sql)]);
-            for (int c = 0; c < sqlite3_column_count(s); ++c) {
-                if (sqlite3_column_type(s, c) == SQLITE_TEXT)
-                    sqlite3_column_text(s, c);
-                else
-                    sqlite3_column_int64(s, c);
-            }
-        }
+        if (r.timed)
+            replayTimed(s, values, r.count, bytes, d_->texts[size_t(r.sql)]);
+        else
+            replayUntimed(s, values, r.count, bytes, d_->texts[size_t(r.sql)]);
     }
     if (timing) {
         ns += t.nsecsElapsed();

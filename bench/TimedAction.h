@@ -24,8 +24,10 @@ inline qint64 threadCpuNs() {
 // The processor time of every timed action so far.
 inline qint64 cpuNs = 0;
 
+// Never inlined, so that a profiler can count the timed actions alone
+// (valgrind --toggle-collect='bench::timedAction*').
 template <class Step>
-bool timedAction(qint64& ns, const Step& step) {
+[[gnu::noinline]] bool timedAction(qint64& ns, const Step& step) {
     capture::timed = capture::on;
     QElapsedTimer t;
     t.start();
