@@ -72,7 +72,8 @@ bool CF113309::pGetF113309(const QString& sNPWP, const QString& snmForm, const Q
 }
 
 bool CF113309::pAssignOldValues() {
-    if (!takeOld({"B13", "B23", "B33", "B43", "B53", "B63", "B15", "B25", "B35", "B45", "B55", "B65", "JmlB5"}))
+    if (!takeOld(
+            {"B13", "B23", "B33", "B43", "B53", "B63", "B15", "B25", "B35", "B45", "B55", "B65", "JmlB5"}))
         return false;
     oldGross_ = 0;
     oldTaxes_ = 0;

@@ -28,7 +28,9 @@ struct LineSources {
 const LineSources& lineSources() {
     static const LineSources sources = [] {
         const auto& line = Family4_2::cellsD113206Coll();
-        const auto source = [&](const char* cell) { return QString::fromLatin1(cells::sourceOf(line, cell)); };
+        const auto source = [&](const char* cell) {
+            return QString::fromLatin1(cells::sourceOf(line, cell));
+        };
         return LineSources{source("TGL_POTONG"), source("NOBUKTI"), source("NPWPLT"), source("ALMLT"),
                            source("NMWPLT")};
     }();

@@ -229,7 +229,8 @@ inline QWidget* openInArea(QMdiArea& area, const QString& code) {
 // The wrapped caption faults of the work window `open` as it opens in its
 // frame, then with the frame made each of `widths` wide in turn; each fault
 // says at which.
-inline QStringList wrappedCaptionFaultsAtWidths(QWidget* open, std::initializer_list<int> widths = {600, 1200}) {
+inline QStringList wrappedCaptionFaultsAtWidths(QWidget* open,
+                                                std::initializer_list<int> widths = {600, 1200}) {
     QStringList faults;
     const auto look = [&](const QString& when) {
         for (const QString& f : wrappedCaptionFaults(open)) faults << when + QStringLiteral(": ") + f;
