@@ -16,8 +16,11 @@ namespace bench {
 class RawSqlite {
   public:
     explicit RawSqlite(const QString& file) {
-        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) !=
-            SQLITE_OK)
+        // Without the connection's own mutex, as the program's driver opens
+        // its handle: with it, every call into SQLite would pay a lock the
+        // program does not pay, and the floor would stand too high.
+        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db_,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
             throw std::runtime_error("cannot open the raw database");
         sqlite3_busy_timeout(db_, 5000);
         exec("PRAGMA journal_mode=WAL");
