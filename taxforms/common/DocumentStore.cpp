@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSet>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <unordered_map>
@@ -320,6 +321,29 @@ bool holdsWholeAmount(const mv::Recordset& form, int i, const QVariant& v) {
     if (v.typeId() != QMetaType::Double || form.field(i).type != mv::FieldType::Double) return false;
     const double d = v.toDouble();
     return std::isfinite(d) && vb::Int(d) == d;
+}
+
+bool holdsAlready(const mv::Recordset& rs, int i, double value) {
+    if (rs.field(i).type != mv::FieldType::Double) return false;
+    const QVariant& now = rs.currentValues().at(i);
+    return now.typeId() == QMetaType::Double &&
+           std::bit_cast<quint64>(now.toDouble()) == std::bit_cast<quint64>(value);
+}
+
+bool holdsAlready(const mv::Recordset& rs, int i, const QString& value) {
+    if (rs.field(i).type != mv::FieldType::Text || value.isEmpty()) return false;
+    const QVariant& now = rs.currentValues().at(i);
+    return now.typeId() == QMetaType::QString && now.toString() == value;
+}
+
+bool holdsAlready(const mv::Recordset& rs, const char* cell, double value) {
+    const int i = rs.fieldIndex(cell);
+    return i >= 0 && holdsAlready(rs, i, value);
+}
+
+bool holdsAlready(const mv::Recordset& rs, const char* cell, const QString& value) {
+    const int i = rs.fieldIndex(cell);
+    return i >= 0 && holdsAlready(rs, i, value);
 }
 
 double doubleCell(const mv::Recordset& form, QStringView name) {

@@ -164,6 +164,18 @@ double doubleCell(const mv::Recordset& form, QStringView name);
 // writing it again would change nothing anyone sees.
 bool holdsWholeAmount(const mv::Recordset& form, int i, const QVariant& v);
 
+// Whether writing `value` into field `i` of the current record of `rs`
+// would leave the record as it is: a number field holding that very double
+// (bit for bit), or a text field holding that same text, not empty. A record
+// no window shows may leave such a write out; most of what a slip's save
+// writes into the return and the services list it has just read is what
+// they already hold.
+bool holdsAlready(const mv::Recordset& rs, int i, double value);
+bool holdsAlready(const mv::Recordset& rs, int i, const QString& value);
+// The same for a cell by its name; false for a name the record lacks.
+bool holdsAlready(const mv::Recordset& rs, const char* cell, double value);
+bool holdsAlready(const mv::Recordset& rs, const char* cell, const QString& value);
+
 // The cells of a stored return or list header that a slip's save or
 // deletion moves. Every stored return and list header has been totalled
 // before it is stored, so none of its amount cells is empty: an empty cell

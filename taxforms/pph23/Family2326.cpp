@@ -1,7 +1,5 @@
 #include "Family2326.h"
 
-#include <bit>
-
 #include "FamilyAccess.h"
 #include "mv/Vb.h"
 
@@ -73,29 +71,6 @@ LineRates describingRates(double gross, double tax, LineRates line, LineRates sl
     if (alone) return slip;
     if (line == slip) return line;
     return {0, mv::vb::RoundAsFormat(tax * 100 / gross, 2)};
-}
-
-bool holdsAlready(const mv::Recordset& rs, int i, double value) {
-    if (rs.field(i).type != mv::FieldType::Double) return false;
-    const QVariant& now = rs.currentValues().at(i);
-    return now.typeId() == QMetaType::Double &&
-           std::bit_cast<quint64>(now.toDouble()) == std::bit_cast<quint64>(value);
-}
-
-bool holdsAlready(const mv::Recordset& rs, int i, const QString& value) {
-    if (rs.field(i).type != mv::FieldType::Text || value.isEmpty()) return false;
-    const QVariant& now = rs.currentValues().at(i);
-    return now.typeId() == QMetaType::QString && now.toString() == value;
-}
-
-bool holdsAlready(const mv::Recordset& rs, const char* cell, double value) {
-    const int i = rs.fieldIndex(cell);
-    return i >= 0 && holdsAlready(rs, i, value);
-}
-
-bool holdsAlready(const mv::Recordset& rs, const char* cell, const QString& value) {
-    const int i = rs.fieldIndex(cell);
-    return i >= 0 && holdsAlready(rs, i, value);
 }
 
 QString missingReturnText(int month, int year, int corr) {

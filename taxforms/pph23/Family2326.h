@@ -78,18 +78,6 @@ struct LineRates {
 // with one slip that slip's rates).
 LineRates describingRates(double gross, double tax, LineRates line, LineRates slip, bool alone);
 
-// Whether writing `value` into field `i` of the current record of `rs`
-// would leave the record as it is: a number field holding that very double
-// (bit for bit), or a text field holding that same text, not empty. A record
-// no window shows may leave such a write out; most of what a slip's save
-// writes into the return and the services list it has just read is what
-// they already hold.
-bool holdsAlready(const mv::Recordset& rs, int i, double value);
-bool holdsAlready(const mv::Recordset& rs, int i, const QString& value);
-// The same for a cell by its name; false for a name the record lacks.
-bool holdsAlready(const mv::Recordset& rs, const char* cell, double value);
-bool holdsAlready(const mv::Recordset& rs, const char* cell, const QString& value);
-
 // The refusal of a slip's save or deletion when its period has no return:
 // "SPT PPh Untuk Zuvu Pajak: 3/2009 Tidak Ada, Silahkan Tentukan Pilihan
 // Lain", with " & Pembetulan Ke: n" after the year for a correction n.

@@ -84,7 +84,7 @@ class Cells {
     explicit Cells(const mv::Recordset& rs) : rs_(rs), stored_(rs) {}
     double get(const char* name) const { return stored_.get(name); }
     void set(const char* name, double v) {
-        if (!Family2326::holdsAlready(rs_, name, v)) stored_.set(name, v);
+        if (!store::holdsAlready(rs_, name, v)) stored_.set(name, v);
     }
     QVariant text(const char* name) const { return store::variantCell(rs_, QString::fromLatin1(name)); }
     QString code(const char* name) const {
@@ -93,7 +93,7 @@ class Cells {
         return vb::CStr(v);
     }
     void setText(const char* name, const QString& v) {
-        if (!Family2326::holdsAlready(rs_, name, v)) rs_.setValue(name, v);
+        if (!store::holdsAlready(rs_, name, v)) rs_.setValue(name, v);
     }
 
   private:

@@ -155,12 +155,12 @@ void writeSlots(mv::Recordset& form, const Slots& values) {
     // The list is one its caller has just read, which no window shows: a
     // slot is written where it changes.
     const auto setNumber = [&](int f, double v) {
-        if (!Family2326::holdsAlready(form, f, v)) form.setValue(f, v);
+        if (!store::holdsAlready(form, f, v)) form.setValue(f, v);
     };
     double gross = 0, tax = 0;
     for (int i = 1; i <= kSlots; ++i) {
         const Slot& s = values[static_cast<size_t>(i - 1)];
-        if (!Family2326::holdsAlready(form, codeField(i), s.code)) form.setValue(codeField(i), s.code);
+        if (!store::holdsAlready(form, codeField(i), s.code)) form.setValue(codeField(i), s.code);
         setNumber(grossField(i), s.gross);
         setNumber(taxField(i), s.tax);
         gross += s.gross;

@@ -51,7 +51,7 @@ store::StoredCells SlipReturn2326::cells() const {
 }
 
 void SlipReturn2326::setNumber(store::StoredCells& cells, const char* cell, double value) const {
-    if (!Family2326::holdsAlready(record_, cell, value)) cells.set(cell, value);
+    if (!store::holdsAlready(record_, cell, value)) cells.set(cell, value);
 }
 
 mv::Recordset SlipReturn2326::record() const {

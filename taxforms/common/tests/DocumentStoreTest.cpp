@@ -157,3 +157,40 @@ TEST(StoredCellsTest, AnEmptyCellOfAStoredHeaderIsAnError) {
 }
 
 }  // namespace
+
+// A save leaves out a write only where the cell already holds what it would
+// write: a number of another sign of nought, another type or a text that
+// differs is written.
+TEST(StoredCellsTest, AWriteIsLeftOutOnlyWhereTheCellHoldsItsValue) {
+    mv::Recordset rs = mv::Recordset::fromFields({{QStringLiteral("N"), mv::FieldType::Double, 0},
+                                                  {QStringLiteral("T"), mv::FieldType::Text, 2},
+                                                  {QStringLiteral("I"), mv::FieldType::Integer, 0}});
+    rs.addNew();
+    const struct {
+        QVariant held;
+        double number;
+        bool holds;
+    } numbers[] = {
+        {1.5, 1.5, true},   {0.0, 0.0, true},   {0.0, -0.0, false},
+        {-0.0, 0.0, false}, {1.5, 1.25, false}, {QVariant(), 0.0, false},
+    };
+    for (const auto& c : numbers) {
+        rs.setValue(0, c.held);
+        EXPECT_EQ(store::holdsAlready(rs, 0, c.number), c.holds) << c.held.toString().toStdString();
+    }
+    rs.setValue(2, 3);
+    EXPECT_FALSE(store::holdsAlready(rs, 2, 3.0));
+    const struct {
+        QVariant held;
+        const char* text;
+        bool holds;
+    } texts[] = {{QStringLiteral("01"), "01", true},
+                 {QStringLiteral("01"), "02", false},
+                 {QVariant(), "", false},
+                 {QStringLiteral("01"), "", false}};
+    for (const auto& c : texts) {
+        rs.setValue(1, c.held);
+        EXPECT_EQ(store::holdsAlready(rs, 1, QString::fromLatin1(c.text)), c.holds) << c.text;
+    }
+    EXPECT_FALSE(store::holdsAlready(rs, 0, QStringLiteral("01")));
+}
