@@ -498,18 +498,19 @@ namespace {
 // A provisional row belongs to the object that started it for as long as
 // the object holds the lock of the row's identity: one byte of the lock file
 // beside the database, at an offset made from the identity. The lock is an
-// open-file-description lock, so it is held apart by every object, in this
-// process and in any other, and the system releases it when its process
-// ends: a row whose lock nobody holds is a leftover.
+// open-file-description lock and each object takes its locks through an open
+// file of its own, so it is held apart by every object, in this process and
+// in any other, and the system releases it when its process ends: a row
+// whose lock nobody holds is a leftover.
 QString lockFile(const mv::Connection& cn) {
     return cn.databaseFile() + QStringLiteral("-slip.lock");
 }
 
-off_t lockOffset(const QString& identity) {
+qint64 lockOffset(const QString& identity) {
     const QByteArray digest = QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha1);
     quint64 v = 0;
     for (int i = 0; i < 8; ++i) v = (v << 8) | quint8(digest[i]);
-    return static_cast<off_t>(v & 0x3FFFFFFFFFFFFFFFULL);
+    return static_cast<qint64>(v & 0x3FFFFFFFFFFFFFFFULL);
 }
 
 const QString kSlipKey = QStringLiteral(
@@ -533,6 +534,7 @@ DocumentStore::DocumentStore(const QString& taxKind, const QString& provisionalN
 
 DocumentStore::~DocumentStore() {
     releaseProvisional();
+    if (lockFile_ >= 0) ::close(lockFile_);
 }
 
 QString DocumentStore::provisionalIdentity(const SlipForm& form, const QString& sNPWP, int iMsPjk, int iThPjk,
@@ -553,26 +555,33 @@ QString DocumentStore::provisionalIdentity(const SlipForm& form, const QString& 
     return identity;
 }
 
-int DocumentStore::lockProvisional(const QString& identity) const {
-    const int fd = ::open(QFile::encodeName(lockFile(cn_)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        throw mv::Error(mv::err::DataError,
-                        QStringLiteral("The lock file %1 cannot be opened.").arg(lockFile(cn_)));
+bool DocumentStore::takeLock(qint64 at) const {
+    if (lockFile_ < 0) {
+        lockFile_ = ::open(QFile::encodeName(lockFile(cn_)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (lockFile_ < 0)
+            throw mv::Error(mv::err::DataError,
+                            QStringLiteral("The lock file %1 cannot be opened.").arg(lockFile(cn_)));
+    }
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
-    lock.l_start = lockOffset(identity);
+    lock.l_start = static_cast<off_t>(at);
     lock.l_len = 1;
-    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    return ::fcntl(lockFile_, F_OFD_SETLK, &lock) == 0;
+}
+
+void DocumentStore::dropLock(qint64 at) const {
+    struct flock lock {};
+    lock.l_type = F_UNLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = static_cast<off_t>(at);
+    lock.l_len = 1;
+    ::fcntl(lockFile_, F_OFD_SETLK, &lock);
 }
 
 void DocumentStore::releaseProvisional() {
-    if (provisionalLock_ >= 0) ::close(provisionalLock_);
-    provisionalLock_ = -1;
+    if (provisionalLock_) dropLock(*provisionalLock_);
+    provisionalLock_.reset();
     provisional_.clear();
     unstored_.clear();
     unstoredText_.clear();
@@ -674,9 +683,13 @@ bool DocumentStore::startProvisionalSlip(const SlipForm& form, const QString& sN
         if (NoBukti == provisionalNoBukti()) {
             const QString identity = provisionalIdentity(form, sNPWP, iMsPjk, iThPjk, iCorrSeq);
             if (identity != provisional_) {
-                const int fd = lockProvisional(identity);
+                const qint64 at = lockOffset(identity);
+                const bool taken = takeLock(at);
+                // One byte may stand for two identities: the one just taken
+                // stays taken.
+                if (provisionalLock_ == at) provisionalLock_.reset();
                 releaseProvisional();
-                if (fd < 0) {
+                if (!taken) {
                     // Another window or program is entering a slip of the
                     // period under the provisional row: this one's slip is
                     // held in memory until its save adds its row.
@@ -684,7 +697,7 @@ bool DocumentStore::startProvisionalSlip(const SlipForm& form, const QString& sN
                     unstoredText_ = store::composeText(cn_, form.schemaName(), items());
                     return scope.commit();
                 }
-                provisionalLock_ = fd;
+                provisionalLock_ = at;
                 provisional_ = identity;
             }
             mv::Params key{sNPWP, form.form(), iMsPjk, iThPjk, iCorrSeq, NoBukti};
@@ -734,9 +747,9 @@ bool DocumentStore::removeSlip(const SlipForm& form, const QString& sNPWP, int i
             // Another object's slip being entered stays; a leftover goes.
             const QString identity = provisionalIdentity(form, sNPWP, iMsPjk, iThPjk, iCorrSeq);
             if (identity != provisional_) {
-                const int fd = lockProvisional(identity);
-                if (fd < 0) return scope.commit();
-                ::close(fd);
+                const qint64 at = lockOffset(identity);
+                if (!takeLock(at)) return scope.commit();
+                if (provisionalLock_ != at) dropLock(at);
             }
         }
         cn_.execute(QStringLiteral("DELETE FROM ") + form.documentTable() + u' ' + where, key);
@@ -883,9 +896,9 @@ bool DocumentStore::storeSlipRow(mv::Recordset& row, const SlipForm& form, const
     if (provisional && !unstored && !provisional_.isEmpty() && identity != provisional_)
         throw mv::Error(mv::err::DataError, changedByOtherText());
     if (provisional && !unstored && provisional_.isEmpty() && !row.isEmpty()) {
-        const int fd = lockProvisional(identity);
-        if (fd < 0) throw mv::Error(mv::err::DataError, changedByOtherText());
-        ::close(fd);
+        const qint64 at = lockOffset(identity);
+        if (!takeLock(at)) throw mv::Error(mv::err::DataError, changedByOtherText());
+        if (provisionalLock_ != at) dropLock(at);
     }
     if (const auto seen = loaded_.constFind(oldNoBukti); !unstored && seen != loaded_.constEnd()) {
         if (row.isEmpty() || !seen->contains(row.value("DAT_FORM").toString()))

@@ -376,9 +376,13 @@ class DocumentStore {
     void remember(const mv::Recordset& rows);
     QString provisionalIdentity(const SlipForm& form, const QString& sNPWP, int iMsPjk, int iThPjk,
                                 int iCorrSeq) const;
-    // The lock of a provisional row's identity, as an open file; -1 when
-    // another object holds it. Raises mv::Error.
-    int lockProvisional(const QString& identity) const;
+    // The locks of provisional rows' identities are bytes of one file, all
+    // of this object's held through one open file of its own, opened at its
+    // first lock and kept until the object goes. takeLock gives false when
+    // another object holds the byte; it raises mv::Error when the file
+    // cannot be opened.
+    bool takeLock(qint64 at) const;
+    void dropLock(qint64 at) const;
     void releaseProvisional();
     mv::Recordset slipRow(const SlipForm& form, const QString& sNPWP, int iMsPjk, int iThPjk, int iCorrSeq,
                           const QString& sNoBukti, const QString& sJnsPjk);
@@ -391,7 +395,8 @@ class DocumentStore {
     QHash<QString, QStringList> loaded_;
     // The provisional slip this object started and holds, and its lock.
     QString provisional_;
-    int provisionalLock_ = -1;
+    std::optional<qint64> provisionalLock_;
+    mutable int lockFile_ = -1;
     // A slip started while another object held the provisional row: its
     // identity and its text, kept in memory until its save.
     QString unstored_;
