@@ -104,10 +104,11 @@ void keepText(const QList<mv::Field>& fields, QString text, QVector<QVariant> va
     k->others = std::move(others);
 }
 
-// A record of its own, as the kept text reads: changing it must not change
-// the keep.
-QVector<QVariant> ownCopy(const Kept& k) {
-    QVector<QVariant> values(k.values.cbegin(), k.values.cend());
+// The record the kept text reads as. It shares the kept values until either
+// side changes: a change to the record copies them first, so that it never
+// changes the keep.
+QVector<QVariant> keptRecord(const Kept& k) {
+    QVector<QVariant> values = k.values;
     for (const auto& [i, v] : k.others) values[i] = v;
     return values;
 }
@@ -276,10 +277,10 @@ mv::Recordset CSPTBuilder::pFillFromDatForm(mv::Recordset rsNew, mv::Recordset& 
             if (mv::vb::IsNull(dat)) return {};  // no message: the caller sees no object
             QString text = dat.toString();
             if (const Kept* k = keptOf(fields); k && k->text == text) {
-                rsNew.appendRecord(ownCopy(*k));
+                rsNew.appendRecord(keptRecord(*k));
             } else {
                 QVector<QVariant> values = readText(fields, text);
-                rsNew.appendRecord(QVector<QVariant>(values.cbegin(), values.cend()));
+                rsNew.appendRecord(values);
                 keepText(fields, std::move(text), std::move(values));
             }
             rsSrc.moveNext();

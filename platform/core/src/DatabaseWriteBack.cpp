@@ -470,7 +470,8 @@ void Recordset::appendRecord(QVector<QVariant> values) {
     // database as if it were.
     if (d.handle) throw notUpdatable(QStringLiteral("with a record that is not stored"));
     if (d.mode != RecordsetData::Mode::None) d.writeBack();
-    values.resize(d.fields.size());
+    // Resized only when it must be: resizing copies values still shared.
+    if (values.size() != d.fields.size()) values.resize(d.fields.size());
     detail::Row r;
     r.values = std::move(values);
     d.rows.push_back(std::move(r));
